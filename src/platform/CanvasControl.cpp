@@ -1,0 +1,117 @@
+#include "platform/CanvasControl.h"
+
+#include "platform/Dispatch.h"
+
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+CanvasControl::CanvasControl(QWidget *parent, const QString &name) : QWidget(parent) {
+    setObjectName(name);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void CanvasControl::setBackdrop(const Picture &picture) {
+    backdrop_ = picture;
+    update();
+}
+
+void CanvasControl::paintEvent(QPaintEvent *) {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    backdrop_.drawOn(g, 0, 0);
+    if (Paint)
+        Dispatch::guardedVoid([&] { Paint(g); });
+}
+
+void CanvasControl::mousePressEvent(QMouseEvent *e) {
+    mods_ = e->modifiers();
+    if (e->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(e);
+        return;
+    }
+    const QPoint p = e->position().toPoint();
+    tracking_ = MouseDown ? Dispatch::guarded([&] { return MouseDown(p.x(), p.y()); }) : false;
+}
+
+void CanvasControl::mouseMoveEvent(QMouseEvent *e) {
+    mods_ = e->modifiers();
+    const QPoint p = e->position().toPoint();
+    if (e->buttons() & Qt::LeftButton) {
+        if (tracking_ && MouseDrag)
+            Dispatch::guardedVoid([&] { MouseDrag(p.x(), p.y()); });
+    } else if (MouseMove) {
+        Dispatch::guardedVoid([&] { MouseMove(p.x(), p.y()); });
+    }
+}
+
+void CanvasControl::mouseReleaseEvent(QMouseEvent *e) {
+    mods_ = e->modifiers();
+    if (e->button() != Qt::LeftButton || !tracking_)
+        return;
+    tracking_ = false;
+    const QPoint p = e->position().toPoint();
+    if (MouseUp)
+        Dispatch::guardedVoid([&] { MouseUp(p.x(), p.y()); });
+}
+
+void CanvasControl::mouseDoubleClickEvent(QMouseEvent *e) {
+    mods_ = e->modifiers();
+    // The framework raises MouseDown and MouseUp for the second click as well, then DoubleClick.
+    mousePressEvent(e);
+    const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && DoubleClick)
+        Dispatch::guardedVoid([&] { DoubleClick(p.x(), p.y()); });
+}
+
+void CanvasControl::enterEvent(QEnterEvent *) {
+    if (MouseEnter)
+        Dispatch::guardedVoid([&] { MouseEnter(); });
+}
+
+void CanvasControl::leaveEvent(QEvent *) {
+    if (MouseExit)
+        Dispatch::guardedVoid([&] { MouseExit(); });
+}
+
+void CanvasControl::keyPressEvent(QKeyEvent *e) {
+    mods_ = e->modifiers();
+    if (KeyDown && Dispatch::guarded([&] { return KeyDown(e); }))
+        return;
+    QWidget::keyPressEvent(e);
+}
+
+void CanvasControl::dragEnterEvent(QDragEnterEvent *e) {
+    if (AcceptDrop && AcceptDrop(e->mimeData(), e->source()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void CanvasControl::dragMoveEvent(QDragMoveEvent *e) {
+    if (AcceptDrop && AcceptDrop(e->mimeData(), e->source()))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void CanvasControl::dropEvent(QDropEvent *e) {
+    if (!DropObject || !AcceptDrop || !AcceptDrop(e->mimeData(), e->source())) {
+        e->ignore();
+        return;
+    }
+    const QPoint p = e->position().toPoint();
+    Dispatch::guardedVoid([&] { DropObject(e->mimeData(), e->source(), e->modifiers(), p.x(), p.y()); });
+    e->acceptProposedAction();
+}
+
+void CanvasControl::contextMenuEvent(QContextMenuEvent *e) {
+    if (ContextMenu)
+        Dispatch::guardedVoid([&] { ContextMenu(e->globalPos()); });
+    else
+        QWidget::contextMenuEvent(e);
+}

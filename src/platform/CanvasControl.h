@@ -1,0 +1,59 @@
+#pragma once
+// A canvas control as the stage window's handlers expect it: a plain widget that
+// hands its paint, mouse, key and drop events to handler functions. MouseDown returns
+// true to receive the MouseDrag and MouseUp that follow; MouseMove is raised only while
+// no button is held. A backdrop picture, when set, is drawn before Paint.
+#include "platform/Picture.h"
+
+#include <QWidget>
+#include <functional>
+
+class QMimeData;
+
+class CanvasControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasControl(QWidget *parent = nullptr, const QString &name = {});
+
+    std::function<void(QPainter &)> Paint;
+    std::function<bool(int x, int y)> MouseDown;
+    std::function<void(int x, int y)> MouseDrag;
+    std::function<void(int x, int y)> MouseUp;
+    std::function<void(int x, int y)> MouseMove;
+    std::function<void(int x, int y)> DoubleClick;
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
+    std::function<bool(QKeyEvent *)> KeyDown;
+    // Drag and drop: accept decides whether a drag may drop here; drop handles it.
+    std::function<bool(const QMimeData *, QObject *source)> AcceptDrop;
+    std::function<void(const QMimeData *, QObject *source, Qt::KeyboardModifiers, int x, int y)> DropObject;
+    // Context menu request (right click), handed the global position.
+    std::function<void(const QPoint &)> ContextMenu;
+
+    void setBackdrop(const Picture &picture);
+    const Picture &Backdrop() const { return backdrop_; }
+
+    // Modifier state of the event being handled (Shift, Alt, Ctrl).
+    Qt::KeyboardModifiers modifiers() const { return mods_; }
+    // True while a MouseDown that returned true is being followed.
+    bool tracking() const { return tracking_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+    void mouseDoubleClickEvent(QMouseEvent *) override;
+    void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
+    void keyPressEvent(QKeyEvent *) override;
+    void dragEnterEvent(QDragEnterEvent *) override;
+    void dragMoveEvent(QDragMoveEvent *) override;
+    void dropEvent(QDropEvent *) override;
+    void contextMenuEvent(QContextMenuEvent *) override;
+
+private:
+    Picture backdrop_;
+    Qt::KeyboardModifiers mods_;
+    bool tracking_ = false;
+};

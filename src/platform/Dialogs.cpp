@@ -1,0 +1,146 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QtDialogs g_default;
+DialogProvider *g_current = nullptr;
+
+void prepare(QMessageBox &box, QWidget *parent, const QString &text, const QString &informative) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
+    if (parent)
+        box.setWindowModality(Qt::WindowModal);
+}
+
+void prepare(QFileDialog &dlg, QWidget *parent, const QString &filter) {
+    if (parent)
+        dlg.setWindowModality(Qt::WindowModal);
+    if (!filter.isEmpty())
+        dlg.setNameFilter(filter);
+}
+
+template <class Q> auto pop(Q &queue, int &unanswered, typename Q::value_type fallback) {
+    if (queue.empty()) {
+        ++unanswered;
+        return fallback;
+    }
+    auto v = queue.front();
+    queue.pop_front();
+    return v;
+}
+} // namespace
+
+void QtDialogs::message(QWidget *parent, const QString &text, const QString &informative) {
+    QMessageBox box(parent);
+    prepare(box, parent, text, informative);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+int QtDialogs::question(QWidget *parent, const QString &text, const QString &informative,
+                        const QStringList &buttons, int cancelIndex) {
+    QMessageBox box(parent);
+    prepare(box, parent, text, informative);
+    QList<QAbstractButton *> made;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const auto role = i == cancelIndex ? QMessageBox::RejectRole
+                          : i == 0         ? QMessageBox::AcceptRole
+                                           : QMessageBox::DestructiveRole;
+        QPushButton *b = box.addButton(buttons.at(i), role);
+        if (i == 0)
+            box.setDefaultButton(b);
+        if (i == cancelIndex)
+            box.setEscapeButton(b);
+        made << b;
+    }
+    box.exec();
+    const int chosen = int(made.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : cancelIndex;
+}
+
+QString QtDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) {
+    QFileDialog dlg(parent, caption);
+    prepare(dlg, parent, filter);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+QString QtDialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                                   const QString &filter) {
+    QFileDialog dlg(parent, caption);
+    prepare(dlg, parent, filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    if (!suggestedName.isEmpty())
+        dlg.selectFile(suggestedName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+ScriptedDialogs::ScriptedDialogs() : previous_(Dialogs::setProvider(this)) {}
+
+ScriptedDialogs::~ScriptedDialogs() {
+    Dialogs::setProvider(previous_ == &g_default ? nullptr : previous_);
+}
+
+void ScriptedDialogs::message(QWidget *, const QString &text, const QString &) {
+    shown << text;
+}
+
+int ScriptedDialogs::question(QWidget *, const QString &text, const QString &, const QStringList &,
+                              int cancelIndex) {
+    shown << text;
+    return pop(answers, unanswered, cancelIndex);
+}
+
+QString ScriptedDialogs::getOpenFileName(QWidget *, const QString &, const QString &) {
+    return pop(openFiles, unanswered, QString());
+}
+
+QString ScriptedDialogs::getSaveFileName(QWidget *, const QString &, const QString &suggestedName,
+                                         const QString &) {
+    suggestedNames << suggestedName;
+    return pop(saveFiles, unanswered, QString());
+}
+
+DialogProvider &Dialogs::provider() {
+    return g_current ? *g_current : g_default;
+}
+
+DialogProvider *Dialogs::setProvider(DialogProvider *p) {
+    DialogProvider *old = &provider();
+    g_current = p;
+    return old;
+}
+
+void Dialogs::MsgBox(const QString &text) {
+    provider().message(QApplication::activeWindow(), text, {});
+}
+
+void Dialogs::message(QWidget *parent, const QString &text, const QString &informative) {
+    provider().message(parent, text, informative);
+}
+
+int Dialogs::question(QWidget *parent, const QString &text, const QString &informative,
+                      const QStringList &buttons, int cancelIndex) {
+    return provider().question(parent, text, informative, buttons, cancelIndex);
+}
+
+QString Dialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) {
+    return provider().getOpenFileName(parent, caption, filter);
+}
+
+QString Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                                 const QString &filter) {
+    return provider().getSaveFileName(parent, caption, suggestedName, filter);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Message boxes and file dialogs go through one provider, so that tests can answer
+// them from a script. The default provider shows QMessageBox and QFileDialog, window-
+// modal over `parent` when one is given; message texts are shown as plain text, so a
+// file name can never be taken for markup.
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+class QWidget;
+
+class DialogProvider {
+  public:
+    virtual ~DialogProvider() = default;
+    virtual void message(QWidget *parent, const QString &text, const QString &informative) = 0;
+    // Shows the buttons with the given captions (the first is the default) and returns the
+    // index of the one chosen; closing the box chooses `cancelIndex`.
+    virtual int question(QWidget *parent, const QString &text, const QString &informative,
+                         const QStringList &buttons, int cancelIndex) = 0;
+    // The chosen file's path, or empty when cancelled.
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                                    const QString &filter) = 0;
+};
+
+class QtDialogs : public DialogProvider {
+  public:
+    void message(QWidget *parent, const QString &text, const QString &informative) override;
+    int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
+                 int cancelIndex) override;
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                            const QString &filter) override;
+};
+
+// Answers dialogs from queues and records what was shown. An empty queue answers
+// "cancel" (the cancel index, or no file) and counts the dialog in `unanswered`.
+// While it lives it is the current provider; the previous one comes back after it.
+class ScriptedDialogs : public DialogProvider {
+  public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+    ScriptedDialogs(const ScriptedDialogs &) = delete;
+    ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
+
+    std::deque<int> answers;       // button indexes for question()
+    std::deque<QString> openFiles; // paths for getOpenFileName()
+    std::deque<QString> saveFiles; // paths for getSaveFileName()
+
+    QStringList shown;          // the text of every message and question, in order
+    QStringList suggestedNames; // every suggestedName given to getSaveFileName()
+    int unanswered = 0;
+
+    void message(QWidget *parent, const QString &text, const QString &informative) override;
+    int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
+                 int cancelIndex) override;
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                            const QString &filter) override;
+
+  private:
+    DialogProvider *previous_;
+};
+
+namespace Dialogs {
+DialogProvider &provider();
+// Makes `p` the current provider (nullptr: the default one). Returns the previous one.
+DialogProvider *setProvider(DialogProvider *p);
+
+void MsgBox(const QString &text);
+void message(QWidget *parent, const QString &text, const QString &informative = {});
+int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
+             int cancelIndex);
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter);
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
+                        const QString &filter);
+} // namespace Dialogs

@@ -1,0 +1,45 @@
+#include "platform/Dispatch.h"
+
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcDispatch, "bandlayouter.dispatch")
+
+namespace {
+std::function<void(const QString &)> &reporter() {
+    static std::function<void(const QString &)> r = [](const QString &what) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Bandlayouter"),
+                        QStringLiteral("An unexpected error occurred:"), QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(what);
+        box.exec();
+    };
+    return r;
+}
+} // namespace
+
+void Dispatch::report(const QString &what) {
+    qCWarning(lcDispatch) << what;
+    reporter()(what);
+}
+
+void Dispatch::setReporter(std::function<void(const QString &)> r) { reporter() = std::move(r); }
+
+bool Dispatch::guarded(const std::function<bool()> &body, bool fallback) {
+    try {
+        return body();
+    } catch (const std::exception &e) {
+        report(QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(QStringLiteral("unknown error"));
+    }
+    return fallback;
+}
+
+void Dispatch::guardedVoid(const std::function<void()> &body) {
+    guarded([&] {
+        body();
+        return true;
+    });
+}

@@ -1,0 +1,65 @@
+#include "platform/Picture.h"
+
+namespace {
+QImage opaque(const QImage &src) {
+    if (src.isNull())
+        return src;
+    if (!src.hasAlphaChannel())
+        return src.convertToFormat(QImage::Format_RGB32);
+    // Composite any alpha over white: white is the empty ground of every picture.
+    QImage out(src.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, src);
+    return out;
+}
+} // namespace
+
+Picture::Picture(int width, int height) : img_(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32) {
+    img_.fill(Qt::white);
+}
+
+Picture::Picture(const QImage &image, int transparent) : img_(opaque(image)), transparent_(transparent) {}
+
+void Picture::setTransparent(int t) {
+    if (t != transparent_)
+        masked_.reset();
+    transparent_ = t;
+}
+
+QImage &Picture::edit() {
+    masked_.reset();
+    return img_;
+}
+
+bool Picture::isPureWhite(int x, int y) const {
+    if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height())
+        return true;
+    return (img_.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+}
+
+const QImage &Picture::drawable() const {
+    if (transparent_ != 1 || img_.isNull())
+        return img_;
+    if (!masked_) {
+        auto m = std::make_shared<QImage>(img_.convertToFormat(QImage::Format_ARGB32));
+        for (int y = 0; y < m->height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(m->scanLine(y));
+            for (int x = 0; x < m->width(); ++x)
+                if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
+                    line[x] = 0;
+        }
+        masked_ = std::move(m);
+    }
+    return *masked_;
+}
+
+void Picture::drawOn(QPainter &p, int x, int y) const {
+    if (!isNull())
+        p.drawImage(x, y, drawable());
+}
+
+void Picture::drawOn(QPainter &p, int x, int y, int w, int h) const {
+    if (!isNull() && w > 0 && h > 0)
+        p.drawImage(QRect(x, y, w, h), drawable());
+}

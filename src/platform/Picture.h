@@ -1,0 +1,40 @@
+#pragma once
+// A picture as the stage knows it: opaque pixels plus a Transparent flag.
+// While Transparent is 1, drawing skips every pixel of exactly pure white; the
+// pixels themselves never carry alpha, so trimming and hit tests look at white.
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+class Picture {
+public:
+    Picture() = default;
+    Picture(int width, int height);                 // filled with pure white
+    explicit Picture(const QImage &image, int transparent = 0);
+
+    bool isNull() const { return img_.isNull(); }
+    int width() const { return img_.width(); }
+    int height() const { return img_.height(); }
+
+    int Transparent() const { return transparent_; }
+    void setTransparent(int t);
+
+    // Read access never detaches; write access drops the cached mask.
+    const QImage &image() const { return img_; }
+    QImage &edit();
+
+    // The pixels as they are drawn: pure white cut out when Transparent is 1.
+    const QImage &drawable() const;
+
+    QRgb pixel(int x, int y) const { return img_.pixel(x, y); }
+    bool isPureWhite(int x, int y) const;
+
+    // Draws the whole picture with its top-left at (x, y), or scaled into (x, y, w, h).
+    void drawOn(QPainter &p, int x, int y) const;
+    void drawOn(QPainter &p, int x, int y, int w, int h) const;
+
+private:
+    QImage img_;
+    int transparent_ = 0;
+    mutable std::shared_ptr<QImage> masked_;
+};

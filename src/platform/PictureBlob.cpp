@@ -1,0 +1,75 @@
+#include "platform/PictureBlob.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
+
+namespace {
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+void setError(QString *error, const QString &text) {
+    if (error)
+        *error = text;
+}
+} // namespace
+
+QByteArray PictureBlob::encode(const Picture &picture) {
+    if (picture.isNull())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture.image()))
+        return {};
+    return bytes;
+}
+
+std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *error) {
+    // Signature, then the IHDR chunk: length 13, "IHDR", width and height big-endian.
+    if (bytes.size() < 24 || !bytes.startsWith(kPngSignature) || bytes.mid(12, 4) != "IHDR") {
+        setError(error, QStringLiteral("The picture is not a PNG."));
+        return std::nullopt;
+    }
+    const quint32 w = qFromBigEndian<quint32>(bytes.constData() + 16);
+    const quint32 h = qFromBigEndian<quint32>(bytes.constData() + 20);
+    if (w == 0 || h == 0 || w > quint32(maxSide) || h > quint32(maxSide)) {
+        setError(error, QStringLiteral("The picture's size (%1 × %2) is out of bounds.").arg(w).arg(h));
+        return std::nullopt;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setDecideFormatFromContent(false);
+    // Enough for maxSide² at 8 bytes a pixel (16-bit RGBA), and no more.
+    reader.setAllocationLimit(int(qint64(maxSide) * maxSide * 8 / (1024 * 1024)));
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() != int(w) || size.height() != int(h)) {
+        setError(error, QStringLiteral("The picture's header cannot be read."));
+        return std::nullopt;
+    }
+    QImage image;
+    if (!reader.read(&image) || image.isNull()) {
+        setError(error, QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString()));
+        return std::nullopt;
+    }
+    return Picture(image, 0);
+}
+
+void PictureBlob::writeStored(BinaryStream &stream, const Picture &picture) {
+    const QByteArray bytes = encode(picture);
+    stream.WriteInt32(std::int32_t(bytes.size()));
+    stream.Write(bytes);
+}
+
+std::optional<Picture> PictureBlob::readStored(BinaryStream &stream) {
+    const std::int32_t n = stream.ReadInt32();
+    if (n < 0)
+        throw StreamError(
+            QStringLiteral("A stored picture has a negative length (%1).").arg(n).toStdString());
+    if (n == 0)
+        return std::nullopt;
+    return decode(stream.Read(n)); // Read throws when fewer than n bytes are left
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A single-file volume of named streams: one SQLite database with the table
+// streams(name TEXT PRIMARY KEY, data BLOB NOT NULL). The application_id marks whose file
+// it is, so a foreign SQLite file is refused rather than misread. Names compare without
+// regard to case, as the program's string equality does.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+#include <optional>
+#include <stdexcept>
+
+struct sqlite3;
+
+class VolumeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using StreamList = std::vector<std::pair<QString, QByteArray>>;
+
+class VirtualVolume {
+public:
+    enum class Kind : int { Document, Preferences };
+    static int applicationId(Kind kind);
+
+    // Opens an existing volume of the given kind. Throws VolumeError with a readable
+    // message when the file is missing, not SQLite, foreign or damaged.
+    static VirtualVolume open(const QString &path, Kind kind, bool readOnly = false);
+    // Creates a new, empty volume (replacing nothing: fails if the file exists).
+    static VirtualVolume create(const QString &path, Kind kind);
+
+    VirtualVolume(VirtualVolume &&other) noexcept;
+    VirtualVolume &operator=(VirtualVolume &&other) noexcept;
+    VirtualVolume(const VirtualVolume &) = delete;
+    VirtualVolume &operator=(const VirtualVolume &) = delete;
+    ~VirtualVolume();
+
+    QString path() const { return path_; }
+    bool exists(const QString &name) const;
+    std::optional<QByteArray> read(const QString &name) const;
+    QStringList names() const;                         // in storage order
+
+    // Writes the given streams in their order (a new stream goes after the existing ones;
+    // an existing one keeps its place) and removes those in `remove`, in one transaction:
+    // every stream or none. Throws VolumeError on failure, leaving the file as it was.
+    void writeAll(const StreamList &streams, const QStringList &remove = {});
+    void write(const QString &name, const QByteArray &data) { writeAll({{name, data}}); }
+    void remove(const QString &name) { writeAll({}, {name}); }
+
+    // Test seam: the next writeAll fails after writing this many streams (-1: never).
+    static void failAfterForTesting(int streams);
+
+private:
+    VirtualVolume() = default;
+    sqlite3 *db_ = nullptr;
+    QString path_;
+};

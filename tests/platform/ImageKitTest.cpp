@@ -1,0 +1,153 @@
+#include "platform/ImageKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(200, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 200);
+
+// 10 × 8 white, a 3 × 2 red block at (4, 3), a blue marker at the top-left corner.
+QImage fixture(bool marker = true) {
+    QImage img(10, 8, QImage::Format_RGB32);
+    img.fill(kWhite);
+    for (int y = 3; y < 5; ++y)
+        for (int x = 4; x < 7; ++x)
+            img.setPixel(x, y, kRed);
+    if (marker)
+        img.setPixel(0, 0, kBlue);
+    return img;
+}
+
+QRgb at(const Picture &p, int x, int y) {
+    return p.pixel(x, y) & 0xFFFFFF;
+}
+
+TEST(ImageKit, TrimCutsTheBackgroundBorderToTheSubject) {
+    ImageKit kit{Picture(fixture(false))};
+    kit.trim(Qt::white, 0);
+    const Picture p = kit.CopyPicture();
+    ASSERT_EQ(p.width(), 3);
+    ASSERT_EQ(p.height(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(at(p, x, y), kRed & 0xFFFFFF);
+}
+
+TEST(ImageKit, TrimUsesTheGivenColourNotTheCorner) {
+    ImageKit kit{fixture(true)}; // the corner pixel is blue, the background white
+    kit.trim(Qt::white, 0);
+    const Picture p = kit.CopyPicture();
+    EXPECT_EQ(p.width(), 7);
+    EXPECT_EQ(p.height(), 5);
+    EXPECT_EQ(at(p, 0, 0), kBlue & 0xFFFFFF);
+}
+
+TEST(ImageKit, TrimFuzzDecidesWhatCountsAsBackground) {
+    QImage img = fixture(false);
+    img.setPixel(1, 1, qRgb(250, 250, 250));
+    {
+        ImageKit exact{img};
+        exact.trim(Qt::white, 0); // only exact white is background
+        EXPECT_EQ(exact.width(), 6);
+        EXPECT_EQ(exact.height(), 4);
+    }
+    {
+        ImageKit fuzzy{img};
+        fuzzy.trim(Qt::white, 12);
+        EXPECT_EQ(fuzzy.width(), 3);
+        EXPECT_EQ(fuzzy.height(), 2);
+    }
+    {
+        QImage blank(5, 5, QImage::Format_RGB32);
+        blank.fill(kWhite);
+        ImageKit all{blank};
+        all.trim(Qt::white, 0);
+        EXPECT_EQ(all.CopyPicture().width(), 1);
+        EXPECT_EQ(all.CopyPicture().height(), 1);
+    }
+}
+
+TEST(ImageKit, ScalesToAGeometry) {
+    struct Case {
+        const char *geometry;
+        int w, h;
+    } cases[] = {
+        {"5x4!", 5, 4},
+        {"50%", 5, 4},
+        {"80x48", 60, 48},
+        {"20x4!", 20, 4},
+    };
+    for (const auto &c : cases) {
+        ImageKit kit{fixture()};
+        kit.scale(QString::fromLatin1(c.geometry));
+        const Picture p = kit.CopyPicture();
+        EXPECT_EQ(p.width(), c.w) << c.geometry;
+        EXPECT_EQ(p.height(), c.h) << c.geometry;
+    }
+    ImageKit exact{fixture()};
+    exact.scale(3, 7);
+    EXPECT_EQ(exact.width(), 3);
+    EXPECT_EQ(exact.height(), 7);
+    exact.scale(0, 0); // never empty
+    EXPECT_EQ(exact.width(), 1);
+    EXPECT_EQ(exact.height(), 1);
+
+    ImageKit bad{fixture()};
+    EXPECT_THROW(bad.scale(QStringLiteral("not a geometry")), ImageKitError);
+}
+
+TEST(ImageKit, RotatesFlipsAndFlops) {
+    {
+        ImageKit kit{fixture()};
+        kit.rotate(90); // clockwise: the top-left corner goes to the top-right
+        const Picture p = kit.CopyPicture();
+        ASSERT_EQ(p.width(), 8);
+        ASSERT_EQ(p.height(), 10);
+        EXPECT_EQ(at(p, 7, 0), kBlue & 0xFFFFFF);
+    }
+    {
+        ImageKit kit{fixture()};
+        kit.rotate(45); // grows, with white corners
+        const Picture p = kit.CopyPicture();
+        EXPECT_GT(p.width(), 10);
+        EXPECT_GT(p.height(), 8);
+        EXPECT_EQ(at(p, 0, 0), kWhite & 0xFFFFFF);
+        EXPECT_EQ(at(p, p.width() - 1, p.height() - 1), kWhite & 0xFFFFFF);
+    }
+    {
+        ImageKit kit{fixture()};
+        kit.flip();
+        const Picture p = kit.CopyPicture();
+        EXPECT_EQ(at(p, 0, 7), kBlue & 0xFFFFFF);
+        EXPECT_EQ(at(p, 5, 7 - 3), kRed & 0xFFFFFF);
+    }
+    {
+        ImageKit kit{fixture()};
+        kit.flop();
+        const Picture p = kit.CopyPicture();
+        EXPECT_EQ(at(p, 9, 0), kBlue & 0xFFFFFF);
+        EXPECT_EQ(at(p, 9 - 4, 3), kRed & 0xFFFFFF);
+    }
+}
+
+TEST(ImageKit, CopiesPixelsBackUnchangedAndSharpenKeepsTheSize) {
+    const QImage img = fixture();
+    EXPECT_EQ(ImageKit(img).CopyPicture().image(), Picture(img).image());
+    EXPECT_TRUE(ImageKit(Picture()).CopyPicture().isNull());
+
+    ImageKit tiny{img}; // smaller than the kernel: left as it is
+    tiny.sharpen(0, 1);
+    EXPECT_EQ(tiny.CopyPicture().image(), Picture(img).image());
+
+    ImageKit big{ImageKit(img).CopyPicture()};
+    big.scale(40, 32);
+    const Picture before = big.CopyPicture();
+    big.sharpen(0, 1);
+    EXPECT_EQ(big.width(), 40);
+    EXPECT_EQ(big.height(), 32);
+    EXPECT_NE(big.CopyPicture().image(), before.image());
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "platform/VirtualVolume.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+using Kind = VirtualVolume::Kind;
+
+QByteArray fileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A plain SQLite file made without our volume code.
+void makeSqlite(const QString &path, int applicationId, const char *schema) {
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const std::string sql = "PRAGMA application_id=" + std::to_string(applicationId) + ";" + schema;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::string openError(const QString &path, Kind kind) {
+    try {
+        VirtualVolume::open(path, kind);
+    } catch (const VolumeError &e) {
+        return e.what();
+    }
+    return {};
+}
+
+class VolumeTest : public ::testing::Test {
+  protected:
+    QString file(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    void TearDown() override { VirtualVolume::failAfterForTesting(-1); }
+    QTemporaryDir dir;
+};
+
+TEST_F(VolumeTest, RoundTripsStreamsThroughTheFile) {
+    const QByteArray binary("\x00\x01\xff\x00", 4);
+    {
+        auto v = VirtualVolume::create(file("a.bnx"), Kind::Document);
+        v.writeAll({{"thedata", binary}, {"empty", QByteArray()}});
+    }
+    auto v = VirtualVolume::open(file("a.bnx"), Kind::Document);
+    EXPECT_EQ(v.read("thedata"), binary);
+    EXPECT_EQ(v.read("empty"), QByteArray()); // present, just empty
+    EXPECT_TRUE(v.exists("empty"));
+    EXPECT_FALSE(v.read("missing").has_value());
+    EXPECT_FALSE(v.exists("missing"));
+
+    v.remove("thedata");
+    EXPECT_EQ(v.names(), QStringList{"empty"});
+}
+
+TEST_F(VolumeTest, KeepsStorageOrderWhenStreamsAreRewritten) {
+    auto v = VirtualVolume::create(file("o.bnx"), Kind::Document);
+    v.writeAll({{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    v.writeAll({{"c", "33"}, {"d", "4"}, {"a", "11"}});
+    EXPECT_EQ(v.names(), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(v.read("a"), QByteArray("11"));
+    EXPECT_EQ(v.read("c"), QByteArray("33"));
+}
+
+TEST_F(VolumeTest, NamesCompareWithoutRegardToCase) {
+    auto v = VirtualVolume::create(file("c.bnx"), Kind::Preferences);
+    v.write("TheData", "x");
+    EXPECT_EQ(v.read("thedata"), QByteArray("x"));
+    v.write("THEDATA", "y");
+    v.write(QString::fromUtf8("Bühne"), "z");
+    v.write(QString::fromUtf8("BÜHNE"), "w");
+    EXPECT_EQ(v.names(), (QStringList{"TheData", QString::fromUtf8("Bühne")}));
+    EXPECT_EQ(v.read("theData"), QByteArray("y"));
+    EXPECT_EQ(v.read(QString::fromUtf8("bühne")), QByteArray("w"));
+}
+
+TEST_F(VolumeTest, CreateRefusesAnExistingFile) {
+    writeFile(file("exists.bnx"), "keep me");
+    EXPECT_THROW(VirtualVolume::create(file("exists.bnx"), Kind::Document), VolumeError);
+    EXPECT_EQ(fileBytes(file("exists.bnx")), QByteArray("keep me"));
+}
+
+TEST_F(VolumeTest, RefusesFilesThatAreNotOursWithAClearMessage) {
+    VirtualVolume::create(file("doc.bnx"), Kind::Document).write("thedata", QByteArray(5000, 'x'));
+    VirtualVolume::create(file("prefs"), Kind::Preferences).write("setting", "1");
+    makeSqlite(file("foreign.bnx"), 0, "CREATE TABLE streams(name TEXT PRIMARY KEY, data BLOB NOT NULL);");
+    makeSqlite(file("odd.bnx"), VirtualVolume::applicationId(Kind::Document), "CREATE TABLE streams(a, b);");
+    makeSqlite(file("notable.bnx"), VirtualVolume::applicationId(Kind::Document), "CREATE TABLE other(x);");
+    makeSqlite(file("trigger.bnx"), VirtualVolume::applicationId(Kind::Document),
+               "CREATE TABLE streams(name TEXT PRIMARY KEY, data BLOB NOT NULL);"
+               "CREATE TABLE log(x);"
+               "CREATE TRIGGER t AFTER INSERT ON streams BEGIN INSERT INTO log VALUES(1); END;");
+    writeFile(file("text.bnx"), "just some text, not a database at all");
+    writeFile(file("empty.bnx"), QByteArray());
+    writeFile(file("truncated.bnx"), fileBytes(file("doc.bnx")).left(100));
+    writeFile(file("halved.bnx"), fileBytes(file("doc.bnx")).left(fileBytes(file("doc.bnx")).size() / 2));
+
+    struct Case {
+        const char *file;
+        Kind kind;
+        const char *message;
+    } cases[] = {
+        {"missing.bnx", Kind::Document, "\u201Cmissing.bnx\u201D could not be found."},
+        {"foreign.bnx", Kind::Document,
+         "\u201C"
+         "foreign.bnx\u201D is not a Bandlayouter document."},
+        {"odd.bnx", Kind::Document, "\u201Codd.bnx\u201D is not a Bandlayouter document."},
+        {"notable.bnx", Kind::Document, "\u201Cnotable.bnx\u201D is not a Bandlayouter document."},
+        {"trigger.bnx", Kind::Document, "\u201Ctrigger.bnx\u201D is not a Bandlayouter document."},
+        {"text.bnx", Kind::Document, "\u201Ctext.bnx\u201D is not a Bandlayouter document."},
+        {"empty.bnx", Kind::Document,
+         "\u201C"
+         "empty.bnx\u201D is not a Bandlayouter document."},
+        {"prefs", Kind::Document, "\u201Cprefs\u201D is not a Bandlayouter document."},
+        {"doc.bnx", Kind::Preferences,
+         "\u201C"
+         "doc.bnx\u201D is not a Bandlayouter preferences file."},
+        {"truncated.bnx", Kind::Document, "\u201Ctruncated.bnx\u201D is damaged and cannot be read."},
+        {"halved.bnx", Kind::Document, "\u201Chalved.bnx\u201D is damaged and cannot be read."},
+    };
+    for (const auto &c : cases) {
+        const QString path = file(c.file);
+        const QByteArray before = fileBytes(path);
+        const std::string error = openError(path, c.kind);
+        EXPECT_EQ(error, c.message) << c.file;
+        EXPECT_EQ(fileBytes(path), before) << c.file << " was changed by the attempt";
+    }
+    EXPECT_NO_THROW(VirtualVolume::open(file("doc.bnx"), Kind::Document));
+    EXPECT_NO_THROW(VirtualVolume::open(file("prefs"), Kind::Preferences));
+}
+
+TEST_F(VolumeTest, AFailedWriteLeavesTheFileByteIdentical) {
+    const QString path = file("r.bnx");
+    {
+        auto v = VirtualVolume::create(path, Kind::Document);
+        v.writeAll({{"one", "1"}, {"two", QByteArray(10000, 't')}});
+    }
+    const QByteArray before = fileBytes(path);
+    auto v = VirtualVolume::open(path, Kind::Document);
+    VirtualVolume::failAfterForTesting(2);
+    EXPECT_THROW(
+        v.writeAll({{"one", "changed"}, {"three", QByteArray(20000, '3')}, {"two", "short"}}, {"one"}),
+        VolumeError);
+    EXPECT_EQ(fileBytes(path), before);
+
+    // The volume is still usable and unchanged, and the seam fires only once.
+    EXPECT_EQ(v.names(), (QStringList{"one", "two"}));
+    EXPECT_EQ(v.read("one"), QByteArray("1"));
+    v.write("three", "3");
+    EXPECT_EQ(v.names(), (QStringList{"one", "two", "three"}));
+}
+
+TEST_F(VolumeTest, AReadOnlyVolumeRefusesWrites) {
+    VirtualVolume::create(file("ro.bnx"), Kind::Document).write("a", "1");
+    const QByteArray before = fileBytes(file("ro.bnx"));
+    auto v = VirtualVolume::open(file("ro.bnx"), Kind::Document, true);
+    EXPECT_EQ(v.read("a"), QByteArray("1"));
+    EXPECT_THROW(v.write("a", "2"), VolumeError);
+    EXPECT_EQ(fileBytes(file("ro.bnx")), before);
+}
+
+} // namespace
