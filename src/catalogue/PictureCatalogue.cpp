@@ -1,0 +1,77 @@
+#include "catalogue/PictureCatalogue.h"
+
+#include "catalogue/CatalogueTable.h"
+#include "platform/Resources.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCatalogue, "bandlayouter.catalogue", QtInfoMsg)
+
+namespace {
+// Decodes with QImageReader: safe on any thread, unlike QPixmap.
+QImage readImage(const QString &path) {
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        qCDebug(lcCatalogue) << "cannot read" << path << reader.errorString();
+    return image;
+}
+} // namespace
+
+PictureCatalogue::PictureCatalogue() : entries_(new Entry[catalogueRows().size()]) {}
+
+PictureCatalogue::~PictureCatalogue() = default;
+
+PictureCatalogue &PictureCatalogue::shared() {
+    static PictureCatalogue instance;
+    return instance;
+}
+
+Picture PictureCatalogue::picture(const QString &fileName) {
+    return picture(CatalogueTable::indexOfFile(fileName));
+}
+
+Picture PictureCatalogue::byAccessor(const QString &accessor) {
+    return picture(CatalogueTable::indexOfAccessor(accessor));
+}
+
+Picture PictureCatalogue::picture(int row) {
+    const auto rows = catalogueRows();
+    if (row < 0 || row >= int(rows.size()))
+        return {};
+    Entry &entry = entries_[row];
+    if (entry.loaded.load(std::memory_order_acquire))
+        return entry.picture; // never written again once loaded
+
+    std::lock_guard lock(entry.mutex);
+    if (!entry.loaded.load(std::memory_order_relaxed)) {
+        // The folder is looked up on every attempt, so a file that appears later is found.
+        const QImage image = readImage(Resources::path(QString::fromUtf8(rows[row].file)));
+        if (image.isNull())
+            return {};
+        entry.picture = Picture(image, rows[row].kind == PictureKind::Transparent ? 1 : 0);
+        entry.loaded.store(true, std::memory_order_release);
+    }
+    return entry.picture;
+}
+
+QString PictureCatalogue::snd_tuning_up() {
+    std::call_once(soundOnce_, [this] {
+        const QString path = Resources::path(QStringLiteral("tuning_up.wav"));
+        if (QFileInfo(path).isFile())
+            soundPath_ = path;
+    });
+    return soundPath_;
+}
+
+QString PictureCatalogue::txt_EULA() {
+    std::call_once(eulaOnce_, [this] {
+        QFile file(Resources::path(QStringLiteral("EULA.txt")));
+        if (file.open(QIODevice::ReadOnly))
+            eula_ = QString::fromUtf8(file.readAll());
+    });
+    return eula_;
+}

@@ -1,0 +1,195 @@
+#pragma once
+// Small drawing pieces shared by the gear, stage and interface drawers: outlined boxes that
+// sit on whole pixels, discs, drum heads, cymbals, cones, tripods, jacks. All coordinates are
+// 1x pixels; a 1-px outline at 1x becomes 3 px at print scale because the core scales the painter.
+#include "Art.h"
+
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
+#include <map>
+
+namespace art::shapes {
+
+inline QPen ink(double width = 1.0, QColor c = colour::outline)
+{
+    QPen pen(c, width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+// A filled box whose outline lies on the pixels of its own edge: r is the whole-pixel rectangle.
+inline void box(QPainter &p, QRectF r, QColor fill, double radius = 0, double pen = 1.0)
+{
+    p.setPen(ink(pen));
+    p.setBrush(fill);
+    const QRectF in = r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    if (radius > 0)
+        p.drawRoundedRect(in, radius, radius);
+    else
+        p.drawRect(in);
+}
+
+// A flat fill with no outline.
+inline void flat(QPainter &p, QRectF r, QColor fill)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRect(r);
+}
+
+inline void disc(QPainter &p, QPointF c, double r, QColor fill, double pen = 1.0)
+{
+    p.setPen(pen > 0 ? ink(pen) : QPen(Qt::NoPen));
+    p.setBrush(fill);
+    p.drawEllipse(c, r - pen / 2, r - pen / 2);
+}
+
+inline void ellipse(QPainter &p, QRectF r, QColor fill, double pen = 1.0)
+{
+    p.setPen(pen > 0 ? ink(pen) : QPen(Qt::NoPen));
+    p.setBrush(fill);
+    p.drawEllipse(r.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+}
+
+inline void ring(QPainter &p, QPointF c, double r, QColor c1, double width = 0.5)
+{
+    p.setPen(ink(width, c1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r, r);
+}
+
+inline void line(QPainter &p, QPointF a, QPointF b, QColor c = colour::outline, double w = 1.0)
+{
+    QPen pen(c, w);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.drawLine(a, b);
+}
+
+// A thick bar with an outline (stand legs, booms, necks).
+inline void rod(QPainter &p, QPointF a, QPointF b, double width, QColor fill)
+{
+    QPen o(colour::outline, width + 1.0);
+    o.setCapStyle(Qt::RoundCap);
+    p.setPen(o);
+    p.drawLine(a, b);
+    QPen f(fill, width);
+    f.setCapStyle(Qt::RoundCap);
+    p.setPen(f);
+    p.drawLine(a, b);
+}
+
+// A thin bar that stays crisp at 1x when its ends sit on pixel centres: 1-px fill, 1-px outline.
+inline void bar(QPainter &p, QPointF a, QPointF b, QColor fill)
+{
+    QPen o(colour::outline, 3.0);
+    o.setCapStyle(Qt::SquareCap);
+    p.setPen(o);
+    p.drawLine(a, b);
+    QPen f(fill, 1.0);
+    f.setCapStyle(Qt::FlatCap);
+    p.setPen(f);
+    p.drawLine(a, b);
+}
+
+inline void poly(QPainter &p, const QPolygonF &pts, QColor fill, double pen = 1.0)
+{
+    p.setPen(pen > 0 ? ink(pen) : QPen(Qt::NoPen));
+    p.setBrush(fill);
+    p.drawPolygon(pts);
+}
+
+inline void path(QPainter &p, const QPainterPath &pp, QColor fill, double pen = 1.0)
+{
+    p.setPen(pen > 0 ? ink(pen) : QPen(Qt::NoPen));
+    p.setBrush(fill);
+    p.drawPath(pp);
+}
+
+inline QPointF polar(QPointF c, double r, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return {c.x() + r * std::cos(a), c.y() + r * std::sin(a)};
+}
+
+// A drum seen from above: a head with a thin crescent of shell at the front (the audience side).
+inline void drumTop(QPainter &p, QPointF c, double r, QColor shell = colour::wood,
+                    QColor head = colour::drumHead)
+{
+    disc(p, c, r, shell);
+    p.setPen(Qt::NoPen);
+    p.setBrush(head);
+    p.drawEllipse(QPointF(c.x(), c.y() - r * 0.12), r * 0.86, r * 0.82);
+    ring(p, c, r - 0.5, colour::outline, 1.0);
+    if (r >= 9) // lugs on larger drums
+        for (int i = 0; i < 8; ++i)
+            disc(p, polar(c, r - 0.5, 22.5 + i * 45), 0.9, colour::metalLight, 0.4);
+}
+
+// A cymbal: brass disc with tone rings and a bell.
+inline void cymbalTop(QPainter &p, QPointF c, double r, QColor fill = colour::brass)
+{
+    disc(p, c, r, fill);
+    ring(p, c, r * 0.66, colour::brassDark, 0.5);
+    disc(p, c, std::max(1.5, r * 0.22), colour::brassLight, 0.6);
+    disc(p, c, 0.9, colour::outline, 0);
+}
+
+// A loudspeaker cone seen face-on.
+inline void cone(QPainter &p, QPointF c, double r)
+{
+    disc(p, c, r, colour::ampLight, 0.8);
+    ring(p, c, r * 0.62, colour::grille, 0.5);
+    disc(p, c, std::max(1.0, r * 0.28), colour::metalDark, 0.5);
+}
+
+// A tripod of three legs from a centre hub; first leg angle in degrees (0 = right, 90 = down).
+inline void tripod(QPainter &p, QPointF c, double r, double firstDeg = 90, QColor fill = colour::metal,
+                   double width = 1.4)
+{
+    for (int i = 0; i < 3; ++i)
+        rod(p, c, polar(c, r, firstDeg + i * 120), width, fill);
+    disc(p, c, width + 0.6, colour::metalDark, 0.8);
+}
+
+// Round jack socket (1/4" or XLR face) on a panel.
+inline void jack(QPainter &p, QPointF c, double r = 1.5)
+{
+    disc(p, c, r, colour::metalDark, 0.6);
+    disc(p, c, r * 0.45, colour::outline, 0);
+}
+
+// A row of knobs.
+inline void knobs(QPainter &p, double x0, double y, double dx, int n, double r = 1.0,
+                  QColor fill = colour::metalLight)
+{
+    for (int i = 0; i < n; ++i)
+        disc(p, {x0 + i * dx, y}, r, fill, 0.5);
+}
+
+inline Drawing drawing(double w, double h, std::function<void(QPainter &)> paint,
+                       std::vector<Caption> captions = {})
+{
+    Drawing d;
+    d.size = QSizeF(w, h);
+    d.paint = [paint = std::move(paint)](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        paint(p);
+    };
+    d.captions = std::move(captions);
+    return d;
+}
+
+// A drawer that picks a routine by the item's label from a table; unknown labels fall back.
+using Routine = std::function<Drawing(const Item &)>;
+inline Drawer byLabel(std::map<QString, Routine> table, Routine fallback)
+{
+    return [table = std::move(table), fallback = std::move(fallback)](const Item &item) {
+        const auto it = table.find(item.label);
+        return it != table.end() ? it->second(item) : fallback(item);
+    };
+}
+
+} // namespace art::shapes

@@ -1,0 +1,20 @@
+#pragma once
+// Contact sheets: every item's front view (and the other pictures), labelled, on a
+// few pages, so a person can check the art at a glance.
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace art {
+
+struct SheetEntry {
+    QImage image;
+    QString label;
+    QString section; // a new section starts a new row with a heading
+};
+
+// Lays the entries out in rows on pages `pageWidth` wide and at most `pageHeight` high.
+std::vector<QImage> layoutSheets(const QString &title, const std::vector<SheetEntry> &entries, int pageWidth,
+                                 int pageHeight);
+
+} // namespace art

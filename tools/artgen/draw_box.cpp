@@ -1,0 +1,170 @@
+// Small electronics and cases: rack units, pedals, computers, mixers, seen from above.
+#include "Shapes.h"
+
+namespace art {
+namespace {
+using namespace shapes;
+
+const QColor rackBlack{40, 40, 44}, face{64, 64, 70}, screen{96, 136, 170}, bossOrange{226, 120, 40},
+    caseGrey{96, 98, 104}, fader{200, 200, 196}, light{236, 236, 232};
+
+// A rack unit lying flat: ears at the sides, a caption naming what it does.
+Drawing rackUnit(const QString &name, int knobCount)
+{
+    return drawing(30, 20, [=](QPainter &p) {
+        box(p, QRectF(0, 0, 30, 20), rackBlack, 1);
+        box(p, QRectF(2, 14, 26, 5), face, 0, 0.6); // front panel edge
+        knobs(p, 5, 16.5, 20.0 / std::max(1, knobCount - 1), knobCount, 0.9);
+    }, {{{15, 7}, name, 5, light}});
+}
+
+Drawing pedal()
+{
+    return drawing(16, 24, [](QPainter &p) {
+        box(p, QRectF(0, 0, 16, 24), bossOrange, 1.5);
+        knobs(p, 4, 3.5, 4, 3, 1.2, colour::amp);
+        box(p, QRectF(2, 9, 12, 13), QColor(200, 100, 32), 1, 0.7); // the foot plate
+        flat(p, QRectF(3, 19, 10, 2), colour::amp);
+    });
+}
+
+Drawing pedalBoard()
+{
+    return drawing(40, 18, [](QPainter &p) {
+        box(p, QRectF(0, 0, 40, 18), rackBlack, 2);
+        const QColor c[] = {bossOrange, QColor(80, 150, 90), QColor(70, 110, 190), QColor(200, 190, 70),
+                            QColor(170, 60, 60)};
+        for (int i = 0; i < 5; ++i) {
+            box(p, QRectF(2 + i * 7.3, 3, 6.5, 12), c[i], 1, 0.7);
+            disc(p, {5.2 + i * 7.3, 11.5}, 1.2, colour::metalLight, 0.5);
+        }
+    });
+}
+
+Drawing laptop()
+{
+    return drawing(22, 18, [](QPainter &p) {
+        box(p, QRectF(0, 0, 22, 5), colour::metalDark, 1); // the lid, folded back
+        flat(p, QRectF(2, 1.5, 18, 2), screen);
+        box(p, QRectF(0, 4, 22, 14), colour::metal, 1);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 8; ++c)
+                flat(p, QRectF(2.5 + c * 2.2, 6 + r * 2, 1.6, 1.4), colour::metalDark);
+        box(p, QRectF(8, 13, 6, 4), colour::metalLight, 0.5, 0.5);
+    });
+}
+
+Drawing tablet()
+{
+    return drawing(16, 20, [](QPainter &p) {
+        box(p, QRectF(0, 0, 16, 20), QColor(50, 50, 54), 2);
+        flat(p, QRectF(2, 2, 12, 15), screen);
+        disc(p, {8, 18.4}, 0.8, colour::metalDark, 0.3);
+    });
+}
+
+Drawing mixer()
+{
+    return drawing(40, 30, [](QPainter &p) {
+        box(p, QRectF(0, 0, 40, 30), colour::metalDark, 1.5);
+        for (int ch = 0; ch < 8; ++ch) {
+            const double x = 3.5 + ch * 4;
+            knobs(p, x, 3.5, 0, 3, 0.9);
+            for (int k = 1; k < 3; ++k)
+                disc(p, {x, 3.5 + k * 3.2}, 0.9, colour::metalLight, 0.4);
+            line(p, {x, 14}, {x, 27}, colour::outline, 0.7);
+            flat(p, QRectF(x - 1.2, 18 + (ch % 3) * 2, 2.4, 2), fader);
+        }
+        box(p, QRectF(35, 3, 3.5, 24), colour::amp, 0, 0.5); // master section
+        flat(p, QRectF(35.5, 20, 2.5, 2), QColor(200, 60, 50));
+    });
+}
+
+Drawing padBox(double w, double h, int cols, int rows, QColor pad)
+{
+    return drawing(w, h, [=](QPainter &p) {
+        box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
+        flat(p, QRectF(3, 2.5, w * 0.45, 3.5), screen);
+        knobs(p, w * 0.6, 4.2, 3, int((w * 0.35) / 3), 0.9);
+        const double pw = (w - 4) / cols, ph = (h - 10) / rows;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                box(p, QRectF(2.5 + c * pw, 8 + r * ph, pw - 1, ph - 1), pad, 0.8, 0.5);
+    });
+}
+
+Drawing flightCase()
+{
+    return drawing(38, 24, [](QPainter &p) {
+        box(p, QRectF(0, 0, 38, 24), caseGrey, 1);
+        line(p, {1, 12}, {37, 12}, colour::metalLight, 1);
+        for (QPointF c : {QPointF(0, 0), QPointF(34, 0), QPointF(0, 20), QPointF(34, 20)})
+            box(p, QRectF(c, QSizeF(4, 4)), colour::metalLight, 0, 0.6);
+        box(p, QRectF(14, 4, 10, 3), colour::amp, 1, 0.6); // handle
+        box(p, QRectF(14, 17, 10, 3), colour::amp, 1, 0.6);
+    });
+}
+
+Drawing rack()
+{
+    return drawing(32, 32, [](QPainter &p) {
+        box(p, QRectF(0, 0, 32, 32), caseGrey, 1);
+        box(p, QRectF(3, 3, 26, 26), rackBlack, 0, 0.6);
+        for (int i = 0; i < 4; ++i)
+            flat(p, QRectF(4, 24 + i * 1.2, 24, 0.5), colour::metalDark);
+        for (QPointF c : {QPointF(0, 0), QPointF(28, 0), QPointF(0, 28), QPointF(28, 28)})
+            box(p, QRectF(c, QSizeF(4, 4)), colour::metalLight, 0, 0.6);
+    }, {{{16, 14}, "RACK", 5, light}});
+}
+
+Drawing fan()
+{
+    return drawing(22, 22, [](QPainter &p) {
+        tripod(p, {11, 11}, 11, 90, colour::metal, 1.2);
+        disc(p, {11, 11}, 9.5, colour::metalLight);
+        p.setPen(ink(0.5, colour::metalDark));
+        for (int i = 0; i < 8; ++i)
+            p.drawLine(polar({11, 11}, 2, i * 45), polar({11, 11}, 9, i * 45));
+        for (int i = 0; i < 3; ++i) {
+            QPainterPath b;
+            b.moveTo(11, 11);
+            b.quadTo(polar({11, 11}, 9, i * 120 - 10), polar({11, 11}, 7.5, i * 120 + 30));
+            b.closeSubpath();
+            path(p, b, QColor(120, 150, 180), 0.6);
+        }
+        disc(p, {11, 11}, 2, colour::metalDark, 0.6);
+    });
+}
+
+Drawing guitarSynth()
+{
+    return drawing(26, 16, [](QPainter &p) {
+        box(p, QRectF(0, 0, 26, 16), QColor(60, 66, 80), 1.5);
+        flat(p, QRectF(3, 2.5, 9, 3), screen);
+        knobs(p, 15, 4, 3.5, 3, 1);
+        for (int i = 0; i < 4; ++i)
+            box(p, QRectF(2 + i * 6, 9, 4.5, 5), colour::metal, 0.8, 0.5);
+    });
+}
+
+const std::map<QString, Routine> table = {
+    {"BossPedal", [](const Item &) { return pedal(); }},
+    {"PedalBoard", [](const Item &) { return pedalBoard(); }},
+    {"Compressor", [](const Item &) { return rackUnit("COMP", 6); }},
+    {"GraphicEQ", [](const Item &) { return rackUnit("EQ", 8); }},
+    {"NoiseGates", [](const Item &) { return rackUnit("GATE", 6); }},
+    {"Laptop", [](const Item &) { return laptop(); }},
+    {"iPad", [](const Item &) { return tablet(); }},
+    {"Mixer", [](const Item &) { return mixer(); }},
+    {"DrumMachine", [](const Item &) { return padBox(26, 20, 4, 2, QColor(200, 90, 70)); }},
+    {"Sampler", [](const Item &) { return padBox(28, 24, 4, 3, colour::metal); }},
+    {"FlightCase", [](const Item &) { return flightCase(); }},
+    {"Rack", [](const Item &) { return rack(); }},
+    {"Fan", [](const Item &) { return fan(); }},
+    {"GuitarSynth", [](const Item &) { return guitarSynth(); }},
+};
+
+const Registrar reg("generic box/electronics", byLabel(table, [](const Item &) { return flightCase(); }));
+
+} // namespace
+} // namespace art

@@ -1,0 +1,101 @@
+// DJ gear seen from above: turntables, CD decks, the mixer, and tables carrying a set-up.
+#include "Shapes.h"
+
+namespace art {
+namespace {
+using namespace shapes;
+
+const QColor deck{56, 56, 60}, platter{40, 40, 42}, vinyl{24, 24, 26}, label{200, 80, 60}, screen{96, 136, 170},
+    tableTop{120, 76, 46}, fader{200, 200, 196}, silver{170, 172, 176};
+
+void turntable(QPainter &p, QPointF o)
+{
+    box(p, QRectF(o, QSizeF(26, 20)), silver, 1);
+    disc(p, o + QPointF(10.5, 10), 8.5, platter, 0.8);
+    disc(p, o + QPointF(10.5, 10), 7.5, vinyl, 0);
+    ring(p, o + QPointF(10.5, 10), 5, QColor(60, 60, 64), 0.4);
+    disc(p, o + QPointF(10.5, 10), 2.2, label, 0);
+    rod(p, o + QPointF(23, 3), o + QPointF(20, 14), 0.8, colour::metalLight); // tone arm
+    disc(p, o + QPointF(23, 3), 1.5, colour::metalDark, 0.5);
+    flat(p, QRectF(o + QPointF(22, 15), QSizeF(2, 4)), colour::metalDark); // pitch slider
+}
+
+void cdj(QPainter &p, QPointF o)
+{
+    box(p, QRectF(o, QSizeF(20, 24)), deck, 1.5);
+    flat(p, QRectF(o + QPointF(4, 2), QSizeF(12, 4)), screen);
+    disc(p, o + QPointF(10, 14.5), 6.5, colour::metalDark, 0.8);
+    ring(p, o + QPointF(10, 14.5), 4.5, colour::metal, 0.5);
+    disc(p, o + QPointF(3.5, 21.5), 1.3, QColor(90, 170, 90), 0.4); // play / cue
+    disc(p, o + QPointF(16.5, 21.5), 1.3, QColor(220, 150, 60), 0.4);
+}
+
+void djMixer(QPainter &p, QPointF o, int channels = 4)
+{
+    const double w = channels * 4 + 4;
+    box(p, QRectF(o, QSizeF(w, 22)), deck, 1);
+    for (int c = 0; c < channels; ++c) {
+        const double x = o.x() + 4 + c * 4;
+        knobs(p, x, o.y() + 3, 0, 1, 0.9);
+        disc(p, {x, o.y() + 6.5}, 0.9, colour::metalLight, 0.4);
+        disc(p, {x, o.y() + 10}, 0.9, colour::metalLight, 0.4);
+        line(p, {x, o.y() + 13}, {x, o.y() + 18}, colour::outline, 0.6);
+        flat(p, QRectF(x - 1, o.y() + 14 + c % 2, 2, 1.6), fader);
+    }
+    flat(p, QRectF(o.x() + w / 2 - 1.5, o.y() + 19.3, 3, 1.6), fader); // crossfader
+}
+
+Drawing onTable(double w, std::function<void(QPainter &)> gear)
+{
+    return drawing(w, 36, [=](QPainter &p) {
+        box(p, QRectF(0, 4, w, 32), tableTop, 1); // the table, DJ behind it (upstage)
+        gear(p);
+    });
+}
+
+const std::map<QString, Routine> table = {
+    {"SL1200", [](const Item &) { return drawing(26, 20, [](QPainter &p) { turntable(p, {0, 0}); }); }},
+    {"PioneerCDJ2000", [](const Item &) { return drawing(20, 24, [](QPainter &p) { cdj(p, {0, 0}); }); }},
+    {"DJM800", [](const Item &) { return drawing(20, 22, [](QPainter &p) { djMixer(p, {0, 0}); }); }},
+    {"CDplayer",
+     [](const Item &) {
+         return drawing(30, 18, [](QPainter &p) {
+             box(p, QRectF(0, 0, 30, 18), colour::amp, 1);
+             box(p, QRectF(3, 11, 16, 4), colour::outline, 0, 0.6); // disc tray
+             flat(p, QRectF(21, 4, 6, 3), screen);
+             knobs(p, 22, 12.5, 2.5, 3, 0.8);
+         }, {{{11, 5.5}, "CD", 5, QColor(236, 236, 232)}});
+     }},
+    {"DJsetup",
+     [](const Item &) {
+         return onTable(80, [](QPainter &p) {
+             turntable(p, {4, 10});
+             djMixer(p, {31, 9});
+             turntable(p, {51, 10});
+         });
+     }},
+    {"DJ_setup",
+     [](const Item &) {
+         return onTable(72, [](QPainter &p) {
+             cdj(p, {4, 8});
+             djMixer(p, {26, 9});
+             cdj(p, {48, 8});
+         });
+     }},
+    {"DJsetup3",
+     [](const Item &) {
+         return onTable(100, [](QPainter &p) {
+             turntable(p, {3, 10});
+             cdj(p, {30, 8});
+             djMixer(p, {52, 9});
+             turntable(p, {72, 10});
+         });
+     }},
+};
+
+const Registrar reg("DJ gear", byLabel(table, [](const Item &) {
+    return drawing(26, 20, [](QPainter &p) { turntable(p, {0, 0}); });
+}));
+
+} // namespace
+} // namespace art

@@ -1,0 +1,172 @@
+// Keyboards, organs, upright pianos and the accordion. Keys face the player (the
+// picture's top), low notes at the picture's right, panels and screens at the front.
+#include "draw_instruments.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace art::inst {
+
+namespace {
+
+using namespace colour;
+
+const QColor keyBlack{30, 30, 32}, nordRed{196, 44, 40}, screen{60, 100, 104};
+
+bool fine(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
+
+void paintStand(QPainter &p, const Keys &k)
+{
+    switch (k.stand) {
+    case Keys::XStand: // the X seen from above: its feet reach out past both ends
+        for (double x : {8.0, k.width - 8.0})
+            for (double y : {-3.0, k.depth + 3.0})
+                limb(p, {x, k.depth / 2}, {x + (x < k.width / 2 ? -6 : 6), y}, 1.6, metalDark);
+        break;
+    case Keys::Legs:
+        for (double x : {2.5, k.width - 2.5})
+            for (double y : {2.5, k.depth - 2.5})
+                outlined(p, ellipse({x, y}, 2.2, 2.2), metal);
+        break;
+    case Keys::None:
+    case Keys::Console:
+        break;
+    }
+}
+
+void paintAccordion(QPainter &p, const Keys &k)
+{
+    const double w = k.width, d = k.depth;
+    outlined(p, rect(0, 0, w, d, 1.5), QColor(60, 60, 64));
+    for (double x = 6; x < w - 6; x += 2.2)
+        line(p, {x, 1}, {x, d - 1}, QColor(160, 160, 166), 0.7);
+    outlined(p, rect(0, 0, 6, d, 1.5), k.body);
+    outlined(p, rect(w - 6, 0, 6, d, 1.5), k.body);
+    outlined(p, rect(w - 3.5, 1, 3, d - 2), whiteKey, 0.5);
+    for (double y = 2; y < d - 2; y += 2.4)
+        outlined(p, ellipse({3, y + 0.6}, 0.8, 0.8), whiteKey, 0.3);
+}
+
+} // namespace
+
+void paintKeyRow(QPainter &p, const QRectF &r)
+{
+    outlined(p, rect(r.x(), r.y(), r.width(), r.height()), whiteKey, 0.8);
+    const double white = 1.4; // a white key is just under an inch wide
+    const int whites = int(r.width() / white);
+    static const double blackAt[] = {1, 2, 4, 5, 6}; // black keys fall after these white keys in an octave
+    p.setPen(Qt::NoPen);
+    p.setBrush(keyBlack);
+    for (int i = 0; i < whites; ++i) {
+        if (fine(p))
+            line(p, {r.right() - i * white, r.top()}, {r.right() - i * white, r.bottom()}, QColor(120, 120, 120), 0.2);
+        for (double b : blackAt)
+            if (i % 7 == int(b) && i > 0) {
+                const double x = r.right() - i * white; // counted from the right: low notes there
+                p.setPen(Qt::NoPen);
+                p.setBrush(keyBlack);
+                p.drawRect(QRectF(x - 0.45, r.top() + r.height() * 0.38, 0.9, r.height() * 0.62));
+            }
+    }
+}
+
+Keys keysFor(const QString &label)
+{
+    using K = Keys;
+    static const QHash<QString, Keys> table = {
+        {"Accordion", {26, 16, QColor(160, 74, 62), 1, K::None, K::Accordion}},
+        {"Celesta", {54, 30, woodMid, 1, K::Console, K::Plain}},
+        {"Clavinet", {62, 20, QColor(86, 62, 46), 1, K::Legs, K::Plain}},
+        {"DoubleKeyboard", {74, 32, keyBlack, 2, K::XStand, K::Synth}},
+        {"Fantom", {78, 20, QColor(70, 72, 78), 1, K::XStand, K::Synth, metalLight}},
+        {"HammondB3", {88, 46, woodMid, 2, K::Console, K::Organ}},
+        {"HammondC", {88, 48, woodDark, 2, K::Console, K::Organ}},
+        {"PianoSynthNoStand", {72, 17, keyBlack, 1, K::None, K::Synth}},
+        {"Keytar", {50, 16, nordRed, 1, K::None, K::Synth}},
+        {"Mellotron", {56, 34, QColor(176, 146, 104), 1, K::Console, K::Plain}},
+        {"NordStage88", {82, 20, nordRed, 1, K::XStand, K::Synth}},
+        {"PianoSynth", {72, 18, keyBlack, 1, K::XStand, K::Synth}},
+        {"Rhodes", {74, 34, keyBlack, 1, K::Console, K::Piano, metal}},
+        {"RhodesLegs", {74, 24, keyBlack, 1, K::Legs, K::Piano, metal}},
+        {"Upright", {92, 40, woodDeep, 1, K::Console, K::Piano, woodDark}},
+        {"Voyager", {54, 30, woodMid, 1, K::XStand, K::Synth, QColor(40, 40, 40)}},
+        {"Wurlitzer", {62, 30, QColor(196, 176, 146), 1, K::Legs, K::Piano, QColor(150, 60, 50)}},
+        {"YamahaGT2", {72, 20, QColor(60, 60, 64), 1, K::XStand, K::Synth}},
+        {"HammondSK1", {70, 18, QColor(168, 40, 40), 1, K::XStand, K::Organ}},
+        {"KorgSV1", {76, 22, keyBlack, 1, K::XStand, K::Piano, QColor(160, 40, 40)}},
+        {"NovationMKII", {66, 20, QColor(64, 64, 70), 1, K::XStand, K::Synth}},
+        {"YamahaCP70", {82, 40, keyBlack, 1, K::Legs, K::Piano, woodDark}},
+    };
+    return table.value(label, table.value(QStringLiteral("PianoSynth")));
+}
+
+void paintKeys(QPainter &p, const Keys &k)
+{
+    if (k.panel == Keys::Accordion)
+        return paintAccordion(p, k);
+    paintStand(p, k);
+    outlined(p, rect(0, 0, k.width, k.depth, 1.5), k.body);
+    const double keyDepth = 7, wheelRoom = k.panel == Keys::Synth ? 7 : 0;
+    const double left = 2.5, right = k.width - 2.5 - wheelRoom;
+    for (int m = 0; m < k.manuals; ++m) {
+        const double y = 1 + m * (keyDepth + 3) + (m > 0 ? 0 : 0);
+        paintKeyRow(p, QRectF(left + m * 1.5, y, right - left - m * 3, keyDepth - (m > 0 ? 1 : 0)));
+    }
+    const double panelTop = 1 + k.manuals * (keyDepth + 3) - 2;
+    const double panelDepth = k.depth - panelTop - 1.5;
+    if (panelDepth < 2)
+        return;
+    switch (k.panel) {
+    case Keys::Synth:
+        for (double x : {k.width - 7.5, k.width - 4.5}) // pitch and mod wheels
+            outlined(p, rect(x, 2, 2, 5, 0.8), QColor(90, 90, 96), 0.6);
+        outlined(p, rect(k.width / 2 - 6, panelTop + panelDepth * 0.3, 12, std::min(4.0, panelDepth * 0.5), 0.5),
+                 screen, 0.6);
+        for (double x = 6; x < k.width / 2 - 8; x += 4)
+            outlined(p, ellipse({x, panelTop + panelDepth * 0.55}, 1.1, 1.1), k.accent, 0.5);
+        for (double x = k.width / 2 + 9; x < k.width - 5; x += 4)
+            outlined(p, ellipse({x, panelTop + panelDepth * 0.55}, 1.1, 1.1), k.accent, 0.5);
+        break;
+    case Keys::Organ: {
+        static const QColor bars[] = {QColor(120, 60, 40), QColor(120, 60, 40), whiteKey, whiteKey, keyBlack,
+                                      whiteKey, keyBlack, keyBlack, whiteKey};
+        const double y = panelTop + 1.2;
+        for (int i = 0; i < 9; ++i) // drawbars, in two sets
+            for (double base : {8.0, k.width / 2 + 4})
+                outlined(p, rect(base + i * 2.4, y, 1.6, std::min(6.0, panelDepth - 2)), bars[i], 0.4);
+        break;
+    }
+    case Keys::Piano:
+    case Keys::Plain:
+        outlined(p, rect(3, panelTop + 1, k.width - 6, std::min(4.0, panelDepth - 1), 1), k.accent, 0.6);
+        break;
+    case Keys::Accordion:
+        break;
+    }
+}
+
+namespace {
+
+Drawing drawKeyboard(const Item &item)
+{
+    if (item.label == QLatin1String("Harpsichord")) {
+        Grand g{48, 118, true, QColor(150, 96, 54), 0.3, true};
+        return recorded([g](QPainter &p) { paintGrand(p, g); });
+    }
+    if (item.label == QLatin1String("Keytar"))
+        return recorded([](QPainter &p) {
+            outlined(p, rect(0, 0, 36, 14, 4), QColor(196, 44, 40));
+            paintKeyRow(p, QRectF(3, 1.5, 28, 6));
+            outlined(p, rect(34, 3, 16, 6, 2), QColor(196, 44, 40));
+            for (double x : {39.0, 43.0})
+                outlined(p, ellipse({x, 6}, 1, 1), metalLight, 0.5);
+        });
+    const Keys k = keysFor(item.label);
+    return recorded([k](QPainter &p) { paintKeys(p, k); });
+}
+
+const Registrar reg("keyboard/piano", drawKeyboard);
+
+} // namespace
+
+} // namespace art::inst

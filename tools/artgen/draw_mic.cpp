@@ -1,0 +1,182 @@
+// Microphones and their stands. A boom reaches from the stand toward the performer (up the
+// picture), to the left or right of the picture when the item says so; the mic sits at its end,
+// pointing up at the performer or the instrument.
+#include "Shapes.h"
+
+namespace art {
+namespace {
+using namespace shapes;
+
+const QColor micBlack{44, 44, 48}, grilleGrey{128, 130, 136};
+
+enum class Mic { None, Vocal, Instrument, Condenser, Pencil, U87 };
+
+// Paints a mic whose tip is at the origin and whose body runs down (+y), in a turned painter.
+void micBody(QPainter &p, Mic m)
+{
+    switch (m) {
+    case Mic::None:
+        break;
+    case Mic::Vocal:
+        box(p, QRectF(-1.6, 3.5, 3.2, 7), micBlack, 1.2, 0.8);
+        disc(p, {0, 3}, 3.2, grilleGrey, 0.9);
+        ring(p, {0, 3}, 1.6, micBlack, 0.4);
+        break;
+    case Mic::Instrument:
+        box(p, QRectF(-1.5, 0, 3, 11), micBlack, 1.3, 0.8);
+        box(p, QRectF(-1.5, 0, 3, 3.5), grilleGrey, 1.3, 0.8);
+        break;
+    case Mic::Condenser:
+        box(p, QRectF(-2.5, 0, 5, 11), colour::metalLight, 2.3, 0.9);
+        box(p, QRectF(-2.5, 0, 5, 4.5), grilleGrey, 2.3, 0.9);
+        break;
+    case Mic::Pencil:
+        box(p, QRectF(-1.3, 0, 2.6, 9), colour::metalLight, 1, 0.8);
+        flat(p, QRectF(-0.8, 0.8, 1.6, 2), grilleGrey);
+        break;
+    case Mic::U87:
+        p.setPen(ink(0.8, colour::metalDark));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(-5, 2, 10, 8)); // shock mount
+        box(p, QRectF(-2.8, 0, 5.6, 12), colour::metalLight, 2.6, 0.9);
+        box(p, QRectF(-2.8, 0, 5.6, 5), QColor(168, 170, 172), 2.6, 0.9);
+        line(p, {-2.2, 2.5}, {2.2, 2.5}, colour::metalDark, 0.4);
+        break;
+    }
+}
+
+// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
+Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
+{
+    const double a = qDegreesToRadians(deg);
+    const QPointF dir(std::sin(a), -std::cos(a));
+    const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * 7;
+    const bool micUp = mic != Mic::Pencil;
+    // bounds of everything in the local frame
+    QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
+    b = b.united(QRectF(weight - QPointF(3, 3), QSizeF(6, 6)));
+    b = b.united(QRectF(end - QPointF(6, micUp ? 12 : 10), QSizeF(12, 20)));
+    const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
+    const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // stand on a pixel centre
+    return drawing(w, h, [=](QPainter &p) {
+        p.translate(o);
+        tripod(p, t, legs, 90 + deg * 0.3, colour::metal, 1.3);
+        bar(p, weight, end, QColor(70, 70, 76));
+        disc(p, weight, 2.6, micBlack, 0.8);
+        disc(p, t, 1.8, colour::metalDark, 0.8);
+        if (mic == Mic::None) {
+            disc(p, end, 1.4, colour::metalDark, 0.6);
+            return;
+        }
+        p.save();
+        p.translate(end);
+        if (micUp) // turn the capsule to face the performer
+            p.translate(0, -10 + (mic == Mic::Vocal ? 1 : 0));
+        else
+            p.rotate(deg + 180), p.translate(0, -9);
+        micBody(p, mic);
+        p.restore();
+    });
+}
+
+// A straight stand: tripod with the mic on top, tipped toward the performer.
+Drawing straightStand(double legs, Mic mic)
+{
+    const double w = 2 * legs, h = 2 * legs + (mic == Mic::None ? 0 : 5);
+    return drawing(w, h, [=](QPainter &p) {
+        const QPointF c(legs + 0.5, h - legs - 0.5);
+        tripod(p, c, legs, 90, colour::metal, 1.3);
+        if (mic == Mic::None) {
+            disc(p, c, 2.2, micBlack, 0.8);
+            return;
+        }
+        p.translate(c.x(), c.y() - (mic == Mic::Vocal ? 12 : 11) + 2);
+        micBody(p, mic);
+    });
+}
+
+Drawing handheld(bool wireless)
+{
+    return drawing(16, 26, [=](QPainter &p) {
+        if (wireless) {
+            box(p, QRectF(6.5, 17, 3, 8), micBlack, 1, 0.8);
+            box(p, QRectF(5.5, 22, 5, 4), colour::steelBlue, 1, 0.8);
+        } else {
+            QPainterPath cable;
+            cable.moveTo(8, 15);
+            cable.cubicTo(8, 24, 1, 20, 3, 25);
+            cable.cubicTo(5, 26, 14, 26, 15, 22);
+            p.setPen(ink(1.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(cable);
+        }
+        p.translate(8, 1);
+        p.scale(1.25, 1.25);
+        micBody(p, Mic::Vocal);
+    });
+}
+
+const std::map<QString, Routine> table = {
+    {"VocalDynamic", [](const Item &) { return boomStand(24, 0, Mic::Vocal); }},
+    {"VocalCondenser", [](const Item &) { return boomStand(24, 0, Mic::Condenser); }},
+    {"Boom57", [](const Item &) { return boomStand(20, 0, Mic::Instrument); }},
+    {"Left_Vocal", [](const Item &) { return boomStand(24, -40, Mic::Vocal); }},
+    {"Right_Vocal", [](const Item &) { return boomStand(24, 40, Mic::Vocal); }},
+    {"Left_Instrument", [](const Item &) { return boomStand(22, -45, Mic::Instrument); }},
+    {"Right_Instrument", [](const Item &) { return boomStand(22, 45, Mic::Instrument); }},
+    {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 7); }},
+    {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 7); }},
+    {"NeumannU87", [](const Item &) { return boomStand(24, 0, Mic::U87); }},
+    {"Overhead", [](const Item &) { return boomStand(34, 0, Mic::Pencil); }},
+    {"DrumOverhead", [](const Item &) { return boomStand(44, 0, Mic::Pencil, 10); }},
+    {"Stand-No_Mic", [](const Item &) { return boomStand(24, 0, Mic::None); }},
+    {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},
+    {"Straight_Short", [](const Item &) { return straightStand(8, Mic::Instrument); }},
+    {"StraightStand-No_Mic", [](const Item &) { return straightStand(9, Mic::None); }},
+    {"Wired_Mic", [](const Item &) { return handheld(false); }},
+    {"Wirless_Mic", [](const Item &) { return handheld(true); }},
+    {"NeumannU87suspended",
+     [](const Item &) {
+         return drawing(16, 24, [](QPainter &p) {
+             line(p, {8, 0}, {8, 6}, colour::outline, 1);
+             line(p, {2, 4}, {14, 4}, colour::outline, 0.8); // suspension cords
+             p.translate(8, 7);
+             p.scale(1.3, 1.3);
+             micBody(p, Mic::U87);
+         });
+     }},
+    {"Clip-On",
+     [](const Item &) {
+         return drawing(16, 16, [](QPainter &p) {
+             box(p, QRectF(4, 10, 8, 5), colour::metalDark, 1); // the clip
+             QPainterPath g;
+             g.moveTo(8, 11);
+             g.cubicTo(8, 6, 3, 6, 4, 3);
+             p.setPen(ink(1.4, micBlack));
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(g);
+             disc(p, {4.5, 2.5}, 2.3, grilleGrey, 0.8);
+         });
+     }},
+    {"HeadsetMic",
+     [](const Item &) {
+         return drawing(18, 18, [](QPainter &p) {
+             p.setPen(ink(2.2, micBlack));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(2, 1.5, 14, 13), 200 * 16, 140 * 16); // band behind the head
+             box(p, QRectF(0, 6, 4, 6), micBlack, 1.5, 0.8);         // ear pads
+             box(p, QRectF(14, 6, 4, 6), micBlack, 1.5, 0.8);
+             QPainterPath b;
+             b.moveTo(2, 11);
+             b.quadTo(3, 16, 8, 16);
+             p.setPen(ink(1, micBlack));
+             p.drawPath(b);
+             disc(p, {9, 16}, 1.8, grilleGrey, 0.7);
+         });
+     }},
+};
+
+const Registrar reg("microphone/stand", byLabel(table, [](const Item &) { return boomStand(24, 0, Mic::Vocal); }));
+
+} // namespace
+} // namespace art

@@ -1,0 +1,94 @@
+// Stage monitors: wedges lie with the wide, sloped baffle toward the performer (up the
+// picture); the back panel with its handle slot faces the audience. In-ear and personal
+// systems are drawn as the gear the performer handles.
+#include "Shapes.h"
+
+namespace art {
+namespace {
+using namespace shapes;
+
+const QColor cabinet{48, 48, 52}, baffle{84, 84, 90}, pack{70, 80, 96}, cord{30, 30, 32};
+
+Drawing wedge(double w, double h, bool horn)
+{
+    return drawing(w, h, [=](QPainter &p) {
+        const double inset = w * 0.14, backY = h * 0.72;
+        poly(p, QPolygonF({{0, 0}, {w, 0}, {w - inset, h}, {inset, h}}), cabinet);
+        // sloped baffle: perforated, with the woofer and the horn
+        poly(p, QPolygonF({{2, 2}, {w - 2, 2}, {w - inset * 0.85 - 1, backY}, {inset * 0.85 + 1, backY}}),
+             baffle, 0.6);
+        for (double y = 4; y < backY - 1; y += 2)
+            for (double x = inset * 0.6 + 3 + (int(y) % 4 ? 1 : 0); x < w - inset * 0.6 - 3; x += 2)
+                p.fillRect(QRectF(x, y, 0.6, 0.6), QColor(60, 60, 64));
+        const double cr = std::min(h * 0.28, w * 0.18);
+        cone(p, {w * 0.36, backY * 0.52 + 1}, cr);
+        if (horn)
+            box(p, QRectF(w * 0.62, backY * 0.52 + 1 - cr * 0.55, w * 0.2, cr * 1.1), cord, 1, 0.6);
+        box(p, QRectF(w / 2 - 5, backY + (h - backY) / 2 - 1.5, 10, 3), cord, 1.5, 0.6); // handle slot
+    });
+}
+
+Drawing sideFill()
+{
+    return drawing(40, 36, [](QPainter &p) {
+        box(p, QRectF(0, 0, 40, 36), baffle, 1);  // the sub below, its top at the back
+        box(p, QRectF(3, 10, 34, 26), cabinet, 1); // the top box standing on it
+        flat(p, QRectF(4, 31, 32, 4), QColor(96, 96, 100));
+        line(p, {4, 30.5}, {36, 30.5}, colour::outline, 0.6);
+        box(p, QRectF(16, 13, 8, 3), cord, 1, 0.6);
+    });
+}
+
+void earbuds(QPainter &p, QPointF a, QPointF b, QPointF join)
+{
+    p.setPen(ink(0.9, cord));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath c;
+    c.moveTo(a);
+    c.quadTo(QPointF(a.x(), join.y()), join);
+    c.quadTo(QPointF(b.x(), join.y()), b);
+    p.drawPath(c);
+    disc(p, a, 2.6, colour::metalDark, 0.8);
+    disc(p, b, 2.6, colour::metalDark, 0.8);
+}
+
+Drawing iem(bool wireless)
+{
+    return drawing(20, 22, [=](QPainter &p) {
+        earbuds(p, {3, 3}, {17, 3}, {10, 11});
+        if (wireless) {
+            box(p, QRectF(4, 10, 12, 12), pack, 1.5); // the body pack
+            rod(p, {14, 10}, {14, 6}, 1, cord);       // antenna
+            flat(p, QRectF(6, 12, 8, 3), colour::steelBlue.lighter(130));
+            knobs(p, 7, 18.5, 6, 2, 1, colour::metalLight);
+        } else {
+            rod(p, {10, 11}, {10, 17}, 0.9, cord);
+            box(p, QRectF(8, 16, 4, 6), colour::metal, 1, 0.8); // 1/8" plug
+        }
+    });
+}
+
+Drawing personal()
+{
+    return drawing(24, 20, [](QPainter &p) {
+        tripod(p, {12, 11}, 9, 90, colour::metal, 1.2);
+        box(p, QRectF(0, 0, 24, 14), colour::amp, 1.5);
+        for (int r = 0; r < 2; ++r)
+            knobs(p, 3.5, 3.5 + r * 4, 3.4, 6, 1.1, colour::metalLight);
+        flat(p, QRectF(3, 11, 18, 1.5), colour::steelBlue);
+    });
+}
+
+const std::map<QString, Routine> table = {
+    {"Wedge", [](const Item &) { return wedge(36, 26, true); }},
+    {"LowProfile", [](const Item &) { return wedge(44, 20, true); }},
+    {"SideFill", [](const Item &) { return sideFill(); }},
+    {"IEM", [](const Item &) { return iem(true); }},
+    {"IEMwired", [](const Item &) { return iem(false); }},
+    {"Personal_Sys", [](const Item &) { return personal(); }},
+};
+
+const Registrar reg("monitor", byLabel(table, [](const Item &) { return wedge(36, 26, true); }));
+
+} // namespace
+} // namespace art

@@ -1,0 +1,337 @@
+// People seen from above, facing the audience, with their instruments: head (hair at
+// the back, face at the front), shoulders, arms reaching to the instrument; seated players
+// show their knees, standing ones the toes of their shoes.
+#include "draw_instruments.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace art::inst {
+
+namespace {
+
+using namespace colour;
+
+enum class Plays {
+    Nothing, Guitar, Bass, Acoustic, Banjo, Dobro, Mandolin, Violin, Cello, UprightBass, Accordion, Keys, Keytar,
+    Sax, BariSax, SopranoSax, Trumpet, Trombone, Congas, Drums, Baton, Dance, Mic, Bagpipes, Zinfonia
+};
+enum class Hair { Short, Long, Bald, Bun };
+
+struct Person {
+    Plays plays;
+    QColor shirt;
+    QColor hair;
+    Hair style = Hair::Short;
+    bool seated = false;
+    double build = 1.0; // shoulder width factor
+    QColor skinTone = skin;
+};
+
+const QColor blue{78, 104, 150}, green{84, 124, 84}, purple{112, 84, 140}, red{160, 74, 62}, charcoal{72, 72, 78},
+    teal{60, 122, 124}, mustard{190, 150, 60}, plum{130, 60, 90}, brown{120, 90, 60};
+const QColor black{34, 30, 28}, darkBrown{78, 50, 32}, auburn{140, 70, 40}, blonde{214, 178, 102}, grey{150, 150, 150};
+const QColor deepSkin{150, 100, 72}, midSkin{196, 146, 108};
+
+const QHash<QString, Person> &people()
+{
+    static const QHash<QString, Person> table = {
+        {"Accordionist", {Plays::Accordion, red, darkBrown}},
+        {"AcouSeated", {Plays::Acoustic, teal, black, Hair::Short, true}},
+        {"AcouWhite", {Plays::UprightBass, charcoal, grey}},
+        {"Acoubassist", {Plays::UprightBass, brown, darkBrown, Hair::Short, false, 1.05, midSkin}},
+        {"BanjoPlayer", {Plays::Banjo, mustard, auburn}},
+        {"BassistOne", {Plays::Bass, charcoal, black, Hair::Short, false, 1.05, deepSkin}},
+        {"ElecBassist", {Plays::Bass, green, black, Hair::Long}},
+        {"ElecGuitarist1", {Plays::Guitar, red, darkBrown}},
+        {"Cellist", {Plays::Cello, charcoal, darkBrown, Hair::Short, true}},
+        {"Conductor", {Plays::Baton, QColor(40, 40, 46), grey}},
+        {"DobroPlayer", {Plays::Dobro, teal, auburn, Hair::Short, true}},
+        {"Drummer", {Plays::Drums, red, darkBrown, Hair::Short, true}},
+        {"DrummerOne", {Plays::Drums, mustard, black, Hair::Short, true, 1.0, deepSkin}},
+        {"ElecGuitarist", {Plays::Guitar, blue, darkBrown}},
+        {"FemAcoStand", {Plays::Acoustic, plum, blonde, Hair::Long, false, 0.88}},
+        {"femacoustic", {Plays::Acoustic, teal, auburn, Hair::Long, true, 0.88}},
+        {"FemGuitarist", {Plays::Guitar, purple, black, Hair::Long, false, 0.88}},
+        {"StandingFemKey", {Plays::Keys, red, blonde, Hair::Long, false, 0.88}},
+        {"FemPerc", {Plays::Congas, green, black, Hair::Bun, false, 0.88, midSkin}},
+        {"FemKeySeated", {Plays::Keys, blue, auburn, Hair::Long, true, 0.88}},
+        {"Generic", {Plays::Nothing, grey, darkBrown}},
+        {"Woman4", {Plays::Nothing, teal, black, Hair::Long, false, 0.88, deepSkin}},
+        {"AcouGuitarist", {Plays::Acoustic, green, darkBrown}},
+        {"Keyboardist", {Plays::Keys, purple, darkBrown}},
+        {"KeytarPlayer", {Plays::Keytar, teal, black}},
+        {"Man1", {Plays::Nothing, blue, darkBrown}},
+        {"Man2", {Plays::Nothing, green, black, Hair::Short, false, 1.0, deepSkin}},
+        {"Man3", {Plays::Nothing, red, grey, Hair::Bald}},
+        {"MandolinPlayer", {Plays::Mandolin, mustard, darkBrown}},
+        {"Percussionist", {Plays::Congas, red, black, Hair::Short, false, 1.0, midSkin}},
+        {"PercussionistOne", {Plays::Congas, blue, black, Hair::Bald, false, 1.0, deepSkin}},
+        {"Piper", {Plays::Bagpipes, green, auburn}},
+        {"KeyboardistSeated2", {Plays::Keys, charcoal, grey, Hair::Short, true}},
+        {"Saxman", {Plays::BariSax, charcoal, black, Hair::Short, false, 1.0, deepSkin}},
+        {"Saxophonist", {Plays::Sax, blue, darkBrown}},
+        {"KeyboardistSeated", {Plays::Keys, green, darkBrown, Hair::Short, true}},
+        {"SopranoSaxPlayer", {Plays::SopranoSax, plum, darkBrown}},
+        {"Trombonist", {Plays::Trombone, teal, darkBrown}},
+        {"TrumpetPlayer", {Plays::Trumpet, red, black, Hair::Short, false, 1.0, midSkin}},
+        {"Violinist", {Plays::Violin, purple, blonde, Hair::Bun, false, 0.88}},
+        {"Woman1", {Plays::Nothing, red, auburn, Hair::Long, false, 0.88}},
+        {"Woman2", {Plays::Nothing, blue, blonde, Hair::Bun, false, 0.88}},
+        {"Woman3", {Plays::Nothing, purple, black, Hair::Long, false, 0.88, midSkin}},
+        {"ZinfoniaPlayer", {Plays::Zinfonia, brown, darkBrown, Hair::Short, true}},
+        {"Dancer", {Plays::Dance, plum, black, Hair::Bun, false, 0.86}},
+        {"Singer", {Plays::Mic, teal, auburn, Hair::Long, false, 0.88}},
+    };
+    return table;
+}
+
+// Where the figure's parts sit; the shoulders' centre is the origin.
+struct Pose {
+    QPointF rightHand, leftHand;   // the player's right is the picture's left
+    QPointF rightElbow, leftElbow; // empty point: straight arm
+};
+
+void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand)
+{
+    if (elbow.isNull())
+        elbow = shoulder + (hand - shoulder) * 0.45;
+    const QPointF sleeveEnd = shoulder + (elbow - shoulder) * 0.9;
+    limb(p, elbow, hand, 3.0, who.skinTone);
+    limb(p, shoulder, sleeveEnd, 4.6, who.shirt);
+    outlined(p, ellipse(hand, 2.1, 2.1), who.skinTone, 0.8);
+}
+
+void paintBody(QPainter &p, const Person &who, double halfWidth)
+{
+    // Shoulders and upper back: a rounded band, a little deeper behind than in front.
+    QPainterPath torso;
+    torso.addRoundedRect(QRectF(-halfWidth, -6, 2 * halfWidth, 12), 5.5, 5.5);
+    outlined(p, torso, who.shirt);
+}
+
+void paintHead(QPainter &p, const Person &who)
+{
+    const QPointF c(0, 0.5);
+    const double r = 5.6;
+    if (who.style == Hair::Long) // hair falling over the shoulders at the back
+        outlined(p, rect(-6.2, -5.5, 12.4, 9, 4), who.hair, 0.8);
+    for (double x : {-r, r}) // ears
+        outlined(p, ellipse(c + QPointF(x, 0.8), 1.3, 1.6), who.skinTone, 0.6);
+    const QPainterPath head = ellipse(c, r, r);
+    outlined(p, head, who.style == Hair::Bald ? who.skinTone : who.hair);
+    // The face: a skin crescent at the front, with a small nose pointing at the audience.
+    p.save();
+    p.setClipPath(head);
+    p.setPen(Qt::NoPen);
+    p.setBrush(who.skinTone);
+    const double faceTop = who.style == Hair::Bald ? -r : 0.8;
+    p.drawEllipse(QRectF(-r * 0.95, faceTop, r * 1.9, r * 2));
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(outline, 1));
+    p.drawEllipse(c, r, r);
+    if (who.style == Hair::Bun)
+        outlined(p, ellipse(c + QPointF(0, -r + 0.3), 2.4, 2), who.hair, 0.8);
+    outlined(p, ellipse(c + QPointF(0, r), 1.1, 1.2), who.skinTone, 0.6);
+}
+
+void paintLegs(QPainter &p, const Person &who, double halfWidth)
+{
+    if (who.seated) {
+        outlined(p, ellipse({0, 2}, halfWidth * 0.75, 7), QColor(44, 44, 48)); // the seat
+        for (double x : {-4.0, 4.0}) {
+            limb(p, {x, 3}, {x * 1.15, 15}, 5.0, trousers);
+            outlined(p, ellipse({x * 1.15, 17.2}, 2.3, 2.0), QColor(40, 34, 30), 0.8); // shoes
+        }
+    } else {
+        for (double x : {-4.2, 4.2})
+            outlined(p, ellipse({x, 6.5}, 2.4, 3.4), QColor(40, 34, 30), 0.8);
+    }
+}
+
+// Paints the instrument under the arms and returns where the hands go.
+Pose paintInstrument(QPainter &p, const Person &who, double hw)
+{
+    auto held = [&](const Strung &s, QPointF at, double angle, double scale = 1.0) {
+        p.save();
+        p.translate(at);
+        p.rotate(angle);
+        p.scale(scale, scale);
+        paintStrung(p, s);
+        p.restore();
+    };
+    auto along = [](QPointF at, double angle, double dist) {
+        const double a = qDegreesToRadians(angle);
+        return at + QPointF(std::cos(a), std::sin(a)) * dist;
+    };
+    const double y0 = who.seated ? 11 : 9.5; // the guitar's body sits on the belly or the lap
+    switch (who.plays) {
+    case Plays::Guitar:
+    case Plays::Bass:
+    case Plays::Acoustic:
+    case Plays::Banjo:
+    case Plays::Dobro:
+    case Plays::Mandolin: {
+        static const QHash<int, QString> names = {{int(Plays::Guitar), "ElectricGuitar"}, {int(Plays::Bass), "P_bass"},
+                                                  {int(Plays::Acoustic), "AcousticGuitar"}, {int(Plays::Banjo), "Banjo"},
+                                                  {int(Plays::Dobro), "Dobro"}, {int(Plays::Mandolin), "Mandolin"}};
+        Strung s = strungFor(names.value(int(who.plays)));
+        s.width *= 0.8; // seen at a slant across the belly
+        const QPointF at(-hw * 0.35, y0);
+        const double angle = -8;
+        held(s, at, angle);
+        return {along(at, angle, -s.length * 0.12) + QPointF(0, -1), along(at, angle, s.length * 0.42 + s.neck * 0.55),
+                {-hw - 1, 6}, {hw + 3, 8}};
+    }
+    case Plays::Violin: {
+        const Strung s = strungFor(QStringLiteral("Violin"));
+        const QPointF at(6, 5);
+        held(s, at, 35);
+        const QPointF bowHand(-hw - 1, 10);
+        paintBow(p, bowHand + QPointF(-2, 3), bowHand + QPointF(22, -9));
+        return {bowHand, along(at, 35, s.length * 0.42 + s.neck * 0.6), {-hw - 3, 6}, {hw + 2, 10}};
+    }
+    case Plays::Cello: {
+        const Strung s = strungFor(QStringLiteral("Cello"));
+        // Leaning back against the chest, the cello is seen shortened; its scroll is by
+        // the player's left ear.
+        const QPointF at(2, 24);
+        held(s, at, -80, 0.7);
+        paintBow(p, {-20, 22}, {8, 25});
+        return {{-14, 22.5}, {4.5, 8}, {-hw - 2, 12}, {hw + 1, 8}};
+    }
+    case Plays::UprightBass: {
+        const Strung s = strungFor(QStringLiteral("StringBass"));
+        const QPointF at(5, 22);
+        held(s, at, -70, 0.55);
+        return {{-2, 19}, along(at, -70, (s.length * 0.42 + s.neck * 0.5) * 0.55), {-hw - 1, 10}, {}};
+    }
+    case Plays::Zinfonia: {
+        const Strung s = strungFor(QStringLiteral("Zinfonia"));
+        const QPointF at(0, 14);
+        held(s, at, 0, 0.9);
+        outlined(p, rect(-6, 10.5, 16, 7, 1), woodDark);
+        limb(p, {-13, 14}, {-16, 17}, 1.2, metalDark);
+        return {{-16, 17}, {6, 18}, {-hw - 1, 9}, {hw + 2, 12}};
+    }
+    case Plays::Accordion: {
+        outlined(p, rect(-11, 6, 22, 10, 1), QColor(60, 60, 64));
+        for (double x = -7; x < 7; x += 2.2) // bellows
+            line(p, {x, 6.5}, {x, 15.5}, QColor(150, 150, 156), 0.6);
+        outlined(p, rect(-13, 5, 4.5, 12, 1), red);  // bass end
+        outlined(p, rect(8.5, 5, 4.5, 12, 1), red);  // keyboard end
+        outlined(p, rect(10.5, 5.5, 2, 11), whiteKey, 0.5);
+        return {{-11, 11}, {11.5, 10}, {-hw - 1, 6}, {hw + 1, 6}};
+    }
+    case Plays::Keys:
+    case Plays::Keytar: {
+        if (who.plays == Plays::Keytar) {
+            p.save();
+            p.translate(-hw * 0.3, y0);
+            p.rotate(-10);
+            outlined(p, rect(-12, -5, 26, 10, 3), QColor(200, 60, 60));
+            outlined(p, rect(-9, -4, 20, 4.5), whiteKey, 0.6);
+            for (double x = -7; x < 10; x += 2.5)
+                outlined(p, rect(x, -4, 1.2, 2.6), outline, 0);
+            outlined(p, rect(14, -2, 14, 4, 1.5), QColor(200, 60, 60));
+            p.restore();
+            return {{-hw * 0.3 - 6, y0 - 2}, {hw * 0.3 + 12, y0 - 5}, {-hw - 1, 6}, {hw + 2, 7}};
+        }
+        Keys k = keysFor(QStringLiteral("PianoSynth"));
+        k.stand = Keys::None;
+        p.save();
+        p.translate(-k.width / 2, who.seated ? 12 : 9);
+        paintKeys(p, k);
+        p.restore();
+        const double ky = (who.seated ? 12 : 9) + 2;
+        return {{-8, ky}, {8, ky}, {-hw - 1, ky - 3}, {hw + 1, ky - 3}};
+    }
+    case Plays::Sax:
+    case Plays::BariSax:
+    case Plays::SopranoSax: {
+        const QString name = who.plays == Plays::Sax ? "Sax" : who.plays == Plays::BariSax ? "BaritoneSax" : "SopranoSax";
+        p.save();
+        p.translate(0, 7);
+        // Held upright, the horn is seen foreshortened from above.
+        const bool soprano = who.plays == Plays::SopranoSax;
+        p.rotate(soprano ? 0 : 18);
+        p.scale(soprano ? 0.7 : 0.62, soprano ? 0.7 : 0.62);
+        paintWind(p, name);
+        p.restore();
+        return {soprano ? QPointF(-1.5, 17) : QPointF(-4, 14), QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+    }
+    case Plays::Trumpet:
+    case Plays::Trombone: {
+        p.save();
+        p.translate(0, 6.5);
+        paintWind(p, who.plays == Plays::Trumpet ? "Trumpet" : "Trombone");
+        p.restore();
+        if (who.plays == Plays::Trumpet)
+            return {{-1.5, 15}, {1.5, 12}, {-hw + 2, 8}, {hw - 2, 8}};
+        return {{-2, 30}, {1.5, 12}, {-hw + 1, 10}, {hw - 1, 8}};
+    }
+    case Plays::Congas: {
+        for (const auto &[c, r] : {std::pair{QPointF(-8, 16), 7.5}, std::pair{QPointF(8, 16), 7.0}}) {
+            outlined(p, ellipse(c, r, r), wood);
+            outlined(p, ellipse(c, r - 1.6, r - 1.6), drumHead, 0.6);
+        }
+        return {{-8, 14}, {8, 14}, {-hw - 1, 8}, {hw + 1, 8}};
+    }
+    case Plays::Drums: {
+        // Hi-hat at the player's left, snare between the knees; sticks in the hands.
+        outlined(p, ellipse({0, 20}, 7, 7), metalLight);
+        outlined(p, ellipse({0, 20}, 5.8, 5.8), drumHead, 0.6);
+        outlined(p, ellipse({15, 17}, 7, 7), brass);
+        outlined(p, ellipse({15, 17}, 1.5, 1.5), brassDark, 0.5);
+        limb(p, {-5, 15}, {-2, 22}, 0.9, woodMid);
+        limb(p, {7, 13}, {13, 18}, 0.9, woodMid);
+        return {{-5, 15}, {7, 13}, {-hw - 1, 8}, {hw + 1, 7}};
+    }
+    case Plays::Baton: {
+        limb(p, {-12, 9}, {-19, 21}, 0.8, whiteKey);
+        return {{-12, 9}, {11, 10}, {-hw - 3, 5}, {hw + 3, 5}};
+    }
+    case Plays::Dance:
+        return {{-hw - 14, 3}, {hw + 14, -2}, {-hw - 6, 1}, {hw + 6, 0}};
+    case Plays::Mic:
+        limb(p, {-3.5, 9}, {-1.5, 16}, 1.4, QColor(40, 40, 44));
+        outlined(p, ellipse({-3.7, 8.2}, 2, 2), metal, 0.7);
+        return {{-2, 14}, {hw - 1, 9}, {-hw + 1, 9}, {}};
+    case Plays::Bagpipes: {
+        outlined(p, ellipse({10, 6}, 6, 7.5), QColor(70, 90, 70));
+        for (double dx : {4.0, 8.0, 12.0}) // drones over the left shoulder
+            limb(p, {10, 4}, {dx + 2, -18 + dx * 0.5}, 1.2, woodDeep);
+        limb(p, {0, 7}, {0, 20}, 1.4, woodDeep); // chanter
+        return {{-1.5, 15}, {1.5, 11}, {-hw + 1, 9}, {hw + 1, 9}};
+    }
+    case Plays::Nothing:
+        break;
+    }
+    return {{-hw - 1.5, 7}, {hw + 1.5, 7}, {-hw - 1, 3}, {hw + 1, 3}};
+}
+
+void paintPerson(QPainter &p, const Person &who)
+{
+    const double hw = 12.5 * who.build;
+    if (who.plays == Plays::Baton) // the conductor stands on a podium
+        outlined(p, rect(-15, -12, 30, 30, 1), QColor(92, 80, 70));
+    paintLegs(p, who, hw);
+    const Pose pose = paintInstrument(p, who, hw);
+    paintBody(p, who, hw);
+    paintArm(p, who, {-hw + 2.5, 0.5}, pose.rightElbow, pose.rightHand);
+    paintArm(p, who, {hw - 2.5, 0.5}, pose.leftElbow, pose.leftHand);
+    paintHead(p, who);
+}
+
+Drawing drawPerson(const Item &item)
+{
+    const Person who = people().value(item.label, Person{Plays::Nothing, colour::trousers, darkBrown});
+    return recorded([who](QPainter &p) { paintPerson(p, who); });
+}
+
+const Registrar reg("person", drawPerson);
+
+} // namespace
+
+} // namespace art::inst

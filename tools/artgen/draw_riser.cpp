@@ -1,0 +1,109 @@
+// Stage structure seen from above: barriers, drum shields, sandbags, stairs and truss.
+#include "Shapes.h"
+
+namespace art {
+namespace {
+using namespace shapes;
+
+const QColor perspex{186, 216, 226}, perspexEdge{110, 150, 170}, canvasBag{196, 178, 128},
+    tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
+
+Drawing barricade()
+{
+    return drawing(72, 28, [](QPainter &p) {
+        box(p, QRectF(0, 6, 72, 22), alu, 0); // the footplate on the audience side
+        for (double y = 10; y < 27; y += 3)
+            line(p, {2, y}, {70, y}, colour::metal, 0.6);
+        box(p, QRectF(0, 0, 72, 7), colour::metalDark, 1); // the upright frame, stage side
+        for (double x : {0.0, 34.0, 68.0})
+            box(p, QRectF(x, 0, 4, 9), colour::metal, 0, 0.7);
+    });
+}
+
+// Clear panels joined at hinges, set in an arc in front of the kit.
+Drawing drumShield(int panels)
+{
+    const double w = panels == 1 ? 38 : panels == 2 ? 64 : 90, h = panels == 1 ? 22 : panels == 2 ? 32 : 42;
+    return drawing(w, h, [=](QPainter &p) {
+        const double r = panels == 1 ? 26 : panels == 2 ? 38 : 48;
+        const QPointF c(w / 2, h - 4 - r);
+        const double span = panels == 1 ? 84 : panels == 2 ? 110 : 140;
+        std::vector<QPointF> pts;
+        for (int i = 0; i <= panels; ++i)
+            pts.push_back(polar(c, r, 90 - span / 2 + i * span / panels));
+        for (int i = 0; i < panels; ++i) {
+            QPolygonF pl({pts[i], pts[i + 1], pts[i + 1] + QPointF(0, 3), pts[i] + QPointF(0, 3)});
+            poly(p, pl, perspex, 0.9);
+            line(p, pts[i] + QPointF(0, 1.5), pts[i + 1] + QPointF(0, 1.5), perspexEdge, 0.5);
+        }
+        for (const QPointF &q : pts) {
+            rod(p, q + QPointF(0, 1.5), q + QPointF(0, -9), 1.2, colour::metalDark); // feet reach back
+            disc(p, q + QPointF(0, 1.5), 1.5, colour::metalDark, 0.6);               // hinges
+        }
+    });
+}
+
+Drawing stairs(bool rails, double w, double h, int steps)
+{
+    return drawing(w, h, [=](QPainter &p) {
+        const double inset = rails ? 4 : 0;
+        const double step = h / steps;
+        for (int i = 0; i < steps; ++i) {
+            const QColor c = QColor::fromHsvF(tread.hsvHueF(), tread.hsvSaturationF(),
+                                              tread.valueF() - 0.05 * i); // lower treads darker
+            box(p, QRectF(inset, i * step, w - 2 * inset, step + 1), c, 0);
+            line(p, {inset + 1, i * step + step - 1.5}, {w - inset - 1, i * step + step - 1.5}, treadEdge, 0.6);
+        }
+        if (rails)
+            for (double x : {0.0, w - 4})
+                box(p, QRectF(x, 0, 4, h), colour::metal, 1.5);
+    });
+}
+
+Drawing truss(double len, bool square)
+{
+    const double h = square ? 20 : 18;
+    return drawing(len, h, [=](QPainter &p) {
+        const double a = 2, b = h - 2;
+        QPainterPath lace;
+        for (double x = 2; x < len - 6; x += 8) {
+            lace.moveTo(x, a);
+            lace.lineTo(x + 4, b);
+            lace.lineTo(x + 8, a);
+        }
+        p.setPen(ink(1.2, colour::metalDark));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lace);
+        for (double y : {a, b})
+            rod(p, {1, y}, {len - 1, y}, 1.8, alu);
+        if (!square)
+            rod(p, {1, h / 2}, {len - 1, h / 2}, 1.2, alu); // the top chord, over the middle
+        for (double x : {1.0, len - 4})
+            box(p, QRectF(x, 0, 3, h), colour::metalDark, 0, 0.7); // end plates
+    });
+}
+
+const std::map<QString, Routine> table = {
+    {"Barricade", [](const Item &) { return barricade(); }},
+    {"DrumShield1", [](const Item &) { return drumShield(1); }},
+    {"DrumShield2", [](const Item &) { return drumShield(2); }},
+    {"DrumShield3", [](const Item &) { return drumShield(3); }},
+    {"Sandbag",
+     [](const Item &) {
+         return drawing(28, 16, [](QPainter &p) {
+             box(p, QRectF(0, 1, 28, 15), canvasBag, 5);
+             line(p, {6, 3}, {6, 14}, QColor(150, 130, 90), 0.8);
+             line(p, {22, 3}, {22, 14}, QColor(150, 130, 90), 0.8);
+             box(p, QRectF(11, 0, 6, 4), colour::metalDark, 1, 0.7); // the carry strap
+         });
+     }},
+    {"Stairs", [](const Item &) { return stairs(false, 54, 54, 4); }},
+    {"Steps", [](const Item &) { return stairs(true, 54, 40, 3); }},
+    {"Truss", [](const Item &) { return truss(144, false); }},
+    {"SquareTruss", [](const Item &) { return truss(144, true); }},
+};
+
+const Registrar reg("riser/stair/truss/barrier", byLabel(table, [](const Item &) { return truss(144, false); }));
+
+} // namespace
+} // namespace art

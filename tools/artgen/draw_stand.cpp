@@ -1,0 +1,143 @@
+// Instrument and music stands, empty or loaded, seen from above; the player stands upstage.
+#include "Shapes.h"
+
+namespace art {
+namespace {
+using namespace shapes;
+
+const QColor tube{60, 60, 64}, paper{244, 240, 228}, lamp{236, 200, 96}, panel{44, 52, 78},
+    rubber{34, 34, 36};
+
+// A guitar resting in a stand, leaning back: body in front, neck and head up the picture.
+void leaningGuitar(QPainter &p, double cx, double bottom, QColor body)
+{
+    rod(p, {cx, bottom - 14}, {cx, bottom - 27}, 2, colour::woodMid);
+    box(p, QRectF(cx - 2, bottom - 31, 4, 5), colour::woodDark, 1, 0.8);
+    QPainterPath g;
+    const double y = bottom - 16;
+    g.moveTo(cx, y);
+    g.cubicTo(cx + 5, y - 1, cx + 5, y + 4, cx + 4, y + 6);
+    g.cubicTo(cx + 8, y + 8, cx + 7, y + 16, cx, y + 16);
+    g.cubicTo(cx - 7, y + 16, cx - 8, y + 8, cx - 4, y + 6);
+    g.cubicTo(cx - 5, y + 4, cx - 5, y - 1, cx, y);
+    path(p, g, body);
+    disc(p, {cx, y + 6}, 1.5, colour::woodDeep, 0.4);
+    flat(p, QRectF(cx - 2.5, y + 10, 5, 1.2), colour::outline);
+}
+
+// An empty A-frame cradle for one guitar.
+void cradle(QPainter &p, double cx, double y)
+{
+    rod(p, {cx - 5, y + 12}, {cx, y + 2}, 1.2, tube); // legs
+    rod(p, {cx + 5, y + 12}, {cx, y + 2}, 1.2, tube);
+    p.setPen(ink(2.6, rubber));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(cx - 5, y + 8, 10, 8), 180 * 16, 180 * 16); // the rubber-lined cradle
+    rod(p, {cx, y}, {cx, y + 4}, 1.8, tube);                      // neck rest post
+}
+
+Drawing guitarStands(int n, bool loaded, double pitch = 18)
+{
+    const double w = n * pitch, h = loaded ? 34 : 18;
+    const QColor bodies[] = {colour::wood, colour::bassRed, QColor(60, 62, 70), colour::woodMid,
+                             colour::wood};
+    return drawing(w, h, [=](QPainter &p) {
+        if (n > 3)
+            rod(p, {2, h - 4}, {w - 2, h - 4}, 2, tube);
+        for (int i = 0; i < n; ++i) {
+            const double cx = pitch / 2 + i * pitch;
+            cradle(p, cx, h - 18);
+            if (loaded)
+                leaningGuitar(p, cx, h - 1, bodies[i % 5]);
+        }
+    });
+}
+
+// A keyboard stand: two arms front to back, joined by the cross tube; `tiers` 2 adds a back tier.
+Drawing keyStand(int tiers)
+{
+    const double w = 72, h = tiers == 2 ? 34 : 22;
+    return drawing(w, h, [=](QPainter &p) {
+        rod(p, {6, 4}, {w - 6, h - 4}, 1.4, colour::metal); // legs of the X
+        rod(p, {6, h - 4}, {w - 6, 4}, 1.4, colour::metal);
+        for (int t = 0; t < tiers; ++t) {
+            const double y0 = t == 0 ? h - 20 : 1, y1 = t == 0 ? h - 1 : 15;
+            for (double x : {8.0, w - 8}) {
+                rod(p, {x, y0 + 1}, {x, y1 - 1}, 2.2, t == 0 ? tube : QColor(84, 84, 90));
+                disc(p, {x, y1 - 1.5}, 1.6, rubber, 0.6);
+            }
+        }
+        disc(p, {w / 2, h / 2}, 2.2, colour::metalDark, 0.8);
+    });
+}
+
+// A column stand: one upright on a flat base, two tiers of arms reaching back to the player.
+Drawing apexStand()
+{
+    const double w = 44, h = 36;
+    return drawing(w, h, [=](QPainter &p) {
+        box(p, QRectF(2, h - 5, w - 4, 5), tube, 1.5); // base foot across the front
+        const QPointF c(w / 2, h - 8);
+        for (double s : {-1.0, 1.0}) {
+            rod(p, c, {w / 2 + s * 20, 2}, 2.2, QColor(84, 84, 90)); // upper tier
+            rod(p, c, {w / 2 + s * 13, 12}, 2.2, tube);              // lower tier
+            disc(p, {w / 2 + s * 20, 2.5}, 1.6, rubber, 0.6);
+            disc(p, {w / 2 + s * 13, 12.5}, 1.6, rubber, 0.6);
+        }
+        disc(p, c, 3.5, tube, 1);
+    });
+}
+
+Drawing musicStand(int lamps)
+{
+    return drawing(30, 22, [=](QPainter &p) {
+        tripod(p, {15, 14}, 8, 90, colour::metal, 1.2);
+        box(p, QRectF(0, 2, 30, 6), tube, 0.5);
+        flat(p, QRectF(3, 3, 11, 4), paper); // the sheet music, open
+        flat(p, QRectF(16, 3, 11, 4), paper);
+        line(p, {15, 3}, {15, 7}, colour::outline, 0.6);
+        for (int i = 0; i < lamps; ++i) {
+            const double x = lamps == 1 ? 15 : 8 + i * 14;
+            rod(p, {x, 2}, {x, 0.5}, 1, tube);
+            poly(p, QPolygonF({{x - 3, 0}, {x + 3, 0}, {x + 2, 3}, {x - 2, 3}}), lamp, 0.8);
+        }
+    });
+}
+
+Drawing bigBand(bool chair)
+{
+    const double h = chair ? 36 : 16, top = chair ? 20 : 0;
+    return drawing(32, h, [=](QPainter &p) {
+        if (chair) {
+            box(p, QRectF(7, 0, 18, 4), colour::woodDark, 1.5); // backrest
+            box(p, QRectF(8, 3, 16, 14), colour::wood, 2);
+        }
+        box(p, QRectF(0, top, 32, 16), panel); // the front panel and desk
+        flat(p, QRectF(3, top + 2, 12, 7), paper);
+        flat(p, QRectF(17, top + 2, 12, 7), paper);
+        flat(p, QRectF(5, top + 11, 22, 2), colour::brass);
+    });
+}
+
+const std::map<QString, Routine> table = {
+    {"ApexStand", [](const Item &) { return apexStand(); }},
+    {"KeyStand", [](const Item &) { return keyStand(1); }},
+    {"DoubleKeyStand", [](const Item &) { return keyStand(2); }},
+    {"GuitarStand", [](const Item &) { return guitarStands(1, false); }},
+    {"DoubleGuitarStand", [](const Item &) { return guitarStands(2, false); }},
+    {"TripleGuitarStand", [](const Item &) { return guitarStands(3, false); }},
+    {"GuitarOnStand", [](const Item &) { return guitarStands(1, true, 20); }},
+    {"DoubleGuitarsOnStand", [](const Item &) { return guitarStands(2, true); }},
+    {"TripleGuitarsOnStand", [](const Item &) { return guitarStands(3, true); }},
+    {"GunRack", [](const Item &) { return guitarStands(5, false, 15); }},
+    {"Waxes", [](const Item &) { return guitarStands(5, true, 15); }},
+    {"MusicStand", [](const Item &) { return musicStand(0); }},
+    {"MusicStand_w/Lamp", [](const Item &) { return musicStand(1); }},
+    {"BigBand", [](const Item &) { return bigBand(false); }},
+    {"BigBand_w", [](const Item &) { return bigBand(true); }},
+};
+
+const Registrar reg("instrument/music stand", byLabel(table, [](const Item &) { return musicStand(0); }));
+
+} // namespace
+} // namespace art

@@ -1,0 +1,267 @@
+// String instruments: guitars, basses, the violin family, banjos, lutes, harp, steels.
+#include "draw_instruments.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace art::inst {
+
+namespace {
+
+using namespace colour;
+
+// True when the painter draws at print scale, where fine detail is worth drawing.
+bool fine(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
+
+QPainterPath unite(std::initializer_list<QPainterPath> parts)
+{
+    QPainterPath out;
+    for (const QPainterPath &part : parts)
+        out = out.united(part);
+    return out.simplified();
+}
+
+QPainterPath bodyPath(const Strung &s)
+{
+    const double L = s.length, W = s.width;
+    switch (s.body) {
+    case Body::Electric:
+        // A double-cutaway solid body: a round lower bout and two horns either side of the neck.
+        return unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
+                      ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
+    case Body::Violin:
+        return unite({ellipse({-L * 0.25, 0}, L * 0.26, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.42),
+                      ellipse({0, 0}, L * 0.2, W * 0.3)});
+    case Body::Acoustic:
+    case Body::Resonator:
+        return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
+                      ellipse({0, 0}, L * 0.22, W * 0.36)});
+    case Body::Round:
+    case Body::Gourd:
+        return ellipse({0, 0}, L * 0.5, W * 0.5);
+    case Body::Teardrop: {
+        QPainterPath path(QPointF(L / 2, 0));
+        path.cubicTo(L * 0.25, -W * 0.62, -L * 0.5, -W * 0.62, -L * 0.5, 0);
+        path.cubicTo(-L * 0.5, W * 0.62, L * 0.25, W * 0.62, L / 2, 0);
+        return path;
+    }
+    case Body::Triangle: {
+        QPainterPath path(QPointF(-L / 2, -W / 2));
+        path.quadTo(-L * 0.58, 0, -L / 2, W / 2);
+        path.lineTo(L / 2, W * 0.06);
+        path.lineTo(L / 2, -W * 0.06);
+        path.closeSubpath();
+        return path;
+    }
+    case Body::Steel:
+    case Body::Harp:
+        break;
+    }
+    return rect(-L / 2, -W / 2, L, W, 2);
+}
+
+void paintNeck(QPainter &p, const Strung &s, double from)
+{
+    const double head = std::max(5.0, s.neck * 0.2);
+    const double to = from + s.neck - head;
+    const double nw = s.neckWidth;
+    const bool violin = s.body == Body::Violin;
+    // Head: a scroll for the violin family, a peg head for the rest.
+    if (violin) {
+        outlined(p, rect(to - 1, -nw * 0.4, head * 0.6, nw * 0.8, 1), woodMid);
+        outlined(p, ellipse({to + head * 0.55, 0}, head * 0.4, nw * 0.55), woodMid);
+    } else {
+        const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
+        outlined(p, rect(to - 0.5, -nw * 0.75, head, nw * 1.5, 1.5), headFill);
+        if (fine(p)) {
+            const int pegs = std::min(s.strings, 12);
+            for (int i = 0; i < (pegs + 1) / 2; ++i) {
+                const double x = to + 1.5 + i * (head - 2.5) / std::max(1, (pegs + 1) / 2 - 1 + (pegs < 3));
+                p.setPen(QPen(outline, 0.3));
+                p.setBrush(metalLight);
+                p.drawEllipse(QPointF(x, -nw * 0.95), 0.7, 0.7);
+                p.drawEllipse(QPointF(x, nw * 0.95), 0.7, 0.7);
+            }
+        }
+    }
+    outlined(p, rect(from, -nw / 2, to - from, nw), violin ? QColor(40, 36, 34) : woodDark);
+    if (fine(p)) {
+        if (!violin)
+            for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
+                line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
+        const int shown = std::min(s.strings, 6);
+        for (int i = 0; i < shown; ++i) {
+            const double y = -nw / 2 + nw * (i + 0.5) / shown;
+            line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.25);
+        }
+    }
+}
+
+void paintSteel(QPainter &p, const Strung &s)
+{
+    const double L = s.length, W = s.width;
+    if (s.body == Body::Steel && L > 40) { // pedal steel: legs at the corners, pedal rack at the front
+        for (QPointF c : {QPointF(-L / 2 + 3, -W / 2 + 2), QPointF(L / 2 - 3, -W / 2 + 2), QPointF(-L / 2 + 3, W / 2 - 2),
+                          QPointF(L / 2 - 3, W / 2 - 2)})
+            outlined(p, ellipse(c, 2, 2), metal);
+        outlined(p, rect(-L * 0.3, W / 2, L * 0.35, 5, 1), metalDark);
+        for (int i = 0; i < 3; ++i)
+            outlined(p, rect(-L * 0.27 + i * L * 0.1, W / 2 + 4, 3, 3, 0.5), metal);
+    }
+    outlined(p, rect(-L / 2, -W / 2, L, W, 2), s.fill);
+    outlined(p, rect(-L / 2 + 3, -W / 2 + 2.5, L - 6, W - 5, 1), QColor(34, 32, 32));
+    const int strings = std::min(s.strings, 10);
+    for (int i = 0; i < strings; ++i) {
+        const double y = -W / 2 + 3.5 + (W - 7) * (i + 0.5) / strings;
+        if (fine(p) || i % 2 == 0)
+            line(p, {-L / 2 + 4, y}, {L / 2 - 4, y}, metalLight, fine(p) ? 0.3 : 0.6);
+    }
+    outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
+}
+
+void paintHarp(QPainter &p, const Strung &s)
+{
+    // Seen from above the harp is a long narrow triangle: soundboard along the bottom edge
+    // of the frame, the column at the far end, strings fanning between.
+    const double L = s.length, W = s.width;
+    QPainterPath frame(QPointF(-L / 2, W / 2));
+    frame.lineTo(L / 2, W / 2);
+    frame.quadTo(L / 2 + 2, -W / 2, L / 2 - 4, -W / 2);
+    frame.quadTo(0, -W * 0.2, -L / 2, W / 2 - 3);
+    frame.closeSubpath();
+    outlined(p, frame, wood);
+    for (int i = 1; i < 9; ++i) {
+        const double x = -L / 2 + L * i / 9.5;
+        line(p, {x, W / 2 - 1.5}, {x, W / 2 - 2.5 - (W - 4) * i / 9.5}, brassDark, fine(p) ? 0.3 : 0.7);
+    }
+    outlined(p, rect(-L / 2, W / 2 - 3, L, 4, 1.5), woodDark); // soundboard
+    outlined(p, rect(L / 2 - 4, -W / 2, 5, W + 1, 2), woodMid);  // column
+}
+
+} // namespace
+
+Strung strungFor(const QString &label)
+{
+    static const QHash<QString, Strung> table = {
+        {"ElectricGuitar", {Body::Electric, 27, 19, 31, 3, wood, 6}},
+        {"P_bass", {Body::Electric, 30, 20, 44, 3.4, bassRed, 4, QColor(120, 74, 50)}},
+        {"AcousticGuitar", {Body::Acoustic, 30, 23, 30, 3.2, wood, 6}},
+        {"TwelveString", {Body::Acoustic, 31, 24, 31, 4, woodMid, 12}},
+        {"Azerisaz", {Body::Teardrop, 24, 15, 40, 2.6, woodMid, 8}},
+        {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
+        {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
+        {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
+        {"Charango", {Body::Acoustic, 17, 11, 19, 2.6, wood, 10}},
+        {"Cuatro", {Body::Acoustic, 22, 17, 22, 2.8, wood, 4}},
+        {"Guitarron", {Body::Acoustic, 34, 32, 28, 3.6, woodDark, 6}},
+        {"Harp", {Body::Harp, 54, 18, 0, 0, wood, 40}},
+        {"LapSteel", {Body::Steel, 44, 11, 0, 0, woodMid, 6}},
+        {"Lute", {Body::Teardrop, 28, 21, 22, 3.2, woodMid, 11}},
+        {"Mandolin", {Body::Teardrop, 17, 15, 17, 2.6, wood, 8}},
+        {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
+        {"Sitar", {Body::Gourd, 22, 22, 54, 4.4, woodMid, 7}},
+        {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
+        {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
+        {"Tiple", {Body::Acoustic, 22, 17, 24, 2.8, wood, 10}},
+        {"Tumbi", {Body::Round, 9, 9, 24, 2, woodMid, 1}},
+        {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
+        {"Viola", {Body::Violin, 24, 15, 17, 2.4, woodMid, 4}},
+        {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
+        {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
+        {"Bouzouki", {Body::Teardrop, 22, 21, 36, 2.8, woodMid, 8}},
+        {"Oud", {Body::Teardrop, 30, 26, 13, 3.4, woodMid, 11}},
+        {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6}},
+    };
+    return table.value(label, table.value(QStringLiteral("AcousticGuitar")));
+}
+
+void paintStrung(QPainter &p, const Strung &s)
+{
+    if (s.body == Body::Steel)
+        return paintSteel(p, s);
+    if (s.body == Body::Harp)
+        return paintHarp(p, s);
+    const double L = s.length, W = s.width;
+    const double neckFrom = s.body == Body::Round || s.body == Body::Gourd ? L * 0.4 : L * 0.42;
+    if (s.body == Body::Gourd) // the sitar's second, smaller gourd under the neck's top
+        outlined(p, ellipse({neckFrom + s.neck * 0.72, 0}, 4, 4), woodMid);
+    paintNeck(p, s, neckFrom);
+    const QPainterPath body = bodyPath(s);
+    outlined(p, body, s.fill);
+    switch (s.body) {
+    case Body::Electric: {
+        QPainterPath guard = ellipse({-L * 0.08, W * 0.16}, L * 0.2, W * 0.2).intersected(body);
+        outlined(p, guard, s.guard, 0.6);
+        for (double x : {-L * 0.2, L * 0.1})
+            outlined(p, rect(x - 1.2, -W * 0.16, 2.4, W * 0.32, 0.6), QColor(36, 36, 38), 0.5);
+        outlined(p, rect(-L * 0.36, -W * 0.14, 1.6, W * 0.28), metalDark, 0.5); // bridge
+        break;
+    }
+    case Body::Acoustic:
+        outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
+        outlined(p, rect(-L * 0.3, -W * 0.2, 2, W * 0.4, 0.5), woodDark, 0.5);
+        break;
+    case Body::Resonator:
+        outlined(p, ellipse({-L * 0.14, 0}, W * 0.33, W * 0.33), metalLight, 0.6);
+        outlined(p, ellipse({-L * 0.14, 0}, W * 0.12, W * 0.12), metalDark, 0.5);
+        break;
+    case Body::Violin:
+        outlined(p, rect(-L * 0.12, -s.neckWidth / 2, L * 0.56, s.neckWidth, 1), QColor(40, 36, 34), 0.5);
+        if (fine(p))
+            for (double y : {-W * 0.24, W * 0.24})
+                line(p, {-L * 0.16, y}, {L * 0.02, y}, QColor(40, 30, 24), 0.5);
+        outlined(p, rect(-L * 0.2, -W * 0.2, 1.2, W * 0.4), woodDark, 0.4); // bridge
+        break;
+    case Body::Round:
+        p.setPen(QPen(metalDark, std::max(1.0, W * 0.08)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(0, 0), L * 0.44, W * 0.44);
+        outlined(p, rect(-L * 0.15, -W * 0.15, 1.4, W * 0.3), woodDark, 0.4);
+        break;
+    case Body::Teardrop:
+    case Body::Triangle:
+    case Body::Gourd:
+        outlined(p, ellipse({s.body == Body::Triangle ? -L * 0.05 : L * 0.1, 0}, W * 0.13, W * 0.13),
+                 QColor(40, 30, 24), 0.5);
+        if (s.body == Body::Teardrop && fine(p))
+            for (double y = -W * 0.4; y <= W * 0.41; y += W * 0.1) // the staves of a bowl back
+                line(p, {-L * 0.46, y * 0.7}, {-L * 0.2, y}, woodDark, 0.25);
+        break;
+    case Body::Steel:
+    case Body::Harp:
+        break;
+    }
+}
+
+void paintBow(QPainter &p, QPointF a, QPointF b)
+{
+    limb(p, a, b, 0.8, woodDeep);
+    p.setPen(QPen(QColor(226, 220, 200), 0.5));
+    p.drawLine(a + QPointF(0, 0.8), b + QPointF(0, 0.8));
+}
+
+namespace {
+
+Drawing drawStrung(const Item &item)
+{
+    const Strung s = strungFor(item.label);
+    const bool zinfonia = item.label == QLatin1String("Zinfonia");
+    // Alone, an instrument lies with its neck upstage and its body towards the audience.
+    return recorded([s, zinfonia](QPainter &p) {
+        p.rotate(s.body == Body::Steel || s.body == Body::Harp ? 0 : -90);
+        paintStrung(p, s);
+        if (zinfonia) { // the hurdy-gurdy's key box along the strings and its crank at the tail
+            outlined(p, rect(-s.length * 0.1, -4, s.length * 0.62, 8, 1), woodDark);
+            for (int i = 0; i < 6; ++i)
+                outlined(p, rect(-s.length * 0.05 + i * 2.6, 3.5, 1.6, 2.2), whiteKey, 0.4);
+            limb(p, {-s.length * 0.5, 0}, {-s.length * 0.5 - 5, 3}, 1.2, metalDark);
+            outlined(p, ellipse({-s.length * 0.5 - 5, 3}, 1.6, 1.6), woodDark);
+        }
+    });
+}
+
+const Registrar reg("string instrument", drawStrung);
+
+} // namespace
+
+} // namespace art::inst

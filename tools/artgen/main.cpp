@@ -1,0 +1,57 @@
+// artgen: draws the program's pictures and sound into its Resources folder.
+//   artgen --table resources/catalogue.tsv --out build/Resources [--sheets build] [--threads N]
+#include "core_generate.h"
+#include "core_table.h"
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <cstdio>
+#include <thread>
+
+int main(int argc, char **argv)
+{
+    // Runs in builds without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QElapsedTimer timer;
+    timer.start();
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption tableOption(QStringLiteral("table"), QStringLiteral("The picture table."),
+                                         QStringLiteral("file"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("The Resources folder to write."),
+                                       QStringLiteral("folder"));
+    const QCommandLineOption sheetOption(QStringLiteral("sheets"), QStringLiteral("Folder for the contact sheets."),
+                                         QStringLiteral("folder"));
+    const QCommandLineOption threadOption(QStringLiteral("threads"), QStringLiteral("Worker threads."),
+                                          QStringLiteral("n"));
+    parser.addOptions({tableOption, outOption, sheetOption, threadOption});
+    parser.process(app);
+    if (!parser.isSet(tableOption) || !parser.isSet(outOption)) {
+        std::fprintf(stderr, "artgen: --table and --out are required\n");
+        return 2;
+    }
+
+    const art::TableResult table = art::readTable(parser.value(tableOption));
+    if (!table.error.isEmpty()) {
+        std::fprintf(stderr, "artgen: %s\n", qPrintable(table.error));
+        return 1;
+    }
+    int threads = parser.isSet(threadOption) ? parser.value(threadOption).toInt()
+                                             : int(std::thread::hardware_concurrency());
+    threads = qBound(1, threads, 64);
+
+    const art::GenerateReport report =
+        art::generate(table.items, parser.value(outOption), parser.value(sheetOption), threads);
+    for (const QString &error : report.errors)
+        std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
+    if (!report.fallbackCategories.isEmpty())
+        std::printf("artgen: drawn as plain boxes (no drawer yet): %s\n",
+                    qPrintable(report.fallbackCategories.join(QStringLiteral(", "))));
+    std::printf("artgen: wrote %d pictures and tuning_up.wav in %.1f s (%d threads)\n", report.written,
+                double(timer.elapsed()) / 1000.0, threads);
+    return report.errors.isEmpty() ? 0 : 1;
+}
