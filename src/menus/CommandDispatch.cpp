@@ -1,0 +1,224 @@
+#include "menus/CommandDispatch.h"
+
+#include "menus/InsertTable.h"
+#include "menus/MenuBar1.h"
+#include "menus/MenuTable.h"
+#include "platform/Dispatch.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <stdexcept>
+
+namespace {
+struct Tables {
+    QHash<QString, CommandDispatch::Handler> app;    // keys case-folded
+    QHash<QString, CommandDispatch::Handler> window; // keys case-folded
+    std::function<void()> windowEnabler;
+    std::function<void()> appEnabler;
+    std::function<bool(const InsertRow &)> insertHandler;
+    std::function<void()> quit;
+    bool pending = false;
+    bool enabling = false;
+};
+
+Tables &tables() {
+    static Tables t;
+    return t;
+}
+
+// Bound on purpose although no menu item carries them.
+bool boundWithoutItem(const QString &name) {
+    return name.compare(QLatin1String("Activenone"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("StageMove"), Qt::CaseInsensitive) == 0;
+}
+
+void checkBindable(const QString &name, const QHash<QString, CommandDispatch::Handler> &other) {
+    if (!MenuBar1::instance().byName(name) && !boundWithoutItem(name))
+        throw std::logic_error("command bound under a name that no menu item carries: " + name.toStdString());
+    if (other.contains(name.toCaseFolded()))
+        throw std::logic_error("command bound by both the application and the window: " + name.toStdString());
+}
+
+bool isTableItem(const MenuItem *item) { return MenuBar1::instance().byName(item->Name()) == item; }
+
+// Auto-enable: on when the item has a command (bound name or own action), otherwise off.
+void resetItem(MenuItem *item) {
+    if (!item->isSeparator()) {
+        const bool hasCommand = item->Action || (isTableItem(item) && CommandDispatch::isBound(item->Name()));
+        item->setEnabled(item->AutoEnable() && hasCommand);
+    }
+    for (int i = 0; i < item->Count(); ++i)
+        resetItem(item->Item(i));
+}
+
+void runOwnEnablers(MenuItem *item) {
+    if (item->EnableMenu)
+        Dispatch::guardedVoid([item] { item->EnableMenu(*item); });
+    for (int i = 0; i < item->Count(); ++i)
+        runOwnEnablers(item->Item(i));
+}
+
+// A submenu opens while anything below it is enabled, or when it is enabled in its own right.
+bool settleHead(MenuItem *item) {
+    if (!item->menu())
+        return item->Enabled() && item->Visible() && !item->isSeparator();
+    bool below = false;
+    for (int i = 0; i < item->Count(); ++i)
+        below = settleHead(item->Item(i)) || below;
+    const bool on = item->Enabled() || item->AutoEnable() || below;
+    item->setEnabled(on);
+    return on && item->Visible();
+}
+
+void defaultQuit() {
+    QApplication::closeAllWindows();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return; // a window refused to close (the user cancelled)
+    QCoreApplication::quit();
+}
+} // namespace
+
+void CommandDispatch::bindApp(const QString &itemName, Handler handler) {
+    checkBindable(itemName, tables().window);
+    tables().app.insert(itemName.toCaseFolded(), std::move(handler));
+    requestEnable();
+}
+
+void CommandDispatch::bindWindow(const QString &itemName, Handler handler) {
+    checkBindable(itemName, tables().app);
+    tables().window.insert(itemName.toCaseFolded(), std::move(handler));
+    requestEnable();
+}
+
+void CommandDispatch::unbindWindow() {
+    tables().window.clear();
+    requestEnable();
+}
+
+bool CommandDispatch::isBound(const QString &itemName) {
+    const QString key = itemName.toCaseFolded();
+    return tables().window.contains(key) || tables().app.contains(key);
+}
+
+bool CommandDispatch::run(const QString &itemName) {
+    const QString key = itemName.toCaseFolded();
+    Handler handler = tables().window.value(key);
+    if (!handler)
+        handler = tables().app.value(key);
+    if (!handler)
+        return false;
+    return Dispatch::guarded(handler);
+}
+
+bool CommandDispatch::choose(MenuItem *item) {
+    if (!item)
+        return false;
+    enableMenuItems();
+    if (!item->Enabled())
+        return false;
+    bool result = false;
+    if (item->Action)
+        result = Dispatch::guarded(item->Action);
+    else if (isTableItem(item))
+        result = run(item->Name());
+    if (isTableItem(item) && item->Name() == QLatin1String("FileQuit")) {
+        if (tables().quit)
+            tables().quit();
+        else
+            defaultQuit();
+    }
+    requestEnable();
+    return result;
+}
+
+void CommandDispatch::setWindowEnabler(std::function<void()> enabler) { tables().windowEnabler = std::move(enabler); }
+void CommandDispatch::setAppEnabler(std::function<void()> enabler) { tables().appEnabler = std::move(enabler); }
+void CommandDispatch::setQuitAction(std::function<void()> quit) { tables().quit = std::move(quit); }
+
+void CommandDispatch::enableMenuItems() {
+    Tables &t = tables();
+    if (t.enabling)
+        return;
+    t.enabling = true;
+    t.pending = false;
+    const MenuBar1 &bar = MenuBar1::instance();
+    for (MenuItem *top : bar.topMenus())
+        resetItem(top);
+    for (MenuItem *top : bar.topMenus())
+        runOwnEnablers(top);
+    if (t.windowEnabler)
+        Dispatch::guardedVoid(t.windowEnabler);
+    if (t.appEnabler)
+        Dispatch::guardedVoid(t.appEnabler);
+    for (MenuItem *top : bar.topMenus())
+        settleHead(top);
+    t.enabling = false;
+}
+
+void CommandDispatch::requestEnable() {
+    Tables &t = tables();
+    if (t.pending || !QCoreApplication::instance())
+        return;
+    t.pending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (tables().pending)
+            enableMenuItems();
+    });
+}
+
+void CommandDispatch::installAutoTriggers() {
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { requestEnable(); });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { requestEnable(); });
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, qApp, [] { requestEnable(); });
+}
+
+void CommandDispatch::setInsertHandler(std::function<bool(const InsertRow &)> handler) {
+    tables().insertHandler = std::move(handler);
+}
+
+int CommandDispatch::bindInsertCommands() {
+    if (!tables().insertHandler)
+        return 0;
+    // Bound under the names of the stage window's table (a few differ from the item in case).
+    QHash<QString, QString> boundName;
+    for (const HandlerRow &h : handlerRows())
+        if (h.owner == QLatin1String("StageWindow"))
+            boundName.insert(h.itemName.toCaseFolded(), h.itemName);
+    int n = 0;
+    for (const InsertRow &row : insertRows()) {
+        const QString name = boundName.value(row.menu_item.toCaseFolded(), row.menu_item);
+        const InsertRow *r = &row;
+        bindWindow(name, [r] {
+            auto &h = tables().insertHandler;
+            return h ? h(*r) : false;
+        });
+        ++n;
+    }
+    return n;
+}
+
+QStringList CommandDispatch::windowHandlerNames() {
+    QStringList names;
+    for (const HandlerRow &h : handlerRows())
+        if (h.owner == QLatin1String("StageWindow"))
+            names << h.itemName;
+    names << QStringLiteral("Activenone") << QStringLiteral("StageMove");
+    return names;
+}
+
+QStringList CommandDispatch::unboundWindowNames() {
+    QStringList out;
+    for (const QString &n : windowHandlerNames())
+        if (!tables().window.contains(n.toCaseFolded()))
+            out << n;
+    return out;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The catalogue's insert commands: one row per menu item that puts a catalogue item on the
+// stage. One generic handler serves every row.
+#include <QString>
+#include <vector>
+
+struct InsertRow {
+    QString menu_item;    // the menu item's name
+    QString under;        // its parent item
+    QString label;        // the item label handed on
+    QString picture_file; // the front picture file
+    QString views_word;   // empty for the one row placed directly
+    QString kind;         // "plain", "monitor" or "place-direct"
+};
+
+const std::vector<InsertRow> &insertRows();
+// The row of a menu item, names compared without regard to case; nullptr when none.
+const InsertRow *findInsertRow(const QString &menuItem);

@@ -1,0 +1,152 @@
+#include "menus/MenuBar1.h"
+
+#include "menus/CommandDispatch.h"
+#include "menus/MenuTable.h"
+#include "platform/Dispatch.h"
+
+#include <QAction>
+#include <QHash>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <stdexcept>
+
+namespace {
+MenuBar1 *theBar = nullptr;
+
+// "Cmd+Shift+S" → Ctrl+Shift+S: the command key of the tables is Control here.
+QKeySequence keysOf(const QString &shortcut) {
+    QString s = shortcut;
+    s.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
+    return QKeySequence(s, QKeySequence::PortableText);
+}
+} // namespace
+
+// One case-folded index of the table's items: names first, then captions (first in build order).
+struct MenuBar1::Index {
+    QHash<QString, MenuItem *> names;
+    QHash<QString, MenuItem *> captions;
+};
+
+MenuBar1 &MenuBar1::instance() {
+    if (!theBar) {
+        auto *bar = new MenuBar1;
+        try {
+            bar->build();
+        } catch (...) {
+            delete bar;
+            throw;
+        }
+        theBar = bar;
+        CommandDispatch::installAutoTriggers();
+    }
+    return *theBar;
+}
+
+void MenuBar1::release() {
+    MenuBar1 *bar = theBar;
+    theBar = nullptr;
+    delete bar;
+}
+
+MenuBar1::MenuBar1() : index_(std::make_unique<Index>()) {}
+
+MenuBar1::~MenuBar1() {
+    index_.reset(); // items dropping out of the index need no bookkeeping now
+    while (!tops_.empty())
+        tops_.pop_back();
+}
+
+void MenuBar1::forget(MenuItem *item) {
+    if (!theBar || !theBar->index_)
+        return;
+    auto drop = [item](QHash<QString, MenuItem *> &h) {
+        for (auto it = h.begin(); it != h.end();)
+            it = it.value() == item ? h.erase(it) : std::next(it);
+    };
+    drop(theBar->index_->names);
+    drop(theBar->index_->captions);
+    std::erase(theBar->all_, item);
+    std::erase(theBar->topPtrs_, item);
+}
+
+void MenuBar1::build() {
+    for (const MenuRow &row : menuRows()) {
+        const QString key = row.name.toCaseFolded();
+        if (index_->names.contains(key))
+            throw std::logic_error("menu item name used twice: " + row.name.toStdString());
+        const bool separator = row.kind == QLatin1String("separator");
+        auto item = std::make_unique<MenuItem>(row.name, row.caption, separator);
+        item->autoEnable_ = row.autoEnable;
+        const bool top = row.kind == QLatin1String("top");
+        if (top || row.kind == QLatin1String("head") || row.kind == QLatin1String("runtime-head"))
+            item->makeMenu();
+        if (top || row.kind == QLatin1String("leaf")) {
+            item->shortcut_ = row.shortcut;
+            if (!row.shortcut.isEmpty())
+                item->action_->setShortcut(keysOf(row.shortcut));
+        }
+        if (row.hasNote(QStringLiteral("hidden")))
+            item->setVisible(false);
+        if (row.hasNote(QStringLiteral("check mark")))
+            item->action_->setCheckable(true);
+        item->indexed_ = true;
+
+        MenuItem *raw = item.get();
+        index_->names.insert(key, raw);
+        for (const QString &c : {raw->Text().toCaseFolded(), raw->shownText().toCaseFolded()})
+            if (!index_->captions.contains(c))
+                index_->captions.insert(c, raw);
+        all_.push_back(raw);
+
+        if (top) {
+            QObject::connect(raw->menu_, &QMenu::aboutToShow, raw->menu_,
+                             [] { CommandDispatch::enableMenuItems(); });
+            tops_.push_back(std::move(item));
+            topPtrs_.push_back(raw);
+        } else {
+            MenuItem *parent = notNil(index_->names.value(row.parent.toCaseFolded(), nullptr),
+                                      "menu table: parent built after its child");
+            parent->Append(std::move(item));
+        }
+    }
+    fonts_ = held(QStringLiteral("FontsMenu"));
+    openRecent_ = held(QStringLiteral("FileOpenRecent"));
+    stageGet_ = held(QStringLiteral("StageGet"));
+    stageDelete_ = held(QStringLiteral("StageDelete"));
+    groups_ = held(QStringLiteral("CustomMenu"));
+    groupsDelete_ = held(QStringLiteral("CustomDelete"));
+    imports_ = held(QStringLiteral("ImportsMenu"));
+    importsDelete_ = held(QStringLiteral("ImportsDelete"));
+}
+
+MenuItem *MenuBar1::held(const QString &name) const {
+    return notNil(byName(name), "menu table lacks a menu filled at run time");
+}
+
+MenuItem *MenuBar1::byName(const QString &name) const {
+    return index_ ? index_->names.value(name.toCaseFolded(), nullptr) : nullptr;
+}
+
+MenuItem *MenuBar1::Child(const QString &nameOrCaption) const {
+    if (MenuItem *item = byName(nameOrCaption))
+        return item;
+    return index_ ? index_->captions.value(nameOrCaption.toCaseFolded(), nullptr) : nullptr;
+}
+
+const std::vector<MenuItem *> &MenuBar1::topMenus() const { return topPtrs_; }
+
+void MenuBar1::attachTo(QMainWindow *window) {
+    QMenuBar *bar = window->menuBar();
+    const QList<QAction *> present = bar->actions();
+    for (MenuItem *top : topPtrs_)
+        if (top->Visible() && !present.contains(top->action_))
+            bar->addAction(top->action_);
+}
+
+void MenuBar1::popUpEditMenu(const QPoint &globalPos) {
+    MenuItem *edit = notNil(byName(QStringLiteral("EditMenu")), "no Edit menu");
+    CommandDispatch::enableMenuItems();
+    edit->menu()->popup(globalPos);
+}

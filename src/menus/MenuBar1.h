@@ -1,0 +1,124 @@
+#pragma once
+// The program's one menu bar, built from the menu table, and the items in it.
+// Items are found by name (names first) or caption, without regard to case.
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QMainWindow;
+
+// One item of the menu tree: a top menu, a submenu head, a separator or a leaf.
+// Runtime entries (Open Recent documents, fonts, saved stages, groups, imports) are
+// MenuItems too, made with the caption and action their owner gives them.
+class MenuItem {
+public:
+    MenuItem(QString name, QString caption, bool separator = false);
+    virtual ~MenuItem();
+
+    const QString &Name() const { return name_; }
+    QString Text() const;                 // the caption as given (with its "&")
+    void setText(const QString &caption); // captions from user text: pass escapeCaption(text)
+    bool Enabled() const;
+    void setEnabled(bool on);
+    void Enable() { setEnabled(true); }
+    bool Checked() const;
+    void setChecked(bool on);             // check marks follow the model, never Qt's toggling
+    bool Visible() const;
+    void setVisible(bool on);
+    bool AutoEnable() const { return autoEnable_; }
+    void setAutoEnable(bool on) { autoEnable_ = on; }
+    QString Shortcut() const { return shortcut_; }
+
+    // A direct child whose name, else caption (as given or as shown), equals the text,
+    // case ignored; nullptr if none.
+    MenuItem *Child(const QString &nameOrCaption) const;
+    // The caption as shown: "&&" read as "&", a single "&" (a mnemonic mark) dropped.
+    QString shownText() const;
+    bool isSeparator() const { return separator_; }
+
+    MenuItem *Parent() const { return parent_; }
+    int Count() const { return int(children_.size()); }
+    MenuItem *Item(int index) const;                        // nullptr when out of range
+    void Insert(int index, std::unique_ptr<MenuItem> child); // index clamped to 0..Count()
+    void Append(std::unique_ptr<MenuItem> child) { Insert(Count(), std::move(child)); }
+    void Remove(int index);                                  // no-op when out of range
+    void Remove(MenuItem *child);
+
+    // What choosing a runtime item does (fixed items run their bound handler instead).
+    std::function<bool()> Action;
+    // The item's own enabling step, run by every enabling pass (Open Recent entries use it).
+    std::function<void(MenuItem &)> EnableMenu;
+
+    QAction *action() const { return action_; }
+    QMenu *menu() const { return menu_; } // non-null for top menus and heads
+
+private:
+    friend class MenuBar1;
+    void makeMenu(); // gives the item a submenu (top menus, heads, items that get children)
+    QString name_;
+    bool separator_ = false;
+    bool checked_ = false;
+    bool indexed_ = false; // found through the bar's name index
+    bool autoEnable_ = false;
+    QString shortcut_;
+    MenuItem *parent_ = nullptr;
+    std::vector<std::unique_ptr<MenuItem>> children_;
+    QAction *action_ = nullptr;
+    QMenu *menu_ = nullptr;
+};
+
+// "&" doubled so that a user's text shows as typed.
+QString escapeCaption(const QString &text);
+
+class MenuBar1 {
+public:
+    static MenuBar1 &instance(); // built from the table on first use
+    static void release();       // exit-time release
+
+    // Finds an item anywhere in the tree by name, else by caption (case ignored); nullptr if none.
+    MenuItem *Child(const QString &nameOrCaption) const;
+    MenuItem *byName(const QString &name) const;
+    const std::vector<MenuItem *> &topMenus() const;
+
+    // Puts the menus into a window's menu bar (hidden menus stay out of the bar).
+    void attachTo(QMainWindow *window);
+
+    // Every item built from the table, in build order.
+    const std::vector<MenuItem *> &tableItems() const { return all_; }
+
+    // The menus that are filled at run time, held so that no user-chosen caption or name
+    // can capture their lookup.
+    MenuItem *fontsMenu() const { return fonts_; }
+    MenuItem *openRecentMenu() const { return openRecent_; }
+    MenuItem *stageGetMenu() const { return stageGet_; }
+    MenuItem *stageDeleteMenu() const { return stageDelete_; }
+    MenuItem *groupsMenu() const { return groups_; }
+    MenuItem *groupsDeleteMenu() const { return groupsDelete_; }
+    MenuItem *importsMenu() const { return imports_; }
+    MenuItem *importsDeleteMenu() const { return importsDelete_; }
+
+    // The canvas's context menu: the Edit menu itself, brought up to date first.
+    void popUpEditMenu(const QPoint &globalPos);
+
+    // Drops an item that is being destroyed from the index (no-op when no bar exists).
+    static void forget(MenuItem *item);
+
+private:
+    MenuBar1();
+    ~MenuBar1();
+    void build();
+    MenuItem *held(const QString &name) const;
+
+    std::vector<std::unique_ptr<MenuItem>> tops_;
+    std::vector<MenuItem *> topPtrs_;
+    std::vector<MenuItem *> all_;
+    struct Index;
+    std::unique_ptr<Index> index_;
+    MenuItem *fonts_ = nullptr, *openRecent_ = nullptr, *stageGet_ = nullptr, *stageDelete_ = nullptr;
+    MenuItem *groups_ = nullptr, *groupsDelete_ = nullptr, *imports_ = nullptr, *importsDelete_ = nullptr;
+};

@@ -1,0 +1,128 @@
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+MenuItem::MenuItem(QString name, QString caption, bool separator)
+    : name_(std::move(name)), separator_(separator) {
+    autoEnable_ = true;
+    // Items made at run time enable themselves like the framework's items do; the builder
+    // sets every table item's auto-enable from its row.
+    action_ = new QAction(caption);
+    action_->setSeparator(separator);
+    action_->setShortcutContext(Qt::ApplicationShortcut);
+    action_->setMenuRole(QAction::NoRole);
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        // Check marks follow the model: undo Qt's own toggle before the command runs.
+        if (action_->isCheckable())
+            action_->setChecked(checked_);
+        CommandDispatch::choose(this);
+    });
+}
+
+MenuItem::~MenuItem() {
+    while (!children_.empty())
+        children_.pop_back();
+    if (indexed_)
+        MenuBar1::forget(this);
+    delete action_;
+    delete menu_;
+}
+
+void MenuItem::makeMenu() {
+    if (menu_)
+        return;
+    menu_ = new QMenu;
+    menu_->setTitle(action_->text());
+    action_->setMenu(menu_);
+}
+
+QString MenuItem::Text() const { return action_->text(); }
+
+void MenuItem::setText(const QString &caption) {
+    action_->setText(caption);
+    if (menu_)
+        menu_->setTitle(caption);
+}
+
+QString MenuItem::shownText() const {
+    const QString t = Text();
+    QString out;
+    out.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('&')) {
+            if (i + 1 < t.size() && t[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+bool MenuItem::Enabled() const { return action_->isEnabled(); }
+void MenuItem::setEnabled(bool on) { action_->setEnabled(on); }
+
+bool MenuItem::Checked() const { return checked_; }
+void MenuItem::setChecked(bool on) {
+    checked_ = on;
+    action_->setCheckable(true);
+    action_->setChecked(on);
+}
+
+bool MenuItem::Visible() const { return action_->isVisible(); }
+void MenuItem::setVisible(bool on) { action_->setVisible(on); }
+
+MenuItem *MenuItem::Item(int index) const {
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return children_[size_t(index)].get();
+}
+
+void MenuItem::Insert(int index, std::unique_ptr<MenuItem> child) {
+    if (!child)
+        return;
+    index = std::clamp(index, 0, Count());
+    makeMenu();
+    QAction *before = index < Count() ? children_[size_t(index)]->action_ : nullptr;
+    menu_->insertAction(before, child->action_);
+    child->parent_ = this;
+    children_.insert(children_.begin() + index, std::move(child));
+}
+
+void MenuItem::Remove(int index) {
+    if (index < 0 || index >= Count())
+        return;
+    std::unique_ptr<MenuItem> gone = std::move(children_[size_t(index)]);
+    children_.erase(children_.begin() + index);
+    menu_->removeAction(gone->action_);
+}
+
+void MenuItem::Remove(MenuItem *child) {
+    for (int i = 0; i < Count(); ++i)
+        if (children_[size_t(i)].get() == child) {
+            Remove(i);
+            return;
+        }
+}
+
+MenuItem *MenuItem::Child(const QString &nameOrCaption) const {
+    const QString key = nameOrCaption.toCaseFolded();
+    for (const auto &c : children_)
+        if (c->name_.toCaseFolded() == key)
+            return c.get();
+    for (const auto &c : children_)
+        if (c->Text().toCaseFolded() == key || c->shownText().toCaseFolded() == key)
+            return c.get();
+    return nullptr;
+}
+
+QString escapeCaption(const QString &text) {
+    QString out = text;
+    out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return out;
+}

@@ -1,0 +1,219 @@
+#include "menus/EnableRules.h"
+
+#include <QHash>
+#include <gtest/gtest.h>
+
+namespace {
+enum Want { Off, On, Untouched };
+
+// What the rules leave each item at: the last switch wins.
+QHash<QString, bool> finalStates(const EnableOutcome &r) {
+    QHash<QString, bool> h;
+    for (const EnableOp &op : r.ops)
+        h.insert(op.item, op.on);
+    return h;
+}
+
+void expectItems(const EnableOutcome &r, const std::vector<std::pair<const char *, Want>> &want,
+                 const char *caseName) {
+    const QHash<QString, bool> got = finalStates(r);
+    for (const auto &[item, w] : want) {
+        if (w == Untouched)
+            EXPECT_FALSE(got.contains(item)) << caseName << ": " << item;
+        else
+            EXPECT_TRUE(got.contains(item) && got.value(item) == (w == On)) << caseName << ": " << item;
+    }
+}
+
+PlacedItemFacts item(const char *nom, bool selected = false) {
+    PlacedItemFacts f;
+    f.nom = nom;
+    f.selected = selected;
+    return f;
+}
+} // namespace
+
+TEST(EnableRules, DocumentBlock) {
+    struct Case { const char *name; bool changed, beensaved; Want save, revert; };
+    const Case cases[] = {
+        {"unchanged", false, true, Untouched, Untouched},
+        {"changed, never saved", true, false, On, Untouched},
+        {"changed, saved before", true, true, On, On},
+    };
+    for (const Case &c : cases) {
+        EnableState s;
+        s.doc_changed = c.changed;
+        s.beensaved = c.beensaved;
+        s.drawing = true; // the document block runs in every mode
+        expectItems(stageWindowEnabling(s),
+                    {{"FileSave", c.save}, {"EditUndo", c.save}, {"EditRedo", c.save}, {"FileReverttoSaved", c.revert}},
+                    c.name);
+    }
+}
+
+TEST(EnableRules, CurtainAndWindowState) {
+    struct Case {
+        const char *name;
+        bool drawing, rotate, drop, sides, thatStage;
+        Want backdrop, wings, legs, adjust;
+    };
+    const Case cases[] = {
+        {"bare stage", false, false, false, false, false, On, Untouched, Untouched, Untouched},
+        {"backdrop only", false, false, true, false, false, On, On, Untouched, Untouched},
+        {"backdrop and wings", false, false, true, true, false, Off, On, On, On},
+        {"backdrop, wings, stage floor", false, false, true, true, true, Off, On, On, Untouched},
+        {"wings without backdrop", false, false, false, true, false, Off, Untouched, Untouched, Untouched},
+        {"drawing", true, false, true, true, false, Untouched, Untouched, Untouched, Untouched},
+        {"rotate window open", false, true, true, false, false, Untouched, Untouched, Untouched, Untouched},
+    };
+    for (const Case &c : cases) {
+        EnableState s;
+        s.drawing = c.drawing;
+        s.rotate_open = c.rotate;
+        s.drop = c.drop;
+        s.sides = c.sides;
+        s.that_stage = c.thatStage;
+        const bool block = !c.drawing && !c.rotate;
+        const Want blockOn = block ? On : Untouched;
+        expectItems(stageWindowEnabling(s),
+                    {{"CurtainBackdrop", c.backdrop}, {"CurtainWings", c.wings}, {"LegsThree", c.legs},
+                     {"Legssix", c.legs}, {"CurtainAdjust", c.adjust}, {"WindowDrawWindow", blockOn},
+                     {"windowInputList", blockOn}, {"KeysUprightPiano", blockOn}, {"BoomCenter", blockOn},
+                     {"WindowText", blockOn}, {"PeopleKeyboardist", Untouched}, {"BigBandWithout", Untouched},
+                     {"EditPaste", Untouched}, {"StairsUnlock", Untouched}},
+                    c.name);
+    }
+}
+
+TEST(EnableRules, PasteStairsAndInputList) {
+    EnableState s;
+    s.clipboard_picture = true;
+    s.stage_floor = true;
+    s.list_off = true;
+    expectItems(stageWindowEnabling(s), {{"EditPaste", On}, {"StairsUnlock", On}, {"windowInputList", Untouched}},
+                "all three");
+    EXPECT_EQ(catalogueEnableItems().size(), 331u);
+}
+
+TEST(EnableRules, EditBlockBySelection) {
+    struct Case {
+        const char *name;
+        std::vector<PlacedItemFacts> items;
+        Want selectAll, deselect, del, lock, align, group, copy, sendBack, defaultSize, reverse, resize, rotate;
+    };
+    PlacedItemFacts note = item("Sound check a...", true);
+    note.note = true;
+    PlacedItemFacts riser = item("Riser", true);
+    riser.riser = true;
+    PlacedItemFacts reversed = item("Upright", true);
+    reversed.reversed = true;
+    const Case cases[] = {
+        {"empty plot", {}, Untouched, Untouched, Untouched, Untouched, Off, Untouched, Untouched, Off, Untouched,
+         Untouched, Off, Untouched},
+        {"none selected", {item("A"), item("B")}, On, Untouched, Untouched, Untouched, Off, Untouched, Untouched, Off,
+         Untouched, Untouched, Off, Untouched},
+        {"two selected", {item("A", true), item("B", true)}, On, On, On, On, On, On, Untouched, Untouched, Untouched,
+         Untouched, Untouched, Untouched},
+        {"one plain", {item("A"), item("Upright", true)}, On, On, On, On, Untouched, Untouched, On, On, On, On, On, On},
+        {"one text note", {note}, On, On, On, On, Untouched, Untouched, On, On, Untouched, Untouched, Off, Off},
+        {"one badged", {item("#3", true)}, On, On, On, On, Untouched, Untouched, On, On, On, On, Off, Off},
+        {"one riser", {riser}, On, On, On, On, Untouched, Untouched, On, On, Untouched, On, On, On},
+        {"one reversed", {reversed}, On, On, On, On, Untouched, Untouched, On, On, On, Untouched, On, On},
+        {"dots inside, hash later", {item("a...b#", true)}, On, On, On, On, Untouched, Untouched, On, On, On, On, On,
+         On},
+        {"empty name", {item("", true)}, On, On, On, On, Untouched, Untouched, On, On, On, On, On, On},
+    };
+    for (const Case &c : cases) {
+        EnableState s;
+        s.items = c.items;
+        expectItems(stageWindowEnabling(s),
+                    {{"EditSelectAll", c.selectAll},
+                     {"EditDeSelectAll", c.deselect},
+                     {"EditDelete", c.del},
+                     {"EditLock", c.lock},
+                     {"UnlockVertical", c.lock},
+                     {"ScaletoStageUndo", c.lock},
+                     {"EditAlign", c.align},
+                     {"AlignRight", c.align},
+                     {"CustomSaveGroup", c.group},
+                     {"EditCopy", c.copy},
+                     {"EditCut", c.copy},
+                     {"EditBringtoFront", c.copy},
+                     {"EditSendtoBack", c.sendBack},
+                     {"EditDefaultSize", c.defaultSize},
+                     {"EditReverse", c.reverse},
+                     {"EditResize", c.resize},
+                     {"EditRotate", c.rotate}},
+                    c.name);
+    }
+}
+
+TEST(EnableRules, SelectionRecordsIndexAndIneligibleMarks) {
+    EnableState s;
+    for (const char *n : {"A", "B", "#1", "D", "E", "Note..."})
+        s.items.push_back(item(n));
+    s.items[2].selected = s.items[5].selected = s.items[4].selected = true;
+    EnableOutcome r = stageWindowEnabling(s);
+    EXPECT_EQ(r.instindex, 5);
+    EXPECT_EQ(r.markedIneligible, (std::vector<int>{2, 5}));
+
+    // A mark from an earlier pass holds after reselection.
+    EnableState again;
+    again.items = {item("Upright", true)};
+    again.items[0].ineligible = true;
+    expectItems(stageWindowEnabling(again), {{"EditResize", Off}, {"EditRotate", Off}}, "marked before");
+
+    EnableState none;
+    none.items = {item("A")};
+    EXPECT_EQ(stageWindowEnabling(none).instindex, -1); // left unchanged
+}
+
+TEST(EnableRules, ApplicationRows) {
+    struct Case {
+        const char *name;
+        bool stageOpen, changed, floor;
+        int items;
+        const char *plotName, *name1, *listText;
+        int recents;
+        Want saveAs, fileNew, open, exports, stageCreate, stageDelete, openRecent;
+    };
+    const Case cases[] = {
+        {"no stage window", false, false, false, 0, "", "", "", 2, Untouched, On, On, Untouched, On, Untouched, Off},
+        {"empty unchanged plot", true, false, false, 0, "", "", "", 2, On, Untouched, On, Untouched, On, Untouched,
+         Off},
+        {"changed plot", true, true, false, 0, "", "", "", 3, On, Untouched, Untouched, Untouched, On, Untouched, On},
+        {"items placed", true, false, false, 2, "", "", "", 2, On, Untouched, Untouched, On, On, Untouched, Off},
+        {"named plot", true, false, false, 0, "Gig.bnx", "", "", 2, On, Untouched, Untouched, Untouched, On,
+         Untouched, Off},
+        {"title on stage", true, false, false, 0, "", "Gig", "", 2, On, Untouched, On, On, On, Untouched, Off},
+        {"input list text", true, false, false, 0, "", "", "1 Kick", 2, On, Untouched, Untouched, On, On, Untouched,
+         Off},
+        {"stage floor", true, false, true, 0, "", "", "", 2, On, Untouched, On, Untouched, Off, On, Off},
+    };
+    for (const Case &c : cases) {
+        EnableState s;
+        s.stage_open = c.stageOpen;
+        s.doc_changed = c.changed;
+        s.stage_floor = c.floor;
+        for (int i = 0; i < c.items; ++i)
+            s.items.push_back(item("A"));
+        s.plot_name = c.plotName;
+        s.name1 = c.name1;
+        s.list_text = c.listText;
+        s.open_recent_count = c.recents;
+        expectItems(appEnabling(s),
+                    {{"FileSaveAs", c.saveAs},
+                     {"FilePrint", c.saveAs},
+                     {"FileImport", c.saveAs},
+                     {"FileNew", c.fileNew},
+                     {"FileOpen", c.open},
+                     {"ExportAsPDF", c.exports},
+                     {"ExportAsJPG", c.exports},
+                     {"StageCreate", c.stageCreate},
+                     {"StageImport", c.stageCreate},
+                     {"StageDelete", c.stageDelete},
+                     {"FileOpenRecent", c.openRecent},
+                     {"OpenRecentClear", c.openRecent}},
+                    c.name);
+    }
+}

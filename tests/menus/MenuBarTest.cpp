@@ -1,0 +1,197 @@
+#include "menus/CommandDispatch.h"
+#include "menus/FontsMenu.h"
+#include "menus/InsertTable.h"
+#include "menus/MenuBar1.h"
+#include "menus/MenuTable.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+MenuBar1 &bar() { return MenuBar1::instance(); }
+
+QStringList captionsOf(const MenuItem *m) {
+    QStringList out;
+    for (int i = 0; i < m->Count(); ++i)
+        out << m->Item(i)->Text();
+    return out;
+}
+} // namespace
+
+TEST(MenuBar, BuildsTheWholeTableOnce) {
+    EXPECT_EQ(&MenuBar1::instance(), &MenuBar1::instance());
+    EXPECT_EQ(bar().tableItems().size(), 503u);
+    ASSERT_EQ(bar().topMenus().size(), 16u);
+    int separators = 0, shortcuts = 0;
+    QSet<QString> folded;
+    for (MenuItem *item : bar().tableItems()) {
+        separators += item->isSeparator();
+        if (!item->Shortcut().isEmpty()) {
+            ++shortcuts;
+            EXPECT_FALSE(item->action()->shortcut().isEmpty()) << item->Name().toStdString();
+            EXPECT_EQ(item->action()->shortcutContext(), Qt::ApplicationShortcut);
+        }
+        folded.insert(item->Name().toCaseFolded());
+    }
+    EXPECT_EQ(separators, 14);
+    EXPECT_EQ(shortcuts, 17);
+    EXPECT_EQ(folded.size(), 503); // names unique also when case is ignored
+
+    const QStringList order{"FileMenu", "EditMenu", "FontsMenu", "WindowMenu", "MicsMenu", "PercussionMenu",
+                            "GuitarsMenu", "AmpsMenu", "KeysMenu", "StringsMenu", "HornsMenu", "MoreMenu",
+                            "ZiviziveveMenu", "CustomMenu", "ImportsMenu", "HelpMenu"};
+    for (qsizetype i = 0; i < order.size(); ++i)
+        EXPECT_EQ(bar().topMenus()[size_t(i)]->Name(), order[i]);
+}
+
+TEST(MenuBar, RowsBecomeItemsAsTheTableSays) {
+    for (const MenuRow &row : menuRows()) {
+        MenuItem *item = bar().byName(row.name);
+        ASSERT_NE(item, nullptr) << row.name.toStdString();
+        EXPECT_EQ(item->Name(), row.name);
+        EXPECT_EQ(item->Text(), row.caption) << row.name.toStdString(); // blanks, quotes, "&" kept
+        EXPECT_EQ(item->AutoEnable(), row.autoEnable) << row.name.toStdString();
+        if (row.parent.isEmpty())
+            EXPECT_EQ(item->Parent(), nullptr);
+        else
+            EXPECT_EQ(item->Parent(), bar().byName(row.parent)) << row.name.toStdString();
+        const bool holdsMenu = row.kind != "leaf" && row.kind != "separator";
+        EXPECT_EQ(item->menu() != nullptr, holdsMenu) << row.name.toStdString();
+    }
+    EXPECT_EQ(bar().byName("HelpMenu")->Text(), "Help ");
+    EXPECT_EQ(bar().byName("FileMenu")->Text(), "&File");
+}
+
+TEST(MenuBar, FixedStructureAfterConstruction) {
+    EXPECT_EQ(bar().byName("FileMenu")->Item(0)->Name(), "FileSave");
+    const MenuItem *recent = bar().openRecentMenu();
+    ASSERT_EQ(recent->Count(), 2);
+    EXPECT_EQ(recent->Item(0)->Name(), "UntitledSeparator6");
+    EXPECT_EQ(recent->Item(1)->Name(), "OpenRecentClear");
+    for (const MenuItem *m : {bar().stageGetMenu(), bar().stageDeleteMenu(), bar().groupsDeleteMenu(),
+                              bar().importsDeleteMenu()})
+        EXPECT_EQ(m->Count(), 0) << m->Name().toStdString();
+    EXPECT_EQ(bar().fontsMenu()->Name(), "FontsMenu");
+    EXPECT_FALSE(bar().fontsMenu()->Visible());
+    EXPECT_EQ(captionsOf(bar().byName("ZiviziveveStage")), (QStringList{"Create", "Import", "Get", "-", "Delete"}));
+    EXPECT_EQ(captionsOf(bar().groupsMenu()), (QStringList{"-", "Delete", "-", "Save Group..."}));
+    EXPECT_EQ(captionsOf(bar().importsMenu()), (QStringList{"-", "Delete"}));
+}
+
+TEST(MenuBar, AttachedBarShowsFifteenMenusWithoutFonts) {
+    QMainWindow w;
+    bar().attachTo(&w);
+    bar().attachTo(&w); // attaching again adds nothing
+    const QList<QAction *> shown = w.menuBar()->actions();
+    ASSERT_EQ(shown.size(), 15);
+    EXPECT_EQ(shown[0], bar().byName("FileMenu")->action());
+    EXPECT_EQ(shown[2], bar().byName("WindowMenu")->action());
+    EXPECT_FALSE(shown.contains(bar().fontsMenu()->action()));
+}
+
+TEST(MenuBar, ShortcutsUseControlAndKeepTheirKey) {
+    struct Case { const char *item; QKeySequence keys; };
+    const Case cases[] = {
+        {"FileSave", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"FileSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"EditAddText", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"EditDelete", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"EditDeSelectAll", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"MorePreferences", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(bar().byName(c.item)->action()->shortcut(), c.keys) << c.item;
+    EXPECT_EQ(bar().byName("EditAddText")->Shortcut(), "Cmd+t");
+}
+
+TEST(MenuBar, LookupIgnoresCaseNamesFirst) {
+    struct Case { const char *text; const char *found; };
+    const Case onBar[] = {
+        {"zivizivevemenu", "ZiviziveveMenu"}, {"Ziviziveve", "ZiviziveveMenu"}, {"custommenu", "CustomMenu"},
+        {"importsmenu", "ImportsMenu"},       {"GROUPS", "CustomMenu"},         {"editdeselectall", "EditDeSelectAll"},
+        {"Deselect All", "EditDeSelectAll"},  {"File", "FileMenu"},             {"&file", "FileMenu"},
+    };
+    for (const Case &c : onBar) {
+        ASSERT_NE(bar().Child(c.text), nullptr) << c.text;
+        EXPECT_EQ(bar().Child(c.text)->Name(), c.found) << c.text;
+    }
+    EXPECT_EQ(bar().Child("no such item"), nullptr);
+
+    MenuItem *zivi = bar().Child("Ziviziveve");
+    MenuItem *stage = zivi->Child("Stage");
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->Child("Get"), bar().stageGetMenu());
+    EXPECT_EQ(stage->Child("Delete"), bar().stageDeleteMenu()); // not one of the other three "Delete"s
+    EXPECT_EQ(bar().groupsMenu()->Child("customdelete"), bar().groupsDeleteMenu());
+    EXPECT_EQ(bar().importsMenu()->Child("importsdelete"), bar().importsDeleteMenu());
+}
+
+// A user's import or group named like a fixed item must not capture later lookups.
+TEST(MenuBar, UserEntriesCaptureNoLookup) {
+    MenuItem *imports = bar().importsMenu();
+    MenuItem *groups = bar().groupsMenu();
+    imports->Insert(0, std::make_unique<MenuItem>("importmenuitem", escapeCaption("ImportsDelete")));
+    groups->Insert(0, std::make_unique<MenuItem>("CustomDelete", escapeCaption("CustomDelete")));
+    EXPECT_EQ(bar().Child("importsdelete"), bar().importsDeleteMenu());
+    EXPECT_EQ(bar().byName("customdelete"), bar().groupsDeleteMenu());
+    EXPECT_EQ(imports->Child("importsdelete"), bar().importsDeleteMenu()); // names before captions
+    EXPECT_EQ(imports->Item(imports->Count() - 1), bar().importsDeleteMenu());
+    imports->Remove(0);
+    groups->Remove(0);
+    EXPECT_EQ(imports->Count(), 2);
+    EXPECT_EQ(groups->Count(), 4);
+}
+
+TEST(MenuBar, RuntimeEntriesInsertAtTopAndEscapeAmpersand) {
+    MenuItem *get = bar().stageGetMenu();
+    get->Insert(0, std::make_unique<MenuItem>("stagemenuitem", escapeCaption("Rock & Roll")));
+    get->Insert(0, std::make_unique<MenuItem>("stagemenuitem", escapeCaption("Big Hall")));
+    ASSERT_EQ(get->Count(), 2);
+    EXPECT_EQ(get->Item(0)->Text(), "Big Hall");
+    EXPECT_EQ(get->Item(1)->Text(), "Rock && Roll");
+    EXPECT_EQ(get->Item(1)->shownText(), "Rock & Roll");
+    EXPECT_EQ(get->Child("rock & roll"), get->Item(1));
+    EXPECT_EQ(get->menu()->actions().size(), 2);
+    EXPECT_EQ(get->menu()->actions()[0], get->Item(0)->action());
+    get->Remove(get->Child("Big Hall"));
+    get->Remove(5); // out of range: nothing
+    ASSERT_EQ(get->Count(), 1);
+    get->Remove(0);
+    EXPECT_EQ(get->Count(), 0);
+    EXPECT_TRUE(get->menu()->actions().isEmpty());
+}
+
+TEST(MenuBar, EveryTableNameResolvesToAnItem) {
+    for (const HandlerRow &h : handlerRows())
+        EXPECT_NE(bar().byName(h.itemName), nullptr) << h.itemName.toStdString();
+    for (const QString &n : CommandDispatch::windowHandlerNames())
+        EXPECT_TRUE(bar().byName(n) || n == "Activenone" || n == "StageMove") << n.toStdString();
+    EXPECT_EQ(CommandDispatch::windowHandlerNames().size(), 380);
+    for (const InsertRow &r : insertRows()) {
+        const MenuItem *item = bar().byName(r.menu_item);
+        ASSERT_NE(item, nullptr) << r.menu_item.toStdString();
+        EXPECT_EQ(item->Name(), r.menu_item);
+        EXPECT_EQ(item->Parent()->Name(), r.under);
+    }
+    EXPECT_EQ(insertRows().size(), 327u);
+}
+
+TEST(MenuBar, FontsMenuListsInstalledFamilies) {
+    QString chosen;
+    fillFontsMenu([&](const QString &f) { chosen = f; });
+    fillFontsMenu([&](const QString &f) { chosen = f; }); // refilling does not double the list
+    const QStringList families = QFontDatabase::families();
+    MenuItem *fonts = bar().fontsMenu();
+    ASSERT_EQ(fonts->Count(), families.size());
+    if (families.isEmpty())
+        GTEST_SKIP() << "no fonts installed";
+    EXPECT_EQ(fonts->Item(0)->shownText(), families[0]);
+    CommandDispatch::choose(fonts->Item(0));
+    EXPECT_EQ(chosen, families[0]);
+}

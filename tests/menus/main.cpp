@@ -1,0 +1,12 @@
+#include "menus/MenuBar1.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    MenuBar1::release();
+    return rc;
+}
