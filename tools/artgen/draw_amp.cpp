@@ -51,9 +51,21 @@ Drawing amp(Amp a)
             headAmp(p, QRectF(2, 2, a.w - 4, a.h * 0.48));
             return;
         }
-        box(p, QRectF(3, 2, a.w - 6, 5), a.panel, 0, 0.6); // control strip at the back
-        knobs(p, 6, 4.5, (a.w - 12) / std::max(1, a.knobs - 1), a.knobs, 0.9);
-        box(p, QRectF(a.w / 2 - 6, gb - 6, 12, 3), QColor(30, 30, 32), 1.5, 0.8); // handle
+        // A combo: drawn as crews know it, a chrome control strip along the top with its knobs
+        // and the woven grille cloth filling the rest, the carry handle on top.
+        box(p, QRectF(2, 2, a.w - 4, 5), a.panel, 0, 0.6);
+        knobs(p, 5, 4.5, (a.w - 10) / std::max(1, a.knobs - 1), a.knobs, 0.9, QColor(30, 30, 32));
+        const QRectF cloth(2.5, 8, a.w - 5, a.h - 10);
+        box(p, cloth, a.grille, 0, 0.6);
+        p.save();
+        p.setClipRect(cloth.adjusted(0.5, 0.5, -0.5, -0.5));
+        const QColor weave = a.grille.darker(135);
+        for (double x = cloth.left() - cloth.height(); x < cloth.right(); x += 2.5) {
+            line(p, {x, cloth.top()}, {x + cloth.height(), cloth.bottom()}, weave, 0.5);
+            line(p, {x + cloth.height(), cloth.top()}, {x, cloth.bottom()}, weave, 0.5);
+        }
+        p.restore();
+        box(p, QRectF(a.w / 2 - 5, a.h - 5, 10, 2.5), QColor(230, 226, 214), 0.5, 0.5); // logo plate
     });
 }
 

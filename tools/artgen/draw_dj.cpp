@@ -23,11 +23,14 @@ void turntable(QPainter &p, QPointF o)
 void cdj(QPainter &p, QPointF o)
 {
     box(p, QRectF(o, QSizeF(20, 24)), deck, 1.5);
-    flat(p, QRectF(o + QPointF(4, 2), QSizeF(12, 4)), screen);
-    disc(p, o + QPointF(10, 14.5), 6.5, colour::metalDark, 0.8);
-    ring(p, o + QPointF(10, 14.5), 4.5, colour::metal, 0.5);
-    disc(p, o + QPointF(3.5, 21.5), 1.3, QColor(90, 170, 90), 0.4); // play / cue
-    disc(p, o + QPointF(16.5, 21.5), 1.3, QColor(220, 150, 60), 0.4);
+    flat(p, QRectF(o + QPointF(4, 1.5), QSizeF(12, 4)), screen);
+    disc(p, o + QPointF(9.5, 13.5), 6.8, silver, 0.8); // the jog wheel: a silver platter
+    ring(p, o + QPointF(9.5, 13.5), 5.2, colour::metalDark, 0.5);
+    disc(p, o + QPointF(9.5, 13.5), 2.6, screen, 0.5);  // its centre display
+    line(p, o + QPointF(18, 8), o + QPointF(18, 20), colour::outline, 0.8); // pitch fader
+    flat(p, QRectF(o + QPointF(17, 13), QSizeF(2, 1.6)), fader);
+    disc(p, o + QPointF(3.5, 21.5), 1.4, QColor(90, 190, 90), 0.4); // play / cue
+    disc(p, o + QPointF(7.5, 21.5), 1.4, QColor(230, 150, 50), 0.4);
 }
 
 void djMixer(QPainter &p, QPointF o, int channels = 4)
@@ -45,6 +48,27 @@ void djMixer(QPainter &p, QPointF o, int channels = 4)
     flat(p, QRectF(o.x() + w / 2 - 1.5, o.y() + 19.3, 3, 1.6), fader); // crossfader
 }
 
+// The stand-alone mixer, drawn larger: channel strips of EQ knobs over long faders, the level
+// meters' coloured LEDs between them, the crossfader across the front.
+Drawing bigMixer()
+{
+    return drawing(24, 30, [](QPainter &p) {
+        box(p, QRectF(0, 0, 24, 30), deck, 1);
+        const QColor led[] = {{220, 70, 60}, {230, 190, 60}, {90, 190, 90}, {90, 190, 90}, {90, 190, 90}};
+        for (int c = 0; c < 4; ++c) {
+            const double x = 4 + c * 5.3;
+            for (int k = 0; k < 3; ++k)
+                disc(p, {x, 3.5 + k * 3.2}, 1.1, colour::metalLight, 0.4);
+            line(p, {x, 14.5}, {x, 22.5}, colour::outline, 0.7);
+            flat(p, QRectF(x - 1.2, 16 + (c % 2) * 3, 2.4, 1.8), fader);
+        }
+        for (int i = 0; i < 5; ++i) // the master meter
+            p.fillRect(QRectF(11.2, 2 + i * 2, 1.6, 1.2), led[i]);
+        line(p, {5, 26.5}, {19, 26.5}, colour::outline, 0.7);
+        flat(p, QRectF(10.5, 25.5, 3, 2), fader); // crossfader
+    });
+}
+
 Drawing onTable(double w, std::function<void(QPainter &)> gear)
 {
     return drawing(w, 36, [=](QPainter &p) {
@@ -56,7 +80,7 @@ Drawing onTable(double w, std::function<void(QPainter &)> gear)
 const std::map<QString, Routine> table = {
     {"SL1200", [](const Item &) { return drawing(26, 20, [](QPainter &p) { turntable(p, {0, 0}); }); }},
     {"PioneerCDJ2000", [](const Item &) { return drawing(20, 24, [](QPainter &p) { cdj(p, {0, 0}); }); }},
-    {"DJM800", [](const Item &) { return drawing(20, 22, [](QPainter &p) { djMixer(p, {0, 0}); }); }},
+    {"DJM800", [](const Item &) { return bigMixer(); }},
     {"CDplayer",
      [](const Item &) {
          return drawing(30, 18, [](QPainter &p) {

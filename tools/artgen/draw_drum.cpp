@@ -82,17 +82,49 @@ Drawing barrel(double w, double h, QColor shell)
     });
 }
 
+// A dholak on its side: a bulging wooden barrel, both heads showing as ovals at its ends,
+// the rope laced in a zig-zag from head to head with the tuning rings on it.
+Drawing dholak()
+{
+    const double w = 38, h = 18;
+    return drawing(w, h, [=](QPainter &p) {
+        QPainterPath b;
+        b.moveTo(4, 2.5);
+        b.cubicTo(12, -1, 26, -1, w - 4, 2.5);
+        b.lineTo(w - 4, h - 2.5);
+        b.cubicTo(26, h + 1, 12, h + 1, 4, h - 2.5);
+        b.closeSubpath();
+        path(p, b, colour::woodMid);
+        QPainterPath zig;
+        bool up = true;
+        zig.moveTo(6, 2.5);
+        for (double x = 10; x <= w - 6; x += 4.5, up = !up)
+            zig.lineTo(x, up ? h - 2.5 : 2.5);
+        p.setPen(ink(0.8, rope));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(zig);
+        for (double x = 10.5; x < w - 8; x += 9)
+            ring(p, {x + 2, h / 2}, 1.2, colour::metalLight, 0.7); // tuning rings
+        ellipse(p, QRectF(0, 1, 7, h - 2), colour::drumHead);
+        ellipse(p, QRectF(w - 7, 1, 7, h - 2), colour::drumHead);
+    });
+}
+
 Drawing timpani(double r)
 {
     const double s = 2 * r;
     return drawing(s, s + 4, [=](QPainter &p) {
         const QPointF c(r, r + 4);
         box(p, QRectF(r - 3, 0, 6, 6), colour::metalDark, 1); // pedal on the player's side
+        // the copper kettle shows as a broad, shining band round the head
         disc(p, c, r, copper);
-        disc(p, c, r - 2, colour::drumHead, 0.6);
-        ring(p, c, r - 2.5, colour::metalDark, 0.4);
+        p.setPen(QPen(copper.lighter(135), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - r + 1.8, c.y() - r + 1.8, 2 * r - 3.6, 2 * r - 3.6), 200 * 16, 70 * 16);
+        disc(p, c, r - 3.5, colour::drumHead, 0.6);
+        ring(p, c, r - 4, colour::metalDark, 0.4);
         for (int i = 0; i < 8; ++i)
-            disc(p, polar(c, r - 1, 22.5 + i * 45), 1.1, colour::metal, 0.5);
+            disc(p, polar(c, r - 3.2, 22.5 + i * 45), 1.0, colour::metal, 0.5);
     });
 }
 
@@ -255,17 +287,20 @@ const std::map<QString, Routine> table = {
      }},
     {"PercussionPad",
      [](const Item &) {
-         return drawing(30, 20, [](QPainter &p) {
+         // A sampling pad on its stand with a pair of sticks across it: struck, not pressed.
+         return drawing(30, 26, [](QPainter &p) {
+             tripod(p, {15, 14}, 12, 90, colour::metal, 1.1);
              box(p, QRectF(0, 0, 30, 20), colour::amp, 2);
-             for (int r = 0; r < 2; ++r)
-                 for (int i = 0; i < 4; ++i)
-                     box(p, QRectF(2 + i * 6.7, 2 + r * 7, 6, 6), colour::metal, 1, 0.6);
-             flat(p, QRectF(3, 16, 10, 2), colour::steelBlue);
+             for (int r = 0; r < 3; ++r)
+                 for (int i = 0; i < 3; ++i)
+                     box(p, QRectF(5 + i * 7, 2 + r * 5.5, 6.5, 5), QColor(92, 92, 100), 1, 0.6);
+             rod(p, {2, 24.5}, {28, 16}, 1.2, colour::wood); // sticks
+             rod(p, {2, 16}, {28, 24.5}, 1.2, colour::wood);
          });
      }},
     {"Dhumbuk", [](const Item &) { return goblet(clay, clayDark); }},
     {"Tarabuka", [](const Item &) { return goblet(colour::brass, colour::brassDark); }},
-    {"Dholak", [](const Item &) { return barrel(36, 18, colour::woodMid); }},
+    {"Dholak", [](const Item &) { return dholak(); }},
     {"TamboraDomInicana", [](const Item &) { return barrel(28, 20, colour::wood); }},
     {"BassDrum",
      [](const Item &) {
@@ -283,17 +318,20 @@ const std::map<QString, Routine> table = {
      }},
     {"KickDrum",
      [](const Item &) {
-         return drawing(34, 36, [](QPainter &p) {
-             // Kick lying with its heads front and back; pedal and beater on the drummer's side.
-             box(p, QRectF(13, 0, 8, 10), colour::metalDark, 1);
-             rod(p, {17, 8}, {17, 11}, 1.5, colour::metalLight);
-             box(p, QRectF(0, 9, 34, 27), colour::wood);
-             flat(p, QRectF(1, 10, 32, 3), colour::drumHead);
-             flat(p, QRectF(1, 32, 32, 3), colour::drumHead);
-             line(p, {1, 13.5}, {33, 13.5}, colour::outline, 0.7);
-             line(p, {1, 31.5}, {33, 31.5}, colour::outline, 0.7);
-             for (double x : {5.0, 12.0, 22.0, 29.0})
-                 disc(p, {x, 22.5}, 0.9, colour::metalLight, 0.4);
+         // Drawn the way crews draw a kick: its round front head, hoop and tension rods, the
+         // pedal with its beater and the spurs on the drummer's side (up the picture).
+         return drawing(36, 40, [](QPainter &p) {
+             box(p, QRectF(14, 0, 8, 8), colour::metalDark, 1); // pedal board
+             rod(p, {18, 6}, {18, 9}, 1.2, colour::metalLight); // beater
+             rod(p, {5, 8}, {1, 3}, 1.0, colour::metal);        // spurs
+             rod(p, {31, 8}, {35, 3}, 1.0, colour::metal);
+             const QPointF c(18, 23.5);
+             disc(p, c, 16.5, colour::wood);                      // the hoop
+             disc(p, c, 13.5, colour::drumHead, 0.8);             // the front head
+             for (int i = 0; i < 10; ++i)
+                 disc(p, polar(c, 15, i * 36), 1.0, colour::metalLight, 0.4); // rods
+             ring(p, c, 8, QColor(200, 80, 60), 1.2);             // the logo ring
+             disc(p, polar(c, 8, 55), 2.2, QColor(40, 40, 42), 0.6); // port hole
          });
      }},
     {"SnareDrum", [](const Item &) { return drumOnly(10.5, colour::metalLight, true); }},

@@ -8,21 +8,32 @@ using namespace shapes;
 const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110}, rug{128, 52, 48},
     rugBorder{168, 120, 70}, chrome{176, 178, 182};
 
+// A chair from above: square seat, a solid backrest across the back, the four legs showing
+// at the corners.
+void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
+{
+    for (QPointF c : {QPointF(x + 1.5, y + 4), QPointF(x + 14.5, y + 4), QPointF(x + 1.5, y + 16.5),
+                      QPointF(x + 14.5, y + 16.5)})
+        box(p, QRectF(c - QPointF(1.5, 1.5), QSizeF(3, 3)), colour::woodDeep, 0, 0.6);
+    box(p, QRectF(x + 1, y + 4, 14, 13), seat, 1.5);
+    box(p, QRectF(x + 3, y + 6, 10, 9), seat.lighter(112), 1, 0.5);
+    box(p, QRectF(x, y, 16, 5), colour::woodDark, 1); // backrest
+}
+
 Drawing chair()
 {
+    return drawing(16, 18, [](QPainter &p) { chairAt(p, 0, 0); });
+}
+
+// A four-legged stool: square wooden seat, legs splayed out past its corners, rungs between.
+Drawing stool()
+{
     return drawing(18, 18, [](QPainter &p) {
-        rod(p, {5, 4}, {5, 7}, 1.4, colour::woodDark); // the posts to the backrest
-        rod(p, {13, 4}, {13, 7}, 1.4, colour::woodDark);
-        QPainterPath back;
-        back.moveTo(1.5, 4.5);
-        back.quadTo(9, -1.5, 16.5, 4.5);
-        back.lineTo(16.5, 2.5);
-        back.quadTo(9, -3.5, 1.5, 2.5);
-        p.setPen(ink(1));
-        p.setBrush(colour::woodMid);
-        p.drawPath(back);
-        box(p, QRectF(2, 6, 14, 12), colour::wood, 2);
-        box(p, QRectF(4, 8, 10, 8), colour::woodMid, 1.5, 0.5);
+        for (QPointF c : {QPointF(1.5, 1.5), QPointF(16.5, 1.5), QPointF(1.5, 16.5), QPointF(16.5, 16.5)})
+            rod(p, {9, 9}, c, 1.6, colour::woodDeep);
+        box(p, QRectF(4, 4, 10, 10), colour::wood, 1);
+        line(p, {6, 7}, {12, 7}, colour::woodMid, 0.6);
+        line(p, {6, 10}, {12, 10}, colour::woodMid, 0.6);
     });
 }
 
@@ -43,17 +54,34 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
     });
 }
 
+// A table: planked wooden top with its legs at the corners, the word on it (a plain
+// rectangle reads as a riser). Round tables get chairs around them.
 Drawing tableTop(double w, double h, bool round)
 {
-    return drawing(w, h, [=](QPainter &p) {
+    const double m = round ? 16 : 0; // room for the chairs round a round table
+    const double W = w + 2 * m, H = h + 2 * m;
+    return drawing(W, H, [=](QPainter &p) {
         if (round) {
-            ellipse(p, QRectF(0, 0, w, h), colour::wood);
-            ellipse(p, QRectF(3, 3, w - 6, h - 6), colour::wood, 0.5);
+            const QPointF c(W / 2, H / 2);
+            for (int i = 0; i < 4; ++i) {
+                p.save();
+                p.translate(c);
+                p.rotate(i * 90);
+                p.translate(-8, -(h / 2 + m)); // backrest outward
+                chairAt(p, 0, 0);
+                p.restore();
+            }
+            ellipse(p, QRectF(m, m, w, h), colour::wood);
+            ellipse(p, QRectF(m + 3, m + 3, w - 6, h - 6), colour::wood, 0.5);
+            disc(p, c, 3, colour::woodMid, 0.5);
         } else {
             box(p, QRectF(0, 0, w, h), colour::wood, 1);
-            box(p, QRectF(2, 2, w - 4, h - 4), colour::wood, 0, 0.5);
+            for (double y = 9; y < h - 3; y += 9)
+                line(p, {2, y}, {w - 2, y}, colour::woodMid, 0.8); // the planks
+            for (QPointF c : {QPointF(2, 2), QPointF(w - 7, 2), QPointF(2, h - 7), QPointF(w - 7, h - 7)})
+                box(p, QRectF(c, QSizeF(5, 5)), colour::woodDark, 0, 0.6); // legs under the top's corners
         }
-    });
+    }, {{{W / 2, round ? H / 2 + 8 : H / 2}, "TABLE", 5, QColor(70, 40, 20)}});
 }
 
 Drawing sofa()
@@ -68,12 +96,20 @@ Drawing sofa()
     });
 }
 
+// A lectern: the reading desk slopes up toward the audience, a lip at its lower (upstage)
+// edge holds the notes; the front panel faces the audience.
 Drawing podium(bool mic)
 {
+    std::vector<Caption> caps;
+    if (!mic)
+        caps.push_back({{18, 18}, "PODIUM", 5, QColor(60, 36, 20)}); // central, so it stays on when turned
     return drawing(36, 32, [=](QPainter &p) {
-        box(p, QRectF(0, 4, 36, 28), colour::woodDark, 1);
-        box(p, QRectF(2, 6, 32, 16), colour::woodMid, 0, 0.6); // sloped reading desk
-        box(p, QRectF(4, 24, 28, 6), colour::wood, 0, 0.5);
+        poly(p, QPolygonF({{2, 4}, {34, 4}, {36, 32}, {0, 32}}), colour::woodDark); // the body, wider at its foot
+        poly(p, QPolygonF({{3, 5}, {33, 5}, {34, 22}, {2, 22}}), colour::wood, 0.8);  // sloped desk
+        box(p, QRectF(2, 4, 32, 3), colour::woodDeep, 0, 0.6);                          // the lip
+        box(p, QRectF(10, 7, 16, 8), QColor(244, 240, 228), 0, 0.5);                    // notes
+        for (double y = 9; y < 14; y += 2)
+            line(p, {12, y}, {24, y}, QColor(150, 150, 150), 0.5);
         if (mic) {
             QPainterPath g;
             g.moveTo(26, 24);
@@ -83,12 +119,12 @@ Drawing podium(bool mic)
             p.drawPath(g);
             disc(p, {19.5, 2.2}, 2.2, colour::grille, 0.7);
         }
-    });
+    }, caps);
 }
 
 const std::map<QString, Routine> table = {
     {"Chair", [](const Item &) { return chair(); }},
-    {"Stool", [](const Item &) { return roundSeat(8, colour::wood, false, false); }},
+    {"Stool", [](const Item &) { return stool(); }},
     {"Barstool", [](const Item &) { return roundSeat(7, cushion, false, true); }},
     {"DrumThrone", [](const Item &) { return roundSeat(8, cushion, true, false); }},
     {"Table", [](const Item &) { return tableTop(54, 54, false); }},
@@ -99,10 +135,16 @@ const std::map<QString, Routine> table = {
     {"Podium_w/mic", [](const Item &) { return podium(true); }},
     {"PianoBench",
      [](const Item &) {
+         // A padded bench on four legs; the word because from above it is only a box.
          return drawing(46, 22, [](QPainter &p) {
-             box(p, QRectF(0, 0, 46, 22), colour::woodDeep, 1.5);
-             box(p, QRectF(3, 3, 40, 16), cushion, 2, 0.6);
-         });
+             for (QPointF c : {QPointF(0, 0), QPointF(42, 0), QPointF(0, 18), QPointF(42, 18)})
+                 box(p, QRectF(c, QSizeF(4, 4)), colour::woodDeep, 0, 0.6);
+             box(p, QRectF(1, 1, 44, 20), colour::woodDark, 1.5);
+             box(p, QRectF(3, 3, 40, 16), QColor(120, 84, 60), 2, 0.6);
+             for (double x : {8.0, 38.0})
+                 for (double y : {7.0, 15.0})
+                     disc(p, {x, y}, 0.8, QColor(70, 46, 30), 0);
+         }, {{{23, 11}, "BENCH", 5, QColor(236, 220, 190)}});
      }},
     {"DrumMat",
      [](const Item &) {

@@ -43,14 +43,19 @@ Drawing onTruss(int n)
     });
 }
 
+// A projection screen seen from above: the frame with its face toward the audience, a
+// T-foot at each end, and the word on the face (a bar alone reads as a handrail).
 Drawing screen(double w)
 {
-    return drawing(w, 16, [=](QPainter &p) {
-        for (double x : {6.0, w - 6})
-            tripod(p, {x, 8}, 7, 90, colour::metal, 1.1);
-        box(p, QRectF(0, 5, w, 6), colour::metalDark, 1);
-        flat(p, QRectF(2, 6.5, w - 4, 2.5), screenFace);
-    });
+    return drawing(w, 22, [=](QPainter &p) {
+        for (double x : {5.0, w - 5}) {
+            rod(p, {x, 1.5}, {x, 20.5}, 1.6, colour::metalDark); // the feet, front to back
+            disc(p, {x, 11}, 2.2, colour::metal, 0.8);
+        }
+        box(p, QRectF(2, 6, w - 4, 10), QColor(40, 40, 44), 0);         // black border of the frame
+        flat(p, QRectF(4, 7.5, w - 8, 7), screenFace);                   // the screen surface
+        line(p, {4, 14.5}, {w - 4, 14.5}, QColor(170, 172, 176), 0.8);
+    }, {{{w / 2, 11}, "SCREEN", 5, QColor(40, 40, 44)}});
 }
 
 Drawing ledWall()
@@ -63,7 +68,7 @@ Drawing ledWall()
         const QColor led[] = {{200, 70, 70}, {70, 170, 90}, {70, 110, 200}};
         for (int i = 0; i < 36; ++i)
             p.fillRect(QRectF(3 + i * 6, 14, 1.2, 1.2), led[i % 3]);
-    });
+    }, {{{108, 6}, "LED WALL", 5, QColor(210, 214, 224)}});
 }
 
 Drawing gobo()

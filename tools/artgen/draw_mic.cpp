@@ -160,18 +160,21 @@ const std::map<QString, Routine> table = {
      }},
     {"HeadsetMic",
      [](const Item &) {
-         return drawing(18, 18, [](QPainter &p) {
-             p.setPen(ink(2.2, micBlack));
+         // A thin band round the back of the head, small ear hooks, and the long boom curving
+         // round the cheek to the capsule in front of the mouth (no ear cups: that is headphones).
+         return drawing(18, 20, [](QPainter &p) {
+             disc(p, {9, 7}, 5.5, QColor(214, 196, 176), 0.5); // the wearer's head, faint
+             p.setPen(ink(1.2, micBlack));
              p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(2, 1.5, 14, 13), 200 * 16, 140 * 16); // band behind the head
-             box(p, QRectF(0, 6, 4, 6), micBlack, 1.5, 0.8);         // ear pads
-             box(p, QRectF(14, 6, 4, 6), micBlack, 1.5, 0.8);
+             p.drawArc(QRectF(3, 0.5, 12, 12), 0, 180 * 16); // neck band behind the head
+             disc(p, {3, 7}, 1.8, micBlack, 0.6);              // ear hooks
+             disc(p, {15, 7}, 1.8, micBlack, 0.6);
              QPainterPath b;
-             b.moveTo(2, 11);
-             b.quadTo(3, 16, 8, 16);
-             p.setPen(ink(1, micBlack));
+             b.moveTo(15, 7);
+             b.cubicTo(17, 13, 15, 17, 10, 17.5);
+             p.setPen(ink(1.2, micBlack));
              p.drawPath(b);
-             disc(p, {9, 16}, 1.8, grilleGrey, 0.7);
+             disc(p, {8.5, 17.5}, 2.2, grilleGrey, 0.7); // the capsule at the mouth
          });
      }},
 };

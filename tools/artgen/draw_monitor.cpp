@@ -28,14 +28,18 @@ Drawing wedge(double w, double h, bool horn)
     });
 }
 
+// A side fill: a big stack, wedge-like in plan, its baffle with two woofers and a horn
+// turned to the performers (up the picture).
 Drawing sideFill()
 {
-    return drawing(40, 36, [](QPainter &p) {
-        box(p, QRectF(0, 0, 40, 36), baffle, 1);  // the sub below, its top at the back
-        box(p, QRectF(3, 10, 34, 26), cabinet, 1); // the top box standing on it
-        flat(p, QRectF(4, 31, 32, 4), QColor(96, 96, 100));
-        line(p, {4, 30.5}, {36, 30.5}, colour::outline, 0.6);
-        box(p, QRectF(16, 13, 8, 3), cord, 1, 0.6);
+    return drawing(44, 36, [](QPainter &p) {
+        const double w = 44, h = 36, inset = 5, backY = 27;
+        poly(p, QPolygonF({{0, 0}, {w, 0}, {w - inset, h}, {inset, h}}), cabinet);
+        poly(p, QPolygonF({{2, 2}, {w - 2, 2}, {w - inset - 1, backY}, {inset + 1, backY}}), baffle, 0.6);
+        cone(p, {11, 14}, 7);
+        cone(p, {33, 14}, 7);
+        box(p, QRectF(18, 6, 8, 16), cord, 1, 0.6); // the horn between them
+        box(p, QRectF(w / 2 - 5, backY + 3, 10, 3), cord, 1.5, 0.6);
     });
 }
 
@@ -52,20 +56,18 @@ void earbuds(QPainter &p, QPointF a, QPointF b, QPointF join)
     disc(p, b, 2.6, colour::metalDark, 0.8);
 }
 
+// In-ear monitors: the two ear moulds on their cord, and the pack they plug into (a
+// belt pack with its antenna, or a wired headphone pack); "IEM" on the pack.
 Drawing iem(bool wireless)
 {
-    return drawing(20, 22, [=](QPainter &p) {
+    return drawing(20, 26, [=](QPainter &p) {
         earbuds(p, {3, 3}, {17, 3}, {10, 11});
-        if (wireless) {
-            box(p, QRectF(4, 10, 12, 12), pack, 1.5); // the body pack
-            rod(p, {14, 10}, {14, 6}, 1, cord);       // antenna
-            flat(p, QRectF(6, 12, 8, 3), colour::steelBlue.lighter(130));
-            knobs(p, 7, 18.5, 6, 2, 1, colour::metalLight);
-        } else {
-            rod(p, {10, 11}, {10, 17}, 0.9, cord);
-            box(p, QRectF(8, 16, 4, 6), colour::metal, 1, 0.8); // 1/8" plug
-        }
-    });
+        rod(p, {10, 11}, {10, 13}, 0.9, cord);
+        box(p, QRectF(2, 12, 16, 14), pack, 1.5);
+        if (wireless)
+            rod(p, {15, 12}, {15, 8}, 1, cord); // antenna
+        knobs(p, 6, 23.5, 8, 2, 1, colour::metalLight);
+    }, {{{10, 17.5}, "IEM", 5, QColor(226, 232, 240)}});
 }
 
 Drawing personal()

@@ -256,7 +256,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         // Held upright, the horn is seen foreshortened from above.
         const bool soprano = who.plays == Plays::SopranoSax;
         p.rotate(soprano ? 0 : 18);
-        p.scale(soprano ? 0.7 : 0.62, soprano ? 0.7 : 0.62);
+        p.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
         paintWind(p, name);
         p.restore();
         return {soprano ? QPointF(-1.5, 17) : QPointF(-4, 14), QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};

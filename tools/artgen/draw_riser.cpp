@@ -90,11 +90,13 @@ const std::map<QString, Routine> table = {
     {"DrumShield3", [](const Item &) { return drumShield(3); }},
     {"Sandbag",
      [](const Item &) {
-         return drawing(28, 16, [](QPainter &p) {
-             box(p, QRectF(0, 1, 28, 15), canvasBag, 5);
-             line(p, {6, 3}, {6, 14}, QColor(150, 130, 90), 0.8);
-             line(p, {22, 3}, {22, 14}, QColor(150, 130, 90), 0.8);
-             box(p, QRectF(11, 0, 6, 4), colour::metalDark, 1, 0.7); // the carry strap
+         // A saddle-bag stand weight: two stitched pouches either side of the carry strap.
+         return drawing(30, 16, [](QPainter &p) {
+             box(p, QRectF(0, 1, 13, 15), canvasBag, 4);
+             box(p, QRectF(17, 1, 13, 15), canvasBag, 4);
+             box(p, QRectF(11, 5, 8, 7), QColor(60, 60, 56), 1, 0.8); // strap between
+             for (double x : {2.5, 27.5})
+                 line(p, {x, 4}, {x, 13}, QColor(150, 130, 90), 0.6);
          });
      }},
     {"Stairs", [](const Item &) { return stairs(false, 54, 54, 4); }},

@@ -25,6 +25,69 @@ void leaningGuitar(QPainter &p, double cx, double bottom, QColor body)
     flat(p, QRectF(cx - 2.5, y + 10, 5, 1.2), colour::outline);
 }
 
+// An empty guitar stand, drawn as crews know it: the splayed legs at the foot, the wide
+// rubber-lined cradle that takes the body, and the tall neck post with its yoke at the top.
+void emptyStand(QPainter &p, double cx, double h)
+{
+    const QColor steel = colour::metalDark;
+    const QPointF hub(cx, h - 8);
+    rod(p, hub, {cx - 8, h - 1.5}, 1.0, steel); // legs
+    rod(p, hub, {cx + 8, h - 1.5}, 1.0, steel);
+    for (double s : {-1.0, 1.0})
+        disc(p, {cx + s * 8, h - 1.5}, 1.3, rubber, 0.4);
+    rod(p, hub, {cx, 6}, 1.0, steel); // neck post
+    QPainterPath cradle;
+    cradle.moveTo(cx - 8, h - 16);
+    cradle.cubicTo(cx - 8, h - 8, cx + 8, h - 8, cx + 8, h - 16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cradle);
+    p.setPen(QPen(steel.lighter(130), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(cradle);
+    for (double s : {-1.0, 1.0})
+        box(p, QRectF(cx + s * 8 - 1.5, h - 19, 3, 4), rubber, 1, 0.5); // rubber tips
+    QPainterPath yoke;
+    yoke.moveTo(cx - 3.5, 1);
+    yoke.cubicTo(cx - 3.5, 7, cx + 3.5, 7, cx + 3.5, 1);
+    p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(yoke);
+    p.setPen(QPen(rubber.lighter(260), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(yoke);
+}
+
+// A guitar rack: a frame with padded yokes along the back rail and the bottom tray at the front.
+Drawing guitarRack(int n, double pitch)
+{
+    const double w = n * pitch + 4, h = 22;
+    return drawing(w, h, [=](QPainter &p) {
+        box(p, QRectF(0, 12, w, 10), QColor(70, 70, 76), 1);          // the bottom tray
+        flat(p, QRectF(1.5, 19, w - 3, 1.5), rubber.lighter(150));
+        box(p, QRectF(0, 0, 3, 22), tube, 0, 0.8);                    // end frames
+        box(p, QRectF(w - 3, 0, 3, 22), tube, 0, 0.8);
+        rod(p, {1.5, 3}, {w - 1.5, 3}, 1.8, tube);                    // the back rail
+        for (int i = 0; i < n; ++i) {
+            const double cx = 2 + pitch / 2 + i * pitch;
+            p.setPen(ink(2.6, colour::outline));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(cx - 3.5, 0.5, 7, 7), 180 * 16, 180 * 16); // yokes
+            p.setPen(ink(1.2, rubber.lighter(260)));
+            p.drawArc(QRectF(cx - 3.5, 0.5, 7, 7), 180 * 16, 180 * 16);
+            line(p, {cx + pitch / 2, 13}, {cx + pitch / 2, 21}, colour::outline, 0.6); // slot dividers
+        }
+    }, {{{w / 2, 15.5}, "RACK", 5, QColor(220, 220, 220)}});
+}
+
+Drawing emptyStands(int n)
+{
+    const double pitch = 20, w = n * pitch, h = 28;
+    return drawing(w, h, [=](QPainter &p) {
+        if (n > 1)
+            rod(p, {pitch / 2, h - 8}, {w - pitch / 2, h - 8}, 1.2, colour::metalDark); // the shared frame
+        for (int i = 0; i < n; ++i)
+            emptyStand(p, pitch / 2 + i * pitch, h);
+    });
+}
+
 // An empty A-frame cradle for one guitar.
 void cradle(QPainter &p, double cx, double y)
 {
@@ -104,18 +167,28 @@ Drawing musicStand(int lamps)
     });
 }
 
+// A big-band stand: the folding front board toward the audience (with the band's brass
+// trim), the music desk behind it carrying open parts with their staves toward the player.
 Drawing bigBand(bool chair)
 {
-    const double h = chair ? 36 : 16, top = chair ? 20 : 0;
+    const double h = chair ? 40 : 20, top = chair ? 20 : 0;
     return drawing(32, h, [=](QPainter &p) {
         if (chair) {
-            box(p, QRectF(7, 0, 18, 4), colour::woodDark, 1.5); // backrest
-            box(p, QRectF(8, 3, 16, 14), colour::wood, 2);
+            // the player's chair, backrest upstage
+            for (QPointF c : {QPointF(8, 4), QPointF(21, 4), QPointF(8, 15.5), QPointF(21, 15.5)})
+                box(p, QRectF(c, QSizeF(3, 3)), colour::woodDeep, 0, 0.6);
+            box(p, QRectF(9, 4, 14, 14), colour::wood, 1.5);
+            box(p, QRectF(8, 0, 16, 5), colour::woodDark, 1);
         }
-        box(p, QRectF(0, top, 32, 16), panel); // the front panel and desk
-        flat(p, QRectF(3, top + 2, 12, 7), paper);
-        flat(p, QRectF(17, top + 2, 12, 7), paper);
-        flat(p, QRectF(5, top + 11, 22, 2), colour::brass);
+        poly(p, QPolygonF({{1, top}, {31, top}, {32, top + 20}, {0, top + 20}}), panel); // desk and board
+        for (double x0 : {3.0, 17.0}) {
+            flat(p, QRectF(x0, top + 2, 12, 9), paper); // the parts
+            for (double y = top + 3.5; y < top + 10.5; y += 2)
+                line(p, {x0 + 1, y}, {x0 + 11, y}, QColor(90, 90, 96), 0.5); // staves
+        }
+        line(p, {16, top + 2}, {16, top + 11}, colour::outline, 0.6);
+        box(p, QRectF(0, top + 13, 32, 7), QColor(58, 68, 100), 0, 0.8); // front board
+        flat(p, QRectF(4, top + 16, 24, 1.2), colour::brass);
     });
 }
 
@@ -123,13 +196,13 @@ const std::map<QString, Routine> table = {
     {"ApexStand", [](const Item &) { return apexStand(); }},
     {"KeyStand", [](const Item &) { return keyStand(1); }},
     {"DoubleKeyStand", [](const Item &) { return keyStand(2); }},
-    {"GuitarStand", [](const Item &) { return guitarStands(1, false); }},
-    {"DoubleGuitarStand", [](const Item &) { return guitarStands(2, false); }},
-    {"TripleGuitarStand", [](const Item &) { return guitarStands(3, false); }},
+    {"GuitarStand", [](const Item &) { return emptyStands(1); }},
+    {"DoubleGuitarStand", [](const Item &) { return emptyStands(2); }},
+    {"TripleGuitarStand", [](const Item &) { return emptyStands(3); }},
     {"GuitarOnStand", [](const Item &) { return guitarStands(1, true, 20); }},
     {"DoubleGuitarsOnStand", [](const Item &) { return guitarStands(2, true); }},
     {"TripleGuitarsOnStand", [](const Item &) { return guitarStands(3, true); }},
-    {"GunRack", [](const Item &) { return guitarStands(5, false, 15); }},
+    {"GunRack", [](const Item &) { return guitarRack(5, 14); }},
     {"Waxes", [](const Item &) { return guitarStands(5, true, 15); }},
     {"MusicStand", [](const Item &) { return musicStand(0); }},
     {"MusicStand_w/Lamp", [](const Item &) { return musicStand(1); }},

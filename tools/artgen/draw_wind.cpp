@@ -82,32 +82,83 @@ void trumpet(QPainter &p, double length, double bell)
     outlined(p, flare, brass);
 }
 
+// A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
+// rim is drawn as a dark ellipse seen edge-on.
+void flareTo(QPainter &p, QPointF a, QPointF b, double w0, double w1, const QColor &c)
+{
+    const QPointF d = b - a;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len, n(-u.y(), u.x());
+    QPainterPath f;
+    f.moveTo(a + n * w0);
+    f.quadTo(a + u * len * 0.75 + n * w0 * 1.2, b + n * w1);
+    f.lineTo(b - n * w1);
+    f.quadTo(a + u * len * 0.75 - n * w0 * 1.2, a - n * w0);
+    f.closeSubpath();
+    outlined(p, f, c);
+    p.save();
+    p.translate(b);
+    p.rotate(qRadiansToDegrees(std::atan2(n.y(), n.x())));
+    outlined(p, ellipse({0, 0}, w1, std::max(1.2, w1 * 0.28)), brassDark, 0.7);
+    p.restore();
+}
+
 void trombone(QPainter &p)
 {
     outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5);
-    // The slide runs far forward; the bell section sits back on the player's left.
-    limb(p, {-1.5, 2}, {-1.5, 38}, 1.2, brass);
-    limb(p, {1.5, 2}, {1.5, 38}, 1.2, brass);
-    limb(p, {-1.5, 38}, {1.5, 38}, 1.2, brass);
-    limb(p, {1.5, 8}, {6, 8}, 1.2, brass);
-    QPainterPath flare;
-    flare.moveTo(5, 8);
-    flare.lineTo(7, 8);
-    flare.quadTo(7, 18, 10, 21);
-    flare.lineTo(2, 21);
-    flare.quadTo(5, 18, 5, 8);
-    outlined(p, flare, brass);
+    // The long slide runs far forward; the bell section sits beside it on the player's left,
+    // its big flare about a third of the way down, its tuning loop behind the mouthpiece.
+    limb(p, {-1.5, 2}, {-1.5, 46}, 1.2, brass);
+    limb(p, {1.5, 2}, {1.5, 46}, 1.2, brass);
+    p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-1.5, 44.5, 3, 3), 180 * 16, 180 * 16);
+    p.setPen(QPen(brass, 1.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(QRectF(-1.5, 44.5, 3, 3), 180 * 16, 180 * 16);
+    limb(p, {-1.5, 30}, {1.5, 30}, 1.4, brassLight); // the slide's hand brace
+    limb(p, {1.5, -4}, {1.5, 2}, 1.2, brass);          // tuning loop behind the mouthpiece
+    limb(p, {1.5, -4}, {7, -4}, 1.2, brass);
+    limb(p, {7, -4}, {7, 10}, 1.4, brass);
+    limb(p, {1.5, 7}, {7, 7}, 1.0, brassLight); // brace between the sections
+    flareTo(p, {7, 9}, {7, 24}, 1.2, 7.5, brass);
 }
 
-void coiled(QPainter &p, double r, double bell, const QColor &c)
+// A French horn: round coils of tubing with the rotary valves inside, the lead pipe from the
+// mouthpiece, and the wide bell flaring out of the coil.
+void frenchHorn(QPainter &p)
 {
-    outlined(p, ellipse({0, r}, r, r), c);
+    outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5);
+    limb(p, {0, 2}, {-5, 6}, 1.0, brass);
+    const QPointF c(0, 13);
+    for (double r : {10.0, 6.5}) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 3.6));
+        p.drawEllipse(c, r, r);
+        p.setPen(QPen(brass, 1.6));
+        p.drawEllipse(c, r, r);
+    }
+    for (int i = 0; i < 3; ++i)
+        outlined(p, ellipse({-2.6 + i * 2.6, 13}, 1.3, 1.3), silver, 0.5); // rotary valves
+    limb(p, {-2.6, 13}, {2.6, 13}, 0.4, silver);
+    flareTo(p, {7, 18}, {12, 29}, 1.4, 7.5, brass);
+}
+
+// A euphonium lying on its side: the oval of tubing, a row of piston valves beside it and
+// the big bell flaring toward the audience.
+void euphonium(QPainter &p)
+{
+    outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5);
+    limb(p, {0, 2}, {5, 7}, 1.0, brass); // lead pipe
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(brassDark, 0.8));
-    p.drawEllipse(QPointF(0, r), r * 0.62, r * 0.62);
-    outlined(p, ellipse({r * 0.2, r}, r * 0.3, r * 0.3), brassLight, 0.6);
-    outlined(p, ellipse({-r * 0.5, r * 1.6}, bell, bell), brass);
-    outlined(p, ellipse({-r * 0.5, r * 1.6}, bell * 0.55, bell * 0.55), brassDark, 0.6);
+    p.setPen(QPen(colour::outline, 3.6));
+    p.drawRoundedRect(QRectF(-7, 5, 12, 14), 5, 5);
+    p.setPen(QPen(brass, 1.8));
+    p.drawRoundedRect(QRectF(-7, 5, 12, 14), 5, 5);
+    for (int i = 0; i < 3; ++i) {
+        outlined(p, rect(5.5 + i * 2.6, 7, 2.2, 9), brassLight, 0.6); // pistons
+        outlined(p, rect(5.2 + i * 2.6, 5.5, 2.8, 1.8), silver, 0.5); // finger buttons
+    }
+    flareTo(p, {-2, 17}, {-2, 33}, 2.5, 9.5, brass);
 }
 
 // Seen from above, a tuba or euphonium shows its upturned bell and the valves beside it.
@@ -176,8 +227,8 @@ void paintWind(QPainter &p, const QString &label)
         {"Trumpet", [](QPainter &q) { trumpet(q, 26, 5); }},
         {"Cornet", [](QPainter &q) { trumpet(q, 20, 4.6); }},
         {"Trombone", [](QPainter &q) { trombone(q); }},
-        {"FrenchHorn", [](QPainter &q) { coiled(q, 10, 7, brass); }},
-        {"Euphonium", [](QPainter &q) { upright(q, 8, 3); }},
+        {"FrenchHorn", [](QPainter &q) { frenchHorn(q); }},
+        {"Euphonium", [](QPainter &q) { euphonium(q); }},
         {"Tuba", [](QPainter &q) { upright(q, 12, 4); }},
         {"Harmonica",
          [](QPainter &q) {
@@ -187,10 +238,23 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"Ocarina",
          [](QPainter &q) {
-             outlined(q, ellipse({0, 9}, 7, 9), QColor(176, 110, 74));
-             outlined(q, rect(-1.5, -1, 3, 3), QColor(176, 110, 74), 0.6);
-             for (QPointF h : {QPointF(-3, 7), QPointF(3, 7), QPointF(-3.5, 11), QPointF(3.5, 11), QPointF(0, 14)})
-                 outlined(q, ellipse(h, 0.9, 0.9), QColor(50, 30, 20), 0.3);
+             // The sweet-potato shape lying on its side: mouthpiece sticking out of one end,
+             // the sound window behind it, finger holes along its top.
+             const QColor clay(176, 110, 74);
+             q.save();
+             q.rotate(-62);
+             outlined(q, rect(-2, -2, 4, 6, 1), clay, 0.7);
+             QPainterPath b;
+             b.moveTo(0, 2);
+             b.cubicTo(7, 2, 8, 12, 7, 17);
+             b.cubicTo(6, 22, 2, 25, 0, 27);
+             b.cubicTo(-2, 25, -6, 22, -7, 17);
+             b.cubicTo(-8, 12, -7, 2, 0, 2);
+             outlined(q, b, clay);
+             outlined(q, rect(-1.5, 5, 3, 2), QColor(50, 30, 20), 0);
+             for (int i = 0; i < 4; ++i)
+                 outlined(q, ellipse({i % 2 ? 2.8 : -2.8, 10.0 + i * 3.2}, 1.0, 1.0), QColor(50, 30, 20), 0.3);
+             q.restore();
          }},
         {"Bagpipes", [](QPainter &q) { pipes(q, QColor(60, 84, 66), 3); }},
         {"Gajda", [](QPainter &q) { pipes(q, QColor(178, 150, 110), 1); }},
