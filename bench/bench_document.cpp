@@ -1,0 +1,127 @@
+// Saving and opening a plot of 500 and 1,000 items, against writing and reading the same
+// stream bytes straight through SQLite. Prints the times, the ratio to raw SQLite (goal at
+// most 1.5) and how the time grows from 500 to 1,000 items (goal at most 2.2).
+#include "document/model/DocumentFile.h"
+#include "document/model/write_streams.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+Doc::PlotModel plotOf(int count) {
+    Doc::PlotModel p;
+    p.name = QStringLiteral("Benchmark");
+    for (int i = 0; i < count; ++i) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        g.setPen(Qt::black);
+        g.drawRect(2, 2, 59, 43);
+        g.drawLine(2, 2, 2 + i % 60, 45);
+        Doc::PlotItem item;
+        item.left = i % 700;
+        item.top = i % 500;
+        item.nom = QStringLiteral("Item.%1").arg(i);
+        item.p = Picture(image, 0);
+        item.note = i % 10 == 0;
+        item.message = QStringLiteral("note %1").arg(i);
+        p.items.push_back(item);
+        p.thelist << item.nom;
+    }
+    return p;
+}
+
+double bestOf(int runs, const std::function<void()> &body) {
+    double best = 1e99;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        body();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void exec(sqlite3 *db, const char *sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// The same bytes, one transaction, no document layer: the floor a save can reach.
+void rawWrite(const QString &path, const StreamList &streams) {
+    QFile::remove(path);
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    exec(db, "CREATE TABLE streams(name TEXT PRIMARY KEY, data BLOB NOT NULL)");
+    exec(db, "BEGIN");
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO streams VALUES(?, ?)", -1, &st, nullptr);
+    for (const auto &[name, data] : streams) {
+        const QByteArray n = name.toUtf8();
+        sqlite3_bind_text(st, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(st, 2, data.constData(), int(data.size()), SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+qint64 rawRead(const QString &path) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT data FROM streams", -1, &st, nullptr);
+    qint64 total = 0;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        total += QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0)).size();
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return total;
+}
+
+struct Times {
+    double save, open, rawSave, rawOpen;
+};
+
+Times measure(int count, const QTemporaryDir &dir) {
+    const Doc::PlotModel plot = plotOf(count);
+    const QString doc = dir.filePath(QStringLiteral("plot%1.bnx").arg(count));
+    const QString raw = dir.filePath(QStringLiteral("raw%1.db").arg(count));
+    const StreamList streams = Doc::writeStreams(plot);
+    Times t{};
+    t.save = bestOf(5, [&] { Doc::saveAsNew(doc, Doc::writeStreams(plot)); });
+    t.open = bestOf(5, [&] { (void)Doc::openDocument(doc); });
+    t.rawSave = bestOf(5, [&] { rawWrite(raw, streams); });
+    t.rawOpen = bestOf(5, [&] { (void)rawRead(raw); });
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    const Times t500 = measure(500, dir);
+    const Times t1000 = measure(1000, dir);
+    auto row = [](int n, const Times &t) {
+        std::printf("%5d items  save %8.2f ms (raw SQLite %8.2f ms, ratio %.2f)   open %8.2f ms (raw %8.2f ms, "
+                    "ratio %.2f)\n",
+                    n, t.save, t.rawSave, t.save / t.rawSave, t.open, t.rawOpen, t.open / t.rawOpen);
+    };
+    row(500, t500);
+    row(1000, t1000);
+    std::printf("growth 500 -> 1000 items: save %.2fx, open %.2fx (goal <= 2.2x)\n", t1000.save / t500.save,
+                t1000.open / t500.open);
+    std::printf("note: the document's save also encodes every picture as PNG and its open decodes them; the raw\n"
+                "      SQLite figures move the same bytes without that work.\n");
+    return 0;
+}

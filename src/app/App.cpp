@@ -1,0 +1,84 @@
+// The application object: creation, its initial state and the handler bindings.
+#include "app/App.h"
+
+#include "catalogue/ViewDictionary.h"
+#include "catalogue/ViewLoader.h"
+#include "menus/CommandDispatch.h"
+#include "platform/Dispatch.h"
+#include "platform/VirtualVolume.h"
+#include "document/model/read_streams.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+App *g_app = nullptr;
+} // namespace
+
+App *App::instance() { return g_app; }
+
+App &theApp() { return *notNil(App::instance(), "the application object does not exist"); }
+
+std::unique_ptr<App> App::create_app() {
+    std::unique_ptr<App> app(new App());
+    g_app = app.get();
+    app->bindHandlers();
+    CommandDispatch::setAppEnabler([] {
+        if (App *a = App::instance())
+            a->Event_EnableMenuItems();
+    });
+    return app;
+}
+
+App::App() = default;
+
+App::~App() {
+    stopLoading();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+QStringList *App::page(int n) {
+    switch (n) {
+    case 1: return &c1;
+    case 2: return &c2;
+    case 3: return &c3;
+    case 4: return &c4;
+    case 5: return &c5;
+    case 6: return &c6;
+    case 7: return &c7;
+    case 8: return &c8;
+    case 9: return &c9;
+    case 10: return &c10;
+    default: return nullptr;
+    }
+}
+
+// The application's own commands, bound once at start-up by item name.
+void App::bindHandlers() {
+    CommandDispatch::bindApp(QStringLiteral("FileSave"), [this] { return FileSave_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileNew"), [this] { return FileNew_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileOpen"), [this] { return FileOpen_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileSaveAs"), [this] { return FileSaveAs_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("HelpDocumentation"), [this] { return HelpDocumentation_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"), [this] { return FileReverttoSaved_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"), [this] { return OpenRecentClear_Action(); });
+}
+
+void App::startLoading() {
+    if (!the_dic)
+        return;
+    loader_ = std::make_unique<ViewLoader>(*the_dic);
+    loader_->start();
+}
+
+void App::stopLoading() {
+    if (loader_)
+        loader_->stop();
+    loader_.reset();
+}
+
+std::int32_t App::versionstringtonumber(const QString &s) { return Doc::versionNumber(s); }
+
+QColor App::get_color(const QString &code) { return Doc::colourFromCode(code); }

@@ -1,0 +1,167 @@
+#pragma once
+// The one application object: the open document's identity, the Open Recent list, the user
+// library lists, the grid input list, the view dictionary, preference mirrors and the flags
+// with which windows coordinate opening, closing and reverting.
+#include "platform/Picture.h"
+#include "platform/VirtualVolume.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Doc {
+struct OpenedDocument;
+}
+class MenuItem;
+class ViewDictionary;
+class ViewLoader;
+class instrument;
+
+class App : public QObject {
+    Q_OBJECT
+public:
+    // The application object; nullptr before it is created.
+    static App *instance();
+    // Creates the application object (start-up step 7); the caller owns it for the run.
+    static std::unique_ptr<App> create_app();
+    ~App() override;
+
+    // ---- Events ----
+    void Event_Open();
+    void Event_OpenDocument(const QString &path);
+    void Event_Close();
+    void Event_EnableMenuItems();
+
+    // ---- Menu commands ----
+    bool FileSave_Action();
+    bool FileNew_Action();
+    bool FileOpen_Action();
+    bool FileQuit_Action();
+    bool FileSaveAs_Action();
+    bool HelpDocumentation_Action();
+    bool MorePreferences_Action();
+    bool FileReverttoSaved_Action();
+    bool AppleAbout_Action();
+    bool OpenRecentClear_Action();
+
+    // ---- Documents (writing and reading live in src/document) ----
+    // Reads passfold into a fresh plot; false (with the user told why) when it could not be
+    // read, leaving the stage, the identity and Open Recent as they were.
+    bool readfile();
+    // A document already opened and parsed for passfold, which readfile takes instead of
+    // reading the file again (the open-document road checks a file before closing the plot).
+    std::shared_ptr<Doc::OpenedDocument> preparedDoc;
+    void preparetosave();
+
+    // ---- User library (src/library) ----
+    void do_prefs();
+    void do_delete(const QString &name, const QString &kind);
+    void open_group(const QString &name);
+    void lose_stage(const QString &name);
+    void do_spex(const QString &name);
+
+    // ---- Open Recent ----
+    void setRecentitemslimit(std::int32_t value);
+    std::int32_t Recentitemslimit() const { return plimit; }
+    void setRecentItemsData(const QByteArray &data);
+    QByteArray RecentItemsData() const;
+    void Do_recent(const QString &path);
+    static bool equals(const QString &a, const QString &b);
+    static std::int32_t versionstringtonumber(const QString &s);
+    QStringList recentPaths() const; // top first
+    MenuItem *openRecentMenu() const;
+
+    static QColor get_color(const QString &code);
+
+    // Runs the start-up that follows the event loop's start, and the shutdown after it.
+    static int run(int argc, char **argv);
+
+    // ---- Properties ----
+    QString FileName;
+    bool saved = false;
+    std::unique_ptr<VirtualVolume> vv;
+    std::int32_t bnd = 0;
+    std::optional<QString> passfold; // the document file, absent when none
+    bool hasgroup = false;
+    QStringList nfile{QString()};
+    bool has_import = false;
+    QStringList ifile{QString()};
+    std::int32_t tally = 0;
+    bool risen = false;
+    std::int32_t showno1 = 0;
+    std::int32_t showno2 = 0;
+    QStringList settings = QStringList(11, QString());
+    QStringList c1, c2, c3, c4, c5, c6;
+    std::map<QString, QStringList *> d_ary; // "c1" .. "c10" → the page arrays themselves
+    bool d_ary_made = false;
+    QStringList impname{QString()};
+    ViewDictionary *the_dic = nullptr; // made by the Open event
+    std::int32_t that_v = 0;
+    std::int32_t this_v = 0;
+    bool starting = false;
+    std::int32_t blocks = 0;
+    QString cnum;
+    std::vector<Picture> imports = std::vector<Picture>(1);
+    bool revert = false;
+    bool caution = false;
+    std::int32_t recentlimit = 0;
+    bool beensaved = false;
+    bool agreed = false;
+    bool printgrid = false;
+    bool converted = false;
+    bool close_me = false;
+    QStringList c7, c8, c9, c10;
+    bool closing = false;
+    bool cancel_open = false;
+    QStringList stagecall{QString()};
+    QString sp;
+    bool riser = false;
+    std::int32_t sally = 0;
+    bool L2S = true;
+    QString s_width;
+    QString s_height;
+    QStringList spex{QString()};
+    std::int32_t ww = 0;
+    std::int32_t hh = 0;
+    bool carry_sts = false;
+
+    // The page array of grid input-list page n (1..10), or nullptr.
+    QStringList *page(int n);
+
+protected:
+    App();
+
+    bool saveas = false;
+    QString f_path;
+    QString measure;
+    QStringList se;
+    QStringList col2print;
+    std::int32_t plimit = 0;
+    std::int32_t post = 0;
+    std::vector<std::int32_t> L;
+    std::vector<std::int32_t> T;
+
+    void saveonce();
+    void savemore();
+    void lose_group(const QString &name);
+    void do_belated(VirtualVolume &store, instrument &item);
+
+    friend struct AppTestAccess;
+
+private:
+    void bindHandlers();
+    void startLoading();
+    void stopLoading();
+    std::unique_ptr<ViewDictionary> dictionary_;
+    std::unique_ptr<ViewLoader> loader_;
+    bool recentsReadFailed_ = false;
+};
+
+// The application object, as the program's code reaches it (throws when there is none).
+App &theApp();

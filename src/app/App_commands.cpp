@@ -1,0 +1,74 @@
+// The application's menu commands: thin steps that hand the work to its owner.
+#include "app/App.h"
+#include "app/Globals.h"
+
+#include "dialogs/DocWindow.h"
+#include "document/DocumentPrompts.h"
+#include "platform/Dialogs.h"
+#include "platform/Resources.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QFile>
+
+bool App::FileNew_Action() {
+    StageWindow &w = StageWindow::instance();
+    w.show();
+    w.raise();
+    w.activateWindow();
+    return false;
+}
+
+// Open goes down the open-document road: the plot in use is closed first (with its save
+// prompt), and the document is read into a fresh plot. A cancelled dialog changes nothing.
+bool App::FileOpen_Action() {
+    const QString path = Dialogs::getOpenFileName(StageWindow::existing(), QString(), documentFileFilter());
+    if (path.isEmpty())
+        return false;
+    Event_OpenDocument(path);
+    return false;
+}
+
+bool App::FileSave_Action() {
+    preparetosave();
+    return false;
+}
+
+bool App::FileSaveAs_Action() {
+    saveas = true;
+    preparetosave();
+    return false;
+}
+
+bool App::FileReverttoSaved_Action() {
+    caution = true;
+    showRevertPrompt();
+    return true;
+}
+
+// Quit goes through the stage window's close check; a cancelled close keeps the program.
+bool App::FileQuit_Action() {
+    G.quitting = true;
+    if (StageWindow *w = StageWindow::existing()) {
+        if (!w->close()) {
+            G.quitting = false;
+            return false;
+        }
+    }
+    QApplication::quit();
+    return false;
+}
+
+bool App::HelpDocumentation_Action() {
+    const QString file = Resources::path(QStringLiteral("BandlayouterDocs.html"));
+    QFile f(file);
+    QString text;
+    if (f.open(QIODevice::ReadOnly))
+        text = QString::fromUtf8(f.readAll());
+    else
+        text = QStringLiteral("<p>The documentation page could not be found: %1</p>").arg(file.toHtmlEscaped());
+    DocWindow &doc = DocWindow::instance();
+    doc.LoadPage(text, file);
+    doc.update();
+    return true;
+}

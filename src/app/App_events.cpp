@@ -1,0 +1,99 @@
+// The application's events: Open (finishing start-up), OpenDocument, Close (quit) and the
+// application's rows of the menu-enabling pass.
+#include "app/App.h"
+#include "app/EnableStateNow.h"
+#include "app/Globals.h"
+
+#include "catalogue/ViewDictionary.h"
+#include "dialogs/EULA_win.h"
+#include "dialogs/Splash.h"
+#include "document/model/DocumentFile.h"
+#include "library/PrefsStore.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+
+void App::Event_Open() {
+    // 1. The hidden Fonts menu, filled by the menu bar from the installed families.
+    // (The font items set the text palette's entry font when it exists.)
+    // 2. The view dictionary.
+    dictionary_ = std::make_unique<ViewDictionary>();
+    the_dic = dictionary_.get();
+    // 3. The input-list page dictionary: each key names the page array itself.
+    d_ary.clear();
+    for (int n = 1; n <= 10; ++n)
+        d_ary[QStringLiteral("c%1").arg(n)] = page(n);
+    d_ary_made = true;
+    // 4.-5. The Open Recent list.
+    setRecentitemslimit(recentlimit > 0 ? recentlimit : 10);
+    if (auto data = PrefsStore::read(QStringLiteral("recents")))
+        setRecentItemsData(*data);
+    // 6. Preferences.
+    starting = true;
+    do_prefs();
+    starting = false;
+    // 7. The input-list band.
+    if (!G.list_off)
+        G.band_height = bandHeightFor(false, G.eight_lines, G.use_subcolumns);
+    PrefsStore::reportProblemOnce();
+    // 8. The licence agreement, until it has been accepted.
+    if (!agreed) {
+        EULA_win::instance().ShowModal();
+        if (!agreed)
+            return; // Don't Agree: the quit is under way; nothing more starts.
+    }
+    // 9.-11. The splash window and its fade.
+    Splash::instance().ti = 100;
+    StageWindow::instance().timersplash->setMode(2);
+    Splash::instance().show();
+    // 12. The view-loading threads.
+    startLoading();
+}
+
+// A document handed over by the system, an Open Recent entry or Revert: close the plot in
+// use (the stage window asks to save a changed plot), then read the document.
+void App::Event_OpenDocument(const QString &path) {
+    // A file that cannot be read is refused before the plot in use is touched.
+    try {
+        preparedDoc = std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, Doc::ReadOptions{G.metric}));
+    } catch (const Doc::DocumentError &e) {
+        Dialogs::message(StageWindow::existing(), e.message());
+        return;
+    }
+    StageWindow *w = StageWindow::existing();
+    const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->name1.isEmpty()) ||
+                       !G.list_text.isEmpty() || !FileName.isEmpty();
+    if (inUse && w) {
+        close_me = true;
+        w->close();
+        close_me = false;
+    }
+    if (cancel_open) {
+        cancel_open = false;
+        preparedDoc.reset();
+        return;
+    }
+    // The previous file stays the plot's until the new one has been read.
+    const std::optional<QString> previous = passfold;
+    passfold = path;
+    if (!readfile()) {
+        passfold = previous;
+        return;
+    }
+    beensaved = true;
+    Do_recent(path);
+}
+
+// Quit: the Open Recent list goes back into the preferences store in one transaction.
+// A store that could not be read is left alone: the user has changed no setting.
+void App::Event_Close() {
+    stopLoading();
+    if (!PrefsStore::problem().isEmpty())
+        return;
+    if (!PrefsStore::write(QStringLiteral("recents"), RecentItemsData()))
+        Dialogs::MsgBox(QStringLiteral("I couldn't save the Recent Items menu."));
+}
+
+void App::Event_EnableMenuItems() { applyEnableOps(appEnabling(currentEnableState()).ops); }

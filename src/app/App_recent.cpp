@@ -1,0 +1,95 @@
+// The Open Recent list: the File menu's "Open Recent" submenu itself, its rules (newest on
+// top, no duplicates, a limit) and its stored form, the "recents" stream of the preferences
+// store: records of a little-endian Int32 length and that many bytes of the file's absolute
+// path in UTF-8, oldest first.
+#include "app/App.h"
+#include "app/RecentItemsMenuItem.h"
+
+#include "menus/MenuBar1.h"
+#include "platform/BinaryStream.h"
+#include "platform/Dispatch.h"
+
+#include <QFileInfo>
+
+MenuItem *App::openRecentMenu() const {
+    return notNil(MenuBar1::instance().byName(QStringLiteral("FileOpenRecent")), "FileOpenRecent");
+}
+
+void App::setRecentitemslimit(std::int32_t value) { plimit = std::max<std::int32_t>(value, 0); }
+
+// Loading: each record goes to the top, so the last record (the newest) ends on top. Reading
+// stops at a tail too short for a length, or at a length that is negative or longer than
+// what remains, so a damaged stream can never read past its end.
+void App::setRecentItemsData(const QByteArray &data) {
+    MenuItem *menu = openRecentMenu();
+    BinaryStream in(data);
+    while (in.remaining() >= 4) {
+        const std::int32_t n = in.ReadInt32LE();
+        if (n < 0 || n > in.remaining())
+            break;
+        const QString path = QString::fromUtf8(in.Read(n));
+        if (!path.isEmpty() && QFileInfo(path).isFile())
+            menu->Insert(0, std::make_unique<RecentItemsMenuItem>(path));
+    }
+}
+
+QByteArray App::RecentItemsData() const {
+    MenuItem *menu = openRecentMenu();
+    BinaryStream out;
+    for (int i = menu->Count() - 3; i >= 0; --i) {
+        auto *entry = dynamic_cast<RecentItemsMenuItem *>(menu->Item(i));
+        if (!entry || entry->alias().isEmpty())
+            continue;
+        // An entry whose file is gone is written back unchanged: it may come back (a
+        // removable disk), and the loader drops it at the next start if it has not.
+        const QByteArray bytes = entry->alias().toUtf8();
+        out.WriteInt32LE(static_cast<std::int32_t>(bytes.size()));
+        out.Write(bytes);
+    }
+    return out.data();
+}
+
+QStringList App::recentPaths() const {
+    QStringList paths;
+    MenuItem *menu = openRecentMenu();
+    for (int i = 0; i < menu->Count() - 2; ++i)
+        if (auto *entry = dynamic_cast<RecentItemsMenuItem *>(menu->Item(i)))
+            paths.append(entry->alias());
+    return paths;
+}
+
+void App::Do_recent(const QString &path) {
+    MenuItem *menu = openRecentMenu();
+    auto fresh = std::make_unique<RecentItemsMenuItem>(path);
+    const QString file = fresh->alias();
+    menu->Insert(0, std::move(fresh));
+    for (int i = 1; i < menu->Count() - 2;) {
+        auto *entry = dynamic_cast<RecentItemsMenuItem *>(menu->Item(i));
+        if (entry && equals(entry->alias(), file))
+            menu->Remove(i);
+        else
+            ++i;
+    }
+    while (menu->Count() - 2 > Recentitemslimit())
+        menu->Remove(menu->Count() - 3);
+}
+
+// Two entries are one file when their canonical paths are equal (Linux names are
+// case-sensitive); a file that no longer exists compares by its absolute path.
+bool App::equals(const QString &a, const QString &b) {
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    auto canonical = [](const QString &p) {
+        const QFileInfo info(p);
+        const QString c = info.canonicalFilePath();
+        return c.isEmpty() ? info.absoluteFilePath() : c;
+    };
+    return canonical(a) == canonical(b);
+}
+
+bool App::OpenRecentClear_Action() {
+    MenuItem *menu = openRecentMenu();
+    for (int i = menu->Count() - 3; i >= 0; --i)
+        menu->Remove(i);
+    return true;
+}

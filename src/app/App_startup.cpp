@@ -1,0 +1,74 @@
+// Start-up and shutdown: the order in which the application object, the menu bar and its
+// handlers, the stage window and the application's Open event come into being, and the
+// order in which they go at the end.
+#include "app/App.h"
+#include "app/Globals.h"
+
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dispatch.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+#include <csignal>
+
+namespace {
+// A document path on the command line is how a Linux desktop hands a file to a program:
+// it arrives as the open-document event, after the Open event. No other options.
+QStringList documentArguments(const QStringList &args) {
+    QStringList docs;
+    for (int i = 1; i < args.size(); ++i)
+        if (!args[i].startsWith(QLatin1Char('-')) || QFileInfo::exists(args[i]))
+            docs.append(args[i]);
+    return docs;
+}
+
+void releaseModuleState() {
+    G.pick_name.clear();
+    G.stage_items.clear();
+    G.list_text.clear();
+    G.plot_name.clear();
+    G.pick_pic = Picture();
+    G.text_entry = nullptr;
+    G.stage_pics.assign(1, Picture());
+}
+} // namespace
+
+int App::run(int argc, char **argv) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
+    QApplication::setApplicationVersion(QStringLiteral("2.9.8.2"));
+    // The program decides when to quit: when the stage window has closed (not for a revert
+    // or a document opened over the plot), or by File > Quit.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    int status = 0;
+    std::unique_ptr<App> app;
+    Dispatch::guardedVoid([&] {
+        app = create_app();
+        MenuBar1::instance();
+    });
+    if (!app)
+        return 1;
+
+    const QStringList docs = documentArguments(QApplication::arguments());
+    QTimer::singleShot(0, &qapp, [&] {
+        Dispatch::guardedVoid([&] { app->Event_Open(); });
+        if (!app->agreed)
+            return;
+        Dispatch::guardedVoid([] { StageWindow::instance(); });
+        for (const QString &doc : docs)
+            Dispatch::guardedVoid([&] { app->Event_OpenDocument(QFileInfo(doc).absoluteFilePath()); });
+    });
+    status = QApplication::exec();
+
+    Dispatch::guardedVoid([&] { app->Event_Close(); });
+    if (StageWindow *w = StageWindow::existing())
+        delete w;
+    app.reset();
+    MenuBar1::release();
+    releaseModuleState();
+    return status;
+}

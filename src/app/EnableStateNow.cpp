@@ -1,0 +1,35 @@
+#include "app/EnableStateNow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "stage/StageWindow.h"
+
+#include <QFileInfo>
+
+EnableState currentEnableState() {
+    EnableState s;
+    s.stage_open = G.stage_open;
+    s.doc_changed = G.doc_changed;
+    if (const App *app = App::instance())
+        // Revert is offered only while there is a file to revert to.
+        s.beensaved = app->beensaved && app->passfold && QFileInfo(*app->passfold).isFile();
+    s.plot_name = G.plot_name;
+    s.list_text = G.list_text;
+    s.list_off = G.list_off;
+    s.open_recent_count = openRecentCount();
+    if (const StageWindow *w = StageWindow::existing()) {
+        s.name1 = w->name1;
+        s.drawing = w->drawing;
+        s.rotate_open = w->rotate_open;
+        s.drop = w->drop;
+        s.sides = w->sides;
+        s.that_stage = w->that_stage;
+        s.stage_floor = !w->thestage.isNull();
+    }
+    s.clipboard_picture = clipboardHoldsPicture();
+    s.items.reserve(G.stage_items.size());
+    for (const InstrumentPtr &item : G.stage_items)
+        s.items.push_back({item->nom, item->selected, item->note, item->imported, item->isagroup, item->riser,
+                           item->reversed, item->ineligible});
+    return s;
+}

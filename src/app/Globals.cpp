@@ -1,0 +1,21 @@
+#include "app/Globals.h"
+
+#include "app/LoadInHooks.h"
+
+Globals G;
+
+void do_pick(const Picture &picture) {
+    G.placing = true;
+    LoadInHooks::showCancel(G.pick_name);
+    G.pick_pic = picture;
+}
+
+std::int32_t bandHeightFor(bool listOff, bool eightLines, bool useSubcolumns) {
+    if (listOff)
+        return 0;
+    if (eightLines)
+        return 125;
+    if (useSubcolumns)
+        return 130;
+    return 153;
+}

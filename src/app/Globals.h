@@ -1,0 +1,58 @@
+#pragma once
+// The state that every window shares: the plot's item list, the document-changed flag,
+// the input-list layout, preference mirrors, window and quit flags and the pending insert.
+// It lives in this one struct; everything else is reached through its owner.
+#include "platform/Picture.h"
+#include "stage/instrument.h"
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class QTextEdit;
+
+struct Globals {
+    // Plot content
+    std::vector<InstrumentPtr> stage_items; // painting order: index 0 first (lowest)
+    QString list_text;                       // the free-text input list
+    QString plot_name;
+    bool doc_changed = false;
+
+    // Window and quit state
+    bool stage_open = false;
+    bool grid_list_open = false;
+    bool quitting = false;
+    bool cancel_close = false;
+    bool loading_doc = false;
+    QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
+
+    // Input-list layout
+    bool list_off = false;
+    bool eight_lines = false;
+    bool use_subcolumns = false;
+    std::int32_t band_height = 0;
+
+    // Preference mirrors and stage-import state
+    bool metric = false;
+    bool show_size = false;
+    QColor select_color = Qt::black;
+    bool scale_to_stage = false;
+    bool dont_scale = false;
+    std::vector<Picture> stage_pics = std::vector<Picture>(1);
+
+    // The pending insert
+    Picture pick_pic;
+    QString pick_name;
+    bool placing = false;
+    bool placing_note = false;
+};
+
+extern Globals G;
+
+// Arms a picture for placing: placing on, the palette's Cancel shown with the current
+// pending name, then the picture stored (the caller has set pick_name).
+void do_pick(const Picture &picture);
+
+// The band height the input-list layout implies (0 with no list).
+std::int32_t bandHeightFor(bool listOff, bool eightLines, bool useSubcolumns);

@@ -1,0 +1,45 @@
+#include "app/LoadInHooks.h"
+
+#include "app/Globals.h"
+
+namespace {
+LoadInHooks::Hooks &hooks() {
+    static LoadInHooks::Hooks h;
+    return h;
+}
+} // namespace
+
+void LoadInHooks::install(Hooks h) { hooks() = std::move(h); }
+
+void LoadInHooks::showCancel(const QString &pendingName) {
+    if (hooks().showCancel)
+        hooks().showCancel(pendingName);
+}
+
+bool LoadInHooks::leaveOn() { return hooks().leaveOn ? hooks().leaveOn() : false; }
+
+void LoadInHooks::reset() {
+    if (hooks().reset) {
+        hooks().reset();
+        return;
+    }
+    // Without a palette the reset still disarms the pending insert.
+    G.placing = false;
+    G.pick_pic = Picture();
+    G.pick_name.clear();
+}
+
+void LoadInHooks::show() {
+    if (hooks().show)
+        hooks().show();
+}
+
+void LoadInHooks::hide() {
+    if (hooks().hide)
+        hooks().hide();
+}
+
+void LoadInHooks::stageClosed() {
+    if (hooks().stageClosed)
+        hooks().stageClosed();
+}

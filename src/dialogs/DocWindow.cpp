@@ -1,0 +1,38 @@
+#include "dialogs/DocWindow.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+QPointer<DocWindow> g_doc;
+}
+
+DocWindow &DocWindow::instance() {
+    if (!g_doc) {
+        g_doc = new DocWindow();
+        g_doc->show();
+    }
+    return *g_doc;
+}
+
+DocWindow::DocWindow() : QWidget(nullptr, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("DocWindow"));
+    setWindowTitle(QStringLiteral("Documentation"));
+    resize(640, 560);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    HTMLViewer1 = new QTextBrowser(this);
+    HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
+    HTMLViewer1->setOpenExternalLinks(true);
+    layout->addWidget(HTMLViewer1);
+}
+
+void DocWindow::LoadPage(const QString &html, const QString &file) {
+    HTMLViewer1->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
+    HTMLViewer1->setSearchPaths({QFileInfo(file).absolutePath()});
+    HTMLViewer1->setHtml(html);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The documentation window: shows the documentation page.
+#include <QWidget>
+
+class QTextBrowser;
+
+class DocWindow : public QWidget {
+    Q_OBJECT
+public:
+    static DocWindow &instance();
+    QTextBrowser *HTMLViewer1 = nullptr;
+    // Shows the HTML text, resolving its relative references against the file.
+    void LoadPage(const QString &html, const QString &file);
+
+protected:
+    DocWindow();
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The licence agreement, shown modally at start-up until the user has accepted it.
+#include <QDialog>
+
+class QPushButton;
+class QTextEdit;
+
+class EULA_win : public QDialog {
+    Q_OBJECT
+public:
+    static EULA_win &instance();
+    // Shows the window modally; returns when it has closed.
+    void ShowModal();
+
+    QTextEdit *TextArea1 = nullptr;
+    QPushButton *PushButton1 = nullptr; // "Agree"
+    QPushButton *PushButton2 = nullptr; // "Don't Agree"
+
+    void PushButton1_Action();
+    void PushButton2_Action();
+
+protected:
+    EULA_win();
+    ~EULA_win() override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void reject() override {} // no close box: the buttons are the only ways out
+};

@@ -1,0 +1,91 @@
+// Opening a document: the file is parsed whole into the plot model first; only a document
+// that opened is put on the stage, step by step in the order the streams depend on each
+// other. A refused file leaves the stage, the identity and Open Recent as they were.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "document/model/DocumentFile.h"
+#include "document/StageApply.h"
+#include "platform/BinaryStream.h"
+#include "platform/Dialogs.h"
+#include "platform/VirtualVolume.h"
+#include "stage/StageWindow.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// loading_doc is set for the whole read and cleared on every way out.
+struct LoadingFlag {
+    LoadingFlag() { G.loading_doc = true; }
+    ~LoadingFlag() { G.loading_doc = false; }
+    LoadingFlag(const LoadingFlag &) = delete;
+    LoadingFlag &operator=(const LoadingFlag &) = delete;
+};
+
+} // namespace
+
+bool App::readfile() {
+    LoadingFlag loading;
+    if (!passfold)
+        return false;
+    const QString path = QFileInfo(*passfold).absoluteFilePath();
+    std::shared_ptr<Doc::OpenedDocument> doc = std::move(preparedDoc);
+    preparedDoc.reset();
+    if (!doc || doc->volume.path() != path) {
+        try {
+            doc = std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, Doc::ReadOptions{G.metric}));
+        } catch (const Doc::DocumentError &e) {
+            Dialogs::message(StageWindow::existing(), e.message());
+            return false;
+        }
+    }
+
+    // The document opened: from here on it is the plot's.
+    that_v = doc->read.versionNumber;
+    f_path = path;
+    FileName = QFileInfo(path).fileName();
+    passfold = path;
+    vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
+    StageWindow &w = StageWindow::instance();
+    w.setWindowTitle(FileName);
+    w.show();
+
+    const Doc::ReadResult &read = doc->read;
+    if (read.has.converted)
+        converted = read.plot.converted;
+    L.clear();
+    T.clear();
+    for (const Doc::PlotItem &item : read.plot.items) {
+        L.push_back(item.left);
+        T.push_back(item.top);
+    }
+    Doc::StageApply apply(w, *this, read);
+    apply.run();
+    if (!read.plot.pages.empty())
+        if (QStringList *last = page(int(read.plot.pages.size())))
+            se = *last;
+
+    saved = true;
+    L.clear();
+    T.clear();
+    w.Canvas1->update();
+    if (!read.damaged.isEmpty())
+        Dialogs::message(&w,
+                         QStringLiteral("Part of \u201C%1\u201D could not be read.").arg(FileName),
+                         QStringLiteral("The document is damaged. What could be read has been opened; the rest "
+                                        "of the plot has its usual settings."));
+    return true;
+}
+
+// The scaled flag of one item from the belated stream, at the position kept in `post`.
+void App::do_belated(VirtualVolume &store, instrument &item) {
+    const std::optional<QByteArray> bytes = store.read(QStringLiteral("belated"));
+    if (!bytes)
+        return;
+    BinaryStream s(*bytes);
+    s.setPosition(post);
+    if (s.EOF_())
+        return;
+    item.scaled = s.ReadBoolean();
+    post += 8;
+}

@@ -1,0 +1,108 @@
+// Save and Save As. The document's identity (file, name, title, Open Recent, saved flag)
+// changes only once the document is safely on disk; a failed save leaves the plot marked
+// changed and the earlier file as it was.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "document/model/DocumentFile.h"
+#include "document/PlotCapture.h"
+#include "document/model/write_streams.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/VirtualVolume.h"
+#include "stage/StageWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString documentsFolder() {
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return docs.isEmpty() ? QDir::homePath() : docs;
+}
+
+void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
+    if (e.kind() == Doc::DocumentError::Kind::Create)
+        Dialogs::message(parent, QStringLiteral("Failed to create file!"), e.message());
+    else
+        Dialogs::message(parent, e.message());
+}
+
+} // namespace
+
+void App::preparetosave() {
+    StageWindow &w = StageWindow::instance();
+    G.plot_name = w.name1;
+    // A plot whose file never came into being (a failed Save As) asks for one again.
+    if (!saveas && saved && vv) {
+        saveas = false;
+        try {
+            savemore();
+        } catch (const Doc::DocumentError &e) {
+            tellFailure(&w, e);
+            return;
+        }
+        G.quitting = true;
+        G.cancel_close = false;
+        G.doc_changed = false;
+        return;
+    }
+
+    const QString suggested = Doc::suggestedFileName(saved, FileName, G.plot_name);
+    QString chosen = Dialogs::getSaveFileName(&w, QStringLiteral("Save Bandlayouter Document As"),
+                                              suggested.isEmpty() ? QString() : QDir(documentsFolder()).filePath(suggested),
+                                              Doc::documentFilter());
+    if (chosen.isEmpty()) {
+        G.cancel_close = true;
+        return;
+    }
+    chosen = QFileInfo(Doc::withDocumentExtension(chosen)).absoluteFilePath();
+
+    const bool sameFile = saved && vv && equals(chosen, f_path);
+    const std::optional<QString> previous = passfold;
+    passfold = chosen;
+    try {
+        if (sameFile)
+            savemore();
+        else
+            saveonce();
+    } catch (const Doc::DocumentError &e) {
+        passfold = previous;
+        tellFailure(&w, e);
+        return;
+    }
+    if (!sameFile) {
+        f_path = chosen;
+        FileName = QFileInfo(chosen).fileName();
+        w.setWindowTitle(FileName);
+    }
+    beensaved = true;
+    Do_recent(chosen);
+    saveas = false;
+    G.quitting = true;
+    G.cancel_close = false;
+    G.doc_changed = false;
+}
+
+// A complete new document at passfold, written beside it and renamed over it; the new
+// volume becomes the open document.
+void App::saveonce() {
+    const QString target = *notNil(passfold ? &*passfold : nullptr, "no file to save into");
+    StageWindow &w = StageWindow::instance();
+    const Doc::PlotModel plot = Doc::capturePlot(w, *this, w.name1);
+    blocks = plot.blocks;
+    VirtualVolume written = Doc::saveAsNew(target, Doc::writeStreams(plot));
+    vv = std::make_unique<VirtualVolume>(std::move(written));
+    saved = true;
+}
+
+// Rewrites the open document in one transaction.
+void App::savemore() {
+    VirtualVolume &volume = *notNil(vv.get(), "the document is not open");
+    StageWindow &w = StageWindow::instance();
+    const Doc::PlotModel plot = Doc::capturePlot(w, *this, G.plot_name);
+    blocks = plot.blocks;
+    Doc::saveInto(volume, Doc::writeStreams(plot));
+    saved = true;
+}

@@ -1,0 +1,89 @@
+#include "document/DocumentPrompts.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "document/model/DocumentFile.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QFileInfo>
+
+namespace {
+QString leftTrimmed(const QString &s) {
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i).isSpace())
+        ++i;
+    return s.mid(i);
+}
+} // namespace
+
+QString documentFileFilter() { return Doc::documentFilter(); }
+
+QString saveitwindow::question(const QString &fileName, const QString &plotName) {
+    const QChar quote(u'"');
+    QString s;
+    if (!fileName.isEmpty()) {
+        // Only a leading space is trimmed (a tab stays), and ".bnx" anywhere in the name cuts
+        // the last four characters, as the document's own extension would be.
+        const QString n = fileName.startsWith(QLatin1Char(' ')) ? leftTrimmed(fileName) : fileName;
+        if (fileName.contains(QLatin1String(".bnx"), Qt::CaseInsensitive))
+            s = quote + n.left(std::max<qsizetype>(0, n.size() - 4)) + quote;
+        else
+            s = quote + n + quote;
+    } else if (!plotName.isEmpty()) {
+        s = quote + leftTrimmed(plotName) + quote;
+    } else {
+        s = QStringLiteral("\"Untitled\"");
+    }
+    return s + QStringLiteral(" before closing?");
+}
+
+saveitwindow::Answer saveitwindow::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
+    const QStringList buttons{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")};
+    const int chosen = Dialogs::question(parent, QStringLiteral("Save changes to the Bandlayouter document"),
+                                         question(fileName, plotName), buttons, 1);
+    switch (chosen) {
+    case 0: return Answer::Save;
+    case 2: return Answer::DontSave;
+    default: return Answer::Cancel;
+    }
+}
+
+QString revertwin::naming(const QString &fileName, const QString &plotName) {
+    if (!fileName.isEmpty())
+        return fileName + QLatin1Char('?');
+    if (!plotName.isEmpty())
+        return plotName + QLatin1Char('?');
+    return QStringLiteral("Untitled?");
+}
+
+bool revertwin::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
+    const int chosen = Dialogs::question(
+        parent, QStringLiteral("Do you want to revert to the last saved version of\n%1").arg(naming(fileName, plotName)),
+        QStringLiteral("You will lose your changes if you revert."), {QStringLiteral("Revert"), QStringLiteral("Cancel")},
+        1);
+    return chosen == 0;
+}
+
+bool showRevertPrompt() {
+    App &app = theApp();
+    StageWindow *w = StageWindow::existing();
+    const QString fileName = app.passfold ? QFileInfo(*app.passfold).fileName() : QString();
+    app.caution = true;
+    const bool revert = revertwin::ask(w, fileName, w ? w->name1 : QString());
+    app.caution = false;
+    // Without a file there is nothing to go back to: the plot stays as it is.
+    if (!revert || !app.passfold)
+        return false;
+    // The file is taken first: closing the window forgets it.
+    const QString file = *app.passfold;
+    if (w) {
+        app.revert = true;
+        const bool closed = w->close();
+        app.revert = false;
+        if (!closed)
+            return false;
+    }
+    app.Event_OpenDocument(file);
+    return true;
+}

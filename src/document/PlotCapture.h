@@ -1,0 +1,12 @@
+#pragma once
+// The plot as the stage window, the item list and the application hold it, taken into the
+// document model for a save.
+#include "document/model/PlotModel.h"
+
+class App;
+class StageWindow;
+
+namespace Doc {
+// `name` is the plot name the save stores. The page count is the recounted one.
+PlotModel capturePlot(const StageWindow &w, App &app, const QString &name);
+} // namespace Doc

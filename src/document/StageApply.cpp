@@ -1,0 +1,338 @@
+#include "document/StageApply.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "menus/MenuBar1.h"
+#include "stage/StageWindow.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+namespace Doc {
+
+namespace {
+
+constexpr int kCurtainHeight = 75;
+constexpr int kWingWidth = 30;
+
+void check(const char *itemName) {
+    if (MenuItem *m = MenuBar1::instance().byName(QLatin1String(itemName)))
+        m->setChecked(true);
+}
+
+// `source` (its area `from`) drawn into a new picture of the given size, white see-through.
+Picture stretched(const Picture &source, QRect from, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!source.isNull()) {
+        QPainter g(&image);
+        g.drawImage(QRect(0, 0, width, height), source.image(), from);
+    }
+    return Picture(image, 1);
+}
+
+QSize screenSize() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(4096, 4096);
+}
+
+} // namespace
+
+QSize StageApply::clampedCanvasSize(int width, int height, QSize screen) {
+    const int maxW = std::max(StageWindow::kDesignWidth, screen.width());
+    const int maxH = std::max(StageWindow::kDesignHeight, screen.height());
+    return {std::clamp(width, int(StageWindow::kDesignWidth), maxW),
+            std::clamp(height, int(StageWindow::kDesignHeight), maxH)};
+}
+
+void StageApply::setCanvasSize(int width, int height) {
+    const QSize size = clampedCanvasSize(width, height, screenSize());
+    const int menu = w_.menuBar() ? w_.menuBar()->sizeHint().height() : 0;
+    w_.resize(size.width(), size.height() + menu);
+}
+
+void StageApply::run() {
+    windowAndItems();
+    notesAndFlags();
+    drawing();
+    curtain();
+    labelsAndList();
+    floor();
+    gridAndTitle();
+    stageSize();
+}
+
+void StageApply::windowAndItems() {
+    if (!r_.has.thedata)
+        return;
+    const PlotModel &p = r_.plot;
+    setCanvasSize(p.width, p.height);
+    w_.drop = p.drop;
+    w_.sides = p.sides;
+    app_.bnd = std::int32_t(p.items.size()) - 1;
+    G.list_text = p.listText;
+    w_.name1 = p.name;
+    first_ = G.stage_items.size();
+    for (const PlotItem &stored : p.items) {
+        auto item = std::make_shared<instrument>();
+        item->p = stored.p;
+        item->nom = stored.nom;
+        if (r_.has.belated)
+            item->scaled = stored.scaled;
+        G.stage_items.push_back(item);
+    }
+    // Completed once every scaled flag is known, so a scaled item is not scaled twice.
+    for (std::size_t k = 0; k < p.items.size(); ++k) {
+        const InstrumentPtr &item = G.stage_items[first_ + k];
+        w_.loadsaved(item->nom, item->p, p.items[k].left, p.items[k].top, item);
+    }
+    w_.bf_is = p.bf_is;
+    if (r_.has.legs) {
+        w_.legpic_r = p.legpic_r;
+        w_.legpic_r.setTransparent(1);
+        w_.legno = p.legno;
+        static const char *const legItems[] = {"LegsThree", "Legsfour", "Legsfive", "Legssix"};
+        check(legItems[p.legno - 4]);
+    }
+}
+
+void StageApply::notesAndFlags() {
+    const PlotModel &p = r_.plot;
+    for (std::size_t k = 0; k < p.items.size() && first_ + k < G.stage_items.size(); ++k) {
+        const PlotItem &s = p.items[k];
+        instrument &i = *G.stage_items[first_ + k];
+        if (r_.has.is_note || r_.has.thelock) {
+            i.note = s.note;
+            i.notesize = s.notesize;
+            i.notebold = s.notebold;
+            i.notecolor = s.notecolor;
+            i.message = s.message;
+            i.fontname = s.fontname;
+            i.lined = s.lined;
+        }
+        i.stair = s.stair;
+        if (r_.has.rotator) {
+            i.rotated = s.rotated;
+            i.r_angle = s.r_angle;
+            i.imported = s.imported;
+            i.ineligible = s.ineligible;
+            i.resized = s.resized;
+            i.riser = s.riser;
+            i.reversed = s.reversed;
+            if (s.riser) {
+                w_.risers.push_back(i.p);
+                w_.risernames << i.nom;
+            }
+        }
+        if (r_.has.thelock) {
+            i.LockRight = s.LockRight;
+            i.LockR = s.LockR;
+            i.LockBottom = s.LockBottom;
+            i.LockB = s.LockB;
+            i.lockH = s.lockH;
+            i.centered = s.centered;
+            i.LockV = s.LockV;
+            i.middle = s.middle;
+        }
+    }
+    if (r_.has.stairs)
+        G.dont_scale = p.dont_scale;
+}
+
+void StageApply::drawing() {
+    if (!w_.bf_is || !r_.has.thedata1)
+        return;
+    const DrawingLayer &d = r_.plot.drawing;
+    auto append = [](auto &to, const auto &from) { to.insert(to.end(), from.begin(), from.end()); };
+    append(w_.fillc, d.fillc);
+    append(w_.fillx, d.fillx);
+    append(w_.filly, d.filly);
+    append(w_.oldcirch, d.oldcirch);
+    append(w_.oldcircw, d.oldcircw);
+    append(w_.oldcircx, d.oldcircx);
+    append(w_.oldcircy, d.oldcircy);
+    append(w_.oldendcirch, d.oldendcirch);
+    append(w_.oldendcircw, d.oldendcircw);
+    append(w_.oldendrectx, d.oldendrectx);
+    append(w_.oldendrecty, d.oldendrecty);
+    append(w_.oldendx, d.oldendx);
+    append(w_.oldendy, d.oldendy);
+    append(w_.oldstartrectx, d.oldstartrectx);
+    append(w_.oldstartrecty, d.oldstartrecty);
+    append(w_.oldx, d.oldx);
+    append(w_.oldy, d.oldy);
+    w_.startrectx = d.startrectx;
+    w_.startrecty = d.startrecty;
+    w_.circh = d.circh;
+    w_.circw = d.circw;
+    w_.circx = d.circx;
+    w_.circy = d.circy;
+    w_.moverectx = d.moverectx;
+    w_.moverecty = d.moverecty;
+    w_.movex = d.movex;
+    w_.movey = d.movey;
+    w_.startx = d.startx;
+}
+
+void StageApply::curtain() {
+    if (!w_.drop)
+        return;
+    const CurtainGeometry &c = r_.plot.curtain;
+    const int canvasW = w_.Canvas1->width();
+    const int canvasH = w_.Canvas1->height();
+    if (r_.has.thedata2 && c.hasCurtain) {
+        const int width = std::clamp(c.curtainWidth, 1, canvasW);
+        w_.bkdrop_pic = stretched(Catalogue::picture(QStringLiteral("curtainold.png")), QRect(0, 0, 720, kCurtainHeight),
+                                  width, kCurtainHeight);
+        w_.adjR->move(std::clamp(c.adjRLeft, 0, canvasW), w_.adjR->y());
+        w_.adjL->move(std::clamp(c.adjLLeft, 0, canvasW), w_.adjL->y());
+        w_.stagey = std::clamp(c.stagey, 0, canvasH);
+    }
+    if (r_.has.thedata2 && c.hasWingHeight && w_.legpic_r.isNull() && c.hasWingEdges) {
+        const int height = std::clamp(c.wingHeight, 1, canvasH);
+        w_.rightwing = stretched(Catalogue::picture(QStringLiteral("wingright.png")), QRect(0, 0, kWingWidth, 500),
+                                 kWingWidth, height);
+        w_.leftwing = Picture(w_.rightwing.image().mirrored(true, false), 1);
+        w_.drawRwing = std::clamp(c.drawRwing, 0, canvasW);
+        w_.drawLwing = std::clamp(c.drawLwing, 0, canvasW);
+        w_.adjR->move(w_.drawRwing, w_.adjR->y());
+        w_.adjL->move(w_.drawLwing - 18, w_.adjL->y());
+    }
+    check("CurtainBackdrop");
+    if (w_.sides) {
+        check("CurtainWings");
+        w_.timerwings->setMode(1);
+    }
+    if (!w_.legpic_r.isNull())
+        w_.do_legs(w_.legno, true);
+}
+
+void StageApply::labelsAndList() {
+    const PlotModel &p = r_.plot;
+    if (r_.has.th_list)
+        w_.thelist << p.thelist;
+    if (!r_.has.listheight)
+        return;
+    G.eight_lines = p.eight_lines;
+    G.use_subcolumns = p.use_subcolumns;
+    G.list_off = p.list_off;
+    const int windowHeight = w_.Canvas1->height();
+    if (G.list_off) {
+        G.band_height = 0;
+        w_.StaticText1->move(w_.StaticText1->x(), windowHeight - 22);
+        return;
+    }
+    G.band_height = bandHeightFor(false, G.eight_lines, G.use_subcolumns);
+    if (!G.list_text.isEmpty())
+        w_.WriteList();
+    w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
+    if (!r_.has.pages)
+        return;
+    app_.blocks = p.blocks;
+    for (std::size_t i = 0; i < p.pages.size(); ++i) {
+        const int n = int(i) + 1;
+        const GridPage &page = p.pages[i];
+        if (app_.settings.size() <= int(i))
+            app_.settings.resize(int(i) + 1);
+        app_.settings[int(i)] = page.layout;
+        if (r_.pagePictureRead[i] && i < w_.big_pix.size())
+            w_.big_pix[i] = page.picture;
+        w_.do_right(n);
+        if (QStringList *cells = app_.page(n))
+            *cells = page.cells; // the page's cells are replaced, never added behind old ones
+    }
+}
+
+void StageApply::floor() {
+    if (!r_.has.thestage)
+        return;
+    const PlotModel &p = r_.plot;
+    w_.that_stage = p.that_stage;
+    if (!p.that_stage)
+        return;
+    if (!G.dont_scale)
+        G.scale_to_stage = true;
+    w_.Topside = p.Topside;
+    if (!r_.has.stagePicture)
+        return;
+    const Picture &floorPic = p.floor;
+    // The window grows to show the floor; it is never made smaller.
+    const int width = std::max(w_.Canvas1->width(), floorPic.width());
+    const int height = std::max(w_.Canvas1->height(), floorPic.height() + G.band_height);
+    if (width != w_.Canvas1->width() || height != w_.Canvas1->height())
+        setCanvasSize(width, height);
+    const int curtainH = [] {
+        const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
+        return c.isNull() ? kCurtainHeight : c.height();
+    }();
+    if (w_.drop) {
+        w_.thestage_w = floorPic;
+        const int cutW = floorPic.width() - 60;
+        const int cutH = floorPic.height() - curtainH;
+        // A widened floor too small to hold its margins is used as it is.
+        w_.thestage = cutW > 0 && cutH > 0 ? Picture(floorPic.image().copy(30, curtainH, cutW, cutH), 0) : floorPic;
+    } else {
+        w_.thestage = floorPic;
+    }
+    const int canvasW = w_.Canvas1->width();
+    const int stageH = std::max(1, w_.Canvas1->height() - G.band_height);
+    QImage backdrop(canvasW, stageH, QImage::Format_RGB32);
+    backdrop.fill(Qt::white);
+    {
+        QPainter g(&backdrop);
+        const int x = int(double(canvasW) / 2 - double(floorPic.width()) / 2);
+        const int y = w_.Topside ? 0 : int(double(stageH) / 2 - double(floorPic.height()) / 2);
+        g.drawImage(x, y, floorPic.image());
+    }
+    w_.stemp = Picture(backdrop, 0);
+    w_.Canvas1->setBackdrop(w_.stemp);
+    for (std::size_t k = 0; k < p.items.size() && first_ + k < G.stage_items.size(); ++k)
+        if (G.stage_items[first_ + k]->stair)
+            w_.do_stepwise(G.stage_items[first_ + k]);
+}
+
+void StageApply::gridAndTitle() {
+    const PlotModel &p = r_.plot;
+    if (r_.has.gridfile) {
+        w_.gridsize = double(p.gridStep);
+        w_.grd = p.grd;
+        if (w_.grd)
+            w_.gridtimer->setMode(1);
+        if (r_.has.printgrid)
+            app_.printgrid = p.printgrid;
+    }
+    if (!w_.name1.isEmpty() && !app_.converted) {
+        app_.converted = true;
+        w_.TextArea1->setFontFamily(QStringLiteral("system"));
+        w_.TextArea1->setFontPointSize(18);
+        w_.TextArea1->setAlignment(Qt::AlignLeft);
+        w_.TextArea1->setTextColor(Qt::black);
+        w_.WriteName();
+    }
+}
+
+void StageApply::stageSize() {
+    if (!r_.has.show)
+        return;
+    const PlotModel &p = r_.plot;
+    G.show_size = p.show_size;
+    if (!p.show_size)
+        return;
+    w_.sizetimer->setMode(1);
+    if (!r_.has.showas)
+        return;
+    w_.showas = p.showas;
+    if (!w_.showas || w_.that_stage || !r_.has.showno)
+        return;
+    app_.showno1 = p.showno1;
+    app_.showno2 = p.showno2;
+    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    w_.user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(app_.showno1).arg(unit).arg(app_.showno2);
+    w_.do_usersize();
+}
+
+} // namespace Doc

@@ -1,0 +1,38 @@
+#pragma once
+// A parsed document put on the stage: the steps of a read, each from its part of the model,
+// in the order in which later steps rely on earlier ones (items before their flags, the
+// curtain flag before the curtain, the list band before the floor, the floor before the
+// stage-size label).
+#include "document/model/read_streams.h"
+
+class App;
+class StageWindow;
+
+namespace Doc {
+
+class StageApply {
+  public:
+    StageApply(StageWindow &w, App &app, const ReadResult &read) : w_(w), app_(app), r_(read) {}
+    void run();
+
+    // The window's canvas size for a stored size: at least the design size, at most the screen.
+    static QSize clampedCanvasSize(int width, int height, QSize screen);
+
+  private:
+    void windowAndItems();
+    void notesAndFlags();
+    void drawing();
+    void curtain();
+    void labelsAndList();
+    void floor();
+    void gridAndTitle();
+    void stageSize();
+    void setCanvasSize(int width, int height);
+
+    StageWindow &w_;
+    App &app_;
+    const ReadResult &r_;
+    std::size_t first_ = 0; // index of the document's first item in stage_items
+};
+
+} // namespace Doc

@@ -1,0 +1,42 @@
+// The stage window's close check: a changed plot asks whether to save before it closes.
+#include "stage/StageWindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "document/DocumentPrompts.h"
+
+// True calls the close off. The prompt only answers; saving and the flags that the close,
+// quit and open flows read are set here, after it has returned. A Save whose dialog is
+// cancelled, or whose writing fails, asks again, as the prompt would stay open.
+bool StageWindow::Event_CancelClose(bool /*appQuitting*/) {
+    App &app = theApp();
+    if (app.revert) {
+        app.revert = false; // a revert throws the changes away on purpose
+    } else {
+        while (G.doc_changed) {
+            G.cancel_close = false;
+            const auto answer = saveitwindow::ask(this, app.FileName, name1);
+            if (answer == saveitwindow::Answer::Save) {
+                app.preparetosave();
+                continue; // saved: doc_changed is clear; otherwise ask again
+            }
+            if (answer == saveitwindow::Answer::Cancel) {
+                G.cancel_close = true;
+                G.quitting = false;
+                if (app.close_me) {
+                    app.cancel_open = true;
+                    app.close_me = false;
+                }
+            } else {
+                G.doc_changed = false;
+                G.quitting = true;
+            }
+            break;
+        }
+    }
+    if (G.cancel_close) {
+        G.cancel_close = false;
+        return true;
+    }
+    return false;
+}

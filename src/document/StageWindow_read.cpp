@@ -1,0 +1,80 @@
+// The stage window's part in reading a document: completing a stored item, and putting the
+// title of a document that has not been converted yet on the stage as a text note.
+#include "stage/StageWindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
+#include "platform/ImageKit.h"
+
+#include <QPainter>
+#include <QTextDocument>
+
+void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_t x, std::int32_t y,
+                            const InstrumentPtr &item) {
+    if (!item)
+        return;
+    const QString key = name.section(QLatin1Char('.'), 0, 0);
+    Picture shown = pic;
+    // Read into a stage that shows a floor while new items are scaled to it: the item is
+    // scaled like a newly placed one, unless it was scaled when it was saved.
+    if (that_stage && G.scale_to_stage && !G.dont_scale && !item->scaled && !item->stair && !item->note &&
+        !item->riser && !pic.isNull()) {
+        item->scaled = true;
+        item->oldpic = pic;
+        const QImage smaller = pic.image().scaled(std::max(1, int(pic.width() * 0.8)), std::max(1, int(pic.height() * 0.8)),
+                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown = Picture(smaller.convertToFormat(QImage::Format_RGB32), 1);
+        G.doc_changed = true;
+    }
+    item->p = shown;
+    if (App *app = App::instance(); app && app->the_dic)
+        app->the_dic->set(key, shown);
+    item->width = shown.width();
+    item->height = shown.height();
+    item->left = x;
+    item->top = y;
+    item->nom = name;
+    item->p.setTransparent(1);
+}
+
+void StageWindow::WriteName() {
+    QImage image(535, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    TextArea1->setPlainText(name1);
+    {
+        QPainter g(&image);
+        QTextDocument doc;
+        doc.setDefaultFont(TextArea1->currentFont());
+        doc.setPlainText(name1);
+        doc.setTextWidth(535);
+        g.setClipRect(0, 0, 535, 24);
+        doc.drawContents(&g, QRectF(0, 0, 535, 24));
+    }
+    auto note = std::make_shared<instrument>();
+    note->left = 12;
+    note->top = Canvas1->height() - G.band_height - 24;
+    note->note = true;
+    note->message = name1;
+    note->nom = name1.left(12) + QStringLiteral("...");
+    note->fontname = TextArea1->fontFamily();
+    note->notesize = toInt32(TextArea1->fontPointSize());
+    note->notebold = TextArea1->fontWeight() >= QFont::Bold;
+    note->lined = 1;
+    note->notecolor = TextArea1->textColor();
+    ImageKit kit(image);
+    kit.trim(QColor(255, 255, 255), 0);
+    note->p = kit.CopyPicture();
+    note->p.setTransparent(1);
+    note->width = note->p.width();
+    note->height = note->p.height();
+    G.stage_items.push_back(note);
+    Canvas1->update();
+    if (App *app = App::instance(); app && app->FileName.isEmpty()) {
+        QString title = name1;
+        while (!title.isEmpty() && title.front().isSpace())
+            title.remove(0, 1);
+        setWindowTitle(title);
+    }
+    G.doc_changed = true;
+}

@@ -1,0 +1,154 @@
+#pragma once
+// The plot as a document holds it, apart from any window: what the writers turn into
+// stream bytes and what the reader parses the streams into before the stage is touched.
+// Coordinates are canvas pixels; the drawing arrays hold their entries only (the stage's
+// placeholder at index 0 is not part of the document).
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace Doc {
+
+// The version this build writes into `theversion`.
+inline const char *const kVersion = "2.9.8.2";
+
+constexpr int kMaxGridPages = 10;
+constexpr int kCellsPerPage = 24;
+
+struct PlotItem {
+    // thedata
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    QString nom;
+    Picture p;
+    bool pictureLost = false; // read: the stored picture did not decode (p is a placeholder)
+    // belated
+    bool scaled = false;
+    // is_note
+    bool note = false;
+    std::int32_t notesize = 0;
+    bool notebold = false;
+    QColor notecolor = QColor(0, 0, 0);
+    QString message;
+    QString fontname;
+    std::int32_t lined = 0;
+    bool stair = false;
+    // rotator
+    bool rotated = false;
+    std::int32_t r_angle = 0;
+    bool imported = false;
+    bool ineligible = false;
+    bool resized = false;
+    bool riser = false;
+    bool reversed = false;
+    // thelock
+    bool LockRight = false;
+    std::int32_t LockR = 0;
+    bool LockBottom = false;
+    std::int32_t LockB = 0;
+    bool lockH = false;
+    double centered = 0;
+    bool LockV = false;
+    double middle = 0;
+};
+
+// The drawing layer's shape history and the working values of the outline tools.
+struct DrawingLayer {
+    std::vector<QColor> fillc;
+    std::vector<std::int32_t> fillx, filly, oldcirch, oldcircw, oldcircx, oldcircy, oldendcirch, oldendcircw,
+        oldendrectx, oldendrecty, oldendx, oldendy, oldstartrectx, oldstartrecty, oldx, oldy;
+    std::int32_t startrectx = 0, startrecty = 0, circh = 0, circw = 0, circx = 0, circy = 0, moverectx = 0,
+                 moverecty = 0, movex = 0, movey = 0, startx = 0;
+
+    // The sixteen Int32 arrays in the order the stream holds them (after fillc).
+    std::vector<std::vector<std::int32_t> *> intArrays() {
+        return {&fillx, &filly, &oldcirch, &oldcircw, &oldcircx, &oldcircy, &oldendcirch, &oldendcircw,
+                &oldendrectx, &oldendrecty, &oldendx, &oldendy, &oldstartrectx, &oldstartrecty, &oldx, &oldy};
+    }
+    std::vector<const std::vector<std::int32_t> *> intArrays() const {
+        return {&fillx, &filly, &oldcirch, &oldcircw, &oldcircx, &oldcircy, &oldendcirch, &oldendcircw,
+                &oldendrectx, &oldendrecty, &oldendx, &oldendy, &oldstartrectx, &oldstartrecty, &oldx, &oldy};
+    }
+    // The eleven single values in stream order.
+    std::vector<std::int32_t *> singles() {
+        return {&startrectx, &startrecty, &circh, &circw, &circx, &circy, &moverectx, &moverecty, &movex, &movey,
+                &startx};
+    }
+    std::vector<std::int32_t> singles() const {
+        return {startrectx, startrecty, circh, circw, circx, circy, moverectx, moverecty, movex, movey, startx};
+    }
+};
+
+// The backdrop curtain and the wings (`thedata2`).
+struct CurtainGeometry {
+    bool hasCurtain = false;   // a curtain picture exists: the first four fields are there
+    std::int32_t curtainWidth = 0;
+    std::int32_t adjRLeft = 0;
+    std::int32_t adjLLeft = 0;
+    std::int32_t stagey = 0;
+    bool hasWingHeight = false;
+    std::int32_t wingHeight = 0;
+    bool hasWingEdges = false;
+    std::int32_t drawRwing = 0;
+    std::int32_t drawLwing = 0;
+};
+
+struct GridPage {
+    QString layout;
+    Picture picture;                       // null: no page picture
+    QStringList cells = QStringList(kCellsPerPage);
+};
+
+struct PlotModel {
+    // theversion
+    QString version = QString::fromLatin1(kVersion);
+    bool converted = false;
+    // thedata
+    std::int32_t width = 720;
+    std::int32_t height = 576;
+    bool drop = false;
+    bool sides = false;
+    QString listText;
+    QString name;
+    std::vector<PlotItem> items;
+    bool bf_is = false;
+    Picture legpic_r; // null: no legs
+    std::int32_t legno = 0;
+    // is_note trailer
+    bool dont_scale = false;
+    // thedata1 (written while bf_is)
+    DrawingLayer drawing;
+    // thedata2 (written while drop)
+    CurtainGeometry curtain;
+    // gridfile
+    std::int32_t gridStep = 0;
+    bool grd = false;
+    bool printgrid = false;
+    // show
+    bool show_size = false;
+    bool showas = false;
+    std::int32_t showno1 = 0;
+    std::int32_t showno2 = 0;
+    // th_list
+    QStringList thelist;
+    // thestage
+    bool that_stage = false;
+    bool Topside = false;
+    Picture floor; // thestage_w with the curtain down, else thestage
+    // listheight
+    bool eight_lines = false;
+    bool use_subcolumns = false;
+    bool list_off = false;
+    std::int32_t blocks = 0;     // pages in use, at most kMaxGridPages
+    std::vector<GridPage> pages; // pages 1 .. blocks
+};
+
+// The page recount of a save: the last of pages 1..10 with a stored layout, or `blocks`
+// unchanged when none has one; never more than ten pages.
+std::int32_t recountPages(const QStringList &settings, std::int32_t blocks);
+
+} // namespace Doc

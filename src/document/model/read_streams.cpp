@@ -1,0 +1,454 @@
+#include "document/model/read_streams.h"
+
+#include "platform/BinaryStream.h"
+#include "platform/PictureBlob.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Doc {
+
+namespace {
+
+// The layouts that older documents used, by the version that replaced them.
+constexpr std::int32_t kFullNoteRecords = 2090500;
+constexpr std::int32_t kNotesLeftThelock = 2090700;
+constexpr std::int32_t kGridStepInPixels = 2090700;
+
+// A grid step beyond this is no grid a canvas can show.
+constexpr std::int32_t kMaxGridStep = 4096;
+
+[[noreturn]] void impossible(const char *what) {
+    throw StreamError(what);
+}
+
+// A stored picture as the format lays it out. A length of 0 is no picture; a picture that
+// does not decode is reported through `bad` and its bytes are skipped, so the fields after
+// it still line up.
+std::optional<Picture> readPicture(BinaryStream &s, bool &bad) {
+    const std::int32_t n = s.ReadInt32();
+    if (n < 0)
+        impossible("a picture has a negative length");
+    if (n == 0)
+        return std::nullopt;
+    auto picture = PictureBlob::decode(s.Read(n));
+    if (!picture)
+        bad = true;
+    return picture;
+}
+
+QColor colour(std::int32_t r, std::int32_t g, std::int32_t b) {
+    auto c = [](std::int32_t v) { return std::clamp<std::int32_t>(v, 0, 255); };
+    return QColor(c(r), c(g), c(b));
+}
+
+// Every loop below reads at least one byte a pass, so a count larger than the stream can
+// hold ends at the stream's end (keeping what was read) instead of running on.
+class Parser {
+  public:
+    Parser(const StreamLookup &lookup, const ReadOptions &options) : lookup_(lookup), options_(options) {}
+
+    ReadResult run() {
+        stream("theversion", [this](BinaryStream &s) { theversion(s); });
+        stream("thedata", [this](BinaryStream &s) { thedata(s); });
+        stream("belated", [this](BinaryStream &s) { belated(s); });
+        if (!plot().items.empty())
+            stream("is_note", [this](BinaryStream &s) { is_note(s); });
+        stream("rotator", [this](BinaryStream &s) { rotator(s); });
+        stream("thelock", [this](BinaryStream &s) { thelock(s); });
+        if (plot().bf_is)
+            stream("thedata1", [this](BinaryStream &s) { thedata1(s); });
+        if (plot().drop)
+            stream("thedata2", [this](BinaryStream &s) { thedata2(s); });
+        stream("th_list", [this](BinaryStream &s) { th_list(s); });
+        stream("listheight", [this](BinaryStream &s) { listheight(s); });
+        stream("thestage", [this](BinaryStream &s) { thestage(s); });
+        stream("gridfile", [this](BinaryStream &s) { gridfile(s); });
+        stream("show", [this](BinaryStream &s) { show(s); });
+        return std::move(r_);
+    }
+
+  private:
+    PlotModel &plot() { return r_.plot; }
+    ReadFlags &has() { return r_.has; }
+
+    template <class F> void stream(const char *name, F body) {
+        const QString key = QString::fromLatin1(name);
+        const std::optional<QByteArray> bytes = lookup_(key);
+        if (!bytes)
+            return;
+        BinaryStream s(*bytes);
+        try {
+            body(s);
+        } catch (const StreamError &) {
+            damage(key);
+        }
+    }
+    void damage(const QString &name) {
+        if (!r_.damaged.contains(name))
+            r_.damaged << name;
+    }
+
+    void theversion(BinaryStream &s) {
+        has().theversion = true;
+        plot().version = s.ReadPString();
+        r_.versionNumber = versionNumber(plot().version);
+        if (!s.EOF_()) {
+            plot().converted = s.ReadBoolean();
+            has().converted = true;
+        }
+    }
+
+    void thedata(BinaryStream &s) {
+        has().thedata = true;
+        PlotModel &p = plot();
+        p.width = s.ReadInt32();
+        p.height = s.ReadInt32();
+        p.drop = s.ReadBoolean();
+        p.sides = s.ReadBoolean();
+        const std::int32_t bnd = s.ReadInt32();
+        const std::int32_t listBytes = s.ReadInt32();
+        if (listBytes < 0)
+            impossible("the input list has a negative length");
+        p.listText = QString::fromUtf8(s.Read(listBytes));
+        p.name = s.ReadPString();
+        if (bnd >= 0) {
+            // left, top, an empty name and a picture length: 13 bytes at the least.
+            // A count beyond the bytes left ends the loop at the stream's end.
+            const std::int64_t count = std::int64_t(bnd) + 1;
+            for (std::int64_t i = 0; i < count; ++i) {
+                PlotItem item;
+                item.left = s.ReadInt32();
+                item.top = s.ReadInt32();
+                item.nom = s.ReadPString();
+                bool bad = false;
+                if (auto picture = readPicture(s, bad)) {
+                    item.p = *picture;
+                } else {
+                    item.p = lostPicturePlaceholder();
+                    item.pictureLost = true;
+                    if (bad)
+                        damage(QStringLiteral("thedata"));
+                }
+                p.items.push_back(std::move(item));
+            }
+        }
+        p.bf_is = s.ReadBoolean();
+        if (s.EOF_())
+            return;
+        bool bad = false;
+        auto legs = readPicture(s, bad);
+        const std::int32_t legno = s.ReadInt32();
+        if (!legs || legno < 4 || legno > 7) {
+            damage(QStringLiteral("thedata"));
+            return;
+        }
+        p.legpic_r = *legs;
+        p.legno = legno;
+        has().legs = true;
+    }
+
+    void belated(BinaryStream &s) {
+        has().belated = true;
+        for (PlotItem &item : plot().items)
+            item.scaled = s.ReadBoolean();
+    }
+
+    void is_note(BinaryStream &s) {
+        has().is_note = true;
+        const bool full = r_.versionNumber >= kFullNoteRecords;
+        for (PlotItem &item : plot().items) {
+            item.note = s.ReadBoolean();
+            if (!item.note)
+                continue;
+            if (!full) {
+                item.message = s.ReadPString();
+                continue;
+            }
+            item.notesize = s.ReadInt32();
+            item.notebold = s.ReadBoolean();
+            const std::int32_t red = s.ReadInt32();
+            const std::int32_t green = s.ReadInt32();
+            const std::int32_t blue = s.ReadInt32();
+            item.notecolor = colour(red, green, blue);
+            item.message = s.ReadPString();
+            item.fontname = s.ReadPString();
+            item.lined = s.ReadInt32();
+        }
+        if (s.EOF_())
+            return; // a layout without stairs
+        for (PlotItem &item : plot().items)
+            item.stair = s.ReadBoolean();
+        plot().dont_scale = s.ReadBoolean();
+        has().stairs = true;
+    }
+
+    void rotator(BinaryStream &s) {
+        has().rotator = true;
+        for (PlotItem &item : plot().items) {
+            item.rotated = s.ReadBoolean();
+            item.r_angle = s.ReadInt32();
+            item.imported = s.ReadBoolean();
+            item.ineligible = s.ReadBoolean();
+            item.resized = s.ReadBoolean();
+            item.riser = s.ReadBoolean();
+            if (!s.EOF_())
+                item.reversed = s.ReadBoolean();
+        }
+    }
+
+    void thelock(BinaryStream &s) {
+        has().thelock = true;
+        const bool oldLayout = r_.versionNumber < kNotesLeftThelock;
+        for (PlotItem &item : plot().items) {
+            item.LockRight = s.ReadBoolean();
+            item.LockR = s.ReadInt32();
+            item.LockBottom = s.ReadBoolean();
+            item.LockB = s.ReadInt32();
+            item.lockH = s.ReadBoolean();
+            item.centered = finite(s.ReadDouble());
+            item.LockV = s.ReadBoolean();
+            item.middle = finite(s.ReadDouble());
+            if (!oldLayout)
+                continue;
+            item.note = s.ReadBoolean();
+            if (!item.note)
+                continue;
+            item.notesize = s.ReadInt32();
+            item.notebold = s.ReadBoolean();
+            // The colour is a code text or three Int32; the high byte of a component is 0,
+            // which reads as an empty text.
+            const qint64 mark = s.Position();
+            const QString code = s.ReadPString();
+            if (!code.isEmpty()) {
+                item.notecolor = Doc::colourFromCode(code);
+            } else {
+                s.setPosition(mark);
+                const std::int32_t red = s.ReadInt32();
+                const std::int32_t green = s.ReadInt32();
+                const std::int32_t blue = s.ReadInt32();
+                item.notecolor = colour(red, green, blue);
+            }
+            item.message = s.ReadPString();
+        }
+    }
+
+    // A proportion that is not a number would move an item nowhere sensible on resize.
+    static double finite(double v) { return std::isfinite(v) ? v : 0.0; }
+
+    void thedata1(BinaryStream &s) {
+        has().thedata1 = true;
+        DrawingLayer &d = plot().drawing;
+        const std::int32_t fills = s.ReadInt32();
+        if (fills > 0) {
+            for (std::int32_t i = 0; i < fills; ++i) {
+                const std::int32_t red = s.ReadInt32();
+                const std::int32_t green = s.ReadInt32();
+                const std::int32_t blue = s.ReadInt32();
+                d.fillc.push_back(colour(red, green, blue));
+            }
+        }
+        for (std::vector<std::int32_t> *array : d.intArrays()) {
+            const std::int32_t n = s.ReadInt32();
+            if (n <= 0)
+                continue;
+            for (std::int32_t i = 0; i < n; ++i)
+                array->push_back(s.ReadInt32());
+        }
+        for (std::int32_t *value : d.singles())
+            *value = s.ReadInt32();
+    }
+
+    void thedata2(BinaryStream &s) {
+        has().thedata2 = true;
+        if (s.EOF_())
+            return; // the curtain was shown without a curtain picture
+        CurtainGeometry &c = plot().curtain;
+        const std::int32_t w = s.ReadInt32();
+        if (w > 0) {
+            c.curtainWidth = w;
+            c.adjRLeft = s.ReadInt32();
+            c.adjLLeft = s.ReadInt32();
+            c.stagey = s.ReadInt32();
+            c.hasCurtain = true;
+        }
+        if (!plot().sides)
+            return;
+        c.wingHeight = s.ReadInt32();
+        c.hasWingHeight = true;
+        if (has().legs)
+            return;
+        c.drawRwing = s.ReadInt32();
+        c.drawLwing = s.ReadInt32();
+        c.hasWingEdges = true;
+    }
+
+    void th_list(BinaryStream &s) {
+        has().th_list = true;
+        if (s.EOF_())
+            return; // the plot had handed out no labels
+        const std::int32_t n = s.ReadInt32();
+        if (n < 0)
+            return;
+        for (std::int64_t i = 0; i <= n; ++i)
+            plot().thelist << s.ReadPString();
+    }
+
+    void listheight(BinaryStream &s) {
+        has().listheight = true;
+        PlotModel &p = plot();
+        p.eight_lines = s.ReadBoolean();
+        p.use_subcolumns = s.ReadBoolean();
+        p.list_off = s.ReadBoolean();
+        if (p.list_off || !p.use_subcolumns)
+            return;
+        std::int32_t count = s.ReadInt32();
+        has().pages = true;
+        bool tooMany = false;
+        if (count < 0 || count > kMaxGridPages) {
+            tooMany = true;
+            count = std::clamp<std::int32_t>(count, 0, kMaxGridPages);
+        }
+        for (std::int32_t i = 0; i < count; ++i) {
+            p.pages.emplace_back();
+            r_.pagePictureRead.push_back(false);
+            p.blocks = i + 1;
+            GridPage &page = p.pages.back();
+            page.layout = s.ReadPString();
+            bool bad = false;
+            if (auto picture = readPicture(s, bad)) {
+                page.picture = *picture;
+                r_.pagePictureRead.back() = true;
+            }
+            if (bad)
+                damage(QStringLiteral("listheight"));
+            for (int j = 0; j < kCellsPerPage; ++j)
+                page.cells[j] = s.ReadPString();
+        }
+        if (tooMany)
+            impossible("an impossible number of grid pages");
+    }
+
+    void thestage(BinaryStream &s) {
+        has().thestage = true;
+        PlotModel &p = plot();
+        p.that_stage = s.ReadBoolean();
+        if (!p.that_stage)
+            return;
+        p.Topside = s.ReadBoolean();
+        bool bad = false;
+        if (auto picture = readPicture(s, bad)) {
+            p.floor = *picture;
+            has().stagePicture = true;
+        }
+        if (bad)
+            damage(QStringLiteral("thestage"));
+    }
+
+    void gridfile(BinaryStream &s) {
+        const std::int32_t v = s.ReadInt32();
+        const std::int32_t step = r_.versionNumber < kGridStepInPixels
+                                      ? std::int32_t(gridStepFromOldCode(v, options_.metric))
+                                      : v;
+        if (step < 0 || step > kMaxGridStep)
+            impossible("an impossible grid step");
+        plot().gridStep = step;
+        has().gridfile = true;
+        plot().grd = s.ReadBoolean();
+        if (!s.EOF_()) {
+            plot().printgrid = s.ReadBoolean();
+            has().printgrid = true;
+        }
+        // A plot that never chose a grid stores the step 0; such a grid cannot be shown.
+        if (plot().grd && step == 0) {
+            plot().grd = false;
+            impossible("a grid shown without a step");
+        }
+    }
+
+    void show(BinaryStream &s) {
+        has().show = true;
+        PlotModel &p = plot();
+        p.show_size = s.ReadBoolean();
+        if (!p.show_size)
+            return;
+        p.showas = s.ReadBoolean();
+        has().showas = true;
+        // The user's stage size is stored whenever showas is on; whether it is shown (only
+        // without a stage floor) is the stage's business.
+        if (!p.showas || s.EOF_())
+            return;
+        p.showno1 = s.ReadInt32();
+        p.showno2 = s.ReadInt32();
+        has().showno = true;
+    }
+
+    const StreamLookup &lookup_;
+    ReadOptions options_;
+    ReadResult r_;
+};
+
+} // namespace
+
+ReadResult readStreams(const StreamLookup &lookup, const ReadOptions &options) {
+    return Parser(lookup, options).run();
+}
+
+std::int32_t versionNumber(const QString &version) {
+    QStringList parts = version.split(QLatin1Char('.'));
+    while (parts.size() < 4)
+        parts.append(QString());
+    double total = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QString part = parts[i].trimmed();
+        int end = 0;
+        if (end < part.size() && (part[end] == QLatin1Char('+') || part[end] == QLatin1Char('-')))
+            ++end;
+        while (end < part.size() && part[end].isDigit())
+            ++end;
+        bool ok = false;
+        const double value = part.left(end).toDouble(&ok);
+        total = std::clamp(total + (ok ? value : 0.0) * std::pow(100.0, 3 - i), -2147483648.0, 2147483647.0);
+    }
+    return std::int32_t(total);
+}
+
+double gridStepFromOldCode(std::int32_t code, bool metric) {
+    const std::int64_t t = 80 - std::int64_t(code);
+    if (metric)
+        return t >= 98 ? 98 : t >= 59 ? 59 : 29;
+    return t >= 54 ? 54 : t >= 36 ? 36 : 18;
+}
+
+Picture lostPicturePlaceholder() {
+    // A grey square with a dark frame and a cross: plainly not the item's own picture.
+    constexpr int side = 36;
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(QColor(214, 214, 214));
+    const QRgb ink = qRgb(90, 90, 90);
+    for (int i = 0; i < side; ++i) {
+        image.setPixel(i, 0, ink);
+        image.setPixel(i, side - 1, ink);
+        image.setPixel(0, i, ink);
+        image.setPixel(side - 1, i, ink);
+        image.setPixel(i, i, ink);
+        image.setPixel(side - 1 - i, i, ink);
+    }
+    return Picture(image, 0);
+}
+
+} // namespace Doc
+
+// The colour codes that stored colours may use instead of three numbers; any other text is black.
+QColor Doc::colourFromCode(const QString &code) {
+    static const std::pair<const char *, QColor> codes[] = {
+        {"&c000000", QColor(0, 0, 0)},
+        {"&cFF0000", QColor(255, 0, 0)},
+        {"&c00FF00", QColor(0, 255, 0)},
+        {"&c0000FF", QColor(0, 0, 255)},
+    };
+    for (const auto &[text, c] : codes)
+        if (code.compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
+            return c;
+    return QColor(0, 0, 0);
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <QColor>
+// The bytes of a plot document's streams → the plot model, before any window is touched.
+// Every count and length is bounded by the bytes that remain; a stream that ends early
+// keeps what was read and leaves defaults for the rest, and the stream is named in
+// `damaged` so that the caller can tell the user once. Nothing here shows a dialog.
+#include "document/model/PlotModel.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace Doc {
+
+// The bytes of the named stream, or nothing when the document has no such stream.
+using StreamLookup = std::function<std::optional<QByteArray>(const QString &name)>;
+
+// What the document held besides the plot's values: which streams and which conditional
+// fields were there. A value whose stream or field was absent keeps what the plot had.
+struct ReadFlags {
+    bool theversion = false;
+    bool converted = false;   // the flag behind the version text was there
+    bool thedata = false;
+    bool legs = false;        // the legs picture and count followed the drawing flag
+    bool belated = false;
+    bool is_note = false;     // the note records were read (the plot has items)
+    bool stairs = false;      // the stair flags and dont_scale followed the notes
+    bool rotator = false;
+    bool thelock = false;
+    bool thedata1 = false;
+    bool thedata2 = false;
+    bool th_list = false;
+    bool listheight = false;
+    bool pages = false;       // the grid pages were read (sub-columns, list on)
+    bool thestage = false;
+    bool stagePicture = false; // the floor picture decoded
+    bool gridfile = false;
+    bool printgrid = false;
+    bool show = false;
+    bool showas = false;
+    bool showno = false;
+};
+
+struct ReadResult {
+    PlotModel plot;
+    ReadFlags has;
+    std::int32_t versionNumber = 0; // 0 when the document has no version
+    QStringList damaged;            // streams that ended early or held impossible values
+    // The grid pages as read: only the pages whose picture decoded carry one; the others
+    // keep the stage's picture.
+    std::vector<bool> pagePictureRead;
+};
+
+struct ReadOptions {
+    bool metric = false; // the unit in use, for the grid codes of old documents
+};
+
+// Parses every stream in the order the reader needs them. Never throws for bad bytes.
+ReadResult readStreams(const StreamLookup &lookup, const ReadOptions &options = {});
+
+// "2.9.8.2" → 2090802.
+std::int32_t versionNumber(const QString &version);
+// The colour for a stored colour code ("&cFF0000" and the like, case ignored); black otherwise.
+QColor colourFromCode(const QString &code);
+
+// The grid step that an old document's grid code stands for.
+double gridStepFromOldCode(std::int32_t code, bool metric);
+
+// The picture that stands for an item whose stored picture does not decode.
+Picture lostPicturePlaceholder();
+
+} // namespace Doc

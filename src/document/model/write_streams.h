@@ -1,0 +1,32 @@
+#pragma once
+// Plot model → the bytes of each stream of a plot document, built in memory exactly as the
+// format lists the fields (big-endian Int32 and Double, one-byte Booleans, PStrings of
+// UTF-8, stored pictures as Int32 length + PNG bytes).
+#include "document/model/PlotModel.h"
+#include "platform/VirtualVolume.h"
+
+#include <QByteArray>
+
+namespace Doc {
+
+QByteArray write_theversion(const PlotModel &plot);
+QByteArray write_belated(const PlotModel &plot);
+QByteArray write_thedata(const PlotModel &plot);
+QByteArray write_is_note(const PlotModel &plot);
+QByteArray write_rotator(const PlotModel &plot);
+QByteArray write_thelock(const PlotModel &plot);
+QByteArray write_thedata1(const PlotModel &plot);
+QByteArray write_thedata2(const PlotModel &plot);
+QByteArray write_gridfile(const PlotModel &plot);
+QByteArray write_show(const PlotModel &plot);
+QByteArray write_th_list(const PlotModel &plot);
+QByteArray write_thestage(const PlotModel &plot);
+QByteArray write_listheight(const PlotModel &plot);
+
+// Every stream of a save, in the document's order, each under its condition: `is_note`
+// only with items, `thedata1` only while the drawing layer has content, `thedata2` only
+// while the curtain is shown. The other ten are always there, empty when they hold nothing,
+// so a re-save never leaves bytes of an earlier, longer stream behind.
+StreamList writeStreams(const PlotModel &plot);
+
+} // namespace Doc

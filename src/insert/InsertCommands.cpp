@@ -1,0 +1,107 @@
+#include "insert/InsertCommands.h"
+
+#include "app/Globals.h"
+#include "app/LoadInHooks.h"
+#include "catalogue/Catalogue.h"
+#include "insert/LoadInWindow.h"
+#include "menus/CommandDispatch.h"
+#include "menus/InsertTable.h"
+#include "platform/Dialogs.h"
+#include "stage/PlacingHooks.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace {
+// The monitor inserts let only monitor-mix numbers be written.
+void setUpForMonitor() {
+    LoadInWindow &p = LoadInWindow::instance();
+    p.mon = true;
+    p.buttonclosed->setEnabled(false);
+    p.buttonopen->setEnabled(false);
+    p.buttonletters->setChecked(false);
+    p.buttonletters->setEnabled(false);
+    p.select(p.buttonnumbers);
+}
+
+// The suspended studio microphone goes straight onto the stage, centred at its top edge,
+// above every item. Whatever was armed is reset rather than renamed.
+bool placeDirect(const InsertRow &row) {
+    StageWindow &w = StageWindow::instance();
+    Picture pic = Catalogue::picture(row.picture_file);
+    if (pic.isNull()) {
+        Dialogs::message(&w, QStringLiteral("The picture \"%1\" could not be loaded.").arg(row.picture_file));
+        return true;
+    }
+    auto item = std::make_shared<instrument>();
+    G.stage_items.push_back(item);
+    item->p = pic;
+    item->nom = w.do_list(row.label);
+    item->width = pic.width();
+    item->height = pic.height();
+    item->left = int(std::trunc(w.Canvas1->width() / 2.0 - item->width / 2.0));
+    item->top = 0;
+    w.culprit.append(item->nom);
+    w.Canvas1->update();
+    G.doc_changed = true;
+    LoadInHooks::reset();
+    return true;
+}
+} // namespace
+
+bool runInsert(const InsertRow &row) {
+    if (row.kind == QLatin1String("place-direct"))
+        return placeDirect(row);
+    const Picture front = Catalogue::picture(row.picture_file);
+    StageWindow &w = StageWindow::instance();
+    if (row.kind == QLatin1String("monitor"))
+        setUpForMonitor();
+    w.get_inst(front, row.label, row.views_word);
+    return true;
+}
+
+void installInsertCommands() {
+    CommandDispatch::setInsertHandler(runInsert);
+
+    LoadInHooks::Hooks hooks;
+    hooks.showCancel = [](const QString &pendingName) {
+        LoadInWindow &p = LoadInWindow::instance();
+        p.disbutton->setVisible(true);
+        p.Label1->setText(pendingName);
+    };
+    hooks.leaveOn = [] { return LoadInWindow::instance().CheckLeave->isChecked(); };
+    hooks.reset = [] { LoadInWindow::instance().do_reset(); };
+    hooks.show = [] { LoadInWindow::instance().show(); };
+    hooks.hide = [] {
+        if (LoadInWindow *p = LoadInWindow::existing())
+            p->hide();
+    };
+    hooks.stageClosed = [] {
+        if (LoadInWindow *p = LoadInWindow::existing())
+            p->clearBadgeArea();
+    };
+    LoadInHooks::install(std::move(hooks));
+
+    // The placing click reads the palette's view suffix and kinds; the text palette's hooks
+    // and the view store stay as they were installed.
+    PlacingHooks::Hooks h = PlacingHooks::hooks();
+    h.annex = [] { return LoadInWindow::instance().annex; };
+    h.mon = [] { return LoadInWindow::instance().mon; };
+    h.takeImport = [] {
+        LoadInWindow &p = LoadInWindow::instance();
+        const bool was = p.is_import;
+        p.is_import = false;
+        return was;
+    };
+    h.takeCustom = [] {
+        LoadInWindow &p = LoadInWindow::instance();
+        const bool was = p.custom;
+        p.custom = false;
+        return was;
+    };
+    PlacingHooks::install(h);
+}

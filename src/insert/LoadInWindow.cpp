@@ -1,0 +1,251 @@
+// The load-in palette's construction, its own events and its accessor.
+#include "insert/LoadInWindow.h"
+
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dispatch.h"
+#include "stage/MenuMarks.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+
+namespace {
+QPointer<LoadInWindow> g_palette;
+
+// Font sizes are the old platform's points at 72 dpi, that is pixels.
+void setTextSize(QWidget *w, int size) {
+    QFont f = w->font();
+    f.setPixelSize(size);
+    w->setFont(f);
+}
+
+// Geometry is given from the window's content corner, also for controls in a group box.
+template <class W> W *make(QWidget *container, const char *name, int left, int top, int width, int height) {
+    auto *w = new W(container);
+    w->setObjectName(QLatin1String(name));
+    const QPoint origin = container->isWindow() ? QPoint() : container->pos();
+    w->setGeometry(left - origin.x(), top - origin.y(), width, height);
+    return w;
+}
+} // namespace
+
+LoadInWindow &LoadInWindow::instance() {
+    StageWindow *stage = StageWindow::existing();
+    if (!g_palette) {
+        auto *p = new LoadInWindow(stage);
+        g_palette = p;
+        p->Event_Open();
+        p->show();
+        if (G.stage_open)
+            p->placeBesideStage(); // again, now that the window has its frame
+    } else if (stage && g_palette->parentWidget() != stage) {
+        // Built while no stage was open: it becomes the new stage window's tool window.
+        const bool shown = g_palette->isVisible();
+        g_palette->setParent(stage, g_palette->windowFlags());
+        if (shown)
+            g_palette->show();
+    }
+    return *g_palette;
+}
+
+LoadInWindow *LoadInWindow::existing() { return g_palette.data(); }
+
+LoadInWindow::LoadInWindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setObjectName(QStringLiteral("LoadInWindow"));
+    setWindowTitle(QStringLiteral("LoadIn Window"));
+    setFixedSize(kWidth, kHeight);
+    makeControls();
+}
+
+LoadInWindow::~LoadInWindow() {
+    if (g_palette == this)
+        g_palette = nullptr;
+}
+
+void LoadInWindow::makeControls() {
+    GroupBox1 = make<QGroupBox>(this, "GroupBox1", 19, 159, 197, 79);
+    setTextSize(GroupBox1, 11);
+
+    TextArea1 = make<QLineEdit>(GroupBox1, "TextArea1", 34, 193, 30, 30);
+    setTextSize(TextArea1, 14);
+    TextArea1->setAlignment(Qt::AlignCenter);
+    TextArea1->setTextMargins(0, 0, 0, 0);
+    connect(TextArea1, &QLineEdit::returnPressed, this, [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
+
+    ButtonWrite = make<QPushButton>(GroupBox1, "ButtonWrite", 87, 197, 60, 21);
+    ButtonWrite->setText(QStringLiteral("Write"));
+    setTextSize(ButtonWrite, 12);
+    ButtonWrite->setDefault(true);
+    connect(ButtonWrite, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
+
+    Canvas1 = make<CanvasControl>(GroupBox1, "Canvas1", 168, 192, 36, 36);
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+    Canvas1->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
+
+    buttonclosed = make<QRadioButton>(GroupBox1, "buttonclosed", 50, 166, 62, 20);
+    buttonclosed->setText(QStringLiteral("Closed"));
+    setTextSize(buttonclosed, 11);
+    buttonclosed->setChecked(true);
+    onAction(buttonclosed, [this] { buttonclosed_Action(); });
+
+    buttonopen = make<QRadioButton>(GroupBox1, "buttonopen", 143, 166, 52, 20);
+    buttonopen->setText(QStringLiteral("Open"));
+    setTextSize(buttonopen, 11);
+    onAction(buttonopen, [this] { buttonopen_Action(); });
+
+    GroupBox3 = make<QGroupBox>(this, "GroupBox3", 19, 67, 196, 62);
+    GroupBox3->setTitle(QStringLiteral("Position"));
+    setTextSize(GroupBox3, 11);
+
+    // The view buttons form a small plan of the views: front row L, LA, front, RA, R; back
+    // row BackLA, Back, BackRA.
+    struct ViewPlace {
+        QRadioButton *LoadInWindow::*member;
+        const char *name;
+        View view;
+        int left, top;
+    };
+    static const ViewPlace kViews[] = {
+        {&LoadInWindow::ButtonRA, "ButtonRA", View::RA, 143, 84},
+        {&LoadInWindow::ButtonCenter, "ButtonCenter", View::Center, 107, 84},
+        {&LoadInWindow::ButtonR, "ButtonR", View::R, 180, 84},
+        {&LoadInWindow::ButtonLA, "ButtonLA", View::LA, 70, 84},
+        {&LoadInWindow::ButtonL, "ButtonL", View::L, 34, 84},
+        {&LoadInWindow::buttonBack, "buttonBack", View::Back, 107, 105},
+        {&LoadInWindow::ButtonBackLA, "ButtonBackLA", View::BackLA, 70, 105},
+        {&LoadInWindow::ButtonBackRA, "ButtonBackRA", View::BackRA, 143, 105},
+    };
+    for (const ViewPlace &v : kViews) {
+        auto *b = make<QRadioButton>(GroupBox3, v.name, v.left, v.top, 17, 20);
+        b->hide();
+        this->*v.member = b;
+        const View view = v.view;
+        onAction(b, [this, view] { view_Action(view); });
+    }
+
+    GroupBox2 = make<QGroupBox>(this, "GroupBox2", 19, 14, 197, 26);
+    setTextSize(GroupBox2, 11);
+    Label1 = make<QLabel>(GroupBox2, "Label1", 23, 16, 187, 20);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    CheckLeave = make<QCheckBox>(this, "CheckLeave", 34, 45, 99, 16);
+    CheckLeave->setText(QStringLiteral("Leave on Dock"));
+    setTextSize(CheckLeave, 11);
+    // Wide enough for its caption in this platform's font, short of the Cancel button.
+    CheckLeave->resize(std::clamp(CheckLeave->sizeHint().width(), 99, 145 - 34 - 4), 16);
+
+    buttonnumbers = make<QRadioButton>(this, "buttonnumbers", 35, 135, 70, 18);
+    buttonnumbers->setText(QStringLiteral("Numbers"));
+    setTextSize(buttonnumbers, 11);
+    buttonnumbers->setChecked(true);
+    onAction(buttonnumbers, [this] { buttonnumbers_Action(); });
+
+    buttonletters = make<QRadioButton>(this, "buttonletters", 142, 135, 58, 18);
+    buttonletters->setText(QStringLiteral("Letters"));
+    setTextSize(buttonletters, 11);
+    onAction(buttonletters, [this] { buttonletters_Action(); });
+
+    disbutton = make<QPushButton>(this, "disbutton", 145, 50, 70, 20);
+    disbutton->setText(QStringLiteral("Cancel"));
+    disbutton->hide();
+    connect(disbutton, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { disbutton_Action(); }); });
+    // The cancel button answers Escape while it is offered.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (disbutton->isVisible())
+            disbutton->click();
+    });
+
+    setEntryForNumbers();
+}
+
+void LoadInWindow::onAction(QAbstractButton *button, std::function<void()> action) {
+    actions_.insert(button, std::move(action));
+    connect(button, &QAbstractButton::clicked, this, [this, button] { runAction(button); });
+}
+
+void LoadInWindow::runAction(QAbstractButton *button) {
+    const auto it = actions_.constFind(button);
+    if (it != actions_.constEnd())
+        Dispatch::guardedVoid(it.value());
+}
+
+void LoadInWindow::select(QRadioButton *button) {
+    button->setChecked(true);
+    runAction(button);
+}
+
+// ---- Window events ----
+
+void LoadInWindow::Event_Open() {
+    MenuMarks::setChecked("windowLoadIn", true);
+    if (G.stage_open)
+        placeBesideStage();
+    badges_.fill([](const QString &file) { return Catalogue::picture(file); });
+}
+
+void LoadInWindow::Event_Activate() {
+    if (G.stage_open)
+        placeBesideStage();
+}
+
+void LoadInWindow::Event_Close() { MenuMarks::setChecked("windowLoadIn", false); }
+
+void LoadInWindow::changeEvent(QEvent *e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Dispatch::guardedVoid([this] { Event_Activate(); });
+}
+
+void LoadInWindow::closeEvent(QCloseEvent *e) {
+    Dispatch::guardedVoid([this] { Event_Close(); });
+    e->accept();
+}
+
+void LoadInWindow::disbutton_Action() { do_reset(); }
+
+// Its right edge 5 pixels short of the stage window's left edge, 75 pixels lower; kept
+// whole on the screen that shows the stage.
+void LoadInWindow::placeBesideStage() {
+    StageWindow *stage = StageWindow::existing();
+    if (!stage)
+        return;
+    const QRect content = stage->geometry();
+    QPoint target(content.x() - (width() + 5), content.y() + 75);
+    const QRect frame = frameGeometry();
+    const QPoint frameOffset = geometry().topLeft() - frame.topLeft();
+    if (const QScreen *screen = stage->screen() ? stage->screen() : QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        const QSize frameSize = frame.size().expandedTo(size());
+        int x = target.x() - frameOffset.x();
+        int y = target.y() - frameOffset.y();
+        x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - frameSize.width()));
+        y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - frameSize.height()));
+        target = QPoint(x, y) + frameOffset;
+    }
+    move(target - frameOffset);
+}
+
+void LoadInWindow::clearBadgeArea() {
+    TextArea1->clear();
+    Lp = Picture();
+    Canvas1->update();
+    lose_buttons();
+}

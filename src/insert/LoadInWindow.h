@@ -1,0 +1,124 @@
+#pragma once
+// The load-in palette: the small tool window beside the stage window through which a
+// catalogue item is armed for placing. It shows the armed item's name, offers the views the
+// item has, holds "Leave on Dock" and "Cancel", and writes number, letter and monitor-mix
+// badges. The pending insert itself (pick_pic, pick_name, placing) is module-level state.
+//
+// LoadInWindow.cpp: construction, the window's events and the accessor;
+// LoadInWindow_views.cpp: view buttons, do_sts, do_reset, lose_buttons;
+// LoadInWindow_badges.cpp: Write, the preview and the badge style buttons.
+#include "insert/BadgeDictionaries.h"
+#include "insert/ViewsWords.h"
+#include "platform/Picture.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+
+class CanvasControl;
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class LoadInWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The palette: the one that exists, else a new one, built and shown.
+    static LoadInWindow &instance();
+    // The palette when one exists (never builds one).
+    static LoadInWindow *existing();
+
+    static constexpr int kWidth = 236;
+    static constexpr int kHeight = 258;
+
+    ~LoadInWindow() override;
+
+    // ---- Controls (created in this order) ----
+    QGroupBox *GroupBox1 = nullptr;
+    QLineEdit *TextArea1 = nullptr; // the badge entry
+    QPushButton *ButtonWrite = nullptr;
+    CanvasControl *Canvas1 = nullptr; // the badge preview
+    QRadioButton *buttonclosed = nullptr;
+    QRadioButton *buttonopen = nullptr;
+    QGroupBox *GroupBox3 = nullptr; // "Position"
+    QRadioButton *ButtonRA = nullptr;
+    QRadioButton *ButtonCenter = nullptr;
+    QRadioButton *ButtonR = nullptr;
+    QRadioButton *ButtonLA = nullptr;
+    QRadioButton *ButtonL = nullptr;
+    QRadioButton *buttonBack = nullptr;
+    QRadioButton *ButtonBackLA = nullptr;
+    QRadioButton *ButtonBackRA = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QLabel *Label1 = nullptr; // the name strip
+    QCheckBox *CheckLeave = nullptr;
+    QRadioButton *buttonnumbers = nullptr;
+    QRadioButton *buttonletters = nullptr;
+    QPushButton *disbutton = nullptr; // "Cancel"
+
+    // ---- Public properties ----
+    Picture Lp;       // the badge waiting for the preview to show it
+    QString annex;    // view suffix of the armed picture ("" for the front view)
+    bool mon = false; // the armed item is a monitor: badges are monitor-mix numbers
+    bool is_import = false;
+    bool custom = false;
+
+    // ---- Operations ----
+    QRadioButton *viewButton(View v) const;
+    // Selects a radio button from code and runs its action, as a click does: also when the
+    // button is selected already (Qt itself signals nothing then).
+    void select(QRadioButton *button);
+    // Hides the eight view buttons (they keep their selection).
+    void lose_buttons();
+    // Ends placing and returns the palette to its empty state.
+    void do_reset();
+    // A copy at 0.8 of the size, white transparent. Arms it and returns null, unless a
+    // document is being read or the Scale to Stage command asks, which get the copy back.
+    Picture do_sts(const Picture &picture);
+    // A shown view button is enabled only while its entry in the view dictionary holds a
+    // picture.
+    void refreshViewButtons();
+    // Clears the badge entry and the preview and hides the view buttons (the stage closed).
+    void clearBadgeArea();
+
+    bool lettered() const { return lettered_; }
+    const BadgeDictionaries &badges() const { return badges_; }
+
+    // ---- Handlers ----
+    void ButtonWrite_Action();
+    void Canvas1_Paint(QPainter &g);
+    void buttonclosed_Action();
+    void buttonopen_Action();
+    void buttonnumbers_Action();
+    void buttonletters_Action();
+    void disbutton_Action();
+    void view_Action(View v); // the eight view buttons
+
+    // Puts the palette beside the stage window, on the screen (while a stage is open).
+    void placeBesideStage();
+
+  protected:
+    explicit LoadInWindow(QWidget *parent);
+
+    void Event_Open();
+    void Event_Activate();
+    void Event_Close();
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+  private:
+    void makeControls();
+    void onAction(QAbstractButton *button, std::function<void()> action);
+    void runAction(QAbstractButton *button);
+    void setEntryForNumbers();
+    void setEntryForLetters();
+    void disarm();
+
+    QHash<QAbstractButton *, std::function<void()>> actions_;
+    BadgeDictionaries badges_;
+    bool lettered_ = false;
+};

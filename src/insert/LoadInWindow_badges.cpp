@@ -1,0 +1,173 @@
+// The palette's badge box: Write, the preview and the four badge style buttons.
+#include "insert/LoadInWindow.h"
+
+#include "app/Globals.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+// One letter, shown and kept as a capital.
+class CapitalLetterValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override {
+        input = input.toUpper();
+        if (input.isEmpty())
+            return Intermediate;
+        return input.size() == 1 && input.at(0) >= QLatin1Char('A') && input.at(0) <= QLatin1Char('Z') ? Acceptable
+                                                                                                        : Invalid;
+    }
+};
+
+QString missingBadge(const QString &file) {
+    return QStringLiteral("The badge picture \"%1\" could not be loaded.").arg(file);
+}
+} // namespace
+
+void LoadInWindow::setEntryForNumbers() {
+    TextArea1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextArea1));
+    TextArea1->setMaxLength(2);
+}
+
+void LoadInWindow::setEntryForLetters() {
+    TextArea1->setValidator(new CapitalLetterValidator(TextArea1));
+    TextArea1->setMaxLength(1);
+}
+
+// Every refusal comes before anything is armed, so a refused badge changes nothing that
+// was pending.
+void LoadInWindow::ButtonWrite_Action() {
+    const QString text = TextArea1->text();
+    if (text.isEmpty())
+        return;
+    if (text.startsWith(QLatin1Char('0'))) {
+        TextArea1->clear();
+        Dialogs::message(this, QStringLiteral("Please do not start a number with, or use \"0\" alone."));
+        return;
+    }
+
+    if (mon) {
+        if (text.toInt() > 24) {
+            Dialogs::message(this, QStringLiteral("Maximum number of monitor mixes is 24."));
+            return;
+        }
+        const QString key = text + QLatin1Char('w');
+        const std::optional<Picture> badge = badges_.dic_x.lookup(key);
+        if (!badge || badge->isNull()) {
+            Dialogs::message(this, missingBadge(mixBadgeFile(key)));
+            return;
+        }
+        if (G.pick_pic.isNull())
+            return; // no monitor to write on
+        G.placing = true;
+        disbutton->setVisible(true);
+
+        Picture mix(22, 22);
+        {
+            QPainter g(&mix.edit());
+            g.drawImage(0, 0, badge->image());
+        }
+        mix.setTransparent(1);
+        // The badge goes onto a copy: the dictionary's picture of the monitor stays clean.
+        Picture badged(G.pick_pic.image().copy(), 1);
+        {
+            QPainter g(&badged.edit());
+            mix.drawOn(g, int(badged.width() / 2.0 - 11), int(badged.height() / 2.0 - 8));
+        }
+        G.pick_pic = badged;
+        if (StageWindow *stage = StageWindow::existing())
+            stage->monmix = QStringLiteral("_mix") + text;
+        TextArea1->clear();
+        // The mix badge is drawn already: the preview must not hand the bare badge on later.
+        Lp = Picture();
+    } else {
+        const bool closed = buttonclosed->isChecked();
+        QString key;
+        QString name;
+        std::optional<Picture> badge;
+        if (!lettered_) {
+            key = closed ? text : QStringLiteral("open") + text;
+            name = QLatin1Char('#') + text;
+            badge = badges_.dic_n.lookup(key);
+        } else {
+            const QString letter = text.left(1).toUpper();
+            key = closed ? letter : letter + QLatin1Char('X');
+            name = QLatin1Char('#') + letter;
+            badge = badges_.A_Letter.lookup(key);
+        }
+        if (!closed)
+            name += QStringLiteral("_open");
+        if (!badge || badge->isNull()) {
+            Dialogs::message(this, missingBadge(lettered_ ? letterBadgeFile(key) : numberBadgeFile(key)));
+            return;
+        }
+        G.placing = true;
+        disbutton->setVisible(true);
+        lose_buttons();
+        G.pick_name = name;
+        Lp = Picture(28, 28);
+        {
+            QPainter g(&Lp.edit());
+            g.drawImage(0, 0, badge->image());
+        }
+        Lp.setTransparent(1);
+        TextArea1->clear();
+        Canvas1->setVisible(true);
+        if (!is_import)
+            G.pick_pic = Lp;
+        Canvas1->update();
+    }
+
+    if (StageWindow *stage = StageWindow::existing()) {
+        stage->show();
+        stage->raise();
+        stage->activateWindow();
+    }
+}
+
+// The preview shows a new badge once, and hands it over as the pending picture.
+void LoadInWindow::Canvas1_Paint(QPainter &g) {
+    if (Lp.isNull())
+        return;
+    G.pick_pic = Lp;
+    Lp = Picture();
+    G.pick_pic.setTransparent(1);
+    const Picture &pic = G.pick_pic;
+    G.pick_pic.drawOn(g, int(Canvas1->width() / 2.0 - pic.width() / 2.0), int(Canvas1->height() / 2.0 - pic.height() / 2.0));
+}
+
+void LoadInWindow::disarm() {
+    G.placing = false;
+    G.pick_pic = Picture();
+    disbutton->setVisible(false);
+    Canvas1->update();
+}
+
+void LoadInWindow::buttonclosed_Action() {
+    disarm();
+    TextArea1->setFocus();
+}
+
+void LoadInWindow::buttonopen_Action() { buttonclosed_Action(); }
+
+void LoadInWindow::buttonnumbers_Action() {
+    lettered_ = false;
+    setEntryForNumbers();
+    TextArea1->clear();
+    disarm();
+    TextArea1->setFocus();
+}
+
+void LoadInWindow::buttonletters_Action() {
+    disarm();
+    lettered_ = true;
+    setEntryForLetters();
+    TextArea1->clear();
+    TextArea1->setFocus();
+}

@@ -1,0 +1,112 @@
+// The palette's view buttons: arming a view of the pending item, the scaled arming, the
+// reset and hiding the buttons.
+#include "insert/LoadInWindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dispatch.h"
+#include "platform/ImageKit.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+ViewDictionary &views() { return *notNil(theApp().the_dic, "the view dictionary"); }
+
+// The picture of a view key, when its entry holds one.
+std::optional<Picture> viewPicture(const QString &key) {
+    std::optional<Picture> pic = lookupView(views(), key);
+    if (pic && pic->isNull())
+        return std::nullopt;
+    return pic;
+}
+} // namespace
+
+QRadioButton *LoadInWindow::viewButton(View v) const {
+    switch (v) {
+    case View::Center: return ButtonCenter;
+    case View::L: return ButtonL;
+    case View::R: return ButtonR;
+    case View::LA: return ButtonLA;
+    case View::RA: return ButtonRA;
+    case View::Back: return buttonBack;
+    case View::BackLA: return ButtonBackLA;
+    case View::BackRA: return ButtonBackRA;
+    }
+    return ButtonCenter;
+}
+
+// A view is armed from the view dictionary under the pending name plus the view's suffix;
+// the pending name itself stays the bare label. A view with no picture is refused: nothing
+// changes, and placing is never left on without a picture.
+void LoadInWindow::view_Action(View v) {
+    const QString suffix = viewSuffix(v);
+    const std::optional<Picture> pic = viewPicture(G.pick_name + suffix);
+    if (!pic) {
+        refreshViewButtons();
+        if (G.pick_pic.isNull())
+            G.placing = false;
+        return;
+    }
+    annex = suffix;
+    if (G.scale_to_stage)
+        do_sts(*pic);
+    else
+        do_pick(*pic);
+}
+
+void LoadInWindow::refreshViewButtons() {
+    for (int i = 0; i < kViewCount; ++i) {
+        const View v = View(i);
+        QRadioButton *b = viewButton(v);
+        if (!b->isHidden())
+            b->setEnabled(theApp().the_dic && viewPicture(G.pick_name + viewSuffix(v)).has_value());
+    }
+}
+
+Picture LoadInWindow::do_sts(const Picture &picture) {
+    if (picture.isNull())
+        return Picture();
+    ImageKit kit(picture);
+    const int w = std::max(1, int(unsigned(picture.width() * 0.8)));
+    const int h = std::max(1, int(unsigned(picture.height() * 0.8)));
+    kit.scale(w, h);
+    Picture copy = kit.CopyPicture();
+    copy.setTransparent(1);
+    const StageWindow *stage = StageWindow::existing();
+    if (!G.loading_doc && !(stage && stage->ling)) {
+        do_pick(copy);
+        return Picture();
+    }
+    return copy;
+}
+
+void LoadInWindow::do_reset() {
+    G.placing = false;
+    G.pick_pic = Picture();
+    Lp = Picture();
+    Canvas1->update();
+    CheckLeave->setChecked(false);
+    annex.clear();
+    mon = false;
+    lose_buttons();
+    Label1->clear();
+    G.pick_name.clear();
+    buttonletters->setEnabled(true);
+    buttonclosed->setEnabled(true);
+    buttonopen->setEnabled(true);
+    disbutton->setVisible(false);
+    // A riser armed and then cancelled must not make the next item a riser.
+    if (StageWindow *stage = StageWindow::existing())
+        stage->isriser = false;
+}
+
+void LoadInWindow::lose_buttons() {
+    for (View v : {View::R, View::RA, View::Center, View::LA, View::L, View::Back, View::BackLA, View::BackRA})
+        viewButton(v)->setVisible(false);
+}

@@ -1,0 +1,42 @@
+// The stage window's part of inserting a catalogue item: arming it and setting up the
+// load-in palette's view buttons for its views word.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
+#include "insert/LoadInWindow.h"
+#include "insert/ViewsWords.h"
+#include "platform/Dispatch.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+// Arms an item: its front picture, white drawn transparent, goes into the view dictionary
+// under the label and becomes the pending picture, the label the pending name; the palette
+// offers the item's views (selecting the front view arms it) and its "Leave on Dock" starts
+// clear.
+void StageWindow::get_inst(const Picture &pic, const QString &label, const QString &viewsWord) {
+    ViewDictionary &dict = *notNil(theApp().the_dic, "the view dictionary");
+    Picture front = pic;
+    front.setTransparent(1);
+    dict.set(label, front);
+    G.pick_pic = front;
+    G.pick_name = label;
+    do_buttons(viewsWord);
+    LoadInWindow &palette = LoadInWindow::instance();
+    palette.show();
+    palette.CheckLeave->setChecked(false);
+}
+
+// Shows exactly the views the word names and selects the front view; a word that is none
+// of the known ones leaves the buttons as they were and selects nothing.
+void StageWindow::do_buttons(const QString &viewsWord) {
+    LoadInWindow &palette = LoadInWindow::instance();
+    if (const std::optional<ViewSet> views = viewsOfWord(viewsWord)) {
+        for (View v : {View::R, View::RA, View::Center, View::LA, View::L, View::Back, View::BackLA, View::BackRA})
+            palette.viewButton(v)->setVisible((*views)[std::size_t(v)]);
+        palette.refreshViewButtons();
+        palette.select(palette.ButtonCenter);
+    }
+    palette.repaint();
+}

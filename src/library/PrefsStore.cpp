@@ -1,0 +1,94 @@
+#include "library/PrefsStore.h"
+
+#include "platform/Dialogs.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString g_problem;
+bool g_reported = false;
+} // namespace
+
+QString PrefsStore::path() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/Bandlayouter/BandlayouterPrefs");
+}
+
+std::optional<VirtualVolume> PrefsStore::openExisting() {
+    const QString p = path();
+    if (!QFileInfo::exists(p))
+        return std::nullopt;
+    try {
+        return VirtualVolume::open(p, VirtualVolume::Kind::Preferences);
+    } catch (const VolumeError &e) {
+        g_problem = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<VirtualVolume> PrefsStore::openOrCreate() {
+    const QString p = path();
+    if (QFileInfo::exists(p))
+        return openExisting();
+    try {
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        return VirtualVolume::create(p, VirtualVolume::Kind::Preferences);
+    } catch (const VolumeError &e) {
+        g_problem = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<QByteArray> PrefsStore::read(const QString &stream) {
+    auto vol = openExisting();
+    if (!vol)
+        return std::nullopt;
+    try {
+        return vol->read(stream);
+    } catch (const VolumeError &e) {
+        g_problem = QString::fromUtf8(e.what());
+        return std::nullopt;
+    }
+}
+
+bool PrefsStore::write(const QString &stream, const QByteArray &data, bool overwriteDamaged) {
+    auto vol = openOrCreate();
+    if (!vol && overwriteDamaged && QFileInfo::exists(path())) {
+        // Keep the damaged file beside the new store rather than destroying it.
+        const QString aside = path() + QStringLiteral(".damaged-") +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFile::rename(path(), aside))
+            vol = openOrCreate();
+    }
+    if (!vol)
+        return false;
+    try {
+        vol->write(stream, data);
+        return true;
+    } catch (const VolumeError &e) {
+        g_problem = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+QString PrefsStore::problem() { return g_problem; }
+
+void PrefsStore::reportProblemOnce() {
+    if (g_problem.isEmpty() || g_reported)
+        return;
+    g_reported = true;
+    Dialogs::MsgBox(QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
+                                   "The file is left as it was: ") +
+                    QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_problem);
+}
+
+void PrefsStore::resetForTesting() {
+    g_problem.clear();
+    g_reported = false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The preferences store: the single-file volume "BandlayouterPrefs" in the user's
+// configuration folder, one stream per setting. Every user opens it afresh; nothing keeps
+// it open. A store that is damaged or not ours is never replaced with defaults: it is
+// reported once and left alone until the user changes a setting.
+#include "platform/VirtualVolume.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace PrefsStore {
+// $XDG_CONFIG_HOME/Bandlayouter/BandlayouterPrefs (default ~/.config/...).
+QString path();
+
+// Opens the store, or creates it when no file exists. Returns nothing when the file exists
+// but cannot be opened as our store (the reason is kept for problem()).
+std::optional<VirtualVolume> openOrCreate();
+// Opens the store only if it exists and is ours.
+std::optional<VirtualVolume> openExisting();
+
+// Reads one stream; nothing when the store or the stream is missing or unreadable.
+std::optional<QByteArray> read(const QString &stream);
+// Writes one stream (one transaction); false when the store cannot be opened or written.
+// With overwriteDamaged, a damaged store is set aside (renamed) and a new one made: used only
+// when the user changes a setting.
+bool write(const QString &stream, const QByteArray &data, bool overwriteDamaged = false);
+
+// What went wrong with the store, if anything (empty when it is fine or absent).
+QString problem();
+// Reports the problem once per run through the dialog seam; later calls do nothing.
+void reportProblemOnce();
+void resetForTesting();
+} // namespace PrefsStore

@@ -1,0 +1,36 @@
+#include "stage/EditPictures.h"
+
+#include "app/App.h"
+#include "catalogue/ViewDictionary.h"
+#include "platform/ImageKit.h"
+
+#include <QPainter>
+
+Picture EditPictures::copyOf(const Picture &src) {
+    if (src.isNull())
+        return Picture();
+    Picture copy(src.width(), src.height());
+    QPainter g(&copy.edit());
+    g.drawImage(0, 0, src.image());
+    return copy;
+}
+
+Picture EditPictures::rotatedAndTrimmed(const Picture &src, double degrees) {
+    if (src.isNull())
+        return Picture();
+    ImageKit turned(copyOf(src));
+    turned.rotate(degrees);
+    ImageKit trimmed(copyOf(turned.CopyPicture()));
+    trimmed.trim(QColor(255, 255, 255), 0.0);
+    return trimmed.CopyPicture();
+}
+
+std::optional<Picture> EditPictures::viewPicture(const QString &key) {
+    App *app = App::instance();
+    if (!app || !app->the_dic)
+        return std::nullopt;
+    std::optional<Picture> pic = lookupView(*app->the_dic, key);
+    if (pic && pic->isNull())
+        return std::nullopt;
+    return pic;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What the stage window asks of the free-text input-list window, which is built on top of
+// it: the window registers these when it is created. Without them the stage lays out the
+// stored list text in the list's own font.
+#include <functional>
+
+class QTextDocument;
+class QString;
+
+namespace InputListHooks {
+struct Hooks {
+    // The window's text area (its styled text); built when absent.
+    std::function<QTextDocument *()> textArea;
+    // Sets the text area's text (a document being read).
+    std::function<void(const QString &)> setText;
+    // Hides the window.
+    std::function<void()> hide;
+};
+void install(Hooks hooks);
+const Hooks &hooks();
+} // namespace InputListHooks

@@ -1,0 +1,40 @@
+#pragma once
+// The framework's drawing calls on a QPainter: a one-pixel cosmetic pen in the foreground
+// colour, no antialiasing. DrawRect and FillRect live with the item class (instrument.h).
+#include <QColor>
+#include <QPainter>
+
+namespace Pen {
+
+inline void setForeColor(QPainter &g, const QColor &c) {
+    QPen pen(c);
+    pen.setWidth(0);
+    g.setPen(pen);
+    g.setBrush(Qt::NoBrush);
+}
+
+inline void DrawLine(QPainter &g, int x1, int y1, int x2, int y2) { g.drawLine(x1, y1, x2, y2); }
+
+// The oval inscribed in the rectangle that covers x .. x+w-1; negative extents reach back
+// from the given corner, a zero extent draws nothing.
+inline void DrawOval(QPainter &g, int x, int y, int w, int h) {
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    if (w == 0 || h == 0)
+        return;
+    g.drawEllipse(x, y, w - 1, h - 1);
+}
+
+// A painter for a picture the program builds: no antialiasing, black one-pixel pen.
+inline void prepare(QPainter &g) {
+    g.setRenderHint(QPainter::Antialiasing, false);
+    setForeColor(g, Qt::black);
+}
+
+} // namespace Pen

@@ -1,0 +1,44 @@
+#pragma once
+// What the placing click needs of the load-in palette and the text palette beyond
+// LoadInHooks (leaveOn, reset), and of the view dictionary. The palettes and the
+// application register these when they are created; without them an item is placed as a
+// plain catalogue item.
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+
+namespace PlacingHooks {
+
+// The text palette's text area, as the placing click of a text block reads it.
+struct TextNote {
+    QString text;
+    bool bold = false;
+    double size = 12;
+    QColor color = Qt::black;
+    QString font;
+    int alignment = 1;
+};
+
+struct Hooks {
+    std::function<QString()> annex;     // the load-in palette's view suffix ("" for the front)
+    std::function<bool()> mon;          // the pending item is a monitor
+    std::function<bool()> takeImport;   // the pending picture is a user import (read and cleared)
+    std::function<bool()> takeCustom;   // the pending picture is a custom group (read and cleared)
+    std::function<TextNote()> textNote; // the text palette's text and style
+    std::function<bool()> checkStyle;   // "SaveStyle" ticked
+    std::function<bool()> checkText;    // "SaveText" ticked
+    std::function<void()> resetAll;     // the text palette's reset_all
+    std::function<void()> textPlaced;   // empties the palette's text and hides its cancel button
+    std::function<void(const QString &label, const Picture &picture)> storeView; // App.the_dic
+};
+void install(Hooks hooks);
+const Hooks &hooks();
+
+QString annex();
+bool mon();
+bool takeImport();
+bool takeCustom();
+
+} // namespace PlacingHooks

@@ -1,0 +1,275 @@
+// Construction of the stage window: its controls, their settings and connections, its
+// timers, the stage-area label and the global accessor.
+#include "stage/StageWindow.h"
+
+#include "app/Globals.h"
+#include "app/LoadInHooks.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dispatch.h"
+
+#include <QCloseEvent>
+#include <QLoggingCategory>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup")
+
+namespace {
+QPointer<StageWindow> g_window;
+
+// Notes the stage's first paint in the start-up log, which the start-up benchmark reads.
+class FirstPaintNote : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            qCDebug(lcStartup) << "first paint";
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+} // namespace
+
+StageWindow &StageWindow::instance() {
+    if (!g_window) {
+        auto *w = new StageWindow();
+        g_window = w;
+        w->show();
+    }
+    return *g_window;
+}
+
+StageWindow *StageWindow::existing() { return g_window.data(); }
+
+StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("StageWindow"));
+    // Layout: the application's menu bar, then the window settings.
+    MenuBar1::instance().attachTo(this);
+    setWindowTitle(QStringLiteral("Stage"));
+    setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    makeControls();
+    CommandDispatch::setWindowEnabler([this] { Event_EnableMenuItems(); });
+    // Two names are bound although no menu item carries them.
+    CommandDispatch::bindWindow(QStringLiteral("Activenone"), [] { return true; });
+    CommandDispatch::bindWindow(QStringLiteral("StageMove"), [] { return false; });
+    CommandDispatch::bindInsertCommands();
+    bindDressingCommands();
+    resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+StageWindow::~StageWindow() {
+    if (g_window == this)
+        g_window = nullptr;
+}
+
+void StageWindow::makeControls() {
+    auto *canvas = new CanvasControl(this, QStringLiteral("Canvas1"));
+    Canvas1 = canvas;
+    canvas->setMinimumSize(kDesignWidth, kDesignHeight);
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->setAutoFillBackground(true);
+    QPalette pal = canvas->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    canvas->setPalette(pal);
+    setCentralWidget(canvas);
+    canvas->installEventFilter(new FirstPaintNote(canvas));
+    canvas->KeyDown = [this](QKeyEvent *e) { return Canvas1_KeyDown(e); };
+    canvas->MouseUp = [this](int x, int y) { Canvas1_MouseUp(x, y); };
+    canvas->MouseMove = [this](int x, int y) { Canvas1_MouseMove(x, y); };
+    canvas->DoubleClick = [this](int x, int y) { Canvas1_DoubleClick(x, y); };
+    canvas->MouseDown = [this](int x, int y) { return Canvas1_MouseDown(x, y); };
+    canvas->MouseDrag = [this](int x, int y) { Canvas1_MouseDrag(x, y); };
+    canvas->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
+    canvas->MouseExit = [this] { Canvas1_MouseExit(); };
+
+    drawcanvas = new CanvasControl(canvas, QStringLiteral("drawcanvas"));
+    drawcanvas->setGeometry(0, 0, kDesignWidth, 339);
+    drawcanvas->setFocusPolicy(Qt::StrongFocus);
+    drawcanvas->hide();
+    drawcanvas->MouseDown = [this](int x, int y) { return drawcanvas_MouseDown(x, y); };
+    drawcanvas->MouseUp = [this](int x, int y) { drawcanvas_MouseUp(x, y); };
+    drawcanvas->MouseEnter = [this] { drawcanvas_MouseEnter(); };
+    drawcanvas->MouseDrag = [this](int x, int y) { drawcanvas_MouseDrag(x, y); };
+    drawcanvas->Paint = [this](QPainter &g) { drawcanvas_Paint(g); };
+
+    adjxy = new CanvasControl(canvas, QStringLiteral("adjxy"));
+    adjxy->setGeometry(348, 0, 25, 25);
+    adjxy->hide();
+    adjxy->MouseEnter = [this] { adjxy_MouseEnter(); };
+    adjxy->MouseDown = [this](int x, int y) { return adjxy_MouseDown(x, y); };
+    adjxy->MouseUp = [this](int x, int y) { adjxy_MouseUp(x, y); };
+    adjxy->MouseDrag = [this](int x, int y) { adjxy_MouseDrag(x, y); };
+    adjxy->Paint = [this](QPainter &g) { adjxy_Paint(g); };
+
+    // The text areas lie outside the visible area: they hold text for the plot name and
+    // for printing, and are never seen.
+    TextArea1 = new QTextEdit(canvas);
+    TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1->setGeometry(-412, -412, 535, 24);
+    TextArea1->setFrameStyle(0);
+    TextArea1->setFontPointSize(18);
+    TextArea1->setAlignment(Qt::AlignLeft);
+
+    closetimer = new Timer(this, 1000, [this] { closetimer_Action(); });
+
+    StaticText1 = new QLabel(canvas);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setAutoFillBackground(true);
+    StaticText1->setGeometry(555, 392, 158, 18);
+
+    gridtimer = new Timer(this, 250, [this] { gridtimer_Action(); });
+    sizetimer = new Timer(this, 250, [this] { sizetimer_Action(); });
+    printimer = new Timer(this, 100, [this] { printimer_Action(); });
+
+    TextArea2 = new QTextEdit(this);
+    TextArea2->setObjectName(QStringLiteral("TextArea2"));
+    TextArea2->setGeometry(-412, -412, 34, 25);
+    TextArea2->hide();
+
+    TextArea3 = new QTextEdit(canvas);
+    TextArea3->setObjectName(QStringLiteral("TextArea3"));
+    TextArea3->setGeometry(-412, -412, 19, 21);
+
+    timerwings = new Timer(this, 750, [this] { timerwings_Action(); });
+    timersplash = new Timer(this, 10, [this] { timersplash_Action(); });
+
+    adjR = new CanvasControl(canvas, QStringLiteral("adjR"));
+    adjR->setGeometry(0, 0, 25, 25);
+    adjR->hide();
+    adjR->MouseDown = [this](int x, int y) { return adjR_MouseDown(x, y); };
+    adjR->MouseEnter = [this] { adjR_MouseEnter(); };
+    adjR->MouseUp = [this](int x, int y) { adjR_MouseUp(x, y); };
+    adjR->MouseDrag = [this](int x, int y) { adjR_MouseDrag(x, y); };
+    adjR->Paint = [this](QPainter &g) { adjR_Paint(g); };
+
+    adjL = new CanvasControl(canvas, QStringLiteral("adjL"));
+    adjL->setGeometry(kDesignWidth - 25, 0, 25, 25);
+    adjL->hide();
+    adjL->MouseEnter = [this] { adjL_MouseEnter(); };
+    adjL->MouseDown = [this](int x, int y) { return adjL_MouseDown(x, y); };
+    adjL->MouseDrag = [this](int x, int y) { adjL_MouseDrag(x, y); };
+    adjL->MouseUp = [this](int x, int y) { adjL_MouseUp(x, y); };
+    adjL->Paint = [this](QPainter &g) { adjL_Paint(g); };
+
+    timercanvas = new Timer(this, 500, [this] { timercanvas_Action(); });
+
+    // Open events of the controls, once every control exists.
+    Dispatch::guardedVoid([this] { Canvas1_Open(); });
+    Dispatch::guardedVoid([this] { drawcanvas_Open(); });
+    Dispatch::guardedVoid([this] { StaticText1_Open(); });
+}
+
+int StageWindow::stageHeight() const { return Canvas1->height() - G.band_height; }
+
+// Keeps the anchored controls where their anchors put them: adjL (while anchored) and the
+// label follow the right (and the label the bottom) edge; the drawing layer covers the stage.
+void StageWindow::layoutControls() {
+    const int w = Canvas1->width();
+    const int h = Canvas1->height();
+    if (adjL_lockRight)
+        adjL->move(adjL->x() + (w - anchored_w), adjL->y());
+    anchored_w = w;
+    StaticText1->move(w - 7 - StaticText1->width(), StaticText1->y() + 0);
+    drawcanvas->resize(w, std::max(0, h - G.band_height));
+}
+
+void StageWindow::showEvent(QShowEvent *e) {
+    QMainWindow::showEvent(e);
+    if (!e->spontaneous() && !G.stage_open)
+        Dispatch::guardedVoid([this] { Event_Open(); });
+}
+
+void StageWindow::resizeEvent(QResizeEvent *e) {
+    QMainWindow::resizeEvent(e);
+    if (!Canvas1)
+        return;
+    const int oldBottom = e->oldSize().isValid() ? e->oldSize().height() : e->size().height();
+    // The label keeps its distance from the bottom edge.
+    StaticText1->move(StaticText1->x(), StaticText1->y() + (e->size().height() - oldBottom));
+    layoutControls();
+    if (G.stage_open) {
+        Dispatch::guardedVoid([this] { Event_Resizing(); });
+        Dispatch::guardedVoid([this] { Event_Resized(); });
+    }
+}
+
+void StageWindow::Event_Open() {
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        setMaximumSize(avail.size());
+    }
+    G.stage_open = true;
+    LoadInHooks::show();
+    Canvas1->update();
+    CommandDispatch::requestEnable();
+}
+
+void StageWindow::Event_EnableMenuItems() { do_enable(); }
+
+// The stage-area label: placed above the input-list band and filled with the stage's
+// width and depth in the chosen unit.
+void StageWindow::StaticText1_Open() {
+    const int k = G.metric ? 59 : 18;
+    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    const int W = static_cast<int>(std::floor(double(Canvas1->width()) / k));
+    if (!G.show_size)
+        return;
+    const int windowHeight = Canvas1->height();
+    int D = 0;
+    if (!G.list_off) {
+        StaticText1->move(StaticText1->x(), windowHeight - (G.band_height + 20));
+        D = static_cast<int>(std::floor(double(Canvas1->height() - G.band_height + 28) / k));
+    } else {
+        StaticText1->move(StaticText1->x(), windowHeight - 22);
+        D = static_cast<int>(std::floor(double(windowHeight) / k));
+    }
+    if (!showas)
+        StaticText1->setText(QStringLiteral("Stage area: %1%2 X %3%2").arg(W).arg(unit).arg(D));
+}
+
+// ---- Timer actions ----
+
+void StageWindow::closetimer_Action() {
+    if (!drawing)
+        drawcanvas->hide();
+    // The stage-size readout is closed only when it is open: asking its accessor would open one.
+    if (auto *readout = findChild<QWidget *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly))
+        readout->close();
+}
+
+void StageWindow::gridtimer_Action() {
+    do_grid(toInt32(gridsize));
+    if (!that_stage)
+        closetimer->setMode(1);
+}
+
+void StageWindow::sizetimer_Action() { do_measure(); }
+
+void StageWindow::printimer_Action() {
+    Canvas1->setBackdrop(gridpic);
+    Canvas1->update();
+}
+
+void StageWindow::timerwings_Action() {
+    const bool changed = G.doc_changed;
+    do_wings();
+    if (!legpic_r.isNull())
+        do_legs(legno, true);
+    G.doc_changed = changed;
+    Canvas1->update();
+}
+
+void StageWindow::timercanvas_Action() { Canvas1->update(); }

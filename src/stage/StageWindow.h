@@ -1,0 +1,411 @@
+#pragma once
+// The stage window: the program's one document window and the hub through which the
+// subsystems reach the plot. It holds the plot's state besides the item list (floor,
+// curtain, wings, legs, grid, drawing layer, list band, undo lists, clipboard record and
+// the state of every pointer gesture). The class is one class split over topic files:
+// StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
+// StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ...
+#include "platform/CanvasControl.h"
+#include "platform/Picture.h"
+#include "platform/Timer.h"
+#include "stage/instrument.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStringList>
+#include <QTextEdit>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QMimeData;
+class QPrinter;
+
+class StageWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The one stage window: returns the open window, or creates (and opens) a new one.
+    static StageWindow &instance();
+    // The open window, or nullptr when none is open (never creates one).
+    static StageWindow *existing();
+
+    static constexpr int kDesignWidth = 720;
+    static constexpr int kDesignHeight = 576;
+
+    ~StageWindow() override;
+
+    // ---- Controls (created in this order) ----
+    CanvasControl *Canvas1 = nullptr;
+    CanvasControl *drawcanvas = nullptr;
+    CanvasControl *adjxy = nullptr;
+    QTextEdit *TextArea1 = nullptr;
+    Timer *closetimer = nullptr;
+    QLabel *StaticText1 = nullptr;
+    Timer *gridtimer = nullptr;
+    Timer *sizetimer = nullptr;
+    Timer *printimer = nullptr;
+    QTextEdit *TextArea2 = nullptr;
+    QTextEdit *TextArea3 = nullptr;
+    Timer *timerwings = nullptr;
+    Timer *timersplash = nullptr;
+    CanvasControl *adjR = nullptr;
+    CanvasControl *adjL = nullptr;
+    Timer *timercanvas = nullptr;
+
+    // ---- Public properties (declaration order within each group) ----
+    // Stage floor and canvas backdrop
+    Picture stemp;
+    Picture stagefloor;
+    bool have_stages = false;
+    QString t1, t2;
+    bool that_stage = false;
+    Picture thestage;
+    Picture thestage_w;
+    bool Topside = false;
+    std::int32_t option = 0;      // top of the stage floor
+    std::int32_t gridtop = 0;     // top of the grid picture (kept apart from the floor's top)
+    Picture t_stage;
+    std::int32_t marge_w = 0;
+
+    // Curtain, wings and legs
+    bool drop = false;
+    bool sides = false;
+    Picture bkdrop_pic;
+    Picture leftwing;
+    Picture rightwing;
+    std::int32_t drawLwing = 0;
+    std::int32_t drawRwing = 0;
+    Picture legpic_r;
+    std::int32_t legno = 0;
+    std::int32_t stagex = 0;
+    std::int32_t stagey = 0;
+
+    // Grid
+    Picture gridpic;
+    bool grd = false;
+    double gridsize = 0;
+
+    // Stage-size label
+    bool showas = false;
+    QString user_str;
+
+    // Input-list band
+    std::vector<Picture> big_pix = std::vector<Picture>(11);
+    bool squelch = false;
+    QString keepvalue;
+
+    // Drawing layer: mode, layer pictures and the shape in progress
+    std::int32_t startx = 0, starty = 0;
+    bool drawing = false;
+    std::int32_t movex = 0, movey = 0;
+    Picture bff;
+    std::int32_t startrectx = 0, startrecty = 0, moverectx = 0, moverecty = 0;
+    std::int32_t circx = 0, circy = 0, circw = 0, circh = 0;
+    QColor clr = Qt::black;
+    bool bf_is = false;
+
+    // Drawing layer: shape history (index 0 is a placeholder) and redo store
+    std::vector<std::int32_t> oldx{0}, oldy{0}, oldcircw{0}, oldcirch{0};
+    std::vector<std::int32_t> oldstartrectx{0}, oldstartrecty{0}, oldendrectx{0}, oldendrecty{0};
+    std::vector<std::int32_t> oldcircx{0}, oldcircy{0}, oldendcircw{0}, oldendcirch{0};
+    std::vector<std::int32_t> oldendx{0}, oldendy{0};
+    std::vector<std::int32_t> fillx{0}, filly{0};
+    std::vector<QColor> fillc{QColor(Qt::black)};
+    QStringList lastdraw{QString()};
+    std::vector<std::int32_t> newx{0}, newy{0}, newendx{0}, newendy{0};
+    std::vector<std::int32_t> newstartrectx{0}, newstartrecty{0}, newendrectx{0}, newendrecty{0};
+    std::vector<std::int32_t> newcircx{0}, newcircy{0}, newendcircw{0}, newendcirch{0};
+    std::vector<std::int32_t> newfillx{0}, newfilly{0};
+    std::vector<QColor> newfillc{QColor(Qt::black)};
+
+    // Pointer gestures
+    bool sel_all = false;
+
+    // Item undo and redo
+    bool was = false;
+    QStringList culprit;
+    QStringList suspect;
+
+    // Rotate and scale
+    InstrumentPtr pass_inst;
+    bool rotate_open = false;
+    Picture turnpic;
+    std::int32_t inleft = 0, intop = 0;
+    bool rotating = false;
+    bool ling = false;
+
+    // Inserting monitors, risers, imports and groups
+    QString monmix;
+    bool saveimp = false;
+    QString newname;
+    bool isriser = false;
+    bool inc_choir = false;
+    std::vector<Picture> risers;
+    QStringList risernames;
+    Picture thatriser;
+    std::vector<Picture> riserpic;
+    Picture newp;
+
+    // Plot identity
+    QStringList thelist;
+    QString name1;
+
+    // ---- Methods ----
+    // Input list and document finishing
+    void WriteList();
+    void WriteName();
+    void loadsaved(const QString &name, const Picture &pic, std::int32_t x, std::int32_t y, const InstrumentPtr &item);
+    void size_it();
+    // Rendering
+    void backtostage();
+    void clearset();
+    void do_grid(std::int32_t step);
+    void do_usersize();
+    void do_measure();
+    void do_right(std::int32_t page);
+    void do_legs(std::int32_t legs, bool withWings);
+    void draw_stage(QPainter &g);
+    void drop_drop();
+    // Editing
+    QString do_list(const QString &label);
+    Picture Reverse_it(const Picture &pic);
+    Picture flip_it(const Picture &pic);
+    void do_stepwise(const InstrumentPtr &item);
+    void scale_this(const QString &how);
+    // Menus
+    void do_enable();
+    // Catalogue inserts (bodies in src/insert): arming an item and the palette's view buttons
+    void get_inst(const Picture &pic, const QString &label, const QString &viewsWord);
+    void do_buttons(const QString &viewsWord);
+    // Output
+    Picture draw_export();
+    Picture do_grid_big(std::int32_t step, double xs, double ys);
+    // User library
+    bool matchnames();
+    void do_import();
+    void do_theimport();
+    void savethestage(const QString &name);
+    void importstage(std::int32_t width);
+    void get_stage();
+    void do_mystage();
+
+    // The stage-size label's top and text from the window's size (also run when the label opens).
+    void StaticText1_Open();
+
+    // The height of the canvas above the list band.
+    int stageHeight() const;
+
+    // ---- Editing commands (Edit menu; bound by bindEditCommands) ----
+    bool EditUndo_Action();
+    bool EditRedo_Action();
+    bool EditCut_Action();
+    bool EditCopy_Action();
+    bool EditPaste_Action();
+    bool EditDelete_Action();
+    bool EditSelectAll_Action();
+    bool EditDeselectAll_Action();
+    bool EditBringtoFront_Action();
+    bool EditSendtoBack_Action();
+    bool EditReverse_Action();
+    bool EditResize_Action();
+    bool EditDefaultSize_Action();
+    bool AlignTop_Action();
+    bool AlignBottom_Action();
+    bool AlignLeft_Action();
+    bool AlignRight_Action();
+    bool LocktheRight_Action();
+    bool LocktheBottom_Action();
+    bool LockHorizontal_Action();
+    bool LockVertical_Action();
+    bool UnlockRight_Action();
+    bool UnlockBottom_Action();
+    bool UnlockHorizontal_Action();
+    bool UnlockVertical_Action();
+    bool ScaletoStageDo_Action();
+    bool ScaletoStageUndo_Action();
+    // Binds the commands above by item name (Rotate and Add Text wait for their palettes).
+    void bindEditCommands();
+    // ---- End of editing commands ----
+
+    // ---- Stage dressing commands ----
+    bool CurtainBackdrop_Action();
+    bool CurtainWings_Action();
+    bool CurtainAdjust_Action();
+    bool LegsThree_Action();
+    bool Legsfour_Action();
+    bool Legsfive_Action();
+    bool Legssix_Action();
+    bool StairsUnlock_Action();
+    bool windowLoadIn_Action();
+    bool WindowDrawWindow_Action();
+    bool MusicStandWith2Lamps_Action();
+    // One Legs command: row 0..3 of the Legs items ("3" .. "6").
+    bool chooseLegs(int row);
+    // Binds the commands above (those whose windows exist) by item name.
+    void bindDressingCommands();
+    // Resizes the window so that the stage canvas becomes w x h.
+    void setStageSize(int w, int h);
+    // The curtain's right-end handle follows the window's right edge (cleared while it is dragged
+    // and while the user's curtain ends are kept).
+    bool adjL_lockRight = true;
+    // The canvas width the anchored controls were last placed for.
+    int anchored_w = kDesignWidth;
+    // Items move by their lock rules for the canvas's present size.
+    void applyLockRules();
+    // Opens the stage-size readout window with the text given (set by the window that shows it).
+    std::function<void(const QString &text)> sizeReadout;
+    // ---- end of stage dressing commands ----
+
+protected:
+    explicit StageWindow(QWidget *parent = nullptr);
+
+    // Window events
+    void Event_Open();
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    void Event_Resizing();
+    void Event_Resized();
+    void Event_EnableMenuItems();
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+    // Timer actions
+    void closetimer_Action();
+    void gridtimer_Action();
+    void sizetimer_Action();
+    void printimer_Action();
+    void timerwings_Action();
+    void timersplash_Action();
+    void timercanvas_Action();
+
+    // Canvas handlers (bodies in the canvas interaction files)
+    void CreateControls();
+    void Canvas1_Open();
+    bool Canvas1_KeyDown(QKeyEvent *key);
+    void Canvas1_MouseUp(int x, int y);
+    void Canvas1_MouseMove(int x, int y);
+    void Canvas1_DoubleClick(int x, int y);
+    bool Canvas1_MouseDown(int x, int y);
+    void Canvas1_MouseDrag(int x, int y);
+    void Canvas1_Paint(QPainter &g);
+    void Canvas1_MouseExit();
+    void drawcanvas_Open();
+    bool drawcanvas_MouseDown(int x, int y);
+    void drawcanvas_MouseUp(int x, int y);
+    void drawcanvas_MouseEnter();
+    void drawcanvas_MouseDrag(int x, int y);
+    void drawcanvas_Paint(QPainter &g);
+    void adjxy_MouseEnter();
+    bool adjxy_MouseDown(int x, int y);
+    void adjxy_MouseUp(int x, int y);
+    void adjxy_MouseDrag(int x, int y);
+    void adjxy_Paint(QPainter &g);
+    bool adjR_MouseDown(int x, int y);
+    void adjR_MouseEnter();
+    void adjR_MouseUp(int x, int y);
+    void adjR_MouseDrag(int x, int y);
+    void adjR_Paint(QPainter &g);
+    void adjL_MouseEnter();
+    bool adjL_MouseDown(int x, int y);
+    void adjL_MouseDrag(int x, int y);
+    void adjL_MouseUp(int x, int y);
+    void adjL_Paint(QPainter &g);
+
+    // Protected methods
+    void clearcanvas();
+    void dropcurtain();
+    void do_wings();
+    void paintfill(std::int32_t x, std::int32_t y, const QColor &c);
+    void losecurtain();
+    void losewings();
+    void do_setupwindow();
+    void lose_adjust();
+    void do_adjust();
+    void align_em();
+    void checklist(const QString &label, std::int32_t index);
+    void do_scale();
+    void Save_import();
+    void Trim_inst();
+    void bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic);
+    void do_bigbff(double xs, double ys, Picture &pic);
+    void WriteBigList(double xs, double ys, QPainter &g);
+    void WriteBigColumnList(std::int32_t page, double xs, double ys, QPainter &g);
+    void getprintersetup();
+    void lose_legs();
+    void do_shift(std::int32_t x, std::int32_t y);
+    void Draw4Me(QPainter &g);
+    void do_moved();
+    void fresh_arrows();
+
+    // ---- Protected properties ----
+    Picture inlist;
+    bool islist = false;
+    QPrinter *Prt = nullptr;
+    bool justed = false;
+    std::int32_t adstarty = 0, adstartx = 0;
+    bool adjust = false;
+    Picture legpic_l;
+    Picture nobf;
+    QStringList whichdraw{QString()};
+    std::int32_t SelWidth = 0, SelHeight = 0;
+    std::int32_t hig = 0;
+    bool instsize = false;
+    std::int32_t pixindex = 0, ileft = 0, itop = 0;
+    Picture on;
+    std::int32_t wid = 0;
+    bool do_on = false;
+    bool redraw = false;
+    bool scaling = false;
+    Picture off;
+    std::int32_t instindex = 0;
+    bool letgo = false;
+    std::int32_t gpx = 0, gpy = 0;
+    bool topedges = false, bottomedges = false, leftedges = false, rightedges = false;
+    double dbl = 0;
+    QString onclip;
+    bool note1 = false;
+    QString note2;
+    QColor note3 = Qt::black;
+    std::int32_t note4 = 0;
+    bool note5 = false;
+    std::vector<bool> instprops = std::vector<bool>(6, false);
+    std::int32_t i_angle = 0;
+    Picture newgroup;
+    Picture bft;
+    std::int32_t offset = 0;
+    QPrinter *thePS = nullptr;
+    double xps = 0, yps = 0;
+    bool fromexport = false;
+
+    // ---- Added for the canvas interaction (drag and drop, rendering helpers) ----
+    // Drop handlers of Canvas1, wired by Canvas1_Open.
+    bool Canvas1_AcceptDrop(const QMimeData *mime, QObject *source);
+    void Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y);
+    // The canvas as currently painted (backdrop and paint), for the overlays and the floor test.
+    QImage renderCanvas();
+    // Starts the item drag prepared by the press (runs the drag to its end).
+    void startItemDrag();
+    // The placing click, and the right click over items.
+    bool placeItem(int x, int y);
+    void Canvas1_ContextClick(int x, int y, const QPoint &global);
+    // Hides the curtain handles and ends curtain adjust mode (a press on an item or the floor).
+    void leaveAdjustMode();
+    // An item drag prepared by a press on an item: it starts once the pointer moves.
+    bool drag_pending = false;
+    std::int32_t drag_x = 0, drag_y = 0; // the press point
+    std::int32_t drag_index = -1;        // the pressed item
+    bool in_paint = false;               // draw_stage is running: nothing may ask for a repaint
+    bool draw_moved = false;             // the drawing canvas's press has been dragged
+    qint64 grid_cache_key = 0;           // the grid picture do_grid built last, and its step
+    std::int32_t grid_cache_step = 0;
+    QImage grid_premul;                  // that grid ready to blend (white cut out, premultiplied)
+
+    friend struct StageWindowTestAccess;
+
+private:
+    void makeControls();
+    void layoutControls();
+    bool closing_ = false;
+};

@@ -1,0 +1,59 @@
+// The curtain depth handle: dragging it up or down sets the depth at which the curtain,
+// wings and legs hang (the handle's own top, kept within 0 to 300).
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "platform/Dispatch.h"
+#include "stage/Pen.h"
+#include "stage/StageWindow.h"
+
+#include <algorithm>
+
+void StageWindow::adjxy_MouseEnter() { adjxy->setCursor(Qt::SizeVerCursor); }
+
+bool StageWindow::adjxy_MouseDown(int, int y) {
+    adjxy->setCursor(Qt::SizeVerCursor);
+    adstarty = y;
+    return true;
+}
+
+void StageWindow::adjxy_MouseDrag(int, int y) {
+    adjxy->setCursor(Qt::SizeVerCursor);
+    if (y != adstarty) {
+        adjR->move(adjR->x(), adjxy->y());
+        adjL->move(adjL->x(), adjxy->y());
+        const Picture curtain = Catalogue::picture(QStringLiteral("curtainold.png"));
+        if (curtain.isNull())
+            throw NilObjectException("curtainold.png");
+        // Handles dragged past each other still leave a curtain one pixel wide.
+        const int width = std::max(1, adjL->x() + 25 - adjR->x());
+        Picture pic(width, curtain.height());
+        {
+            QPainter g(&pic.edit());
+            Pen::prepare(g);
+            g.drawImage(QRect(0, 0, width, curtain.height()), curtain.drawable());
+        }
+        bkdrop_pic = pic;
+        if (!legpic_r.isNull())
+            do_legs(legno, sides);
+        if (sides && legpic_r.isNull())
+            do_wings();
+        const int top = std::clamp(adjxy->y() + (y - adstarty), 0, 300);
+        adjxy->move(adjxy->x(), top);
+    }
+    Canvas1->update();
+    fresh_arrows();
+    G.doc_changed = true;
+}
+
+void StageWindow::adjxy_MouseUp(int, int) {
+    if (adjxy->y() > 0)
+        justed = true;
+    adjxy->setCursor(Qt::ArrowCursor);
+}
+
+void StageWindow::adjxy_Paint(QPainter &g) {
+    const Picture pic = Catalogue::picture(QStringLiteral("adjy.png"));
+    if (pic.isNull())
+        return;
+    pic.drawOn(g, toInt32(adjxy->width() / 2.0 - pic.width() / 2.0), 0);
+}

@@ -1,0 +1,332 @@
+// The free-drawing layer: its replay onto the screen and into print pictures, the flood
+// fills, clearing it, drawing mode, and the drawing canvas's own events.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "menus/CommandDispatch.h"
+#include "stage/DrawingTools.h"
+#include "stage/FloodFill.h"
+#include "stage/MenuMarks.h"
+#include "stage/Pen.h"
+#include "stage/StageWindow.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+int curtainHeight() {
+    const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
+    return c.isNull() ? 0 : c.height();
+}
+
+// Outlines of the history and of the shapes in progress, in the painter's pen.
+template <class Line, class Rect, class Oval>
+void replayOutlines(const StageWindow &w, Line line, Rect rect, Oval oval) {
+    for (std::size_t i = 1; i < w.oldx.size(); ++i)
+        line(w.oldx[i], w.oldy.at(i), w.oldendx.at(i), w.oldendy.at(i));
+    if (w.movex > 0)
+        line(w.startx, w.starty, w.movex, w.movey);
+    for (std::size_t i = 1; i < w.oldstartrectx.size(); ++i)
+        rect(w.oldstartrectx[i], w.oldstartrecty.at(i), w.oldendrectx.at(i) - w.oldstartrectx[i],
+             w.oldendrecty.at(i) - w.oldstartrecty.at(i));
+    rect(w.startrectx, w.startrecty, w.moverectx - w.startrectx, w.moverecty - w.startrecty);
+    for (std::size_t i = 1; i < w.oldcircx.size(); ++i)
+        oval(w.oldcircx[i], w.oldcircy.at(i), w.oldendcircw.at(i), w.oldendcirch.at(i));
+    oval(w.circx, w.circy, w.circw, w.circh);
+}
+
+// An outline pw x ph pixels thick lying inside the rectangle (the framework's pen).
+void thickRect(QPainter &g, int x, int y, int w, int h, int pw, int ph) {
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    if (w == 0 || h == 0)
+        return;
+    const QColor c = g.pen().color();
+    g.fillRect(x, y, w, std::min(ph, h), c);
+    g.fillRect(x, y + h - std::min(ph, h), w, std::min(ph, h), c);
+    g.fillRect(x, y, std::min(pw, w), h, c);
+    g.fillRect(x + w - std::min(pw, w), y, std::min(pw, w), h, c);
+}
+} // namespace
+
+void StageWindow::Draw4Me(QPainter &g) {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    bff = Picture(W, H);
+    bf_is = true;
+    {
+        QPainter p(&bff.edit());
+        Pen::prepare(p);
+        replayOutlines(
+            *this, [&](int a, int b, int c, int d) { Pen::DrawLine(p, a, b, c, d); },
+            [&](int a, int b, int c, int d) { DrawRect(p, a, b, c, d); },
+            [&](int a, int b, int c, int d) { Pen::DrawOval(p, a, b, c, d); });
+    }
+    // Fills come after every outline, in the order they were made.
+    for (std::size_t i = 1; i < fillx.size(); ++i)
+        if (fillx[i] < W && filly.at(i) < H)
+            paintfill(fillx[i], filly.at(i), fillc.at(i));
+    {
+        QPainter p(&bff.edit());
+        Pen::prepare(p);
+        for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
+            const instrument &it = *G.stage_items[n];
+            it.p.drawOn(p, it.left, it.top);
+        }
+    }
+    bff.setTransparent(1);
+
+    // The dressing as the drawing canvas shows it.
+    nobf = Picture(W, H);
+    {
+        QPainter p(&nobf.edit());
+        Pen::prepare(p);
+        if (drop && !that_stage) {
+            const int Y = adjxy->y();
+            bkdrop_pic.drawOn(p, adjR->x(), Y);
+            if (sides && legpic_r.isNull()) {
+                rightwing.drawOn(p, drawRwing, Y);
+                leftwing.drawOn(p, drawLwing, Y);
+            }
+            if (!legpic_r.isNull()) {
+                const int curtainWidth = bkdrop_pic.isNull() ? W : bkdrop_pic.width();
+                legpic_r.drawOn(p, drawRwing + curtainWidth - 95, Y);
+                legpic_l.drawOn(p, drawRwing, Y);
+            }
+        }
+        stemp.drawOn(p, 0, 0);
+    }
+    nobf.setTransparent(1);
+
+    if (!g.isActive())
+        return;
+    nobf.drawOn(g, 0, 0);
+    nobf = Picture();
+    if (grd && that_stage && !gridpic.isNull()) {
+        const int B = G.band_height;
+        const int K = curtainHeight();
+        if (drop)
+            gridtop = Topside ? K : toInt32((double(H - B) / 2.0 - thestage.height() / 2.0) + K);
+        else
+            gridtop = Topside ? 0 : toInt32(double(H - B) / 2.0 - gridpic.height() / 2.0);
+        gridpic.drawOn(g, toInt32(W / 2.0 - gridpic.width() / 2.0), gridtop);
+    } else if (grd && !gridpic.isNull()) {
+        gridpic.drawOn(g, 0, 0);
+    }
+    bff.drawOn(g, 0, 0);
+}
+
+void StageWindow::do_bigbff(double xs, double ys, Picture &pic) {
+    if (pic.isNull())
+        return;
+    const int pw = std::max(1, toInt32(xs));
+    const int ph = std::max(1, toInt32(ys));
+    {
+        QPainter g(&pic.edit());
+        Pen::prepare(g);
+        QPen pen(Qt::black);
+        pen.setWidth(std::max(pw, ph));
+        pen.setCapStyle(Qt::SquareCap);
+        g.setPen(pen);
+        auto X = [&](double v) { return toInt32(xs * v); };
+        auto Y = [&](double v) { return toInt32(ys * v); };
+        replayOutlines(
+            *this, [&](int a, int b, int c, int d) { g.drawLine(X(a), Y(b), X(c), Y(d)); },
+            [&](int a, int b, int c, int d) { thickRect(g, X(a), Y(b), X(c), Y(d), pw, ph); },
+            [&](int a, int b, int c, int d) {
+                int x = X(a), y = Y(b), w = X(c), h = Y(d);
+                if (w < 0) {
+                    x += w;
+                    w = -w;
+                }
+                if (h < 0) {
+                    y += h;
+                    h = -h;
+                }
+                if (w == 0 || h == 0)
+                    return;
+                const int inset = std::max(pw, ph) / 2;
+                g.drawEllipse(x + inset, y + inset, std::max(0, w - 1 - 2 * inset), std::max(0, h - 1 - 2 * inset));
+            });
+    }
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    for (std::size_t i = 1; i < fillx.size(); ++i)
+        if (fillx[i] < W && filly.at(i) < H)
+            bigpaintfill(toInt32(xs * fillx[i]), toInt32(ys * filly.at(i)), fillc.at(i), pic);
+}
+
+void StageWindow::paintfill(std::int32_t x, std::int32_t y, const QColor &c) {
+    if (bff.isNull())
+        return;
+    FloodFill::fill(bff.edit(), x, y, c.rgb());
+}
+
+void StageWindow::bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic) {
+    if (pic.isNull())
+        return;
+    FloodFill::fill(pic.edit(), x, y, c.rgb());
+}
+
+void StageWindow::clearset() {
+    bff = Picture();
+    bf_is = false;
+    for (auto *a : {&fillx, &filly, &oldcirch, &oldcircw, &oldcircx, &oldcircy, &oldendcirch, &oldendcircw,
+                    &oldendrectx, &oldendrecty, &oldendx, &oldendy, &oldstartrectx, &oldstartrecty, &oldx, &oldy})
+        a->resize(1);
+    fillc.resize(1);
+    startrectx = startrecty = circh = circw = circx = circy = 0;
+    moverectx = moverecty = movex = movey = startx = starty = 0;
+    drawcanvas->update();
+    G.doc_changed = true;
+}
+
+void StageWindow::do_setupwindow() {
+    adjR->hide();
+    adjL->hide();
+    MenuMarks::setChecked("CurtainAdjust", false);
+    if (drawing) {
+        MenuMarks::setChecked("WindowDrawWindow", false);
+        backtostage();
+        return;
+    }
+    drawcanvas->resize(Canvas1->width(), std::max(0, Canvas1->height() - G.band_height));
+    drawcanvas->show();
+    drawcanvas->raise();
+    drawing = true;
+    MenuMarks::setChecked("WindowDrawWindow", true);
+    if (MenuMarks::checked("WindowText")) {
+        MenuMarks::setChecked("WindowText", false);
+        DrawingTools::closeTextPalette();
+    }
+    DrawingTools::showToolbar();
+    CommandDispatch::requestEnable();
+}
+
+void StageWindow::backtostage() {
+    DrawingTools::Flags &tools = DrawingTools::flags();
+    tools.drawcircle = false;
+    tools.drawline = false;
+    tools.drawsquare = false;
+    tools.drawfill = false;
+    drawcanvas->hide();
+    MenuMarks::setChecked("WindowDrawWindow", false);
+    adjL->hide();
+    adjR->hide();
+    drawing = false;
+    DrawingTools::hideToolbar();
+    Canvas1->update();
+    CommandDispatch::requestEnable();
+}
+
+// ---- The drawing canvas ----
+
+void StageWindow::drawcanvas_Open() {
+    drawcanvas->resize(drawcanvas->width(), std::max(0, Canvas1->height() - G.band_height));
+}
+
+void StageWindow::drawcanvas_MouseEnter() {
+    const DrawingTools::Flags &tools = DrawingTools::flags();
+    std::optional<QCursor> cursor;
+    if (tools.drawline || tools.drawsquare || tools.drawcircle)
+        cursor = Catalogue::CursorResource169();
+    else if (tools.drawfill)
+        cursor = Catalogue::CursorResource168();
+    drawcanvas->setCursor(cursor ? *cursor : QCursor(Qt::ArrowCursor));
+}
+
+bool StageWindow::drawcanvas_MouseDown(int x, int y) {
+    const DrawingTools::Flags &tools = DrawingTools::flags();
+    draw_moved = false;
+    if (tools.drawline) {
+        startx = x;
+        starty = y;
+    } else if (tools.drawsquare) {
+        startrectx = x;
+        startrecty = y;
+    } else if (tools.drawcircle) {
+        circx = x;
+        circy = y;
+    } else if (tools.drawfill) {
+        fillx.push_back(x);
+        filly.push_back(y);
+        fillc.push_back(clr);
+        whichdraw.append(QStringLiteral("fill"));
+        drawcanvas->update();
+    }
+    G.doc_changed = true;
+    return true;
+}
+
+void StageWindow::drawcanvas_MouseDrag(int x, int y) {
+    const DrawingTools::Flags &tools = DrawingTools::flags();
+    const bool shift = drawcanvas->modifiers() & Qt::ShiftModifier;
+    if (tools.drawline) {
+        if (!shift) {
+            movex = x;
+            movey = y;
+        } else {
+            const int dx = std::abs(x - startx);
+            const int dy = std::abs(y - starty);
+            if (dy < dx) {
+                movex = x;
+                movey = starty;
+            } else if (dx < dy) {
+                movex = startx;
+                movey = y;
+            }
+        }
+        draw_moved = true;
+    } else if (tools.drawsquare) {
+        moverectx = x;
+        moverecty = shift ? startrecty + (x - startrectx) : y;
+        draw_moved = true;
+    } else if (tools.drawcircle) {
+        circw = x - circx;
+        circh = shift ? circw : y - circy;
+        draw_moved = true;
+    }
+    drawcanvas->update(1, 1, drawcanvas->width() - 1, drawcanvas->height() - 1);
+}
+
+// A click that never moved adds no shape: it would only repeat the previous stroke's end.
+void StageWindow::drawcanvas_MouseUp(int, int) {
+    const DrawingTools::Flags &tools = DrawingTools::flags();
+    if (draw_moved) {
+        if (tools.drawline) {
+            oldx.push_back(startx);
+            oldy.push_back(starty);
+            oldendx.push_back(movex);
+            movex = -10;
+            oldendy.push_back(movey);
+            whichdraw.append(QStringLiteral("line"));
+        } else if (tools.drawsquare) {
+            oldstartrectx.push_back(startrectx);
+            oldstartrecty.push_back(startrecty);
+            oldendrectx.push_back(moverectx);
+            oldendrecty.push_back(moverecty);
+            whichdraw.append(QStringLiteral("square"));
+        } else if (tools.drawcircle) {
+            oldcircx.push_back(circx);
+            oldcircy.push_back(circy);
+            oldendcircw.push_back(circw);
+            oldendcirch.push_back(circh);
+            whichdraw.append(QStringLiteral("circle"));
+        }
+    }
+    draw_moved = false;
+    G.doc_changed = true;
+}
+
+void StageWindow::drawcanvas_Paint(QPainter &g) {
+    const App *app = App::instance();
+    if (!(app && app->closing))
+        Draw4Me(g);
+}

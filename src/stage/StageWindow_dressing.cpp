@@ -1,0 +1,242 @@
+// The backdrop curtain and its two end handles. Without a stage floor the curtain is the
+// picture bkdrop_pic, painted at drawRwing below the depth handle; with a floor it is
+// composed above the floor into thestage_w and the canvas backdrop stemp.
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "stage/Pen.h"
+#include "stage/StageWindow.h"
+
+#include <QLayout>
+#include <algorithm>
+
+namespace {
+constexpr int kHandle = 25;     // the handles are 25 x 25
+constexpr int kMinSpread = 250; // a plain drag keeps the handles' left edges this far apart
+
+Picture curtainSource() {
+    return Catalogue::picture(QStringLiteral("curtainold.png"));
+}
+
+// The whole curtain picture stretched onto a new strip `width` wide and as high as the
+// curtain picture; never narrower than one pixel. Null when the curtain picture is missing.
+Picture curtainStrip(int width) {
+    const Picture source = curtainSource();
+    if (source.isNull())
+        return {};
+    Picture strip(std::max(1, width), source.height());
+    QPainter g(&strip.edit());
+    Pen::prepare(g);
+    g.drawImage(QRect(0, 0, strip.width(), strip.height()), source.drawable());
+    return strip;
+}
+
+void drawInto(Picture &dst, const Picture &src, int x, int y) {
+    if (dst.isNull() || src.isNull())
+        return;
+    QPainter g(&dst.edit());
+    Pen::prepare(g);
+    src.drawOn(g, x, y);
+}
+} // namespace
+
+// The window is sized by its canvas: the stage's width and height are the canvas's.
+void StageWindow::setStageSize(int w, int h) {
+    const int extraW = width() - Canvas1->width();
+    const int extraH = height() - Canvas1->height();
+    resize(w + extraW, h + extraH);
+    // The canvas follows the window through the layout; settle it now so that the next
+    // step reads the new size.
+    if (layout())
+        layout()->activate();
+    if (Canvas1->size() != QSize(w, h) && width() == w + extraW && height() == h + extraH)
+        Canvas1->resize(w, h);
+}
+
+void StageWindow::dropcurtain() {
+    const auto W = [this] { return Canvas1->width(); };
+    const auto H = [this] { return Canvas1->height(); };
+    const int B = G.band_height;
+    const Picture source = curtainSource();
+    const int K = source.isNull() ? 0 : source.height();
+
+    if (!thestage.isNull()) {
+        if (bkdrop_pic.isNull() && !source.isNull()) {
+            const int w = thestage.width() + 60;
+            thestage_w = Picture(w, thestage.height() + K);
+            if (w >= W())
+                setStageSize(w, H());
+            bkdrop_pic = curtainStrip(w);
+            drawInto(thestage_w, thestage, 30, K);
+            drawInto(thestage_w, bkdrop_pic, 0, 0);
+            Canvas1->setBackdrop(Picture());
+            if (H() - B < thestage_w.height())
+                setStageSize(W(), thestage_w.height() + B);
+            option = Topside ? 0 : toInt32(double(H() - B) / 2.0 - thestage_w.height() / 2.0);
+            stemp = Picture(W(), std::max(1, H() - B));
+            drawInto(stemp, thestage_w, toInt32(W() / 2.0 - thestage_w.width() / 2.0), option);
+            adjxy->move(adjxy->x(), option);
+            Canvas1->setBackdrop(stemp);
+            drawRwing = toInt32(W() / 2.0 - thestage_w.width() / 2.0);
+            adjR->move(drawRwing, adjR->y());
+            drawLwing = drawRwing + bkdrop_pic.width() - 18;
+            adjL->move(drawRwing + bkdrop_pic.width() - 25, adjL->y());
+            if (!gridpic.isNull()) {
+                option = Topside ? 0 : toInt32(double(H() - B) / 2.0 - thestage_w.height() / 2.0 + K);
+                do_grid(toInt32(gridsize));
+            }
+        }
+    } else if (!justed && bkdrop_pic.isNull()) {
+        bkdrop_pic = curtainStrip(W());
+    }
+    Canvas1->update();
+    G.doc_changed = true;
+}
+
+// ---- The curtain's left end (adjR) ----
+
+void StageWindow::adjR_MouseEnter() {
+    adjR->setCursor(Qt::SizeHorCursor);
+}
+
+bool StageWindow::adjR_MouseDown(int x, int) {
+    adjR->setCursor(Qt::SizeHorCursor);
+    adstartx = x;
+    return true;
+}
+
+void StageWindow::adjR_MouseDrag(int x, int) {
+    adjR->setCursor(Qt::SizeHorCursor);
+    const int R = adjR->x();
+    const int L = adjL->x();
+    const int dx = x - adstartx;
+    if (adjR->modifiers() & Qt::ShiftModifier) {
+        // Both ends move, mirrored about the curtain's middle.
+        if (dx != 0) {
+            const int current = bkdrop_pic.isNull() ? L - R + kHandle : bkdrop_pic.width();
+            const int O = std::max(1, current - 2 * dx);
+            if (Picture strip = curtainStrip(O); !strip.isNull())
+                bkdrop_pic = strip;
+            adjR->move(R + dx, adjR->y());
+            adjL->move(adjR->x() + O - adjL->width(), adjL->y());
+        }
+        if (!bkdrop_pic.isNull())
+            bkdrop_pic.setTransparent(1);
+    } else if (dx != 0) {
+        adjxy->move(toInt32(R + (L + kHandle - R) / 2.0), adjxy->y());
+        if (Picture strip = curtainStrip(L - R + kHandle); !strip.isNull())
+            bkdrop_pic = strip;
+        int left = R + dx;
+        if (left < 0)
+            left = 0;
+        else if (left > L - kMinSpread)
+            left = L - kMinSpread;
+        adjR->move(left, adjR->y());
+    }
+    drawRwing = adjR->x();
+    drawLwing = adjL->x() - 7;
+    Canvas1->update();
+}
+
+void StageWindow::adjR_MouseUp(int, int) {
+    if (adjR->x() > 0)
+        justed = true;
+    adjR->setCursor(Qt::ArrowCursor);
+    Canvas1->update();
+    fresh_arrows();
+    G.doc_changed = true;
+}
+
+void StageWindow::adjR_Paint(QPainter &g) {
+    Picture pic = Catalogue::picture(QStringLiteral("adjrw.png"));
+    if (pic.isNull())
+        return;
+    pic.setTransparent(0);
+    pic.drawOn(g, 0, 0);
+}
+
+// ---- The curtain's right end (adjL) ----
+
+void StageWindow::adjL_MouseEnter() {
+    adjL->setCursor(Qt::SizeHorCursor);
+}
+
+bool StageWindow::adjL_MouseDown(int x, int) {
+    adjL->setCursor(Qt::SizeHorCursor);
+    adstartx = x;
+    adjL_lockRight = false;
+    return true;
+}
+
+void StageWindow::adjL_MouseDrag(int x, int) {
+    adjL->setCursor(Qt::SizeHorCursor);
+    const int R = adjR->x();
+    const int L = adjL->x();
+    const int W = Canvas1->width();
+    const int dx = x - adstartx;
+    if (adjL->modifiers() & Qt::ShiftModifier) {
+        if (dx != 0) {
+            const int current = bkdrop_pic.isNull() ? L - R + kHandle : bkdrop_pic.width();
+            const int N = std::max(1, current + 2 * dx);
+            if (Picture strip = curtainStrip(N); !strip.isNull())
+                bkdrop_pic = strip;
+            adjL->move(L + dx, adjL->y());
+            adjR->move(adjL->x() + adjL->width() - N, adjR->y());
+        }
+        if (!bkdrop_pic.isNull())
+            bkdrop_pic.setTransparent(1);
+    } else if (dx != 0) {
+        adjxy->move(toInt32(R + (L + kHandle - R) / 2.0), adjxy->y());
+        if (Picture strip = curtainStrip(L - R + kHandle); !strip.isNull())
+            bkdrop_pic = strip;
+        int left = L + dx;
+        if (left + kHandle > W)
+            left = W - kHandle;
+        else if (left < R + kMinSpread)
+            left = R + kMinSpread;
+        adjL->move(left, adjL->y());
+    }
+    drawRwing = adjR->x();
+    drawLwing = adjL->x() - 7;
+    Canvas1->update();
+}
+
+// With a composed floor the release puts the floor back without the curtain strip, in a
+// picture as wide as the part of the stage the curtain now spans.
+void StageWindow::adjL_MouseUp(int, int) {
+    if (!thestage_w.isNull() && !thestage.isNull()) {
+        const int W = Canvas1->width();
+        const int H = Canvas1->height();
+        const int B = G.band_height;
+        const int F = thestage.width();
+        const double P = W / 2.0 - F / 2.0;
+        const Picture source = curtainSource();
+        const int K = source.isNull() ? 0 : source.height();
+        const int h = thestage_w.height();
+        justed = true;
+        const int curtainWidth = bkdrop_pic.isNull() ? thestage_w.width() : bkdrop_pic.width();
+        int m = curtainWidth;
+        if (P < drawRwing && drawLwing < P + F)
+            m = F;
+        m = std::max(1, m);
+        thestage_w = Picture(m, h);
+        drawInto(thestage_w, thestage, 30, K);
+        stemp = Picture(W, std::max(1, H - B));
+        drawInto(stemp, thestage_w, toInt32(W / 2.0 - m / 2.0), toInt32(double(H - B) / 2.0 - h / 2.0));
+        Canvas1->setBackdrop(stemp);
+    }
+    adjL->setCursor(Qt::ArrowCursor);
+    // The end follows the window's edge again only while the curtain spans the whole stage;
+    // a curtain the user has set keeps its ends where they are.
+    adjL_lockRight = !justed && !that_stage;
+    Canvas1->update();
+    fresh_arrows();
+    G.doc_changed = true;
+}
+
+void StageWindow::adjL_Paint(QPainter &g) {
+    Picture pic = Catalogue::picture(QStringLiteral("adjlw.png"));
+    if (pic.isNull())
+        return;
+    pic.setTransparent(0);
+    pic.drawOn(g, adjL->width() - pic.width(), 0);
+}

@@ -1,0 +1,135 @@
+// Item drag and drop on the stage canvas: the drag a press on an item prepares, and the
+// drop that moves the dragged items or copies the one pressed with the copy modifier.
+#include "app/Globals.h"
+#include "stage/ItemDrag.h"
+#include "stage/StageWindow.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+
+void StageWindow::startItemDrag() {
+    drag_pending = false;
+    auto &items = G.stage_items;
+    if (drag_index < 0 || drag_index >= int(items.size()))
+        return;
+    const InstrumentPtr pressed = items[std::size_t(drag_index)];
+
+    // The pressed item first, then every other selected item in list order.
+    ItemDrag::Payload payload;
+    payload.press = QPoint(drag_x, drag_y);
+    payload.entries.push_back({drag_index, pressed->box()});
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (int(i) != drag_index && items[i]->selected)
+            payload.entries.push_back({int(i), items[i]->box()});
+
+    // One drag picture of every dragged item in its place.
+    QRect bounds;
+    for (const ItemDrag::Entry &e : payload.entries)
+        bounds = bounds.united(e.rect);
+    auto *drag = new QDrag(Canvas1);
+    if (bounds.isValid() && bounds.width() <= 4096 && bounds.height() <= 4096) {
+        QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter g(&image);
+            for (const ItemDrag::Entry &e : payload.entries) {
+                Picture pic = items[std::size_t(e.index)]->p;
+                pic.setTransparent(1);
+                pic.drawOn(g, e.rect.x() - bounds.x(), e.rect.y() - bounds.y());
+            }
+        }
+        drag->setPixmap(QPixmap::fromImage(image));
+        drag->setHotSpot(payload.press - bounds.topLeft());
+    }
+    auto *mime = new QMimeData;
+    mime->setData(QString::fromLatin1(ItemDrag::kMimeType), ItemDrag::encode(payload));
+    drag->setMimeData(mime);
+    ItemDrag::run(*drag);
+    drag->deleteLater();
+
+    // A copy that was not dropped here leaves no mark behind.
+    pressed->clone = false;
+    G.doc_changed = true;
+}
+
+bool StageWindow::Canvas1_AcceptDrop(const QMimeData *mime, QObject *source) {
+    return mime && source == Canvas1 && mime->hasFormat(QString::fromLatin1(ItemDrag::kMimeType));
+}
+
+void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers, int x, int y) {
+    if (!Canvas1_AcceptDrop(mime, source))
+        return;
+    auto &items = G.stage_items;
+    const auto payload =
+        ItemDrag::decode(mime->data(QString::fromLatin1(ItemDrag::kMimeType)), int(items.size()));
+    if (!payload)
+        return;
+    // Every index names the item that stood there when the drag began, whatever copies
+    // this drop inserts before it.
+    std::vector<InstrumentPtr> dragged;
+    for (const ItemDrag::Entry &e : payload->entries)
+        dragged.push_back(items[std::size_t(e.index)]);
+
+    const QPoint shift = QPoint(x, y) - payload->press;
+    for (std::size_t k = 0; k < dragged.size(); ++k) {
+        instrument &src = *dragged[k];
+        const QPoint dropAt = payload->entries[k].rect.topLeft() + shift;
+        if (src.p.isNull())
+            continue;
+        if (src.clone) {
+            src.clone = false;
+            auto copy = std::make_shared<instrument>();
+            if (src.riser)
+                items.insert(items.begin(), copy);
+            else
+                items.push_back(copy);
+            copy->p = Picture(src.p.image().copy(), 0);
+            copy->width = copy->p.width();
+            copy->height = copy->p.height();
+            copy->left = dropAt.x();
+            copy->top = dropAt.y();
+            if (src.note) {
+                copy->note = true;
+                copy->message = src.message;
+                copy->notecolor = src.notecolor;
+                copy->notesize = src.notesize;
+                copy->notebold = src.notebold;
+                copy->fontname = src.fontname;
+            }
+            if (src.rotated) {
+                copy->rotated = true;
+                copy->r_angle = src.r_angle;
+            }
+            copy->imported = src.imported;
+            copy->ineligible = src.ineligible;
+            copy->resized = src.resized;
+            copy->riser = src.riser;
+            copy->reversed = src.reversed;
+            const qsizetype dot = src.nom.indexOf(QLatin1Char('.'));
+            QString base = src.nom;
+            if (dot >= 0) {
+                base = src.nom.left(dot);
+                if (src.note)
+                    base += QStringLiteral("...");
+            }
+            copy->nom = do_list(base);
+            culprit.append(copy->nom);
+            copy->selected = true;
+        } else {
+            const QRect was_at = src.box();
+            culprit.append(src.nom);
+            src.last_x.push_back(src.left);
+            src.last_y.push_back(src.top);
+            src.left = dropAt.x();
+            src.top = dropAt.y();
+            if (!thestage.isNull() && src.stair)
+                do_stepwise(dragged[k]);
+            Canvas1->update(was_at);
+        }
+        G.doc_changed = true;
+    }
+    letgo = false;
+    Canvas1->update();
+    G.doc_changed = true;
+}

@@ -1,0 +1,43 @@
+// The Edit menu's commands, bound to their menu items by name. Rotate and Add Text are not
+// bound: they hand the item to the rotate and text palettes, which the program lacks yet.
+#include "stage/StageWindow.h"
+
+#include "menus/CommandDispatch.h"
+
+void StageWindow::bindEditCommands() {
+    struct Row {
+        const char *item;
+        bool (StageWindow::*handler)();
+    };
+    static constexpr Row kRows[] = {
+        {"EditUndo", &StageWindow::EditUndo_Action},
+        {"EditRedo", &StageWindow::EditRedo_Action},
+        {"EditCut", &StageWindow::EditCut_Action},
+        {"EditCopy", &StageWindow::EditCopy_Action},
+        {"EditPaste", &StageWindow::EditPaste_Action},
+        {"EditDelete", &StageWindow::EditDelete_Action},
+        {"EditSelectAll", &StageWindow::EditSelectAll_Action},
+        {"EditDeselectAll", &StageWindow::EditDeselectAll_Action},
+        {"EditResize", &StageWindow::EditResize_Action},
+        {"EditReverse", &StageWindow::EditReverse_Action},
+        {"EditDefaultSize", &StageWindow::EditDefaultSize_Action},
+        {"EditBringtoFront", &StageWindow::EditBringtoFront_Action},
+        {"EditSendtoBack", &StageWindow::EditSendtoBack_Action},
+        {"AlignBottom", &StageWindow::AlignBottom_Action},
+        {"AlignTop", &StageWindow::AlignTop_Action},
+        {"AlignLeft", &StageWindow::AlignLeft_Action},
+        {"AlignRight", &StageWindow::AlignRight_Action},
+        {"LocktheRight", &StageWindow::LocktheRight_Action},
+        {"LocktheBottom", &StageWindow::LocktheBottom_Action},
+        {"LockHorizontal", &StageWindow::LockHorizontal_Action},
+        {"LockVertical", &StageWindow::LockVertical_Action},
+        {"UnlockRight", &StageWindow::UnlockRight_Action},
+        {"UnlockBottom", &StageWindow::UnlockBottom_Action},
+        {"UnlockHorizontal", &StageWindow::UnlockHorizontal_Action},
+        {"UnlockVertical", &StageWindow::UnlockVertical_Action},
+        {"ScaletoStageDo", &StageWindow::ScaletoStageDo_Action},
+        {"ScaletoStageUndo", &StageWindow::ScaletoStageUndo_Action},
+    };
+    for (const Row &row : kRows)
+        CommandDispatch::bindWindow(QString::fromLatin1(row.item), [this, h = row.handler] { return (this->*h)(); });
+}

@@ -1,0 +1,108 @@
+// Copy, Cut and Paste of one item. The system clipboard carries only the picture; the item's
+// base label and attributes stay in the window's clipboard record, so that Paste can rebuild
+// an item from whatever picture the clipboard holds then.
+#include "stage/StageWindow.h"
+
+#include "app/Globals.h"
+#include "menus/CommandDispatch.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+// The label without the "." and number that made it unique; a note keeps its "..." ending.
+QString clipLabel(const instrument &item) {
+    const qsizetype dot = item.nom.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return item.nom;
+    QString base = item.nom.left(dot);
+    if (item.note)
+        base += QStringLiteral("...");
+    return base;
+}
+
+} // namespace
+
+bool StageWindow::EditCopy_Action() {
+    auto &items = G.stage_items;
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        const InstrumentPtr item = items[n];
+        if (!item || !(item->selected || item->toresize))
+            continue;
+        QGuiApplication::clipboard()->setImage(item->p.image());
+        note1 = item->note;
+        note2 = item->note ? item->message : QString();
+        note3 = item->note ? item->notecolor : QColor(Qt::black);
+        note4 = item->note ? item->notesize : 0;
+        note5 = item->note && item->notebold;
+        instprops = {item->rotated, item->imported, item->ineligible, item->resized, item->riser, item->reversed};
+        i_angle = item->r_angle;
+        onclip = clipLabel(*item);
+        CommandDispatch::requestEnable();
+        return true;
+    }
+    return true;
+}
+
+bool StageWindow::EditCut_Action() {
+    auto &items = G.stage_items;
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        if (!items[n] || !(items[n]->selected || items[n]->toresize))
+            continue;
+        EditCopy_Action();
+        items.erase(items.begin() + std::ptrdiff_t(n));
+        Canvas1->update();
+        G.doc_changed = true;
+        CommandDispatch::requestEnable();
+        return true;
+    }
+    return true;
+}
+
+bool StageWindow::EditPaste_Action() {
+    const QClipboard *clip = QGuiApplication::clipboard();
+    const QMimeData *mime = clip->mimeData();
+    if (onclip.isEmpty() || !mime || !mime->hasImage())
+        return true;
+    const QImage image = clip->image();
+    if (image.isNull())
+        return true;
+
+    auto item = std::make_shared<instrument>();
+    if (note1) {
+        item->note = true;
+        item->message = note2;
+        item->notecolor = note3;
+        item->notesize = note4;
+        item->notebold = note5;
+    }
+    item->rotated = instprops.at(0);
+    if (item->rotated)
+        item->r_angle = i_angle;
+    item->imported = instprops.at(1);
+    item->ineligible = instprops.at(2);
+    item->resized = instprops.at(3);
+    item->riser = instprops.at(4);
+    item->reversed = instprops.at(5);
+
+    // A fresh opaque picture: whatever the clipboard's format, see-through parts become white.
+    Picture pic(image.width(), image.height());
+    {
+        QPainter g(&pic.edit());
+        g.drawImage(0, 0, image);
+    }
+    item->p = pic;
+    item->width = pic.width();
+    item->height = pic.height();
+    item->left = toInt32(Canvas1->width() / 2.0 - item->width / 2.0);
+    item->top = toInt32((Canvas1->height() - 180) / 2.0 - item->height / 2.0);
+    item->nom = do_list(onclip);
+    G.stage_items.push_back(item);
+    culprit.append(item->nom);
+    Canvas1->update();
+    G.doc_changed = true;
+    CommandDispatch::requestEnable();
+    return true;
+}

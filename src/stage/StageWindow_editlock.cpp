@@ -1,0 +1,91 @@
+// Lock and Unlock: rules that move selected items with the stage's size. Locking stores the
+// item's present distance from the right or bottom edge, or its proportion of the width or
+// height; the stage's resize handling applies them. Nothing moves here.
+#include "stage/StageWindow.h"
+
+#include "app/Globals.h"
+#include "menus/CommandDispatch.h"
+
+#include <functional>
+
+namespace {
+
+enum class Rule { Right, Bottom, Horizontal, Vertical };
+
+void forSelected(const std::function<void(instrument &)> &f) {
+    for (const InstrumentPtr &it : G.stage_items)
+        if (it && it->selected)
+            f(*it);
+}
+
+// The stage's size is the canvas's: the same size by which the resize handling places items.
+void lockSelected(Rule rule, int W, int H) {
+    forSelected([&](instrument &it) {
+        switch (rule) {
+        case Rule::Right:
+            it.LockRight = true;
+            it.LockR = W - it.left;
+            break;
+        case Rule::Bottom:
+            it.LockBottom = true;
+            it.LockB = H - it.top;
+            break;
+        case Rule::Horizontal:
+            it.lockH = true;
+            it.centered = W > 0 ? double(it.left) / double(W) : 0.0;
+            break;
+        case Rule::Vertical:
+            it.LockV = true;
+            it.middle = H > 0 ? double(it.top) / double(H) : 0.0;
+            break;
+        }
+    });
+    G.doc_changed = true;
+    CommandDispatch::requestEnable();
+}
+
+void unlockSelected(Rule rule) {
+    forSelected([rule](instrument &it) {
+        switch (rule) {
+        case Rule::Right: it.LockRight = false; break;
+        case Rule::Bottom: it.LockBottom = false; break;
+        case Rule::Horizontal: it.lockH = false; break;
+        case Rule::Vertical: it.LockV = false; break;
+        }
+    });
+}
+
+} // namespace
+
+bool StageWindow::LocktheRight_Action() {
+    lockSelected(Rule::Right, Canvas1->width(), Canvas1->height());
+    return true;
+}
+bool StageWindow::LocktheBottom_Action() {
+    lockSelected(Rule::Bottom, Canvas1->width(), Canvas1->height());
+    return true;
+}
+bool StageWindow::LockHorizontal_Action() {
+    lockSelected(Rule::Horizontal, Canvas1->width(), Canvas1->height());
+    return true;
+}
+bool StageWindow::LockVertical_Action() {
+    lockSelected(Rule::Vertical, Canvas1->width(), Canvas1->height());
+    return true;
+}
+bool StageWindow::UnlockRight_Action() {
+    unlockSelected(Rule::Right);
+    return true;
+}
+bool StageWindow::UnlockBottom_Action() {
+    unlockSelected(Rule::Bottom);
+    return true;
+}
+bool StageWindow::UnlockHorizontal_Action() {
+    unlockSelected(Rule::Horizontal);
+    return true;
+}
+bool StageWindow::UnlockVertical_Action() {
+    unlockSelected(Rule::Vertical);
+    return true;
+}

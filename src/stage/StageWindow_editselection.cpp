@@ -1,0 +1,72 @@
+// Select All, Deselect All, Bring to Front, Send to Back and Delete. The item list is the
+// drawing order (index 0 at the bottom) and the order the document keeps.
+#include "stage/StageWindow.h"
+
+#include "app/Globals.h"
+#include "menus/CommandDispatch.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first selected item from the bottom of the drawing order, or end().
+std::vector<InstrumentPtr>::iterator firstSelected() {
+    return std::find_if(G.stage_items.begin(), G.stage_items.end(),
+                        [](const InstrumentPtr &i) { return i && i->selected; });
+}
+
+} // namespace
+
+bool StageWindow::EditSelectAll_Action() {
+    for (const InstrumentPtr &it : G.stage_items)
+        if (it)
+            it->selected = true;
+    sel_all = true;
+    Canvas1->update();
+    CommandDispatch::requestEnable();
+    return true;
+}
+
+bool StageWindow::EditDeselectAll_Action() {
+    for (const InstrumentPtr &it : G.stage_items) {
+        if (it)
+            it->selected = it->toresize = it->inside = false;
+    }
+    Canvas1->update();
+    CommandDispatch::requestEnable();
+    return true;
+}
+
+bool StageWindow::EditBringtoFront_Action() {
+    auto &items = G.stage_items;
+    auto it = firstSelected();
+    if (it != items.end())
+        std::rotate(it, it + 1, items.end());
+    Canvas1->update();
+    return true;
+}
+
+bool StageWindow::EditSendtoBack_Action() {
+    auto &items = G.stage_items;
+    auto it = firstSelected();
+    if (it != items.end())
+        std::rotate(items.begin(), it, it + 1);
+    Canvas1->update();
+    return true;
+}
+
+// Labels of deleted items stay handed out, so their numbers are not given again.
+bool StageWindow::EditDelete_Action() {
+    auto &items = G.stage_items;
+    for (std::size_t n = items.size(); n-- > 0;) {
+        const InstrumentPtr item = items[n];
+        if (!item || !item->selected)
+            continue;
+        items.erase(items.begin() + std::ptrdiff_t(n));
+        Canvas1->update(QRect(item->left, item->top, item->width, item->height));
+        G.doc_changed = true;
+        was = true;
+    }
+    CommandDispatch::requestEnable();
+    return true;
+}

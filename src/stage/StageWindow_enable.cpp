@@ -1,0 +1,16 @@
+// The stage window's menu enabling: the rules decide, the window records what the
+// selection rules note on its items.
+#include "stage/StageWindow.h"
+
+#include "app/EnableStateNow.h"
+#include "app/Globals.h"
+
+void StageWindow::do_enable() {
+    const EnableOutcome outcome = stageWindowEnabling(currentEnableState());
+    applyEnableOps(outcome.ops);
+    if (outcome.instindex >= 0)
+        instindex = outcome.instindex;
+    for (int i : outcome.markedIneligible)
+        if (i >= 0 && i < int(G.stage_items.size()))
+            G.stage_items[size_t(i)]->ineligible = true;
+}

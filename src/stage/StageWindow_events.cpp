@@ -1,0 +1,139 @@
+// The stage window's own events: closing (after the close check), resizing, and the
+// splash fade its timer drives.
+#include "stage/StageWindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "dialogs/Splash.h"
+#include "app/LoadInHooks.h"
+#include "menus/CommandDispatch.h"
+#include "platform/Dispatch.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+void StageWindow::closeEvent(QCloseEvent *e) {
+    App *app = App::instance();
+    // A revert or a document opened over the plot closes the window without ending the program.
+    const bool keepRunning = app && (app->revert || app->close_me);
+    const bool cancel = Dispatch::guarded([&] { return Event_CancelClose(G.quitting); }, true);
+    if (cancel) {
+        e->ignore();
+        return;
+    }
+    Dispatch::guardedVoid([this] { Event_Close(); });
+    e->accept();
+    if (!keepRunning)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void StageWindow::Event_Close() {
+    App &app = theApp();
+    app.closing = true;
+    setMinimumSize(kDesignWidth, kDesignHeight);
+    app.printgrid = false;
+    app.s_width.clear();
+    app.s_height.clear();
+    LoadInHooks::stageClosed();
+    // The curtain goes with its wings and legs; the handles return to the window's edges.
+    if (drop)
+        drop_drop();
+    // Grid input-list pages 1 to 6 belong to the plot; 7 to 10 are kept.
+    for (int n = 1; n <= 6; ++n) {
+        if (QStringList *cells = app.page(n))
+            cells->clear();
+        if (n - 1 < app.settings.size())
+            app.settings[n - 1].clear();
+    }
+    if (!G.stage_items.empty() || !name1.isEmpty())
+        clearcanvas();
+    G.stage_open = false;
+    G.list_text.clear();
+    G.plot_name.clear();
+    G.pick_pic = Picture();
+    app.FileName.clear();
+    app.saved = false;
+    app.vv.reset();
+    app.bnd = 0;
+    app.passfold.reset();
+    app.converted = false;
+    G.show_size = false;
+    if (!app.carry_sts)
+        G.scale_to_stage = false;
+    app.carry_sts = false;
+    if (keepvalue == QLatin1String("forty8")) {
+        G.eight_lines = true;
+        G.use_subcolumns = false;
+        G.list_off = false;
+    } else if (keepvalue == QLatin1String("columnar")) {
+        G.use_subcolumns = true;
+        G.eight_lines = false;
+        G.list_off = false;
+    } else if (keepvalue == QLatin1String("no_list")) {
+        G.list_off = true;
+    }
+    keepvalue.clear();
+    islist = false;
+    grd = false;
+    that_stage = false;
+    gridsize = 0.0;
+    option = 0;
+    marge_w = 0;
+    culprit.clear();
+    newname.clear();
+    gridpic = Picture();
+    newp = Picture();
+    thestage = Picture();
+    thestage_w = Picture();
+    app.closing = false;
+    CommandDispatch::unbindWindow();
+    CommandDispatch::requestEnable();
+}
+
+// Every placed item leaves the plot, the last first.
+void StageWindow::clearcanvas() {
+    while (!G.stage_items.empty())
+        G.stage_items.pop_back();
+    Canvas1->update();
+}
+
+// Every step of a live resize lays the stage out again; the handles' adjust mode ends.
+void StageWindow::Event_Resizing() {
+    if (adjust)
+        lose_adjust();
+    size_it();
+}
+
+// The end of a resize: grid and dressing for the new size, then the items by their lock
+// rules (right, bottom, then horizontal and vertical, so that a horizontal rule overrides a
+// right rule and a vertical rule a bottom rule).
+void StageWindow::Event_Resized() {
+    if (grd)
+        do_grid(toInt32(gridsize));
+    if (!thestage.isNull()) {
+        Canvas1->setBackdrop(stemp);
+    } else if (drop && !that_stage) {
+        dropcurtain();
+        if (sides)
+            do_wings();
+        if (!legpic_r.isNull())
+            do_legs(legno, sides);
+    }
+    applyLockRules();
+    Canvas1->update();
+    if (!that_stage)
+        closetimer->setMode(1);
+}
+
+void StageWindow::timersplash_Action() {
+    Splash *splash = Splash::existing();
+    if (splash && splash->ti > 0) {
+        --splash->ti;
+        splash->repaint();
+        return;
+    }
+    if (splash)
+        splash->close();
+    timersplash->setMode(0);
+}

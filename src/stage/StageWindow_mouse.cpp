@@ -1,0 +1,402 @@
+// The stage canvas's pointer: placing the pending item, selecting, starting item drags and
+// grip resizes, the rubber band, the ghost of the pending picture and double-clicks.
+#include "app/Globals.h"
+#include "app/LoadInHooks.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "stage/ItemDrag.h"
+#include "stage/MenuMarks.h"
+#include "stage/Pen.h"
+#include "stage/PlacingHooks.h"
+#include "stage/RubberBand.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QPixmap>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+bool shiftHeld(const CanvasControl *c) { return c->modifiers() & Qt::ShiftModifier; }
+// The copy modifier: Alt (the old Option key), and Ctrl as well.
+bool cloneHeld(const CanvasControl *c) { return c->modifiers() & (Qt::AltModifier | Qt::ControlModifier); }
+
+bool startsWithCI(const QString &s, const char *prefix) {
+    return s.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+}
+bool equalsCI(const QString &s, const char *other) {
+    return s.compare(QLatin1String(other), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+void StageWindow::Canvas1_Open() {
+    Canvas1->setAcceptDrops(true);
+    Canvas1->AcceptDrop = [this](const QMimeData *mime, QObject *source) { return Canvas1_AcceptDrop(mime, source); };
+    Canvas1->DropObject = [this](const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y) {
+        Canvas1_DropObject(mime, source, mods, x, y);
+    };
+    Canvas1->ContextMenu = [this](const QPoint &global) {
+        const QPoint local = Canvas1->mapFromGlobal(global);
+        Canvas1_ContextClick(local.x(), local.y(), global);
+    };
+}
+
+QImage StageWindow::renderCanvas() {
+    QImage img(Canvas1->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    Canvas1->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return img;
+}
+
+// ---- Press ----
+
+bool StageWindow::Canvas1_MouseDown(int x, int y) {
+    drag_pending = false;
+    if (G.placing)
+        return placeItem(x, y);
+    if (rotate_open)
+        return false;
+
+    const bool shift = shiftHeld(Canvas1);
+    if (!shift) {
+        const QImage shot = renderCanvas();
+        if (shot.valid(x, y) && (shot.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+            letgo = true;
+    }
+    Canvas1->setFocus();
+    auto &items = G.stage_items;
+    if (shift) {
+        for (int n = int(items.size()) - 1; n >= 0; --n) {
+            if (items[std::size_t(n)]->within(x, y)) {
+                items[std::size_t(n)]->selected = !items[std::size_t(n)]->selected;
+                break;
+            }
+        }
+        startx = x - 1;
+        starty = y - 1;
+    }
+    for (int n = int(items.size()) - 1; n >= 0; --n) {
+        if (n >= int(items.size()))
+            continue;
+        instrument &it = *items[std::size_t(n)];
+        if (it.intheblue(x, y)) {
+            instsize = true;
+            pixindex = n;
+            ileft = it.left;
+            itop = it.top;
+            return true;
+        }
+        if (it.within(x, y)) {
+            leaveAdjustMode();
+            if (scaling)
+                continue;
+            // The drag starts once the pointer moves: a click or a double-click moves nothing.
+            drag_pending = true;
+            drag_x = x;
+            drag_y = y;
+            drag_index = n;
+            if (cloneHeld(Canvas1)) {
+                it.clone = true;
+                it.selected = false;
+            }
+            G.doc_changed = true;
+            return true;
+        }
+        if (it.toresize) {
+            it.toresize = false;
+            Canvas1->update(it.box());
+            scaling = false;
+        }
+    }
+    G.doc_changed = true;
+    return true;
+}
+
+void StageWindow::leaveAdjustMode() {
+    adjL->hide();
+    adjR->hide();
+    adjxy->hide();
+    adjust = false;
+    MenuMarks::setChecked("CurtainAdjust", false);
+}
+
+// The placing click: the pending picture becomes a new item centred on the press.
+bool StageWindow::placeItem(int x, int y) {
+    if (G.pick_pic.isNull()) {
+        // Nothing is pending after all: placing ends and nothing is placed.
+        G.placing = false;
+        G.pick_pic = Picture();
+        return true;
+    }
+    auto item = std::make_shared<instrument>();
+    const bool underAll = isriser && !(G.pick_name.size() >= 6 && G.pick_name.at(5) == QLatin1Char('+'));
+    if (underAll)
+        G.stage_items.insert(G.stage_items.begin(), item);
+    else
+        G.stage_items.push_back(item);
+
+    item->p = Picture(G.pick_pic.image().copy(), 0);
+    item->width = item->p.width();
+    item->height = item->p.height();
+
+    if (G.placing_note) {
+        G.placing_note = false;
+        item->note = true;
+        const PlacingHooks::Hooks &h = PlacingHooks::hooks();
+        const PlacingHooks::TextNote t = h.textNote ? h.textNote() : PlacingHooks::TextNote{};
+        item->nom = t.text.left(12) + QStringLiteral("...");
+        item->message = t.text;
+        item->notebold = t.bold;
+        item->notesize = toInt32(t.size);
+        item->notecolor = t.color;
+        item->fontname = t.font;
+        item->lined = t.alignment;
+        const bool keepStyle = h.checkStyle && h.checkStyle();
+        const bool keepText = h.checkText && h.checkText();
+        if (!keepStyle && !keepText && h.resetAll)
+            h.resetAll();
+        if (!keepText) {
+            if (h.textPlaced)
+                h.textPlaced();
+            G.placing = false;
+            G.pick_pic = Picture();
+        }
+    }
+
+    item->left = toInt32(x - item->width / 2.0);
+    item->top = toInt32(y - item->height / 2.0);
+
+    const QString &name = G.pick_name;
+    if (!name.isEmpty()) {
+        if (G.scale_to_stage)
+            item->scaled = true;
+        if (PlacingHooks::mon() && !monmix.isEmpty()) {
+            item->nom = name + PlacingHooks::annex() + monmix;
+            item->ineligible = true;
+        } else if (PlacingHooks::takeImport()) {
+            item->nom = name;
+            item->imported = true;
+            const int growW = item->left + item->width - Canvas1->width();
+            const int growH = item->top + item->height - Canvas1->height();
+            if (growW > 0 || growH > 0)
+                resize(width() + std::max(0, growW), height() + std::max(0, growH));
+        } else if (PlacingHooks::takeCustom()) {
+            item->nom = do_list(name);
+            item->isagroup = true;
+            if (PlacingHooks::hooks().storeView)
+                PlacingHooks::hooks().storeView(item->nom, G.pick_pic);
+        } else if (equalsCI(name, "TrussH")) {
+            item->nom = QStringLiteral("TrussH");
+            item->th = true;
+        } else if (equalsCI(name, "TrussFB")) {
+            item->nom = QStringLiteral("TrussFB");
+            item->fb = true;
+        } else if (isriser) {
+            item->nom = name + PlacingHooks::annex();
+            isriser = false;
+            item->riser = true;
+            risers.push_back(item->p);
+            risernames.append(item->nom);
+        } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
+            item->nom = name + PlacingHooks::annex();
+            item->stair = true;
+            do_stepwise(item);
+        } else {
+            item->nom = name + PlacingHooks::annex();
+        }
+    }
+    monmix.clear();
+    if (!LoadInHooks::leaveOn())
+        LoadInHooks::reset();
+    item->selected = false;
+    item->nom = do_list(item->nom);
+    culprit.append(item->nom);
+    G.doc_changed = true;
+    return true;
+}
+
+// A right click: over a selected item the Edit menu pops up (once); any item under the
+// pointer ends curtain adjust mode.
+void StageWindow::Canvas1_ContextClick(int x, int y, const QPoint &global) {
+    if (G.placing || rotate_open)
+        return;
+    bool popped = false;
+    auto &items = G.stage_items;
+    for (int n = int(items.size()) - 1; n >= 0; --n) {
+        if (n >= int(items.size()))
+            continue;
+        const InstrumentPtr it = items[std::size_t(n)];
+        if (!it->within(x, y))
+            continue;
+        leaveAdjustMode();
+        if (it->selected && !popped) {
+            popped = true;
+            CommandDispatch::enableMenuItems();
+            if (MenuItem *edit = MenuBar1::instance().byName(QStringLiteral("EditMenu")); edit && edit->menu())
+                edit->menu()->exec(global);
+        }
+    }
+    G.doc_changed = true;
+}
+
+// ---- Drag ----
+
+void StageWindow::Canvas1_MouseDrag(int x, int y) {
+    if (drag_pending) {
+        if ((QPoint(x, y) - QPoint(drag_x, drag_y)).manhattanLength() >= QApplication::startDragDistance())
+            startItemDrag();
+        return;
+    }
+    const int W = Canvas1->width();
+    const int overlayH = std::max(1, Canvas1->height() - G.band_height);
+    if (shiftHeld(Canvas1)) {
+        SelWidth = std::abs(x - startx);
+        SelHeight = std::abs(y - starty);
+        Picture overlay(renderCanvas().copy(0, 0, W, overlayH), 0);
+        {
+            QPainter g(&overlay.edit());
+            Pen::prepare(g);
+            Pen::setForeColor(g, QColor(150, 150, 150));
+            DrawRect(g, std::min(startx, x), std::min(starty, y), SelWidth, SelHeight);
+            bff.drawOn(g, 0, 0);
+        }
+        off = overlay;
+    }
+    if (drawLwing > 0)
+        adjL->move(drawLwing + 18, adjL->y());
+    if (instsize && pixindex >= 0 && pixindex < int(G.stage_items.size())) {
+        do_on = true;
+        on = Picture(W, overlayH);
+        const instrument &item = *G.stage_items[std::size_t(pixindex)];
+        wid = x - ileft;
+        hig = item.width > 0 ? toInt32(double(x - ileft) * item.height / item.width) : 0;
+        if (ileft < x && itop < y) {
+            on = Picture(renderCanvas().copy(0, 0, W, overlayH), 0);
+            QPainter g(&on.edit());
+            Pen::prepare(g);
+            const bool blue = G.select_color == QColor(0, 0, 255) && !grd;
+            Pen::setForeColor(g, blue ? QColor(0, 0, 255) : QColor(Qt::black));
+            DrawRect(g, ileft, itop, wid, hig);
+            Pen::setForeColor(g, QColor(0, 0, 255));
+            FillRect(g, ileft + wid - 10, itop + hig - 10, 10, 10);
+            Pen::setForeColor(g, Qt::black);
+            redraw = true;
+        } else {
+            redraw = false;
+        }
+    }
+    if (G.placing && !G.pick_pic.isNull()) {
+        gpx = x;
+        gpy = y;
+    }
+    Canvas1->update();
+}
+
+// ---- Release ----
+
+void StageWindow::Canvas1_MouseUp(int x, int y) {
+    if (drag_pending) {
+        // The press on an item never became a drag: an Option-press marks no copy.
+        drag_pending = false;
+        if (drag_index >= 0 && drag_index < int(G.stage_items.size()))
+            G.stage_items[std::size_t(drag_index)]->clone = false;
+    }
+    if (G.placing && !LoadInHooks::leaveOn()) {
+        G.placing = false;
+        G.pick_pic = Picture();
+    }
+    if (do_on)
+        do_on = false;
+    if (!off.isNull())
+        off = Picture();
+
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    auto &items = G.stage_items;
+    if (!shiftHeld(Canvas1)) {
+        if (letgo && adjust)
+            leaveAdjustMode();
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            instrument &it = *items[n];
+            if (letgo && !sel_all && it.selected) {
+                it.selected = false;
+                Canvas1->update(it.box());
+            }
+            if (it.LockBottom)
+                it.LockB = H - it.top;
+            if (it.LockRight)
+                it.LockR = W - it.left;
+            if (it.lockH && W > 0)
+                it.centered = double(it.left) / W;
+            if (it.LockV && H > 0)
+                it.middle = double(it.top) / H;
+        }
+        if (drop) {
+            dropcurtain();
+            if (sides) {
+                do_wings();
+                if (!legpic_r.isNull())
+                    do_legs(legno, true);
+            }
+        }
+        letgo = false;
+        sel_all = false;
+    } else {
+        Canvas1->update(QRect(std::min(startx, x), std::min(starty, y), SelWidth, SelHeight));
+        for (std::size_t n = 0; n < items.size(); ++n) {
+            instrument &it = *items[n];
+            if (it.within(x, y))
+                continue;
+            if (RubberBand::catches(startx, starty, x, y, it.left, it.top, it.left + it.width, it.top + it.height))
+                it.selected = true;
+        }
+    }
+    scaling = false;
+    if (instsize && redraw) {
+        redraw = false;
+        instsize = false;
+        // A zero or negative size would leave an item that can never be seen or grabbed.
+        if (wid >= 1 && hig >= 1)
+            do_scale();
+    }
+    Canvas1->update();
+}
+
+void StageWindow::Canvas1_MouseMove(int x, int y) {
+    if (G.placing && !G.pick_pic.isNull()) {
+        gpx = x;
+        gpy = y;
+        Canvas1->update();
+    }
+}
+
+void StageWindow::Canvas1_MouseExit() {
+    gpx = 0;
+    gpy = 0;
+    Canvas1->update();
+}
+
+void StageWindow::Canvas1_DoubleClick(int x, int y) {
+    if (rotate_open)
+        return;
+    Canvas1->setFocus();
+    const bool shift = shiftHeld(Canvas1);
+    auto &items = G.stage_items;
+    for (int n = int(items.size()) - 1; n >= 0; --n) {
+        if (n >= int(items.size()))
+            continue;
+        instrument &it = *items[std::size_t(n)];
+        if (!shift)
+            it.selected = false;
+        if (it.within(x, y)) {
+            letgo = false;
+            it.selected = !it.selected;
+            if (it.selected)
+                CommandDispatch::requestEnable();
+        }
+    }
+}

@@ -1,0 +1,278 @@
+// Painting the stage canvas, the grid picture, the stage-area label and the list band.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "stage/Pen.h"
+#include "stage/StageWindow.h"
+
+#include <cmath>
+
+namespace {
+// Input-list band dividers: x, and the window width they need to exceed.
+struct Divider {
+    int x;
+    int minWidth;
+};
+constexpr Divider kDividers[] = {{180, 0},     {360, 0},     {540, 0},     {720, 725},  {900, 905},
+                                 {1080, 1085}, {1260, 1265}, {1440, 1445}, {1620, 1625}};
+
+constexpr int kColumnWidth = 180;
+const QColor kGridColour(0, 200, 255);
+
+int curtainHeight() {
+    const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
+    return c.isNull() ? 0 : c.height();
+}
+
+// Marks draw_stage as running for its whole length, whatever ends it.
+struct PaintScope {
+    bool &flag;
+    explicit PaintScope(bool &f) : flag(f) { flag = true; }
+    ~PaintScope() { flag = false; }
+};
+} // namespace
+
+void StageWindow::Canvas1_Paint(QPainter &g) { draw_stage(g); }
+
+void StageWindow::draw_stage(QPainter &g) {
+    if (!g.isActive())
+        return;
+    PaintScope scope(in_paint);
+    Pen::prepare(g);
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+
+    // The floor in effect, and its top while the floor (not the live curtain) is shown.
+    if (that_stage)
+        t_stage = drop ? thestage_w : thestage;
+    const bool liveDressing = adjust || !that_stage;
+    if (!liveDressing && !t_stage.isNull())
+        option = Topside ? 0 : toInt32(double(H - B) / 2.0 - double(t_stage.height()) / 2.0);
+
+    const App *app = App::instance();
+    if (grd && !(app && app->closing) && !fromexport)
+        do_grid(toInt32(gridsize));
+    fromexport = false;
+
+    // The grid lies beneath everything the canvas paints (it belongs to the window surface).
+    if (!gridpic.isNull()) {
+        const QPoint at = that_stage ? QPoint(marge_w, gridtop) : QPoint(0, 0);
+        if (gridpic.image().cacheKey() == grid_cache_key && !grid_premul.isNull())
+            g.drawImage(at, grid_premul);
+        else
+            gridpic.drawOn(g, at.x(), at.y());
+    }
+
+    if (liveDressing && drop) {
+        const int Y = adjxy->y();
+        bkdrop_pic.drawOn(g, drawRwing, Y);
+        if (sides && legpic_r.isNull()) {
+            rightwing.drawOn(g, drawRwing, Y);
+            leftwing.drawOn(g, drawLwing, Y);
+        }
+        if (!legpic_r.isNull()) {
+            const int curtainWidth = bkdrop_pic.isNull() ? W : bkdrop_pic.width();
+            legpic_r.drawOn(g, drawRwing + curtainWidth - 95, Y);
+            legpic_l = Reverse_it(legpic_r);
+            legpic_l.setTransparent(1);
+            legpic_l.drawOn(g, drawRwing, Y);
+        }
+    }
+
+    // The drawing layer: a prepared picture once, else the stored shapes.
+    if (!bff.isNull()) {
+        bff.drawOn(g, 0, 0);
+        bff = Picture();
+    } else {
+        Pen::setForeColor(g, Qt::black);
+        for (std::size_t i = 1; i < oldx.size(); ++i)
+            Pen::DrawLine(g, oldx[i], oldy.at(i), oldendx.at(i), oldendy.at(i));
+        if (movex > 0)
+            Pen::DrawLine(g, startx, starty, movex, movey);
+        if (oldstartrectx.size() > 1) {
+            for (std::size_t i = 1; i < oldstartrectx.size(); ++i)
+                DrawRect(g, oldstartrectx[i], oldstartrecty.at(i), oldendrectx.at(i) - oldstartrectx[i],
+                         oldendrecty.at(i) - oldstartrecty.at(i));
+            DrawRect(g, startrectx, startrecty, moverectx - startrectx, moverecty - startrecty);
+        }
+        if (oldcircx.size() > 1) {
+            for (std::size_t i = 1; i < oldcircx.size(); ++i)
+                Pen::DrawOval(g, oldcircx[i], oldcircy.at(i), oldendcircw.at(i), oldendcirch.at(i));
+            Pen::DrawOval(g, circx, circy, circw, circh);
+        }
+        // Every in-window fill would replay the same layer; once shows it.
+        for (std::size_t i = 1; i < fillx.size(); ++i) {
+            if (fillx[i] < W && filly.at(i) < H) {
+                Draw4Me(g);
+                break;
+            }
+        }
+        bff = Picture();
+    }
+
+    if (do_on) {
+        on.setTransparent(1);
+        on.drawOn(g, 0, 0);
+    }
+    if (!off.isNull()) {
+        off.setTransparent(1);
+        off.drawOn(g, 0, 0);
+    }
+
+    // The label sits just above the band; moved only when that changes.
+    if (G.show_size && StaticText1->y() != H - B - 20)
+        StaticText1->move(StaticText1->x(), H - B - 20);
+
+    if (!G.list_off) {
+        if (G.use_subcolumns) {
+            for (std::size_t i = 0; i < big_pix.size() && i <= 10; ++i)
+                big_pix[i].drawOn(g, 2 + kColumnWidth * int(i), H - B + 2);
+        } else {
+            inlist.drawOn(g, 2, H - B + 2);
+        }
+    }
+
+    for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
+        instrument &it = *G.stage_items[n];
+        if (!it.p.isNull())
+            it.p.setTransparent(1);
+        if (!it.seen)
+            continue;
+        if (it.selected && !it.toresize) {
+            it.p.drawOn(g, it.left, it.top);
+            Pen::setForeColor(g, G.select_color);
+            DrawRect(g, it.left, it.top, it.width, it.height);
+            Pen::setForeColor(g, Qt::black);
+        } else if (it.toresize) {
+            it.p.drawOn(g, it.left, it.top);
+            Pen::setForeColor(g, G.select_color);
+            DrawRect(g, it.left, it.top, it.width, it.height);
+            Pen::setForeColor(g, QColor(0, 0, 255));
+            FillRect(g, it.left + it.width - 10, it.top + it.height - 10, 10, 10);
+            Pen::setForeColor(g, Qt::black);
+        } else {
+            it.p.drawOn(g, it.left, it.top);
+        }
+    }
+
+    if (rotating)
+        turnpic.drawOn(g, inleft, intop);
+
+    Pen::setForeColor(g, Qt::black);
+    if (!G.list_off) {
+        Pen::DrawLine(g, 2, H - B, W - 2, H - B);
+        for (const Divider &d : kDividers)
+            if (W > d.minWidth)
+                Pen::DrawLine(g, d.x, H - B, d.x, H - 4);
+    }
+    DrawRect(g, 0, 0, W, H);
+
+    if (G.placing && !G.pick_pic.isNull() && gpx > 0 && gpy > 0)
+        G.pick_pic.drawOn(g, toInt32(gpx - G.pick_pic.width() / 2.0), toInt32(gpy - G.pick_pic.height() / 2.0));
+}
+
+// The grid picture over the stage area (the floor picture in use, else the canvas above
+// the band). Lines every `step` pixels, a frame and a red centre cross; white shows through.
+void StageWindow::do_grid(std::int32_t step) {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+    int w = W;
+    int h = H - B;
+    if (that_stage) {
+        t_stage = drop ? thestage_w : thestage;
+        if (t_stage.isNull()) {
+            gridpic = Picture();
+            if (!in_paint)
+                Canvas1->update();
+            return;
+        }
+        const int K = curtainHeight();
+        const double half = double(W) / 2.0 - double(t_stage.width()) / 2.0;
+        const double centredTop = double(H - B) / 2.0 - double(t_stage.height()) / 2.0;
+        if (drop) {
+            w = t_stage.width() - 60;
+            h = t_stage.height() - K;
+            marge_w = toInt32(half + 30);
+            gridtop = Topside ? K : toInt32(centredTop + K);
+        } else {
+            w = t_stage.width();
+            h = t_stage.height();
+            marge_w = toInt32(half);
+            gridtop = Topside ? 0 : toInt32(centredTop);
+        }
+    }
+    // No lines to draw (a step below one pixel) or no area to draw them in: no grid.
+    if (step < 1 || w < 1 || h < 1) {
+        gridpic = Picture();
+        grid_cache_key = 0;
+        if (!in_paint)
+            Canvas1->update();
+        return;
+    }
+    // The same grid as last time: keep the picture (and its prepared mask).
+    if (!gridpic.isNull() && gridpic.image().cacheKey() == grid_cache_key && gridpic.width() == w &&
+        gridpic.height() == h && grid_cache_step == step) {
+        if (!in_paint)
+            Canvas1->update();
+        return;
+    }
+    Picture pic(w, h);
+    {
+        QPainter g(&pic.edit());
+        Pen::prepare(g);
+        Pen::setForeColor(g, kGridColour);
+        for (double y = 0; y <= h; y += step)
+            Pen::DrawLine(g, 0, int(y), w, int(y));
+        for (double x = 0; x <= w; x += step)
+            Pen::DrawLine(g, int(x), 0, int(x), h);
+        DrawRect(g, 0, 0, w, h);
+        Pen::setForeColor(g, QColor(255, 0, 0));
+        const int cx = toInt32(w / 2.0);
+        const int cy = toInt32(h / 2.0);
+        Pen::DrawLine(g, cx, 0, cx, h);
+        Pen::DrawLine(g, 0, cy, w, cy);
+    }
+    pic.setTransparent(1);
+    gridpic = pic;
+    grid_cache_key = gridpic.image().cacheKey();
+    grid_cache_step = step;
+    grid_premul = gridpic.drawable().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!in_paint)
+        Canvas1->update();
+}
+
+void StageWindow::do_measure() {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+    const int k = G.metric ? 59 : 18;
+    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    const long long wide = static_cast<long long>(std::floor(double(W) / k));
+    const long long deep = static_cast<long long>(std::floor(double(H - B) / k));
+    StaticText1->move(StaticText1->x(), H - B - 20);
+    if (G.show_size && !showas) {
+        StaticText1->setText(QStringLiteral("Stage area: %1%2 X %3%2").arg(wide).arg(unit).arg(deep));
+        StaticText1->setVisible(true);
+    } else if (showas) {
+        StaticText1->setText(user_str);
+        StaticText1->setVisible(true);
+    } else {
+        StaticText1->setVisible(false);
+    }
+}
+
+void StageWindow::do_usersize() {
+    StaticText1->setText(user_str);
+    Canvas1->update();
+}
+
+// A page of the grid input list has a new picture: the band shows it at the next paint.
+void StageWindow::do_right(std::int32_t page) {
+    if (page < 1 || page > 10 || std::size_t(page) > big_pix.size())
+        return;
+    if (big_pix[std::size_t(page - 1)].isNull())
+        return;
+    Canvas1->update();
+}

@@ -1,0 +1,138 @@
+// Laying the stage out again for the window's present size: the floor and its stairs, the
+// curtain and its handles, the items by their lock rules and the stage-size label.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "stage/Pen.h"
+#include "stage/StageWindow.h"
+
+#include <cmath>
+
+namespace {
+int curtainHeight() {
+    const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
+    return c.isNull() ? 0 : c.height();
+}
+
+// A stair keeps its recorded distances from the floor's corner: the side it faces is the
+// last letter of its label (R or S right and front views, k the back, others the left).
+void placeStair(instrument &it, int X, int Y) {
+    const QChar last = it.nom.isEmpty() ? QChar() : it.nom.back().toLower();
+    if (last == QLatin1Char('r') || last == QLatin1Char('s')) {
+        it.top = Y + it.stairtop;
+        it.left = X + it.stairleft;
+    } else if (last == QLatin1Char('k')) {
+        it.top = Y - it.stairtop;
+        it.left = X + it.stairleft;
+    } else {
+        it.top = Y + it.stairtop;
+        it.left = X - it.stairleft;
+    }
+}
+} // namespace
+
+// Right, bottom, then horizontal and vertical: a later rule overrides an earlier one.
+void StageWindow::applyLockRules() {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
+        instrument &item = *G.stage_items[n];
+        if (item.LockRight)
+            item.left = W - item.LockR;
+        if (item.LockBottom)
+            item.top = H - item.LockB;
+        if (item.lockH)
+            item.left = toInt32(item.centered * W);
+        if (item.LockV)
+            item.top = toInt32(item.middle * H);
+    }
+}
+
+void StageWindow::size_it() {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+    App *app = App::instance();
+
+    // The floor, centred again, becomes the backdrop; locked stairs go with it.
+    t_stage = drop ? thestage_w : thestage;
+    if (!t_stage.isNull()) {
+        Canvas1->setBackdrop(Picture());
+        const int X = toInt32(W / 2.0 - t_stage.width() / 2.0);
+        option = Topside ? 0 : toInt32(double(H - B) / 2.0 - t_stage.height() / 2.0);
+        const int Y = option;
+        stemp = Picture(W, std::max(1, H - B));
+        {
+            QPainter g(&stemp.edit());
+            Pen::prepare(g);
+            t_stage.drawOn(g, X, Y);
+        }
+        stemp.setTransparent(1);
+        Canvas1->setBackdrop(stemp);
+        if (!gridpic.isNull()) {
+            if (drop && Topside)
+                option = curtainHeight();
+            Canvas1->update(); // the paint draws the grid at the floor's place
+        }
+        if (app && app->L2S) {
+            for (const InstrumentPtr &item : G.stage_items)
+                if (item->stair)
+                    placeStair(*item, X, Y);
+        }
+    }
+
+    // The curtain: across the whole stage while its ends are the window's, else kept as the
+    // user set it with the depth handle between its ends.
+    if (drop) {
+        if (!justed && !that_stage) {
+            adjxy->move(toInt32(W / 2.0 - adjxy->width() / 2.0), adjxy->y());
+            adjL_lockRight = true;
+            const Picture source = Catalogue::picture(QStringLiteral("curtainold.png"));
+            if (!source.isNull()) {
+                Picture strip(std::max(1, W), source.height());
+                QPainter g(&strip.edit());
+                Pen::prepare(g);
+                g.drawImage(QRect(0, 0, strip.width(), strip.height()), source.drawable());
+                g.end();
+                bkdrop_pic = strip;
+            }
+            if (sides)
+                do_wings();
+            if (!legpic_r.isNull())
+                do_legs(legno, sides);
+        } else {
+            adjxy->move(toInt32(adjR->x() + (adjL->x() + 25 - adjR->x()) / 2.0), adjxy->y());
+            adjL_lockRight = false;
+        }
+        // Without a curtain picture the handles still say how wide the curtain is.
+        const int curtainWidth = bkdrop_pic.isNull() ? adjL->x() + 25 - adjR->x() : bkdrop_pic.width();
+        drawRwing = adjR->x();
+        drawLwing = curtainWidth + drawRwing - 32;
+    }
+
+    applyLockRules();
+
+    // The stage-size label.
+    const int P = G.metric ? 59 : 18;
+    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    const long long wide = static_cast<long long>(std::floor(double(W) / P));
+    const long long deep = static_cast<long long>(std::floor(double(H - B) / P));
+    if (!squelch && !that_stage && sizeReadout) {
+        const QString longUnit = G.metric ? QStringLiteral(" meters ") : QStringLiteral(" feet ");
+        const QChar cr(13);
+        sizeReadout(QStringLiteral("Stage area: ") + cr + QString::number(wide) + longUnit +
+                    QStringLiteral("wide") + cr + QString::number(deep) + longUnit + QStringLiteral("deep"));
+    }
+    if (G.show_size) {
+        QString text;
+        if (that_stage && app)
+            text = QStringLiteral("Stage area: %1%2 X %3%2").arg(app->s_width, unit, app->s_height);
+        else if (showas && app)
+            text = QStringLiteral("Stage area: %1%2 X %3%2").arg(app->showno1).arg(unit).arg(app->showno2);
+        else
+            text = QStringLiteral("Stage area: %1%2 X %3%2").arg(wide).arg(unit).arg(deep);
+        StaticText1->setText(text);
+    }
+    Canvas1->update();
+    G.doc_changed = true;
+}

@@ -1,0 +1,41 @@
+// Stair distances from the stage floor, and the rubber-band overlay.
+#include "stage/StageWindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "stage/Pen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+// Records how far a stair stands from the floor's top-left corner while stairs are locked to
+// the floor. The corner is that of the floor centred in the backdrop; the side is not stored
+// (the re-layout reads it from the stair's label).
+void StageWindow::do_stepwise(const InstrumentPtr &item) {
+    const App *app = App::instance();
+    if (!item || thestage.isNull() || stemp.isNull() || !app || !app->L2S)
+        return;
+    const double topEdge = stemp.height() / 2.0 - thestage.height() / 2.0;
+    const double leftEdge = stemp.width() / 2.0 - thestage.width() / 2.0;
+    item->stairtop = toInt32(topEdge < item->top ? item->top - topEdge : topEdge - item->top);
+    item->stairleft = toInt32(leftEdge < item->left ? item->left - leftEdge : leftEdge - item->left);
+}
+
+// Draws the band from the drag's anchor to (x, y) over a copy of the canvas as it stands.
+// It does not repaint: the stage painting draws `off` as an overlay whenever it is set.
+void StageWindow::do_shift(std::int32_t x, std::int32_t y) {
+    SelWidth = std::abs(x - startx);
+    SelHeight = std::abs(y - starty);
+    const int w = std::max(1, Canvas1 ? Canvas1->width() : 1);
+    const int h = std::max(1, (Canvas1 ? Canvas1->height() : 1) - G.band_height);
+    Picture overlay(w, h);
+    {
+        QPainter g(&overlay.edit());
+        g.drawImage(0, 0, renderCanvas());
+        Pen::setForeColor(g, QColor(150, 150, 150));
+        DrawRect(g, std::min(x, startx), std::min(y, starty), SelWidth, SelHeight);
+    }
+    off = overlay;
+}
+
+void StageWindow::do_moved() {}

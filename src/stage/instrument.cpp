@@ -1,0 +1,202 @@
+// The placed item's own operations: drawing with and without its selection marks, the two
+// hit tests of the stage canvas, and one step back or forward in its move history.
+#include "stage/instrument.h"
+
+#include "app/Globals.h"
+#include "stage/Pen.h"
+#include "stage/StageWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+const QColor kBlue(0, 0, 255);
+
+bool isPureBlue(const QColor &c) { return c.red() == 0 && c.green() == 0 && c.blue() == 255; }
+
+using Pen::setForeColor;
+} // namespace
+
+// The framework's rectangles cover x .. x+w-1 and y .. y+h-1. Drawing the four edges as
+// filled runs keeps them pixel-exact whatever the pen; a negative extent reaches back from
+// the given corner, and a zero extent draws nothing.
+void DrawRect(QPainter &g, int x, int y, int w, int h) {
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    if (w == 0 || h == 0)
+        return;
+    const QColor c = g.pen().color();
+    g.fillRect(x, y, w, 1, c);
+    g.fillRect(x, y + h - 1, w, 1, c);
+    g.fillRect(x, y, 1, h, c);
+    g.fillRect(x + w - 1, y, 1, h, c);
+}
+
+void FillRect(QPainter &g, int x, int y, int w, int h) {
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    if (w == 0 || h == 0)
+        return;
+    g.fillRect(x, y, w, h, g.pen().color());
+}
+
+std::int32_t toInt32(double v) {
+    if (std::isnan(v))
+        return 0;
+    const double t = std::trunc(v);
+    if (t <= double(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (t >= double(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(t);
+}
+
+void instrument::drawSelf(QPainter &g) {
+    if (p.isNull())
+        return;
+    p.setTransparent(1);
+    p.drawOn(g, left, top);
+}
+
+void instrument::selectSelf(QPainter &g) {
+    drawSelf(g);
+    setForeColor(g, G.select_color);
+    DrawRect(g, left, top, width, height);
+    selected = true;
+    setForeColor(g, Qt::black);
+}
+
+void instrument::drawresize(QPainter &g) {
+    drawSelf(g);
+    const StageWindow *w = StageWindow::existing();
+    const bool gridShown = w && w->grd;
+    if (isPureBlue(G.select_color) && !gridShown) {
+        setForeColor(g, kBlue);
+        DrawRect(g, left, top, width, height);
+        FillRect(g, left + width - 10, top + height - 10, 10, 10);
+    } else {
+        DrawRect(g, left, top, width, height);
+        setForeColor(g, kBlue);
+        FillRect(g, left + width - 10, top + height - 10, 10, 10);
+    }
+    setForeColor(g, Qt::black);
+    selected = true;
+    toresize = true;
+}
+
+void instrument::dropSelect(QPainter &g) {
+    selected = false;
+    toresize = false;
+    inside = false;
+    drawSelf(g);
+}
+
+// The pixel hit test. Only this item counts, drawn opaque over white on a canvas-sized
+// ground: a point is on it where its picture is not pure white, on the frame of a selected
+// item, and on the frame and grip of an item in resize mode. The answer is computed from
+// the item's geometry and picture directly rather than from a scratch picture.
+bool instrument::within(std::int32_t x, std::int32_t y) {
+    const StageWindow *w = StageWindow::existing();
+    if (!w || !w->Canvas1)
+        return false;
+    if (x < 0 || y < 0 || x >= w->Canvas1->width() || y >= w->Canvas1->height())
+        return false;
+    p.setTransparent(0);
+    bool hit = false;
+    if (selected) {
+        // The frame (and the grip in resize mode) are drawn in colours that are never white.
+        const bool onFrame = width > 0 && height > 0 && x >= left && x < left + width && y >= top &&
+                             y < top + height &&
+                             (x == left || x == left + width - 1 || y == top || y == top + height - 1);
+        const bool onGrip = toresize && grip().contains(x, y);
+        if (toresize) {
+            hit = onFrame || onGrip;
+        } else {
+            hit = onFrame;
+            inside = true;
+        }
+    }
+    if (!hit && !p.isNull()) {
+        const int px = x - left;
+        const int py = y - top;
+        if (px >= 0 && py >= 0 && px < p.width() && py < p.height())
+            hit = !p.isPureWhite(px, py);
+    }
+    return hit;
+}
+
+bool instrument::intheblue(std::int32_t x, std::int32_t y) const {
+    return toresize && left + width - 10 < x && x < left + width && top + height - 10 < y && y < top + height;
+}
+
+void instrument::do_undo(std::int32_t i) {
+    index = i;
+    if (last_x.empty() || last_y.empty()) {
+        lose_self();
+        return;
+    }
+    const std::int32_t x = last_x.back();
+    const std::int32_t y = last_y.back();
+    last_x.pop_back();
+    last_y.pop_back();
+    next_x.push_back(left);
+    next_y.push_back(top);
+    left = x;
+    top = y;
+    if (StageWindow *w = StageWindow::existing())
+        w->Canvas1->update();
+}
+
+void instrument::lose_self() {
+    auto &items = G.stage_items;
+    // Hold this item while it leaves the list: the list may hold its last reference.
+    InstrumentPtr keep;
+    if (index >= 0 && index < std::int32_t(items.size()) && items[std::size_t(index)].get() == this) {
+        keep = items[std::size_t(index)];
+        items.erase(items.begin() + index);
+    } else {
+        // The stored index no longer names this item: remove it wherever it stands.
+        auto it = std::find_if(items.begin(), items.end(), [this](const InstrumentPtr &i) { return i.get() == this; });
+        if (it == items.end())
+            return;
+        keep = *it;
+        items.erase(it);
+    }
+    StageWindow *w = StageWindow::existing();
+    if (w) {
+        w->Canvas1->update(QRect(left, top, width, height));
+        w->was = true;
+    }
+    G.doc_changed = true;
+}
+
+void instrument::do_redo() {
+    if (next_x.empty() || next_y.empty())
+        return;
+    StageWindow *w = StageWindow::existing();
+    if (w)
+        w->culprit.append(nom);
+    const std::int32_t x = next_x.back();
+    const std::int32_t y = next_y.back();
+    next_x.pop_back();
+    next_y.pop_back();
+    last_x.push_back(left);
+    last_y.push_back(top);
+    left = x;
+    top = y;
+    if (w)
+        w->Canvas1->update();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// One placed item of the plot: a picture at a position on the stage canvas, with its
+// label, selection state, lock rules, transform and kind flags and its move history.
+// Items are shared (std::shared_ptr); the item list owns one reference to each.
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class instrument {
+public:
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    Picture p;
+    bool selected = false;
+    QString nom;
+    QString ID;
+    std::vector<std::int32_t> last_x;
+    std::vector<std::int32_t> last_y;
+    bool toresize = false;
+    bool LockRight = false;
+    std::int32_t LockR = 0;
+    bool LockBottom = false;
+    std::int32_t LockB = 0;
+    double centered = 0;
+    bool lockH = false;
+    double middle = 0;
+    bool LockV = false;
+    bool ineligible = false;
+    std::vector<std::int32_t> next_x;
+    std::vector<std::int32_t> next_y;
+    QStringList newname;
+    std::int32_t index = 0;
+    bool imported = false;
+    bool clone = false;
+    bool rotated = false;
+    std::int32_t r_angle = 0;
+    bool cut = false;
+    bool resized = false;
+    bool riser = false;
+    bool reversed = false;
+    bool note = false;
+    std::int32_t notesize = 0;
+    bool notebold = false;
+    QColor notecolor = Qt::black;
+    QString message;
+    bool inside = false;
+    bool isagroup = false;
+    QString fontname;
+    std::int32_t lined = 0;
+    bool th = false;
+    std::int32_t level = 0;
+    QString levelname;
+    bool seen = true;
+    bool stage = false;
+    bool live = false;
+    bool fb = false;
+    bool stair = false;
+    std::int32_t stairtop = 0;
+    std::int32_t stairleft = 0;
+    std::int32_t stayleft = 0;
+    bool scaled = false;
+    Picture oldpic;
+
+    // Draws the picture, white see-through, at (left, top) at its own size.
+    void drawSelf(QPainter &g);
+    // Pixel hit test: on a non-white pixel of the picture, or on the frame of a selected item,
+    // or on the frame and grip of an item in resize mode.
+    bool within(std::int32_t x, std::int32_t y);
+    void dropSelect(QPainter &g);
+    void selectSelf(QPainter &g);
+    void drawresize(QPainter &g);
+    // The resize grip's hot zone (9 x 9, strict comparisons), only in resize mode.
+    bool intheblue(std::int32_t x, std::int32_t y) const;
+    void do_undo(std::int32_t i);
+    void lose_self();
+    void do_redo();
+
+    // The one-pixel frame on the box's outermost pixels, and the 10 x 10 grip.
+    QRect box() const { return QRect(left, top, width, height); }
+    QRect grip() const { return QRect(left + width - 10, top + height - 10, 10, 10); }
+};
+
+using InstrumentPtr = std::shared_ptr<instrument>;
+
+// Framework drawing rules: DrawRect(x, y, w, h) covers x .. x+w-1 with a 1-pixel pen.
+void DrawRect(QPainter &g, int x, int y, int w, int h);
+void FillRect(QPainter &g, int x, int y, int w, int h);
+// Double to Int32 conversion (truncation toward zero, clamped to the Int32 range).
+std::int32_t toInt32(double v);

@@ -1,0 +1,45 @@
+#pragma once
+// One application object per test, with the menu bar and a clean preferences folder.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "library/PrefsStore.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        app = App::create_app();
+        app->setRecentitemslimit(10);
+    }
+    void TearDown() override {
+        if (StageWindow *w = StageWindow::existing()) {
+            G.doc_changed = false;
+            w->close();
+            delete StageWindow::existing();
+        }
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+    // A file that exists, in this test's folder.
+    QString file(const QString &name) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        return path;
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<App> app;
+};

@@ -1,0 +1,72 @@
+#include "AppFixture.h"
+
+#include "dialogs/EULA_win.h"
+#include "library/PrefsWrites.h"
+#include "platform/BinaryStream.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+using LicenceTest = AppFixture;
+
+TEST_F(LicenceTest, NotAgreedWithoutAStore) {
+    app->do_prefs();
+    EXPECT_FALSE(app->agreed);
+    EXPECT_FALSE(QFile::exists(PrefsStore::path())); // reading creates nothing
+}
+
+TEST_F(LicenceTest, AgreeCreatesTheStoreAndHoldsAtTheNextStart) {
+    EULA_win &w = EULA_win::instance();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("End-User License Agreement"));
+    EXPECT_EQ(w.PushButton1->text(), QStringLiteral("Agree"));
+    EXPECT_EQ(w.PushButton2->text(), QStringLiteral("Don't Agree"));
+    w.PushButton1->click();
+    EXPECT_TRUE(app->agreed);
+    EXPECT_EQ(*PrefsStore::read(QStringLiteral("concur")), QByteArray(1, '\x01'));
+
+    app->agreed = false;
+    app->do_prefs();
+    EXPECT_TRUE(app->agreed);
+}
+
+TEST_F(LicenceTest, AgreeRewritesALongerStreamToOneByte) {
+    ASSERT_TRUE(PrefsStore::write(QStringLiteral("concur"), QByteArray("\x00\xFF\xFF", 3)));
+    app->do_prefs();
+    EXPECT_FALSE(app->agreed);
+    ASSERT_TRUE(PrefsWrites::writeConcur(true));
+    EXPECT_EQ(*PrefsStore::read(QStringLiteral("concur")), QByteArray(1, '\x01'));
+}
+
+TEST_F(LicenceTest, TheLicenceTextIsShown) {
+    EULA_win &w = EULA_win::instance();
+    EXPECT_TRUE(w.TextArea1->toPlainText().contains(QStringLiteral("LICENSE AGREEMENT")));
+    w.close();
+}
+
+// A store that is not ours, or is damaged, gives the defaults, one message, and is left as it was.
+TEST_F(LicenceTest, DamagedStoreIsReportedOnceAndLeftAlone) {
+    const QByteArray cases[] = {
+        QByteArray("this is not a database at all"),
+        QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\0'),
+    };
+    for (const QByteArray &bytes : cases) {
+        PrefsStore::resetForTesting();
+        QDir().mkpath(QFileInfo(PrefsStore::path()).absolutePath());
+        QFile f(PrefsStore::path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        ScriptedDialogs dialogs;
+        app->agreed = false;
+        app->do_prefs();
+        EXPECT_FALSE(app->agreed);
+        PrefsStore::reportProblemOnce();
+        PrefsStore::reportProblemOnce();
+        EXPECT_EQ(dialogs.shown.size(), 1);
+        app->Event_Close(); // would write the Open Recent list
+        QFile again(PrefsStore::path());
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        EXPECT_EQ(again.readAll(), bytes);
+    }
+}

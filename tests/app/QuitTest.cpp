@@ -1,0 +1,110 @@
+// Closing and quitting: the close check asks about unsaved changes and never loses them silently.
+#include "AppFixture.h"
+
+#include <QApplication>
+
+using QuitTest = AppFixture;
+
+namespace {
+enum Button { Save = 0, Cancel = 1, DontSave = 2 };
+}
+
+TEST_F(QuitTest, QuitWithoutChangesAsksNothing) {
+    ScriptedDialogs dialogs;
+    StageWindow::instance();
+    G.doc_changed = false;
+    app->FileQuit_Action();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(StageWindow::existing(), nullptr);
+    EXPECT_FALSE(G.stage_open);
+}
+
+TEST_F(QuitTest, CancelKeepsThePlotAndTheProgram) {
+    ScriptedDialogs dialogs;
+    dialogs.answers = {Cancel};
+    StageWindow &w = StageWindow::instance();
+    G.doc_changed = true;
+    w.name1 = QStringLiteral("Tour plot");
+    app->FileQuit_Action();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_NE(StageWindow::existing(), nullptr);
+    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(G.quitting);
+    EXPECT_EQ(StageWindow::existing()->name1, QStringLiteral("Tour plot"));
+}
+
+TEST_F(QuitTest, DontSaveClosesWithoutWriting) {
+    ScriptedDialogs dialogs;
+    dialogs.answers = {DontSave};
+    StageWindow::instance();
+    G.doc_changed = true;
+    app->FileQuit_Action();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(StageWindow::existing(), nullptr);
+    EXPECT_TRUE(dialogs.saveFiles.empty());
+}
+
+TEST_F(QuitTest, SaveWritesTheDocumentBeforeClosing) {
+    ScriptedDialogs dialogs;
+    dialogs.answers = {Save};
+    const QString target = dir.filePath(QStringLiteral("plot.bnx"));
+    dialogs.saveFiles = {target};
+    StageWindow::instance();
+    G.doc_changed = true;
+    app->FileQuit_Action();
+    QApplication::processEvents();
+    EXPECT_TRUE(QFile::exists(target));
+    EXPECT_EQ(StageWindow::existing(), nullptr);
+    EXPECT_FALSE(G.doc_changed);
+}
+
+// A cancelled Save dialog from the prompt keeps the window: nothing is lost.
+TEST_F(QuitTest, CancelledSaveDialogKeepsTheWindow) {
+    ScriptedDialogs dialogs;
+    dialogs.answers = {Save, Cancel};
+    StageWindow::instance();
+    G.doc_changed = true;
+    app->FileQuit_Action();
+    QApplication::processEvents();
+    EXPECT_NE(StageWindow::existing(), nullptr);
+    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(G.cancel_close); // cleared for the next close
+}
+
+// Opening a file that is not a document names it and leaves the plot in use alone.
+TEST_F(QuitTest, RefusedDocumentLeavesThePlot) {
+    ScriptedDialogs dialogs;
+    StageWindow &w = StageWindow::instance();
+    w.name1 = QStringLiteral("Keep me");
+    G.doc_changed = true;
+    const QString bogus = file(QStringLiteral("bogus.bnx"));
+    app->Event_OpenDocument(bogus);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.front().contains(QStringLiteral("bogus.bnx")));
+    ASSERT_NE(StageWindow::existing(), nullptr);
+    EXPECT_EQ(StageWindow::existing()->name1, QStringLiteral("Keep me"));
+    EXPECT_TRUE(app->recentPaths().isEmpty());
+    EXPECT_FALSE(app->passfold.has_value());
+}
+
+// File > Open goes down the open-document road: a changed plot is asked about first.
+TEST_F(QuitTest, OpenOverAChangedPlotAsksFirst) {
+    ScriptedDialogs dialogs;
+    // Save a plot to open later.
+    const QString saved = dir.filePath(QStringLiteral("saved.bnx"));
+    dialogs.saveFiles = {saved};
+    StageWindow::instance();
+    app->FileSaveAs_Action();
+    ASSERT_TRUE(QFile::exists(saved));
+    dialogs.shown.clear();
+
+    G.doc_changed = true;
+    dialogs.openFiles = {saved};
+    dialogs.answers = {Cancel};
+    app->FileOpen_Action();
+    EXPECT_EQ(dialogs.shown.size(), 1); // the save-changes question
+    EXPECT_TRUE(G.doc_changed);         // cancelled: the changed plot stays
+}

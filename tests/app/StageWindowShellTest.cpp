@@ -1,0 +1,89 @@
+#include "AppFixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+using StageWindowShellTest = AppFixture;
+
+TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
+    StageWindow &w = StageWindow::instance();
+    EXPECT_EQ(&StageWindow::instance(), &w);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stage"));
+    EXPECT_EQ(w.Canvas1->size(), QSize(720, 576));
+    EXPECT_TRUE(w.Canvas1->isVisible());
+    EXPECT_FALSE(w.drawcanvas->isVisible());
+    EXPECT_FALSE(w.adjxy->isVisible());
+    EXPECT_FALSE(w.adjR->isVisible());
+    EXPECT_FALSE(w.adjL->isVisible());
+    EXPECT_TRUE(G.stage_open);
+    for (Timer *t : {w.closetimer, w.gridtimer, w.sizetimer, w.printimer, w.timerwings, w.timercanvas})
+        EXPECT_EQ(t->Mode(), 0);
+    EXPECT_EQ(w.big_pix.size(), 11u);
+    EXPECT_TRUE(w.culprit.isEmpty());
+    EXPECT_EQ(w.oldx, std::vector<std::int32_t>{0});
+}
+
+TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {
+    StageWindow &w = StageWindow::instance();
+    const int labelRight = w.Canvas1->width() - w.StaticText1->geometry().right();
+    w.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_GE(w.Canvas1->width(), 720);
+    EXPECT_GE(w.Canvas1->height(), 576);
+
+    // The window may grow up to the screen's available size (800 wide on the test screen).
+    const QSize before = w.size();
+    w.resize(before.width() + 50, before.height());
+    QApplication::processEvents();
+    EXPECT_EQ(w.Canvas1->width(), 770);
+    EXPECT_EQ(w.adjL->x(), 770 - 25);
+    EXPECT_EQ(w.adjR->x(), 0);
+    EXPECT_EQ(w.Canvas1->width() - w.StaticText1->geometry().right(), labelRight);
+}
+
+TEST_F(StageWindowShellTest, ClosingAndReopeningGivesAFreshWindow) {
+    StageWindow *first = &StageWindow::instance();
+    first->name1 = QStringLiteral("old plot");
+    G.doc_changed = false;
+    EXPECT_TRUE(first->close());
+    QApplication::processEvents();
+    EXPECT_FALSE(G.stage_open);
+    StageWindow &second = StageWindow::instance();
+    EXPECT_TRUE(second.name1.isEmpty());
+    EXPECT_TRUE(G.stage_open);
+}
+
+// The stage-area label: its top and text by list style and unit, on a new 720 x 576 window.
+TEST_F(StageWindowShellTest, StageAreaLabel) {
+    struct Case {
+        bool listOff, metric;
+        int band;
+        int top;
+        const char *text;
+    } cases[] = {
+        {false, false, 153, 403, "Stage area: 40' X 25'"}, {false, true, 153, 403, "Stage area: 12m. X 7m."},
+        {false, false, 125, 431, "Stage area: 40' X 26'"}, {false, true, 130, 426, "Stage area: 12m. X 8m."},
+        {true, false, 0, 554, "Stage area: 40' X 32'"},    {true, true, 0, 554, "Stage area: 12m. X 9m."},
+    };
+    for (const Case &c : cases) {
+        G.show_size = true;
+        G.list_off = c.listOff;
+        G.metric = c.metric;
+        G.band_height = c.band;
+        StageWindow &w = StageWindow::instance();
+        w.StaticText1_Open();
+        EXPECT_EQ(w.StaticText1->y(), c.top) << c.text;
+        EXPECT_EQ(w.StaticText1->text(), QString::fromUtf8(c.text));
+        G.doc_changed = false;
+        w.close();
+        delete StageWindow::existing();
+    }
+}
+
+TEST_F(StageWindowShellTest, LabelUntouchedWithoutShowSize) {
+    G.show_size = false;
+    StageWindow &w = StageWindow::instance();
+    w.StaticText1->clear();
+    w.StaticText1_Open();
+    EXPECT_TRUE(w.StaticText1->text().isEmpty());
+}

@@ -1,0 +1,254 @@
+// The reader: round trips of the writers' bytes, hand-made streams of the layouts the
+// reader must accept, and the bounds it keeps on damaged streams.
+#include "PlotFixtures.h"
+#include "document/model/read_streams.h"
+#include "document/model/write_streams.h"
+
+#include <gtest/gtest.h>
+
+using namespace DocTest;
+using Doc::PlotModel;
+
+namespace {
+
+Doc::ReadResult readMap(const Streams &streams, Doc::ReadOptions options = {}) {
+    return Doc::readStreams(lookupIn(streams), options);
+}
+
+Streams emptyPlotStreams() { return toMap(Doc::writeStreams(PlotModel())); }
+
+} // namespace
+
+TEST(ReadStreams, FullPlotComesBackTheSameAndRewritesToTheSameBytes) {
+    const PlotModel plot = fullPlot();
+    const Streams first = toMap(Doc::writeStreams(plot));
+    const Doc::ReadResult read = readMap(first);
+    EXPECT_TRUE(read.damaged.isEmpty()) << read.damaged.join(',').toStdString();
+    EXPECT_EQ(read.versionNumber, 2090802);
+    expectSamePlot(plot, read.plot);
+    EXPECT_TRUE(read.has.legs && read.has.stairs && read.has.thedata1 && read.has.thedata2 && read.has.pages &&
+                read.has.stagePicture && read.has.printgrid && read.has.showno);
+    EXPECT_EQ(toMap(Doc::writeStreams(read.plot)), first);
+}
+
+TEST(ReadStreams, WingEdgesAndNoLegsComeBack) {
+    PlotModel plot = fullPlot();
+    plot.legpic_r = Picture();
+    plot.legno = 0;
+    plot.curtain.hasWingEdges = true;
+    plot.curtain.drawRwing = 650;
+    plot.curtain.drawLwing = 100;
+    plot.that_stage = false; // the user's stage size is read only without a floor
+    plot.floor = Picture();
+    plot.Topside = false;
+    const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
+    EXPECT_TRUE(read.damaged.isEmpty());
+    expectSamePlot(plot, read.plot);
+}
+
+TEST(ReadStreams, EmptyPlotReadsWithoutLabelsOrItems) {
+    const Doc::ReadResult read = readMap(emptyPlotStreams());
+    EXPECT_TRUE(read.damaged.isEmpty());
+    EXPECT_TRUE(read.has.th_list);
+    EXPECT_TRUE(read.plot.thelist.isEmpty()); // an empty th_list gives no empty label
+    EXPECT_TRUE(read.plot.items.empty());
+    EXPECT_FALSE(read.has.is_note);
+}
+
+TEST(ReadStreams, VersionIsZeroWithoutTheVersionStream) {
+    Streams s = emptyPlotStreams();
+    s.erase(QStringLiteral("theversion"));
+    const Doc::ReadResult read = readMap(s);
+    EXPECT_EQ(read.versionNumber, 0);
+    EXPECT_FALSE(read.has.theversion);
+    EXPECT_FALSE(read.has.converted);
+}
+
+TEST(ReadStreams, VersionNumbers) {
+    const std::pair<const char *, std::int32_t> cases[] = {
+        {"2.9.8.2", 2090802}, {"2.9.4", 2090400}, {"2.9.6.9", 2090609}, {"3", 3000000}, {"", 0}, {"x.9", 90000}};
+    for (const auto &[text, number] : cases)
+        EXPECT_EQ(Doc::versionNumber(QString::fromLatin1(text)), number) << text;
+}
+
+TEST(ReadStreams, OlderLayoutsOfNotesLocksAndGrid) {
+    // Version 2.9.4: short note records in is_note, note fields behind each lock record,
+    // and a grid code instead of a step.
+    Streams s;
+    s[QStringLiteral("theversion")] = pstring("2.9.4");
+    PlotModel two;
+    two.items = {item(0, 0, QStringLiteral("A")), item(0, 0, QStringLiteral("B"))};
+    s[QStringLiteral("thedata")] = Doc::write_thedata(two);
+    s[QStringLiteral("is_note")] = bytes({1}) + pstring("old text") + bytes({0}); // no stair section
+    const QByteArray lock = bytes({0}) + int32(0) + bytes({0}) + int32(0) + bytes({0}) + QByteArray(8, '\0') +
+                            bytes({0}) + QByteArray(8, '\0');
+    s[QStringLiteral("thelock")] = lock + bytes({1}) + int32(14) + bytes({1}) + pstring("&c00FF00") + pstring("from lock") +
+                                   lock + bytes({1}) + int32(9) + bytes({0}) + int32(0) + int32(0) + int32(255) +
+                                   pstring("blue");
+    s[QStringLiteral("gridfile")] = int32(44) + bytes({1});
+    const Doc::ReadResult read = readMap(s);
+    EXPECT_TRUE(read.damaged.isEmpty()) << read.damaged.join(',').toStdString();
+    ASSERT_EQ(read.plot.items.size(), 2u);
+    EXPECT_EQ(read.plot.items[0].message, QStringLiteral("from lock"));
+    EXPECT_EQ(read.plot.items[0].notecolor, QColor(0, 255, 0));
+    EXPECT_EQ(read.plot.items[0].notesize, 14);
+    EXPECT_EQ(read.plot.items[1].notecolor, QColor(0, 0, 255));
+    EXPECT_EQ(read.plot.items[1].message, QStringLiteral("blue"));
+    EXPECT_FALSE(read.has.stairs);
+    EXPECT_EQ(read.plot.gridStep, 36); // feet: 80 - 44 = 36
+    EXPECT_EQ(readMap(s, {true}).plot.gridStep, 29); // metres: 36 < 59
+    EXPECT_FALSE(read.has.printgrid);
+}
+
+TEST(ReadStreams, OldGridCodes) {
+    const std::tuple<int, bool, double> cases[] = {{44, false, 36}, {10, false, 54}, {70, false, 18},
+                                                   {21, true, 59},  {-20, true, 98}, {30, true, 29}};
+    for (const auto &[code, metric, step] : cases)
+        EXPECT_EQ(Doc::gridStepFromOldCode(code, metric), step) << code;
+}
+
+TEST(ReadStreams, ConditionalFieldsOfTheSmallStreams) {
+    Streams s = emptyPlotStreams();
+    // Print Grid is read whenever its byte is there, also with the grid hidden.
+    s[QStringLiteral("gridfile")] = int32(18) + bytes({0, 1});
+    // showas with its numbers missing: an older stream, not damage.
+    s[QStringLiteral("show")] = bytes({1, 1});
+    s[QStringLiteral("thestage")] = bytes({1, 0}) + int32(0);
+    Doc::ReadResult read = readMap(s);
+    EXPECT_EQ(read.damaged, QStringList());
+    EXPECT_TRUE(read.has.printgrid);
+    EXPECT_TRUE(read.plot.printgrid);
+    EXPECT_TRUE(read.has.showas);
+    EXPECT_FALSE(read.has.showno);
+    EXPECT_TRUE(read.plot.that_stage);
+    EXPECT_FALSE(read.has.stagePicture);
+    // A rotator record without its last reversed byte is an older layout, not damage.
+    PlotModel one;
+    one.items = {item(0, 0, QStringLiteral("A"))};
+    s = toMap(Doc::writeStreams(one));
+    s[QStringLiteral("rotator")] = bytes({1}) + int32(90) + bytes({0, 0, 0, 1});
+    read = readMap(s);
+    EXPECT_EQ(read.damaged, QStringList());
+    EXPECT_EQ(read.plot.items[0].r_angle, 90);
+    EXPECT_TRUE(read.plot.items[0].riser);
+    EXPECT_FALSE(read.plot.items[0].reversed);
+}
+
+TEST(ReadStreams, LegsAreReadWheneverTheirBytesFollow) {
+    PlotModel plot;
+    plot.legpic_r = picture(30, 60, Qt::black);
+    plot.legno = 4; // three legs
+    const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
+    EXPECT_FALSE(plot.drop);
+    EXPECT_TRUE(read.has.legs);
+    EXPECT_EQ(read.plot.legno, 4);
+}
+
+TEST(ReadStreams, ListOffSkipsTheGridPages) {
+    PlotModel plot = fullPlot();
+    plot.list_off = true;
+    const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
+    EXPECT_FALSE(read.has.pages);
+    EXPECT_TRUE(read.plot.pages.empty());
+    EXPECT_TRUE(read.plot.list_off);
+}
+
+// ---- Damaged streams ----
+
+TEST(ReadStreams, EveryTruncationOfEveryStreamKeepsWhatWasReadAndNamesTheStream) {
+    const Streams whole = toMap(Doc::writeStreams(fullPlot()));
+    for (const auto &[name, data] : whole) {
+        for (qsizetype cut = 0; cut < data.size(); cut += std::max<qsizetype>(1, data.size() / 97)) {
+            Streams s = whole;
+            s[name] = data.left(cut);
+            const Doc::ReadResult read = readMap(s);
+            // Some cuts fall where an older layout ends: those are read as that layout.
+            if (read.damaged.isEmpty())
+                continue;
+            // Later streams that rely on what was lost may be named after it.
+            EXPECT_EQ(read.damaged.first(), name) << name.toStdString() << " cut at " << cut;
+            EXPECT_LE(read.plot.items.size(), 3u);
+        }
+    }
+}
+
+TEST(ReadStreams, ShortPerItemStreamsKeepTheRecordsRead) {
+    Streams s = toMap(Doc::writeStreams(fullPlot()));
+    s[QStringLiteral("thelock")] = s[QStringLiteral("thelock")].left(28 + 5);
+    const Doc::ReadResult read = readMap(s);
+    EXPECT_EQ(read.damaged, QStringList{QStringLiteral("thelock")});
+    EXPECT_TRUE(read.plot.items[0].LockRight);
+    EXPECT_EQ(read.plot.items[0].LockR, 120);
+    EXPECT_EQ(read.plot.items[2].LockB, 0); // not read: the default
+}
+
+TEST(ReadStreams, HugeAndNegativeCountsEndAtTheStreamsEnd) {
+    struct Case {
+        const char *stream;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"thedata", int32(720) + int32(576) + bytes({0, 0}) + int32(0x7FFFFFFF) + int32(0) + bytes({0}) +
+                        int32(1) + int32(2) + pstring("A") + int32(0)},
+        {"thedata", int32(720) + int32(576) + bytes({0, 0}) + int32(-1) + int32(0x7FFFFFFF) + bytes({0, 0})},
+        {"thedata", int32(720) + int32(576) + bytes({0, 0}) + int32(-1) + int32(-5) + bytes({0, 0})},
+        {"thedata", int32(720) + int32(576) + bytes({0, 0}) + int32(0) + int32(0) + bytes({0}) + int32(1) +
+                        int32(2) + pstring("A") + int32(-8) + bytes({0})},
+        {"th_list", int32(0x7FFFFFFF) + pstring("A")},
+        {"thedata1", int32(0x7FFFFFFF) + int32(1)},
+        {"listheight", bytes({0, 1, 0}) + int32(0x7FFFFFFF) + pstring("x")},
+        {"thestage", bytes({1, 0}) + int32(0x7FFFFFFF)},
+        {"thestage", bytes({1, 0}) + int32(-1)},
+        {"gridfile", int32(0) + bytes({1, 1})},
+    };
+    for (const Case &c : cases) {
+        Streams s = emptyPlotStreams();
+        s[QStringLiteral("thedata")] = Doc::write_thedata([] {
+            PlotModel p;
+            p.bf_is = true;
+            return p;
+        }());
+        s[QString::fromLatin1(c.stream)] = c.bytes;
+        const Doc::ReadResult read = readMap(s);
+        ASSERT_FALSE(read.damaged.isEmpty()) << c.stream;
+        EXPECT_EQ(read.damaged.first(), QString::fromLatin1(c.stream)) << c.stream;
+        EXPECT_LE(read.plot.items.size(), 1u);
+        EXPECT_LE(read.plot.thelist.size(), 1);
+        EXPECT_LE(read.plot.pages.size(), 10u);
+    }
+}
+
+TEST(ReadStreams, AnItemWhosePictureDoesNotDecodeKeepsItsPlaceWithAPlaceholder) {
+    PlotModel plot = fullPlot();
+    Streams s = toMap(Doc::writeStreams(plot));
+    // Corrupt the first item's PNG after its signature and header.
+    QByteArray &data = s[QStringLiteral("thedata")];
+    const qsizetype png = data.indexOf("\x89PNG");
+    ASSERT_GT(png, 0);
+    for (qsizetype i = png + 33; i < png + 60; ++i)
+        data[i] = char(0xA5);
+    const Doc::ReadResult read = readMap(s);
+    EXPECT_EQ(read.damaged, QStringList{QStringLiteral("thedata")});
+    ASSERT_EQ(read.plot.items.size(), 3u);
+    EXPECT_TRUE(read.plot.items[0].pictureLost);
+    EXPECT_FALSE(read.plot.items[0].p.isNull());
+    // The other streams still pair their records with the right items.
+    EXPECT_EQ(read.plot.items[1].message, plot.items[1].message);
+    EXPECT_TRUE(read.plot.items[2].stair);
+    EXPECT_EQ(read.plot.items[0].r_angle, 450);
+}
+
+TEST(ReadStreams, PagesBeyondTenAreRefused) {
+    PlotModel plot;
+    plot.use_subcolumns = true;
+    plot.blocks = 10;
+    plot.pages.resize(10);
+    Streams s = toMap(Doc::writeStreams(plot));
+    QByteArray &lh = s[QStringLiteral("listheight")];
+    lh.replace(3, 4, int32(11));
+    lh += pstring("eleventh");
+    const Doc::ReadResult read = readMap(s);
+    EXPECT_EQ(read.plot.pages.size(), 10u);
+    EXPECT_EQ(read.plot.blocks, 10);
+    EXPECT_EQ(read.damaged, QStringList{QStringLiteral("listheight")});
+}

@@ -1,0 +1,183 @@
+// Letting the backdrop curtain down and lifting it, over the bare stage and over a floor.
+#include "DressingFixture.h"
+
+#include "menus/CommandDispatch.h"
+
+// Without a floor the curtain is the window's width and shows below the depth handle.
+TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
+    const QImage before = TA::render(*w);
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainBackdrop")));
+    EXPECT_TRUE(w->drop);
+    EXPECT_TRUE(MenuMarks::checked("CurtainBackdrop"));
+    ASSERT_FALSE(w->bkdrop_pic.isNull());
+    EXPECT_EQ(w->bkdrop_pic.width(), 720);
+    EXPECT_EQ(w->bkdrop_pic.height(), curtainHeight());
+    EXPECT_EQ(w->Canvas1->size(), QSize(720, 576)) << "the window is not resized";
+    EXPECT_TRUE(G.doc_changed);
+
+    // The curtain's own pixels are on the stage, at the depth handle's top.
+    const QImage after = TA::render(*w);
+    const QImage strip = w->bkdrop_pic.image();
+    int shown = 0;
+    for (int x = 10; x < 700; x += 37) {
+        const int y = curtainHeight() / 2;
+        if ((strip.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+            continue;
+        EXPECT_EQ(rgb(after, w->drawRwing + x, w->adjxy->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
+        EXPECT_NE(rgb(after, x, y), rgb(before, x, y));
+        ++shown;
+    }
+    EXPECT_GT(shown, 5);
+
+    G.doc_changed = false;
+    ASSERT_TRUE(w->CurtainBackdrop_Action());
+    EXPECT_FALSE(w->drop);
+    EXPECT_TRUE(w->bkdrop_pic.isNull());
+    EXPECT_FALSE(MenuMarks::checked("CurtainBackdrop"));
+    EXPECT_EQ(TA::render(*w), before);
+}
+
+// A stage floor gets the curtain composed above it; the window makes room for both.
+TEST_F(DressingTest, BackdropOverAFloorComposesAndWidensTheWindow) {
+    const int K = curtainHeight();
+    struct Case {
+        int floorW, floorH;
+        bool topside;
+        QSize canvas; // after the curtain is let down
+    } cases[] = {
+        {700, 300, false, {760, 576}},
+        {600, 300, false, {720, 576}},
+        {600, 400, false, {720, 400 + K + 153}},
+        {600, 200, true, {720, 576}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.floorW);
+        TearDown();
+        SetUp();
+        w->thestage = floorPicture(c.floorW, c.floorH);
+        w->that_stage = true;
+        w->Topside = c.topside;
+        w->CurtainBackdrop_Action();
+        EXPECT_EQ(w->Canvas1->size(), c.canvas);
+        const int W = w->Canvas1->width();
+        const int H = w->Canvas1->height();
+        ASSERT_EQ(w->thestage_w.width(), c.floorW + 60);
+        EXPECT_EQ(w->thestage_w.height(), c.floorH + K);
+        EXPECT_EQ(w->bkdrop_pic.width(), c.floorW + 60);
+        const int X = (W - (c.floorW + 60)) / 2;
+        const int top = c.topside ? 0 : int(double(H - 153) / 2.0 - (c.floorH + K) / 2.0);
+        EXPECT_EQ(w->drawRwing, X);
+        EXPECT_EQ(w->adjR->x(), X);
+        EXPECT_EQ(w->adjL->x(), X + c.floorW + 60 - 25);
+        EXPECT_EQ(w->drawLwing, X + c.floorW + 60 - 18);
+        EXPECT_EQ(w->adjxy->y(), top);
+        // The floor shows 30 pixels in from the curtain's left end, just below the strip.
+        const QImage stage = TA::render(*w);
+        EXPECT_EQ(rgb(stage, X + 30 + 5, top + K + 5), qRgb(150, 110, 70) & 0xFFFFFF);
+
+        // A second call rebuilds nothing but still repaints and marks the plot changed.
+        const qint64 key = w->bkdrop_pic.image().cacheKey();
+        G.doc_changed = false;
+        TA::dropcurtain(*w);
+        EXPECT_EQ(w->bkdrop_pic.image().cacheKey(), key);
+        EXPECT_TRUE(G.doc_changed);
+    }
+}
+
+TEST_F(DressingTest, WingsComeAndGoWithTheirLegs) {
+    w->CurtainBackdrop_Action();
+    ASSERT_TRUE(w->CurtainWings_Action());
+    EXPECT_TRUE(w->sides);
+    EXPECT_TRUE(MenuMarks::checked("CurtainWings"));
+    EXPECT_FALSE(w->rightwing.isNull());
+    EXPECT_FALSE(w->leftwing.isNull());
+
+    // Wings shown: their pixels stand at the curtain's left end.
+    const QImage withWings = TA::render(*w);
+    w->CurtainWings_Action();
+    EXPECT_FALSE(w->sides);
+    EXPECT_TRUE(w->rightwing.isNull());
+    const QImage without = TA::render(*w);
+    EXPECT_NE(withWings.copy(0, 0, 40, 300), without.copy(0, 0, 40, 300));
+
+    // Lifting the wings takes the legs with them.
+    w->CurtainWings_Action();
+    w->Legsfour_Action();
+    ASSERT_FALSE(w->legpic_r.isNull());
+    w->CurtainWings_Action();
+    EXPECT_TRUE(w->legpic_r.isNull());
+    EXPECT_EQ(w->legno, 0);
+    EXPECT_FALSE(MenuMarks::checked("Legsfour"));
+}
+
+// The Legs items work as one radio group; the count is the caption plus one.
+TEST_F(DressingTest, LegsChooseTheCountAndTakeThemAway) {
+    w->CurtainBackdrop_Action();
+    w->CurtainWings_Action();
+    const char *items[] = {"LegsThree", "Legsfour", "Legsfive", "Legssix"};
+    auto onlyChecked = [&](const char *item) {
+        for (const char *other : items)
+            EXPECT_EQ(MenuMarks::checked(other), other == item) << other;
+    };
+
+    G.doc_changed = false;
+    EXPECT_TRUE(CommandDispatch::run(QStringLiteral("Legsfour")));
+    onlyChecked("Legsfour");
+    EXPECT_EQ(w->legno, 5);
+    EXPECT_FALSE(w->legpic_r.isNull());
+    EXPECT_TRUE(G.doc_changed);
+    const QImage four = TA::render(*w);
+
+    G.doc_changed = false;
+    w->Legsfour_Action();
+    onlyChecked(nullptr);
+    EXPECT_TRUE(w->legpic_r.isNull());
+    EXPECT_EQ(w->legno, 5) << "the count is kept";
+    EXPECT_TRUE(w->sides) << "the wings stay";
+    EXPECT_TRUE(G.doc_changed);
+
+    w->LegsThree_Action();
+    onlyChecked("LegsThree");
+    EXPECT_EQ(w->legno, 4);
+    const QImage three = TA::render(*w);
+    w->Legssix_Action();
+    onlyChecked("Legssix");
+    EXPECT_EQ(w->legno, 7);
+    const QImage six = TA::render(*w);
+    // More legs hang down the sides: the strips differ on the stage.
+    EXPECT_NE(three.copy(0, 0, 95, 420), six.copy(0, 0, 95, 420));
+    EXPECT_NE(four.copy(0, 0, 95, 420), six.copy(0, 0, 95, 420));
+}
+
+TEST_F(DressingTest, AdjustTogglesTheHandles) {
+    w->CurtainBackdrop_Action();
+    w->CurtainWings_Action();
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust")));
+    EXPECT_TRUE(TA::adjust(*w));
+    EXPECT_TRUE(MenuMarks::checked("CurtainAdjust"));
+    EXPECT_FALSE(w->adjR->isHidden());
+    EXPECT_FALSE(w->adjL->isHidden());
+    w->CurtainAdjust_Action();
+    EXPECT_FALSE(TA::adjust(*w));
+    EXPECT_TRUE(w->adjR->isHidden());
+}
+
+TEST_F(DressingTest, OnlyTheCommandsWhoseWindowsExistAreBound) {
+    for (const char *name :
+         {"CurtainBackdrop", "CurtainWings", "CurtainAdjust", "LegsThree", "Legsfour", "Legsfive", "Legssix",
+          "StairsUnlock", "windowLoadIn", "WindowDrawWindow", "MusicStandWith2Lamps"})
+        EXPECT_TRUE(CommandDispatch::isBound(QString::fromLatin1(name))) << name;
+    for (const char *name : {"StageImport", "StageCreate", "CustomSaveGroup", "DizaroriduRevor"})
+        EXPECT_FALSE(CommandDispatch::isBound(QString::fromLatin1(name))) << name;
+}
+
+TEST_F(DressingTest, ClosingTheWindowLiftsTheCurtain) {
+    w->CurtainBackdrop_Action();
+    w->CurtainWings_Action();
+    w->Legssix_Action();
+    G.doc_changed = false;
+    w->close();
+    EXPECT_FALSE(MenuMarks::checked("CurtainBackdrop"));
+    EXPECT_FALSE(MenuMarks::checked("CurtainWings"));
+    EXPECT_FALSE(MenuMarks::checked("Legssix"));
+}

@@ -1,0 +1,141 @@
+// Dragging the curtain's ends: plain drags keep the handles in the window and 250 pixels
+// apart; Shift moves both ends about the middle.
+#include "DressingFixture.h"
+
+class HandlesTest : public DressingTest {
+  protected:
+    // The curtain down over the bare stage, in adjust mode, with the handles at r and l.
+    void adjustAt(int r, int l) {
+        w->CurtainBackdrop_Action();
+        w->CurtainWings_Action();
+        w->CurtainAdjust_Action();
+        w->adjR->move(r, w->adjR->y());
+        w->adjL->move(l, w->adjL->y());
+        G.doc_changed = false;
+    }
+};
+
+TEST_F(HandlesTest, PlainDragsStopAtTheirLimits) {
+    struct Case {
+        const char *what;
+        bool right; // drag adjR (the left end) when true... named after the wing it carries
+        int r, l, dx;
+        int wantR, wantL;
+    } cases[] = {
+        {"adjR past the left edge", true, 10, 695, -40, 0, 695},
+        {"adjR too near adjL", true, 100, 400, 80, 150, 400},
+        {"adjR 260 apart", true, 100, 400, 40, 140, 400},
+        {"adjL past the right edge", false, 0, 680, 40, 0, 695},
+        {"adjL too near adjR", false, 100, 400, -100, 100, 350},
+        {"adjL freely", false, 100, 500, -50, 100, 450},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        adjustAt(c.r, c.l);
+        dragHandle(c.right ? w->adjR : w->adjL, c.dx);
+        EXPECT_EQ(w->adjR->x(), c.wantR);
+        EXPECT_EQ(w->adjL->x(), c.wantL);
+        EXPECT_EQ(w->drawRwing, c.wantR);
+        EXPECT_EQ(w->drawLwing, c.wantL - 7);
+        // The curtain picture is rebuilt from the places the step began with.
+        EXPECT_EQ(w->bkdrop_pic.width(), c.l - c.r + 25);
+        EXPECT_EQ(w->bkdrop_pic.height(), 75);
+        EXPECT_EQ(w->adjxy->x(), c.r + (c.l + 25 - c.r) / 2);
+        EXPECT_TRUE(G.doc_changed);
+    }
+}
+
+TEST_F(HandlesTest, ShiftDragMovesBothEndsAboutTheMiddle) {
+    adjustAt(0, 695);
+    const int depthLeft = w->adjxy->x();
+    dragHandle(w->adjR, 10, Qt::ShiftModifier);
+    EXPECT_EQ(w->bkdrop_pic.width(), 700);
+    EXPECT_EQ(w->adjR->x(), 10);
+    EXPECT_EQ(w->adjL->x(), 685);
+    EXPECT_EQ(w->bkdrop_pic.Transparent(), 1);
+    EXPECT_EQ(w->adjxy->x(), depthLeft) << "the depth handle stays";
+
+    dragHandle(w->adjL, 20, Qt::ShiftModifier);
+    EXPECT_EQ(w->bkdrop_pic.width(), 740);
+    EXPECT_EQ(w->adjL->x(), 705);
+    EXPECT_EQ(w->adjR->x(), 705 + 25 - 740);
+}
+
+// Handles dragged past each other still leave a curtain one pixel wide.
+TEST_F(HandlesTest, ShiftDragPastEachOtherKeepsOnePixel) {
+    adjustAt(0, 695);
+    dragHandle(w->adjR, 500, Qt::ShiftModifier);
+    ASSERT_FALSE(w->bkdrop_pic.isNull());
+    EXPECT_EQ(w->bkdrop_pic.width(), 1);
+    (void)TA::render(*w); // paints without failing
+}
+
+TEST_F(HandlesTest, AStillStepOnlyResetsTheWingPlaces) {
+    adjustAt(100, 500);
+    const qint64 key = w->bkdrop_pic.image().cacheKey();
+    w->drawLwing = 0;
+    dragHandle(w->adjL, 0);
+    EXPECT_EQ(w->bkdrop_pic.image().cacheKey(), key);
+    EXPECT_EQ(w->drawRwing, 100);
+    EXPECT_EQ(w->drawLwing, 493);
+}
+
+TEST_F(HandlesTest, ReleasingTheLeftEndAwayFromTheEdgeKeepsTheUsersCurtain) {
+    adjustAt(0, 695);
+    dragHandle(w->adjR, -5);
+    EXPECT_FALSE(TA::justed(*w)) << "released at 0";
+    dragHandle(w->adjR, 1);
+    EXPECT_EQ(w->adjR->x(), 1);
+    EXPECT_TRUE(TA::justed(*w));
+    // From now on the curtain keeps its width when the window is resized.
+    dragHandle(w->adjL, -100);
+    const int width = w->bkdrop_pic.width();
+    w->setStageSize(900, 600);
+    EXPECT_EQ(w->bkdrop_pic.width(), width);
+    EXPECT_EQ(w->adjL->x(), 595) << "the right end no longer follows the window";
+    EXPECT_EQ(w->adjxy->x(), 1 + (595 + 25 - 1) / 2);
+}
+
+// Releasing the right end over a composed floor puts the floor back without the strip.
+TEST_F(HandlesTest, ReleasingTheRightEndRecomposesTheFloor) {
+    w->thestage = floorPicture(400, 200);
+    w->that_stage = true;
+    w->CurtainBackdrop_Action();
+    ASSERT_FALSE(w->thestage_w.isNull());
+    const int h = w->thestage_w.height();
+    TA::do_adjust(*w);
+    // The curtain's ends lie inside the floor's: the new picture is the floor's width.
+    const int X = w->drawRwing; // 130: the floor's left edge is X + 30
+    w->drawRwing = X + 40;
+    w->drawLwing = X + 300;
+    mouse(w->adjL, QEvent::MouseButtonPress, QPoint(5, 5));
+    mouse(w->adjL, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_TRUE(TA::justed(*w));
+    EXPECT_EQ(w->thestage_w.width(), 400);
+    EXPECT_EQ(w->thestage_w.height(), h);
+    EXPECT_EQ(w->Canvas1->Backdrop().image().cacheKey(), w->stemp.image().cacheKey());
+    // Out of adjust mode, the strip above the floor is empty now.
+    w->CurtainAdjust_Action();
+    const QImage stage = TA::render(*w);
+    const int left = 720 / 2 - 400 / 2;
+    const int top = (576 - 153) / 2 - h / 2;
+    EXPECT_EQ(rgb(stage, left + 100, top + 10), 0xFFFFFFu);
+    EXPECT_EQ(rgb(stage, left + 100, top + curtainHeight() + 10), qRgb(150, 110, 70) & 0xFFFFFF);
+}
+
+TEST_F(HandlesTest, HandlesPaintTheirPictures) {
+    adjustAt(0, 695);
+    const QImage r = w->adjR->grab().toImage();
+    const QImage l = w->adjL->grab().toImage();
+    const Picture rw = Catalogue::picture(QStringLiteral("adjrw.png"));
+    const Picture lw = Catalogue::picture(QStringLiteral("adjlw.png"));
+    ASSERT_FALSE(rw.isNull());
+    ASSERT_FALSE(lw.isNull());
+    EXPECT_EQ(r.pixel(rw.width() / 2, rw.height() / 2) & 0xFFFFFF,
+              rw.pixel(rw.width() / 2, rw.height() / 2) & 0xFFFFFF);
+    const int lx = 25 - lw.width();
+    EXPECT_EQ(l.pixel(lx + lw.width() / 2, lw.height() / 2) & 0xFFFFFF,
+              lw.pixel(lw.width() / 2, lw.height() / 2) & 0xFFFFFF);
+}

@@ -1,0 +1,131 @@
+// Resizing the window lays the stage out again: items by their lock rules, the curtain,
+// the floor and the stage-size texts.
+#include "DressingFixture.h"
+
+TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
+    struct Case {
+        const char *what;
+        bool right, bottom, h, v;
+        QPoint want; // at a stage of 901 x 700
+    } cases[] = {
+        {"right", true, false, false, false, {901 - 100, 50}},
+        {"bottom", false, true, false, false, {200, 700 - 80}},
+        {"horizontal wins over right", true, false, true, false, {450, 50}},
+        {"vertical wins over bottom", false, true, false, true, {200, 175}},
+        {"none", false, false, false, false, {200, 50}},
+    };
+    std::vector<InstrumentPtr> items;
+    for (const Case &c : cases) {
+        auto it = std::make_shared<instrument>();
+        it->p = Picture(20, 20);
+        it->left = 200;
+        it->top = 50;
+        it->width = it->height = 20;
+        it->LockRight = c.right;
+        it->LockR = 100;
+        it->LockBottom = c.bottom;
+        it->LockB = 80;
+        it->lockH = c.h;
+        it->centered = 0.5;
+        it->LockV = c.v;
+        it->middle = 0.25;
+        G.stage_items.push_back(it);
+        items.push_back(it);
+    }
+    w->setStageSize(901, 700);
+    ASSERT_EQ(w->Canvas1->size(), QSize(901, 700));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(QPoint(items[i]->left, items[i]->top), cases[i].want) << cases[i].what;
+    EXPECT_TRUE(G.doc_changed);
+}
+
+TEST_F(DressingTest, ResizeStretchesAnUntouchedCurtainWithItsWingsAndLegs) {
+    w->CurtainBackdrop_Action();
+    w->CurtainWings_Action();
+    w->Legsfive_Action();
+    w->CurtainAdjust_Action();
+    w->setStageSize(1000, 600);
+    EXPECT_FALSE(TA::adjust(*w)) << "a resize ends adjust mode";
+    EXPECT_EQ(w->bkdrop_pic.width(), 1000);
+    EXPECT_EQ(w->adjL->x(), 1000 - 25);
+    EXPECT_EQ(w->adjxy->x(), 487); // 500 - 12.5, the fraction dropped
+    EXPECT_EQ(w->drawRwing, 0);
+    EXPECT_EQ(w->drawLwing, 1000 - w->leftwing.width()) << "the wings are hung again at the new end";
+    EXPECT_EQ(w->legno, 6);
+    // The legs strip stands at the new right end of the curtain.
+    const QImage stage = TA::render(*w);
+    const QImage strip = w->legpic_r.drawable();
+    int matched = 0;
+    for (int y = 0; y < strip.height(); y += 7)
+        for (int x = 0; x < strip.width(); x += 5)
+            if ((strip.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF &&
+                rgb(stage, 1000 - 95 + x, w->adjxy->y() + y) == (strip.pixel(x, y) & 0xFFFFFF))
+                ++matched;
+    EXPECT_GT(matched, 20);
+}
+
+TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
+    app->L2S = true;
+    w->thestage = floorPicture(400, 200);
+    w->that_stage = true;
+    app->s_width = QStringLiteral("22");
+    app->s_height = QStringLiteral("11");
+    G.show_size = true;
+    struct Stair {
+        const char *nom;
+        QPoint want; // X = 300, Y = 173 at 1000 x 699 with a band of 153
+    } stairs[] = {{"StairsR", {300 + 10, 173 + 20}},
+                  {"StairsBack", {300 + 10, 173 - 20}},
+                  {"StairsL", {300 - 10, 173 + 20}},
+                  {"Stairs2", {300 - 10, 173 + 20}}};
+    std::vector<InstrumentPtr> items;
+    for (const Stair &s : stairs) {
+        auto it = std::make_shared<instrument>();
+        it->p = Picture(10, 10);
+        it->nom = QString::fromLatin1(s.nom);
+        it->stair = true;
+        it->stairleft = 10;
+        it->stairtop = 20;
+        G.stage_items.push_back(it);
+        items.push_back(it);
+    }
+    w->setStageSize(1000, 699);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(QPoint(items[i]->left, items[i]->top), stairs[i].want) << stairs[i].nom;
+    EXPECT_EQ(w->option, 173);
+    const QImage stage = TA::render(*w);
+    EXPECT_EQ(rgb(stage, 300 + 5, 173 + 5), qRgb(150, 110, 70) & 0xFFFFFF);
+    EXPECT_EQ(rgb(stage, 300 - 5, 173 + 5), 0xFFFFFFu);
+    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 22' X 11'"));
+
+    // Stairs unlocked stay where they are.
+    w->StairsUnlock_Action();
+    EXPECT_FALSE(app->L2S);
+    const QPoint was(items[0]->left, items[0]->top);
+    w->setStageSize(800, 699);
+    EXPECT_EQ(QPoint(items[0]->left, items[0]->top), was);
+}
+
+TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
+    QStringList readouts;
+    w->sizeReadout = [&](const QString &text) { readouts << text; };
+    G.show_size = true;
+    w->setStageSize(725, 576);
+    ASSERT_FALSE(readouts.isEmpty());
+    const QChar cr(13);
+    EXPECT_EQ(readouts.last(), QStringLiteral("Stage area: ") + cr + "40 feet wide" + cr + "23 feet deep");
+    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 40' X 23'"));
+
+    G.metric = true;
+    w->squelch = true;
+    readouts.clear();
+    w->size_it();
+    w->squelch = false;
+    EXPECT_TRUE(readouts.isEmpty()) << "squelched";
+    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 12m. X 7m."));
+
+    G.show_size = false;
+    w->StaticText1->setText(QStringLiteral("kept"));
+    w->size_it();
+    EXPECT_EQ(w->StaticText1->text(), QStringLiteral("kept"));
+}

@@ -1,0 +1,136 @@
+// Copy, Cut and Paste; selection, stacking order and deletion; unique labels.
+#include "EditFixture.h"
+
+#include <QClipboard>
+
+TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
+    w->thelist = {QStringLiteral("Upright"), QStringLiteral("Upright.2")};
+    auto src = addItem(5, 5, 100, 60, "Upright.2", true);
+    src->rotated = true;
+    src->r_angle = 45;
+    src->reversed = true;
+    w->EditCopy_Action();
+    EXPECT_EQ(TA::onclip(*w), QStringLiteral("Upright"));
+    w->EditPaste_Action();
+    w->EditPaste_Action();
+    ASSERT_EQ(labels(), (QStringList{"Upright.2", "Upright.3", "Upright.4"}));
+    const instrument &pasted = *G.stage_items[1];
+    EXPECT_EQ(QRect(pasted.left, pasted.top, pasted.width, pasted.height), QRect(310, 168, 100, 60));
+    EXPECT_TRUE(pasted.rotated);
+    EXPECT_EQ(pasted.r_angle, 45);
+    EXPECT_TRUE(pasted.reversed);
+    EXPECT_FALSE(pasted.selected);
+    EXPECT_EQ(w->culprit, (QStringList{"Upright.3", "Upright.4"}));
+    EXPECT_TRUE(G.doc_changed);
+
+    // Undo takes the last paste away.
+    w->EditUndo_Action();
+    EXPECT_EQ(labels(), (QStringList{"Upright.2", "Upright.3"}));
+}
+
+TEST_F(EditTest, PasteNeedsACopyFirstAndCopyNeedsASelection) {
+    QGuiApplication::clipboard()->setImage(solid(10, 10).image());
+    w->EditPaste_Action();
+    EXPECT_TRUE(G.stage_items.empty());
+
+    addItem(0, 0, 10, 10, "Loose");
+    w->EditCopy_Action();
+    EXPECT_TRUE(TA::onclip(*w).isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(10, 10));
+}
+
+TEST_F(EditTest, CopyTakesAGrippedItemBelowTheSelectedOne) {
+    auto gripped = addItem(0, 0, 30, 20, "Below");
+    gripped->toresize = true;
+    addItem(0, 0, 10, 10, "Above", true);
+    w->EditCut_Action();
+    EXPECT_EQ(labels(), QStringList{"Above"});
+    EXPECT_EQ(TA::onclip(*w), QStringLiteral("Below"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(30, 20));
+    EXPECT_TRUE(G.doc_changed);
+    // Cut records nothing for Undo.
+    w->EditUndo_Action();
+    EXPECT_EQ(labels(), QStringList{"Above"});
+}
+
+TEST_F(EditTest, CopiedNoteKeepsItsTextAndDotsInItsLabel) {
+    auto note = addItem(0, 0, 30, 10, "Hello world.2", true);
+    note->note = true;
+    note->message = QStringLiteral("Hello world");
+    note->notesize = 14;
+    note->notebold = true;
+    note->notecolor = Qt::red;
+    w->EditCopy_Action();
+    EXPECT_EQ(TA::onclip(*w), QStringLiteral("Hello world..."));
+    w->EditPaste_Action();
+    const instrument &p = *G.stage_items.back();
+    EXPECT_TRUE(p.note);
+    EXPECT_EQ(p.message, QStringLiteral("Hello world"));
+    EXPECT_EQ(p.notesize, 14);
+    EXPECT_TRUE(p.notebold);
+    EXPECT_EQ(p.notecolor, QColor(Qt::red));
+}
+
+TEST_F(EditTest, BringToFrontAndSendToBackMoveTheFirstSelected) {
+    struct Case {
+        bool (StageWindow::*command)();
+        QStringList expect;
+    };
+    const Case cases[] = {{&StageWindow::EditBringtoFront_Action, {"one", "three", "two"}},
+                          {&StageWindow::EditSendtoBack_Action, {"two", "one", "three"}}};
+    for (const Case &c : cases) {
+        G.stage_items.clear();
+        addItem(0, 0, 5, 5, "one");
+        addItem(0, 0, 5, 5, "two", true);
+        addItem(0, 0, 5, 5, "three", true);
+        (w->*c.command)();
+        EXPECT_EQ(labels(), c.expect);
+        EXPECT_FALSE(G.doc_changed);
+    }
+}
+
+TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
+    w->EditSelectAll_Action();
+    EXPECT_TRUE(w->sel_all);
+
+    w->thelist = {QStringLiteral("Upright"), QStringLiteral("Upright.2")};
+    auto a = addItem(0, 0, 5, 5, "Upright");
+    auto b = addItem(0, 0, 5, 5, "Upright.2");
+    b->toresize = true;
+    w->EditSelectAll_Action();
+    EXPECT_TRUE(a->selected && b->selected);
+    w->EditDeselectAll_Action();
+    EXPECT_FALSE(a->selected || b->selected || b->toresize);
+
+    b->selected = true;
+    w->EditDelete_Action();
+    EXPECT_EQ(labels(), QStringList{"Upright"});
+    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(w->was);
+    EXPECT_EQ(w->do_list(QStringLiteral("Upright")), QStringLiteral("Upright.3")) << "deleted labels still count";
+
+    w->EditSelectAll_Action();
+    w->EditDelete_Action();
+    EXPECT_TRUE(G.stage_items.empty());
+}
+
+TEST_F(EditTest, UniqueLabels) {
+    struct Case {
+        QStringList before;
+        QString proposed, expect;
+    };
+    const Case cases[] = {
+        {{}, "Upright", "Upright"},
+        {{"Upright"}, "Upright", "Upright.2"},
+        {{"Upright", "Upright.2"}, "Upright", "Upright.3"},
+        {{"Harpsichord"}, "Harp", "Harp"},
+        {{"Upright.2", "Upright"}, "Upright", "Upright.2"},
+        {{"Upright"}, "upright", "upright.2"},
+        {{"Upright.2"}, "Upright.2", "Upright.2.2"},
+    };
+    for (const Case &c : cases) {
+        w->thelist = c.before;
+        EXPECT_EQ(w->do_list(c.proposed), c.expect) << c.before.join(',').toStdString();
+        EXPECT_EQ(w->thelist.last(), c.expect);
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The real stage window over one application object per test, with a view dictionary of the
+// test's own and scripted message boxes; items are added straight to the item list.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
+#include "library/PrefsStore.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
+#include "stage/EditHooks.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+// Reaches the window's protected editing state (the class names this struct its friend).
+struct StageWindowTestAccess {
+    static bool &topedges(StageWindow &w) { return w.topedges; }
+    static bool &bottomedges(StageWindow &w) { return w.bottomedges; }
+    static bool &leftedges(StageWindow &w) { return w.leftedges; }
+    static bool &rightedges(StageWindow &w) { return w.rightedges; }
+    static double dbl(StageWindow &w) { return w.dbl; }
+    static bool &scaling(StageWindow &w) { return w.scaling; }
+    static QString &onclip(StageWindow &w) { return w.onclip; }
+    static QStringList &whichdraw(StageWindow &w) { return w.whichdraw; }
+    static std::int32_t &pixindex(StageWindow &w) { return w.pixindex; }
+    static std::int32_t &wid(StageWindow &w) { return w.wid; }
+    static std::int32_t &hig(StageWindow &w) { return w.hig; }
+    static void do_scale(StageWindow &w) { w.do_scale(); }
+    static void Trim_inst(StageWindow &w) { w.Trim_inst(); }
+};
+using TA = StageWindowTestAccess;
+
+class EditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        app = App::create_app();
+        app->the_dic = &dict;
+        w = &StageWindow::instance();
+        G.doc_changed = false;
+        EditHooks::setStageReducer({});
+    }
+    void TearDown() override {
+        EditHooks::setStageReducer({});
+        if (StageWindow *sw = StageWindow::existing()) {
+            G.doc_changed = false;
+            sw->close();
+            delete StageWindow::existing();
+        }
+        app->the_dic = nullptr;
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+
+    // A solid picture; `mark` paints its left column in another colour so mirroring shows.
+    static Picture solid(int width, int height, QColor colour = QColor(40, 40, 40), bool mark = false) {
+        QImage img(width, height, QImage::Format_RGB32);
+        img.fill(colour);
+        if (mark)
+            for (int y = 0; y < height; ++y)
+                img.setPixel(0, y, qRgb(200, 0, 0));
+        return Picture(img);
+    }
+
+    InstrumentPtr addItem(int left, int top, int width, int height, const QString &nom, bool selected = false) {
+        auto it = std::make_shared<instrument>();
+        it->p = solid(width, height);
+        it->left = left;
+        it->top = top;
+        it->width = width;
+        it->height = height;
+        it->nom = nom;
+        it->selected = selected;
+        G.stage_items.push_back(it);
+        return it;
+    }
+
+    QStringList labels() const {
+        QStringList out;
+        for (const InstrumentPtr &i : G.stage_items)
+            out << i->nom;
+        return out;
+    }
+
+    ViewDictionary dict;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<App> app;
+    StageWindow *w = nullptr;
+};

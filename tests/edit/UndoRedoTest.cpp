@@ -1,0 +1,114 @@
+// Undo and Redo of item changes and of drawn shapes.
+#include "EditFixture.h"
+
+namespace {
+// What a nudge records before it moves the item.
+void nudge(StageWindow &w, instrument &it, int dx) {
+    w.culprit.append(it.nom);
+    it.last_x.push_back(it.left);
+    it.last_y.push_back(it.top);
+    it.left += dx;
+}
+} // namespace
+
+TEST_F(EditTest, UndoWithNothingRecordedOnlyMarksTheDocument) {
+    auto a = addItem(10, 10, 20, 20, "A");
+    w->EditUndo_Action();
+    w->EditRedo_Action();
+    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(a->left, 10);
+    EXPECT_TRUE(G.doc_changed);
+}
+
+TEST_F(EditTest, UndoOfAPlacementRemovesTheItemAndRedoFindsNothing) {
+    addItem(10, 10, 20, 20, "A");
+    w->culprit.append(QStringLiteral("A"));
+    w->EditUndo_Action();
+    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_EQ(w->suspect, QStringList{"A"});
+    w->EditRedo_Action();
+    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_TRUE(w->suspect.isEmpty());
+}
+
+TEST_F(EditTest, UndoAndRedoStepThroughNudges) {
+    auto a = addItem(100, 10, 20, 20, "A");
+    for (int i = 0; i < 3; ++i)
+        nudge(*w, *a, 1);
+    ASSERT_EQ(a->left, 103);
+    for (int i = 0; i < 3; ++i)
+        w->EditUndo_Action();
+    EXPECT_EQ(a->left, 100);
+    w->EditRedo_Action();
+    w->EditRedo_Action();
+    EXPECT_EQ(a->left, 102);
+    EXPECT_EQ(w->culprit, (QStringList{"A", "A"}));
+}
+
+TEST_F(EditTest, UndoWithSeveralSelectedTakesOneMoreNameThanSelected) {
+    addItem(0, 0, 10, 10, "Earlier");
+    w->culprit.append(QStringLiteral("Earlier")); // a placement recorded before the nudges
+    std::vector<InstrumentPtr> group;
+    for (const char *n : {"A", "B", "C"})
+        group.push_back(addItem(50, 50, 10, 10, n, true));
+    for (auto &it : group)
+        nudge(*w, *it, 5);
+    w->EditUndo_Action();
+    EXPECT_TRUE(w->culprit.isEmpty());
+    for (auto &it : group)
+        EXPECT_EQ(it->left, 50);
+    EXPECT_EQ(labels(), (QStringList{"A", "B", "C"})) << "the earlier placement is taken back too";
+}
+
+TEST_F(EditTest, UndoWithOneSelectedChangesOnlyTheUpperOfTwoNamesakes) {
+    auto lower = addItem(100, 0, 10, 10, "Twin");
+    auto upper = addItem(200, 0, 10, 10, "Twin");
+    nudge(*w, *lower, 5);
+    upper->last_x.push_back(150);
+    upper->last_y.push_back(0);
+    w->EditUndo_Action();
+    EXPECT_EQ(upper->left, 150);
+    EXPECT_EQ(lower->left, 105);
+}
+
+TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
+    w->drawing = true;
+    // A line, then a rectangle.
+    w->oldx.push_back(1);
+    w->oldy.push_back(2);
+    w->oldendx.push_back(3);
+    w->oldendy.push_back(4);
+    w->oldstartrectx.push_back(10);
+    w->oldstartrecty.push_back(20);
+    w->oldendrectx.push_back(30);
+    w->oldendrecty.push_back(40);
+    TA::whichdraw(*w) << QStringLiteral("line") << QStringLiteral("square");
+    w->startrectx = 10;
+    w->startrecty = 20;
+    w->moverectx = 30;
+    w->moverecty = 40;
+
+    w->EditUndo_Action();
+    EXPECT_EQ(w->oldstartrectx.size(), 1u);
+    EXPECT_EQ(w->newstartrectx, (std::vector<std::int32_t>{0, 10}));
+    EXPECT_EQ(w->oldx.size(), 2u) << "the line stays";
+    EXPECT_EQ(w->startrectx + w->startrecty + w->moverectx + w->moverecty, 0);
+    EXPECT_EQ(w->lastdraw.last(), QStringLiteral("square"));
+
+    w->EditRedo_Action();
+    EXPECT_EQ(w->oldendrecty, (std::vector<std::int32_t>{0, 40}));
+    EXPECT_EQ(w->newstartrectx.size(), 1u);
+    EXPECT_EQ(QRect(QPoint(w->startrectx, w->startrecty), QPoint(w->moverectx, w->moverecty)),
+              QRect(QPoint(10, 20), QPoint(30, 40)));
+    EXPECT_EQ(TA::whichdraw(*w).last(), QStringLiteral("square"));
+    EXPECT_TRUE(G.doc_changed);
+}
+
+TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
+    w->drawing = true;
+    w->EditUndo_Action();
+    w->EditRedo_Action();
+    EXPECT_EQ(TA::whichdraw(*w).size(), 1);
+    EXPECT_EQ(w->lastdraw.size(), 1);
+    EXPECT_EQ(w->oldx.size(), 1u);
+}

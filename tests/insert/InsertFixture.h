@@ -1,0 +1,100 @@
+#pragma once
+// The application object, a view dictionary, the real stage window and the load-in palette,
+// with the insert commands installed; menu items are chosen by name and the stage is
+// clicked with synthetic mouse events.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ViewDictionary.h"
+#include "insert/InsertCommands.h"
+#include "insert/LoadInWindow.h"
+#include "library/PrefsStore.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
+#include "platform/Resources.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+class InsertFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        app = App::create_app();
+        app->the_dic = &dict;
+        installInsertCommands();
+        stage = &StageWindow::instance();
+        G.stage_open = true;
+        palette = &LoadInWindow::instance();
+    }
+    void TearDown() override {
+        delete LoadInWindow::existing();
+        if (StageWindow *w = StageWindow::existing()) {
+            G.doc_changed = false;
+            w->close();
+            delete StageWindow::existing();
+        }
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+
+    static bool haveResources() { return QFile::exists(Resources::path(QStringLiteral("upright.png"))); }
+
+    // Chooses a menu item by name as the user does (a submenu head runs its bound command).
+    bool choose(const QString &name) {
+        MenuItem *item = MenuBar1::instance().byName(name);
+        if (!item)
+            ADD_FAILURE() << "no menu item " << name.toStdString();
+        if (item && item->menu())
+            return CommandDispatch::run(name);
+        return CommandDispatch::choose(item);
+    }
+
+    void clickStage(QPoint p) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent e(type, QPointF(p), stage->Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
+            QApplication::sendEvent(stage->Canvas1, &e);
+        }
+    }
+
+    // Types into the badge entry as the keyboard does (through its validator).
+    void type(const QString &text) {
+        palette->TextArea1->setFocus();
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(palette->TextArea1, &press);
+        }
+    }
+
+    QStringList placedNames() const {
+        QStringList out;
+        for (const auto &it : G.stage_items)
+            out << it->nom;
+        return out;
+    }
+
+    static bool samePixels(const QImage &a, const QImage &b) {
+        return a.size() == b.size() &&
+               a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    }
+
+    ViewDictionary dict;
+    std::unique_ptr<App> app;
+    StageWindow *stage = nullptr;
+    LoadInWindow *palette = nullptr;
+};

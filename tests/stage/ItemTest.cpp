@@ -1,0 +1,80 @@
+// The placed item's own hit tests and move history.
+#include "StageFixture.h"
+
+TEST_F(StageTest, PixelHitTestMissesPureWhiteAndHitsTheFrameOfASelectedItem) {
+    auto it = addItem(100, 100, 40, 30, "Amp");
+    QImage img = it->p.image();
+    img.setPixel(20, 15, qRgb(255, 255, 255)); // a see-through hole
+    img.setPixel(0, 0, qRgb(255, 255, 255));   // a white corner, where the frame lies
+    it->p = Picture(img, 1);
+
+    EXPECT_TRUE(it->within(110, 110));
+    EXPECT_FALSE(it->within(120, 115)) << "pure white lets the click pass";
+    EXPECT_FALSE(it->within(100, 100));
+    EXPECT_FALSE(it->within(99, 99)) << "outside the box";
+    it->selected = true;
+    EXPECT_TRUE(it->within(100, 100)) << "the selection frame counts";
+    EXPECT_FALSE(it->within(120, 115)) << "the inside of the frame does not";
+    EXPECT_TRUE(it->inside);
+    EXPECT_EQ(it->p.Transparent(), 0);
+}
+
+TEST_F(StageTest, GripHotZoneIsNineByNineInsideTheCorner) {
+    auto it = addItem(50, 60, 40, 30, "Amp");
+    const int R = 90, B = 90;
+    struct Case {
+        int x, y;
+        bool hit;
+    } cases[] = {{R - 1, B - 1, true}, {R - 9, B - 9, true}, {R - 10, B - 1, false}, {R - 1, B - 10, false},
+                 {R, B - 1, false},    {R - 1, B, false}};
+    for (const Case &c : cases)
+        EXPECT_FALSE(it->intheblue(c.x, c.y)) << "only in resize mode";
+    it->toresize = true;
+    for (const Case &c : cases)
+        EXPECT_EQ(it->intheblue(c.x, c.y), c.hit) << c.x << "," << c.y;
+}
+
+TEST_F(StageTest, UndoWalksBackThroughMovesThenRemovesTheItem) {
+    auto it = addItem(10, 10, 20, 20, "Amp");
+    it->last_x = {0, 5};
+    it->last_y = {0, 6};
+    it->do_undo(0);
+    EXPECT_EQ(QPoint(it->left, it->top), QPoint(5, 6));
+    it->do_undo(0);
+    EXPECT_EQ(QPoint(it->left, it->top), QPoint(0, 0));
+    EXPECT_EQ(it->next_x, (std::vector<std::int32_t>{10, 5}));
+    it->do_redo();
+    it->do_redo();
+    EXPECT_EQ(QPoint(it->left, it->top), QPoint(10, 10));
+    EXPECT_EQ(w.culprit, QStringList({"Amp", "Amp"}));
+    it->do_redo(); // nothing left to redo
+    EXPECT_EQ(w.culprit.size(), 2);
+
+    it->last_x.clear();
+    it->last_y.clear();
+    w.was = false;
+    it->do_undo(0);
+    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_TRUE(w.was);
+    EXPECT_TRUE(G.doc_changed);
+}
+
+TEST_F(StageTest, UniqueLabelsFollowTheHandedOutList) {
+    struct Case {
+        QStringList list;
+        QString name, expect;
+    } cases[] = {
+        {{}, "Upright", "Upright"},
+        {{"Upright"}, "Upright", "Upright.2"},
+        {{"Upright", "Upright.2"}, "Upright", "Upright.3"},
+        {{"Harpsichord"}, "Harp", "Harp"},
+        {{"Upright.2", "Upright"}, "Upright", "Upright.2"},
+        {{"Upright"}, "upright", "upright.2"},
+        {{"Upright.2"}, "Upright.2", "Upright.2.2"},
+    };
+    for (const Case &c : cases) {
+        w.thelist = c.list;
+        EXPECT_EQ(w.do_list(c.name), c.expect) << c.list.join(",").toStdString();
+        EXPECT_EQ(w.thelist.last(), c.expect);
+    }
+}

@@ -1,0 +1,50 @@
+// Nudging and deleting selected items with the keyboard.
+#include "StageFixture.h"
+
+TEST_F(StageTest, ArrowsNudgeSelectedItemsOnePixelOrFiveWithShiftEachUndoable) {
+    auto a = addItem(100, 50, 40, 30, "A");
+    auto b = addItem(200, 50, 40, 30, "B");
+    a->selected = true;
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QPoint expect;
+    } cases[] = {{Qt::Key_Left, {}, {99, 50}},          {Qt::Key_Left, Qt::ShiftModifier, {94, 50}},
+                 {Qt::Key_Right, {}, {95, 50}},         {Qt::Key_Down, Qt::ShiftModifier, {95, 55}},
+                 {Qt::Key_Up, Qt::ShiftModifier, {95, 50}}};
+    for (const Case &c : cases) {
+        key(c.key, c.mods);
+        EXPECT_EQ(QPoint(a->left, a->top), c.expect);
+    }
+    EXPECT_EQ(QPoint(b->left, b->top), QPoint(200, 50)) << "unselected items stay";
+    EXPECT_EQ(w.culprit.size(), 5);
+    EXPECT_EQ(a->last_x.front(), 100);
+    for (int i = 0; i < 5; ++i)
+        a->do_undo(0);
+    EXPECT_EQ(QPoint(a->left, a->top), QPoint(100, 50));
+}
+
+TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {
+    for (int k : {int(Qt::Key_Backspace), int(Qt::Key_Delete)}) {
+        G.stage_items.clear();
+        auto keep = addItem(10, 10, 20, 20, "Keep");
+        addItem(50, 10, 20, 20, "Gone1")->selected = true;
+        addItem(90, 10, 20, 20, "Gone2")->selected = true;
+        w.was = false;
+        key(k);
+        ASSERT_EQ(G.stage_items.size(), 1u);
+        EXPECT_EQ(G.stage_items[0], keep);
+        EXPECT_TRUE(w.was);
+        EXPECT_TRUE(w.culprit.isEmpty()) << "deleting records nothing for undo";
+    }
+}
+
+TEST_F(StageTest, ReturnAndKeypadEnterEndCurtainAdjustMode) {
+    for (int k : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        TA::adjust(w) = true;
+        w.adjxy->show();
+        key(k);
+        EXPECT_FALSE(TA::adjust(w));
+        EXPECT_TRUE(w.adjxy->isHidden());
+    }
+}

@@ -1,0 +1,85 @@
+// The rendered stage: frame, band, dividers, grid, selection marks and the stage-size label.
+#include "StageFixture.h"
+
+TEST_F(StageTest, FrameBandLineAndDividersFollowTheWindowWidth) {
+    const QImage img = stage();
+    const int H = 576, B = 153;
+    EXPECT_EQ(rgb(img, 0, 300), 0u);
+    EXPECT_EQ(rgb(img, 719, 300), 0u);
+    EXPECT_EQ(rgb(img, 300, 0), 0u);
+    EXPECT_EQ(rgb(img, 300, 575), 0u);
+    EXPECT_EQ(rgb(img, 100, H - B), 0u) << "band top line";
+    for (int x : {180, 360, 540})
+        EXPECT_EQ(rgb(img, x, H - B + 50), 0u) << "divider " << x;
+    EXPECT_EQ(rgb(img, 100, H - B + 50), 0xFFFFFFu);
+
+    G.list_off = true;
+    const QImage noList = stage();
+    EXPECT_EQ(rgb(noList, 100, H - B), 0xFFFFFFu);
+    EXPECT_EQ(rgb(noList, 180, H - B + 50), 0xFFFFFFu);
+    EXPECT_EQ(rgb(noList, 0, 300), 0u) << "the outer frame stays";
+}
+
+TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
+    G.band_height = 130;
+    w.grd = true;
+    w.gridsize = 18;
+    const QImage img = stage();
+    ASSERT_FALSE(w.gridpic.isNull());
+    EXPECT_EQ(w.gridpic.width(), 720);
+    EXPECT_EQ(w.gridpic.height(), 446);
+    EXPECT_EQ(rgb(img, 36, 100), 0x00C8FFu) << "vertical line";
+    EXPECT_EQ(rgb(img, 100, 54), 0x00C8FFu) << "horizontal line";
+    EXPECT_EQ(rgb(img, 40, 100), 0xFFFFFFu) << "between the lines";
+    EXPECT_EQ(rgb(img, 360, 100), 0xFF0000u) << "red vertical at the centre";
+    EXPECT_EQ(rgb(img, 100, 223), 0xFF0000u) << "red horizontal at the centre";
+
+    for (double step : {0.0, 0.5, -18.0}) {
+        w.gridsize = step;
+        const QImage none = stage();
+        EXPECT_TRUE(w.gridpic.isNull()) << step;
+        EXPECT_EQ(rgb(none, 360, 100), 0xFFFFFFu) << step;
+    }
+}
+
+TEST_F(StageTest, SelectionFrameAndBlueGripDrawInTheirColours) {
+    G.select_color = QColor(255, 0, 0);
+    auto sel = addItem(100, 100, 40, 30, "A", QColor(200, 200, 200));
+    sel->selected = true;
+    auto rs = addItem(300, 100, 40, 30, "B", QColor(200, 200, 200));
+    rs->toresize = true;
+    const QImage img = stage();
+    EXPECT_EQ(rgb(img, 100, 110), 0xFF0000u);
+    EXPECT_EQ(rgb(img, 139, 129), 0xFF0000u) << "frame covers x .. x+w-1";
+    EXPECT_EQ(rgb(img, 140, 129), 0xFFFFFFu);
+    EXPECT_EQ(rgb(img, 120, 115), 0xC8C8C8u);
+    EXPECT_EQ(rgb(img, 300, 110), 0xFF0000u);
+    for (QPoint p : {QPoint(330, 120), QPoint(339, 129), QPoint(335, 125)})
+        EXPECT_EQ(rgb(img, p.x(), p.y()), 0x0000FFu) << "grip " << p.x() << "," << p.y();
+    EXPECT_EQ(rgb(img, 329, 119), 0xC8C8C8u);
+}
+
+TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
+    struct Case {
+        bool metric;
+        int band;
+        QString text;
+        int top;
+    } cases[] = {{false, 153, "Stage area: 40' X 23'", 403},
+                 {true, 153, "Stage area: 12m. X 7m.", 403},
+                 {false, 0, "Stage area: 40' X 32'", 556}};
+    G.show_size = true;
+    w.showas = false;
+    for (const Case &c : cases) {
+        G.metric = c.metric;
+        G.band_height = c.band;
+        w.do_measure();
+        EXPECT_EQ(w.StaticText1->text(), c.text);
+        EXPECT_EQ(w.StaticText1->y(), c.top);
+        EXPECT_FALSE(w.StaticText1->isHidden());
+    }
+    G.show_size = false;
+    w.do_measure();
+    EXPECT_TRUE(w.StaticText1->isHidden());
+    G.metric = false;
+}

@@ -1,0 +1,190 @@
+// The placing click, the ghost of the pending picture, selection and moving by drag and drop.
+#include "StageFixture.h"
+
+#include "stage/ItemDrag.h"
+
+#include <QDrag>
+#include <QMimeData>
+
+namespace {
+Picture solid(int w, int h, QColor c = QColor(30, 60, 90)) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return Picture(img, 1);
+}
+} // namespace
+
+TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
+    w.thelist = {"Upright"};
+    G.pick_pic = solid(60, 40);
+    G.pick_name = "Upright";
+    G.placing = true;
+    click({300, 200});
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    const instrument &it = *G.stage_items[0];
+    EXPECT_EQ(QRect(it.left, it.top, it.width, it.height), QRect(270, 180, 60, 40));
+    EXPECT_EQ(it.nom, "Upright.2");
+    EXPECT_FALSE(it.selected);
+    EXPECT_EQ(w.culprit, QStringList{"Upright.2"});
+    EXPECT_FALSE(G.placing);
+    EXPECT_TRUE(G.pick_pic.isNull());
+    EXPECT_TRUE(G.doc_changed);
+}
+
+TEST_F(StageTest, PlacingWithoutAPendingPictureEndsPlacingAndPlacesNothing) {
+    G.placing = true;
+    click({300, 200});
+    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_FALSE(G.placing);
+}
+
+TEST_F(StageTest, RisersGoUnderEverythingButChoralRisersOnTop) {
+    addItem(0, 0, 10, 10, "Amp");
+    for (const QString &name : {QStringLiteral("Riser8x8"), QStringLiteral("Riser+Choir_3")}) {
+        w.isriser = true;
+        G.pick_pic = solid(20, 20);
+        G.pick_name = name;
+        G.placing = true;
+        click({100, 100});
+    }
+    ASSERT_EQ(G.stage_items.size(), 3u);
+    EXPECT_EQ(G.stage_items.front()->nom, "Riser8x8");
+    EXPECT_TRUE(G.stage_items.front()->riser);
+    EXPECT_EQ(G.stage_items.back()->nom, "Riser+Choir_3");
+    EXPECT_EQ(w.risernames, QStringList({"Riser8x8", "Riser+Choir_3"}));
+}
+
+TEST_F(StageTest, GhostFollowsThePointerWhilePlacingAndHidesOnExit) {
+    G.pick_pic = solid(20, 20, QColor(200, 0, 0));
+    G.pick_name = "Amp";
+    G.placing = true;
+    hover({100, 100});
+    EXPECT_EQ(rgb(stage(), 100, 100), 0xC80000u);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w.Canvas1, &leave);
+    EXPECT_EQ(TA::gpx(w), 0);
+    EXPECT_EQ(rgb(stage(), 100, 100), 0xFFFFFFu);
+}
+
+TEST_F(StageTest, DoubleClickSelectsExactlyTheItemsUnderThePointerAndStartsNoDrag) {
+    auto a = addItem(100, 100, 40, 40, "A");
+    auto b = addItem(120, 120, 40, 40, "B");
+    auto c = addItem(300, 300, 40, 40, "C");
+    c->selected = true;
+    int drags = 0;
+    ItemDrag::setRunner([&](QDrag &) { ++drags; });
+    doubleClick({130, 130});
+    EXPECT_TRUE(a->selected);
+    EXPECT_TRUE(b->selected);
+    EXPECT_FALSE(c->selected);
+    EXPECT_EQ(drags, 0);
+    doubleClick({130, 130}, Qt::ShiftModifier); // Shift toggles the items under the pointer only
+    EXPECT_FALSE(a->selected);
+    EXPECT_FALSE(b->selected);
+    ItemDrag::setRunner(nullptr);
+}
+
+TEST_F(StageTest, ShiftClickTogglesAndAFloorClickClearsTheSelection) {
+    auto a = addItem(100, 100, 40, 40, "A");
+    click({110, 110}, Qt::ShiftModifier);
+    EXPECT_TRUE(a->selected);
+    click({500, 300}, Qt::ShiftModifier); // a Shift press on the floor keeps the selection
+    EXPECT_TRUE(a->selected);
+    click({500, 300});
+    EXPECT_FALSE(a->selected);
+}
+
+// A drag of the pressed item and the selected items, dropped 30 px right and 10 down.
+TEST_F(StageTest, DragMovesThePressedAndTheSelectedItemsWithUndo) {
+    auto a = addItem(100, 100, 40, 40, "A");
+    auto b = addItem(300, 200, 40, 40, "B");
+    b->selected = true;
+    ItemDrag::setRunner([&](QDrag &d) {
+        EXPECT_FALSE(d.pixmap().isNull());
+        w.Canvas1->DropObject(d.mimeData(), w.Canvas1, {}, 140, 120);
+    });
+    press({110, 110});
+    drag({130, 115});
+    ItemDrag::setRunner(nullptr);
+    EXPECT_EQ(QPoint(a->left, a->top), QPoint(130, 110));
+    EXPECT_EQ(QPoint(b->left, b->top), QPoint(330, 210));
+    EXPECT_EQ(a->last_x, std::vector<std::int32_t>{100});
+    EXPECT_EQ(b->last_y, std::vector<std::int32_t>{200});
+    EXPECT_EQ(w.culprit, QStringList({"A", "B"}));
+    a->do_undo(0);
+    EXPECT_EQ(QPoint(a->left, a->top), QPoint(100, 100));
+}
+
+TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
+    struct Case {
+        Qt::KeyboardModifiers mods;
+        QString nom;
+        bool note;
+        QStringList taken;
+        QString copyName;
+    } cases[] = {
+        {Qt::AltModifier, "GuitarOnStand", false, {"GuitarOnStand"}, "GuitarOnStand.2"},
+        {Qt::ControlModifier, "GuitarOnStand.2", false, {"GuitarOnStand", "GuitarOnStand.2"}, "GuitarOnStand.3"},
+        {Qt::AltModifier, "Lead vocal m...", true, {"Lead vocal m..."}, "Lead vocal m....2"},
+    };
+    for (const Case &c : cases) {
+        G.stage_items.clear();
+        w.thelist = c.taken;
+        w.culprit.clear();
+        auto src = addItem(100, 100, 40, 40, c.nom);
+        src->note = c.note;
+        src->message = "Lead vocal mic";
+        src->lined = 2;
+        ItemDrag::setRunner([&](QDrag &d) { w.Canvas1->DropObject(d.mimeData(), w.Canvas1, {}, 310, 210); });
+        press({110, 110}, c.mods);
+        drag({140, 140}, c.mods);
+        ItemDrag::setRunner(nullptr);
+        release({140, 140});
+        ASSERT_EQ(G.stage_items.size(), 2u);
+        const instrument &copy = *G.stage_items[1];
+        EXPECT_EQ(copy.nom, c.copyName);
+        EXPECT_EQ(QPoint(copy.left, copy.top), QPoint(300, 200));
+        EXPECT_TRUE(copy.selected);
+        EXPECT_EQ(copy.note, c.note);
+        EXPECT_EQ(copy.lined, 0) << "the alignment is not copied";
+        EXPECT_EQ(QPoint(src->left, src->top), QPoint(100, 100));
+        EXPECT_FALSE(src->clone);
+        EXPECT_EQ(w.culprit, QStringList{c.copyName});
+    }
+}
+
+TEST_F(StageTest, CloneMarkIsClearedWhenTheDragEndsElsewhere) {
+    auto a = addItem(100, 100, 40, 40, "A");
+    ItemDrag::setRunner([](QDrag &) {}); // dropped outside the canvas
+    press({110, 110}, Qt::AltModifier);
+    drag({140, 140}, Qt::AltModifier);
+    ItemDrag::setRunner(nullptr);
+    EXPECT_FALSE(a->clone);
+    EXPECT_EQ(G.stage_items.size(), 1u);
+}
+
+TEST_F(StageTest, DropsAreTakenOnlyFromThisCanvasWithStrictIndices) {
+    auto a = addItem(100, 100, 40, 40, "A");
+    QMimeData pictureOnly;
+    pictureOnly.setImageData(QImage(10, 10, QImage::Format_RGB32));
+    EXPECT_FALSE(w.Canvas1->AcceptDrop(&pictureOnly, nullptr));
+
+    const QByteArray good = "110 110\n0 100 100 40 40\n";
+    QMimeData axen;
+    axen.setData(ItemDrag::kMimeType, good);
+    EXPECT_FALSE(w.Canvas1->AcceptDrop(&axen, nullptr)) << "from another program";
+    EXPECT_TRUE(w.Canvas1->AcceptDrop(&axen, w.Canvas1));
+
+    for (const QByteArray &bad : {QByteArray("110 110\n-0 100 100 40 40\n"), QByteArray("110 110\n01 100 100 40 40\n"),
+                                 QByteArray("110 110\n1 100 100 40 40\n"), QByteArray("110 110\n+0 100 100 40 40\n"),
+                                 QByteArray("x 110\n0 100 100 40 40\n"), QByteArray("110 110\n0 1e2 100 40 40\n")}) {
+        QMimeData m;
+        m.setData(ItemDrag::kMimeType, bad);
+        G.doc_changed = false;
+        w.Canvas1->DropObject(&m, w.Canvas1, {}, 200, 200);
+        EXPECT_EQ(QPoint(a->left, a->top), QPoint(100, 100)) << bad.constData();
+    }
+    G.doc_changed = false;
+    w.Canvas1->DropObject(&pictureOnly, nullptr, {}, 200, 200);
+    EXPECT_FALSE(G.doc_changed) << "a foreign picture changes nothing";
+}

@@ -1,0 +1,46 @@
+// The Shift-drag selection rectangle, on the real canvas: anchor (100, 100) - 1.
+#include "StageFixture.h"
+
+#include "stage/RubberBand.h"
+
+TEST_F(StageTest, ShiftDragSelectsByTheNineRules) {
+    struct Case {
+        const char *what;
+        QPoint from, to;
+        QRect item;
+        bool caught;
+    } cases[] = {
+        {"1: down-right, left and top inside", {100, 100}, {300, 250}, {150, 120, 100, 300}, true},
+        {"2: down-right, left and bottom inside", {100, 100}, {300, 250}, {150, 20, 40, 100}, true},
+        {"3: down-left, right and top inside", {300, 100}, {100, 250}, {50, 120, 100, 100}, true},
+        {"4: down-left, right and bottom inside", {300, 100}, {100, 250}, {50, 20, 100, 100}, true},
+        {"5: up-right, right and top inside", {100, 250}, {300, 100}, {50, 120, 100, 100}, true},
+        {"6: up-right, left and bottom inside", {100, 250}, {300, 100}, {150, 20, 40, 100}, true},
+        {"8: up-left, spanning, top inside", {300, 250}, {100, 100}, {50, 120, 400, 50}, true},
+        {"wholly inside, dragged up-left", {300, 250}, {100, 100}, {150, 150, 20, 20}, true},
+        {"left edge outside, right edge inside", {100, 100}, {300, 250}, {50, 10, 100, 80}, false},
+        {"left edge on the border is not inside", {100, 100}, {300, 250}, {99, 200, 50, 20}, false},
+        {"an item under the release point is left alone", {100, 100}, {300, 250}, {150, 120, 300, 300}, false},
+        {"down-right, spanning the whole width", {100, 100}, {300, 250}, {50, 120, 400, 20}, false},
+    };
+    for (const Case &c : cases) {
+        G.stage_items.clear();
+        auto it = addItem(c.item.x(), c.item.y(), c.item.width(), c.item.height(), "I");
+        press(c.from, Qt::ShiftModifier);
+        drag((c.from + c.to) / 2, Qt::ShiftModifier);
+        EXPECT_FALSE(TA::off(w).isNull()) << c.what;
+        drag(c.to, Qt::ShiftModifier);
+        release(c.to, Qt::ShiftModifier);
+        EXPECT_EQ(it->selected, c.caught) << c.what;
+        EXPECT_TRUE(TA::off(w).isNull());
+    }
+}
+
+TEST(RubberBand, EveryComparisonIsStrict) {
+    // Anchor (99, 99), release (300, 250): an item whose left edge lies on the release column.
+    EXPECT_FALSE(RubberBand::catches(99, 99, 300, 250, 300, 120, 310, 130));
+    EXPECT_TRUE(RubberBand::catches(99, 99, 300, 250, 299, 120, 310, 130));
+    // Up-right: right edge and top inside (test 5), and the spanning tests 8 and 9.
+    EXPECT_TRUE(RubberBand::catches(100, 250, 300, 100, 50, 120, 150, 400));
+    EXPECT_TRUE(RubberBand::catches(100, 250, 300, 100, 50, 20, 400, 120));
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The real stage window, driven through its canvas with synthetic mouse and key events,
+// and read back from the pixels of the rendered stage.
+#include "app/Globals.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+// Reaches the window's protected gesture state (the class names this struct its friend).
+struct StageWindowTestAccess {
+    static bool &letgo(StageWindow &w) { return w.letgo; }
+    static bool &adjust(StageWindow &w) { return w.adjust; }
+    static bool &scaling(StageWindow &w) { return w.scaling; }
+    static bool &instsize(StageWindow &w) { return w.instsize; }
+    static bool &do_on(StageWindow &w) { return w.do_on; }
+    static Picture &on(StageWindow &w) { return w.on; }
+    static Picture &off(StageWindow &w) { return w.off; }
+    static std::int32_t &wid(StageWindow &w) { return w.wid; }
+    static std::int32_t &hig(StageWindow &w) { return w.hig; }
+    static std::int32_t &gpx(StageWindow &w) { return w.gpx; }
+    static bool &justed(StageWindow &w) { return w.justed; }
+    static Picture &legpic_l(StageWindow &w) { return w.legpic_l; }
+    static QStringList &whichdraw(StageWindow &w) { return w.whichdraw; }
+    static Picture &nobf(StageWindow &w) { return w.nobf; }
+    static void do_adjust(StageWindow &w) { w.do_adjust(); }
+    static void lose_adjust(StageWindow &w) { w.lose_adjust(); }
+    static void losecurtain(StageWindow &w) { w.losecurtain(); }
+    static void do_wings(StageWindow &w) { w.do_wings(); }
+    static void lose_legs(StageWindow &w) { w.lose_legs(); }
+    static void clearset(StageWindow &w) { w.clearset(); }
+    static void Draw4Me(StageWindow &w, QPainter &g) { w.Draw4Me(g); }
+    static void do_bigbff(StageWindow &w, double xs, double ys, Picture &p) { w.do_bigbff(xs, ys, p); }
+    static void do_setupwindow(StageWindow &w) { w.do_setupwindow(); }
+    static QImage render(StageWindow &w) { return w.renderCanvas(); }
+    static void resetGesture(StageWindow &w) {
+        w.letgo = w.adjust = w.scaling = w.instsize = w.do_on = w.redraw = false;
+        w.drag_pending = false;
+        w.on = w.off = Picture();
+        w.gpx = w.gpy = 0;
+        w.sel_all = false;
+    }
+};
+using TA = StageWindowTestAccess;
+
+class StageTest : public ::testing::Test {
+protected:
+    StageWindow &w = StageWindow::instance();
+
+    void SetUp() override {
+        G.stage_items.clear();
+        G.placing = G.placing_note = false;
+        G.pick_pic = Picture();
+        G.pick_name.clear();
+        G.band_height = 153;
+        G.list_off = false;
+        G.use_subcolumns = false;
+        G.select_color = Qt::black;
+        G.doc_changed = false;
+        w.thelist.clear();
+        w.culprit.clear();
+        w.grd = false;
+        w.gridpic = Picture();
+        w.gridsize = 0;
+        w.drop = w.sides = false;
+        w.bkdrop_pic = w.rightwing = w.leftwing = w.legpic_r = Picture();
+        w.legno = 0;
+        w.that_stage = false;
+        w.thestage = w.thestage_w = w.stemp = Picture();
+        w.Canvas1->setBackdrop(Picture());
+        w.rotate_open = false;
+        w.isriser = false;
+        w.clearset();
+        TA::resetGesture(w);
+        w.adjxy->move(348, 0);
+        w.adjR->move(0, 0);
+        w.adjL->move(w.Canvas1->width() - 25, 0);
+        w.drawRwing = 0;
+        w.drawLwing = 0;
+        G.doc_changed = false;
+    }
+
+    // An item with a solid picture of `colour` (or a white hole in its middle).
+    InstrumentPtr addItem(int left, int top, int width, int height, const QString &nom,
+                          QColor colour = QColor(40, 40, 40)) {
+        auto it = std::make_shared<instrument>();
+        QImage img(width, height, QImage::Format_RGB32);
+        img.fill(colour);
+        it->p = Picture(img, 1);
+        it->left = left;
+        it->top = top;
+        it->width = width;
+        it->height = height;
+        it->nom = nom;
+        G.stage_items.push_back(it);
+        return it;
+    }
+
+    void mouse(QWidget *target, QEvent::Type type, QPoint p, Qt::KeyboardModifiers mods = {},
+               Qt::MouseButton button = Qt::LeftButton) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
+        const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : button;
+        QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), b, held, mods);
+        QApplication::sendEvent(target, &e);
+    }
+    void hover(QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), w.Canvas1->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(w.Canvas1, &e);
+    }
+    void press(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.Canvas1, QEvent::MouseButtonPress, p, m); }
+    void drag(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.Canvas1, QEvent::MouseMove, p, m); }
+    void release(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w.Canvas1, QEvent::MouseButtonRelease, p, m); }
+    void click(QPoint p, Qt::KeyboardModifiers m = {}) {
+        press(p, m);
+        release(p, m);
+    }
+    void doubleClick(QPoint p, Qt::KeyboardModifiers m = {}) {
+        click(p, m);
+        mouse(w.Canvas1, QEvent::MouseButtonDblClick, p, m);
+        release(p, m);
+    }
+    void key(int k, Qt::KeyboardModifiers m = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(w.Canvas1, &e);
+    }
+    QImage stage() { return TA::render(w); }
+    static QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+};
