@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QWidget>
 
-Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup")
+Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 
 class Window : public QWidget {
 protected:

@@ -33,6 +33,13 @@ case "$mode" in
   test)
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure
+    if [ "${CI:-}" = "true" ]; then
+      # The document parser under libFuzzer with address and undefined-behaviour checks.
+      CC=clang CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBL_FUZZ=ON
+      cmake --build "$build-fuzz" --target document_fuzz
+      rm -rf "$build-fuzz/corpus" && mkdir -p "$build-fuzz/corpus"
+      "$build-fuzz/bin/document_fuzz" -max_total_time=60 -print_final_stats=1 "$build-fuzz/corpus" fuzz/corpus/document
+    fi
     ;;
   *)
     echo "usage: $0 run|test" >&2

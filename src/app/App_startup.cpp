@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 
+#include "insert/InsertCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dispatch.h"
@@ -49,6 +50,7 @@ int App::run(int argc, char **argv) {
     Dispatch::guardedVoid([&] {
         app = create_app();
         MenuBar1::instance();
+        installInsertCommands();
     });
     if (!app)
         return 1;

@@ -16,7 +16,7 @@
 #include <QScreen>
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup")
+Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 
 namespace {
 QPointer<StageWindow> g_window;
@@ -128,6 +128,9 @@ void StageWindow::makeControls() {
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setAutoFillBackground(true);
+    QPalette labelPalette = StaticText1->palette();
+    labelPalette.setColor(QPalette::Window, Qt::white); // the stage's own white
+    StaticText1->setPalette(labelPalette);
     StaticText1->setGeometry(555, 392, 158, 18);
 
     gridtimer = new Timer(this, 250, [this] { gridtimer_Action(); });
