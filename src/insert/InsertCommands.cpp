@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
+#include "stage/EditHooks.h"
 #include "catalogue/Catalogue.h"
 #include "insert/LoadInWindow.h"
 #include "menus/CommandDispatch.h"
@@ -85,6 +86,8 @@ void installInsertCommands() {
             p->clearBadgeArea();
     };
     LoadInHooks::install(std::move(hooks));
+    // Scale to Stage reduces pictures the way the palette reduces new items.
+    EditHooks::setStageReducer([](const Picture &p) { return LoadInWindow::instance().do_sts(p); });
 
     // The placing click reads the palette's view suffix and kinds; the text palette's hooks
     // and the view store stay as they were installed.

@@ -7,7 +7,9 @@ EditHooks::StageReducer &reducer() {
 }
 } // namespace
 
-void EditHooks::setStageReducer(StageReducer r) { reducer() = std::move(r); }
+void EditHooks::setStageReducer(StageReducer r) {
+    reducer() = std::move(r);
+}
 
 Picture EditHooks::reduceToStage(const Picture &picture) {
     const StageReducer &r = reducer();

@@ -62,6 +62,7 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     CommandDispatch::bindWindow(QStringLiteral("StageMove"), [] { return false; });
     CommandDispatch::bindInsertCommands();
     bindDressingCommands();
+    bindEditCommands();
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();

@@ -39,5 +39,6 @@ void StageWindow::bindEditCommands() {
         {"ScaletoStageUndo", &StageWindow::ScaletoStageUndo_Action},
     };
     for (const Row &row : kRows)
-        CommandDispatch::bindWindow(QString::fromLatin1(row.item), [this, h = row.handler] { return (this->*h)(); });
+        CommandDispatch::bindWindow(QString::fromLatin1(row.item),
+                                    [this, h = row.handler] { return (this->*h)(); });
 }

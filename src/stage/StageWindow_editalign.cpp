@@ -54,10 +54,14 @@ void StageWindow::align_em() {
 
     const auto edgeOf = [edge](const instrument &it) -> std::int32_t {
         switch (edge) {
-        case Edge::Top: return it.top;
-        case Edge::Bottom: return it.top + it.height;
-        case Edge::Left: return it.left;
-        case Edge::Right: return it.left + it.width;
+        case Edge::Top:
+            return it.top;
+        case Edge::Bottom:
+            return it.top + it.height;
+        case Edge::Left:
+            return it.left;
+        case Edge::Right:
+            return it.left + it.width;
         }
         return 0;
     };
@@ -75,7 +79,8 @@ void StageWindow::align_em() {
         return;
     }
     const bool lowest = edge == Edge::Top || edge == Edge::Left;
-    dbl = lowest ? *std::min_element(values.begin(), values.end()) : *std::max_element(values.begin(), values.end());
+    dbl = lowest ? *std::min_element(values.begin(), values.end())
+                 : *std::max_element(values.begin(), values.end());
     const std::int32_t ref = toInt32(dbl);
 
     for (const InstrumentPtr &it : gathered) {
@@ -83,10 +88,18 @@ void StageWindow::align_em() {
         it->last_x.push_back(it->left);
         it->last_y.push_back(it->top);
         switch (edge) {
-        case Edge::Top: it->top = ref; break;
-        case Edge::Bottom: it->top = ref - it->height; break;
-        case Edge::Left: it->left = ref; break;
-        case Edge::Right: it->left = ref - it->width; break;
+        case Edge::Top:
+            it->top = ref;
+            break;
+        case Edge::Bottom:
+            it->top = ref - it->height;
+            break;
+        case Edge::Left:
+            it->left = ref;
+            break;
+        case Edge::Right:
+            it->left = ref - it->width;
+            break;
         }
         if (edge == Edge::Top || edge == Edge::Bottom) {
             if (it->LockB > 0)

@@ -37,7 +37,8 @@ bool StageWindow::EditCopy_Action() {
         note3 = item->note ? item->notecolor : QColor(Qt::black);
         note4 = item->note ? item->notesize : 0;
         note5 = item->note && item->notebold;
-        instprops = {item->rotated, item->imported, item->ineligible, item->resized, item->riser, item->reversed};
+        instprops = {item->rotated, item->imported, item->ineligible,
+                     item->resized, item->riser,    item->reversed};
         i_angle = item->r_angle;
         onclip = clipLabel(*item);
         CommandDispatch::requestEnable();

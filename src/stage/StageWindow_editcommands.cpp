@@ -13,7 +13,8 @@ bool StageWindow::EditReverse_Action() {
         if (!item || !item->selected)
             continue;
         if (item->rotated) {
-            Dialogs::message(this, QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
+            Dialogs::message(
+                this, QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
             continue;
         }
         item->p = Reverse_it(item->p);

@@ -55,7 +55,8 @@ bool StageWindow::EditDefaultSize_Action() {
             const App *app = App::instance();
             std::optional<Picture> source;
             if (app) {
-                const qsizetype last = std::min<qsizetype>(app->impname.size(), qsizetype(app->imports.size()));
+                const qsizetype last =
+                    std::min<qsizetype>(app->impname.size(), qsizetype(app->imports.size()));
                 for (qsizetype k = 1; k < last; ++k)
                     if (app->impname.at(k).compare(key, Qt::CaseInsensitive) == 0)
                         source = app->imports[std::size_t(k)];

@@ -47,10 +47,18 @@ void lockSelected(Rule rule, int W, int H) {
 void unlockSelected(Rule rule) {
     forSelected([rule](instrument &it) {
         switch (rule) {
-        case Rule::Right: it.LockRight = false; break;
-        case Rule::Bottom: it.LockBottom = false; break;
-        case Rule::Horizontal: it.lockH = false; break;
-        case Rule::Vertical: it.LockV = false; break;
+        case Rule::Right:
+            it.LockRight = false;
+            break;
+        case Rule::Bottom:
+            it.LockBottom = false;
+            break;
+        case Rule::Horizontal:
+            it.lockH = false;
+            break;
+        case Rule::Vertical:
+            it.LockV = false;
+            break;
         }
     });
 }

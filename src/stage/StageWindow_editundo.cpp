@@ -92,7 +92,8 @@ bool StageWindow::EditUndo_Action() {
                 const QString name = culprit.takeLast();
                 suspect.append(name);
                 for (int i = int(items.size()) - 1; i >= 0; --i) {
-                    if (i < int(items.size()) && items[std::size_t(i)] && sameName(*items[std::size_t(i)], name)) {
+                    if (i < int(items.size()) && items[std::size_t(i)] &&
+                        sameName(*items[std::size_t(i)], name)) {
                         InstrumentPtr keep = items[std::size_t(i)];
                         keep->do_undo(i);
                     }

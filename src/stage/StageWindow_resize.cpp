@@ -29,7 +29,8 @@ std::optional<Picture> importPicture(const QString &label) {
         return std::nullopt;
     const qsizetype last = std::min<qsizetype>(app->impname.size(), qsizetype(app->imports.size()));
     for (qsizetype i = 1; i < last; ++i) {
-        if (app->impname.at(i).compare(label, Qt::CaseInsensitive) == 0 && !app->imports[std::size_t(i)].isNull())
+        if (app->impname.at(i).compare(label, Qt::CaseInsensitive) == 0 &&
+            !app->imports[std::size_t(i)].isNull())
             return copyOf(app->imports[std::size_t(i)]);
     }
     return std::nullopt;
@@ -38,7 +39,8 @@ std::optional<Picture> importPicture(const QString &label) {
 } // namespace
 
 void StageWindow::do_scale() {
-    if (pixindex < 0 || pixindex >= std::int32_t(G.stage_items.size()) || !G.stage_items[std::size_t(pixindex)])
+    if (pixindex < 0 || pixindex >= std::int32_t(G.stage_items.size()) ||
+        !G.stage_items[std::size_t(pixindex)])
         return;
     instrument &item = *G.stage_items[std::size_t(pixindex)];
     const QString base = baseLabel(item.nom);

@@ -5,13 +5,13 @@
 
 TEST_F(EditTest, EditCommandsAreBoundByItemName) {
     w->bindEditCommands();
-    const QStringList names = {"EditUndo",        "EditRedo",         "EditCut",          "EditCopy",
-                               "EditPaste",       "EditDelete",       "EditSelectAll",    "EditDeselectAll",
-                               "EditResize",      "EditReverse",      "EditDefaultSize",  "EditBringtoFront",
-                               "EditSendtoBack",  "AlignBottom",      "AlignTop",         "AlignLeft",
-                               "AlignRight",      "LocktheRight",     "LocktheBottom",    "LockHorizontal",
-                               "LockVertical",    "UnlockRight",      "UnlockBottom",     "UnlockHorizontal",
-                               "UnlockVertical",  "ScaletoStageDo",   "ScaletoStageUndo"};
+    const QStringList names = {"EditUndo",       "EditRedo",       "EditCut",         "EditCopy",
+                               "EditPaste",      "EditDelete",     "EditSelectAll",   "EditDeselectAll",
+                               "EditResize",     "EditReverse",    "EditDefaultSize", "EditBringtoFront",
+                               "EditSendtoBack", "AlignBottom",    "AlignTop",        "AlignLeft",
+                               "AlignRight",     "LocktheRight",   "LocktheBottom",   "LockHorizontal",
+                               "LockVertical",   "UnlockRight",    "UnlockBottom",    "UnlockHorizontal",
+                               "UnlockVertical", "ScaletoStageDo", "ScaletoStageUndo"};
     for (const QString &n : names)
         EXPECT_TRUE(CommandDispatch::isBound(n)) << n.toStdString();
     // Their palettes are not part of the program yet.

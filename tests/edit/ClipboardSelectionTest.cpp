@@ -107,7 +107,8 @@ TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     EXPECT_EQ(labels(), QStringList{"Upright"});
     EXPECT_TRUE(G.doc_changed);
     EXPECT_TRUE(w->was);
-    EXPECT_EQ(w->do_list(QStringLiteral("Upright")), QStringLiteral("Upright.3")) << "deleted labels still count";
+    EXPECT_EQ(w->do_list(QStringLiteral("Upright")), QStringLiteral("Upright.3"))
+        << "deleted labels still count";
 
     w->EditSelectAll_Action();
     w->EditDelete_Action();

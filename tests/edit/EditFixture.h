@@ -16,7 +16,9 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString &s, std::ostream *os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Reaches the window's protected editing state (the class names this struct its friend).
 struct StageWindowTestAccess {
@@ -37,7 +39,7 @@ struct StageWindowTestAccess {
 using TA = StageWindowTestAccess;
 
 class EditTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QFile::remove(PrefsStore::path());
         PrefsStore::resetForTesting();
@@ -71,7 +73,8 @@ protected:
         return Picture(img);
     }
 
-    InstrumentPtr addItem(int left, int top, int width, int height, const QString &nom, bool selected = false) {
+    InstrumentPtr addItem(int left, int top, int width, int height, const QString &nom,
+                          bool selected = false) {
         auto it = std::make_shared<instrument>();
         it->p = solid(width, height);
         it->left = left;

@@ -4,7 +4,9 @@
 #include "platform/ImageKit.h"
 
 namespace {
-QRgb at(const Picture &p, int x, int y) { return p.pixel(x, y) & 0xFFFFFF; }
+QRgb at(const Picture &p, int x, int y) {
+    return p.pixel(x, y) & 0xFFFFFF;
+}
 const QRgb kMark = 0xC80000u;
 
 // The load-in palette's reduction: 0.8 of each side.
@@ -22,7 +24,8 @@ TEST_F(EditTest, ReverseRefusesARotatedItemAndMirrorsTheNextOne) {
     auto plain = addItem(0, 0, 10, 10, "Plain", true);
     plain->p = solid(10, 10, QColor(40, 40, 40), true);
     w->EditReverse_Action();
-    EXPECT_EQ(dialogs.shown, QStringList{"Cannot reverse a rotated instrument. Please reverse, then rotate."});
+    EXPECT_EQ(dialogs.shown,
+              QStringList{"Cannot reverse a rotated instrument. Please reverse, then rotate."});
     EXPECT_EQ(at(turned->p, 0, 0), kMark);
     EXPECT_FALSE(turned->reversed);
     EXPECT_EQ(at(plain->p, 9, 0), kMark);
@@ -49,7 +52,7 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     monitor->ineligible = true;
     monitor->selected = true;
     riser->selected = false;
-    G.stage_items.erase(G.stage_items.begin()); // the riser
+    G.stage_items.erase(G.stage_items.begin());                                         // the riser
     std::rotate(G.stage_items.begin(), G.stage_items.begin() + 1, G.stage_items.end()); // monitor first
     w->EditResize_Action();
     EXPECT_FALSE(monitor->selected || monitor->toresize);

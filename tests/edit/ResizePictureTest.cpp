@@ -2,7 +2,9 @@
 #include "EditFixture.h"
 
 namespace {
-QRgb at(const Picture &p, int x, int y) { return p.pixel(x, y) & 0xFFFFFF; }
+QRgb at(const Picture &p, int x, int y) {
+    return p.pixel(x, y) & 0xFFFFFF;
+}
 } // namespace
 
 TEST_F(EditTest, ResizeRebuildsFromTheSourcePicture) {
@@ -11,7 +13,7 @@ TEST_F(EditTest, ResizeRebuildsFromTheSourcePicture) {
         const char *name;
         QString nom;
         bool reversed, group;
-        QSize expectSize; // the item's size afterwards
+        QSize expectSize;  // the item's size afterwards
         QRgb expectColour; // of the new picture (0 = picture unchanged)
     };
     const Case cases[] = {
@@ -61,7 +63,8 @@ TEST_F(EditTest, ResizeOfARotatedItemRotatesTheSourceAgainThenScales) {
 
 TEST_F(EditTest, ResizeOfAnImportTakesTheFirstNamedImportWithAPicture) {
     app->impname = {QString(), QStringLiteral("Logo"), QStringLiteral("Logo"), QStringLiteral("Logo")};
-    app->imports = {solid(5, 5, Qt::red), Picture(), solid(10, 10, QColor(0, 0, 255)), solid(10, 10, Qt::green)};
+    app->imports = {solid(5, 5, Qt::red), Picture(), solid(10, 10, QColor(0, 0, 255)),
+                    solid(10, 10, Qt::green)};
     auto it = addItem(0, 0, 10, 10, "Logo.2");
     it->imported = true;
     TA::pixindex(*w) = 0;

@@ -18,7 +18,8 @@ TEST_F(EditTest, ReverseAndFlipMovePixelsKeepSizeAndLeaveTheArgumentAlone) {
         Picture (StageWindow::*op)(const Picture &);
         bool mirror; // columns move (else rows)
     };
-    const Case cases[] = {{"Reverse_it", &StageWindow::Reverse_it, true}, {"flip_it", &StageWindow::flip_it, false}};
+    const Case cases[] = {{"Reverse_it", &StageWindow::Reverse_it, true},
+                          {"flip_it", &StageWindow::flip_it, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Picture src = gradient(13, 7);

@@ -1,0 +1,44 @@
+#include "library/LibraryNames.h"
+
+#include "app/App.h"
+
+#include <QStringList>
+
+namespace LibraryNames {
+
+namespace {
+const char *const kReserved[] = {"recents", "metrics", "concur",     "stagefile", "sts",       "inputs",
+                                 "name_pos", "show",   "color",      "importfile", "groupfile"};
+
+bool listed(const QStringList &namesWithPlaceholder, const QString &name) {
+    for (qsizetype i = 1; i < namesWithPlaceholder.size(); ++i)
+        if (App::equals(namesWithPlaceholder[i], name))
+            return true;
+    return false;
+}
+} // namespace
+
+bool isReserved(const QString &name) {
+    for (const char *fixed : kReserved)
+        if (App::equals(name, QLatin1String(fixed)))
+            return true;
+    return false;
+}
+
+QString refusal(const QString &name, Kind kind) {
+    if (name.isEmpty())
+        return QStringLiteral("Please enter a name.");
+    if (name.toUtf8().size() > 255)
+        return QStringLiteral("That name is too long. Please use a shorter name.");
+    const App *app = App::instance();
+    const bool taken = isReserved(name) ||
+                       (app && ((kind != Kind::Stage && listed(app->stagecall, name)) ||
+                                (kind != Kind::Import && listed(app->ifile, name)) ||
+                                (kind != Kind::Group && listed(app->nfile, name))));
+    if (taken)
+        return QStringLiteral("That name is already used by your library or your settings. "
+                              "Please use a different name.");
+    return {};
+}
+
+} // namespace LibraryNames

@@ -1,0 +1,19 @@
+#pragma once
+// Names of library entries. Stages, imports and groups each keep their picture in a stream
+// named after the entry, at the store's root beside the settings' streams, so a name that
+// another stream already uses would replace or delete that stream. Such names are refused.
+#include <QString>
+
+namespace LibraryNames {
+
+enum class Kind { Stage, Import, Group };
+
+// The fixed streams of the store ("recents", "metrics", "stagefile", ...).
+bool isReserved(const QString &name);
+
+// Why a new entry of `kind` may not take `name`; empty when it may. Refused: the empty name,
+// a name longer than a list stream can hold (255 bytes of UTF-8), a fixed stream's name, and
+// the name of an entry of another kind. Entries of the same kind are the caller's to check.
+QString refusal(const QString &name, Kind kind);
+
+} // namespace LibraryNames

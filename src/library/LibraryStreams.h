@@ -1,0 +1,43 @@
+#pragma once
+// The byte layouts of the user library's streams in the preferences store: the list
+// streams ("stagefile", "importfile", "groupfile": a Boolean, an Int32 count, that many
+// PStrings) and the entry streams (a stored picture, and for a stage floor its spec).
+// Pure functions over bytes; reading throws StreamError on a stream shorter than its layout.
+#include "platform/BinaryStream.h"
+#include "platform/Picture.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <optional>
+
+namespace LibraryStreams {
+
+struct List {
+    bool flag = false;  // the leading Boolean (the library has held entries of this kind)
+    QStringList names;  // the names, oldest first (no placeholder)
+};
+
+// A list stream; `names` holds the placeholder at index 0, which is not written.
+QByteArray listBytes(bool flag, const QStringList &namesWithPlaceholder);
+// Reads the leading Boolean and, when it is true, the count and exactly that many names.
+List readList(const QByteArray &bytes);
+// The list rewritten in place after a removal: the stored leading Boolean kept as it is,
+// then the new count and names. Nothing (leave the stream alone) when `onlyWhenFlagged` and
+// the stored Boolean is false; an empty stream reads as false.
+std::optional<QByteArray> rewriteList(const QByteArray &stored, const QStringList &namesWithPlaceholder,
+                                      bool onlyWhenFlagged);
+
+// One stored picture (Int32 length, PNG bytes); a stage floor's stream adds its spec.
+QByteArray pictureEntry(const QByteArray &encodedPicture);
+QByteArray stageEntry(const QByteArray &encodedPicture, const QString &spec);
+
+struct StageEntry {
+    std::int32_t length = 0;
+    std::optional<Picture> picture;
+    QString spec;
+};
+StageEntry readStageEntry(const QByteArray &bytes);
+// The picture of an import or group stream; nothing when it does not decode.
+std::optional<Picture> readPictureEntry(const QByteArray &bytes);
+
+} // namespace LibraryStreams
