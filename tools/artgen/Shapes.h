@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
+#include <cmath>
 #include <map>
 
 namespace art::shapes {
@@ -126,6 +127,46 @@ inline void drumTop(QPainter &p, QPointF c, double r, QColor shell = colour::woo
     if (r >= 9) // lugs on larger drums
         for (int i = 0; i < 8; ++i)
             disc(p, polar(c, r - 0.5, 22.5 + i * 45), 0.9, colour::metalLight, 0.4);
+}
+
+// A kettle drum (timpano) seen from above and a little from the front: the copper bowl shows
+// as a broad shining crescent below the head, T-shaped tuning handles stand out round the rim,
+// and the pedal sits on the player's side (up the picture).
+inline void kettle(QPainter &p, QPointF c, double r, bool pedal = true, int handles = 8)
+{
+    const QColor copper{196, 118, 64}, copperLight{238, 176, 120}, copperDark{132, 72, 38};
+    if (pedal) {
+        QPolygonF foot({{c.x() - 4, c.y() - r * 0.55}, {c.x() + 4, c.y() - r * 0.55},
+                        {c.x() + 3, c.y() - r - 5}, {c.x() - 3, c.y() - r - 5}});
+        poly(p, foot, QColor(60, 60, 64));
+        line(p, {c.x() - 1.5, c.y() - r - 3}, {c.x() + 1.5, c.y() - r - 3}, colour::metalLight, 0.8);
+    }
+    // tuning handles: short rods out past the bowl with a cross-bar at the end
+    for (int i = 0; i < handles; ++i) {
+        const double a = 22.5 + i * 360.0 / handles;
+        if (pedal && std::abs(std::remainder(a - 270, 360)) < 30)
+            continue; // the pedal is there
+        rod(p, polar(c, r * 0.7, a), polar(c, r + 1.5, a), 0.9, colour::metalLight);
+        rod(p, polar(polar(c, r + 1.6, a), 1.8, a + 90), polar(polar(c, r + 1.6, a), 1.8, a - 90), 0.7,
+            colour::metalLight);
+    }
+    // the bowl: a little taller than wide (its front bulges towards the audience)
+    const QRectF bowl(c.x() - r, c.y() - r * 0.9, 2 * r, r * 2.05);
+    ellipse(p, bowl, copper, 1.0);
+    p.save();
+    p.setClipRect(bowl);
+    p.setPen(QPen(copperDark, std::max(1.0, r * 0.12)));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(bowl.adjusted(r * 0.08, r * 0.08, -r * 0.08, -r * 0.08), 290 * 16, 90 * 16); // shade, right
+    p.setPen(QPen(copperLight, std::max(1.0, r * 0.1)));
+    p.drawArc(bowl.adjusted(r * 0.14, r * 0.14, -r * 0.14, -r * 0.14), 195 * 16, 70 * 16); // shine, left
+    p.restore();
+    // the head with its chrome counter-hoop, set back so the bowl shows below it
+    const QPointF hc(c.x(), c.y() - r * 0.12);
+    const double hr = r * 0.74;
+    disc(p, hc, hr + 1.2, colour::metalLight, 0.8);
+    disc(p, hc, hr - 0.2, colour::drumHead, 0.6);
+    disc(p, hc + QPointF(r * 0.25, r * 0.2), std::max(1.0, r * 0.12), QColor(214, 208, 190), 0); // playing spot
 }
 
 // A cymbal: brass disc with tone rings and a bell.

@@ -71,12 +71,18 @@ Drawing amp(Amp a)
 
 Drawing leslie()
 {
-    return drawing(42, 30, [](QPainter &p) {
-        box(p, QRectF(0, 0, 42, 30), colour::woodMid, 1);
-        box(p, QRectF(3, 3, 36, 14), colour::wood, 0, 0.6); // top lid
-        for (double x = 4; x < 38; x += 3)                  // louvres at the front
-            line(p, {x, 20}, {x, 28}, colour::woodDeep, 1);
-        box(p, QRectF(17, 7, 8, 5), colour::woodDark, 1.5, 0.6);
+    // The rotating-speaker cabinet: a tall wooden cabinet with darker trim, the horn rotor's
+    // louvred slots across the top, the drum rotor's slots lower down.
+    return drawing(38, 34, [](QPainter &p) {
+        box(p, QRectF(0, 0, 38, 34), colour::woodMid, 1.5);
+        box(p, QRectF(1, 1, 36, 3), colour::woodDark, 0, 0.6); // top trim
+        for (const QRectF &r : {QRectF(4, 6, 30, 10), QRectF(4, 20, 30, 10)}) {
+            box(p, r, colour::woodDeep, 1, 0.8);
+            for (double x = r.left() + 2.5; x < r.right() - 1; x += 3)
+                flat(p, QRectF(x, r.top() + 1.5, 1.4, r.height() - 3), QColor(34, 26, 20)); // slots
+        }
+        line(p, {2, 18}, {36, 18}, colour::woodDark, 1.0);
+        box(p, QRectF(0, 31, 38, 3), colour::woodDark, 0, 0.6); // plinth
     });
 }
 

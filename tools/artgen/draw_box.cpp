@@ -43,14 +43,18 @@ Drawing pedalBoard()
 
 Drawing laptop()
 {
-    return drawing(22, 18, [](QPainter &p) {
-        box(p, QRectF(0, 0, 22, 5), colour::metalDark, 1); // the lid, folded back
-        flat(p, QRectF(2, 1.5, 18, 2), screen);
-        box(p, QRectF(0, 4, 22, 14), colour::metal, 1);
+    // Open, seen from the front and above: the screen standing up behind the keyboard deck.
+    return drawing(26, 24, [](QPainter &p) {
+        box(p, QRectF(1, 0, 24, 12), QColor(50, 50, 54), 1.5); // the lid
+        flat(p, QRectF(3, 2, 20, 8), screen);
+        flat(p, QRectF(4, 3, 9, 1), QColor(170, 200, 224)); // a window on the screen
+        flat(p, QRectF(4, 5, 6, 1), QColor(170, 200, 224));
+        box(p, QRectF(0, 11, 26, 13), colour::metalLight, 1);
         for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 8; ++c)
-                flat(p, QRectF(2.5 + c * 2.2, 6 + r * 2, 1.6, 1.4), colour::metalDark);
-        box(p, QRectF(8, 13, 6, 4), colour::metalLight, 0.5, 0.5);
+            for (int c = 0; c < 10; ++c)
+                flat(p, QRectF(2.5 + c * 2.2, 13 + r * 2, 1.6, 1.4), QColor(60, 60, 66));
+        flat(p, QRectF(6, 19, 14, 1.4), QColor(60, 60, 66)); // space bar
+        box(p, QRectF(9.5, 20.5, 7, 3), colour::metal, 0.5, 0.5); // trackpad
     });
 }
 

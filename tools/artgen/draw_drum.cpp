@@ -112,20 +112,79 @@ Drawing dholak()
 
 Drawing timpani(double r)
 {
-    const double s = 2 * r;
-    return drawing(s, s + 4, [=](QPainter &p) {
-        const QPointF c(r, r + 4);
-        box(p, QRectF(r - 3, 0, 6, 6), colour::metalDark, 1); // pedal on the player's side
-        // the copper kettle shows as a broad, shining band round the head
-        disc(p, c, r, copper);
-        p.setPen(QPen(copper.lighter(135), 1.2));
+    const double s = 2 * r + 6;
+    return drawing(s, 2 * r + 9, [=](QPainter &p) { kettle(p, {s / 2, r + 7}, r); });
+}
+
+// A standing hand drum seen from above and a little from the front, so its tall shell shows
+// below the head: conga and atabaque are barrels with metal bands, the djembe a goblet with its
+// rope laced in a zig-zag down the bowl, the caja a short laced drum.
+enum class Hand { Barrel, Goblet, Laced };
+void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand kind)
+{
+    const double ry = r * 0.62, bot = c.y() + len;
+    QPainterPath b;
+    b.moveTo(c.x() - r, c.y());
+    if (kind == Hand::Goblet) {
+        b.cubicTo(c.x() - r, c.y() + len * 0.35, c.x() - r * 0.35, c.y() + len * 0.45, c.x() - r * 0.35,
+                  c.y() + len * 0.62);
+        b.cubicTo(c.x() - r * 0.35, c.y() + len * 0.8, c.x() - r * 0.7, bot - 2, c.x() - r * 0.7, bot - 1);
+        b.quadTo(c.x(), bot + 2, c.x() + r * 0.7, bot - 1);
+        b.cubicTo(c.x() + r * 0.7, bot - 2, c.x() + r * 0.35, c.y() + len * 0.8, c.x() + r * 0.35,
+                  c.y() + len * 0.62);
+        b.cubicTo(c.x() + r * 0.35, c.y() + len * 0.45, c.x() + r, c.y() + len * 0.35, c.x() + r, c.y());
+    } else {
+        const double bulge = kind == Hand::Barrel ? 1.08 : 1.0, foot = kind == Hand::Barrel ? 0.78 : 0.95;
+        b.cubicTo(c.x() - r * bulge, c.y() + len * 0.4, c.x() - r * foot, c.y() + len * 0.7, c.x() - r * foot,
+                  bot - 1.5);
+        b.quadTo(c.x(), bot + 1.5, c.x() + r * foot, bot - 1.5);
+        b.cubicTo(c.x() + r * foot, c.y() + len * 0.7, c.x() + r * bulge, c.y() + len * 0.4, c.x() + r, c.y());
+    }
+    b.closeSubpath();
+    path(p, b, shell);
+    p.save();
+    p.setClipPath(b);
+    // shading down the right of the shell, a highlight down the left
+    flat(p, QRectF(c.x() + r * 0.45, c.y(), r, len + 2), shell.darker(125));
+    flat(p, QRectF(c.x() - r * 0.6, c.y(), std::max(1.0, r * 0.18), len + 2), shell.lighter(125));
+    if (kind == Hand::Barrel) {
+        for (double t : {0.35, 0.75}) // metal bands round the staves
+            line(p, {c.x() - r * 1.2, c.y() + len * t}, {c.x() + r * 1.2, c.y() + len * t + 1.2}, colour::metalDark,
+                 1.0);
+    } else {
+        // rope from the head's hoop zig-zagging down to a ring low on the bowl
+        const double low = c.y() + len * (kind == Hand::Goblet ? 0.5 : 0.85);
+        QPainterPath zig;
+        bool down = true;
+        const int n = kind == Hand::Goblet ? 8 : 6;
+        for (int i = 0; i <= n; ++i, down = !down) {
+            const double x = c.x() - r + 2 * r * i / n;
+            const double u = (x - c.x()) / r;
+            const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) + 0.5;
+            const QPointF pt(c.x() + (x - c.x()) * (down ? 1.0 : (kind == Hand::Goblet ? 0.55 : 0.95)),
+                             down ? top : low);
+            if (i == 0)
+                zig.moveTo(pt);
+            else
+                zig.lineTo(pt);
+        }
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(c.x() - r + 1.8, c.y() - r + 1.8, 2 * r - 3.6, 2 * r - 3.6), 200 * 16, 70 * 16);
-        disc(p, c, r - 3.5, colour::drumHead, 0.6);
-        ring(p, c, r - 4, colour::metalDark, 0.4);
-        for (int i = 0; i < 8; ++i)
-            disc(p, polar(c, r - 3.2, 22.5 + i * 45), 1.0, colour::metal, 0.5);
-    });
+        p.setPen(ink(1.6, colour::outline));
+        p.drawPath(zig);
+        p.setPen(ink(0.8, QColor(236, 226, 190)));
+        p.drawPath(zig);
+        line(p, {c.x() - r, low}, {c.x() + r, low}, colour::outline, 1.0);
+    }
+    p.restore();
+    // the head and its hoop
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), kind == Hand::Barrel ? colour::metal : shell.darker(130));
+    ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.1, 2 * r - 2.6, 2 * ry - 2.2), colour::drumHead, 0.6);
+}
+
+Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
+{
+    const double ry = r * 0.62;
+    return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
 }
 
 Drawing fallback(const Item &)
@@ -134,16 +193,18 @@ Drawing fallback(const Item &)
 }
 
 const std::map<QString, Routine> table = {
-    {"Atabaque", [](const Item &) { return ropedDrum(10, colour::woodMid); }},
-    {"Djembe", [](const Item &) { return ropedDrum(11, colour::woodDark); }},
+    {"Atabaque", [](const Item &) { return handDrumAlone(9, 34, colour::woodMid, Hand::Laced); }},
+    {"Djembe", [](const Item &) { return handDrumAlone(10.5, 26, colour::woodDark, Hand::Goblet); }},
     {"TamborAlegre", [](const Item &) { return ropedDrum(10, colour::wood); }},
-    {"CajaVallenata", [](const Item &) { return ropedDrum(8, colour::woodMid); }},
-    {"Conga", [](const Item &) { return drumOnly(10, colour::woodMid); }},
+    {"CajaVallenata", [](const Item &) { return handDrumAlone(7.5, 12, colour::wood, Hand::Laced); }},
+    {"Conga", [](const Item &) { return handDrumAlone(9.5, 28, colour::woodMid, Hand::Barrel); }},
     {"Conga_Double",
      [](const Item &) {
-         return drawing(42, 22, [](QPainter &p) {
-             drumTop(p, {11, 11}, 10, colour::woodMid);
-             drumTop(p, {31.5, 11.5}, 10.5, colour::wood);
+         // two congas side by side on their stand, the quinto a little smaller
+         return drawing(44, 40, [](QPainter &p) {
+             rod(p, {4, 37}, {40, 37}, 1.4, colour::metal);
+             handDrum(p, {11, 7}, 10, 30, colour::woodMid, Hand::Barrel);
+             handDrum(p, {33, 8}, 9.5, 29, colour::wood, Hand::Barrel);
          });
      }},
     {"Bongos",
@@ -176,11 +237,10 @@ const std::map<QString, Routine> table = {
      }},
     {"Nagada",
      [](const Item &) {
-         return drawing(36, 22, [](QPainter &p) {
-             disc(p, {11, 11}, 11, copper);
-             disc(p, {11, 10.6}, 9, colour::drumHead, 0.5);
-             disc(p, {28, 12}, 8, copper);
-             disc(p, {28, 11.7}, 6.3, colour::drumHead, 0.5);
+         // a pair of small kettle drums, the larger on the left
+         return drawing(40, 26, [](QPainter &p) {
+             kettle(p, {12, 12}, 11, false, 6);
+             kettle(p, {31, 13}, 8, false, 6);
          });
      }},
     {"Cajon",
@@ -267,12 +327,27 @@ const std::map<QString, Routine> table = {
      }},
     {"GuiraDomInicana",
      [](const Item &) {
-         return drawing(28, 16, [](QPainter &p) {
-             rod(p, {20, 8}, {27, 8}, 2.5, colour::woodDark); // handle
-             box(p, QRectF(0, 2, 21, 12), colour::metalLight, 5);
-             for (int x = 3; x < 19; x += 3)
-                 for (int y = 5; y < 13; y += 3)
-                     disc(p, {double(x), double(y)}, 0.5, colour::metalDark, 0);
+         // the punched metal cylinder with its handle bow, and the wire-tined scraper across it
+         return drawing(34, 22, [](QPainter &p) {
+             QPainterPath bow;
+             bow.moveTo(6, 4);
+             bow.cubicTo(8, -1, 24, -1, 26, 4);
+             p.setBrush(Qt::NoBrush);
+             p.setPen(ink(2.6));
+             p.drawPath(bow);
+             p.setPen(ink(1.2, colour::metal));
+             p.drawPath(bow);
+             box(p, QRectF(1, 3, 30, 11), colour::metalLight, 2);
+             flat(p, QRectF(2, 10, 28, 3), colour::metal);
+             for (double x = 4; x < 29; x += 2.5)
+                 for (double y = 5.5; y < 12; y += 2.5)
+                     disc(p, {x, y}, 0.45, colour::metalDark, 0);
+             line(p, {3, 3.5}, {3, 13.5}, colour::outline, 0.8); // rolled ends
+             line(p, {29, 3.5}, {29, 13.5}, colour::outline, 0.8);
+             rod(p, {8, 21}, {17, 16.5}, 2.2, colour::woodDark); // scraper handle
+             for (int i = 0; i < 5; ++i) // its fan of wire tines
+                 line(p, {17, 16.5}, {28 + i * 0.4, 11.5 + i * 2.2}, colour::metalDark, 0.8);
+             line(p, {28, 11.5}, {29.6, 20.3}, colour::outline, 0.8);
          });
      }},
     {"Kalimba",
@@ -304,16 +379,33 @@ const std::map<QString, Routine> table = {
     {"TamboraDomInicana", [](const Item &) { return barrel(28, 20, colour::wood); }},
     {"BassDrum",
      [](const Item &) {
-         return drawing(40, 56, [](QPainter &p) {
-             // Concert bass drum standing in its cradle, heads facing the sides.
-             box(p, QRectF(0, 4, 40, 48), colour::metal, 1);
-             box(p, QRectF(3, 0, 34, 56), colour::woodMid);
-             flat(p, QRectF(4, 1, 3, 54), colour::drumHead);
-             flat(p, QRectF(33, 1, 3, 54), colour::drumHead);
-             line(p, {7.5, 1}, {7.5, 55}, colour::outline, 0.8);
-             line(p, {32.5, 1}, {32.5, 55}, colour::outline, 0.8);
-             for (int y = 6; y < 54; y += 8)
-                 line(p, {8, double(y)}, {32, double(y) + 2}, colour::metalLight, 0.6);
+         // Concert bass drum on its side in a wheeled frame, turned a little so the near
+         // head shows round with its hoop and rods; the far head is the rim at the right.
+         return drawing(52, 60, [](QPainter &p) {
+             for (double y : {4.5, 55.5}) // frame rails and casters
+                 rod(p, {2, y}, {50, y}, 1.6, colour::metal);
+             for (QPointF w : {QPointF(3, 4.5), QPointF(49, 4.5), QPointF(3, 55.5), QPointF(49, 55.5)})
+                 disc(p, w, 2.2, colour::amp, 0.8);
+             QPainterPath shell;
+             shell.moveTo(17, 3);
+             shell.lineTo(36, 3);
+             shell.cubicTo(44, 3, 44, 57, 36, 57);
+             shell.lineTo(17, 57);
+             shell.closeSubpath();
+             path(p, shell, colour::woodMid);
+             flat(p, QRectF(20, 4, 16, 3), colour::wood);
+             p.setPen(ink(2.0, colour::woodDark)); // far hoop
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(30, 3.5, 12, 53), -90 * 16, 180 * 16);
+             for (double y = 9; y < 54; y += 9) // tension rods from hoop to hoop
+                 line(p, {18, y}, {37, y}, colour::metalLight, 0.8);
+             ellipse(p, QRectF(5, 2, 24, 56), colour::woodDark); // near hoop
+             ellipse(p, QRectF(7, 4, 20, 52), colour::drumHead, 0.8); // near head
+             for (int i = 0; i < 10; ++i)
+                 disc(p, {17 + 11 * std::cos(i * M_PI / 5), 30 + 27 * std::sin(i * M_PI / 5)}, 1.0,
+                      colour::metalLight, 0.4);
+             rod(p, {12, 50}, {22, 38}, 1.0, colour::woodDeep); // the beater resting on the head
+             disc(p, {23, 36.5}, 2.8, QColor(230, 220, 196), 0.8);
          });
      }},
     {"KickDrum",

@@ -6,7 +6,7 @@ namespace art {
 namespace {
 using namespace shapes;
 
-const QColor copper{190, 116, 70}, padGrey{70, 72, 78}, padFace{104, 106, 112};
+const QColor padGrey{70, 72, 78}, padFace{104, 106, 112};
 
 void throne(QPainter &p, QPointF c)
 {
@@ -98,34 +98,36 @@ Drawing edrums()
 
 Drawing rototoms()
 {
-    return drawing(90, 60, [](QPainter &p) {
-        throne(p, {45, 10});
-        rod(p, {8, 40}, {82, 40}, 2.5, colour::metal);
+    // Roto-toms have no shell: a chrome rim round a bare head, each on its own threaded spindle
+    // off a horizontal bar on a stand, so the mounts and the bar show between them.
+    return drawing(92, 62, [](QPainter &p) {
+        throne(p, {46, 10});
+        tripod(p, {10, 40}, 8, 60, colour::metal, 1.1);
+        tripod(p, {82, 40}, 8, 120, colour::metal, 1.1);
+        rod(p, {6, 40}, {86, 40}, 2.2, colour::metalDark);
         const double r[] = {8, 9, 10, 9, 8};
         for (int i = 0; i < 5; ++i) {
-            const QPointF c(12 + i * 16.5, 40 + (i % 2 ? 9 : 0));
-            disc(p, c, r[i], colour::metal);
-            disc(p, c, r[i] - 2, colour::drumHead, 0.5);
-            ring(p, c, r[i] - 1, colour::metalDark, 0.4);
+            const QPointF c(13 + i * 16.5, 42 + (i % 2 ? 9 : 0));
+            rod(p, {c.x(), 40}, c, 1.2, colour::metal); // the spindle arm
+            disc(p, c, r[i], colour::metalLight, 1.0);     // chrome rim
+            ring(p, c, r[i] - 1.2, colour::metalDark, 0.5);
+            disc(p, c, r[i] - 2.2, colour::drumHead, 0.5); // bare head
+            for (int j = 0; j < 6; ++j)
+                disc(p, polar(c, r[i] - 0.8, j * 60 + 30), 0.8, colour::metalDark, 0);
+            disc(p, c, 1.5, colour::metalDark, 0.5); // the spindle's centre nut
         }
     });
 }
 
 Drawing timpaniSet()
 {
-    return drawing(180, 74, [](QPainter &p) {
-        const double r[] = {23, 21, 18.5, 16};
-        const double x[] = {24, 70, 112, 150};
-        const double y[] = {50, 38, 34, 40};
-        box(p, QRectF(82, 0, 14, 12), colour::amp, 3); // the player's stool
-        for (int i = 0; i < 4; ++i) {
-            const QPointF c(x[i], y[i]);
-            box(p, QRectF(c.x() - 3, c.y() - r[i] - 4, 6, 6), colour::metalDark, 1);
-            disc(p, c, r[i], copper);
-            disc(p, c, r[i] - 2, colour::drumHead, 0.6);
-            for (int j = 0; j < 8; ++j)
-                disc(p, polar(c, r[i] - 1, 22.5 + j * 45), 1.1, colour::metal, 0.5);
-        }
+    return drawing(190, 86, [](QPainter &p) {
+        const double r[] = {24, 22, 19.5, 17};
+        const double x[] = {29, 78, 124, 164};
+        const double y[] = {58, 46, 42, 50};
+        box(p, QRectF(88, 0, 16, 12), colour::amp, 3); // the player's stool
+        for (int i = 0; i < 4; ++i)
+            kettle(p, {x[i], y[i]}, r[i]);
     });
 }
 

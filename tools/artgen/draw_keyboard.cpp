@@ -36,15 +36,27 @@ void paintStand(QPainter &p, const Keys &k)
 
 void paintAccordion(QPainter &p, const Keys &k)
 {
+    // Seen from the front: the bass end with its buttons at the left, the pleated bellows, and
+    // the treble end at the right with its piano keyboard standing up along the edge.
     const double w = k.width, d = k.depth;
-    outlined(p, rect(0, 0, w, d, 1.5), QColor(60, 60, 64));
-    for (double x = 6; x < w - 6; x += 2.2)
-        line(p, {x, 1}, {x, d - 1}, QColor(160, 160, 166), 0.7);
-    outlined(p, rect(0, 0, 6, d, 1.5), k.body);
-    outlined(p, rect(w - 6, 0, 6, d, 1.5), k.body);
-    outlined(p, rect(w - 3.5, 1, 3, d - 2), whiteKey, 0.5);
-    for (double y = 2; y < d - 2; y += 2.4)
-        outlined(p, ellipse({3, y + 0.6}, 0.8, 0.8), whiteKey, 0.3);
+    outlined(p, rect(7, 1, w - 16, d - 2), QColor(50, 50, 56));
+    for (double x = 8.5; x < w - 9.5; x += 2) // the bellows' folds
+        line(p, {x, 1.5}, {x, d - 1.5}, QColor(200, 196, 186), 0.7);
+    for (double y : {1.5, d - 1.5})
+        line(p, {7, y}, {w - 9, y}, metalLight, 1.0); // corner guards along the folds
+    outlined(p, rect(0, 0, 8, d, 1.5), k.body);
+    for (int c = 0; c < 2; ++c)
+        for (double y = 2.5; y < d - 1.5; y += 2.2)
+            outlined(p, ellipse({2.6 + c * 2.6, y + (c ? 1.1 : 0)}, 0.8, 0.8), whiteKey, 0.3);
+    outlined(p, rect(w - 10, 0, 10, d, 1.5), k.body);
+    outlined(p, rect(w - 7, 0.5, 6.5, d - 1), whiteKey, 0.6); // keys
+    const double key = (d - 1) / 10;
+    for (int i = 1; i < 10; ++i) {
+        line(p, {w - 7, 0.5 + i * key}, {w - 0.5, 0.5 + i * key}, QColor(120, 120, 120), 0.4);
+        if (i % 7 != 3 && i % 7 != 0)
+            p.fillRect(QRectF(w - 7, 0.5 + i * key - key * 0.3, 3.6, key * 0.6), keyBlack);
+    }
+    outlined(p, rect(w - 9.5, d * 0.35, 2, d * 0.3), metal, 0.5); // register switch
 }
 
 } // namespace
@@ -74,7 +86,7 @@ Keys keysFor(const QString &label)
 {
     using K = Keys;
     static const QHash<QString, Keys> table = {
-        {"Accordion", {26, 16, QColor(160, 74, 62), 1, K::None, K::Accordion}},
+        {"Accordion", {30, 20, QColor(160, 74, 62), 1, K::None, K::Accordion}},
         {"Celesta", {54, 30, woodMid, 1, K::Console, K::Plain}},
         {"Clavinet", {62, 20, QColor(86, 62, 46), 1, K::Legs, K::Plain}},
         {"DoubleKeyboard", {74, 32, keyBlack, 2, K::XStand, K::Synth}},
@@ -89,7 +101,7 @@ Keys keysFor(const QString &label)
         {"Rhodes", {74, 34, keyBlack, 1, K::Console, K::Piano, metal}},
         {"RhodesLegs", {74, 24, keyBlack, 1, K::Legs, K::Piano, metal}},
         {"Upright", {92, 40, woodDeep, 1, K::Console, K::Piano, woodDark}},
-        {"Voyager", {54, 30, woodMid, 1, K::XStand, K::Synth, QColor(40, 40, 40)}},
+        {"Voyager", {54, 30, keyBlack, 1, K::XStand, K::Synth, QColor(40, 40, 40)}},
         {"Wurlitzer", {62, 30, QColor(196, 176, 146), 1, K::Legs, K::Piano, QColor(150, 60, 50)}},
         {"YamahaGT2", {72, 20, QColor(60, 60, 64), 1, K::XStand, K::Synth}},
         {"HammondSK1", {70, 18, QColor(168, 40, 40), 1, K::XStand, K::Organ}},
@@ -162,6 +174,19 @@ Drawing drawKeyboard(const Item &item)
                 outlined(p, ellipse({x, 6}, 1, 1), metalLight, 0.5);
         });
     const Keys k = keysFor(item.label);
+    if (item.label == QLatin1String("Voyager"))
+        return recorded([k](QPainter &p) {
+            // The analogue synth's black knob panel between its wooden end cheeks.
+            paintKeys(p, k);
+            outlined(p, rect(5, 9, k.width - 10, k.depth - 10, 0.5), QColor(36, 36, 38), 0.8);
+            for (int r = 0; r < 3; ++r)
+                for (int i = 0; i < 11; ++i)
+                    outlined(p, ellipse({8.5 + i * 3.8, 12.5 + r * 5.5}, r == 1 ? 1.4 : 1.1, r == 1 ? 1.4 : 1.1),
+                             QColor(200, 200, 204), 0.5);
+            outlined(p, rect(k.width / 2 - 4, 16, 8, 3), QColor(90, 150, 200), 0.5); // screen
+            for (double x : {0.0, k.width - 4.5})
+                outlined(p, rect(x, -1, 4.5, k.depth + 2, 1.5), wood);
+        });
     return recorded([k](QPainter &p) { paintKeys(p, k); });
 }
 

@@ -71,22 +71,49 @@ Drawing ledWall()
     }, {{{108, 6}, "LED WALL", 5, QColor(210, 214, 224)}});
 }
 
+// A projector on the stage floor: the body with its lens, throwing a cone of light upstage.
+Drawing projectorStage()
+{
+    return drawing(30, 40, [](QPainter &p) {
+        const QColor beam(250, 238, 170);
+        poly(p, QPolygonF({{12, 22}, {18, 22}, {29, 1}, {1, 1}}), beam, 0.8);
+        for (double x : {8.0, 15.0, 22.0})
+            line(p, {15 + (x - 15) * 0.2, 20}, {x, 4}, QColor(236, 214, 120), 0.8);
+        box(p, QRectF(3, 22, 24, 18), colour::metalLight, 2);
+        box(p, QRectF(10, 19, 10, 6), colour::metalDark, 1, 0.8); // lens barrel
+        ellipse(p, QRectF(11, 18, 8, 3), lens, 0.6);
+        for (double x = 6; x < 25; x += 2)
+            line(p, {x, 31}, {x, 37}, colour::metal, 0.6); // vents
+        disc(p, {22, 26.5}, 1.2, QColor(90, 180, 90), 0.4);   // power lamp
+    });
+}
+
 Drawing gobo()
 {
-    return drawing(20, 28, [](QPainter &p) {
-        box(p, QRectF(0, 2, 20, 24), colour::metalDark, 1.5); // the yoke
-        box(p, QRectF(3, 0, 14, 22), body, 2);                // body, lens to the front
-        ellipse(p, QRectF(4, 19, 12, 9), colour::amp);
-        ellipse(p, QRectF(5.5, 20.5, 9, 6), lens, 0.6);
-        flat(p, QRectF(6, 4, 8, 1.2), colour::metal);
-        flat(p, QRectF(6, 7, 8, 1.2), colour::metal);
+    // An ellipsoidal spot on its stand, seen from above: lamp cap at the back, the shutter
+    // handles sticking out of the barrel, the lens tube; in front the gobo's pattern in its beam.
+    return drawing(26, 46, [](QPainter &p) {
+        const QColor beam(250, 238, 170);
+        poly(p, QPolygonF({{10, 27}, {16, 27}, {25, 45}, {1, 45}}), beam, 0.8);
+        disc(p, {13, 38}, 6, QColor(236, 214, 120), 0.6); // the projected pattern
+        for (int i = 0; i < 6; ++i) // a star cut into the gobo
+            poly(p, QPolygonF({QPointF(13, 38), polar({13, 38}, 5.5, i * 60 - 8), polar({13, 38}, 5.5, i * 60 + 8)}),
+                 QColor(120, 96, 40), 0);
+        tripod(p, {13, 12}, 9, 90, colour::metal, 1.2);
+        box(p, QRectF(8, 0, 10, 8), body, 3);          // lamp cap
+        box(p, QRectF(7, 6, 12, 10), body, 1);         // reflector housing
+        for (QPointF t : {QPointF(3, 12), QPointF(19, 12)}) // shutter handles
+            box(p, QRectF(t, QSizeF(4, 2)), colour::metalLight, 0, 0.6);
+        box(p, QRectF(9, 16, 8, 11), body, 1);         // lens tube
+        flat(p, QRectF(10, 25, 6, 1.2), lens);
+        flat(p, QRectF(10, 9, 6, 1), colour::metal);
     });
 }
 
 const std::map<QString, Routine> table = {
     {"Gobo", [](const Item &) { return gobo(); }},
     {"LED_wall", [](const Item &) { return ledWall(); }},
-    {"Projector_Stage", [](const Item &) { return drawing(24, 18, [](QPainter &p) { projector(p, {0, 0}); }); }},
+    {"Projector_Stage", [](const Item &) { return projectorStage(); }},
     {"Projector_Truss1", [](const Item &) { return onTruss(1); }},
     {"Projector_Truss2", [](const Item &) { return onTruss(2); }},
     {"Projector_Truss3", [](const Item &) { return onTruss(3); }},

@@ -45,11 +45,33 @@ Drawing tubes(double w, double h, int n, double r)
     });
 }
 
+// Orchestral chimes: a row of graduated tubes hanging from a top rail in a frame on feet,
+// drawn a little from the front so the tubes' lengths show, with the damper bar across.
+Drawing chimes(double w, double h, int n)
+{
+    return drawing(w, h, [=](QPainter &p) {
+        for (double x : {2.5, w - 2.5}) {
+            rod(p, {x, 2}, {x, h - 3}, 1.6, colour::metalDark); // uprights
+            rod(p, {x - 2, h - 2}, {x + 2, h - 2}, 1.6, colour::metalDark); // feet
+        }
+        rod(p, {2, 3}, {w - 2, 3}, 2.2, colour::metalDark); // top rail
+        for (int i = 0; i < n; ++i) {
+            const double x = 7 + i * (w - 14) / (n - 1);
+            const double len = (h - 10) * (1.0 - 0.45 * i / (n - 1));
+            line(p, {x, 3}, {x, 5.5}, colour::outline, 0.6); // the cord
+            box(p, QRectF(x - 1.5, 5, 3, len), colour::brassLight, 0, 0.8);
+            flat(p, QRectF(x - 0.5, 6, 1, len - 2), colour::brass);
+            box(p, QRectF(x - 1.8, 5, 3.6, 2), colour::brassDark, 0, 0.6); // the cap
+        }
+        rod(p, {5, h - 6}, {w - 5, h - 6}, 1.0, colour::metal); // damper bar
+    });
+}
+
 const std::map<QString, Routine> table = {
     {"Marimba", [](const Item &) { return bars(144, 48, rosewood, true); }},
     {"Glockenspiel", [](const Item &) { return bars(46, 22, colour::metalLight, false); }},
     {"TubularBells", [](const Item &) { return tubes(90, 30, 18, 3.2); }},
-    {"Chimes", [](const Item &) { return tubes(54, 16, 16, 1.6); }},
+    {"Chimes", [](const Item &) { return chimes(60, 34, 12); }},
 };
 
 const Registrar reg("mallet/bar percussion",

@@ -119,7 +119,7 @@ Drawing handheld(bool wireless)
 const std::map<QString, Routine> table = {
     {"VocalDynamic", [](const Item &) { return boomStand(24, 0, Mic::Vocal); }},
     {"VocalCondenser", [](const Item &) { return boomStand(24, 0, Mic::Condenser); }},
-    {"Boom57", [](const Item &) { return boomStand(20, 0, Mic::Instrument); }},
+    {"Boom57", [](const Item &) { return boomStand(22, 20, Mic::Instrument); }},
     {"Left_Vocal", [](const Item &) { return boomStand(24, -40, Mic::Vocal); }},
     {"Right_Vocal", [](const Item &) { return boomStand(24, 40, Mic::Vocal); }},
     {"Left_Instrument", [](const Item &) { return boomStand(22, -45, Mic::Instrument); }},
@@ -128,7 +128,7 @@ const std::map<QString, Routine> table = {
     {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 7); }},
     {"NeumannU87", [](const Item &) { return boomStand(24, 0, Mic::U87); }},
     {"Overhead", [](const Item &) { return boomStand(34, 0, Mic::Pencil); }},
-    {"DrumOverhead", [](const Item &) { return boomStand(44, 0, Mic::Pencil, 10); }},
+    {"DrumOverhead", [](const Item &) { return boomStand(44, 20, Mic::Pencil, 10); }},
     {"Stand-No_Mic", [](const Item &) { return boomStand(24, 0, Mic::None); }},
     {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},
     {"Straight_Short", [](const Item &) { return straightStand(8, Mic::Instrument); }},

@@ -72,12 +72,28 @@ Drawing iem(bool wireless)
 
 Drawing personal()
 {
-    return drawing(24, 20, [](QPainter &p) {
-        tripod(p, {12, 11}, 9, 90, colour::metal, 1.2);
-        box(p, QRectF(0, 0, 24, 14), colour::amp, 1.5);
+    // A personal monitor mixer clamped to its stand: the channel keys lit in rows, the big
+    // volume knob, and the headphones hanging off it.
+    return drawing(30, 26, [](QPainter &p) {
+        tripod(p, {12, 14}, 10, 90, colour::metal, 1.2);
+        box(p, QRectF(0, 0, 24, 15), colour::amp, 1.5);
         for (int r = 0; r < 2; ++r)
-            knobs(p, 3.5, 3.5 + r * 4, 3.4, 6, 1.1, colour::metalLight);
-        flat(p, QRectF(3, 11, 18, 1.5), colour::steelBlue);
+            for (int i = 0; i < 6; ++i)
+                box(p, QRectF(2 + i * 2.6, 2.5 + r * 3.2, 2, 2), i % 3 == 0 ? QColor(120, 200, 120) : colour::metalLight,
+                    0, 0.4);
+        flat(p, QRectF(2, 10, 15, 2.5), QColor(110, 170, 200)); // display
+        disc(p, {20.5, 7}, 3, colour::metalLight, 0.7);           // volume
+        line(p, {20.5, 7}, {20.5, 4.6}, colour::outline, 0.6);
+        QPainterPath band; // the headphones' band over the box's corner
+        band.moveTo(21, 14);
+        band.cubicTo(21, 24, 29, 24, 28, 14);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(ink(2.4));
+        p.drawPath(band);
+        p.setPen(ink(1.0, colour::metal));
+        p.drawPath(band);
+        ellipse(p, QRectF(18.5, 14, 5, 6), QColor(40, 40, 44));
+        ellipse(p, QRectF(25.5, 13, 4.5, 6), QColor(40, 40, 44));
     });
 }
 

@@ -167,11 +167,20 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     };
     const double y0 = who.seated ? 11 : 9.5; // the guitar's body sits on the belly or the lap
     switch (who.plays) {
+    case Plays::Dobro: {
+        // Played lap style: the resonator guitar lies flat across the knees, neck to the
+        // player's left, a slide bar in the left hand, the right hand over the cover plate.
+        const Strung s = strungFor(QStringLiteral("Dobro"));
+        const QPointF at(-4, 14);
+        held(s, at, 0);
+        const QPointF bar = along(at, 0, s.length * 0.5 + s.neck * 0.45);
+        limb(p, bar + QPointF(0, -3.5), bar + QPointF(0, 3.5), 1.0, metalLight);
+        return {at + QPointF(-2, 1), bar + QPointF(0, -1), {-hw - 1, 9}, {hw + 3, 9}};
+    }
     case Plays::Guitar:
     case Plays::Bass:
     case Plays::Acoustic:
     case Plays::Banjo:
-    case Plays::Dobro:
     case Plays::Mandolin: {
         static const QHash<int, QString> names = {{int(Plays::Guitar), "ElectricGuitar"}, {int(Plays::Bass), "P_bass"},
                                                   {int(Plays::Acoustic), "AcousticGuitar"}, {int(Plays::Banjo), "Banjo"},
@@ -186,11 +195,13 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     }
     case Plays::Violin: {
         const Strung s = strungFor(QStringLiteral("Violin"));
-        const QPointF at(6, 5);
-        held(s, at, 35);
-        const QPointF bowHand(-hw - 1, 10);
-        paintBow(p, bowHand + QPointF(-2, 3), bowHand + QPointF(22, -9));
-        return {bowHand, along(at, 35, s.length * 0.42 + s.neck * 0.6), {-hw - 3, 6}, {hw + 2, 10}};
+        // Under the chin and out over the left shoulder (the picture's right), the bow drawn
+        // across the strings from the right hand.
+        const QPointF at(8, 6);
+        held(s, at, 28, 1.15);
+        const QPointF bowHand(-hw + 1, 14);
+        paintBow(p, bowHand + QPointF(-3, 1), bowHand + QPointF(26, -9));
+        return {bowHand, along(at, 28, (s.length * 0.42 + s.neck * 0.6) * 1.15), {-hw - 3, 9}, {hw + 3, 12}};
     }
     case Plays::Cello: {
         const Strung s = strungFor(QStringLiteral("Cello"));
@@ -289,11 +300,28 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {{-5, 15}, {7, 13}, {-hw - 1, 8}, {hw + 1, 7}};
     }
     case Plays::Baton: {
-        limb(p, {-12, 9}, {-19, 21}, 0.8, whiteKey);
-        return {{-12, 9}, {11, 10}, {-hw - 3, 5}, {hw + 3, 5}};
+        // the score on its desk in front of the podium, the baton raised over it
+        limb(p, {0, 18}, {0, 21}, 1.2, metalDark);
+        outlined(p, rect(-13, 20, 26, 7, 0.5), QColor(60, 60, 64));
+        outlined(p, rect(-12, 20.5, 11.5, 6), whiteKey, 0.5);
+        outlined(p, rect(0.5, 20.5, 11.5, 6), whiteKey, 0.5);
+        for (double y : {22.0, 24.0})
+            for (double x : {-11.0, 1.5})
+                line(p, {x, y}, {x + 9.5, y}, grey, 0.4);
+        limb(p, {-13, 11}, {-21, 18}, 0.7, whiteKey);
+        return {{-13, 11}, {12, 12}, {-hw - 3, 5}, {hw + 3, 5}};
     }
-    case Plays::Dance:
-        return {{-hw - 14, 3}, {hw + 14, -2}, {-hw - 6, 1}, {hw + 6, 0}};
+    case Plays::Dance: {
+        // a twirling skirt flared round the waist, one arm flung up and out, the other low
+        QPainterPath skirt;
+        for (int i = 0; i <= 24; ++i) {
+            const double a = i * M_PI / 12, r = (i % 2 ? 13.0 : 15.5);
+            const QPointF pt(r * std::cos(a), 3 + r * 0.8 * std::sin(a));
+            i == 0 ? skirt.moveTo(pt) : skirt.lineTo(pt);
+        }
+        outlined(p, skirt, who.shirt.lighter(140));
+        return {{-hw - 9, -9}, {hw + 6, 14}, {-hw - 5, -4}, {hw + 4, 7}};
+    }
     case Plays::Mic:
         limb(p, {-3.5, 9}, {-1.5, 16}, 1.4, QColor(40, 40, 44));
         outlined(p, ellipse({-3.7, 8.2}, 2, 2), metal, 0.7);

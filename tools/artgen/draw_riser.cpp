@@ -90,13 +90,27 @@ const std::map<QString, Routine> table = {
     {"DrumShield3", [](const Item &) { return drumShield(3); }},
     {"Sandbag",
      [](const Item &) {
-         // A saddle-bag stand weight: two stitched pouches either side of the carry strap.
-         return drawing(30, 16, [](QPainter &p) {
-             box(p, QRectF(0, 1, 13, 15), canvasBag, 4);
-             box(p, QRectF(17, 1, 13, 15), canvasBag, 4);
-             box(p, QRectF(11, 5, 8, 7), QColor(60, 60, 56), 1, 0.8); // strap between
-             for (double x : {2.5, 27.5})
-                 line(p, {x, 4}, {x, 13}, QColor(150, 130, 90), 0.6);
+         // A stand weight: one plump canvas bag, stitched round its edge, a webbing handle on top.
+         return drawing(28, 18, [](QPainter &p) {
+             QPainterPath bag;
+             bag.moveTo(1, 6);
+             bag.quadTo(14, 3, 27, 6);
+             bag.quadTo(28.5, 11.5, 27, 17);
+             bag.quadTo(14, 18.5, 1, 17);
+             bag.quadTo(-0.5, 11.5, 1, 6);
+             path(p, bag, canvasBag);
+             p.setPen(QPen(QColor(140, 120, 80), 0.6, Qt::DashLine));
+             p.setBrush(Qt::NoBrush);
+             p.drawRoundedRect(QRectF(3, 7, 22, 8.5), 2, 2);
+             QPainterPath handle;
+             handle.moveTo(9, 6);
+             handle.cubicTo(9, -0.5, 19, -0.5, 19, 6);
+             p.setPen(ink(3.0));
+             p.drawPath(handle);
+             p.setPen(ink(1.6, QColor(60, 60, 56)));
+             p.drawPath(handle);
+             line(p, {6, 12}, {10, 10}, QColor(170, 150, 100), 0.8); // creases of the filled canvas
+             line(p, {18, 10}, {22, 12.5}, QColor(170, 150, 100), 0.8);
          });
      }},
     {"Stairs", [](const Item &) { return stairs(false, 54, 54, 4); }},

@@ -153,16 +153,22 @@ Drawing apexStand()
 
 Drawing musicStand(int lamps)
 {
-    return drawing(30, 22, [=](QPainter &p) {
-        tripod(p, {15, 14}, 8, 90, colour::metal, 1.2);
-        box(p, QRectF(0, 2, 30, 6), tube, 0.5);
-        flat(p, QRectF(3, 3, 11, 4), paper); // the sheet music, open
-        flat(p, QRectF(16, 3, 11, 4), paper);
-        line(p, {15, 3}, {15, 7}, colour::outline, 0.6);
+    return drawing(30, 24, [=](QPainter &p) {
+        const QColor glow(250, 238, 170);
+        tripod(p, {15, 16}, 8, 90, colour::metal, 1.2);
+        box(p, QRectF(0, 4, 30, 7), tube, 0.5);
+        flat(p, QRectF(2, 5, 12, 5), paper); // the sheet music, open
+        flat(p, QRectF(16, 5, 12, 5), paper);
+        for (double y : {6.5, 8.5})
+            for (double x : {3.0, 17.0})
+                line(p, {x, y}, {x + 10, y}, QColor(150, 150, 150), 0.4);
+        line(p, {15, 5}, {15, 10}, colour::outline, 0.6);
         for (int i = 0; i < lamps; ++i) {
+            // a clip lamp on a gooseneck over the desk, its light falling on the music
             const double x = lamps == 1 ? 15 : 8 + i * 14;
-            rod(p, {x, 2}, {x, 0.5}, 1, tube);
-            poly(p, QPolygonF({{x - 3, 0}, {x + 3, 0}, {x + 2, 3}, {x - 2, 3}}), lamp, 0.8);
+            poly(p, QPolygonF({{x - 3, 3}, {x + 3, 3}, {x + 7, 10}, {x - 7, 10}}), glow, 0);
+            rod(p, {x + 5, 4.5}, {x + 3, 1.2}, 0.8, tube);
+            poly(p, QPolygonF({{x - 3.5, 0}, {x + 3.5, 0}, {x + 2.5, 3.5}, {x - 2.5, 3.5}}), lamp, 0.8);
         }
     });
 }

@@ -121,21 +121,36 @@ void paintSteel(QPainter &p, const Strung &s)
 
 void paintHarp(QPainter &p, const Strung &s)
 {
-    // Seen from above the harp is a long narrow triangle: soundboard along the bottom edge
-    // of the frame, the column at the far end, strings fanning between.
-    const double L = s.length, W = s.width;
-    QPainterPath frame(QPointF(-L / 2, W / 2));
-    frame.lineTo(L / 2, W / 2);
-    frame.quadTo(L / 2 + 2, -W / 2, L / 2 - 4, -W / 2);
-    frame.quadTo(0, -W * 0.2, -L / 2, W / 2 - 3);
-    frame.closeSubpath();
-    outlined(p, frame, wood);
-    for (int i = 1; i < 9; ++i) {
-        const double x = -L / 2 + L * i / 9.5;
-        line(p, {x, W / 2 - 1.5}, {x, W / 2 - 2.5 - (W - 4) * i / 9.5}, brassDark, fine(p) ? 0.3 : 0.7);
+    // Drawn the way crews know a harp, in profile: the column up the left, the curved neck
+    // across the top, the soundbox slanting from the foot up to the neck, strings between.
+    const double L = s.length, W = s.width; // L across, W from foot to crown
+    const double x0 = -L / 2, y0 = -W / 2, x1 = L / 2, y1 = W / 2;
+    outlined(p, rect(x0, y1 - 4, L * 0.8, 4, 1), woodDark); // the base
+    QPainterPath box;                                        // soundbox: wide at the foot
+    box.moveTo(x0 + L * 0.42, y1 - 3.5);
+    box.lineTo(x0 + L * 0.78, y1 - 3.5);
+    box.lineTo(x1 - 1, y0 + W * 0.22);
+    box.lineTo(x1 - 5, y0 + W * 0.2);
+    box.closeSubpath();
+    outlined(p, box, woodMid);
+    const int strings = 10;
+    for (int i = 0; i < strings; ++i) {
+        const double t = (i + 0.5) / strings;
+        const double x = x0 + 5 + t * (L * 0.6 + 2);
+        const double yNeck = y0 + 5 + std::sin(t * M_PI) * W * 0.08 + t * W * 0.1;
+        const double yBox = y1 - 3.5 - t * (W * 0.74 - 1);
+        line(p, {x, yNeck}, {x, yBox}, i % 7 == 0 ? QColor(190, 60, 50) : QColor(236, 226, 196), 0.7);
     }
-    outlined(p, rect(-L / 2, W / 2 - 3, L, 4, 1.5), woodDark); // soundboard
-    outlined(p, rect(L / 2 - 4, -W / 2, 5, W + 1, 2), woodMid);  // column
+    QPainterPath neck; // the harmonic curve from the column's crown to the top of the soundbox
+    neck.moveTo(x0 + 1, y0 + 5);
+    neck.cubicTo(x0 + L * 0.3, y0 + W * 0.02, x0 + L * 0.5, y0 + W * 0.24, x1 - 1, y0 + W * 0.16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(outline, 4.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(neck);
+    p.setPen(QPen(wood, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(neck);
+    limb(p, {x0 + 3, y0 + 4}, {x0 + 3, y1 - 4}, 2.6, brassLight); // the column
+    outlined(p, ellipse({x0 + 3, y0 + 3}, 3, 2.6), brass, 0.8);   // its crown
 }
 
 } // namespace
@@ -154,7 +169,7 @@ Strung strungFor(const QString &label)
         {"Charango", {Body::Acoustic, 17, 11, 19, 2.6, wood, 10}},
         {"Cuatro", {Body::Acoustic, 22, 17, 22, 2.8, wood, 4}},
         {"Guitarron", {Body::Acoustic, 34, 32, 28, 3.6, woodDark, 6}},
-        {"Harp", {Body::Harp, 54, 18, 0, 0, wood, 40}},
+        {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::Steel, 44, 11, 0, 0, woodMid, 6}},
         {"Lute", {Body::Teardrop, 28, 21, 22, 3.2, woodMid, 11}},
         {"Mandolin", {Body::Teardrop, 17, 15, 17, 2.6, wood, 8}},

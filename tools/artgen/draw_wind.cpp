@@ -161,15 +161,24 @@ void euphonium(QPainter &p)
     flareTo(p, {-2, 17}, {-2, 33}, 2.5, 9.5, brass);
 }
 
-// Seen from above, a tuba or euphonium shows its upturned bell and the valves beside it.
-void upright(QPainter &p, double bell, int valves)
+// A tuba lying on its side: like the euphonium but bigger, with two ovals of wide tubing,
+// four pistons, and a big bell flaring toward the audience.
+void tuba(QPainter &p)
 {
-    outlined(p, rect(bell * 0.5, bell * 0.4, bell * 0.9, bell * 1.4, bell * 0.3), brass);
-    for (int i = 0; i < valves; ++i)
-        outlined(p, ellipse({bell * 0.95, bell * 0.65 + i * bell * 0.32}, 1.7, 1.7), brassLight, 0.6);
-    outlined(p, ellipse({0, bell}, bell, bell), brass);
-    outlined(p, ellipse({0, bell}, bell * 0.7, bell * 0.7), brassDark, 0.6);
-    outlined(p, ellipse({0, bell}, bell * 0.25, bell * 0.25), QColor(90, 66, 30), 0.5);
+    outlined(p, rect(-1.5, -1, 3, 3.5), silver, 0.5);
+    limb(p, {0, 2.5}, {7, 9}, 1.2, brass); // lead pipe
+    for (const QRectF &r : {QRectF(-10, 7, 17, 20), QRectF(-7, 10, 11, 13)}) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 4.2));
+        p.drawRoundedRect(r, 6, 6);
+        p.setPen(QPen(brass, 2.2));
+        p.drawRoundedRect(r, 6, 6);
+    }
+    for (int i = 0; i < 4; ++i) {
+        outlined(p, rect(7.5 + i * 2.8, 9, 2.4, 12), brassLight, 0.6); // pistons
+        outlined(p, rect(7.2 + i * 2.8, 7.2, 3, 2), silver, 0.5);     // finger buttons
+    }
+    flareTo(p, {-3, 24}, {-3, 50}, 3.5, 14, brass);
 }
 
 void pipes(QPainter &p, const QColor &bag, int drones)
@@ -192,7 +201,18 @@ void paintWind(QPainter &p, const QString &label)
         {"Flute", [](QPainter &q) { tube(q, 38, 2.0, 1.0, silver, 6); }},
         {"Piccolo", [](QPainter &q) { tube(q, 20, 1.8, 0.9, silver, 4); }},
         {"Recorder", [](QPainter &q) { tube(q, 28, 2.6, 2.0, wood, 5); }},
-        {"Kaval", [](QPainter &q) { tube(q, 42, 2.4, 1.4, woodMid, 6); }},
+        {"Kaval",
+         [](QPainter &q) {
+             // an end-blown wooden flute: bevelled rim, horn rings at the joints, open finger holes
+             outlined(q, rect(-1.8, 0, 3.6, 46, 1.2), woodMid);
+             q.fillRect(QRectF(-0.8, 1, 1, 44), wood);
+             for (double y : {0.0, 15.0, 30.0, 44.0})
+                 outlined(q, rect(-2.3, y, 4.6, 2), blackwood, 0.5);
+             for (int i = 0; i < 7; ++i)
+                 outlined(q, ellipse({0, 18.5 + i * 1.6 + (i > 3 ? 3.5 : 0)}, 0.8, 0.8), blackwood, 0);
+             for (int i = 0; i < 3; ++i) // the tuning holes near the foot
+                 outlined(q, ellipse({0, 36.5 + i * 2.2}, 0.7, 0.7), blackwood, 0);
+         }},
         {"Clarinet", [](QPainter &q) { tube(q, 38, 2.4, 3.5, blackwood, 6); }},
         {"Oboe", [](QPainter &q) { tube(q, 34, 2.2, 2.6, blackwood, 6); }},
         {"EnglishHorn", [](QPainter &q) { tube(q, 44, 2.6, 2.6, woodDark, 6, true); }},
@@ -229,7 +249,7 @@ void paintWind(QPainter &p, const QString &label)
         {"Trombone", [](QPainter &q) { trombone(q); }},
         {"FrenchHorn", [](QPainter &q) { frenchHorn(q); }},
         {"Euphonium", [](QPainter &q) { euphonium(q); }},
-        {"Tuba", [](QPainter &q) { upright(q, 12, 4); }},
+        {"Tuba", [](QPainter &q) { tuba(q); }},
         {"Harmonica",
          [](QPainter &q) {
              outlined(q, rect(-9, 0, 18, 5, 1), silver);
