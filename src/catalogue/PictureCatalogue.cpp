@@ -3,6 +3,7 @@
 #include "catalogue/CatalogueTable.h"
 #include "platform/Resources.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,13 +12,29 @@
 Q_LOGGING_CATEGORY(lcCatalogue, "bandlayouter.catalogue", QtInfoMsg)
 
 namespace {
-// Decodes with QImageReader: safe on any thread, unlike QPixmap.
-QImage readImage(const QString &path) {
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
+struct FileImage {
+    QImage image;
+    QByteArray png; // the file's bytes when it is a PNG, empty otherwise
+};
+
+// Decodes with QImageReader: safe on any thread, unlike QPixmap. A PNG file's bytes are kept,
+// so a plot that stores the picture unchanged writes them as they are instead of encoding.
+FileImage readImage(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcCatalogue) << "cannot read" << path << file.errorString();
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+    FileImage out{reader.read(), {}};
+    if (out.image.isNull())
         qCDebug(lcCatalogue) << "cannot read" << path << reader.errorString();
-    return image;
+    else if (bytes.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n")))
+        out.png = bytes;
+    return out;
 }
 } // namespace
 
@@ -49,10 +66,12 @@ Picture PictureCatalogue::picture(int row) {
     std::lock_guard lock(entry.mutex);
     if (!entry.loaded.load(std::memory_order_relaxed)) {
         // The folder is looked up on every attempt, so a file that appears later is found.
-        const QImage image = readImage(Resources::path(QString::fromUtf8(rows[row].file)));
-        if (image.isNull())
+        const FileImage read = readImage(Resources::path(QString::fromUtf8(rows[row].file)));
+        if (read.image.isNull())
             return {};
-        entry.picture = Picture(image, rows[row].kind == PictureKind::Transparent ? 1 : 0);
+        entry.picture = Picture(read.image, rows[row].kind == PictureKind::Transparent ? 1 : 0);
+        if (!read.png.isEmpty())
+            entry.picture.rememberEncodedPng(read.png);
         entry.loaded.store(true, std::memory_order_release);
     }
     return entry.picture;

@@ -9,7 +9,14 @@ namespace {
 QtDialogs g_default;
 DialogProvider *g_current = nullptr;
 
+std::function<QPixmap()> g_icon;
+
 void prepare(QMessageBox &box, QWidget *parent, const QString &text, const QString &informative) {
+    if (g_icon) {
+        const QPixmap icon = g_icon();
+        if (!icon.isNull())
+            box.setIconPixmap(icon);
+    }
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     if (!informative.isEmpty())
@@ -144,3 +151,5 @@ QString Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const 
                                  const QString &filter) {
     return provider().getSaveFileName(parent, caption, suggestedName, filter);
 }
+
+void Dialogs::setIconProvider(std::function<QPixmap()> icon) { g_icon = std::move(icon); }

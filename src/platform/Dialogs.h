@@ -5,7 +5,9 @@
 // file name can never be taken for markup.
 #include <QString>
 #include <QStringList>
+#include <QPixmap>
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -64,6 +66,8 @@ class ScriptedDialogs : public DialogProvider {
 
 namespace Dialogs {
 DialogProvider &provider();
+// The picture the program's message boxes show beside their text (the logo box).
+void setIconProvider(std::function<QPixmap()> icon);
 // Makes `p` the current provider (nullptr: the default one). Returns the previous one.
 DialogProvider *setProvider(DialogProvider *p);
 

@@ -15,11 +15,13 @@ QImage opaque(const QImage &src) {
 }
 } // namespace
 
-Picture::Picture(int width, int height) : img_(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32) {
+Picture::Picture(int width, int height)
+    : img_(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32), encoded_(std::make_shared<EncodedCache>()) {
     img_.fill(Qt::white);
 }
 
-Picture::Picture(const QImage &image, int transparent) : img_(opaque(image)), transparent_(transparent) {}
+Picture::Picture(const QImage &image, int transparent)
+    : img_(opaque(image)), transparent_(transparent), encoded_(std::make_shared<EncodedCache>()) {}
 
 void Picture::setTransparent(int t) {
     if (t != transparent_)
@@ -29,7 +31,23 @@ void Picture::setTransparent(int t) {
 
 QImage &Picture::edit() {
     masked_.reset();
+    // A fresh cache: the copies that keep the old pixels keep the old bytes.
+    encoded_ = std::make_shared<EncodedCache>();
     return img_;
+}
+
+QByteArray Picture::encodedPng() const {
+    if (!encoded_)
+        return {};
+    std::lock_guard lock(encoded_->mutex);
+    return encoded_->png;
+}
+
+void Picture::rememberEncodedPng(const QByteArray &png) const {
+    if (!encoded_)
+        return;
+    std::lock_guard lock(encoded_->mutex);
+    encoded_->png = png;
 }
 
 bool Picture::isPureWhite(int x, int y) const {

@@ -4,7 +4,9 @@
 // pixels themselves never carry alpha, so trimming and hit tests look at white.
 #include <QImage>
 #include <QPainter>
+#include <QByteArray>
 #include <memory>
+#include <mutex>
 
 class Picture {
 public:
@@ -19,9 +21,15 @@ public:
     int Transparent() const { return transparent_; }
     void setTransparent(int t);
 
-    // Read access never detaches; write access drops the cached mask.
+    // Read access never detaches; write access drops the cached mask and PNG bytes.
     const QImage &image() const { return img_; }
     QImage &edit();
+
+    // The PNG bytes these very pixels were decoded from or last encoded to (empty when
+    // unknown), shared by every copy until one of them is edited, so a picture that has not
+    // changed is stored again without encoding it again.
+    QByteArray encodedPng() const;
+    void rememberEncodedPng(const QByteArray &png) const;
 
     // The pixels as they are drawn: pure white cut out when Transparent is 1.
     const QImage &drawable() const;
@@ -37,4 +45,9 @@ private:
     QImage img_;
     int transparent_ = 0;
     mutable std::shared_ptr<QImage> masked_;
+    struct EncodedCache {
+        std::mutex mutex; // copies on other threads (the catalogue's) share the cache
+        QByteArray png;
+    };
+    std::shared_ptr<EncodedCache> encoded_;
 };

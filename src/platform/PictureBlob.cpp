@@ -7,6 +7,10 @@
 
 namespace {
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+// Qt's PNG writer turns quality into the zlib level (100 - quality) * 9 / 91: 80 is level 1,
+// the fastest that still compresses. Stage pictures are small and mostly flat colour, so the
+// files grow little while a save encodes several times faster.
+constexpr int kFastPngQuality = 80;
 
 void setError(QString *error, const QString &text) {
     if (error)
@@ -17,12 +21,16 @@ void setError(QString *error, const QString &text) {
 QByteArray PictureBlob::encode(const Picture &picture) {
     if (picture.isNull())
         return {};
+    if (QByteArray known = picture.encodedPng(); !known.isEmpty())
+        return known;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    writer.setQuality(kFastPngQuality);
     if (!writer.write(picture.image()))
         return {};
+    picture.rememberEncodedPng(bytes);
     return bytes;
 }
 
@@ -55,7 +63,10 @@ std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *err
         setError(error, QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString()));
         return std::nullopt;
     }
-    return Picture(image, 0);
+    Picture picture(image, 0);
+    // These bytes decode to exactly these pixels, so storing the picture again can reuse them.
+    picture.rememberEncodedPng(bytes);
+    return picture;
 }
 
 void PictureBlob::writeStored(BinaryStream &stream, const Picture &picture) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <sqlite3.h>
 
 namespace {
@@ -49,6 +50,11 @@ class Statement {
                                   SQLITE_TRANSIENT));
     }
     void bind(int i, sqlite3_int64 v) { check(sqlite3_bind_int64(st_, i, v)); }
+    // Ready to run again with new values.
+    void reset() {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+    }
 
     // True while a row is ready; false when done. Throws on error.
     bool step() {
@@ -137,15 +143,57 @@ std::vector<Row> rows(sqlite3 *db) {
     return out;
 }
 
-// The first stream in storage order whose name equals `name` without regard to case.
-std::optional<sqlite3_int64> find(const std::vector<Row> &all, const QString &name) {
-    for (const Row &r : all)
-        if (r.name.compare(name, Qt::CaseInsensitive) == 0)
-            return r.rowid;
-    return std::nullopt;
+// Changes whenever another connection commits to the file (never for our own commits).
+sqlite3_int64 currentDataVersion(sqlite3 *db) {
+    Statement st(db, "PRAGMA data_version");
+    return st.step() ? st.int64(0) : -1;
 }
 
 } // namespace
+
+// Names in storage order, and for each name folded to one case the first stream that has it.
+struct VirtualVolume::Index {
+    sqlite3_int64 dataVersion = -1;
+    std::vector<Row> all;
+    QHash<QString, sqlite3_int64> byName;
+
+    static QString key(const QString &name) { return name.toCaseFolded(); }
+    void add(const Row &row) {
+        all.push_back(row);
+        note(row);
+    }
+    void note(const Row &row) {
+        const QString k = key(row.name);
+        if (!byName.contains(k))
+            byName.insert(k, row.rowid);
+    }
+    std::optional<sqlite3_int64> find(const QString &name) const {
+        const auto it = byName.constFind(key(name));
+        return it == byName.constEnd() ? std::nullopt : std::optional(*it);
+    }
+    void erase(sqlite3_int64 rowid) {
+        std::erase_if(all, [&](const Row &r) { return r.rowid == rowid; });
+        byName.clear();
+        for (const Row &r : all)
+            note(r);
+    }
+    static std::unique_ptr<Index> load(sqlite3 *db) {
+        auto index = std::make_unique<Index>();
+        index->dataVersion = currentDataVersion(db);
+        for (const Row &r : rows(db))
+            index->add(r);
+        return index;
+    }
+};
+
+VirtualVolume::VirtualVolume() = default;
+
+// Throws VolumeError (SQLite's words) when the names cannot be read.
+const VirtualVolume::Index &VirtualVolume::index() const {
+    if (!index_ || index_->dataVersion != currentDataVersion(db_))
+        index_ = Index::load(db_);
+    return *index_;
+}
 
 int VirtualVolume::applicationId(Kind kind) {
     return kind == Kind::Document ? kDocumentId : kPreferencesId;
@@ -228,13 +276,14 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
 }
 
 VirtualVolume::VirtualVolume(VirtualVolume &&other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), index_(std::move(other.index_)) {}
 
 VirtualVolume &VirtualVolume::operator=(VirtualVolume &&other) noexcept {
     if (this != &other) {
         sqlite3_close_v2(db_);
         db_ = std::exchange(other.db_, nullptr);
         path_ = std::move(other.path_);
+        index_ = std::move(other.index_);
     }
     return *this;
 }
@@ -247,7 +296,7 @@ bool VirtualVolume::exists(const QString &name) const {
     if (!db_)
         return false;
     try {
-        return find(rows(db_), name).has_value();
+        return index().find(name).has_value();
     } catch (const VolumeError &e) {
         fail(QStringLiteral("%1 could not be read: %2").arg(quoted(path_), QString::fromUtf8(e.what())));
     }
@@ -257,7 +306,7 @@ std::optional<QByteArray> VirtualVolume::read(const QString &name) const {
     if (!db_)
         return std::nullopt;
     try {
-        const auto rowid = find(rows(db_), name);
+        const auto rowid = index().find(name);
         if (!rowid)
             return std::nullopt;
         Statement st(db_, "SELECT data FROM streams WHERE rowid=?");
@@ -275,7 +324,7 @@ QStringList VirtualVolume::names() const {
     if (!db_)
         return out;
     try {
-        for (const Row &r : rows(db_))
+        for (const Row &r : index().all)
             out << r.name;
     } catch (const VolumeError &e) {
         fail(QStringLiteral("%1 could not be read: %2").arg(quoted(path_), QString::fromUtf8(e.what())));
@@ -293,38 +342,43 @@ void VirtualVolume::writeAll(const StreamList &streams, const QStringList &remov
         fail(QStringLiteral("%1 could not be written: %2").arg(quoted(path_), QString::fromUtf8(e.what())));
     }
     try {
-        std::vector<Row> all = rows(db_);
+        // Read afresh inside the transaction: no other connection can change it from here on.
+        index_.reset();
+        std::unique_ptr<Index> index = Index::load(db_);
         int written = 0;
         auto simulatedFailure = [&] {
             if (written == failAfter)
                 throw VolumeError("a write failure was simulated");
         };
         simulatedFailure();
+        Statement update(db_, "UPDATE streams SET data=? WHERE rowid=?");
+        Statement insert(db_, "INSERT INTO streams(name, data) VALUES(?, ?)");
         for (const auto &[name, data] : streams) {
-            if (const auto rowid = find(all, name)) {
-                Statement st(db_, "UPDATE streams SET data=? WHERE rowid=?");
-                st.bind(1, data);
-                st.bind(2, *rowid);
-                st.run();
+            if (const auto rowid = index->find(name)) {
+                update.reset();
+                update.bind(1, data);
+                update.bind(2, *rowid);
+                update.run();
             } else {
-                Statement st(db_, "INSERT INTO streams(name, data) VALUES(?, ?)");
-                st.bind(1, name);
-                st.bind(2, data);
-                st.run();
-                all.push_back({sqlite3_last_insert_rowid(db_), name});
+                insert.reset();
+                insert.bind(1, name);
+                insert.bind(2, data);
+                insert.run();
+                index->add({sqlite3_last_insert_rowid(db_), name});
             }
             ++written;
             simulatedFailure();
         }
         for (const QString &name : remove) {
-            if (const auto rowid = find(all, name)) {
+            if (const auto rowid = index->find(name)) {
                 Statement st(db_, "DELETE FROM streams WHERE rowid=?");
                 st.bind(1, *rowid);
                 st.run();
-                std::erase_if(all, [&](const Row &r) { return r.rowid == *rowid; });
+                index->erase(*rowid);
             }
         }
         exec(db_, "COMMIT");
+        index_ = std::move(index); // our own commit leaves the data version as it was
     } catch (const VolumeError &e) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         fail(QStringLiteral("%1 could not be written: %2").arg(quoted(path_), QString::fromUtf8(e.what())));

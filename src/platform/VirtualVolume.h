@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <utility>
 #include <vector>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -53,7 +54,12 @@ public:
     static void failAfterForTesting(int streams);
 
 private:
-    VirtualVolume() = default;
+    VirtualVolume();
+    struct Index;
+    const Index &index() const;
     sqlite3 *db_ = nullptr;
     QString path_;
+    // Every stream's name and rowid, read once and kept until another connection changes
+    // the file, so looking a stream up does not read every name again.
+    mutable std::unique_ptr<Index> index_;
 };

@@ -3,6 +3,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -22,19 +23,26 @@ constexpr std::int32_t kMaxGridStep = 4096;
     throw StreamError(what);
 }
 
+// Pictures already decoded in this read, by their bytes: a plot holds many copies of the
+// same catalogue picture, and each distinct one is decoded once.
+using DecodedPictures = QHash<QByteArray, std::optional<Picture>>;
+
 // A stored picture as the format lays it out. A length of 0 is no picture; a picture that
 // does not decode is reported through `bad` and its bytes are skipped, so the fields after
 // it still line up.
-std::optional<Picture> readPicture(BinaryStream &s, bool &bad) {
+std::optional<Picture> readPicture(BinaryStream &s, bool &bad, DecodedPictures &decoded) {
     const std::int32_t n = s.ReadInt32();
     if (n < 0)
         impossible("a picture has a negative length");
     if (n == 0)
         return std::nullopt;
-    auto picture = PictureBlob::decode(s.Read(n));
-    if (!picture)
+    const QByteArray bytes = s.Read(n);
+    auto known = decoded.constFind(bytes);
+    if (known == decoded.constEnd())
+        known = decoded.insert(bytes, PictureBlob::decode(bytes));
+    if (!*known)
         bad = true;
-    return picture;
+    return *known;
 }
 
 QColor colour(std::int32_t r, std::int32_t g, std::int32_t b) {
@@ -122,7 +130,7 @@ class Parser {
                 item.top = s.ReadInt32();
                 item.nom = s.ReadPString();
                 bool bad = false;
-                if (auto picture = readPicture(s, bad)) {
+                if (auto picture = readPicture(s, bad, decoded_)) {
                     item.p = *picture;
                 } else {
                     item.p = lostPicturePlaceholder();
@@ -137,7 +145,7 @@ class Parser {
         if (s.EOF_())
             return;
         bool bad = false;
-        auto legs = readPicture(s, bad);
+        auto legs = readPicture(s, bad, decoded_);
         const std::int32_t legno = s.ReadInt32();
         if (!legs || legno < 4 || legno > 7) {
             damage(QStringLiteral("thedata"));
@@ -316,7 +324,7 @@ class Parser {
             GridPage &page = p.pages.back();
             page.layout = s.ReadPString();
             bool bad = false;
-            if (auto picture = readPicture(s, bad)) {
+            if (auto picture = readPicture(s, bad, decoded_)) {
                 page.picture = *picture;
                 r_.pagePictureRead.back() = true;
             }
@@ -337,7 +345,7 @@ class Parser {
             return;
         p.Topside = s.ReadBoolean();
         bool bad = false;
-        if (auto picture = readPicture(s, bad)) {
+        if (auto picture = readPicture(s, bad, decoded_)) {
             p.floor = *picture;
             has().stagePicture = true;
         }
@@ -386,6 +394,7 @@ class Parser {
     const StreamLookup &lookup_;
     ReadOptions options_;
     ReadResult r_;
+    DecodedPictures decoded_;
 };
 
 } // namespace
