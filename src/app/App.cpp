@@ -8,8 +8,12 @@
 #include "platform/VirtualVolume.h"
 #include "document/model/read_streams.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 App *g_app = nullptr;
@@ -67,16 +71,60 @@ void App::bindHandlers() {
 }
 
 void App::startLoading() {
-    if (!the_dic)
+    if (!the_dic || loader_ || loadingStopped_)
         return;
     loader_ = std::make_unique<ViewLoader>(*the_dic);
     loader_->start();
 }
 
 void App::stopLoading() {
+    loadingStopped_ = true;
     if (loader_)
         loader_->stop();
     loader_.reset();
+}
+
+namespace {
+// Runs `start` once, queued behind the watched widget's first paint, or after kLatestMs when
+// no paint comes (a window that is never exposed), whichever is first.
+class AfterFirstPaint : public QObject {
+  public:
+    static constexpr int kLatestMs = 1000;
+    AfterFirstPaint(QWidget *watched, std::function<void()> start)
+        : QObject(QCoreApplication::instance()), start_(std::move(start)) {
+        watched->installEventFilter(this);
+        QTimer::singleShot(kLatestMs, this, [this] { run(); });
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    void run() {
+        if (!start_)
+            return;
+        std::exchange(start_, nullptr)();
+        deleteLater();
+    }
+    std::function<void()> start_;
+};
+} // namespace
+
+// The loading threads compete with the stage's first paint for the processor; started right
+// after it, they still fill the dictionary while the splash shows.
+void App::startLoadingAfterFirstPaint(QWidget *stage) {
+    if (!stage) {
+        startLoading();
+        return;
+    }
+    new AfterFirstPaint(stage, [] {
+        if (App *a = App::instance())
+            a->startLoading();
+    });
 }
 
 std::int32_t App::versionstringtonumber(const QString &s) { return Doc::versionNumber(s); }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -65,6 +66,10 @@ public:
     void open_group(const QString &name);
     void lose_stage(const QString &name);
     void do_spex(const QString &name);
+    // ---- User library: groups at start-up and the stage floors' picture sizes ----
+    void do_group(VirtualVolume &store);
+    std::vector<std::int32_t> stagelen{0};
+    // ---- end of user library ----
 
     // ---- Open Recent ----
     void setRecentitemslimit(std::int32_t value);
@@ -157,9 +162,11 @@ protected:
 private:
     void bindHandlers();
     void startLoading();
+    void startLoadingAfterFirstPaint(QWidget *stage);
     void stopLoading();
     std::unique_ptr<ViewDictionary> dictionary_;
     std::unique_ptr<ViewLoader> loader_;
+    bool loadingStopped_ = false; // quitting: a start still queued does nothing
     bool recentsReadFailed_ = false;
 };
 

@@ -8,7 +8,9 @@
 #include "dialogs/EULA_win.h"
 #include "dialogs/Splash.h"
 #include "document/model/DocumentFile.h"
+#include "library/LibraryStartup.h"
 #include "library/PrefsStore.h"
+#include "palettes/PaletteCommands.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
@@ -16,8 +18,9 @@
 #include <QApplication>
 
 void App::Event_Open() {
-    // 1. The hidden Fonts menu, filled by the menu bar from the installed families.
-    // (The font items set the text palette's entry font when it exists.)
+    // 1. The hidden Fonts menu: one item per installed family; choosing one sets the text
+    // palette's entry font.
+    installFontsMenu();
     // 2. The view dictionary.
     dictionary_ = std::make_unique<ViewDictionary>();
     the_dic = dictionary_.get();
@@ -46,10 +49,11 @@ void App::Event_Open() {
     }
     // 9.-11. The splash window and its fade.
     Splash::instance().ti = 100;
+    applyStartupPrefs(StageWindow::instance());
     StageWindow::instance().timersplash->setMode(2);
     Splash::instance().show();
-    // 12. The view-loading threads.
-    startLoading();
+    // 12. The view-loading threads, once the stage has been painted.
+    startLoadingAfterFirstPaint(StageWindow::instance().Canvas1);
 }
 
 // A document handed over by the system, an Open Recent entry or Revert: close the plot in

@@ -4,7 +4,10 @@
 #include "app/App.h"
 #include "app/Globals.h"
 
+#include "dialogs/iconbox.h"
 #include "insert/InsertCommands.h"
+#include "library/LibraryStartup.h"
+#include "platform/Dialogs.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dispatch.h"
@@ -51,6 +54,8 @@ int App::run(int argc, char **argv) {
         app = create_app();
         MenuBar1::instance();
         installInsertCommands();
+        installLibraryCommands();
+        Dialogs::setIconProvider([] { return iconbox::picture(); });
     });
     if (!app)
         return 1;

@@ -8,6 +8,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualVolume.h"
+#include "stage/InputListHooks.h"
 #include "stage/StageWindow.h"
 
 #include <QFileInfo>
@@ -61,6 +62,9 @@ bool App::readfile() {
     }
     Doc::StageApply apply(w, *this, read);
     apply.run();
+    // An open grid window shows the document's first page.
+    if (InputListHooks::hooks().firstPage)
+        InputListHooks::hooks().firstPage();
     if (!read.plot.pages.empty())
         if (QStringList *last = page(int(read.plot.pages.size())))
             se = *last;

@@ -1,21 +1,180 @@
-// Reading the preferences store at start-up.
+// Reading the preferences store at start-up: every setting, the saved stage floors and the
+// kept imports with their menu entries, and then the groups (App::do_group).
 #include "app/App.h"
+#include "app/Globals.h"
 
+#include "library/LibraryMenus.h"
+#include "library/LibraryStartup.h"
+#include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
 #include "platform/BinaryStream.h"
+#include "stage/StageWindow.h"
+
+#include <QCoreApplication>
+#include <optional>
 
 namespace {
-// One Boolean stream; nothing when it is missing or empty.
-std::optional<bool> readBoolean(const QString &stream) {
-    const auto bytes = PrefsStore::read(stream);
-    if (!bytes || bytes->isEmpty())
-        return std::nullopt;
+// What the stage window takes from the store, kept until the window exists.
+struct ForStageWindow {
+    std::optional<bool> have_stages;
+    std::optional<QString> keepvalue;
+} g_forWindow;
+
+void handOver() {
+    if (StageWindow *w = StageWindow::existing())
+        applyStartupPrefs(*w);
+}
+
+// One stream's fields read by `read`; a stream shorter than its layout leaves what it had
+// not reached yet as it was.
+template <class Read> void readStream(VirtualVolume &store, const char *name, Read read) {
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = store.read(QString::fromLatin1(name));
+    } catch (const VolumeError &) {
+        return;
+    }
+    if (!bytes)
+        return;
     BinaryStream in(*bytes);
-    return in.ReadBoolean();
+    try {
+        read(in);
+    } catch (const StreamError &) {
+    }
+}
+
+std::optional<QByteArray> entryBytes(VirtualVolume &store, const QString &name) {
+    try {
+        return store.read(name);
+    } catch (const VolumeError &) {
+        return std::nullopt;
+    }
 }
 } // namespace
 
+void applyStartupPrefs(StageWindow &window) {
+    if (g_forWindow.have_stages)
+        window.have_stages = *g_forWindow.have_stages;
+    if (g_forWindow.keepvalue)
+        window.keepvalue = *g_forWindow.keepvalue;
+    g_forWindow = {};
+}
+
 void App::do_prefs() {
-    if (const auto concur = readBoolean(QStringLiteral("concur")))
-        agreed = *concur;
+    auto store = PrefsStore::openExisting();
+    if (!store)
+        return;
+    using LibraryMenus::Entry;
+    readStream(*store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
+    measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    readStream(*store, "concur", [this](BinaryStream &in) { agreed = in.ReadBoolean(); });
+
+    // Saved stage floors. A listed stage whose stream is missing or damaged keeps an empty
+    // place, so that the lists stay in step with the names (and the entry can be removed).
+    std::optional<QByteArray> stagefile = entryBytes(*store, QStringLiteral("stagefile"));
+    if (stagefile) {
+        LibraryStreams::List list;
+        try {
+            list = LibraryStreams::readList(*stagefile);
+        } catch (const StreamError &) {
+            list = {};
+        }
+        g_forWindow.have_stages = list.flag;
+        sally = std::int32_t(list.names.size());
+        for (const QString &name : list.names) {
+            stagecall.append(name);
+            LibraryStreams::StageEntry entry;
+            if (const auto bytes = entryBytes(*store, name)) {
+                try {
+                    entry = LibraryStreams::readStageEntry(*bytes);
+                } catch (const StreamError &) {
+                }
+            }
+            stagelen.push_back(entry.length);
+            G.stage_pics.push_back(entry.picture.value_or(Picture()));
+            spex.append(entry.spec);
+        }
+        if (!LibraryMenus::menu(Entry::StageGet) || !LibraryMenus::menu(Entry::StageDelete)) {
+            handOver();
+            return;
+        }
+        for (int i = 1; i < stagecall.size(); ++i) {
+            LibraryMenus::insert(Entry::StageGet, stagecall[i]);
+            LibraryMenus::insert(Entry::StageDelete, stagecall[i]);
+        }
+    }
+
+    readStream(*store, "sts", [this](BinaryStream &in) {
+        G.scale_to_stage = in.ReadBoolean();
+        if (G.scale_to_stage)
+            carry_sts = true;
+    });
+    readStream(*store, "inputs", [](BinaryStream &in) {
+        G.eight_lines = in.ReadBoolean();
+        G.use_subcolumns = in.ReadBoolean();
+        if (G.eight_lines) {
+            G.band_height = 125;
+            g_forWindow.keepvalue = QStringLiteral("forty8");
+        } else if (G.use_subcolumns) {
+            G.band_height = 130;
+            g_forWindow.keepvalue = QStringLiteral("columnar");
+        }
+        if (!in.EOF_()) {
+            G.list_off = in.ReadBoolean();
+            if (G.list_off) {
+                g_forWindow.keepvalue = QStringLiteral("no_list");
+                G.band_height = 0;
+            }
+        }
+    });
+    readStream(*store, "name_pos", [this](BinaryStream &in) {
+        riser = in.ReadBoolean();
+        sp = in.ReadPString();
+    });
+    readStream(*store, "show", [](BinaryStream &in) { G.show_size = in.ReadBoolean(); });
+    readStream(*store, "color", [](BinaryStream &in) {
+        // Three Int32 components; a store that holds a colour code string instead (its
+        // first byte a non-zero length, which no component's high byte can be) names it.
+        if (in.Length() > 0 && in.data().at(0) != 0) {
+            G.select_color = App::get_color(in.ReadPString());
+            return;
+        }
+        const std::int32_t r = in.ReadInt32(), g = in.ReadInt32(), b = in.ReadInt32();
+        G.select_color = QColor(std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));
+    });
+    handOver();
+
+    if (!starting)
+        return;
+    if (const auto importfile = entryBytes(*store, QStringLiteral("importfile"))) {
+        LibraryStreams::List list;
+        try {
+            list = LibraryStreams::readList(*importfile);
+        } catch (const StreamError &) {
+            list = {};
+        }
+        has_import = list.flag;
+        tally = std::int32_t(list.names.size());
+        if (!LibraryMenus::menu(Entry::Import) || !LibraryMenus::menu(Entry::ImportDelete))
+            return;
+        for (const QString &name : list.names) {
+            LibraryMenus::insert(Entry::Import, name);
+            LibraryMenus::insert(Entry::ImportDelete, name);
+            ifile.append(name);
+            impname.append(name);
+            // A picture that is missing or does not decode keeps an empty place, so that
+            // App.imports stays paired with App.impname.
+            std::optional<Picture> pic;
+            if (const auto bytes = entryBytes(*store, name)) {
+                try {
+                    pic = LibraryStreams::readPictureEntry(*bytes);
+                } catch (const StreamError &) {
+                }
+            }
+            if (pic)
+                pic->setTransparent(1);
+            imports.push_back(pic.value_or(Picture()));
+        }
+    }
+    do_group(*store);
 }

@@ -11,16 +11,22 @@ const char *const kReserved[] = {"recents", "metrics", "concur",     "stagefile"
                                  "name_pos", "show",   "color",      "importfile", "groupfile"};
 
 bool listed(const QStringList &namesWithPlaceholder, const QString &name) {
-    for (qsizetype i = 1; i < namesWithPlaceholder.size(); ++i)
-        if (App::equals(namesWithPlaceholder[i], name))
-            return true;
-    return false;
+    return indexOf(namesWithPlaceholder, name) > 0;
 }
 } // namespace
 
+bool same(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+int indexOf(const QStringList &namesWithPlaceholder, const QString &name) {
+    for (qsizetype i = 1; i < namesWithPlaceholder.size(); ++i)
+        if (same(namesWithPlaceholder[i], name))
+            return int(i);
+    return -1;
+}
+
 bool isReserved(const QString &name) {
     for (const char *fixed : kReserved)
-        if (App::equals(name, QLatin1String(fixed)))
+        if (same(name, QLatin1String(fixed)))
             return true;
     return false;
 }

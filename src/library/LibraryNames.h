@@ -3,10 +3,16 @@
 // named after the entry, at the store's root beside the settings' streams, so a name that
 // another stream already uses would replace or delete that stream. Such names are refused.
 #include <QString>
+#include <QStringList>
 
 namespace LibraryNames {
 
 enum class Kind { Stage, Import, Group };
+
+// The program's name equality: whole names, case ignored, nothing trimmed.
+bool same(const QString &a, const QString &b);
+// The index (1 up) of the first of `namesWithPlaceholder` equal to `name`, or -1.
+int indexOf(const QStringList &namesWithPlaceholder, const QString &name);
 
 // The fixed streams of the store ("recents", "metrics", "stagefile", ...).
 bool isReserved(const QString &name);

@@ -57,24 +57,41 @@ std::optional<QByteArray> PrefsStore::read(const QString &stream) {
     }
 }
 
-bool PrefsStore::write(const QString &stream, const QByteArray &data, bool overwriteDamaged) {
-    auto vol = openOrCreate();
-    if (!vol && overwriteDamaged && QFileInfo::exists(path())) {
-        // Keep the damaged file beside the new store rather than destroying it.
-        const QString aside = path() + QStringLiteral(".damaged-") +
-                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-        if (QFile::rename(path(), aside))
-            vol = openOrCreate();
-    }
+namespace {
+bool writeInto(std::optional<VirtualVolume> &vol, const StreamList &streams, const QStringList &remove) {
     if (!vol)
         return false;
     try {
-        vol->write(stream, data);
+        vol->writeAll(streams, remove);
         return true;
     } catch (const VolumeError &e) {
         g_problem = QString::fromUtf8(e.what());
         return false;
     }
+}
+} // namespace
+
+bool PrefsStore::write(const QString &stream, const QByteArray &data, bool overwriteDamaged) {
+    return writeAll({{stream, data}}, {}, overwriteDamaged);
+}
+
+bool PrefsStore::writeAll(const StreamList &streams, const QStringList &remove, bool overwriteDamaged) {
+    auto vol = openOrCreate();
+    if (!vol && overwriteDamaged && QFileInfo::exists(path())) {
+        // Keep the damaged file beside the new store rather than destroying it.
+        const QString aside = path() + QStringLiteral(".damaged-") +
+                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        if (QFile::rename(path(), aside)) {
+            g_problem.clear(); // the store from here on is a sound one
+            vol = openOrCreate();
+        }
+    }
+    return writeInto(vol, streams, remove);
+}
+
+bool PrefsStore::writeExisting(const StreamList &streams, const QStringList &remove) {
+    auto vol = openExisting();
+    return writeInto(vol, streams, remove);
 }
 
 QString PrefsStore::problem() { return g_problem; }

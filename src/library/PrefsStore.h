@@ -25,6 +25,11 @@ std::optional<QByteArray> read(const QString &stream);
 // With overwriteDamaged, a damaged store is set aside (renamed) and a new one made: used only
 // when the user changes a setting.
 bool write(const QString &stream, const QByteArray &data, bool overwriteDamaged = false);
+// Writes the streams and removes those in `remove` in one transaction, opening or creating
+// the store (overwriteDamaged as for write).
+bool writeAll(const StreamList &streams, const QStringList &remove = {}, bool overwriteDamaged = false);
+// The same, but only into a store that exists and is ours: never creates one.
+bool writeExisting(const StreamList &streams, const QStringList &remove = {});
 
 // What went wrong with the store, if anything (empty when it is fine or absent).
 QString problem();

@@ -3,9 +3,38 @@
 #include "library/PrefsStore.h"
 #include "platform/BinaryStream.h"
 
-bool PrefsWrites::writeConcur(bool agreed) {
+namespace {
+QByteArray booleans(std::initializer_list<bool> values) {
     BinaryStream out;
-    out.WriteBoolean(agreed);
+    for (bool v : values)
+        out.WriteBoolean(v);
+    return out.data();
+}
+} // namespace
+
+bool PrefsWrites::writeConcur(bool agreed) {
     // Accepting the licence is a choice the user makes, so a damaged store is set aside for it.
-    return PrefsStore::write(QStringLiteral("concur"), out.data(), true);
+    return PrefsStore::write(QStringLiteral("concur"), booleans({agreed}), true);
+}
+
+QByteArray PrefsWrites::colorBytes(const QColor &c) {
+    const QRgb v = c.rgb();
+    BinaryStream out;
+    out.WriteInt32(std::int32_t((v >> 16) & 255));
+    out.WriteInt32(std::int32_t((v >> 8) & 255));
+    out.WriteInt32(std::int32_t(v & 255));
+    return out.data();
+}
+
+bool PrefsWrites::writeSettings(bool metric, bool scaleToStage, bool eightLines, bool useSubcolumns, bool listOff,
+                                const QColor &selectColor) {
+    return PrefsStore::writeAll({{QStringLiteral("metrics"), booleans({metric})},
+                                 {QStringLiteral("sts"), booleans({scaleToStage})},
+                                 {QStringLiteral("inputs"), booleans({eightLines, useSubcolumns, listOff})},
+                                 {QStringLiteral("color"), colorBytes(selectColor)}},
+                                {}, true);
+}
+
+bool PrefsWrites::writeSts(bool scaleToStage) {
+    return PrefsStore::write(QStringLiteral("sts"), booleans({scaleToStage}));
 }

@@ -15,6 +15,8 @@ struct Hooks {
     std::function<void(const QString &)> setText;
     // Hides the window.
     std::function<void()> hide;
+    // A document has been read: the grid window, when one exists, shows page 1 again.
+    std::function<void()> firstPage;
 };
 void install(Hooks hooks);
 const Hooks &hooks();

@@ -63,6 +63,11 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     CommandDispatch::bindInsertCommands();
     bindDressingCommands();
     bindEditCommands();
+    bindInputListCommands();
+    bindRiserCommands();
+    bindPaletteCommands();
+    bindOutputCommands();
+    bindLibraryCommands();
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -256,8 +261,11 @@ void StageWindow::closetimer_Action() {
 
 void StageWindow::gridtimer_Action() {
     do_grid(toInt32(gridsize));
-    if (!that_stage)
+    if (!that_stage) {
+        if (showSizeReadout)
+            showSizeReadout();
         closetimer->setMode(1);
+    }
 }
 
 void StageWindow::sizetimer_Action() { do_measure(); }

@@ -228,6 +228,12 @@ public:
     void bindEditCommands();
     // ---- End of editing commands ----
 
+    // ---- Risers and rotating (bodies in src/dialogs/RiserCommands.cpp) ----
+    bool DizaroriduRevor_Action(); // Ziviziveve > Riser: the riser dialog within the stage window
+    bool EditRotate_Action();      // Edit > Rotate: the first selected item that is no truss
+    void bindRiserCommands();
+    // ---- End of risers and rotating ----
+
     // ---- Stage dressing commands ----
     bool CurtainBackdrop_Action();
     bool CurtainWings_Action();
@@ -256,6 +262,50 @@ public:
     // Opens the stage-size readout window with the text given (set by the window that shows it).
     std::function<void(const QString &text)> sizeReadout;
     // ---- end of stage dressing commands ----
+
+    // ---- User library commands (src/library) ----
+    bool FileImport_Action();
+    bool StageCreate_Action();
+    bool StageImport_Action();
+    bool CustomSaveGroup_Action();
+    // Binds the commands above by item name.
+    void bindLibraryCommands();
+    // Composes the stage floor `floor` into the canvas backdrop `stemp` at the floor's
+    // alignment (Topside) and returns its top offset.
+    std::int32_t placeFloor(const Picture &floor);
+    // ---- end of user library commands ----
+
+    // ---- Tool palettes (bodies in src/palettes) ----
+    bool windowText_Action();
+    bool EditAddText_Action();
+    // Binds the text palette's commands and installs the palettes' hooks (drawing tools,
+    // placing of text blocks, the stage-size readout) for this window.
+    void bindPaletteCommands();
+    // Shows the stage-size readout on its own (after a gridded plot is read), composing its
+    // text when none is open; set by bindPaletteCommands.
+    std::function<void()> showSizeReadout;
+    // ---- end of tool palettes ----
+
+    // ---- Input list (bodies in src/inputlist) ----
+    // Window > Input List: shows or hides the editor of the list style in use.
+    bool windowInputList_Action();
+    // Binds Window > Input List and installs the input-list editor's hooks.
+    void bindInputListCommands();
+    // ---- end of input list ----
+
+    // ---- Printing and export (bodies in src/output) ----
+    bool FilePageSetup_Action();
+    bool FilePrint_Action();
+    bool ExportAsJPG_Action();
+    bool ExportAsPDF_Action();
+    // Binds the commands above by item name.
+    void bindOutputCommands();
+    // The stored form of the page setup last confirmed in Page Setup ("" until one is).
+    QString printsettings;
+    // Composes the whole plot into bft at the scale xps x yps (the print's variant of a few
+    // layers when `forPrint`).
+    void compose_bft(bool forPrint);
+    // ---- end of printing and export ----
 
 protected:
     explicit StageWindow(QWidget *parent = nullptr);
@@ -342,7 +392,7 @@ protected:
     // ---- Protected properties ----
     Picture inlist;
     bool islist = false;
-    QPrinter *Prt = nullptr;
+    std::shared_ptr<QPrinter> Prt;
     bool justed = false;
     std::int32_t adstarty = 0, adstartx = 0;
     bool adjust = false;
@@ -375,7 +425,7 @@ protected:
     Picture newgroup;
     Picture bft;
     std::int32_t offset = 0;
-    QPrinter *thePS = nullptr;
+    std::shared_ptr<QPrinter> thePS;
     double xps = 0, yps = 0;
     bool fromexport = false;
 

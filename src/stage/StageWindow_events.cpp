@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
 #include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
@@ -31,6 +32,11 @@ void StageWindow::closeEvent(QCloseEvent *e) {
 void StageWindow::Event_Close() {
     App &app = theApp();
     app.closing = true;
+    if (prefswindow *prefs = prefswindow::existing()) {
+        prefs->hide();
+        if (that_stage && !app.carry_sts)
+            prefs->setScaleToStage(false);
+    }
     setMinimumSize(kDesignWidth, kDesignHeight);
     app.printgrid = false;
     app.s_width.clear();

@@ -162,13 +162,12 @@ TEST_F(DressingTest, AdjustTogglesTheHandles) {
     EXPECT_TRUE(w->adjR->isHidden());
 }
 
-TEST_F(DressingTest, OnlyTheCommandsWhoseWindowsExistAreBound) {
+TEST_F(DressingTest, DressingAndWindowCommandsAreBound) {
     for (const char *name :
          {"CurtainBackdrop", "CurtainWings", "CurtainAdjust", "LegsThree", "Legsfour", "Legsfive", "Legssix",
-          "StairsUnlock", "windowLoadIn", "WindowDrawWindow", "MusicStandWith2Lamps"})
+          "StairsUnlock", "windowLoadIn", "WindowDrawWindow", "MusicStandWith2Lamps", "StageImport",
+          "StageCreate", "CustomSaveGroup", "DizaroriduRevor"})
         EXPECT_TRUE(CommandDispatch::isBound(QString::fromLatin1(name))) << name;
-    for (const char *name : {"StageImport", "StageCreate", "CustomSaveGroup", "DizaroriduRevor"})
-        EXPECT_FALSE(CommandDispatch::isBound(QString::fromLatin1(name))) << name;
 }
 
 TEST_F(DressingTest, ClosingTheWindowLiftsTheCurtain) {

@@ -7,6 +7,7 @@
 #include "library/PrefsStore.h"
 #include "menus/MenuBar1.h"
 #include "stage/MenuMarks.h"
+#include "stage/InputListHooks.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ class DressingTest : public ::testing::Test {
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         w->setStageSize(720, 576);
         w->bindDressingCommands();
+        // The band is laid out from the stored list text, without the input-list window.
+        InputListHooks::install({});
         G.doc_changed = false;
     }
     void TearDown() override {

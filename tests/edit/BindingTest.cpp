@@ -14,9 +14,9 @@ TEST_F(EditTest, EditCommandsAreBoundByItemName) {
                                "UnlockVertical", "ScaletoStageDo", "ScaletoStageUndo"};
     for (const QString &n : names)
         EXPECT_TRUE(CommandDispatch::isBound(n)) << n.toStdString();
-    // Their palettes are not part of the program yet.
-    EXPECT_FALSE(CommandDispatch::isBound(QStringLiteral("EditRotate")));
-    EXPECT_FALSE(CommandDispatch::isBound(QStringLiteral("EditAddText")));
+    // Rotate and Add Text are bound by the rotate dialog and the text palette.
+    EXPECT_TRUE(CommandDispatch::isBound(QStringLiteral("EditRotate")));
+    EXPECT_TRUE(CommandDispatch::isBound(QStringLiteral("EditAddText")));
 
     auto a = addItem(10, 10, 20, 20, "A");
     EXPECT_TRUE(CommandDispatch::run(QStringLiteral("EditSelectAll")));

@@ -1,0 +1,56 @@
+#include "dialogs/ImportDeleteDialog.h"
+
+#include "app/App.h"
+#include "dialogs/DialogParts.h"
+#include "dialogs/iconbox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QPointer<askdeletewindow> g_window;
+}
+
+askdeletewindow &askdeletewindow::instance() {
+    askdeletewindow &w = DialogParts::single(g_window, [] { return new askdeletewindow(DialogParts::stageParent()); });
+    if (!w.isVisible()) {
+        w.setWindowModality(Qt::ApplicationModal);
+        w.show();
+    }
+    return w;
+}
+
+askdeletewindow *askdeletewindow::existing() { return g_window.data(); }
+
+askdeletewindow::askdeletewindow(QWidget *parent) : QDialog(parent, Qt::Dialog) {
+    using namespace DialogParts;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("askdeletewindow"));
+    setWindowTitle(QStringLiteral("Delete"));
+    setFixedSize(320, 113);
+    StaticText1 = label(this, "StaticText1",
+                        QStringLiteral("Are you sure you want to delete\r\rThis cannot be undone."), 94, 12, 205, 49);
+    StaticText1->setText(QStringLiteral("Are you sure you want to delete\n\nThis cannot be undone."));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText2 = label(this, "StaticText2", QString(), 94, 29, 202, 14);
+    StaticText2->setAlignment(Qt::AlignCenter);
+    PushButton1 = button(this, "PushButton1", QStringLiteral("Delete"), 216, 73, 80, 20);
+    PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 120, 73, 80, 20);
+    Canvas1 = new iconbox(this, 18, 22);
+    connect(PushButton1, &QPushButton::clicked, this, &askdeletewindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &askdeletewindow::PushButton2_Action);
+}
+
+void askdeletewindow::arm(const QString &name, int index, const QString &kind) {
+    StaticText2->setText(name + QStringLiteral("?"));
+    itext = name;
+    i_index = index;
+    source = kind;
+}
+
+void askdeletewindow::PushButton1_Action() {
+    theApp().do_delete(itext, source);
+    accept();
+}
+
+void askdeletewindow::PushButton2_Action() { reject(); }

@@ -1,0 +1,56 @@
+#include "dialogs/ImportDialog.h"
+
+#include "dialogs/DialogParts.h"
+#include "dialogs/ImportRenameDialog.h"
+#include "dialogs/iconbox.h"
+#include "stage/StageWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QPointer<importwin> g_window;
+}
+
+importwin &importwin::instance() {
+    importwin &w = DialogParts::single(g_window, [] { return new importwin(DialogParts::stageParent()); });
+    if (!w.isVisible())
+        DialogParts::showWithin(&w);
+    return w;
+}
+
+importwin *importwin::existing() { return g_window.data(); }
+
+importwin::importwin(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+    using namespace DialogParts;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("importwin"));
+    setWindowTitle(QStringLiteral("Import"));
+    resize(340, 98);
+    setMinimumSize(64, 64);
+    Canvas1 = new iconbox(this, 23, 14);
+    StaticText1 = label(this, "StaticText1", QStringLiteral("Save imported graphic to Imports?"), 99, 22, 221, 21);
+    StaticText1->setWordWrap(true);
+    PushButton2 = button(this, "PushButton2", QStringLiteral("Don't Save"), 126, 58, 95, 20);
+    PushButton1 = button(this, "PushButton1", QStringLiteral("Save"), 240, 58, 80, 20);
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &importwin::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &importwin::PushButton2_Action);
+}
+
+void importwin::PushButton1_Action() {
+    StageWindow &w = StageWindow::instance();
+    if (w.matchnames()) {
+        if (inamewindow *rename = inamewindow::existing())
+            rename->raise();
+    } else {
+        w.saveimp = true;
+        w.do_import();
+    }
+    accept();
+}
+
+void importwin::PushButton2_Action() {
+    StageWindow::instance().do_import();
+    accept();
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The Preferences window: units, input-list layout, selection colour, stage-size display,
+// the Open Recent limit and the scaling of new items. It loads its controls from the current
+// settings each time it becomes active; Save applies them and keeps four in the store.
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The selection-colour preview: a light rectangle whose 1-pixel border is the chosen colour.
+class PrefsColorRect : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PrefsColorRect(QWidget *parent);
+    QColor border() const { return border_; }
+    void setBorder(const QColor &c);
+
+  protected:
+    void paintEvent(QPaintEvent *e) override;
+
+  private:
+    QColor border_ = Qt::black;
+};
+
+class prefswindow : public QDialog {
+    Q_OBJECT
+  public:
+    static prefswindow &instance();
+    static prefswindow *existing();
+
+    QString unit; // "m." or "'", set by Save
+
+    QPushButton *PushButton1 = nullptr; // "Save"
+    QPushButton *PushButton2 = nullptr; // "Cancel"
+    QGroupBox *GroupBox6 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *buttonUS = nullptr;
+    QRadioButton *buttonMetric = nullptr;
+    QGroupBox *GroupBox5 = nullptr;
+    QRadioButton *button48 = nullptr;
+    QRadioButton *button60 = nullptr;
+    QRadioButton *ButtonList = nullptr;
+    QRadioButton *buttonsub = nullptr;
+    QGroupBox *GroupBox4 = nullptr;
+    PrefsColorRect *Rectangle1 = nullptr;
+    QRadioButton *buttonblack = nullptr;
+    QRadioButton *buttonblue = nullptr;
+    QRadioButton *buttonRed = nullptr;
+    QLabel *StaticText5 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QCheckBox *CheckBoxAs = nullptr;
+    QLineEdit *TextField1 = nullptr;
+    QLineEdit *TextField2 = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QCheckBox *CheckBoxShow = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QGroupBox *GroupBox7 = nullptr;
+    QLabel *StaticText6 = nullptr;
+    QRadioButton *RadioButton10 = nullptr;
+    QRadioButton *RadioButton25 = nullptr;
+    QRadioButton *RadioButton50 = nullptr;
+    QCheckBox *CheckBox_sts = nullptr;
+
+    // Ticks or unticks "Scale New Instruments to Stage (smaller)" from code; its handler sets
+    // scale_to_stage as a click does.
+    void setScaleToStage(bool on);
+
+    void Event_Activate();
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void buttonUS_Action();
+    void buttonMetric_Action();
+    void buttonblack_Action();
+    void buttonblue_Action();
+    void buttonRed_Action();
+    void CheckBoxAs_Action();
+    void CheckBoxShow_Action();
+    void CheckBox_sts_Action();
+    void TextField2_Open();
+
+  protected:
+    prefswindow();
+    void changeEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+  private:
+    void makeControls();
+    // Labels, enabling and preview that follow the loaded values (loading from code runs no
+    // handler, so that showing the window never marks the plot as changed).
+    void followLoadedValues();
+    void applyStageLayout();
+};

@@ -1,0 +1,126 @@
+// The Preferences window's Save: the choices take effect in the running program, the stage
+// window is laid out for the new input-list band, and four settings go into the store.
+#include "dialogs/PrefsWindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "library/PrefsWrites.h"
+#include "stage/DrawingTools.h"
+#include "stage/InputListHooks.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTextDocument>
+
+namespace {
+struct Layout {
+    bool listOff, eightLines, useSubcolumns;
+};
+
+// A whole number from a size text; anything else is 0.
+std::int32_t wholeNumber(const QString &text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? toInt32(v) : 0;
+}
+} // namespace
+
+// The stage window's label and drawing layer for the new band height.
+void prefswindow::applyStageLayout() {
+    StageWindow *w = StageWindow::existing();
+    if (!w)
+        return;
+    const int height = w->Canvas1->height();
+    if (!G.list_off) {
+        w->StaticText1->move(w->StaticText1->x(), height - (G.band_height + 20));
+        w->drawcanvas->resize(w->drawcanvas->width(), std::max(0, height - (G.band_height + 28)));
+    } else {
+        if (!w->thestage.isNull() && w->thestage.height() < w->minimumHeight())
+            w->setMinimumHeight(std::max(w->thestage.height(), 576));
+        w->drawcanvas->resize(w->drawcanvas->width(), height);
+        w->StaticText1->move(w->StaticText1->x(), height - 22);
+    }
+    if (w->sides) {
+        if (w->legpic_r.isNull()) {
+            const Picture wing = Catalogue::picture(QStringLiteral("wingright.png"));
+            if (!wing.isNull()) {
+                w->rightwing = Picture(wing.width(), std::max(1, height - G.band_height - 26));
+                QPainter g(&w->rightwing.edit());
+                g.drawImage(QRect(0, 0, w->rightwing.width(), w->rightwing.height()), wing.image());
+            }
+            w->leftwing.setTransparent(1);
+            w->rightwing.setTransparent(1);
+        } else {
+            w->do_legs(w->legno, true);
+        }
+    }
+}
+
+void prefswindow::PushButton1_Action() {
+    App &app = theApp();
+    // 1.-2. Units and the selection colour.
+    G.metric = buttonMetric->isChecked();
+    unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    G.select_color = buttonblue->isChecked() ? QColor(0, 0, 255) : buttonRed->isChecked() ? QColor(255, 0, 0)
+                                                                                           : QColor(0, 0, 0);
+    // 3.-4. The input-list layout, and the stage laid out for it.
+    const Layout layout = ButtonList->isChecked() ? Layout{true, false, false}
+                          : button48->isChecked() ? Layout{false, true, false}
+                          : buttonsub->isChecked() ? Layout{false, false, true}
+                                                   : Layout{false, false, false};
+    G.list_off = layout.listOff;
+    G.eight_lines = layout.eightLines;
+    G.use_subcolumns = layout.useSubcolumns;
+    G.band_height = bandHeightFor(G.list_off, G.eight_lines, G.use_subcolumns);
+    applyStageLayout();
+    // 5. The stage-size label.
+    StageWindow *w = StageWindow::existing();
+    G.show_size = CheckBoxShow->isChecked();
+    if (w && !G.show_size)
+        w->StaticText1->setVisible(false);
+    if (CheckBoxAs->isChecked() && CheckBoxAs->isEnabled()) {
+        const bool floor = w && !w->thestage.isNull();
+        const std::int32_t width = wholeNumber(floor ? app.s_width : TextField1->text());
+        const std::int32_t depth = wholeNumber(floor ? app.s_height : TextField2->text());
+        app.showno1 = width;
+        app.showno2 = depth;
+        if (w) {
+            w->showas = true;
+            w->user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(width).arg(unit).arg(depth);
+            w->do_usersize();
+        }
+    } else if (w) {
+        w->showas = false;
+        w->do_measure();
+    }
+    // 6. The free-text input list goes onto the stage again.
+    if (w && !G.list_off && !G.use_subcolumns) {
+        if (const auto &area = InputListHooks::hooks().textArea)
+            if (QTextDocument *doc = area())
+                G.list_text = doc->toPlainText();
+        w->WriteList();
+    } else if (w && G.list_off && G.show_size) {
+        w->StaticText1->move(w->StaticText1->x(), w->Canvas1->height() - 20);
+    }
+    // 7. The Open Recent limit (the menu is not trimmed here).
+    app.recentlimit = RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10;
+    // 8. The store. Without it the window stays open with the choices.
+    if (PrefsWrites::writeSettings(G.metric, G.scale_to_stage, G.eight_lines, G.use_subcolumns, G.list_off,
+                                   G.select_color)) {
+        if (w && w->grd)
+            w->do_grid(toInt32(w->gridsize));
+        if (w && !w->drawing)
+            DrawingTools::hideToolbar();
+        close();
+    }
+    // 9.
+    if (w) {
+        w->update();
+        w->Canvas1->update();
+    }
+}

@@ -1,0 +1,205 @@
+// The riser dialog's construction, its accessor and its window events.
+#include "dialogs/RiserDialog.h"
+
+#include "dialogs/RiserControls.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "dialogs/RiserPrefs.h"
+#include "insert/LoadInWindow.h"
+#include "platform/Dispatch.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+QPointer<newriser> g_riser;
+
+// A control with its caption (labels, buttons and boxes), placed in window coordinates.
+template <class W> W *make(QWidget *container, const char *name, const QString &text, int left, int top, int width,
+                           int height) {
+    W *w = RiserControls::place<W>(container, name, left, top, width, height);
+    if constexpr (!std::is_same_v<W, QLineEdit> && !std::is_same_v<W, QGroupBox> && !std::is_same_v<W, QComboBox>)
+        w->setText(text);
+    return w;
+}
+
+// The angle captions end in U+02DA RING ABOVE.
+QString angle(const char *digits) { return QString::fromLatin1(digits) + QChar(0x02DA); }
+} // namespace
+
+newriser &newriser::instance() {
+    if (!g_riser) {
+        g_riser = new newriser(&StageWindow::instance());
+        Dispatch::guardedVoid([] { g_riser->Event_Open(); });
+    }
+    return *g_riser;
+}
+
+newriser *newriser::existing() { return g_riser.data(); }
+
+newriser::newriser(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("newriser"));
+    setWindowTitle(QStringLiteral("Riser"));
+    setFixedSize(kWidth, kHeight);
+    makeControls();
+}
+
+newriser::~newriser() {
+    // Destroyed with the stage window: the dialog closes with it, and its close step runs.
+    if (!closed_)
+        Dispatch::guardedVoid([this] { Event_Close(); });
+    if (g_riser == this)
+        g_riser = nullptr;
+}
+
+void newriser::makeControls() {
+    Label1 = make<QLabel>(this, "Label1", QStringLiteral("Width:"), 23, 8, 39, 20);
+    TextField1 = make<QLineEdit>(this, "TextField1", {}, 71, 7, 30, 22);
+    labelW = make<QLabel>(this, "labelW", {}, 110, 8, 30, 20);
+    Label2 = make<QLabel>(this, "Label2", QStringLiteral("Depth:"), 146, 8, 39, 20);
+    TextField2 = make<QLineEdit>(this, "TextField2", {}, 196, 7, 30, 22);
+    labelD = make<QLabel>(this, "labelD", {}, 235, 8, 30, 20);
+    Label3 = make<QLabel>(this, "Label3", QStringLiteral("Height:"), 264, 7, 44, 20);
+    TextField3 = make<QLineEdit>(this, "TextField3", {}, 316, 7, 30, 22);
+    labelH = make<QLabel>(this, "labelH", {}, 355, 7, 30, 20);
+    for (QLineEdit *field : {TextField1, TextField2, TextField3}) {
+        // At creation every field takes two digits; the focus sets the mask for the units.
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), field));
+        field->setMaxLength(2);
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this,
+                [this, field] { Dispatch::guardedVoid([this, field] { TextField_TextChange(field); }); });
+    }
+    setTabOrder(TextField1, TextField2);
+    setTabOrder(TextField2, TextField3);
+
+    GroupBox1 = make<QGroupBox>(this, "GroupBox1", {}, 15, 37, 359, 30);
+    button90 = make<QRadioButton>(GroupBox1, "button90", angle("90"), 23, 42, 47, 20);
+    button60 = make<QRadioButton>(GroupBox1, "button60", angle("60"), 79, 42, 47, 20);
+    button30 = make<QRadioButton>(GroupBox1, "button30", angle("30"), 130, 42, 47, 20);
+    buttoncenter = make<QRadioButton>(GroupBox1, "buttoncenter", {}, 185, 41, 20, 20);
+    button_30 = make<QRadioButton>(GroupBox1, "button_30", angle("-30"), 218, 42, 52, 20);
+    button_60 = make<QRadioButton>(GroupBox1, "button_60", angle("-60"), 270, 42, 52, 20);
+    button_90 = make<QRadioButton>(GroupBox1, "button_90", angle("-90"), 321, 42, 52, 20);
+    buttoncenter->setChecked(true);
+
+    GroupBox2 = make<QGroupBox>(this, "GroupBox2", {}, 15, 78, 359, 36);
+    CheckBoxchoir = make<QCheckBox>(GroupBox2, "CheckBoxchoir", QStringLiteral("Choral"), 31, 86, 71, 20);
+    StaticText1 = make<QLabel>(GroupBox2, "StaticText1", QStringLiteral("Width:"), 112, 85, 40, 21);
+    button6 = make<QRadioButton>(GroupBox2, "button6", QStringLiteral("6"), 158, 86, 31, 20);
+    button8 = make<QRadioButton>(GroupBox2, "button8", QStringLiteral("8"), 197, 86, 31, 20);
+    CheckBoxinclude =
+        make<QCheckBox>(GroupBox2, "CheckBoxinclude", QStringLiteral("Include Choir"), 250, 86, 110, 20);
+    button6->setChecked(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{StaticText1, button6, button8, CheckBoxinclude})
+        w->setEnabled(false);
+    connect(CheckBoxchoir, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBoxchoir_Action(); }); });
+    connect(CheckBoxinclude, &QCheckBox::toggled, this,
+            [this] { Dispatch::guardedVoid([this] { CheckBoxinclude_Action(); }); });
+
+    checkdim = make<QCheckBox>(this, "checkdim", QStringLiteral("Show Dimensions"), 16, 122, 132, 20);
+    connect(checkdim, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { checkdim_Action(); }); });
+    placemenu = make<QComboBox>(this, "placemenu", {}, 19, 148, 125, 20);
+    placemenu->setEnabled(false);
+    placemenu_Open();
+
+    PushButton2 = RiserControls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 197, 149, 80, 20,
+                                                     [this] { PushButton2_Action(); });
+    PushButton2->setAutoDefault(false);
+    PushButton1 = RiserControls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 294, 149, 80, 20,
+                                                     [this] { PushButton1_Action(); });
+    PushButton1->setDefault(true);
+}
+
+void newriser::placemenu_Open() {
+    placemenu->addItem(QStringLiteral("Below Riser"));
+    placemenu->addItem(QStringLiteral("Above Riser"));
+    placemenu->setCurrentIndex(0);
+}
+
+void newriser::showWithin() {
+    setWindowModality(Qt::WindowModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- Window events ----
+
+void newriser::Event_Paint() {
+    const bool metric = G.metric;
+    labelW->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
+    labelD->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
+    labelH->setText(metric ? QStringLiteral("cm.") : QStringLiteral("in."));
+}
+
+void newriser::Event_Open() {
+    if (StageWindow *stage = StageWindow::existing())
+        move(stage->x() - width() - 10, y());
+    checkdim->setChecked(theApp().riser);
+    if (theApp().sp == QLatin1String("above"))
+        bov = true;
+    else
+        low = true;
+}
+
+void newriser::Event_Activate() {
+    theApp().risen = true;
+    LoadInWindow::instance().do_reset();
+    G.pick_name.clear();
+}
+
+void newriser::Event_Close() {
+    closed_ = true;
+    if (checkdim->isChecked())
+        RiserPrefs::writeNamePos(true, bov ? QStringLiteral("above") : QStringLiteral("below"));
+    if (App *app = App::instance())
+        app->risen = false;
+}
+
+void newriser::PushButton2_Action() { close(); }
+
+void newriser::paintEvent(QPaintEvent *e) {
+    Dispatch::guardedVoid([this] { Event_Paint(); });
+    QDialog::paintEvent(e);
+}
+
+void newriser::showEvent(QShowEvent *e) {
+    Dispatch::guardedVoid([this] { Event_Paint(); });
+    QDialog::showEvent(e);
+}
+
+void newriser::changeEvent(QEvent *e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Dispatch::guardedVoid([this] { Event_Activate(); });
+}
+
+void newriser::closeEvent(QCloseEvent *e) {
+    if (!closed_)
+        Dispatch::guardedVoid([this] { Event_Close(); });
+    e->accept();
+}
+
+// Escape is Cancel: the dialog closes (it is not merely hidden as OK leaves it).
+void newriser::reject() { close(); }
+
+bool newriser::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto *field = qobject_cast<QLineEdit *>(watched))
+            Dispatch::guardedVoid([this, field] { TextField_GotFocus(field); });
+    return QDialog::eventFilter(watched, event);
+}

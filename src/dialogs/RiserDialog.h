@@ -1,0 +1,127 @@
+#pragma once
+// The riser dialog "Riser": the user gives a riser's width, depth and height and its angle,
+// or a choral riser's size and choir, and whether it carries its dimensions; OK draws the
+// riser at the stage's scale and arms it for the next click on the stage.
+//
+// RiserDialog.cpp: construction, the accessor and the dialog's events;
+// RiserDialog_fields.cpp: the size fields' masks and limits, the check boxes;
+// RiserDialog_build.cpp: OK: building, choral branch and arming.
+// The pictures themselves are drawn by RiserPictures.
+#include "dialogs/RiserPictures.h"
+#include "platform/Picture.h"
+
+#include <QDialog>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class newriser : public QDialog {
+    Q_OBJECT
+  public:
+    // The dialog: the one that exists (shown or hidden), else a new one (its open step runs).
+    static newriser &instance();
+    // The dialog when one exists (never builds one).
+    static newriser *existing();
+    // Shows the dialog modally within the stage window (a sheet).
+    void showWithin();
+
+    static constexpr int kWidth = 394;
+    static constexpr int kHeight = 189;
+
+    ~newriser() override;
+
+    // ---- Controls ----
+    QLabel *Label1 = nullptr;
+    QLineEdit *TextField1 = nullptr; // width
+    QLabel *labelW = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *TextField2 = nullptr; // depth
+    QLabel *labelD = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *TextField3 = nullptr; // height
+    QLabel *labelH = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QRadioButton *button90 = nullptr;
+    QRadioButton *button60 = nullptr;
+    QRadioButton *button30 = nullptr;
+    QRadioButton *buttoncenter = nullptr;
+    QRadioButton *button_30 = nullptr;
+    QRadioButton *button_60 = nullptr;
+    QRadioButton *button_90 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    QCheckBox *CheckBoxchoir = nullptr;
+    QLabel *StaticText1 = nullptr;
+    QRadioButton *button6 = nullptr;
+    QRadioButton *button8 = nullptr;
+    QCheckBox *CheckBoxinclude = nullptr;
+    QCheckBox *checkdim = nullptr;
+    QComboBox *placemenu = nullptr;
+    QPushButton *PushButton2 = nullptr; // "Cancel"
+    QPushButton *PushButton1 = nullptr; // "OK"
+
+    // ---- Properties ----
+    Picture floorpic;
+    Picture frontpic;
+    std::int32_t si = 0;
+    QString ss; // the dimension label last drawn
+    std::int32_t posx = 0;
+    std::int32_t posy = 0;
+    Picture pixo; // the turned label of the last labelled angled riser
+    QString myannex;
+    bool bov = false;
+    bool low = false;
+    Picture tempic;
+    QString wi;
+    bool choral = false;
+    Picture holdpic;
+    Picture mainpicture;
+
+    // ---- Handlers ----
+    void CheckBoxinclude_Action();
+    void CheckBoxchoir_Action();
+    void TextField_GotFocus(QLineEdit *field);
+    void TextField_TextChange(QLineEdit *field);
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void checkdim_Action();
+    void placemenu_Open();
+    void Event_Paint();
+    void Event_Open();
+    void Event_Activate();
+    void Event_Close();
+
+    // The upper limit of a size field in the present units.
+    static int limitOf(int fieldIndex, bool metric);
+
+  protected:
+    explicit newriser(QWidget *parent);
+
+    Picture do_30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
+    Picture do_60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
+    Picture do30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
+    Picture do60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label);
+    void do_choral();
+
+    void paintEvent(QPaintEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void makeControls();
+    Picture angled(RiserPictures::Angle angle, double W, double D, double H, bool above, bool below,
+                   std::int32_t band, const QString &label);
+    void buildStraight(bool turned, const RiserPictures::Units &units, const QString &label);
+    void arm();
+    void choralBranch(const RiserPictures::Units &units);
+    int fieldIndex(const QLineEdit *field) const;
+    bool closed_ = false;
+};

@@ -1,0 +1,144 @@
+// The riser dialog's OK: the sizes are checked and turned into pixels, the riser for the
+// chosen angle (or the choral riser) is drawn, and the picture is armed for placing.
+#include "dialogs/RiserDialog.h"
+
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "insert/LoadInWindow.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+#include "stage/instrument.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace RiserPictures;
+
+namespace {
+Picture mirrored(const Picture &picture) { return StageWindow::instance().Reverse_it(picture); }
+} // namespace
+
+void newriser::PushButton1_Action() {
+    const Units units = unitsFor(G.metric, G.scale_to_stage);
+    if (choral) {
+        choralBranch(units);
+        return;
+    }
+    for (QLineEdit *field : {TextField1, TextField2, TextField3}) {
+        if (field->text().isEmpty()) {
+            Dialogs::message(this, QStringLiteral("Please Fill in the Blanks or Press 'Cancel'."));
+            return;
+        }
+    }
+    QString label = dimensionLabel(TextField1->text(), TextField2->text(), TextField3->text(), units);
+    std::int32_t band = 0;
+    if (checkdim->isChecked()) {
+        ss = label;
+        low = placemenu->currentIndex() == 0;
+        bov = !low;
+        band = kLabelBand;
+    } else {
+        label.clear();
+    }
+    const double W = TextField1->text().toInt() * double(units.pixelsPerUnit);
+    const double D = TextField2->text().toInt() * double(units.pixelsPerUnit);
+    const double H = TextField3->text().toInt() * kHeightScale;
+
+    if (buttoncenter->isChecked())
+        buildStraight(false, units, label);
+    else if (button30->isChecked())
+        tempic = do30(W, D, H, bov, low, band, label);
+    else if (button_30->isChecked())
+        tempic = do_30(W, D, H, bov, low, band, label);
+    else if (button60->isChecked())
+        tempic = do60(W, D, H, bov, low, band, label);
+    else if (button_60->isChecked())
+        tempic = do_60(W, D, H, bov, low, band, label);
+    else
+        buildStraight(true, units, label);
+
+    tempic.setTransparent(1);
+    StageWindow &stage = StageWindow::instance();
+    stage.riserpic.push_back(tempic);
+    stage.risernames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
+                            QString::number(stage.riserpic.size() - 1) + QLatin1Char(')'));
+    G.pick_name = QStringLiteral("riser") + label;
+    do_pick(tempic);
+    LoadInWindow &palette = LoadInWindow::instance();
+    palette.annex = myannex;
+    palette.Label1->setText(G.pick_name);
+    stage.isriser = true;
+    hide();
+}
+
+// The straight riser, or with `turned` the one turned by 90 degrees (width and depth swap).
+void newriser::buildStraight(bool turned, const Units &units, const QString &label) {
+    myannex = QStringLiteral("0");
+    const int W = TextField1->text().toInt() * units.pixelsPerUnit;
+    const int D = TextField2->text().toInt() * units.pixelsPerUnit;
+    const int frontH = toInt32(TextField3->text().toInt() * kHeightScale);
+    const LabelPlace place = !checkdim->isChecked() ? LabelPlace::None : bov ? LabelPlace::Above : LabelPlace::Below;
+    Straight s = RiserPictures::buildStraight(turned ? D : W, turned ? W : D, frontH,
+                                              Catalogue::picture(QStringLiteral("riserfront.png")), place, label,
+                                              mirrored);
+    floorpic = s.floorpic;
+    frontpic = s.frontpic;
+    tempic = s.tempic;
+}
+
+Picture newriser::angled(Angle angle, double W, double D, double H, bool above, bool below, std::int32_t band,
+                         const QString &label) {
+    myannex = angledSpec(angle).annex;
+    MarkerPos pos{posx, posy};
+    Angled result = buildAngled(angle, W, D, H, above, below, band, label, checkdim->isChecked(),
+                                 Catalogue::picture(QStringLiteral("rs30.png")),
+                                 Catalogue::picture(QStringLiteral("rf30.png")), pos, mirrored);
+    posx = pos.x;
+    posy = pos.y;
+    if (!result.label.isNull())
+        pixo = result.label;
+    return result.riser;
+}
+
+Picture newriser::do_30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+    return angled(Angle::Minus30, W, D, H, above, below, band, label);
+}
+Picture newriser::do_60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+    return angled(Angle::Minus60, W, D, H, above, below, band, label);
+}
+Picture newriser::do30(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+    return angled(Angle::Plus30, W, D, H, above, below, band, label);
+}
+Picture newriser::do60(double W, double D, double H, bool above, bool below, std::int32_t band, const QString &label) {
+    return angled(Angle::Plus60, W, D, H, above, below, band, label);
+}
+
+void newriser::choralBranch(const Units &units) {
+    if (G.metric)
+        wi = button6->isChecked() ? QStringLiteral("2") : QStringLiteral("3");
+    else
+        wi = button8->isChecked() ? QStringLiteral("8") : QStringLiteral("6");
+    const QString prefix = StageWindow::instance().inc_choir ? QStringLiteral("Riser+Choir_")
+                                                             : QStringLiteral("ChoralRiser_");
+    G.pick_name = prefix + wi + units.choralUnit;
+    do_choral();
+    LoadInWindow::instance().Label1->setText(G.pick_name);
+    hide();
+}
+
+void newriser::do_choral() {
+    holdpic = Catalogue::picture(choralFile(wi, StageWindow::instance().inc_choir));
+    LoadInWindow::instance().annex.clear();
+    QString label;
+    if (checkdim->isChecked()) {
+        label = G.pick_name.mid(12);
+        ss = label;
+    }
+    mainpicture = buildChoral(holdpic, label);
+    do_pick(mainpicture);
+    mainpicture = Picture();
+}

@@ -1,0 +1,150 @@
+// The rotate dialog: its controls, the live preview and OK and Cancel.
+#include "dialogs/RotateDialog.h"
+
+#include "dialogs/RiserControls.h"
+
+#include "menus/CommandDispatch.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dispatch.h"
+#include "stage/EditPictures.h"
+#include "stage/StageWindow.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+QPointer<rotate_win> g_rotate;
+}
+
+rotate_win &rotate_win::instance() {
+    if (!g_rotate) {
+        g_rotate = new rotate_win(&StageWindow::instance());
+        Dispatch::guardedVoid([] { g_rotate->Event_Open(); });
+        g_rotate->show();
+    }
+    g_rotate->raise();
+    return *g_rotate;
+}
+
+rotate_win *rotate_win::existing() { return g_rotate.data(); }
+
+rotate_win::rotate_win(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("rotate_win"));
+    setWindowTitle(QStringLiteral("Rotate"));
+    setFixedSize(kWidth, kHeight);
+    makeControls();
+}
+
+rotate_win::~rotate_win() {
+    if (g_rotate == this)
+        g_rotate = nullptr;
+}
+
+void rotate_win::makeControls() {
+    Slider1 = RiserControls::place<QSlider>(this, "Slider1", 20, 12, 360, 24);
+    Slider1->setOrientation(Qt::Horizontal);
+    Slider1->setRange(-180, 180);
+    Slider1->setValue(0);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(20);
+    Slider1->setTracking(true);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    connect(Slider1, &QSlider::valueChanged, this, [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
+    connect(Slider1, &QSlider::sliderPressed, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDown(); }); });
+    connect(Slider1, &QSlider::sliderMoved, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDrag(); }); });
+
+    PushButton2 = RiserControls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 198, 42, 80, 20,
+                                                     [this] { PushButton2_Action(); });
+    PushButton2->setAutoDefault(false);
+    PushButton1 = RiserControls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 300, 42, 80, 20,
+                                                     [this] { PushButton1_Action(); });
+    PushButton1->setDefault(true);
+
+    setTabOrder(Slider1, PushButton1);
+    setTabOrder(PushButton1, PushButton2);
+}
+
+void rotate_win::Event_Open() {
+    StageWindow &stage = StageWindow::instance();
+    inst = stage.pass_inst;
+    hold_this = inst ? inst->p : Picture();
+    if (!hold_this.isNull()) {
+        tempic = EditPictures::copyOf(hold_this);
+        stage.rotate_open = true;
+        CommandDispatch::requestEnable();
+    }
+}
+
+void rotate_win::Slider1_ValueChanged() {
+    if (inst)
+        inst->p = Picture();
+    Run();
+}
+
+bool rotate_win::Slider1_MouseDown() {
+    StageWindow::instance().rotating = true;
+    return false;
+}
+
+void rotate_win::Slider1_MouseDrag() { StageWindow::instance().rotating = true; }
+
+// The preview stands in the item's place while the item's own picture is empty, so it is
+// drawn from the first change of the slider on, however the slider was moved (the keyboard
+// moves it without a press) and after the mouse lets go of it.
+void rotate_win::Run() {
+    if (tempic.isNull())
+        return;
+    StageWindow &stage = StageWindow::instance();
+    const double a = 360.0 - Slider1->value();
+    Picture turned = EditPictures::copyOf(EditPictures::rotatedAndTrimmed(tempic, a));
+    turned.setTransparent(1);
+    stage.turnpic = turned;
+    stage.inleft = inst->left;
+    stage.intop = inst->top;
+    stage.rotating = true;
+    stage.Canvas1->repaint();
+}
+
+void rotate_win::PushButton1_Action() {
+    StageWindow &stage = StageWindow::instance();
+    if (stage.turnpic.isNull())
+        return;
+    const Picture preview = stage.turnpic;
+    stage.turnpic = Picture();
+    inst->width = preview.width();
+    inst->height = preview.height();
+    inst->p = EditPictures::copyOf(preview);
+    inst->rotated = true;
+    inst->r_angle = inst->r_angle + 360 - Slider1->value();
+    stage.Canvas1->update();
+    close();
+}
+
+void rotate_win::PushButton2_Action() {
+    StageWindow &stage = StageWindow::instance();
+    tempic = Picture();
+    stage.turnpic = Picture();
+    stage.rotating = false;
+    if (inst)
+        inst->p = hold_this;
+    stage.Canvas1->update();
+    close();
+}
+
+void rotate_win::Event_Close() {
+    if (StageWindow *stage = StageWindow::existing())
+        stage->rotate_open = false;
+    CommandDispatch::requestEnable();
+}
+
+void rotate_win::closeEvent(QCloseEvent *e) {
+    Dispatch::guardedVoid([this] { Event_Close(); });
+    e->accept();
+}
+
+// Escape is Cancel.
+void rotate_win::reject() { PushButton2_Action(); }

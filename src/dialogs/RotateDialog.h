@@ -1,0 +1,53 @@
+#pragma once
+// The rotate dialog "Rotate": turns the picture of one placed item by a whole number of
+// degrees between -180 and 180 with a slider, showing the turned picture live on the stage
+// in the item's place. OK keeps the turned picture, Cancel puts the old one back.
+#include "platform/Picture.h"
+#include "stage/instrument.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QSlider;
+
+class rotate_win : public QDialog {
+    Q_OBJECT
+  public:
+    // The dialog: the open one (brought to the front), else a new one on the stage window's
+    // pass_inst (its open step runs).
+    static rotate_win &instance();
+    static rotate_win *existing();
+
+    static constexpr int kWidth = 400;
+    static constexpr int kHeight = 82;
+
+    ~rotate_win() override;
+
+    QSlider *Slider1 = nullptr;
+    QPushButton *PushButton1 = nullptr; // "OK"
+    QPushButton *PushButton2 = nullptr; // "Cancel"
+
+    void Slider1_ValueChanged();
+    bool Slider1_MouseDown();
+    void Slider1_MouseDrag();
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void Event_Open();
+    void Event_Close();
+    // Rebuilds the preview from the unturned copy and the slider's value.
+    void Run();
+
+    const InstrumentPtr &item() const { return inst; }
+
+  protected:
+    explicit rotate_win(QWidget *parent);
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+
+    InstrumentPtr inst;
+    Picture hold_this;
+    Picture tempic;
+
+  private:
+    void makeControls();
+};

@@ -1,0 +1,64 @@
+#include "dialogs/StageAlignSheet.h"
+
+#include "dialogs/DialogParts.h"
+#include "dialogs/StageSizeSheet.h"
+#include "stage/StageWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+QPointer<Linewindow> g_window;
+}
+
+Linewindow &Linewindow::instance() {
+    return DialogParts::single(g_window, [] { return new Linewindow(DialogParts::stageParent()); });
+}
+
+Linewindow *Linewindow::existing() { return g_window.data(); }
+
+Linewindow::Linewindow(QWidget *parent) : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    using namespace DialogParts;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Linewindow"));
+    setWindowTitle(QStringLiteral("Align Stage"));
+    setFixedSize(302, 110);
+    Label1 = label(this, "Label1", QStringLiteral("Align Stage:"), 36, 30, 72, 20);
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(20, 21, 262, 37);
+    GroupBox1->lower();
+    buttontop = radio(this, "buttontop", QStringLiteral("Top Center"), 114, 30, 93, 20);
+    buttonmiddle = radio(this, "buttonmiddle", QStringLiteral("Middle"), 211, 30, 68, 20);
+    buttontop->setChecked(true);
+    PushButton1 = button(this, "PushButton1", QStringLiteral("OK"), 202, 70, 80, 20);
+    PushButton1->setDefault(true);
+    setTabOrder(buttontop, buttonmiddle);
+    setTabOrder(buttonmiddle, PushButton1);
+    connect(buttontop, &QRadioButton::clicked, this, &Linewindow::buttontop_Action);
+    connect(buttonmiddle, &QRadioButton::clicked, this, &Linewindow::buttonmiddle_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &Linewindow::PushButton1_Action);
+}
+
+void Linewindow::ShowWithin() { DialogParts::showWithin(this); }
+
+void Linewindow::buttontop_Action() { StageWindow::instance().Topside = true; }
+
+void Linewindow::buttonmiddle_Action() { StageWindow::instance().Topside = false; }
+
+void Linewindow::PushButton1_Action() {
+    StageWindow &w = StageWindow::instance();
+    w.Topside = buttontop->isChecked();
+    if (get) {
+        get = false;
+        w.get_stage();
+    } else if (created) {
+        created = false;
+        editstage::instance().ShowWithin();
+    } else {
+        w.importstage(snums.toInt());
+    }
+    accept();
+}

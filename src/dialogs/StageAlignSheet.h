@@ -1,0 +1,38 @@
+#pragma once
+// "Align Stage:": the sheet every road that puts a stage floor on the canvas passes
+// through. It sets StageWindow.Topside and continues the road its opener named: getting a
+// saved floor (`get`), creating one (`created`) or importing one at the width in `snums`.
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class Linewindow : public QDialog {
+    Q_OBJECT
+  public:
+    static Linewindow &instance();
+    static Linewindow *existing();
+
+    QString snums;
+    bool get = false;
+    bool created = false;
+
+    QLabel *Label1 = nullptr;
+    QRadioButton *buttontop = nullptr;
+    QRadioButton *buttonmiddle = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QPushButton *PushButton1 = nullptr;
+
+    // Shows the sheet over the stage window without waiting.
+    void ShowWithin();
+
+    void buttontop_Action();
+    void buttonmiddle_Action();
+    void PushButton1_Action();
+
+  protected:
+    explicit Linewindow(QWidget *parent);
+    void reject() override {} // only OK closes it
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The removal sheet of a Stage > Delete entry: remove the saved stage from the library
+// ("Menu", or "Yes" when it is not the floor in use), take the floor off the plot ("Plot"),
+// or both.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class Xthestage : public QDialog {
+    Q_OBJECT
+  public:
+    static Xthestage &instance();
+    static Xthestage *existing();
+
+    QString thistage;
+
+    QLabel *Label1 = nullptr;
+    QPushButton *buttoncancel = nullptr;
+    QPushButton *buttonboth = nullptr;
+    QPushButton *buttonmenu = nullptr;
+    QPushButton *buttonplot = nullptr;
+
+    // Lays the sheet out for the stage `name`: with Both and Plot when that stage is the floor
+    // in use (`onCanvas`), else only Cancel and Yes.
+    void setUp(const QString &name, bool onCanvas);
+    void ShowModalWithin();
+
+    void buttonboth_Action();
+    void buttonplot_Action();
+    void buttonmenu_Action();
+    void buttoncancel_Action();
+
+  protected:
+    explicit Xthestage(QWidget *parent);
+};

@@ -1,0 +1,87 @@
+#include "dialogs/StageSizeSheet.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "dialogs/DialogParts.h"
+#include "dialogs/StageSaveSheet.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QPointer<editstage> g_window;
+}
+
+editstage &editstage::instance() {
+    return DialogParts::single(g_window, [] { return new editstage(DialogParts::stageParent()); });
+}
+
+editstage *editstage::existing() { return g_window.data(); }
+
+editstage::editstage(QWidget *parent) : QDialog(parent, Qt::Sheet) {
+    using namespace DialogParts;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("editstage"));
+    setWindowTitle(QStringLiteral("EditStage"));
+    setFixedSize(329, 91);
+    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
+    LabelWidth = label(this, "LabelWidth", QStringLiteral("Stage Width:"), 20, 14, 75, 20);
+    TextField1 = field(this, "TextField1", 105, 13, 35, 22, 3);
+    Label1 = label(this, "Label1", unit, 145, 14, 15, 20);
+    LabelDepth = label(this, "LabelDepth", QStringLiteral("Stage Depth:"), 166, 14, 77, 20);
+    TextField2 = field(this, "TextField2", 253, 13, 35, 22, 2);
+    Label2 = label(this, "Label2", unit, 294, 14, 15, 20);
+    PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 137, 48, 80, 20);
+    PushButton1 = button(this, "PushButton1", QStringLiteral("OK"), 229, 48, 80, 20);
+    PushButton1->setDefault(true);
+    setTabOrder(TextField1, TextField2);
+    setTabOrder(TextField2, PushButton1);
+    setTabOrder(PushButton1, PushButton2);
+    connect(PushButton1, &QPushButton::clicked, this, &editstage::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &editstage::PushButton2_Action);
+}
+
+void editstage::ShowWithin() { DialogParts::showWithin(this); }
+
+void editstage::showEvent(QShowEvent *e) {
+    QDialog::showEvent(e);
+    Event_Activate();
+}
+
+void editstage::changeEvent(QEvent *e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+// The remembered width and depth come back each time the sheet becomes active.
+void editstage::Event_Activate() {
+    const StageWindow *w = StageWindow::existing();
+    if (!w)
+        return;
+    if (!w->t1.isEmpty())
+        TextField1->setText(w->t1);
+    if (!w->t2.isEmpty())
+        TextField2->setText(w->t2);
+}
+
+void editstage::PushButton2_Action() { reject(); }
+
+void editstage::PushButton1_Action() {
+    if (TextField1->text().isEmpty() || TextField2->text().isEmpty()) {
+        Dialogs::message(this, QStringLiteral("Please enter dimensions for stage width and depth."));
+        return;
+    }
+    StageWindow &w = StageWindow::instance();
+    App &app = theApp();
+    w.t1 = TextField1->text();
+    app.s_width = TextField1->text();
+    w.t2 = TextField2->text();
+    app.s_height = TextField2->text();
+    savestage::instance().ShowWithin();
+    w.do_mystage(); // closes this sheet
+}

@@ -1,0 +1,40 @@
+#include "dialogs/iconbox.h"
+
+#include "app/App.h"
+#include "catalogue/Catalogue.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+iconbox::iconbox(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("iconbox"));
+    setFixedSize(64, 64);
+}
+
+iconbox::iconbox(QWidget *parent, int left, int top, int width, int height) : iconbox(parent) {
+    setFixedSize(width, height);
+    move(left, top);
+}
+
+// The logo at its own size from the top-left corner (a larger logo is cut off at the
+// box's edges), white see-through; the caution sign at (30, 30) while App.caution is set.
+QPixmap iconbox::picture(QSize size) {
+    QPixmap out(size);
+    out.fill(Qt::transparent);
+    QPainter g(&out);
+    Picture logo = Catalogue::picture(QStringLiteral("bandlayouterleft.png"));
+    logo.setTransparent(1);
+    logo.drawOn(g, 0, 0);
+    const App *app = App::instance();
+    if (app && app->caution) {
+        const QIcon caution = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        g.drawPixmap(30, 30, caution.pixmap(32, 32));
+    }
+    return out;
+}
+
+void iconbox::paintEvent(QPaintEvent *) {
+    QPainter g(this);
+    g.drawPixmap(0, 0, picture(size()));
+}

@@ -1,0 +1,208 @@
+// The free-text input-list window: its form, its events and its accessor.
+#include "inputlist/InputListWindow.h"
+
+#include "app/Globals.h"
+#include "inputlist/ListPageLayout.h"
+#include "inputlist/WindowPlacement.h"
+#include "insert/LoadInWindow.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "stage/MenuMarks.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTextEdit>
+
+namespace {
+QPointer<InputListWindow> g_window;
+
+// Text sizes are the old platform's points at 72 dpi, that is pixels.
+void setTextSize(QWidget *w, int size) {
+    QFont f = w->font();
+    f.setPixelSize(size);
+    w->setFont(f);
+}
+
+// Geometry is given from the window's content corner, also for controls in a group box.
+template <class W> W *make(QWidget *window, QWidget *container, const char *name, QRect r) {
+    auto *w = new W(container ? container : window);
+    w->setObjectName(QLatin1String(name));
+    const QPoint origin = container ? container->pos() : QPoint();
+    w->setGeometry(r.translated(-origin));
+    return w;
+}
+} // namespace
+
+InputListWindow &InputListWindow::instance() {
+    StageWindow *stage = StageWindow::existing();
+    if (!g_window) {
+        auto *w = new InputListWindow(stage);
+        g_window = w;
+        w->show();
+        Dispatch::guardedVoid([w] { w->Event_Open(); });
+    } else if (stage && g_window->parentWidget() != stage) {
+        const bool shown = g_window->isVisible();
+        g_window->setParent(stage, g_window->windowFlags());
+        if (shown)
+            g_window->show();
+    }
+    return *g_window;
+}
+
+InputListWindow *InputListWindow::existing() { return g_window.data(); }
+
+InputListWindow::InputListWindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("InputListWindow"));
+    Layout();
+    CreateControls();
+}
+
+InputListWindow::~InputListWindow() = default;
+
+void InputListWindow::Layout() {
+    setWindowTitle(QStringLiteral("InputList"));
+    setFixedSize(kWidth, kHeight);
+}
+
+void InputListWindow::CreateControls() {
+    GroupBox1 = make<QGroupBox>(this, nullptr, "GroupBox1", {13, 392, 192, 32});
+
+    buttonGo = make<QPushButton>(this, GroupBox1, "buttonGo", {156, 399, 36, 20});
+    buttonGo->setText(QStringLiteral("OK"));
+    buttonGo->setEnabled(false);
+    connect(buttonGo, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
+
+    TextField1 = make<QLineEdit>(this, GroupBox1, "TextField1", {118, 396, 29, 24});
+    TextField1->setEnabled(false);
+    TextField1->setMaxLength(2);
+    TextField1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextField1));
+    TextField1->setAlignment(Qt::AlignCenter);
+    setTextSize(TextField1, 12);
+
+    CheckBox1 = make<QCheckBox>(this, GroupBox1, "CheckBox1", {22, 398, 92, 20});
+    CheckBox1->setText(QStringLiteral("Number to"));
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
+
+    TextArea1 = make<QTextEdit>(this, nullptr, "TextArea1", {13, 14, 192, 369});
+    TextArea1->setAcceptRichText(false);
+    TextArea1->setTabChangesFocus(false);
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea1->setAlignment(Qt::AlignLeft);
+    setTextSize(TextArea1, 12);
+    QPalette pal = TextArea1->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    TextArea1->setPalette(pal);
+
+    PushButtonWrite = make<QPushButton>(this, nullptr, "PushButtonWrite", {92, 433, 113, 20});
+    PushButtonWrite->setText(QStringLiteral("Write To Stage"));
+    PushButtonWrite->setDefault(true);
+    setTextSize(PushButtonWrite, 12);
+    connect(PushButtonWrite, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { PushButtonWrite_Action(); }); });
+
+    PushButtonClear = make<QPushButton>(this, nullptr, "PushButtonClear", {13, 433, 67, 20});
+    PushButtonClear->setText(QStringLiteral("Clear"));
+    setTextSize(PushButtonClear, 12);
+    connect(PushButtonClear, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { PushButtonClear_Action(); }); });
+}
+
+// ---- Events ----
+
+void InputListWindow::Event_Open() {
+    const LoadInWindow &palette = LoadInWindow::instance();
+    const QRect paletteArea = palette.geometry();
+    const int top = StageWindow::instance().geometry().top();
+    WindowPlacement::placeOnScreen(*this, QPoint(paletteArea.left() + paletteArea.width() + 20, top));
+    if (!G.list_text.isEmpty())
+        TextArea1->setPlainText(G.list_text);
+}
+
+void InputListWindow::placeBesideStage() {
+    const QRect stage = StageWindow::instance().geometry();
+    WindowPlacement::placeOnScreen(*this, QPoint(stage.left() - width() - 20, stage.top()));
+}
+
+bool InputListWindow::Event_CancelClose(bool) {
+    if (G.quitting)
+        return false;
+    G.list_text = TextArea1->toPlainText();
+    hide();
+    MenuMarks::setChecked("windowInputList", false);
+    return true;
+}
+
+void InputListWindow::Event_Close() { MenuMarks::setChecked("windowInputList", false); }
+
+void InputListWindow::closeEvent(QCloseEvent *e) {
+    const bool keep = Dispatch::guarded([this] { return Event_CancelClose(G.quitting); }, true);
+    if (keep) {
+        e->ignore();
+        return;
+    }
+    Dispatch::guardedVoid([this] { Event_Close(); });
+    e->accept();
+}
+
+void InputListWindow::Event_EnableMenuItems() {
+    for (const char *name : {"EditCut", "EditCopy", "EditPaste"})
+        if (MenuItem *item = MenuBar1::instance().byName(QString::fromLatin1(name)))
+            item->Enable();
+}
+
+// ---- Actions ----
+
+void InputListWindow::WriteToPage() { StageWindow::instance().WriteList(); }
+
+void InputListWindow::Numberit() {
+    const int n = ListPageLayout::numericValue(TextField1->text().trimmed());
+    QString text;
+    for (int i = 1; i <= n; ++i)
+        text += QString::number(i) + QLatin1Char('.') + QChar(13);
+    TextArea1->setPlainText(text);
+}
+
+void InputListWindow::buttonGo_Action() {
+    if (TextArea1->toPlainText().isEmpty()) {
+        Numberit();
+        return;
+    }
+    const int chosen = Dialogs::question(this, QStringLiteral("Replace all with numbers?"), QString(),
+                                         {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1);
+    if (chosen == 0)
+        Numberit();
+}
+
+void InputListWindow::CheckBox1_Action() {
+    const bool on = CheckBox1->isChecked();
+    TextField1->setEnabled(on);
+    buttonGo->setEnabled(on);
+    if (on)
+        TextField1->setFocus();
+}
+
+void InputListWindow::PushButtonClear_Action() { TextArea1->clear(); }
+
+void InputListWindow::PushButtonWrite_Action() {
+    G.list_text = TextArea1->toPlainText();
+    WriteToPage();
+    if (!G.list_text.isEmpty()) {
+        G.doc_changed = true;
+    } else {
+        const StageWindow *stage = StageWindow::existing();
+        if ((!stage || stage->name1.isEmpty()) && G.stage_items.empty())
+            G.doc_changed = false;
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The free-text input-list editor: a small floating window with one text area in which the
+// user types the list, a "Number to" row that fills it with numbered lines, "Clear", and
+// "Write To Stage", which stores the text as the plot's list and lays it out into the band.
+// Closing it hides it (keeping its text) unless the program is quitting.
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+class InputListWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The window: the one that exists (shown or hidden), else a new one, built and shown.
+    static InputListWindow &instance();
+    // The window when one exists (never builds one).
+    static InputListWindow *existing();
+
+    static constexpr int kWidth = 218;
+    static constexpr int kHeight = 470;
+
+    ~InputListWindow() override;
+
+    // ---- Controls (created in this order) ----
+    QGroupBox *GroupBox1 = nullptr;
+    QPushButton *buttonGo = nullptr;  // "OK"
+    QLineEdit *TextField1 = nullptr;  // the number to count to
+    QCheckBox *CheckBox1 = nullptr;   // "Number to"
+    QTextEdit *TextArea1 = nullptr;   // the list
+    QPushButton *PushButtonWrite = nullptr;
+    QPushButton *PushButtonClear = nullptr;
+
+    // Lays the text area's text out into the stage's band.
+    void WriteToPage();
+    // Replaces the text by the lines "1." .. "N." (N from the number field).
+    void Numberit();
+    // While this window is in front, cut, copy and paste act on its text.
+    void Event_EnableMenuItems();
+
+    // Control actions (connected by the form).
+    void buttonGo_Action();
+    void CheckBox1_Action();
+    void PushButtonWrite_Action();
+    void PushButtonClear_Action();
+
+    // Places the window left of the stage window (Window > Input List).
+    void placeBesideStage();
+
+  protected:
+    void closeEvent(QCloseEvent *e) override;
+
+  private:
+    explicit InputListWindow(QWidget *parent);
+    void Layout();
+    void CreateControls();
+    void Event_Open();
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+};

@@ -1,0 +1,319 @@
+// The grid input-list window's form, its accessor, its opening and closing, and the keys and
+// focus of its cells.
+#include "inputlist/new_win.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "inputlist/ListPageLayout.h"
+#include "inputlist/WindowPlacement.h"
+#include "insert/LoadInWindow.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dispatch.h"
+#include "platform/Timer.h"
+#include "stage/MenuMarks.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+QPointer<new_win> g_grid;
+
+// Geometry is given from the window's content corner, also for controls in a group box.
+template <class W> W *make(QWidget *window, QWidget *container, const char *name, QRect r) {
+    QWidget *parent = container ? container : window;
+    W *w = nullptr;
+    if constexpr (std::is_same_v<W, CanvasControl>)
+        w = new CanvasControl(parent, QLatin1String(name));
+    else
+        w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(r.translated(container ? -container->pos() : QPoint()));
+    return w;
+}
+
+// A canvas of the form: never takes the focus, draws nothing of its own but its backdrop.
+CanvasControl *canvas(QWidget *window, QWidget *container, const char *name, QRect r) {
+    CanvasControl *c = make<CanvasControl>(window, container, name, r);
+    c->setFocusPolicy(Qt::NoFocus);
+    return c;
+}
+
+// Cells as created: 8 rows of 3, row r at 53 + 16 r.
+struct CellColumn {
+    int left;
+    int width;
+};
+constexpr CellColumn kFormColumns[] = {{12, 65}, {76, 47}, {122, 65}};
+constexpr int kCellTop = 53;
+constexpr int kRowHeight = 16;
+} // namespace
+
+new_win &new_win::instance() {
+    StageWindow *stage = StageWindow::existing();
+    if (!g_grid) {
+        auto *w = new new_win(stage);
+        g_grid = w;
+        w->show();
+        Dispatch::guardedVoid([w] { w->Event_Open(); });
+    } else if (stage && g_grid->parentWidget() != stage) {
+        const bool shown = g_grid->isVisible();
+        g_grid->setParent(stage, g_grid->windowFlags());
+        if (shown)
+            g_grid->show();
+    }
+    return *g_grid;
+}
+
+new_win *new_win::existing() { return g_grid.data(); }
+
+new_win::new_win(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("new_win"));
+    Layout();
+    CreateControls();
+}
+
+// The instance also ends with the stage window that carries it.
+new_win::~new_win() { G.grid_list_open = false; }
+
+GridCell *new_win::TextField1(int index) const {
+    return index >= 0 && index < kCells ? cells[std::size_t(index)] : nullptr;
+}
+
+int new_win::pageShown() const { return ListPageLayout::numericValue(StaticText1->text()); }
+
+void new_win::Layout() {
+    setWindowTitle(QStringLiteral("Input List"));
+    setFixedSize(kWidth, kHeight);
+}
+
+void new_win::CreateControls() {
+    _CreateControls0();
+    _CreateControls1();
+    // Focus order: the cells, "Write to Stage", the column count, "Clear", then the numbering row.
+    QWidget *order[] = {cells[0]};
+    QWidget *prev = order[0];
+    auto chain = [&prev](QWidget *next) {
+        setTabOrder(prev, next);
+        prev = next;
+    };
+    for (int i = 1; i < kCells; ++i)
+        chain(cells[std::size_t(i)]);
+    for (QWidget *w : std::initializer_list<QWidget *>{PushButton1, RadioButton1, RadioButton2, RadioButton3,
+                                                       PushButton2, buttonGo, TextField2, CheckBox1})
+        chain(w);
+}
+
+void new_win::_CreateControls0() {
+    GroupBox5 = make<QGroupBox>(this, nullptr, "GroupBox5", {5, 268, 188, 34});
+
+    buttonGo = make<QPushButton>(this, GroupBox5, "buttonGo", {145, 275, 36, 20});
+    buttonGo->setText(QStringLiteral("OK"));
+    buttonGo->setEnabled(false);
+    connect(buttonGo, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
+
+    TextField2 = make<QLineEdit>(this, GroupBox5, "TextField2", {107, 276, 29, 18});
+    TextField2->setEnabled(false);
+    TextField2->setMaxLength(2);
+    TextField2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextField2));
+    TextField2->setAlignment(Qt::AlignCenter);
+
+    CheckBox1 = make<QCheckBox>(this, GroupBox5, "CheckBox1", {11, 274, 92, 20});
+    CheckBox1->setText(QStringLiteral("Number to"));
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
+
+    Canback = canvas(this, nullptr, "Canback", {12, 30, 175, 16});
+    Canback->MouseEnter = [this] { Canback_MouseEnter(); };
+    Canback->MouseExit = [this] { Canback_MouseExit(); };
+    Canback->MouseDown = [this](int x, int y) { return Canback_MouseDown(x, y); };
+    Canback->MouseUp = [this](int x, int y) { Canback_MouseUp(x, y); };
+
+    QFont cellFont = font();
+    cellFont.setPixelSize(11);
+    for (int i = 0; i < kCells; ++i) {
+        const CellColumn &c = kFormColumns[i % 3];
+        auto *cell = new GridCell(i, this);
+        cell->setObjectName(QStringLiteral("TextField1"));
+        cell->setFont(cellFont);
+        cell->setGeometry(c.left, kCellTop + kRowHeight * (i / 3), c.width, kRowHeight);
+        cell->setTextMargins(1, 0, 1, 0);
+        QPalette pal = cell->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Text, Qt::black);
+        cell->setPalette(pal);
+        if (i == 0)
+            cell->setAttribute(Qt::WA_MacShowFocusRect, false);
+        cell->KeyDown = [this](GridCell &g, QKeyEvent *k) { return TextField1_KeyDown(g, k); };
+        cell->GotFocus = [this](GridCell &g) { TextField1_GotFocus(g); };
+        cells[std::size_t(i)] = cell;
+    }
+
+    PushButton1 = make<QPushButton>(this, nullptr, "PushButton1", {81, 315, 107, 20});
+    PushButton1->setText(QStringLiteral("Write to Stage"));
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { PushButton1_Action(); }); });
+}
+
+void new_win::_CreateControls1() {
+    // The headers lie over Canback: they draw, Canback takes the pointer over the whole strip.
+    const char *headerNames[] = {"Colmcan1", "Colmcan2", "Colmcan3"};
+    const QRect headerRects[] = {{12, 31, 65, 16}, {77, 31, 45, 16}, {122, 31, 65, 16}};
+    CanvasControl **headers[] = {&Colmcan1, &Colmcan2, &Colmcan3};
+    for (int k = 0; k < 3; ++k) {
+        CanvasControl *h = canvas(this, nullptr, headerNames[k], headerRects[k]);
+        h->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QString digit = QString::number(k + 1);
+        h->Paint = [h, digit](QPainter &g) {
+            g.setPen(QPen(Qt::black, 0));
+            g.drawRect(0, 0, h->width() - 1, h->height() - 1);
+            QFont f(QStringLiteral("Lucida Grande"));
+            f.setBold(true);
+            f.setPixelSize(10);
+            g.setFont(f);
+            const int x = int(h->width() / 2.0);
+            const int w = QFontMetrics(f).horizontalAdvance(digit);
+            g.drawText(x - w / 2, 13, digit);
+        };
+        *headers[k] = h;
+    }
+
+    // The alignment selectors: three groups of left, centre and right.
+    struct Sel {
+        const char *name;
+        int group;
+        int which; // 0 left, 1 centre, 2 right
+    };
+    const Sel sels[] = {{"can2", 0, 1}, {"can3", 0, 2}, {"can1", 0, 0}, {"can4", 1, 0}, {"can5", 1, 1},
+                        {"can6", 1, 2}, {"can7", 2, 0}, {"can8", 2, 1}, {"can9", 2, 2}};
+    const int groupLefts[] = {22, 77, 132};
+    const char *groupNames[] = {"GroupBox1", "GroupBox2", "GroupBox3"};
+    QGroupBox **groups[] = {&GroupBox1, &GroupBox2, &GroupBox3};
+    CanvasControl **selectors[3][3] = {{&can1, &can2, &can3}, {&can4, &can5, &can6}, {&can7, &can8, &can9}};
+    const char *glyphs[] = {"aleft.png", "acenter.png", "aright.png"};
+    int made = 0;
+    for (int g = 0; g < 3; ++g) {
+        *groups[g] = make<QGroupBox>(this, nullptr, groupNames[g], {groupLefts[g], 189, 45, 15});
+        for (; made < 9 && sels[made].group == g; ++made) {
+            const Sel &s = sels[made];
+            CanvasControl *c =
+                canvas(this, *groups[g], s.name, {groupLefts[g] + 1 + 14 * s.which, 189, 15, 15});
+            const QString glyph = QLatin1String(glyphs[s.which]);
+            c->Paint = [glyph](QPainter &p) { Catalogue::picture(glyph).drawOn(p, 0, 0); };
+            c->MouseDown = [](int, int) { return true; };
+            const int group = g;
+            const int which = s.which;
+            c->MouseUp = [this, group, which](int, int) {
+                showSelected(group, which);
+                alignGroup(group, which + 1, true);
+            };
+            *selectors[g][s.which] = c;
+        }
+    }
+
+    GroupBox4 = make<QGroupBox>(this, nullptr, "GroupBox4", {57, 213, 86, 48});
+    const char *radioNames[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+    const int radioLefts[] = {66, 91, 117};
+    QRadioButton **radios[] = {&RadioButton1, &RadioButton2, &RadioButton3};
+    for (int k = 0; k < 3; ++k) {
+        QRadioButton *b = make<QRadioButton>(this, GroupBox4, radioNames[k], {radioLefts[k], 220, 18, 18});
+        const int n = k + 1;
+        connect(b, &QRadioButton::toggled, this, [this, n](bool on) {
+            if (!on)
+                return;
+            Dispatch::guardedVoid([this, n] {
+                if (n == 1)
+                    RadioButton1_Action();
+                else if (n == 2)
+                    RadioButton2_Action();
+                else
+                    RadioButton3_Action();
+            });
+        });
+        *radios[k] = b;
+    }
+    StaticText2 = make<QLabel>(this, GroupBox4, "StaticText2", {68, 241, 65, 15});
+    StaticText2->setText(QStringLiteral("Columns"));
+    StaticText2->setAlignment(Qt::AlignCenter);
+
+    PushButton2 = make<QPushButton>(this, nullptr, "PushButton2", {12, 315, 60, 20});
+    PushButton2->setText(QStringLiteral("Clear"));
+    connect(PushButton2, &QPushButton::clicked, this,
+            [this] { Dispatch::guardedVoid([this] { PushButton2_Action(); }); });
+
+    canlast = canvas(this, nullptr, "canlast", {16, 217, 26, 35});
+    canlast->setBackdrop(Catalogue::picture(QStringLiteral("last.png")));
+    canlast->MouseDown = [this](int x, int y) { return canlast_MouseDown(x, y); };
+    canlast->MouseUp = [this](int x, int y) { canlast_MouseUp(x, y); };
+    cannext = canvas(this, nullptr, "cannext", {158, 217, 26, 35});
+    cannext->setBackdrop(Catalogue::picture(QStringLiteral("next.png")));
+    cannext->MouseDown = [this](int x, int y) { return cannext_MouseDown(x, y); };
+    cannext->MouseUp = [this](int x, int y) { cannext_MouseUp(x, y); };
+
+    StaticText1 = make<QLabel>(this, nullptr, "StaticText1", {89, 4, 18, 18});
+    StaticText1->setText(QStringLiteral("1"));
+    StaticText1->setAlignment(Qt::AlignCenter);
+
+    donetimer = new Timer(this, 10, [this] { donetimer_Action(); });
+}
+
+// ---- Opening and closing ----
+
+void new_win::Event_Open() {
+    const QRect palette = LoadInWindow::instance().geometry();
+    WindowPlacement::placeOnScreen(*this, QPoint(palette.left() - palette.width() + 20, 350));
+    G.grid_list_open = true;
+    if (!theApp().settings.value(0).isEmpty()) {
+        First_page();
+    } else {
+        Do_button();
+        Align_first(1, false);
+        Align_second(1, false);
+        Align_third(1, false);
+    }
+}
+
+void new_win::Event_Close() {
+    MenuMarks::setChecked("windowInputList", false);
+    G.grid_list_open = false;
+}
+
+void new_win::closeEvent(QCloseEvent *e) {
+    Dispatch::guardedVoid([this] { Event_Close(); });
+    e->accept();
+}
+
+// ---- Cells: the arrow keys move between rows; the caret goes to the end ----
+
+bool new_win::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
+    const int n = radioColumns();
+    const int i = cell.Index;
+    if (key->key() == Qt::Key_Down && i < 7 * n)
+        TextField1(i + n)->setFocus(Qt::OtherFocusReason);
+    else if (key->key() == Qt::Key_Up && i >= n)
+        TextField1(i - n)->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void new_win::TextField1_GotFocus(GridCell &cell) {
+    cell.deselect();
+    cell.setCursorPosition(int(cell.text().size()));
+}
+
+int new_win::radioColumns() const {
+    if (RadioButton1->isChecked())
+        return 1;
+    if (RadioButton2->isChecked())
+        return 2;
+    return 3;
+}

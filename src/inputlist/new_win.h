@@ -1,0 +1,151 @@
+#pragma once
+// The grid input-list window: one page of the paged input list at a time, in 24 cells
+// (8 rows of one to three sub-columns), with the page arrows, the column count, the column
+// widths (dividers between the headers), the alignment of each sub-column, numbering,
+// "Clear" and "Write to Stage", which draws the page into its column of the stage's band.
+//
+// new_win.cpp: form, accessor, opening and closing, cell keys and focus;
+// new_win_pages.cpp: storing, loading and turning pages;
+// new_win_columns.cpp: column count button, header drawing, divider drag, cell placement;
+// new_win_align.cpp: the alignment selectors;
+// new_win_numbering.cpp: column-count choice, cell layout, numbering and clearing;
+// new_win_write.cpp: writing the page onto the stage.
+#include "inputlist/GridCell.h"
+#include "platform/Picture.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class CanvasControl;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Timer;
+
+class new_win : public QWidget {
+    Q_OBJECT
+  public:
+    // The window: the one that exists (shown or hidden), else a new one, built and shown.
+    static new_win &instance();
+    // The window when one exists (never builds one).
+    static new_win *existing();
+
+    static constexpr int kWidth = 199;
+    static constexpr int kHeight = 354;
+    static constexpr int kCells = 24;
+
+    ~new_win() override;
+
+    // ---- Controls (created in this order) ----
+    QGroupBox *GroupBox5 = nullptr;  // the numbering group
+    QPushButton *buttonGo = nullptr; // "OK"
+    QLineEdit *TextField2 = nullptr; // the number to count to
+    QCheckBox *CheckBox1 = nullptr;  // "Number to"
+    CanvasControl *Canback = nullptr;
+    std::array<GridCell *, kCells> cells{};
+    QPushButton *PushButton1 = nullptr; // "Write to Stage"
+    CanvasControl *Colmcan1 = nullptr, *Colmcan2 = nullptr, *Colmcan3 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    CanvasControl *can2 = nullptr, *can3 = nullptr, *can1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    CanvasControl *can4 = nullptr, *can5 = nullptr, *can6 = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    CanvasControl *can7 = nullptr, *can8 = nullptr, *can9 = nullptr;
+    QGroupBox *GroupBox4 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+    QLabel *StaticText2 = nullptr; // "Columns"
+    QPushButton *PushButton2 = nullptr; // "Clear"
+    CanvasControl *canlast = nullptr, *cannext = nullptr;
+    QLabel *StaticText1 = nullptr; // the number of the page shown
+    Timer *donetimer = nullptr;
+
+    // Cell `index` (0..23), or nullptr.
+    GridCell *TextField1(int index) const;
+
+    // ---- Properties ----
+    Picture big_pic;            // the page picture last written onto the stage
+    QStringList done{QString()}; // numbering record: its last index is the highest page numbered
+    std::int32_t startx = 0;    // divider drag: the press, in Canback's coordinates
+    bool col1 = false, col2 = false;
+    std::int32_t col_one = 0, col_two = 0, col_three = 0; // alignment codes of the three selectors
+    bool calling = false;   // a page is being loaded: the radio button keeps the loaded layout
+    bool adjusting = false;
+
+    // The number of the page shown (its label).
+    int pageShown() const;
+
+    // ---- Pages ----
+    void Write_current();
+    void First_page();
+    void Clear_arrays();
+    void Do_last();
+    void Do_next();
+    // ---- Columns ----
+    void Do_button();
+    void Do_columns();
+    // ---- Alignment ----
+    void Align_first(std::int32_t code, bool shown);
+    void Align_second(std::int32_t code, bool shown);
+    void Align_third(std::int32_t code, bool shown);
+    void default_align(std::int32_t columns);
+    // ---- Column count, layout, numbering ----
+    void Do_num();
+    void Num_lite();
+    void Number_em();
+    void Clear();
+    // ---- Writing onto the stage ----
+    void Do_write(std::int32_t index);
+
+    // ---- Handlers ----
+    void buttonGo_Action();
+    void CheckBox1_Action();
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void RadioButton1_Action();
+    void RadioButton2_Action();
+    void RadioButton3_Action();
+    void donetimer_Action();
+    void Canback_MouseEnter();
+    void Canback_MouseExit();
+    bool Canback_MouseDown(int x, int y);
+    void Canback_MouseUp(int x, int y);
+    bool canlast_MouseDown(int x, int y);
+    void canlast_MouseUp(int x, int y);
+    bool cannext_MouseDown(int x, int y);
+    void cannext_MouseUp(int x, int y);
+    bool TextField1_KeyDown(GridCell &cell, QKeyEvent *key);
+    void TextField1_GotFocus(GridCell &cell);
+
+  protected:
+    void closeEvent(QCloseEvent *e) override;
+
+  private:
+    explicit new_win(QWidget *parent);
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void Event_Open();
+    void Event_Close();
+
+    // The column count the radio buttons show (3 with none on).
+    int radioColumns() const;
+    // The radio handlers' one body.
+    void chooseColumns(QRadioButton *button, int n);
+    // The three selector groups: canvases (left, centre, right) and the operation behind them.
+    std::array<CanvasControl *, 3> groupCanvases(int group) const;
+    void alignGroup(int group, std::int32_t code, bool shown);
+    void showSelected(int group, int which);
+    // Stores the page shown (the layout entry and its 24 cell texts).
+    void storeShown(bool raiseBlocks, bool emptyCells);
+    // Applies a page's layout entry (count, header widths, column layout, alignments).
+    void applyLayout(const QString &entry);
+    void step(int delta);
+    // The cells of the page shown under the first, second or third selector.
+    std::vector<int> governedCells(int group) const;
+};

@@ -1,0 +1,166 @@
+// Grid column count, cell layout and numbering: the radio buttons, "Clear", "Number to",
+// "OK" and the timer that numbers a page turned to.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "inputlist/ListPageLayout.h"
+#include "inputlist/new_win.h"
+#include "platform/CanvasControl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int kPages = 10;
+
+// Shown and hidden by count, and the default header geometry Do_num gives.
+struct CountLayout {
+    const char *cnum;
+    int columns;
+    bool group1, group2, group3, header2, header3;
+};
+constexpr CountLayout kLayouts[] = {{"3", 3, true, true, true, true, true},
+                                    {"2", 2, true, false, true, true, false},
+                                    {"1", 1, false, true, false, false, false}};
+
+const CountLayout *layoutFor(const QString &cnum) {
+    for (const CountLayout &l : kLayouts)
+        if (cnum == QLatin1String(l.cnum))
+            return &l;
+    return nullptr;
+}
+} // namespace
+
+// ---- Choosing the count ----
+
+void new_win::chooseColumns(QRadioButton *button, int n) {
+    if (button->isChecked()) {
+        theApp().cnum = QString::number(n);
+        if (calling && n > 1) {
+            calling = false;
+            Do_columns();
+            Num_lite();
+        } else {
+            calling = false;
+            Do_num();
+            if (CheckBox1->isChecked()) {
+                Clear();
+                Number_em();
+            }
+        }
+    }
+    default_align(n);
+    cells[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void new_win::RadioButton1_Action() { chooseColumns(RadioButton1, 1); }
+void new_win::RadioButton2_Action() { chooseColumns(RadioButton2, 2); }
+void new_win::RadioButton3_Action() { chooseColumns(RadioButton3, 3); }
+
+// ---- Cell layout ----
+
+void new_win::Do_num() {
+    const CountLayout *l = layoutFor(theApp().cnum);
+    if (l) {
+        GroupBox1->setVisible(l->group1);
+        GroupBox2->setVisible(l->group2);
+        GroupBox3->setVisible(l->group3);
+        Colmcan2->setVisible(l->header2);
+        Colmcan3->setVisible(l->header3);
+        if (l->columns == 3) {
+            Colmcan1->setGeometry(12, Colmcan1->y(), 65, Colmcan1->height());
+            Colmcan2->setGeometry(77, Colmcan2->y(), 45, Colmcan2->height());
+            Colmcan3->setGeometry(122, Colmcan3->y(), 65, Colmcan3->height());
+        } else if (l->columns == 2) {
+            Colmcan1->resize(100, Colmcan1->height());
+            Colmcan2->setGeometry(112, Colmcan2->y(), 75, Colmcan2->height());
+        } else {
+            Colmcan1->resize(175, Colmcan1->height());
+        }
+        // Each shown cell takes its column's alignment; cells beyond the layout hide.
+        const int n = l->columns;
+        const std::int32_t codes[3][3] = {{col_two, 0, 0}, {col_one, col_three, 0}, {col_one, col_two, col_three}};
+        for (int i = 0; i < kCells; ++i) {
+            GridCell *cell = cells[std::size_t(i)];
+            if (i < 8 * n) {
+                if (n > 1)
+                    cell->setVisible(true);
+                cell->setAlignmentCode(codes[n - 1][i % n]);
+            } else {
+                cell->setVisible(false);
+            }
+        }
+    }
+    Do_columns();
+}
+
+void new_win::Num_lite() {
+    const CountLayout *l = layoutFor(theApp().cnum);
+    if (!l)
+        return;
+    GroupBox1->setVisible(l->group1);
+    GroupBox2->setVisible(l->group2);
+    GroupBox3->setVisible(l->group3);
+    if (l->columns == 1)
+        Colmcan1->resize(175, Colmcan1->height());
+    Colmcan2->setVisible(l->header2);
+    Colmcan3->setVisible(l->header3);
+    for (int i = 0; i < kCells; ++i)
+        if (l->columns > 1 || i >= 8)
+            cells[std::size_t(i)]->setVisible(i < 8 * l->columns);
+}
+
+// ---- Clearing and numbering ----
+
+void new_win::Clear() {
+    for (GridCell *cell : cells)
+        if (cell->isVisibleTo(this))
+            cell->clear();
+}
+
+void new_win::PushButton2_Action() { Clear(); }
+
+void new_win::CheckBox1_Action() {
+    const bool on = CheckBox1->isChecked();
+    TextField2->setEnabled(on);
+    buttonGo->setEnabled(on);
+    if (on)
+        TextField2->setFocus();
+}
+
+void new_win::buttonGo_Action() {
+    App &app = theApp();
+    for (int n = 1; n <= kPages; ++n)
+        if (QStringList *list = app.page(n))
+            list->clear();
+    StaticText1->setText(QStringLiteral("1"));
+    done = QStringList{QString()};
+    Number_em();
+    done.append(QStringLiteral("1"));
+    G.doc_changed = true;
+}
+
+void new_win::Number_em() {
+    const int last = ListPageLayout::numericValue(TextField2->text().trimmed());
+    const int c = radioColumns();
+    int number = 8 * pageShown() - 7;
+    for (int r = 0; r < 8; ++r) {
+        GridCell *cell = cells[std::size_t(r * c)];
+        if (number <= last) {
+            cell->setText(QString::number(number) + QLatin1Char('.') + cell->text());
+            ++number;
+        } else {
+            cell->clear();
+        }
+    }
+}
+
+void new_win::donetimer_Action() {
+    if (done.size() - 1 < pageShown()) {
+        Number_em();
+        done.append(StaticText1->text());
+    }
+}

@@ -1,0 +1,121 @@
+// Grid pages: the page shown is stored into the application's input list and pages are
+// loaded back, by the page arrows and when the window opens or a document is read.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "inputlist/ListPageLayout.h"
+#include "inputlist/new_win.h"
+#include "platform/CanvasControl.h"
+#include "platform/Timer.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+constexpr int kPages = 10;
+constexpr int kHeaderLeft = 12;
+} // namespace
+
+// The layout entry and the 24 cell texts of the page shown go into its page list.
+void new_win::storeShown(bool raiseBlocks, bool emptyCells) {
+    App &app = theApp();
+    const int n = pageShown();
+    QStringList *list = app.page(n);
+    if (!list)
+        return;
+    if (app.settings.size() < n)
+        app.settings.resize(n);
+    app.settings[n - 1] = ListPageLayout::format(app.cnum, col_one, col_two, col_three, Colmcan1->width(),
+                                                 Colmcan2->width(), Colmcan3->width());
+    if (raiseBlocks && app.blocks < n)
+        app.blocks = n;
+    list->clear();
+    for (GridCell *cell : cells) {
+        list->append(cell->text());
+        if (emptyCells)
+            cell->clear();
+    }
+}
+
+void new_win::Write_current() { storeShown(true, false); }
+
+// Count, header widths (for two and three columns), the column layout and the alignments.
+void new_win::applyLayout(const QString &entry) {
+    App &app = theApp();
+    const ListPageLayout::Entry e = ListPageLayout::parse(entry);
+    app.cnum = e.count;
+    const bool three = app.cnum == QLatin1String("3");
+    if (e.hasWidths && (three || app.cnum == QLatin1String("2"))) {
+        Colmcan1->resize(e.widths[0], Colmcan1->height());
+        Colmcan2->resize(e.widths[1], Colmcan2->height());
+        Colmcan2->move(kHeaderLeft + Colmcan1->width(), Colmcan2->y());
+        if (three) {
+            Colmcan3->resize(e.widths[2], Colmcan3->height());
+            Colmcan3->move(Colmcan2->x() + Colmcan2->width(), Colmcan3->y());
+        }
+    }
+    calling = true;
+    Do_button();
+    Align_first(e.codes[0], false);
+    Align_second(e.codes[1], false);
+    Align_third(e.codes[2], false);
+}
+
+void new_win::First_page() {
+    App &app = theApp();
+    applyLayout(app.settings.value(0));
+    if (!app.c1.isEmpty())
+        for (int i = 0; i < kCells; ++i)
+            cells[std::size_t(i)]->setText(app.c1.value(i));
+    StaticText1->setText(QStringLiteral("1"));
+}
+
+void new_win::Clear_arrays() {
+    App &app = theApp();
+    for (int n = 1; n <= kPages; ++n)
+        if (QStringList *list = app.page(n))
+            for (QString &text : *list)
+                text.clear();
+}
+
+// ---- Turning pages ----
+
+void new_win::step(int delta) {
+    const int p = pageShown();
+    const int target = p + delta;
+    if (target < 1 || target > kPages)
+        return;
+    storeShown(false, true);
+    App &app = theApp();
+    const QStringList *list = app.page(target);
+    if (list && !list->isEmpty()) {
+        applyLayout(app.settings.value(target - 1));
+        for (int i = 0; i < kCells; ++i)
+            cells[std::size_t(i)]->setText(list->value(i));
+    }
+    StaticText1->setText(QString::number(target));
+    cells[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void new_win::Do_last() {
+    if (pageShown() <= 1)
+        return;
+    adjusting = false;
+    step(-1);
+}
+
+void new_win::Do_next() { step(+1); }
+
+bool new_win::canlast_MouseDown(int, int) { return true; }
+bool new_win::cannext_MouseDown(int, int) { return true; }
+
+void new_win::canlast_MouseUp(int, int) {
+    if (CheckBox1->isChecked())
+        donetimer->setMode(1);
+    Do_last();
+}
+
+void new_win::cannext_MouseUp(int, int) {
+    if (CheckBox1->isChecked())
+        donetimer->setMode(1);
+    Do_next();
+}

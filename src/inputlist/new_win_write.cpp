@@ -1,0 +1,100 @@
+// Writing a grid page onto the stage: the page is stored, drawn into a 175 x 130 picture
+// from its cells (each in its own font and alignment) and put into its column of the band.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "inputlist/new_win.h"
+#include "platform/CanvasControl.h"
+#include "stage/StageWindow.h"
+#include "stage/StyledTextPrinter.h"
+
+#include <QLabel>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+constexpr int kPicWidth = 175;
+constexpr int kPicHeight = 130;
+constexpr int kRow = 16;
+constexpr int kFirstRowTop = -3;
+
+// Page p needs a stage at least this wide (pages 1 to 4 fit the smallest stage).
+struct PageWidth {
+    int page;
+    int width;
+};
+constexpr PageWidth kPageWidths[] = {{5, 900}, {6, 1080}, {7, 1260}, {8, 1440}, {9, 1620}, {10, 1800}};
+
+// One cell's text wrapped at the column's width; only the lines that fit the row are drawn.
+void drawCell(QPainter &g, const GridCell &cell, int x, int y, int width) {
+    g.fillRect(QRect(x, y, width, kRow), Qt::white);
+    if (cell.text().isEmpty())
+        return;
+    QTextDocument doc;
+    doc.setDefaultFont(cell.font());
+    doc.setPlainText(cell.text());
+    QTextCursor cursor(&doc);
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(cell.horizontalAlignment());
+    cursor.mergeBlockFormat(format);
+    StyledTextPrinter printer(doc, width);
+    printer.DrawBlock(g, x, y, kRow);
+}
+} // namespace
+
+void new_win::PushButton1_Action() {
+    G.doc_changed = true;
+    big_pic = Picture(kPicWidth, kPicHeight);
+    StageWindow &stage = StageWindow::instance();
+    const int page = pageShown();
+    for (const PageWidth &pw : kPageWidths) {
+        if (pw.page != page || stage.Canvas1->width() >= pw.width)
+            continue;
+        const bool was = stage.squelch;
+        stage.squelch = true;
+        stage.setStageSize(pw.width, stage.Canvas1->height());
+        stage.size_it();
+        stage.squelch = was;
+    }
+    Do_write(page - 1);
+}
+
+void new_win::Do_write(std::int32_t index) {
+    Write_current();
+    if (big_pic.isNull())
+        big_pic = Picture(kPicWidth, kPicHeight);
+    const int w1 = Colmcan1->width();
+    const int w2 = Colmcan2->width();
+    const int w3 = Colmcan3->width();
+    struct Column {
+        int x;
+        int width;
+    };
+    std::vector<Column> columns;
+    const QString &cnum = theApp().cnum;
+    if (cnum == QLatin1String("3"))
+        columns = {{0, w1 + 1}, {w1 + 1, w2 + 1}, {w1 + w2 + 2, w3 + 1}};
+    else if (cnum == QLatin1String("2"))
+        columns = {{0, w1 + 1}, {w1 + 1, w2 + 1}};
+    else if (cnum == QLatin1String("1"))
+        columns = {{0, w1 + 1}};
+    {
+        QPainter g(&big_pic.edit());
+        g.fillRect(QRect(0, 0, kPicWidth, kPicHeight), Qt::white);
+        const int n = int(columns.size());
+        for (int c = 0; c < n; ++c) {
+            int y = kFirstRowTop;
+            for (int r = 0; r < 8; ++r) {
+                drawCell(g, *cells[std::size_t(r * n + c)], columns[std::size_t(c)].x, y,
+                         columns[std::size_t(c)].width);
+                y += kRow;
+            }
+        }
+    }
+    StageWindow &stage = StageWindow::instance();
+    if (index >= 0 && std::size_t(index) < stage.big_pix.size())
+        stage.big_pix[std::size_t(index)] = big_pic;
+    stage.do_right(index + 1);
+    stage.Canvas1->update();
+}

@@ -1,0 +1,53 @@
+#include "library/ImageFiles.h"
+
+#include "platform/PictureBlob.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace ImageFiles {
+
+QString filter() {
+    return QStringLiteral("image files (*.jpg *.png *.bmp *.psd *.gif *.tif *.pct "
+                          "*.JPG *.PNG *.BMP *.PSD *.GIF *.TIF *.PCT)");
+}
+
+QString importName(const QString &path) {
+    const QString file = QFileInfo(path).fileName();
+    const int dot = file.indexOf(QLatin1Char('.'));
+    return dot < 0 ? file : file.left(dot);
+}
+
+std::optional<Picture> read(const QString &path, QString *error) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > PictureBlob::maxSide || size.height() > PictureBlob::maxSide)) {
+        *error = QStringLiteral("The picture is larger than %1 pixels on a side.").arg(PictureBlob::maxSide);
+        return std::nullopt;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        *error = reader.errorString();
+        return std::nullopt;
+    }
+    if (image.width() > PictureBlob::maxSide || image.height() > PictureBlob::maxSide) {
+        *error = QStringLiteral("The picture is larger than %1 pixels on a side.").arg(PictureBlob::maxSide);
+        return std::nullopt;
+    }
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter g(&opaque);
+    g.drawImage(0, 0, image);
+    g.end();
+    return Picture(opaque);
+}
+
+QString failureMessage(const QString &path, const QString &error) {
+    return QStringLiteral("The picture \"%1\" could not be opened. %2")
+        .arg(QFileInfo(path).fileName(), error.isEmpty() ? QStringLiteral("It is not an image this program can read.")
+                                                           : error);
+}
+
+} // namespace ImageFiles

@@ -1,0 +1,116 @@
+// The library's entries when chosen, and keeping a custom group.
+#include "library/Library.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "dialogs/ImportDeleteDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageRemoveSheet.h"
+#include "insert/LoadInWindow.h"
+#include "library/LibraryMenus.h"
+#include "library/LibraryNames.h"
+#include "library/LibraryStreams.h"
+#include "library/PrefsStore.h"
+#include "platform/PictureBlob.h"
+#include "stage/StageWindow.h"
+
+#include <QLabel>
+
+namespace Library {
+
+bool samePicture(const Picture &a, const Picture &b) {
+    return !a.isNull() && !b.isNull() && a.image().cacheKey() == b.image().cacheKey();
+}
+
+void chooseStage(const QString &name) {
+    App &app = theApp();
+    StageWindow &w = StageWindow::instance();
+    w.Canvas1->setBackdrop(Picture());
+    w.stemp = Picture();
+    if (w.drop)
+        w.drop_drop();
+    Picture floor;
+    for (int i = 1; i < app.stagecall.size(); ++i) {
+        if (!LibraryNames::same(app.stagecall[i], name))
+            continue;
+        floor = G.stage_pics[size_t(i)];
+        const QString spec = i < app.spex.size() ? app.spex[i] : QString();
+        const int plus = spec.indexOf(QLatin1Char('+'));
+        if (plus >= 0) {
+            app.s_width = spec.left(plus);
+            app.s_height = spec.mid(plus + 1);
+            break;
+        }
+    }
+    if (!floor.isNull()) {
+        const int B = G.band_height;
+        const int W = std::max(w.Canvas1->width(), floor.width());
+        const int H = std::max(w.Canvas1->height(), floor.height() + B);
+        if (W != w.Canvas1->width() || H != w.Canvas1->height())
+            w.setStageSize(W, H);
+        w.thestage = floor;
+    }
+    if (!w.thestage.isNull()) {
+        w.that_stage = true;
+        Linewindow &chooser = Linewindow::instance();
+        chooser.get = true;
+        chooser.ShowWithin();
+    }
+}
+
+void chooseStageRemoval(const QString &name) {
+    const App &app = theApp();
+    const int i = LibraryNames::indexOf(app.stagecall, name);
+    const StageWindow *w = StageWindow::existing();
+    const bool onCanvas = i > 0 && w && size_t(i) < G.stage_pics.size() && samePicture(w->thestage, G.stage_pics[size_t(i)]);
+    Xthestage &sheet = Xthestage::instance();
+    sheet.setUp(name, onCanvas);
+    sheet.ShowModalWithin();
+}
+
+std::optional<Picture> storedPicture(const QString &name) {
+    const auto bytes = PrefsStore::read(name);
+    if (!bytes)
+        return std::nullopt;
+    try {
+        return LibraryStreams::readPictureEntry(*bytes);
+    } catch (const StreamError &) {
+        return std::nullopt;
+    }
+}
+
+void armImport(const QString &name) {
+    const std::optional<Picture> pic = storedPicture(name);
+    if (!pic)
+        return;
+    G.pick_pic = *pic;
+    LoadInWindow &palette = LoadInWindow::instance();
+    palette.lose_buttons();
+    do_pick(G.pick_pic);
+    palette.is_import = true;
+    G.pick_name = name;
+    palette.Label1->setText(G.pick_name);
+    G.doc_changed = true;
+}
+
+void askDelete(const QString &name, int index, const QString &kind) {
+    askdeletewindow::instance().arm(name, index, kind);
+}
+
+void saveGroup(const Picture &pic, const QString &name) {
+    using LibraryMenus::Entry;
+    if (!LibraryMenus::menu(Entry::Group) || !LibraryMenus::menu(Entry::GroupDelete))
+        return;
+    App &app = theApp();
+    app.hasgroup = true;
+    app.nfile.append(name);
+    LibraryMenus::insert(Entry::Group, name);
+    LibraryMenus::insert(Entry::GroupDelete, name);
+    // The entry stream first, then the list; a new name was chosen by the user, so a damaged
+    // store is set aside for it.
+    PrefsStore::writeAll({{name, LibraryStreams::pictureEntry(PictureBlob::encode(pic))},
+                          {QStringLiteral("groupfile"), LibraryStreams::listBytes(app.hasgroup, app.nfile)}},
+                         {}, true);
+}
+
+} // namespace Library

@@ -1,0 +1,96 @@
+#include "library/LibraryMenus.h"
+
+#include "app/App.h"
+#include "library/Library.h"
+#include "library/LibraryNames.h"
+
+#include <memory>
+
+namespace LibraryMenus {
+
+namespace {
+// Marks the entries made here, so that removal never takes a fixed item of the menu.
+constexpr const char *kEntryName = "__library_entry";
+
+bool chosen(Entry kind, MenuItem *self, const QString &name) {
+    const int index = [&] {
+        if (MenuItem *parent = self->Parent())
+            for (int i = 0; i < parent->Count(); ++i)
+                if (parent->Item(i) == self)
+                    return i;
+        return -1;
+    }();
+    switch (kind) {
+    case Entry::StageGet:
+        Library::chooseStage(name);
+        return false;
+    case Entry::StageDelete:
+        Library::chooseStageRemoval(name);
+        return false;
+    case Entry::Import:
+        Library::armImport(name);
+        return false;
+    case Entry::ImportDelete:
+        Library::askDelete(name, index, QStringLiteral("import"));
+        return false;
+    case Entry::Group:
+        theApp().open_group(name);
+        return true;
+    case Entry::GroupDelete:
+        Library::askDelete(name, index, QStringLiteral("custom"));
+        return false;
+    }
+    return false;
+}
+} // namespace
+
+MenuItem *menu(Entry kind) {
+    const MenuBar1 &bar = MenuBar1::instance();
+    switch (kind) {
+    case Entry::StageGet: return bar.stageGetMenu();
+    case Entry::StageDelete: return bar.stageDeleteMenu();
+    case Entry::Import: return bar.importsMenu();
+    case Entry::ImportDelete: return bar.importsDeleteMenu();
+    case Entry::Group: return bar.groupsMenu();
+    case Entry::GroupDelete: return bar.groupsDeleteMenu();
+    }
+    return nullptr;
+}
+
+bool isEntry(const MenuItem *item) { return item && item->Name() == QLatin1String(kEntryName); }
+
+bool insert(Entry kind, const QString &name) {
+    MenuItem *m = menu(kind);
+    if (!m)
+        return false;
+    auto entry = std::make_unique<MenuItem>(QString::fromLatin1(kEntryName), escapeCaption(name));
+    MenuItem *self = entry.get();
+    entry->Action = [kind, self, name] { return chosen(kind, self, name); };
+    m->Insert(0, std::move(entry));
+    return true;
+}
+
+bool remove(Entry kind, const QString &name) {
+    MenuItem *m = menu(kind);
+    if (!m)
+        return false;
+    for (int i = 0; i < m->Count(); ++i) {
+        MenuItem *item = m->Item(i);
+        if (isEntry(item) && LibraryNames::same(item->shownText(), name)) {
+            m->Remove(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList captions(Entry kind) {
+    QStringList out;
+    if (MenuItem *m = menu(kind))
+        for (int i = 0; i < m->Count(); ++i)
+            if (isEntry(m->Item(i)))
+                out.append(m->Item(i)->shownText());
+    return out;
+}
+
+} // namespace LibraryMenus

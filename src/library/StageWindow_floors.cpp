@@ -1,0 +1,194 @@
+// Stage floors: built from a width and depth, imported from a picture, saved in the
+// library and got back from it. Every floor lies centred left to right, at the top of the
+// stage area or in its middle (Topside).
+#include "stage/StageWindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "dialogs/PrefsWindow.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
+#include "library/ImageFiles.h"
+#include "library/LibraryMenus.h"
+#include "library/LibraryStreams.h"
+#include "library/PrefsStore.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBlob.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+QRect availableScreen() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+}
+} // namespace
+
+std::int32_t StageWindow::placeFloor(const Picture &floor) {
+    const int W = Canvas1->width();
+    const int B = G.band_height;
+    const std::int32_t top = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - floor.height() / 2.0);
+    stemp = Picture(W, std::max(1, Canvas1->height() - B));
+    {
+        QPainter g(&stemp.edit());
+        floor.drawOn(g, toInt32(W / 2.0 - floor.width() / 2.0), top);
+    }
+    stemp.setTransparent(1);
+    Canvas1->setBackdrop(stemp);
+    Canvas1->update();
+    return top;
+}
+
+bool StageWindow::StageCreate_Action() {
+    Linewindow &chooser = Linewindow::instance();
+    chooser.created = true;
+    chooser.ShowWithin();
+    return true;
+}
+
+bool StageWindow::StageImport_Action() {
+    stagespecs::instance().ShowWithin();
+    return true;
+}
+
+void StageWindow::do_mystage() {
+    if (editstage *sheet = editstage::existing())
+        sheet->accept();
+    const double scale = G.metric ? (G.scale_to_stage ? 59.0 : 73.25) : (G.scale_to_stage ? 18.0 : 22.5);
+    const Picture edgeL = Catalogue::picture(QStringLiteral("stagedgeL.png"));
+    const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
+    // Without an edge picture the floor is the bare frame of its lines.
+    const int lw = edgeL.isNull() ? 0 : edgeL.width();
+    const int fh = edgeF.isNull() ? 0 : edgeF.height();
+    const int W = std::max(1, toInt32(t1.toDouble() * scale + 2.0 * lw));
+    const int D = std::max(1, toInt32(t2.toDouble() * scale + fh));
+    stagefloor = Picture(W, D);
+    if (Canvas1->width() < W)
+        setStageSize(W, Canvas1->height());
+    Picture half(std::max(1, W / 2), D);
+    {
+        QPainter g(&half.edit());
+        if (!edgeL.isNull() && D - fh > 0)
+            edgeL.drawOn(g, 0, 0, edgeL.width(), D - fh);
+        if (!edgeF.isNull())
+            edgeF.drawOn(g, 0, D - fh);
+    }
+    half.setTransparent(1);
+    {
+        QPainter g(&stagefloor.edit());
+        half.drawOn(g, 0, 0);
+        Picture mirror = Reverse_it(half);
+        mirror.setTransparent(1);
+        mirror.drawOn(g, half.width(), 0);
+        g.setPen(QPen(Qt::black, 3));
+        g.drawLine(0, 0, W, 0);
+        g.drawLine(0, D - 1, W - 1, D - 1);
+    }
+    thestage = Picture(W, D);
+    {
+        QPainter g(&thestage.edit());
+        stagefloor.drawOn(g, 0, 0);
+    }
+    if (drop)
+        drop_drop();
+    option = placeFloor(thestage);
+}
+
+void StageWindow::importstage(std::int32_t stageWidth) {
+    that_stage = true;
+    const QString path = Dialogs::getOpenFileName(this, QStringLiteral("Import Stage"), ImageFiles::filter());
+    if (path.isEmpty())
+        return;
+    newname = ImageFiles::importName(path);
+    QString error;
+    const std::optional<Picture> image = ImageFiles::read(path, &error);
+    if (!image) {
+        Dialogs::message(this, ImageFiles::failureMessage(path, error));
+        return;
+    }
+    if (stageWidth <= 0) {
+        Dialogs::message(this, QStringLiteral("Please enter a stage width greater than 0."));
+        return;
+    }
+    const double r = double(image->height()) / image->width();
+    const int Wp = stageWidth * (G.metric ? 59 : 18);
+    const int Hp = toInt32(Wp * r);
+    const int D = toInt32(stageWidth * r);
+    App &app = theApp();
+    app.s_width = QString::number(stageWidth);
+    app.s_height = QString::number(D);
+    const QRect screen = availableScreen();
+    if (!(Wp < screen.width() && Hp + G.band_height < screen.height()) || Hp < 1) {
+        Dialogs::message(this, QStringLiteral("Stage is larger than screen. Please enter a smaller stage width."));
+        return;
+    }
+    Picture floor(Wp, Hp);
+    {
+        QPainter g(&floor.edit());
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawImage(QRect(0, 0, Wp, Hp), image->image());
+    }
+    const int B = G.band_height;
+    const int needW = std::max(Canvas1->width(), Wp);
+    const int needH = std::max(Canvas1->height(), Hp + B);
+    if (needW != Canvas1->width() || needH != Canvas1->height())
+        setStageSize(needW, needH);
+    floor.setTransparent(1);
+    thestage = floor;
+    option = placeFloor(thestage);
+    if (thestage.width() > kDesignWidth)
+        setMinimumWidth(width() - Canvas1->width() + thestage.width());
+    if (thestage.height() > kDesignHeight)
+        setMinimumHeight(height() - Canvas1->height() + thestage.height() + B);
+    savestage &sheet = savestage::instance();
+    sheet.ShowWithin();
+    sheet.TextField1->setText(newname);
+    sheet.TextField1->selectAll();
+    G.doc_changed = true;
+}
+
+void StageWindow::savethestage(const QString &name) {
+    App &app = theApp();
+    have_stages = true;
+    that_stage = true;
+    if (!thestage.isNull()) {
+        G.stage_pics.push_back(thestage);
+        app.spex.append(app.s_width + QStringLiteral("+") + app.s_height);
+    }
+    const QByteArray encoded = PictureBlob::encode(G.stage_pics.back());
+    app.stagelen.push_back(std::int32_t(encoded.size()));
+    app.stagecall.append(name);
+    ++app.sally;
+    using LibraryMenus::Entry;
+    if (!LibraryMenus::insert(Entry::StageGet, name) || !LibraryMenus::insert(Entry::StageDelete, name))
+        return;
+    // The list first, then the floor's own stream, in one write; the user chose the name.
+    QStringList names = app.stagecall.mid(0, app.sally + 1);
+    PrefsStore::writeAll({{QStringLiteral("stagefile"), LibraryStreams::listBytes(have_stages, names)},
+                          {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
+                         {}, true);
+}
+
+void StageWindow::get_stage() {
+    gridpic = Picture();
+    thestage.setTransparent(1);
+    that_stage = true;
+    const int B = G.band_height;
+    marge_w = toInt32(Canvas1->width() / 2.0 - thestage.width() / 2.0);
+    if (!G.dont_scale && !G.scale_to_stage) {
+        prefswindow &prefs = prefswindow::instance();
+        prefs.setScaleToStage(true);
+        prefs.hide();
+    }
+    option = placeFloor(thestage);
+    G.doc_changed = true;
+    if (thestage.height() + B < availableScreen().height())
+        setMinimumHeight(height() - Canvas1->height() + thestage.height() + B);
+    Canvas1->update();
+}

@@ -1,0 +1,58 @@
+// Groups > Save Group...: the selected items composed into one picture for the "Custom"
+// sheet; and the binding of the library's stage window commands.
+#include "stage/StageWindow.h"
+
+#include "app/Globals.h"
+#include "dialogs/GroupSaveSheet.h"
+#include "menus/CommandDispatch.h"
+#include "platform/Dialogs.h"
+
+#include <QPainter>
+#include <climits>
+
+bool StageWindow::CustomSaveGroup_Action() {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    std::vector<InstrumentPtr> chosen;
+    bool notes = false;
+    for (const InstrumentPtr &item : G.stage_items) {
+        if (!item || !item->selected)
+            continue;
+        chosen.push_back(item);
+        left = std::min(left, item->left);
+        top = std::min(top, item->top);
+        right = std::max(right, item->left + item->width);
+        bottom = std::max(bottom, item->top + item->height);
+        notes = notes || item->nom.contains(QStringLiteral("..."));
+    }
+    if (chosen.empty())
+        return true; // the enabling pass offers the command only with a selection
+    if (notes)
+        Dialogs::message(this, QStringLiteral("It is not recommended to use any 'notes' in a group, as the text will "
+                                              "not be as sharp as it is in a 'note' when printing or exporting."));
+    newgroup = Picture(std::max(1, right - left), std::max(1, bottom - top));
+    {
+        QPainter g(&newgroup.edit());
+        for (const InstrumentPtr &item : chosen) {
+            Picture p = item->p;
+            p.setTransparent(1);
+            p.drawOn(g, item->left - left, item->top - top);
+        }
+    }
+    customwindow::instance().showFor(newgroup);
+    return true;
+}
+
+void StageWindow::bindLibraryCommands() {
+    struct Row {
+        const char *item;
+        bool (StageWindow::*handler)();
+    };
+    static constexpr Row kRows[] = {
+        {"FileImport", &StageWindow::FileImport_Action},
+        {"StageCreate", &StageWindow::StageCreate_Action},
+        {"StageImport", &StageWindow::StageImport_Action},
+        {"CustomSaveGroup", &StageWindow::CustomSaveGroup_Action},
+    };
+    for (const Row &row : kRows)
+        CommandDispatch::bindWindow(QString::fromLatin1(row.item), [this, h = row.handler] { return (this->*h)(); });
+}

@@ -1,0 +1,126 @@
+// File > Import: an image file of the user's own armed for placing, and kept in the
+// Imports library when the user saves it.
+#include "stage/StageWindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "dialogs/ImportDialog.h"
+#include "dialogs/ImportRenameDialog.h"
+#include "insert/LoadInWindow.h"
+#include "library/ImageFiles.h"
+#include "library/LibraryMenus.h"
+#include "library/LibraryNames.h"
+#include "library/LibraryStreams.h"
+#include "library/PrefsStore.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBlob.h"
+
+#include <QLabel>
+#include <QPainter>
+
+using LibraryMenus::Entry;
+
+namespace {
+// The chosen file as a picture, or nothing (after telling the user why).
+std::optional<Picture> chooseImage(StageWindow *parent, QString *name) {
+    const QString path = Dialogs::getOpenFileName(parent, QStringLiteral("Import"), ImageFiles::filter());
+    if (path.isEmpty())
+        return std::nullopt;
+    *name = ImageFiles::importName(path);
+    QString error;
+    std::optional<Picture> pic = ImageFiles::read(path, &error);
+    if (!pic)
+        Dialogs::message(parent, ImageFiles::failureMessage(path, error));
+    return pic;
+}
+
+// A new picture with `pic` drawn on it at its own size.
+Picture copyOf(const Picture &pic) {
+    Picture copy(pic.width(), pic.height());
+    QPainter g(&copy.edit());
+    pic.drawOn(g, 0, 0);
+    return copy;
+}
+} // namespace
+
+bool StageWindow::FileImport_Action() {
+    std::optional<Picture> pic = chooseImage(this, &newname);
+    if (!pic)
+        return true;
+    newp = *pic;
+    newp.setTransparent(1);
+    const int W = std::max(Canvas1->width(), newp.width());
+    const int H = std::max(Canvas1->height(), newp.height());
+    if (W != Canvas1->width() || H != Canvas1->height())
+        setStageSize(W, H);
+    // The picture and its name go in together, so that the two lists stay paired even when
+    // the import is dropped before it is armed.
+    App &app = theApp();
+    app.imports.push_back(newp);
+    app.impname.append(newname);
+    importwin::instance();
+    return true;
+}
+
+// The second form of the command, which nothing invokes: no transparency, no growing.
+void StageWindow::do_theimport() {
+    std::optional<Picture> pic = chooseImage(this, &newname);
+    if (!pic)
+        return;
+    newp = copyOf(*pic);
+    App &app = theApp();
+    app.imports.push_back(newp);
+    app.impname.append(newname);
+    importwin::instance();
+}
+
+void StageWindow::do_import() {
+    LoadInWindow &palette = LoadInWindow::instance();
+    palette.is_import = true;
+    Picture armed = copyOf(newp);
+    armed.setTransparent(1);
+    do_pick(armed);
+    newp = Picture();
+    G.pick_name = newname;
+    palette.Label1->setText(newname);
+    App &app = theApp();
+    if (app.impname.size() > 1)
+        app.impname.last() = newname; // the name it was armed under (renamed or not)
+    else
+        app.impname.append(newname);
+    if (saveimp) {
+        saveimp = false;
+        Save_import();
+    }
+}
+
+bool StageWindow::matchnames() {
+    MenuItem *menu = LibraryMenus::menu(Entry::Import);
+    if (!menu)
+        return false;
+    bool clash = !LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty();
+    for (int i = 0; !clash && i <= menu->Count() - 2; ++i)
+        clash = LibraryNames::same(menu->Item(i)->shownText(), newname);
+    if (!clash)
+        return false;
+    inamewindow &rename = inamewindow::instance();
+    rename.importpic = theApp().imports.back();
+    rename.Canvas1->update();
+    return true;
+}
+
+void StageWindow::Save_import() {
+    App &app = theApp();
+    app.has_import = true;
+    const QByteArray encoded = PictureBlob::encode(app.imports.back());
+    app.ifile.append(newname);
+    ++app.tally;
+    if (!LibraryMenus::insert(Entry::Import, newname) || !LibraryMenus::insert(Entry::ImportDelete, newname))
+        return;
+    // A name the store cannot keep apart from its other streams is never written.
+    if (LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty())
+        PrefsStore::writeAll({{QStringLiteral("importfile"), LibraryStreams::listBytes(true, app.ifile)},
+                              {newname, LibraryStreams::pictureEntry(encoded)}},
+                             {}, true);
+    newname.clear();
+}

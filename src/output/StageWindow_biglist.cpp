@@ -1,0 +1,140 @@
+// The input list typeset again into the band of a scaled rendering: the free text flowing
+// through up to ten columns, or one page of the paged grid list with its own column form.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "output/PrintText.h"
+#include "stage/InputListHooks.h"
+#include "stage/StageWindow.h"
+
+#include <QTextDocument>
+
+namespace {
+int px(double v) { return toInt32(v); }
+
+// Left edges of the free text's columns after the first (at 2).
+constexpr int kListColumns[] = {180, 360, 540, 722, 902, 1082, 1262, 1442, 1622};
+
+// The free-text editor's text size; reaching its text area opens the window, which then
+// ends hidden either way.
+double listEditorTextSize() {
+    const InputListHooks::Hooks &h = InputListHooks::hooks();
+    const QTextDocument *doc = h.textArea ? h.textArea() : nullptr;
+    if (h.hide)
+        h.hide();
+    if (!doc)
+        return 12.0;
+    const QFont f = doc->defaultFont();
+    return f.pointSizeF() > 0 ? f.pointSizeF() : (f.pixelSize() > 0 ? f.pixelSize() : 12.0);
+}
+
+// The leading decimal number of a text, 0 when there is none.
+double leadingNumber(const QString &text) {
+    const QString t = text.trimmed();
+    int end = 0;
+    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
+        ++end;
+    bool point = false;
+    while (end < t.size() && (t[end].isDigit() || (!point && t[end] == QLatin1Char('.')))) {
+        point = point || t[end] == QLatin1Char('.');
+        ++end;
+    }
+    return t.left(end).toDouble();
+}
+
+// The text strictly between two 0-based positions; empty when either is missing or out of order.
+QString between(const QString &s, qsizetype from, qsizetype to) {
+    if (from < 0 || to <= from)
+        return {};
+    return s.mid(from + 1, to - from - 1);
+}
+
+struct Column {
+    int firstCell;
+    int stride;
+    int width;
+    int clearX;
+    int textX;
+    int alignmentChar; // 0-based position in the layout string
+};
+} // namespace
+
+void StageWindow::WriteBigList(double xs, double ys, QPainter &g) {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+    const int top = px(ys * H - ys * B);
+    g.fillRect(px(2 * xs), px(top + 2 * ys), px(W * xs), px(B * ys), Qt::white);
+
+    PrintText::setText(*TextArea2, G.list_text);
+    PrintText::setTextSize(*TextArea2, ys * (listEditorTextSize() + 0.35));
+    const int width = px(175 * xs);
+    const auto printer = PrintText::printer(*TextArea2, width);
+    TextArea2->setVisible(false);
+
+    const int y = px(top + ys);
+    const int height = px(B * ys);
+    printer->DrawBlock(g, px(2 * xs), y, height);
+    for (int X : kListColumns) {
+        if (printer->atEnd())
+            break;
+        printer->setWidth(width);
+        printer->DrawBlock(g, px(X * xs), y, height);
+    }
+}
+
+void StageWindow::WriteBigColumnList(std::int32_t n, double xs, double ys, QPainter &g) {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+    const int y0 = px(ys * H - ys * B + 2 * ys);
+    offset = px(offset + xs);
+    const int o = offset;
+    g.fillRect(o, y0, px(W * xs), px(B * ys), Qt::white);
+
+    App &app = theApp();
+    const QStringList *cells = app.page(n);
+    const QString layout = (n >= 1 && n <= app.settings.size()) ? app.settings.at(n - 1) : QString();
+    const qsizetype p1 = layout.indexOf(QLatin1Char('.'));
+    const qsizetype p2 = layout.indexOf(QLatin1Char(','));
+    const qsizetype p3 = layout.indexOf(QLatin1Char('!'));
+    const double W1 = leadingNumber(between(layout, p1, p2));
+    const double W2 = leadingNumber(between(layout, p2, p3));
+    const double W3 = p3 < 0 ? 0.0 : leadingNumber(layout.mid(p3 + 1));
+
+    std::vector<Column> columns;
+    const QChar digit = layout.isEmpty() ? QChar() : layout.at(0);
+    if (digit == QLatin1Char('3')) {
+        const int w1 = px(xs * (W1 + 3));
+        const int w2 = px(xs * (W2 + 3));
+        const int w3 = px(xs * (W3 + 3));
+        columns = {{0, 3, w1, o, px(o + xs), 1},
+                   {1, 3, w2, px(o + w1 + xs), px(o + w1 + xs), 2},
+                   {2, 3, w3, px(o + w1 + w2 - xs), px(o + w1 + w2 - xs), 3}};
+    } else if (digit == QLatin1Char('2')) {
+        const int w1 = px(xs * W1);
+        const int w2 = px(xs * W2);
+        columns = {{0, 2, w1, px(o + xs), px(o + xs), 1}, {1, 2, w2, px(o + w1 + xs), px(o + w1 + xs), 3}};
+    } else if (digit == QLatin1Char('1')) {
+        columns = {{0, 1, px(177 * xs), px(o + xs), o, 1}};
+    }
+
+    const int rowHeight = px(16 * ys);
+    for (const Column &c : columns) {
+        const QChar a = c.alignmentChar < layout.size() ? layout.at(c.alignmentChar) : QChar();
+        const int alignment = a.isDigit() ? a.digitValue() : 0;
+        int r = -3;
+        for (int row = 0; row < 8; ++row) {
+            const int index = c.firstCell + row * c.stride;
+            // A page the grid editor never wrote has fewer cells: the missing ones are empty.
+            const QString text = (cells && index < cells->size()) ? cells->at(index) : QString();
+            PrintText::setTextSize(*TextArea2, 11 * ys);
+            TextArea2->resize(std::max(0, c.width), std::max(0, rowHeight));
+            g.fillRect(c.clearX, y0 + r, c.width, rowHeight, Qt::white);
+            PrintText::setText(*TextArea2, text);
+            PrintText::setAlignment(*TextArea2, alignment);
+            PrintText::printer(*TextArea2, c.width)->DrawBlock(g, c.textX, y0 + r, rowHeight);
+            r = px(r + 16 * ys);
+        }
+    }
+    offset = px(offset - xs + 180 * xs);
+}

@@ -1,0 +1,113 @@
+// File > Export As > JPG and PDF: the plot rendered again at ten times the stage's scale and
+// written as a JPEG picture or a one-page PDF, 720 units wide for a wide stage, else 576.
+#include "app/App.h"
+#include "menus/CommandDispatch.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QDir>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStandardPaths>
+
+namespace {
+const QString kFailed = QStringLiteral("Failed to create file!");
+const QString kDialogTitle = QStringLiteral("Export Bandlayouter Document");
+
+// The name the save dialog suggests: the document's name with the extension in place of its
+// last four characters, else the plot's title (remembered as the file name), else Untitled.
+QString suggestedName(StageWindow &w, const QString &extension) {
+    App &app = theApp();
+    if (!app.FileName.isEmpty())
+        return app.FileName.left(std::max<qsizetype>(0, app.FileName.size() - 4)) + extension;
+    if (!w.name1.isEmpty()) {
+        app.FileName = w.name1 + extension;
+        return w.name1;
+    }
+    return QStringLiteral("Untitled") + extension;
+}
+
+// The save dialog on the user's Desktop (their home folder when there is none).
+QString askForFile(StageWindow &w, const QString &suggested, const QString &filter) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return Dialogs::getSaveFileName(&w, kDialogTitle, QDir(folder).filePath(suggested), filter);
+}
+
+// The output's size in stage units: 720 wide for a wide canvas, else 576, in its proportions.
+QSizeF outputSize(const QWidget &canvas) {
+    const double ratio = double(canvas.height()) / double(canvas.width());
+    const double W = canvas.height() < canvas.width() ? 720.0 : 576.0;
+    return {W, W * ratio};
+}
+} // namespace
+
+bool StageWindow::ExportAsJPG_Action() {
+    const QString suggested = suggestedName(*this, QStringLiteral(".jpg"));
+    const bool dropGrid = grd && !theApp().printgrid;
+    if (dropGrid)
+        gridpic = Picture();
+    const QSizeF size = outputSize(*Canvas1);
+    Picture out;
+    {
+        const Picture rendered = draw_export();
+        const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
+        out = Picture(rendered.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    out.setTransparent(1);
+
+    const QString path = askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"));
+    if (path.isEmpty() || !out.image().save(path, "JPEG", 90))
+        Dialogs::message(this, kFailed);
+
+    if (dropGrid)
+        printimer->setMode(1);
+    return true;
+}
+
+bool StageWindow::ExportAsPDF_Action() {
+    const QString suggested = suggestedName(*this, QStringLiteral(".pdf"));
+    if (grd && !theApp().printgrid)
+        gridpic = Picture();
+    Picture rendered = draw_export();
+    const QSizeF size = outputSize(*Canvas1);
+
+    const QString path = askForFile(*this, suggested, QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty()) {
+        QPdfWriter pdf(path);
+        pdf.setTitle(QStringLiteral("Picture"));
+        pdf.setCreator(QString());
+        pdf.setResolution(72); // one unit a point
+        pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait, QMarginsF()));
+        QPainter g;
+        bool written = g.begin(&pdf);
+        if (written) {
+            g.drawImage(QRectF(QPointF(0, 0), size), rendered.image());
+            rendered = Picture();
+            written = g.end();
+        }
+        if (!written)
+            Dialogs::message(this, kFailed);
+    }
+
+    if (grd)
+        printimer->setMode(1);
+    return true;
+}
+
+void StageWindow::bindOutputCommands() {
+    struct Row {
+        const char *item;
+        bool (StageWindow::*handler)();
+    };
+    static constexpr Row kRows[] = {
+        {"FilePageSetup", &StageWindow::FilePageSetup_Action},
+        {"FilePrint", &StageWindow::FilePrint_Action},
+        {"ExportAsJPG", &StageWindow::ExportAsJPG_Action},
+        {"ExportAsPDF", &StageWindow::ExportAsPDF_Action},
+    };
+    for (const Row &row : kRows)
+        CommandDispatch::bindWindow(QString::fromLatin1(row.item), [this, h = row.handler] { return (this->*h)(); });
+}

@@ -1,0 +1,111 @@
+// The stage window's commands that open the text palette, and the hooks through which the
+// stage reaches the palettes built on top of it.
+#include "app/Globals.h"
+#include "menus/CommandDispatch.h"
+#include "menus/FontsMenu.h"
+#include "palettes/PaletteCommands.h"
+#include "palettes/sizewindow.h"
+#include "palettes/textplace.h"
+#include "palettes/textwindow.h"
+#include "palettes/toolbarwindow.h"
+#include "stage/DrawingTools.h"
+#include "stage/MenuMarks.h"
+#include "stage/PlacingHooks.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+// The mark goes with the palette: a mark left from a palette that no longer exists (the stage
+// window it floated over has closed) counts as no mark.
+bool StageWindow::windowText_Action() {
+    textwindow *open = textwindow::existing();
+    if (MenuMarks::checked("WindowText") && open) {
+        open->close();
+        MenuMarks::setChecked("WindowText", false);
+    } else {
+        textwindow &palette = textwindow::instance();
+        palette.show();
+        palette.raise();
+        MenuMarks::setChecked("WindowText", true);
+    }
+    return true;
+}
+
+// The palette's OK arms the block (and the text-note flag with it).
+bool StageWindow::EditAddText_Action() {
+    textwindow &palette = textwindow::instance();
+    palette.show();
+    palette.raise();
+    return true;
+}
+
+namespace {
+void installPaletteHooks() {
+    DrawingTools::Hooks tools;
+    tools.showToolbar = [] {
+        toolbarwindow &p = toolbarwindow::instance();
+        p.show();
+        p.raise();
+    };
+    tools.hideToolbar = [] {
+        if (toolbarwindow *p = toolbarwindow::existing())
+            p->hide();
+    };
+    tools.closeTextPalette = [] {
+        if (textwindow *p = textwindow::existing())
+            p->close();
+    };
+    DrawingTools::install(std::move(tools));
+
+    // The placing click of a text block; the load-in palette's hooks stay as installed.
+    PlacingHooks::Hooks h = PlacingHooks::hooks();
+    h.textNote = [] {
+        PlacingHooks::TextNote note;
+        if (textwindow *p = textwindow::existing()) {
+            const TextStyle &s = p->textplace1->style();
+            note.text = p->textplace1->toPlainText();
+            note.bold = s.bold;
+            note.size = s.size;
+            note.color = s.color;
+            note.font = s.font;
+            note.alignment = s.alignment;
+        }
+        return note;
+    };
+    h.checkStyle = [] {
+        textwindow *p = textwindow::existing();
+        return p && p->CheckStyle->isChecked();
+    };
+    h.checkText = [] {
+        textwindow *p = textwindow::existing();
+        return p && p->CheckText->isChecked();
+    };
+    h.resetAll = [] {
+        if (textwindow *p = textwindow::existing())
+            p->reset_all();
+    };
+    h.textPlaced = [] {
+        if (textwindow *p = textwindow::existing()) {
+            p->textplace1->clear();
+            p->buttoncancel->hide();
+        }
+    };
+    PlacingHooks::install(h);
+}
+} // namespace
+
+void StageWindow::bindPaletteCommands() {
+    CommandDispatch::bindWindow(QStringLiteral("windowText"), [this] { return windowText_Action(); });
+    if (!CommandDispatch::isBound(QStringLiteral("EditAddText")))
+        CommandDispatch::bindWindow(QStringLiteral("EditAddText"), [this] { return EditAddText_Action(); });
+    installPaletteHooks();
+    sizeReadout = [this](const QString &text) {
+        sizewindow &readout = sizewindow::instance();
+        readout.ShowWithin(*this);
+        readout.setText(text);
+    };
+    showSizeReadout = [] { sizewindow::instance().showOnItsOwn(); };
+}
+
+void installFontsMenu() { fillFontsMenu(chooseFont); }

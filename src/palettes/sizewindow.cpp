@@ -1,0 +1,93 @@
+#include "palettes/sizewindow.h"
+
+#include "app/Globals.h"
+#include "palettes/Controls.h"
+#include "stage/StageWindow.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+
+namespace {
+QPointer<sizewindow> g_readout;
+
+constexpr Qt::WindowFlags kSheet = Qt::Tool | Qt::FramelessWindowHint;
+constexpr Qt::WindowFlags kOwn = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+} // namespace
+
+sizewindow &sizewindow::instance() {
+    if (!g_readout) {
+        auto *w = new sizewindow(StageWindow::existing());
+        g_readout = w;
+        Dispatch::guardedVoid([w] { w->Event_Open(); });
+        w->show();
+    }
+    return *g_readout;
+}
+
+sizewindow *sizewindow::existing() { return g_readout.data(); }
+
+sizewindow::sizewindow(QWidget *parent) : QWidget(parent, kOwn) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setObjectName(QStringLiteral("sizewindow"));
+    setWindowTitle(QStringLiteral("Untitled"));
+    setFixedSize(135, 62);
+    StaticText1 = Palettes::make<QLabel>(this, "StaticText1", 8, 7, 119, 47);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setWordWrap(false);
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
+    Palettes::setTextSize(StaticText1, 12);
+}
+
+QString sizewindow::readoutText(int width, int height, int bandHeight, bool metric) {
+    const double k = metric ? 59 : 18;
+    const QString unit = metric ? QStringLiteral(" meters ") : QStringLiteral(" feet ");
+    const double w = std::floor(double(width) / k);
+    const double d = std::floor(double(height - bandHeight) / k);
+    const QChar cr(13);
+    return QStringLiteral("Stage area: ") + cr + QString::number(w, 'f', 0) + unit + QStringLiteral("wide") + cr +
+           QString::number(d, 'f', 0) + unit + QStringLiteral("deep");
+}
+
+void sizewindow::setText(const QString &text) {
+    text_ = text;
+    QString shown = text;
+    shown.replace(QChar(13), QChar(10));
+    StaticText1->setText(shown);
+}
+
+void sizewindow::Event_Open() {
+    if (const StageWindow *stage = StageWindow::existing())
+        setText(readoutText(stage->Canvas1->width(), stage->Canvas1->height(), G.band_height, G.metric));
+}
+
+void sizewindow::ShowWithin(StageWindow &parent) {
+    if (!sheet_ || parentWidget() != &parent) {
+        sheet_ = true;
+        setParent(&parent, kSheet);
+    }
+    const QPoint top = parent.Canvas1->mapToGlobal(QPoint(parent.Canvas1->width() / 2 - width() / 2, 0));
+    move(top);
+    show();
+    raise();
+}
+
+void sizewindow::showOnItsOwn() {
+    if (sheet_) {
+        sheet_ = false;
+        setParent(parentWidget(), kOwn);
+    }
+    show();
+}
+
+void sizewindow::paintEvent(QPaintEvent *e) {
+    QWidget::paintEvent(e);
+    if (!sheet_)
+        return;
+    QPainter g(this);
+    g.setPen(palette().color(QPalette::Mid));
+    g.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The stage-size readout: a small window with one three-line label that tells how wide and
+// how deep the stage is in whole feet or metres. The stage window shows it as a sheet while
+// it is being resized and closes it a second later (it finds it as its child "sizewindow").
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class StageWindow;
+
+class sizewindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The readout: the open one, else a new one, which composes its text and shows itself.
+    static sizewindow &instance();
+    // The readout when one is open (never builds one).
+    static sizewindow *existing();
+
+    QLabel *StaticText1 = nullptr;
+
+    // "Stage area: ", then the width and the depth lines, separated by carriage returns, for a
+    // stage canvas of width x height above a list band of bandHeight pixels.
+    static QString readoutText(int width, int height, int bandHeight, bool metric);
+
+    // The label's text, as composed (with its carriage returns).
+    QString text() const { return text_; }
+    void setText(const QString &text);
+
+    // Attached to the stage window as a sheet (top centre of its canvas), or on its own.
+    void ShowWithin(StageWindow &parent);
+    void showOnItsOwn();
+
+    void Event_Open();
+
+  protected:
+    explicit sizewindow(QWidget *parent);
+    // A sheet has no frame of its own: a thin edge sets it off from the white stage.
+    void paintEvent(QPaintEvent *e) override;
+
+  private:
+    QString text_;
+    bool sheet_ = false;
+};

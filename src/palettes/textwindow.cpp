@@ -1,0 +1,264 @@
+// The text palette's construction, its buttons, the Edit tool, its window events and reset_all.
+#include "palettes/textwindow.h"
+
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "palettes/Controls.h"
+#include "palettes/textplace.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
+#include "stage/MenuMarks.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+
+using Palettes::make;
+using Palettes::onClicked;
+
+namespace {
+QPointer<textwindow> g_palette;
+
+int whole(double v) { return toInt32(v); }
+} // namespace
+
+textwindow &textwindow::instance() {
+    if (!g_palette) {
+        auto *p = new textwindow(StageWindow::existing());
+        g_palette = p;
+        p->show();
+        p->Event_Open();
+    }
+    return *g_palette;
+}
+
+textwindow *textwindow::existing() { return g_palette.data(); }
+
+textwindow::textwindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("textwindow"));
+    setWindowTitle(QStringLiteral("Text"));
+    Palettes::setTextSize(this, 12);
+    setMinimumSize(kWidth, 244);
+    setMaximumSize(1080, 864);
+    resize(kWidth, kHeight);
+    makeControls();
+    if (parent) {
+        // Level with the stage window; the left edge is set when the palette opens.
+        move(x(), parent->geometry().top());
+    }
+}
+
+textwindow::~textwindow() {
+    // Gone with the stage window it floated over: its armed block can no longer be placed.
+    if (!closed_ && G.placing_note) {
+        G.placing = false;
+        G.placing_note = false;
+        G.pick_pic = Picture();
+    }
+    if (G.text_entry == textplace1)
+        G.text_entry = nullptr;
+    if (g_palette == this)
+        g_palette = nullptr;
+}
+
+void textwindow::makeControls() {
+    makeTools();
+
+    CheckStyle = make<QCheckBox>(this, "CheckStyle", 23, 225, 85, 20);
+    CheckStyle->setText(QStringLiteral("SaveStyle"));
+    CheckText = make<QCheckBox>(this, "CheckText", 241, 225, 80, 20);
+    CheckText->setText(QStringLiteral("SaveText"));
+
+    buttoncancel = make<QPushButton>(this, "buttoncancel", 25, 258, 110, 20);
+    buttoncancel->setText(QStringLiteral("Cancel Text"));
+    buttoncancel->hide();
+    onClicked(buttoncancel, [this] { buttoncancel_Action(); });
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (buttoncancel->isVisible())
+            buttoncancel->click();
+    });
+
+    PushButton2 = make<QPushButton>(this, "PushButton2", 146, 258, 80, 20);
+    PushButton2->setText(QStringLiteral("Close"));
+    onClicked(PushButton2, [this] { PushButton2_Action(); });
+
+    PushButton1 = make<QPushButton>(this, "PushButton1", 238, 258, 80, 20);
+    PushButton1->setText(QStringLiteral("OK"));
+    PushButton1->setDefault(true);
+    onClicked(PushButton1, [this] { PushButton1_Action(); });
+
+    textplace1 = make<textplace>(this, "textplace1", 27, 68, 290, 148);
+    textplace1->highlightedAlignment = [this] { return highlightedAlignment(); };
+    textplace1->Event_Open(CheckStyle->isChecked() || CheckText->isChecked());
+    textplace1->setFocus();
+}
+
+// Controls keep their distances to the edges they are locked to; the entry grows.
+void textwindow::layoutForSize() {
+    const int dx = width() - kWidth;
+    const int dy = height() - kHeight;
+    GroupBox1->move(GroupBox1->x(), 226 + dy);
+    CheckStyle->move(23, 225 + dy);
+    CheckText->move(241 + dx, 225 + dy);
+    buttoncancel->move(25 + dx, 258 + dy);
+    PushButton2->move(146 + dx, 258 + dy);
+    PushButton1->move(238 + dx, 258 + dy);
+    textplace1->resize(std::max(1, 290 + dx), std::max(1, 148 + dy));
+}
+
+// ---- Buttons ----
+
+void textwindow::PushButton1_Action() {
+    if (textplace1->toPlainText().isEmpty())
+        return;
+    // The text-note flag first, so that the render knows the pending picture is the block's.
+    G.placing_note = true;
+    textplace1->dochange();
+    G.placing = true;
+    buttoncancel->show();
+}
+
+void textwindow::PushButton2_Action() {
+    const bool keepStyle = CheckStyle->isChecked();
+    const bool keepText = CheckText->isChecked();
+    if (!keepStyle && !keepText) {
+        close();
+    } else {
+        if (!keepText)
+            textplace1->clear();
+        hide();
+    }
+    MenuMarks::setChecked("WindowText", false);
+}
+
+void textwindow::buttoncancel_Action() {
+    if (!CheckStyle->isChecked()) {
+        reset_all();
+    } else {
+        G.placing = false;
+        G.pick_pic = Picture();
+        textplace1->clear();
+        buttoncancel->hide();
+    }
+    // The block is no longer armed: the next placed item is no text note.
+    G.placing_note = false;
+}
+
+void textwindow::reset_all() {
+    G.placing = false;
+    G.pick_pic = Picture();
+    CheckText->setChecked(false);
+    textplace1->clear();
+    textplace1->setAlignment(1);
+    textplace1->setBold(false);
+    textplace1->setTextColor(Qt::black);
+    textplace1->setTextSize(12);
+    textplace1->setFontName(QStringLiteral("smallsystem"));
+    buttoncancel->hide();
+}
+
+// ---- The Edit tool: takes the one selected text block back into the entry ----
+
+void textwindow::canedit_MouseUp() {
+    int count = 0;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < G.stage_items.size(); ++i) {
+        if (G.stage_items[i]->selected) {
+            ++count;
+            last = i;
+        }
+    }
+    if (count != 1) {
+        Dialogs::message(this, QStringLiteral("Please select one text block to edit."));
+        return;
+    }
+    const InstrumentPtr item = G.stage_items[last];
+    if (!item->note)
+        return;
+    G.stage_items.erase(G.stage_items.begin() + static_cast<std::ptrdiff_t>(last));
+    textplace1->setTextSize(item->notesize);
+    textplace1->setBold(item->notebold);
+    textplace1->setTextColor(item->notecolor);
+    textplace1->setPlainText(item->message);
+    textplace1->setFontName(item->fontname);
+    textplace1->setAlignment(item->lined);
+    if (StageWindow *stage = StageWindow::existing())
+        stage->Canvas1->update(0, 0, stage->Canvas1->width(), stage->Canvas1->height() - G.band_height);
+    textplace1->dochange();
+}
+
+// ---- Window events ----
+
+void textwindow::Event_Open() {
+    G.text_entry = textplace1;
+    move(0, y());
+    opened_ = true;
+}
+
+void textwindow::Event_Close() {
+    MenuMarks::setChecked("WindowText", false);
+    G.placing = false;
+    G.pick_pic = Picture();
+    // A block that can no longer be placed leaves no text-note flag behind.
+    G.placing_note = false;
+}
+
+void textwindow::Event_Resizing() {
+    GroupBox1->move(whole(width() / 2.0 - GroupBox1->width() / 2.0), GroupBox1->y());
+    GroupBox2->move(whole(width() / 2.0 - GroupBox2->width() / 2.0), GroupBox2->y());
+    textplace1->dochange();
+}
+
+void textwindow::Event_Resized() {
+    GroupBox1->move(whole(width() / 2.0 - GroupBox1->width() / 2.0), GroupBox1->y());
+    GroupBox2->move(whole(width() / 2.0 - GroupBox2->width() / 2.0), GroupBox2->y());
+    if (!textplace1->toPlainText().isEmpty())
+        textplace1->dochange();
+}
+
+void textwindow::Event_MouseEnter() { activateWindow(); }
+
+void textwindow::Event_MouseExit() {
+    textplace1->dochange();
+    if (StageWindow *stage = StageWindow::existing()) {
+        stage->show();
+        stage->raise();
+    }
+}
+
+void textwindow::closeEvent(QCloseEvent *e) {
+    if (!closed_) {
+        closed_ = true;
+        Dispatch::guardedVoid([this] { Event_Close(); });
+    }
+    e->accept();
+}
+
+void textwindow::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    if (!textplace1)
+        return;
+    layoutForSize();
+    // Only a change of size the window had: not the first layout when it is shown.
+    if (opened_ && e->oldSize().isValid() && e->oldSize() != e->size()) {
+        Dispatch::guardedVoid([this] { Event_Resizing(); });
+        Dispatch::guardedVoid([this] { Event_Resized(); });
+    }
+}
+
+void textwindow::enterEvent(QEnterEvent *e) {
+    QWidget::enterEvent(e);
+    Dispatch::guardedVoid([this] { Event_MouseEnter(); });
+}
+
+void textwindow::leaveEvent(QEvent *e) {
+    QWidget::leaveEvent(e);
+    Dispatch::guardedVoid([this] { Event_MouseExit(); });
+}

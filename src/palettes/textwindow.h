@@ -1,0 +1,97 @@
+#pragma once
+// The text palette: the floating window in which the user writes a text block, styles it with
+// the tools above the entry and the alignment buttons below it, and hands it to the stage with
+// OK. The text and its style live in the entry `textplace1`; an armed block shows only as the
+// visible "Cancel Text" button together with the module-level pending insert.
+//
+// textwindow.cpp: construction, buttons, the Edit tool, events, reset_all;
+// textwindow_tools.cpp: the style tools, the alignment buttons and the font menu.
+#include <QColor>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class CanvasControl;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class textplace;
+
+class textwindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The palette: the open one, else a new one, built and shown.
+    static textwindow &instance();
+    // The palette when one exists (never builds one).
+    static textwindow *existing();
+
+    static constexpr int kWidth = 344;
+    static constexpr int kHeight = 297;
+
+    ~textwindow() override;
+
+    // ---- Controls (created in this order) ----
+    QGroupBox *GroupBox2 = nullptr;
+    CanvasControl *canedit = nullptr;
+    CanvasControl *cancolor = nullptr;
+    CanvasControl *canbold = nullptr;
+    CanvasControl *cansmall = nullptr;
+    CanvasControl *canbig = nullptr;
+    CanvasControl *canfont = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    CanvasControl *can1 = nullptr;
+    CanvasControl *can3 = nullptr;
+    CanvasControl *can2 = nullptr;
+    QCheckBox *CheckStyle = nullptr;
+    QCheckBox *CheckText = nullptr;
+    QPushButton *buttoncancel = nullptr;
+    QPushButton *PushButton2 = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    textplace *textplace1 = nullptr;
+
+    // ---- Handlers ----
+    void canedit_MouseUp();
+    void cancolor_MouseUp();
+    void canbold_MouseUp();
+    void cansmall_MouseUp();
+    void canbig_MouseUp();
+    void canfont_MouseUp();
+    void alignment_MouseUp(int code); // can1 (1), can2 (2), can3 (3)
+    void buttoncancel_Action();
+    void PushButton2_Action();
+    void PushButton1_Action();
+
+    // Empties the entry, puts back the reset style, unticks SaveText and ends any armed block.
+    void reset_all();
+    // The alignment the buttons show: 1, 2 or 3, or 0 when none is highlighted.
+    int highlightedAlignment() const;
+
+    // The window events (the Qt events below call them).
+    void Event_Open();
+    void Event_Close();
+    void Event_Resizing();
+    void Event_Resized();
+    void Event_MouseEnter();
+    void Event_MouseExit();
+
+    // The system colour picker: the chosen colour, or nothing when cancelled. Tests replace it.
+    using ColorPicker = std::function<std::optional<QColor>(QWidget *parent, const QString &prompt, const QColor &preset)>;
+    static void setColorPicker(ColorPicker picker);
+
+  protected:
+    explicit textwindow(QWidget *parent);
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+  private:
+    void makeControls();
+    void makeTools();
+    void layoutForSize();
+    bool opened_ = false;
+    bool closed_ = false;
+};
+
+// Sets the text palette's entry to the font of a Fonts menu entry (AddFont's action).
+void chooseFont(const QString &family);

@@ -1,0 +1,141 @@
+// The text palette's style tools (font, bigger, smaller, bold, colour), its alignment buttons
+// and the Fonts menu's entries. Each tool claims the press and acts on the release, then renders
+// the entry again, so that the pending text picture always shows the current style.
+#include "palettes/textwindow.h"
+
+#include "catalogue/Catalogue.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "palettes/Controls.h"
+#include "palettes/textplace.h"
+#include "platform/CanvasControl.h"
+#include "app/Globals.h"
+
+#include <QColorDialog>
+#include <QCursor>
+#include <QGroupBox>
+#include <QMenu>
+
+using Palettes::make;
+
+namespace {
+std::optional<QColor> systemColorPicker(QWidget *parent, const QString &prompt, const QColor &preset) {
+    const QColor c = QColorDialog::getColor(preset, parent, prompt);
+    if (!c.isValid())
+        return std::nullopt;
+    return c;
+}
+
+textwindow::ColorPicker &colorPicker() {
+    static textwindow::ColorPicker picker = systemColorPicker;
+    return picker;
+}
+
+// A tool canvas: a 32 x 32 (or 15 x 15) picture button that acts when the mouse is released.
+CanvasControl *makeTool(QWidget *container, const char *name, int left, int top, int size, const char *icon,
+                        const char *tip, std::function<void()> act) {
+    auto *c = make<CanvasControl>(container, name, left, top, size, size);
+    c->setFocusPolicy(Qt::NoFocus);
+    if (icon)
+        c->setBackdrop(Catalogue::picture(QLatin1String(icon)));
+    if (tip)
+        c->setToolTip(QLatin1String(tip));
+    c->MouseDown = [](int, int) { return true; };
+    c->MouseUp = [act = std::move(act)](int, int) { Dispatch::guardedVoid(act); };
+    return c;
+}
+} // namespace
+
+void textwindow::setColorPicker(ColorPicker picker) {
+    colorPicker() = picker ? std::move(picker) : ColorPicker(systemColorPicker);
+}
+
+void textwindow::makeTools() {
+    GroupBox2 = make<QGroupBox>(this, "GroupBox2", 49, 14, 245, 47);
+    canedit = makeTool(GroupBox2, "canedit", 251, 22, 32, "icon_edit.png",
+                       "Select Single TextBlock on Stage and Press to Edit", [this] { canedit_MouseUp(); });
+    cancolor = makeTool(GroupBox2, "cancolor", 205, 22, 32, "icon_color.png", "Color", [this] { cancolor_MouseUp(); });
+    canbold = makeTool(GroupBox2, "canbold", 169, 22, 32, "icon_bold.png", "Bold", [this] { canbold_MouseUp(); });
+    cansmall = makeTool(GroupBox2, "cansmall", 133, 22, 32, "icon_smaller.png", "Smaller", [this] { cansmall_MouseUp(); });
+    canbig = makeTool(GroupBox2, "canbig", 96, 22, 32, "icon_bigger.png", "Bigger", [this] { canbig_MouseUp(); });
+    canfont = makeTool(GroupBox2, "canfont", 59, 22, 32, "icon_font.png", "Font", [this] { canfont_MouseUp(); });
+
+    GroupBox1 = make<QGroupBox>(this, "GroupBox1", 146, 226, 45, 20);
+    struct Align {
+        CanvasControl *textwindow::*member;
+        const char *name;
+        int left;
+        const char *icon;
+        int code;
+    };
+    static const Align kAlign[] = {
+        {&textwindow::can1, "can1", 147, "aleft.png", 1},
+        {&textwindow::can3, "can3", 175, "aright.png", 3},
+        {&textwindow::can2, "can2", 161, "acenter.png", 2},
+    };
+    for (const Align &a : kAlign) {
+        const int code = a.code;
+        CanvasControl *c = makeTool(GroupBox1, a.name, a.left, 228, 15, nullptr, nullptr,
+                                    [this, code] { alignment_MouseUp(code); });
+        const QString icon = QLatin1String(a.icon);
+        c->Paint = [icon](QPainter &g) { Catalogue::picture(icon).drawOn(g, 0, 0); };
+        this->*a.member = c;
+    }
+}
+
+void textwindow::cancolor_MouseUp() {
+    if (const std::optional<QColor> c = colorPicker()(this, QStringLiteral("Select a Color"), QColor(255, 0, 0)))
+        textplace1->setTextColor(*c);
+    textplace1->dochange();
+}
+
+void textwindow::canbold_MouseUp() {
+    textplace1->setBold(!textplace1->bold());
+    textplace1->dochange();
+}
+
+void textwindow::cansmall_MouseUp() {
+    if (textplace1->textSize() > 12)
+        textplace1->setTextSize(textplace1->textSize() - 2);
+    textplace1->dochange();
+}
+
+void textwindow::canbig_MouseUp() {
+    if (textplace1->textSize() < 12)
+        textplace1->setTextSize(12);
+    if (textplace1->textSize() < 48)
+        textplace1->setTextSize(textplace1->textSize() + 2);
+    textplace1->dochange();
+}
+
+// The hidden Fonts menu pops up at the pointer; its entries set the entry's font themselves.
+void textwindow::canfont_MouseUp() {
+    MenuItem *fonts = MenuBar1::instance().fontsMenu();
+    if (!fonts || !fonts->menu())
+        return;
+    CommandDispatch::enableMenuItems();
+    fonts->menu()->popup(QCursor::pos());
+}
+
+void textwindow::alignment_MouseUp(int code) {
+    CanvasControl *buttons[] = {can1, can2, can3};
+    const Picture highlight = Catalogue::picture(QStringLiteral("grey.png"));
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setBackdrop(i + 1 == code ? highlight : Picture());
+    textplace1->setAlignment(code);
+    textplace1->dochange();
+}
+
+// Only the highlighted button has a backdrop.
+int textwindow::highlightedAlignment() const {
+    const CanvasControl *buttons[] = {can1, can2, can3};
+    for (int i = 0; i < 3; ++i)
+        if (buttons[i] && !buttons[i]->Backdrop().isNull())
+            return i + 1;
+    return 0;
+}
+
+void chooseFont(const QString &family) {
+    if (auto *entry = qobject_cast<textplace *>(G.text_entry))
+        entry->setFontName(family);
+}

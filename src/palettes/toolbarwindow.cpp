@@ -1,0 +1,238 @@
+// The drawing palette's construction, its tools and grey, and its window events.
+#include "palettes/toolbarwindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "dialogs/ConfirmDialog.h"
+#include "palettes/Controls.h"
+#include "platform/CanvasControl.h"
+#include "stage/DrawingTools.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <algorithm>
+
+using Palettes::make;
+using Palettes::onClicked;
+using Palettes::onToggled;
+
+namespace {
+QPointer<toolbarwindow> g_palette;
+} // namespace
+
+toolbarwindow &toolbarwindow::instance() {
+    if (!g_palette) {
+        auto *p = new toolbarwindow(StageWindow::existing());
+        g_palette = p;
+        p->Event_Open();
+        p->show();
+    }
+    return *g_palette;
+}
+
+toolbarwindow *toolbarwindow::existing() { return g_palette.data(); }
+
+toolbarwindow::toolbarwindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("toolbarwindow"));
+    setWindowTitle(QString());
+    Palettes::setTextSize(this, 12);
+    setFixedSize(kWidth, kHeight);
+    makeControls();
+}
+
+toolbarwindow::~toolbarwindow() {
+    if (g_palette == this)
+        g_palette = nullptr;
+}
+
+void toolbarwindow::makeControls() {
+    GroupBox2 = make<QGroupBox>(this, "GroupBox2", 11, 0, 154, 404);
+    GroupBox2->setTitle(QStringLiteral("Draw"));
+
+    struct Tool {
+        QRadioButton *toolbarwindow::*member;
+        const char *name;
+        const char *caption;
+        int left, top, width;
+        int tool;
+    };
+    static const Tool kTools[] = {
+        {&toolbarwindow::RadioRectangle, "RadioRectangle", "Rectangle", 11, 48, 83, 1},
+        {&toolbarwindow::RadioFill, "RadioFill", "Fill", 15, 93, 83, 3},
+        {&toolbarwindow::RadioLine, "RadioLine", "Line", 15, 26, 48, 0},
+        {&toolbarwindow::RadioCircle, "RadioCircle", "Oval", 15, 70, 83, 2},
+    };
+    for (const Tool &t : kTools) {
+        auto *b = make<QRadioButton>(GroupBox2, t.name, t.left, t.top, t.width, 20);
+        b->setText(QLatin1String(t.caption));
+        const int tool = t.tool;
+        onToggled(b, [this, tool](bool on) { tool_Action(tool, on); });
+        this->*t.member = b;
+    }
+    RadioRectangle->setChecked(true);
+
+    palcanvas = make<CanvasControl>(GroupBox2, "palcanvas", 40, 121, 15, 241);
+    palcanvas->setFocusPolicy(Qt::NoFocus);
+    palcanvas->Paint = [this](QPainter &g) { palette.drawOn(g, 0, 0); };
+    palcanvas_Open();
+
+    Rectangle1 = make<QFrame>(GroupBox2, "Rectangle1", 65, 118, 26, 55);
+    Rectangle1->setStyleSheet(QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid black; }"));
+    colorcan = make<CanvasControl>(Rectangle1, "colorcan", 66, 119, 24, 53);
+    colorcan->setFocusPolicy(Qt::NoFocus);
+    colorcan->Paint = [this](QPainter &g) { g.fillRect(0, 0, colorcan->width(), colorcan->height(), c); };
+
+    donebutton = make<QPushButton>(GroupBox2, "donebutton", 75, 364, 80, 20);
+    donebutton->setText(QStringLiteral("Done"));
+    Palettes::setTextSize(donebutton, 12);
+    donebutton->setDefault(true);
+    onClicked(donebutton, [this] { donebutton_Action(); });
+
+    clearbutton = make<QPushButton>(GroupBox2, "clearbutton", 75, 332, 80, 20);
+    clearbutton->setText(QStringLiteral("Clear"));
+    Palettes::setTextSize(clearbutton, 12);
+    onClicked(clearbutton, [this] { clearbutton_Action(); });
+
+    makeGridControls();
+
+    Slider1 = make<QSlider>(GroupBox2, "Slider1", 18, 120, 17, 241);
+    Slider1->setOrientation(Qt::Vertical);
+    Slider1->setRange(0, 255);
+    Slider1->setValue(127);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(20);
+    Slider1->setTracking(true);
+    Slider1->setTickPosition(QSlider::NoTicks);
+    Slider1_Open();
+    connect(Slider1, &QSlider::valueChanged, this,
+            [this] { Dispatch::guardedVoid([this] { Slider1_ValueChanged(); }); });
+}
+
+// ---- Tools ----
+
+void toolbarwindow::tool_Action(int tool, bool on) {
+    DrawingTools::Flags &f = DrawingTools::flags();
+    bool *flags[] = {&f.drawline, &f.drawsquare, &f.drawcircle, &f.drawfill};
+    *flags[tool] = on;
+    if (on)
+        for (int i = 0; i < 4; ++i)
+            if (i != tool)
+                *flags[i] = false;
+}
+
+// A press on the palette's background deselects every tool: nothing draws until one is chosen.
+void toolbarwindow::Event_MouseUp() {
+    for (QRadioButton *b : {RadioLine, RadioRectangle, RadioCircle, RadioFill}) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    DrawingTools::flags() = DrawingTools::Flags{};
+}
+
+void toolbarwindow::mousePressEvent(QMouseEvent *e) { e->accept(); }
+
+void toolbarwindow::mouseReleaseEvent(QMouseEvent *e) {
+    e->accept();
+    Dispatch::guardedVoid([this] { Event_MouseUp(); });
+}
+
+// ---- Grey ----
+
+// Row y holds the grey 255 - y: white at the top, black at the bottom, as the slider runs.
+void toolbarwindow::palcanvas_Open() {
+    QImage ramp(10, 256, QImage::Format_RGB32);
+    for (int i = 0; i <= 255; ++i)
+        for (int x = 0; x < ramp.width(); ++x)
+            ramp.setPixel(x, 255 - i, qRgb(i, i, i));
+    palette = Picture(ramp);
+}
+
+// The grey is the slider's value at every moment (its top end is white, like the ramp's).
+void toolbarwindow::takeGrey(int g) {
+    c = QColor(g, g, g);
+    if (StageWindow *stage = StageWindow::existing())
+        stage->clr = c;
+    colorcan->update();
+}
+
+void toolbarwindow::Slider1_Open() { takeGrey(Slider1->value()); }
+
+void toolbarwindow::Slider1_ValueChanged() { takeGrey(Slider1->value()); }
+
+// ---- Clear and Done ----
+
+// The confirm dialog asks, and clears the drawing layer itself (it reads draw mode).
+void toolbarwindow::clearbutton_Action() { warnwindow::ShowModal(); }
+
+void toolbarwindow::donebutton_Action() {
+    if (StageWindow *stage = StageWindow::existing())
+        stage->backtostage();
+}
+
+// ---- Window events ----
+
+void toolbarwindow::Event_Open() {
+    if (StageWindow *stage = StageWindow::existing()) {
+        // Right edge 10 pixels left of the stage window, level with its top, kept on the screen.
+        const QRect frame = stage->frameGeometry();
+        int left = frame.left() - (width() + 10);
+        if (const QScreen *screen = stage->screen())
+            left = std::max(left, screen->availableGeometry().left());
+        move(left, frame.top());
+    }
+    setUnitTexts();
+    StageWindow *stage = StageWindow::existing();
+    if (stage && stage->grd) {
+        const double step = stage->gridsize;
+        if (G.metric)
+            selectStep(step == 29.5 ? buttongrid1 : step == 59 ? buttongrid2 : buttongrid3);
+        else
+            selectStep(step == 18 ? buttongrid1 : step == 36 ? buttongrid2 : buttongrid3);
+    }
+    if (stage && !stage->gridpic.isNull())
+        CheckBox1->setChecked(true);
+    if (App *app = App::instance(); app && app->printgrid)
+        CheckBox2->setChecked(true);
+}
+
+void toolbarwindow::Event_Activate() {
+    DrawingTools::Flags &f = DrawingTools::flags();
+    f.drawcircle = RadioCircle->isChecked();
+    f.drawfill = RadioFill->isChecked();
+    f.drawline = RadioLine->isChecked();
+    f.drawsquare = RadioRectangle->isChecked();
+    StageWindow *stage = StageWindow::existing();
+    App *app = App::instance();
+    if (stage && stage->grd) {
+        CheckBox1->setChecked(true);
+        CheckBox2->setEnabled(true);
+        if (app && app->printgrid)
+            CheckBox2->setChecked(true);
+    }
+    takeGrey(Slider1->value());
+    setUnitTexts();
+    if (stage)
+        stage->Canvas1->update();
+    update();
+}
+
+// Showing the palette activates it; a window manager's activation does the same.
+bool toolbarwindow::event(QEvent *e) {
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
+        Dispatch::guardedVoid([this] { Event_Activate(); });
+    return handled;
+}

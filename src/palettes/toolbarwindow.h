@@ -1,0 +1,91 @@
+#pragma once
+// The drawing palette of the stage's draw mode: four drawing tools (their flags live in
+// DrawingTools, where the drawing overlay reads them), the grey of the Fill tool, the stage
+// grid on or off with its step in the current units, Print Grid, Clear and Done.
+//
+// toolbarwindow.cpp: construction, tools, grey, window events;
+// toolbarwindow_grid.cpp: Show Grid, Print Grid and the step buttons.
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QWidget>
+
+class CanvasControl;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+class toolbarwindow : public QWidget {
+    Q_OBJECT
+  public:
+    // The palette: the one that exists (shown or hidden), else a new one, built and shown.
+    static toolbarwindow &instance();
+    // The palette when one exists (never builds one).
+    static toolbarwindow *existing();
+
+    static constexpr int kWidth = 178;
+    static constexpr int kHeight = 424;
+
+    ~toolbarwindow() override;
+
+    // ---- Controls (created in this order) ----
+    QGroupBox *GroupBox2 = nullptr;
+    QRadioButton *RadioRectangle = nullptr;
+    QRadioButton *RadioFill = nullptr;
+    QRadioButton *RadioLine = nullptr;
+    QRadioButton *RadioCircle = nullptr;
+    CanvasControl *palcanvas = nullptr;
+    QFrame *Rectangle1 = nullptr;
+    CanvasControl *colorcan = nullptr;
+    QPushButton *donebutton = nullptr;
+    QPushButton *clearbutton = nullptr;
+    QCheckBox *CheckBox2 = nullptr; // "Print Grid"
+    QSlider *Slider1 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr; // "Show Grid"
+    QRadioButton *buttongrid1 = nullptr;
+    QRadioButton *buttongrid2 = nullptr;
+    QRadioButton *buttongrid3 = nullptr;
+    QLabel *gridlabel1 = nullptr;
+    QLabel *gridlabel2 = nullptr;
+    QLabel *gridlabel3 = nullptr;
+
+    // ---- Properties ----
+    Picture palette;  // the grey ramp, 10 x 256: white at the top, black at the bottom
+    QColor c = Qt::black; // the grey of the next fills (also the stage's clr)
+    double mg = 0;    // the step the step buttons chose, in canvas pixels
+    double m = 0;     // canvas pixels per step unit: 29.5 in metric units, else 18
+
+    // ---- Handlers ----
+    void tool_Action(int tool, bool on); // 0 Line, 1 Rectangle, 2 Oval, 3 Fill
+    void palcanvas_Open();
+    void Slider1_Open();
+    void Slider1_ValueChanged();
+    void CheckBox1_Action();
+    void CheckBox2_Action();
+    void buttongrid_Action(int n); // n = 1, 2, 3
+    void clearbutton_Action();
+    void donebutton_Action();
+    void drawgrid();
+
+    void Event_Open();
+    void Event_Activate();
+    void Event_MouseUp();
+
+  protected:
+    explicit toolbarwindow(QWidget *parent);
+    bool event(QEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+  private:
+    void makeControls();
+    void makeGridControls();
+    void setUnitTexts();
+    void takeGrey(int g);
+    void selectStep(QRadioButton *b);
+};

@@ -1,0 +1,136 @@
+// The drawing palette's grid controls: Show Grid, Print Grid and the three step buttons, whose
+// captions and unit labels follow the units (1, 2, 3 feet; 50 cm, 1 m, 1.5 m).
+#include "palettes/toolbarwindow.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "palettes/Controls.h"
+#include "platform/CanvasControl.h"
+#include "stage/StageWindow.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using Palettes::make;
+using Palettes::onToggled;
+
+namespace {
+struct StepTexts {
+    const char *label[3];
+    const char *caption[3];
+};
+constexpr StepTexts kMetric{{"cm.", "m.", "m."}, {"50", "1", "1.5"}};
+constexpr StepTexts kFeet{{"ft.", "ft.", "ft."}, {"1", "2", "3"}};
+} // namespace
+
+void toolbarwindow::makeGridControls() {
+    CheckBox2 = make<QCheckBox>(GroupBox2, "CheckBox2", 63, 216, 90, 20);
+    CheckBox2->setText(QStringLiteral("Print Grid"));
+    CheckBox2->setEnabled(false);
+    onToggled(CheckBox2, [this](bool) { CheckBox2_Action(); });
+
+    GroupBox1 = make<QGroupBox>(GroupBox2, "GroupBox1", 60, 185, 96, 132);
+    CheckBox1 = make<QCheckBox>(GroupBox1, "CheckBox1", 63, 195, 91, 15);
+    CheckBox1->setText(QStringLiteral("Show Grid"));
+    onToggled(CheckBox1, [this](bool) { CheckBox1_Action(); });
+
+    struct Step {
+        QRadioButton *toolbarwindow::*button;
+        QLabel *toolbarwindow::*label;
+        const char *buttonName;
+        const char *labelName;
+        int buttonTop, labelTop;
+    };
+    static const Step kSteps[] = {
+        {&toolbarwindow::buttongrid1, &toolbarwindow::gridlabel1, "buttongrid1", "gridlabel1", 242, 241},
+        {&toolbarwindow::buttongrid2, &toolbarwindow::gridlabel2, "buttongrid2", "gridlabel2", 263, 263},
+        {&toolbarwindow::buttongrid3, &toolbarwindow::gridlabel3, "buttongrid3", "gridlabel3", 286, 287},
+    };
+    int n = 1;
+    for (const Step &s : kSteps) {
+        auto *b = make<QRadioButton>(GroupBox1, s.buttonName, 111, s.buttonTop, 40, 20);
+        onToggled(b, [this, n](bool on) {
+            if (on)
+                buttongrid_Action(n);
+        });
+        this->*s.button = b;
+        auto *l = make<QLabel>(GroupBox1, s.labelName, 66, s.labelTop, 30, 20);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        this->*s.label = l;
+        ++n;
+    }
+    // Selected at creation; its action waits for the palette (m is still 0 then anyway).
+    buttongrid1->blockSignals(true);
+    buttongrid1->setChecked(true);
+    buttongrid1->blockSignals(false);
+}
+
+void toolbarwindow::setUnitTexts() {
+    const StepTexts &t = G.metric ? kMetric : kFeet;
+    QLabel *labels[] = {gridlabel1, gridlabel2, gridlabel3};
+    QRadioButton *buttons[] = {buttongrid1, buttongrid2, buttongrid3};
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->setText(QLatin1String(t.label[i]));
+        buttons[i]->setText(QLatin1String(t.caption[i]));
+    }
+}
+
+void toolbarwindow::selectStep(QRadioButton *b) {
+    if (!b->isChecked())
+        b->setChecked(true);
+}
+
+void toolbarwindow::CheckBox1_Action() {
+    StageWindow *stage = StageWindow::existing();
+    if (!stage)
+        return;
+    if (CheckBox1->isChecked()) {
+        stage->grd = true;
+        m = G.metric ? 29.5 : 18;
+        if (buttongrid1->isChecked())
+            mg = m;
+        else if (buttongrid2->isChecked())
+            mg = m * 2;
+        else if (buttongrid3->isChecked())
+            mg = m * 3;
+        CheckBox2->setEnabled(true);
+        if (stage->gridsize == 0)
+            stage->gridsize = mg;
+        stage->do_grid(toInt32(stage->gridsize));
+    } else {
+        CheckBox2->setChecked(false);
+        CheckBox2->setEnabled(false);
+        stage->grd = false;
+        stage->gridpic = Picture();
+        // The backdrop may hold the grid for printing; a stage floor stays where it is.
+        stage->Canvas1->setBackdrop(stage->thestage.isNull() ? Picture() : stage->stemp);
+        stage->drawcanvas->update();
+        stage->Canvas1->update();
+    }
+    G.doc_changed = true;
+}
+
+void toolbarwindow::CheckBox2_Action() {
+    if (App *app = App::instance())
+        app->printgrid = CheckBox2->isChecked();
+}
+
+void toolbarwindow::buttongrid_Action(int n) {
+    mg = m * n;
+    drawgrid();
+}
+
+void toolbarwindow::drawgrid() {
+    StageWindow *stage = StageWindow::existing();
+    if (!stage)
+        return;
+    stage->gridpic = Picture();
+    if (!CheckBox1->isChecked())
+        return;
+    stage->gridsize = mg;
+    stage->do_grid(toInt32(mg));
+    stage->drawcanvas->update();
+}

@@ -1,0 +1,128 @@
+// The free-text input-list window: numbering, clearing, writing to the band, hiding.
+#include "InputListFixture.h"
+
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+TEST_F(InputListTest, FreeTextWindowForm) {
+    InputListWindow &w = InputListWindow::instance();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("InputList"));
+    EXPECT_EQ(w.size(), QSize(218, 470));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.TextField1->isEnabled());
+    EXPECT_FALSE(w.buttonGo->isEnabled());
+    EXPECT_EQ(w.PushButtonWrite->text(), QStringLiteral("Write To Stage"));
+    EXPECT_EQ(w.PushButtonClear->text(), QStringLiteral("Clear"));
+    EXPECT_EQ(w.CheckBox1->text(), QStringLiteral("Number to"));
+    EXPECT_EQ(w.TextArea1->geometry(), QRect(13, 14, 192, 369));
+}
+
+TEST_F(InputListTest, NumberToFillsOrAsksFirst) {
+    InputListWindow &w = InputListWindow::instance();
+    w.CheckBox1->click();
+    EXPECT_TRUE(w.TextField1->isEnabled());
+    EXPECT_TRUE(w.buttonGo->isEnabled());
+    w.TextField1->setText(QStringLiteral("5"));
+    {
+        ScriptedDialogs dialogs;
+        w.buttonGo->click();
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << "an empty area is numbered at once";
+    }
+    EXPECT_EQ(w.TextArea1->toPlainText(), QStringLiteral("1.\n2.\n3.\n4.\n5.\n"));
+
+    struct Case {
+        int answer;
+        const char *field;
+        const char *expected;
+    };
+    const Case cases[] = {{1, "3", "Vocals"}, {0, "3", "1.\n2.\n3.\n"}, {0, "", ""}};
+    for (const Case &c : cases) {
+        w.TextArea1->setPlainText(QStringLiteral("Vocals"));
+        w.TextField1->setText(QString::fromLatin1(c.field));
+        ScriptedDialogs dialogs;
+        dialogs.answers.push_back(c.answer);
+        w.buttonGo->click();
+        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Replace all with numbers?")});
+        EXPECT_EQ(w.TextArea1->toPlainText(), QString::fromLatin1(c.expected)) << c.answer;
+    }
+    w.CheckBox1->click();
+    EXPECT_FALSE(w.TextField1->isEnabled());
+    EXPECT_FALSE(w.buttonGo->isEnabled());
+}
+
+TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
+    InputListWindow &w = InputListWindow::instance();
+    QString text;
+    for (int i = 1; i <= 25; ++i)
+        text += QStringLiteral("%1. MMMMMM\n").arg(i);
+    w.TextArea1->setPlainText(text);
+    w.PushButtonWrite->click();
+    EXPECT_EQ(G.list_text, w.TextArea1->toPlainText());
+    EXPECT_TRUE(TA::islist(*stage));
+    EXPECT_TRUE(G.doc_changed);
+    EXPECT_EQ(stage->Canvas1->width(), 720) << "three columns fit";
+
+    // Ten lines a column: 25 lines fill columns 1 and 2 and half of column 3.
+    const QImage band = TA::render(*stage);
+    const int top = band.height() - G.band_height + 2;
+    for (int col = 0; col < 3; ++col)
+        EXPECT_GT(darkPixels(band, QRect(180 * col + 4, top, 100, 20)), 30) << col;
+    EXPECT_EQ(darkPixels(band, QRect(544, top, 170, G.band_height - 8)), 0);
+    EXPECT_GT(darkPixels(band, QRect(184, top + 100, 100, 40)), 30) << "column 2 is full";
+    EXPECT_EQ(darkPixels(band, QRect(364, top + 100, 100, 40)), 0) << "column 3 holds five lines";
+
+    // "Clear" empties the area only.
+    w.PushButtonClear->click();
+    EXPECT_TRUE(w.TextArea1->toPlainText().isEmpty());
+    EXPECT_EQ(G.list_text, text);
+
+    // An empty list written on an empty plot leaves it unchanged.
+    w.PushButtonWrite->click();
+    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(TA::islist(*stage));
+}
+
+TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
+    InputListWindow &w = InputListWindow::instance();
+    MenuMarks::setChecked("windowInputList", true);
+    w.TextArea1->setPlainText(QStringLiteral("Kick\nSnare"));
+    w.close();
+    EXPECT_EQ(InputListWindow::existing(), &w);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(G.list_text, QStringLiteral("Kick\nSnare"));
+    EXPECT_FALSE(MenuMarks::checked("windowInputList"));
+    EXPECT_FALSE(G.doc_changed);
+
+    InputListWindow::instance().show();
+    w.TextArea1->setPlainText(QStringLiteral("typed, not stored"));
+    G.quitting = true;
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(InputListWindow::existing(), nullptr);
+    G.quitting = false;
+    EXPECT_EQ(InputListWindow::instance().TextArea1->toPlainText(), QStringLiteral("Kick\nSnare"));
+}
+
+// Window > Input List shows and hides the editor of the style in use, with its check mark.
+TEST_F(InputListTest, WindowMenuTogglesTheEditorOfTheStyle) {
+    struct Case {
+        bool subcolumns;
+    };
+    for (const Case c : {Case{false}, Case{true}}) {
+        G.use_subcolumns = c.subcolumns;
+        ASSERT_TRUE(stage->windowInputList_Action());
+        QWidget *editor = c.subcolumns ? static_cast<QWidget *>(new_win::existing())
+                                       : static_cast<QWidget *>(InputListWindow::existing());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(MenuMarks::checked("windowInputList"));
+        stage->windowInputList_Action();
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_FALSE(MenuMarks::checked("windowInputList"));
+        EXPECT_EQ(G.grid_list_open, c.subcolumns);
+    }
+}

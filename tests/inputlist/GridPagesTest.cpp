@@ -1,0 +1,222 @@
+// The grid window's pages: opening, storing and loading, turning pages, closing.
+#include "InputListFixture.h"
+
+#include "platform/CanvasControl.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+QString cellText(int page, int i) { return QStringLiteral("p%1c%2").arg(page).arg(i); }
+
+void fillPage(new_win &g, int page) {
+    for (int i = 0; i < new_win::kCells; ++i)
+        g.TextField1(i)->setText(cellText(page, i));
+}
+} // namespace
+
+TEST_F(InputListTest, OpeningWithoutStoredPageShowsThreeLeftAlignedColumns) {
+    new_win &g = openGrid();
+    EXPECT_TRUE(G.grid_list_open);
+    EXPECT_EQ(g.windowTitle(), QStringLiteral("Input List"));
+    EXPECT_EQ(g.size(), QSize(199, 354));
+    EXPECT_EQ(g.StaticText1->text(), QStringLiteral("1"));
+    EXPECT_EQ(app->cnum, QStringLiteral("3"));
+    EXPECT_TRUE(g.RadioButton3->isChecked());
+    EXPECT_EQ(std::make_tuple(g.col_one, g.col_two, g.col_three), std::make_tuple(1, 1, 1));
+    EXPECT_EQ(g.Colmcan1->width(), 65);
+    EXPECT_EQ(g.Colmcan2->geometry(), QRect(77, 31, 45, 16));
+    EXPECT_EQ(g.Colmcan3->geometry(), QRect(122, 31, 65, 16));
+    EXPECT_FALSE(g.can1->Backdrop().isNull());
+    EXPECT_FALSE(g.can4->Backdrop().isNull());
+    EXPECT_FALSE(g.can7->Backdrop().isNull());
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_TRUE(g.TextField1(i)->isVisibleTo(&g)) << i;
+        EXPECT_EQ(g.TextField1(i)->y(), 53 + 16 * (i / 3)) << i;
+        EXPECT_EQ(g.TextField1(i)->height(), 16);
+    }
+    EXPECT_EQ(g.TextField1(24), nullptr);
+    EXPECT_EQ(g.TextField1(-1), nullptr);
+}
+
+// Ten pages of 8 rows x 3 columns: each keeps its 24 cells through turning pages.
+TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
+    new_win &g = openGrid();
+    for (int p = 1; p <= 10; ++p) {
+        ASSERT_EQ(g.pageShown(), p);
+        fillPage(g, p);
+        g.cannext_MouseUp(0, 0);
+    }
+    EXPECT_EQ(g.pageShown(), 10); // no page 11
+    EXPECT_EQ(app->page(10)->size(), 0) << "page 10 was not left, so not stored";
+    for (int p = 10; p >= 1; --p) {
+        ASSERT_EQ(g.pageShown(), p);
+        for (int i = 0; i < 24; ++i)
+            ASSERT_EQ(g.TextField1(i)->text(), cellText(p, i)) << "page " << p << " cell " << i;
+        g.canlast_MouseUp(0, 0);
+    }
+    EXPECT_EQ(g.pageShown(), 1);
+    for (int p = 1; p <= 10; ++p) {
+        ASSERT_EQ(app->page(p)->size(), 24) << p;
+        EXPECT_EQ(app->page(p)->at(23), cellText(p, 23));
+        EXPECT_EQ(app->settings[p - 1], QStringLiteral("3111.65,45!65")) << p;
+    }
+    EXPECT_EQ(app->blocks, 0) << "turning pages counts no page as in use";
+    EXPECT_FALSE(G.doc_changed);
+}
+
+TEST_F(InputListTest, ArrowsAtTheEndsChangeNothing) {
+    new_win &g = openGrid();
+    fillPage(g, 1);
+    g.canlast_MouseUp(0, 0);
+    EXPECT_EQ(g.pageShown(), 1);
+    EXPECT_EQ(g.TextField1(5)->text(), cellText(1, 5));
+    EXPECT_TRUE(app->settings[0].isEmpty());
+    EXPECT_TRUE(app->page(1)->isEmpty());
+}
+
+TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
+    new_win &g = openGrid();
+    g.RadioButton2->click();
+    fillPage(g, 1);
+    g.cannext_MouseUp(0, 0);
+    EXPECT_EQ(g.pageShown(), 2);
+    EXPECT_EQ(app->cnum, QStringLiteral("2"));
+    EXPECT_TRUE(g.RadioButton2->isChecked());
+    for (int i = 0; i < 24; ++i)
+        EXPECT_TRUE(g.TextField1(i)->text().isEmpty()) << i;
+    EXPECT_TRUE(g.TextField1(0)->hasFocus() || !g.isActiveWindow());
+    EXPECT_EQ(app->settings[0], QStringLiteral("2111.100,75!65"));
+}
+
+// A page's count, widths and alignment travel with it.
+TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
+    new_win &g = openGrid();
+    g.RadioButton2->click();
+    g.Canback_MouseDown(10, 5); // two columns: the divider is caught anywhere
+    g.Canback_MouseUp(30, 5);   // 120 + 55
+    g.can9->MouseUp(0, 0);      // right column right-aligned
+    fillPage(g, 1);
+    g.cannext_MouseUp(0, 0);
+    g.RadioButton1->click();
+    g.can5->MouseUp(0, 0); // single column centred
+    fillPage(g, 2);
+    g.canlast_MouseUp(0, 0);
+
+    EXPECT_EQ(app->settings[0], QStringLiteral("2113.120,55!65"));
+    EXPECT_EQ(app->settings[1], QStringLiteral("1123.175,55!65")) << "a new count resets only the selectors it shows";
+    EXPECT_EQ(app->cnum, QStringLiteral("2"));
+    EXPECT_EQ(g.Colmcan1->width(), 120);
+    EXPECT_EQ(g.Colmcan2->geometry().x(), 132);
+    EXPECT_EQ(g.Colmcan2->width(), 55);
+    EXPECT_EQ(g.TextField1(1)->geometry(), QRect(132, 53, 55, 16));
+    EXPECT_EQ(g.TextField1(15)->alignmentCode(), 3);
+    EXPECT_EQ(g.TextField1(14)->alignmentCode(), 1);
+    EXPECT_FALSE(g.TextField1(16)->isVisibleTo(&g));
+    EXPECT_EQ(g.TextField1(16)->text(), cellText(1, 16)) << "hidden cells are stored too";
+
+    g.cannext_MouseUp(0, 0);
+    EXPECT_EQ(app->cnum, QStringLiteral("1"));
+    EXPECT_TRUE(g.RadioButton1->isChecked());
+    EXPECT_EQ(g.Colmcan1->width(), 175);
+    EXPECT_EQ(g.TextField1(7)->alignmentCode(), 2);
+    EXPECT_FALSE(g.TextField1(8)->isVisibleTo(&g));
+    EXPECT_EQ(g.TextField1(8)->text(), cellText(2, 8));
+}
+
+TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
+    new_win &g = openGrid();
+    MenuMarks::setChecked("windowInputList", true);
+    g.RadioButton2->click();
+    fillPage(g, 1);
+    g.PushButton1_Action(); // stores page 1
+    g.TextField1(0)->setText(QStringLiteral("typed after"));
+
+    g.hide();
+    new_win::instance().show();
+    EXPECT_EQ(new_win::existing(), &g);
+    EXPECT_EQ(g.TextField1(0)->text(), QStringLiteral("typed after")) << "hiding keeps the instance";
+
+    g.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(new_win::existing(), nullptr);
+    EXPECT_FALSE(G.grid_list_open);
+    EXPECT_FALSE(MenuMarks::checked("windowInputList"));
+
+    new_win &again = new_win::instance();
+    EXPECT_TRUE(G.grid_list_open);
+    EXPECT_EQ(again.TextField1(0)->text(), cellText(1, 0)) << "typed text is not stored by closing";
+    EXPECT_TRUE(again.RadioButton2->isChecked());
+    EXPECT_EQ(again.StaticText1->text(), QStringLiteral("1"));
+}
+
+TEST_F(InputListTest, FirstPageLoadsPageOneFromAnyPage) {
+    new_win &g = openGrid();
+    fillPage(g, 1);
+    g.Write_current();
+    g.cannext_MouseUp(0, 0);
+    g.cannext_MouseUp(0, 0);
+    ASSERT_EQ(g.pageShown(), 3);
+    g.First_page();
+    EXPECT_EQ(g.StaticText1->text(), QStringLiteral("1"));
+    EXPECT_EQ(g.TextField1(4)->text(), cellText(1, 4));
+}
+
+TEST_F(InputListTest, WriteCurrentRaisesBlocksOnly) {
+    new_win &g = openGrid();
+    g.StaticText1->setText(QStringLiteral("4"));
+    g.Write_current();
+    EXPECT_EQ(app->blocks, 4);
+    g.StaticText1->setText(QStringLiteral("1"));
+    g.Write_current();
+    EXPECT_EQ(app->blocks, 4);
+}
+
+TEST_F(InputListTest, ClearArraysEmptiesStoredTextsKeepingPages) {
+    new_win &g = openGrid();
+    fillPage(g, 1);
+    g.cannext_MouseUp(0, 0);
+    fillPage(g, 2);
+    g.cannext_MouseUp(0, 0);
+    g.Clear_arrays();
+    for (int p : {1, 2}) {
+        ASSERT_EQ(app->page(p)->size(), 24);
+        EXPECT_TRUE(app->page(p)->join(QString()).isEmpty());
+        EXPECT_FALSE(app->settings[p - 1].isEmpty());
+    }
+}
+
+// Up and Down move between rows of the column count shown.
+TEST_F(InputListTest, ArrowKeysMoveBetweenRows) {
+    new_win &g = openGrid();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    struct Case {
+        QRadioButton *count;
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const Case cases[] = {{g.RadioButton3, 20, Qt::Key_Down, 23}, {g.RadioButton3, 21, Qt::Key_Down, 21},
+                          {g.RadioButton3, 3, Qt::Key_Up, 0},     {g.RadioButton3, 2, Qt::Key_Up, 2},
+                          {g.RadioButton2, 13, Qt::Key_Down, 15}, {g.RadioButton2, 14, Qt::Key_Down, 14},
+                          {g.RadioButton2, 2, Qt::Key_Up, 0},     {g.RadioButton2, 1, Qt::Key_Up, 1},
+                          {g.RadioButton1, 6, Qt::Key_Down, 7},   {g.RadioButton1, 7, Qt::Key_Down, 7},
+                          {g.RadioButton1, 1, Qt::Key_Up, 0},     {g.RadioButton1, 0, Qt::Key_Up, 0}};
+    for (const Case &c : cases) {
+        c.count->click();
+        g.TextField1(c.from)->setFocus();
+        g.TextField1(c.to)->setText(QStringLiteral("abc"));
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QApplication::sendEvent(g.TextField1(c.from), &press);
+        EXPECT_EQ(QApplication::focusWidget(), g.TextField1(c.to)) << c.from << " -> " << c.to;
+        if (c.from != c.to) {
+            EXPECT_EQ(g.TextField1(c.to)->cursorPosition(), 3);
+            EXPECT_FALSE(g.TextField1(c.to)->hasSelectedText());
+        }
+    }
+}

@@ -1,0 +1,92 @@
+// Writing a grid page onto the stage: the page picture lands in its column of the band.
+#include "InputListFixture.h"
+
+#include "platform/CanvasControl.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+// Solid text that shows clearly in a column.
+const QString kInk = QStringLiteral("MMMMMMMM");
+} // namespace
+
+TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
+    new_win &g = openGrid();
+    const int H = stage->Canvas1->height();
+    const int bandTop = H - G.band_height;
+    struct Case {
+        int page;
+        int columnLeft;
+    };
+    const Case cases[] = {{1, 2}, {3, 360}};
+    for (const Case &c : cases) {
+        g.StaticText1->setText(QString::number(c.page));
+        for (int i = 0; i < 24; ++i)
+            g.TextField1(i)->setText(i % 3 == 0 ? kInk : QString());
+        g.PushButton1_Action();
+        EXPECT_EQ(app->blocks >= c.page, true);
+        const Picture &pic = stage->big_pix[std::size_t(c.page - 1)];
+        ASSERT_FALSE(pic.isNull()) << c.page;
+        EXPECT_EQ(pic.width(), 175);
+        EXPECT_EQ(pic.height(), 130);
+        // Column 1 of the page (x 0..65) holds text; columns 2 and 3 are white.
+        EXPECT_GT(darkPixels(pic.image(), QRect(0, 0, 66, 130)), 200) << c.page;
+        EXPECT_EQ(darkPixels(pic.image(), QRect(67, 0, 108, 130)), 0) << c.page;
+    }
+    EXPECT_EQ(stage->big_pix.size(), 11u);
+    EXPECT_TRUE(G.doc_changed);
+    EXPECT_EQ(app->blocks, 3);
+
+    // Read back from the band: pages 1 and 3 drawn, page 2's and 4's columns empty.
+    const QImage band = TA::render(*stage);
+    const int rows = G.band_height - 8;
+    EXPECT_GT(darkPixels(band, QRect(4, bandTop + 4, 60, rows)), 200);
+    EXPECT_EQ(darkPixels(band, QRect(184, bandTop + 4, 170, rows)), 0);
+    EXPECT_GT(darkPixels(band, QRect(362, bandTop + 4, 60, rows)), 200);
+    EXPECT_EQ(darkPixels(band, QRect(544, bandTop + 4, 170, rows)), 0);
+}
+
+TEST_F(InputListTest, CellsAreDrawnInTheirColumnsAndAlignment) {
+    new_win &g = openGrid();
+    g.can3->MouseUp(0, 0); // column 1 right-aligned
+    g.TextField1(0)->setText(QStringLiteral("1."));
+    g.TextField1(1)->setText(QStringLiteral("Kick"));
+    g.TextField1(2)->setText(QStringLiteral("D112"));
+    g.PushButton1_Action();
+    const QImage pic = stage->big_pix[0].image();
+    // Row 0 spans y -3..12. Right-aligned "1." ends near x 65; nothing at the column's left.
+    EXPECT_EQ(darkPixels(pic, QRect(0, 0, 40, 13)), 0);
+    EXPECT_GT(darkPixels(pic, QRect(50, 0, 16, 13)), 3);
+    EXPECT_GT(darkPixels(pic, QRect(66, 0, 46, 13)), 3);  // column 2 from x 66
+    EXPECT_GT(darkPixels(pic, QRect(112, 0, 63, 13)), 3); // column 3 from x 112
+    EXPECT_EQ(darkPixels(pic, QRect(0, 14, 175, 116)), 0) << "only row 0 holds text";
+}
+
+TEST_F(InputListTest, HiddenCellsNeverReachTheStage) {
+    new_win &g = openGrid();
+    g.RadioButton1->click();
+    for (int i = 0; i < 24; ++i)
+        g.TextField1(i)->setText(i < 8 ? QString() : kInk);
+    g.PushButton1_Action();
+    EXPECT_EQ(darkPixels(stage->big_pix[0].image(), QRect(0, 0, 175, 130)), 0);
+    EXPECT_EQ(app->page(1)->value(20), kInk) << "but they are stored with the page";
+}
+
+TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
+    new_win &g = openGrid();
+    ASSERT_EQ(stage->Canvas1->width(), 720);
+    stage->setMaximumWidth(QWIDGETSIZE_MAX); // wider than the test screen
+    g.StaticText1->setText(QStringLiteral("5"));
+    g.TextField1(0)->setText(kInk);
+    g.PushButton1_Action();
+    EXPECT_EQ(stage->Canvas1->width(), 900);
+    EXPECT_FALSE(stage->squelch);
+    EXPECT_FALSE(stage->big_pix[4].isNull());
+    const QImage band = TA::render(*stage);
+    EXPECT_GT(darkPixels(band, QRect(722, band.height() - G.band_height + 2, 60, 16)), 20);
+
+    g.StaticText1->setText(QStringLiteral("2"));
+    g.PushButton1_Action();
+    EXPECT_EQ(stage->Canvas1->width(), 900) << "never narrower";
+}

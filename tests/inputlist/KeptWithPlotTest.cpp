@@ -1,0 +1,84 @@
+// The input list is saved with the plot and comes back when the plot is opened again.
+#include "InputListFixture.h"
+
+#include "platform/Dialogs.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTextEdit>
+
+class KeptWithPlot : public InputListTest {
+  protected:
+    // Saves through the Save dialog, closes the plot, and opens the file again.
+    void saveCloseReopen() {
+        const QString path = dir.filePath(QStringLiteral("Gig.bnx"));
+        {
+            ScriptedDialogs dialogs;
+            dialogs.saveFiles.push_back(path);
+            app->preparetosave();
+            ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
+        }
+        ASSERT_TRUE(QFile::exists(path));
+        G.doc_changed = false;
+        app->close_me = true;
+        stage->close();
+        delete StageWindow::existing();
+        app->close_me = false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(InputListWindow::existing(), nullptr) << "the editors end with the stage window";
+        ASSERT_EQ(new_win::existing(), nullptr);
+        ASSERT_TRUE(G.list_text.isEmpty());
+        app->passfold = path;
+        ASSERT_TRUE(app->readfile());
+        stage = StageWindow::existing();
+        ASSERT_NE(stage, nullptr);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
+    InputListWindow &w = InputListWindow::instance();
+    const QString text = QStringLiteral("1. Kick MMMM\n2. Snare MMMM\n3. Vocal MMMM");
+    w.TextArea1->setPlainText(text);
+    w.PushButtonWrite->click();
+    saveCloseReopen();
+
+    EXPECT_EQ(G.list_text, text);
+    EXPECT_FALSE(G.loading_doc);
+    ASSERT_NE(InputListWindow::existing(), nullptr);
+    EXPECT_EQ(InputListWindow::existing()->TextArea1->toPlainText(), text);
+    EXPECT_FALSE(InputListWindow::existing()->isVisible()) << "the reader hides the editor";
+    const QImage band = TA::render(*stage);
+    const int top = band.height() - G.band_height + 2;
+    EXPECT_GT(darkPixels(band, QRect(4, top, 170, 45)), 60);
+    EXPECT_EQ(darkPixels(band, QRect(4, top + 50, 170, 90)), 0);
+}
+
+TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
+    new_win &g = openGrid();
+    g.RadioButton2->click();
+    for (int i = 0; i < 24; ++i)
+        g.TextField1(i)->setText(QStringLiteral("c%1 MMMM").arg(i));
+    g.PushButton1_Action();
+    g.cannext_MouseUp(0, 0);
+    g.TextField1(0)->setText(QStringLiteral("second MMMM"));
+    g.PushButton1_Action();
+    saveCloseReopen();
+
+    EXPECT_TRUE(G.use_subcolumns);
+    EXPECT_EQ(G.band_height, 130);
+    EXPECT_EQ(app->blocks, 2);
+    EXPECT_EQ(app->settings[0], QStringLiteral("2111.100,75!65"));
+    ASSERT_EQ(app->page(1)->size(), 24);
+    EXPECT_EQ(app->page(1)->at(17), QStringLiteral("c17 MMMM"));
+    EXPECT_EQ(app->page(2)->at(0), QStringLiteral("second MMMM"));
+    ASSERT_FALSE(stage->big_pix[1].isNull());
+    const QImage band = TA::render(*stage);
+    const int top = band.height() - G.band_height + 3;
+    EXPECT_GT(darkPixels(band, QRect(182, top, 100, 12)), 20) << "page 2 in the band";
+
+    // A grid window opened now shows page 1 as stored.
+    new_win &again = new_win::instance();
+    EXPECT_TRUE(again.RadioButton2->isChecked());
+    EXPECT_EQ(again.TextField1(17)->text(), QStringLiteral("c17 MMMM"));
+}

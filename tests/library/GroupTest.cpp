@@ -1,0 +1,88 @@
+// Custom groups: composed from the selection, saved, placed again and deleted.
+#include "LibraryFixture.h"
+
+#include "dialogs/GroupSaveSheet.h"
+#include "dialogs/ImportDeleteDialog.h"
+#include "insert/LoadInWindow.h"
+#include "menus/CommandDispatch.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using GroupTest = LibraryFixture;
+
+namespace {
+InstrumentPtr placed(int x, int y, int w, int h, bool selected) {
+    auto item = std::make_shared<instrument>();
+    item->p = LibraryFixture::solid(w, h);
+    item->left = x;
+    item->top = y;
+    item->width = w;
+    item->height = h;
+    item->selected = selected;
+    item->nom = QStringLiteral("Amp");
+    return item;
+}
+} // namespace
+
+TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
+    StageWindow &w = stage();
+    G.stage_items = {placed(100, 100, 50, 40, true), placed(300, 160, 30, 20, true), placed(0, 0, 10, 10, false)};
+    ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
+    customwindow *sheet = window<customwindow>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->gpic.width(), 230);
+    EXPECT_EQ(sheet->gpic.height(), 80);
+    EXPECT_EQ(sheet->size(), QSize(240, 200));
+    EXPECT_EQ(sheet->TextArea1->selectedText(), "Save As");
+
+    ScriptedDialogs dialogs;
+    for (const char *name : {"Save As", "save as", ""}) {
+        sheet->TextArea1->setText(name);
+        sheet->PushButton1->click();
+        EXPECT_EQ(dialogs.shown.last(), "Please enter a name to save this group as.");
+    }
+    sheet->TextArea1->setText("Risers");
+    sheet->PushButton1->click();
+    EXPECT_EQ(app->nfile, (QStringList{QString(), "Risers"}));
+    EXPECT_EQ(stream("groupfile"), LibraryStreams::listBytes(true, app->nfile));
+    EXPECT_EQ(LibraryStreams::readPictureEntry(stream("Risers"))->width(), 230);
+    EXPECT_EQ(LibraryMenus::captions(Entry::Group), QStringList{"Risers"});
+
+    // A second group of the same name, in any case, is refused.
+    ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
+    sheet = window<customwindow>();
+    ASSERT_TRUE(sheet);
+    sheet->TextArea1->setText("RISERS");
+    sheet->PushButton1->click();
+    EXPECT_EQ(dialogs.shown.last(), "That name is already being used for a group. Please enter a different name");
+    sheet->PushButton2->click();
+
+    G.doc_changed = false;
+    CommandDispatch::choose(LibraryMenus::menu(Entry::Group)->Item(0));
+    EXPECT_TRUE(G.placing);
+    EXPECT_EQ(G.pick_name, "Risers");
+    EXPECT_TRUE(LoadInWindow::instance().custom);
+    EXPECT_TRUE(G.doc_changed);
+    EXPECT_EQ(w.culprit.last(), "Risers");
+
+    CommandDispatch::choose(LibraryMenus::menu(Entry::GroupDelete)->Item(0));
+    askdeletewindow *ask = window<askdeletewindow>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->source, "custom");
+    ask->PushButton1->click();
+    EXPECT_EQ(stream("groupfile"), QByteArray("\x01\x00\x00\x00\x00", 5));
+    EXPECT_FALSE(PrefsStore::read("Risers"));
+    EXPECT_FALSE(app->hasgroup);
+    EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
+    EXPECT_EQ(G.stage_items.size(), 3u);
+}
+
+TEST_F(GroupTest, OpeningAGroupWhoseStreamIsGoneChangesNothing) {
+    stage();
+    ASSERT_TRUE(PrefsStore::write("groupfile", LibraryStreams::listBytes(true, {QString(), "Gone"})));
+    app->open_group("Gone");
+    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(G.doc_changed);
+}

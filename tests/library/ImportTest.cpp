@@ -1,0 +1,135 @@
+// File > Import: arming, keeping in the Imports library, the rename on a clash, deleting.
+#include "LibraryFixture.h"
+
+#include "dialogs/ImportDeleteDialog.h"
+#include "dialogs/ImportDialog.h"
+#include "dialogs/ImportRenameDialog.h"
+#include "insert/LoadInWindow.h"
+#include "menus/CommandDispatch.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ImportTest = LibraryFixture;
+
+namespace {
+importwin *importFile(ScriptedDialogs &dialogs, const QString &path) {
+    dialogs.openFiles = {path};
+    EXPECT_TRUE(CommandDispatch::run("FileImport"));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<importwin *>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
+    StageWindow &w = stage();
+    ScriptedDialogs dialogs;
+    importwin *ask = importFile(dialogs, imageFile("Kick.Top.png", 900, 40));
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(w.newname, "Kick");
+    EXPECT_EQ(w.Canvas1->width(), 900 > w.maximumWidth() ? w.Canvas1->width() : 900);
+    ask->PushButton1->click();
+    EXPECT_TRUE(G.placing);
+    EXPECT_EQ(G.pick_name, "Kick");
+    EXPECT_TRUE(LoadInWindow::instance().is_import);
+    EXPECT_EQ(LoadInWindow::instance().Label1->text(), "Kick");
+    EXPECT_FALSE(w.saveimp);
+    EXPECT_TRUE(w.newname.isEmpty());
+    EXPECT_EQ(app->ifile, (QStringList{QString(), "Kick"}));
+    EXPECT_EQ(stream("importfile"), LibraryStreams::listBytes(true, app->ifile));
+    EXPECT_EQ(LibraryStreams::readPictureEntry(stream("Kick"))->width(), 900);
+    EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Kick"});
+    EXPECT_EQ(LibraryMenus::captions(Entry::ImportDelete), QStringList{"Kick"});
+
+    // "kick" clashes with the entry Kick: the rename dialog, which refuses KICK and "-".
+    ask = importFile(dialogs, imageFile("kick.png", 30, 30));
+    ASSERT_TRUE(ask);
+    ask->PushButton1->click();
+    inamewindow *rename = window<inamewindow>();
+    ASSERT_TRUE(rename);
+    EXPECT_EQ(rename->TextField1->text(), "kick");
+    EXPECT_EQ(rename->TextField1->selectedText(), "kick");
+    for (const char *name : {"KICK", "-", "Delete"}) {
+        rename->TextField1->setText(name);
+        rename->PushButton1->click();
+        EXPECT_EQ(dialogs.shown.last(), "That name is already in the 'Imports' menu. Please use a different name.");
+    }
+    rename->TextField1->setText("Kick2");
+    rename->PushButton1->click();
+    EXPECT_EQ(G.pick_name, "Kick2");
+    EXPECT_EQ(LibraryMenus::captions(Entry::Import), (QStringList{"Kick2", "Kick"}));
+    EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, (QStringList{"Kick", "Kick2"}));
+    EXPECT_EQ(app->impname.size(), qsizetype(app->imports.size()));
+}
+
+TEST_F(ImportTest, ANameOfTheStoresOwnStreamsGoesThroughTheRename) {
+    stage();
+    ScriptedDialogs dialogs;
+    importwin *ask = importFile(dialogs, imageFile("stagefile.png", 20, 20));
+    ASSERT_TRUE(ask);
+    ask->PushButton1->click();
+    inamewindow *rename = window<inamewindow>();
+    ASSERT_TRUE(rename);
+    rename->PushButton1->click();
+    EXPECT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_FALSE(PrefsStore::read("stagefile"));
+    rename->PushButton2->click(); // Cancel Import
+    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(LoadInWindow::instance().is_import);
+}
+
+TEST_F(ImportTest, APictureThatWontDecodeIsReported) {
+    stage();
+    QFile bad(dir.filePath("broken.jpg"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray("\xFF\xD8\xFF\xE0 truncated", 15));
+    bad.close();
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(importFile(dialogs, bad.fileName()), nullptr);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith("The picture \"broken.jpg\" could not be opened."));
+    EXPECT_EQ(app->imports.size(), 1u);
+}
+
+TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
+    StageWindow &w = stage();
+    ScriptedDialogs dialogs;
+    for (const char *name : {"Amp", "Drum"}) {
+        importwin *ask = importFile(dialogs, imageFile(QString::fromLatin1(name) + ".png", 40, 30));
+        ASSERT_TRUE(ask);
+        ask->PushButton1->click();
+    }
+    G.placing = false;
+    G.doc_changed = false;
+    MenuItem *imports = LibraryMenus::menu(Entry::Import);
+    CommandDispatch::choose(imports->Item(1)); // Amp
+    EXPECT_TRUE(G.placing);
+    EXPECT_EQ(G.pick_name, "Amp");
+    EXPECT_TRUE(G.doc_changed);
+
+    for (const char *label : {"Amp", "Amp.1", "AMP.2", "Amplifier", "Drum"}) {
+        auto item = std::make_shared<instrument>();
+        item->nom = QString::fromLatin1(label);
+        item->imported = true;
+        G.stage_items.push_back(item);
+    }
+    CommandDispatch::choose(LibraryMenus::menu(Entry::ImportDelete)->Item(1)); // Amp
+    askdeletewindow *ask = window<askdeletewindow>();
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->StaticText2->text(), "Amp?");
+    EXPECT_EQ(ask->source, "import");
+    ask->PushButton1->click();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(G.stage_items[size_t(i)]->imported);
+    EXPECT_TRUE(G.stage_items[4]->imported);
+    EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Drum"});
+    EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, QStringList{"Drum"});
+    EXPECT_FALSE(PrefsStore::read("Amp"));
+    app->do_delete("Drum", "import");
+    EXPECT_EQ(stream("importfile"), QByteArray("\x01\x00\x00\x00\x00", 5));
+    EXPECT_FALSE(app->has_import);
+    (void)w;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// One application object, menu bar and stage window per test, over an empty preferences
+// folder; helpers to fill the store and to find the library's windows.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "insert/InsertCommands.h"
+#include "library/LibraryMenus.h"
+#include "library/LibraryStreams.h"
+#include "library/PrefsStore.h"
+#include "menus/MenuBar1.h"
+#include "platform/BinaryStream.h"
+#include "platform/Dialogs.h"
+#include "platform/PictureBlob.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class LibraryFixture : public ::testing::Test {
+  public:
+    static Picture solid(int w, int h, QColor c = Qt::darkBlue) {
+        Picture p(w, h);
+        p.edit().fill(c);
+        return p;
+    }
+
+  protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        app = App::create_app();
+        installInsertCommands();
+    }
+    void TearDown() override {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) || w->objectName() == QLatin1String("AboutBox"))
+                delete w;
+        if (StageWindow *w = StageWindow::existing()) {
+            G.doc_changed = false;
+            w->close();
+            delete StageWindow::existing();
+        }
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+    StageWindow &stage() {
+        StageWindow &w = StageWindow::instance();
+        w.bindLibraryCommands();
+        return w;
+    }
+    static QByteArray bools(std::initializer_list<bool> v) {
+        BinaryStream out;
+        for (bool b : v)
+            out.WriteBoolean(b);
+        return out.data();
+    }
+    static QByteArray entry(const Picture &p) { return LibraryStreams::pictureEntry(PictureBlob::encode(p)); }
+    static QByteArray stream(const QString &name) { return PrefsStore::read(name).value_or(QByteArray("<none>")); }
+    // An image file in this test's folder.
+    QString imageFile(const QString &name, int w, int h) {
+        const QString path = dir.filePath(name);
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::darkRed);
+        img.save(path, "PNG");
+        return path;
+    }
+    template <class T> static T *window() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+    using Entry = LibraryMenus::Entry;
+    QTemporaryDir dir;
+    std::unique_ptr<App> app;
+};

@@ -1,0 +1,131 @@
+// The Preferences window: loading the settings, Save applying them and writing four streams,
+// and a damaged store that is only replaced when the user saves a setting.
+#include "LibraryFixture.h"
+
+#include "dialogs/PrefsWindow.h"
+#include "library/LibraryStartup.h"
+#include "library/PrefsWrites.h"
+#include "menus/CommandDispatch.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using PrefsWindowTest = LibraryFixture;
+
+TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
+    stage();
+    struct Case {
+        QColor color;
+        int limit;
+        bool listOff, eight, sub;
+        const char *colourButton, *recentButton, *layoutButton;
+    } cases[] = {
+        {QColor(0, 0, 255), 25, false, false, false, "buttonblue", "RadioButton25", "button60"},
+        {QColor(255, 0, 0), 50, true, true, false, "buttonRed", "RadioButton50", "ButtonList"},
+        {QColor(0, 255, 0), 30, false, true, true, "buttonblack", "RadioButton10", "button48"},
+        {QColor(0, 0, 254), 0, false, false, true, "buttonblack", "RadioButton10", "buttonsub"},
+    };
+    for (const Case &c : cases) {
+        G.select_color = c.color;
+        app->recentlimit = c.limit;
+        G.list_off = c.listOff;
+        G.eight_lines = c.eight;
+        G.use_subcolumns = c.sub;
+        installLibraryCommands();
+        ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
+        prefswindow *p = prefswindow::existing();
+        ASSERT_TRUE(p && p->isVisible());
+        p->Event_Activate();
+        for (const char *name : {c.colourButton, c.recentButton, c.layoutButton})
+            EXPECT_TRUE(p->findChild<QRadioButton *>(name)->isChecked()) << name;
+        p->PushButton2->click();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
+    StageWindow &w = stage();
+    ASSERT_TRUE(PrefsStore::write("inputs", QByteArray("\x01\x01\x01\x01\x01\x01", 6)));
+    prefswindow &p = prefswindow::instance();
+    G.doc_changed = false;
+    p.buttonMetric->click();
+    EXPECT_EQ(p.StaticText1->text(), "m. X");
+    EXPECT_FALSE(G.metric); // only Save changes it
+    p.buttonRed->click();
+    EXPECT_EQ(p.Rectangle1->border(), QColor(255, 0, 0));
+    p.button48->setChecked(true);
+    p.RadioButton50->setChecked(true);
+    p.CheckBox_sts->click();
+    EXPECT_TRUE(G.scale_to_stage); // at once
+    p.CheckBoxShow->click();
+    EXPECT_TRUE(G.doc_changed);
+    p.CheckBoxAs->click();
+    p.TextField1->setText("32");
+    p.TextField2->setText("24");
+    p.PushButton1->click();
+
+    EXPECT_TRUE(G.metric);
+    EXPECT_EQ(G.select_color, QColor(255, 0, 0));
+    EXPECT_TRUE(G.eight_lines);
+    EXPECT_EQ(G.band_height, 125);
+    EXPECT_EQ(app->recentlimit, 50);
+    EXPECT_EQ(app->showno1, 32);
+    EXPECT_EQ(w.user_str, "Stage area: 32m. X 24m.");
+    EXPECT_EQ(stream("metrics"), bools({true}));
+    EXPECT_EQ(stream("sts"), bools({true}));
+    EXPECT_EQ(stream("inputs"), bools({true, false, false}));
+    EXPECT_EQ(stream("color"), QByteArray("\x00\x00\x00\xFF\x00\x00\x00\x00\x00\x00\x00\x00", 12));
+    EXPECT_FALSE(PrefsStore::read("recents")); // the limit is not stored
+    QApplication::processEvents();
+    EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible());
+
+    // The next start reads them back.
+    G = Globals();
+    app->do_prefs();
+    EXPECT_TRUE(G.metric && G.scale_to_stage && G.eight_lines);
+    EXPECT_EQ(G.select_color, QColor(255, 0, 0));
+}
+
+TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
+    QDir().mkpath(QFileInfo(PrefsStore::path()).absolutePath());
+    const QByteArray damaged("SQLite format 3\0 but nothing more", 33);
+    {
+        QFile f(PrefsStore::path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    auto onDisk = [] {
+        QFile f(PrefsStore::path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    ScriptedDialogs dialogs;
+    app->starting = true;
+    app->do_prefs();
+    app->starting = false;
+    PrefsStore::reportProblemOnce();
+    PrefsStore::reportProblemOnce();
+    EXPECT_EQ(dialogs.shown.size(), 1);
+
+    // Changes the program makes by itself, and removals, never replace it.
+    EXPECT_FALSE(PrefsWrites::writeSts(true));
+    app->do_delete("Amp", "import");
+    app->do_delete("A", "custom");
+    app->Event_Close();
+    EXPECT_EQ(onDisk(), damaged);
+
+    // The user's Save sets it aside and writes a sound store.
+    stage();
+    prefswindow &p = prefswindow::instance();
+    p.buttonblue->click();
+    p.PushButton1->click();
+    EXPECT_NE(onDisk(), damaged);
+    EXPECT_EQ(stream("color"), PrefsWrites::colorBytes(QColor(0, 0, 255)));
+    const QStringList aside = QDir(QFileInfo(PrefsStore::path()).absolutePath())
+                                  .entryList({QStringLiteral("BandlayouterPrefs.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    QFile::remove(QFileInfo(PrefsStore::path()).absolutePath() + "/" + aside[0]);
+}

@@ -1,0 +1,153 @@
+// Reading the store at start-up: every setting, the saved stages, the kept imports and the
+// groups, with their menu entries newest first.
+#include "LibraryFixture.h"
+
+#include "library/LibraryStartup.h"
+#include "library/PrefsWrites.h"
+
+using StartupTest = LibraryFixture;
+
+namespace {
+void startUp(App &a) {
+    a.starting = true;
+    a.do_prefs();
+    a.starting = false;
+}
+} // namespace
+
+TEST_F(StartupTest, NoStoreLeavesEveryDefaultAndCreatesNothing) {
+    startUp(*app);
+    EXPECT_FALSE(G.metric);
+    EXPECT_EQ(G.band_height, 0);
+    EXPECT_EQ(G.select_color, QColor(Qt::black));
+    EXPECT_EQ(app->stagecall, QStringList{QString()});
+    EXPECT_FALSE(QFile::exists(PrefsStore::path()));
+}
+
+TEST_F(StartupTest, SettingsStreams) {
+    ASSERT_TRUE(PrefsStore::writeAll({{"metrics", bools({true})},
+                                      {"concur", bools({true})},
+                                      {"sts", bools({true})},
+                                      {"name_pos", bools({true}) + QByteArray("\x05"
+                                                                              "above")},
+                                      {"show", bools({true})},
+                                      {"color", PrefsWrites::colorBytes(QColor(0, 0, 255))}}));
+    startUp(*app);
+    EXPECT_TRUE(G.metric);
+    EXPECT_TRUE(app->agreed);
+    EXPECT_TRUE(G.scale_to_stage);
+    EXPECT_TRUE(app->carry_sts);
+    EXPECT_TRUE(app->riser);
+    EXPECT_EQ(app->sp, QStringLiteral("above"));
+    EXPECT_TRUE(G.show_size);
+    EXPECT_EQ(G.select_color, QColor(0, 0, 255));
+}
+
+TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
+    struct Case {
+        QByteArray inputs;
+        int band;
+        const char *keepvalue;
+        bool listOff;
+    } cases[] = {
+        {bools({true, false}), 125, "forty8", false},
+        {bools({false, true}), 130, "columnar", false},
+        {bools({true, true, true}), 0, "no_list", true},
+        {bools({false, false, false}), 0, "", false},
+    };
+    for (const Case &c : cases) {
+        G = Globals();
+        ASSERT_TRUE(PrefsStore::write("inputs", c.inputs));
+        StageWindow &w = stage();
+        w.keepvalue.clear();
+        startUp(*app);
+        EXPECT_EQ(G.band_height, c.band) << c.keepvalue;
+        EXPECT_EQ(w.keepvalue, QString::fromLatin1(c.keepvalue));
+        EXPECT_EQ(G.list_off, c.listOff);
+    }
+}
+
+TEST_F(StartupTest, ColourAsNumbersOrAsACodeString) {
+    struct Case {
+        QByteArray bytes;
+        QColor expected;
+    } cases[] = {
+        {PrefsWrites::colorBytes(QColor(255, 0, 0)), QColor(255, 0, 0)},
+        {QByteArray("\x08&cff0000"), QColor(255, 0, 0)},
+        {QByteArray("\x08&c0000FF"), QColor(0, 0, 255)},
+        {QByteArray("\x03red"), QColor(0, 0, 0)},
+        {PrefsWrites::colorBytes(QColor(0, 0, 255)).left(6), QColor(Qt::black)}, // cut short: left as it was
+    };
+    for (const Case &c : cases) {
+        G.select_color = Qt::black;
+        ASSERT_TRUE(PrefsStore::write("color", c.bytes));
+        app->do_prefs();
+        EXPECT_EQ(G.select_color, c.expected) << c.bytes.toHex().toStdString();
+    }
+}
+
+TEST_F(StartupTest, SavedStagesImportsAndGroupsWithTheirMenus) {
+    const Picture club = solid(40, 30), hall = solid(50, 30, Qt::darkGreen);
+    const Picture amp = solid(20, 10, Qt::white);
+    ASSERT_TRUE(PrefsStore::writeAll({
+        {"stagefile", LibraryStreams::listBytes(true, {QString(), "Club", "Hall", "Arena"})},
+        {"Club", LibraryStreams::stageEntry(PictureBlob::encode(club), "20+10")},
+        {"Hall", LibraryStreams::stageEntry(PictureBlob::encode(hall), "30+12")},
+        // "Arena" has no stream of its own: it keeps an empty place.
+        {"importfile", LibraryStreams::listBytes(true, {QString(), "Amp", "Broken"})},
+        {"Amp", entry(amp)},
+        {"Broken", LibraryStreams::pictureEntry("not a picture")},
+        {"groupfile", LibraryStreams::listBytes(true, {QString(), "A", "B"})},
+    }));
+    StageWindow &w = stage();
+    startUp(*app);
+    EXPECT_TRUE(w.have_stages);
+    EXPECT_EQ(app->sally, 3);
+    EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club", "Hall", "Arena"}));
+    EXPECT_EQ(app->spex, (QStringList{QString(), "20+10", "30+12", QString()}));
+    ASSERT_EQ(G.stage_pics.size(), 4u);
+    EXPECT_EQ(G.stage_pics[2].width(), 50);
+    EXPECT_TRUE(G.stage_pics[3].isNull());
+    EXPECT_EQ(app->stagelen.size(), 4u);
+    EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), (QStringList{"Arena", "Hall", "Club"}));
+    EXPECT_EQ(LibraryMenus::captions(Entry::StageDelete), (QStringList{"Arena", "Hall", "Club"}));
+
+    EXPECT_TRUE(app->has_import);
+    EXPECT_EQ(app->tally, 2);
+    EXPECT_EQ(app->ifile, (QStringList{QString(), "Amp", "Broken"}));
+    EXPECT_EQ(app->impname, app->ifile);
+    ASSERT_EQ(app->imports.size(), 3u);
+    EXPECT_EQ(app->imports[1].Transparent(), 1);
+    EXPECT_TRUE(app->imports[2].isNull()); // kept in step with its name
+    EXPECT_EQ(LibraryMenus::captions(Entry::Import), (QStringList{"Broken", "Amp"}));
+
+    EXPECT_TRUE(app->hasgroup);
+    EXPECT_EQ(app->nfile, (QStringList{QString(), "A", "B"}));
+    EXPECT_EQ(LibraryMenus::captions(Entry::Group), (QStringList{"B", "A"}));
+    EXPECT_EQ(LibraryMenus::captions(Entry::GroupDelete), (QStringList{"B", "A"}));
+    // The fixed items stay below the entries.
+    MenuItem *groups = LibraryMenus::menu(Entry::Group);
+    EXPECT_EQ(groups->Count(), 6);
+    EXPECT_EQ(groups->Item(5)->shownText(), QStringLiteral("Save Group..."));
+}
+
+TEST_F(StartupTest, ListsWithAFalseFlagOrCutShortGiveNoEntries) {
+    ASSERT_TRUE(PrefsStore::writeAll({{"stagefile", QByteArray("\x00\x00\x00\x00\x01\x03Zed", 9)},
+                                      {"groupfile", LibraryStreams::listBytes(true, {QString(), "A"}).left(6)}}));
+    StageWindow &w = stage();
+    startUp(*app);
+    EXPECT_FALSE(w.have_stages);
+    EXPECT_TRUE(LibraryMenus::captions(Entry::StageGet).isEmpty());
+    EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
+}
+
+TEST_F(StartupTest, TheStageWindowGetsItsShareWhenItOpensLater) {
+    ASSERT_TRUE(PrefsStore::writeAll({{"inputs", bools({true, false})},
+                                      {"stagefile", LibraryStreams::listBytes(true, {QString()})}}));
+    startUp(*app);
+    EXPECT_EQ(StageWindow::existing(), nullptr); // reading opens no window
+    StageWindow &w = stage();
+    applyStartupPrefs(w);
+    EXPECT_EQ(w.keepvalue, QStringLiteral("forty8"));
+    EXPECT_TRUE(w.have_stages);
+}

@@ -1,0 +1,108 @@
+#include "OutputFixture.h"
+
+namespace {
+// The leftmost and rightmost columns of a non-white pixel in the rows y0 .. y1, or -1.
+std::pair<int, int> inkSpan(const QImage &img, int x0, int x1, int y0, int y1) {
+    int lo = -1, hi = -1;
+    for (int x = x0; x < x1; ++x)
+        for (int y = y0; y < y1; ++y)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                if (lo < 0)
+                    lo = x;
+                hi = x;
+                break;
+            }
+    return {lo, hi};
+}
+} // namespace
+
+// Each page moves the running edge 180 units right; pages start at 1, 181, 361 at scale 1
+// and at 10, 1810, 3610 at scale 10.
+TEST_F(OutputTest, GridPagesAdvanceByOneHundredEightyUnits) {
+    for (double xs : {1.0, 10.0}) {
+        Picture pic(toInt32(720 * xs), toInt32(576 * xs));
+        QPainter g(&pic.edit());
+        TA::offset(*w) = 0;
+        std::vector<int> edges;
+        for (int n = 1; n <= 3; ++n) {
+            const int before = TA::offset(*w);
+            TA::WriteBigColumnList(*w, n, xs, xs, g);
+            edges.push_back(toInt32(before + xs));
+        }
+        const std::vector<int> want = xs == 1.0 ? std::vector<int>{1, 181, 361} : std::vector<int>{10, 1810, 3610};
+        EXPECT_EQ(edges, want) << xs;
+        EXPECT_EQ(TA::offset(*w), toInt32(3 * 180 * xs)) << xs;
+    }
+}
+
+// The page's column form places the text: 3 columns at their widths plus 3, 2 at their own
+// widths, 1 column whatever the layout says; cells outside the form are not drawn.
+TEST_F(OutputTest, GridPageColumnsFollowTheLayout) {
+    App &a = theApp();
+    struct Case {
+        const char *layout;
+        std::vector<int> filled;
+        int textFrom; // -1: nothing drawn
+        int textBefore;
+    };
+    const Case cases[] = {
+        {"3111.60,50!55", {0}, 2, 12},     {"3111.60,50!55", {1}, 65, 75},   {"3111.60,50!55", {23}, 116, 126},
+        {"2111.80,90!0", {0}, 2, 12},      {"2111.80,90!0", {15}, 82, 92},   {"2111.80,90!0", {16, 20, 23}, -1, 0},
+        {"1111.10,10!10", {7}, 1, 11},     {"1111.10,10!10", {8, 23}, -1, 0}, {"x", {0, 1, 2}, -1, 0},
+    };
+    const int y0 = 576 - 153 + 2;
+    for (const Case &c : cases) {
+        QStringList *cells = a.page(1);
+        ASSERT_NE(cells, nullptr);
+        *cells = QStringList(24, QString());
+        a.settings[0] = QString::fromLatin1(c.layout);
+        for (int i : c.filled)
+            (*cells)[i] = QStringLiteral("MMMM");
+        Picture pic(720, 576);
+        {
+            QPainter g(&pic.edit());
+            TA::offset(*w) = 0;
+            TA::WriteBigColumnList(*w, 1, 1, 1, g);
+        }
+        const auto span = inkSpan(pic.image(), 0, 720, y0 - 3, 576);
+        if (c.textFrom < 0) {
+            EXPECT_EQ(span.first, -1) << c.layout << " cell " << c.filled.front();
+            continue;
+        }
+        EXPECT_GE(span.first, c.textFrom) << c.layout << " cell " << c.filled.front();
+        EXPECT_LT(span.first, c.textBefore) << c.layout << " cell " << c.filled.front();
+    }
+}
+
+// A page never written (no cells) is drawn empty, and the edge still advances.
+TEST_F(OutputTest, UnwrittenGridPageIsEmpty) {
+    theApp().page(2)->clear();
+    theApp().settings[1] = QStringLiteral("3222.60,60!60");
+    Picture pic(720, 576);
+    QPainter g(&pic.edit());
+    TA::offset(*w) = 0;
+    TA::WriteBigColumnList(*w, 2, 1, 1, g);
+    EXPECT_EQ(TA::offset(*w), 180);
+}
+
+// The free text flows through columns 175 units wide at 2, 180, 360 and 540 (times the scale).
+TEST_F(OutputTest, FreeTextFlowsThroughTheBandsColumns) {
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines << QStringLiteral("%1 Kick").arg(i);
+    G.list_text = lines.join(QLatin1Char('\n'));
+    Picture pic(720, 576);
+    {
+        QPainter g(&pic.edit());
+        TA::WriteBigList(*w, 1, 1, g);
+    }
+    const QImage &img = pic.image();
+    const int top = 576 - 153;
+    for (int x : {2, 180, 360, 540}) {
+        const auto span = inkSpan(img, x, x + 175, top, 576);
+        EXPECT_GE(span.first, x) << x;
+        EXPECT_LT(span.first, x + 20) << x;
+    }
+    // Nothing right of the fourth column's 175 units.
+    EXPECT_EQ(inkSpan(img, 540 + 176, 720, top, 576).first, -1);
+}

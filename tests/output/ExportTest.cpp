@@ -1,0 +1,219 @@
+#include "OutputFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+// A 1-pixel grid line in a JPEG: its colour is blurred by chroma subsampling, but it stays
+// clearly blue against the white stage.
+bool gridBlue(QRgb c) { return qBlue(c) - qRed(c) > 60 && qGreen(c) < 235; }
+} // namespace
+
+// The render is made again at ten times the stage and brought to 720 (wide) or 576 units.
+TEST_F(OutputTest, DrawExportRendersAtTenTimesTheStage) {
+    struct Case {
+        int w, h;
+        QSize rendered;
+    };
+    for (const Case &c : {Case{720, 576, {7200, 5760}}, Case{900, 576, {7200, 4608}}, Case{720, 720, {5760, 5760}},
+                          Case{720, 1000, {5184, 7200}}}) {
+        w->setStageSize(c.w, c.h);
+        ASSERT_EQ(w->Canvas1->size(), QSize(c.w, c.h));
+        const Picture pic = w->draw_export();
+        EXPECT_EQ(pic.image().size(), c.rendered) << c.w << "x" << c.h;
+        EXPECT_EQ(TA::xps(*w), 10.0);
+        EXPECT_EQ(TA::yps(*w), 10.0);
+        EXPECT_TRUE(TA::fromexport(*w));
+        EXPECT_EQ(TA::bft(*w).image().size(), c.rendered);
+    }
+}
+
+// The JPEG file: 720 wide for a wide stage, 576 for a square or tall one; items and the
+// grid drawn again, the band's top line and the outer frame in black.
+TEST_F(OutputTest, JpegIsWrittenAtItsSizeWithItemsAndGrid) {
+    place(QColor(200, 0, 0), 200, 150, 40, 40);
+    w->grd = true;
+    w->gridsize = 36;
+    theApp().printgrid = true;
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles.push_back(path(QStringLiteral("plot.jpg")));
+    EXPECT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    QImageReader reader(path(QStringLiteral("plot.jpg")));
+    EXPECT_EQ(reader.format(), "jpeg");
+    const QImage img = reader.read();
+    ASSERT_EQ(img.size(), QSize(720, 576));
+    EXPECT_TRUE(near(img.pixel(220, 170), QColor(200, 0, 0))) << std::hex << img.pixel(220, 170);
+    EXPECT_TRUE(gridBlue(img.pixel(36, 90))) << std::hex << img.pixel(36, 90);
+    EXPECT_TRUE(near(img.pixel(50, 90), Qt::white, 12)); // between grid lines
+    EXPECT_TRUE(near(img.pixel(300, 576 - 153), Qt::black, 90)); // the band's top line
+    EXPECT_TRUE(near(img.pixel(0, 300), Qt::black, 90));           // the frame
+}
+
+TEST_F(OutputTest, TallStageExportsAtWidth576) {
+    w->setStageSize(720, 900);
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles.push_back(path(QStringLiteral("tall.jpg")));
+    w->ExportAsJPG_Action();
+    EXPECT_EQ(QImage(path(QStringLiteral("tall.jpg"))).size(), QSize(576, 720));
+}
+
+TEST_F(OutputTest, PrintGridChoiceKeepsOrLeavesOutTheGrid) {
+    w->grd = true;
+    w->gridsize = 36;
+    for (bool printgrid : {true, false}) {
+        theApp().printgrid = printgrid;
+        ScriptedDialogs dialogs;
+        const QString file = path(printgrid ? QStringLiteral("with.jpg") : QStringLiteral("without.jpg"));
+        dialogs.saveFiles.push_back(file);
+        w->ExportAsJPG_Action();
+        const QImage img(file);
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(gridBlue(img.pixel(36, 90)), printgrid) << std::hex << img.pixel(36, 90);
+        EXPECT_EQ(gridBlue(img.pixel(72, 200)), printgrid);
+    }
+}
+
+// One page of the canvas's proportions in points (to the nearest point), titled "Picture", the plot filling it.
+TEST_F(OutputTest, PdfHasOnePageOfTheStagesProportions) {
+    struct Case {
+        int w, h;
+        QSizeF page;
+    };
+    for (const Case &c : {Case{720, 576, {720, 576}}, Case{720, 900, {576, 720}}, Case{1000, 601, {720, 432.72}}}) {
+        w->setStageSize(c.w, c.h);
+        ScriptedDialogs dialogs;
+        const QString file = path(QStringLiteral("plot%1.pdf").arg(c.h));
+        dialogs.saveFiles.push_back(file);
+        EXPECT_TRUE(w->ExportAsPDF_Action());
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        const QByteArray pdf = readAll(file);
+        ASSERT_TRUE(pdf.startsWith("%PDF")) << c.h;
+        EXPECT_EQ(pdfPages(pdf), 1);
+        // Qt's PDF writer keeps page sizes in whole points.
+        EXPECT_NEAR(mediaBox(pdf).width(), c.page.width(), 0.5) << c.h;
+        EXPECT_NEAR(mediaBox(pdf).height(), c.page.height(), 0.5) << c.h;
+        EXPECT_TRUE(pdf.contains("/Title"));
+    }
+}
+
+TEST_F(OutputTest, SuggestedNames) {
+    struct Case {
+        QString fileName, title, extension, suggested, fileNameAfter;
+    };
+    const Case cases[] = {
+        {"Band.bnx", "", "jpg", "Band.jpg", "Band.bnx"},
+        {"Band.stg", "", "pdf", "Band.pdf", "Band.stg"},
+        {"Band.bnxm", "", "jpg", "Band..jpg", "Band.bnxm"},
+        {"B.bn", "", "pdf", ".pdf", "B.bn"},
+        {"", "Spring Tour", "jpg", "Spring Tour", "Spring Tour.jpg"},
+        {"Spring Tour.jpg", "Spring Tour", "pdf", "Spring Tour.pdf", "Spring Tour.jpg"},
+        {"", "", "jpg", "Untitled.jpg", ""},
+        {"", "", "pdf", "Untitled.pdf", ""},
+    };
+    for (const Case &c : cases) {
+        theApp().FileName = c.fileName;
+        w->name1 = c.title;
+        ScriptedDialogs dialogs; // cancels
+        if (c.extension == "jpg")
+            w->ExportAsJPG_Action();
+        else
+            w->ExportAsPDF_Action();
+        ASSERT_EQ(dialogs.suggestedNames.size(), 1);
+        EXPECT_EQ(QFileInfo(dialogs.suggestedNames[0]).fileName(), c.suggested);
+        EXPECT_EQ(theApp().FileName, c.fileNameAfter);
+    }
+}
+
+// A cancelled JPEG export says it failed, a cancelled PDF export says nothing; a folder that
+// cannot be written gives the message for both and leaves no file.
+TEST_F(OutputTest, CancelAndUnwritableFolder) {
+    {
+        ScriptedDialogs dialogs;
+        w->ExportAsJPG_Action();
+        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Failed to create file!")});
+    }
+    {
+        ScriptedDialogs dialogs;
+        w->ExportAsPDF_Action();
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+    }
+    // A "folder" that is a file cannot hold anything, whoever runs the tests.
+    const QString notAFolder = path(QStringLiteral("notafolder"));
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    for (const QString &target : {notAFolder + QStringLiteral("/plot.jpg"), notAFolder + QStringLiteral("/plot.pdf"),
+                                  path(QStringLiteral("missing/plot.pdf"))}) {
+        ScriptedDialogs dialogs;
+        dialogs.saveFiles.push_back(target);
+        if (target.endsWith(QLatin1String(".jpg")))
+            w->ExportAsJPG_Action();
+        else
+            w->ExportAsPDF_Action();
+        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Failed to create file!")}) << target.toStdString();
+        EXPECT_FALSE(QFile::exists(target));
+    }
+}
+
+// The grid picture is released before an export that leaves the grid out, and printimer puts
+// the backdrop back afterwards: JPEG and print only then, PDF whenever the grid is shown.
+TEST_F(OutputTest, PrintimerAndGridPicture) {
+    struct Case {
+        const char *command;
+        bool grd, printgrid, armed, released;
+    };
+    const Case cases[] = {
+        {"ExportAsJPG", true, false, true, true},  {"ExportAsJPG", true, true, false, false},
+        {"ExportAsJPG", false, false, false, false}, {"ExportAsPDF", true, false, true, true},
+        {"ExportAsPDF", true, true, true, false},  {"ExportAsPDF", false, true, false, false},
+        {"FilePrint", true, false, true, false},   {"FilePrint", true, true, false, false},
+        {"FilePrint", false, false, false, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        w->printimer->setMode(0);
+        w->grd = c.grd;
+        w->gridsize = 36;
+        theApp().printgrid = c.printgrid;
+        w->gridpic = Picture(10, 10);
+        ScriptedDialogs dialogs;
+        dialogs.saveFiles.push_back(path(QStringLiteral("out%1").arg(n++)));
+        CommandDispatch::run(QString::fromLatin1(c.command));
+        EXPECT_EQ(w->printimer->Mode() == 1, c.armed) << c.command << " grd " << c.grd << " print " << c.printgrid;
+        EXPECT_EQ(w->gridpic.isNull(), c.released) << c.command << " grd " << c.grd << " print " << c.printgrid;
+    }
+}
+
+TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
+    auto note = std::make_shared<instrument>();
+    note->note = true;
+    note->message = QStringLiteral("DRUM RISER");
+    note->notesize = 14;
+    note->notebold = true;
+    note->notecolor = QColor(0, 0, 200);
+    note->fontname = QStringLiteral("DejaVu Sans");
+    note->p = Picture(120, 20);
+    note->left = 300;
+    note->top = 100;
+    G.stage_items.push_back(note);
+
+    const Picture pic = w->draw_export();
+    // Blue text somewhere in the note's box at ten times, nothing of it outside.
+    int blue = 0;
+    for (int y = 1000; y < 1000 + 400; y += 2)
+        for (int x = 3000; x < 3000 + 1250; x += 2)
+            blue += near(pic.pixel(x, y), QColor(0, 0, 200), 60);
+    EXPECT_GT(blue, 200);
+    EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("lucida grande"));
+    EXPECT_FALSE(w->TextArea2->font().bold());
+    EXPECT_TRUE(w->TextArea2->toPlainText().isEmpty());
+}
+
+TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
+    w->TextArea2->setFont(QFont(QStringLiteral("DejaVu Serif")));
+    w->draw_export();
+    EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("DejaVu Serif"));
+}

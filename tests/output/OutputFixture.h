@@ -1,0 +1,120 @@
+#pragma once
+// A fresh application and stage window per test with the output commands bound, a printer
+// that writes PDF files into the test's folder, and helpers to place items and read files.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "library/PrefsStore.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "output/PrinterSeam.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Reaches the window's protected print state (the class names this struct its friend).
+struct StageWindowTestAccess {
+    static double xps(StageWindow &w) { return w.xps; }
+    static double yps(StageWindow &w) { return w.yps; }
+    static Picture &bft(StageWindow &w) { return w.bft; }
+    static std::int32_t &offset(StageWindow &w) { return w.offset; }
+    static bool fromexport(StageWindow &w) { return w.fromexport; }
+    static QPrinter *thePS(StageWindow &w) { return w.thePS.get(); }
+    static void WriteBigColumnList(StageWindow &w, int n, double xs, double ys, QPainter &g) {
+        w.WriteBigColumnList(n, xs, ys, g);
+    }
+    static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) { w.WriteBigList(xs, ys, g); }
+};
+using TA = StageWindowTestAccess;
+
+class OutputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        G.band_height = 153;
+        app = App::create_app();
+        w = &StageWindow::instance();
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w->setStageSize(720, 576);
+        w->bindOutputCommands();
+        printDpi = 144;
+        PrinterSeam::Hooks h;
+        h.newSetup = [this] {
+            auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(printed());
+            p->setResolution(printDpi);
+            return p;
+        };
+        h.printDialog = [this](QPrinter &, QWidget *) { return answerPrint; };
+        h.pageSetupDialog = [this](QPrinter &, QWidget *) { return answerPageSetup; };
+        PrinterSeam::install(h);
+        G.doc_changed = false;
+    }
+    void TearDown() override {
+        PrinterSeam::reset();
+        if (StageWindow *sw = StageWindow::existing()) {
+            G.doc_changed = false;
+            sw->close();
+            delete StageWindow::existing();
+        }
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+
+    QString printed() const { return dir.filePath(QStringLiteral("printed.pdf")); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // A placed item: a solid `colour` block w x h at (left, top).
+    static void place(const QColor &colour, int left, int top, int width, int height) {
+        QImage img(width, height, QImage::Format_RGB32);
+        img.fill(colour);
+        auto it = std::make_shared<instrument>();
+        it->p = Picture(img, 1);
+        it->left = left;
+        it->top = top;
+        it->width = width;
+        it->height = height;
+        it->nom = QStringLiteral("block");
+        G.stage_items.push_back(it);
+    }
+
+    static QByteArray readAll(const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Pages of a PDF file: its page objects ("/Type /Page", not "/Pages").
+    static int pdfPages(const QByteArray &pdf) {
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+        return int(QString::fromLatin1(pdf).count(page));
+    }
+    // The page's media box [x0 y0 x1 y1].
+    static QRectF mediaBox(const QByteArray &pdf) {
+        static const QRegularExpression box(
+            QStringLiteral("/MediaBox\\s*\\[\\s*([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s+([-0-9.]+)\\s*\\]"));
+        const auto m = box.match(QString::fromLatin1(pdf));
+        if (!m.hasMatch())
+            return {};
+        return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    static bool near(QRgb c, QColor want, int tolerance = 40) {
+        return std::abs(qRed(c) - want.red()) <= tolerance && std::abs(qGreen(c) - want.green()) <= tolerance &&
+               std::abs(qBlue(c) - want.blue()) <= tolerance;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<App> app;
+    StageWindow *w = nullptr;
+    int printDpi = 144;
+    bool answerPrint = true;
+    bool answerPageSetup = true;
+};

@@ -1,0 +1,218 @@
+// The drawing palette: its tools, its grey, the grid switch and steps, and Print Grid.
+#include "PaletteFixture.h"
+
+#include "dialogs/ConfirmDialog.h"
+#include "stage/DrawingTools.h"
+
+#include <QTimer>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+bool only(const DrawingTools::Flags &f, bool line, bool square, bool circle, bool fill) {
+    return f.drawline == line && f.drawsquare == square && f.drawcircle == circle && f.drawfill == fill;
+}
+} // namespace
+
+class DrawingPaletteTest : public PaletteTest {
+  protected:
+    toolbarwindow &drawMode() {
+        CommandDispatch::run("WindowDrawWindow");
+        toolbarwindow *p = toolbarwindow::existing();
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+};
+
+TEST_F(DrawingPaletteTest, FirstShowHasTheRectangleToolAMidGreyAndNoGrid) {
+    toolbarwindow &p = drawMode();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.size(), QSize(178, 424));
+    EXPECT_TRUE(only(DrawingTools::flags(), false, true, false, false));
+    EXPECT_EQ(p.c, QColor(127, 127, 127));
+    EXPECT_EQ(w->clr, QColor(127, 127, 127));
+    EXPECT_FALSE(p.CheckBox1->isChecked());
+    EXPECT_FALSE(p.CheckBox2->isChecked());
+    EXPECT_FALSE(p.CheckBox2->isEnabled());
+    EXPECT_EQ(p.CheckBox1->text(), "Show Grid");
+    EXPECT_EQ(p.CheckBox2->text(), "Print Grid");
+    EXPECT_EQ(p.donebutton->text(), "Done");
+    EXPECT_EQ(p.clearbutton->text(), "Clear");
+    // The ramp: white at the top, black at the bottom.
+    EXPECT_EQ(p.palette.image().size(), QSize(10, 256));
+    EXPECT_EQ(p.palette.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(p.palette.pixel(9, 255), qRgb(0, 0, 0));
+    EXPECT_EQ(p.palette.pixel(5, 55), qRgb(200, 200, 200));
+}
+
+TEST_F(DrawingPaletteTest, ToolButtonsSetOneFlagAndABackgroundClickClearsThem) {
+    toolbarwindow &p = drawMode();
+    struct Case {
+        QRadioButton *button;
+        bool line, square, circle, fill;
+    };
+    for (const Case &c : {Case{p.RadioLine, true, false, false, false}, Case{p.RadioCircle, false, false, true, false},
+                          Case{p.RadioFill, false, false, false, true},
+                          Case{p.RadioRectangle, false, true, false, false}}) {
+        SCOPED_TRACE(c.button->text().toStdString());
+        c.button->click();
+        EXPECT_TRUE(only(DrawingTools::flags(), c.line, c.square, c.circle, c.fill));
+    }
+    click(&p, {170, 415});
+    EXPECT_TRUE(only(DrawingTools::flags(), false, false, false, false));
+    for (QRadioButton *b : {p.RadioLine, p.RadioRectangle, p.RadioCircle, p.RadioFill})
+        EXPECT_FALSE(b->isChecked());
+}
+
+TEST_F(DrawingPaletteTest, DoneThenDrawBringsTheChosenToolBack) {
+    toolbarwindow &p = drawMode();
+    p.RadioCircle->click();
+    p.donebutton->click();
+    EXPECT_FALSE(w->drawing);
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(only(DrawingTools::flags(), false, false, false, false));
+    drawMode();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_TRUE(w->drawing);
+    EXPECT_TRUE(only(DrawingTools::flags(), false, false, true, false));
+}
+
+TEST_F(DrawingPaletteTest, GreyFollowsTheSliderAndFillsUseIt) {
+    toolbarwindow &p = drawMode();
+    for (int v : {200, 0, 255, 31}) {
+        SCOPED_TRACE(v);
+        p.Slider1->setValue(v);
+        EXPECT_EQ(p.c, QColor(v, v, v));
+        EXPECT_EQ(w->clr, QColor(v, v, v));
+        p.Event_Activate(); // the same grey when the palette is next activated
+        EXPECT_EQ(w->clr, QColor(v, v, v));
+    }
+}
+
+TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
+    struct Case {
+        bool metric;
+        int button;
+        double step;
+        const char *label;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {false, 1, 18, "ft.", "1"},  {false, 2, 36, "ft.", "2"}, {false, 3, 54, "ft.", "3"},
+        {true, 1, 29.5, "cm.", "50"}, {true, 2, 59, "m.", "1"},   {true, 3, 88.5, "m.", "1.5"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 button %2").arg(c.metric ? "metric" : "feet").arg(c.button).toStdString());
+        delete toolbarwindow::existing();
+        w->drawing = false;
+        w->grd = false;
+        w->gridsize = 0;
+        w->gridpic = Picture();
+        G.metric = c.metric;
+        toolbarwindow &p = drawMode();
+        QRadioButton *buttons[] = {p.buttongrid1, p.buttongrid2, p.buttongrid3};
+        QLabel *labels[] = {p.gridlabel1, p.gridlabel2, p.gridlabel3};
+        EXPECT_EQ(labels[c.button - 1]->text(), c.label);
+        EXPECT_EQ(buttons[c.button - 1]->text(), c.caption);
+
+        p.CheckBox1->setChecked(true);
+        buttons[c.button - 1]->click();
+        EXPECT_EQ(p.mg, c.step);
+        EXPECT_EQ(w->gridsize, c.step);
+        EXPECT_TRUE(w->grd);
+        ASSERT_FALSE(w->gridpic.isNull()); // do_grid built the grid
+        EXPECT_TRUE(p.CheckBox2->isEnabled());
+    }
+}
+
+TEST_F(DrawingPaletteTest, ShowGridKeepsTheStagesStepAndAStepWhileOffChangesNothing) {
+    toolbarwindow &p = drawMode();
+    w->gridsize = 36;
+    G.doc_changed = false;
+    p.CheckBox1->setChecked(true);
+    EXPECT_EQ(w->gridsize, 36);
+    EXPECT_EQ(p.mg, 18);
+    EXPECT_FALSE(w->gridpic.isNull());
+    EXPECT_TRUE(G.doc_changed);
+
+    p.CheckBox1->setChecked(false);
+    w->gridsize = 36;
+    p.buttongrid3->click();
+    EXPECT_EQ(w->gridsize, 36);
+    EXPECT_TRUE(w->gridpic.isNull());
+}
+
+TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) {
+    toolbarwindow &p = drawMode();
+    p.CheckBox1->setChecked(true);
+    p.CheckBox2->setChecked(true);
+    EXPECT_TRUE(app->printgrid);
+    G.doc_changed = false;
+    p.CheckBox2->setChecked(false);
+    p.CheckBox2->setChecked(true);
+    EXPECT_FALSE(G.doc_changed); // Print Grid alone never marks the document
+    p.CheckBox1->setChecked(false);
+    EXPECT_FALSE(p.CheckBox2->isChecked());
+    EXPECT_FALSE(p.CheckBox2->isEnabled());
+    EXPECT_FALSE(app->printgrid);
+    EXPECT_FALSE(w->grd);
+    EXPECT_TRUE(w->gridpic.isNull());
+    EXPECT_TRUE(w->Canvas1->Backdrop().isNull());
+    EXPECT_TRUE(G.doc_changed);
+}
+
+TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
+    struct Case {
+        double step;
+        QRadioButton *toolbarwindow::*selected;
+    };
+    for (const Case &c : {Case{36, &toolbarwindow::buttongrid2}, Case{40, &toolbarwindow::buttongrid3},
+                          Case{18, &toolbarwindow::buttongrid1}}) {
+        SCOPED_TRACE(c.step);
+        delete toolbarwindow::existing();
+        w->drawing = false;
+        w->grd = true;
+        w->gridsize = c.step;
+        w->do_grid(toInt32(c.step));
+        app->printgrid = true;
+        toolbarwindow &p = drawMode();
+        EXPECT_TRUE((p.*c.selected)->isChecked());
+        EXPECT_TRUE(p.CheckBox1->isChecked());
+        EXPECT_TRUE(p.CheckBox2->isChecked());
+        EXPECT_TRUE(p.CheckBox2->isEnabled());
+        EXPECT_EQ(w->gridsize, c.step);
+        EXPECT_FALSE(w->gridpic.isNull());
+    }
+}
+
+TEST_F(DrawingPaletteTest, PrintGridTickedButDisabledWithoutAGrid) {
+    app->printgrid = true;
+    toolbarwindow &p = drawMode();
+    EXPECT_TRUE(p.CheckBox2->isChecked());
+    EXPECT_FALSE(p.CheckBox2->isEnabled());
+}
+
+TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
+    toolbarwindow &p = drawMode();
+    w->oldx.push_back(10);
+    w->oldy.push_back(20);
+    G.doc_changed = false;
+    bool asked = false;
+    // Answers the modal confirm dialog with its first button ("Clear").
+    QTimer::singleShot(0, [&] {
+        if (warnwindow *d = warnwindow::existing()) {
+            asked = true;
+            EXPECT_EQ(d->PushButton1->text(), "Clear");
+            d->PushButton1->click();
+        }
+    });
+    p.clearbutton->click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(w->oldx.size(), 1u);
+    EXPECT_EQ(w->oldy.size(), 1u);
+    EXPECT_TRUE(G.doc_changed);
+}

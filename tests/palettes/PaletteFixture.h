@@ -1,0 +1,59 @@
+#pragma once
+// The application fixture's App and menu bar, plus a stage window per test with the palettes'
+// commands and hooks bound on it, and scripted message boxes.
+#include "../app/AppFixture.h"
+#include "app/App.h"
+#include "app/Globals.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "palettes/sizewindow.h"
+#include "palettes/textplace.h"
+#include "palettes/textwindow.h"
+#include "palettes/toolbarwindow.h"
+#include "platform/Dialogs.h"
+#include "stage/MenuMarks.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QtTest/QTest>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class PaletteTest : public AppFixture {
+  protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        G.band_height = 153;
+        w = &StageWindow::instance();
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w->bindPaletteCommands();
+        G.doc_changed = false;
+    }
+    void TearDown() override {
+        textwindow::setColorPicker({});
+        for (QWidget *p : std::initializer_list<QWidget *>{textwindow::existing(), toolbarwindow::existing(),
+                                                            sizewindow::existing()})
+            delete p;
+        AppFixture::TearDown();
+    }
+
+    // Presses and releases the left button on a widget (a tool canvas, a button, the stage).
+    static void mouse(QWidget *target, QEvent::Type type, QPoint p) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
+        QApplication::sendEvent(target, &e);
+    }
+    static void click(QWidget *target, QPoint p = {5, 5}) {
+        mouse(target, QEvent::MouseButtonPress, p);
+        mouse(target, QEvent::MouseButtonRelease, p);
+    }
+
+    textwindow &textPalette() { return textwindow::instance(); }
+    textplace &entry() { return *textwindow::instance().textplace1; }
+
+    ScriptedDialogs dialogs;
+    StageWindow *w = nullptr;
+};

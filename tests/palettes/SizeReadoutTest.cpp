@@ -1,0 +1,67 @@
+// The stage-size readout: its text, and its showing while the stage window is resized.
+#include "PaletteFixture.h"
+
+#include <QLabel>
+
+TEST(SizeReadoutText, WholeUnitsThatFitByUnitAndBand) {
+    struct Case {
+        int w, h, band;
+        bool metric;
+        const char *wide;
+        const char *deep;
+    };
+    const Case cases[] = {
+        {720, 576, 153, false, "40 feet wide", "23 feet deep"},
+        {720, 576, 153, true, "12 meters wide", "7 meters deep"},
+        {719, 576, 153, false, "39 feet wide", "23 feet deep"},
+        {720, 576, 125, false, "40 feet wide", "25 feet deep"},
+        {720, 576, 130, false, "40 feet wide", "24 feet deep"},
+        {720, 576, 0, false, "40 feet wide", "32 feet deep"},
+        {720, 576, 0, true, "12 meters wide", "9 meters deep"},
+        {720, 153 + 5 * 18, 153, false, "40 feet wide", "5 feet deep"},
+        {720, 153 + 5 * 18 - 1, 153, false, "40 feet wide", "4 feet deep"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2 band %3").arg(c.w).arg(c.h).arg(c.band).toStdString());
+        const QString cr(QChar(13));
+        EXPECT_EQ(sizewindow::readoutText(c.w, c.h, c.band, c.metric),
+                  QStringLiteral("Stage area: ") + cr + QLatin1String(c.wide) + cr + QLatin1String(c.deep));
+    }
+}
+
+TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
+    w->setStageSize(720 + 36, 576 + 18);
+    sizewindow *readout = w->findChild<sizewindow *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(readout, nullptr);
+    EXPECT_TRUE(readout->isVisible());
+    EXPECT_EQ(readout->size(), QSize(135, 62));
+    EXPECT_EQ(readout->text(), sizewindow::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, false));
+    EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n42 feet wide\n24 feet deep");
+
+    w->squelch = true;
+    w->setStageSize(720, 576);
+    EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n42 feet wide\n24 feet deep");
+    w->squelch = false;
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return sizewindow::existing() == nullptr; }, 3000));
+}
+
+TEST_F(PaletteTest, NewReadoutComposesItsTextFromTheStage) {
+    G.metric = true;
+    sizewindow &readout = sizewindow::instance();
+    EXPECT_EQ(readout.text(), sizewindow::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, true));
+    EXPECT_EQ(readout.windowTitle(), "Untitled");
+}
+
+TEST_F(PaletteTest, ReadoutShownOnItsOwnIsAFreeWindowWithTheStageSize) {
+    w->setStageSize(720, 576);
+    if (sizewindow *sheet = sizewindow::existing())
+        delete sheet;
+    ASSERT_TRUE(w->showSizeReadout);
+    w->showSizeReadout();
+    sizewindow *readout = sizewindow::existing();
+    ASSERT_NE(readout, nullptr);
+    EXPECT_TRUE(readout->isVisible());
+    EXPECT_FALSE(readout->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n40 feet wide\n23 feet deep");
+}

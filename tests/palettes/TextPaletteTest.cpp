@@ -1,0 +1,353 @@
+// The text palette: arming a block with OK, Cancel Text, Close, the Save boxes around the
+// placing click, the style tools, the alignment buttons, the Edit tool and the Fonts menu.
+#include "PaletteFixture.h"
+
+#include "menus/FontsMenu.h"
+#include "palettes/PaletteCommands.h"
+#include "platform/CanvasControl.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+Picture solid(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(30, 60, 90));
+    return Picture(img, 1);
+}
+} // namespace
+
+TEST_F(PaletteTest, NewPaletteOpensAtTheLeftEdgeWithItsEntryInTheModuleState) {
+    textwindow &p = textPalette();
+    EXPECT_EQ(p.windowTitle(), "Text");
+    EXPECT_EQ(p.size(), QSize(344, 297));
+    EXPECT_EQ(p.x(), 0);
+    EXPECT_EQ(G.text_entry, p.textplace1);
+    EXPECT_EQ(entry().textSize(), 12);
+    EXPECT_EQ(entry().alignment(), 0);
+    EXPECT_FALSE(p.buttoncancel->isVisible());
+    EXPECT_EQ(p.PushButton1->text(), "OK");
+    EXPECT_EQ(p.PushButton2->text(), "Close");
+    EXPECT_EQ(p.buttoncancel->text(), "Cancel Text");
+    EXPECT_EQ(p.CheckStyle->text(), "SaveStyle");
+    EXPECT_EQ(p.CheckText->text(), "SaveText");
+    EXPECT_EQ(p.canedit->toolTip(), "Select Single TextBlock on Stage and Press to Edit");
+}
+
+TEST_F(PaletteTest, OkArmsTheBlockAndEmptyOkDoesNothing) {
+    textwindow &p = textPalette();
+    G.pick_name = "Upright";
+    p.PushButton1->click();
+    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(G.placing_note);
+    EXPECT_FALSE(p.buttoncancel->isVisible());
+
+    entry().setPlainText("Drum fill");
+    p.PushButton1->click();
+    EXPECT_TRUE(G.placing);
+    EXPECT_TRUE(G.placing_note);
+    EXPECT_FALSE(G.pick_pic.isNull());
+    EXPECT_EQ(G.pick_pic.Transparent(), 1);
+    EXPECT_TRUE(p.buttoncancel->isVisible());
+    EXPECT_EQ(G.pick_name, "Upright");
+    EXPECT_EQ(entry().toPlainText(), "Drum fill");
+}
+
+TEST_F(PaletteTest, CancelTextDisarmsAndResetsTheStyleUnlessSaveStyle) {
+    textwindow &p = textPalette();
+    for (bool saveStyle : {false, true}) {
+        SCOPED_TRACE(saveStyle ? "SaveStyle" : "no box");
+        p.CheckStyle->setChecked(saveStyle);
+        p.CheckText->setChecked(true);
+        entry().setPlainText("Monitor world");
+        entry().setTextSize(20);
+        entry().setBold(true);
+        entry().setAlignment(3);
+        entry().setFontName("DejaVu Sans");
+        p.PushButton1->click();
+        p.buttoncancel->click();
+        EXPECT_FALSE(G.placing);
+        EXPECT_FALSE(G.placing_note);
+        EXPECT_TRUE(G.pick_pic.isNull());
+        EXPECT_TRUE(entry().toPlainText().isEmpty());
+        EXPECT_FALSE(p.buttoncancel->isVisible());
+        EXPECT_EQ(entry().textSize(), saveStyle ? 20 : 12);
+        EXPECT_EQ(entry().bold(), saveStyle);
+        EXPECT_EQ(entry().alignment(), saveStyle ? 3 : 1);
+        EXPECT_EQ(entry().style().font, saveStyle ? "DejaVu Sans" : "smallsystem");
+        EXPECT_EQ(p.CheckText->isChecked(), saveStyle); // reset_all unticks SaveText
+        EXPECT_EQ(p.CheckStyle->isChecked(), saveStyle);
+    }
+}
+
+// The placing click makes the text block and then applies the two boxes. The click itself
+// always ends placing (the stage's rule); SaveText keeps the text and the Cancel Text button.
+TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
+    struct Case {
+        bool saveStyle, saveText;
+        bool textKept, styleKept, cancelShown;
+    };
+    const Case cases[] = {
+        {false, false, false, false, false},
+        {true, false, false, true, false},
+        {false, true, true, true, true},
+        {true, true, true, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
+        G.stage_items.clear();
+        textwindow &p = textPalette();
+        p.CheckStyle->setChecked(c.saveStyle);
+        p.CheckText->setChecked(c.saveText);
+        entry().setPlainText("Guitar tech position");
+        entry().setTextSize(18);
+        entry().setBold(true);
+        entry().setTextColor(QColor(0, 0, 160));
+        entry().setFontName("DejaVu Sans");
+        entry().setAlignment(2);
+        p.PushButton1->click();
+        click(w->Canvas1, {300, 200});
+
+        ASSERT_EQ(G.stage_items.size(), 1u);
+        const instrument &it = *G.stage_items[0];
+        EXPECT_TRUE(it.note);
+        EXPECT_EQ(it.message, "Guitar tech position");
+        EXPECT_TRUE(it.nom.startsWith("Guitar tech ...")) << it.nom.toStdString();
+        EXPECT_EQ(it.notesize, 18);
+        EXPECT_TRUE(it.notebold);
+        EXPECT_EQ(it.notecolor, QColor(0, 0, 160));
+        EXPECT_EQ(it.fontname, "DejaVu Sans");
+        EXPECT_EQ(it.lined, 2);
+        EXPECT_FALSE(G.placing_note);
+
+        EXPECT_EQ(entry().toPlainText().isEmpty(), !c.textKept);
+        EXPECT_EQ(entry().textSize(), c.styleKept ? 18 : 12);
+        EXPECT_EQ(entry().alignment(), c.styleKept ? 2 : 1);
+        EXPECT_FALSE(G.placing);
+        EXPECT_EQ(p.buttoncancel->isVisible(), c.cancelShown);
+        p.CheckText->setChecked(false);
+        G.placing = false;
+    }
+}
+
+TEST_F(PaletteTest, CloseClosesOrHidesByTheBoxes) {
+    struct Case {
+        bool saveStyle, saveText;
+        bool closed, textKept;
+    };
+    for (const Case &c : {Case{false, false, true, false}, Case{true, false, false, false},
+                          Case{false, true, false, true}, Case{true, true, false, true}}) {
+        SCOPED_TRACE(QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
+        CommandDispatch::run("windowText");
+        ASSERT_TRUE(MenuMarks::checked("WindowText"));
+        textwindow &p = textPalette();
+        p.CheckStyle->setChecked(c.saveStyle);
+        p.CheckText->setChecked(c.saveText);
+        entry().setPlainText("Backline");
+        p.PushButton1->click();
+        p.PushButton2->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(MenuMarks::checked("WindowText"));
+        EXPECT_EQ(textwindow::existing() == nullptr, c.closed);
+        // A hidden palette's block can still be placed.
+        EXPECT_EQ(G.placing, !c.closed);
+        EXPECT_EQ(G.pick_pic.isNull(), c.closed);
+        if (!c.closed) {
+            EXPECT_FALSE(textwindow::existing()->isVisible());
+            EXPECT_EQ(entry().toPlainText().isEmpty(), !c.textKept);
+            delete textwindow::existing();
+        }
+        G.placing = false;
+    }
+}
+
+TEST_F(PaletteTest, WindowTextTogglesThePaletteAndAddTextLeavesTheMark) {
+    CommandDispatch::run("EditAddText");
+    ASSERT_NE(textwindow::existing(), nullptr);
+    EXPECT_TRUE(textwindow::existing()->isVisible());
+    EXPECT_FALSE(MenuMarks::checked("WindowText"));
+    EXPECT_FALSE(G.placing_note); // nothing is armed until OK
+    CommandDispatch::run("windowText");
+    EXPECT_TRUE(MenuMarks::checked("WindowText"));
+    EXPECT_NE(textwindow::existing(), nullptr);
+    CommandDispatch::run("windowText");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(MenuMarks::checked("WindowText"));
+    EXPECT_EQ(textwindow::existing(), nullptr);
+}
+
+TEST_F(PaletteTest, SizeToolsStepByTwoBetween12And48) {
+    struct Case {
+        double from;
+        bool bigger;
+        double to;
+    };
+    const Case cases[] = {{48, true, 48}, {46, true, 48}, {10, true, 14}, {12, true, 14}, {47, true, 49},
+                          {13, true, 15}, {14, false, 12}, {12, false, 12}, {13, false, 11}, {8, false, 8}};
+    textwindow &p = textPalette();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        entry().setTextSize(c.from);
+        click(c.bigger ? p.canbig : p.cansmall);
+        EXPECT_EQ(entry().textSize(), c.to);
+    }
+}
+
+TEST_F(PaletteTest, ToolsRenderTheEntryAgain) {
+    textwindow &p = textPalette();
+    entry().setPlainText("Horns");
+    click(p.canbig);
+    const QSize at14 = G.pick_pic.image().size();
+    click(p.canbig);
+    click(p.canbig);
+    EXPECT_GT(G.pick_pic.height(), at14.height());
+    click(p.canbold);
+    EXPECT_TRUE(entry().bold());
+    click(p.canbold);
+    EXPECT_FALSE(entry().bold());
+    EXPECT_FALSE(G.placing); // rendering never arms
+}
+
+TEST_F(PaletteTest, ColourToolOpensOnRedAndCancelKeepsTheColour) {
+    textwindow &p = textPalette();
+    entry().setPlainText("Bass");
+    std::optional<QColor> answer = QColor(0, 128, 0);
+    QColor preset;
+    QString prompt;
+    textwindow::setColorPicker([&](QWidget *, const QString &pr, const QColor &pre) {
+        prompt = pr;
+        preset = pre;
+        return answer;
+    });
+    click(p.cancolor);
+    EXPECT_EQ(prompt, "Select a Color");
+    EXPECT_EQ(preset, QColor(255, 0, 0));
+    EXPECT_EQ(entry().style().color, QColor(0, 128, 0));
+    answer.reset();
+    G.pick_pic = Picture();
+    click(p.cancolor);
+    EXPECT_EQ(preset, QColor(255, 0, 0));
+    EXPECT_EQ(entry().style().color, QColor(0, 128, 0));
+    EXPECT_FALSE(G.pick_pic.isNull()); // rendered again all the same
+}
+
+TEST_F(PaletteTest, AlignmentButtonsHighlightOneAndTypingFollowsThem) {
+    textwindow &p = textPalette();
+    entry().setPlainText("a");
+    EXPECT_EQ(entry().alignment(), 0); // no button highlighted: the entry keeps its own
+    click(p.can3);
+    EXPECT_EQ(entry().alignment(), 3);
+    EXPECT_FALSE(p.can3->Backdrop().isNull());
+    EXPECT_TRUE(p.can1->Backdrop().isNull());
+    EXPECT_TRUE(p.can2->Backdrop().isNull());
+    click(p.can1);
+    EXPECT_EQ(entry().alignment(), 1);
+    EXPECT_TRUE(p.can3->Backdrop().isNull());
+    click(p.can1);
+    EXPECT_FALSE(p.can1->Backdrop().isNull());
+    // A block loaded for editing brings its own alignment; the next change of text takes the
+    // buttons' again.
+    entry().setAlignment(2);
+    entry().setPlainText("ab");
+    EXPECT_EQ(entry().alignment(), 1);
+}
+
+TEST_F(PaletteTest, FontsMenuEntrySetsTheEntryFont) {
+    installFontsMenu();
+    MenuItem *fonts = MenuBar1::instance().fontsMenu();
+    ASSERT_EQ(fonts->Count(), QFontDatabase::families().size());
+    ASSERT_GT(fonts->Count(), 0);
+    EXPECT_FALSE(fonts->Visible());
+    // Without a palette an entry does nothing.
+    EXPECT_TRUE(CommandDispatch::choose(fonts->Item(0)));
+    textPalette();
+    entry().setPlainText("Vocals");
+    const Picture before = G.pick_pic;
+    MenuItem *last = fonts->Item(fonts->Count() - 1);
+    CommandDispatch::choose(last);
+    EXPECT_EQ(entry().style().font, last->shownText());
+    EXPECT_EQ(entry().font().family(), last->shownText());
+    EXPECT_TRUE(G.pick_pic.isNull() == before.isNull()); // nothing rendered by the choice
+}
+
+TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
+    textwindow &p = textPalette();
+    click(p.canedit);
+    EXPECT_EQ(dialogs.shown, QStringList{"Please select one text block to edit."});
+
+    auto pictureItem = std::make_shared<instrument>();
+    pictureItem->p = solid(10, 10);
+    pictureItem->selected = true;
+    G.stage_items.push_back(pictureItem);
+    click(p.canedit);
+    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(dialogs.shown.size(), 1);
+
+    auto note = std::make_shared<instrument>();
+    note->p = solid(40, 12);
+    note->note = true;
+    note->selected = true;
+    note->message = "Keys\nSynth";
+    note->notesize = 22;
+    note->notebold = true;
+    note->notecolor = QColor(120, 0, 0);
+    note->fontname = "DejaVu Serif";
+    note->lined = 3;
+    G.stage_items.push_back(note);
+    click(p.canedit);
+    EXPECT_EQ(dialogs.shown.size(), 2); // two selected
+    pictureItem->selected = false;
+    click(p.canedit);
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(G.stage_items[0], pictureItem);
+    EXPECT_EQ(entry().toPlainText(), "Keys\nSynth");
+    EXPECT_EQ(entry().textSize(), 22);
+    EXPECT_TRUE(entry().bold());
+    EXPECT_EQ(entry().style().color, QColor(120, 0, 0));
+    EXPECT_EQ(entry().style().font, "DejaVu Serif");
+    EXPECT_EQ(entry().alignment(), 3);
+    EXPECT_FALSE(G.pick_pic.isNull());
+    EXPECT_FALSE(G.placing);
+    EXPECT_FALSE(G.doc_changed);
+}
+
+TEST_F(PaletteTest, ResizingRecentresTheToolRows) {
+    textwindow &p = textPalette();
+    p.resize(345, 297);
+    EXPECT_EQ(p.GroupBox2->x(), 50);
+    EXPECT_EQ(p.GroupBox1->x(), 150);
+    p.resize(501, 400);
+    EXPECT_EQ(p.GroupBox2->x(), 128);
+    EXPECT_EQ(p.GroupBox1->x(), 228);
+    EXPECT_EQ(p.textplace1->size(), QSize(290 + 157, 148 + 103));
+    EXPECT_EQ(p.PushButton1->pos(), QPoint(238 + 157, 258 + 103));
+}
+
+// Leaving the palette renders the entry as the pending picture, but never over another
+// item that is armed for placing.
+TEST_F(PaletteTest, PointerLeavingRendersOnlyWhenNoOtherItemIsArmed) {
+    textwindow &p = textPalette();
+    G.pick_pic = solid(30, 30);
+    G.pick_name = "Amp";
+    G.placing = true;
+    p.Event_MouseExit();
+    EXPECT_EQ(G.pick_pic.image().size(), QSize(30, 30));
+    EXPECT_EQ(G.pick_name, "Amp");
+    G.placing = false;
+    entry().setPlainText("Amp line");
+    p.Event_MouseExit();
+    EXPECT_NE(G.pick_pic.image().size(), QSize(30, 30));
+    EXPECT_FALSE(G.placing);
+}
+
+TEST_F(PaletteTest, DrawModeClosesTheMarkedTextPalette) {
+    CommandDispatch::run("windowText");
+    ASSERT_NE(textwindow::existing(), nullptr);
+    CommandDispatch::run("WindowDrawWindow");
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(textwindow::existing(), nullptr);
+    EXPECT_FALSE(MenuMarks::checked("WindowText"));
+    EXPECT_NE(toolbarwindow::existing(), nullptr);
+}

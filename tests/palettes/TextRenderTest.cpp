@@ -1,0 +1,132 @@
+// Rendering a text block: cropped to the ink, whole lines only, in its size, weight, colour
+// and alignment; exact white is its only transparency.
+#include "palettes/TextStyle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The smallest rectangle of the rows [top, bottom) that holds every pixel that is not white.
+QRect inkIn(const Picture &p, int top = 0, int bottom = -1) {
+    if (bottom < 0)
+        bottom = p.height();
+    int l = p.width(), r = -1, t = -1, b = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (!p.isPureWhite(x, y)) {
+                l = std::min(l, x);
+                r = std::max(r, x);
+                if (t < 0)
+                    t = y;
+                b = y;
+            }
+    return r < 0 ? QRect() : QRect(l, t, r - l + 1, b - t + 1);
+}
+
+int darkPixels(const Picture &p) {
+    int n = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (qGray(p.pixel(x, y)) < 128)
+                ++n;
+    return n;
+}
+
+TextStyle style(double size = 12, bool bold = false, QColor color = Qt::black, int alignment = 1) {
+    TextStyle s;
+    s.size = size;
+    s.bold = bold;
+    s.color = color;
+    s.alignment = alignment;
+    return s;
+}
+} // namespace
+
+TEST(TextRender, PictureIsCroppedToTheInkAndDrawsWhiteTransparent) {
+    const Picture p = renderTextBlock(QStringLiteral("\n   Stage left"), style(), 290, 148);
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(p.Transparent(), 1);
+    EXPECT_LT(p.width(), 290);
+    EXPECT_LT(p.height(), 40);
+    // No blank margin: ink touches all four edges.
+    EXPECT_EQ(inkIn(p), QRect(0, 0, p.width(), p.height()));
+}
+
+TEST(TextRender, BiggerTextMakesABiggerPicture) {
+    const Picture small = renderTextBlock(QStringLiteral("Mon 1"), style(12), 290, 148);
+    const Picture big = renderTextBlock(QStringLiteral("Mon 1"), style(36), 290, 148);
+    EXPECT_GT(big.height(), small.height() * 2);
+    EXPECT_GT(big.width(), small.width() * 2);
+}
+
+TEST(TextRender, BoldLaysDownMoreInk) {
+    const Picture plain = renderTextBlock(QStringLiteral("Drum riser"), style(20, false), 290, 148);
+    const Picture bold = renderTextBlock(QStringLiteral("Drum riser"), style(20, true), 290, 148);
+    EXPECT_GT(darkPixels(bold), darkPixels(plain) * 11 / 10);
+}
+
+TEST(TextRender, InkTakesTheTextColour) {
+    const Picture p = renderTextBlock(QStringLiteral("HHHH"), style(24, true, QColor(200, 0, 0)), 290, 148);
+    int red = 0, other = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb c = p.pixel(x, y);
+            if (c == qRgb(200, 0, 0))
+                ++red;
+            else if (qRed(c) < qGreen(c) || qRed(c) < qBlue(c))
+                ++other;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(other, 0);
+}
+
+TEST(TextRender, PureWhiteTextLeavesNoInk) {
+    const Picture p = renderTextBlock(QStringLiteral("ghost"), style(24, false, Qt::white), 290, 148);
+    EXPECT_TRUE(inkIn(p).isNull());
+    EXPECT_LE(p.width() * p.height(), 1);
+}
+
+// A long line over a short one: the alignment shows in where the short line's ink lies.
+TEST(TextRender, AlignmentPlacesTheShorterLine) {
+    const QString text = QStringLiteral("WWWWWWWWWW\nI");
+    struct Case {
+        int alignment;
+        const char *where;
+    };
+    for (const Case c : {Case{1, "left"}, Case{2, "centre"}, Case{3, "right"}, Case{0, "default"}}) {
+        SCOPED_TRACE(c.where);
+        const Picture p = renderTextBlock(text, style(20, false, Qt::black, c.alignment), 290, 148);
+        const QRect shortLine = inkIn(p, p.height() / 2 + 2);
+        ASSERT_FALSE(shortLine.isNull());
+        const int mid = shortLine.center().x();
+        if (c.alignment == 2)
+            EXPECT_NEAR(mid, p.width() / 2, 4);
+        else if (c.alignment == 3)
+            EXPECT_GE(shortLine.right(), p.width() - 4);
+        else
+            EXPECT_LE(shortLine.left(), 4);
+    }
+}
+
+TEST(TextRender, OneLineIsTheSamePictureUnderEveryAlignment) {
+    const QImage left = renderTextBlock(QStringLiteral("Keys"), style(18, false, Qt::black, 1), 290, 148).image();
+    for (int a : {2, 3})
+        EXPECT_EQ(renderTextBlock(QStringLiteral("Keys"), style(18, false, Qt::black, a), 290, 148).image(), left);
+}
+
+TEST(TextRender, OnlyLinesThatFitTheHeightAreDrawn) {
+    const QString oneLine = QStringLiteral("Line");
+    const QString many = QStringLiteral("Line\nLine\nLine\nLine\nLine\nLine\nLine\nLine");
+    const int lineHeight = renderTextBlock(QStringLiteral("Ly\nLy"), style(12), 290, 400).height() / 2;
+    const Picture cut = renderTextBlock(many, style(12), 290, lineHeight * 3);
+    const Picture whole = renderTextBlock(many, style(12), 290, 400);
+    EXPECT_LT(cut.height(), whole.height() / 2);
+    EXPECT_GT(cut.height(), renderTextBlock(oneLine, style(12), 290, 400).height());
+}
+
+TEST(TextRender, TextWrapsAtTheWidth) {
+    const QString text = QStringLiteral("front of house mix position");
+    const Picture wide = renderTextBlock(text, style(12), 400, 148);
+    const Picture narrow = renderTextBlock(text, style(12), 80, 148);
+    EXPECT_LE(narrow.width(), 80);
+    EXPECT_GT(narrow.height(), wide.height() * 2);
+}

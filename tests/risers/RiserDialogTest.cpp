@@ -1,0 +1,284 @@
+// The riser dialog driven as the user drives it: field limits, the choral switch, OK's
+// validation, arming and the placing click, and the label setting kept in the store.
+#include "RiserFixture.h"
+
+#include "dialogs/RiserPrefs.h"
+#include "stage/MenuMarks.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
+    struct Case {
+        bool metric;
+        int field;
+        const char *typed;
+        const char *message; // empty: no message
+        const char *after;
+    };
+    const Case cases[] = {
+        {false, 1, "46", "Please enter a number that is 45 or less.", "45"},
+        {false, 1, "45", "", "45"},
+        {false, 2, "50", "Please enter a number that is 45 or less.", "45"},
+        {false, 3, "73", "Please enter a number that is 72 or less.", "72"},
+        {true, 1, "16", "Please enter a number that is 15 or less.", "15"},
+        {true, 3, "201", "Please enter a number that is 200 or less.", "200"},
+        {true, 3, "200", "", "200"},
+    };
+    newriser &r = newriser::instance();
+    for (const Case &c : cases) {
+        G.metric = c.metric;
+        dialogs.shown.clear();
+        QLineEdit *field = c.field == 1 ? r.TextField1 : c.field == 2 ? r.TextField2 : r.TextField3;
+        field->clear();
+        enter(field, QLatin1String(c.typed));
+        EXPECT_EQ(field->text(), QLatin1String(c.after)) << c.typed;
+        EXPECT_EQ(dialogs.shown, *c.message ? QStringList{QLatin1String(c.message)} : QStringList{}) << c.typed;
+    }
+}
+
+TEST_F(RiserFixture, HeightTakesThreeDigitsOnlyInCentimetres) {
+    newriser &r = newriser::instance();
+    enter(r.TextField3, {});
+    EXPECT_EQ(r.TextField3->maxLength(), 2);
+    EXPECT_EQ(r.si, 72);
+    G.metric = true;
+    enter(r.TextField3, {});
+    EXPECT_EQ(r.TextField3->maxLength(), 3);
+    EXPECT_EQ(r.si, 200);
+    enter(r.TextField1, {});
+    EXPECT_EQ(r.TextField1->maxLength(), 2);
+    EXPECT_EQ(r.si, 15);
+}
+
+TEST_F(RiserFixture, ChoralSwitchEnablesItsControlsAndUntickingClearsIncludeChoir) {
+    newriser &r = fill("8", "4", "25");
+    EXPECT_FALSE(r.button6->isEnabled());
+    r.CheckBoxchoir->setChecked(true);
+    EXPECT_TRUE(r.choral);
+    for (QWidget *w : std::initializer_list<QWidget *>{r.StaticText1, r.button6, r.button8, r.CheckBoxinclude})
+        EXPECT_TRUE(w->isEnabled());
+    EXPECT_FALSE(r.TextField1->isEnabled());
+    EXPECT_EQ(r.TextField1->text(), QStringLiteral("8"));
+    r.CheckBoxinclude->setChecked(true);
+    EXPECT_TRUE(stage->inc_choir);
+    r.CheckBoxchoir->setChecked(false);
+    EXPECT_FALSE(r.CheckBoxinclude->isChecked());
+    EXPECT_FALSE(stage->inc_choir);
+    EXPECT_FALSE(r.CheckBoxinclude->isEnabled());
+    EXPECT_TRUE(r.TextField3->isEnabled());
+}
+
+TEST_F(RiserFixture, UnitLabelsFollowTheUnitsWhenPainted) {
+    newriser &r = newriser::instance();
+    r.Event_Paint();
+    EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}),
+              QStringList({"ft.", "ft.", "in."}));
+    G.metric = true;
+    r.Event_Paint();
+    EXPECT_EQ(QStringList({r.labelW->text(), r.labelD->text(), r.labelH->text()}), QStringList({"m.", "m.", "cm."}));
+}
+
+TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
+    for (int empty = 1; empty <= 3; ++empty) {
+        newriser &r = fill(empty == 1 ? "" : "8", empty == 2 ? "" : "4", empty == 3 ? "" : "25");
+        dialogs.shown.clear();
+        r.PushButton1_Action();
+        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
+        EXPECT_FALSE(G.placing);
+        EXPECT_TRUE(stage->riserpic.empty());
+        EXPECT_FALSE(stage->isriser);
+    }
+    // Choral risers do not look at the fields.
+    newriser &r = fill("", "", "");
+    r.CheckBoxchoir->setChecked(true);
+    dialogs.shown.clear();
+    r.PushButton1_Action();
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
+    if (!haveResources())
+        GTEST_SKIP() << "generated pictures missing";
+    G.scale_to_stage = true;
+    G.stage_items.push_back(std::make_shared<instrument>());
+    G.stage_items.back()->nom = QStringLiteral("Drums");
+    newriser &r = fill("8", "4", "25");
+    r.showWithin();
+    r.PushButton1_Action();
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_EQ(G.pick_pic.image().size(), QSize(144, 82));
+    EXPECT_EQ(G.pick_pic.Transparent(), 1);
+    EXPECT_EQ(r.floorpic.image().size(), QSize(144, 72));
+    EXPECT_EQ(r.frontpic.image().size(), QSize(144, 10));
+    EXPECT_TRUE(G.placing);
+    EXPECT_EQ(G.pick_name, QStringLiteral("riser"));
+    EXPECT_EQ(stage->risernames, QStringList{QStringLiteral("riser(0)")});
+    EXPECT_EQ(palette->annex, QStringLiteral("0"));
+    EXPECT_EQ(palette->Label1->text(), QStringLiteral("riser"));
+    EXPECT_TRUE(palette->disbutton->isVisibleTo(palette));
+    EXPECT_TRUE(stage->isriser);
+
+    clickStage({300, 200});
+    ASSERT_EQ(G.stage_items.size(), 2u);
+    const InstrumentPtr &placed = G.stage_items.front();
+    EXPECT_TRUE(placed->riser);
+    EXPECT_EQ(placed->nom, QStringLiteral("riser0"));
+    EXPECT_EQ(placed->width, 144);
+    EXPECT_FALSE(stage->isriser);
+    EXPECT_EQ(stage->risernames.last(), QStringLiteral("riser0"));
+}
+
+TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
+    if (!haveResources())
+        GTEST_SKIP() << "generated pictures missing";
+    G.scale_to_stage = true;
+    newriser &r = fill("8", "4", "25");
+    r.checkdim->setChecked(true);
+    r.placemenu->setCurrentIndex(1); // "Above Riser"
+    r.PushButton1_Action();
+    EXPECT_EQ(G.pick_pic.image().size(), QSize(144, 97));
+    EXPECT_EQ(G.pick_name, QStringLiteral("riser8ft. X 4ft. X 25in."));
+    EXPECT_TRUE(r.bov);
+    EXPECT_FALSE(r.low);
+
+    r.checkdim->setChecked(false);
+    r.button_90->setChecked(true);
+    r.PushButton1_Action();
+    EXPECT_EQ(G.pick_pic.image().size(), QSize(72, 154));
+    EXPECT_EQ(r.myannex, QStringLiteral("0"));
+
+    r.button30->setChecked(true);
+    r.PushButton1_Action();
+    EXPECT_EQ(palette->annex, QStringLiteral("-30"));
+    EXPECT_EQ(stage->risernames, QStringList({"riser8ft. X 4ft. X 25in.(0)", "riser(1)", "riser(2)"}));
+    EXPECT_EQ(stage->riserpic.size(), 3u);
+}
+
+TEST_F(RiserFixture, MetricRiserUsesMetresAndCentimetres) {
+    if (!haveResources())
+        GTEST_SKIP() << "generated pictures missing";
+    G.metric = true;
+    newriser &r = fill("3", "2", "40");
+    r.checkdim->setChecked(true); // "Below Riser"
+    r.PushButton1_Action();
+    EXPECT_EQ(G.pick_pic.image().size(), QSize(61 * 3, 61 * 2 + 16 + 15));
+    EXPECT_EQ(G.pick_name, QStringLiteral("riser3m. X 2m. X 40cm."));
+    EXPECT_TRUE(r.low);
+}
+
+TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
+    if (!haveResources())
+        GTEST_SKIP() << "generated pictures missing";
+    struct Case {
+        bool metric, eight, choir, dims;
+        const char *name, *file;
+    };
+    const Case cases[] = {
+        {false, false, false, true, "ChoralRiser_6ft", "choralriser6.png"},
+        {false, true, true, false, "Riser+Choir_8ft", "choir.png"},
+        {true, false, false, false, "ChoralRiser_2m", "choralriser2.png"},
+        {true, true, true, true, "Riser+Choir_3m", "mchoir.png"},
+    };
+    for (const Case &c : cases) {
+        G.metric = c.metric;
+        palette->annex = QStringLiteral("LA"); // left by an earlier insert
+        newriser &r = newriser::instance();
+        r.CheckBoxchoir->setChecked(true);
+        (c.eight ? r.button8 : r.button6)->setChecked(true);
+        r.CheckBoxinclude->setChecked(c.choir);
+        r.checkdim->setChecked(c.dims);
+        r.PushButton1_Action();
+        const Picture cat = Catalogue::picture(QLatin1String(c.file));
+        EXPECT_EQ(G.pick_name, QLatin1String(c.name));
+        EXPECT_EQ(G.pick_pic.image().size(), cat.image().size() + QSize(0, c.dims ? 15 : 0)) << c.name;
+        EXPECT_TRUE(G.placing);
+        EXPECT_TRUE(palette->annex.isEmpty());
+        EXPECT_EQ(palette->Label1->text(), QLatin1String(c.name));
+        EXPECT_FALSE(stage->isriser);
+        EXPECT_TRUE(stage->riserpic.empty());
+    }
+    G.stage_items.push_back(std::make_shared<instrument>());
+    clickStage({300, 200});
+    ASSERT_EQ(G.stage_items.size(), 2u);
+    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("Riser+Choir_3m"));
+    EXPECT_FALSE(G.stage_items.back()->riser);
+}
+
+TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePendingInsert) {
+    G.placing = true;
+    G.pick_name = QStringLiteral("Drums");
+    G.pick_pic = Picture(10, 10);
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("DizaroriduRevor")));
+    newriser *r = newriser::existing();
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->isVisible());
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Riser"));
+    EXPECT_TRUE(MenuMarks::checked("windowLoadIn"));
+    r->Event_Activate();
+    EXPECT_TRUE(app->risen);
+    EXPECT_FALSE(G.placing);
+    EXPECT_TRUE(G.pick_name.isEmpty());
+    EXPECT_TRUE(G.pick_pic.isNull());
+}
+
+TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {
+    app->riser = true;
+    app->sp = QStringLiteral("above");
+    newriser &r = newriser::instance();
+    EXPECT_TRUE(r.checkdim->isChecked());
+    EXPECT_TRUE(r.placemenu->isEnabled());
+    EXPECT_EQ(r.placemenu->currentText(), QStringLiteral("Below Riser"));
+    EXPECT_TRUE(r.bov);
+    EXPECT_FALSE(r.low);
+    delete newriser::existing();
+
+    app->riser = false;
+    app->sp.clear();
+    newriser &fresh = newriser::instance();
+    EXPECT_FALSE(fresh.placemenu->isEnabled());
+    EXPECT_TRUE(fresh.low);
+}
+
+TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) {
+    newriser::instance().showWithin();
+    newriser::existing()->Event_Activate();
+    newriser::existing()->PushButton2_Action();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(newriser::existing(), nullptr);
+    EXPECT_FALSE(app->risen);
+    EXPECT_FALSE(RiserPrefs::readNamePos().has_value());
+
+    newriser &r = newriser::instance();
+    r.checkdim->setChecked(true);
+    r.placemenu->setCurrentIndex(1);
+    enter(r.TextField1, "8");
+    enter(r.TextField2, "4");
+    enter(r.TextField3, "25");
+    r.PushButton1_Action(); // a labelled riser above: bov
+    QTest::keyClick(&r, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(newriser::existing(), nullptr);
+    const auto stored = RiserPrefs::readNamePos();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(stored->showDimensions);
+    EXPECT_EQ(stored->position, QStringLiteral("above"));
+    EXPECT_EQ(RiserPrefs::encodeNamePos(true, "below"), QByteArray("\x01\x05" "below", 7));
+    EXPECT_FALSE(RiserPrefs::decodeNamePos(QByteArray("\x01\x05" "bel", 5)).has_value());
+}
+
+TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
+    newriser &r = newriser::instance();
+    r.Event_Activate();
+    r.checkdim->setChecked(true);
+    r.hide();
+    G.doc_changed = false;
+    stage->close();
+    delete StageWindow::existing();
+    EXPECT_EQ(newriser::existing(), nullptr);
+    EXPECT_FALSE(app->risen);
+    const auto stored = RiserPrefs::readNamePos();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->position, QStringLiteral("below"));
+}

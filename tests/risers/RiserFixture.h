@@ -1,0 +1,89 @@
+#pragma once
+// The application object, the real stage window and load-in palette with the insert commands'
+// hooks installed, scripted message boxes, and helpers to fill and press the riser dialog.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ViewDictionary.h"
+#include "dialogs/RiserDialog.h"
+#include "insert/InsertCommands.h"
+#include "insert/LoadInWindow.h"
+#include "library/PrefsStore.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
+#include "platform/Resources.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class RiserFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        app = App::create_app();
+        app->the_dic = &dict;
+        installInsertCommands();
+        stage = &StageWindow::instance();
+        stage->bindRiserCommands();
+        G.stage_open = true;
+        palette = &LoadInWindow::instance();
+    }
+    void TearDown() override {
+        delete newriser::existing();
+        delete LoadInWindow::existing();
+        if (StageWindow *w = StageWindow::existing()) {
+            G.doc_changed = false;
+            w->close();
+            delete StageWindow::existing();
+        }
+        app->the_dic = nullptr;
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+
+    static bool haveResources() { return QFile::exists(Resources::path(QStringLiteral("riserfront.png"))); }
+
+    // Types a size into a field the way the user does: the field has the focus first.
+    static void enter(QLineEdit *field, const QString &text) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &in);
+        field->setText(text);
+    }
+
+    newriser &fill(const QString &w, const QString &d, const QString &h) {
+        newriser &r = newriser::instance();
+        enter(r.TextField1, w);
+        enter(r.TextField2, d);
+        enter(r.TextField3, h);
+        return r;
+    }
+
+    void clickStage(QPoint p) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent e(type, QPointF(p), stage->Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
+            QApplication::sendEvent(stage->Canvas1, &e);
+        }
+    }
+
+    ViewDictionary dict;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<App> app;
+    StageWindow *stage = nullptr;
+    LoadInWindow *palette = nullptr;
+};

@@ -1,0 +1,186 @@
+// Edit > Rotate and the rotate dialog: the hand-over, the live preview on the stage, OK
+// keeping the turned picture with its angle, and Cancel putting the very picture back.
+#include "RiserFixture.h"
+
+#include "dialogs/RotateDialog.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+namespace {
+// 100 x 50, no white border, red in its top-left corner so the turn shows.
+Picture marked() {
+    QImage img(100, 50, QImage::Format_RGB32);
+    img.fill(QColor(40, 40, 40));
+    img.setPixel(0, 0, qRgb(220, 0, 0));
+    return Picture(img);
+}
+} // namespace
+
+class RotateTest : public RiserFixture {
+  protected:
+    void TearDown() override {
+        delete rotate_win::existing();
+        RiserFixture::TearDown();
+    }
+    InstrumentPtr addItem(const QString &nom, bool selected, bool truss = false) {
+        auto it = std::make_shared<instrument>();
+        it->p = marked();
+        it->width = 100;
+        it->height = 50;
+        it->left = 200;
+        it->top = 150;
+        it->nom = nom;
+        it->selected = selected;
+        it->th = truss;
+        G.stage_items.push_back(it);
+        return it;
+    }
+    rotate_win &rotateFirstSelected() {
+        EXPECT_TRUE(CommandDispatch::run(QStringLiteral("EditRotate")));
+        rotate_win *w = rotate_win::existing();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+TEST_F(RotateTest, TrussIsRefusedAndTheNextSelectedItemIsHandedOver) {
+    addItem("TrussH", true, true);
+    addItem("Amp", false);
+    const InstrumentPtr keys = addItem("Keys", true);
+    keys->toresize = true;
+    rotate_win &w = rotateFirstSelected();
+    EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back")});
+    EXPECT_EQ(stage->pass_inst, keys);
+    EXPECT_EQ(w.item(), keys);
+    EXPECT_FALSE(keys->selected);
+    EXPECT_FALSE(keys->toresize);
+    EXPECT_TRUE(stage->rotate_open);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Rotate"));
+    EXPECT_EQ(w.Slider1->value(), 0);
+}
+
+TEST_F(RotateTest, NothingSelectedOpensNothing) {
+    addItem("Amp", false);
+    EXPECT_FALSE(CommandDispatch::run(QStringLiteral("EditRotate")));
+    EXPECT_EQ(rotate_win::existing(), nullptr);
+}
+
+TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
+    const InstrumentPtr item = addItem("Amp", true);
+    rotate_win &w = rotateFirstSelected();
+    w.PushButton1_Action(); // before the slider moves: nothing
+    EXPECT_EQ(rotate_win::existing(), &w);
+    EXPECT_FALSE(item->rotated);
+
+    w.Slider1->setValue(90);
+    EXPECT_TRUE(item->p.isNull());
+    EXPECT_TRUE(stage->rotating);
+    EXPECT_EQ(stage->turnpic.image().size(), QSize(50, 100));
+    EXPECT_EQ(stage->turnpic.Transparent(), 1);
+    EXPECT_EQ(stage->inleft, 200);
+    EXPECT_EQ(stage->intop, 150);
+    // The stage paints the preview at the item's corner.
+    const QImage shown = stage->Canvas1->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(220, 200)), QColor(40, 40, 40));
+    EXPECT_NE(QColor(shown.pixel(280, 160)), QColor(40, 40, 40)); // the item's old extent is empty
+
+    w.PushButton1_Action();
+    settle();
+    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_FALSE(stage->rotate_open);
+    EXPECT_TRUE(stage->turnpic.isNull());
+    EXPECT_EQ(item->p.image().size(), QSize(50, 100));
+    EXPECT_EQ(item->width, 50);
+    EXPECT_EQ(item->height, 100);
+    EXPECT_EQ(item->left, 200);
+    EXPECT_EQ(item->top, 150);
+    EXPECT_TRUE(item->rotated);
+    EXPECT_EQ(item->r_angle, 270);
+    EXPECT_FALSE(G.doc_changed);
+}
+
+TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {
+    struct Case {
+        std::vector<int> slider;
+        int r_angle;
+    };
+    const Case cases[] = {
+        {{30, -30}, 720},  // 330, then 390 more
+        {{180}, 180},
+        {{-180}, 540},
+        {{0}, 360},        // moved and brought back: turned by 360
+    };
+    for (const Case &c : cases) {
+        G.stage_items.clear();
+        const InstrumentPtr item = addItem("Amp", true);
+        int n = 0;
+        for (int v : c.slider) {
+            item->selected = true;
+            rotate_win &w = rotateFirstSelected();
+            if (v == 0)
+                w.Slider1->setValue(5);
+            w.Slider1->setValue(v);
+            w.PushButton1_Action();
+            settle();
+            ++n;
+        }
+        EXPECT_EQ(item->r_angle, c.r_angle) << n;
+        EXPECT_TRUE(item->rotated);
+    }
+}
+
+TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
+    const InstrumentPtr item = addItem("Amp", true);
+    const qint64 key = item->p.image().cacheKey();
+    rotate_win &w = rotateFirstSelected();
+    w.Slider1->setValue(45);
+    EXPECT_TRUE(item->p.isNull());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(item->p.image().cacheKey(), key);
+    EXPECT_EQ(item->width, 100);
+    EXPECT_EQ(item->height, 50);
+    EXPECT_FALSE(item->rotated);
+    EXPECT_EQ(item->r_angle, 0);
+    EXPECT_FALSE(stage->rotating);
+    EXPECT_TRUE(stage->turnpic.isNull());
+    EXPECT_FALSE(stage->rotate_open);
+
+    // A later use with OK pressed before the slider moves does nothing.
+    item->selected = true;
+    rotate_win &again = rotateFirstSelected();
+    again.PushButton1_Action();
+    EXPECT_EQ(rotate_win::existing(), &again);
+    EXPECT_EQ(item->p.image().cacheKey(), key);
+}
+
+TEST_F(RotateTest, ItemWithoutPictureLeavesTheStageFree) {
+    const InstrumentPtr item = addItem("Ghost", true);
+    item->p = Picture();
+    rotate_win &w = rotateFirstSelected();
+    EXPECT_FALSE(stage->rotate_open);
+    w.Slider1->setValue(30);
+    EXPECT_TRUE(stage->turnpic.isNull());
+    w.PushButton1_Action();
+    EXPECT_EQ(rotate_win::existing(), &w);
+    w.PushButton2_Action();
+    settle();
+    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_FALSE(item->rotated);
+}
+
+TEST_F(RotateTest, RotateAgainWhileOpenKeepsTurningTheFirstItem) {
+    const InstrumentPtr first = addItem("Amp", true);
+    rotate_win &w = rotateFirstSelected();
+    const InstrumentPtr second = addItem("Keys", true);
+    EXPECT_TRUE(CommandDispatch::run(QStringLiteral("EditRotate")));
+    EXPECT_EQ(rotate_win::existing(), &w);
+    EXPECT_FALSE(second->selected);
+    w.Slider1->setValue(90);
+    EXPECT_TRUE(first->p.isNull());
+    EXPECT_FALSE(second->p.isNull());
+}
