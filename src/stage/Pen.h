@@ -1,6 +1,8 @@
 #pragma once
 // The framework's drawing calls on a QPainter: a one-pixel cosmetic pen in the foreground
 // colour, no antialiasing. DrawRect and FillRect live with the item class (instrument.h).
+#include "stage/instrument.h"
+
 #include <QColor>
 #include <QPainter>
 
@@ -18,15 +20,7 @@ inline void DrawLine(QPainter &g, int x1, int y1, int x2, int y2) { g.drawLine(x
 // The oval inscribed in the rectangle that covers x .. x+w-1; negative extents reach back
 // from the given corner, a zero extent draws nothing.
 inline void DrawOval(QPainter &g, int x, int y, int w, int h) {
-    if (w < 0) {
-        x += w;
-        w = -w;
-    }
-    if (h < 0) {
-        y += h;
-        h = -h;
-    }
-    if (w == 0 || h == 0)
+    if (!NormalizeRect(x, y, w, h))
         return;
     g.drawEllipse(x, y, w - 1, h - 1);
 }

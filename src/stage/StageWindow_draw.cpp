@@ -38,15 +38,7 @@ void replayOutlines(const StageWindow &w, Line line, Rect rect, Oval oval) {
 
 // An outline pw x ph pixels thick lying inside the rectangle (the framework's pen).
 void thickRect(QPainter &g, int x, int y, int w, int h, int pw, int ph) {
-    if (w < 0) {
-        x += w;
-        w = -w;
-    }
-    if (h < 0) {
-        y += h;
-        h = -h;
-    }
-    if (w == 0 || h == 0)
+    if (!NormalizeRect(x, y, w, h))
         return;
     const QColor c = g.pen().color();
     g.fillRect(x, y, w, std::min(ph, h), c);

@@ -22,15 +22,7 @@ using Pen::setForeColor;
 // filled runs keeps them pixel-exact whatever the pen; a negative extent reaches back from
 // the given corner, and a zero extent draws nothing.
 void DrawRect(QPainter &g, int x, int y, int w, int h) {
-    if (w < 0) {
-        x += w;
-        w = -w;
-    }
-    if (h < 0) {
-        y += h;
-        h = -h;
-    }
-    if (w == 0 || h == 0)
+    if (!NormalizeRect(x, y, w, h))
         return;
     const QColor c = g.pen().color();
     g.fillRect(x, y, w, 1, c);
@@ -40,15 +32,7 @@ void DrawRect(QPainter &g, int x, int y, int w, int h) {
 }
 
 void FillRect(QPainter &g, int x, int y, int w, int h) {
-    if (w < 0) {
-        x += w;
-        w = -w;
-    }
-    if (h < 0) {
-        y += h;
-        h = -h;
-    }
-    if (w == 0 || h == 0)
+    if (!NormalizeRect(x, y, w, h))
         return;
     g.fillRect(x, y, w, h, g.pen().color());
 }

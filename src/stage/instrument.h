@@ -90,6 +90,19 @@ public:
 
 using InstrumentPtr = std::shared_ptr<instrument>;
 
+// A rectangle given by a corner and extents that may be negative (reaching back from the
+// corner) made positive; false when it covers no pixel.
+inline bool NormalizeRect(int &x, int &y, int &w, int &h) {
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    return w != 0 && h != 0;
+}
 // Framework drawing rules: DrawRect(x, y, w, h) covers x .. x+w-1 with a 1-pixel pen.
 void DrawRect(QPainter &g, int x, int y, int w, int h);
 void FillRect(QPainter &g, int x, int y, int w, int h);
