@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode="${1:-run}"
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libsqlite3-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libsqlite3-dev
           libgraphicsmagick++1-dev libgtest-dev xvfb xauth xdotool x11-utils fonts-dejavu-core
           clang libclang-rt-14-dev)
 
