@@ -74,7 +74,7 @@ Picture layOutAngled(double W, double D, double H, bool above, bool below, int b
 // The leftmost marker pixel of the lowest row that holds one; `pos` keeps its value when
 // none is found. With `whiten`, each row's first marker pixel is painted white.
 void findMarker(Picture &turned, MarkerPos &pos, bool whiten);
-// The label drawn into a 250 x 250 picture at the spec's rotation, trimmed, white see-through.
+// The label drawn into a 250 x 250 picture at the angle's rotation, trimmed, white see-through.
 Picture angledLabel(const QString &label, const AngledSpec &spec);
 // The whole angled build: layout, mirror, turn, marker search, and with `showLabel` the
 // label stamped on the marker and the white border trimmed away.
