@@ -31,6 +31,10 @@ std::unique_ptr<App> App::create_app() {
         if (App *a = App::instance())
             a->Event_EnableMenuItems();
     });
+    CommandDispatch::setQuitAction([] {
+        if (App *a = App::instance())
+            a->quitProgram();
+    });
     return app;
 }
 
@@ -38,6 +42,7 @@ App::App() = default;
 
 App::~App() {
     stopLoading();
+    CommandDispatch::setQuitAction(nullptr);
     if (g_app == this)
         g_app = nullptr;
 }

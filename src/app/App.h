@@ -36,6 +36,9 @@ public:
     // ---- Events ----
     void Event_Open();
     void Event_OpenDocument(const QString &path);
+    // Closes the plot in use (asking to save it, unless reverting) and reads `path` into a new
+    // stage window; false when the file was refused or the user kept the plot.
+    bool openDocument(const QString &path, bool reverting);
     void Event_Close();
     void Event_EnableMenuItems();
 
@@ -73,6 +76,9 @@ public:
 
     // ---- Open Recent ----
     void setRecentitemslimit(std::int32_t value);
+    // The limit chosen in Preferences: applied to the list at once and kept in the store.
+    bool applyRecentLimit(std::int32_t limit);
+    static std::int32_t storedRecentLimit();
     std::int32_t Recentitemslimit() const { return plimit; }
     void setRecentItemsData(const QByteArray &data);
     QByteArray RecentItemsData() const;
@@ -86,6 +92,14 @@ public:
 
     // Runs the start-up that follows the event loop's start, and the shutdown after it.
     static int run(int argc, char **argv);
+    // The steps of a run, for run() and for tests that drive the whole program: the application
+    // object with its menu bar and commands; then, once the event loop runs, the Open event, the
+    // stage window and the documents given; at the end, the Close event and the windows' release.
+    static std::unique_ptr<App> boot();
+    void startUp(const QStringList &documents);
+    static void shutDown(std::unique_ptr<App> app);
+    // File > Quit's own action: the stage window closes (asking to save) and the loop ends.
+    void quitProgram();
 
     // ---- Properties ----
     QString FileName;

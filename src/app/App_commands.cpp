@@ -46,17 +46,23 @@ bool App::FileReverttoSaved_Action() {
     return true;
 }
 
-// Quit goes through the stage window's close check; a cancelled close keeps the program.
+// Quit only says that a quit is under way; the quit item's own action (quitProgram) closes the
+// stage window, which asks about unsaved changes once, and ends the program unless the user
+// cancelled.
 bool App::FileQuit_Action() {
+    G.quitting = true;
+    return false;
+}
+
+void App::quitProgram() {
     G.quitting = true;
     if (StageWindow *w = StageWindow::existing()) {
         if (!w->close()) {
             G.quitting = false;
-            return false;
+            return;
         }
     }
     QApplication::quit();
-    return false;
 }
 
 bool App::HelpDocumentation_Action() {

@@ -29,7 +29,8 @@ void App::Event_Open() {
     for (int n = 1; n <= 10; ++n)
         d_ary[QStringLiteral("c%1").arg(n)] = page(n);
     d_ary_made = true;
-    // 4.-5. The Open Recent list.
+    // 4.-5. The Open Recent list, with the limit the user chose in Preferences.
+    recentlimit = storedRecentLimit();
     setRecentitemslimit(recentlimit > 0 ? recentlimit : 10);
     if (auto data = PrefsStore::read(QStringLiteral("recents")))
         setRecentItemsData(*data);
@@ -56,45 +57,65 @@ void App::Event_Open() {
     startLoadingAfterFirstPaint(StageWindow::instance().Canvas1);
 }
 
-// A document handed over by the system, an Open Recent entry or Revert: close the plot in
+// A document handed over by the system, an Open Recent entry or File > Open: close the plot in
 // use (the stage window asks to save a changed plot), then read the document.
-void App::Event_OpenDocument(const QString &path) {
-    // A file that cannot be read is refused before the plot in use is touched.
+void App::Event_OpenDocument(const QString &path) { openDocument(path, false); }
+
+// The plot in use is closed and the document read into a new stage window. The file is read and
+// checked before anything is closed, so a document that cannot be opened leaves the plot alone.
+// A revert throws the plot's changes away on purpose: it asks no question of its own here.
+bool App::openDocument(const QString &path, bool reverting) {
     try {
         preparedDoc = std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, Doc::ReadOptions{G.metric}));
     } catch (const Doc::DocumentError &e) {
         Dialogs::message(StageWindow::existing(), e.message());
-        return;
+        return false;
     }
     StageWindow *w = StageWindow::existing();
+    // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
     const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->name1.isEmpty()) ||
-                       !G.list_text.isEmpty() || !FileName.isEmpty();
-    if (inUse && w) {
-        close_me = true;
-        w->close();
-        close_me = false;
-    }
-    if (cancel_open) {
-        cancel_open = false;
-        preparedDoc.reset();
-        return;
+                       !G.list_text.isEmpty() || !FileName.isEmpty() || G.doc_changed;
+    if (w && (inUse || reverting)) {
+        bool closed = false;
+        if (reverting) {
+            revert = true;
+            closed = w->close();
+            revert = false;
+        } else {
+            close_me = true;
+            closed = w->close();
+            close_me = false;
+        }
+        if (!closed || cancel_open) {
+            cancel_open = false;
+            preparedDoc.reset();
+            return false;
+        }
     }
     // The previous file stays the plot's until the new one has been read.
     const std::optional<QString> previous = passfold;
     passfold = path;
-    if (!readfile()) {
+    const bool read = readfile();
+    if (!read)
         passfold = previous;
-        return;
-    }
+    // Whatever happened, the program goes on with a stage window on screen.
+    StageWindow &stage = StageWindow::instance();
+    stage.show();
+    stage.raise();
+    stage.activateWindow();
+    if (!read)
+        return false;
     beensaved = true;
     Do_recent(path);
+    return true;
 }
 
 // Quit: the Open Recent list goes back into the preferences store in one transaction.
-// A store that could not be read is left alone: the user has changed no setting.
+// A store that could not be read is left alone: the user has changed no setting. Nor is anything
+// written when the licence was refused: the program ends as if it had never run.
 void App::Event_Close() {
     stopLoading();
-    if (!PrefsStore::problem().isEmpty())
+    if (!agreed || !PrefsStore::problem().isEmpty())
         return;
     if (!PrefsStore::write(QStringLiteral("recents"), RecentItemsData()))
         Dialogs::MsgBox(QStringLiteral("I couldn't save the Recent Items menu."));

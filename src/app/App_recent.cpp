@@ -5,6 +5,8 @@
 #include "app/App.h"
 #include "app/RecentItemsMenuItem.h"
 
+#include "library/PrefsStore.h"
+
 #include "menus/MenuBar1.h"
 #include "platform/BinaryStream.h"
 #include "platform/Dispatch.h"
@@ -16,6 +18,35 @@ MenuItem *App::openRecentMenu() const {
 }
 
 void App::setRecentitemslimit(std::int32_t value) { plimit = std::max<std::int32_t>(value, 0); }
+
+namespace {
+const QString kRecentLimitStream = QStringLiteral("recentlimit");
+
+bool isOfferedLimit(std::int32_t n) { return n == 10 || n == 25 || n == 50; }
+} // namespace
+
+// The limit chosen in Preferences, kept in the store as one big-endian Int32; 0 when none was
+// chosen or the stream holds anything but one of the offered limits.
+std::int32_t App::storedRecentLimit() {
+    const std::optional<QByteArray> bytes = PrefsStore::read(kRecentLimitStream);
+    if (!bytes || bytes->size() != 4)
+        return 0;
+    BinaryStream in(*bytes);
+    const std::int32_t n = in.ReadInt32();
+    return isOfferedLimit(n) ? n : 0;
+}
+
+// A limit chosen in Preferences holds at once (the list is cut to it now) and at the next start.
+bool App::applyRecentLimit(std::int32_t limit) {
+    recentlimit = limit;
+    setRecentitemslimit(limit > 0 ? limit : 10);
+    MenuItem *menu = openRecentMenu();
+    while (menu->Count() - 2 > Recentitemslimit())
+        menu->Remove(menu->Count() - 3);
+    BinaryStream out;
+    out.WriteInt32(limit);
+    return PrefsStore::write(kRecentLimitStream, out.data(), true);
+}
 
 // Loading: each record goes to the top, so the last record (the newest) ends on top. Reading
 // stops at a tail too short for a length, or at a length that is negative or longer than

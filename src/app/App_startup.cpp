@@ -40,15 +40,7 @@ void releaseModuleState() {
 }
 } // namespace
 
-int App::run(int argc, char **argv) {
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
-    QApplication::setApplicationVersion(QStringLiteral("2.9.8.2"));
-    // The program decides when to quit: when the stage window has closed (not for a revert
-    // or a document opened over the plot), or by File > Quit.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    int status = 0;
+std::unique_ptr<App> App::boot() {
     std::unique_ptr<App> app;
     Dispatch::guardedVoid([&] {
         app = create_app();
@@ -57,25 +49,45 @@ int App::run(int argc, char **argv) {
         installLibraryCommands();
         Dialogs::setIconProvider([] { return iconbox::picture(); });
     });
-    if (!app)
-        return 1;
+    return app;
+}
 
-    const QStringList docs = documentArguments(QApplication::arguments());
-    QTimer::singleShot(0, &qapp, [&] {
-        Dispatch::guardedVoid([&] { app->Event_Open(); });
-        if (!app->agreed)
-            return;
-        Dispatch::guardedVoid([] { StageWindow::instance(); });
-        for (const QString &doc : docs)
-            Dispatch::guardedVoid([&] { app->Event_OpenDocument(QFileInfo(doc).absoluteFilePath()); });
-    });
-    status = QApplication::exec();
+void App::startUp(const QStringList &documents) {
+    Dispatch::guardedVoid([this] { Event_Open(); });
+    if (!agreed)
+        return;
+    Dispatch::guardedVoid([] { StageWindow::instance(); });
+    for (const QString &doc : documents)
+        Dispatch::guardedVoid([&] { Event_OpenDocument(QFileInfo(doc).absoluteFilePath()); });
+}
 
-    Dispatch::guardedVoid([&] { app->Event_Close(); });
+void App::shutDown(std::unique_ptr<App> app) {
+    if (app)
+        Dispatch::guardedVoid([&] { app->Event_Close(); });
     if (StageWindow *w = StageWindow::existing())
         delete w;
+    StageWindow::releaseTools();
+    // Windows already closed go before the application object they may still reach.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app.reset();
     MenuBar1::release();
     releaseModuleState();
+}
+
+int App::run(int argc, char **argv) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
+    QApplication::setApplicationVersion(QStringLiteral("2.9.8.2"));
+    // The program decides when to quit: when the stage window has closed (not for a revert
+    // or a document opened over the plot), or by File > Quit.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    std::unique_ptr<App> app = boot();
+    if (!app)
+        return 1;
+    const QStringList docs = documentArguments(QApplication::arguments());
+    QTimer::singleShot(0, &qapp, [&] { app->startUp(docs); });
+    const int status = QApplication::exec();
+    shutDown(std::move(app));
     return status;
 }

@@ -107,8 +107,8 @@ void prefswindow::PushButton1_Action() {
     } else if (w && G.list_off && G.show_size) {
         w->StaticText1->move(w->StaticText1->x(), w->Canvas1->height() - 20);
     }
-    // 7. The Open Recent limit (the menu is not trimmed here).
-    app.recentlimit = RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10;
+    // 7. The Open Recent limit: the list is cut to it now, and it holds at the next start.
+    app.applyRecentLimit(RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10);
     // 8. The store. Without it the window stays open with the choices.
     if (PrefsWrites::writeSettings(G.metric, G.scale_to_stage, G.eight_lines, G.use_subcolumns, G.list_off,
                                    G.select_color)) {

@@ -60,8 +60,12 @@ bool App::readfile() {
         L.push_back(item.left);
         T.push_back(item.top);
     }
+    // What the read itself lays out (the window's size, the list band, the dressing) is the
+    // plot as stored, not a change; only a read that converts the plot leaves it changed.
+    G.doc_changed = false;
     Doc::StageApply apply(w, *this, read);
     apply.run();
+    G.doc_changed = apply.convertedPlot();
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)
         InputListHooks::hooks().firstPage();

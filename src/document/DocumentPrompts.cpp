@@ -72,18 +72,10 @@ bool showRevertPrompt() {
     app.caution = true;
     const bool revert = revertwin::ask(w, fileName, w ? w->name1 : QString());
     app.caution = false;
-    // Without a file there is nothing to go back to: the plot stays as it is.
+    // Without a file there is nothing to go back to: the plot stays as it is. The file is read
+    // before the plot is closed, so a file that went missing keeps the plot on screen.
     if (!revert || !app.passfold)
         return false;
-    // The file is taken first: closing the window forgets it.
     const QString file = *app.passfold;
-    if (w) {
-        app.revert = true;
-        const bool closed = w->close();
-        app.revert = false;
-        if (!closed)
-            return false;
-    }
-    app.Event_OpenDocument(file);
-    return true;
+    return app.openDocument(file, true);
 }

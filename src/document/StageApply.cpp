@@ -88,7 +88,9 @@ void StageApply::windowAndItems() {
     // Completed once every scaled flag is known, so a scaled item is not scaled twice.
     for (std::size_t k = 0; k < p.items.size(); ++k) {
         const InstrumentPtr &item = G.stage_items[first_ + k];
+        const bool wasScaled = item->scaled;
         w_.loadsaved(item->nom, item->p, p.items[k].left, p.items[k].top, item);
+        converted_ = converted_ || (item->scaled && !wasScaled);
     }
     w_.bf_is = p.bf_is;
     if (r_.has.legs) {
@@ -312,6 +314,7 @@ void StageApply::gridAndTitle() {
         w_.TextArea1->setAlignment(Qt::AlignLeft);
         w_.TextArea1->setTextColor(Qt::black);
         w_.WriteName();
+        converted_ = true;
     }
 }
 

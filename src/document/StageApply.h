@@ -14,6 +14,9 @@ class StageApply {
   public:
     StageApply(StageWindow &w, App &app, const ReadResult &read) : w_(w), app_(app), r_(read) {}
     void run();
+    // True when the read changed the plot from what the file holds (items scaled to a stage
+    // floor, the title of an older plot turned into a note): a save would write something new.
+    bool convertedPlot() const { return converted_; }
 
     // The window's canvas size for a stored size: at least the design size, at most the screen.
     static QSize clampedCanvasSize(int width, int height, QSize screen);
@@ -33,6 +36,7 @@ class StageApply {
     App &app_;
     const ReadResult &r_;
     std::size_t first_ = 0; // index of the document's first item in stage_items
+    bool converted_ = false;
 };
 
 } // namespace Doc

@@ -21,6 +21,15 @@ Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 namespace {
 QPointer<StageWindow> g_window;
 
+// Tool windows (palettes, the input lists) of a stage window closed for a plot opened over it or
+// a revert: they outlive that window and become the next one's, as they were shown.
+struct Orphan {
+    QPointer<QWidget> widget;
+    Qt::WindowFlags flags;
+    bool shown = false;
+};
+std::vector<Orphan> g_orphans;
+
 // Notes the stage's first paint in the start-up log, which the start-up benchmark reads.
 class FirstPaintNote : public QObject {
 public:
@@ -40,12 +49,56 @@ StageWindow &StageWindow::instance() {
     if (!g_window) {
         auto *w = new StageWindow();
         g_window = w;
+        w->adoptTools();
         w->show();
     }
     return *g_window;
 }
 
 StageWindow *StageWindow::existing() { return g_window.data(); }
+
+// The close has been accepted: the window is on its way out (its delete is deferred, since the
+// close may come from its own menu bar). Nothing may reach it any more: the accessor forgets it,
+// its timers stop, and the menus stop asking it. Its tool windows are kept for the next window
+// when the program goes on.
+void StageWindow::retire(bool keepTools) {
+    closing_ = true;
+    if (g_window == this)
+        g_window = nullptr;
+    for (Timer *t : {closetimer, gridtimer, sizetimer, printimer, timerwings, timersplash, timercanvas})
+        if (t)
+            t->setMode(0);
+    CommandDispatch::setWindowEnabler(nullptr);
+    CommandDispatch::unbindWindow();
+    if (!keepTools)
+        return;
+    for (QObject *child : children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || !w->isWindow())
+            continue;
+        g_orphans.push_back({w, w->windowFlags(), w->isVisible()});
+        w->setParent(nullptr, w->windowFlags());
+    }
+}
+
+void StageWindow::adoptTools() {
+    std::vector<Orphan> orphans;
+    orphans.swap(g_orphans);
+    for (const Orphan &o : orphans) {
+        if (!o.widget)
+            continue;
+        o.widget->setParent(this, o.flags);
+        if (o.shown)
+            o.widget->show();
+    }
+}
+
+void StageWindow::releaseTools() {
+    std::vector<Orphan> orphans;
+    orphans.swap(g_orphans);
+    for (const Orphan &o : orphans)
+        delete o.widget.data();
+}
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);

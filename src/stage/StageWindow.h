@@ -27,8 +27,12 @@ class StageWindow : public QMainWindow {
 public:
     // The one stage window: returns the open window, or creates (and opens) a new one.
     static StageWindow &instance();
-    // The open window, or nullptr when none is open (never creates one).
+    // The open window, or nullptr when none is open (never creates one). A window whose close
+    // has been accepted is never handed out, although its delete is still to come.
     static StageWindow *existing();
+    // Tool windows kept from a window closed for a plot opened over it, when the program ends
+    // before another stage window took them.
+    static void releaseTools();
 
     static constexpr int kDesignWidth = 720;
     static constexpr int kDesignHeight = 576;
@@ -457,5 +461,8 @@ protected:
 private:
     void makeControls();
     void layoutControls();
+    void retire(bool keepTools);
+    QSize lastLaidOut_{kDesignWidth, kDesignHeight}; // the canvas size size_it laid out for last
+    void adoptTools();
     bool closing_ = false;
 };

@@ -15,6 +15,10 @@
 #include <QTimer>
 
 void StageWindow::closeEvent(QCloseEvent *e) {
+    if (closing_) {
+        e->accept();
+        return;
+    }
     App *app = App::instance();
     // A revert or a document opened over the plot closes the window without ending the program.
     const bool keepRunning = app && (app->revert || app->close_me);
@@ -25,6 +29,11 @@ void StageWindow::closeEvent(QCloseEvent *e) {
     }
     Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
+    // The splash fades on this window's timer, which stops with it: the splash goes now.
+    if (timersplash->Mode() != 0)
+        if (Splash *splash = Splash::existing())
+            splash->close();
+    retire(keepRunning);
     if (!keepRunning)
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
@@ -45,13 +54,14 @@ void StageWindow::Event_Close() {
     // The curtain goes with its wings and legs; the handles return to the window's edges.
     if (drop)
         drop_drop();
-    // Grid input-list pages 1 to 6 belong to the plot; 7 to 10 are kept.
-    for (int n = 1; n <= 6; ++n) {
+    // Every grid input-list page belongs to the plot: none may be saved into the next one.
+    for (int n = 1; n <= 10; ++n) {
         if (QStringList *cells = app.page(n))
             cells->clear();
         if (n - 1 < app.settings.size())
             app.settings[n - 1].clear();
     }
+    app.blocks = 0;
     if (!G.stage_items.empty() || !name1.isEmpty())
         clearcanvas();
     G.stage_open = false;

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,7 +27,8 @@ protected:
         if (StageWindow *w = StageWindow::existing()) {
             G.doc_changed = false;
             w->close();
-            delete StageWindow::existing();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+            StageWindow::releaseTools();
         }
         app.reset();
         MenuBar1::release();

@@ -1,19 +1,24 @@
 // Closing and quitting: the close check asks about unsaved changes and never loses them silently.
 #include "AppFixture.h"
 
+#include "menus/CommandDispatch.h"
+
 #include <QApplication>
 
 using QuitTest = AppFixture;
 
 namespace {
 enum Button { Save = 0, Cancel = 1, DontSave = 2 };
-}
+
+// File > Quit as the menu reaches it: the command, then the quit item's own action.
+void quit() { CommandDispatch::choose(MenuBar1::instance().byName(QStringLiteral("FileQuit"))); }
+} // namespace
 
 TEST_F(QuitTest, QuitWithoutChangesAsksNothing) {
     ScriptedDialogs dialogs;
     StageWindow::instance();
     G.doc_changed = false;
-    app->FileQuit_Action();
+    quit();
     QApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.isEmpty());
     EXPECT_EQ(StageWindow::existing(), nullptr);
@@ -26,7 +31,7 @@ TEST_F(QuitTest, CancelKeepsThePlotAndTheProgram) {
     StageWindow &w = StageWindow::instance();
     G.doc_changed = true;
     w.name1 = QStringLiteral("Tour plot");
-    app->FileQuit_Action();
+    quit();
     QApplication::processEvents();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_NE(StageWindow::existing(), nullptr);
@@ -40,7 +45,7 @@ TEST_F(QuitTest, DontSaveClosesWithoutWriting) {
     dialogs.answers = {DontSave};
     StageWindow::instance();
     G.doc_changed = true;
-    app->FileQuit_Action();
+    quit();
     QApplication::processEvents();
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(StageWindow::existing(), nullptr);
@@ -54,7 +59,7 @@ TEST_F(QuitTest, SaveWritesTheDocumentBeforeClosing) {
     dialogs.saveFiles = {target};
     StageWindow::instance();
     G.doc_changed = true;
-    app->FileQuit_Action();
+    quit();
     QApplication::processEvents();
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_EQ(StageWindow::existing(), nullptr);
@@ -67,7 +72,7 @@ TEST_F(QuitTest, CancelledSaveDialogKeepsTheWindow) {
     dialogs.answers = {Save, Cancel};
     StageWindow::instance();
     G.doc_changed = true;
-    app->FileQuit_Action();
+    quit();
     QApplication::processEvents();
     EXPECT_NE(StageWindow::existing(), nullptr);
     EXPECT_TRUE(G.doc_changed);

@@ -73,6 +73,7 @@ TEST_F(RecentTest, PersistsAcrossRunsThroughTheStore) {
     const QString a = file("a.bnx"), b = file("b.bnx");
     app->Do_recent(a);
     app->Do_recent(b);
+    app->agreed = true; // a run in which the licence has been accepted
     app->Event_Close();
     const auto stored = PrefsStore::read(QStringLiteral("recents"));
     ASSERT_TRUE(stored.has_value());

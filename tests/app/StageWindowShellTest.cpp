@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -76,7 +77,8 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
         EXPECT_EQ(w.StaticText1->text(), QString::fromUtf8(c.text));
         G.doc_changed = false;
         w.close();
-        delete StageWindow::existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+        StageWindow::releaseTools();
     }
 }
 

@@ -49,7 +49,8 @@ class DressingTest : public ::testing::Test {
         if (StageWindow *sw = StageWindow::existing()) {
             G.doc_changed = false;
             sw->close();
-            delete StageWindow::existing();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+            StageWindow::releaseTools();
         }
         app.reset();
         MenuBar1::release();

@@ -55,7 +55,8 @@ class EditTest : public ::testing::Test {
         if (StageWindow *sw = StageWindow::existing()) {
             G.doc_changed = false;
             sw->close();
-            delete StageWindow::existing();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+            StageWindow::releaseTools();
         }
         app->the_dic = nullptr;
         app.reset();

@@ -46,7 +46,8 @@ class InputListTest : public ::testing::Test {
             G.doc_changed = false;
             app->close_me = true;
             w->close();
-            delete StageWindow::existing();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+            StageWindow::releaseTools();
         }
         app.reset();
         MenuBar1::release();

@@ -3,6 +3,7 @@
 
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -22,7 +23,8 @@ class KeptWithPlot : public InputListTest {
         G.doc_changed = false;
         app->close_me = true;
         stage->close();
-        delete StageWindow::existing();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+        StageWindow::releaseTools();
         app->close_me = false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(InputListWindow::existing(), nullptr) << "the editors end with the stage window";

@@ -46,7 +46,8 @@ class LibraryFixture : public ::testing::Test {
         if (StageWindow *w = StageWindow::existing()) {
             G.doc_changed = false;
             w->close();
-            delete StageWindow::existing();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+            StageWindow::releaseTools();
         }
         app.reset();
         MenuBar1::release();

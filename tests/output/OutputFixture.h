@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -63,7 +64,8 @@ class OutputTest : public ::testing::Test {
         if (StageWindow *sw = StageWindow::existing()) {
             G.doc_changed = false;
             sw->close();
-            delete StageWindow::existing();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+            StageWindow::releaseTools();
         }
         app.reset();
         MenuBar1::release();

@@ -5,6 +5,7 @@
 #include "dialogs/RiserPrefs.h"
 #include "stage/MenuMarks.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -275,7 +276,8 @@ TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
     r.hide();
     G.doc_changed = false;
     stage->close();
-    delete StageWindow::existing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+    StageWindow::releaseTools();
     EXPECT_EQ(newriser::existing(), nullptr);
     EXPECT_FALSE(app->risen);
     const auto stored = RiserPrefs::readNamePos();

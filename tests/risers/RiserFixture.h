@@ -48,7 +48,8 @@ class RiserFixture : public ::testing::Test {
         if (StageWindow *w = StageWindow::existing()) {
             G.doc_changed = false;
             w->close();
-            delete StageWindow::existing();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+            StageWindow::releaseTools();
         }
         app->the_dic = nullptr;
         app.reset();

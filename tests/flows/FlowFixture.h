@@ -1,0 +1,128 @@
+#pragma once
+// The whole program as a user runs it: the application booted and started as main() does,
+// commands reached through the menu bar's actions, the stage clicked with mouse events,
+// dialogs answered through the dialog seam and the event loop run (deferred deletes too).
+// Nothing here deletes a window or calls a handler that the user cannot reach.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "library/PrefsStore.h"
+#include "library/PrefsWrites.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class FlowFixture : public ::testing::Test {
+  protected:
+    enum SaveAnswer { Save = 0, Cancel = 1, DontSave = 2 };
+    enum RevertAnswer { Revert = 0, KeepPlot = 1 };
+
+    void SetUp() override {
+        freshStore();
+        ASSERT_TRUE(PrefsWrites::writeConcur(true));
+        PrefsStore::resetForTesting();
+        start({});
+    }
+    void TearDown() override { stop(); }
+
+    static void freshStore() {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+    }
+
+    // A run of the program from its start, with the documents a desktop hands it.
+    void start(const QStringList &documents) {
+        G = Globals();
+        app = App::boot();
+        ASSERT_NE(app, nullptr);
+        app->startUp(documents);
+        settle();
+    }
+    // The end of the run: what main() does once the event loop has ended.
+    void stop() {
+        if (app)
+            App::shutDown(std::move(app));
+        settle();
+    }
+
+    // Lets the event loop run: queued calls, timers due now, and the deletes of closed windows.
+    static void settle() {
+        for (int i = 0; i < 4; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Chooses a menu item as a click does: the menus are enabled as they are when shown, and an
+    // item that is disabled does nothing. False when it was disabled.
+    bool choose(const QString &name) {
+        MenuItem *item = MenuBar1::instance().byName(name);
+        if (!item) {
+            ADD_FAILURE() << "no menu item " << name.toStdString();
+            return false;
+        }
+        return trigger(item);
+    }
+    bool trigger(MenuItem *item) {
+        CommandDispatch::enableMenuItems();
+        if (!item->action()->isEnabled())
+            return false;
+        item->action()->trigger();
+        settle();
+        return true;
+    }
+    // Chooses the entry of Open Recent at `index` (0 is the newest).
+    bool chooseRecent(int index) { return trigger(app->openRecentMenu()->Item(index)); }
+
+    static StageWindow &stage() { return StageWindow::instance(); }
+
+    // The stage windows a user can see.
+    static int visibleStageWindows() {
+        int n = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<StageWindow *>(w) && w->isVisible())
+                ++n;
+        return n;
+    }
+
+    void clickStage(QPoint p) {
+        CanvasControl *canvas = stage().Canvas1;
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent e(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), Qt::LeftButton, held, {});
+            QApplication::sendEvent(canvas, &e);
+        }
+        settle();
+    }
+
+    // Places an upright piano as the user does: Keys > Upright Piano, then a click on the floor.
+    void placeUpright(QPoint at) {
+        ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
+        clickStage(at);
+    }
+
+    // Saves the plot in use under `path` through File > Save As.
+    void saveAs(ScriptedDialogs &dialogs, const QString &path) {
+        dialogs.saveFiles.push_back(path);
+        ASSERT_TRUE(choose(QStringLiteral("FileSaveAs")));
+        ASSERT_TRUE(QFile::exists(path));
+    }
+
+    void open(ScriptedDialogs &dialogs, const QString &path) {
+        dialogs.openFiles.push_back(path);
+        ASSERT_TRUE(choose(QStringLiteral("FileOpen")));
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<App> app;
+};

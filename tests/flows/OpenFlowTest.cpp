@@ -1,0 +1,252 @@
+// Opening plots over each other, Open Recent, Revert and Quit, the way a user goes through them:
+// after each, exactly one stage window is on screen and it shows the plot asked for.
+#include "FlowFixture.h"
+
+#include "dialogs/EULA_win.h"
+#include "document/model/DocumentFile.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+int itemsIn(const QString &file) {
+    const Doc::OpenedDocument doc = Doc::openDocument(file);
+    return int(doc.read.plot.items.size());
+}
+} // namespace
+
+// Two plots on disk, made with the program: A with one item, B with two. B is the plot in use.
+class OpenFlow : public FlowFixture {
+  protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        plotA = path(QStringLiteral("A.bnx"));
+        plotB = path(QStringLiteral("B.bnx"));
+        placeUpright(QPoint(200, 150));
+        saveAs(dialogs, plotA);
+        placeUpright(QPoint(400, 150));
+        saveAs(dialogs, plotB);
+        dialogs.shown.clear();
+    }
+
+    // The window on screen shows `file` as just opened: its title, its items, nothing changed.
+    void expectShowing(const QString &file, int items) {
+        EXPECT_EQ(visibleStageWindows(), 1);
+        ASSERT_NE(StageWindow::existing(), nullptr);
+        EXPECT_EQ(stage().windowTitle(), QFileInfo(file).fileName());
+        EXPECT_EQ(int(G.stage_items.size()), items);
+        EXPECT_FALSE(G.doc_changed);
+        ASSERT_FALSE(app->recentPaths().isEmpty());
+        EXPECT_EQ(QFileInfo(app->recentPaths().front()).fileName(), QFileInfo(file).fileName());
+    }
+
+    ScriptedDialogs dialogs;
+    QString plotA, plotB;
+};
+
+TEST_F(OpenFlow, OpenOverAnUnchangedPlotAsksNothing) {
+    open(dialogs, plotA);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    expectShowing(plotA, 1);
+    // And back again, in the same session.
+    open(dialogs, plotB);
+    expectShowing(plotB, 2);
+    open(dialogs, plotA);
+    expectShowing(plotA, 1);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(OpenFlow, OpenOverAChangedPlotAsksAndDoesWhatTheAnswerSays) {
+    struct Case {
+        const char *name;
+        int answer;
+        bool opened;     // the window shows A afterwards
+        int itemsOfBOnDisk;
+    };
+    const Case cases[] = {
+        {"Save", Save, true, 3},
+        {"Don't Save", DontSave, true, 2},
+        {"Cancel", Cancel, false, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The plot in use is a copy of B with a third item not yet saved.
+        const QString plot = path(QStringLiteral("B-%1.bnx").arg(c.answer));
+        ASSERT_TRUE(QFile::copy(plotB, plot));
+        open(dialogs, plot);
+        placeUpright(QPoint(300, 250));
+        ASSERT_TRUE(G.doc_changed);
+        dialogs.shown.clear();
+
+        dialogs.answers = {c.answer};
+        open(dialogs, plotA);
+        EXPECT_EQ(dialogs.shown.size(), 1) << "one save question, asked once";
+        EXPECT_EQ(itemsIn(plot), c.itemsOfBOnDisk);
+        if (c.opened) {
+            expectShowing(plotA, 1);
+        } else {
+            EXPECT_EQ(visibleStageWindows(), 1);
+            EXPECT_EQ(stage().windowTitle(), QFileInfo(plot).fileName());
+            EXPECT_EQ(int(G.stage_items.size()), 3);
+            EXPECT_TRUE(G.doc_changed);
+            EXPECT_EQ(app->recentPaths().front(), plot);
+        }
+    }
+}
+
+TEST_F(OpenFlow, OpenRecentOfThePlotInUseAndOfAnother) {
+    ASSERT_EQ(app->recentPaths().size(), 2);
+    ASSERT_TRUE(chooseRecent(0)); // B, the plot in use
+    expectShowing(plotB, 2);
+    ASSERT_TRUE(chooseRecent(1)); // A
+    expectShowing(plotA, 1);
+    EXPECT_EQ(app->recentPaths().size(), 2);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(OpenFlow, RevertTakesBackTheChangesOnlyWhenConfirmed) {
+    placeUpright(QPoint(300, 250));
+    ASSERT_EQ(G.stage_items.size(), 3u);
+
+    dialogs.answers = {KeepPlot};
+    ASSERT_TRUE(choose(QStringLiteral("FileReverttoSaved")));
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(visibleStageWindows(), 1);
+    EXPECT_EQ(G.stage_items.size(), 3u);
+    EXPECT_TRUE(G.doc_changed);
+
+    dialogs.answers = {Revert};
+    ASSERT_TRUE(choose(QStringLiteral("FileReverttoSaved")));
+    EXPECT_EQ(dialogs.shown.size(), 2); // the revert question only: no save question after it
+    expectShowing(plotB, 2);
+}
+
+// A file that went missing since it was opened: the revert is refused and the plot stays.
+TEST_F(OpenFlow, RevertToAFileThatIsGoneKeepsThePlot) {
+    placeUpright(QPoint(300, 250));
+    ASSERT_TRUE(QFile::remove(plotB));
+    dialogs.answers = {Revert};
+    choose(QStringLiteral("FileReverttoSaved"));
+    EXPECT_EQ(visibleStageWindows(), 1);
+    EXPECT_EQ(G.stage_items.size(), 3u);
+    EXPECT_TRUE(G.doc_changed);
+}
+
+TEST_F(OpenFlow, ADamagedFileIsRefusedAndThePlotInUseStays) {
+    placeUpright(QPoint(300, 250));
+    const QString bad = path(QStringLiteral("damaged.bnx"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3\0 and then nothing that a database holds", 56);
+    }
+    open(dialogs, bad);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.front().contains(QStringLiteral("damaged.bnx")));
+    EXPECT_EQ(visibleStageWindows(), 1);
+    EXPECT_EQ(stage().windowTitle(), QStringLiteral("B.bnx"));
+    EXPECT_EQ(G.stage_items.size(), 3u);
+    EXPECT_TRUE(G.doc_changed);
+    EXPECT_EQ(QFileInfo(app->recentPaths().front()).fileName(), QStringLiteral("B.bnx"));
+}
+
+// Palettes belong to the program, not to one plot: they are still there after an open.
+TEST_F(OpenFlow, ToolWindowsOutliveThePlotTheyWereOpenedWith) {
+    ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano"))); // shows the load-in palette
+    QWidget *palette = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("LoadInWindow") && w->isVisible())
+            palette = w;
+    ASSERT_NE(palette, nullptr);
+    QPointer<QWidget> kept(palette);
+    open(dialogs, plotA);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->parentWidget(), StageWindow::existing());
+}
+
+TEST_F(OpenFlow, TheRecentLimitHoldsAtOnceAndAtTheNextStart) {
+    for (int i = 0; i < 12; ++i) {
+        const QString copy = path(QStringLiteral("copy%1.bnx").arg(i));
+        ASSERT_TRUE(QFile::copy(plotA, copy));
+        open(dialogs, copy);
+    }
+    EXPECT_EQ(app->recentPaths().size(), 10);
+    ASSERT_TRUE(app->applyRecentLimit(25));
+    for (int i = 0; i < 5; ++i)
+        open(dialogs, path(QStringLiteral("copy%1.bnx").arg(i)));
+    open(dialogs, plotB);
+    open(dialogs, plotA);
+    EXPECT_EQ(app->recentPaths().size(), 14);
+
+    stop();
+    start({});
+    EXPECT_EQ(app->Recentitemslimit(), 25);
+    EXPECT_EQ(app->recentPaths().size(), 14);
+    ASSERT_TRUE(app->applyRecentLimit(10)); // cuts the list at once
+    EXPECT_EQ(app->recentPaths().size(), 10);
+}
+
+using StartFlow = FlowFixture;
+
+TEST_F(StartFlow, ADocumentGivenAtStartIsOnScreen) {
+    ScriptedDialogs dialogs;
+    placeUpright(QPoint(200, 150));
+    const QString plot = path(QStringLiteral("given.bnx"));
+    saveAs(dialogs, plot);
+    stop();
+
+    start({plot});
+    EXPECT_EQ(visibleStageWindows(), 1);
+    EXPECT_EQ(stage().windowTitle(), QStringLiteral("given.bnx"));
+    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_FALSE(G.doc_changed);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+TEST_F(StartFlow, QuitCancelledOnceAsksOnceAndKeepsThePlot) {
+    ScriptedDialogs dialogs;
+    placeUpright(QPoint(200, 150));
+    dialogs.answers = {Cancel};
+    ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(visibleStageWindows(), 1);
+    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(G.quitting);
+    EXPECT_EQ(G.stage_items.size(), 1u);
+}
+
+TEST_F(StartFlow, QuitWithDontSaveClosesAfterOneQuestion) {
+    ScriptedDialogs dialogs;
+    placeUpright(QPoint(200, 150));
+    dialogs.answers = {DontSave};
+    ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(visibleStageWindows(), 0);
+    EXPECT_EQ(StageWindow::existing(), nullptr);
+}
+
+// A first run: no store yet, so the licence window comes first.
+class LicenceFlow : public FlowFixture {
+  protected:
+    void SetUp() override { freshStore(); }
+};
+
+// Refusing the licence ends the program without leaving anything on disk.
+TEST_F(LicenceFlow, DontAgreeWritesNothing) {
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<EULA_win *>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        answered = true;
+        w->PushButton2->click(); // Don't Agree
+    });
+    start({});
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(app->agreed);
+    EXPECT_EQ(visibleStageWindows(), 0);
+    stop();
+    EXPECT_FALSE(QFile::exists(PrefsStore::path()));
+}
