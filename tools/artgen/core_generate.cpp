@@ -46,11 +46,13 @@ const QStringList &viewOrder()
 
 bool isFront(const Item &item) { return isFittedRole(item.role) && item.view == QLatin1String("front"); }
 
+// A section heading names the category and how its pictures are seen, so the sheet shows
+// the viewpoint rule next to the pictures that follow it.
 QString sectionOf(const Item &item)
 {
-    if (item.role == QLatin1String("item") || item.role == QLatin1String("interface+item-front"))
-        return item.category;
-    return item.category.isEmpty() ? item.role : item.category;
+    const QString name = item.category.isEmpty() ? item.role : item.category;
+    const std::optional<Viewpoint> viewpoint = viewpointOf(item.category);
+    return viewpoint ? QStringLiteral("%1 — %2").arg(name, viewpointText(*viewpoint)) : name;
 }
 
 void writeSheets(const std::vector<QImage> &pages, const QString &dir, const QString &stem, QStringList &errors)
@@ -158,7 +160,7 @@ GenerateReport generate(const std::vector<Item> &tableItems, const QString &outD
     std::vector<SheetEntry> print(fronts.size());
     parallelFor(int(fronts.size()), threads, [&](int n) {
         const Item &item = items[fronts[size_t(n)]];
-        print[size_t(n)] = {renderItem(item, 3.0), item.file, item.category};
+        print[size_t(n)] = {renderItem(item, 3.0), item.file, sectionOf(item)};
     });
     std::stable_sort(print.begin(), print.end(),
                      [](const SheetEntry &a, const SheetEntry &b) { return a.section < b.section; });

@@ -179,7 +179,7 @@ const std::map<QString, Routine> table = {
      }},
 };
 
-const Registrar reg("microphone/stand", byLabel(table, [](const Item &) { return boomStand(24, 0, Mic::Vocal); }));
+const Registrar reg("microphone/stand", Viewpoint::Above, byLabel(table, [](const Item &) { return boomStand(24, 0, Mic::Vocal); }));
 
 } // namespace
 } // namespace art

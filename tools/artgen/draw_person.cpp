@@ -358,7 +358,7 @@ Drawing drawPerson(const Item &item)
     return recorded([who](QPainter &p) { paintPerson(p, who); });
 }
 
-const Registrar reg("person", drawPerson);
+const Registrar reg("person", Viewpoint::Above, drawPerson);
 
 } // namespace
 

@@ -291,7 +291,7 @@ Drawing drawWind(const Item &item)
     return recorded([label](QPainter &p) { paintWind(p, label); });
 }
 
-const Registrar reg("wind/brass instrument", drawWind);
+const Registrar reg("wind/brass instrument", Viewpoint::Above, drawWind);
 
 } // namespace
 
