@@ -49,10 +49,28 @@ struct Drawing {
 // unturned and uncropped, so its users' fixed canvases and hot spots hold.
 using Drawer = std::function<Drawing(const Item &)>;
 
+// How every picture of a category is seen. One rule per category, so that a crew reads
+// every picture of a kind the same way on the plan; the rule is declared with the drawer.
+enum class Viewpoint {
+    // Straight down, audience at the bottom: people, stands, furniture, keyboards, and
+    // instruments held or lying down (a saxophone on the floor shows its side).
+    Above,
+    // From above and a little in front: the top, then the face turned to the audience as a
+    // band along the footprint's bottom edge (a grille with its speakers, a drum's shell), so a
+    // crew can count speakers and see a drum's depth. The footprint stays the item's own.
+    AboveFrontFace,
+    // Interface pictures (palette icons, handles, banners): drawn at the size their users take.
+    Flat,
+};
+QString viewpointText(Viewpoint viewpoint);
+
 // Registers a category's drawer (called from each draw_*.cpp through a static registrar).
-void registerDrawer(const QString &category, Drawer drawer);
+void registerDrawer(const QString &category, Viewpoint viewpoint, Drawer drawer);
 struct Registrar {
-    Registrar(const QString &category, Drawer drawer) { registerDrawer(category, std::move(drawer)); }
+    Registrar(const QString &category, Viewpoint viewpoint, Drawer drawer)
+    {
+        registerDrawer(category, viewpoint, std::move(drawer));
+    }
 };
 
 // Shared palette (muted fills; nothing is pure white).

@@ -186,6 +186,44 @@ inline void cone(QPainter &p, QPointF c, double r)
     disc(p, c, std::max(1.0, r * 0.28), colour::metalDark, 0.5);
 }
 
+// A loudspeaker box seen from above and a little in front: the top with its handle recess fills
+// the back of r and the face, `face` pixels deep, runs along the bottom: the horn above (or
+// beside) the woofers, so a crew tells a full-range box from a sub by what the face carries.
+struct SpeakerFace {
+    double face;
+    int woofers = 1;
+    enum Horn { NoHorn, Above, Beside } horn = Above;
+    QColor cabinet{48, 48, 52}, baffle{66, 66, 72};
+};
+inline void speakerBox(QPainter &p, QRectF r, const SpeakerFace &s)
+{
+    box(p, r, s.cabinet, 1);
+    const double faceTop = std::round(r.bottom() - s.face);
+    line(p, {r.left() + 1, faceTop}, {r.right() - 1, faceTop}, colour::outline, 0.8);
+    if (faceTop - r.top() >= 5)
+        box(p, QRectF(r.center().x() - 4, r.top() + (faceTop - r.top()) / 2 - 1.5, 8, 3), s.baffle, 1, 0.6);
+    QRectF f(r.left() + 1.5, faceTop + 1, r.width() - 3, r.bottom() - faceTop - 2.5);
+    box(p, f, s.baffle, 0, 0.5);
+    const QColor throat{24, 24, 26};
+    if (s.horn == SpeakerFace::Above) {
+        const double hh = std::max(2.5, f.height() * 0.26), hw = f.width() * 0.32, cx = f.center().x();
+        poly(p, QPolygonF({{cx - hw * 0.4, f.top() + 1}, {cx + hw * 0.4, f.top() + 1}, {cx + hw, f.top() + 1 + hh},
+                           {cx - hw, f.top() + 1 + hh}}),
+             throat, 0.6);
+        f.setTop(f.top() + hh + 1.5);
+    } else if (s.horn == SpeakerFace::Beside) {
+        const double hw = std::min(f.width() * 0.3, 9.0);
+        poly(p, QPolygonF({{f.right() - hw, f.top() + 1}, {f.right() - 1, f.top() + 1},
+                           {f.right() - hw * 0.3, f.bottom() - 1}, {f.right() - hw * 0.7, f.bottom() - 1}}),
+             throat, 0.6);
+        f.setRight(f.right() - hw - 1);
+    }
+    const double cw = f.width() / s.woofers;
+    const double wr = std::max(1.5, std::min(cw, f.height()) / 2 - 0.8);
+    for (int i = 0; i < s.woofers; ++i)
+        cone(p, {f.left() + cw * (i + 0.5), f.center().y()}, wr);
+}
+
 // A tripod of three legs from a centre hub; first leg angle in degrees (0 = right, 90 = down).
 inline void tripod(QPainter &p, QPointF c, double r, double firstDeg = 90, QColor fill = colour::metal,
                    double width = 1.4)

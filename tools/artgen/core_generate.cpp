@@ -1,5 +1,6 @@
 #include "core_generate.h"
 
+#include "core_families.h"
 #include "core_registry.h"
 #include "core_render.h"
 #include "core_sheet.h"
@@ -46,11 +47,13 @@ const QStringList &viewOrder()
 
 bool isFront(const Item &item) { return isFittedRole(item.role) && item.view == QLatin1String("front"); }
 
+// A section heading names the category and how its pictures are seen, so the sheet shows
+// the viewpoint rule next to the pictures that follow it.
 QString sectionOf(const Item &item)
 {
-    if (item.role == QLatin1String("item") || item.role == QLatin1String("interface+item-front"))
-        return item.category;
-    return item.category.isEmpty() ? item.role : item.category;
+    const QString name = item.category.isEmpty() ? item.role : item.category;
+    const std::optional<Viewpoint> viewpoint = viewpointOf(item.category);
+    return viewpoint ? QStringLiteral("%1 — %2").arg(name, viewpointText(*viewpoint)) : name;
 }
 
 void writeSheets(const std::vector<QImage> &pages, const QString &dir, const QString &stem, QStringList &errors)
@@ -121,6 +124,17 @@ GenerateReport generate(const std::vector<Item> &tableItems, const QString &outD
     if (sheetDir.isEmpty())
         return report;
 
+    // The families crews confuse lead each sheet, side by side, before the categories.
+    QHash<QString, size_t> frontOf; // label -> index of its front view
+    for (size_t i = 0; i < items.size(); ++i)
+        if (isFront(items[i]) && !frontOf.contains(items[i].label))
+            frontOf.insert(items[i].label, i);
+    std::vector<std::pair<size_t, QString>> familyFronts;
+    for (const Family &family : families())
+        for (const QString &label : family.labels)
+            if (const auto it = frontOf.constFind(label); it != frontOf.constEnd())
+                familyFronts.push_back({*it, QStringLiteral("family: %1").arg(family.name)});
+
     // 1x: every item's front view and every other picture, then all views of the first
     // item of each category.
     std::vector<SheetEntry> screen;
@@ -129,6 +143,10 @@ GenerateReport generate(const std::vector<Item> &tableItems, const QString &outD
             screen.push_back({pictures[i], items[i].file, sectionOf(items[i])});
     std::stable_sort(screen.begin(), screen.end(),
                      [](const SheetEntry &a, const SheetEntry &b) { return a.section < b.section; });
+    std::vector<SheetEntry> familySheet;
+    for (const auto &[i, section] : familyFronts)
+        familySheet.push_back({pictures[i], items[i].file, section});
+    screen.insert(screen.begin(), familySheet.begin(), familySheet.end());
     QHash<QString, QString> firstLabel; // category -> label
     QHash<QString, size_t> viewIndex;   // label + view -> item index
     for (size_t i = 0; i < items.size(); ++i) {
@@ -158,10 +176,16 @@ GenerateReport generate(const std::vector<Item> &tableItems, const QString &outD
     std::vector<SheetEntry> print(fronts.size());
     parallelFor(int(fronts.size()), threads, [&](int n) {
         const Item &item = items[fronts[size_t(n)]];
-        print[size_t(n)] = {renderItem(item, 3.0), item.file, item.category};
+        print[size_t(n)] = {renderItem(item, 3.0), item.file, sectionOf(item)};
     });
     std::stable_sort(print.begin(), print.end(),
                      [](const SheetEntry &a, const SheetEntry &b) { return a.section < b.section; });
+    std::vector<SheetEntry> printFamilies(familyFronts.size());
+    parallelFor(int(familyFronts.size()), threads, [&](int n) {
+        const auto &[i, section] = familyFronts[size_t(n)];
+        printFamilies[size_t(n)] = {renderItem(items[i], 3.0), items[i].file, section};
+    });
+    print.insert(print.begin(), printFamilies.begin(), printFamilies.end());
     writeSheets(layoutSheets(QStringLiteral("Item front views at 3x (print)"), print, 2400, 2400), sheetDir,
                 QStringLiteral("contact-sheet-3x"), report.errors);
     return report;

@@ -8,9 +8,14 @@ namespace art {
 
 namespace {
 
-QHash<QString, Drawer> &registry()
+struct Registered {
+    Viewpoint viewpoint = Viewpoint::Above;
+    Drawer drawer;
+};
+
+QHash<QString, Registered> &registry()
 {
-    static QHash<QString, Drawer> drawers;
+    static QHash<QString, Registered> drawers;
     return drawers;
 }
 
@@ -22,10 +27,34 @@ QMutex &registryMutex()
 
 } // namespace
 
-void registerDrawer(const QString &category, Drawer drawer)
+QString viewpointText(Viewpoint viewpoint)
+{
+    switch (viewpoint) {
+    case Viewpoint::Above:
+        return QStringLiteral("seen from above");
+    case Viewpoint::AboveFrontFace:
+        return QStringLiteral("seen from above, front face shown along the bottom");
+    case Viewpoint::Flat:
+        return QStringLiteral("interface picture, drawn flat");
+    }
+    return {};
+}
+
+void registerDrawer(const QString &category, Viewpoint viewpoint, Drawer drawer)
 {
     QMutexLocker lock(&registryMutex());
-    registry().insert(category, std::move(drawer));
+    // Two drawers for one category would leave the choice to static initialisation order.
+    Q_ASSERT(!registry().contains(category));
+    registry().insert(category, {viewpoint, std::move(drawer)});
+}
+
+std::optional<Viewpoint> viewpointOf(const QString &category)
+{
+    QMutexLocker lock(&registryMutex());
+    const auto it = registry().constFind(category);
+    if (it == registry().constEnd())
+        return std::nullopt;
+    return it->viewpoint;
 }
 
 bool hasDrawer(const QString &category)
@@ -65,7 +94,7 @@ Drawing drawingFor(const Item &item)
     Drawer drawer;
     {
         QMutexLocker lock(&registryMutex());
-        drawer = registry().value(item.category);
+        drawer = registry().value(item.category).drawer;
     }
     if (!drawer)
         return fallbackDrawing(item);

@@ -22,7 +22,7 @@ Drawing align(const QString &file)
     });
 }
 
-const Registrar reg("alignment button icon", [](const Item &item) { return align(item.file); });
+const Registrar reg("alignment button icon", Viewpoint::Flat, [](const Item &item) { return align(item.file); });
 
 } // namespace
 } // namespace art

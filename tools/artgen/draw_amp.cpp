@@ -1,5 +1,7 @@
-// Guitar, bass and keyboard amplifiers and speaker cabinets, seen from above: control panel
-// at the back (toward the player), carry handle, grille band at the front.
+// Guitar, bass and keyboard amplifiers and speaker cabinets, seen from above and a little in
+// front: the top (a combo's handle or top panel, a head on its cabinet) fills the back of the
+// footprint and the face turned to the audience shows along the bottom, where a crew counts
+// the speakers and tells a grille from a control panel. A taller stack shows a taller face.
 #include "Shapes.h"
 
 namespace art {
@@ -7,65 +9,129 @@ namespace {
 using namespace shapes;
 
 const QColor cream{222, 206, 160}, oxblood{122, 72, 54}, silver{176, 178, 176}, voxBrown{108, 78, 56},
-    gold{214, 186, 110};
+    gold{214, 186, 110}, coneFill{46, 46, 50}, dustCap{96, 96, 100}, panelBlack{30, 30, 32}, piping{206, 190, 150};
 
-struct Amp {
-    double w, h;
-    QColor tolex = colour::amp, grille = colour::grille, panel = colour::ampLight;
-    int knobs = 6;
-    bool corners = false;
-    bool head = false;   // a head amp sits on the cabinet's back half
-    bool stacked = false; // a second cabinet shows at the front
+// What shows on the amp's top, at the back of the footprint.
+enum class Top {
+    Handle,   // a cabinet or a front-panel combo: only the carry handle
+    TopPanel, // a combo whose controls are on top (the panel faces up, toward the player)
+    Head,     // a separate head sitting on the cabinet, its own handle on top
 };
 
-void corners(QPainter &p, QRectF r)
+// One amp as crews name it: speakers per cabinet (columns x rows), stacked cabinets, where
+// the controls are, and the few colours that brand it.
+struct Amp {
+    double w, h;     // footprint
+    double face;     // depth of the front face band; a taller thing shows more of its face
+    Top top = Top::Handle;
+    bool faceControls = false; // a combo with its control strip along the top of its face
+    int cols = 1, rows = 1;    // speakers in each cabinet
+    int stacked = 1;           // cabinets one above the other in the face
+    int sideBySide = 1;        // cabinets next to each other
+    bool horn = false;         // a keyboard amp's tweeter horn beside its woofer
+    bool port = false;         // a bass combo's reflex ports
+    bool slant = false;        // an angled cabinet: its upper speakers tilt back
+    QColor tolex = colour::amp, grille = colour::grille, panel = colour::ampLight;
+    bool corners = false;
+};
+
+void cornersOf(QPainter &p, QRectF r)
 {
     for (QPointF c : {r.topLeft(), r.topRight() - QPointF(3, 0), r.bottomLeft() - QPointF(0, 3),
                       r.bottomRight() - QPointF(3, 3)})
         box(p, QRectF(c, QSizeF(3, 3)), colour::metalLight, 0, 0.6);
 }
 
-void headAmp(QPainter &p, QRectF r)
+void handle(QPainter &p, QPointF centre, double width)
 {
-    box(p, r, colour::amp, 1);
-    flat(p, QRectF(r.left() + 2, r.bottom() - 4, r.width() - 4, 2.5), gold); // gold front panel
-    knobs(p, r.left() + 5, r.bottom() - 2.8, (r.width() - 10) / 6, 7, 0.8, colour::outline);
-    box(p, QRectF(r.center().x() - 5, r.top() + 2, 10, 3), QColor(30, 30, 32), 1.5, 0.8);
+    box(p, QRectF(centre.x() - width / 2, centre.y() - 1.5, width, 3), panelBlack, 1.5, 0.8);
 }
 
-Drawing amp(Amp a)
+// A speaker cone behind the cloth, a little squashed as the face is seen from above: dark
+// cone, lighter dust cap when there is room for it.
+void speaker(QPainter &p, QPointF c, double rx, double ry)
 {
-    return drawing(a.w, a.h, [=](QPainter &p) {
-        const QRectF r(0, 0, a.w, a.h);
-        box(p, r, a.tolex, 1.5);
-        if (a.stacked) {
-            flat(p, QRectF(1, a.h - 5, a.w - 2, 4), colour::ampLight);
-            line(p, {1, a.h - 5.5}, {a.w - 1, a.h - 5.5}, colour::outline, 0.8);
+    ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, ry >= 3 ? 0.8 : 0.6);
+    if (ry >= 2.4)
+        ellipse(p, QRectF(c.x() - rx * 0.32, c.y() - ry * 0.32, rx * 0.64, ry * 0.64), dustCap, 0);
+}
+
+// A control strip: a panel with a row of knobs and an input jack at the end.
+void controls(QPainter &p, QRectF r, QColor panel, int n)
+{
+    box(p, r, panel, 0, 0.6);
+    const double y = r.center().y();
+    knobs(p, r.left() + 4, y, (r.width() - 9) / std::max(1, n - 1), n, std::min(1.0, r.height() * 0.3), panelBlack);
+    jack(p, {r.right() - 2.5, y}, 0.9);
+}
+
+// One cabinet's face: the cloth and its speakers in a grid, optional horn and ports.
+void cabinetFace(QPainter &p, QRectF r, const Amp &a)
+{
+    box(p, r, a.grille, 0, 0.6);
+    if (a.slant) // the angled top half leans back and catches more light
+        flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5), a.grille.lighter(118));
+    double left = r.left(), width = r.width();
+    if (a.horn) {
+        const double hw = std::min(8.0, width * 0.28);
+        poly(p, QPolygonF({{r.right() - hw - 1, r.top() + 2}, {r.right() - 1.5, r.top() + 2},
+                           {r.right() - hw * 0.3 - 1, r.center().y()}, {r.right() - hw * 0.7 - 1, r.center().y()}}),
+             panelBlack, 0.6);
+        width -= hw + 1;
+    }
+    if (a.port)
+        for (double x : {r.left() + 2.5, r.right() - 2.5})
+            disc(p, {x, r.bottom() - 2.5}, 1.3, panelBlack, 0.5);
+    const double cw = width / a.cols, ch = r.height() / a.rows;
+    const double ry = std::max(1.3, ch / 2 - (ch > 8 ? 1.0 : 0.3));
+    const double rx = std::max(ry, std::min(cw / 2 - (cw > 8 ? 1.2 : 0.6), ry * 2.2));
+    for (int row = 0; row < a.rows; ++row)
+        for (int col = 0; col < a.cols; ++col)
+            speaker(p, {left + cw * (col + 0.5), r.top() + ch * (row + 0.5)}, rx, ry);
+}
+
+Drawing amp(const Amp &a)
+{
+    return drawing(a.w, a.h, [a](QPainter &p) {
+        const double faceTop = std::round(a.h - a.face);
+        box(p, QRectF(0, 0, a.w, a.h), a.tolex, 1.5);
+        line(p, {1, faceTop}, {a.w - 1, faceTop}, colour::outline, 0.8); // the front edge of the top
+
+        // the top
+        const QRectF top(0, 0, a.w, faceTop);
+        double faceY = faceTop + 1.5;
+        const double faceBottom = a.h - 1.5;
+        if (a.top == Top::Head) {
+            const QRectF head(1.5, 1.5, a.w - 3, faceTop - 1.5);
+            box(p, head, colour::amp.darker(120), 1, 0.8);
+            handle(p, {a.w / 2, head.center().y()}, std::min(12.0, a.w * 0.3));
+            // the head's own front: its control panel, above the cabinet's cloth
+            controls(p, QRectF(2.5, faceY, a.w - 5, 4), a.panel, 7);
+            faceY += 5;
+        } else if (a.top == Top::TopPanel) {
+            controls(p, QRectF(2.5, 2, a.w - 5, std::min(5.0, faceTop - 3)), a.panel, 6);
+            if (faceTop - 7 >= 3)
+                handle(p, {a.w / 2, top.bottom() - 2.5}, std::min(12.0, a.w * 0.3));
+        } else {
+            handle(p, {a.w / 2, top.center().y()}, std::min(12.0, a.w * 0.3));
         }
-        const double gb = a.stacked ? a.h - 9 : a.h - 5;
-        flat(p, QRectF(1.5, gb, a.w - 3, 3.5), a.grille); // grille cloth over the front edge
-        line(p, {1, gb - 0.5}, {a.w - 1, gb - 0.5}, colour::outline, 0.6);
+        if (a.faceControls) {
+            controls(p, QRectF(2.5, faceY, a.w - 5, 3.5), a.panel, 6);
+            faceY += 4;
+        }
+
+        // the cabinets' faces
+        const double stackH = (faceBottom - faceY) / a.stacked;
+        const double cabW = (a.w - 3) / a.sideBySide;
+        for (int s = 0; s < a.stacked; ++s)
+            for (int c = 0; c < a.sideBySide; ++c) {
+                const QRectF cab(1.5 + c * cabW + 1, faceY + s * stackH, cabW - 2, stackH - (s + 1 < a.stacked ? 1 : 0));
+                cabinetFace(p, cab, a);
+                if (a.tolex == colour::amp && a.corners)
+                    line(p, cab.topLeft(), cab.topRight(), piping, 0.6); // the piping round the cloth
+            }
         if (a.corners)
-            corners(p, r);
-        if (a.head) {
-            headAmp(p, QRectF(2, 2, a.w - 4, a.h * 0.48));
-            return;
-        }
-        // A combo: drawn as crews know it, a chrome control strip along the top with its knobs
-        // and the woven grille cloth filling the rest, the carry handle on top.
-        box(p, QRectF(2, 2, a.w - 4, 5), a.panel, 0, 0.6);
-        knobs(p, 5, 4.5, (a.w - 10) / std::max(1, a.knobs - 1), a.knobs, 0.9, QColor(30, 30, 32));
-        const QRectF cloth(2.5, 8, a.w - 5, a.h - 10);
-        box(p, cloth, a.grille, 0, 0.6);
-        p.save();
-        p.setClipRect(cloth.adjusted(0.5, 0.5, -0.5, -0.5));
-        const QColor weave = a.grille.darker(135);
-        for (double x = cloth.left() - cloth.height(); x < cloth.right(); x += 2.5) {
-            line(p, {x, cloth.top()}, {x + cloth.height(), cloth.bottom()}, weave, 0.5);
-            line(p, {x + cloth.height(), cloth.top()}, {x, cloth.bottom()}, weave, 0.5);
-        }
-        p.restore();
-        box(p, QRectF(a.w / 2 - 5, a.h - 5, 10, 2.5), QColor(230, 226, 214), 0.5, 0.5); // logo plate
+            cornersOf(p, QRectF(0, 0, a.w, a.h));
     });
 }
 
@@ -86,27 +152,114 @@ Drawing leslie()
     });
 }
 
+// The table every amp is drawn from: speaker count and layout, where the controls are, head
+// on cabinet or combo, and size set each one apart from its neighbours.
+Amp combo(double w, double h, int cols, QColor tolex, QColor grille, QColor panel)
+{
+    Amp a{w, h, std::round(h * 0.72)};
+    a.faceControls = true;
+    a.cols = cols;
+    a.tolex = tolex;
+    a.grille = grille;
+    a.panel = panel;
+    return a;
+}
+
 const std::map<QString, Routine> table = {
-    {"FenderAmp", [](const Item &) { return amp({40, 18, colour::amp, silver, silver}); }},
-    {"BlondeBassman", [](const Item &) { return amp({40, 20, cream, oxblood, colour::woodMid, 6}); }},
-    {"Vox", [](const Item &) { return amp({38, 18, colour::amp, voxBrown, gold, 6}); }},
-    {"Nashville", [](const Item &) { return amp({38, 20, colour::amp, colour::grille, silver, 8}); }},
-    {"KeyAmp", [](const Item &) { return amp({30, 20, colour::amp, colour::grille, colour::ampLight, 5}); }},
-    {"BassAmp", [](const Item &) { return amp({36, 26, colour::amp, colour::grille, colour::ampLight, 5, true}); }},
-    {"FourTens", [](const Item &) { return amp({36, 24, colour::amp, colour::grille, colour::ampLight, 5, true}); }},
+    // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox)
+    {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, silver)); }},
+    {"BlondeBassman", [](const Item &) { return amp(combo(40, 20, 2, cream, oxblood, gold)); }},
+    {"Vox",
+     [](const Item &) {
+         Amp a = combo(38, 18, 2, colour::amp, voxBrown, gold);
+         a.faceControls = false;
+         a.top = Top::TopPanel;
+         return amp(a);
+     }},
+    // 1 x 12 steel-guitar combo
+    {"Nashville", [](const Item &) { return amp(combo(38, 20, 1, colour::amp, colour::grille, silver)); }},
+    // keyboard amp: one woofer and a horn, the mixer panel on top
+    {"KeyAmp",
+     [](const Item &) {
+         Amp a{30, 20, 13, Top::TopPanel};
+         a.horn = true;
+         a.panel = colour::metalDark;
+         return amp(a);
+     }},
+    // 1 x 15 bass combo: one big speaker, ports, controls on top
+    {"BassAmp",
+     [](const Item &) {
+         Amp a{36, 26, 17, Top::TopPanel};
+         a.port = true;
+         a.panel = colour::metalDark;
+         return amp(a);
+     }},
+    // bass cabinets: 4 x 10 and the tall 8 x 10
+    {"FourTens",
+     [](const Item &) {
+         Amp a{36, 24, 18};
+         a.cols = a.rows = 2;
+         a.corners = true;
+         return amp(a);
+     }},
     {"EightTens",
-     [](const Item &) { return amp({36, 27, colour::amp, colour::grille, colour::ampLight, 6, true, true}); }},
-    {"Ampeg", [](const Item &) { return amp({62, 27, colour::amp, colour::grille, colour::ampLight, 6, true, true}); }},
-    {"Marshall412A", [](const Item &) { return amp({45, 22, colour::amp, colour::grille, colour::ampLight, 0, true}); }},
-    {"Marshall", [](const Item &) { return amp({45, 27, colour::amp, colour::grille, colour::ampLight, 6, true, true}); }},
+     [](const Item &) {
+         Amp a{36, 27, 22};
+         a.cols = 2;
+         a.rows = 4;
+         a.corners = true;
+         return amp(a);
+     }},
+    // bass head on two 4 x 10s side by side
+    {"Ampeg",
+     [](const Item &) {
+         Amp a{62, 27, 19, Top::Head};
+         a.cols = a.rows = 2;
+         a.sideBySide = 2;
+         a.panel = silver;
+         a.corners = true;
+         return amp(a);
+     }},
+    // 4 x 12 guitar cabinets: angled alone, under a head, stacked two high
+    {"Marshall412A",
+     [](const Item &) {
+         Amp a{45, 22, 17};
+         a.cols = a.rows = 2;
+         a.slant = true;
+         a.corners = true;
+         return amp(a);
+     }},
+    {"Marshall",
+     [](const Item &) {
+         Amp a{45, 27, 19, Top::Head};
+         a.cols = a.rows = 2;
+         a.panel = gold;
+         a.corners = true;
+         return amp(a);
+     }},
     {"MarshallCabs",
-     [](const Item &) { return amp({45, 26, colour::amp, colour::grille, colour::ampLight, 0, true, false, true}); }},
+     [](const Item &) {
+         Amp a{45, 26, 21};
+         a.cols = a.rows = 2;
+         a.stacked = 2;
+         a.corners = true;
+         return amp(a);
+     }},
     {"Marshallw/head",
-     [](const Item &) { return amp({45, 30, colour::amp, colour::grille, colour::ampLight, 6, true, true, true}); }},
+     [](const Item &) {
+         Amp a{45, 30, 23, Top::Head};
+         a.cols = a.rows = 2;
+         a.stacked = 2;
+         a.panel = gold;
+         a.corners = true;
+         return amp(a);
+     }},
     {"Leslie", [](const Item &) { return leslie(); }},
 };
 
-const Registrar reg("amplifier/cabinet", byLabel(table, [](const Item &) { return amp({36, 18}); }));
+const Registrar reg("amplifier/cabinet", Viewpoint::AboveFrontFace,
+                    byLabel(table, [](const Item &) { return amp(combo(36, 18, 1, colour::amp, colour::grille,
+                                                                        colour::ampLight)); }));
 
 } // namespace
 } // namespace art

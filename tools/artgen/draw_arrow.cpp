@@ -20,7 +20,7 @@ Drawing arrow(bool next)
     });
 }
 
-const Registrar reg("page arrow", [](const Item &item) { return arrow(item.file == QLatin1String("next.png")); });
+const Registrar reg("page arrow", Viewpoint::Flat, [](const Item &item) { return arrow(item.file == QLatin1String("next.png")); });
 
 } // namespace
 } // namespace art

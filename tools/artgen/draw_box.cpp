@@ -168,7 +168,7 @@ const std::map<QString, Routine> table = {
     {"GuitarSynth", [](const Item &) { return guitarSynth(); }},
 };
 
-const Registrar reg("generic box/electronics", byLabel(table, [](const Item &) { return flightCase(); }));
+const Registrar reg("generic box/electronics", Viewpoint::Above, byLabel(table, [](const Item &) { return flightCase(); }));
 
 } // namespace
 } // namespace art

@@ -72,7 +72,7 @@ Drawing byFile(const Item &item)
     return choral(144, true);
 }
 
-const Registrar reg("choral riser", byLabel(table, byFile));
+const Registrar reg("choral riser", Viewpoint::Above, byLabel(table, byFile));
 
 } // namespace
 } // namespace art

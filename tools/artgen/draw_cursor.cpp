@@ -47,7 +47,7 @@ Drawing drawCursor()
     });
 }
 
-const Registrar reg("cursor", [](const Item &item) {
+const Registrar reg("cursor", Viewpoint::Flat, [](const Item &item) {
     return item.file == QLatin1String("cursor_fill.png") ? fillCursor() : drawCursor();
 });
 

@@ -43,7 +43,7 @@ const std::map<QString, Routine> table = {
      }},
 };
 
-const Registrar reg("cymbal/gong", byLabel(table, [](const Item &) { return cymbalOnStand(14); }));
+const Registrar reg("cymbal/gong", Viewpoint::Above, byLabel(table, [](const Item &) { return cymbalOnStand(14); }));
 
 } // namespace
 } // namespace art

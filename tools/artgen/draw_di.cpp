@@ -208,7 +208,7 @@ const std::map<QString, Routine> table = {
      [](const Item &) { return port("VIDEO", [](QPainter &p) { rca(p, {12, 6}, rcaYellow); }); }},
 };
 
-const Registrar reg("DI/cable/connector/power", byLabel(table, [](const Item &) { return diBox(false); }));
+const Registrar reg("DI/cable/connector/power", Viewpoint::Above, byLabel(table, [](const Item &) { return diBox(false); }));
 
 } // namespace
 } // namespace art

@@ -117,7 +117,7 @@ const std::map<QString, Routine> table = {
      }},
 };
 
-const Registrar reg("DJ gear", byLabel(table, [](const Item &) {
+const Registrar reg("DJ gear", Viewpoint::Above, byLabel(table, [](const Item &) {
     return drawing(26, 20, [](QPainter &p) { turntable(p, {0, 0}); });
 }));
 

@@ -133,7 +133,7 @@ Drawing byFile(const Item &item)
     return edgeFront();
 }
 
-const Registrar reg("stage dressing", byFile);
+const Registrar reg("stage dressing", Viewpoint::Flat, byFile);
 
 } // namespace
 } // namespace art

@@ -8,29 +8,60 @@ using namespace shapes;
 const QColor copper{190, 116, 70}, clay{184, 104, 70}, clayDark{120, 62, 40}, pan{200, 202, 206},
     rope{226, 214, 180};
 
-// One drum centred in a square picture, with an optional stand's feet under it.
-Drawing drumOnly(double r, QColor shell, bool feet = false, QColor head = colour::drumHead)
+// A drum seen from above and a little in front: the head as an ellipse with its hoop, and
+// below it as much of the shell as the drum is deep, so a shallow snare and a deep surdo never
+// read alike. Lugs are short tabs half-way down the shell; long rods run hoop to hoop.
+enum class Hardware { Lugs, LongRods, Plain };
+struct Shell {
+    double r;      // head radius
+    double depth;  // shell showing below the head
+    QColor shell;
+    Hardware hardware = Hardware::Lugs;
+    int rods = 5;  // rods or lugs across the visible front
+    bool stand = false; // legs (a snare's basket stand, a floor tom's legs)
+    QColor hoop = colour::metalLight;
+};
+
+void shellDrum(QPainter &p, QPointF c, const Shell &d)
 {
-    const double m = feet ? 3 : 0, s = 2 * (r + m);
-    return drawing(s, s, [=](QPainter &p) {
-        const QPointF c(s / 2, s / 2);
-        if (feet)
-            tripod(p, c, r + m, 30, colour::metal, 1.2);
-        drumTop(p, c, r, shell, head);
-    });
+    const double r = d.r, ry = r * 0.58, bottom = c.y() + d.depth;
+    if (d.stand)
+        for (double a : {200.0, 340.0, 90.0})
+            rod(p, {c.x(), c.y() + d.depth * 0.5}, polar({c.x(), c.y() + d.depth * 0.5}, r + 2.5, a), 1.1,
+                colour::metal);
+    QPainterPath b;
+    b.moveTo(c.x() - r, c.y());
+    b.lineTo(c.x() - r, bottom);
+    b.arcTo(QRectF(c.x() - r, bottom - ry, 2 * r, 2 * ry), 180, 180);
+    b.lineTo(c.x() + r, c.y());
+    b.closeSubpath();
+    path(p, b, d.shell);
+    p.save();
+    p.setClipPath(b);
+    flat(p, QRectF(c.x() + r * 0.5, c.y(), r, d.depth + ry + 1), d.shell.darker(122)); // shade on the right
+    flat(p, QRectF(c.x() - r * 0.62, c.y(), std::max(1.0, r * 0.16), d.depth + ry + 1), d.shell.lighter(118));
+    // the bottom hoop
+    p.setPen(ink(std::min(1.4, d.depth * 0.25 + 0.4), colour::outline));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - r, bottom - ry - 1, 2 * r, 2 * ry), 180 * 16, 180 * 16);
+    for (int i = 0; i < d.rods && d.hardware != Hardware::Plain; ++i) {
+        const double a = M_PI * (i + 0.5) / d.rods;
+        const double x = c.x() - r * std::cos(a), dy = ry * std::sin(a);
+        if (d.hardware == Hardware::LongRods)
+            line(p, {x, c.y() + dy + 0.5}, {x, bottom + dy - 0.8}, colour::metalDark, std::max(0.6, r * 0.06));
+        else
+            box(p, QRectF(x - 0.9, c.y() + dy + d.depth * 0.25, 1.8, std::max(1.6, d.depth * 0.45)), colour::metalLight,
+                0.5, 0.4);
+    }
+    p.restore();
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), d.hoop);
+    ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), colour::drumHead, 0.5);
 }
 
-// A drum whose shell carries a laced rope (djembe, atabaque, tambor): small ticks round the rim.
-Drawing ropedDrum(double r, QColor shell)
+Drawing shellDrumAlone(const Shell &d)
 {
-    const double s = 2 * r + 2;
-    return drawing(s, s, [=](QPainter &p) {
-        const QPointF c(s / 2, s / 2);
-        disc(p, c, r + 1, shell);
-        for (int i = 0; i < 16; ++i)
-            line(p, polar(c, r - 1, i * 22.5), polar(c, r + 0.6, i * 22.5 + 11), rope, 0.7);
-        drumTop(p, c, r - 1.5, shell);
-    });
+    const double ry = d.r * 0.58, m = d.stand ? 2.5 : 0;
+    return drawing(2 * (d.r + m), 2 * ry + d.depth + m, [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
 }
 
 // A steel pan: chromed bowl with hammered note fields.
@@ -189,13 +220,13 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
 
 Drawing fallback(const Item &)
 {
-    return drumOnly(10, colour::wood);
+    return shellDrumAlone({10, 7, colour::wood});
 }
 
 const std::map<QString, Routine> table = {
     {"Atabaque", [](const Item &) { return handDrumAlone(9, 34, colour::woodMid, Hand::Laced); }},
     {"Djembe", [](const Item &) { return handDrumAlone(10.5, 26, colour::woodDark, Hand::Goblet); }},
-    {"TamborAlegre", [](const Item &) { return ropedDrum(10, colour::wood); }},
+    {"TamborAlegre", [](const Item &) { return handDrumAlone(10, 14, colour::woodDark, Hand::Laced); }},
     {"CajaVallenata", [](const Item &) { return handDrumAlone(7.5, 12, colour::wood, Hand::Laced); }},
     {"Conga", [](const Item &) { return handDrumAlone(9.5, 28, colour::woodMid, Hand::Barrel); }},
     {"Conga_Double",
@@ -255,22 +286,41 @@ const std::map<QString, Routine> table = {
      }},
     {"Matka",
      [](const Item &) {
+         // a clay pot, not a drum head: the round belly with its painted band, and the narrow
+         // dark mouth on top that the player slaps
          return drawing(26, 26, [](QPainter &p) {
-             disc(p, {13, 13}, 13, clay);
-             ring(p, {13, 13}, 9, clayDark, 0.6);
-             disc(p, {13, 12.5}, 5, clayDark);
-             disc(p, {13, 12.5}, 3.4, QColor(60, 34, 24), 0);
+             ellipse(p, QRectF(0, 3, 26, 23), clay);
+             p.save();
+             QPainterPath belly;
+             belly.addEllipse(QRectF(0.5, 3.5, 25, 22));
+             p.setClipPath(belly);
+             flat(p, QRectF(18, 3, 9, 23), clay.darker(118)); // shade on the right
+             p.restore();
+             p.setPen(ink(1.6, clayDark));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(1.5, 6, 23, 16), 200 * 16, 140 * 16); // the painted band round the belly
+             p.setPen(ink(0.7, QColor(236, 214, 170)));
+             for (double x = 5; x < 22; x += 3)
+                 p.drawLine(QPointF(x, 19.5), QPointF(x + 1.5, 21)); // the band's painted ticks
+             ellipse(p, QRectF(5.5, 6, 15, 8), QColor(210, 130, 92), 0.8); // shoulder highlight
+             ellipse(p, QRectF(7.5, 0, 11, 7), clayDark); // the rim of the neck
+             ellipse(p, QRectF(9.5, 1.5, 7, 4), QColor(40, 22, 16), 0.5); // the open mouth
          });
      }},
     {"Daf",
      [](const Item &) {
+         // a big frame drum: a thin wooden rim, a wide head, and the chain of metal rings
+         // hanging inside the rim all round
          return drawing(30, 30, [](QPainter &p) {
-             disc(p, {15, 15}, 15, colour::woodMid);
-             disc(p, {15, 15}, 13, colour::drumHead, 0.6);
-             p.setPen(ink(0.6, colour::metalDark));
-             p.setBrush(Qt::NoBrush);
-             for (int i = 0; i < 10; ++i)
-                 p.drawEllipse(polar({15, 15}, 12.2, i * 36), 1.2, 1.2); // inner ring chains
+             const QPointF c(15, 14.5);
+             ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the frame's depth shows at the front
+             disc(p, c, 14.5, colour::wood);
+             disc(p, c, 12.6, colour::drumHead, 0.6);
+             for (int i = 0; i < 18; ++i) {
+                 const QPointF at = polar(c, 11.2, i * 20);
+                 disc(p, at, 1.5, colour::metalDark, 0.5);
+                 disc(p, at, 0.7, colour::drumHead, 0);
+             }
          });
      }},
     {"Tambourine",
@@ -285,10 +335,16 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         return drawing(16, 20, [](QPainter &p) {
-             rod(p, {8, 12}, {8, 19}, 2, colour::woodDark);
-             disc(p, {8, 8}, 8, colour::metal);
-             disc(p, {8, 8}, 6.5, colour::drumHead, 0.5);
+         // a small metal frame drum with no jingles: six tuning tabs round the rim, the handle
+         // below, and the bundle-of-rods stick across it
+         return drawing(16, 21, [](QPainter &p) {
+             rod(p, {8, 13}, {8, 20}, 2, colour::outline);
+             for (int i = 0; i < 6; ++i)
+                 box(p, QRectF(polar({8, 7}, 7, i * 60 + 30) - QPointF(1.2, 1.2), QSizeF(2.4, 2.4)), colour::metalDark,
+                     0, 0.4);
+             ellipse(p, QRectF(1, 0.5, 14, 14), QColor(34, 34, 38)); // black shell
+             disc(p, {8, 7}, 5.6, colour::drumHead, 0.5);
+             rod(p, {2, 15}, {14.5, 2.5}, 0.9, QColor(230, 210, 150)); // the stick
          });
      }},
     {"Triangle",
@@ -426,11 +482,16 @@ const std::map<QString, Routine> table = {
              disc(p, polar(c, 8, 55), 2.2, QColor(40, 40, 42), 0.6); // port hole
          });
      }},
-    {"SnareDrum", [](const Item &) { return drumOnly(10.5, colour::metalLight, true); }},
-    {"Tom1", [](const Item &) { return drumOnly(9, colour::wood); }},
-    {"Tom2", [](const Item &) { return drumOnly(10, colour::wood); }},
-    {"FloorTom", [](const Item &) { return drumOnly(12, colour::wood, true); }},
-    {"Surdo", [](const Item &) { return drumOnly(15, colour::metalLight); }},
+    // shallow chrome snare on its basket stand, toms of growing depth, the deep aluminium surdo
+    // with long tension rods from hoop to hoop
+    {"SnareDrum", [](const Item &) { return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true}); }},
+    {"Tom1", [](const Item &) { return shellDrumAlone({9, 6, colour::wood, Hardware::Lugs, 4}); }},
+    {"Tom2", [](const Item &) { return shellDrumAlone({10, 7, colour::wood, Hardware::Lugs, 4}); }},
+    {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 11, colour::wood, Hardware::Lugs, 5, true}); }},
+    {"Surdo",
+     [](const Item &) {
+         return shellDrumAlone({14.5, 15, QColor(200, 204, 212), Hardware::LongRods, 7, false, colour::metalDark});
+     }},
     {"Timpani1", [](const Item &) { return timpani(24); }},
     {"Timpani2", [](const Item &) { return timpani(22); }},
     {"Timpani3", [](const Item &) { return timpani(19.5); }},
@@ -460,7 +521,7 @@ const std::map<QString, Routine> table = {
      }},
 };
 
-const Registrar reg("drum/percussion", byLabel(table, fallback));
+const Registrar reg("drum/percussion", Viewpoint::AboveFrontFace, byLabel(table, fallback));
 
 } // namespace
 } // namespace art

@@ -141,7 +141,7 @@ const std::map<QString, Routine> table = {
     {"TimpaniSet", [](const Item &) { return timpaniSet(); }},
 };
 
-const Registrar reg("drum kit", byLabel(table, [](const Item &) { return kit({}); }));
+const Registrar reg("drum kit", Viewpoint::Above, byLabel(table, [](const Item &) { return kit({}); }));
 
 } // namespace
 } // namespace art

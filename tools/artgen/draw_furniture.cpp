@@ -156,7 +156,7 @@ const std::map<QString, Routine> table = {
      }},
 };
 
-const Registrar reg("furniture", byLabel(table, [](const Item &) { return chair(); }));
+const Registrar reg("furniture", Viewpoint::Above, byLabel(table, [](const Item &) { return chair(); }));
 
 } // namespace
 } // namespace art

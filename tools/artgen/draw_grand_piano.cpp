@@ -78,7 +78,7 @@ Drawing drawGrand(const Item &item)
     return recorded([g](QPainter &p) { paintGrand(p, g); });
 }
 
-const Registrar reg("grand piano", drawGrand);
+const Registrar reg("grand piano", Viewpoint::Above, drawGrand);
 
 } // namespace
 

@@ -20,7 +20,7 @@ Drawing handle(bool vertical)
     });
 }
 
-const Registrar reg("curtain handle", [](const Item &item) { return handle(item.file == QLatin1String("adjy.png")); });
+const Registrar reg("curtain handle", Viewpoint::Flat, [](const Item &item) { return handle(item.file == QLatin1String("adjy.png")); });
 
 } // namespace
 } // namespace art

@@ -60,7 +60,7 @@ Drawing icon(const QString &file)
     });
 }
 
-const Registrar reg("text palette icon", [](const Item &item) { return icon(item.file); });
+const Registrar reg("text palette icon", Viewpoint::Flat, [](const Item &item) { return icon(item.file); });
 
 } // namespace
 } // namespace art

@@ -159,12 +159,162 @@ void paintKeys(QPainter &p, const Keys &k)
 
 namespace {
 
+// The keyboards that share a key row and a box tell themselves apart by what lies behind the
+// keys: an upright's tall case and lid, a celesta's steel bars, a clavinet's strings and
+// rocker switches, a Wurlitzer's rounded lid with its speakers and splayed legs.
+
+void cheeks(QPainter &p, double w, double depth, const QColor &c)
+{
+    for (double x : {0.0, w - 4})
+        outlined(p, rect(x, 0, 4, depth, 1), c, 0.8);
+}
+
+Drawing upright()
+{
+    const double w = 92, d = 40;
+    return recorded([=](QPainter &p) {
+        outlined(p, rect(0, 8, w, d - 8, 1.5), woodDeep);                  // the tall case behind the keys
+        outlined(p, rect(2, 9.5, w - 4, 5, 0.5), woodDark, 0.6);             // the fall board
+        outlined(p, rect(3, 16, w - 6, d - 19, 1), QColor(110, 70, 46), 0.8); // the top lid
+        line(p, {3, 27}, {w - 3, 27}, QColor(60, 38, 26), 0.8);               // its hinge
+        for (double x : {18.0, w / 2, w - 18})
+            outlined(p, rect(x - 2, 26, 4, 2), brassDark, 0.4);
+        cheeks(p, w, 12, woodDeep);
+        paintKeyRow(p, QRectF(4, 1, w - 8, 7));
+    });
+}
+
+Drawing celesta()
+{
+    const double w = 54, d = 30;
+    return recorded([=](QPainter &p) {
+        for (double x : {3.0, w - 3}) // the turned front legs stand out at the keyboard's ends
+            outlined(p, ellipse({x, 6}, 2.6, 2.6), woodDark, 0.7);
+        outlined(p, rect(2, 6, w - 4, d - 6, 2), woodMid);
+        // the open top: graduated steel bars over their resonators, long in the bass (right)
+        outlined(p, rect(5, 11, w - 10, d - 14, 1), QColor(70, 50, 36), 0.6);
+        const int bars = 13;
+        for (int i = 0; i < bars; ++i) {
+            const double x = 6.5 + i * (w - 14) / bars, len = 6 + (d - 18) * i / (bars - 1.0);
+            outlined(p, rect(x, d - 4.5 - len, 2.2, len, 0.4), metalLight, 0.4);
+        }
+        cheeks(p, w, 10, woodMid);
+        paintKeyRow(p, QRectF(4, 1, w - 8, 6));
+    });
+}
+
+Drawing clavinet()
+{
+    const double w = 62, d = 20;
+    return recorded([=](QPainter &p) {
+        for (double x : {3.0, w - 3})
+            for (double y : {-2.0, d + 2})
+                limb(p, {x, y < 0 ? 3.0 : d - 3}, {x + (x < w / 2 ? -2.5 : 2.5), y}, 1.2, metal); // screw-in legs
+        outlined(p, rect(0, 0, w, d, 1.5), QColor(40, 38, 38));
+        // the string bed under the open lid: many fine strings running the width
+        outlined(p, rect(14, 9, w - 17, d - 11), QColor(150, 110, 70), 0.6);
+        for (double y = 10.2; y < d - 2.2; y += 1.3)
+            line(p, {14.5, y}, {w - 3.5, y}, QColor(226, 226, 230), 0.5);
+        // the rocker switches, two colours, left of the strings
+        for (int i = 0; i < 4; ++i)
+            for (int r = 0; r < 2; ++r)
+                outlined(p, rect(2.5 + i * 2.6, 9.5 + r * 4.5, 2, 3.4, 0.4),
+                         r == 0 ? QColor(196, 52, 44) : QColor(230, 226, 214), 0.4);
+        paintKeyRow(p, QRectF(2, 1.5, w - 4, 6));
+    });
+}
+
+Drawing wurlitzer()
+{
+    const double w = 62, d = 30;
+    const QColor shell{196, 176, 146};
+    return recorded([=](QPainter &p) {
+        for (double x : {4.0, w - 4})
+            for (double y : {4.0, d - 4})
+                limb(p, {x, y}, {x + (x < w / 2 ? -4 : 4), y + (y < d / 2 ? -4 : 4)}, 1.4, metalLight); // splayed legs
+        QPainterPath lid; // square at the keys, rounded well back toward the audience
+        lid.moveTo(0, 0);
+        lid.lineTo(w, 0);
+        lid.lineTo(w, d - 12);
+        lid.cubicTo(w, d + 1, w - 10, d, w / 2, d);
+        lid.cubicTo(10, d, 0, d + 1, 0, d - 12);
+        lid.closeSubpath();
+        outlined(p, lid, shell);
+        // the two speaker grilles in the lid, facing the player, and the amp's knobs between
+        for (double x : {7.0, w - 21}) {
+            outlined(p, rect(x, 10, 14, 7, 3), QColor(120, 104, 84), 0.6);
+            for (double sx = x + 2.5; sx < x + 12; sx += 2)
+                line(p, {sx, 11.5}, {sx, 15.5}, QColor(70, 60, 50), 0.6);
+        }
+        for (double x : {w / 2 - 3, w / 2 + 3})
+            outlined(p, ellipse({x, 13.5}, 1.3, 1.3), keyBlack, 0.4);
+        line(p, {6, 21}, {w - 6, 21}, QColor(150, 60, 50), 1.0); // the trim line
+        paintKeyRow(p, QRectF(5, 1, w - 10, 6.5));
+    });
+}
+
+// A harpsichord, not a small grand: two manuals with dark naturals, a painted case whose long
+// straight bentside runs to a narrow tail, pale soundboard with its rose and fine strings.
+Drawing harpsichord()
+{
+    const double w = 48, l = 118;
+    const QColor paint{58, 96, 74}, board{228, 204, 156}, gilt{214, 186, 110};
+    return recorded([=](QPainter &p) {
+        QPainterPath body; // spine on the right (bass), bentside on the left
+        body.moveTo(0, 0);
+        body.lineTo(w, 0);
+        body.lineTo(w, l);
+        body.lineTo(w - 9, l);
+        body.cubicTo(w - 20, l - 30, 2, l - 60, 0, 30);
+        body.closeSubpath();
+        outlined(p, body, paint, 1.2);
+        QPainterPath inner;
+        inner.moveTo(3, 22);
+        inner.lineTo(w - 3, 22);
+        inner.lineTo(w - 3, l - 3);
+        inner.lineTo(w - 9.5, l - 3);
+        inner.cubicTo(w - 21, l - 32, 5, l - 60, 3, 32);
+        inner.closeSubpath();
+        outlined(p, inner, board, 0.8);
+        p.save();
+        p.setClipPath(inner);
+        for (double x = 6; x < w - 3; x += 2.2) // the strings run from the keys to the tail
+            line(p, {x, 22}, {x + 1, l}, QColor(150, 130, 96), 0.4);
+        p.setPen(QPen(woodDark, 1.0));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath bridge;
+        bridge.moveTo(6, 40);
+        bridge.cubicTo(12, 70, w - 14, 95, w - 7, l - 8);
+        p.drawPath(bridge);
+        p.restore();
+        outlined(p, ellipse({16, 56}, 4.5, 4.5), gilt, 0.6); // the rose
+        outlined(p, ellipse({16, 56}, 2.2, 2.2), woodDark, 0.4);
+        line(p, {2, 1}, {w - 2, 1}, gilt, 1.0);
+        // two manuals, dark naturals with pale sharps
+        for (int m = 0; m < 2; ++m) {
+            const QRectF r(3 + m, 3 + m * 8, w - 6 - 2 * m, 7);
+            outlined(p, rect(r.x(), r.y(), r.width(), r.height()), keyBlack, 0.6);
+            for (double x = r.left() + 1.6; x < r.right() - 1; x += 1.6)
+                line(p, {x, r.top()}, {x, r.bottom()}, QColor(90, 80, 70), 0.3);
+            for (double x = r.left() + 2.4; x < r.right() - 1.5; x += 3.2)
+                p.fillRect(QRectF(x - 0.4, r.top() + 2.6, 0.9, r.height() - 2.6), whiteKey);
+        }
+    });
+}
+
+const QHash<QString, std::function<Drawing()>> &ownShapes()
+{
+    static const QHash<QString, std::function<Drawing()>> table = {
+        {"Upright", upright}, {"Celesta", celesta}, {"Clavinet", clavinet},
+        {"Wurlitzer", wurlitzer}, {"Harpsichord", harpsichord},
+    };
+    return table;
+}
+
 Drawing drawKeyboard(const Item &item)
 {
-    if (item.label == QLatin1String("Harpsichord")) {
-        Grand g{48, 118, true, QColor(150, 96, 54), 0.3, true};
-        return recorded([g](QPainter &p) { paintGrand(p, g); });
-    }
+    if (const auto own = ownShapes().value(item.label))
+        return own();
     if (item.label == QLatin1String("Keytar"))
         return recorded([](QPainter &p) {
             outlined(p, rect(0, 0, 36, 14, 4), QColor(196, 44, 40));
@@ -190,7 +340,7 @@ Drawing drawKeyboard(const Item &item)
     return recorded([k](QPainter &p) { paintKeys(p, k); });
 }
 
-const Registrar reg("keyboard/piano", drawKeyboard);
+const Registrar reg("keyboard/piano", Viewpoint::Above, drawKeyboard);
 
 } // namespace
 

@@ -122,7 +122,7 @@ const std::map<QString, Routine> table = {
     {"ProjectionScreenWidest", [](const Item &) { return screen(216); }},
 };
 
-const Registrar reg("lighting/video", byLabel(table, [](const Item &) { return gobo(); }));
+const Registrar reg("lighting/video", Viewpoint::Above, byLabel(table, [](const Item &) { return gobo(); }));
 
 } // namespace
 } // namespace art

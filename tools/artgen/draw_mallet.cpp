@@ -74,7 +74,7 @@ const std::map<QString, Routine> table = {
     {"Chimes", [](const Item &) { return chimes(60, 34, 12); }},
 };
 
-const Registrar reg("mallet/bar percussion",
+const Registrar reg("mallet/bar percussion", Viewpoint::Above,
                     byLabel(table, [](const Item &) { return bars(90, 36, rosewoodLight, true); }));
 
 } // namespace

@@ -80,7 +80,7 @@ Drawing badge(const Item &item)
     });
 }
 
-const Registrar reg("marker badge", badge);
+const Registrar reg("marker badge", Viewpoint::Flat, badge);
 
 } // namespace
 } // namespace art

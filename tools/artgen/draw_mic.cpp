@@ -46,6 +46,13 @@ void micBody(QPainter &p, Mic m)
 }
 
 // A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
+// Rubber caps on a tripod's feet: a bare stand still reads as a stand at 16 px.
+void feet(QPainter &p, QPointF c, double legs, double firstDeg)
+{
+    for (int i = 0; i < 3; ++i)
+        disc(p, polar(c, legs - 1.2, firstDeg + i * 120), 1.5, micBlack, 0);
+}
+
 Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 {
     const double a = qDegreesToRadians(deg);
@@ -64,8 +71,10 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         bar(p, weight, end, QColor(70, 70, 76));
         disc(p, weight, 2.6, micBlack, 0.8);
         disc(p, t, 1.8, colour::metalDark, 0.8);
-        if (mic == Mic::None) {
-            disc(p, end, 1.4, colour::metalDark, 0.6);
+        if (mic == Mic::None) { // the bare thread at the boom's end, and rubber feet
+            feet(p, t, legs, 90 + deg * 0.3);
+            disc(p, end, 2.2, colour::metalLight, 0.7);
+            disc(p, end, 0.9, colour::outline, 0);
             return;
         }
         p.save();
@@ -86,8 +95,11 @@ Drawing straightStand(double legs, Mic mic)
     return drawing(w, h, [=](QPainter &p) {
         const QPointF c(legs + 0.5, h - legs - 0.5);
         tripod(p, c, legs, 90, colour::metal, 1.3);
-        if (mic == Mic::None) {
-            disc(p, c, 2.2, micBlack, 0.8);
+        if (mic == Mic::None) { // seen end on: the clutch and the empty tube with its thread
+            feet(p, c, legs, 90);
+            disc(p, c, 3.4, micBlack, 0.8);
+            disc(p, c, 1.9, colour::metalLight, 0.6);
+            disc(p, c, 0.8, colour::outline, 0);
             return;
         }
         p.translate(c.x(), c.y() - (mic == Mic::Vocal ? 12 : 11) + 2);
@@ -147,15 +159,27 @@ const std::map<QString, Routine> table = {
      }},
     {"Clip-On",
      [](const Item &) {
+         // a clip-on instrument mic: the spring clamp gripping a brass bell's rim, a short
+         // gooseneck curling from it and the small capsule looking into the bell
          return drawing(16, 16, [](QPainter &p) {
-             box(p, QRectF(4, 10, 8, 5), colour::metalDark, 1); // the clip
-             QPainterPath g;
-             g.moveTo(8, 11);
-             g.cubicTo(8, 6, 3, 6, 4, 3);
-             p.setPen(ink(1.4, micBlack));
+             p.setPen(ink(3.2));
              p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(-6, 7, 28, 22), 40 * 16, 100 * 16); // the bell's rim
+             p.setPen(ink(1.8, colour::brass));
+             p.drawArc(QRectF(-6, 7, 28, 22), 40 * 16, 100 * 16);
+             poly(p, QPolygonF({{5, 5}, {11, 5}, {10.5, 10.5}, {5.5, 10.5}}), colour::metalDark, 0.8); // the jaws
+             line(p, {8, 6}, {8, 10}, colour::outline, 0.6);
+             QPainterPath g;
+             g.moveTo(8, 6);
+             g.cubicTo(8, 1, 13, 1, 13, 5);
+             p.setPen(ink(1.4, micBlack));
              p.drawPath(g);
-             disc(p, {4.5, 2.5}, 2.3, grilleGrey, 0.8);
+             disc(p, {13.2, 6.8}, 2.1, grilleGrey, 0.7);
+             QPainterPath cable; // the lead hanging off the clamp
+             cable.moveTo(6, 10.5);
+             cable.cubicTo(4, 14, 1, 12, 0.5, 15.5);
+             p.setPen(ink(0.9));
+             p.drawPath(cable);
          });
      }},
     {"HeadsetMic",
@@ -179,7 +203,7 @@ const std::map<QString, Routine> table = {
      }},
 };
 
-const Registrar reg("microphone/stand", byLabel(table, [](const Item &) { return boomStand(24, 0, Mic::Vocal); }));
+const Registrar reg("microphone/stand", Viewpoint::Above, byLabel(table, [](const Item &) { return boomStand(24, 0, Mic::Vocal); }));
 
 } // namespace
 } // namespace art

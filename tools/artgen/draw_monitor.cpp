@@ -28,18 +28,14 @@ Drawing wedge(double w, double h, bool horn)
     });
 }
 
-// A side fill: a big stack, wedge-like in plan, its baffle with two woofers and a horn
-// turned to the performers (up the picture).
+// A side fill: a tall stack beside the stage, seen from above and a little in front: a
+// full-range box (horn beside two woofers) on a double sub, so its face is as tall as the stack.
 Drawing sideFill()
 {
     return drawing(44, 36, [](QPainter &p) {
-        const double w = 44, h = 36, inset = 5, backY = 27;
-        poly(p, QPolygonF({{0, 0}, {w, 0}, {w - inset, h}, {inset, h}}), cabinet);
-        poly(p, QPolygonF({{2, 2}, {w - 2, 2}, {w - inset - 1, backY}, {inset + 1, backY}}), baffle, 0.6);
-        cone(p, {11, 14}, 7);
-        cone(p, {33, 14}, 7);
-        box(p, QRectF(18, 6, 8, 16), cord, 1, 0.6); // the horn between them
-        box(p, QRectF(w / 2 - 5, backY + 3, 10, 3), cord, 1.5, 0.6);
+        const double w = 44, h = 36;
+        speakerBox(p, QRectF(0, 0, w, h), {15, 2, SpeakerFace::NoHorn});
+        speakerBox(p, QRectF(0, 0, w, 22), {13, 2, SpeakerFace::Beside});
     });
 }
 
@@ -106,7 +102,7 @@ const std::map<QString, Routine> table = {
     {"Personal_Sys", [](const Item &) { return personal(); }},
 };
 
-const Registrar reg("monitor", byLabel(table, [](const Item &) { return wedge(36, 26, true); }));
+const Registrar reg("monitor", Viewpoint::AboveFrontFace, byLabel(table, [](const Item &) { return wedge(36, 26, true); }));
 
 } // namespace
 } // namespace art

@@ -1,4 +1,4 @@
-// PA loudspeakers seen from above: the grille faces the audience (down the picture).
+// PA loudspeakers seen from above and a little in front: the top with its handle recess, and\n// the face turned to the audience along the bottom with what names the box (horn, woofers).
 #include "Shapes.h"
 
 namespace art {
@@ -7,63 +7,44 @@ using namespace shapes;
 
 const QColor cabinet{48, 48, 52}, cabinetLight{66, 66, 72}, mesh{96, 96, 100};
 
-// A speaker cabinet, narrower at the back (trapezoid) when `taper` > 0, grille at the front.
-void cabinetTop(QPainter &p, QRectF r, double taper)
-{
-    poly(p, QPolygonF({r.topLeft() + QPointF(taper, 0), r.topRight() - QPointF(taper, 0), r.bottomRight(),
-                       r.bottomLeft()}),
-         cabinet);
-    flat(p, QRectF(r.left() + 1, r.bottom() - 4, r.width() - 2, 3), mesh);
-    line(p, {r.left() + 1, r.bottom() - 4.5}, {r.right() - 1, r.bottom() - 4.5}, colour::outline, 0.6);
-    box(p, QRectF(r.center().x() - 4, r.top() + 3, 8, 3), cabinetLight, 1, 0.6); // handle recess
-}
-
-// The face of a full-range box, as crews draw mains: a horn above the woofer, the grille
-// strip at the front edge (toward the audience). Rectangular, unlike a wedge.
-void mainFace(QPainter &p, QRectF r)
-{
-    box(p, r, cabinet, 1);
-    box(p, r.adjusted(1.5, 1.5, -1.5, -1.5), cabinetLight, 0, 0.5);
-    const double hornH = std::max(3.0, r.height() * 0.22), cx = r.center().x();
-    const double hw = r.width() * 0.30;
-    // horn: a flared mouth, wide at the front
-    poly(p, QPolygonF({{cx - hw * 0.45, r.top() + 2.5}, {cx + hw * 0.45, r.top() + 2.5},
-                       {cx + hw, r.top() + 2.5 + hornH}, {cx - hw, r.top() + 2.5 + hornH}}),
-         QColor(24, 24, 26), 0.7);
-    const double wr = std::min(r.width() * 0.34, (r.height() - hornH - 7) / 2);
-    cone(p, {cx, r.top() + 3.5 + hornH + wr}, wr);
-    flat(p, QRectF(r.left() + 1, r.bottom() - 2.5, r.width() - 2, 1.5), mesh); // front grille edge
-}
-
+// A full-range box: the horn over the woofer on its face.
 Drawing mains(double w, double h)
 {
-    return drawing(w, h, [=](QPainter &p) { mainFace(p, QRectF(0, 0, w, h)); });
+    return drawing(w, h, [=](QPainter &p) { speakerBox(p, QRectF(0, 0, w, h), {std::round(h * 0.62)}); });
 }
 
+// A box that lies on the floor: low, wide, its horn beside the woofer.
+Drawing floorBox(double w, double h)
+{
+    return drawing(w, h, [=](QPainter &p) {
+        speakerBox(p, QRectF(0, 0, w, h), {std::round(h * 0.5), 1, SpeakerFace::Beside});
+    });
+}
+
+// A subwoofer: one big cone and nothing else on its face.
 Drawing sub(double w, double h)
 {
     return drawing(w, h, [=](QPainter &p) {
-        cabinetTop(p, QRectF(0, 0, w, h), 0);
-        ring(p, {w / 2, h / 2 - 1}, std::min(w, h) * 0.32, colour::ampLight, 1);
-    }, {{{w / 2, h / 2 - 1}, "SUB", 5, QColor(220, 220, 220)}});
+        speakerBox(p, QRectF(0, 0, w, h), {std::round(h * 0.62), 1, SpeakerFace::NoHorn});
+    }, {{{w / 2, h * 0.2}, "SUB", 5, QColor(220, 220, 220)}});
 }
 
-// A speaker on a tripod stand: the legs reach well beyond the box.
+// A speaker on a tripod stand: the legs reach well beyond the box. With a sub, the box stands on
+// the sub's pole, so its face shows above the sub's.
 Drawing onStand(bool withSub)
 {
     const double w = withSub ? 38 : 40, h = withSub ? 42 : 38;
     std::vector<Caption> caps;
     if (withSub)
-        caps.push_back({{w / 2, h - 6}, "SUB", 5, QColor(220, 220, 220)});
+        caps.push_back({{w / 2, h - 7}, "SUB", 5, QColor(220, 220, 220)});
     return drawing(w, h, [=](QPainter &p) {
         if (withSub) {
-            box(p, QRectF(0, 0, w, h), cabinet, 1);
-            flat(p, QRectF(1, h - 2.5, w - 2, 1.5), mesh);
-            rod(p, {w / 2, 14}, {w / 2, 25}, 2, colour::metalDark); // the pole
-            mainFace(p, QRectF(w / 2 - 10, 2, 20, 22));
+            speakerBox(p, QRectF(0, 0, w, h), {16, 1, SpeakerFace::NoHorn});
+            rod(p, {w / 2, 18}, {w / 2, 26}, 2, colour::metalDark); // the pole
+            speakerBox(p, QRectF(w / 2 - 10, 1, 20, 22), {13});
         } else {
             tripod(p, {w / 2, h / 2 - 2}, 19, 90, colour::metal, 1.4);
-            mainFace(p, QRectF(w / 2 - 10, h / 2 - 12, 20, 21));
+            speakerBox(p, QRectF(w / 2 - 10, h / 2 - 12, 20, 21), {13});
         }
     }, caps);
 }
@@ -98,7 +79,7 @@ Drawing lineArray()
 const std::map<QString, Routine> table = {
     {"BoseL1", [](const Item &) { return column(); }},
     {"BoseB2", [](const Item &) { return sub(22, 30); }},
-    {"FloorBox", [](const Item &) { return mains(24, 24); }},
+    {"FloorBox", [](const Item &) { return floorBox(24, 24); }},
     {"SmallerMains", [](const Item &) { return mains(30, 30); }},
     {"Subwoofer", [](const Item &) { return sub(36, 40); }},
     {"LineArray", [](const Item &) { return lineArray(); }},
@@ -106,7 +87,7 @@ const std::map<QString, Routine> table = {
     {"SpeakeronStand_w/Sub", [](const Item &) { return onStand(true); }},
 };
 
-const Registrar reg("PA speaker", byLabel(table, [](const Item &) { return mains(28, 28); }));
+const Registrar reg("PA speaker", Viewpoint::AboveFrontFace, byLabel(table, [](const Item &) { return mains(28, 28); }));
 
 } // namespace
 } // namespace art

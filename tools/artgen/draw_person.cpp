@@ -17,6 +17,9 @@ enum class Plays {
     Sax, BariSax, SopranoSax, Trumpet, Trombone, Congas, Drums, Baton, Dance, Mic, Bagpipes, Zinfonia
 };
 enum class Hair { Short, Long, Bald, Bun };
+// How someone with empty hands stands, so the numbered people read as different people and
+// not one figure in other colours.
+enum class Stance { Down, Folded, Hips, Pointing, Clipboard, Waving, BehindBack, Walking };
 
 struct Person {
     Plays plays;
@@ -26,6 +29,7 @@ struct Person {
     bool seated = false;
     double build = 1.0; // shoulder width factor
     QColor skinTone = skin;
+    Stance stance = Stance::Down;
 };
 
 const QColor blue{78, 104, 150}, green{84, 124, 84}, purple{112, 84, 140}, red{160, 74, 62}, charcoal{72, 72, 78},
@@ -57,13 +61,13 @@ const QHash<QString, Person> &people()
         {"FemPerc", {Plays::Congas, green, black, Hair::Bun, false, 0.88, midSkin}},
         {"FemKeySeated", {Plays::Keys, blue, auburn, Hair::Long, true, 0.88}},
         {"Generic", {Plays::Nothing, grey, darkBrown}},
-        {"Woman4", {Plays::Nothing, teal, black, Hair::Long, false, 0.88, deepSkin}},
+        {"Woman4", {Plays::Nothing, teal, black, Hair::Long, false, 0.88, deepSkin, Stance::Walking}},
         {"AcouGuitarist", {Plays::Acoustic, green, darkBrown}},
         {"Keyboardist", {Plays::Keys, purple, darkBrown}},
         {"KeytarPlayer", {Plays::Keytar, teal, black}},
-        {"Man1", {Plays::Nothing, blue, darkBrown}},
-        {"Man2", {Plays::Nothing, green, black, Hair::Short, false, 1.0, deepSkin}},
-        {"Man3", {Plays::Nothing, red, grey, Hair::Bald}},
+        {"Man1", {Plays::Nothing, blue, darkBrown, Hair::Short, false, 1.0, skin, Stance::Folded}},
+        {"Man2", {Plays::Nothing, green, black, Hair::Short, false, 1.0, deepSkin, Stance::Hips}},
+        {"Man3", {Plays::Nothing, red, grey, Hair::Bald, false, 1.0, skin, Stance::Pointing}},
         {"MandolinPlayer", {Plays::Mandolin, mustard, darkBrown}},
         {"Percussionist", {Plays::Congas, red, black, Hair::Short, false, 1.0, midSkin}},
         {"PercussionistOne", {Plays::Congas, blue, black, Hair::Bald, false, 1.0, deepSkin}},
@@ -76,9 +80,9 @@ const QHash<QString, Person> &people()
         {"Trombonist", {Plays::Trombone, teal, darkBrown}},
         {"TrumpetPlayer", {Plays::Trumpet, red, black, Hair::Short, false, 1.0, midSkin}},
         {"Violinist", {Plays::Violin, purple, blonde, Hair::Bun, false, 0.88}},
-        {"Woman1", {Plays::Nothing, red, auburn, Hair::Long, false, 0.88}},
-        {"Woman2", {Plays::Nothing, blue, blonde, Hair::Bun, false, 0.88}},
-        {"Woman3", {Plays::Nothing, purple, black, Hair::Long, false, 0.88, midSkin}},
+        {"Woman1", {Plays::Nothing, red, auburn, Hair::Long, false, 0.88, skin, Stance::Clipboard}},
+        {"Woman2", {Plays::Nothing, blue, blonde, Hair::Bun, false, 0.88, skin, Stance::Waving}},
+        {"Woman3", {Plays::Nothing, purple, black, Hair::Long, false, 0.88, midSkin, Stance::BehindBack}},
         {"ZinfoniaPlayer", {Plays::Zinfonia, brown, darkBrown, Hair::Short, true}},
         {"Dancer", {Plays::Dance, plum, black, Hair::Bun, false, 0.86}},
         {"Singer", {Plays::Mic, teal, auburn, Hair::Long, false, 0.88}},
@@ -144,6 +148,9 @@ void paintLegs(QPainter &p, const Person &who, double halfWidth)
             limb(p, {x, 3}, {x * 1.15, 15}, 5.0, trousers);
             outlined(p, ellipse({x * 1.15, 17.2}, 2.3, 2.0), QColor(40, 34, 30), 0.8); // shoes
         }
+    } else if (who.stance == Stance::Walking) { // mid-stride: one shoe ahead, one behind
+        outlined(p, ellipse({-4.2, 10}, 2.4, 3.4), QColor(40, 34, 30), 0.8);
+        outlined(p, ellipse({4.2, -5}, 2.4, 3.4), QColor(40, 34, 30), 0.8);
     } else {
         for (double x : {-4.2, 4.2})
             outlined(p, ellipse({x, 6.5}, 2.4, 3.4), QColor(40, 34, 30), 0.8);
@@ -334,6 +341,28 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {{-1.5, 15}, {1.5, 11}, {-hw + 1, 9}, {hw + 1, 9}};
     }
     case Plays::Nothing:
+        switch (who.stance) {
+        case Stance::Down:
+            break;
+        case Stance::Folded: // forearms crossed over the chest
+            return {{hw - 4, 6}, {-hw + 4, 7.5}, {-hw - 0.5, 6}, {hw + 0.5, 7.5}};
+        case Stance::Hips: // elbows out wide, hands on the hips
+            return {{-hw + 3, 5}, {hw - 3, 5}, {-hw - 6, 2}, {hw + 6, 2}};
+        case Stance::Pointing: // the right arm out straight toward the audience
+            return {{-hw - 3, 20}, {hw + 1.5, 7}, {-hw - 2, 10}, {hw + 1, 3}};
+        case Stance::Clipboard: // a clipboard held in front in both hands
+            outlined(p, rect(-6, 7, 12, 9, 0.5), woodMid, 0.8);
+            outlined(p, rect(-5, 8.5, 10, 7), whiteKey, 0.5);
+            line(p, {-3.5, 11}, {3.5, 11}, grey, 0.5);
+            line(p, {-3.5, 13}, {3.5, 13}, grey, 0.5);
+            return {{-5, 9}, {5, 9}, {-hw, 5}, {hw, 5}};
+        case Stance::Waving: // one arm flung up and out to the side
+            return {{-hw - 13, -6}, {hw + 1.5, 7}, {-hw - 6, -2}, {hw + 1, 3}};
+        case Stance::BehindBack: // hands clasped behind the back
+            return {{-1.5, -6.5}, {1.5, -6.5}, {-hw + 1, -4}, {hw - 1, -4}};
+        case Stance::Walking: // arms swinging with the stride
+            return {{-hw - 1, -6}, {hw + 1, 11}, {-hw - 1.5, -2}, {hw + 1.5, 6}};
+        }
         break;
     }
     return {{-hw - 1.5, 7}, {hw + 1.5, 7}, {-hw - 1, 3}, {hw + 1, 3}};
@@ -358,7 +387,7 @@ Drawing drawPerson(const Item &item)
     return recorded([who](QPainter &p) { paintPerson(p, who); });
 }
 
-const Registrar reg("person", drawPerson);
+const Registrar reg("person", Viewpoint::Above, drawPerson);
 
 } // namespace
 

@@ -119,7 +119,7 @@ const std::map<QString, Routine> table = {
     {"SquareTruss", [](const Item &) { return truss(144, true); }},
 };
 
-const Registrar reg("riser/stair/truss/barrier", byLabel(table, [](const Item &) { return truss(144, false); }));
+const Registrar reg("riser/stair/truss/barrier", Viewpoint::Above, byLabel(table, [](const Item &) { return truss(144, false); }));
 
 } // namespace
 } // namespace art

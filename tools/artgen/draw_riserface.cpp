@@ -33,7 +33,7 @@ Drawing byFile(const Item &item)
     return face(120, 24, false);
 }
 
-const Registrar reg("riser face", byFile);
+const Registrar reg("riser face", Viewpoint::Flat, byFile);
 
 } // namespace
 } // namespace art

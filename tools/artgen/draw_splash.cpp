@@ -94,7 +94,7 @@ Drawing byFile(const Item &item)
     return splash();
 }
 
-const Registrar reg("splash/banner/logo", byFile);
+const Registrar reg("splash/banner/logo", Viewpoint::Flat, byFile);
 
 } // namespace
 } // namespace art

@@ -216,7 +216,7 @@ const std::map<QString, Routine> table = {
     {"BigBand_w", [](const Item &) { return bigBand(true); }},
 };
 
-const Registrar reg("instrument/music stand", byLabel(table, [](const Item &) { return musicStand(0); }));
+const Registrar reg("instrument/music stand", Viewpoint::Above, byLabel(table, [](const Item &) { return musicStand(0); }));
 
 } // namespace
 } // namespace art

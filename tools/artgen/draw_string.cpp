@@ -275,7 +275,7 @@ Drawing drawStrung(const Item &item)
     });
 }
 
-const Registrar reg("string instrument", drawStrung);
+const Registrar reg("string instrument", Viewpoint::Above, drawStrung);
 
 } // namespace
 

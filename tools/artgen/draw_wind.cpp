@@ -38,17 +38,40 @@ void tube(QPainter &p, double length, double width, double bell, const QColor &c
     keysAlong(p, length * 0.2, length * 0.8, 0, keys);
 }
 
-void saxophone(QPainter &p, double size, bool straight)
+// A pipe bent along a path: a black rim and the fill colour (a sax's crook, a bocal, a U-bend).
+void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor &c)
 {
-    if (straight) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// The saxophones, lying on their side: the same body and bell at three sizes, told apart by
+// the crook as well. The alto's neck is short and plain, the tenor's rises in a hump before
+// it bends down, and the baritone's loops right round over the body before it reaches the
+// mouthpiece; the soprano is straight.
+enum class Sax { Alto, Tenor, Baritone, Soprano };
+void saxophone(QPainter &p, double size, Sax kind)
+{
+    if (kind == Sax::Soprano) {
         tube(p, 34 * size, 2.2, 4.5, brass, 5);
         outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5);
         return;
     }
-    // Crook, body, bow and the bell turned up (seen from the side, lying on the floor).
+    const double s = size;
     QPainterPath crook(QPointF(0, 0));
-    outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5);
-    limb(p, {0, 0}, {3 * size, 5 * size}, 2.0 * size, brass);
+    if (kind == Sax::Tenor) {
+        crook.cubicTo(-1 * s, -4 * s, 5 * s, -3 * s, 3.2 * s, 5 * s);
+    } else if (kind == Sax::Baritone) {
+        crook.cubicTo(-4 * s, -1 * s, -4 * s, -8 * s, 1 * s, -8 * s);   // up and over
+        crook.cubicTo(6 * s, -8 * s, 7 * s, -2 * s, 3.2 * s, 5 * s);    // round the loop into the body
+    } else {
+        crook.lineTo(3.2 * s, 5 * s);
+    }
+    bentTube(p, crook, 1.8 * s, brass);
+    outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5); // mouthpiece
     QPainterPath body;
     body.moveTo(1.5 * size, 5 * size);
     body.lineTo(5 * size, 5 * size);
@@ -63,7 +86,9 @@ void saxophone(QPainter &p, double size, bool straight)
     body.closeSubpath();
     outlined(p, body, brass);
     outlined(p, ellipse({-5 * size, 16 * size}, 4.2 * size, 1.6 * size), brassDark); // the bell's mouth
-    keysAlong(p, 9 * size, 26 * size, 3.5 * size, 5);
+    keysAlong(p, 9 * size, 26 * size, 3.5 * size, kind == Sax::Baritone ? 7 : 5);
+    if (kind == Sax::Baritone) // the low-A extension down the bow
+        outlined(p, rect(-1.2 * s, 33.5 * s, 2.4 * s, 3 * s, 0.6), brassDark, 0.6);
 }
 
 void trumpet(QPainter &p, double length, double bell)
@@ -216,34 +241,60 @@ void paintWind(QPainter &p, const QString &label)
         {"Clarinet", [](QPainter &q) { tube(q, 38, 2.4, 3.5, blackwood, 6); }},
         {"Oboe", [](QPainter &q) { tube(q, 34, 2.2, 2.6, blackwood, 6); }},
         {"EnglishHorn", [](QPainter &q) { tube(q, 44, 2.6, 2.6, woodDark, 6, true); }},
+        // The bassoons are reddish wood, two joints side by side with a silver bocal standing out
+        // to the side; the contrabassoon folds into four with its metal bell pointing down.
         {"Bassoon",
          [](QPainter &q) {
-             limb(q, {0, 0}, {4, 6}, 0.8, silver); // bocal
-             tube(q, 1, 1, 0.5, silver, 0);
-             q.translate(4, 6);
-             tube(q, 54, 4.4, 2.6, woodMid, 6);
+             QPainterPath bocal(QPointF(-6, 2));
+             bocal.cubicTo(-2, -1, 2, 2, 1.5, 12);
+             bentTube(q, bocal, 0.9, silver);
+             outlined(q, rect(-4.5, 8, 4.2, 46, 1.5), woodMid);   // wing and boot joints
+             outlined(q, rect(-0.5, 0, 5.2, 54, 1.5), wood);      // long joint and bell
+             outlined(q, rect(-0.8, -1, 5.8, 3, 0.8), QColor(236, 226, 200), 0.6); // ivory bell ring
+             outlined(q, rect(-5, 50, 10.2, 6, 2), woodDark);    // the boot
+             keysAlong(q, 14, 46, -2.4, 5);
          }},
         {"ContraBassoon",
          [](QPainter &q) {
-             tube(q, 60, 5, 2.5, woodDeep, 6);
-             limb(q, {-5, 10}, {-5, 56}, 3.5, woodDeep);
-             outlined(q, ellipse({-5, 58}, 3.5, 3.5), silver);
+             for (int i = 0; i < 4; ++i)
+                 outlined(q, rect(-8 + i * 4.2, i % 2 ? 6 : 0, 4, 54 - (i % 2 ? 6 : 0), 1.2), woodDeep, 0.8);
+             QPainterPath bocal(QPointF(-10, 3));
+             bocal.cubicTo(-12, -4, -4, -5, -6, 1);
+             bentTube(q, bocal, 0.9, silver);
+             outlined(q, ellipse({7, 58}, 3.8, 3), silver); // the metal bell, pointing down
+             outlined(q, rect(-8.5, 52, 17, 4, 1), metalDark, 0.6); // the U-bends' guard
          }},
+        // The bass clarinets are black with a silver crook at the top and a silver bell that
+        // turns up at the bottom; the contra folds back on itself, so it shows two black tubes.
         {"BassClarinet",
          [](QPainter &q) {
-             tube(q, 50, 3.4, 1.7, blackwood, 6);
-             outlined(q, ellipse({3, 51}, 4.5, 3.2), silver);
+             QPainterPath neck(QPointF(-4, 0));
+             neck.cubicTo(-1, -1, 1, 1, 0, 6);
+             bentTube(q, neck, 1.0, silver);
+             outlined(q, rect(-1.8, 5, 3.6, 42, 1.5), blackwood);
+             keysAlong(q, 10, 42, 0, 6);
+             QPainterPath bell(QPointF(0, 46));
+             bell.cubicTo(0, 52, 6, 53, 7, 47);
+             bentTube(q, bell, 2.8, silver);
+             outlined(q, ellipse({7.5, 45.5}, 3.2, 1.6), metalDark, 0.6);
          }},
         {"ContraClarinet",
          [](QPainter &q) {
-             tube(q, 60, 4.2, 2.1, blackwood, 7);
-             limb(q, {4, 6}, {4, 54}, 3, blackwood);
-             outlined(q, ellipse({4, 56}, 5, 4), silver);
+             QPainterPath neck(QPointF(-4, 0));
+             neck.cubicTo(-1, -1, 1, 1, 0, 6);
+             bentTube(q, neck, 1.0, silver);
+             outlined(q, rect(-2.2, 5, 4.4, 52, 1.5), blackwood);
+             outlined(q, rect(4.2, 14, 4.4, 43, 1.5), blackwood); // the folded-back lower tube
+             QPainterPath u(QPointF(0, 56));
+             u.cubicTo(0, 61, 6.4, 61, 6.4, 56);
+             bentTube(q, u, 2.4, silver);
+             outlined(q, ellipse({6.4, 12}, 4.2, 2.2), silver); // the bell, up by the crook
+             keysAlong(q, 12, 50, 0, 7);
          }},
-        {"Sax", [](QPainter &q) { saxophone(q, 1.0, false); }},
-        {"AltoSax", [](QPainter &q) { saxophone(q, 0.85, false); }},
-        {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.35, false); }},
-        {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, true); }},
+        {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
+        {"AltoSax", [](QPainter &q) { saxophone(q, 0.8, Sax::Alto); }},
+        {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
+        {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); }},
         {"Trumpet", [](QPainter &q) { trumpet(q, 26, 5); }},
         {"Cornet", [](QPainter &q) { trumpet(q, 20, 4.6); }},
         {"Trombone", [](QPainter &q) { trombone(q); }},
@@ -291,7 +342,7 @@ Drawing drawWind(const Item &item)
     return recorded([label](QPainter &p) { paintWind(p, label); });
 }
 
-const Registrar reg("wind/brass instrument", drawWind);
+const Registrar reg("wind/brass instrument", Viewpoint::Above, drawWind);
 
 } // namespace
 

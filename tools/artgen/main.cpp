@@ -1,5 +1,8 @@
 // artgen: draws the program's pictures and sound into its Resources folder.
 //   artgen --table resources/catalogue.tsv --out build/Resources [--sheets build] [--threads N]
+//          [--blind build/blind [--blind-count 120] [--blind-seed N]]
+// With --blind and no --out it writes only the blind sheets and their key.
+#include "core_blind.h"
 #include "core_generate.h"
 #include "core_table.h"
 
@@ -28,10 +31,27 @@ int main(int argc, char **argv)
                                          QStringLiteral("folder"));
     const QCommandLineOption threadOption(QStringLiteral("threads"), QStringLiteral("Worker threads."),
                                           QStringLiteral("n"));
-    parser.addOptions({tableOption, outOption, sheetOption, threadOption});
+    const QCommandLineOption blindOption(QStringLiteral("blind"),
+                                         QStringLiteral("Folder for blind-test sheets (numbered, no captions) and their key."),
+                                         QStringLiteral("folder"));
+    const QCommandLineOption blindCountOption(QStringLiteral("blind-count"),
+                                              QStringLiteral("Pictures on the blind sheets (default 120)."),
+                                              QStringLiteral("n"), QStringLiteral("120"));
+    const QCommandLineOption blindSeedOption(QStringLiteral("blind-seed"),
+                                             QStringLiteral("Seed of the blind sample (default 1)."),
+                                             QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOptions({tableOption, outOption, sheetOption, threadOption, blindOption, blindCountOption,
+                       blindSeedOption});
     parser.process(app);
-    if (!parser.isSet(tableOption) || !parser.isSet(outOption)) {
-        std::fprintf(stderr, "artgen: --table and --out are required\n");
+    if (!parser.isSet(tableOption) || (!parser.isSet(outOption) && !parser.isSet(blindOption))) {
+        std::fprintf(stderr, "artgen: --table and --out (or --blind) are required\n");
+        return 2;
+    }
+    bool countOk = false, seedOk = false;
+    const int blindCount = parser.value(blindCountOption).toInt(&countOk);
+    const quint32 blindSeed = parser.value(blindSeedOption).toUInt(&seedOk);
+    if (!countOk || blindCount < 1 || !seedOk) {
+        std::fprintf(stderr, "artgen: --blind-count needs a positive number and --blind-seed a whole number\n");
         return 2;
     }
 
@@ -44,6 +64,19 @@ int main(int argc, char **argv)
                                              : int(std::thread::hardware_concurrency());
     threads = qBound(1, threads, 64);
 
+    int status = 0;
+    if (parser.isSet(blindOption)) {
+        const art::BlindReport blind =
+            art::writeBlindTest(table.items, parser.value(blindOption), blindCount, blindSeed);
+        for (const QString &error : blind.errors)
+            std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
+        std::printf("artgen: blind sheets of %d pictures (seed %u) and their key in %s\n", blind.pictures, blindSeed,
+                    qPrintable(parser.value(blindOption)));
+        status = blind.errors.isEmpty() ? 0 : 1;
+        if (!parser.isSet(outOption))
+            return status;
+    }
+
     const art::GenerateReport report =
         art::generate(table.items, parser.value(outOption), parser.value(sheetOption), threads);
     for (const QString &error : report.errors)
@@ -53,5 +86,5 @@ int main(int argc, char **argv)
                     qPrintable(report.fallbackCategories.join(QStringLiteral(", "))));
     std::printf("artgen: wrote %d pictures and tuning_up.wav in %.1f s (%d threads)\n", report.written,
                 double(timer.elapsed()) / 1000.0, threads);
-    return report.errors.isEmpty() ? 0 : 1;
+    return report.errors.isEmpty() ? status : 1;
 }

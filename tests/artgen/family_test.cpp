@@ -1,0 +1,133 @@
+// The pictures crews confuse: each kind is seen one way, and the members of a family differ by
+// shape, count or size rather than by colour alone.
+#include "core_families.h"
+#include "core_registry.h"
+#include "core_render.h"
+#include "core_table.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+using namespace art;
+
+namespace {
+
+const std::vector<Item> &catalogue()
+{
+    static const TableResult table = readTable(QStringLiteral(BL_TEST_DATA_DIR "/../../resources/catalogue.tsv"));
+    return table.items;
+}
+
+const Item *frontOf(const QString &label)
+{
+    for (const Item &item : catalogue())
+        if (item.label == label && item.view == QLatin1String("front") && item.role == QLatin1String("item"))
+            return &item;
+    return nullptr;
+}
+
+// How much outline-dark ink lies in each cell of a coarse grid laid over the picture's
+// rectangle: fills drop out, so two pictures that differ only in their colours (or only a
+// little in size) give nearly the same grid.
+constexpr int kGrid = 12;
+std::vector<double> inkGrid(const QImage &image)
+{
+    std::vector<double> cells(kGrid * kGrid, 0.0), area(kGrid * kGrid, 0.0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const size_t cell = size_t((y * kGrid / image.height()) * kGrid + x * kGrid / image.width());
+            area[cell] += 1;
+            cells[cell] += qGray(image.pixel(x, y)) < 40 ? 1 : 0;
+        }
+    for (size_t i = 0; i < cells.size(); ++i)
+        cells[i] = area[i] > 0 ? cells[i] / area[i] : 0;
+    return cells;
+}
+
+bool differInSize(QSize a, QSize b)
+{
+    auto apart = [](int u, int v) { return std::abs(u - v) >= 0.15 * std::max(u, v); };
+    return apart(a.width(), b.width()) || apart(a.height(), b.height());
+}
+
+// The mean difference in ink per cell, 0 (same drawing) to 1.
+double gridDifference(const std::vector<double> &a, const std::vector<double> &b)
+{
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        sum += std::abs(a[i] - b[i]);
+    return sum / double(a.size());
+}
+
+// One drawing in other (not black) fills comes out at 0; the closest honest pair in the
+// families (two saxophones of one outline but different crooks) is a little over 0.04.
+constexpr double kShapesApart = 0.03;
+
+} // namespace
+
+TEST(Viewpoint, EveryStageCategoryDeclaresOneAndTheBoxesShowTheirFace)
+{
+    ASSERT_FALSE(catalogue().empty());
+    QSet<QString> categories;
+    for (const Item &item : catalogue())
+        if (!item.category.isEmpty())
+            categories.insert(item.category);
+    for (const QString &category : categories)
+        EXPECT_TRUE(viewpointOf(category).has_value()) << qPrintable(category);
+
+    const struct {
+        const char *category;
+        Viewpoint viewpoint;
+    } cases[] = {
+        {"amplifier/cabinet", Viewpoint::AboveFrontFace}, {"PA speaker", Viewpoint::AboveFrontFace},
+        {"monitor", Viewpoint::AboveFrontFace},           {"drum/percussion", Viewpoint::AboveFrontFace},
+        {"person", Viewpoint::Above},                     {"microphone/stand", Viewpoint::Above},
+        {"instrument/music stand", Viewpoint::Above},     {"wind/brass instrument", Viewpoint::Above},
+        {"keyboard/piano", Viewpoint::Above},             {"marker badge", Viewpoint::Flat},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(viewpointOf(QString::fromLatin1(c.category)), c.viewpoint) << c.category;
+    EXPECT_FALSE(viewpointOf(QStringLiteral("no such category")).has_value());
+}
+
+TEST(Families, MembersDifferByShapeOrSizeNotOnlyColour)
+{
+    for (const Family &family : families()) {
+        std::vector<std::pair<QString, QImage>> pictures;
+        for (const QString &label : family.labels) {
+            const Item *item = frontOf(label);
+            ASSERT_NE(item, nullptr) << qPrintable(label) << " is not in the picture table";
+            EXPECT_TRUE(hasDrawer(item->category)) << qPrintable(label);
+            pictures.push_back({label, renderItem(*item, 1.0)});
+        }
+        for (size_t i = 0; i < pictures.size(); ++i)
+            for (size_t j = i + 1; j < pictures.size(); ++j) {
+                const auto &[a, imageA] = pictures[i];
+                const auto &[b, imageB] = pictures[j];
+                const double apart = gridDifference(inkGrid(imageA), inkGrid(imageB));
+                EXPECT_TRUE(differInSize(imageA.size(), imageB.size()) || apart >= kShapesApart)
+                    << qPrintable(family.name) << ": " << qPrintable(a) << " and " << qPrintable(b)
+                    << " share a shape and nearly a size (" << apart << " apart)";
+            }
+    }
+}
+
+TEST(Families, SpeakerCountsShowOnTheFace)
+{
+    // More speakers mean more dark cones in the face band: a 4 x 12 never reads as a 2 x 12
+    // combo, and an 8 x 10 carries twice the cones of a 4 x 10.
+    auto conePixels = [](const QString &label) {
+        const QImage image = renderItem(*frontOf(label), 3.0);
+        int n = 0;
+        for (int y = image.height() / 3; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += qAbs(qRed(p) - 46) <= 3 && qAbs(qGreen(p) - 46) <= 3 && qAbs(qBlue(p) - 50) <= 3;
+            }
+        return n;
+    };
+    EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("FenderAmp")));
+    EXPECT_GT(conePixels(QStringLiteral("FenderAmp")), conePixels(QStringLiteral("Nashville")));
+    EXPECT_GT(conePixels(QStringLiteral("BassAmp")), conePixels(QStringLiteral("Nashville"))); // 15" over 12"
+    EXPECT_GT(conePixels(QStringLiteral("Nashville")), 0);
+}

@@ -1,0 +1,29 @@
+#include "core_families.h"
+
+namespace art {
+
+const std::vector<Family> &families()
+{
+    static const std::vector<Family> table = {
+        {QStringLiteral("amps and cabinets"),
+         {"FenderAmp", "Vox", "Nashville", "BlondeBassman", "KeyAmp", "BassAmp", "FourTens", "EightTens", "Ampeg",
+          "Marshall412A", "Marshall", "MarshallCabs", "Marshallw/head"}},
+        {QStringLiteral("keyboards in a case"), {"Upright", "Celesta", "Clavinet", "Wurlitzer", "Harpsichord", "Rhodes"}},
+        {QStringLiteral("hand and orchestral drums"),
+         {"SnareDrum", "Surdo", "Tom1", "FloorTom", "Tamborim", "Tambourine", "TamborAlegre", "CajaVallenata", "Daf",
+          "Matka"}},
+        {QStringLiteral("saxophones"), {"AltoSax", "Sax", "BaritoneSax", "SopranoSax"}},
+        {QStringLiteral("clarinets and bassoons"),
+         {"Clarinet", "BassClarinet", "ContraClarinet", "Bassoon", "ContraBassoon"}},
+        {QStringLiteral("monitors and boxes"),
+         {"Wedge", "LowProfile", "SideFill", "FloorBox", "SmallerMains", "Subwoofer", "SpeakeronStand",
+          "SpeakeronStand_w/Sub"}},
+        {QStringLiteral("people with empty hands"),
+         {"Generic", "Man1", "Man2", "Man3", "Woman1", "Woman2", "Woman3", "Woman4"}},
+        {QStringLiteral("bare stands and mics"),
+         {"Stand-No_Mic", "StraightStand-No_Mic", "Clip-On", "GuitarStand", "MusicStand"}},
+    };
+    return table;
+}
+
+} // namespace art
