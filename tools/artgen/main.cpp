@@ -1,5 +1,7 @@
 // artgen: draws the program's pictures and sound into its Resources folder.
 //   artgen --table resources/catalogue.tsv --out build/Resources [--sheets build] [--threads N]
+//   artgen --table resources/catalogue.tsv --icons build/icons --icon-name org.bandlayouter.Bandlayouter
+#include "core_appicon.h"
 #include "core_generate.h"
 #include "core_table.h"
 
@@ -28,10 +30,15 @@ int main(int argc, char **argv)
                                          QStringLiteral("folder"));
     const QCommandLineOption threadOption(QStringLiteral("threads"), QStringLiteral("Worker threads."),
                                           QStringLiteral("n"));
-    parser.addOptions({tableOption, outOption, sheetOption, threadOption});
+    const QCommandLineOption iconOption(
+        QStringLiteral("icons"), QStringLiteral("Write only the program's icon, into this folder's hicolor theme."),
+        QStringLiteral("folder"));
+    const QCommandLineOption iconNameOption(QStringLiteral("icon-name"), QStringLiteral("The icon's file name."),
+                                            QStringLiteral("name"), QStringLiteral("bandlayouter"));
+    parser.addOptions({tableOption, outOption, sheetOption, threadOption, iconOption, iconNameOption});
     parser.process(app);
-    if (!parser.isSet(tableOption) || !parser.isSet(outOption)) {
-        std::fprintf(stderr, "artgen: --table and --out are required\n");
+    if (!parser.isSet(tableOption) || (!parser.isSet(outOption) && !parser.isSet(iconOption))) {
+        std::fprintf(stderr, "artgen: --table and --out (or --icons) are required\n");
         return 2;
     }
 
@@ -40,6 +47,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "artgen: %s\n", qPrintable(table.error));
         return 1;
     }
+    if (parser.isSet(iconOption)) {
+        const QStringList errors =
+            art::writeAppIcons(table.items, parser.value(iconOption), parser.value(iconNameOption));
+        for (const QString &error : errors)
+            std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
+        return errors.isEmpty() ? 0 : 1;
+    }
+
     int threads = parser.isSet(threadOption) ? parser.value(threadOption).toInt()
                                              : int(std::thread::hardware_concurrency());
     threads = qBound(1, threads, 64);
