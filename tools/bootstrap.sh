@@ -5,20 +5,42 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode="${1:-run}"
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins libsqlite3-dev
-          libgraphicsmagick++1-dev libgtest-dev xvfb xauth xdotool x11-utils fonts-dejavu-core
-          clang libclang-rt-14-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-svg-dev
+          libsqlite3-dev libgraphicsmagick++1-dev libgtest-dev xvfb xauth xdotool x11-utils fonts-dejavu-core
+          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl appstream clang)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update
+sudo=""
+updated=no
+# Installs the packages of the list that are not installed yet.
+install_missing() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+  if [ "$(id -u)" -ne 0 ] && [ -z "$sudo" ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "$0: needs root to install ${missing[*]}: run it as root, or install sudo" >&2
+      exit 1
+    fi
+    sudo="sudo"
+  fi
+  if [ "$updated" = no ]; then
+    $sudo apt-get update
+    updated=yes
+  fi
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+}
+
+install_missing "${packages[@]}"
+# The sanitizer and fuzzer runtime comes with the clang release that the clang package
+# installed (14 on Debian 12, 19 on Debian 13), so its name is read from that clang.
+clang_major="$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)"
+if [ -z "$clang_major" ]; then
+  echo "$0: cannot tell the version of the installed clang" >&2
+  exit 1
 fi
+install_missing "libclang-rt-$clang_major-dev"
 
 build="${BUILD_DIR:-build}"
 werror=OFF

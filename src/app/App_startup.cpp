@@ -78,6 +78,8 @@ int App::run(int argc, char **argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     QApplication::setApplicationVersion(QStringLiteral("2.9.8.2"));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.bandlayouter.Bandlayouter"));
     // The program decides when to quit: when the stage window has closed (not for a revert
     // or a document opened over the plot), or by File > Quit.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -27,6 +27,7 @@ DocWindow::DocWindow() : QWidget(nullptr, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     HTMLViewer1 = new QTextBrowser(this);
     HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
+    HTMLViewer1->setAccessibleName(QStringLiteral("Documentation"));
     HTMLViewer1->setOpenExternalLinks(true);
     layout->addWidget(HTMLViewer1);
 }

@@ -32,6 +32,7 @@ EULA_win::EULA_win() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Q
 
     TextArea1 = new QTextEdit(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1->setAccessibleName(QStringLiteral("End-User License Agreement"));
     TextArea1->setGeometry(20, 14, 560, 326);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -34,6 +34,7 @@ customwindow::customwindow(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     groupcanvas->setFocusPolicy(Qt::NoFocus);
     groupcanvas->Paint = [this](QPainter &g) { groupcanvas_Paint(g); };
     TextArea1 = field(this, "TextArea1", 20, 308, 260, 22);
+    TextArea1->setAccessibleName(QStringLiteral("Group name"));
     TextArea1->setText(QStringLiteral("Save As"));
     PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 111, 346, 80, 20);
     PushButton1 = button(this, "PushButton1", QStringLiteral("Save"), 200, 346, 80, 20);

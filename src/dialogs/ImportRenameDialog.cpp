@@ -47,6 +47,7 @@ inamewindow::inamewindow(QWidget *parent)
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignCenter);
     TextField1 = field(this, "TextField1", 150, 72, 281, 22);
+    TextField1->setAccessibleName(QStringLiteral("New import name"));
     PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel Import"), 220, 112, 108, 20);
     PushButton1 = button(this, "PushButton1", QStringLiteral("Save"), 351, 112, 80, 20);
     PushButton1->setDefault(true);

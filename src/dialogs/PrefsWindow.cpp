@@ -98,8 +98,10 @@ void prefswindow::makeControls() {
     CheckBoxAs = checkBox(GroupBox3, "CheckBoxAs", QStringLiteral("Show as"), 12, 44, 84, 22);
     CheckBoxAs->setEnabled(false);
     TextField1 = field(GroupBox3, "TextField1", 100, 44, 36, 24, 2);
+    TextField1->setAccessibleName(QStringLiteral("Stage width shown"));
     TextField1->setEnabled(false);
     TextField2 = field(GroupBox3, "TextField2", 190, 44, 36, 24, 2);
+    TextField2->setAccessibleName(QStringLiteral("Stage depth shown"));
     TextField2->setEnabled(false);
     StaticText1 = label(GroupBox3, "StaticText1", QString(), 140, 44, 46, 24);
     CheckBoxShow = checkBox(GroupBox3, "CheckBoxShow", QStringLiteral("Show Stage Size"), 12, 14, 200, 22);
@@ -111,6 +113,8 @@ void prefswindow::makeControls() {
     RadioButton25 = radio(GroupBox7, "RadioButton25", QStringLiteral("25"), 222, 12, 44, 22);
     RadioButton50 = radio(GroupBox7, "RadioButton50", QStringLiteral("50"), 268, 12, 44, 22);
     RadioButton10->setChecked(true);
+    for (QRadioButton *b : {RadioButton10, RadioButton25, RadioButton50})
+        b->setAccessibleName(b->text() + QStringLiteral(" Recent Items"));
 
     CheckBox_sts = checkBox(GroupBox6, "CheckBox_sts", QStringLiteral("Scale New Instruments to Stage (smaller)"), 20,
                             380, 310, 22);

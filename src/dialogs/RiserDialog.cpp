@@ -74,6 +74,9 @@ void newriser::makeControls() {
     labelD = make<QLabel>(this, "labelD", {}, 235, 8, 30, 20);
     Label3 = make<QLabel>(this, "Label3", QStringLiteral("Height:"), 264, 7, 44, 20);
     TextField3 = make<QLineEdit>(this, "TextField3", {}, 316, 7, 30, 22);
+    TextField1->setAccessibleName(QStringLiteral("Width"));
+    TextField2->setAccessibleName(QStringLiteral("Depth"));
+    TextField3->setAccessibleName(QStringLiteral("Height"));
     labelH = make<QLabel>(this, "labelH", {}, 355, 7, 30, 20);
     for (QLineEdit *field : {TextField1, TextField2, TextField3}) {
         // At creation every field takes two digits; the focus sets the mask for the units.
@@ -95,6 +98,11 @@ void newriser::makeControls() {
     button_60 = make<QRadioButton>(GroupBox1, "button_60", angle("-60"), 270, 42, 52, 20);
     button_90 = make<QRadioButton>(GroupBox1, "button_90", angle("-90"), 321, 42, 52, 20);
     buttoncenter->setChecked(true);
+    // The angles are read out in words; the straight riser's button has no caption at all.
+    for (QRadioButton *b : {button90, button60, button30, buttoncenter, button_30, button_60, button_90})
+        b->setAccessibleName(
+            QStringLiteral("%1 degrees").arg(b == buttoncenter ? QStringLiteral("0") : b->text().chopped(1)));
+    buttoncenter->setToolTip(QStringLiteral("0") + QChar(0x02DA));
 
     GroupBox2 = make<QGroupBox>(this, "GroupBox2", {}, 15, 78, 359, 36);
     CheckBoxchoir = make<QCheckBox>(GroupBox2, "CheckBoxchoir", QStringLiteral("Choral"), 31, 86, 71, 20);

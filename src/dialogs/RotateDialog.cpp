@@ -47,6 +47,7 @@ rotate_win::~rotate_win() {
 void rotate_win::makeControls() {
     Slider1 = RiserControls::place<QSlider>(this, "Slider1", 20, 12, 360, 24);
     Slider1->setOrientation(Qt::Horizontal);
+    Slider1->setAccessibleName(QStringLiteral("Rotation angle"));
     Slider1->setRange(-180, 180);
     Slider1->setValue(0);
     Slider1->setSingleStep(1);

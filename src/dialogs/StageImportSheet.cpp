@@ -33,6 +33,7 @@ stagespecs::stagespecs(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     Label1->setAlignment(Qt::AlignCenter);
     Label2 = label(this, "Label2", QStringLiteral("Desired Stage Width:"), 36, 39, 126, 20);
     TextField1 = field(this, "TextField1", 168, 38, 37, 22, 2);
+    TextField1->setAccessibleName(QStringLiteral("Desired Stage Width"));
     TextField1->setAlignment(Qt::AlignCenter);
     Label3 = label(this, "Label3", G.metric ? QStringLiteral("m.") : QStringLiteral("ft."), 215, 39, 14, 20);
     Canvas1 = new iconbox(this, 19, 69, 65, 65);

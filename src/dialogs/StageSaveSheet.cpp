@@ -28,6 +28,7 @@ savestage::savestage(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     setFixedSize(370, 128);
     Label1 = label(this, "Label1", QStringLiteral("Save this Stage as. . ."), 98, 22, 147, 20);
     TextField1 = field(this, "TextField1", 104, 49, 247, 27);
+    TextField1->setAccessibleName(QStringLiteral("Stage name"));
     Canvas1 = new iconbox(this, 20, 22);
     PushButton1 = button(this, "PushButton1", QStringLiteral("Save"), 271, 88, 80, 20);
     PushButton1->setDefault(true);

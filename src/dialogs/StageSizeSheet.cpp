@@ -31,9 +31,11 @@ editstage::editstage(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
     LabelWidth = label(this, "LabelWidth", QStringLiteral("Stage Width:"), 20, 14, 75, 20);
     TextField1 = field(this, "TextField1", 105, 13, 35, 22, 3);
+    TextField1->setAccessibleName(QStringLiteral("Stage Width"));
     Label1 = label(this, "Label1", unit, 145, 14, 15, 20);
     LabelDepth = label(this, "LabelDepth", QStringLiteral("Stage Depth:"), 166, 14, 77, 20);
     TextField2 = field(this, "TextField2", 253, 13, 35, 22, 2);
+    TextField2->setAccessibleName(QStringLiteral("Stage Depth"));
     Label2 = label(this, "Label2", unit, 294, 14, 15, 20);
     PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 137, 48, 80, 20);
     PushButton1 = button(this, "PushButton1", QStringLiteral("OK"), 229, 48, 80, 20);

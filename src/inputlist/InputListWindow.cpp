@@ -87,6 +87,7 @@ void InputListWindow::CreateControls() {
     TextField1->setMaxLength(2);
     TextField1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextField1));
     TextField1->setAlignment(Qt::AlignCenter);
+    TextField1->setAccessibleName(QStringLiteral("Last line number"));
     setTextSize(TextField1, 12);
 
     CheckBox1 = make<QCheckBox>(this, GroupBox1, "CheckBox1", {22, 398, 92, 20});
@@ -95,6 +96,7 @@ void InputListWindow::CreateControls() {
 
     TextArea1 = make<QTextEdit>(this, nullptr, "TextArea1", {13, 14, 192, 369});
     TextArea1->setAcceptRichText(false);
+    TextArea1->setAccessibleName(QStringLiteral("Input list"));
     TextArea1->setTabChangesFocus(false);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -127,12 +127,15 @@ void new_win::_CreateControls0() {
     TextField2->setMaxLength(2);
     TextField2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextField2));
     TextField2->setAlignment(Qt::AlignCenter);
+    TextField2->setAccessibleName(QStringLiteral("Last line number"));
 
     CheckBox1 = make<QCheckBox>(this, GroupBox5, "CheckBox1", {11, 274, 92, 20});
     CheckBox1->setText(QStringLiteral("Number to"));
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
 
     Canback = canvas(this, nullptr, "Canback", {12, 30, 175, 16});
+    Canback->setAccessibleName(QStringLiteral("Column widths"));
+    Canback->setToolTip(QStringLiteral("Drag a column's edge to change its width"));
     Canback->MouseEnter = [this] { Canback_MouseEnter(); };
     Canback->MouseExit = [this] { Canback_MouseExit(); };
     Canback->MouseDown = [this](int x, int y) { return Canback_MouseDown(x, y); };
@@ -144,6 +147,7 @@ void new_win::_CreateControls0() {
         const CellColumn &c = kFormColumns[i % 3];
         auto *cell = new GridCell(i, this);
         cell->setObjectName(QStringLiteral("TextField1"));
+        cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(i / 3 + 1).arg(i % 3 + 1));
         cell->setFont(cellFont);
         cell->setGeometry(c.left, kCellTop + kRowHeight * (i / 3), c.width, kRowHeight);
         cell->setTextMargins(1, 0, 1, 0);
@@ -211,6 +215,9 @@ void new_win::_CreateControls1() {
             const QString glyph = QLatin1String(glyphs[s.which]);
             c->Paint = [glyph](QPainter &p) { Catalogue::picture(glyph).drawOn(p, 0, 0); };
             c->MouseDown = [](int, int) { return true; };
+            static const char *const kAlignNames[] = {"align left", "align center", "align right"};
+            c->setAccessibleName(QStringLiteral("Column %1: %2").arg(g + 1).arg(QLatin1String(kAlignNames[s.which])));
+            c->setToolTip(c->accessibleName());
             const int group = g;
             const int which = s.which;
             c->MouseUp = [this, group, which](int, int) {
@@ -227,6 +234,8 @@ void new_win::_CreateControls1() {
     QRadioButton **radios[] = {&RadioButton1, &RadioButton2, &RadioButton3};
     for (int k = 0; k < 3; ++k) {
         QRadioButton *b = make<QRadioButton>(this, GroupBox4, radioNames[k], {radioLefts[k], 220, 18, 18});
+        b->setAccessibleName(k == 0 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(k + 1));
+        b->setToolTip(b->accessibleName());
         const int n = k + 1;
         connect(b, &QRadioButton::toggled, this, [this, n](bool on) {
             if (!on)
@@ -253,10 +262,14 @@ void new_win::_CreateControls1() {
 
     canlast = canvas(this, nullptr, "canlast", {16, 217, 26, 35});
     canlast->setBackdrop(Catalogue::picture(QStringLiteral("last.png")));
+    canlast->setAccessibleName(QStringLiteral("Previous page"));
+    canlast->setToolTip(QStringLiteral("Previous page"));
     canlast->MouseDown = [this](int x, int y) { return canlast_MouseDown(x, y); };
     canlast->MouseUp = [this](int x, int y) { canlast_MouseUp(x, y); };
     cannext = canvas(this, nullptr, "cannext", {158, 217, 26, 35});
     cannext->setBackdrop(Catalogue::picture(QStringLiteral("next.png")));
+    cannext->setAccessibleName(QStringLiteral("Next page"));
+    cannext->setToolTip(QStringLiteral("Next page"));
     cannext->MouseDown = [this](int x, int y) { return cannext_MouseDown(x, y); };
     cannext->MouseUp = [this](int x, int y) { cannext_MouseUp(x, y); };
 

@@ -85,6 +85,7 @@ void LoadInWindow::makeControls() {
     setTextSize(TextArea1, 14);
     TextArea1->setAlignment(Qt::AlignCenter);
     TextArea1->setTextMargins(0, 0, 0, 0);
+    TextArea1->setAccessibleName(QStringLiteral("Badge number or letter"));
     connect(TextArea1, &QLineEdit::returnPressed, this, [this] { Dispatch::guardedVoid([this] { ButtonWrite_Action(); }); });
 
     ButtonWrite = make<QPushButton>(GroupBox1, "ButtonWrite", 87, 197, 60, 21);
@@ -136,6 +137,15 @@ void LoadInWindow::makeControls() {
         this->*v.member = b;
         const View view = v.view;
         onAction(b, [this, view] { view_Action(view); });
+    }
+    // The view buttons have no caption: their place in the plan shows the view they arm.
+    const std::pair<QRadioButton *, const char *> viewNames[] = {
+        {ButtonL, "Left view"},          {ButtonLA, "Left angled view"},       {ButtonCenter, "Front view"},
+        {ButtonRA, "Right angled view"}, {ButtonR, "Right view"},              {ButtonBackLA, "Back left angled view"},
+        {buttonBack, "Back view"},       {ButtonBackRA, "Back right angled view"}};
+    for (const auto &[button, name] : viewNames) {
+        button->setAccessibleName(QLatin1String(name));
+        button->setToolTip(QLatin1String(name));
     }
 
     GroupBox2 = make<QGroupBox>(this, "GroupBox2", 19, 14, 197, 26);

@@ -9,8 +9,10 @@
 namespace ImageFiles {
 
 QString filter() {
-    return QStringLiteral("image files (*.jpg *.png *.bmp *.psd *.gif *.tif *.pct "
-                          "*.JPG *.PNG *.BMP *.PSD *.GIF *.TIF *.PCT)");
+    // Only what read() can decode: Photoshop and PICT files are not offered, since they
+    // could only be refused.
+    return QStringLiteral("image files (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff "
+                          "*.JPG *.JPEG *.PNG *.BMP *.GIF *.TIF *.TIFF)");
 }
 
 QString importName(const QString &path) {

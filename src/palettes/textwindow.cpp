@@ -95,6 +95,7 @@ void textwindow::makeControls() {
     onClicked(PushButton1, [this] { PushButton1_Action(); });
 
     textplace1 = make<textplace>(this, "textplace1", 27, 68, 290, 148);
+    textplace1->setAccessibleName(QStringLiteral("Text"));
     textplace1->highlightedAlignment = [this] { return highlightedAlignment(); };
     textplace1->Event_Open(CheckStyle->isChecked() || CheckText->isChecked());
     textplace1->setFocus();

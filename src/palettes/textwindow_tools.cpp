@@ -38,8 +38,10 @@ CanvasControl *makeTool(QWidget *container, const char *name, int left, int top,
     c->setFocusPolicy(Qt::NoFocus);
     if (icon)
         c->setBackdrop(Catalogue::picture(QLatin1String(icon)));
-    if (tip)
+    if (tip) {
         c->setToolTip(QLatin1String(tip));
+        c->setAccessibleName(QLatin1String(tip));
+    }
     c->MouseDown = [](int, int) { return true; };
     c->MouseUp = [act = std::move(act)](int, int) { Dispatch::guardedVoid(act); };
     return c;
@@ -54,6 +56,8 @@ void textwindow::makeTools() {
     GroupBox2 = make<QGroupBox>(this, "GroupBox2", 49, 14, 245, 47);
     canedit = makeTool(GroupBox2, "canedit", 251, 22, 32, "icon_edit.png",
                        "Select Single TextBlock on Stage and Press to Edit", [this] { canedit_MouseUp(); });
+    canedit->setAccessibleName(QStringLiteral("Edit Selected Text"));
+    canedit->setAccessibleDescription(canedit->toolTip());
     cancolor = makeTool(GroupBox2, "cancolor", 205, 22, 32, "icon_color.png", "Color", [this] { cancolor_MouseUp(); });
     canbold = makeTool(GroupBox2, "canbold", 169, 22, 32, "icon_bold.png", "Bold", [this] { canbold_MouseUp(); });
     cansmall = makeTool(GroupBox2, "cansmall", 133, 22, 32, "icon_smaller.png", "Smaller", [this] { cansmall_MouseUp(); });
@@ -80,6 +84,11 @@ void textwindow::makeTools() {
         const QString icon = QLatin1String(a.icon);
         c->Paint = [icon](QPainter &g) { Catalogue::picture(icon).drawOn(g, 0, 0); };
         this->*a.member = c;
+    }
+    for (const auto &[button, name] : {std::pair{can1, "Align Left"}, std::pair{can2, "Align Center"},
+                                       std::pair{can3, "Align Right"}}) {
+        button->setAccessibleName(QLatin1String(name));
+        button->setToolTip(QLatin1String(name));
     }
 }
 

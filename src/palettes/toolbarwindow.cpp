@@ -109,6 +109,8 @@ void toolbarwindow::makeControls() {
 
     Slider1 = make<QSlider>(GroupBox2, "Slider1", 18, 120, 17, 241);
     Slider1->setOrientation(Qt::Vertical);
+    Slider1->setAccessibleName(QStringLiteral("Pen grey level"));
+    Slider1->setToolTip(QStringLiteral("Pen grey level"));
     Slider1->setRange(0, 255);
     Slider1->setValue(127);
     Slider1->setSingleStep(1);

@@ -136,6 +136,7 @@ StageWindow::~StageWindow() {
 void StageWindow::makeControls() {
     auto *canvas = new CanvasControl(this, QStringLiteral("Canvas1"));
     Canvas1 = canvas;
+    canvas->setAccessibleName(QStringLiteral("Stage"));
     canvas->setMinimumSize(kDesignWidth, kDesignHeight);
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setAutoFillBackground(true);
@@ -155,6 +156,7 @@ void StageWindow::makeControls() {
 
     drawcanvas = new CanvasControl(canvas, QStringLiteral("drawcanvas"));
     drawcanvas->setGeometry(0, 0, kDesignWidth, 339);
+    drawcanvas->setAccessibleName(QStringLiteral("Drawing layer"));
     drawcanvas->setFocusPolicy(Qt::StrongFocus);
     drawcanvas->hide();
     drawcanvas->MouseDown = [this](int x, int y) { return drawcanvas_MouseDown(x, y); };
@@ -165,6 +167,7 @@ void StageWindow::makeControls() {
 
     adjxy = new CanvasControl(canvas, QStringLiteral("adjxy"));
     adjxy->setGeometry(348, 0, 25, 25);
+    adjxy->setAccessibleName(QStringLiteral("Curtain depth handle"));
     adjxy->hide();
     adjxy->MouseEnter = [this] { adjxy_MouseEnter(); };
     adjxy->MouseDown = [this](int x, int y) { return adjxy_MouseDown(x, y); };
@@ -210,6 +213,7 @@ void StageWindow::makeControls() {
 
     adjR = new CanvasControl(canvas, QStringLiteral("adjR"));
     adjR->setGeometry(0, 0, 25, 25);
+    adjR->setAccessibleName(QStringLiteral("Curtain width handle, left"));
     adjR->hide();
     adjR->MouseDown = [this](int x, int y) { return adjR_MouseDown(x, y); };
     adjR->MouseEnter = [this] { adjR_MouseEnter(); };
@@ -219,6 +223,7 @@ void StageWindow::makeControls() {
 
     adjL = new CanvasControl(canvas, QStringLiteral("adjL"));
     adjL->setGeometry(kDesignWidth - 25, 0, 25, 25);
+    adjL->setAccessibleName(QStringLiteral("Curtain width handle, right"));
     adjL->hide();
     adjL->MouseEnter = [this] { adjL_MouseEnter(); };
     adjL->MouseDown = [this](int x, int y) { return adjL_MouseDown(x, y); };

@@ -2,6 +2,8 @@
 //   artgen --table resources/catalogue.tsv --out build/Resources [--sheets build] [--threads N]
 //          [--blind build/blind [--blind-count 120] [--blind-seed N]]
 // With --blind and no --out it writes only the blind sheets and their key.
+//   artgen --table resources/catalogue.tsv --icons build/icons --icon-name org.bandlayouter.Bandlayouter
+#include "core_appicon.h"
 #include "core_blind.h"
 #include "core_generate.h"
 #include "core_table.h"
@@ -40,11 +42,17 @@ int main(int argc, char **argv)
     const QCommandLineOption blindSeedOption(QStringLiteral("blind-seed"),
                                              QStringLiteral("Seed of the blind sample (default 1)."),
                                              QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption iconOption(
+        QStringLiteral("icons"), QStringLiteral("Write only the program's icon, into this folder's hicolor theme."),
+        QStringLiteral("folder"));
+    const QCommandLineOption iconNameOption(QStringLiteral("icon-name"), QStringLiteral("The icon's file name."),
+                                            QStringLiteral("name"), QStringLiteral("bandlayouter"));
     parser.addOptions({tableOption, outOption, sheetOption, threadOption, blindOption, blindCountOption,
-                       blindSeedOption});
+                       blindSeedOption, iconOption, iconNameOption});
     parser.process(app);
-    if (!parser.isSet(tableOption) || (!parser.isSet(outOption) && !parser.isSet(blindOption))) {
-        std::fprintf(stderr, "artgen: --table and --out (or --blind) are required\n");
+    if (!parser.isSet(tableOption) ||
+        (!parser.isSet(outOption) && !parser.isSet(blindOption) && !parser.isSet(iconOption))) {
+        std::fprintf(stderr, "artgen: --table and --out (or --blind, or --icons) are required\n");
         return 2;
     }
     bool countOk = false, seedOk = false;
@@ -60,6 +68,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "artgen: %s\n", qPrintable(table.error));
         return 1;
     }
+    if (parser.isSet(iconOption)) {
+        const QStringList errors =
+            art::writeAppIcons(table.items, parser.value(iconOption), parser.value(iconNameOption));
+        for (const QString &error : errors)
+            std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
+        return errors.isEmpty() ? 0 : 1;
+    }
+
     int threads = parser.isSet(threadOption) ? parser.value(threadOption).toInt()
                                              : int(std::thread::hardware_concurrency());
     threads = qBound(1, threads, 64);

@@ -1,0 +1,170 @@
+// Every control of every window has a name a screen reader can say, and no two controls of
+// a window share one.
+#include "AccessibleNames.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/ConfirmDialog.h"
+#include "dialogs/DocWindow.h"
+#include "dialogs/EULA_win.h"
+#include "dialogs/GroupSaveSheet.h"
+#include "dialogs/ImportDeleteDialog.h"
+#include "dialogs/ImportDialog.h"
+#include "dialogs/ImportRenameDialog.h"
+#include "dialogs/PrefsWindow.h"
+#include "dialogs/RiserDialog.h"
+#include "dialogs/RotateDialog.h"
+#include "dialogs/Splash.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
+#include "dialogs/StageRemoveSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
+#include "inputlist/InputListWindow.h"
+#include "inputlist/new_win.h"
+#include "insert/InsertCommands.h"
+#include "insert/LoadInWindow.h"
+#include "library/LibraryStartup.h"
+#include "library/PrefsStore.h"
+#include "menus/MenuBar1.h"
+#include "palettes/sizewindow.h"
+#include "palettes/textwindow.h"
+#include "palettes/toolbarwindow.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct WindowCase {
+    const char *name;
+    std::function<QWidget *()> open;
+};
+
+void PrintTo(const WindowCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+template <class W> std::function<QWidget *()> accessor() {
+    return [] { return static_cast<QWidget *>(&W::instance()); };
+}
+
+const WindowCase kWindows[] = {
+    {"StageWindow", accessor<StageWindow>()},
+    {"LoadInWindow", accessor<LoadInWindow>()},
+    {"toolbarwindow", accessor<toolbarwindow>()},
+    {"textwindow", accessor<textwindow>()},
+    {"sizewindow", accessor<sizewindow>()},
+    {"InputListWindow", accessor<InputListWindow>()},
+    {"new_win", accessor<new_win>()},
+    {"AboutBox", accessor<AboutBox>()},
+    {"warnwindow", accessor<warnwindow>()},
+    {"DocWindow", accessor<DocWindow>()},
+    {"EULA_win", accessor<EULA_win>()},
+    {"customwindow", accessor<customwindow>()},
+    {"askdeletewindow", accessor<askdeletewindow>()},
+    {"importwin", accessor<importwin>()},
+    {"inamewindow", accessor<inamewindow>()},
+    {"prefswindow", accessor<prefswindow>()},
+    {"newriser", accessor<newriser>()},
+    {"rotate_win", accessor<rotate_win>()},
+    {"Splash", accessor<Splash>()},
+    {"Linewindow", accessor<Linewindow>()},
+    {"stagespecs", accessor<stagespecs>()},
+    {"Xthestage", accessor<Xthestage>()},
+    {"savestage", accessor<savestage>()},
+    {"editstage", accessor<editstage>()},
+};
+
+} // namespace
+
+class WindowNames : public ::testing::TestWithParam<WindowCase> {
+  protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        app = App::create_app();
+        app->the_dic = &dict;
+        MenuBar1::instance();
+        installInsertCommands();
+        installLibraryCommands();
+        StageWindow::instance();
+        G.stage_open = true;
+    }
+    void TearDown() override {
+        // The windows opened here; the menu bar's menus belong to the menu bar.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != StageWindow::existing() && w->parentWidget() == nullptr && !qobject_cast<QMenu *>(w))
+                delete w;
+        if (StageWindow *w = StageWindow::existing()) {
+            G.doc_changed = false;
+            w->close();
+            delete StageWindow::existing();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app->the_dic = nullptr;
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+
+    ViewDictionary dict;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<App> app;
+};
+
+TEST_P(WindowNames, EveryControlHasItsOwnName) {
+    QWidget *window = GetParam().open();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    const QStringList problems = AccessibleNames::problems(window);
+    EXPECT_TRUE(problems.isEmpty()) << GetParam().name << ":\n  "
+                                    << problems.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNames, ::testing::ValuesIn(kWindows),
+                         [](const auto &c) { return std::string(c.param.name); });
+
+// The walker itself: a window with the faults it must find, and one without them.
+TEST(AccessibleNamesWalker, FindsUnnamedBorrowedAndDuplicateControls) {
+    QWidget window;
+    auto *group = new QGroupBox(QStringLiteral("Position"), &window);
+    auto *left = new QRadioButton(group); // no caption: Qt falls back on the group's title
+    left->setObjectName(QStringLiteral("left"));
+    auto *right = new QRadioButton(group);
+    right->setObjectName(QStringLiteral("right"));
+    auto *field = new QLineEdit(&window); // no label, no name
+    field->setObjectName(QStringLiteral("field"));
+    auto *ok1 = new QPushButton(QStringLiteral("OK"), &window);
+    ok1->setObjectName(QStringLiteral("ok1"));
+    auto *ok2 = new QPushButton(QStringLiteral("&OK"), &window);
+    ok2->setObjectName(QStringLiteral("ok2"));
+    const QString problems = AccessibleNames::problems(&window).join(QLatin1Char('\n'));
+    EXPECT_TRUE(problems.contains(QStringLiteral("\"left\" is only named by its group")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("\"right\" is only named by its group")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("\"left\" shows no caption and has no tool tip")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("\"field\" has no accessible name")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("\"ok2\" are both called \"OK\"")));
+
+    left->setAccessibleName(QStringLiteral("Left view"));
+    left->setToolTip(QStringLiteral("Left view"));
+    right->setAccessibleName(QStringLiteral("Right view"));
+    right->setToolTip(QStringLiteral("Right view"));
+    field->setAccessibleName(QStringLiteral("Badge text"));
+    ok2->setText(QStringLiteral("Cancel"));
+    EXPECT_EQ(AccessibleNames::problems(&window), QStringList());
+}

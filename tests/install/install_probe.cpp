@@ -1,0 +1,69 @@
+// The install check's helper, built with the program's own libraries:
+//   install_probe plot <path>     saves a plot through File > Save As, as a user does
+//   install_probe prefs <path>    writes a preferences store (an SQLite file that is no plot)
+//   install_probe mime <path>...  prints the MIME type the desktop's database gives each file
+#include "app/App.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
+#include "platform/VirtualVolume.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMimeDatabase>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+int savePlot(const QString &path) {
+    QTemporaryDir config; // never the user's own preferences
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    std::unique_ptr<App> app = App::create_app();
+    StageWindow::instance().name1 = QStringLiteral("Install check");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.saveFiles.push_back(path);
+        MenuBar1::instance().byName(QStringLiteral("FileSaveAs"))->action()->trigger();
+        QApplication::processEvents();
+        for (const QString &shown : dialogs.shown)
+            std::fprintf(stderr, "install_probe: %s\n", qPrintable(shown));
+    }
+    if (StageWindow *w = StageWindow::existing())
+        delete w;
+    app.reset();
+    MenuBar1::release();
+    return QFile::exists(path) ? 0 : 1;
+}
+
+int writePrefs(const QString &path) {
+    try {
+        VirtualVolume::create(path, VirtualVolume::Kind::Preferences).write(QStringLiteral("probe"), "x");
+    } catch (const VolumeError &e) {
+        std::fprintf(stderr, "install_probe: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("plot"))
+        return savePlot(args[2]);
+    if (args.size() == 3 && args[1] == QLatin1String("prefs"))
+        return writePrefs(args[2]);
+    if (args.size() >= 3 && args[1] == QLatin1String("mime")) {
+        const QMimeDatabase db;
+        for (int i = 2; i < args.size(); ++i)
+            std::printf("%s\n", qPrintable(db.mimeTypeForFile(args[i]).name()));
+        return 0;
+    }
+    std::fprintf(stderr, "usage: install_probe plot|prefs <path> | mime <path>...\n");
+    return 2;
+}
