@@ -40,6 +40,8 @@ rotate_win::rotate_win(QWidget *parent)
 }
 
 rotate_win::~rotate_win() {
+    if (inst)
+        inst->seen = true;
     if (g_rotate == this)
         g_rotate = nullptr;
 }
@@ -80,9 +82,11 @@ void rotate_win::Event_Open() {
     }
 }
 
+// While the preview shows, the stage hides the item but the item keeps its picture: a save,
+// an export or a print in the meantime takes the item as it is until OK.
 void rotate_win::Slider1_ValueChanged() {
-    if (inst)
-        inst->p = Picture();
+    if (inst && !tempic.isNull())
+        inst->seen = false;
     Run();
 }
 
@@ -93,8 +97,8 @@ bool rotate_win::Slider1_MouseDown() {
 
 void rotate_win::Slider1_MouseDrag() { StageWindow::instance().rotating = true; }
 
-// The preview stands in the item's place while the item's own picture is empty, so it is
-// drawn from the first change of the slider on, however the slider was moved (the keyboard
+// The preview stands in the item's place while the item is hidden, so it is drawn from the
+// first change of the slider on, however the slider was moved (the keyboard
 // moves it without a press) and after the mouse lets go of it.
 void rotate_win::Run() {
     if (tempic.isNull())
@@ -119,6 +123,7 @@ void rotate_win::PushButton1_Action() {
     inst->width = preview.width();
     inst->height = preview.height();
     inst->p = EditPictures::copyOf(preview);
+    inst->seen = true;
     inst->rotated = true;
     inst->r_angle = inst->r_angle + 360 - Slider1->value();
     stage.Canvas1->update();
@@ -130,13 +135,17 @@ void rotate_win::PushButton2_Action() {
     tempic = Picture();
     stage.turnpic = Picture();
     stage.rotating = false;
-    if (inst)
+    if (inst) {
         inst->p = hold_this;
+        inst->seen = true;
+    }
     stage.Canvas1->update();
     close();
 }
 
 void rotate_win::Event_Close() {
+    if (inst)
+        inst->seen = true;
     if (StageWindow *stage = StageWindow::existing())
         stage->rotate_open = false;
     CommandDispatch::requestEnable();

@@ -50,14 +50,16 @@ void App::preparetosave() {
     }
 
     const QString suggested = Doc::suggestedFileName(saved, FileName, G.plot_name);
-    QString chosen = Dialogs::getSaveFileName(&w, QStringLiteral("Save Bandlayouter Document As"),
-                                              suggested.isEmpty() ? QString() : QDir(documentsFolder()).filePath(suggested),
-                                              Doc::documentFilter());
+    // A name typed without an extension gets ".bnx", and an existing file of that name is
+    // replaced only when the user says so.
+    const QString chosen = Dialogs::chooseSaveFile(
+        &w, QStringLiteral("Save Bandlayouter Document As"),
+        suggested.isEmpty() ? QString() : QDir(documentsFolder()).filePath(suggested), Doc::documentFilter(),
+        Doc::documentExtensions());
     if (chosen.isEmpty()) {
         G.cancel_close = true;
         return;
     }
-    chosen = QFileInfo(Doc::withDocumentExtension(chosen)).absoluteFilePath();
 
     const bool sameFile = saved && vv && equals(chosen, f_path);
     const std::optional<QString> previous = passfold;

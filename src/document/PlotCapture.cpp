@@ -112,7 +112,9 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
         c.stagey = w.stagey;
         if (w.sides) {
             c.hasWingHeight = true;
-            c.wingHeight = w.drawcanvas->height() - 26 - w.stagey;
+            // From the canvas and the list band as they are now: the drawing overlay's height
+            // follows the band only when the overlay is next opened.
+            c.wingHeight = w.Canvas1->height() - G.band_height - 26 - w.stagey;
             if (w.legpic_r.isNull()) {
                 c.hasWingEdges = true;
                 c.drawRwing = w.drawRwing;

@@ -35,9 +35,9 @@ Picture stretched(const Picture &source, QRect from, int width, int height) {
     return Picture(image, 1);
 }
 
-QSize screenSize() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : QSize(4096, 4096);
+QRect availableScreen(const QWidget &w) {
+    const QScreen *screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
 }
 
 } // namespace
@@ -49,10 +49,21 @@ QSize StageApply::clampedCanvasSize(int width, int height, QSize screen) {
             std::clamp(height, int(StageWindow::kDesignHeight), maxH)};
 }
 
+// The canvas at the stored size as far as the screen has room for the whole window (its menu
+// bar and frame included), and the window moved back onto the screen where growing took it
+// past an edge.
 void StageApply::setCanvasSize(int width, int height) {
-    const QSize size = clampedCanvasSize(width, height, screenSize());
+    const QRect avail = availableScreen(w_);
     const int menu = w_.menuBar() ? w_.menuBar()->sizeHint().height() : 0;
+    const QSize frame = w_.frameGeometry().size() - w_.geometry().size();
+    const QSize room(avail.width() - frame.width(), avail.height() - frame.height() - menu);
+    const QSize size = clampedCanvasSize(width, height, room);
     w_.resize(size.width(), size.height() + menu);
+    const QRect now = w_.frameGeometry();
+    const int x = std::clamp(now.x(), avail.left(), std::max(avail.left(), avail.x() + avail.width() - now.width()));
+    const int y = std::clamp(now.y(), avail.top(), std::max(avail.top(), avail.y() + avail.height() - now.height()));
+    if (x != now.x() || y != now.y())
+        w_.move(x, y);
 }
 
 void StageApply::run() {

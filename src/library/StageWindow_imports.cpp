@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/ImportDialog.h"
+#include "document/PlotPixels.h"
 #include "dialogs/ImportRenameDialog.h"
 #include "insert/LoadInWindow.h"
 #include "library/ImageFiles.h"
@@ -15,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 
@@ -29,8 +31,17 @@ std::optional<Picture> chooseImage(StageWindow *parent, QString *name) {
     *name = ImageFiles::importName(path);
     QString error;
     std::optional<Picture> pic = ImageFiles::read(path, &error);
-    if (!pic)
+    if (!pic) {
         Dialogs::message(parent, ImageFiles::failureMessage(path, error));
+        return std::nullopt;
+    }
+    // The import is placed on the plot; beyond the plot's pixel budget it could not be opened
+    // again once saved.
+    if (!Doc::plotPixels(*parent).admit(*pic)) {
+        Dialogs::message(parent, Doc::overBudgetMessage(QStringLiteral("The picture \u201C%1\u201D")
+                                                            .arg(QFileInfo(path).fileName())));
+        return std::nullopt;
+    }
     return pic;
 }
 

@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -28,12 +29,24 @@ QString suggestedName(StageWindow &w, const QString &extension) {
     return QStringLiteral("Untitled") + extension;
 }
 
-// The save dialog on the user's Desktop (their home folder when there is none).
-QString askForFile(StageWindow &w, const QString &suggested, const QString &filter) {
+// The save dialog on the user's Desktop (their home folder when there is none). A name typed
+// without an extension gets the first of `extensions`; an existing file is replaced only when
+// the user says so.
+QString askForFile(StageWindow &w, const QString &suggested, const QString &filter, const QStringList &extensions) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return Dialogs::getSaveFileName(&w, kDialogTitle, QDir(folder).filePath(suggested), filter);
+    return Dialogs::chooseSaveFile(&w, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
+}
+
+const QStringList kJpegExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"),
+                                  QStringLiteral(".jfif")};
+const QStringList kPdfExtensions{QStringLiteral(".pdf")};
+
+// The picture written as a JPEG file; an existing file is replaced only by a complete one.
+bool writeJpeg(const QImage &image, const QString &path) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 90) && file.commit();
 }
 
 // The output's size in stage units: 720 wide for a wide canvas, else 576, in its proportions.
@@ -58,8 +71,9 @@ bool StageWindow::ExportAsJPG_Action() {
     }
     out.setTransparent(1);
 
-    const QString path = askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"));
-    if (path.isEmpty() || !out.image().save(path, "JPEG", 90))
+    const QString path =
+        askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"), kJpegExtensions);
+    if (path.isEmpty() || !writeJpeg(out.image(), path))
         Dialogs::message(this, kFailed);
 
     if (dropGrid)
@@ -74,19 +88,21 @@ bool StageWindow::ExportAsPDF_Action() {
     Picture rendered = draw_export();
     const QSizeF size = outputSize(*Canvas1);
 
-    const QString path = askForFile(*this, suggested, QStringLiteral("PDF (*.pdf)"));
+    const QString path = askForFile(*this, suggested, QStringLiteral("PDF (*.pdf)"), kPdfExtensions);
     if (!path.isEmpty()) {
-        QPdfWriter pdf(path);
+        // Written aside and put in place whole, so a failed export never spoils an existing file.
+        QSaveFile file(path);
+        QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("Picture"));
         pdf.setCreator(QString());
         pdf.setResolution(72); // one unit a point
         pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait, QMarginsF()));
         QPainter g;
-        bool written = g.begin(&pdf);
+        bool written = file.open(QIODevice::WriteOnly) && g.begin(&pdf);
         if (written) {
             g.drawImage(QRectF(QPointF(0, 0), size), rendered.image());
             rendered = Picture();
-            written = g.end();
+            written = g.end() && file.commit();
         }
         if (!written)
             Dialogs::message(this, kFailed);

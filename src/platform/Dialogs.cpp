@@ -1,7 +1,9 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -82,13 +84,10 @@ QString QtDialogs::getOpenFileName(QWidget *parent, const QString &caption, cons
 }
 
 QString QtDialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
-                                   const QString &filter) {
+                                   const QString &filter, const QString &defaultSuffix) {
     QFileDialog dlg(parent, caption);
     prepare(dlg, parent, filter);
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setFileMode(QFileDialog::AnyFile);
-    if (!suggestedName.isEmpty())
-        dlg.selectFile(suggestedName);
+    Dialogs::prepareSaveDialog(dlg, suggestedName, defaultSuffix);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().constFirst();
@@ -115,8 +114,9 @@ QString ScriptedDialogs::getOpenFileName(QWidget *, const QString &, const QStri
 }
 
 QString ScriptedDialogs::getSaveFileName(QWidget *, const QString &, const QString &suggestedName,
-                                         const QString &) {
+                                         const QString &, const QString &defaultSuffix) {
     suggestedNames << suggestedName;
+    defaultSuffixes << defaultSuffix;
     return pop(saveFiles, unanswered, QString());
 }
 
@@ -148,8 +148,47 @@ QString Dialogs::getOpenFileName(QWidget *parent, const QString &caption, const 
 }
 
 QString Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
-                                 const QString &filter) {
-    return provider().getSaveFileName(parent, caption, suggestedName, filter);
+                                 const QString &filter, const QString &defaultSuffix) {
+    return provider().getSaveFileName(parent, caption, suggestedName, filter, defaultSuffix);
+}
+
+void Dialogs::prepareSaveDialog(QFileDialog &dlg, const QString &suggestedName, const QString &defaultSuffix) {
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, false);
+    // Set before the name, so the dialog's own replace question is about the name it returns.
+    dlg.setDefaultSuffix(defaultSuffix);
+    if (!suggestedName.isEmpty())
+        dlg.selectFile(suggestedName);
+}
+
+QString Dialogs::withExtension(const QString &path, const QStringList &extensions) {
+    for (const QString &ext : extensions)
+        if (path.endsWith(ext, Qt::CaseInsensitive))
+            return path;
+    return extensions.isEmpty() ? path : path + extensions.first();
+}
+
+QString Dialogs::chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggestedName,
+                                const QString &filter, const QStringList &extensions) {
+    const QString suffix = extensions.isEmpty() ? QString() : extensions.first().mid(1);
+    const QString chosen = getSaveFileName(parent, caption, suggestedName, filter, suffix);
+    if (chosen.isEmpty())
+        return {};
+    const QString path = QFileInfo(withExtension(chosen, extensions)).absoluteFilePath();
+    // A dialog that returned the name as typed asked about that name, not this one.
+    if (path != QFileInfo(chosen).absoluteFilePath() && QFileInfo::exists(path)) {
+        const QFileInfo info(path);
+        const int answer = question(
+            parent, QStringLiteral("\u201C%1\u201D already exists. Do you want to replace it?").arg(info.fileName()),
+            QStringLiteral("A file with this name already exists in \u201C%1\u201D. Replacing it overwrites its "
+                           "contents.")
+                .arg(QDir::toNativeSeparators(info.absolutePath())),
+            {QStringLiteral("Cancel"), QStringLiteral("Replace")}, 0);
+        if (answer != 1)
+            return {};
+    }
+    return path;
 }
 
 void Dialogs::setIconProvider(std::function<QPixmap()> icon) { g_icon = std::move(icon); }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 class DialogProvider {
@@ -21,8 +22,10 @@ class DialogProvider {
                          const QStringList &buttons, int cancelIndex) = 0;
     // The chosen file's path, or empty when cancelled.
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // A name typed without an extension gets `defaultSuffix` (no dot; empty: none) before the
+    // dialog asks whether to replace an existing file of that name.
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
-                                    const QString &filter) = 0;
+                                    const QString &filter, const QString &defaultSuffix) = 0;
 };
 
 class QtDialogs : public DialogProvider {
@@ -32,11 +35,12 @@ class QtDialogs : public DialogProvider {
                  int cancelIndex) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
-                            const QString &filter) override;
+                            const QString &filter, const QString &defaultSuffix) override;
 };
 
 // Answers dialogs from queues and records what was shown. An empty queue answers
-// "cancel" (the cancel index, or no file) and counts the dialog in `unanswered`.
+// "cancel" (the cancel index, or no file) and counts the dialog in `unanswered`. A save
+// path comes back exactly as scripted, as from a dialog that adds no extension itself.
 // While it lives it is the current provider; the previous one comes back after it.
 class ScriptedDialogs : public DialogProvider {
   public:
@@ -51,6 +55,7 @@ class ScriptedDialogs : public DialogProvider {
 
     QStringList shown;          // the text of every message and question, in order
     QStringList suggestedNames; // every suggestedName given to getSaveFileName()
+    QStringList defaultSuffixes; // every defaultSuffix given to getSaveFileName()
     int unanswered = 0;
 
     void message(QWidget *parent, const QString &text, const QString &informative) override;
@@ -58,7 +63,7 @@ class ScriptedDialogs : public DialogProvider {
                  int cancelIndex) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
-                            const QString &filter) override;
+                            const QString &filter, const QString &defaultSuffix) override;
 
   private:
     DialogProvider *previous_;
@@ -77,5 +82,18 @@ int question(QWidget *parent, const QString &text, const QString &informative, c
              int cancelIndex);
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter);
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
-                        const QString &filter);
+                        const QString &filter, const QString &defaultSuffix = {});
+
+// The Save dialog for a file of one kind, whose extensions are `extensions` (with their dots,
+// the first for new names). The dialog adds the first to a name typed without an extension;
+// a name that still ends in none of them gets it here, and when a file of that name exists
+// the user is asked before it is replaced. Empty when cancelled or not to be replaced.
+QString chooseSaveFile(QWidget *parent, const QString &caption, const QString &suggestedName,
+                       const QString &filter, const QStringList &extensions);
+// The name with extensions.first() added when it ends in none of `extensions` (case ignored).
+QString withExtension(const QString &path, const QStringList &extensions);
+
+// Sets up a save dialog: save mode, the suggested name, the default suffix, and the question
+// before an existing file is replaced.
+void prepareSaveDialog(QFileDialog &dlg, const QString &suggestedName, const QString &defaultSuffix);
 } // namespace Dialogs

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
@@ -34,15 +35,53 @@ QByteArray PictureBlob::encode(const Picture &picture) {
     return bytes;
 }
 
-std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *error) {
+QString PictureBlob::budgetInWords() {
+    return QStringLiteral("%1 million pixels").arg(kPlotPixelBudget / (1024 * 1024));
+}
+
+bool PictureBlob::PixelBudget::admit(qint64 key, qint64 pixels) {
+    if (keys_.contains(key))
+        return true;
+    if (pixels < 0 || pixels > kPlotPixelBudget - used_)
+        return false;
+    keys_.insert(key);
+    used_ += pixels;
+    return true;
+}
+
+bool PictureBlob::PixelBudget::admit(const Picture &picture) {
+    if (picture.isNull())
+        return true;
+    return admit(picture.image().cacheKey(), qint64(picture.width()) * picture.height());
+}
+
+void PictureBlob::PixelBudget::add(const Picture &picture) {
+    if (picture.isNull() || keys_.contains(picture.image().cacheKey()))
+        return;
+    keys_.insert(picture.image().cacheKey());
+    used_ += qint64(picture.width()) * picture.height();
+}
+
+std::optional<QSize> PictureBlob::pngSize(const QByteArray &bytes) {
     // Signature, then the IHDR chunk: length 13, "IHDR", width and height big-endian.
-    if (bytes.size() < 24 || !bytes.startsWith(kPngSignature) || bytes.mid(12, 4) != "IHDR") {
+    if (bytes.size() < 24 || !bytes.startsWith(kPngSignature) || bytes.mid(12, 4) != "IHDR")
+        return std::nullopt;
+    const quint32 w = qFromBigEndian<quint32>(bytes.constData() + 16);
+    const quint32 h = qFromBigEndian<quint32>(bytes.constData() + 20);
+    // Beyond 2^31 - 1 the format itself forbids; clamp so a hostile header cannot wrap.
+    const auto side = [](quint32 v) { return int(std::min<quint32>(v, 0x7FFFFFFF)); };
+    return QSize(side(w), side(h));
+}
+
+std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *error) {
+    const std::optional<QSize> header = pngSize(bytes);
+    if (!header) {
         setError(error, QStringLiteral("The picture is not a PNG."));
         return std::nullopt;
     }
-    const quint32 w = qFromBigEndian<quint32>(bytes.constData() + 16);
-    const quint32 h = qFromBigEndian<quint32>(bytes.constData() + 20);
-    if (w == 0 || h == 0 || w > quint32(maxSide) || h > quint32(maxSide)) {
+    const int w = header->width();
+    const int h = header->height();
+    if (w == 0 || h == 0 || w > maxSide || h > maxSide) {
         setError(error, QStringLiteral("The picture's size (%1 × %2) is out of bounds.").arg(w).arg(h));
         return std::nullopt;
     }
@@ -54,7 +93,7 @@ std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *err
     // Enough for maxSide² at 8 bytes a pixel (16-bit RGBA), and no more.
     reader.setAllocationLimit(int(qint64(maxSide) * maxSide * 8 / (1024 * 1024)));
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() != int(w) || size.height() != int(h)) {
+    if (!size.isValid() || size.width() != w || size.height() != h) {
         setError(error, QStringLiteral("The picture's header cannot be read."));
         return std::nullopt;
     }

@@ -29,6 +29,11 @@ QString notOurs(const QString &path, VirtualVolume::Kind kind) {
     throw VolumeError(message.toStdString());
 }
 
+// "<file> <what>: <reason>", keeping the reason apart for callers that name another file.
+[[noreturn]] void fail(const QString &path, const char *what, const QString &reason) {
+    throw VolumeError(QStringLiteral("%1 %2: %3").arg(quoted(path), QLatin1String(what), reason), reason);
+}
+
 // One prepared statement, finalized on every path out.
 class Statement {
   public:
@@ -249,10 +254,12 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
     {
         // Creating the file first makes "fails if the file exists" atomic.
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            fail(QFileInfo::exists(path)
-                     ? QStringLiteral("%1 already exists.").arg(quoted(path))
-                     : QStringLiteral("%1 could not be created: %2").arg(quoted(path), f.errorString()));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (QFileInfo::exists(path))
+                throw VolumeError(QStringLiteral("%1 already exists.").arg(quoted(path)),
+                                  QStringLiteral("A file of that name already exists."));
+            fail(path, "could not be created", f.errorString());
+        }
     }
     VirtualVolume v;
     v.path_ = path;
@@ -270,7 +277,8 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
         sqlite3_close_v2(v.db_);
         v.db_ = nullptr;
         QFile::remove(path);
-        fail(QStringLiteral("%1 could not be created: %2").arg(quoted(path), QString::fromUtf8(e.what())));
+        QFile::remove(path + QStringLiteral("-journal"));
+        fail(path, "could not be created", QString::fromUtf8(e.what()));
     }
     return v;
 }
@@ -339,7 +347,7 @@ void VirtualVolume::writeAll(const StreamList &streams, const QStringList &remov
     try {
         exec(db_, "BEGIN IMMEDIATE");
     } catch (const VolumeError &e) {
-        fail(QStringLiteral("%1 could not be written: %2").arg(quoted(path_), QString::fromUtf8(e.what())));
+        fail(path_, "could not be written", QString::fromUtf8(e.what()));
     }
     try {
         // Read afresh inside the transaction: no other connection can change it from here on.
@@ -381,6 +389,6 @@ void VirtualVolume::writeAll(const StreamList &streams, const QStringList &remov
         index_ = std::move(index); // our own commit leaves the data version as it was
     } catch (const VolumeError &e) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        fail(QStringLiteral("%1 could not be written: %2").arg(quoted(path_), QString::fromUtf8(e.what())));
+        fail(path_, "could not be written", QString::fromUtf8(e.what()));
     }
 }

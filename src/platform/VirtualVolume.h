@@ -17,6 +17,14 @@ struct sqlite3;
 class VolumeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    VolumeError(const QString &message, const QString &reason)
+        : std::runtime_error(message.toStdString()), reason_(reason) {}
+    // The cause in SQLite's or the system's words, without the file's name; empty when the
+    // message is all there is.
+    QString reason() const { return reason_; }
+
+private:
+    QString reason_;
 };
 
 using StreamList = std::vector<std::pair<QString, QByteArray>>;

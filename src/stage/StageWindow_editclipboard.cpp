@@ -4,7 +4,9 @@
 #include "stage/StageWindow.h"
 
 #include "app/Globals.h"
+#include "document/PlotPixels.h"
 #include "menus/CommandDispatch.h"
+#include "platform/Dialogs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -70,6 +72,12 @@ bool StageWindow::EditPaste_Action() {
     const QImage image = clip->image();
     if (image.isNull())
         return true;
+    // The pasted picture joins the plot's pictures; beyond their budget the plot could not be
+    // opened again once saved.
+    if (!Doc::plotPixels(*this).admit(image.cacheKey(), qint64(image.width()) * image.height())) {
+        Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The picture on the clipboard")));
+        return true;
+    }
 
     auto item = std::make_shared<instrument>();
     if (note1) {

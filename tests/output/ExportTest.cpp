@@ -1,6 +1,7 @@
 #include "OutputFixture.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -155,6 +156,54 @@ TEST_F(OutputTest, CancelAndUnwritableFolder) {
             w->ExportAsPDF_Action();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Failed to create file!")}) << target.toStdString();
         EXPECT_FALSE(QFile::exists(target));
+    }
+}
+
+// A name typed without an extension is written with ".jpg" or ".pdf"; a file of that name is
+// replaced only when the user says so, and a declined export writes nothing.
+TEST_F(OutputTest, ExportAddsTheExtensionAndAsksBeforeReplacing) {
+    enum { Unasked = -1, Cancel = 0, Replace = 1 };
+    struct Case {
+        const char *command, *typed, *written;
+        bool exists;
+        int answer;
+        QStringList shown;
+    };
+    const QString question = QStringLiteral("\u201C%1\u201D already exists. Do you want to replace it?");
+    const Case cases[] = {
+        {"ExportAsJPG", "shot", "shot.jpg", false, Unasked, {}},
+        {"ExportAsPDF", "shot", "shot.pdf", false, Unasked, {}},
+        {"ExportAsJPG", "shot.JPEG", "shot.JPEG", false, Unasked, {}},
+        {"ExportAsJPG", "shot", "shot.jpg", true, Replace, {question.arg("shot.jpg")}},
+        {"ExportAsPDF", "shot", "shot.pdf", true, Replace, {question.arg("shot.pdf")}},
+        {"ExportAsJPG", "shot", "shot.jpg", true, Cancel, {question.arg("shot.jpg"), "Failed to create file!"}},
+        {"ExportAsPDF", "shot", "shot.pdf", true, Cancel, {question.arg("shot.pdf")}},
+    };
+    place(QColor(200, 0, 0), 200, 150, 40, 40);
+    for (const Case &c : cases) {
+        QTemporaryDir out;
+        const QString written = QDir(out.path()).filePath(QString::fromUtf8(c.written));
+        if (c.exists) {
+            QFile f(written);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("earlier work");
+        }
+        ScriptedDialogs dialogs;
+        dialogs.saveFiles = {QDir(out.path()).filePath(QString::fromUtf8(c.typed))};
+        if (c.answer != Unasked)
+            dialogs.answers = {c.answer};
+        EXPECT_TRUE(CommandDispatch::run(QString::fromUtf8(c.command)));
+        EXPECT_EQ(dialogs.shown, c.shown) << c.command << " " << c.typed;
+        EXPECT_EQ(dialogs.defaultSuffixes, QStringList{QString::fromUtf8(c.command).endsWith("JPG") ? "jpg" : "pdf"});
+        const QByteArray bytes = readAll(written);
+        if (c.answer == Cancel) {
+            EXPECT_EQ(bytes, QByteArray("earlier work")) << c.command;
+        } else {
+            const bool pdf = QString::fromUtf8(c.written).endsWith(QLatin1String(".pdf"));
+            EXPECT_TRUE(bytes.startsWith(pdf ? QByteArray("%PDF") : QByteArray("\xFF\xD8")))
+                << c.command << " " << c.written;
+        }
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromUtf8(c.written)});
     }
 }
 

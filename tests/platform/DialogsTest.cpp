@@ -1,5 +1,9 @@
 #include "platform/Dialogs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,7 +21,8 @@ TEST(Dialogs, ScriptedAnswersComeBackInOrderAndMessagesAreRecorded) {
                       {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")}, 2),
                   2);
         EXPECT_EQ(
-            Dialogs::getSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("Untitled.bnx"), {}),
+            Dialogs::getSaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("Untitled.bnx"), {},
+                                     QStringLiteral("bnx")),
             QStringLiteral("/tmp/x.bnx"));
         EXPECT_EQ(script.unanswered, 0);
 
@@ -30,8 +35,64 @@ TEST(Dialogs, ScriptedAnswersComeBackInOrderAndMessagesAreRecorded) {
 
         EXPECT_EQ(script.shown, (QStringList{"Failed to create file!", "Save changes?", "Again?"}));
         EXPECT_EQ(script.suggestedNames, QStringList{"Untitled.bnx"});
+        EXPECT_EQ(script.defaultSuffixes, QStringList{"bnx"});
     }
     EXPECT_EQ(&Dialogs::provider(), before);
+}
+
+// A name typed without an extension gets one; a file of that name is replaced only when the
+// user says so, and a name the dialog itself asked about is not asked about again.
+TEST(Dialogs, ChooseSaveFileAddsTheExtensionAndAsksBeforeReplacing) {
+    enum Answer { Unasked = -1, Cancel = 0, Replace = 1 };
+    struct Case {
+        const char *typed;    // what the dialog returns; empty: cancelled
+        const char *existing; // a file already in the folder
+        Answer answer;
+        const char *expected; // empty: nothing to write
+    };
+    const Case cases[] = {
+        {"Gig", "Gig.bnx", Replace, "Gig.bnx"},
+        {"Gig", "Gig.bnx", Cancel, ""},
+        {"Gig", "", Unasked, "Gig.bnx"},
+        {"Gig.bnx", "Gig.bnx", Unasked, "Gig.bnx"}, // the dialog asked about this very name
+        {"Gig.STG", "Gig.STG.bnx", Unasked, "Gig.STG"},
+        {"Gig.png", "", Unasked, "Gig.png.bnx"},
+        {"", "Gig.bnx", Unasked, ""},
+    };
+    const QStringList extensions{QStringLiteral(".bnx"), QStringLiteral(".stg")};
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        if (*c.existing) {
+            QFile f(dir.filePath(QString::fromUtf8(c.existing)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        ScriptedDialogs script;
+        script.saveFiles = {*c.typed ? dir.filePath(QString::fromUtf8(c.typed)) : QString()};
+        if (c.answer != Unasked)
+            script.answers = {c.answer};
+        const QString chosen = Dialogs::chooseSaveFile(nullptr, QStringLiteral("Save"), QString(), QString(),
+                                                       extensions);
+        EXPECT_EQ(chosen, *c.expected ? dir.filePath(QString::fromUtf8(c.expected)) : QString()) << c.typed;
+        EXPECT_EQ(script.defaultSuffixes, QStringList{"bnx"});
+        EXPECT_EQ(script.shown.size(), c.answer == Unasked ? 0 : 1) << c.typed;
+        if (c.answer != Unasked) {
+            EXPECT_EQ(script.shown.value(0), QStringLiteral("\u201CGig.bnx\u201D already exists. Do you want to replace it?"));
+        }
+        EXPECT_EQ(script.unanswered, 0) << c.typed;
+    }
+}
+
+// The real dialog adds the default suffix to the name it returns, and so asks about that name.
+TEST(Dialogs, SaveDialogGivesTheNameWithItsSuffix) {
+    QTemporaryDir dir;
+    QFileDialog dlg;
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setDirectory(dir.path());
+    Dialogs::prepareSaveDialog(dlg, QStringLiteral("Gig"), QStringLiteral("bnx"));
+    EXPECT_EQ(dlg.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dlg.testOption(QFileDialog::DontConfirmOverwrite));
+    ASSERT_EQ(dlg.selectedFiles().size(), 1);
+    EXPECT_EQ(dlg.selectedFiles().first(), QDir(dir.path()).filePath(QStringLiteral("Gig.bnx")));
 }
 
 } // namespace

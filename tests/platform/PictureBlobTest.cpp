@@ -65,6 +65,31 @@ TEST(PictureBlob, RefusesBytesThatAreNotASmallEnoughPng) {
     }
 }
 
+// Each distinct picture is counted once; a picture that would go beyond the budget is
+// refused and counts nothing, so a smaller one may still come in after it.
+TEST(PictureBlob, PixelBudgetCountsDistinctPicturesOnce) {
+    constexpr qint64 quarter = PictureBlob::kPlotPixelBudget / 4;
+    PictureBlob::PixelBudget budget;
+    EXPECT_TRUE(budget.admit(1, quarter));
+    EXPECT_TRUE(budget.admit(1, quarter)); // the same picture again
+    EXPECT_TRUE(budget.admit(2, 2 * quarter));
+    EXPECT_EQ(budget.used(), 3 * quarter);
+    EXPECT_FALSE(budget.admit(3, quarter + 1));
+    EXPECT_EQ(budget.used(), 3 * quarter);
+    EXPECT_TRUE(budget.admit(4, quarter));
+    EXPECT_FALSE(budget.admit(5, 1));
+    EXPECT_FALSE(budget.admit(6, -1));
+
+    // Pictures that are there already are counted whatever the total; copies share pixels.
+    PictureBlob::PixelBudget plot;
+    const Picture p = fixture();
+    plot.add(p);
+    plot.add(Picture(p));
+    EXPECT_EQ(plot.used(), 35);
+    EXPECT_EQ(PictureBlob::pngSize(PictureBlob::encode(p)), QSize(7, 5));
+    EXPECT_FALSE(PictureBlob::pngSize(QByteArray("not a picture")).has_value());
+}
+
 TEST(PictureBlob, StoredPictureIsItsLengthThenItsBytes) {
     BinaryStream s;
     PictureBlob::writeStored(s, fixture());

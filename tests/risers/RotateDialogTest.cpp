@@ -3,9 +3,11 @@
 #include "RiserFixture.h"
 
 #include "dialogs/RotateDialog.h"
+#include "document/model/DocumentFile.h"
 
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -75,8 +77,11 @@ TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     EXPECT_EQ(rotate_win::existing(), &w);
     EXPECT_FALSE(item->rotated);
 
+    const qint64 key = item->p.image().cacheKey();
     w.Slider1->setValue(90);
-    EXPECT_TRUE(item->p.isNull());
+    // Hidden on the stage, but still holding its own picture for a save in the meantime.
+    EXPECT_FALSE(item->seen);
+    EXPECT_EQ(item->p.image().cacheKey(), key);
     EXPECT_TRUE(stage->rotating);
     EXPECT_EQ(stage->turnpic.image().size(), QSize(50, 100));
     EXPECT_EQ(stage->turnpic.Transparent(), 1);
@@ -93,6 +98,7 @@ TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     EXPECT_FALSE(stage->rotate_open);
     EXPECT_TRUE(stage->turnpic.isNull());
     EXPECT_EQ(item->p.image().size(), QSize(50, 100));
+    EXPECT_TRUE(item->seen);
     EXPECT_EQ(item->width, 50);
     EXPECT_EQ(item->height, 100);
     EXPECT_EQ(item->left, 200);
@@ -137,11 +143,12 @@ TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
     const qint64 key = item->p.image().cacheKey();
     rotate_win &w = rotateFirstSelected();
     w.Slider1->setValue(45);
-    EXPECT_TRUE(item->p.isNull());
+    EXPECT_FALSE(item->seen);
     QTest::keyClick(&w, Qt::Key_Escape);
     settle();
     EXPECT_EQ(rotate_win::existing(), nullptr);
     EXPECT_EQ(item->p.image().cacheKey(), key);
+    EXPECT_TRUE(item->seen);
     EXPECT_EQ(item->width, 100);
     EXPECT_EQ(item->height, 50);
     EXPECT_FALSE(item->rotated);
@@ -181,6 +188,30 @@ TEST_F(RotateTest, RotateAgainWhileOpenKeepsTurningTheFirstItem) {
     EXPECT_EQ(rotate_win::existing(), &w);
     EXPECT_FALSE(second->selected);
     w.Slider1->setValue(90);
-    EXPECT_TRUE(first->p.isNull());
-    EXPECT_FALSE(second->p.isNull());
+    EXPECT_FALSE(first->seen);
+    EXPECT_TRUE(second->seen);
+}
+
+// A save while the preview shows keeps the item's own picture; the turn is not the plot's
+// until OK.
+TEST_F(RotateTest, SaveWhilePreviewingKeepsTheItemsPicture) {
+    const InstrumentPtr item = addItem("Amp", true);
+    rotate_win &w = rotateFirstSelected();
+    w.Slider1->setValue(90);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("plot.bnx"));
+    dialogs.saveFiles = {file};
+    CommandDispatch::enableMenuItems();
+    MenuBar1::instance().byName(QStringLiteral("FileSaveAs"))->action()->trigger();
+    QApplication::processEvents();
+    const Doc::OpenedDocument doc = Doc::openDocument(file);
+    ASSERT_EQ(doc.read.plot.items.size(), 1u);
+    EXPECT_FALSE(doc.read.plot.items[0].pictureLost);
+    EXPECT_EQ(doc.read.plot.items[0].p.image().size(), QSize(100, 50));
+    EXPECT_EQ(doc.read.plot.items[0].p.image().pixel(0, 0), qRgb(220, 0, 0));
+    // The preview goes on until OK, which turns the item as before.
+    EXPECT_EQ(rotate_win::existing(), &w);
+    w.PushButton1_Action();
+    settle();
+    EXPECT_EQ(item->p.image().size(), QSize(50, 100));
 }

@@ -1,10 +1,16 @@
 #include "document/model/DocumentFile.h"
 
+#include "platform/PictureBlob.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace Doc {
 
@@ -14,17 +20,57 @@ QString quoted(const QString &path) {
     return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
 }
 
+// A save writes ".bandlayouter-saving-<pid>-<n>.bnx" beside its target: short whatever the
+// target's name (a file name holds at most 255 bytes, and SQLite adds "-journal"), and
+// recognisable, so that one left by a save that never finished can be swept away later.
+const QString kTemporaryPrefix = QStringLiteral(".bandlayouter-saving-");
+const QRegularExpression kTemporaryName(
+    QStringLiteral("^\\.bandlayouter-saving-(\\d+)-\\d+\\.bnx(-journal|-wal|-shm)?$"));
+const QStringList kSqliteCompanions{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// When this program started: a temporary file older than that belongs to no save of ours.
+const QDateTime kProgramStarted = QDateTime::currentDateTimeUtc();
+
 // A name beside the target that no file has yet.
 QString temporaryBeside(const QString &path) {
-    const QFileInfo info(path);
-    const QString stem = QStringLiteral("%1/.%2.saving-%3-")
-                             .arg(info.absolutePath(), info.fileName())
-                             .arg(QCoreApplication::applicationPid());
+    const QString stem = QStringLiteral("%1/%2%3-").arg(QFileInfo(path).absolutePath(), kTemporaryPrefix).arg(
+        QCoreApplication::applicationPid());
     for (int i = 0;; ++i) {
-        const QString candidate = stem + QString::number(i);
-        if (!QFileInfo::exists(candidate))
+        const QString candidate = stem + QString::number(i) + QStringLiteral(".bnx");
+        if (!QFileInfo::exists(candidate) && !QFileInfo::exists(candidate + QStringLiteral("-journal")))
             return candidate;
     }
+}
+
+void removeTemporary(const QString &temp) {
+    QFile::remove(temp);
+    for (const QString &companion : kSqliteCompanions)
+        QFile::remove(temp + companion);
+}
+
+bool processRuns(qint64 pid) {
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+// Removes this program's temporary files that a save in an earlier run left in `folder`
+// (a crash, a power cut): those older than this run whose process is gone, or is this one.
+void sweepStaleTemporaries(const QString &folder) {
+    const QDir dir(folder);
+    const qint64 self = QCoreApplication::applicationPid();
+    const QFileInfoList found = dir.entryInfoList({kTemporaryPrefix + QLatin1Char('*')},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : found) {
+        const QRegularExpressionMatch m = kTemporaryName.match(info.fileName());
+        if (!m.hasMatch() || info.lastModified() >= kProgramStarted)
+            continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        if (pid == self || !processRuns(pid))
+            QFile::remove(info.absoluteFilePath());
+    }
+}
+
+QString reasonOf(const VolumeError &e) {
+    return e.reason().isEmpty() ? QString::fromUtf8(e.what()) : e.reason();
 }
 
 } // namespace
@@ -54,6 +100,17 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
                                 QStringLiteral("%1 holds no plot and cannot be opened.").arg(quoted(path)));
         VirtualVolume &v = *volume;
         ReadResult read = readStreams([&v](const QString &name) { return v.read(name); }, options);
+        // Without the head of thedata there is no plot to show, and opening an empty one
+        // under this file's name would let a later Save overwrite whatever the file holds.
+        if (read.overBudget)
+            throw DocumentError(
+                DocumentError::Kind::Open,
+                QStringLiteral("%1 cannot be opened: its pictures would take more than %2, more than a plot may "
+                               "hold.")
+                    .arg(quoted(path), PictureBlob::budgetInWords()));
+        if (!read.has.plotHead)
+            throw DocumentError(DocumentError::Kind::Open,
+                                QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
         return OpenedDocument{std::move(*volume), std::move(read)};
     } catch (const VolumeError &e) {
         throw DocumentError(DocumentError::Kind::Open, QString::fromUtf8(e.what()));
@@ -61,6 +118,7 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
 }
 
 void saveInto(VirtualVolume &volume, const StreamList &streams) {
+    sweepStaleTemporaries(QFileInfo(volume.path()).absolutePath());
     try {
         volume.writeAll(streams);
     } catch (const VolumeError &e) {
@@ -69,26 +127,32 @@ void saveInto(VirtualVolume &volume, const StreamList &streams) {
 }
 
 VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
+    sweepStaleTemporaries(QFileInfo(path).absolutePath());
     const QString temp = temporaryBeside(path);
+    // Every message names the user's file; the temporary file is ours alone.
     try {
         std::optional<VirtualVolume> fresh;
         try {
             fresh.emplace(VirtualVolume::create(temp, VirtualVolume::Kind::Document));
         } catch (const VolumeError &e) {
-            throw DocumentError(DocumentError::Kind::Create, QString::fromUtf8(e.what()));
+            throw DocumentError(DocumentError::Kind::Create,
+                                QStringLiteral("%1 could not be created: %2").arg(quoted(path), reasonOf(e)));
         }
         try {
             fresh->writeAll(streams);
         } catch (const VolumeError &e) {
             throw DocumentError(DocumentError::Kind::Write,
-                                QStringLiteral("%1 could not be saved: %2").arg(quoted(path), QString::fromUtf8(e.what())));
+                                QStringLiteral("%1 could not be saved: %2").arg(quoted(path), reasonOf(e)));
         }
         fresh.reset(); // closed before the rename, so nothing is left in a journal
-        if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
+        if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             throw DocumentError(DocumentError::Kind::Create,
-                                QStringLiteral("%1 could not be replaced.").arg(quoted(path)));
-    } catch (const DocumentError &) {
-        QFile::remove(temp);
+                                QStringLiteral("%1 could not be replaced: %2").arg(quoted(path), reason));
+        }
+    } catch (...) {
+        // Whatever stopped the save, nothing of it stays behind.
+        removeTemporary(temp);
         throw;
     }
     try {

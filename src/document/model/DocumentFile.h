@@ -39,7 +39,9 @@ struct OpenedDocument {
 
 // Opens and parses a document. Refuses (DocumentError::Kind::Open, the message naming the
 // file) what is not a readable Bandlayouter document: a missing or foreign file, the
-// preferences store, a damaged database, a document without `thedata`.
+// preferences store, a damaged database, a document without `thedata` or whose `thedata` ends
+// before its head (window size, flags, item count, input list, plot name) is complete, and a
+// document whose pictures would decode beyond the plot's pixel budget.
 OpenedDocument openDocument(const QString &path, const ReadOptions &options = {});
 
 // Rewrites the streams of the open document in one transaction (Kind::Write on failure;

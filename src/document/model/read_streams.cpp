@@ -23,13 +23,21 @@ constexpr std::int32_t kMaxGridStep = 4096;
     throw StreamError(what);
 }
 
+// The document's pictures would decode beyond the plot's pixel budget: the read stops.
+struct OverBudget {};
+
 // Pictures already decoded in this read, by their bytes: a plot holds many copies of the
-// same catalogue picture, and each distinct one is decoded once.
-using DecodedPictures = QHash<QByteArray, std::optional<Picture>>;
+// same catalogue picture, and each distinct one is decoded, and counted against the
+// budget, once.
+struct DecodedPictures {
+    QHash<QByteArray, std::optional<Picture>> byBytes;
+    PictureBlob::PixelBudget budget;
+};
 
 // A stored picture as the format lays it out. A length of 0 is no picture; a picture that
 // does not decode is reported through `bad` and its bytes are skipped, so the fields after
-// it still line up.
+// it still line up. The size in the picture's header is counted before any pixel is
+// decoded, so a document beyond the budget costs neither the memory nor the time.
 std::optional<Picture> readPicture(BinaryStream &s, bool &bad, DecodedPictures &decoded) {
     const std::int32_t n = s.ReadInt32();
     if (n < 0)
@@ -37,9 +45,15 @@ std::optional<Picture> readPicture(BinaryStream &s, bool &bad, DecodedPictures &
     if (n == 0)
         return std::nullopt;
     const QByteArray bytes = s.Read(n);
-    auto known = decoded.constFind(bytes);
-    if (known == decoded.constEnd())
-        known = decoded.insert(bytes, PictureBlob::decode(bytes));
+    auto known = decoded.byBytes.constFind(bytes);
+    if (known == decoded.byBytes.constEnd()) {
+        // A size beyond the limit a side is never decoded, so it costs nothing.
+        const std::optional<QSize> size = PictureBlob::pngSize(bytes);
+        if (size && size->width() <= PictureBlob::maxSide && size->height() <= PictureBlob::maxSide &&
+            !decoded.budget.admit(decoded.byBytes.size(), qint64(size->width()) * size->height()))
+            throw OverBudget{};
+        known = decoded.byBytes.insert(bytes, PictureBlob::decode(bytes));
+    }
     if (!*known)
         bad = true;
     return *known;
@@ -120,6 +134,7 @@ class Parser {
             impossible("the input list has a negative length");
         p.listText = QString::fromUtf8(s.Read(listBytes));
         p.name = s.ReadPString();
+        has().plotHead = true;
         if (bnd >= 0) {
             // left, top, an empty name and a picture length: 13 bytes at the least.
             // A count beyond the bytes left ends the loop at the stream's end.
@@ -400,7 +415,13 @@ class Parser {
 } // namespace
 
 ReadResult readStreams(const StreamLookup &lookup, const ReadOptions &options) {
-    return Parser(lookup, options).run();
+    try {
+        return Parser(lookup, options).run();
+    } catch (const OverBudget &) {
+        ReadResult refused;
+        refused.overBudget = true;
+        return refused;
+    }
 }
 
 std::int32_t versionNumber(const QString &version) {

@@ -22,6 +22,7 @@ struct ReadFlags {
     bool theversion = false;
     bool converted = false;   // the flag behind the version text was there
     bool thedata = false;
+    bool plotHead = false;    // thedata held its head: window size, flags, item count, list and name
     bool legs = false;        // the legs picture and count followed the drawing flag
     bool belated = false;
     bool is_note = false;     // the note records were read (the plot has items)
@@ -50,6 +51,9 @@ struct ReadResult {
     // The grid pages as read: only the pages whose picture decoded carry one; the others
     // keep the stage's picture.
     std::vector<bool> pagePictureRead;
+    // The pictures would decode beyond PictureBlob::kPlotPixelBudget: the read stopped there
+    // and nothing else in this result is the document's.
+    bool overBudget = false;
 };
 
 struct ReadOptions {

@@ -3,7 +3,10 @@
 #include "PlotFixtures.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
+#include "platform/PictureBlob.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +27,7 @@ QByteArray fileBytes(const QString &path) {
 
 TEST(DocumentFile, RefusesWhatIsNotAReadableDocumentNamingTheFile) {
     const char *refused[] = {"not_a_document.bnx", "empty_file.bnx", "foreign_sqlite.bnx", "preferences_store.bnx",
-                             "no_thedata.bnx", "missing_file.bnx"};
+                             "no_thedata.bnx", "missing_file.bnx", "negative_lengths.bnx"};
     for (const char *name : refused) {
         try {
             Doc::openDocument(corpus(name));
@@ -39,7 +42,6 @@ TEST(DocumentFile, RefusesWhatIsNotAReadableDocumentNamingTheFile) {
 TEST(DocumentFile, DamagedDocumentsOpenPartlyAndSayWhichStreams) {
     const std::pair<const char *, const char *> cases[] = {{"truncated_thedata.bnx", "thedata"},
                                                            {"huge_counts.bnx", "thedata"},
-                                                           {"negative_lengths.bnx", "thedata"},
                                                            {"corrupt_png.bnx", "thedata"},
                                                            {"oversized_png.bnx", "thedata"}};
     for (const auto &[name, stream] : cases) {
@@ -129,4 +131,173 @@ TEST(DocumentFile, ExtensionsAndSuggestedNames) {
     for (const Case &c : cases)
         EXPECT_EQ(Doc::suggestedFileName(c.saved, QString::fromUtf8(c.file), QString::fromUtf8(c.plot)),
                   QString::fromUtf8(c.expected));
+}
+
+namespace {
+
+// A document of the given streams, written as they are.
+void writeDocument(const QString &path, const StreamList &streams) {
+    VirtualVolume v = VirtualVolume::create(path, VirtualVolume::Kind::Document);
+    v.writeAll(streams);
+}
+
+// The head of thedata for a plot of `items` items: 720 x 576, no curtain, no list, no name.
+QByteArray plotHead(int items) {
+    return int32(720) + int32(576) + bytes({0, 0}) + int32(items - 1) + int32(0) + pstring("");
+}
+
+// The bytes of a PNG that claims w x h pixels; `fill` tells copies apart. It never decodes,
+// so only the header is counted.
+QByteArray pngClaiming(int w, int h, char fill) {
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + int32(13) + "IHDR" + int32(w) + int32(h) +
+           bytes({8, 2, 0, 0, 0}) + QByteArray(40, fill);
+}
+
+QString errorOpening(const QString &path) {
+    try {
+        Doc::openDocument(path);
+    } catch (const Doc::DocumentError &e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+// A thedata too short to hold its head holds no plot: opening it as an empty plot under the
+// file's name would let the next Save overwrite whatever the file really holds.
+TEST(DocumentFile, ThedataWithoutItsHeadIsRefused) {
+    QTemporaryDir dir;
+    const QByteArray full = plotHead(0) + bytes({0});
+    for (int size : {0, 1, 8, 18, 19, 20}) {
+        const QString path = dir.filePath(QStringLiteral("short%1.bnx").arg(size));
+        writeDocument(path, {{QStringLiteral("theversion"), pstring("2.9.8.2") + bytes({0})},
+                             {QStringLiteral("thedata"), full.left(size)}});
+        const QString error = errorOpening(path);
+        if (size < 19) {
+            EXPECT_EQ(error, QStringLiteral("\u201Cshort%1.bnx\u201D is damaged and cannot be read.").arg(size));
+        } else {
+            EXPECT_TRUE(error.isEmpty()) << size << error.toStdString();
+        }
+    }
+}
+
+// The pictures' sizes are counted from their headers before any is decoded; identical
+// pictures count once; beyond the budget the document is refused with a clear message.
+TEST(DocumentFile, PicturesBeyondThePixelBudgetAreRefused) {
+    constexpr int side = 6000; // 36 million pixels: one fits, two do not
+    static_assert(qint64(side) * side <= PictureBlob::kPlotPixelBudget);
+    static_assert(2 * qint64(side) * side > PictureBlob::kPlotPixelBudget);
+    struct Case {
+        const char *what;
+        std::vector<char> pictures; // one item per entry, its picture told apart by the byte
+        bool refused;
+    };
+    const Case cases[] = {
+        {"one large picture", {'a'}, false},
+        {"the same large picture three times", {'a', 'a', 'a'}, false},
+        {"two different large pictures", {'a', 'b'}, true},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        QByteArray thedata = plotHead(int(c.pictures.size()));
+        for (char fill : c.pictures) {
+            const QByteArray png = pngClaiming(side, side, fill);
+            thedata += int32(10) + int32(10) + pstring("Amp") + int32(int(png.size())) + png;
+        }
+        thedata += bytes({0});
+        const QString path = dir.filePath(QString::fromUtf8(c.what) + QStringLiteral(".bnx"));
+        writeDocument(path, {{QStringLiteral("thedata"), thedata}});
+        const QString error = errorOpening(path);
+        if (c.refused) {
+            EXPECT_EQ(error, QStringLiteral("\u201C%1.bnx\u201D cannot be opened: its pictures would take more than "
+                                            "64 million pixels, more than a plot may hold.")
+                                 .arg(QString::fromUtf8(c.what)));
+        } else {
+            EXPECT_TRUE(error.isEmpty()) << c.what << ": " << error.toStdString();
+        }
+    }
+}
+
+// The temporary file of a save has a short name of its own, so a target name of any legal
+// length can be saved; a failed save names only the user's file and leaves nothing behind.
+TEST(DocumentFile, SavesOfAnyLegalNameLeaveOnlyTheTarget) {
+    QTemporaryDir dir;
+    const QString longName = QString(240, QLatin1Char('n')) + QStringLiteral(".bnx"); // 244 bytes
+    const QString path = dir.filePath(longName);
+    VirtualVolume v = Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longName});
+    EXPECT_EQ(v.path(), path);
+
+    struct Case {
+        const char *what;
+        QString target;
+        int failAfter;
+        Doc::DocumentError::Kind kind;
+        const char *says;
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("taken.bnx"));
+    const Case failures[] = {
+        {"missing folder", dir.filePath(QStringLiteral("missing/plot.bnx")), -1, Doc::DocumentError::Kind::Create,
+         "\u201Cplot.bnx\u201D could not be created: "},
+        {"a folder in the way", dir.filePath(QStringLiteral("taken.bnx")), -1, Doc::DocumentError::Kind::Create,
+         "\u201Ctaken.bnx\u201D could not be replaced: "},
+        {"writing fails", dir.filePath(QStringLiteral("plot.bnx")), 3, Doc::DocumentError::Kind::Write,
+         "\u201Cplot.bnx\u201D could not be saved: "},
+    };
+    for (const Case &c : failures) {
+        VirtualVolume::failAfterForTesting(c.failAfter);
+        try {
+            Doc::saveAsNew(c.target, Doc::writeStreams(fullPlot()));
+            ADD_FAILURE() << c.what;
+        } catch (const Doc::DocumentError &e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.what;
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.says))) << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("saving"))) << e.message().toStdString();
+        }
+        VirtualVolume::failAfterForTesting(-1);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longName}) << c.what;
+    }
+}
+
+// Temporary files that a save of an earlier run left behind (a crash, a power cut) are swept
+// from the folder the next time a plot is saved there; nothing else is touched.
+TEST(DocumentFile, SavingSweepsStaleTemporaryFilesOfEarlierRuns) {
+    QTemporaryDir dir;
+    const QDateTime longAgo = QDateTime::currentDateTime().addDays(-2);
+    auto make = [&](const QString &name, bool old) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("left over");
+        f.flush();
+        if (old) {
+            ASSERT_TRUE(f.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+    };
+    const QString gone = QStringLiteral("999999999"); // no process has this id
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QStringList stale{".bandlayouter-saving-" + gone + "-0.bnx", ".bandlayouter-saving-" + gone + "-0.bnx-journal",
+                            ".bandlayouter-saving-" + self + "-3.bnx"};
+    const QStringList kept{".bandlayouter-saving-1-0.bnx",             // its process still runs
+                           ".bandlayouter-saving-" + gone + "-1.bnx",  // written since this run began
+                           ".bandlayouter-saving-x-0.bnx", ".other.bnx", "notes.txt"};
+    for (int round = 0; round < 2; ++round) {
+        for (const QString &name : stale)
+            make(name, true);
+        for (const QString &name : kept)
+            make(name, name != kept[1]);
+        const QString target = dir.filePath(QStringLiteral("plot.bnx"));
+        if (round == 0) {
+            Doc::saveAsNew(target, Doc::writeStreams(fullPlot()));
+        } else {
+            VirtualVolume v = VirtualVolume::open(target, VirtualVolume::Kind::Document);
+            Doc::saveInto(v, Doc::writeStreams(fullPlot()));
+        }
+        QStringList expected = kept;
+        expected << QStringLiteral("plot.bnx");
+        expected.sort();
+        QStringList found = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        found.sort();
+        EXPECT_EQ(found, expected) << "round " << round;
+    }
 }

@@ -1,0 +1,81 @@
+#pragma once
+// The application object and the real stage window, a clean preferences folder, scripted
+// dialogs, and the menu's own actions to drive saving, pasting and opening.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "library/PrefsStore.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class DocumentFlow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        app = App::create_app();
+        w = &StageWindow::instance();
+        w->show();
+        G.stage_open = true;
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (StageWindow *sw = StageWindow::existing()) {
+            G.doc_changed = false;
+            sw->close();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        delete StageWindow::existing();
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+
+    // Chooses a menu item the way a click does: the enabling pass first, then its action.
+    static void choose(const char *item) {
+        CommandDispatch::enableMenuItems();
+        MenuItem *m = MenuBar1::instance().byName(QLatin1String(item));
+        ASSERT_NE(m, nullptr) << item;
+        ASSERT_TRUE(m->action()->isEnabled()) << item;
+        m->action()->trigger();
+        QApplication::processEvents();
+    }
+
+    // A placed item: a solid `colour` block of the given size.
+    static InstrumentPtr place(const QColor &colour, int width, int height, const QString &nom = "Amp") {
+        QImage img(width, height, QImage::Format_RGB32);
+        img.fill(colour);
+        auto it = std::make_shared<instrument>();
+        it->p = Picture(img, 1);
+        it->left = 100;
+        it->top = 100;
+        it->width = width;
+        it->height = height;
+        it->nom = nom;
+        G.stage_items.push_back(it);
+        return it;
+    }
+
+    static QByteArray readAll(const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString &file, const QByteArray &bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<App> app;
+    StageWindow *w = nullptr;
+};

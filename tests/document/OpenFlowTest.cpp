@@ -1,0 +1,59 @@
+// Opening a document through File > Open: the window a stored size asks for is kept on the
+// screen, however large the stored size.
+#include "DocumentFixture.h"
+
+#include "document/model/write_streams.h"
+#include "platform/VirtualVolume.h"
+
+#include <QGuiApplication>
+#include <QFileInfo>
+#include <QScreen>
+
+TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect avail = screen->availableGeometry();
+    struct Case {
+        std::int32_t width, height;
+    };
+    const Case cases[] = {{0x7FFFFFFF, 600}, {600, 0x7FFFFFFF}, {0x7FFFFFFF, 0x7FFFFFFF}, {-5, -5}};
+    int n = 0;
+    for (const Case &c : cases) {
+        Doc::PlotModel plot;
+        plot.width = c.width;
+        plot.height = c.height;
+        const QString file = dir.filePath(QStringLiteral("size%1.bnx").arg(n++));
+        {
+            VirtualVolume v = VirtualVolume::create(file, VirtualVolume::Kind::Document);
+            v.writeAll(Doc::writeStreams(plot));
+        }
+        ScriptedDialogs dialogs;
+        dialogs.openFiles = {file};
+        G.doc_changed = false;
+        choose("FileOpen");
+        QApplication::processEvents();
+        StageWindow *sw = StageWindow::existing();
+        ASSERT_NE(sw, nullptr);
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+        EXPECT_EQ(sw->windowTitle(), QFileInfo(file).fileName());
+        // Never below the design size, never wider or taller than the screen beyond that.
+        const QRect frame = sw->frameGeometry();
+        EXPECT_GE(sw->Canvas1->width(), StageWindow::kDesignWidth);
+        EXPECT_GE(sw->Canvas1->height(), StageWindow::kDesignHeight);
+        EXPECT_LE(frame.width(), std::max(avail.width(), frame.width() - sw->Canvas1->width() + StageWindow::kDesignWidth))
+            << c.width << "x" << c.height;
+        EXPECT_LE(frame.height(),
+                  std::max(avail.height(), frame.height() - sw->Canvas1->height() + StageWindow::kDesignHeight))
+            << c.width << "x" << c.height;
+        if (frame.width() <= avail.width()) {
+            EXPECT_GE(frame.left(), avail.left());
+            EXPECT_LE(frame.right(), avail.right());
+        }
+        if (frame.height() <= avail.height()) {
+            EXPECT_GE(frame.top(), avail.top());
+            EXPECT_LE(frame.bottom(), avail.bottom());
+        }
+        // The next document opens into the same, still empty, window.
+        app->FileName.clear();
+    }
+}

@@ -1,0 +1,64 @@
+// Saving through the File menu: a name typed without an extension never replaces an existing
+// document unasked, and the wings' height stored is the one the stage shows now.
+#include "DocumentFixture.h"
+
+#include "document/PlotCapture.h"
+#include "document/model/DocumentFile.h"
+
+#include <QDir>
+
+TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
+    place(QColor(200, 0, 0), 40, 30);
+    G.doc_changed = true;
+    const QString existing = dir.filePath(QStringLiteral("Gig.bnx"));
+    writeFile(existing, "someone's earlier plot");
+
+    enum { Cancel = 0, Replace = 1 };
+    {
+        ScriptedDialogs dialogs;
+        dialogs.saveFiles = {dir.filePath(QStringLiteral("Gig"))};
+        dialogs.answers = {Cancel};
+        choose("FileSaveAs");
+        EXPECT_EQ(dialogs.defaultSuffixes, QStringList{"bnx"});
+        EXPECT_EQ(dialogs.shown, QStringList{"\u201CGig.bnx\u201D already exists. Do you want to replace it?"});
+        EXPECT_EQ(readAll(existing), QByteArray("someone's earlier plot"));
+        EXPECT_TRUE(G.doc_changed);
+        EXPECT_FALSE(app->saved);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gig.bnx"});
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.saveFiles = {dir.filePath(QStringLiteral("Gig"))};
+        dialogs.answers = {Replace};
+        choose("FileSaveAs");
+        EXPECT_EQ(dialogs.shown.size(), 1);
+        EXPECT_FALSE(G.doc_changed);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Gig.bnx"));
+        const Doc::OpenedDocument doc = Doc::openDocument(existing);
+        ASSERT_EQ(doc.read.plot.items.size(), 1u);
+        EXPECT_EQ(doc.read.plot.items[0].p.image().size(), QSize(40, 30));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gig.bnx"});
+    }
+}
+
+// The drawing overlay keeps the height it had when it was last opened; the wings are as high
+// as the stage above the list band is now, and that is what a save keeps.
+TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
+    w->drop = true;
+    w->sides = true;
+    w->bkdrop_pic = Picture(720, 75);
+    w->stagey = 0;
+    const int canvasH = w->Canvas1->height();
+    struct Case {
+        int overlay, band;
+    };
+    for (const Case &c : {Case{canvasH - 153, 153}, Case{canvasH - 153, 125}, Case{canvasH, 0}}) {
+        w->drawcanvas->resize(w->drawcanvas->width(), c.overlay);
+        G.band_height = c.band;
+        const Doc::PlotModel plot = Doc::capturePlot(*w, *app, QString());
+        EXPECT_TRUE(plot.curtain.hasWingHeight);
+        EXPECT_EQ(plot.curtain.wingHeight, canvasH - c.band - 26) << c.band;
+    }
+    w->stagey = 40;
+    EXPECT_EQ(Doc::capturePlot(*w, *app, QString()).curtain.wingHeight, canvasH - 26 - 40);
+}
