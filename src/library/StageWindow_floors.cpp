@@ -170,9 +170,12 @@ void StageWindow::savethestage(const QString &name) {
         return;
     // The list first, then the floor's own stream, in one write; the user chose the name.
     QStringList names = app.stagecall.mid(0, app.sally + 1);
-    PrefsStore::writeAll({{QStringLiteral("stagefile"), LibraryStreams::listBytes(have_stages, names)},
-                          {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
-                         {}, true);
+    if (!PrefsStore::writeAll({{QStringLiteral("stagefile"), LibraryStreams::listBytes(have_stages, names)},
+                               {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
+                              {}, true))
+        PrefsStore::reportWriteFailure(this, QStringLiteral("The stage \"%1\" is in the Stage menus until you quit, "
+                                                            "but it could not be saved for later.")
+                                                 .arg(name));
 }
 
 void StageWindow::get_stage() {
