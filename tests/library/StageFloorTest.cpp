@@ -159,3 +159,33 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     EXPECT_TRUE(dialogs.shown.last().startsWith("The picture \"bad.png\" could not be opened."));
     EXPECT_EQ(w.thestage.image(), before.image());
 }
+
+// A stage named like a saved one in another case would replace its stream: refused.
+TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
+    StageWindow &w = stage();
+    w.thestage = solid(120, 80);
+    app->s_width = "6";
+    app->s_height = "4";
+    w.savethestage("Club");
+    const QByteArray stored = stream("Club");
+
+    w.thestage = solid(200, 90, Qt::gray);
+    ScriptedDialogs dialogs;
+    savestage::instance().ShowWithin();
+    savestage *save = window<savestage>();
+    ASSERT_TRUE(save);
+    qsizetype refused = 0;
+    for (const char *name : {"club", "CLUB", "Club"}) {
+        save->TextField1->setText(name);
+        save->PushButton1->click();
+        ASSERT_EQ(dialogs.shown.size(), ++refused) << name;
+        EXPECT_EQ(dialogs.shown.last(), "That name is already used for a saved stage. Please enter a different name.");
+        ASSERT_TRUE(save->isVisible()) << name;
+    }
+    EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
+    EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
+    EXPECT_EQ(stream("Club"), stored);
+    save->TextField1->setText("Club 2");
+    save->PushButton1->click();
+    EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, (QStringList{"Club", "Club 2"}));
+}
