@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "catalogue/Catalogue.h"
+#include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
 #include "platform/Dispatch.h"
 
@@ -60,7 +61,9 @@ void EULA_win::ShowModal() { exec(); }
 // Agree: recorded in the store when it can be; the agreement holds for this run either way.
 void EULA_win::PushButton1_Action() {
     theApp().agreed = true;
-    PrefsWrites::writeConcur(true);
+    if (!PrefsWrites::writeConcur(true))
+        PrefsStore::reportWriteFailure(this, QStringLiteral("Your agreement could not be saved, so you will be "
+                                                            "asked again the next time you start Bandlayouter."));
     done(QDialog::Accepted);
 }
 

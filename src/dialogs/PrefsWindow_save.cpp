@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
 #include "stage/DrawingTools.h"
 #include "stage/InputListHooks.h"
@@ -109,7 +110,8 @@ void prefswindow::PushButton1_Action() {
     }
     // 7. The Open Recent limit: the list is cut to it now, and it holds at the next start.
     app.applyRecentLimit(RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10);
-    // 8. The store. Without it the window stays open with the choices.
+    // 8. The store. When it cannot be written the user is told, and the window stays open
+    // with the choices so that Save can be tried again.
     if (PrefsWrites::writeSettings(G.metric, G.scale_to_stage, G.eight_lines, G.use_subcolumns, G.list_off,
                                    G.select_color)) {
         if (w && w->grd)
@@ -117,6 +119,10 @@ void prefswindow::PushButton1_Action() {
         if (w && !w->drawing)
             DrawingTools::hideToolbar();
         close();
+    } else {
+        PrefsStore::reportWriteFailure(this, QStringLiteral("Your preferences could not be saved. They are in "
+                                                            "effect until you quit, and this window stays open "
+                                                            "so that you can try again."));
     }
     // 9.
     if (w) {

@@ -1,5 +1,6 @@
 #include "dialogs/StageSaveSheet.h"
 
+#include "app/App.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/iconbox.h"
 #include "library/LibraryNames.h"
@@ -47,7 +48,11 @@ void savestage::PushButton1_Action() {
         return;
     }
     // A name that another library entry or a setting already uses would overwrite its stream.
-    const QString refused = LibraryNames::refusal(name, LibraryNames::Kind::Stage);
+    // The store tells names apart without regard to case, so "club" would replace "Club".
+    const QString refused = LibraryNames::indexOf(theApp().stagecall, name) > 0
+                                ? QStringLiteral("That name is already used for a saved stage. "
+                                                 "Please enter a different name.")
+                                : LibraryNames::refusal(name, LibraryNames::Kind::Stage);
     if (!refused.isEmpty()) {
         Dialogs::message(this, refused);
         return;

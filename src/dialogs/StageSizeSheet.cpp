@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/StageSaveSheet.h"
+#include "library/StageFloors.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -76,6 +77,13 @@ void editstage::PushButton2_Action() { reject(); }
 void editstage::PushButton1_Action() {
     if (TextField1->text().isEmpty() || TextField2->text().isEmpty()) {
         Dialogs::message(this, QStringLiteral("Please enter dimensions for stage width and depth."));
+        return;
+    }
+    // A floor too large to store would be lost with the plot, and building it would take
+    // gigabytes: refused here, before anything changes, with the limit named.
+    const QString tooLarge = StageFloors::createRefusal(TextField1->text().toDouble(), TextField2->text().toDouble());
+    if (!tooLarge.isEmpty()) {
+        Dialogs::message(this, tooLarge);
         return;
     }
     StageWindow &w = StageWindow::instance();

@@ -106,7 +106,7 @@ void App::do_delete(const QString &name, const QString &kind) {
         PrefsStore::writeExisting({}, {name});
     LibraryMenus::remove(Entry::Import, name);
     for (const InstrumentPtr &item : G.stage_items)
-        if (item && LibraryNames::same(item->nom.left(name.size()), name))
+        if (item && LibraryNames::labels(item->nom, name))
             item->imported = false;
     removeName(ifile, name);
     LibraryMenus::remove(Entry::ImportDelete, name);

@@ -108,9 +108,13 @@ void saveGroup(const Picture &pic, const QString &name) {
     LibraryMenus::insert(Entry::GroupDelete, name);
     // The entry stream first, then the list; a new name was chosen by the user, so a damaged
     // store is set aside for it.
-    PrefsStore::writeAll({{name, LibraryStreams::pictureEntry(PictureBlob::encode(pic))},
-                          {QStringLiteral("groupfile"), LibraryStreams::listBytes(app.hasgroup, app.nfile)}},
-                         {}, true);
+    if (!PrefsStore::writeAll({{name, LibraryStreams::pictureEntry(PictureBlob::encode(pic))},
+                               {QStringLiteral("groupfile"), LibraryStreams::listBytes(app.hasgroup, app.nfile)}},
+                              {}, true))
+        PrefsStore::reportWriteFailure(StageWindow::existing(),
+                                       QStringLiteral("The group \"%1\" is in the Groups menu until you quit, "
+                                                      "but it could not be saved for later.")
+                                           .arg(name));
 }
 
 } // namespace Library

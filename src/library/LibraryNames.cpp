@@ -24,6 +24,17 @@ int indexOf(const QStringList &namesWithPlaceholder, const QString &name) {
     return -1;
 }
 
+bool labels(const QString &label, const QString &name) {
+    if (same(label, name))
+        return true;
+    if (label.size() < name.size() + 2 || !same(label.left(name.size()), name) || label.at(name.size()) != u'.')
+        return false;
+    for (qsizetype i = name.size() + 1; i < label.size(); ++i)
+        if (label.at(i) < u'0' || label.at(i) > u'9')
+            return false;
+    return true;
+}
+
 bool isReserved(const QString &name) {
     for (const char *fixed : kReserved)
         if (same(name, QLatin1String(fixed)))

@@ -14,6 +14,10 @@ bool same(const QString &a, const QString &b);
 // The index (1 up) of the first of `namesWithPlaceholder` equal to `name`, or -1.
 int indexOf(const QStringList &namesWithPlaceholder, const QString &name);
 
+// Whether an item label was given for the entry `name`: the name itself, or the name with the
+// "." and number that keep labels apart in a plot ("Amp", "AMP.2"; not "Amplifier").
+bool labels(const QString &label, const QString &name);
+
 // The fixed streams of the store ("recents", "metrics", "stagefile", ...).
 bool isReserved(const QString &name);
 

@@ -10,6 +10,7 @@
 
 namespace {
 QString g_problem;
+QString g_writeError;
 bool g_reported = false;
 } // namespace
 
@@ -58,14 +59,19 @@ std::optional<QByteArray> PrefsStore::read(const QString &stream) {
 }
 
 namespace {
+// Opening has just recorded its reason in g_problem when it gave no volume.
 bool writeInto(std::optional<VirtualVolume> &vol, const StreamList &streams, const QStringList &remove) {
-    if (!vol)
+    if (!vol) {
+        g_writeError = g_problem.isEmpty() ? QStringLiteral("The file could not be opened or created.") : g_problem;
         return false;
+    }
     try {
         vol->writeAll(streams, remove);
+        g_writeError.clear();
         return true;
     } catch (const VolumeError &e) {
         g_problem = QString::fromUtf8(e.what());
+        g_writeError = g_problem;
         return false;
     }
 }
@@ -96,6 +102,12 @@ bool PrefsStore::writeExisting(const StreamList &streams, const QStringList &rem
 
 QString PrefsStore::problem() { return g_problem; }
 
+QString PrefsStore::writeError() { return g_writeError; }
+
+void PrefsStore::reportWriteFailure(QWidget *parent, const QString &what) {
+    Dialogs::message(parent, what, QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_writeError);
+}
+
 void PrefsStore::reportProblemOnce() {
     if (g_problem.isEmpty() || g_reported)
         return;
@@ -107,5 +119,6 @@ void PrefsStore::reportProblemOnce() {
 
 void PrefsStore::resetForTesting() {
     g_problem.clear();
+    g_writeError.clear();
     g_reported = false;
 }

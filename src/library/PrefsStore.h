@@ -9,6 +9,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace PrefsStore {
 // $XDG_CONFIG_HOME/Bandlayouter/BandlayouterPrefs (default ~/.config/...).
 QString path();
@@ -33,6 +35,12 @@ bool writeExisting(const StreamList &streams, const QStringList &remove = {});
 
 // What went wrong with the store, if anything (empty when it is fine or absent).
 QString problem();
+// Why the last write failed (a folder in the way, a full disk, a damaged store); empty after
+// a write that succeeded.
+QString writeError();
+// Tells the user in one message that `what` could not be stored, naming the file and the
+// reason; the caller keeps its in-memory state and its window as they are.
+void reportWriteFailure(QWidget *parent, const QString &what);
 // Reports the problem once per run through the dialog seam; later calls do nothing.
 void reportProblemOnce();
 void resetForTesting();

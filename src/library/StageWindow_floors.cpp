@@ -15,6 +15,7 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
+#include "library/StageFloors.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 
@@ -58,16 +59,19 @@ bool StageWindow::StageImport_Action() {
 }
 
 void StageWindow::do_mystage() {
+    // A floor larger than a picture can be stored would show now and be lost on saving; the
+    // floor-size sheet refuses it, and stays open, before it gets here.
+    if (!StageFloors::createRefusal(t1.toDouble(), t2.toDouble()).isEmpty())
+        return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
-    const double scale = G.metric ? (G.scale_to_stage ? 59.0 : 73.25) : (G.scale_to_stage ? 18.0 : 22.5);
     const Picture edgeL = Catalogue::picture(QStringLiteral("stagedgeL.png"));
     const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
     // Without an edge picture the floor is the bare frame of its lines.
-    const int lw = edgeL.isNull() ? 0 : edgeL.width();
     const int fh = edgeF.isNull() ? 0 : edgeF.height();
-    const int W = std::max(1, toInt32(t1.toDouble() * scale + 2.0 * lw));
-    const int D = std::max(1, toInt32(t2.toDouble() * scale + fh));
+    const QSize size = StageFloors::createdSize(t1.toDouble(), t2.toDouble());
+    const int W = size.width();
+    const int D = size.height();
     stagefloor = Picture(W, D);
     if (Canvas1->width() < W)
         setStageSize(W, Canvas1->height());
@@ -98,14 +102,17 @@ void StageWindow::do_mystage() {
     if (drop)
         drop_drop();
     option = placeFloor(thestage);
+    // The floor is in use from now on, saved in the library or not: the plot keeps it.
+    that_stage = true;
+    G.doc_changed = true;
 }
 
+// Nothing changes until the new floor is on the stage: a cancelled or refused import leaves
+// the floor in use, its size texts and that_stage as they were.
 void StageWindow::importstage(std::int32_t stageWidth) {
-    that_stage = true;
     const QString path = Dialogs::getOpenFileName(this, QStringLiteral("Import Stage"), ImageFiles::filter());
     if (path.isEmpty())
         return;
-    newname = ImageFiles::importName(path);
     QString error;
     const std::optional<Picture> image = ImageFiles::read(path, &error);
     if (!image) {
@@ -120,14 +127,16 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     const int Wp = stageWidth * (G.metric ? 59 : 18);
     const int Hp = toInt32(Wp * r);
     const int D = toInt32(stageWidth * r);
-    App &app = theApp();
-    app.s_width = QString::number(stageWidth);
-    app.s_height = QString::number(D);
     const QRect screen = availableScreen();
     if (!(Wp < screen.width() && Hp + G.band_height < screen.height()) || Hp < 1) {
         Dialogs::message(this, QStringLiteral("Stage is larger than screen. Please enter a smaller stage width."));
         return;
     }
+    App &app = theApp();
+    app.s_width = QString::number(stageWidth);
+    app.s_height = QString::number(D);
+    that_stage = true;
+    newname = ImageFiles::importName(path);
     Picture floor(Wp, Hp);
     {
         QPainter g(&floor.edit());
@@ -170,9 +179,12 @@ void StageWindow::savethestage(const QString &name) {
         return;
     // The list first, then the floor's own stream, in one write; the user chose the name.
     QStringList names = app.stagecall.mid(0, app.sally + 1);
-    PrefsStore::writeAll({{QStringLiteral("stagefile"), LibraryStreams::listBytes(have_stages, names)},
-                          {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
-                         {}, true);
+    if (!PrefsStore::writeAll({{QStringLiteral("stagefile"), LibraryStreams::listBytes(have_stages, names)},
+                               {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
+                              {}, true))
+        PrefsStore::reportWriteFailure(this, QStringLiteral("The stage \"%1\" is in the Stage menus until you quit, "
+                                                            "but it could not be saved for later.")
+                                                 .arg(name));
 }
 
 void StageWindow::get_stage() {

@@ -129,9 +129,12 @@ void StageWindow::Save_import() {
     if (!LibraryMenus::insert(Entry::Import, newname) || !LibraryMenus::insert(Entry::ImportDelete, newname))
         return;
     // A name the store cannot keep apart from its other streams is never written.
-    if (LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty())
-        PrefsStore::writeAll({{QStringLiteral("importfile"), LibraryStreams::listBytes(true, app.ifile)},
-                              {newname, LibraryStreams::pictureEntry(encoded)}},
-                             {}, true);
+    if (LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty() &&
+        !PrefsStore::writeAll({{QStringLiteral("importfile"), LibraryStreams::listBytes(true, app.ifile)},
+                               {newname, LibraryStreams::pictureEntry(encoded)}},
+                              {}, true))
+        PrefsStore::reportWriteFailure(this, QStringLiteral("The import \"%1\" is in the Imports menu until you "
+                                                            "quit, but it could not be saved for later.")
+                                                 .arg(newname));
     newname.clear();
 }

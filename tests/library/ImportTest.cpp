@@ -110,7 +110,9 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     EXPECT_EQ(G.pick_name, "Amp");
     EXPECT_TRUE(G.doc_changed);
 
-    for (const char *label : {"Amp", "Amp.1", "AMP.2", "Amplifier", "Drum"}) {
+    // Only labels given for Amp lose the mark: the name itself or with the plot's "." and number.
+    const char *const labels[] = {"Amp", "Amp.1", "AMP.2", "Amplifier", "Amp2", "Amp.x", "Drum"};
+    for (const char *label : labels) {
         auto item = std::make_shared<instrument>();
         item->nom = QString::fromLatin1(label);
         item->imported = true;
@@ -122,9 +124,8 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     EXPECT_EQ(ask->StaticText2->text(), "Amp?");
     EXPECT_EQ(ask->source, "import");
     ask->PushButton1->click();
-    for (int i = 0; i < 4; ++i)
-        EXPECT_FALSE(G.stage_items[size_t(i)]->imported);
-    EXPECT_TRUE(G.stage_items[4]->imported);
+    for (size_t i = 0; i < std::size(labels); ++i)
+        EXPECT_EQ(G.stage_items[i]->imported, i >= 3) << labels[i];
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Drum"});
     EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, QStringList{"Drum"});
     EXPECT_FALSE(PrefsStore::read("Amp"));

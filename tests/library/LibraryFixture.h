@@ -7,12 +7,14 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
+#include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/BinaryStream.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 #include "stage/StageWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -74,12 +76,24 @@ class LibraryFixture : public ::testing::Test {
         img.save(path, "PNG");
         return path;
     }
+  public:
+    // A command reached as a menu click would reach it: through the item's QAction.
+    static void trigger(const char *name) {
+        CommandDispatch::enableMenuItems();
+        MenuItem *item = MenuBar1::instance().byName(QString::fromLatin1(name));
+        ASSERT_TRUE(item && item->action()) << name;
+        ASSERT_TRUE(item->action()->isEnabled()) << name;
+        item->action()->trigger();
+        QApplication::processEvents();
+    }
     template <class T> static T *window() {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
                 return t;
         return nullptr;
     }
+
+  protected:
     using Entry = LibraryMenus::Entry;
     QTemporaryDir dir;
     std::unique_ptr<App> app;

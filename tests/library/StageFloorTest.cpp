@@ -3,11 +3,16 @@
 
 #include "catalogue/Catalogue.h"
 #include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
 #include "dialogs/StageRemoveSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
+#include "library/Library.h"
+#include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +55,7 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     EXPECT_EQ(w.thestage.height(), 10 * 18 + edgeF.height());
     EXPECT_EQ(w.option, (w.Canvas1->height() - G.band_height) / 2 - w.thestage.height() / 2);
     EXPECT_EQ(app->s_width, "20");
-    EXPECT_FALSE(w.that_stage); // made, not yet saved
+    EXPECT_TRUE(w.that_stage); // in use before it is saved, so the plot keeps it
 
     savestage *save = window<savestage>();
     ASSERT_TRUE(save);
@@ -158,4 +163,202 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     w.importstage(20);
     EXPECT_TRUE(dialogs.shown.last().startsWith("The picture \"bad.png\" could not be opened."));
     EXPECT_EQ(w.thestage.image(), before.image());
+}
+
+namespace {
+// Stage > Create up to the floor-size sheet, with the width and depth typed and OK pressed.
+editstage *createFloor(const QString &width, const QString &depth) {
+    LibraryFixture::trigger("StageCreate");
+    Linewindow *chooser = LibraryFixture::window<Linewindow>();
+    EXPECT_TRUE(chooser);
+    if (!chooser)
+        return nullptr;
+    chooser->PushButton1->click();
+    QApplication::processEvents();
+    editstage *size = LibraryFixture::window<editstage>();
+    EXPECT_TRUE(size);
+    if (!size)
+        return nullptr;
+    size->TextField1->setText(width);
+    size->TextField2->setText(depth);
+    size->PushButton1->click();
+    QApplication::processEvents();
+    return size;
+}
+} // namespace
+
+// A floor made with Stage > Create belongs to the plot whether or not it goes into the library.
+TEST_F(StageFloorTest, ACreatedFloorNotSavedInTheLibraryIsSavedWithThePlot) {
+    StageWindow &w = stage();
+    G.scale_to_stage = true;
+    G.doc_changed = false;
+    ScriptedDialogs dialogs;
+    createFloor("20", "10");
+    savestage *save = window<savestage>();
+    ASSERT_TRUE(save);
+    save->PushButton2->click(); // Don't Save
+    QApplication::processEvents();
+    EXPECT_TRUE(w.that_stage);
+    EXPECT_TRUE(G.doc_changed) << "a new floor is a change to the plot";
+    EXPECT_EQ(app->sally, 0);
+    const QImage floor = w.thestage.image();
+    ASSERT_FALSE(floor.isNull());
+
+    const QString path = dir.filePath("Gig.bnx");
+    dialogs.saveFiles = {path};
+    trigger("FileSave");
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(G.doc_changed);
+
+    // Close the plot, then open the file again.
+    w.close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(StageWindow::existing(), nullptr);
+    dialogs.openFiles = {path};
+    trigger("FileOpen");
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
+    StageWindow *reopened = StageWindow::existing();
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(reopened->that_stage);
+    ASSERT_FALSE(reopened->thestage.isNull());
+    EXPECT_EQ(reopened->thestage.image().size(), floor.size());
+    EXPECT_EQ(reopened->thestage.image().convertToFormat(floor.format()), floor);
+}
+
+// A floor wider or deeper than a stored picture may be is refused before anything changes,
+// and the largest floor accepted can be saved in the library and read back.
+TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
+    StageWindow &w = stage();
+    struct Case {
+        bool metric, scaled;
+    } const cases[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    for (const Case &c : cases) {
+        G.metric = c.metric;
+        G.scale_to_stage = c.scaled;
+        // The largest width the message offers fits, one more does not.
+        const QString refusal = StageFloors::createRefusal(999, 99);
+        ASSERT_TRUE(refusal.contains("8192")) << refusal.toStdString();
+        int largest = 0;
+        while (StageFloors::createRefusal(largest + 1, 0).isEmpty())
+            ++largest;
+        EXPECT_LE(StageFloors::createdSize(largest, 99).width(), PictureBlob::maxSide);
+        EXPECT_TRUE(refusal.contains(QStringLiteral(" %1 %2 wide").arg(largest).arg(c.metric ? "m." : "ft.")))
+            << refusal.toStdString();
+    }
+
+    // 999 x 99 metres, unscaled: once a picture of 73,000 pixels and gigabytes of memory.
+    G.metric = true;
+    G.scale_to_stage = false;
+    const Picture before = w.thestage;
+    const int canvasWidth = w.Canvas1->width();
+    ScriptedDialogs dialogs;
+    editstage *size = createFloor("999", "99");
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].contains("8192"));
+    EXPECT_EQ(window<editstage>(), size) << "the sheet stays open to take a smaller stage";
+    EXPECT_EQ(window<savestage>(), nullptr);
+    EXPECT_TRUE(w.t1.isEmpty());
+    EXPECT_TRUE(app->s_width.isEmpty());
+    EXPECT_TRUE(w.thestage.isNull() && before.isNull());
+    EXPECT_FALSE(w.that_stage);
+    EXPECT_EQ(w.Canvas1->width(), canvasWidth);
+
+    // The largest width that fits: built, saved in the library and read back from the store.
+    int largest = 0;
+    while (StageFloors::createRefusal(largest + 1, 99).isEmpty())
+        ++largest;
+    size->TextField1->setText(QString::number(largest));
+    size->PushButton1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(w.thestage.width(), StageFloors::createdSize(largest, 99).width());
+    savestage *save = window<savestage>();
+    ASSERT_TRUE(save);
+    save->TextField1->setText("Arena");
+    save->PushButton1->click();
+    const auto arena = LibraryStreams::readStageEntry(stream("Arena"));
+    ASSERT_TRUE(arena.picture.has_value());
+    EXPECT_EQ(arena.picture->image().size(), w.thestage.image().size());
+}
+
+// A stage named like a saved one in another case would replace its stream: refused.
+TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
+    StageWindow &w = stage();
+    w.thestage = solid(120, 80);
+    app->s_width = "6";
+    app->s_height = "4";
+    w.savethestage("Club");
+    const QByteArray stored = stream("Club");
+
+    w.thestage = solid(200, 90, Qt::gray);
+    ScriptedDialogs dialogs;
+    savestage::instance().ShowWithin();
+    savestage *save = window<savestage>();
+    ASSERT_TRUE(save);
+    qsizetype refused = 0;
+    for (const char *name : {"club", "CLUB", "Club"}) {
+        save->TextField1->setText(name);
+        save->PushButton1->click();
+        ASSERT_EQ(dialogs.shown.size(), ++refused) << name;
+        EXPECT_EQ(dialogs.shown.last(), "That name is already used for a saved stage. Please enter a different name.");
+        ASSERT_TRUE(save->isVisible()) << name;
+    }
+    EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
+    EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
+    EXPECT_EQ(stream("Club"), stored);
+    save->TextField1->setText("Club 2");
+    save->PushButton1->click();
+    EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, (QStringList{"Club", "Club 2"}));
+}
+
+// Cancelling the file dialog of Stage > Import, or a refused picture, changes nothing.
+TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
+    StageWindow &w = stage();
+    QFile bad(dir.filePath("bad.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not an image");
+    bad.close();
+    struct Case {
+        const char *what;
+        int width;    // typed in the import sheet
+        QString file; // chosen in the file dialog; empty: cancelled
+    } const cases[] = {
+        {"cancelled", 20, QString()},
+        {"not a picture", 20, bad.fileName()},
+        {"larger than the screen", 99, imageFile("Room.png", 400, 300)},
+    };
+    G.metric = true; // 99 m is 5841 pixels: wider than any screen the tests run on
+    for (const Case &c : cases) {
+        app->s_width = "7";
+        app->s_height = "5";
+        w.newname = "before";
+        G.doc_changed = false;
+        ScriptedDialogs dialogs;
+        if (!c.file.isEmpty())
+            dialogs.openFiles = {c.file};
+        trigger("StageImport");
+        stagespecs *specs = window<stagespecs>();
+        ASSERT_TRUE(specs) << c.what;
+        specs->CheckBox1->click(); // Don't Scale: the preference stays as it is
+        specs->TextField1->setText(QString::number(c.width));
+        specs->PushButton1->click();
+        QApplication::processEvents();
+        Linewindow *chooser = window<Linewindow>();
+        ASSERT_TRUE(chooser) << c.what;
+        chooser->PushButton1->click();
+        QApplication::processEvents();
+
+        EXPECT_FALSE(w.that_stage) << c.what;
+        EXPECT_TRUE(w.thestage.isNull()) << c.what;
+        EXPECT_EQ(app->s_width, "7") << c.what;
+        EXPECT_EQ(app->s_height, "5") << c.what;
+        EXPECT_EQ(w.newname, "before") << c.what;
+        EXPECT_FALSE(G.doc_changed) << c.what;
+        EXPECT_EQ(window<savestage>(), nullptr) << c.what;
+        EXPECT_EQ(dialogs.shown.size(), c.file.isEmpty() ? 0 : 1) << c.what;
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

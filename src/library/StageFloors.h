@@ -1,0 +1,16 @@
+#pragma once
+// The size of a stage floor built from a width and depth (Stage > Create), and the largest
+// floor the program accepts: one that a plot document and the library can store and read back.
+#include <QSize>
+#include <QString>
+
+namespace StageFloors {
+
+// Canvas pixels per foot or metre of a built floor, for the units and scaling in force.
+double createScale();
+// The built floor's size in pixels for a width and depth in the units in force.
+QSize createdSize(double width, double depth);
+// Why a floor of that width and depth cannot be built, naming the limit; empty when it can.
+QString createRefusal(double width, double depth);
+
+} // namespace StageFloors

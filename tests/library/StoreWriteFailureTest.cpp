@@ -1,0 +1,112 @@
+// A preferences store that cannot be written (here its folder is a file) is reported once per
+// attempt, and what the user chose stays: the window's values, the library's new entries.
+#include "LibraryFixture.h"
+
+#include "dialogs/EULA_win.h"
+#include "dialogs/ImportDialog.h"
+#include "dialogs/PrefsWindow.h"
+#include "dialogs/StageSaveSheet.h"
+#include "library/Library.h"
+#include "library/LibraryStartup.h"
+#include "library/PrefsWrites.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+
+namespace {
+// Puts a file where the store's folder belongs, and the folder back afterwards.
+struct FolderIsAFile {
+    QString folder = QFileInfo(PrefsStore::path()).absolutePath();
+    FolderIsAFile() {
+        QDir(folder).removeRecursively();
+        QFile f(folder);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a folder");
+    }
+    ~FolderIsAFile() {
+        QFile::remove(folder);
+        QDir().mkpath(folder);
+    }
+};
+} // namespace
+
+using StoreWriteFailureTest = LibraryFixture;
+
+TEST_F(StoreWriteFailureTest, PreferencesSaveSaysSoAndKeepsTheWindowsValues) {
+    stage();
+    installLibraryCommands();
+    std::optional<FolderIsAFile> blocked(std::in_place);
+    ScriptedDialogs dialogs;
+    trigger("MorePreferences");
+    prefswindow *p = prefswindow::existing();
+    ASSERT_TRUE(p && p->isVisible());
+    p->buttonRed->click();
+    p->button48->setChecked(true);
+    p->PushButton1->click();
+    QApplication::processEvents();
+
+    ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.shown[0].startsWith("Your preferences could not be saved."));
+    ASSERT_EQ(prefswindow::existing(), p);
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_TRUE(p->buttonRed->isChecked());
+    EXPECT_TRUE(p->button48->isChecked());
+    EXPECT_EQ(G.select_color, QColor(255, 0, 0)); // in effect for this run
+    EXPECT_EQ(G.band_height, 125);
+
+    // Once the folder is back, the same Save stores the values and closes the window.
+    blocked.reset();
+    p->PushButton1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(stream("color"), PrefsWrites::colorBytes(QColor(255, 0, 0)));
+    EXPECT_EQ(stream("inputs"), bools({true, false, false}));
+    EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible());
+}
+
+TEST_F(StoreWriteFailureTest, AnAgreementThatCannotBeStoredIsReported) {
+    {
+        FolderIsAFile blocked;
+        ScriptedDialogs dialogs;
+        EULA_win::instance().PushButton1->click();
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_TRUE(dialogs.shown[0].contains("asked again"));
+        EXPECT_TRUE(app->agreed); // for this run
+    }
+    app->agreed = false;
+    app->do_prefs();
+    EXPECT_FALSE(app->agreed) << "nothing was stored, as the message said";
+}
+
+TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKeptForTheRun) {
+    StageWindow &w = stage();
+    FolderIsAFile blocked;
+    ScriptedDialogs dialogs;
+
+    w.thestage = solid(120, 80);
+    savestage::instance().ShowWithin();
+    savestage *save = window<savestage>();
+    ASSERT_TRUE(save);
+    save->TextField1->setText("Club");
+    save->PushButton1->click();
+
+    dialogs.openFiles = {imageFile("Kick.png", 30, 30)};
+    trigger("FileImport");
+    importwin *keep = window<importwin>();
+    ASSERT_TRUE(keep);
+    keep->PushButton1->click();
+
+    Library::saveGroup(solid(60, 40), "Horns");
+
+    ASSERT_EQ(dialogs.shown.size(), 3) << dialogs.shown.join(u'|').toStdString();
+    const char *const names[] = {"\"Club\"", "\"Kick\"", "\"Horns\""};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(dialogs.shown[i].contains(names[i])) << dialogs.shown[i].toStdString();
+        EXPECT_TRUE(dialogs.shown[i].contains("could not be saved for later")) << dialogs.shown[i].toStdString();
+    }
+    EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
+    EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Kick"});
+    EXPECT_EQ(LibraryMenus::captions(Entry::Group), QStringList{"Horns"});
+}
