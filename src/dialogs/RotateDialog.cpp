@@ -1,6 +1,7 @@
 // The rotate dialog: its controls, the live preview and OK and Cancel.
 #include "dialogs/RotateDialog.h"
 
+#include "app/Globals.h"
 #include "dialogs/RiserControls.h"
 
 #include "menus/CommandDispatch.h"
@@ -120,6 +121,9 @@ void rotate_win::PushButton1_Action() {
     inst->p = EditPictures::copyOf(preview);
     inst->rotated = true;
     inst->r_angle = inst->r_angle + 360 - Slider1->value();
+    // The turned picture and its angle are saved with the plot.
+    G.doc_changed = true;
+    CommandDispatch::requestEnable();
     stage.Canvas1->update();
     close();
 }

@@ -108,7 +108,7 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     CommandDispatch::choose(imports->Item(1)); // Amp
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Amp");
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(G.doc_changed) << "arming places nothing yet";
 
     for (const char *label : {"Amp", "Amp.1", "AMP.2", "Amplifier", "Drum"}) {
         auto item = std::make_shared<instrument>();
