@@ -1,6 +1,7 @@
 // The rotate dialog: its controls, the live preview and OK and Cancel.
 #include "dialogs/RotateDialog.h"
 
+#include "app/Globals.h"
 #include "dialogs/RiserControls.h"
 
 #include "menus/CommandDispatch.h"
@@ -126,6 +127,9 @@ void rotate_win::PushButton1_Action() {
     inst->seen = true;
     inst->rotated = true;
     inst->r_angle = inst->r_angle + 360 - Slider1->value();
+    // The turned picture and its angle are saved with the plot.
+    G.doc_changed = true;
+    CommandDispatch::requestEnable();
     stage.Canvas1->update();
     close();
 }

@@ -77,9 +77,8 @@ void App::open_group(const QString &name) {
     G.placing = true;
     palette.custom = true;
     G.pick_name = name;
-    w.culprit.append(name);
+    // Arming changes nothing in the plot: the placing click records and marks the new item.
     palette.Label1->setText(G.pick_name);
-    G.doc_changed = true;
     CommandDispatch::requestEnable();
 }
 

@@ -90,7 +90,7 @@ void armImport(const QString &name) {
     palette.is_import = true;
     G.pick_name = name;
     palette.Label1->setText(G.pick_name);
-    G.doc_changed = true;
+    // Arming changes nothing in the plot: the placing click marks it changed.
 }
 
 void askDelete(const QString &name, int index, const QString &kind) {

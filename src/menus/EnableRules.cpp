@@ -89,10 +89,15 @@ EnableOutcome stageWindowEnabling(const EnableState &s) {
     EnableOutcome r;
     Ops o{r.ops};
     if (s.doc_changed) {
-        o.on({"FileSave", "EditUndo", "EditRedo"});
+        o.on({"FileSave"});
         if (s.beensaved)
             o.on({"FileReverttoSaved"});
     }
+    // Offered only when they would take back or bring back something.
+    if (s.can_undo)
+        o.on({"EditUndo"});
+    if (s.can_redo)
+        o.on({"EditRedo"});
     if (!s.drawing && !s.rotate_open) {
         o.on({"CurtainBackdrop"});
         if (s.drop)

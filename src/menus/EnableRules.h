@@ -21,6 +21,8 @@ struct EnableState {
     bool stage_open = false;
     bool doc_changed = false;
     bool beensaved = false;
+    bool can_undo = false;              // Undo has a step (or drawn shape) to take back
+    bool can_redo = false;              // Redo has one to bring back
     QString plot_name;
     QString list_text;
     bool list_off = false;

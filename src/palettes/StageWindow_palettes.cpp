@@ -63,6 +63,8 @@ void installPaletteHooks() {
     h.textNote = [] {
         PlacingHooks::TextNote note;
         if (textwindow *p = textwindow::existing()) {
+            // Read only by the placing click of a text block: the edited block gives way.
+            p->editedBlockPlaced();
             const TextStyle &s = p->textplace1->style();
             note.text = p->textplace1->toPlainText();
             note.bold = s.bold;

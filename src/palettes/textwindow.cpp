@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "menus/CommandDispatch.h"
 #include "palettes/Controls.h"
 #include "palettes/textplace.h"
 #include "platform/CanvasControl.h"
@@ -16,6 +17,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <utility>
 
 using Palettes::make;
 using Palettes::onClicked;
@@ -55,6 +58,7 @@ textwindow::textwindow(QWidget *parent)
 }
 
 textwindow::~textwindow() {
+    restoreEditedBlock();
     // Gone with the stage window it floated over: its armed block can no longer be placed.
     if (!closed_ && G.placing_note) {
         G.placing = false;
@@ -132,14 +136,17 @@ void textwindow::PushButton2_Action() {
     if (!keepStyle && !keepText) {
         close();
     } else {
-        if (!keepText)
+        if (!keepText) {
             textplace1->clear();
+            restoreEditedBlock(); // its edited text is gone with the entry's
+        }
         hide();
     }
     MenuMarks::setChecked("WindowText", false);
 }
 
 void textwindow::buttoncancel_Action() {
+    restoreEditedBlock();
     if (!CheckStyle->isChecked()) {
         reset_all();
     } else {
@@ -183,7 +190,12 @@ void textwindow::canedit_MouseUp() {
     const InstrumentPtr item = G.stage_items[last];
     if (!item->note)
         return;
-    G.stage_items.erase(G.stage_items.begin() + static_cast<std::ptrdiff_t>(last));
+    // The block leaves the stage's sight but not the plot: nothing is lost until the edited
+    // block is placed in its stead, and a save meanwhile still keeps it.
+    restoreEditedBlock();
+    edited_ = item;
+    item->seen = false;
+    item->selected = item->toresize = item->inside = false;
     textplace1->setTextSize(item->notesize);
     textplace1->setBold(item->notebold);
     textplace1->setTextColor(item->notecolor);
@@ -193,6 +205,34 @@ void textwindow::canedit_MouseUp() {
     if (StageWindow *stage = StageWindow::existing())
         stage->Canvas1->update(0, 0, stage->Canvas1->width(), stage->Canvas1->height() - G.band_height);
     textplace1->dochange();
+    CommandDispatch::requestEnable();
+}
+
+void textwindow::editedBlockPlaced() {
+    const InstrumentPtr item = std::exchange(edited_, nullptr);
+    if (!item)
+        return;
+    item->seen = true;
+    auto &items = G.stage_items;
+    const auto at = std::find(items.begin(), items.end(), item);
+    if (at == items.end())
+        return;
+    const int index = int(at - items.begin());
+    items.erase(at);
+    // One Undo takes back the placing of the edited block and brings this one back.
+    if (StageWindow *stage = StageWindow::existing()) {
+        stage->recordRemove(item, index, true);
+        stage->Canvas1->update(item->box());
+    }
+}
+
+void textwindow::restoreEditedBlock() {
+    const InstrumentPtr item = std::exchange(edited_, nullptr);
+    if (!item)
+        return;
+    item->seen = true;
+    if (StageWindow *stage = StageWindow::existing())
+        stage->Canvas1->update(item->box());
 }
 
 // ---- Window events ----
@@ -204,6 +244,7 @@ void textwindow::Event_Open() {
 }
 
 void textwindow::Event_Close() {
+    restoreEditedBlock();
     MenuMarks::setChecked("WindowText", false);
     G.placing = false;
     G.pick_pic = Picture();

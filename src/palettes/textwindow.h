@@ -9,9 +9,11 @@
 #include <QColor>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CanvasControl;
+class instrument;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
@@ -66,6 +68,15 @@ class textwindow : public QWidget {
     // The alignment the buttons show: 1, 2 or 3, or 0 when none is highlighted.
     int highlightedAlignment() const;
 
+    // The text block the Edit tool took into the entry. It stays in the plot, out of sight,
+    // until the edited block is placed in its stead; until then Cancel Text, closing the
+    // palette or emptying its text shows it again where it was.
+    std::shared_ptr<instrument> editedBlock() const { return edited_; }
+    // The placing click made a text block from the entry: the edited block gives way to it.
+    void editedBlockPlaced();
+    // The edited block comes back on the stage as it was.
+    void restoreEditedBlock();
+
     // The window events (the Qt events below call them).
     void Event_Open();
     void Event_Close();
@@ -91,6 +102,7 @@ class textwindow : public QWidget {
     void layoutForSize();
     bool opened_ = false;
     bool closed_ = false;
+    std::shared_ptr<instrument> edited_;
 };
 
 // Sets the text palette's entry to the font of a Fonts menu entry (AddFont's action).

@@ -8,6 +8,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
+#include "stage/EditHistory.h"
 #include "stage/instrument.h"
 
 #include <QColor>
@@ -130,6 +131,20 @@ public:
     bool was = false;
     QStringList culprit;
     QStringList suspect;
+    EditHistory history;
+    // Recording an action for Undo (StageWindow_edithistory.cpp). Records made between
+    // beginEdit and endEdit form one step; a record outside them is a step of its own.
+    void beginEdit();
+    void endEdit();
+    // Before the item moves: its name on `culprit`, its position on its stacks.
+    void recordMove(const InstrumentPtr &item);
+    // After the item joined the plot: its name on `culprit`.
+    void recordAdd(const InstrumentPtr &item);
+    // After the item left the plot from `index`; `withNext` joins it to the next step.
+    void recordRemove(const InstrumentPtr &item, int index, bool withNext = false);
+    bool canUndo();
+    bool canRedo();
+    std::size_t paintedShapes() const;
 
     // Rotate and scale
     InstrumentPtr pass_inst;

@@ -48,9 +48,9 @@ void StageWindow::startItemDrag() {
     ItemDrag::run(*drag);
     drag->deleteLater();
 
-    // A copy that was not dropped here leaves no mark behind.
+    // A copy that was not dropped here leaves no mark behind; a drag that ended elsewhere
+    // changed nothing.
     pressed->clone = false;
-    G.doc_changed = true;
 }
 
 bool StageWindow::Canvas1_AcceptDrop(const QMimeData *mime, QObject *source) {
@@ -72,6 +72,9 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
         dragged.push_back(items[std::size_t(e.index)]);
 
     const QPoint shift = QPoint(x, y) - payload->press;
+    // One drop is one step for Undo: every item it moved and the copy it made.
+    bool changed = false;
+    beginEdit();
     for (std::size_t k = 0; k < dragged.size(); ++k) {
         instrument &src = *dragged[k];
         const QPoint dropAt = payload->entries[k].rect.topLeft() + shift;
@@ -114,22 +117,25 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
                     base += QStringLiteral("...");
             }
             copy->nom = do_list(base);
-            culprit.append(copy->nom);
+            recordAdd(copy);
             copy->selected = true;
+            changed = true;
         } else {
+            if (dropAt == src.box().topLeft())
+                continue; // dropped where it was: nothing moves
             const QRect was_at = src.box();
-            culprit.append(src.nom);
-            src.last_x.push_back(src.left);
-            src.last_y.push_back(src.top);
+            recordMove(dragged[k]);
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!thestage.isNull() && src.stair)
                 do_stepwise(dragged[k]);
             Canvas1->update(was_at);
+            changed = true;
         }
-        G.doc_changed = true;
     }
+    endEdit();
     letgo = false;
     Canvas1->update();
-    G.doc_changed = true;
+    if (changed)
+        G.doc_changed = true;
 }

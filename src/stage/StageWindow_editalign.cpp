@@ -1,8 +1,9 @@
 // Align: two to eight selected items lined up on their outermost top, bottom, left or right
-// edge. Every move is recorded for Undo, and the bottom or right lock distance follows it.
+// edge. The alignment is one step for Undo, and the bottom or right lock distance follows it.
 #include "stage/StageWindow.h"
 
 #include "app/Globals.h"
+#include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 
 #include <algorithm>
@@ -83,10 +84,13 @@ void StageWindow::align_em() {
                  : *std::max_element(values.begin(), values.end());
     const std::int32_t ref = toInt32(dbl);
 
+    // The alignment is one step for Undo, and a change of the plot once anything moved.
+    bool changed = false;
+    beginEdit();
     for (const InstrumentPtr &it : gathered) {
-        culprit.append(it->nom);
-        it->last_x.push_back(it->left);
-        it->last_y.push_back(it->top);
+        recordMove(it);
+        const QPoint at(it->left, it->top);
+        const std::int32_t lockB = it->LockB, lockR = it->LockR;
         switch (edge) {
         case Edge::Top:
             it->top = ref;
@@ -107,6 +111,12 @@ void StageWindow::align_em() {
         } else if (it->LockR > 0) {
             it->LockR = Canvas1->width() - it->left;
         }
+        if (QPoint(it->left, it->top) != at || it->LockB != lockB || it->LockR != lockR)
+            changed = true;
     }
+    endEdit();
+    if (changed)
+        G.doc_changed = true;
     Canvas1->update();
+    CommandDispatch::requestEnable();
 }

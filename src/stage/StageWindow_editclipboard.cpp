@@ -55,7 +55,9 @@ bool StageWindow::EditCut_Action() {
         if (!items[n] || !(items[n]->selected || items[n]->toresize))
             continue;
         EditCopy_Action();
+        const InstrumentPtr item = items[n];
         items.erase(items.begin() + std::ptrdiff_t(n));
+        recordRemove(item, int(n));
         Canvas1->update();
         G.doc_changed = true;
         CommandDispatch::requestEnable();
@@ -109,7 +111,7 @@ bool StageWindow::EditPaste_Action() {
     item->top = toInt32((Canvas1->height() - 180) / 2.0 - item->height / 2.0);
     item->nom = do_list(onclip);
     G.stage_items.push_back(item);
-    culprit.append(item->nom);
+    recordAdd(item);
     Canvas1->update();
     G.doc_changed = true;
     CommandDispatch::requestEnable();

@@ -20,8 +20,10 @@ bool StageWindow::EditReverse_Action() {
         item->p = Reverse_it(item->p);
         item->reversed = !item->reversed;
         Canvas1->update(QRect(item->left, item->top, item->width, item->height));
+        G.doc_changed = true;
         break;
     }
+    CommandDispatch::requestEnable();
     return true;
 }
 
@@ -43,8 +45,8 @@ bool StageWindow::EditResize_Action() {
         // A numbered monitor keeps its size.
         item->selected = item->toresize = item->inside = false;
     }
+    // Resize mode changes nothing yet: the grip's release marks the plot changed.
     Canvas1->update();
-    G.doc_changed = true;
     CommandDispatch::requestEnable();
     return true;
 }

@@ -7,15 +7,30 @@
 #include "menus/CommandDispatch.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
 enum class Rule { Right, Bottom, Horizontal, Vertical };
 
+// The lock rules and values, all of which the plot saves.
+auto lockState(const instrument &it) {
+    return std::make_tuple(it.LockRight, it.LockR, it.LockBottom, it.LockB, it.lockH, it.centered, it.LockV, it.middle);
+}
+
+// Applies f to every selected item; a rule or value that changed is a change of the plot.
 void forSelected(const std::function<void(instrument &)> &f) {
-    for (const InstrumentPtr &it : G.stage_items)
-        if (it && it->selected)
-            f(*it);
+    bool changed = false;
+    for (const InstrumentPtr &it : G.stage_items) {
+        if (!it || !it->selected)
+            continue;
+        const auto before = lockState(*it);
+        f(*it);
+        changed = changed || lockState(*it) != before;
+    }
+    if (changed)
+        G.doc_changed = true;
+    CommandDispatch::requestEnable();
 }
 
 // The stage's size is the canvas's: the same size by which the resize handling places items.
@@ -40,8 +55,6 @@ void lockSelected(Rule rule, int W, int H) {
             break;
         }
     });
-    G.doc_changed = true;
-    CommandDispatch::requestEnable();
 }
 
 void unlockSelected(Rule rule) {

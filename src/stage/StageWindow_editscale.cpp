@@ -32,6 +32,7 @@ bool StageWindow::ScaletoStageUndo_Action() {
 // by a fifth of its full size (0.25 x 0.8 = 0.2), so the two moves cancel.
 void StageWindow::scale_this(const QString &how) {
     const bool doIt = how == QLatin1String("yes");
+    bool changed = false;
     for (const InstrumentPtr &item : G.stage_items) {
         if (!item || !item->selected)
             continue;
@@ -52,6 +53,7 @@ void StageWindow::scale_this(const QString &how) {
             item->left = toInt32(item->left + 0.25 * item->width);
             item->top = toInt32(item->top + 0.25 * item->height);
             item->scaled = true;
+            changed = true;
         } else if (!doIt && item->scaled) {
             if (!item->oldpic.isNull()) {
                 item->p = item->oldpic;
@@ -76,8 +78,12 @@ void StageWindow::scale_this(const QString &how) {
                 storeView(*item);
             }
             item->scaled = false;
+            changed = true;
         }
     }
+    // A reduced or restored item is saved in its new form.
+    if (changed)
+        G.doc_changed = true;
     if (grd)
         do_grid(toInt32(gridsize));
     Canvas1->update();

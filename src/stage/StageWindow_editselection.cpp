@@ -17,9 +17,10 @@ std::vector<InstrumentPtr>::iterator firstSelected() {
 
 } // namespace
 
+// A text block taken into the text palette for editing is out of sight and out of reach.
 bool StageWindow::EditSelectAll_Action() {
     for (const InstrumentPtr &it : G.stage_items)
-        if (it)
+        if (it && it->seen)
             it->selected = true;
     sel_all = true;
     Canvas1->update();
@@ -40,33 +41,44 @@ bool StageWindow::EditDeselectAll_Action() {
 bool StageWindow::EditBringtoFront_Action() {
     auto &items = G.stage_items;
     auto it = firstSelected();
-    if (it != items.end())
+    // The list's order is saved: moving an item that is not on top already changes the plot.
+    if (it != items.end() && it + 1 != items.end()) {
         std::rotate(it, it + 1, items.end());
+        G.doc_changed = true;
+    }
     Canvas1->update();
+    CommandDispatch::requestEnable();
     return true;
 }
 
 bool StageWindow::EditSendtoBack_Action() {
     auto &items = G.stage_items;
     auto it = firstSelected();
-    if (it != items.end())
+    if (it != items.end() && it != items.begin()) {
         std::rotate(items.begin(), it, it + 1);
+        G.doc_changed = true;
+    }
     Canvas1->update();
+    CommandDispatch::requestEnable();
     return true;
 }
 
-// Labels of deleted items stay handed out, so their numbers are not given again.
+// Labels of deleted items stay handed out, so their numbers are not given again. One Delete
+// is one step for Undo, which puts every removed item back in its place.
 bool StageWindow::EditDelete_Action() {
     auto &items = G.stage_items;
+    beginEdit();
     for (std::size_t n = items.size(); n-- > 0;) {
         const InstrumentPtr item = items[n];
         if (!item || !item->selected)
             continue;
         items.erase(items.begin() + std::ptrdiff_t(n));
+        recordRemove(item, int(n));
         Canvas1->update(QRect(item->left, item->top, item->width, item->height));
         G.doc_changed = true;
         was = true;
     }
+    endEdit();
     CommandDispatch::requestEnable();
     return true;
 }

@@ -1,6 +1,6 @@
-// Undo and Redo. With draw mode off they walk the window's list of changed item names and
-// each item's stack of earlier positions; in draw mode they move the last shape between the
-// drawing layer's history arrays and its undone arrays.
+// Undo and Redo. With draw mode off they take back or bring back one recorded step, the
+// whole of one action whatever is selected now (StageWindow_edithistory.cpp); in draw mode
+// they move the last shape between the drawing layer's history arrays and its undone arrays.
 #include "stage/StageWindow.h"
 
 #include "app/Globals.h"
@@ -9,15 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-int selectedCount() {
-    return int(std::count_if(G.stage_items.begin(), G.stage_items.end(),
-                             [](const InstrumentPtr &i) { return i && i->selected; }));
-}
-
-bool sameName(const instrument &item, const QString &name) {
-    return item.nom.compare(name, Qt::CaseInsensitive) == 0;
-}
 
 // Moves the last entry of each `from` array to the end of the matching `to` array.
 template <typename T> void moveLast(std::vector<T> &from, std::vector<T> &to) {
@@ -29,8 +20,15 @@ template <typename T> void moveLast(std::vector<T> &from, std::vector<T> &to) {
 
 } // namespace
 
+// The shapes the drawing layer paints (and saves).
+std::size_t StageWindow::paintedShapes() const {
+    return oldx.size() + oldstartrectx.size() + oldcircx.size() + fillx.size();
+}
+
 bool StageWindow::EditUndo_Action() {
+    bool changed = false;
     if (drawing) {
+        const std::size_t before = paintedShapes();
         QString word;
         if (whichdraw.size() > 1) {
             word = whichdraw.takeLast();
@@ -68,46 +66,20 @@ bool StageWindow::EditUndo_Action() {
         }
         drawcanvas->update();
         Canvas1->update();
+        changed = paintedShapes() != before;
     } else {
-        auto &items = G.stage_items;
-        const int count = selectedCount();
-        if (count < 2) {
-            if (!culprit.isEmpty()) {
-                const QString name = culprit.takeLast();
-                suspect.append(name);
-                for (int i = int(items.size()) - 1; i >= 0; --i) {
-                    if (items[std::size_t(i)] && sameName(*items[std::size_t(i)], name)) {
-                        InstrumentPtr keep = items[std::size_t(i)];
-                        keep->do_undo(i);
-                        break;
-                    }
-                }
-            }
-        } else {
-            // One pass more than the selection: the change recorded before the group's last
-            // move is taken back with it.
-            for (int pass = 0; pass <= count; ++pass) {
-                if (culprit.isEmpty())
-                    break;
-                const QString name = culprit.takeLast();
-                suspect.append(name);
-                for (int i = int(items.size()) - 1; i >= 0; --i) {
-                    if (i < int(items.size()) && items[std::size_t(i)] &&
-                        sameName(*items[std::size_t(i)], name)) {
-                        InstrumentPtr keep = items[std::size_t(i)];
-                        keep->do_undo(i);
-                    }
-                }
-            }
-        }
+        changed = EditSteps::undoLast(*this);
     }
-    G.doc_changed = true;
+    if (changed)
+        G.doc_changed = true;
     CommandDispatch::requestEnable();
     return true;
 }
 
 bool StageWindow::EditRedo_Action() {
+    bool changed = false;
     if (drawing) {
+        const std::size_t before = paintedShapes();
         QString word;
         if (lastdraw.size() > 1) {
             word = lastdraw.takeLast();
@@ -151,31 +123,12 @@ bool StageWindow::EditRedo_Action() {
         }
         drawcanvas->update();
         Canvas1->update();
+        changed = paintedShapes() != before;
     } else {
-        auto &items = G.stage_items;
-        const int count = selectedCount();
-        if (count < 2) {
-            if (!suspect.isEmpty()) {
-                const QString name = suspect.takeLast();
-                for (int i = int(items.size()) - 1; i >= 0; --i) {
-                    if (items[std::size_t(i)] && sameName(*items[std::size_t(i)], name)) {
-                        items[std::size_t(i)]->do_redo();
-                        break;
-                    }
-                }
-            }
-        } else {
-            for (int pass = 0; pass <= count; ++pass) {
-                if (suspect.isEmpty())
-                    break;
-                const QString name = suspect.takeLast();
-                for (int i = int(items.size()) - 1; i >= 0; --i)
-                    if (items[std::size_t(i)] && sameName(*items[std::size_t(i)], name))
-                        items[std::size_t(i)]->do_redo();
-            }
-        }
+        changed = EditSteps::redoLast(*this);
     }
-    G.doc_changed = true;
+    if (changed)
+        G.doc_changed = true;
     CommandDispatch::requestEnable();
     return true;
 }

@@ -6,7 +6,10 @@
 #include "app/Globals.h"
 
 void StageWindow::do_enable() {
-    const EnableOutcome outcome = stageWindowEnabling(currentEnableState());
+    EnableState state = currentEnableState();
+    state.can_undo = canUndo();
+    state.can_redo = canRedo();
+    const EnableOutcome outcome = stageWindowEnabling(state);
     applyEnableOps(outcome.ops);
     if (outcome.instindex >= 0)
         instindex = outcome.instindex;

@@ -1,5 +1,6 @@
 // The stage canvas's keys: Return or Enter ends curtain adjust mode, the arrows nudge the
-// selected items (5 pixels with Shift), Backspace and Delete remove them.
+// selected items (5 pixels with Shift), Backspace and Delete remove them; Undo takes either
+// back whole.
 #include "app/Globals.h"
 #include "stage/StageWindow.h"
 
@@ -17,6 +18,8 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
         return false;
     const int step = (key->modifiers() & Qt::ShiftModifier) ? 5 : 1;
     auto &items = G.stage_items;
+    // One key press is one step for Undo, however many items it moves or removes.
+    beginEdit();
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         const InstrumentPtr item = items[std::size_t(n)];
         if (!item->selected)
@@ -24,9 +27,7 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
         if (arrow) {
             const int l = item->left;
             const int t = item->top;
-            culprit.append(item->nom);
-            item->last_x.push_back(l);
-            item->last_y.push_back(t);
+            recordMove(item);
             QRect dirty;
             switch (k) {
             case Qt::Key_Left:
@@ -52,10 +53,12 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
         }
         if (remove) {
             items.erase(items.begin() + n);
+            recordRemove(item, n);
             Canvas1->update(item->box());
             G.doc_changed = true;
             was = true;
         }
     }
+    endEdit();
     return false;
 }

@@ -103,7 +103,7 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
                 it.clone = true;
                 it.selected = false;
             }
-            G.doc_changed = true;
+            // The drop marks the plot changed once something has moved or been copied.
             return true;
         }
         if (it.toresize) {
@@ -112,7 +112,7 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
             scaling = false;
         }
     }
-    G.doc_changed = true;
+    // A press that only selects or hits the floor changes nothing that is saved.
     return true;
 }
 
@@ -214,7 +214,7 @@ bool StageWindow::placeItem(int x, int y) {
         LoadInHooks::reset();
     item->selected = false;
     item->nom = do_list(item->nom);
-    culprit.append(item->nom);
+    recordAdd(item);
     G.doc_changed = true;
     return true;
 }
@@ -240,7 +240,7 @@ void StageWindow::Canvas1_ContextClick(int x, int y, const QPoint &global) {
                 edit->menu()->exec(global);
         }
     }
-    G.doc_changed = true;
+    // The command chosen from the menu marks the plot changed when it changes it.
 }
 
 // ---- Drag ----
@@ -326,6 +326,8 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
                 it.selected = false;
                 Canvas1->update(it.box());
             }
+            const std::int32_t lockB = it.LockB, lockR = it.LockR;
+            const double centered = it.centered, middle = it.middle;
             if (it.LockBottom)
                 it.LockB = H - it.top;
             if (it.LockRight)
@@ -334,6 +336,9 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
                 it.centered = double(it.left) / W;
             if (it.LockV && H > 0)
                 it.middle = double(it.top) / H;
+            // The lock values are saved: fresh ones are a change of the plot.
+            if (lockB != it.LockB || lockR != it.LockR || centered != it.centered || middle != it.middle)
+                G.doc_changed = true;
         }
         if (drop) {
             dropcurtain();
@@ -349,7 +354,7 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         Canvas1->update(QRect(std::min(startx, x), std::min(starty, y), SelWidth, SelHeight));
         for (std::size_t n = 0; n < items.size(); ++n) {
             instrument &it = *items[n];
-            if (it.within(x, y))
+            if (it.within(x, y) || !it.seen)
                 continue;
             if (RubberBand::catches(startx, starty, x, y, it.left, it.top, it.left + it.width, it.top + it.height))
                 it.selected = true;
@@ -360,8 +365,16 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         redraw = false;
         instsize = false;
         // A zero or negative size would leave an item that can never be seen or grabbed.
-        if (wid >= 1 && hig >= 1)
+        if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size())) {
+            const InstrumentPtr item = items[std::size_t(pixindex)];
+            const QSize size(item->width, item->height);
+            const qint64 picture = item->p.image().cacheKey();
+            const bool wasResized = item->resized;
             do_scale();
+            if (QSize(item->width, item->height) != size || item->p.image().cacheKey() != picture ||
+                item->resized != wasResized)
+                G.doc_changed = true;
+        }
     }
     Canvas1->update();
 }

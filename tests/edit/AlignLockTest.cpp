@@ -39,6 +39,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
         SCOPED_TRACE(c.name);
         G.stage_items.clear();
         w->culprit.clear();
+        G.doc_changed = false;
         int n = 0;
         for (const Item &i : c.items)
             addItem(i.left, i.top, i.width, i.height, QStringLiteral("I%1").arg(n++), i.selected);
@@ -58,7 +59,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
         }
         EXPECT_EQ(w->culprit, expectedNames);
         EXPECT_FALSE(TA::topedges(*w) || TA::bottomedges(*w) || TA::leftedges(*w) || TA::rightedges(*w));
-        EXPECT_FALSE(G.doc_changed);
+        EXPECT_TRUE(G.doc_changed) << "the moved items are saved where they are now";
     }
 }
 
@@ -128,5 +129,10 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     EXPECT_FALSE(sel->LockRight || sel->LockBottom || sel->lockH || sel->LockV);
     EXPECT_EQ(sel->LockR, W - 180);
     EXPECT_EQ(sel->LockB, H - 144);
+    EXPECT_TRUE(G.doc_changed) << "the rules are saved: losing them is a change";
+
+    // Unlocking an item that holds no rule changes nothing.
+    G.doc_changed = false;
+    w->UnlockRight_Action();
     EXPECT_FALSE(G.doc_changed);
 }

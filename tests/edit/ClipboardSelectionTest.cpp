@@ -48,9 +48,10 @@ TEST_F(EditTest, CopyTakesAGrippedItemBelowTheSelectedOne) {
     EXPECT_EQ(TA::onclip(*w), QStringLiteral("Below"));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(30, 20));
     EXPECT_TRUE(G.doc_changed);
-    // Cut records nothing for Undo.
+    // Undo puts the cut item back in its place; it names no item on the list of changes.
     w->EditUndo_Action();
-    EXPECT_EQ(labels(), QStringList{"Above"});
+    EXPECT_EQ(labels(), (QStringList{"Below", "Above"}));
+    EXPECT_TRUE(w->culprit.isEmpty());
 }
 
 TEST_F(EditTest, CopiedNoteKeepsItsTextAndDotsInItsLabel) {
@@ -80,12 +81,13 @@ TEST_F(EditTest, BringToFrontAndSendToBackMoveTheFirstSelected) {
                           {&StageWindow::EditSendtoBack_Action, {"two", "one", "three"}}};
     for (const Case &c : cases) {
         G.stage_items.clear();
+        G.doc_changed = false;
         addItem(0, 0, 5, 5, "one");
         addItem(0, 0, 5, 5, "two", true);
         addItem(0, 0, 5, 5, "three", true);
         (w->*c.command)();
         EXPECT_EQ(labels(), c.expect);
-        EXPECT_FALSE(G.doc_changed);
+        EXPECT_TRUE(G.doc_changed) << "the plot saves its items in this order";
     }
 }
 

@@ -30,7 +30,7 @@ TEST_F(EditTest, ReverseRefusesARotatedItemAndMirrorsTheNextOne) {
     EXPECT_FALSE(turned->reversed);
     EXPECT_EQ(at(plain->p, 9, 0), kMark);
     EXPECT_TRUE(plain->reversed);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_TRUE(G.doc_changed) << "the mirrored picture is saved";
 
     // Mirrored back, the item is no longer marked mirrored.
     w->EditReverse_Action();
@@ -46,7 +46,7 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     EXPECT_EQ(dialogs.shown, QStringList{"Please create a new riser to your specifications."});
     EXPECT_FALSE(riser->selected);
     EXPECT_FALSE(amp->toresize) << "the search stops at the riser";
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(G.doc_changed) << "nothing saved has changed";
 
     auto monitor = addItem(0, 0, 10, 10, "Wedge");
     monitor->ineligible = true;
@@ -59,13 +59,13 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     EXPECT_TRUE(amp->selected && amp->toresize);
     EXPECT_TRUE(TA::scaling(*w));
 
-    // Nothing selected: only the document is marked.
+    // Nothing selected: nothing happens, and nothing is marked changed.
     TA::scaling(*w) = false;
     amp->selected = amp->toresize = false;
     G.doc_changed = false;
     w->EditResize_Action();
     EXPECT_FALSE(TA::scaling(*w));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(G.doc_changed);
 }
 
 TEST_F(EditTest, DefaultSizeRebuildsFromTheSource) {
@@ -172,7 +172,7 @@ TEST_F(EditTest, ScaleToStageDoAndUndo) {
     EXPECT_FALSE(amp->selected || note->selected || riser->selected);
     EXPECT_EQ(QSize(note->width, riser->width), QSize(40, 40));
     EXPECT_FALSE(note->scaled || riser->scaled || idle->scaled);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_TRUE(G.doc_changed) << "the reduced item is saved reduced";
 
     // A second Do only deselects.
     amp->selected = true;
@@ -186,7 +186,8 @@ TEST_F(EditTest, ScaleToStageDoAndUndo) {
     EXPECT_FALSE(amp->scaled);
     EXPECT_EQ(dict.lookup(QStringLiteral("TestAmp"))->image().size(), QSize(100, 60));
 
-    // Undo on an item at full size only deselects it.
+    // Undo on an item at full size only deselects it, which changes nothing saved.
+    G.doc_changed = false;
     amp->selected = true;
     w->ScaletoStageUndo_Action();
     EXPECT_EQ(QRect(amp->left, amp->top, amp->width, amp->height), QRect(200, 300, 100, 60));

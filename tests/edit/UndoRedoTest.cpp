@@ -11,24 +11,31 @@ void nudge(StageWindow &w, instrument &it, int dx) {
 }
 } // namespace
 
-TEST_F(EditTest, UndoWithNothingRecordedOnlyMarksTheDocument) {
+TEST_F(EditTest, UndoWithNothingRecordedChangesNothing) {
     auto a = addItem(10, 10, 20, 20, "A");
+    EXPECT_FALSE(w->canUndo());
     w->EditUndo_Action();
     w->EditRedo_Action();
     EXPECT_EQ(G.stage_items.size(), 1u);
     EXPECT_EQ(a->left, 10);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(G.doc_changed);
 }
 
-TEST_F(EditTest, UndoOfAPlacementRemovesTheItemAndRedoFindsNothing) {
-    addItem(10, 10, 20, 20, "A");
+// A name recorded by a command that knows no steps (a catalogue insert) is a step of its own.
+TEST_F(EditTest, UndoOfAPlacementRemovesTheItemAndRedoPutsItBack) {
+    addItem(0, 0, 20, 20, "Under");
+    auto a = addItem(10, 10, 20, 20, "A");
+    addItem(50, 50, 20, 20, "Over");
     w->culprit.append(QStringLiteral("A"));
     w->EditUndo_Action();
-    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_EQ(labels(), (QStringList{"Under", "Over"}));
     EXPECT_EQ(w->suspect, QStringList{"A"});
+    EXPECT_TRUE(G.doc_changed);
     w->EditRedo_Action();
-    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_EQ(labels(), (QStringList{"Under", "A", "Over"})) << "back in its place in the drawing order";
+    EXPECT_EQ(G.stage_items[1], a);
     EXPECT_TRUE(w->suspect.isEmpty());
+    EXPECT_EQ(w->culprit, QStringList{"A"});
 }
 
 TEST_F(EditTest, UndoAndRedoStepThroughNudges) {
@@ -45,19 +52,29 @@ TEST_F(EditTest, UndoAndRedoStepThroughNudges) {
     EXPECT_EQ(w->culprit, (QStringList{"A", "A"}));
 }
 
-TEST_F(EditTest, UndoWithSeveralSelectedTakesOneMoreNameThanSelected) {
-    addItem(0, 0, 10, 10, "Earlier");
-    w->culprit.append(QStringLiteral("Earlier")); // a placement recorded before the nudges
+TEST_F(EditTest, UndoWithSeveralSelectedTakesBackOnlyTheirStep) {
+    auto earlier = addItem(0, 0, 10, 10, "Earlier");
+    w->recordAdd(earlier); // a placement recorded before the nudges
     std::vector<InstrumentPtr> group;
     for (const char *n : {"A", "B", "C"})
         group.push_back(addItem(50, 50, 10, 10, n, true));
-    for (auto &it : group)
-        nudge(*w, *it, 5);
+    w->beginEdit();
+    for (auto &it : group) {
+        w->recordMove(it);
+        it->left += 5;
+    }
+    w->endEdit();
     w->EditUndo_Action();
-    EXPECT_TRUE(w->culprit.isEmpty());
+    EXPECT_EQ(w->culprit, QStringList{"Earlier"});
     for (auto &it : group)
         EXPECT_EQ(it->left, 50);
-    EXPECT_EQ(labels(), (QStringList{"A", "B", "C"})) << "the earlier placement is taken back too";
+    EXPECT_EQ(labels(), (QStringList{"Earlier", "A", "B", "C"})) << "the earlier placement stays";
+    // Whatever is selected when Redo is chosen, the step comes back whole.
+    for (auto &it : group)
+        it->selected = false;
+    w->EditRedo_Action();
+    for (auto &it : group)
+        EXPECT_EQ(it->left, 55);
 }
 
 TEST_F(EditTest, UndoWithOneSelectedChangesOnlyTheUpperOfTwoNamesakes) {

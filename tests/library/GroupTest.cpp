@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using GroupTest = LibraryFixture;
 
@@ -64,8 +65,15 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Risers");
     EXPECT_TRUE(LoadInWindow::instance().custom);
+    // Arming a group changes nothing yet: only the placing click records and marks it.
+    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(w.culprit.contains("Risers"));
+    // The placing click records the placed group under its own label and marks the plot.
+    QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, QPoint(400, 300));
+    ASSERT_EQ(G.stage_items.size(), 4u);
+    EXPECT_TRUE(G.stage_items.back()->isagroup);
     EXPECT_TRUE(G.doc_changed);
-    EXPECT_EQ(w.culprit.last(), "Risers");
+    EXPECT_EQ(w.culprit, QStringList{G.stage_items.back()->nom});
 
     CommandDispatch::choose(LibraryMenus::menu(Entry::GroupDelete)->Item(0));
     askdeletewindow *ask = window<askdeletewindow>();
@@ -76,7 +84,7 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     EXPECT_FALSE(PrefsStore::read("Risers"));
     EXPECT_FALSE(app->hasgroup);
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
-    EXPECT_EQ(G.stage_items.size(), 3u);
+    EXPECT_EQ(G.stage_items.size(), 4u) << "deleting a group leaves the items placed from it";
 }
 
 TEST_F(GroupTest, OpeningAGroupWhoseStreamIsGoneChangesNothing) {

@@ -108,7 +108,7 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     CommandDispatch::choose(imports->Item(1)); // Amp
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Amp");
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(G.doc_changed) << "arming places nothing yet";
 
     // Only labels given for Amp lose the mark: the name itself or with the plot's "." and number.
     const char *const labels[] = {"Amp", "Amp.1", "AMP.2", "Amplifier", "Amp2", "Amp.x", "Drum"};

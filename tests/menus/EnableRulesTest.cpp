@@ -34,19 +34,26 @@ PlacedItemFacts item(const char *nom, bool selected = false) {
 } // namespace
 
 TEST(EnableRules, DocumentBlock) {
-    struct Case { const char *name; bool changed, beensaved; Want save, revert; };
+    // Undo and Redo follow what there is to take back or bring back, not the changed flag:
+    // a plot marked changed by a command that records no step has nothing to undo.
+    struct Case { const char *name; bool changed, beensaved, canUndo, canRedo; Want save, revert, undo, redo; };
     const Case cases[] = {
-        {"unchanged", false, true, Untouched, Untouched},
-        {"changed, never saved", true, false, On, Untouched},
-        {"changed, saved before", true, true, On, On},
+        {"unchanged", false, true, false, false, Untouched, Untouched, Untouched, Untouched},
+        {"changed, never saved", true, false, false, false, On, Untouched, Untouched, Untouched},
+        {"changed, saved before", true, true, false, false, On, On, Untouched, Untouched},
+        {"a step to undo", true, false, true, false, On, Untouched, On, Untouched},
+        {"a step to redo", true, false, false, true, On, Untouched, Untouched, On},
+        {"saved after the step", false, true, true, false, Untouched, Untouched, On, Untouched},
     };
     for (const Case &c : cases) {
         EnableState s;
         s.doc_changed = c.changed;
         s.beensaved = c.beensaved;
+        s.can_undo = c.canUndo;
+        s.can_redo = c.canRedo;
         s.drawing = true; // the document block runs in every mode
         expectItems(stageWindowEnabling(s),
-                    {{"FileSave", c.save}, {"EditUndo", c.save}, {"EditRedo", c.save}, {"FileReverttoSaved", c.revert}},
+                    {{"FileSave", c.save}, {"EditUndo", c.undo}, {"EditRedo", c.redo}, {"FileReverttoSaved", c.revert}},
                     c.name);
     }
 }

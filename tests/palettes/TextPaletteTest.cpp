@@ -300,8 +300,11 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
     EXPECT_EQ(dialogs.shown.size(), 2); // two selected
     pictureItem->selected = false;
     click(p.canedit);
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    EXPECT_EQ(G.stage_items[0], pictureItem);
+    // Out of sight and out of reach, but still in the plot until the edited block replaces it.
+    ASSERT_EQ(G.stage_items.size(), 2u);
+    EXPECT_EQ(p.editedBlock(), note);
+    EXPECT_FALSE(note->seen);
+    EXPECT_FALSE(note->selected);
     EXPECT_EQ(entry().toPlainText(), "Keys\nSynth");
     EXPECT_EQ(entry().textSize(), 22);
     EXPECT_TRUE(entry().bold());

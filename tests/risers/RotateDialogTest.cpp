@@ -105,7 +105,7 @@ TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     EXPECT_EQ(item->top, 150);
     EXPECT_TRUE(item->rotated);
     EXPECT_EQ(item->r_angle, 270);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_TRUE(G.doc_changed) << "the turned picture and its angle are saved";
 }
 
 TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {

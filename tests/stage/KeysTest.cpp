@@ -35,7 +35,11 @@ TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {
         ASSERT_EQ(G.stage_items.size(), 1u);
         EXPECT_EQ(G.stage_items[0], keep);
         EXPECT_TRUE(w.was);
-        EXPECT_TRUE(w.culprit.isEmpty()) << "deleting records nothing for undo";
+        EXPECT_TRUE(w.culprit.isEmpty()) << "a removal names no item on the list of changes";
+        // One Undo puts both back where they stood.
+        w.EditUndo_Action();
+        ASSERT_EQ(G.stage_items.size(), 3u);
+        EXPECT_EQ(G.stage_items[2]->nom, "Gone2");
     }
 }
 

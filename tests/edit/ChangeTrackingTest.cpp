@@ -1,0 +1,205 @@
+// The plot is marked changed exactly when a save would write something else than the last
+// save did: every action of the table starts from a freshly saved plot, and the streams of a
+// second save are compared with the first.
+#include "FlowFixture.h"
+
+#include <QPushButton>
+#include <QSlider>
+#include <functional>
+
+class ChangeTracking;
+
+namespace {
+struct Row {
+    const char *name;
+    bool changes; // what the action does to the saved plot
+    std::function<void(ChangeTracking &)> act;
+};
+} // namespace
+
+class ChangeTracking : public FlowTest {
+  public:
+    InstrumentPtr a, b, c;
+    // Three items, A under B under C; none selected.
+    void buildPlot() {
+        G.stage_items.clear();
+        w->culprit.clear();
+        w->suspect.clear();
+        a = addItem(100, 100, 40, 40, "Amp");
+        b = addItem(300, 150, 40, 40, "Bass");
+        c = addItem(500, 200, 40, 40, "Conga");
+    }
+    QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 10, item->top + 10); }
+    // Saves the plot: what the next save is compared with.
+    StreamList lastSaved;
+    int saves = 0;
+    void checkpoint() {
+        lastSaved = saveAs(QStringLiteral("plot%1.bly").arg(++saves));
+        ASSERT_FALSE(G.doc_changed);
+    }
+};
+
+TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
+    const Row rows[] = {
+        // Presses and selections save nothing.
+        {"press on the floor", false, [](ChangeTracking &t) { t.click({650, 60}); }},
+        {"press on an item", false, [](ChangeTracking &t) { t.click(t.on(t.a)); }},
+        {"double-click on an item", false, [](ChangeTracking &t) { t.doubleClick(t.on(t.b)); }},
+        {"shift-click selects", false, [](ChangeTracking &t) { t.select(t.a); }},
+        {"Select All, Deselect All", false,
+         [](ChangeTracking &t) {
+             t.choose("EditSelectAll");
+             t.choose("EditDeSelectAll");
+         }},
+        {"arrow key with nothing selected", false, [](ChangeTracking &t) { t.key(Qt::Key_Left); }},
+        {"drag dropped where it began", false, [](ChangeTracking &t) { t.dragItem(t.on(t.a), t.on(t.a)); }},
+        {"Resize only shows the grip", false,
+         [](ChangeTracking &t) {
+             t.select(t.b);
+             t.choose("EditResize");
+         }},
+        {"Copy", false,
+         [](ChangeTracking &t) {
+             t.select(t.b);
+             t.choose("EditCopy");
+         }},
+        {"Align Top of items already level", false,
+         [](ChangeTracking &t) {
+             t.c->top = t.b->top;
+             t.checkpoint();
+             t.select(t.b);
+             t.select(t.c);
+             t.choose("AlignTop");
+         }},
+        {"Bring to Front of the top item", false,
+         [](ChangeTracking &t) {
+             t.select(t.c);
+             t.choose("EditBringtoFront");
+         }},
+        {"Unlock Right of an unlocked item", false,
+         [](ChangeTracking &t) {
+             t.select(t.a);
+             t.choose("UnlockRight");
+         }},
+        {"Scale to Stage Undo of a full-size item", false,
+         [](ChangeTracking &t) {
+             t.select(t.a);
+             t.choose("ScaletoStageUndo");
+         }},
+        {"text Edit tool, then Cancel Text", false,
+         [](ChangeTracking &t) {
+             const InstrumentPtr note = t.placeText("Lead vocal", {400, 400});
+             t.checkpoint(); // the placed block is part of the saved plot
+             t.select(note);
+             clickWidget(textwindow::existing()->canedit);
+             t.armText("Lead vocal, edited");
+             textwindow::existing()->buttoncancel->click();
+             settle();
+         }},
+        {"text Edit tool, then Close", false, [](ChangeTracking &t) {
+             const InstrumentPtr note = t.placeText("Keys", {400, 400});
+             t.checkpoint();
+             t.select(note);
+             clickWidget(textwindow::existing()->canedit);
+             textwindow::existing()->PushButton2->click();
+             settle();
+         }},
+
+        // Changes of the plot.
+        {"placing a text block", true, [](ChangeTracking &t) { t.placeText("Drum riser", {400, 420}); }},
+        {"drag moves an item", true, [](ChangeTracking &t) { t.dragItem(t.on(t.a), t.on(t.a) + QPoint(30, 0)); }},
+        {"copy-drag", true, [](ChangeTracking &t) { t.dragItem(t.on(t.a), {200, 400}, Qt::AltModifier); }},
+        {"arrow key nudges", true,
+         [](ChangeTracking &t) {
+             t.select(t.a);
+             t.key(Qt::Key_Right);
+         }},
+        {"Delete key", true,
+         [](ChangeTracking &t) {
+             t.select(t.a);
+             t.key(Qt::Key_Delete);
+         }},
+        {"Align Top", true,
+         [](ChangeTracking &t) {
+             t.select(t.b);
+             t.select(t.c);
+             t.choose("AlignTop");
+         }},
+        {"Bring to Front", true,
+         [](ChangeTracking &t) {
+             t.select(t.a);
+             t.choose("EditBringtoFront");
+         }},
+        {"Send to Back", true,
+         [](ChangeTracking &t) {
+             t.select(t.c);
+             t.choose("EditSendtoBack");
+         }},
+        {"Reverse", true,
+         [](ChangeTracking &t) {
+             t.select(t.b);
+             t.choose("EditReverse");
+         }},
+        {"Scale to Stage Do", true,
+         [](ChangeTracking &t) {
+             t.select(t.b);
+             t.choose("ScaletoStageDo");
+         }},
+        {"Lock Right", true,
+         [](ChangeTracking &t) {
+             t.select(t.a);
+             t.choose("LocktheRight");
+         }},
+        {"Unlock Right of a locked item", true,
+         [](ChangeTracking &t) {
+             t.select(t.a);
+             t.choose("LocktheRight");
+             t.checkpoint();
+             t.choose("UnlockRight");
+         }},
+        {"Rotate, OK", true,
+         [](ChangeTracking &t) {
+             t.select(t.b);
+             t.choose("EditRotate");
+             rotate_win &r = *rotate_win::existing();
+             r.Slider1->setValue(90);
+             r.PushButton1->click();
+             settle();
+         }},
+        {"grip resize", true,
+         [](ChangeTracking &t) {
+             t.dict.set(QStringLiteral("Bass"), t.b->p); // the view the grip scales
+             t.select(t.b);
+             t.choose("EditResize");
+             t.press({335, 185});
+             t.mouse(t.w->Canvas1, QEvent::MouseMove, {365, 215});
+             t.release({365, 215});
+             settle();
+         }},
+        {"Cut", true, [](ChangeTracking &t) {
+             t.select(t.b);
+             t.choose("EditCut");
+         }},
+        {"text Edit tool, OK and placed", true, [](ChangeTracking &t) {
+             const InstrumentPtr note = t.placeText("Guitar", {400, 400});
+             t.checkpoint();
+             t.select(note);
+             clickWidget(textwindow::existing()->canedit);
+             t.armText("Guitar, edited");
+             t.click({200, 420});
+         }},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        buildPlot();
+        checkpoint();
+        row.act(*this);
+        const bool marked = G.doc_changed;
+        const StreamList after = saveAs(QStringLiteral("after%1.bly").arg(saves));
+        EXPECT_EQ(after != lastSaved, row.changes) << row.name;
+        EXPECT_EQ(marked, after != lastSaved) << row.name;
+        if (textwindow *p = textwindow::existing())
+            p->close();
+        settle();
+    }
+}

@@ -1,0 +1,201 @@
+#pragma once
+// The real program's windows driven as a user drives them: commands through the menu bar's
+// actions, the stage through mouse and key events on its canvas, dialogs answered by a
+// script, and windows closed (never deleted by hand) with the event loop run after them.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
+#include "document/model/DocumentFile.h"
+#include "dialogs/RotateDialog.h"
+#include "library/PrefsStore.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "palettes/textplace.h"
+#include "palettes/textwindow.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
+#include "platform/VirtualVolume.h"
+#include "stage/EditHooks.h"
+#include "stage/ItemDrag.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class FlowTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        G.band_height = 153;
+        app = App::create_app();
+        app->the_dic = &dict;
+        w = &StageWindow::instance();
+        // The load-in palette's reduction to stage scale: 0.8 of the size.
+        EditHooks::setStageReducer([](const Picture &p) {
+            return Picture(p.image().scaled(int(p.width() * 0.8), int(p.height() * 0.8)), 0);
+        });
+        settle();
+        G.doc_changed = false;
+    }
+    void TearDown() override {
+        ItemDrag::setRunner(nullptr);
+        EditHooks::setStageReducer({});
+        G.doc_changed = false;
+        if (rotate_win *r = rotate_win::existing())
+            r->close();
+        if (textwindow *t = textwindow::existing())
+            t->close();
+        if (StageWindow *sw = StageWindow::existing())
+            sw->close();
+        settle();
+        app->the_dic = nullptr;
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+
+    static void settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Chooses a menu item as the user does: the menu's enabling runs, then its action fires.
+    // False when the item is disabled (the action does nothing then).
+    bool choose(const char *name) {
+        CommandDispatch::enableMenuItems();
+        MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
+        if (!item || !item->action() || !item->action()->isEnabled())
+            return false;
+        item->action()->trigger();
+        settle();
+        return true;
+    }
+    bool enabled(const char *name) {
+        CommandDispatch::enableMenuItems();
+        MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
+        return item && item->action() && item->action()->isEnabled();
+    }
+
+    // Every stream a Save As writes, read back from the file.
+    StreamList saveAs(const QString &fileName) {
+        const QString path = dir.filePath(fileName);
+        dialogs.saveFiles.push_back(path);
+        EXPECT_TRUE(choose("FileSaveAs"));
+        StreamList out;
+        const VirtualVolume v =
+            VirtualVolume::open(Doc::withDocumentExtension(path), VirtualVolume::Kind::Document, true);
+        for (const QString &name : v.names())
+            out.emplace_back(name, v.read(name).value_or(QByteArray()));
+        return out;
+    }
+
+    // An item as a placed one: a solid picture and a label handed out by the plot.
+    InstrumentPtr addItem(int left, int top, int width, int height, const QString &label,
+                          QColor colour = QColor(40, 40, 40)) {
+        auto it = std::make_shared<instrument>();
+        QImage img(width, height, QImage::Format_RGB32);
+        img.fill(colour);
+        img.setPixel(0, 0, qRgb(200, 0, 0)); // so that mirroring shows
+        it->p = Picture(img, 1);
+        it->left = left;
+        it->top = top;
+        it->width = width;
+        it->height = height;
+        it->nom = w->do_list(label);
+        G.stage_items.push_back(it);
+        return it;
+    }
+
+    void mouse(QWidget *target, QEvent::Type type, QPoint p, Qt::KeyboardModifiers mods = {}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
+        const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), b, held, mods);
+        QApplication::sendEvent(target, &e);
+    }
+    void press(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w->Canvas1, QEvent::MouseButtonPress, p, m); }
+    void release(QPoint p, Qt::KeyboardModifiers m = {}) { mouse(w->Canvas1, QEvent::MouseButtonRelease, p, m); }
+    void click(QPoint p, Qt::KeyboardModifiers m = {}) {
+        press(p, m);
+        release(p, m);
+        settle();
+    }
+    void doubleClick(QPoint p) {
+        click(p);
+        mouse(w->Canvas1, QEvent::MouseButtonDblClick, p);
+        release(p);
+        settle();
+    }
+    // Shift toggles the selection of the item under the pointer.
+    void select(const InstrumentPtr &item) { click(ink(item), Qt::ShiftModifier); }
+    // A point of the stage on which the item shows (white is see-through).
+    static QPoint ink(const InstrumentPtr &item) {
+        for (int y = 0; y < item->p.height(); ++y)
+            for (int x = 0; x < item->p.width(); ++x)
+                if (!item->p.isPureWhite(x, y))
+                    return QPoint(item->left + x, item->top + y);
+        return QPoint(item->left, item->top);
+    }
+    // Presses on `from`, moves past the drag distance and drops at `to` on the canvas.
+    void dragItem(QPoint from, QPoint to, Qt::KeyboardModifiers m = {}) {
+        ItemDrag::setRunner([this, to](QDrag &d) { w->Canvas1->DropObject(d.mimeData(), w->Canvas1, {}, to.x(), to.y()); });
+        press(from, m);
+        mouse(w->Canvas1, QEvent::MouseMove, from + QPoint(20, 20), m);
+        ItemDrag::setRunner(nullptr);
+        release(to);
+        settle();
+    }
+    void key(int k, Qt::KeyboardModifiers m = {}) {
+        QKeyEvent e(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(w->Canvas1, &e);
+        settle();
+    }
+    static void clickWidget(QWidget *target, QPoint p = {5, 5}) {
+        QMouseEvent down(QEvent::MouseButtonPress, QPointF(p), target->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(target, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(p), target->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                       Qt::NoButton, {});
+        QApplication::sendEvent(target, &up);
+        settle();
+    }
+
+    // The text palette through Edit > Add Text: text typed into its entry and OK pressed.
+    textwindow &armText(const QString &text) {
+        EXPECT_TRUE(choose("EditAddText"));
+        textwindow &palette = *textwindow::existing();
+        palette.textplace1->setPlainText(text);
+        palette.PushButton1->click();
+        settle();
+        return palette;
+    }
+    InstrumentPtr placeText(const QString &text, QPoint at) {
+        armText(text);
+        click(at);
+        return G.stage_items.empty() ? nullptr : G.stage_items.back();
+    }
+
+    QStringList labels() const {
+        QStringList out;
+        for (const InstrumentPtr &i : G.stage_items)
+            out << i->nom;
+        return out;
+    }
+
+    QTemporaryDir dir;
+    ViewDictionary dict;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<App> app;
+    StageWindow *w = nullptr;
+};
