@@ -69,8 +69,9 @@ void StageWindow::do_mystage() {
     const int W = std::max(1, toInt32(t1.toDouble() * scale + 2.0 * lw));
     const int D = std::max(1, toInt32(t2.toDouble() * scale + fh));
     stagefloor = Picture(W, D);
-    if (Canvas1->width() < W)
-        setStageSize(W, Canvas1->height());
+    // The whole floor shows at once above the list band, as it does when the plot is opened.
+    if (Canvas1->width() < W || Canvas1->height() - G.band_height < D)
+        setStageSize(std::max(Canvas1->width(), W), std::max(Canvas1->height(), D + G.band_height));
     Picture half(std::max(1, W / 2), D);
     {
         QPainter g(&half.edit());
@@ -102,9 +103,12 @@ void StageWindow::do_mystage() {
 
 void StageWindow::importstage(std::int32_t stageWidth) {
     that_stage = true;
-    const QString path = Dialogs::getOpenFileName(this, QStringLiteral("Import Stage"), ImageFiles::filter());
+    const App &app0 = theApp();
+    const QString path = Dialogs::getOpenFileName(this, QStringLiteral("Import Stage"), ImageFiles::filter(),
+                                                  Dialogs::startFolder(app0.passfold.value_or(QString())));
     if (path.isEmpty())
         return;
+    Dialogs::rememberFolder(path);
     newname = ImageFiles::importName(path);
     QString error;
     const std::optional<Picture> image = ImageFiles::read(path, &error);

@@ -1,5 +1,6 @@
 // File > Export As > JPG and PDF: the plot rendered again at ten times the stage's scale and
 // written as a JPEG picture or a one-page PDF, 720 units wide for a wide stage, else 576.
+// The render is made apart from the screen, so the screen is left exactly as it was.
 #include "app/App.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
@@ -28,12 +29,13 @@ QString suggestedName(StageWindow &w, const QString &extension) {
     return QStringLiteral("Untitled") + extension;
 }
 
-// The save dialog on the user's Desktop (their home folder when there is none).
+// The save dialog in the folder last used for an export or import, else the plot's own
+// folder, else the user's Desktop (their home folder when there is none).
 QString askForFile(StageWindow &w, const QString &suggested, const QString &filter) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return Dialogs::getSaveFileName(&w, kDialogTitle, QDir(folder).filePath(suggested), filter);
+    const QString folder = Dialogs::startFolder(theApp().passfold.value_or(QString()));
+    const QString chosen = Dialogs::getSaveFileName(&w, kDialogTitle, QDir(folder).filePath(suggested), filter);
+    Dialogs::rememberFolder(chosen);
+    return chosen;
 }
 
 // The output's size in stage units: 720 wide for a wide canvas, else 576, in its proportions.
@@ -46,9 +48,6 @@ QSizeF outputSize(const QWidget &canvas) {
 
 bool StageWindow::ExportAsJPG_Action() {
     const QString suggested = suggestedName(*this, QStringLiteral(".jpg"));
-    const bool dropGrid = grd && !theApp().printgrid;
-    if (dropGrid)
-        gridpic = Picture();
     const QSizeF size = outputSize(*Canvas1);
     Picture out;
     {
@@ -61,16 +60,11 @@ bool StageWindow::ExportAsJPG_Action() {
     const QString path = askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"));
     if (path.isEmpty() || !out.image().save(path, "JPEG", 90))
         Dialogs::message(this, kFailed);
-
-    if (dropGrid)
-        printimer->setMode(1);
     return true;
 }
 
 bool StageWindow::ExportAsPDF_Action() {
     const QString suggested = suggestedName(*this, QStringLiteral(".pdf"));
-    if (grd && !theApp().printgrid)
-        gridpic = Picture();
     Picture rendered = draw_export();
     const QSizeF size = outputSize(*Canvas1);
 
@@ -91,9 +85,6 @@ bool StageWindow::ExportAsPDF_Action() {
         if (!written)
             Dialogs::message(this, kFailed);
     }
-
-    if (grd)
-        printimer->setMode(1);
     return true;
 }
 
