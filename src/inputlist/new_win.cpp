@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/ListPageLayout.h"
-#include "inputlist/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
