@@ -1,4 +1,5 @@
 #include "dialogs/DialogParts.h"
+#include "platform/WindowPlacement.h"
 
 #include "stage/StageWindow.h"
 
@@ -16,6 +17,7 @@ QWidget *stageParent() { return StageWindow::existing(); }
 void showWithin(QDialog *dialog) {
     dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
     dialog->show();
+    WindowPlacement::keepOnScreen(*dialog);
     dialog->raise();
     dialog->activateWindow();
 }

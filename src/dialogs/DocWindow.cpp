@@ -22,7 +22,8 @@ DocWindow::DocWindow() : QWidget(nullptr, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("DocWindow"));
     setWindowTitle(QStringLiteral("Documentation"));
-    resize(640, 560);
+    resize(768, 648);
+    setMinimumSize(64, 64);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     HTMLViewer1 = new QTextBrowser(this);

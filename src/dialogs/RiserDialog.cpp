@@ -1,5 +1,6 @@
 // The riser dialog's construction, its accessor and its window events.
 #include "dialogs/RiserDialog.h"
+#include "platform/WindowPlacement.h"
 
 #include "dialogs/RiserControls.h"
 
@@ -141,6 +142,7 @@ void newriser::placemenu_Open() {
 void newriser::showWithin() {
     setWindowModality(Qt::WindowModal);
     show();
+    WindowPlacement::keepOnScreen(*this);
     raise();
     activateWindow();
 }

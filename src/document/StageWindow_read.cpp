@@ -9,6 +9,8 @@
 
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_t x, std::int32_t y,
                             const InstrumentPtr &item) {
@@ -38,18 +40,24 @@ void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_
     item->p.setTransparent(1);
 }
 
+// The title is typeset at its own size (up to the text area's 535-pixel width, wrapping
+// beyond it) so that no line or descender is cut, then trimmed of its white margin.
 void StageWindow::WriteName() {
-    QImage image(535, 24, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    constexpr int kTitleWidth = 535;
     TextArea1->setPlainText(name1);
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setDefaultFont(TextArea1->currentFont());
+    doc.setPlainText(name1);
+    doc.setTextWidth(kTitleWidth);
+    const int w = std::max(1, std::min(kTitleWidth, int(std::ceil(doc.idealWidth())) + 2));
+    const int h = std::max(1, int(std::ceil(doc.size().height())) + 2);
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
     {
         QPainter g(&image);
-        QTextDocument doc;
-        doc.setDefaultFont(TextArea1->currentFont());
-        doc.setPlainText(name1);
-        doc.setTextWidth(535);
-        g.setClipRect(0, 0, 535, 24);
-        doc.drawContents(&g, QRectF(0, 0, 535, 24));
+        g.translate(1, 1);
+        doc.drawContents(&g, QRectF(0, 0, w, h));
     }
     auto note = std::make_shared<instrument>();
     note->left = 12;

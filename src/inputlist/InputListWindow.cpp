@@ -3,7 +3,7 @@
 
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
-#include "inputlist/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"

@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/ListPageLayout.h"
-#include "inputlist/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,6 +56,16 @@ struct CellColumn {
 constexpr CellColumn kFormColumns[] = {{12, 65}, {76, 47}, {122, 65}};
 constexpr int kCellTop = 53;
 constexpr int kRowHeight = 16;
+
+// The column headers' face: Lucida Grande where it is installed, else the system's own
+// sans-serif face (an unknown family would fall back to whatever face the system picks).
+QFont headerFont() {
+    if (QFontDatabase::hasFamily(QStringLiteral("Lucida Grande")))
+        return QFont(QStringLiteral("Lucida Grande"));
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
 } // namespace
 
 new_win &new_win::instance() {
@@ -181,7 +192,7 @@ void new_win::_CreateControls1() {
         h->Paint = [h, digit](QPainter &g) {
             g.setPen(QPen(Qt::black, 0));
             g.drawRect(0, 0, h->width() - 1, h->height() - 1);
-            QFont f(QStringLiteral("Lucida Grande"));
+            QFont f = headerFont();
             f.setBold(true);
             f.setPixelSize(10);
             g.setFont(f);

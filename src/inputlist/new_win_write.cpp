@@ -16,7 +16,9 @@ namespace {
 constexpr int kPicWidth = 175;
 constexpr int kPicHeight = 130;
 constexpr int kRow = 16;
-constexpr int kFirstRowTop = -3;
+// The rows start at the picture's top: a row drawn from above it would lose the top of its
+// letters under the band's top line.
+constexpr int kFirstRowTop = 0;
 
 // Page p needs a stage at least this wide (pages 1 to 4 fit the smallest stage).
 struct PageWidth {

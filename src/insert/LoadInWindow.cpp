@@ -1,5 +1,6 @@
 // The load-in palette's construction, its own events and its accessor.
 #include "insert/LoadInWindow.h"
+#include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
@@ -238,19 +239,7 @@ void LoadInWindow::placeBesideStage() {
     if (!stage)
         return;
     const QRect content = stage->geometry();
-    QPoint target(content.x() - (width() + 5), content.y() + 75);
-    const QRect frame = frameGeometry();
-    const QPoint frameOffset = geometry().topLeft() - frame.topLeft();
-    if (const QScreen *screen = stage->screen() ? stage->screen() : QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        const QSize frameSize = frame.size().expandedTo(size());
-        int x = target.x() - frameOffset.x();
-        int y = target.y() - frameOffset.y();
-        x = std::clamp(x, avail.left(), std::max(avail.left(), avail.right() + 1 - frameSize.width()));
-        y = std::clamp(y, avail.top(), std::max(avail.top(), avail.bottom() + 1 - frameSize.height()));
-        target = QPoint(x, y) + frameOffset;
-    }
-    move(target - frameOffset);
+    WindowPlacement::placeOnScreen(*this, QPoint(content.x() - (width() + 5), content.y() + 75));
 }
 
 void LoadInWindow::clearBadgeArea() {

@@ -73,8 +73,9 @@ void StageWindow::do_mystage() {
     const int W = size.width();
     const int D = size.height();
     stagefloor = Picture(W, D);
-    if (Canvas1->width() < W)
-        setStageSize(W, Canvas1->height());
+    // The whole floor shows at once above the list band, as it does when the plot is opened.
+    if (Canvas1->width() < W || Canvas1->height() - G.band_height < D)
+        setStageSize(std::max(Canvas1->width(), W), std::max(Canvas1->height(), D + G.band_height));
     Picture half(std::max(1, W / 2), D);
     {
         QPainter g(&half.edit());
@@ -110,9 +111,12 @@ void StageWindow::do_mystage() {
 // Nothing changes until the new floor is on the stage: a cancelled or refused import leaves
 // the floor in use, its size texts and that_stage as they were.
 void StageWindow::importstage(std::int32_t stageWidth) {
-    const QString path = Dialogs::getOpenFileName(this, QStringLiteral("Import Stage"), ImageFiles::filter());
+    const App &app0 = theApp();
+    const QString path = Dialogs::getOpenFileName(this, QStringLiteral("Import Stage"), ImageFiles::filter(),
+                                                  Dialogs::startFolder(app0.passfold.value_or(QString())));
     if (path.isEmpty())
         return;
+    Dialogs::rememberFolder(path);
     QString error;
     const std::optional<Picture> image = ImageFiles::read(path, &error);
     if (!image) {

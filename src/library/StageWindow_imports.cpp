@@ -25,9 +25,13 @@ using LibraryMenus::Entry;
 namespace {
 // The chosen file as a picture, or nothing (after telling the user why).
 std::optional<Picture> chooseImage(StageWindow *parent, QString *name) {
-    const QString path = Dialogs::getOpenFileName(parent, QStringLiteral("Import"), ImageFiles::filter());
+    const App *app = App::instance();
+    const QString plotFile = app && app->passfold ? *app->passfold : QString();
+    const QString path = Dialogs::getOpenFileName(parent, QStringLiteral("Import"), ImageFiles::filter(),
+                                                  Dialogs::startFolder(plotFile));
     if (path.isEmpty())
         return std::nullopt;
+    Dialogs::rememberFolder(path);
     *name = ImageFiles::importName(path);
     QString error;
     std::optional<Picture> pic = ImageFiles::read(path, &error);

@@ -137,8 +137,16 @@ MenuItem *MenuBar1::Child(const QString &nameOrCaption) const {
 
 const std::vector<MenuItem *> &MenuBar1::topMenus() const { return topPtrs_; }
 
+namespace {
+constexpr int kItemPadV = 3; // the menu bar items' padding, top and bottom
+constexpr int kItemPadH = 1; // left and right
+} // namespace
+
 void MenuBar1::attachTo(QMainWindow *window) {
     QMenuBar *bar = window->menuBar();
+    // Tighter padding than the style's own, so that every menu has its place in the bar of a
+    // stage window at its smallest width and none hides behind the overflow button.
+    bar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: %1px %2px; }").arg(kItemPadV).arg(kItemPadH));
     const QList<QAction *> present = bar->actions();
     for (MenuItem *top : topPtrs_)
         if (top->Visible() && !present.contains(top->action_))

@@ -1,5 +1,6 @@
 // File > Export As > JPG and PDF: the plot rendered again at ten times the stage's scale and
 // written as a JPEG picture or a one-page PDF, 720 units wide for a wide stage, else 576.
+// The render is made apart from the screen, so the screen is left exactly as it was.
 #include "app/App.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
@@ -29,14 +30,16 @@ QString suggestedName(StageWindow &w, const QString &extension) {
     return QStringLiteral("Untitled") + extension;
 }
 
-// The save dialog on the user's Desktop (their home folder when there is none). A name typed
-// without an extension gets the first of `extensions`; an existing file is replaced only when
-// the user says so.
+// The save dialog in the folder last used for an export or import, else the plot's own
+// folder, else the user's Desktop (their home folder when there is none). A name typed without
+// an extension gets the first of `extensions`; an existing file is replaced only when the user
+// says so.
 QString askForFile(StageWindow &w, const QString &suggested, const QString &filter, const QStringList &extensions) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return Dialogs::chooseSaveFile(&w, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
+    const QString folder = Dialogs::startFolder(theApp().passfold.value_or(QString()));
+    const QString chosen =
+        Dialogs::chooseSaveFile(&w, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
+    Dialogs::rememberFolder(chosen);
+    return chosen;
 }
 
 const QStringList kJpegExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"),
@@ -59,9 +62,6 @@ QSizeF outputSize(const QWidget &canvas) {
 
 bool StageWindow::ExportAsJPG_Action() {
     const QString suggested = suggestedName(*this, QStringLiteral(".jpg"));
-    const bool dropGrid = grd && !theApp().printgrid;
-    if (dropGrid)
-        gridpic = Picture();
     const QSizeF size = outputSize(*Canvas1);
     Picture out;
     {
@@ -75,16 +75,11 @@ bool StageWindow::ExportAsJPG_Action() {
         askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"), kJpegExtensions);
     if (path.isEmpty() || !writeJpeg(out.image(), path))
         Dialogs::message(this, kFailed);
-
-    if (dropGrid)
-        printimer->setMode(1);
     return true;
 }
 
 bool StageWindow::ExportAsPDF_Action() {
     const QString suggested = suggestedName(*this, QStringLiteral(".pdf"));
-    if (grd && !theApp().printgrid)
-        gridpic = Picture();
     Picture rendered = draw_export();
     const QSizeF size = outputSize(*Canvas1);
 
@@ -107,9 +102,6 @@ bool StageWindow::ExportAsPDF_Action() {
         if (!written)
             Dialogs::message(this, kFailed);
     }
-
-    if (grd)
-        printimer->setMode(1);
     return true;
 }
 

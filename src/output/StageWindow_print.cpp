@@ -48,9 +48,8 @@ bool StageWindow::FilePrint_Action() {
         }
     }
 
+    // The print was composed apart from the screen: nothing there needs putting back.
     Canvas1->update();
-    if (grd && !theApp().printgrid)
-        printimer->setMode(1);
     bft = Picture();
     return false;
 }

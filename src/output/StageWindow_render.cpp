@@ -200,7 +200,6 @@ Picture StageWindow::draw_export() {
     const QSize page = PageSize::of(W0, H0, xps, yps, PageSize::Rule::Export);
     if (!bft.isNull() && page.isValid() && page != bft.image().size())
         bft = Picture(bft.image().scaled(page, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    fromexport = true;
     return bft;
 }
 

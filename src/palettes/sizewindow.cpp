@@ -1,4 +1,5 @@
 #include "palettes/sizewindow.h"
+#include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
 #include "palettes/Controls.h"
@@ -71,6 +72,7 @@ void sizewindow::ShowWithin(StageWindow &parent) {
     }
     const QPoint top = parent.Canvas1->mapToGlobal(QPoint(parent.Canvas1->width() / 2 - width() / 2, 0));
     move(top);
+    WindowPlacement::keepOnScreen(*this);
     show();
     raise();
 }

@@ -1,5 +1,6 @@
 // The text palette's construction, its buttons, the Edit tool, its window events and reset_all.
 #include "palettes/textwindow.h"
+#include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
@@ -240,6 +241,7 @@ void textwindow::restoreEditedBlock() {
 void textwindow::Event_Open() {
     G.text_entry = textplace1;
     move(0, y());
+    WindowPlacement::keepOnScreen(*this);
     opened_ = true;
 }
 

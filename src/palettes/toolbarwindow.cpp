@@ -1,5 +1,6 @@
 // The drawing palette's construction, its tools and grey, and its window events.
 #include "palettes/toolbarwindow.h"
+#include "platform/WindowPlacement.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -190,10 +191,8 @@ void toolbarwindow::Event_Open() {
     if (StageWindow *stage = StageWindow::existing()) {
         // Right edge 10 pixels left of the stage window, level with its top, kept on the screen.
         const QRect frame = stage->frameGeometry();
-        int left = frame.left() - (width() + 10);
-        if (const QScreen *screen = stage->screen())
-            left = std::max(left, screen->availableGeometry().left());
-        move(left, frame.top());
+        move(frame.left() - (width() + 10), frame.top());
+        WindowPlacement::keepOnScreen(*this);
     }
     setUnitTexts();
     StageWindow *stage = StageWindow::existing();

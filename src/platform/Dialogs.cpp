@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -12,6 +13,7 @@ QtDialogs g_default;
 DialogProvider *g_current = nullptr;
 
 std::function<QPixmap()> g_icon;
+QString g_lastFolder; // the folder of the file last chosen in an export or import dialog
 
 void prepare(QMessageBox &box, QWidget *parent, const QString &text, const QString &informative) {
     if (g_icon) {
@@ -73,8 +75,9 @@ int QtDialogs::question(QWidget *parent, const QString &text, const QString &inf
     return chosen >= 0 ? chosen : cancelIndex;
 }
 
-QString QtDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) {
-    QFileDialog dlg(parent, caption);
+QString QtDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                   const QString &folder) {
+    QFileDialog dlg(parent, caption, folder);
     prepare(dlg, parent, filter);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -109,7 +112,8 @@ int ScriptedDialogs::question(QWidget *, const QString &text, const QString &, c
     return pop(answers, unanswered, cancelIndex);
 }
 
-QString ScriptedDialogs::getOpenFileName(QWidget *, const QString &, const QString &) {
+QString ScriptedDialogs::getOpenFileName(QWidget *, const QString &, const QString &, const QString &folder) {
+    openFolders << folder;
     return pop(openFiles, unanswered, QString());
 }
 
@@ -143,9 +147,30 @@ int Dialogs::question(QWidget *parent, const QString &text, const QString &infor
     return provider().question(parent, text, informative, buttons, cancelIndex);
 }
 
-QString Dialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) {
-    return provider().getOpenFileName(parent, caption, filter);
+QString Dialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                 const QString &folder) {
+    return provider().getOpenFileName(parent, caption, filter, folder);
 }
+
+QString Dialogs::startFolder(const QString &documentFile) {
+    auto existing = [](const QString &dir) { return !dir.isEmpty() && QDir(dir).exists(); };
+    if (existing(g_lastFolder))
+        return g_lastFolder;
+    if (!documentFile.isEmpty()) {
+        const QString dir = QFileInfo(documentFile).absolutePath();
+        if (existing(dir))
+            return dir;
+    }
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return existing(desktop) ? desktop : QDir::homePath();
+}
+
+void Dialogs::rememberFolder(const QString &chosenFile) {
+    if (!chosenFile.isEmpty())
+        g_lastFolder = QFileInfo(chosenFile).absolutePath();
+}
+
+void Dialogs::forgetFolder() { g_lastFolder.clear(); }
 
 QString Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
                                  const QString &filter, const QString &defaultSuffix) {

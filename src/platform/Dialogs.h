@@ -20,8 +20,9 @@ class DialogProvider {
     // index of the one chosen; closing the box chooses `cancelIndex`.
     virtual int question(QWidget *parent, const QString &text, const QString &informative,
                          const QStringList &buttons, int cancelIndex) = 0;
-    // The chosen file's path, or empty when cancelled.
-    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    // The chosen file's path, or empty when cancelled; the dialog starts in `folder` when given.
+    virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
+                                    const QString &folder) = 0;
     // A name typed without an extension gets `defaultSuffix` (no dot; empty: none) before the
     // dialog asks whether to replace an existing file of that name.
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
@@ -33,7 +34,8 @@ class QtDialogs : public DialogProvider {
     void message(QWidget *parent, const QString &text, const QString &informative) override;
     int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
                  int cancelIndex) override;
-    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
+                            const QString &folder) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
                             const QString &filter, const QString &defaultSuffix) override;
 };
@@ -56,12 +58,14 @@ class ScriptedDialogs : public DialogProvider {
     QStringList shown;          // the text of every message and question, in order
     QStringList suggestedNames; // every suggestedName given to getSaveFileName()
     QStringList defaultSuffixes; // every defaultSuffix given to getSaveFileName()
+    QStringList openFolders;    // every folder given to getOpenFileName()
     int unanswered = 0;
 
     void message(QWidget *parent, const QString &text, const QString &informative) override;
     int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
                  int cancelIndex) override;
-    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter) override;
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
+                            const QString &folder) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
                             const QString &filter, const QString &defaultSuffix) override;
 
@@ -80,7 +84,8 @@ void MsgBox(const QString &text);
 void message(QWidget *parent, const QString &text, const QString &informative = {});
 int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
              int cancelIndex);
-QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter);
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
+                        const QString &folder = {});
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
                         const QString &filter, const QString &defaultSuffix = {});
 
@@ -96,4 +101,13 @@ QString withExtension(const QString &path, const QStringList &extensions);
 // Sets up a save dialog: save mode, the suggested name, the default suffix, and the question
 // before an existing file is replaced.
 void prepareSaveDialog(QFileDialog &dlg, const QString &suggestedName, const QString &defaultSuffix);
+
+// The folder an export or import dialog starts in: the folder of the file last chosen in one
+// of them, else the folder of `documentFile` (the plot's file, when it has one), else the
+// user's Desktop, else their home folder. Only folders that exist are offered.
+QString startFolder(const QString &documentFile = {});
+// Records the folder of a file the user chose, for the next dialog.
+void rememberFolder(const QString &chosenFile);
+// Forgets the folder last chosen (tests start from none).
+void forgetFolder();
 } // namespace Dialogs

@@ -131,6 +131,12 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
 StageWindow::~StageWindow() {
     if (g_window == this)
         g_window = nullptr;
+    // A window deleted without its close (the program ending) stops the menus asking it; a
+    // retired window did so when its close was accepted, and a newer window may ask now.
+    if (!closing_) {
+        CommandDispatch::setWindowEnabler(nullptr);
+        CommandDispatch::unbindWindow();
+    }
 }
 
 void StageWindow::makeControls() {

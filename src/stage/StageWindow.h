@@ -446,7 +446,6 @@ protected:
     std::int32_t offset = 0;
     std::shared_ptr<QPrinter> thePS;
     double xps = 0, yps = 0;
-    bool fromexport = false;
 
     // ---- Added for the canvas interaction (drag and drop, rendering helpers) ----
     // Drop handlers of Canvas1, wired by Canvas1_Open.
@@ -470,6 +469,10 @@ protected:
     qint64 grid_cache_key = 0;           // the grid picture do_grid built last, and its step
     std::int32_t grid_cache_step = 0;
     QImage grid_premul;                  // that grid ready to blend (white cut out, premultiplied)
+    // The drawing layer alone (outlines, then fills), replayed from its history.
+    Picture layerPicture();
+    // Curtain, wings and legs as the canvas paints them when no floor composes them.
+    void drawLiveDressing(QPainter &g);
 
     friend struct StageWindowTestAccess;
 

@@ -203,6 +203,7 @@ void StageWindow::losewings() {
     rightwing = Picture();
     MenuMarks::setChecked("CurtainWings", false);
     CommandDispatch::requestEnable();
+    Canvas1->update();
 }
 
 // ---- Legs ----
@@ -273,4 +274,6 @@ void StageWindow::lose_legs() {
     legno = 0;
     for (const char *item : kLegsItems)
         MenuMarks::setChecked(item, false);
+    if (!in_paint)
+        Canvas1->update();
 }

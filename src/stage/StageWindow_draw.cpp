@@ -15,11 +15,6 @@
 #include <optional>
 
 namespace {
-int curtainHeight() {
-    const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
-    return c.isNull() ? 0 : c.height();
-}
-
 // Outlines of the history and of the shapes in progress, in the painter's pen.
 template <class Line, class Rect, class Oval>
 void replayOutlines(const StageWindow &w, Line line, Rect rect, Oval oval) {
@@ -46,25 +41,83 @@ void thickRect(QPainter &g, int x, int y, int w, int h, int pw, int ph) {
     g.fillRect(x, y, std::min(pw, w), h, c);
     g.fillRect(x + w - std::min(pw, w), y, std::min(pw, w), h, c);
 }
+// One fill of the layer `layer` (white is empty) over `dressing`, the pixels beneath it.
+// The fill spreads over the pixels that look like the seed's on the two laid together and
+// lands in the layer; a seed on the dressing itself (a dressing pixel the layer leaves
+// empty) fills nothing.
+void fillBounded(QImage &layer, const QImage &dressing, int x, int y, const QColor &c) {
+    if (x < 0 || y < 0 || x >= layer.width() || y >= layer.height())
+        return;
+    auto empty = [](QRgb v) { return (v & 0xFFFFFF) == 0xFFFFFF; };
+    if (empty(layer.pixel(x, y)) && !empty(dressing.pixel(x, y)))
+        return;
+    QImage surface = dressing.convertToFormat(QImage::Format_RGB32);
+    {
+        const Picture over(layer, 1);
+        QPainter p(&surface);
+        over.drawOn(p, 0, 0);
+    }
+    const QImage before = surface.copy();
+    if (FloodFill::fill(surface, x, y, c.rgb()) == 0)
+        return;
+    const QRgb paint = 0xFF000000u | (c.rgb() & 0xFFFFFF);
+    for (int row = 0; row < surface.height(); ++row) {
+        const QRgb *now = reinterpret_cast<const QRgb *>(surface.constScanLine(row));
+        const QRgb *was = reinterpret_cast<const QRgb *>(before.constScanLine(row));
+        QRgb *out = reinterpret_cast<QRgb *>(layer.scanLine(row));
+        for (int col = 0; col < surface.width(); ++col)
+            if (now[col] != was[col])
+                out[col] = paint;
+    }
+}
 } // namespace
 
-void StageWindow::Draw4Me(QPainter &g) {
+// The drawing layer alone. Outlines first, then every fill in the order made; a fill
+// spreads over the layer and the dressing beneath it as the canvas shows them, so the
+// curtain, wings, legs and floor bound it like outlines do, and it never paints over them.
+Picture StageWindow::layerPicture() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
-    bff = Picture(W, H);
-    bf_is = true;
+    Picture layer(W, H);
     {
-        QPainter p(&bff.edit());
+        QPainter p(&layer.edit());
         Pen::prepare(p);
         replayOutlines(
             *this, [&](int a, int b, int c, int d) { Pen::DrawLine(p, a, b, c, d); },
             [&](int a, int b, int c, int d) { DrawRect(p, a, b, c, d); },
             [&](int a, int b, int c, int d) { Pen::DrawOval(p, a, b, c, d); });
     }
-    // Fills come after every outline, in the order they were made.
+    bool anyFill = false;
     for (std::size_t i = 1; i < fillx.size(); ++i)
-        if (fillx[i] < W && filly.at(i) < H)
-            paintfill(fillx[i], filly.at(i), fillc.at(i));
+        anyFill = anyFill || (fillx[i] < W && filly.at(i) < H);
+    if (anyFill) {
+        // What lies under the layer: the canvas backdrop and the dressing the canvas paints.
+        QImage dressing(W, H, QImage::Format_RGB32);
+        dressing.fill(Qt::white);
+        {
+            QPainter p(&dressing);
+            Pen::prepare(p);
+            Canvas1->Backdrop().drawOn(p, 0, 0);
+            if (adjust || !that_stage)
+                drawLiveDressing(p);
+            // The input-list band is no part of the drawing (the drawing canvas stops above it).
+            if (!G.list_off && G.band_height > 0)
+                p.fillRect(0, H - G.band_height, W, G.band_height, Qt::black);
+        }
+        QImage &pixels = layer.edit();
+        for (std::size_t i = 1; i < fillx.size(); ++i)
+            if (fillx[i] < W && filly.at(i) < H)
+                fillBounded(pixels, dressing, fillx[i], filly.at(i), fillc.at(i));
+    }
+    layer.setTransparent(1);
+    return layer;
+}
+
+void StageWindow::Draw4Me(QPainter &g) {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    bff = layerPicture();
+    bf_is = true;
     {
         QPainter p(&bff.edit());
         Pen::prepare(p);
@@ -80,19 +133,8 @@ void StageWindow::Draw4Me(QPainter &g) {
     {
         QPainter p(&nobf.edit());
         Pen::prepare(p);
-        if (drop && !that_stage) {
-            const int Y = adjxy->y();
-            bkdrop_pic.drawOn(p, adjR->x(), Y);
-            if (sides && legpic_r.isNull()) {
-                rightwing.drawOn(p, drawRwing, Y);
-                leftwing.drawOn(p, drawLwing, Y);
-            }
-            if (!legpic_r.isNull()) {
-                const int curtainWidth = bkdrop_pic.isNull() ? W : bkdrop_pic.width();
-                legpic_r.drawOn(p, drawRwing + curtainWidth - 95, Y);
-                legpic_l.drawOn(p, drawRwing, Y);
-            }
-        }
+        if (adjust || !that_stage)
+            drawLiveDressing(p);
         stemp.drawOn(p, 0, 0);
     }
     nobf.setTransparent(1);
@@ -101,17 +143,9 @@ void StageWindow::Draw4Me(QPainter &g) {
         return;
     nobf.drawOn(g, 0, 0);
     nobf = Picture();
-    if (grd && that_stage && !gridpic.isNull()) {
-        const int B = G.band_height;
-        const int K = curtainHeight();
-        if (drop)
-            gridtop = Topside ? K : toInt32((double(H - B) / 2.0 - thestage.height() / 2.0) + K);
-        else
-            gridtop = Topside ? 0 : toInt32(double(H - B) / 2.0 - gridpic.height() / 2.0);
-        gridpic.drawOn(g, toInt32(W / 2.0 - gridpic.width() / 2.0), gridtop);
-    } else if (grd && !gridpic.isNull()) {
-        gridpic.drawOn(g, 0, 0);
-    }
+    // The grid where the stage canvas beneath shows it, so the two line up.
+    if (grd && !gridpic.isNull())
+        gridpic.drawOn(g, that_stage ? marge_w : 0, that_stage ? gridtop : 0);
     bff.drawOn(g, 0, 0);
 }
 
@@ -317,8 +351,13 @@ void StageWindow::drawcanvas_MouseUp(int, int) {
     G.doc_changed = true;
 }
 
-void StageWindow::drawcanvas_Paint(QPainter &g) {
+// The stage canvas beneath paints the layer afresh at every paint and this canvas lies
+// transparent over it: the replay here only keeps the layer's pictures up to date, and
+// nothing is shown twice (a second copy would lag a step behind or cover the frame).
+void StageWindow::drawcanvas_Paint(QPainter &) {
     const App *app = App::instance();
-    if (!(app && app->closing))
-        Draw4Me(g);
+    if (app && app->closing)
+        return;
+    QPainter none;
+    Draw4Me(none);
 }

@@ -30,6 +30,17 @@ Picture curtainStrip(int width) {
     return strip;
 }
 
+int floorHalf(int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); }
+int ceilHalf(int n) { return -floorHalf(-n); }
+
+// The step of a symmetric (Shift) drag held to the plain drag's limits: dx within lo .. hi.
+// When the two cannot both hold, the window's edges win, as they do in a plain drag.
+int heldStep(int dx, int lo, int hi, bool edgesAreLow) {
+    if (lo > hi)
+        return edgesAreLow ? lo : hi;
+    return std::clamp(dx, lo, hi);
+}
+
 void drawInto(Picture &dst, const Picture &src, int x, int y) {
     if (dst.isNull() || src.isNull())
         return;
@@ -85,7 +96,9 @@ void StageWindow::dropcurtain() {
                 do_grid(toInt32(gridsize));
             }
         }
-    } else if (!justed && bkdrop_pic.isNull()) {
+    } else if (bkdrop_pic.isNull()) {
+        // A curtain let down again is whole, also after its ends were once moved by hand:
+        // lifting it put the handles back at the window's edges.
         bkdrop_pic = curtainStrip(W());
     }
     Canvas1->update();
@@ -108,11 +121,13 @@ void StageWindow::adjR_MouseDrag(int x, int) {
     adjR->setCursor(Qt::SizeHorCursor);
     const int R = adjR->x();
     const int L = adjL->x();
-    const int dx = x - adstartx;
+    int dx = x - adstartx;
     if (adjR->modifiers() & Qt::ShiftModifier) {
-        // Both ends move, mirrored about the curtain's middle.
+        // Both ends move, mirrored about the curtain's middle, within the plain drag's limits.
+        const int current = bkdrop_pic.isNull() ? L - R + kHandle : bkdrop_pic.width();
+        const int W = Canvas1->width();
+        dx = heldStep(dx, std::max(-R, R + current - W), floorHalf(current - kHandle - kMinSpread), true);
         if (dx != 0) {
-            const int current = bkdrop_pic.isNull() ? L - R + kHandle : bkdrop_pic.width();
             const int O = std::max(1, current - 2 * dx);
             if (Picture strip = curtainStrip(O); !strip.isNull())
                 bkdrop_pic = strip;
@@ -172,10 +187,13 @@ void StageWindow::adjL_MouseDrag(int x, int) {
     const int R = adjR->x();
     const int L = adjL->x();
     const int W = Canvas1->width();
-    const int dx = x - adstartx;
+    int dx = x - adstartx;
     if (adjL->modifiers() & Qt::ShiftModifier) {
+        // Both ends move, mirrored about the curtain's middle, within the plain drag's limits.
+        const int current = bkdrop_pic.isNull() ? L - R + kHandle : bkdrop_pic.width();
+        dx = heldStep(dx, ceilHalf(kHandle + kMinSpread - current), std::min(L + kHandle - current, W - kHandle - L),
+                      false);
         if (dx != 0) {
-            const int current = bkdrop_pic.isNull() ? L - R + kHandle : bkdrop_pic.width();
             const int N = std::max(1, current + 2 * dx);
             if (Picture strip = curtainStrip(N); !strip.isNull())
                 bkdrop_pic = strip;

@@ -40,6 +40,7 @@ bool StageWindow::CurtainWings_Action() {
         losewings();
         if (!legpic_r.isNull())
             lose_legs();
+        G.doc_changed = true;
     } else {
         sides = true;
         MenuMarks::setChecked("CurtainWings", true);

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 bool shiftHeld(const CanvasControl *c) { return c->modifiers() & Qt::ShiftModifier; }
@@ -44,11 +45,19 @@ void StageWindow::Canvas1_Open() {
     };
 }
 
+// The overlays are left out: a rubber band or grip frame captured into the next overlay
+// would stay on screen as a trail of every earlier one.
 QImage StageWindow::renderCanvas() {
     QImage img(Canvas1->size(), QImage::Format_RGB32);
     img.fill(Qt::white);
-    QPainter p(&img);
-    Canvas1->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const Picture keptOff = std::exchange(off, Picture());
+    const bool keptOn = std::exchange(do_on, false);
+    {
+        QPainter p(&img);
+        Canvas1->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    off = keptOff;
+    do_on = keptOn;
     return img;
 }
 

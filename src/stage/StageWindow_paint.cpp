@@ -24,6 +24,14 @@ int curtainHeight() {
     return c.isNull() ? 0 : c.height();
 }
 
+// The stage-size label shows only while the stage size is to be shown and it has a text:
+// an empty label is a white box over the stage.
+void showSizeLabel(QLabel &label) {
+    const bool shown = G.show_size && !label.text().isEmpty();
+    if (label.isVisibleTo(label.parentWidget()) != shown)
+        label.setVisible(shown);
+}
+
 // Marks draw_stage as running for its whole length, whatever ends it.
 struct PaintScope {
     bool &flag;
@@ -33,6 +41,26 @@ struct PaintScope {
 } // namespace
 
 void StageWindow::Canvas1_Paint(QPainter &g) { draw_stage(g); }
+
+// Curtain, wings and legs where the canvas paints them itself (no floor, or adjust mode).
+// Legs read from a plot are shown whenever they are there, as print and export show them.
+void StageWindow::drawLiveDressing(QPainter &g) {
+    const int Y = adjxy->y();
+    if (drop) {
+        bkdrop_pic.drawOn(g, drawRwing, Y);
+        if (sides && legpic_r.isNull()) {
+            rightwing.drawOn(g, drawRwing, Y);
+            leftwing.drawOn(g, drawLwing, Y);
+        }
+    }
+    if (!legpic_r.isNull()) {
+        const int curtainWidth = bkdrop_pic.isNull() ? Canvas1->width() : bkdrop_pic.width();
+        legpic_r.drawOn(g, drawRwing + curtainWidth - 95, Y);
+        legpic_l = Reverse_it(legpic_r);
+        legpic_l.setTransparent(1);
+        legpic_l.drawOn(g, drawRwing, Y);
+    }
+}
 
 void StageWindow::draw_stage(QPainter &g) {
     if (!g.isActive())
@@ -51,9 +79,8 @@ void StageWindow::draw_stage(QPainter &g) {
         option = Topside ? 0 : toInt32(double(H - B) / 2.0 - double(t_stage.height()) / 2.0);
 
     const App *app = App::instance();
-    if (grd && !(app && app->closing) && !fromexport)
+    if (grd && !(app && app->closing))
         do_grid(toInt32(gridsize));
-    fromexport = false;
 
     // The grid lies beneath everything the canvas paints (it belongs to the window surface).
     if (!gridpic.isNull()) {
@@ -64,52 +91,13 @@ void StageWindow::draw_stage(QPainter &g) {
             gridpic.drawOn(g, at.x(), at.y());
     }
 
-    if (liveDressing && drop) {
-        const int Y = adjxy->y();
-        bkdrop_pic.drawOn(g, drawRwing, Y);
-        if (sides && legpic_r.isNull()) {
-            rightwing.drawOn(g, drawRwing, Y);
-            leftwing.drawOn(g, drawLwing, Y);
-        }
-        if (!legpic_r.isNull()) {
-            const int curtainWidth = bkdrop_pic.isNull() ? W : bkdrop_pic.width();
-            legpic_r.drawOn(g, drawRwing + curtainWidth - 95, Y);
-            legpic_l = Reverse_it(legpic_r);
-            legpic_l.setTransparent(1);
-            legpic_l.drawOn(g, drawRwing, Y);
-        }
-    }
+    if (liveDressing)
+        drawLiveDressing(g);
 
-    // The drawing layer: a prepared picture once, else the stored shapes.
-    if (!bff.isNull()) {
-        bff.drawOn(g, 0, 0);
-        bff = Picture();
-    } else {
-        Pen::setForeColor(g, Qt::black);
-        for (std::size_t i = 1; i < oldx.size(); ++i)
-            Pen::DrawLine(g, oldx[i], oldy.at(i), oldendx.at(i), oldendy.at(i));
-        if (movex > 0)
-            Pen::DrawLine(g, startx, starty, movex, movey);
-        if (oldstartrectx.size() > 1) {
-            for (std::size_t i = 1; i < oldstartrectx.size(); ++i)
-                DrawRect(g, oldstartrectx[i], oldstartrecty.at(i), oldendrectx.at(i) - oldstartrectx[i],
-                         oldendrecty.at(i) - oldstartrecty.at(i));
-            DrawRect(g, startrectx, startrecty, moverectx - startrectx, moverecty - startrecty);
-        }
-        if (oldcircx.size() > 1) {
-            for (std::size_t i = 1; i < oldcircx.size(); ++i)
-                Pen::DrawOval(g, oldcircx[i], oldcircy.at(i), oldendcircw.at(i), oldendcirch.at(i));
-            Pen::DrawOval(g, circx, circy, circw, circh);
-        }
-        // Every in-window fill would replay the same layer; once shows it.
-        for (std::size_t i = 1; i < fillx.size(); ++i) {
-            if (fillx[i] < W && filly.at(i) < H) {
-                Draw4Me(g);
-                break;
-            }
-        }
-        bff = Picture();
-    }
+    // The drawing layer, replayed from its history at every paint: a picture kept from an
+    // earlier replay would show shapes as they were then beside the shapes as they are now.
+    layerPicture().drawOn(g, 0, 0);
+    bff = Picture();
 
     if (do_on) {
         on.setTransparent(1);
@@ -123,6 +111,7 @@ void StageWindow::draw_stage(QPainter &g) {
     // The label sits just above the band; moved only when that changes.
     if (G.show_size && StaticText1->y() != H - B - 20)
         StaticText1->move(StaticText1->x(), H - B - 20);
+    showSizeLabel(*StaticText1);
 
     if (!G.list_off) {
         if (G.use_subcolumns) {
@@ -252,19 +241,17 @@ void StageWindow::do_measure() {
     const long long wide = static_cast<long long>(std::floor(double(W) / k));
     const long long deep = static_cast<long long>(std::floor(double(H - B) / k));
     StaticText1->move(StaticText1->x(), H - B - 20);
-    if (G.show_size && !showas) {
+    if (G.show_size && !showas)
         StaticText1->setText(QStringLiteral("Stage area: %1%2 X %3%2").arg(wide).arg(unit).arg(deep));
-        StaticText1->setVisible(true);
-    } else if (showas) {
+    else if (showas)
         StaticText1->setText(user_str);
-        StaticText1->setVisible(true);
-    } else {
-        StaticText1->setVisible(false);
-    }
+    showSizeLabel(*StaticText1);
 }
 
+// The user's own size text; the label shows it whenever the stage size is shown.
 void StageWindow::do_usersize() {
     StaticText1->setText(user_str);
+    showSizeLabel(*StaticText1);
     Canvas1->update();
 }
 

@@ -35,7 +35,14 @@ void StyledTextPrinter::layout() {
     doc_->documentLayout(); // forces the layout
     lines_.clear();
     QAbstractTextDocumentLayout *docLayout = doc_->documentLayout();
+    // Blank lines at the very end hold nothing to draw: they need no room (a list whose last
+    // line ends with a return fits where the same list without it does).
+    QTextBlock last = doc_->lastBlock();
+    while (last.isValid() && last != doc_->begin() && last.text().trimmed().isEmpty())
+        last = last.previous();
     for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
+        if (last.isValid() && block.blockNumber() > last.blockNumber())
+            break;
         const QRectF blockRect = docLayout->blockBoundingRect(block);
         const QTextLayout *tl = block.layout();
         if (!tl)

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "dialogs/DocWindow.h"
 #include "dialogs/EULA_win.h"
 #include "library/PrefsWrites.h"
 #include "platform/BinaryStream.h"
@@ -41,6 +42,32 @@ TEST_F(LicenceTest, TheLicenceTextIsShown) {
     EULA_win &w = EULA_win::instance();
     EXPECT_TRUE(w.TextArea1->toPlainText().contains(QStringLiteral("LICENSE AGREEMENT")));
     w.close();
+}
+
+// The licence's paragraphs flow to the window's width: no line of the text is broken by hand
+// inside a sentence (a paragraph is one line of the text, wrapped by the text area).
+TEST_F(LicenceTest, TheLicenceTextReflowsToTheWindow) {
+    EULA_win &w = EULA_win::instance();
+    EXPECT_EQ(w.TextArea1->lineWrapMode(), QTextEdit::WidgetWidth);
+    const QStringList lines = w.TextArea1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 5);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        const QString next = lines[i + 1].trimmed();
+        if (line.isEmpty() || next.isEmpty())
+            continue;
+        EXPECT_TRUE(line.endsWith(QLatin1Char('.')) || line.endsWith(QLatin1Char(':')) || line == line.toUpper())
+            << "broken mid-sentence: " << line.toStdString();
+    }
+    EXPECT_TRUE(w.TextArea1->toPlainText().contains(QStringLiteral("to draw, print and export stage plots")));
+    w.close();
+}
+
+TEST_F(LicenceTest, TheDocumentationWindowOpensAt768By648) {
+    DocWindow &doc = DocWindow::instance();
+    EXPECT_EQ(doc.size(), QSize(768, 648));
+    EXPECT_EQ(doc.minimumSize(), QSize(64, 64));
+    doc.close();
 }
 
 // A store that is not ours, or is damaged, gives the defaults, one message, and is left as it was.

@@ -180,3 +180,66 @@ TEST_F(DressingTest, ClosingTheWindowLiftsTheCurtain) {
     EXPECT_FALSE(MenuMarks::checked("CurtainWings"));
     EXPECT_FALSE(MenuMarks::checked("Legssix"));
 }
+
+// Every dressing command repaints what it changed: the screen shows at once what a fresh paint
+// of the stage shows, wings and legs going as well as coming.
+TEST_F(DressingTest, DressingCommandsRepaintWhatTheyChange) {
+    const char *steps[] = {"CurtainBackdrop", "CurtainWings", "Legsfour", "Legsfour", "Legsfive",
+                           "CurtainWings",    "CurtainWings", "CurtainWings", "CurtainBackdrop"};
+    (void)onScreen();
+    for (const char *command : steps) {
+        G.doc_changed = false;
+        ASSERT_TRUE(CommandDispatch::run(QString::fromLatin1(command))) << command;
+        EXPECT_EQ(onScreen(), TA::render(*w)) << "after " << command;
+        EXPECT_TRUE(G.doc_changed) << command;
+    }
+    EXPECT_FALSE(w->sides);
+    EXPECT_FALSE(w->drop);
+}
+
+// Once the curtain's ends have been moved by hand, lifting it and letting it down again still
+// gives a whole curtain across the window, with its wings at its two ends.
+TEST_F(DressingTest, ACurtainLetDownAgainAfterItsEndsWereMovedIsWhole) {
+    w->CurtainBackdrop_Action();
+    w->CurtainWings_Action();
+    w->CurtainAdjust_Action();
+    dragHandle(w->adjR, 40);
+    ASSERT_TRUE(TA::justed(*w));
+    w->CurtainAdjust_Action();
+    w->CurtainWings_Action();
+    w->CurtainBackdrop_Action();
+    ASSERT_FALSE(w->drop);
+
+    w->CurtainBackdrop_Action();
+    w->CurtainWings_Action();
+    ASSERT_FALSE(w->bkdrop_pic.isNull());
+    EXPECT_EQ(w->bkdrop_pic.width(), 720);
+    EXPECT_EQ(w->drawRwing, 0);
+    EXPECT_EQ(w->drawLwing, 720 - w->leftwing.width());
+    const QImage img = TA::render(*w);
+    const QImage strip = w->bkdrop_pic.image();
+    int shown = 0;
+    for (int x = 40; x < 680; x += 31) {
+        const int y = curtainHeight() / 2;
+        if ((strip.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+            continue;
+        EXPECT_EQ(rgb(img, x, w->adjxy->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
+        ++shown;
+    }
+    EXPECT_GT(shown, 5);
+}
+
+// Legs read from a plot that has no backdrop are drawn, as print and export draw them.
+TEST_F(DressingTest, LegsWithoutABackdropAreDrawn) {
+    const QImage bare = TA::render(*w);
+    w->drop = false;
+    w->sides = false;
+    w->do_legs(5, true);
+    MenuMarks::setChecked("Legsfour", true);
+    ASSERT_FALSE(w->legpic_r.isNull());
+    const QImage img = TA::render(*w);
+    const int top = w->adjxy->y();
+    const int h = w->legpic_r.height();
+    EXPECT_NE(img.copy(720 - 95, top, 95, h), bare.copy(720 - 95, top, 95, h)) << "the right strip";
+    EXPECT_NE(img.copy(0, top, 95, h), bare.copy(0, top, 95, h)) << "the left strip";
+}

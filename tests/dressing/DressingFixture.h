@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,6 +56,17 @@ class DressingTest : public ::testing::Test {
         app.reset();
         MenuBar1::release();
         QFile::remove(PrefsStore::path());
+    }
+
+    // The canvas as it stands on the screen (what was last painted there), pending paints done.
+    QImage onScreen() {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QPoint at = w->Canvas1->mapTo(w, QPoint());
+        return w->screen()
+            ->grabWindow(w->winId(), at.x(), at.y(), w->Canvas1->width(), w->Canvas1->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     static int curtainHeight() { return Catalogue::picture(QStringLiteral("curtainold.png")).height(); }

@@ -57,19 +57,39 @@ TEST_F(HandlesTest, ShiftDragMovesBothEndsAboutTheMiddle) {
     EXPECT_EQ(w->bkdrop_pic.Transparent(), 1);
     EXPECT_EQ(w->adjxy->x(), depthLeft) << "the depth handle stays";
 
-    dragHandle(w->adjL, 20, Qt::ShiftModifier);
-    EXPECT_EQ(w->bkdrop_pic.width(), 740);
-    EXPECT_EQ(w->adjL->x(), 705);
-    EXPECT_EQ(w->adjR->x(), 705 + 25 - 740);
+    dragHandle(w->adjL, 5, Qt::ShiftModifier);
+    EXPECT_EQ(w->bkdrop_pic.width(), 710);
+    EXPECT_EQ(w->adjL->x(), 690);
+    EXPECT_EQ(w->adjR->x(), 5);
 }
 
-// Handles dragged past each other still leave a curtain one pixel wide.
-TEST_F(HandlesTest, ShiftDragPastEachOtherKeepsOnePixel) {
-    adjustAt(0, 695);
-    dragHandle(w->adjR, 500, Qt::ShiftModifier);
-    ASSERT_FALSE(w->bkdrop_pic.isNull());
-    EXPECT_EQ(w->bkdrop_pic.width(), 1);
-    (void)TA::render(*w); // paints without failing
+// A Shift drag keeps the plain drag's limits: both handles inside the window and their left
+// edges at least 250 pixels apart (a curtain at least 275 wide), however far it goes.
+TEST_F(HandlesTest, ShiftDragStopsAtThePlainDragsLimits) {
+    struct Case {
+        const char *what;
+        bool right; // drag adjR (the curtain's left end)
+        int dx;
+        int wantR, wantL, wantWidth;
+    } cases[] = {
+        {"adjR inwards past the other end", true, 500, 222, 473, 276},
+        {"adjL inwards past the other end", false, -500, 222, 473, 276},
+        {"adjR outwards past the window's edge", true, -40, 0, 695, 720},
+        {"adjL outwards past the window's edge", false, 40, 0, 695, 720},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        adjustAt(0, 695);
+        dragHandle(c.right ? w->adjR : w->adjL, c.dx, Qt::ShiftModifier);
+        EXPECT_EQ(w->adjR->x(), c.wantR);
+        EXPECT_EQ(w->adjL->x(), c.wantL);
+        EXPECT_EQ(w->bkdrop_pic.width(), c.wantWidth);
+        EXPECT_GE(w->adjL->x() - w->adjR->x(), 250);
+        EXPECT_LE(w->adjL->x() + w->adjL->width(), w->Canvas1->width());
+        EXPECT_GE(w->adjR->x(), 0);
+    }
 }
 
 TEST_F(HandlesTest, AStillStepOnlyResetsTheWingPlaces) {

@@ -86,6 +86,38 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
     EXPECT_FALSE(TA::islist(*stage));
 }
 
+// Forty numbered lines fill the four columns of the smallest stage, as forty typed lines do:
+// the return that ends the last numbered line asks for no fifth column.
+TEST_F(InputListTest, FortyNumberedLinesFitTheSmallestStage) {
+    InputListWindow &w = InputListWindow::instance();
+    QString typed;
+    for (int i = 1; i <= 40; ++i)
+        typed += QStringLiteral("%1.").arg(i) + (i < 40 ? QStringLiteral("\n") : QString());
+    struct Case {
+        const char *what;
+        bool numbered;
+    } cases[] = {{"typed", false}, {"numbered", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->setStageSize(720, 576);
+        if (c.numbered) {
+            w.TextArea1->clear();
+            w.CheckBox1->click();
+            w.TextField1->setText(QStringLiteral("40"));
+            w.buttonGo->click();
+            w.CheckBox1->click();
+            ASSERT_TRUE(w.TextArea1->toPlainText().startsWith(QStringLiteral("1.\n2.")));
+        } else {
+            w.TextArea1->setPlainText(typed);
+        }
+        w.PushButtonWrite->click();
+        EXPECT_EQ(stage->Canvas1->width(), 720);
+        const QImage band = TA::render(*stage);
+        const int top = band.height() - G.band_height + 2;
+        EXPECT_GT(darkPixels(band, QRect(544, top + 100, 100, 40)), 10) << "the fourth column is full";
+    }
+}
+
 TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     InputListWindow &w = InputListWindow::instance();
     MenuMarks::setChecked("windowInputList", true);

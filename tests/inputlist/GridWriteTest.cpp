@@ -55,12 +55,41 @@ TEST_F(InputListTest, CellsAreDrawnInTheirColumnsAndAlignment) {
     g.TextField1(2)->setText(QStringLiteral("D112"));
     g.PushButton1_Action();
     const QImage pic = stage->big_pix[0].image();
-    // Row 0 spans y -3..12. Right-aligned "1." ends near x 65; nothing at the column's left.
+    // Row 0 spans y 0..15. Right-aligned "1." ends near x 65; nothing at the column's left.
     EXPECT_EQ(darkPixels(pic, QRect(0, 0, 40, 13)), 0);
     EXPECT_GT(darkPixels(pic, QRect(50, 0, 16, 13)), 3);
     EXPECT_GT(darkPixels(pic, QRect(66, 0, 46, 13)), 3);  // column 2 from x 66
     EXPECT_GT(darkPixels(pic, QRect(112, 0, 63, 13)), 3); // column 3 from x 112
-    EXPECT_EQ(darkPixels(pic, QRect(0, 14, 175, 116)), 0) << "only row 0 holds text";
+    EXPECT_EQ(darkPixels(pic, QRect(0, 17, 175, 113)), 0) << "only row 0 holds text";
+}
+
+// "Write to Stage" writes the page shown, whole: its first row starts inside the picture,
+// below the band's top line, and the other pages keep what they had on the stage.
+TEST_F(InputListTest, WriteToStageWritesThePageShownWithItsFirstRowWhole) {
+    new_win &g = openGrid();
+    for (int i = 0; i < 24; ++i)
+        g.TextField1(i)->setText(i % 3 == 0 ? kInk : QString());
+    g.cannext_MouseUp(0, 0);
+    ASSERT_EQ(g.StaticText1->text(), QStringLiteral("2"));
+    for (int i = 0; i < 24; ++i)
+        g.TextField1(i)->setText(i % 3 == 0 ? kInk : QString());
+    g.canlast_MouseUp(0, 0);
+    ASSERT_EQ(g.StaticText1->text(), QStringLiteral("1"));
+    g.PushButton1_Action();
+    ASSERT_FALSE(stage->big_pix[0].isNull());
+    EXPECT_TRUE(stage->big_pix[1].isNull()) << "page 2 is written from page 2";
+
+    const QImage pic = stage->big_pix[0].image();
+    EXPECT_EQ(darkPixels(pic, QRect(0, 0, 175, 1)), 0) << "the first row is not cut at the top";
+    EXPECT_GT(darkPixels(pic, QRect(0, 1, 66, 15)), 30) << "the first row is drawn";
+    for (int row = 0; row < 8; ++row)
+        EXPECT_GT(darkPixels(pic, QRect(0, 16 * row, 66, 16)), 30) << "row " << row;
+
+    // On the stage the page stands below the band's top line, which stays a clean line.
+    const QImage band = TA::render(*stage);
+    const int bandTop = stage->Canvas1->height() - G.band_height;
+    for (int x = 4; x < 60; ++x)
+        ASSERT_EQ(qGray(band.pixel(x, bandTop + 1)), 255) << "just below the band's line, x " << x;
 }
 
 TEST_F(InputListTest, HiddenCellsNeverReachTheStage) {

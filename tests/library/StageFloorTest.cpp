@@ -71,6 +71,28 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
 }
 
+// A floor deeper than the stage area grows the window at once, so the whole floor shows
+// above the list band without reopening the plot.
+TEST_F(StageFloorTest, CreatingADeepFloorGrowsTheWindowToShowItWhole) {
+    StageWindow &w = stage();
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    G.scale_to_stage = true;
+    ASSERT_TRUE(CommandDispatch::run("StageCreate"));
+    Linewindow *chooser = window<Linewindow>();
+    ASSERT_TRUE(chooser);
+    chooser->PushButton1->click();
+    editstage *size = window<editstage>();
+    ASSERT_TRUE(size);
+    size->TextField1->setText("30");
+    size->TextField2->setText("40");
+    size->PushButton1->click();
+    QApplication::processEvents();
+    ASSERT_GT(w.thestage.height(), 576 - G.band_height) << "deeper than the stage area";
+    EXPECT_GE(w.Canvas1->height() - G.band_height, w.thestage.height());
+    EXPECT_GE(w.Canvas1->width(), w.thestage.width());
+    EXPECT_GE(w.option, 0) << "the floor's top is on the stage";
+}
+
 TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     StageWindow &w = stage();
     w.thestage = solid(300, 200);

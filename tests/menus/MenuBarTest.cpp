@@ -5,6 +5,7 @@
 #include "menus/MenuTable.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -194,4 +195,29 @@ TEST(MenuBar, FontsMenuListsInstalledFamilies) {
     EXPECT_EQ(fonts->Item(0)->shownText(), families[0]);
     CommandDispatch::choose(fonts->Item(0));
     EXPECT_EQ(chosen, families[0]);
+}
+
+// In a stage window at its smallest width (720) every menu has its place in the bar: none is
+// pushed behind the overflow button, and their captions are as the table gives them.
+TEST(MenuBar, EveryMenuFitsTheBarAtTheSmallestStageWidth) {
+    QMainWindow window;
+    bar().attachTo(&window);
+    window.resize(720, 300);
+    window.show();
+    QApplication::processEvents();
+    QMenuBar *menuBar = window.menuBar();
+    ASSERT_EQ(menuBar->width(), 720);
+    int shown = 0;
+    for (QAction *a : menuBar->actions()) {
+        if (!a->isVisible())
+            continue;
+        ++shown;
+        const QRect r = menuBar->actionGeometry(a);
+        EXPECT_FALSE(r.isEmpty()) << a->text().toStdString();
+        EXPECT_LE(r.right(), menuBar->width() - 1) << a->text().toStdString() << " ends at " << r.right();
+    }
+    EXPECT_EQ(shown, 15);
+    if (auto *more = menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"))) {
+        EXPECT_FALSE(more->isVisible()) << "the overflow button";
+    }
 }

@@ -25,7 +25,6 @@ TEST_F(OutputTest, DrawExportRendersAtTenTimesTheStage) {
         EXPECT_EQ(pic.image().size(), c.rendered) << c.w << "x" << c.h;
         EXPECT_EQ(TA::xps(*w), 10.0);
         EXPECT_EQ(TA::yps(*w), 10.0);
-        EXPECT_TRUE(TA::fromexport(*w));
         EXPECT_EQ(TA::bft(*w).image().size(), c.rendered);
     }
 }
@@ -128,6 +127,24 @@ TEST_F(OutputTest, SuggestedNames) {
     }
 }
 
+// The export dialog opens in the plot's own folder, and from then on in the folder the user
+// last chose a file in.
+TEST_F(OutputTest, ExportDialogsOpenInThePlotsFolderThenTheLastOneUsed) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("plots")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("elsewhere")));
+    theApp().passfold = path(QStringLiteral("plots/Gig.bnx"));
+    theApp().FileName = QStringLiteral("Gig.bnx");
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles.push_back(path(QStringLiteral("elsewhere/Gig.jpg")));
+    w->ExportAsJPG_Action();
+    w->ExportAsPDF_Action(); // cancelled
+    ASSERT_EQ(dialogs.suggestedNames.size(), 2);
+    EXPECT_EQ(QFileInfo(dialogs.suggestedNames[0]).absolutePath(), path(QStringLiteral("plots")));
+    EXPECT_EQ(QFileInfo(dialogs.suggestedNames[1]).absolutePath(), path(QStringLiteral("elsewhere")));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("elsewhere/Gig.jpg"))));
+    theApp().passfold.reset();
+}
+
 // A cancelled JPEG export says it failed, a cancelled PDF export says nothing; a folder that
 // cannot be written gives the message for both and leaves no file.
 TEST_F(OutputTest, CancelAndUnwritableFolder) {
@@ -207,32 +224,42 @@ TEST_F(OutputTest, ExportAddsTheExtensionAndAsksBeforeReplacing) {
     }
 }
 
-// The grid picture is released before an export that leaves the grid out, and printimer puts
-// the backdrop back afterwards: JPEG and print only then, PDF whenever the grid is shown.
-TEST_F(OutputTest, PrintimerAndGridPicture) {
+// Export and print render the plot apart from the screen: afterwards the screen shows exactly
+// what it showed before (the floor and the grid over it), whatever the Print Grid choice, and
+// also after a cancelled export or print. Nothing is left to be put back later.
+TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
+    QImage floor(400, 300, QImage::Format_RGB32);
+    floor.fill(QColor(150, 110, 70));
+    w->thestage = Picture(floor);
+    w->that_stage = true;
+    w->option = w->placeFloor(w->thestage);
+    w->grd = true;
+    w->gridsize = 36;
+    const qint64 backdrop = w->Canvas1->Backdrop().image().cacheKey();
+    const QImage before = screen();
+    ASSERT_EQ(before.pixel(350, 210) & 0xFFFFFF, 0x966E46u) << "the floor shows";
+
     struct Case {
         const char *command;
-        bool grd, printgrid, armed, released;
+        bool printgrid, answered;
     };
     const Case cases[] = {
-        {"ExportAsJPG", true, false, true, true},  {"ExportAsJPG", true, true, false, false},
-        {"ExportAsJPG", false, false, false, false}, {"ExportAsPDF", true, false, true, true},
-        {"ExportAsPDF", true, true, true, false},  {"ExportAsPDF", false, true, false, false},
-        {"FilePrint", true, false, true, false},   {"FilePrint", true, true, false, false},
-        {"FilePrint", false, false, false, false},
+        {"ExportAsJPG", false, true}, {"ExportAsJPG", true, true},  {"ExportAsJPG", false, false},
+        {"ExportAsPDF", false, true}, {"ExportAsPDF", true, false}, {"FilePrint", false, true},
+        {"FilePrint", true, true},    {"FilePrint", true, false},
     };
     int n = 0;
     for (const Case &c : cases) {
-        w->printimer->setMode(0);
-        w->grd = c.grd;
-        w->gridsize = 36;
+        SCOPED_TRACE(std::string(c.command) + (c.printgrid ? " with the grid" : "") + (c.answered ? "" : ", cancelled"));
         theApp().printgrid = c.printgrid;
-        w->gridpic = Picture(10, 10);
+        answerPrint = c.answered;
         ScriptedDialogs dialogs;
-        dialogs.saveFiles.push_back(path(QStringLiteral("out%1").arg(n++)));
+        if (c.answered)
+            dialogs.saveFiles.push_back(path(QStringLiteral("out%1").arg(n++)));
         CommandDispatch::run(QString::fromLatin1(c.command));
-        EXPECT_EQ(w->printimer->Mode() == 1, c.armed) << c.command << " grd " << c.grd << " print " << c.printgrid;
-        EXPECT_EQ(w->gridpic.isNull(), c.released) << c.command << " grd " << c.grd << " print " << c.printgrid;
+        EXPECT_NE(w->printimer->Mode(), 1) << "nothing to put back";
+        EXPECT_EQ(w->Canvas1->Backdrop().image().cacheKey(), backdrop);
+        EXPECT_EQ(screen(), before);
     }
 }
 

@@ -12,7 +12,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QApplication>
 #include <QPrinter>
+#include <QScreen>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,7 +26,6 @@ struct StageWindowTestAccess {
     static double yps(StageWindow &w) { return w.yps; }
     static Picture &bft(StageWindow &w) { return w.bft; }
     static std::int32_t &offset(StageWindow &w) { return w.offset; }
-    static bool fromexport(StageWindow &w) { return w.fromexport; }
     static QPrinter *thePS(StageWindow &w) { return w.thePS.get(); }
     static void WriteBigColumnList(StageWindow &w, int n, double xs, double ys, QPainter &g) {
         w.WriteBigColumnList(n, xs, ys, g);
@@ -57,6 +58,7 @@ class OutputTest : public ::testing::Test {
         h.printDialog = [this](QPrinter &, QWidget *) { return answerPrint; };
         h.pageSetupDialog = [this](QPrinter &, QWidget *) { return answerPageSetup; };
         PrinterSeam::install(h);
+        Dialogs::forgetFolder();
         G.doc_changed = false;
     }
     void TearDown() override {
@@ -70,6 +72,17 @@ class OutputTest : public ::testing::Test {
         app.reset();
         MenuBar1::release();
         QFile::remove(PrefsStore::path());
+    }
+
+    // The stage canvas as it stands on the screen, pending paints done.
+    QImage screen() {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QPoint at = w->Canvas1->mapTo(w, QPoint());
+        return w->screen()
+            ->grabWindow(w->winId(), at.x(), at.y(), w->Canvas1->width(), w->Canvas1->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     QString printed() const { return dir.filePath(QStringLiteral("printed.pdf")); }

@@ -95,4 +95,30 @@ TEST(Dialogs, SaveDialogGivesTheNameWithItsSuffix) {
     EXPECT_EQ(dlg.selectedFiles().first(), QDir(dir.path()).filePath(QStringLiteral("Gig.bnx")));
 }
 
+// The folder an export or import dialog starts in: the folder last chosen in one, else the
+// plot's own folder, else the Desktop or the home folder; folders that are gone are passed by.
+TEST(Dialogs, StartFolderIsTheLastChosenThenThePlotsThenTheDesktop) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("plots")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
+    const QString plot = dir.filePath(QStringLiteral("plots/Gig.bnx"));
+    Dialogs::forgetFolder();
+    const QString fallback = Dialogs::startFolder();
+    EXPECT_TRUE(QDir(fallback).exists());
+    EXPECT_EQ(Dialogs::startFolder(plot), dir.filePath(QStringLiteral("plots")));
+    EXPECT_EQ(Dialogs::startFolder(dir.filePath(QStringLiteral("gone/Gig.bnx"))), fallback);
+
+    Dialogs::rememberFolder(dir.filePath(QStringLiteral("pictures/logo.png")));
+    EXPECT_EQ(Dialogs::startFolder(plot), dir.filePath(QStringLiteral("pictures")));
+    Dialogs::rememberFolder(QString()); // a cancelled dialog changes nothing
+    EXPECT_EQ(Dialogs::startFolder(plot), dir.filePath(QStringLiteral("pictures")));
+    ASSERT_TRUE(QDir(dir.filePath(QStringLiteral("pictures"))).removeRecursively());
+    EXPECT_EQ(Dialogs::startFolder(plot), dir.filePath(QStringLiteral("plots")));
+    Dialogs::forgetFolder();
+
+    ScriptedDialogs script;
+    (void)Dialogs::getOpenFileName(nullptr, QStringLiteral("Import"), {}, dir.path());
+    EXPECT_EQ(script.openFolders, QStringList{dir.path()});
+}
+
 } // namespace

@@ -284,3 +284,19 @@ TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->position, QStringLiteral("below"));
 }
+
+// The dialog opens whole on the screen, also over a stage window that stands near the
+// screen's corner (the test screen is small).
+TEST_F(RiserFixture, DialogOpensInsideTheScreen) {
+    const QRect avail = stage->screen()->availableGeometry();
+    stage->move(avail.right() - 100, avail.bottom() - 60);
+    QApplication::processEvents();
+    ASSERT_TRUE(stage->DizaroriduRevor_Action());
+    newriser *dialog = newriser::existing();
+    ASSERT_NE(dialog, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(avail.contains(dialog->frameGeometry())) << "dialog at " << dialog->frameGeometry().x() << ","
+                                                         << dialog->frameGeometry().y();
+    dialog->close();
+}

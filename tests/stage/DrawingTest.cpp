@@ -89,6 +89,80 @@ TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWind
     EXPECT_GT(TA::whichdraw(w).size(), 1) << "the kind list is kept";
 }
 
+// While a Shift-square or Shift-circle is dragged and after it is let go, the screen shows
+// the shape once, as it is now: no outline of an earlier drag step stays beside it.
+TEST_F(DrawingTest, TheScreenShowsOneOutlineOfTheShapeBeingDrawn) {
+    TA::do_setupwindow(w);
+    ASSERT_TRUE(w.drawing);
+    struct Case {
+        bool DrawingTools::Flags::*tool;
+        const char *what;
+        QPoint finalEdge; // on the final shape's outline
+    } cases[] = {{&DrawingTools::Flags::drawsquare, "square", {219, 150}},
+                 {&DrawingTools::Flags::drawcircle, "circle", {219, 160}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TA::clearset(w);
+        ToolScope t(c.tool);
+        mouse(w.drawcanvas, QEvent::MouseButtonPress, {100, 100}, Qt::ShiftModifier);
+        mouse(w.drawcanvas, QEvent::MouseMove, {160, 140}, Qt::ShiftModifier);
+        (void)onScreen();
+        mouse(w.drawcanvas, QEvent::MouseMove, {220, 230}, Qt::ShiftModifier);
+        const QImage dragging = onScreen();
+        mouse(w.drawcanvas, QEvent::MouseButtonRelease, {220, 230}, Qt::ShiftModifier);
+        const QImage released = onScreen();
+        for (const QImage &img : {dragging, released}) {
+            EXPECT_EQ(rgb(img, c.finalEdge.x(), c.finalEdge.y()), 0u) << "the shape as dragged last";
+            // The earlier step's shape (60 x 60 from the press) lay inside the final one.
+            EXPECT_EQ(rgb(img, 159, 130), 0xFFFFFFu) << "no earlier outline";
+            EXPECT_EQ(rgb(img, 130, 159), 0xFFFFFFu) << "no earlier outline";
+        }
+        EXPECT_EQ(released, stage()) << "the screen is what a fresh paint shows";
+    }
+    TA::do_setupwindow(w);
+    EXPECT_FALSE(w.drawing);
+}
+
+// A fill spreads over the empty stage but never over the curtain and wings beside it, and
+// the screen after the fill is what a fresh replay of the history shows.
+TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
+    w.CurtainBackdrop_Action();
+    w.CurtainWings_Action();
+    const QImage dressed = stage();
+    TA::do_setupwindow(w);
+    {
+        ToolScope t(&DrawingTools::Flags::drawfill);
+        w.clr = QColor(128, 128, 128);
+        mouse(w.drawcanvas, QEvent::MouseButtonPress, {360, 250});
+        mouse(w.drawcanvas, QEvent::MouseButtonRelease, {360, 250});
+    }
+    const QImage screen = onScreen();
+    EXPECT_EQ(rgb(screen, 360, 250), 0x808080u) << "the empty stage is filled";
+    EXPECT_EQ(rgb(screen, 300, 576 - 100), 0xFFFFFFu) << "the list band is no part of the drawing";
+    int dressingPixels = 0;
+    for (int y = 1; y < 400; y += 3)
+        for (int x = 1; x < 719; x += 3) {
+            const QRgb was = rgb(dressed, x, y);
+            if (was == 0xFFFFFFu)
+                continue;
+            ++dressingPixels;
+            ASSERT_EQ(rgb(screen, x, y), was) << "dressing pixel " << x << "," << y;
+        }
+    EXPECT_GT(dressingPixels, 200) << "the curtain and wings were on the stage";
+    EXPECT_EQ(screen, stage()) << "the screen matches the replay";
+
+    // A seed on the dressing itself fills nothing.
+    const int y = w.adjxy->y() + w.bkdrop_pic.height() / 2;
+    int x = 200;
+    while (x < 700 && rgb(dressed, x, y) == 0xFFFFFFu)
+        ++x;
+    w.fillx.push_back(x);
+    w.filly.push_back(y);
+    w.fillc.push_back(QColor(0, 0, 200));
+    EXPECT_EQ(rgb(stage(), x, y), rgb(dressed, x, y));
+    TA::do_setupwindow(w);
+}
+
 TEST(FloodFill, ScanlineFillIsExactFourConnectedAndBoundsChecked) {
     QImage img(20, 20, QImage::Format_RGB32);
     img.fill(Qt::white);

@@ -83,3 +83,39 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
     EXPECT_TRUE(w.StaticText1->isHidden());
     G.metric = false;
 }
+
+// The label shows only while the stage size is to be shown: never an empty white box over the
+// grid; the user's own size ("Show as") shows as soon as it is put in.
+TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize) {
+    G.show_size = false;
+    w.showas = false;
+    w.grd = true;
+    w.gridsize = 18;
+    w.StaticText1->setText(QString());
+    w.StaticText1->move(555, 392);
+    w.StaticText1->show(); // as a new window makes it
+    w.Canvas1->update();
+    const QImage screen = onScreen();
+    EXPECT_TRUE(w.StaticText1->isHidden());
+    const QRect place = w.StaticText1->geometry();
+    int gridPixels = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            gridPixels += rgb(screen, x, y) == 0x00C8FFu;
+    EXPECT_GT(gridPixels, 10) << "the grid shows where the label stood";
+
+    G.show_size = true;
+    w.showas = true;
+    w.user_str = QStringLiteral("Stage area: 32' X 24'");
+    w.StaticText1->hide(); // hidden while the size was off
+    w.do_usersize();
+    EXPECT_FALSE(w.StaticText1->isHidden());
+    EXPECT_EQ(w.StaticText1->text(), w.user_str);
+    (void)onScreen();
+    EXPECT_FALSE(w.StaticText1->isHidden());
+
+    G.show_size = false;
+    w.showas = false;
+    w.do_measure();
+    EXPECT_TRUE(w.StaticText1->isHidden());
+}

@@ -11,7 +11,7 @@ TEST_F(StageTest, GripDragPreviewsAProportionalFrameAndTheReleaseResizes) {
     EXPECT_TRUE(TA::do_on(w));
     EXPECT_EQ(TA::wid(w), 80);
     EXPECT_EQ(TA::hig(w), 60);
-    const QImage preview = stage();
+    const QImage preview = painted();
     EXPECT_EQ(rgb(preview, 175, 155), 0x0000FFu) << "the new grip";
     release({180, 200});
     EXPECT_EQ(QSize(it->width, it->height), QSize(80, 60));

@@ -44,3 +44,21 @@ TEST(RubberBand, EveryComparisonIsStrict) {
     EXPECT_TRUE(RubberBand::catches(100, 250, 300, 100, 50, 120, 150, 400));
     EXPECT_TRUE(RubberBand::catches(100, 250, 300, 100, 50, 20, 400, 120));
 }
+
+// Each drag step shows the rectangle from the anchor to the pointer, and only that one: the
+// rectangles of earlier steps leave no trail.
+TEST_F(StageTest, ShiftDragShowsOnlyTheCurrentRectangle) {
+    press({100, 100}, Qt::ShiftModifier);
+    drag({300, 250}, Qt::ShiftModifier);
+    drag({250, 200}, Qt::ShiftModifier);
+    drag({200, 180}, Qt::ShiftModifier);
+    const QImage shown = painted();
+    // The anchor is (99, 99): the current rectangle's right edge is x = 199, its bottom y = 179.
+    EXPECT_EQ(rgb(shown, 199, 140), 0x969696u) << "the current rectangle";
+    EXPECT_EQ(rgb(shown, 150, 179), 0x969696u);
+    for (QPoint earlier : {QPoint(299, 200), QPoint(250, 249), QPoint(249, 150), QPoint(220, 199)})
+        EXPECT_EQ(rgb(shown, earlier.x(), earlier.y()), 0xFFFFFFu) << earlier.x() << "," << earlier.y();
+    release({200, 180}, Qt::ShiftModifier);
+    const QImage after = painted();
+    EXPECT_EQ(rgb(after, 199, 140), 0xFFFFFFu) << "the release takes the rectangle away";
+}

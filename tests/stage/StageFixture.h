@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -128,6 +129,20 @@ protected:
         QKeyEvent e(QEvent::KeyPress, k, m);
         QApplication::sendEvent(w.Canvas1, &e);
     }
+    // The stage as painted, without the overlays of a gesture in progress.
     QImage stage() { return TA::render(w); }
+    // The canvas painted afresh with everything it shows, overlays included.
+    QImage painted() { return w.Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The canvas as it stands on the screen (what was last painted there), pending paints done.
+    QImage onScreen() {
+        // Twice: a paint may show or hide a child, whose own repaint follows.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QPoint at = w.Canvas1->mapTo(&w, QPoint());
+        return w.screen()
+            ->grabWindow(w.winId(), at.x(), at.y(), w.Canvas1->width(), w.Canvas1->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
     static QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 };

@@ -1,4 +1,4 @@
-#include "inputlist/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,4 +17,11 @@ void WindowPlacement::placeOnScreen(QWidget &window, QPoint content) {
         corner.setY(std::clamp(corner.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - size.height())));
     }
     window.move(corner);
+}
+
+void WindowPlacement::keepOnScreen(QWidget &window) {
+    // A child window's place is its parent's business; only top-level windows are placed.
+    if (!window.isWindow())
+        return;
+    placeOnScreen(window, window.geometry().topLeft());
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Where floating windows go: every palette, sheet and dialog the program places is kept
+// whole inside the available area of the screen it shows on (a place computed beside another
+// window, or a dialog centred over a window near the screen's edge, may lie off the screen).
+#include <QPoint>
+
+class QWidget;
+
+namespace WindowPlacement {
+// Moves the window so that its content's top-left corner is at `content`, kept on its screen.
+void placeOnScreen(QWidget &window, QPoint content);
+// Keeps the window where it is, moved just enough to lie whole on its screen.
+void keepOnScreen(QWidget &window);
+} // namespace WindowPlacement
