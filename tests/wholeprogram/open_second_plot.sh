@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the program under Xvfb with a plot given on the command line, opens a second plot
+# through File > Open (Ctrl+O, the path typed into the file dialog) and checks that a window
+# showing the second plot is on screen; then quits with Ctrl+Q.
+set -euo pipefail
+bin="$1"
+make_prefs="$2"
+make_plot="$3"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+export XDG_CONFIG_HOME="$tmp/config"
+unset QT_QPA_PLATFORM
+"$make_prefs"
+"$make_plot" "$tmp/first.bnx" "$tmp/second.bnx"
+
+timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  set -euo pipefail
+  bin="$1"; tmp="$2"
+  "$bin" "$tmp/first.bnx" >"$tmp/out.log" 2>&1 &
+  pid=$!
+  fail() { echo "$1"; import -window root "$tmp/fail.png" 2>/dev/null || true; kill $pid 2>/dev/null || true; exit 1; }
+  # A visible window with this title; windows come and go meanwhile, so ask again until found.
+  find_window() {
+    for _ in $(seq 1 120); do
+      xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
+      sleep 0.25
+    done
+    return 1
+  }
+  wid="$(find_window "^first\.bnx$")" || true
+  [ -n "$wid" ] || fail "no window showing first.bnx"
+  sleep 2   # let the splash fade
+  xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+o
+  sleep 2   # the file dialog opens with its name field focused
+  xdotool type --delay 20 "$tmp/second.bnx"
+  xdotool key Return
+  second="$(find_window "^second\.bnx$")" || true
+  [ -n "$second" ] || fail "no window showing second.bnx after File > Open"
+  if [ -n "$(xdotool search --onlyvisible --name "^first\.bnx$" 2>/dev/null)" ]; then
+    fail "the first plot is still on screen"
+  fi
+  xdotool windowfocus --sync "$second" key --clearmodifiers ctrl+q
+  for _ in $(seq 1 100); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 $pid 2>/dev/null; then fail "still running after Ctrl+Q"; fi
+  wait $pid
+' _ "$bin" "$tmp"
+status=$?
+cat "$tmp/out.log" || true
+[ -f "$tmp/fail.png" ] && cp "$tmp/fail.png" "${BL_FAIL_SHOT:-/tmp/open_second_plot_fail.png}"
+exit $status
