@@ -4,6 +4,7 @@
 
 #include "dialogs/EULA_win.h"
 #include "document/model/DocumentFile.h"
+#include "document/model/write_streams.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -249,4 +250,25 @@ TEST_F(LicenceFlow, DontAgreeWritesNothing) {
     EXPECT_EQ(visibleStageWindows(), 0);
     stop();
     EXPECT_FALSE(QFile::exists(PrefsStore::path()));
+}
+
+// A plot whose free-text input list is long enough to widen the window is, once opened, just
+// as it was saved: no question when it is closed again.
+TEST_F(StartFlow, APlotWhoseListWidensTheWindowOpensUnchanged) {
+    Doc::PlotModel plot;
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("%1 Vocal mic").arg(i);
+    plot.listText = lines.join(QLatin1Char('\r'));
+    const QString file = path(QStringLiteral("long list.bnx"));
+    Doc::saveAsNew(file, Doc::writeStreams(plot));
+
+    ScriptedDialogs dialogs;
+    open(dialogs, file);
+    EXPECT_EQ(visibleStageWindows(), 1);
+    EXPECT_EQ(stage().windowTitle(), QStringLiteral("long list.bnx"));
+    EXPECT_GT(stage().Canvas1->width(), StageWindow::kDesignWidth) << "the list widens the window";
+    EXPECT_FALSE(G.doc_changed);
+    ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "nothing to save";
 }
