@@ -272,3 +272,33 @@ TEST_F(StartFlow, APlotWhoseListWidensTheWindowOpensUnchanged) {
     ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "nothing to save";
 }
+
+// A plot opened never shows or saves anything of the plot before it: not its curtain, not
+// the grid pages it filled beyond those the next plot uses.
+TEST_F(OpenFlow, NothingOfThePlotBeforeCarriesOver) {
+    Doc::PlotModel eightPages;
+    eightPages.blocks = 8;
+    eightPages.pages.resize(8);
+    for (int n = 0; n < 8; ++n) {
+        eightPages.pages[std::size_t(n)].layout = QStringLiteral("page %1").arg(n + 1);
+        eightPages.pages[std::size_t(n)].cells[0] = QStringLiteral("Kick %1").arg(n + 1);
+    }
+    const QString paged = path(QStringLiteral("paged.bnx"));
+    Doc::saveAsNew(paged, Doc::writeStreams(eightPages));
+
+    open(dialogs, paged);
+    ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
+    ASSERT_TRUE(stage().drop);
+    dialogs.answers = {DontSave};
+    open(dialogs, plotA);
+    expectShowing(plotA, 1);
+    EXPECT_FALSE(stage().drop);
+
+    placeUpright(QPoint(300, 250));
+    ASSERT_TRUE(choose(QStringLiteral("FileSave")));
+    const Doc::OpenedDocument saved = Doc::openDocument(plotA);
+    EXPECT_FALSE(saved.read.plot.drop);
+    EXPECT_EQ(saved.read.plot.blocks, 0);
+    for (const Doc::GridPage &page : saved.read.plot.pages)
+        EXPECT_TRUE(page.cells.join(QString()).isEmpty());
+}
