@@ -176,9 +176,24 @@ void LoadInWindow::makeControls() {
     setEntryForNumbers();
 }
 
+// A radio button's action runs when the button comes on, whoever turns it on: a click, the
+// keyboard, an accessibility client or code. Choosing the button that is on already changes
+// nothing, so Qt reports no toggle; that choice still runs the action (it arms the view
+// again, or disarms for a new badge), as it does with the old platform's buttons.
 void LoadInWindow::onAction(QAbstractButton *button, std::function<void()> action) {
     actions_.insert(button, std::move(action));
-    connect(button, &QAbstractButton::clicked, this, [this, button] { runAction(button); });
+    connect(button, &QAbstractButton::toggled, this, [this, button](bool on) {
+        if (on)
+            runAction(button);
+    });
+    connect(button, &QAbstractButton::pressed, this,
+            [this, button] { pressedWhileOn_ = button->isChecked() ? button : nullptr; });
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        if (pressedWhileOn_ != button)
+            return;
+        pressedWhileOn_ = nullptr;
+        runAction(button);
+    });
 }
 
 void LoadInWindow::runAction(QAbstractButton *button) {
@@ -188,8 +203,10 @@ void LoadInWindow::runAction(QAbstractButton *button) {
 }
 
 void LoadInWindow::select(QRadioButton *button) {
-    button->setChecked(true);
-    runAction(button);
+    if (button->isChecked())
+        runAction(button);
+    else
+        button->setChecked(true); // its toggle runs the action
 }
 
 // ---- Window events ----

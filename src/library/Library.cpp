@@ -83,13 +83,8 @@ void armImport(const QString &name) {
     const std::optional<Picture> pic = storedPicture(name);
     if (!pic)
         return;
-    G.pick_pic = *pic;
-    LoadInWindow &palette = LoadInWindow::instance();
-    palette.lose_buttons();
-    do_pick(G.pick_pic);
-    palette.is_import = true;
-    G.pick_name = name;
-    palette.Label1->setText(G.pick_name);
+    LoadInWindow::instance();
+    G.arm(Armed::Import, *pic, name);
     G.doc_changed = true;
 }
 

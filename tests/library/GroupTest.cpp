@@ -63,7 +63,7 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     CommandDispatch::choose(LibraryMenus::menu(Entry::Group)->Item(0));
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Risers");
-    EXPECT_TRUE(LoadInWindow::instance().custom);
+    EXPECT_TRUE(G.custom());
     EXPECT_TRUE(G.doc_changed);
     EXPECT_EQ(w.culprit.last(), "Risers");
 
