@@ -246,7 +246,6 @@ public:
     bool StairsUnlock_Action();
     bool windowLoadIn_Action();
     bool WindowDrawWindow_Action();
-    bool MusicStandWith2Lamps_Action();
     // One Legs command: row 0..3 of the Legs items ("3" .. "6").
     bool chooseLegs(int row);
     // Binds the commands above (those whose windows exist) by item name.
