@@ -8,6 +8,7 @@
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -161,6 +162,11 @@ void LoadInWindow::makeControls() {
     buttonletters->setText(QStringLiteral("Letters"));
     setTextSize(buttonletters, 11);
     onAction(buttonletters, [this] { buttonletters_Action(); });
+    // Numbers and Letters are one choice of their own: the window's other radio buttons sit in
+    // group boxes inside it, and Qt would count them into the pair otherwise.
+    auto *badgeKind = new QButtonGroup(this);
+    badgeKind->addButton(buttonnumbers);
+    badgeKind->addButton(buttonletters);
 
     disbutton = make<QPushButton>(this, "disbutton", 145, 50, 70, 20);
     disbutton->setText(QStringLiteral("Cancel"));

@@ -188,6 +188,45 @@ TEST_F(Palette, NumberAndLetterBadges) {
     }
 }
 
+// The badge and view buttons changed through their own setter (as the keyboard and
+// accessibility clients change them) act as a click does, once.
+TEST_F(Palette, ButtonsAnswerTheirStateNotOnlyAClick) {
+    if (!haveResources())
+        GTEST_SKIP() << "no generated pictures";
+    struct Case {
+        QRadioButton *LoadInWindow::*style;
+        QRadioButton *LoadInWindow::*kind;
+        const char *typed;
+        const char *name;
+    };
+    const Case cases[] = {
+        {&LoadInWindow::buttonclosed, &LoadInWindow::buttonletters, "b", "#B"},
+        {&LoadInWindow::buttonopen, &LoadInWindow::buttonletters, "c", "#C_open"},
+        {&LoadInWindow::buttonopen, &LoadInWindow::buttonnumbers, "12", "#12_open"},
+        {&LoadInWindow::buttonclosed, &LoadInWindow::buttonnumbers, "7", "#7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        (palette->*c.kind)->setChecked(true);
+        (palette->*c.style)->setChecked(true);
+        // One of each pair is on: the palette's other radio buttons are no part of either pair.
+        EXPECT_NE(palette->buttonnumbers->isChecked(), palette->buttonletters->isChecked());
+        EXPECT_NE(palette->buttonclosed->isChecked(), palette->buttonopen->isChecked());
+        type(QString::fromLatin1(c.typed));
+        palette->ButtonWrite->click();
+        EXPECT_EQ(G.pick_name, QString::fromLatin1(c.name));
+        EXPECT_EQ(G.pick_pic.image().size(), QSize(28, 28));
+    }
+
+    // A view chosen by its setter is armed; choosing the style by its setter disarms once.
+    ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
+    palette->ButtonLA->setChecked(true);
+    EXPECT_EQ(palette->annex, QStringLiteral("LA"));
+    EXPECT_TRUE(samePixels(G.pick_pic.image(), dict.lookup(QStringLiteral("UprightLA"))->image()));
+    clickStage(QPoint(300, 300));
+    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("UprightLA"));
+}
+
 TEST_F(Palette, MonitorMixBadge) {
     if (!haveResources())
         GTEST_SKIP() << "no generated pictures";

@@ -3,11 +3,14 @@
 
 #include "catalogue/Catalogue.h"
 #include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
 #include "dialogs/StageRemoveSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "menus/CommandDispatch.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,6 +27,15 @@ void choose(LibraryMenus::Entry kind, const QString &caption) {
             return;
         }
     ADD_FAILURE() << "no entry " << caption.toStdString();
+}
+
+// Chooses a menu item as the menu bar does: enabling first, then its action.
+void trigger(const char *name) {
+    CommandDispatch::enableMenuItems();
+    MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
+    ASSERT_TRUE(item && item->action()->isEnabled()) << name;
+    item->action()->trigger();
+    QApplication::processEvents();
 }
 } // namespace
 
@@ -158,4 +170,31 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     w.importstage(20);
     EXPECT_TRUE(dialogs.shown.last().startsWith("The picture \"bad.png\" could not be opened."));
     EXPECT_EQ(w.thestage.image(), before.image());
+}
+
+// The stage sheets' choices follow their controls however they change (keyboard and
+// accessibility clients set the state; no click comes).
+TEST_F(StageFloorTest, SheetChoicesFollowTheControlsState) {
+    StageWindow &w = stage();
+    ScriptedDialogs dialogs; // the picture is never chosen
+    trigger("StageImport");
+    stagespecs *ask = window<stagespecs>();
+    ASSERT_TRUE(ask);
+    for (bool dontScale : {true, false, true}) {
+        ask->CheckBox1->setChecked(dontScale);
+        EXPECT_EQ(G.dont_scale, dontScale);
+    }
+    ask->TextField1->setText("20");
+    ask->PushButton1->click(); // OK: on to the alignment
+
+    Linewindow *align = window<Linewindow>();
+    ASSERT_TRUE(align);
+    for (bool top : {false, true, false}) {
+        (top ? align->buttontop : align->buttonmiddle)->setChecked(true);
+        EXPECT_EQ(w.Topside, top);
+    }
+    align->PushButton1->click(); // OK: the file dialog, cancelled
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.unanswered, 1);
+    EXPECT_FALSE(w.Topside);
 }
