@@ -83,6 +83,8 @@ TEST_F(StageTest, DoubleClickSelectsExactlyTheItemsUnderThePointerAndStartsNoDra
 
 TEST_F(StageTest, ShiftClickTogglesAndAFloorClickClearsTheSelection) {
     auto a = addItem(100, 100, 40, 40, "A");
+    click({110, 110}); // a plain click on an item selects nothing (the documentation says so)
+    EXPECT_FALSE(a->selected);
     click({110, 110}, Qt::ShiftModifier);
     EXPECT_TRUE(a->selected);
     click({500, 300}, Qt::ShiftModifier); // a Shift press on the floor keeps the selection
