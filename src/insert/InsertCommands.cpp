@@ -67,7 +67,9 @@ void installInsertCommands() {
         if (LoadInWindow *p = LoadInWindow::existing())
             p->hide();
     };
+    // Nothing armed outlives the plot's window: the next plot starts with nothing to place.
     hooks.stageClosed = [] {
+        G.clear();
         if (LoadInWindow *p = LoadInWindow::existing())
             p->clearBadgeArea();
     };

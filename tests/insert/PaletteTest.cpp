@@ -391,6 +391,9 @@ TEST_F(Palette, StageOpenShowsAndStageCloseClearsTheBadgeArea) {
     EXPECT_TRUE(palette->TextArea1->text().isEmpty());
     EXPECT_TRUE(palette->Lp.isNull());
     EXPECT_TRUE(palette->ButtonCenter->isHidden());
+    EXPECT_EQ(G.armed, Armed::Nothing); // nothing armed outlives the plot's window
+    EXPECT_FALSE(G.placing);
+    EXPECT_TRUE(palette->Label1->text().isEmpty());
 
     LoadInHooks::hide();
     EXPECT_FALSE(palette->isVisible());
