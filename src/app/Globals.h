@@ -1,7 +1,9 @@
 #pragma once
 // The state that every window shares: the plot's item list, the document-changed flag,
-// the input-list layout, preference mirrors, window and quit flags and the pending insert.
+// the input-list layout, preference mirrors, window and quit flags and the pending insert
+// (the PendingInsert it is made of).
 // It lives in this one struct; everything else is reached through its owner.
+#include "app/PendingInsert.h"
 #include "platform/Picture.h"
 #include "stage/instrument.h"
 
@@ -12,7 +14,7 @@
 
 class QTextEdit;
 
-struct Globals {
+struct Globals : PendingInsert {
     // Plot content
     std::vector<InstrumentPtr> stage_items; // painting order: index 0 first (lowest)
     QString list_text;                       // the free-text input list
@@ -40,18 +42,13 @@ struct Globals {
     bool scale_to_stage = false;
     bool dont_scale = false;
     std::vector<Picture> stage_pics = std::vector<Picture>(1);
-
-    // The pending insert
-    Picture pick_pic;
-    QString pick_name;
-    bool placing = false;
-    bool placing_note = false;
 };
 
 extern Globals G;
 
-// Arms a picture for placing: placing on, the palette's Cancel shown with the current
-// pending name, then the picture stored (the caller has set pick_name).
+// Swaps the picture of what is armed (another view of it, or its scaled copy): placing on,
+// the palette's Cancel shown with the current pending name, then the picture stored. What
+// kind of thing is armed stays as it is.
 void do_pick(const Picture &picture);
 
 // The band height the input-list layout implies (0 with no list).

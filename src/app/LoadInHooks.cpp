@@ -24,9 +24,7 @@ void LoadInHooks::reset() {
         return;
     }
     // Without a palette the reset still disarms the pending insert.
-    G.placing = false;
-    G.pick_pic = Picture();
-    G.pick_name.clear();
+    G.clear();
 }
 
 void LoadInHooks::show() {

@@ -1,8 +1,6 @@
 #include "dialogs/ImportRenameDialog.h"
 
-#include "app/Globals.h"
 #include "dialogs/DialogParts.h"
-#include "insert/LoadInWindow.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
 #include "platform/CanvasControl.h"
@@ -121,13 +119,8 @@ void inamewindow::PushButton1_Action() {
     accept();
 }
 
-void inamewindow::PushButton2_Action() {
-    G.pick_pic = Picture();
-    G.placing = false;
-    if (LoadInWindow *p = LoadInWindow::existing())
-        p->is_import = false;
-    reject();
-}
+// The import was never armed (only OK arms it), so whatever is armed stays armed.
+void inamewindow::PushButton2_Action() { reject(); }
 
 void inamewindow::closeEvent(QCloseEvent *e) {
     importpic = Picture();

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 QPointer<prefswindow> g_window;
@@ -121,14 +122,23 @@ void prefswindow::makeControls() {
 
     connect(PushButton1, &QPushButton::clicked, this, &prefswindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &prefswindow::PushButton2_Action);
-    connect(buttonUS, &QRadioButton::clicked, this, &prefswindow::buttonUS_Action);
-    connect(buttonMetric, &QRadioButton::clicked, this, &prefswindow::buttonMetric_Action);
-    connect(buttonblack, &QRadioButton::clicked, this, &prefswindow::buttonblack_Action);
-    connect(buttonblue, &QRadioButton::clicked, this, &prefswindow::buttonblue_Action);
-    connect(buttonRed, &QRadioButton::clicked, this, &prefswindow::buttonRed_Action);
-    connect(CheckBoxAs, &QCheckBox::clicked, this, &prefswindow::CheckBoxAs_Action);
-    connect(CheckBoxShow, &QCheckBox::clicked, this, &prefswindow::CheckBoxShow_Action);
-    // Ticked from code as well as by a click: either way the preference follows the box.
+    // Every handler runs on its control's change of state, however it is made: the mouse, the
+    // keyboard, an accessibility client or code (Show Stage Size ticks Show as). A radio
+    // button's handler runs for the button that comes on. Loading the settings on activation
+    // changes the controls without their handlers and then sets what follows from them.
+    const auto whenOn = [this](QRadioButton *b, void (prefswindow::*handler)()) {
+        connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    };
+    whenOn(buttonUS, &prefswindow::buttonUS_Action);
+    whenOn(buttonMetric, &prefswindow::buttonMetric_Action);
+    whenOn(buttonblack, &prefswindow::buttonblack_Action);
+    whenOn(buttonblue, &prefswindow::buttonblue_Action);
+    whenOn(buttonRed, &prefswindow::buttonRed_Action);
+    connect(CheckBoxAs, &QCheckBox::toggled, this, &prefswindow::CheckBoxAs_Action);
+    connect(CheckBoxShow, &QCheckBox::toggled, this, &prefswindow::CheckBoxShow_Action);
     connect(CheckBox_sts, &QCheckBox::toggled, this, &prefswindow::CheckBox_sts_Action);
 }
 
@@ -150,6 +160,12 @@ void prefswindow::changeEvent(QEvent *e) {
 
 void prefswindow::Event_Activate() {
     const App &app = theApp();
+    // Loading is not the user's change: no handler runs (Show Stage Size would mark the plot
+    // changed); followLoadedValues() sets what the loaded values imply.
+    const QSignalBlocker quiet[] = {QSignalBlocker(buttonUS),    QSignalBlocker(buttonMetric),
+                                    QSignalBlocker(buttonblack), QSignalBlocker(buttonblue),
+                                    QSignalBlocker(buttonRed),   QSignalBlocker(CheckBoxAs),
+                                    QSignalBlocker(CheckBoxShow)};
     (G.metric ? buttonMetric : buttonUS)->setChecked(true);
     if (G.scale_to_stage)
         CheckBox_sts->setChecked(true);

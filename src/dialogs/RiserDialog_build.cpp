@@ -66,12 +66,9 @@ void newriser::PushButton1_Action() {
     stage.riserpic.push_back(tempic);
     stage.risernames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
                             QString::number(stage.riserpic.size() - 1) + QLatin1Char(')'));
-    G.pick_name = QStringLiteral("riser") + label;
-    do_pick(tempic);
     LoadInWindow &palette = LoadInWindow::instance();
+    G.arm(Armed::Riser, tempic, QStringLiteral("riser") + label);
     palette.annex = myannex;
-    palette.Label1->setText(G.pick_name);
-    stage.isriser = true;
     hide();
 }
 
@@ -126,19 +123,19 @@ void newriser::choralBranch(const Units &units) {
                                                              : QStringLiteral("ChoralRiser_");
     G.pick_name = prefix + wi + units.choralUnit;
     do_choral();
-    LoadInWindow::instance().Label1->setText(G.pick_name);
     hide();
 }
 
 void newriser::do_choral() {
     holdpic = Catalogue::picture(choralFile(wi, StageWindow::instance().inc_choir));
-    LoadInWindow::instance().annex.clear();
+    LoadInWindow::instance();
     QString label;
     if (checkdim->isChecked()) {
         label = G.pick_name.mid(12);
         ss = label;
     }
     mainpicture = buildChoral(holdpic, label);
-    do_pick(mainpicture);
+    // A choral riser is placed on top like any item: it is not marked a riser.
+    G.arm(Armed::Item, mainpicture, G.pick_name);
     mainpicture = Picture();
 }

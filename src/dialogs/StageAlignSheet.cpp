@@ -37,8 +37,15 @@ Linewindow::Linewindow(QWidget *parent) : QDialog(parent, Qt::Sheet | Qt::Custom
     PushButton1->setDefault(true);
     setTabOrder(buttontop, buttonmiddle);
     setTabOrder(buttonmiddle, PushButton1);
-    connect(buttontop, &QRadioButton::clicked, this, &Linewindow::buttontop_Action);
-    connect(buttonmiddle, &QRadioButton::clicked, this, &Linewindow::buttonmiddle_Action);
+    // The choice follows the button that comes on, however it is chosen.
+    connect(buttontop, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            buttontop_Action();
+    });
+    connect(buttonmiddle, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            buttonmiddle_Action();
+    });
     connect(PushButton1, &QPushButton::clicked, this, &Linewindow::PushButton1_Action);
 }
 

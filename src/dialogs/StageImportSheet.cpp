@@ -43,7 +43,8 @@ stagespecs::stagespecs(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 94, 114, 80, 20);
     PushButton1 = button(this, "PushButton1", QStringLiteral("OK"), 186, 115, 80, 20);
     PushButton1->setDefault(true);
-    connect(CheckBox1, &QCheckBox::clicked, this, &stagespecs::CheckBox1_Action);
+    // The choice follows the box however it changes (mouse, keyboard, accessibility client).
+    connect(CheckBox1, &QCheckBox::toggled, this, &stagespecs::CheckBox1_Action);
     connect(PushButton1, &QPushButton::clicked, this, &stagespecs::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &stagespecs::PushButton2_Action);
 }

@@ -14,21 +14,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <cmath>
 
 namespace {
-// The monitor inserts let only monitor-mix numbers be written.
-void setUpForMonitor() {
-    LoadInWindow &p = LoadInWindow::instance();
-    p.mon = true;
-    p.buttonclosed->setEnabled(false);
-    p.buttonopen->setEnabled(false);
-    p.buttonletters->setChecked(false);
-    p.buttonletters->setEnabled(false);
-    p.select(p.buttonnumbers);
-}
-
 // The suspended studio microphone goes straight onto the stage, centred at its top edge,
 // above every item. Whatever was armed is reset rather than renamed.
 bool placeDirect(const InsertRow &row) {
@@ -59,9 +47,7 @@ bool runInsert(const InsertRow &row) {
         return placeDirect(row);
     const Picture front = Catalogue::picture(row.picture_file);
     StageWindow &w = StageWindow::instance();
-    if (row.kind == QLatin1String("monitor"))
-        setUpForMonitor();
-    w.get_inst(front, row.label, row.views_word);
+    w.get_inst(front, row.label, row.views_word, row.kind == QLatin1String("monitor") ? Armed::Monitor : Armed::Item);
     return true;
 }
 
@@ -81,7 +67,9 @@ void installInsertCommands() {
         if (LoadInWindow *p = LoadInWindow::existing())
             p->hide();
     };
+    // Nothing armed outlives the plot's window: the next plot starts with nothing to place.
     hooks.stageClosed = [] {
+        G.clear();
         if (LoadInWindow *p = LoadInWindow::existing())
             p->clearBadgeArea();
     };
@@ -89,22 +77,13 @@ void installInsertCommands() {
     // Scale to Stage reduces pictures the way the palette reduces new items.
     EditHooks::setStageReducer([](const Picture &p) { return LoadInWindow::instance().do_sts(p); });
 
-    // The placing click reads the palette's view suffix and kinds; the text palette's hooks
-    // and the view store stay as they were installed.
+    // The placing click reads the palette's view suffix, and the palette follows whatever is
+    // armed; the text palette's hooks and the view store stay as they were installed.
     PlacingHooks::Hooks h = PlacingHooks::hooks();
     h.annex = [] { return LoadInWindow::instance().annex; };
-    h.mon = [] { return LoadInWindow::instance().mon; };
-    h.takeImport = [] {
-        LoadInWindow &p = LoadInWindow::instance();
-        const bool was = p.is_import;
-        p.is_import = false;
-        return was;
-    };
-    h.takeCustom = [] {
-        LoadInWindow &p = LoadInWindow::instance();
-        const bool was = p.custom;
-        p.custom = false;
-        return was;
+    h.armed = [] {
+        if (LoadInWindow *p = LoadInWindow::existing())
+            p->followArmed();
     };
     PlacingHooks::install(h);
 }

@@ -9,6 +9,7 @@
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -172,6 +173,11 @@ void LoadInWindow::makeControls() {
     buttonletters->setText(QStringLiteral("Letters"));
     setTextSize(buttonletters, 11);
     onAction(buttonletters, [this] { buttonletters_Action(); });
+    // Numbers and Letters are one choice of their own: the window's other radio buttons sit in
+    // group boxes inside it, and Qt would count them into the pair otherwise.
+    auto *badgeKind = new QButtonGroup(this);
+    badgeKind->addButton(buttonnumbers);
+    badgeKind->addButton(buttonletters);
 
     disbutton = make<QPushButton>(this, "disbutton", 145, 50, 70, 20);
     disbutton->setText(QStringLiteral("Cancel"));
@@ -187,9 +193,24 @@ void LoadInWindow::makeControls() {
     setEntryForNumbers();
 }
 
+// A radio button's action runs when the button comes on, whoever turns it on: a click, the
+// keyboard, an accessibility client or code. Choosing the button that is on already changes
+// nothing, so Qt reports no toggle; that choice still runs the action (it arms the view
+// again, or disarms for a new badge), as it does with the old platform's buttons.
 void LoadInWindow::onAction(QAbstractButton *button, std::function<void()> action) {
     actions_.insert(button, std::move(action));
-    connect(button, &QAbstractButton::clicked, this, [this, button] { runAction(button); });
+    connect(button, &QAbstractButton::toggled, this, [this, button](bool on) {
+        if (on)
+            runAction(button);
+    });
+    connect(button, &QAbstractButton::pressed, this,
+            [this, button] { pressedWhileOn_ = button->isChecked() ? button : nullptr; });
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        if (pressedWhileOn_ != button)
+            return;
+        pressedWhileOn_ = nullptr;
+        runAction(button);
+    });
 }
 
 void LoadInWindow::runAction(QAbstractButton *button) {
@@ -199,8 +220,10 @@ void LoadInWindow::runAction(QAbstractButton *button) {
 }
 
 void LoadInWindow::select(QRadioButton *button) {
-    button->setChecked(true);
-    runAction(button);
+    if (button->isChecked())
+        runAction(button);
+    else
+        button->setChecked(true); // its toggle runs the action
 }
 
 // ---- Window events ----

@@ -2,7 +2,8 @@
 // The load-in palette: the small tool window beside the stage window through which a
 // catalogue item is armed for placing. It shows the armed item's name, offers the views the
 // item has, holds "Leave on Dock" and "Cancel", and writes number, letter and monitor-mix
-// badges. The pending insert itself (pick_pic, pick_name, placing) is module-level state.
+// badges. The pending insert itself (pick_pic, pick_name, placing and what kind of thing is
+// armed) is module-level state; the palette follows it.
 //
 // LoadInWindow.cpp: construction, the window's events and the accessor;
 // LoadInWindow_views.cpp: view buttons, do_sts, do_reset, lose_buttons;
@@ -61,17 +62,18 @@ class LoadInWindow : public QWidget {
     QPushButton *disbutton = nullptr; // "Cancel"
 
     // ---- Public properties ----
-    Picture Lp;       // the badge waiting for the preview to show it
-    QString annex;    // view suffix of the armed picture ("" for the front view)
-    bool mon = false; // the armed item is a monitor: badges are monitor-mix numbers
-    bool is_import = false;
-    bool custom = false;
+    Picture Lp;    // the badge waiting for the preview to show it
+    QString annex; // view suffix of the armed picture ("" for the front view)
 
     // ---- Operations ----
     QRadioButton *viewButton(View v) const;
     // Selects a radio button from code and runs its action, as a click does: also when the
     // button is selected already (Qt itself signals nothing then).
     void select(QRadioButton *button);
+    // Something else is armed, or nothing: the view suffix, the badge waiting and the mix
+    // number go with what was armed before; a monitor gets the monitor-mix badge set-up and
+    // anything else the badge buttons back; the name strip and Cancel show what is armed.
+    void followArmed();
     // Hides the eight view buttons (they keep their selection).
     void lose_buttons();
     // Ends placing and returns the palette to its empty state.
@@ -117,8 +119,10 @@ class LoadInWindow : public QWidget {
     void setEntryForNumbers();
     void setEntryForLetters();
     void disarm();
+    void setUpForMonitor();
 
     QHash<QAbstractButton *, std::function<void()>> actions_;
+    QAbstractButton *pressedWhileOn_ = nullptr; // a press on a button that was on already
     BadgeDictionaries badges_;
     bool lettered_ = false;
 };

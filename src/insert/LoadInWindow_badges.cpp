@@ -52,7 +52,7 @@ void LoadInWindow::ButtonWrite_Action() {
         return;
     }
 
-    if (mon) {
+    if (G.mon()) {
         if (text.toInt() > 24) {
             Dialogs::message(this, QStringLiteral("Maximum number of monitor mixes is 24."));
             return;
@@ -107,20 +107,18 @@ void LoadInWindow::ButtonWrite_Action() {
             Dialogs::message(this, missingBadge(lettered_ ? letterBadgeFile(key) : numberBadgeFile(key)));
             return;
         }
-        G.placing = true;
-        disbutton->setVisible(true);
-        lose_buttons();
-        G.pick_name = name;
-        Lp = Picture(28, 28);
+        // The badge is an item of its own (a marker), whatever was armed before.
+        Picture marker(28, 28);
         {
-            QPainter g(&Lp.edit());
+            QPainter g(&marker.edit());
             g.drawImage(0, 0, badge->image());
         }
-        Lp.setTransparent(1);
+        marker.setTransparent(1);
+        G.arm(Armed::Item, marker, name);
+        lose_buttons();
+        Lp = marker; // the preview shows it
         TextArea1->clear();
         Canvas1->setVisible(true);
-        if (!is_import)
-            G.pick_pic = Lp;
         Canvas1->update();
     }
 

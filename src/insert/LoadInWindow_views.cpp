@@ -12,8 +12,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 ViewDictionary &views() { return *notNil(theApp().the_dic, "the view dictionary"); }
@@ -87,23 +89,46 @@ Picture LoadInWindow::do_sts(const Picture &picture) {
 }
 
 void LoadInWindow::do_reset() {
-    G.placing = false;
-    G.pick_pic = Picture();
-    Lp = Picture();
-    Canvas1->update();
+    G.clear();
+    followArmed(); // also when no palette hook is installed
     CheckLeave->setChecked(false);
+}
+
+void LoadInWindow::followArmed() {
     annex.clear();
-    mon = false;
-    lose_buttons();
-    Label1->clear();
-    G.pick_name.clear();
-    buttonletters->setEnabled(true);
-    buttonclosed->setEnabled(true);
-    buttonopen->setEnabled(true);
-    disbutton->setVisible(false);
-    // A riser armed and then cancelled must not make the next item a riser.
+    Lp = Picture();
     if (StageWindow *stage = StageWindow::existing())
-        stage->isriser = false;
+        stage->monmix.clear();
+    if (G.mon()) {
+        setUpForMonitor();
+    } else {
+        buttonletters->setEnabled(true);
+        buttonclosed->setEnabled(true);
+        buttonopen->setEnabled(true);
+    }
+    // Only catalogue items have views to choose.
+    if (G.armed != Armed::Item && G.armed != Armed::Monitor)
+        lose_buttons();
+    Label1->setText(G.pick_name);
+    // A text block is the text palette's to cancel.
+    disbutton->setVisible(G.placing && G.armed != Armed::Text);
+    Canvas1->update();
+}
+
+// Monitor-mix badges only: numbers, no letters, no open or closed style. The monitor is
+// armed already, so Numbers is selected without its action, which would disarm it.
+void LoadInWindow::setUpForMonitor() {
+    buttonclosed->setEnabled(false);
+    buttonopen->setEnabled(false);
+    {
+        const QSignalBlocker quietNumbers(buttonnumbers);
+        const QSignalBlocker quietLetters(buttonletters);
+        buttonnumbers->setChecked(true);
+    }
+    buttonletters->setEnabled(false);
+    lettered_ = false;
+    setEntryForNumbers();
+    TextArea1->clear();
 }
 
 void LoadInWindow::lose_buttons() {

@@ -12,18 +12,18 @@
 #include <QRadioButton>
 
 // Arms an item: its front picture, white drawn transparent, goes into the view dictionary
-// under the label and becomes the pending picture, the label the pending name; the palette
-// offers the item's views (selecting the front view arms it) and its "Leave on Dock" starts
-// clear.
-void StageWindow::get_inst(const Picture &pic, const QString &label, const QString &viewsWord) {
+// under the label and becomes the pending picture, the label the pending name, replacing
+// whatever was armed before (a monitor comes with the palette's monitor-mix set-up, any
+// other item without it); the palette offers the item's views (selecting the front view
+// arms it) and its "Leave on Dock" starts clear.
+void StageWindow::get_inst(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind) {
     ViewDictionary &dict = *notNil(theApp().the_dic, "the view dictionary");
     Picture front = pic;
     front.setTransparent(1);
     dict.set(label, front);
-    G.pick_pic = front;
-    G.pick_name = label;
-    do_buttons(viewsWord);
     LoadInWindow &palette = LoadInWindow::instance();
+    G.arm(kind, front, label);
+    do_buttons(viewsWord);
     palette.show();
     palette.CheckLeave->setChecked(false);
 }

@@ -66,19 +66,14 @@ void App::open_group(const QString &name) {
     const std::optional<Picture> pic = Library::storedPicture(name);
     if (!pic)
         return;
-    G.pick_pic = *pic;
-    LoadInWindow &palette = LoadInWindow::instance();
-    palette.lose_buttons();
+    LoadInWindow::instance();
     StageWindow &w = StageWindow::instance();
     const int W = std::max(w.Canvas1->width(), pic->width());
     const int H = std::max(w.Canvas1->height(), pic->height());
     if (W != w.Canvas1->width() || H != w.Canvas1->height())
         w.setStageSize(W, H);
-    G.placing = true;
-    palette.custom = true;
-    G.pick_name = name;
     // Arming changes nothing in the plot: the placing click records and marks the new item.
-    palette.Label1->setText(G.pick_name);
+    G.arm(Armed::Group, *pic, name);
     CommandDispatch::requestEnable();
 }
 

@@ -83,14 +83,9 @@ void armImport(const QString &name) {
     const std::optional<Picture> pic = storedPicture(name);
     if (!pic)
         return;
-    G.pick_pic = *pic;
-    LoadInWindow &palette = LoadInWindow::instance();
-    palette.lose_buttons();
-    do_pick(G.pick_pic);
-    palette.is_import = true;
-    G.pick_name = name;
-    palette.Label1->setText(G.pick_name);
+    LoadInWindow::instance();
     // Arming changes nothing in the plot: the placing click marks it changed.
+    G.arm(Armed::Import, *pic, name);
 }
 
 void askDelete(const QString &name, int index, const QString &kind) {

@@ -90,14 +90,11 @@ void StageWindow::do_theimport() {
 }
 
 void StageWindow::do_import() {
-    LoadInWindow &palette = LoadInWindow::instance();
-    palette.is_import = true;
+    LoadInWindow::instance();
     Picture armed = copyOf(newp);
     armed.setTransparent(1);
-    do_pick(armed);
+    G.arm(Armed::Import, armed, newname);
     newp = Picture();
-    G.pick_name = newname;
-    palette.Label1->setText(newname);
     App &app = theApp();
     if (app.impname.size() > 1)
         app.impname.last() = newname; // the name it was armed under (renamed or not)

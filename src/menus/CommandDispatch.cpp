@@ -62,14 +62,15 @@ void runOwnEnablers(MenuItem *item) {
         runOwnEnablers(item->Item(i));
 }
 
-// A submenu opens while anything below it is enabled, or when it is enabled in its own right.
+// A submenu opens while anything below it is enabled, or when it is enabled in its own right;
+// an empty one (a list filled at run time that holds nothing yet) has nothing to offer.
 bool settleHead(MenuItem *item) {
     if (!item->menu())
         return item->Enabled() && item->Visible() && !item->isSeparator();
     bool below = false;
     for (int i = 0; i < item->Count(); ++i)
         below = settleHead(item->Item(i)) || below;
-    const bool on = item->Enabled() || item->AutoEnable() || below;
+    const bool on = item->Count() > 0 && (item->Enabled() || item->AutoEnable() || below);
     item->setEnabled(on);
     return on && item->Visible();
 }

@@ -56,6 +56,10 @@ void installPaletteHooks() {
         if (textwindow *p = textwindow::existing())
             p->close();
     };
+    tools.toolChanged = [] {
+        if (toolbarwindow *p = toolbarwindow::existing())
+            p->showTool();
+    };
     DrawingTools::install(std::move(tools));
 
     // The placing click of a text block; the load-in palette's hooks stay as installed.

@@ -69,11 +69,11 @@ void textplace::setAlignment(int code) {
     document()->setDefaultTextOption(option);
 }
 
-// The render belongs to the text block: while another item is armed for placing (placing on
-// without the text-note flag) its pending picture is left alone, so that moving the pointer
-// across this palette cannot swap a catalogue item's picture for text.
+// The render belongs to the text block: while anything else is armed (placing or held
+// disarmed for a badge) its pending picture is left alone, so that moving the pointer across
+// this palette cannot swap a catalogue item's picture for text.
 void textplace::dochange() {
-    if (G.placing && !G.placing_note)
+    if ((G.placing || G.armed != Armed::Nothing) && !G.placing_note())
         return;
     TextStyle s = style_;
     if (isSystemFont(s.font))

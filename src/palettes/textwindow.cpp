@@ -28,6 +28,12 @@ namespace {
 QPointer<textwindow> g_palette;
 
 int whole(double v) { return toInt32(v); }
+
+// The palette disarms its own text block only: an item armed elsewhere stays armed.
+void disarmBlock() {
+    if (G.placing_note())
+        G.clear();
+}
 } // namespace
 
 textwindow &textwindow::instance() {
@@ -61,11 +67,8 @@ textwindow::textwindow(QWidget *parent)
 textwindow::~textwindow() {
     restoreEditedBlock();
     // Gone with the stage window it floated over: its armed block can no longer be placed.
-    if (!closed_ && G.placing_note) {
-        G.placing = false;
-        G.placing_note = false;
-        G.pick_pic = Picture();
-    }
+    if (!closed_)
+        disarmBlock();
     if (G.text_entry == textplace1)
         G.text_entry = nullptr;
     if (g_palette == this)
@@ -124,10 +127,9 @@ void textwindow::layoutForSize() {
 void textwindow::PushButton1_Action() {
     if (textplace1->toPlainText().isEmpty())
         return;
-    // The text-note flag first, so that the render knows the pending picture is the block's.
-    G.placing_note = true;
+    // Armed first, so that the render knows the pending picture is the block's.
+    G.arm(Armed::Text, Picture(), QString());
     textplace1->dochange();
-    G.placing = true;
     buttoncancel->show();
 }
 
@@ -151,18 +153,14 @@ void textwindow::buttoncancel_Action() {
     if (!CheckStyle->isChecked()) {
         reset_all();
     } else {
-        G.placing = false;
-        G.pick_pic = Picture();
+        disarmBlock();
         textplace1->clear();
         buttoncancel->hide();
     }
-    // The block is no longer armed: the next placed item is no text note.
-    G.placing_note = false;
 }
 
 void textwindow::reset_all() {
-    G.placing = false;
-    G.pick_pic = Picture();
+    disarmBlock();
     CheckText->setChecked(false);
     textplace1->clear();
     textplace1->setAlignment(1);
@@ -248,10 +246,7 @@ void textwindow::Event_Open() {
 void textwindow::Event_Close() {
     restoreEditedBlock();
     MenuMarks::setChecked("WindowText", false);
-    G.placing = false;
-    G.pick_pic = Picture();
-    // A block that can no longer be placed leaves no text-note flag behind.
-    G.placing_note = false;
+    disarmBlock();
 }
 
 void textwindow::Event_Resizing() {

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <algorithm>
+#include <utility>
 
 using Palettes::make;
 using Palettes::onClicked;
@@ -62,23 +63,24 @@ void toolbarwindow::makeControls() {
     GroupBox2 = make<QGroupBox>(this, "GroupBox2", 11, 0, 154, 404);
     GroupBox2->setTitle(QStringLiteral("Draw"));
 
-    struct Tool {
+    struct ToolPlace {
         QRadioButton *toolbarwindow::*member;
         const char *name;
         const char *caption;
         int left, top, width;
-        int tool;
+        DrawingTools::Tool tool;
     };
-    static const Tool kTools[] = {
-        {&toolbarwindow::RadioRectangle, "RadioRectangle", "Rectangle", 11, 48, 83, 1},
-        {&toolbarwindow::RadioFill, "RadioFill", "Fill", 15, 93, 83, 3},
-        {&toolbarwindow::RadioLine, "RadioLine", "Line", 15, 26, 48, 0},
-        {&toolbarwindow::RadioCircle, "RadioCircle", "Oval", 15, 70, 83, 2},
+    using DrawingTools::Tool;
+    static const ToolPlace kTools[] = {
+        {&toolbarwindow::RadioRectangle, "RadioRectangle", "Rectangle", 11, 48, 83, Tool::Rectangle},
+        {&toolbarwindow::RadioFill, "RadioFill", "Fill", 15, 93, 83, Tool::Fill},
+        {&toolbarwindow::RadioLine, "RadioLine", "Line", 15, 26, 48, Tool::Line},
+        {&toolbarwindow::RadioCircle, "RadioCircle", "Oval", 15, 70, 83, Tool::Oval},
     };
-    for (const Tool &t : kTools) {
+    for (const ToolPlace &t : kTools) {
         auto *b = make<QRadioButton>(GroupBox2, t.name, t.left, t.top, t.width, 20);
         b->setText(QLatin1String(t.caption));
-        const int tool = t.tool;
+        const DrawingTools::Tool tool = t.tool;
         onToggled(b, [this, tool](bool on) { tool_Action(tool, on); });
         this->*t.member = b;
     }
@@ -125,25 +127,33 @@ void toolbarwindow::makeControls() {
 
 // ---- Tools ----
 
-void toolbarwindow::tool_Action(int tool, bool on) {
-    DrawingTools::Flags &f = DrawingTools::flags();
-    bool *flags[] = {&f.drawline, &f.drawsquare, &f.drawcircle, &f.drawfill};
-    *flags[tool] = on;
+// A button coming on chooses its tool. A button goes off only as another comes on, or as
+// the tool is set to none, so going off leaves the tool to that change.
+void toolbarwindow::tool_Action(DrawingTools::Tool tool, bool on) {
     if (on)
-        for (int i = 0; i < 4; ++i)
-            if (i != tool)
-                *flags[i] = false;
+        DrawingTools::setTool(tool);
+}
+
+void toolbarwindow::showTool() {
+    const DrawingTools::Tool t = DrawingTools::tool();
+    const std::pair<QRadioButton *, DrawingTools::Tool> buttons[] = {{RadioLine, DrawingTools::Tool::Line},
+                                                                    {RadioRectangle, DrawingTools::Tool::Rectangle},
+                                                                    {RadioCircle, DrawingTools::Tool::Oval},
+                                                                    {RadioFill, DrawingTools::Tool::Fill}};
+    for (const auto &[b, tool] : buttons) {
+        if (tool == t) {
+            b->setChecked(true);
+        } else if (b->isChecked()) {
+            // A group of radio buttons never turns its last one off by itself.
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+    }
 }
 
 // A press on the palette's background deselects every tool: nothing draws until one is chosen.
-void toolbarwindow::Event_MouseUp() {
-    for (QRadioButton *b : {RadioLine, RadioRectangle, RadioCircle, RadioFill}) {
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(true);
-    }
-    DrawingTools::flags() = DrawingTools::Flags{};
-}
+void toolbarwindow::Event_MouseUp() { DrawingTools::setTool(DrawingTools::Tool::None); }
 
 void toolbarwindow::mousePressEvent(QMouseEvent *e) { e->accept(); }
 
@@ -210,11 +220,6 @@ void toolbarwindow::Event_Open() {
 }
 
 void toolbarwindow::Event_Activate() {
-    DrawingTools::Flags &f = DrawingTools::flags();
-    f.drawcircle = RadioCircle->isChecked();
-    f.drawfill = RadioFill->isChecked();
-    f.drawline = RadioLine->isChecked();
-    f.drawsquare = RadioRectangle->isChecked();
     StageWindow *stage = StageWindow::existing();
     App *app = App::instance();
     if (stage && stage->grd) {

@@ -1,11 +1,13 @@
 #pragma once
-// The drawing palette of the stage's draw mode: four drawing tools (their flags live in
-// DrawingTools, where the drawing overlay reads them), the grey of the Fill tool, the stage
-// grid on or off with its step in the current units, Print Grid, Clear and Done.
+// The drawing palette of the stage's draw mode: four drawing tools (the tool in force lives in
+// DrawingTools, where the drawing overlay reads it; the tool buttons set it and show it), the
+// grey of the Fill tool, the stage grid on or off with its step in the current units, Print
+// Grid, Clear and Done.
 //
 // toolbarwindow.cpp: construction, tools, grey, window events;
 // toolbarwindow_grid.cpp: Show Grid, Print Grid and the step buttons.
 #include "platform/Picture.h"
+#include "stage/DrawingTools.h"
 
 #include <QColor>
 #include <QWidget>
@@ -61,7 +63,9 @@ class toolbarwindow : public QWidget {
     double m = 0;     // canvas pixels per step unit: 29.5 in metric units, else 18
 
     // ---- Handlers ----
-    void tool_Action(int tool, bool on); // 0 Line, 1 Rectangle, 2 Oval, 3 Fill
+    void tool_Action(DrawingTools::Tool tool, bool on);
+    // The tool buttons show the tool in force (none selected for no tool).
+    void showTool();
     void palcanvas_Open();
     void Slider1_Open();
     void Slider1_ValueChanged();

@@ -5,11 +5,26 @@ DrawingTools::Hooks &hooks() {
     static DrawingTools::Hooks h;
     return h;
 }
+
+DrawingTools::Tool &current() {
+    static DrawingTools::Tool t = DrawingTools::Tool::None;
+    return t;
+}
 } // namespace
 
-DrawingTools::Flags &DrawingTools::flags() {
-    static Flags f;
-    return f;
+DrawingTools::Tool DrawingTools::tool() { return current(); }
+
+void DrawingTools::setTool(Tool t) {
+    if (current() == t)
+        return;
+    current() = t;
+    if (hooks().toolChanged)
+        hooks().toolChanged();
+}
+
+DrawingTools::Flags DrawingTools::flags() {
+    const Tool t = current();
+    return {t == Tool::Line, t == Tool::Rectangle, t == Tool::Oval, t == Tool::Fill};
 }
 
 void DrawingTools::install(Hooks h) { hooks() = std::move(h); }

@@ -1,24 +1,33 @@
 #pragma once
 // What the stage needs of the drawing palette and the text palette, which are built on top
-// of it: the palette's four tool flags (it keeps at most one set) and the calls that show,
-// hide and close the palettes. The palettes register the calls when they are created.
+// of it: the drawing tool in force and the calls that show, hide and close the palettes.
+// The tool lives here alone; the palette's tool buttons show it and set it, and leaving
+// drawing mode puts it back to no tool, buttons and all.
 #include <functional>
 
 namespace DrawingTools {
 
+enum class Tool { None, Line, Rectangle, Oval, Fill };
+
+// The tool in force (None: pressing on the stage draws nothing).
+Tool tool();
+// Sets the tool; the palette's buttons follow.
+void setTool(Tool t);
+
+// The tool as the drawing overlay reads it: at most one flag set.
 struct Flags {
     bool drawline = false;
     bool drawsquare = false;
     bool drawcircle = false;
     bool drawfill = false;
 };
-// The drawing palette's tool flags.
-Flags &flags();
+Flags flags();
 
 struct Hooks {
     std::function<void()> showToolbar;      // show the drawing palette
     std::function<void()> hideToolbar;      // hide it
     std::function<void()> closeTextPalette; // close the text palette
+    std::function<void()> toolChanged;      // the palette's buttons follow the tool
 };
 void install(Hooks hooks);
 void showToolbar();

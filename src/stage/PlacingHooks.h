@@ -1,8 +1,8 @@
 #pragma once
 // What the placing click needs of the load-in palette and the text palette beyond
-// LoadInHooks (leaveOn, reset), and of the view dictionary. The palettes and the
-// application register these when they are created; without them an item is placed as a
-// plain catalogue item.
+// LoadInHooks (leaveOn, reset), and of the view dictionary; and the load-in palette's
+// following of what is armed. The palettes and the application register these when they
+// are created; without them an item is placed as a plain catalogue item.
 #include "platform/Picture.h"
 
 #include <QColor>
@@ -23,9 +23,7 @@ struct TextNote {
 
 struct Hooks {
     std::function<QString()> annex;     // the load-in palette's view suffix ("" for the front)
-    std::function<bool()> mon;          // the pending item is a monitor
-    std::function<bool()> takeImport;   // the pending picture is a user import (read and cleared)
-    std::function<bool()> takeCustom;   // the pending picture is a custom group (read and cleared)
+    std::function<void()> armed;        // something else is armed (or nothing): the palette follows
     std::function<TextNote()> textNote; // the text palette's text and style
     std::function<bool()> checkStyle;   // "SaveStyle" ticked
     std::function<bool()> checkText;    // "SaveText" ticked
@@ -37,8 +35,6 @@ void install(Hooks hooks);
 const Hooks &hooks();
 
 QString annex();
-bool mon();
-bool takeImport();
-bool takeCustom();
+void armedChanged();
 
 } // namespace PlacingHooks

@@ -5,6 +5,7 @@
 // the state of every pointer gesture). The class is one class split over topic files:
 // StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
 // StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ...
+#include "app/PendingInsert.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -158,7 +159,6 @@ public:
     QString monmix;
     bool saveimp = false;
     QString newname;
-    bool isriser = false;
     bool inc_choir = false;
     std::vector<Picture> risers;
     QStringList risernames;
@@ -194,8 +194,9 @@ public:
     void scale_this(const QString &how);
     // Menus
     void do_enable();
-    // Catalogue inserts (bodies in src/insert): arming an item and the palette's view buttons
-    void get_inst(const Picture &pic, const QString &label, const QString &viewsWord);
+    // Catalogue inserts (bodies in src/insert): arming an item (a monitor when `kind` says so)
+    // and the palette's view buttons
+    void get_inst(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind = Armed::Item);
     void do_buttons(const QString &viewsWord);
     // Output
     Picture draw_export();
@@ -264,7 +265,6 @@ public:
     bool StairsUnlock_Action();
     bool windowLoadIn_Action();
     bool WindowDrawWindow_Action();
-    bool MusicStandWith2Lamps_Action();
     // One Legs command: row 0..3 of the Legs items ("3" .. "6").
     bool chooseLegs(int row);
     // Binds the commands above (those whose windows exist) by item name.

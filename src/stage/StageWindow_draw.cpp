@@ -237,11 +237,8 @@ void StageWindow::do_setupwindow() {
 }
 
 void StageWindow::backtostage() {
-    DrawingTools::Flags &tools = DrawingTools::flags();
-    tools.drawcircle = false;
-    tools.drawline = false;
-    tools.drawsquare = false;
-    tools.drawfill = false;
+    // No tool until the user picks one the next time (the palette's buttons follow).
+    DrawingTools::setTool(DrawingTools::Tool::None);
     drawcanvas->hide();
     MenuMarks::setChecked("WindowDrawWindow", false);
     adjL->hide();
@@ -259,7 +256,7 @@ void StageWindow::drawcanvas_Open() {
 }
 
 void StageWindow::drawcanvas_MouseEnter() {
-    const DrawingTools::Flags &tools = DrawingTools::flags();
+    const DrawingTools::Flags tools = DrawingTools::flags();
     std::optional<QCursor> cursor;
     if (tools.drawline || tools.drawsquare || tools.drawcircle)
         cursor = Catalogue::CursorResource169();
@@ -269,7 +266,7 @@ void StageWindow::drawcanvas_MouseEnter() {
 }
 
 bool StageWindow::drawcanvas_MouseDown(int x, int y) {
-    const DrawingTools::Flags &tools = DrawingTools::flags();
+    const DrawingTools::Flags tools = DrawingTools::flags();
     draw_moved = false;
     if (tools.drawline) {
         startx = x;
@@ -292,7 +289,7 @@ bool StageWindow::drawcanvas_MouseDown(int x, int y) {
 }
 
 void StageWindow::drawcanvas_MouseDrag(int x, int y) {
-    const DrawingTools::Flags &tools = DrawingTools::flags();
+    const DrawingTools::Flags tools = DrawingTools::flags();
     const bool shift = drawcanvas->modifiers() & Qt::ShiftModifier;
     if (tools.drawline) {
         if (!shift) {
@@ -324,7 +321,7 @@ void StageWindow::drawcanvas_MouseDrag(int x, int y) {
 
 // A click that never moved adds no shape: it would only repeat the previous stroke's end.
 void StageWindow::drawcanvas_MouseUp(int, int) {
-    const DrawingTools::Flags &tools = DrawingTools::flags();
+    const DrawingTools::Flags tools = DrawingTools::flags();
     if (draw_moved) {
         if (tools.drawline) {
             oldx.push_back(startx);

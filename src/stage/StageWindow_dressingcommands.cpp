@@ -134,13 +134,10 @@ bool StageWindow::WindowDrawWindow_Action() {
     return true;
 }
 
-bool StageWindow::MusicStandWith2Lamps_Action() {
-    return true;
-}
-
 // Commands whose windows are not part of the program yet (the text palette, the input-list
 // window, the riser dialog, the stage import and creation dialogs, the group saver) are not
-// bound: their menu items stay without a command.
+// bound: their menu items stay without a command. Music Stand > With 2 Lamps has no picture
+// to place, so it is not bound either and stays disabled rather than doing nothing.
 void StageWindow::bindDressingCommands() {
     struct Row {
         const char *item;
@@ -157,7 +154,6 @@ void StageWindow::bindDressingCommands() {
         {"StairsUnlock", &StageWindow::StairsUnlock_Action},
         {"windowLoadIn", &StageWindow::windowLoadIn_Action},
         {"WindowDrawWindow", &StageWindow::WindowDrawWindow_Action},
-        {"MusicStandWith2Lamps", &StageWindow::MusicStandWith2Lamps_Action},
     };
     for (const Row &row : kRows)
         CommandDispatch::bindWindow(QString::fromLatin1(row.item),

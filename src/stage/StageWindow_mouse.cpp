@@ -141,8 +141,10 @@ bool StageWindow::placeItem(int x, int y) {
         G.pick_pic = Picture();
         return true;
     }
+    // What is armed decides the kind of item; it stays armed while "Leave on Dock" is ticked.
+    const Armed kind = G.armed;
     auto item = std::make_shared<instrument>();
-    const bool underAll = isriser && !(G.pick_name.size() >= 6 && G.pick_name.at(5) == QLatin1Char('+'));
+    const bool underAll = kind == Armed::Riser && !(G.pick_name.size() >= 6 && G.pick_name.at(5) == QLatin1Char('+'));
     if (underAll)
         G.stage_items.insert(G.stage_items.begin(), item);
     else
@@ -152,8 +154,7 @@ bool StageWindow::placeItem(int x, int y) {
     item->width = item->p.width();
     item->height = item->p.height();
 
-    if (G.placing_note) {
-        G.placing_note = false;
+    if (kind == Armed::Text) {
         item->note = true;
         const PlacingHooks::Hooks &h = PlacingHooks::hooks();
         const PlacingHooks::TextNote t = h.textNote ? h.textNote() : PlacingHooks::TextNote{};
@@ -171,8 +172,7 @@ bool StageWindow::placeItem(int x, int y) {
         if (!keepText) {
             if (h.textPlaced)
                 h.textPlaced();
-            G.placing = false;
-            G.pick_pic = Picture();
+            G.clear();
         }
     }
 
@@ -183,17 +183,17 @@ bool StageWindow::placeItem(int x, int y) {
     if (!name.isEmpty()) {
         if (G.scale_to_stage)
             item->scaled = true;
-        if (PlacingHooks::mon() && !monmix.isEmpty()) {
+        if (kind == Armed::Monitor && !monmix.isEmpty()) {
             item->nom = name + PlacingHooks::annex() + monmix;
             item->ineligible = true;
-        } else if (PlacingHooks::takeImport()) {
+        } else if (kind == Armed::Import) {
             item->nom = name;
             item->imported = true;
             const int growW = item->left + item->width - Canvas1->width();
             const int growH = item->top + item->height - Canvas1->height();
             if (growW > 0 || growH > 0)
                 resize(width() + std::max(0, growW), height() + std::max(0, growH));
-        } else if (PlacingHooks::takeCustom()) {
+        } else if (kind == Armed::Group) {
             item->nom = do_list(name);
             item->isagroup = true;
             if (PlacingHooks::hooks().storeView)
@@ -204,9 +204,8 @@ bool StageWindow::placeItem(int x, int y) {
         } else if (equalsCI(name, "TrussFB")) {
             item->nom = QStringLiteral("TrussFB");
             item->fb = true;
-        } else if (isriser) {
+        } else if (kind == Armed::Riser) {
             item->nom = name + PlacingHooks::annex();
-            isriser = false;
             item->riser = true;
             risers.push_back(item->p);
             risernames.append(item->nom);

@@ -165,7 +165,7 @@ TEST_F(DressingTest, AdjustTogglesTheHandles) {
 TEST_F(DressingTest, DressingAndWindowCommandsAreBound) {
     for (const char *name :
          {"CurtainBackdrop", "CurtainWings", "CurtainAdjust", "LegsThree", "Legsfour", "Legsfive", "Legssix",
-          "StairsUnlock", "windowLoadIn", "WindowDrawWindow", "MusicStandWith2Lamps", "StageImport",
+          "StairsUnlock", "windowLoadIn", "WindowDrawWindow", "StageImport",
           "StageCreate", "CustomSaveGroup", "DizaroriduRevor"})
         EXPECT_TRUE(CommandDispatch::isBound(QString::fromLatin1(name))) << name;
 }

@@ -52,7 +52,7 @@ TEST_F(Palette, WindowFrameAndInitialState) {
     EXPECT_TRUE(palette->buttonclosed->isChecked());
     EXPECT_EQ(palette->TextArea1->maxLength(), 2);
     EXPECT_TRUE(palette->disbutton->isHidden());
-    EXPECT_FALSE(palette->mon);
+    EXPECT_FALSE(G.mon());
     EXPECT_FALSE(palette->lettered());
     EXPECT_EQ(palette->badges().dic_n.count(), 198);
     EXPECT_EQ(palette->badges().dic_x.count(), 24);
@@ -110,7 +110,7 @@ TEST_F(Palette, LeaveOnDockKeepsPlacingAndCancelDisarms) {
     EXPECT_TRUE(G.placing);
     EXPECT_FALSE(G.pick_pic.isNull());
 
-    stage->isriser = true;
+    G.armed = Armed::Riser; // as if a riser were left armed
     palette->disbutton->click();
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_pic.isNull());
@@ -119,7 +119,7 @@ TEST_F(Palette, LeaveOnDockKeepsPlacingAndCancelDisarms) {
     EXPECT_TRUE(palette->disbutton->isHidden());
     EXPECT_FALSE(palette->CheckLeave->isChecked());
     EXPECT_TRUE(palette->ButtonCenter->isHidden());
-    EXPECT_FALSE(stage->isriser); // a cancelled riser leaves no riser state behind
+    EXPECT_EQ(G.armed, Armed::Nothing); // a cancelled riser leaves no riser state behind
 
     // A new insert unticks the box the user ticked.
     palette->CheckLeave->setChecked(true);
@@ -188,11 +188,50 @@ TEST_F(Palette, NumberAndLetterBadges) {
     }
 }
 
+// The badge and view buttons changed through their own setter (as the keyboard and
+// accessibility clients change them) act as a click does, once.
+TEST_F(Palette, ButtonsAnswerTheirStateNotOnlyAClick) {
+    if (!haveResources())
+        GTEST_SKIP() << "no generated pictures";
+    struct Case {
+        QRadioButton *LoadInWindow::*style;
+        QRadioButton *LoadInWindow::*kind;
+        const char *typed;
+        const char *name;
+    };
+    const Case cases[] = {
+        {&LoadInWindow::buttonclosed, &LoadInWindow::buttonletters, "b", "#B"},
+        {&LoadInWindow::buttonopen, &LoadInWindow::buttonletters, "c", "#C_open"},
+        {&LoadInWindow::buttonopen, &LoadInWindow::buttonnumbers, "12", "#12_open"},
+        {&LoadInWindow::buttonclosed, &LoadInWindow::buttonnumbers, "7", "#7"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        (palette->*c.kind)->setChecked(true);
+        (palette->*c.style)->setChecked(true);
+        // One of each pair is on: the palette's other radio buttons are no part of either pair.
+        EXPECT_NE(palette->buttonnumbers->isChecked(), palette->buttonletters->isChecked());
+        EXPECT_NE(palette->buttonclosed->isChecked(), palette->buttonopen->isChecked());
+        type(QString::fromLatin1(c.typed));
+        palette->ButtonWrite->click();
+        EXPECT_EQ(G.pick_name, QString::fromLatin1(c.name));
+        EXPECT_EQ(G.pick_pic.image().size(), QSize(28, 28));
+    }
+
+    // A view chosen by its setter is armed; choosing the style by its setter disarms once.
+    ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
+    palette->ButtonLA->setChecked(true);
+    EXPECT_EQ(palette->annex, QStringLiteral("LA"));
+    EXPECT_TRUE(samePixels(G.pick_pic.image(), dict.lookup(QStringLiteral("UprightLA"))->image()));
+    clickStage(QPoint(300, 300));
+    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("UprightLA"));
+}
+
 TEST_F(Palette, MonitorMixBadge) {
     if (!haveResources())
         GTEST_SKIP() << "no generated pictures";
     ASSERT_TRUE(choose(QStringLiteral("MonitorWedge")));
-    EXPECT_TRUE(palette->mon);
+    EXPECT_TRUE(G.mon());
     EXPECT_FALSE(palette->buttonletters->isEnabled());
     EXPECT_FALSE(palette->buttonclosed->isEnabled());
     EXPECT_FALSE(palette->buttonopen->isEnabled());
@@ -217,17 +256,32 @@ TEST_F(Palette, MonitorMixBadge) {
     EXPECT_TRUE(stage->monmix.isEmpty());
 }
 
-TEST_F(Palette, TheMonitorSetUpCarriesOverUntilReset) {
-    ASSERT_TRUE(choose(QStringLiteral("MonitorWedge")));
+// The monitor-mix set-up goes with the monitor: the next insert, or Cancel, gives the badge
+// buttons back, and the next item takes ordinary badges.
+TEST_F(Palette, TheMonitorSetUpEndsWithTheMonitor) {
+    for (const char *next : {"StringsViolin", ""}) {
+        SCOPED_TRACE(next);
+        ASSERT_TRUE(choose(QStringLiteral("MonitorWedge")));
+        EXPECT_TRUE(G.mon());
+        EXPECT_FALSE(palette->buttonletters->isEnabled());
+        if (*next)
+            ASSERT_TRUE(choose(QLatin1String(next)));
+        else
+            palette->disbutton->click();
+        EXPECT_FALSE(G.mon());
+        EXPECT_TRUE(palette->buttonletters->isEnabled());
+        EXPECT_TRUE(palette->buttonclosed->isEnabled());
+        EXPECT_TRUE(palette->buttonopen->isEnabled());
+        EXPECT_TRUE(palette->buttonnumbers->isChecked());
+    }
+    // A 25 on the violin is an ordinary number badge, not a refused monitor mix.
+    if (!haveResources())
+        return;
+    ScriptedDialogs dialogs;
     ASSERT_TRUE(choose(QStringLiteral("StringsViolin")));
-    EXPECT_TRUE(palette->mon);
-    EXPECT_FALSE(palette->buttonletters->isEnabled());
-    palette->disbutton->click();
-    EXPECT_FALSE(palette->mon);
-    EXPECT_TRUE(palette->buttonletters->isEnabled());
-    EXPECT_TRUE(palette->buttonclosed->isEnabled());
-    EXPECT_TRUE(palette->buttonopen->isEnabled());
-    EXPECT_TRUE(palette->buttonnumbers->isChecked());
+    write(QStringLiteral("25"));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(G.pick_name, QStringLiteral("#25"));
 }
 
 TEST_F(Palette, RefusedBadgesArmNothing) {
@@ -337,6 +391,9 @@ TEST_F(Palette, StageOpenShowsAndStageCloseClearsTheBadgeArea) {
     EXPECT_TRUE(palette->TextArea1->text().isEmpty());
     EXPECT_TRUE(palette->Lp.isNull());
     EXPECT_TRUE(palette->ButtonCenter->isHidden());
+    EXPECT_EQ(G.armed, Armed::Nothing); // nothing armed outlives the plot's window
+    EXPECT_FALSE(G.placing);
+    EXPECT_TRUE(palette->Label1->text().isEmpty());
 
     LoadInHooks::hide();
     EXPECT_FALSE(palette->isVisible());

@@ -64,7 +64,7 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     CommandDispatch::choose(LibraryMenus::menu(Entry::Group)->Item(0));
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Risers");
-    EXPECT_TRUE(LoadInWindow::instance().custom);
+    EXPECT_TRUE(G.custom());
     // Arming a group changes nothing yet: only the placing click records and marks it.
     EXPECT_FALSE(G.doc_changed);
     EXPECT_FALSE(w.culprit.contains("Risers"));

@@ -34,7 +34,7 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     ask->PushButton1->click();
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Kick");
-    EXPECT_TRUE(LoadInWindow::instance().is_import);
+    EXPECT_TRUE(G.is_import());
     EXPECT_EQ(LoadInWindow::instance().Label1->text(), "Kick");
     EXPECT_FALSE(w.saveimp);
     EXPECT_TRUE(w.newname.isEmpty());
@@ -78,7 +78,7 @@ TEST_F(ImportTest, ANameOfTheStoresOwnStreamsGoesThroughTheRename) {
     EXPECT_FALSE(PrefsStore::read("stagefile"));
     rename->PushButton2->click(); // Cancel Import
     EXPECT_FALSE(G.placing);
-    EXPECT_FALSE(LoadInWindow::instance().is_import);
+    EXPECT_FALSE(G.is_import());
 }
 
 TEST_F(ImportTest, APictureThatWontDecodeIsReported) {

@@ -129,3 +129,55 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
     ASSERT_EQ(aside.size(), 1);
     QFile::remove(QFileInfo(PrefsStore::path()).absolutePath() + "/" + aside[0]);
 }
+
+// A control changed through its own setter (the keyboard and accessibility clients change it
+// that way) runs its handler as a click does; loading the settings runs none.
+TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
+    stage();
+    G.show_size = false;
+    prefswindow &p = prefswindow::instance();
+    p.Event_Activate();
+    G.doc_changed = false;
+
+    p.CheckBoxShow->setChecked(true);
+    EXPECT_TRUE(p.CheckBoxAs->isEnabled()); // "Show as" is offered
+    EXPECT_TRUE(G.doc_changed);
+    p.CheckBoxAs->setChecked(true);
+    EXPECT_TRUE(p.TextField1->isEnabled());
+    EXPECT_TRUE(p.TextField2->isEnabled());
+    p.CheckBoxShow->setChecked(false);
+    EXPECT_FALSE(p.CheckBoxAs->isChecked());
+    EXPECT_FALSE(p.CheckBoxAs->isEnabled());
+    EXPECT_FALSE(p.TextField1->isEnabled()); // unticking "Show as" put the fields away
+
+    struct Case {
+        QRadioButton *button;
+        const char *label;
+        QColor border;
+    };
+    for (const Case &c : {Case{p.buttonMetric, "m. X", QColor()}, Case{p.buttonUS, "' X", QColor()},
+                          Case{p.buttonRed, nullptr, QColor(255, 0, 0)}, Case{p.buttonblue, nullptr, QColor(0, 0, 255)},
+                          Case{p.buttonblack, nullptr, QColor(0, 0, 0)}}) {
+        SCOPED_TRACE(c.button->text().toStdString());
+        c.button->setChecked(true);
+        if (c.label)
+            EXPECT_EQ(p.StaticText1->text(), QLatin1String(c.label));
+        else
+            EXPECT_EQ(p.Rectangle1->border(), c.border);
+    }
+
+    // Opening the window on a plot that shows its size loads the box: no change of the plot.
+    p.PushButton2->click(); // Cancel
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    G.show_size = true;
+    G.doc_changed = false;
+    installLibraryCommands();
+    ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
+    prefswindow *fresh = prefswindow::existing();
+    ASSERT_TRUE(fresh && fresh->isVisible());
+    EXPECT_TRUE(fresh->CheckBoxShow->isChecked());
+    EXPECT_TRUE(fresh->CheckBoxAs->isEnabled());
+    EXPECT_FALSE(G.doc_changed);
+    G.show_size = false;
+}

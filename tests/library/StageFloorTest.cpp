@@ -30,6 +30,15 @@ void choose(LibraryMenus::Entry kind, const QString &caption) {
         }
     ADD_FAILURE() << "no entry " << caption.toStdString();
 }
+
+// Chooses a menu item as the menu bar does: enabling first, then its action.
+void trigger(const char *name) {
+    CommandDispatch::enableMenuItems();
+    MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
+    ASSERT_TRUE(item && item->action()->isEnabled()) << name;
+    item->action()->trigger();
+    QApplication::processEvents();
+}
 } // namespace
 
 TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
@@ -383,4 +392,31 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The stage sheets' choices follow their controls however they change (keyboard and
+// accessibility clients set the state; no click comes).
+TEST_F(StageFloorTest, SheetChoicesFollowTheControlsState) {
+    StageWindow &w = stage();
+    ScriptedDialogs dialogs; // the picture is never chosen
+    trigger("StageImport");
+    stagespecs *ask = window<stagespecs>();
+    ASSERT_TRUE(ask);
+    for (bool dontScale : {true, false, true}) {
+        ask->CheckBox1->setChecked(dontScale);
+        EXPECT_EQ(G.dont_scale, dontScale);
+    }
+    ask->TextField1->setText("20");
+    ask->PushButton1->click(); // OK: on to the alignment
+
+    Linewindow *align = window<Linewindow>();
+    ASSERT_TRUE(align);
+    for (bool top : {false, true, false}) {
+        (top ? align->buttontop : align->buttonmiddle)->setChecked(true);
+        EXPECT_EQ(w.Topside, top);
+    }
+    align->PushButton1->click(); // OK: the file dialog, cancelled
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.unanswered, 1);
+    EXPECT_FALSE(w.Topside);
 }

@@ -176,7 +176,8 @@ TEST_F(DispatchTest, EnablingPassResetsThenSettlesHeads) {
     EXPECT_FALSE(bar().byName("VocalDynamic")->Enabled());
     EXPECT_FALSE(bar().byName("MicsBoom")->Enabled());        // nothing below it is on
     EXPECT_TRUE(bar().byName("EditScaletoStage")->Enabled()); // built with auto-enable: keeps it
-    EXPECT_TRUE(bar().groupsDeleteMenu()->Enabled());
+    EXPECT_FALSE(bar().groupsDeleteMenu()->Enabled());        // empty lists offer nothing
+    EXPECT_FALSE(bar().importsDeleteMenu()->Enabled());
     EXPECT_TRUE(bar().byName("MicsMenu")->Enabled());         // top menus always open
 
     CommandDispatch::bindWindow("VocalDynamic", [] { return true; });
@@ -187,6 +188,23 @@ TEST_F(DispatchTest, EnablingPassResetsThenSettlesHeads) {
     // The rules switch on every catalogue leaf, but one without a command stays off.
     EXPECT_FALSE(bar().byName("StraightVocal")->Enabled());
     EXPECT_FALSE(bar().byName("MicsStraight")->Enabled());
+}
+
+// The Delete lists of Groups and Imports are filled at run time: empty, they offer nothing.
+TEST_F(DispatchTest, RuntimeListHeadsOpenOnlyWhileTheyHoldEntries) {
+    for (MenuItem *head : {bar().groupsDeleteMenu(), bar().importsDeleteMenu()}) {
+        SCOPED_TRACE(head->Name().toStdString());
+        CommandDispatch::enableMenuItems();
+        EXPECT_FALSE(head->Enabled());
+        head->Insert(0, std::make_unique<MenuItem>(QStringLiteral("entry"), QStringLiteral("Horns")));
+        head->Item(0)->Action = [] { return true; };
+        CommandDispatch::enableMenuItems();
+        EXPECT_TRUE(head->Enabled());
+        EXPECT_TRUE(head->Item(0)->Enabled());
+        head->Remove(0);
+        CommandDispatch::enableMenuItems();
+        EXPECT_FALSE(head->Enabled());
+    }
 }
 
 TEST_F(DispatchTest, RequestsAreCoalesced) {

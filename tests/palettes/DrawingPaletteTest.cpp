@@ -4,7 +4,9 @@
 #include "dialogs/ConfirmDialog.h"
 #include "stage/DrawingTools.h"
 
+#include <QAction>
 #include <QTimer>
+#include <functional>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,17 +70,62 @@ TEST_F(DrawingPaletteTest, ToolButtonsSetOneFlagAndABackgroundClickClearsThem) {
         EXPECT_FALSE(b->isChecked());
 }
 
-TEST_F(DrawingPaletteTest, DoneThenDrawBringsTheChosenToolBack) {
+// Leaving drawing mode, by Done or by Window > Draw, deselects the tool: coming back, no tool
+// is in force and no tool button is on until the user picks one.
+TEST_F(DrawingPaletteTest, LeavingDrawModeDeselectsTheTool) {
+    QAction *draw = MenuBar1::instance().byName("WindowDrawWindow")->action();
+    struct Case {
+        const char *how;
+        std::function<void(toolbarwindow &)> leave;
+    };
+    const Case cases[] = {
+        {"Done", [](toolbarwindow &p) { p.donebutton->click(); }},
+        {"Window > Draw", [draw](toolbarwindow &) { draw->trigger(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        draw->trigger();
+        QApplication::processEvents();
+        toolbarwindow *p = toolbarwindow::existing();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(w->drawing);
+        p->RadioCircle->click();
+        EXPECT_TRUE(only(DrawingTools::flags(), false, false, true, false));
+
+        c.leave(*p);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->drawing);
+        EXPECT_FALSE(p->isVisible());
+
+        draw->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(w->drawing);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_TRUE(only(DrawingTools::flags(), false, false, false, false));
+        for (QRadioButton *b : {p->RadioLine, p->RadioRectangle, p->RadioCircle, p->RadioFill})
+            EXPECT_FALSE(b->isChecked()) << b->text().toStdString();
+        // The tool the user picks now is the one in force.
+        p->RadioLine->click();
+        EXPECT_TRUE(only(DrawingTools::flags(), true, false, false, false));
+        draw->trigger(); // leave for the next case
+        QApplication::processEvents();
+    }
+}
+
+// A tool chosen through the button's own state (keyboard, accessibility client, code) is the
+// tool in force, as a click makes it.
+TEST_F(DrawingPaletteTest, ToolButtonsSetFromTheirStateChooseTheTool) {
     toolbarwindow &p = drawMode();
-    p.RadioCircle->click();
-    p.donebutton->click();
-    EXPECT_FALSE(w->drawing);
-    EXPECT_FALSE(p.isVisible());
-    EXPECT_TRUE(only(DrawingTools::flags(), false, false, false, false));
-    drawMode();
-    EXPECT_TRUE(p.isVisible());
-    EXPECT_TRUE(w->drawing);
-    EXPECT_TRUE(only(DrawingTools::flags(), false, false, true, false));
+    struct Case {
+        QRadioButton *button;
+        bool line, square, circle, fill;
+    };
+    for (const Case &c : {Case{p.RadioFill, false, false, false, true}, Case{p.RadioLine, true, false, false, false},
+                          Case{p.RadioCircle, false, false, true, false}}) {
+        SCOPED_TRACE(c.button->text().toStdString());
+        c.button->setChecked(true);
+        EXPECT_TRUE(only(DrawingTools::flags(), c.line, c.square, c.circle, c.fill));
+    }
 }
 
 TEST_F(DrawingPaletteTest, GreyFollowsTheSliderAndFillsUseIt) {

@@ -41,17 +41,17 @@ TEST_F(PaletteTest, OkArmsTheBlockAndEmptyOkDoesNothing) {
     G.pick_name = "Upright";
     p.PushButton1->click();
     EXPECT_FALSE(G.placing);
-    EXPECT_FALSE(G.placing_note);
+    EXPECT_FALSE(G.placing_note());
     EXPECT_FALSE(p.buttoncancel->isVisible());
 
     entry().setPlainText("Drum fill");
     p.PushButton1->click();
     EXPECT_TRUE(G.placing);
-    EXPECT_TRUE(G.placing_note);
+    EXPECT_TRUE(G.placing_note());
     EXPECT_FALSE(G.pick_pic.isNull());
     EXPECT_EQ(G.pick_pic.Transparent(), 1);
     EXPECT_TRUE(p.buttoncancel->isVisible());
-    EXPECT_EQ(G.pick_name, "Upright");
+    EXPECT_TRUE(G.pick_name.isEmpty()); // the block takes no name of an earlier item
     EXPECT_EQ(entry().toPlainText(), "Drum fill");
 }
 
@@ -69,7 +69,7 @@ TEST_F(PaletteTest, CancelTextDisarmsAndResetsTheStyleUnlessSaveStyle) {
         p.PushButton1->click();
         p.buttoncancel->click();
         EXPECT_FALSE(G.placing);
-        EXPECT_FALSE(G.placing_note);
+        EXPECT_FALSE(G.placing_note());
         EXPECT_TRUE(G.pick_pic.isNull());
         EXPECT_TRUE(entry().toPlainText().isEmpty());
         EXPECT_FALSE(p.buttoncancel->isVisible());
@@ -120,7 +120,7 @@ TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
         EXPECT_EQ(it.notecolor, QColor(0, 0, 160));
         EXPECT_EQ(it.fontname, "DejaVu Sans");
         EXPECT_EQ(it.lined, 2);
-        EXPECT_FALSE(G.placing_note);
+        EXPECT_FALSE(G.placing_note());
 
         EXPECT_EQ(entry().toPlainText().isEmpty(), !c.textKept);
         EXPECT_EQ(entry().textSize(), c.styleKept ? 18 : 12);
@@ -168,7 +168,7 @@ TEST_F(PaletteTest, WindowTextTogglesThePaletteAndAddTextLeavesTheMark) {
     ASSERT_NE(textwindow::existing(), nullptr);
     EXPECT_TRUE(textwindow::existing()->isVisible());
     EXPECT_FALSE(MenuMarks::checked("WindowText"));
-    EXPECT_FALSE(G.placing_note); // nothing is armed until OK
+    EXPECT_FALSE(G.placing_note()); // nothing is armed until OK
     CommandDispatch::run("windowText");
     EXPECT_TRUE(MenuMarks::checked("WindowText"));
     EXPECT_NE(textwindow::existing(), nullptr);

@@ -89,7 +89,7 @@ TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
         EXPECT_FALSE(G.placing);
         EXPECT_TRUE(stage->riserpic.empty());
-        EXPECT_FALSE(stage->isriser);
+        EXPECT_FALSE(G.isriser());
     }
     // Choral risers do not look at the fields.
     newriser &r = fill("", "", "");
@@ -119,7 +119,7 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     EXPECT_EQ(palette->annex, QStringLiteral("0"));
     EXPECT_EQ(palette->Label1->text(), QStringLiteral("riser"));
     EXPECT_TRUE(palette->disbutton->isVisibleTo(palette));
-    EXPECT_TRUE(stage->isriser);
+    EXPECT_TRUE(G.isriser());
 
     clickStage({300, 200});
     ASSERT_EQ(G.stage_items.size(), 2u);
@@ -127,7 +127,7 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     EXPECT_TRUE(placed->riser);
     EXPECT_EQ(placed->nom, QStringLiteral("riser0"));
     EXPECT_EQ(placed->width, 144);
-    EXPECT_FALSE(stage->isriser);
+    EXPECT_FALSE(G.isriser());
     EXPECT_EQ(stage->risernames.last(), QStringLiteral("riser0"));
 }
 
@@ -197,7 +197,7 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
         EXPECT_TRUE(G.placing);
         EXPECT_TRUE(palette->annex.isEmpty());
         EXPECT_EQ(palette->Label1->text(), QLatin1String(c.name));
-        EXPECT_FALSE(stage->isriser);
+        EXPECT_FALSE(G.isriser());
         EXPECT_TRUE(stage->riserpic.empty());
     }
     G.stage_items.push_back(std::make_shared<instrument>());

@@ -6,11 +6,8 @@
 
 namespace {
 struct ToolScope {
-    explicit ToolScope(bool DrawingTools::Flags::*tool) {
-        DrawingTools::flags() = {};
-        DrawingTools::flags().*tool = true;
-    }
-    ~ToolScope() { DrawingTools::flags() = {}; }
+    explicit ToolScope(DrawingTools::Tool tool) { DrawingTools::setTool(tool); }
+    ~ToolScope() { DrawingTools::setTool(DrawingTools::Tool::None); }
 };
 } // namespace
 
@@ -25,7 +22,7 @@ protected:
 
 TEST_F(DrawingTest, ShiftKeepsLinesStraightAndRectanglesAndOvalsSquare) {
     {
-        ToolScope t(&DrawingTools::Flags::drawline);
+        ToolScope t(DrawingTools::Tool::Line);
         stroke({100, 100}, {200, 120}, Qt::ShiftModifier);
         EXPECT_EQ(QPoint(w.oldendx.back(), w.oldendy.back()), QPoint(200, 100)) << "horizontal";
         stroke({100, 100}, {110, 180}, Qt::ShiftModifier);
@@ -33,12 +30,12 @@ TEST_F(DrawingTest, ShiftKeepsLinesStraightAndRectanglesAndOvalsSquare) {
         EXPECT_EQ(w.movex, -10);
     }
     {
-        ToolScope t(&DrawingTools::Flags::drawsquare);
+        ToolScope t(DrawingTools::Tool::Rectangle);
         stroke({200, 200}, {150, 230}, Qt::ShiftModifier);
         EXPECT_EQ(QPoint(w.oldendrectx.back(), w.oldendrecty.back()), QPoint(150, 150)) << "square up-left";
     }
     {
-        ToolScope t(&DrawingTools::Flags::drawcircle);
+        ToolScope t(DrawingTools::Tool::Oval);
         stroke({200, 200}, {170, 260}, Qt::ShiftModifier);
         EXPECT_EQ(w.oldendcircw.back(), -30);
         EXPECT_EQ(w.oldendcirch.back(), -30);
@@ -47,7 +44,7 @@ TEST_F(DrawingTest, ShiftKeepsLinesStraightAndRectanglesAndOvalsSquare) {
 }
 
 TEST_F(DrawingTest, AClickWithoutMovingAddsNoShape) {
-    ToolScope t(&DrawingTools::Flags::drawline);
+    ToolScope t(DrawingTools::Tool::Line);
     stroke({100, 100}, {200, 100});
     const std::size_t lines = w.oldx.size();
     mouse(w.drawcanvas, QEvent::MouseButtonPress, {50, 50});
@@ -58,13 +55,13 @@ TEST_F(DrawingTest, AClickWithoutMovingAddsNoShape) {
 
 TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWindow) {
     {
-        ToolScope t(&DrawingTools::Flags::drawfill);
+        ToolScope t(DrawingTools::Tool::Fill);
         w.clr = QColor(100, 100, 100);
         mouse(w.drawcanvas, QEvent::MouseButtonPress, {150, 150});
         mouse(w.drawcanvas, QEvent::MouseButtonRelease, {150, 150});
     }
     {
-        ToolScope t(&DrawingTools::Flags::drawsquare);
+        ToolScope t(DrawingTools::Tool::Rectangle);
         stroke({100, 100}, {200, 200});
     }
     w.fillx.push_back(5000); // a seed past the window's width
@@ -95,11 +92,11 @@ TEST_F(DrawingTest, TheScreenShowsOneOutlineOfTheShapeBeingDrawn) {
     TA::do_setupwindow(w);
     ASSERT_TRUE(w.drawing);
     struct Case {
-        bool DrawingTools::Flags::*tool;
+        DrawingTools::Tool tool;
         const char *what;
         QPoint finalEdge; // on the final shape's outline
-    } cases[] = {{&DrawingTools::Flags::drawsquare, "square", {219, 150}},
-                 {&DrawingTools::Flags::drawcircle, "circle", {219, 160}}};
+    } cases[] = {{DrawingTools::Tool::Rectangle, "square", {219, 150}},
+                 {DrawingTools::Tool::Oval, "circle", {219, 160}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         TA::clearset(w);
@@ -131,7 +128,7 @@ TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
     const QImage dressed = stage();
     TA::do_setupwindow(w);
     {
-        ToolScope t(&DrawingTools::Flags::drawfill);
+        ToolScope t(DrawingTools::Tool::Fill);
         w.clr = QColor(128, 128, 128);
         mouse(w.drawcanvas, QEvent::MouseButtonPress, {360, 250});
         mouse(w.drawcanvas, QEvent::MouseButtonRelease, {360, 250});
@@ -183,7 +180,7 @@ TEST(FloodFill, ScanlineFillIsExactFourConnectedAndBoundsChecked) {
 }
 
 TEST_F(DrawingTest, ScaledReplayDrawsThickOutlinesForPrint) {
-    ToolScope t(&DrawingTools::Flags::drawsquare);
+    ToolScope t(DrawingTools::Tool::Rectangle);
     stroke({10, 10}, {30, 30});
     Picture big(400, 400);
     TA::do_bigbff(w, 10, 10, big);

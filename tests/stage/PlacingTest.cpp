@@ -41,10 +41,7 @@ TEST_F(StageTest, PlacingWithoutAPendingPictureEndsPlacingAndPlacesNothing) {
 TEST_F(StageTest, RisersGoUnderEverythingButChoralRisersOnTop) {
     addItem(0, 0, 10, 10, "Amp");
     for (const QString &name : {QStringLiteral("Riser8x8"), QStringLiteral("Riser+Choir_3")}) {
-        w.isriser = true;
-        G.pick_pic = solid(20, 20);
-        G.pick_name = name;
-        G.placing = true;
+        G.arm(Armed::Riser, solid(20, 20), name);
         click({100, 100});
     }
     ASSERT_EQ(G.stage_items.size(), 3u);
@@ -86,6 +83,8 @@ TEST_F(StageTest, DoubleClickSelectsExactlyTheItemsUnderThePointerAndStartsNoDra
 
 TEST_F(StageTest, ShiftClickTogglesAndAFloorClickClearsTheSelection) {
     auto a = addItem(100, 100, 40, 40, "A");
+    click({110, 110}); // a plain click on an item selects nothing (the documentation says so)
+    EXPECT_FALSE(a->selected);
     click({110, 110}, Qt::ShiftModifier);
     EXPECT_TRUE(a->selected);
     click({500, 300}, Qt::ShiftModifier); // a Shift press on the floor keeps the selection

@@ -55,9 +55,7 @@ protected:
 
     void SetUp() override {
         G.stage_items.clear();
-        G.placing = G.placing_note = false;
-        G.pick_pic = Picture();
-        G.pick_name.clear();
+        G.clear();
         G.band_height = 153;
         G.list_off = false;
         G.use_subcolumns = false;
@@ -75,7 +73,6 @@ protected:
         w.thestage = w.thestage_w = w.stemp = Picture();
         w.Canvas1->setBackdrop(Picture());
         w.rotate_open = false;
-        w.isriser = false;
         w.clearset();
         TA::resetGesture(w);
         w.adjxy->move(348, 0);

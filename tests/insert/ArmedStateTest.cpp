@@ -1,0 +1,179 @@
+// One thing armed at a time: whatever was armed before, the item a click places, saves and
+// reads back as is the kind of the last thing armed.
+#include "InsertFixture.h"
+
+#include "dialogs/ImportDialog.h"
+#include "dialogs/RiserDialog.h"
+#include "document/model/DocumentFile.h"
+#include "palettes/textplace.h"
+#include "palettes/textwindow.h"
+
+#include <QPushButton>
+
+#include <QAction>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace {
+enum class Kind { Item, MonitorMix, Riser, Text, Import };
+
+const char *nameOf(Kind k) {
+    switch (k) {
+    case Kind::Item: return "item";
+    case Kind::MonitorMix: return "monitor with a mix";
+    case Kind::Riser: return "riser";
+    case Kind::Text: return "text block";
+    case Kind::Import: return "import";
+    }
+    return "";
+}
+} // namespace
+
+class ArmedState : public InsertFixture {
+  protected:
+    void SetUp() override {
+        InsertFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    // Chooses a menu item the way the menu bar does: enabling first, then its action.
+    void trigger(const char *name) {
+        CommandDispatch::enableMenuItems();
+        MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->action()->isEnabled()) << name;
+        item->action()->trigger();
+        QApplication::processEvents();
+    }
+
+    void arm(Kind k) {
+        switch (k) {
+        case Kind::Item:
+            trigger("StringsViolin");
+            break;
+        case Kind::MonitorMix:
+            trigger("MonitorWedge");
+            type(QStringLiteral("5"));
+            palette->ButtonWrite->click();
+            break;
+        case Kind::Riser: {
+            trigger("DizaroriduRevor");
+            newriser *r = newriser::existing();
+            ASSERT_NE(r, nullptr);
+            for (auto [field, text] : {std::pair{r->TextField1, "8"}, {r->TextField2, "4"}, {r->TextField3, "25"}}) {
+                QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(field, &in);
+                field->setText(QLatin1String(text));
+            }
+            r->PushButton1->click();
+            break;
+        }
+        case Kind::Text: {
+            trigger("EditAddText");
+            textwindow *t = textwindow::existing();
+            ASSERT_NE(t, nullptr);
+            t->textplace1->setPlainText(QStringLiteral("Click track"));
+            t->PushButton1->click();
+            break;
+        }
+        case Kind::Import: {
+            const QString path = dir.filePath(QStringLiteral("Banner.png"));
+            QImage img(40, 20, QImage::Format_RGB32);
+            img.fill(Qt::darkGreen);
+            ASSERT_TRUE(img.save(path, "PNG"));
+            dialogs.openFiles = {path};
+            trigger("FileImport");
+            importwin *ask = importwin::existing();
+            ASSERT_NE(ask, nullptr);
+            ask->PushButton2->click(); // "Don't Save": armed, not kept in the library
+            break;
+        }
+        }
+        QApplication::processEvents();
+    }
+
+    // Saves through File > Save (the first save asks for the file) and reads the document back.
+    Doc::PlotModel saveAndRead() {
+        const QString path = dir.filePath(QStringLiteral("plot.bnx"));
+        dialogs.saveFiles = {path};
+        trigger("FileSave");
+        EXPECT_TRUE(QFile::exists(path));
+        return Doc::openDocument(path).read.plot;
+    }
+
+    static void expectKind(const Doc::PlotItem &it, Kind k) {
+        EXPECT_EQ(it.note, k == Kind::Text);
+        EXPECT_EQ(it.riser, k == Kind::Riser);
+        EXPECT_EQ(it.imported, k == Kind::Import);
+        EXPECT_EQ(it.ineligible, k == Kind::MonitorMix);
+        switch (k) {
+        case Kind::Item: EXPECT_EQ(it.nom, QStringLiteral("Violin")); break;
+        case Kind::MonitorMix: EXPECT_EQ(it.nom, QStringLiteral("Wedge_mix5")); break;
+        case Kind::Riser: EXPECT_EQ(it.nom, QStringLiteral("riser0")); break;
+        case Kind::Text: EXPECT_EQ(it.nom, QStringLiteral("Click track...")); break;
+        case Kind::Import: EXPECT_EQ(it.nom, QStringLiteral("Banner")); break;
+        }
+    }
+
+    ScriptedDialogs dialogs;
+    QTemporaryDir dir;
+};
+
+TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
+    if (!haveResources())
+        GTEST_SKIP() << "no generated pictures";
+    struct Case {
+        Kind first, second;
+    };
+    const Case cases[] = {
+        {Kind::Riser, Kind::Text},       {Kind::Text, Kind::Riser},  {Kind::MonitorMix, Kind::Item},
+        {Kind::Riser, Kind::Item},       {Kind::Import, Kind::Text}, {Kind::Text, Kind::Import},
+        {Kind::MonitorMix, Kind::Riser}, {Kind::Import, Kind::Item}, {Kind::Item, Kind::MonitorMix},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.first)) + " then " + nameOf(c.second));
+        G.stage_items.clear();
+        stage->thelist.clear();
+        stage->culprit.clear();
+        stage->risernames.clear();
+        stage->riserpic.clear();
+        // An item already on the stage shows where the new one goes: only a riser goes under it.
+        auto amp = std::make_shared<instrument>();
+        QImage grey(10, 10, QImage::Format_RGB32);
+        grey.fill(Qt::darkGray);
+        amp->p = Picture(grey);
+        amp->width = amp->height = 10;
+        amp->nom = stage->do_list(QStringLiteral("Amp"));
+        G.stage_items.push_back(amp);
+
+        arm(c.first);
+        arm(c.second);
+        clickStage(QPoint(300, 250));
+        ASSERT_EQ(G.stage_items.size(), 2u);
+        EXPECT_EQ(G.armed, Armed::Nothing);
+
+        const Doc::PlotModel plot = saveAndRead();
+        ASSERT_EQ(plot.items.size(), 2u);
+        const bool under = c.second == Kind::Riser;
+        EXPECT_EQ(plot.items[under ? 1 : 0].nom, QStringLiteral("Amp"));
+        expectKind(plot.items[under ? 0 : 1], c.second);
+    }
+}
+
+// Putting a palette or dialog away disarms only what it armed itself.
+TEST_F(ArmedState, ClosingTheTextPaletteLeavesAnArmedItemArmed) {
+    trigger("EditAddText");
+    ASSERT_NE(textwindow::existing(), nullptr);
+    trigger("KeysUprightPiano");
+    ASSERT_EQ(G.armed, Armed::Item);
+    textwindow::existing()->PushButton2->click(); // "Close"
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(G.placing);
+    EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
+    clickStage(QPoint(300, 250));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("Upright"));
+    EXPECT_FALSE(G.stage_items.back()->note);
+}
