@@ -124,11 +124,23 @@ void LoadInWindow::ButtonWrite_Action() {
         Canvas1->update();
     }
 
+    // The badge is armed: the keyboard goes back to the stage, where it is placed, so that the
+    // stage's shortcuts (Delete among them) act there and not on the emptied entry.
+    TextArea1->clearFocus();
     if (StageWindow *stage = StageWindow::existing()) {
         stage->show();
         stage->raise();
         stage->activateWindow();
+        if (stage->Canvas1)
+            stage->Canvas1->setFocus(Qt::OtherFocusReason);
     }
+}
+
+// The entry takes the keyboard only while the palette is the window in front (the user
+// clicked in it); a style chosen from code, by a monitor insert, leaves the stage its keys.
+void LoadInWindow::takeEntryFocus() {
+    if (isActiveWindow())
+        TextArea1->setFocus(Qt::OtherFocusReason);
 }
 
 // The preview shows a new badge once, and hands it over as the pending picture.
@@ -151,7 +163,7 @@ void LoadInWindow::disarm() {
 
 void LoadInWindow::buttonclosed_Action() {
     disarm();
-    TextArea1->setFocus();
+    takeEntryFocus();
 }
 
 void LoadInWindow::buttonopen_Action() { buttonclosed_Action(); }
@@ -161,7 +173,7 @@ void LoadInWindow::buttonnumbers_Action() {
     setEntryForNumbers();
     TextArea1->clear();
     disarm();
-    TextArea1->setFocus();
+    takeEntryFocus();
 }
 
 void LoadInWindow::buttonletters_Action() {
@@ -169,5 +181,5 @@ void LoadInWindow::buttonletters_Action() {
     lettered_ = true;
     setEntryForLetters();
     TextArea1->clear();
-    TextArea1->setFocus();
+    takeEntryFocus();
 }
