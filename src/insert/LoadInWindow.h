@@ -117,7 +117,6 @@ class LoadInWindow : public QWidget {
     void setEntryForNumbers();
     void setEntryForLetters();
     void disarm();
-    void takeEntryFocus();
 
     QHash<QAbstractButton *, std::function<void()>> actions_;
     BadgeDictionaries badges_;

@@ -136,13 +136,6 @@ void LoadInWindow::ButtonWrite_Action() {
     }
 }
 
-// The entry takes the keyboard only while the palette is the window in front (the user
-// clicked in it); a style chosen from code, by a monitor insert, leaves the stage its keys.
-void LoadInWindow::takeEntryFocus() {
-    if (isActiveWindow())
-        TextArea1->setFocus(Qt::OtherFocusReason);
-}
-
 // The preview shows a new badge once, and hands it over as the pending picture.
 void LoadInWindow::Canvas1_Paint(QPainter &g) {
     if (Lp.isNull())
@@ -163,7 +156,7 @@ void LoadInWindow::disarm() {
 
 void LoadInWindow::buttonclosed_Action() {
     disarm();
-    takeEntryFocus();
+    TextArea1->setFocus();
 }
 
 void LoadInWindow::buttonopen_Action() { buttonclosed_Action(); }
@@ -173,7 +166,7 @@ void LoadInWindow::buttonnumbers_Action() {
     setEntryForNumbers();
     TextArea1->clear();
     disarm();
-    takeEntryFocus();
+    TextArea1->setFocus();
 }
 
 void LoadInWindow::buttonletters_Action() {
@@ -181,5 +174,5 @@ void LoadInWindow::buttonletters_Action() {
     lettered_ = true;
     setEntryForLetters();
     TextArea1->clear();
-    takeEntryFocus();
+    TextArea1->setFocus();
 }
