@@ -3,8 +3,23 @@
 #include "platform/Dispatch.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 
-GridCell::GridCell(int index, QWidget *parent) : QLineEdit(parent), Index(index) {}
+namespace {
+// The plot file keeps each cell's text in at most 255 bytes (UTF-8): typing or pasting past
+// that is refused, so no cell is ever cut short in the file.
+class ByteLimit : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override {
+        return input.toUtf8().size() <= GridCell::kMaxBytes ? Acceptable : Invalid;
+    }
+};
+} // namespace
+
+GridCell::GridCell(int index, QWidget *parent) : QLineEdit(parent), Index(index) {
+    setValidator(new ByteLimit(this));
+}
 
 void GridCell::setAlignmentCode(int code) {
     alignment_ = code;

@@ -10,6 +10,7 @@ class GridCell : public QLineEdit {
     GridCell(int index, QWidget *parent);
 
     const int Index;
+    static constexpr int kMaxBytes = 255; // what the plot file keeps of a cell
 
     int alignmentCode() const { return alignment_; }
     // Codes other than 2 and 3 show left-aligned (and are kept as given).

@@ -5,6 +5,7 @@
 #include "inputlist/ListPageLayout.h"
 #include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
+#include "menus/FrontWindow.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
@@ -65,6 +66,13 @@ InputListWindow::InputListWindow(QWidget *parent)
     setObjectName(QStringLiteral("InputListWindow"));
     Layout();
     CreateControls();
+    // In front, this window owns Edit: its commands act on the list (or on the number field
+    // while that has the focus) and never on the stage's items.
+    FrontWindow::registerEditor(this, {[this]() -> QWidget * {
+                                           return TextField1->hasFocus() ? static_cast<QWidget *>(TextField1)
+                                                                         : static_cast<QWidget *>(TextArea1);
+                                       },
+                                       [this] { Event_EnableMenuItems(); }});
 }
 
 InputListWindow::~InputListWindow() = default;
@@ -159,6 +167,7 @@ void InputListWindow::closeEvent(QCloseEvent *e) {
 }
 
 void InputListWindow::Event_EnableMenuItems() {
+    FrontWindow::enableTextCommands(FrontWindow::textTarget());
     for (const char *name : {"EditCut", "EditCopy", "EditPaste"})
         if (MenuItem *item = MenuBar1::instance().byName(QString::fromLatin1(name)))
             item->Enable();
@@ -181,9 +190,10 @@ void InputListWindow::buttonGo_Action() {
         Numberit();
         return;
     }
+    // Replacing loses the list typed: Cancel is the default answer.
     const int chosen = Dialogs::question(this, QStringLiteral("Replace all with numbers?"), QString(),
-                                         {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1);
-    if (chosen == 0)
+                                         {QStringLiteral("Cancel"), QStringLiteral("Replace")}, 0);
+    if (chosen == 1)
         Numberit();
 }
 
@@ -195,7 +205,18 @@ void InputListWindow::CheckBox1_Action() {
         TextField1->setFocus();
 }
 
-void InputListWindow::PushButtonClear_Action() { TextArea1->clear(); }
+// Clearing also drops the text area's undo history, so a list is only cleared when the user
+// says so.
+void InputListWindow::PushButtonClear_Action() {
+    if (TextArea1->toPlainText().isEmpty())
+        return;
+    const int chosen = Dialogs::question(this, QStringLiteral("Clear the input list?"),
+                                         QStringLiteral("The text typed here is removed. The list written on the "
+                                                        "stage stays until you write again."),
+                                         {QStringLiteral("Cancel"), QStringLiteral("Clear")}, 0);
+    if (chosen == 1)
+        TextArea1->clear();
+}
 
 void InputListWindow::PushButtonWrite_Action() {
     G.list_text = TextArea1->toPlainText();

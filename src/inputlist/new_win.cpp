@@ -8,6 +8,7 @@
 #include "inputlist/ListPageLayout.h"
 #include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
+#include "menus/FrontWindow.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/Timer.h"
@@ -92,6 +93,18 @@ new_win::new_win(QWidget *parent)
     setObjectName(QStringLiteral("new_win"));
     Layout();
     CreateControls();
+    // In front, this window owns Edit: its commands act on the field with the focus, else on the
+    // cell last edited, never on the stage's items.
+    FrontWindow::registerEditor(this, {[this]() -> QWidget * {
+                                           if (TextField2->hasFocus())
+                                               return TextField2;
+                                           for (GridCell *cell : cells)
+                                               if (cell->hasFocus())
+                                                   return cell;
+                                           GridCell *last = TextField1(lastCell_);
+                                           return last && last->isVisibleTo(this) ? last : cells[0];
+                                       },
+                                       {}});
 }
 
 // The instance also ends with the stage window that carries it.
@@ -330,6 +343,7 @@ bool new_win::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
 }
 
 void new_win::TextField1_GotFocus(GridCell &cell) {
+    lastCell_ = cell.Index;
     cell.deselect();
     cell.setCursorPosition(int(cell.text().size()));
 }

@@ -148,4 +148,11 @@ class new_win : public QWidget {
     void step(int delta);
     // The cells of the page shown under the first, second or third selector.
     std::vector<int> governedCells(int group) const;
+    // Whether any shown cell, or any cell stored for a page, holds text.
+    bool shownCellsHoldText() const;
+    bool storedCellsHoldText() const;
+    // Asks before text is destroyed; true when the user goes ahead (Cancel is the default).
+    bool confirmDestroy(const QString &question, const QString &detail, const QString &action);
+
+    int lastCell_ = 0; // the cell that had the focus last: Edit acts on it while the window is in front
 };

@@ -5,6 +5,7 @@
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -121,7 +122,34 @@ void new_win::Clear() {
             cell->clear();
 }
 
-void new_win::PushButton2_Action() { Clear(); }
+void new_win::PushButton2_Action() {
+    if (shownCellsHoldText() &&
+        !confirmDestroy(QStringLiteral("Clear the cells of this page?"),
+                        QStringLiteral("The text typed in the cells shown is removed."), QStringLiteral("Clear")))
+        return;
+    Clear();
+}
+
+bool new_win::shownCellsHoldText() const {
+    for (const GridCell *cell : cells)
+        if (cell->isVisibleTo(this) && !cell->text().isEmpty())
+            return true;
+    return false;
+}
+
+bool new_win::storedCellsHoldText() const {
+    App &app = theApp();
+    for (int n = 1; n <= kPages; ++n)
+        if (const QStringList *list = app.page(n))
+            for (const QString &text : *list)
+                if (!text.isEmpty())
+                    return true;
+    return false;
+}
+
+bool new_win::confirmDestroy(const QString &question, const QString &detail, const QString &action) {
+    return Dialogs::question(this, question, detail, {QStringLiteral("Cancel"), action}, 0) == 1;
+}
 
 void new_win::CheckBox1_Action() {
     const bool on = CheckBox1->isChecked();
@@ -131,7 +159,15 @@ void new_win::CheckBox1_Action() {
         TextField2->setFocus();
 }
 
+// Numbering starts afresh on page 1 and drops the cells stored for every page: asked first
+// whenever there is typed text to lose.
 void new_win::buttonGo_Action() {
+    if ((storedCellsHoldText() || shownCellsHoldText()) &&
+        !confirmDestroy(QStringLiteral("Number the input list from page 1?"),
+                        QStringLiteral("The cells stored for all ten pages are cleared; the cells shown become "
+                                       "page 1 and are numbered."),
+                        QStringLiteral("Number")))
+        return;
     App &app = theApp();
     for (int n = 1; n <= kPages; ++n)
         if (QStringList *list = app.page(n))

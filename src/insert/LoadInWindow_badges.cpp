@@ -122,10 +122,15 @@ void LoadInWindow::ButtonWrite_Action() {
         Canvas1->update();
     }
 
+    // The badge is armed: the keyboard goes back to the stage, where it is placed, so that the
+    // stage's shortcuts (Delete among them) act there and not on the emptied entry.
+    TextArea1->clearFocus();
     if (StageWindow *stage = StageWindow::existing()) {
         stage->show();
         stage->raise();
         stage->activateWindow();
+        if (stage->Canvas1)
+            stage->Canvas1->setFocus(Qt::OtherFocusReason);
     }
 }
 

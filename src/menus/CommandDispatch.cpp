@@ -1,5 +1,6 @@
 #include "menus/CommandDispatch.h"
 
+#include "menus/FrontWindow.h"
 #include "menus/InsertTable.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuTable.h"
@@ -107,6 +108,10 @@ bool CommandDispatch::isBound(const QString &itemName) {
 }
 
 bool CommandDispatch::run(const QString &itemName) {
+    // The window in front answers first: a text field that owns Edit takes its text commands.
+    if (FrontWindow::isTextCommand(itemName))
+        if (QWidget *field = FrontWindow::textTarget())
+            return Dispatch::guarded([field, &itemName] { return FrontWindow::runTextCommand(field, itemName); });
     const QString key = itemName.toCaseFolded();
     Handler handler = tables().window.value(key);
     if (!handler)
@@ -154,6 +159,8 @@ void CommandDispatch::enableMenuItems() {
         runOwnEnablers(top);
     if (t.windowEnabler)
         Dispatch::guardedVoid(t.windowEnabler);
+    // A text field in front has the last word on the text commands, before the application.
+    Dispatch::guardedVoid([] { FrontWindow::enableFront(); });
     if (t.appEnabler)
         Dispatch::guardedVoid(t.appEnabler);
     for (MenuItem *top : bar.topMenus())
@@ -177,6 +184,7 @@ void CommandDispatch::installAutoTriggers() {
     if (installed || !qApp)
         return;
     installed = true;
+    FrontWindow::install();
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { requestEnable(); });
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { requestEnable(); });
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, qApp, [] { requestEnable(); });

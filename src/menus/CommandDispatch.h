@@ -17,11 +17,13 @@ void bindApp(const QString &itemName, Handler handler);
 void bindWindow(const QString &itemName, Handler handler);
 void unbindWindow(); // the stage window has closed
 
-// Runs the command bound to an item (window handlers first, then the application's);
-// every command runs inside the exception-catching dispatcher.
+// Runs the command bound to an item: a text field in front takes the Edit menu's text
+// commands (FrontWindow.h), then the window handlers, then the application's; every command
+// runs inside the exception-catching dispatcher.
 bool run(const QString &itemName);
 
-// The enabling steps run after the auto-enable step: the front window's, then the application's.
+// The enabling steps run after the auto-enable step: the stage window's, then the text field in
+// front's (its text commands only), then the application's.
 void setWindowEnabler(std::function<void()> enabler);
 void setAppEnabler(std::function<void()> enabler);
 

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <algorithm>
 #include <utility>
 
@@ -107,6 +109,30 @@ void textwindow::makeControls() {
     textplace1->highlightedAlignment = [this] { return highlightedAlignment(); };
     textplace1->Event_Open(CheckStyle->isChecked() || CheckText->isChecked());
     textplace1->setFocus();
+    connect(textplace1, &QTextEdit::textChanged, this, [this] { Dispatch::guardedVoid([this] { keepWithinLimit(); }); });
+}
+
+// The plot file keeps a text block's text in at most kMaxTextBytes bytes. An edit that would
+// go past that (typing, pasting, Edit > Paste) is refused and the user is told, so that no
+// text is ever cut short later, on the stage, in print or in the file.
+void textwindow::keepWithinLimit() {
+    const QString text = textplace1->toPlainText();
+    if (text.toUtf8().size() <= kMaxTextBytes) {
+        acceptedText_ = text;
+        return;
+    }
+    const int added = std::max(0, int(text.size() - acceptedText_.size()));
+    const int caret = std::clamp(textplace1->textCursor().position() - added, 0, int(acceptedText_.size()));
+    {
+        const QSignalBlocker quiet(textplace1);
+        textplace1->setPlainText(acceptedText_);
+        QTextCursor c = textplace1->textCursor();
+        c.setPosition(caret);
+        textplace1->setTextCursor(c);
+    }
+    Dialogs::message(this, QStringLiteral("A text block holds at most 255 bytes of text."),
+                     QStringLiteral("Letters with accents and other signs take two bytes or more. What was typed or "
+                                    "pasted past the limit has not been added."));
 }
 
 // Controls keep their distances to the edges they are locked to; the entry grows.

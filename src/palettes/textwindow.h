@@ -29,6 +29,8 @@ class textwindow : public QWidget {
 
     static constexpr int kWidth = 344;
     static constexpr int kHeight = 297;
+    // A placed text block keeps its text in the plot file in at most this many bytes (UTF-8).
+    static constexpr int kMaxTextBytes = 255;
 
     ~textwindow() override;
 
@@ -100,6 +102,8 @@ class textwindow : public QWidget {
     void makeControls();
     void makeTools();
     void layoutForSize();
+    void keepWithinLimit();
+    QString acceptedText_; // the entry's text as last accepted within the limit
     bool opened_ = false;
     bool closed_ = false;
     std::shared_ptr<instrument> edited_;

@@ -121,6 +121,13 @@ class FlowTest : public ::testing::Test {
     void mouse(QWidget *target, QEvent::Type type, QPoint p, Qt::KeyboardModifiers mods = {}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
         const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        if (type == QEvent::MouseButtonPress) {
+            // A click brings its window to the front and gives the clicked widget the focus.
+            target->window()->activateWindow();
+            if (target->focusPolicy() & Qt::ClickFocus)
+                target->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+        }
         QMouseEvent e(type, QPointF(p), target->mapToGlobal(QPointF(p)), b, held, mods);
         QApplication::sendEvent(target, &e);
     }

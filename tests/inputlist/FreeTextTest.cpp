@@ -39,7 +39,8 @@ TEST_F(InputListTest, NumberToFillsOrAsksFirst) {
         const char *field;
         const char *expected;
     };
-    const Case cases[] = {{1, "3", "Vocals"}, {0, "3", "1.\n2.\n3.\n"}, {0, "", ""}};
+    // Cancel (0) is the first button, so the default; Replace is 1.
+    const Case cases[] = {{0, "3", "Vocals"}, {1, "3", "1.\n2.\n3.\n"}, {1, "", ""}};
     for (const Case &c : cases) {
         w.TextArea1->setPlainText(QStringLiteral("Vocals"));
         w.TextField1->setText(QString::fromLatin1(c.field));
@@ -75,8 +76,13 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
     EXPECT_GT(darkPixels(band, QRect(184, top + 100, 100, 40)), 30) << "column 2 is full";
     EXPECT_EQ(darkPixels(band, QRect(364, top + 100, 100, 40)), 0) << "column 3 holds five lines";
 
-    // "Clear" empties the area only.
-    w.PushButtonClear->click();
+    // "Clear", once confirmed, empties the area only.
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answers.push_back(1);
+        w.PushButtonClear->click();
+        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Clear the input list?")});
+    }
     EXPECT_TRUE(w.TextArea1->toPlainText().isEmpty());
     EXPECT_EQ(G.list_text, text);
 

@@ -2,6 +2,7 @@
 #include "InputListFixture.h"
 
 #include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
 #include "platform/Timer.h"
 
 #include <QCheckBox>
@@ -64,7 +65,12 @@ TEST_F(InputListTest, ChangingCountKeepsTextsUnlessNumbering) {
     g.RadioButton1->click();
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(g.TextField1(i)->text(), QString::number(i));
-    g.PushButton2->click(); // Clear: the shown cells only
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answers.push_back(1);
+        g.PushButton2->click(); // Clear, once confirmed: the shown cells only
+        EXPECT_EQ(dialogs.shown.size(), 1);
+    }
     for (int i = 0; i < 24; ++i)
         EXPECT_EQ(g.TextField1(i)->text().isEmpty(), i < 8) << i;
 }
@@ -142,7 +148,12 @@ TEST_F(InputListTest, NumberToPutsNumbersInFrontOfRows) {
     for (int i = 0; i < 24; ++i)
         g.TextField1(i)->setText(QStringLiteral("x"));
     g.TextField2->setText(QStringLiteral("5"));
-    g.buttonGo->click();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answers.push_back(1);
+        g.buttonGo->click();
+        EXPECT_EQ(dialogs.shown.size(), 1) << "typed cells are numbered only when the user says so";
+    }
     for (int i = 0; i < 24; ++i) {
         QString expected = QStringLiteral("x");
         if (i % 3 == 0)

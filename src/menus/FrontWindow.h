@@ -1,0 +1,50 @@
+#pragma once
+// The window in front owns Edit. A menu choice or shortcut goes to the window in front first
+// and to the stage after it: while a text field has the keyboard focus in the active window
+// (a palette's entry, a dialog's field), or while an editor window that registered itself is
+// the active window (the input-list windows, whatever control of theirs has the focus), the
+// Edit menu's text commands act on that text and follow its enabling; the stage's items are
+// never touched by them then.
+//
+// Shortcuts: a focused text field keeps the keys it needs itself (typing, moving, and the
+// standard cut, copy, paste, undo, redo and select-all keys, which act on it either way); any
+// other key that an enabled menu item carries goes to the menu, so that a desktop's own
+// field bindings (Ctrl+E as end of line, for one) cannot swallow the program's commands.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace FrontWindow {
+
+// The Edit commands a text field answers itself, by item name.
+const QStringList &textCommands();
+bool isTextCommand(const QString &itemName);
+
+// An editor window: the text field its Edit commands act on while it is the active window,
+// and its own enabling of those commands (when empty, they follow the field's state).
+struct Editor {
+    std::function<QWidget *()> target;
+    std::function<void()> enable;
+};
+// Registers (or replaces) the window's editor; it is dropped when the window is destroyed.
+void registerEditor(QWidget *window, Editor editor);
+
+// The text field that owns Edit now, or nullptr while the stage does.
+QWidget *textTarget();
+
+// Runs one text command on a field; false when the name is no text command or the field
+// is no text field.
+bool runTextCommand(QWidget *field, const QString &itemName);
+// Switches on the text commands that apply to the field now (selection, clipboard, undo
+// history, read-only); it switches nothing off.
+void enableTextCommands(QWidget *field);
+// Part of the enabling pass: when a text field owns Edit, the text commands are switched
+// off and then on by the owner's enabling. Returns whether a text field owns Edit.
+bool enableFront();
+
+// Watches focus, the menu bar and shortcuts (called once with the menu bar's auto-triggers).
+void install();
+
+} // namespace FrontWindow

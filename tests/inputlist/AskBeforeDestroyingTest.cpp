@@ -1,0 +1,117 @@
+// Every input-list action that destroys typed text asks first, with the safe button as the
+// default; Cancel keeps the text, the destructive answer goes ahead.
+#include "InputListFixture.h"
+
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <functional>
+
+namespace {
+// Scripted answers that also note the buttons offered (the first is the default).
+class RecordingDialogs : public ScriptedDialogs {
+  public:
+    QList<QStringList> buttons;
+    QList<int> cancelIndexes;
+    int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &offered,
+                 int cancelIndex) override {
+        buttons << offered;
+        cancelIndexes << cancelIndex;
+        return ScriptedDialogs::question(parent, text, informative, offered, cancelIndex);
+    }
+};
+
+struct Destroyer {
+    const char *name;
+    std::function<void()> arrange; // puts text in place
+    std::function<void()> act;                    // the user's click
+    std::function<bool()> textKept;
+    std::function<bool()> textGone;
+};
+} // namespace
+
+class AskBeforeDestroyingTest : public InputListTest {
+  protected:
+    std::vector<Destroyer> destroyers() {
+        return {
+            {"free-text Number to, OK",
+             [] {
+                 InputListWindow &w = InputListWindow::instance();
+                 w.TextArea1->setPlainText(QStringLiteral("Vocals"));
+                 w.CheckBox1->setChecked(true);
+                 w.TextField1->setText(QStringLiteral("3"));
+             },
+             [] { InputListWindow::instance().buttonGo->click(); },
+             [] { return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("Vocals"); },
+             [] { return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("1.\n2.\n3.\n"); }},
+            {"free-text Clear",
+             [] { InputListWindow::instance().TextArea1->setPlainText(QStringLiteral("Vocals")); },
+             [] { InputListWindow::instance().PushButtonClear->click(); },
+             [] { return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("Vocals"); },
+             [] { return InputListWindow::instance().TextArea1->toPlainText().isEmpty(); }},
+            {"grid Number to, OK",
+             [this] {
+                 new_win &g = openGrid();
+                 QStringList page2(24);
+                 page2[0] = QStringLiteral("Gtr");
+                 *theApp().page(2) = page2;
+                 g.TextField1(0)->setText(QStringLiteral("Kick"));
+                 g.CheckBox1->setChecked(true);
+                 g.TextField2->setText(QStringLiteral("5"));
+             },
+             [] { new_win::instance().buttonGo->click(); },
+             [] {
+                 return theApp().page(2)->value(0) == QLatin1String("Gtr") &&
+                        new_win::instance().TextField1(0)->text() == QLatin1String("Kick") && !G.doc_changed;
+             },
+             [] {
+                 return theApp().page(2)->isEmpty() &&
+                        new_win::instance().TextField1(0)->text() == QLatin1String("1.Kick");
+             }},
+            {"grid Clear",
+             [this] { openGrid().TextField1(1)->setText(QStringLiteral("Snare")); },
+             [] { new_win::instance().PushButton2->click(); },
+             [] { return new_win::instance().TextField1(1)->text() == QLatin1String("Snare"); },
+             [] { return new_win::instance().TextField1(1)->text().isEmpty(); }},
+        };
+    }
+};
+
+TEST_F(AskBeforeDestroyingTest, CancelKeepsTheTextAndIsTheDefault) {
+    for (const Destroyer &d : destroyers()) {
+        d.arrange();
+        RecordingDialogs dialogs; // no answer queued: the box is closed, which is Cancel
+        d.act();
+        ASSERT_EQ(dialogs.buttons.size(), 1) << d.name << ": asked once";
+        EXPECT_EQ(dialogs.buttons[0].value(0), QStringLiteral("Cancel")) << d.name << ": the default is safe";
+        EXPECT_EQ(dialogs.cancelIndexes[0], 0) << d.name;
+        EXPECT_TRUE(d.textKept()) << d.name;
+    }
+}
+
+TEST_F(AskBeforeDestroyingTest, TheDestructiveAnswerGoesAhead) {
+    for (const Destroyer &d : destroyers()) {
+        d.arrange();
+        RecordingDialogs dialogs;
+        dialogs.answers.push_back(1);
+        d.act();
+        ASSERT_EQ(dialogs.buttons.size(), 1) << d.name;
+        EXPECT_EQ(dialogs.buttons[0].size(), 2) << d.name;
+        EXPECT_TRUE(d.textGone()) << d.name;
+    }
+}
+
+// With nothing typed there is nothing to lose, and nothing is asked.
+TEST_F(AskBeforeDestroyingTest, NothingToLoseAsksNothing) {
+    new_win &g = openGrid();
+    RecordingDialogs dialogs;
+    g.PushButton2->click();
+    g.CheckBox1->setChecked(true);
+    g.TextField2->setText(QStringLiteral("2"));
+    g.buttonGo->click();
+    EXPECT_TRUE(dialogs.buttons.isEmpty());
+    EXPECT_EQ(g.TextField1(3)->text(), QStringLiteral("2."));
+}

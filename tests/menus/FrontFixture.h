@@ -1,0 +1,146 @@
+#pragma once
+// The real stage window with two placed items (the first selected) under one application
+// object, and the windows that can lie in front of it: the input-list editors and the text
+// and load-in palettes. Commands are reached through the menu bar's actions, windows are
+// brought to the front as the window system does, and every window is closed, never deleted.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "inputlist/InputListWindow.h"
+#include "inputlist/new_win.h"
+#include "insert/BadgeDictionaries.h"
+#include "insert/InsertCommands.h"
+#include "insert/LoadInWindow.h"
+#include "library/PrefsStore.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "palettes/textplace.h"
+#include "palettes/textwindow.h"
+#include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
+#include "platform/Resources.h"
+#include "stage/StageWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class FrontFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QFile::remove(PrefsStore::path());
+        PrefsStore::resetForTesting();
+        G = Globals();
+        G.band_height = 153;
+        app = App::create_app();
+        installInsertCommands();
+        stage = &StageWindow::instance();
+        G.stage_open = true;
+        for (const char *nom : {"Amp", "Kick"}) {
+            auto item = std::make_shared<instrument>();
+            item->p = Picture(QImage(30, 30, QImage::Format_RGB32));
+            item->left = 100 + 60 * int(G.stage_items.size());
+            item->top = 100;
+            item->width = item->height = 30;
+            item->nom = QString::fromLatin1(nom);
+            G.stage_items.push_back(item);
+        }
+        G.stage_items[0]->selected = true;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void TearDown() override {
+        G.quitting = true;
+        G.doc_changed = false;
+        app->close_me = true;
+        for (QWidget *w : std::initializer_list<QWidget *>{InputListWindow::existing(), new_win::existing(),
+                                                            textwindow::existing(), LoadInWindow::existing()})
+            if (w)
+                w->close();
+        if (StageWindow *w = StageWindow::existing())
+            w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(StageWindow::existing(), nullptr);
+        app.reset();
+        MenuBar1::release();
+        QFile::remove(PrefsStore::path());
+    }
+
+    // Makes a window the active one and gives the focus to `focus` in it.
+    static void bringToFront(QWidget *window, QWidget *focus = nullptr) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        if (focus)
+            focus->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+
+    void stageInFront() { bringToFront(stage, stage->Canvas1); }
+
+    // The menu opened (its enabling pass) and the item chosen through its action.
+    static bool choose(const char *name) {
+        MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
+        if (!item) {
+            ADD_FAILURE() << "no menu item " << name;
+            return false;
+        }
+        CommandDispatch::enableMenuItems();
+        const bool enabled = item->Enabled();
+        item->action()->trigger();
+        QApplication::processEvents();
+        return enabled;
+    }
+
+    static bool enabled(const char *name) {
+        CommandDispatch::enableMenuItems();
+        return MenuBar1::instance().byName(QLatin1String(name))->Enabled();
+    }
+
+    // Text fields of either kind: their text and selection.
+    static QString textOf(QWidget *w) {
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            return line->text();
+        return qobject_cast<QTextEdit *>(w)->toPlainText();
+    }
+    static QString selectionOf(QWidget *w) {
+        if (auto *line = qobject_cast<QLineEdit *>(w))
+            return line->selectedText();
+        return qobject_cast<QTextEdit *>(w)->textCursor().selectedText();
+    }
+    static void setText(QWidget *w, const QString &text, int selStart, int selLength) {
+        if (auto *line = qobject_cast<QLineEdit *>(w)) {
+            line->setText(text);
+            line->setSelection(selStart, selLength);
+            return;
+        }
+        auto *edit = qobject_cast<QTextEdit *>(w);
+        edit->setPlainText(text);
+        QTextCursor c = edit->textCursor();
+        c.setPosition(selStart);
+        c.setPosition(selStart + selLength, QTextCursor::KeepAnchor);
+        edit->setTextCursor(c);
+    }
+
+    // The stage as the fixture made it: both items there, only the first selected.
+    static void expectStageUntouched(const std::string &where) {
+        ASSERT_EQ(G.stage_items.size(), 2u) << where;
+        EXPECT_TRUE(G.stage_items[0]->selected) << where;
+        EXPECT_FALSE(G.stage_items[1]->selected) << where;
+    }
+
+    static bool haveBadges() { return QFile::exists(Resources::path(numberBadgeFile(QStringLiteral("3")))); }
+
+    std::unique_ptr<App> app;
+    StageWindow *stage = nullptr;
+};
