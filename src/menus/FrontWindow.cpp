@@ -254,6 +254,27 @@ QWidget *FrontWindow::textTarget() {
     return ownerNow();
 }
 
+namespace {
+// Delete and Deselect, the two commands the three kinds of field spell differently.
+void removeSelection(QLineEdit *e) {
+    if (e->hasSelectedText() && !e->isReadOnly())
+        e->del();
+}
+template <class Area> void removeSelection(Area *e) {
+    if (e->isReadOnly())
+        return;
+    QTextCursor c = e->textCursor();
+    c.removeSelectedText();
+    e->setTextCursor(c);
+}
+void clearSelection(QLineEdit *e) { e->deselect(); }
+template <class Area> void clearSelection(Area *e) {
+    QTextCursor c = e->textCursor();
+    c.clearSelection();
+    e->setTextCursor(c);
+}
+} // namespace
+
 bool FrontWindow::runTextCommand(QWidget *w, const QString &itemName) {
     const Field f = fieldOf(w);
     if (!f || !isTextCommand(itemName))
@@ -261,27 +282,6 @@ bool FrontWindow::runTextCommand(QWidget *w, const QString &itemName) {
     const auto is = [&itemName](const char *name) {
         return itemName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
     };
-    if (f.line) {
-        QLineEdit *e = f.line;
-        if (is("EditUndo"))
-            e->undo();
-        else if (is("EditRedo"))
-            e->redo();
-        else if (is("EditCut"))
-            e->cut();
-        else if (is("EditCopy"))
-            e->copy();
-        else if (is("EditPaste"))
-            e->paste();
-        else if (is("EditDelete")) {
-            if (e->hasSelectedText() && !e->isReadOnly())
-                e->del();
-        } else if (is("EditSelectAll"))
-            e->selectAll();
-        else
-            e->deselect();
-        return true;
-    }
     auto act = [&](auto *e) {
         if (is("EditUndo"))
             e->undo();
@@ -293,21 +293,16 @@ bool FrontWindow::runTextCommand(QWidget *w, const QString &itemName) {
             e->copy();
         else if (is("EditPaste"))
             e->paste();
-        else if (is("EditDelete")) {
-            if (!e->isReadOnly()) {
-                QTextCursor c = e->textCursor();
-                c.removeSelectedText();
-                e->setTextCursor(c);
-            }
-        } else if (is("EditSelectAll"))
+        else if (is("EditDelete"))
+            removeSelection(e);
+        else if (is("EditSelectAll"))
             e->selectAll();
-        else {
-            QTextCursor c = e->textCursor();
-            c.clearSelection();
-            e->setTextCursor(c);
-        }
+        else
+            clearSelection(e);
     };
-    if (f.rich)
+    if (f.line)
+        act(f.line);
+    else if (f.rich)
         act(f.rich);
     else
         act(f.plain);
