@@ -131,3 +131,116 @@ TEST(Families, SpeakerCountsShowOnTheFace)
     EXPECT_GT(conePixels(QStringLiteral("BassAmp")), conePixels(QStringLiteral("Nashville"))); // 15" over 12"
     EXPECT_GT(conePixels(QStringLiteral("Nashville")), 0);
 }
+
+namespace {
+
+// The speaker cones on a cabinet's face at print scale: the connected patches of cone colour,
+// each one cone (its dust cap leaves a hole but not a gap). A head's dark body shares the
+// colour; its pieces are solid rectangles, where a cone's oval fills well under all of its
+// bounding box, and they are left out.
+std::vector<QRect> cones(const QString &label)
+{
+    const QImage image = renderItem(*frontOf(label), 3.0);
+    const int w = image.width(), h = image.height();
+    auto isCone = [&](int x, int y) {
+        const QRgb p = image.pixel(x, y);
+        return qAbs(qRed(p) - 46) <= 3 && qAbs(qGreen(p) - 46) <= 3 && qAbs(qBlue(p) - 50) <= 3;
+    };
+    std::vector<char> seen(size_t(w * h), 0);
+    std::vector<QRect> found;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (seen[size_t(y * w + x)] || !isCone(x, y))
+                continue;
+            QRect bounds(x, y, 1, 1);
+            int area = 0;
+            std::vector<QPoint> todo{{x, y}};
+            seen[size_t(y * w + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint q = todo.back();
+                todo.pop_back();
+                ++area;
+                bounds |= QRect(q, QSize(1, 1));
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = q + step;
+                    if (n.x() >= 0 && n.y() >= 0 && n.x() < w && n.y() < h && !seen[size_t(n.y() * w + n.x())] &&
+                        isCone(n.x(), n.y())) {
+                        seen[size_t(n.y() * w + n.x())] = 1;
+                        todo.push_back(n);
+                    }
+                }
+            }
+            const double fill = double(area) / (bounds.width() * bounds.height());
+            if (area >= 40 && fill < 0.85)
+                found.push_back(bounds);
+        }
+    return found;
+}
+
+// The longest side of the item's front picture at 1x.
+int longestSide(const char *label)
+{
+    const Item *item = frontOf(QString::fromLatin1(label));
+    if (!item)
+        return 0;
+    const QSize size = renderItem(*item, 1.0).size();
+    return std::max(size.width(), size.height());
+}
+
+} // namespace
+
+TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet)
+{
+    // A crew tells a 4 x 12 from a bass 4 x 10 by its bigger speakers: every 12-inch cone must
+    // come out wider and taller than any 10-inch one, on a lone cabinet and on a stack alike.
+    int widest = 0, tallest = 0;
+    for (const char *bass : {"FourTens", "EightTens", "Ampeg"})
+        for (const QRect &cone : cones(QString::fromLatin1(bass))) {
+            widest = std::max(widest, cone.width());
+            tallest = std::max(tallest, cone.height());
+        }
+    ASSERT_GT(widest, 0);
+    const struct {
+        const char *label;
+        int cabinets;
+    } guitarCabs[] = {{"Marshall412A", 1}, {"Marshall", 1}, {"MarshallCabs", 2}, {"Marshallw/head", 2}};
+    for (const auto &c : guitarCabs) {
+        const std::vector<QRect> found = cones(QString::fromLatin1(c.label));
+        EXPECT_EQ(int(found.size()), 4 * c.cabinets) << c.label;
+        for (const QRect &cone : found) {
+            EXPECT_GT(cone.width(), widest) << c.label;
+            EXPECT_GT(cone.height(), tallest) << c.label;
+        }
+    }
+}
+
+TEST(Families, LargerInstrumentsOfAKindDrawLarger)
+{
+    // At one scale the larger of two look-alikes must be plainly larger, or nothing tells them
+    // apart: a viola is a big violin, a charango a long ukulele, the toms grow toward the floor tom.
+    const struct {
+        const char *smaller, *larger;
+        double ratio;
+    } pairs[] = {
+        {"Violin", "Viola", 1.12}, {"Viola", "Cello", 1.4},  {"Ukulele", "Charango", 1.12},
+        {"Tom1", "Tom2", 1.05},    {"Tom2", "FloorTom", 1.1},
+    };
+    for (const auto &c : pairs) {
+        const int small = longestSide(c.smaller), large = longestSide(c.larger);
+        ASSERT_GT(small, 0) << c.smaller;
+        EXPECT_GE(large, small * c.ratio) << c.larger << " " << large << " against " << c.smaller << " " << small;
+    }
+}
+
+TEST(Families, RackTomsAreDeeperThanTheSnare)
+{
+    // Seen from above and in front, a drum's shell shows below its head: a rack tom is about as
+    // deep as it is wide, a snare shallow, so the tom's picture is taller for its width.
+    auto depth = [](const char *label) {
+        const QSize size = renderItem(*frontOf(QString::fromLatin1(label)), 1.0).size();
+        return double(size.height()) / size.width();
+    };
+    const double snare = depth("SnareDrum");
+    for (const char *tom : {"Tom1", "Tom2"})
+        EXPECT_GT(depth(tom), snare * 1.3) << tom;
+}

@@ -10,8 +10,15 @@ const std::vector<Family> &families()
           "Marshall412A", "Marshall", "MarshallCabs", "Marshallw/head"}},
         {QStringLiteral("keyboards in a case"), {"Upright", "Celesta", "Clavinet", "Wurlitzer", "Harpsichord", "Rhodes"}},
         {QStringLiteral("hand and orchestral drums"),
-         {"SnareDrum", "Surdo", "Tom1", "FloorTom", "Tamborim", "Tambourine", "TamborAlegre", "CajaVallenata", "Daf",
-          "Matka"}},
+         {"SnareDrum", "Surdo", "Tom1", "Tom2", "FloorTom", "Tamborim", "Tambourine", "TamborAlegre", "CajaVallenata",
+          "Daf", "Matka"}},
+        {QStringLiteral("standing and paired hand drums"),
+         {"Atabaque", "Djembe", "Conga", "Nagada", "Timbales", "Bongos"}},
+        {QStringLiteral("electric pianos and clavinet"),
+         {"Rhodes", "RhodesLegs", "YamahaCP70", "PianoSynth", "Clavinet", "Wurlitzer"}},
+        {QStringLiteral("bowed strings"), {"Violin", "Viola", "Cello"}},
+        {QStringLiteral("small guitars and steels"), {"Ukulele", "Charango", "Cuatro", "LapSteel", "Steel"}},
+        {QStringLiteral("pads and beat boxes"), {"DrumMachine", "Sampler", "PercussionPad"}},
         {QStringLiteral("saxophones"), {"AltoSax", "Sax", "BaritoneSax", "SopranoSax"}},
         {QStringLiteral("clarinets and bassoons"),
          {"Clarinet", "BassClarinet", "ContraClarinet", "Bassoon", "ContraBassoon"}},
@@ -21,7 +28,7 @@ const std::vector<Family> &families()
         {QStringLiteral("people with empty hands"),
          {"Generic", "Man1", "Man2", "Man3", "Woman1", "Woman2", "Woman3", "Woman4"}},
         {QStringLiteral("bare stands and mics"),
-         {"Stand-No_Mic", "StraightStand-No_Mic", "Clip-On", "GuitarStand", "MusicStand"}},
+         {"Stand-No_Mic", "StraightStand-No_Mic", "Clip-On", "GuitarStand", "GuitarOnStand", "MusicStand"}},
     };
     return table;
 }

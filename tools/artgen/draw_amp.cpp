@@ -9,7 +9,8 @@ namespace {
 using namespace shapes;
 
 const QColor cream{222, 206, 160}, oxblood{122, 72, 54}, silver{176, 178, 176}, voxBrown{108, 78, 56},
-    gold{214, 186, 110}, coneFill{46, 46, 50}, dustCap{96, 96, 100}, panelBlack{30, 30, 32}, piping{206, 190, 150};
+    gold{214, 186, 110}, coneFill{46, 46, 50}, dustCap{96, 96, 100}, panelBlack{30, 30, 32}, piping{206, 190, 150},
+    weave{134, 128, 114}, surround{88, 86, 84};
 
 // What shows on the amp's top, at the back of the footprint.
 enum class Top {
@@ -30,9 +31,12 @@ struct Amp {
     int sideBySide = 1;        // cabinets next to each other
     bool horn = false;         // a keyboard amp's tweeter horn beside its woofer
     bool port = false;         // a bass combo's reflex ports
-    bool slant = false;        // an angled cabinet: its upper speakers tilt back
+    bool slant = false;        // an angled cabinet: its upper speakers tilt back (the top one of a stack)
     QColor tolex = colour::amp, grille = colour::grille, panel = colour::ampLight;
     bool corners = false;
+    // A guitar 4 x 12: the woven cloth framed in piping with the maker's logo on it, and four big
+    // round cones in a square, where a bass cabinet's smaller cones spread across a metal grille.
+    bool guitarCab = false;
 };
 
 void cornersOf(QPainter &p, QRectF r)
@@ -52,7 +56,7 @@ void handle(QPainter &p, QPointF centre, double width)
 void speaker(QPainter &p, QPointF c, double rx, double ry)
 {
     ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, ry >= 3 ? 0.8 : 0.6);
-    if (ry >= 2.4)
+    if (ry >= 2.1)
         ellipse(p, QRectF(c.x() - rx * 0.32, c.y() - ry * 0.32, rx * 0.64, ry * 0.64), dustCap, 0);
 }
 
@@ -63,6 +67,41 @@ void controls(QPainter &p, QRectF r, QColor panel, int n)
     const double y = r.center().y();
     knobs(p, r.left() + 4, y, (r.width() - 9) / std::max(1, n - 1), n, std::min(1.0, r.height() * 0.3), panelBlack);
     jack(p, {r.right() - 2.5, y}, 0.9);
+}
+
+// A guitar 4 x 12's face: the cloth in its piping, the logo plate at its top left, and the four
+// 12-inch speakers as big cones in a two-by-two square filling the cloth, each in its lighter
+// surround so it reads as the full width of the speaker.
+void guitarCabFace(QPainter &p, QRectF r, const Amp &a, bool slanted)
+{
+    box(p, r, a.grille, 0, 0.6);
+    if (slanted) // the angled cabinet's upper half leans back and catches more light
+        flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5), a.grille.lighter(116));
+    if (std::abs(p.worldTransform().determinant()) > 3.5) { // the basket weave, at print size
+        p.save();
+        p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
+        for (double x = r.left() + 0.8; x < r.right(); x += 0.9)
+            line(p, {x, r.top()}, {x, r.bottom()}, a.grille.darker(112), 0.25);
+        p.restore();
+    }
+    p.setPen(ink(0.6, piping));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    const double inner = r.height() - 2.4;
+    const double ry = std::max(1.6, inner / 4);
+    const double rx = std::min(r.width() / 4 - 1.2, ry * 2.2);
+    const double dx = std::max(rx + 1.0, r.width() * 0.21); // the square spreads across the cloth
+    const QPointF centre = r.center();
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const QPointF c(centre.x() + (col ? 1 : -1) * dx, centre.y() + (row ? 1 : -1) * (ry + 0.2));
+            ellipse(p, QRectF(c.x() - rx - 0.8, c.y() - ry - 0.6, 2 * rx + 1.6, 2 * ry + 1.2), surround, 0.5);
+            speaker(p, c, rx, ry);
+        }
+    // the logo: a cream script plate at the top left of the cloth
+    const QRectF logo(r.left() + 1.6, r.top() + 1.6, std::min(9.0, r.width() * 0.2), std::max(1.6, r.height() * 0.14));
+    box(p, logo, piping, 0.4, 0.4);
+    line(p, {logo.left() + 1, logo.center().y()}, {logo.right() - 1, logo.center().y() - 0.2}, panelBlack, 0.4);
 }
 
 // One cabinet's face: the cloth and its speakers in a grid, optional horn and ports.
@@ -126,6 +165,10 @@ Drawing amp(const Amp &a)
         for (int s = 0; s < a.stacked; ++s)
             for (int c = 0; c < a.sideBySide; ++c) {
                 const QRectF cab(1.5 + c * cabW + 1, faceY + s * stackH, cabW - 2, stackH - (s + 1 < a.stacked ? 1 : 0));
+                if (a.guitarCab) {
+                    guitarCabFace(p, cab, a, a.slant && s == 0);
+                    continue;
+                }
                 cabinetFace(p, cab, a);
                 if (a.tolex == colour::amp && a.corners)
                     line(p, cab.topLeft(), cab.topRight(), piping, 0.6); // the piping round the cloth
@@ -165,6 +208,19 @@ Amp combo(double w, double h, int cols, QColor tolex, QColor grille, QColor pane
     return a;
 }
 
+Amp guitarCab(double w, double h, double face, Top top, int stacked)
+{
+    Amp a{w, h, face, top};
+    a.cols = a.rows = 2;
+    a.stacked = stacked;
+    a.slant = top == Top::Handle; // the angled cabinet is the one on top, unless a head sits there
+    a.grille = weave;
+    a.panel = gold;
+    a.corners = true;
+    a.guitarCab = true;
+    return a;
+}
+
 const std::map<QString, Routine> table = {
     // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox)
     {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, silver)); }},
@@ -197,7 +253,7 @@ const std::map<QString, Routine> table = {
     // bass cabinets: 4 x 10 and the tall 8 x 10
     {"FourTens",
      [](const Item &) {
-         Amp a{36, 24, 18};
+         Amp a{36, 24, 14}; // a shorter cabinet than a 4 x 12: less of its face shows
          a.cols = a.rows = 2;
          a.corners = true;
          return amp(a);
@@ -220,40 +276,12 @@ const std::map<QString, Routine> table = {
          a.corners = true;
          return amp(a);
      }},
-    // 4 x 12 guitar cabinets: angled alone, under a head, stacked two high
-    {"Marshall412A",
-     [](const Item &) {
-         Amp a{45, 22, 17};
-         a.cols = a.rows = 2;
-         a.slant = true;
-         a.corners = true;
-         return amp(a);
-     }},
-    {"Marshall",
-     [](const Item &) {
-         Amp a{45, 27, 19, Top::Head};
-         a.cols = a.rows = 2;
-         a.panel = gold;
-         a.corners = true;
-         return amp(a);
-     }},
-    {"MarshallCabs",
-     [](const Item &) {
-         Amp a{45, 26, 21};
-         a.cols = a.rows = 2;
-         a.stacked = 2;
-         a.corners = true;
-         return amp(a);
-     }},
-    {"Marshallw/head",
-     [](const Item &) {
-         Amp a{45, 30, 23, Top::Head};
-         a.cols = a.rows = 2;
-         a.stacked = 2;
-         a.panel = gold;
-         a.corners = true;
-         return amp(a);
-     }},
+    // 4 x 12 guitar cabinets: angled alone, under a head, stacked two high (the angled one on
+    // top, as a full stack stands). A stack is tall, so its face takes nearly all the picture.
+    {"Marshall412A", [](const Item &) { return amp(guitarCab(45, 22, 18, Top::Handle, 1)); }},
+    {"Marshall", [](const Item &) { return amp(guitarCab(45, 27, 21, Top::Head, 1)); }},
+    {"MarshallCabs", [](const Item &) { return amp(guitarCab(45, 36, 32, Top::Handle, 2)); }},
+    {"Marshallw/head", [](const Item &) { return amp(guitarCab(45, 42, 37, Top::Head, 2)); }},
     {"Leslie", [](const Item &) { return leslie(); }},
 };
 

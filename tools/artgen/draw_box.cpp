@@ -97,6 +97,28 @@ Drawing padBox(double w, double h, int cols, int rows, QColor pad)
     });
 }
 
+// A drum machine, by what sets it apart from a sample pad: one long row of sixteen step keys
+// along the front, in four coloured groups of four, with the rows of voice knobs, a tempo
+// knob and a small display above them.
+Drawing drumMachine()
+{
+    const double w = 32, h = 18;
+    return drawing(w, h, [=](QPainter &p) {
+        box(p, QRectF(0, 0, w, h), QColor(58, 58, 62), 1.5);
+        flat(p, QRectF(2, 2, 7, 3), screen);                       // the display
+        disc(p, {5.5, 9}, 2.3, colour::metalLight, 0.6);           // tempo
+        line(p, {5.5, 9}, {5.5, 7.2}, colour::outline, 0.5);
+        for (int r = 0; r < 2; ++r)                                // the voices' level and tone knobs
+            knobs(p, 11.5 + r * 0.9, 3 + r * 4, 2.6, 7, 0.8, r ? colour::metalLight : QColor(214, 120, 60));
+        flat(p, QRectF(1.5, 11.5, w - 3, 5), QColor(40, 40, 44)); // the step-key strip
+        const QColor groups[] = {QColor(204, 60, 48), QColor(230, 130, 50), QColor(232, 200, 80),
+                                 QColor(236, 232, 218)};
+        const double pitch = (w - 4) / 16;
+        for (int i = 0; i < 16; ++i)
+            box(p, QRectF(2 + i * pitch + 0.15, 12.5, pitch - 0.3, 3), groups[i / 4], 0, 0.3);
+    });
+}
+
 Drawing flightCase()
 {
     return drawing(38, 24, [](QPainter &p) {
@@ -160,7 +182,7 @@ const std::map<QString, Routine> table = {
     {"Laptop", [](const Item &) { return laptop(); }},
     {"iPad", [](const Item &) { return tablet(); }},
     {"Mixer", [](const Item &) { return mixer(); }},
-    {"DrumMachine", [](const Item &) { return padBox(26, 20, 4, 2, QColor(200, 90, 70)); }},
+    {"DrumMachine", [](const Item &) { return drumMachine(); }},
     {"Sampler", [](const Item &) { return padBox(28, 24, 4, 3, colour::metal); }},
     {"FlightCase", [](const Item &) { return flightCase(); }},
     {"Rack", [](const Item &) { return rack(); }},

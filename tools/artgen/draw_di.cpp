@@ -205,7 +205,23 @@ const std::map<QString, Routine> table = {
          });
      }},
     {"Composite",
-     [](const Item &) { return port("VIDEO", [](QPainter &p) { rca(p, {12, 6}, rcaYellow); }); }},
+     [](const Item &) {
+         // the yellow RCA socket with a composite cable's plug in it, its cord led away, so it
+         // reads as the cable's connection and not a box
+         return port("VIDEO", [](QPainter &p) {
+             rca(p, {7, 6}, rcaYellow);
+             QPainterPath cord;
+             cord.moveTo(17, 6);
+             cord.cubicTo(21, 6, 23.5, 8, 23.5, 19.5);
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
+             p.drawPath(cord);
+             p.setPen(QPen(rcaYellow, 1.2, Qt::SolidLine, Qt::RoundCap));
+             p.drawPath(cord);
+             box(p, QRectF(12, 4, 6, 4), rcaYellow, 1, 0.7); // the plug's boot
+             flat(p, QRectF(10.5, 5.3, 1.6, 1.4), colour::metalLight); // its sleeve, in the next socket
+         });
+     }},
 };
 
 const Registrar reg("DI/cable/connector/power", Viewpoint::Above, byLabel(table, [](const Item &) { return diBox(false); }));

@@ -6,7 +6,8 @@ namespace {
 using namespace shapes;
 
 const QColor copper{190, 116, 70}, clay{184, 104, 70}, clayDark{120, 62, 40}, pan{200, 202, 206},
-    rope{226, 214, 180};
+    rope{226, 214, 180}, tomWrap{150, 54, 48}, hide{222, 200, 150}, leather{176, 126, 76},
+    leatherDark{96, 60, 36}, barrelPaint{52, 92, 150};
 
 // A drum seen from above and a little in front: the head as an ellipse with its hoop, and
 // below it as much of the shell as the drum is deep, so a shallow snare and a deep surdo never
@@ -20,6 +21,9 @@ struct Shell {
     int rods = 5;  // rods or lugs across the visible front
     bool stand = false; // legs (a snare's basket stand, a floor tom's legs)
     QColor hoop = colour::metalLight;
+    // What hangs on the shell: a rack tom's mounting bracket with the arm out to its holder,
+    // or a snare's throw-off lever and butt plate with the wires' ends between them.
+    enum Fitting { NoFitting, TomMount, SnareStrainer } fitting = NoFitting;
 };
 
 void shellDrum(QPainter &p, QPointF c, const Shell &d)
@@ -53,15 +57,35 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
             box(p, QRectF(x - 0.9, c.y() + dy + d.depth * 0.25, 1.8, std::max(1.6, d.depth * 0.45)), colour::metalLight,
                 0.5, 0.4);
     }
+    if (d.fitting == Shell::SnareStrainer) // the wires' ends show as a fine band under the shell
+        for (double x = c.x() - r * 0.5; x <= c.x() + r * 0.5; x += 1.2)
+            line(p, {x, bottom + ry - 1.6}, {x, bottom + ry - 0.4}, colour::metalDark, 0.35);
     p.restore();
+    if (d.fitting == Shell::SnareStrainer) {
+        // the throw-off lever on the left, the butt plate on the right
+        const double y = c.y() + d.depth * 0.55;
+        box(p, QRectF(c.x() - r - 1.5, y - 1.6, 3, 3.2), colour::metalLight, 0.5, 0.5);
+        rod(p, {c.x() - r - 1, y - 1.2}, {c.x() - r - 2.5, y - 3.6}, 0.6, colour::metalLight);
+        box(p, QRectF(c.x() + r - 1.5, y - 1.3, 3, 2.6), colour::metalLight, 0.5, 0.5);
+    }
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), d.hoop);
     ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), colour::drumHead, 0.5);
+    if (d.fitting == Shell::TomMount) {
+        // the holder's arm reaches in from the kick behind and to the right, into the bracket
+        // block on the shell's back: a rack tom hangs, it has no legs
+        const QPointF block(c.x() + r * 0.55, c.y() - ry * 0.75);
+        rod(p, block, {block.x() + r * 0.5, c.y() - ry - 3.5}, 1.3, colour::metalLight);
+        disc(p, {block.x() + r * 0.5, c.y() - ry - 3.5}, 1.4, colour::metalDark, 0.5);
+        box(p, QRectF(block.x() - 2, block.y() - 1.6, 4, 3.2), colour::metalDark, 0.6, 0.6);
+    }
 }
 
 Drawing shellDrumAlone(const Shell &d)
 {
-    const double ry = d.r * 0.58, m = d.stand ? 2.5 : 0;
-    return drawing(2 * (d.r + m), 2 * ry + d.depth + m, [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
+    const double ry = d.r * 0.58, m = d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
+    const double top = d.fitting == Shell::TomMount ? 4.5 : 0, right = d.fitting == Shell::TomMount ? 1.5 : 0;
+    return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + top,
+                   [=](QPainter &p) { shellDrum(p, {d.r + m, ry + top}, d); });
 }
 
 // A steel pan: chromed bowl with hammered note fields.
@@ -218,13 +242,141 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
     return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
 }
 
+// An atabaque: a tall, narrow drum of staves that stands in its wooden stand. The ropes run
+// straight down from the head's hoop to a rope ring low on the barrel, and the wooden wedges
+// driven under that ring (which tune it) stand out round the shell.
+Drawing atabaque()
+{
+    const double r = 8.5, len = 36, w = 2 * r + 6, ry = r * 0.62;
+    return drawing(w, ry + len + 3, [=](QPainter &p) {
+        const QPointF c(w / 2, ry + 1);
+        const double bot = c.y() + len;
+        for (double s : {-1.0, 1.0}) // the stand's legs splay out from its collar to the floor
+            rod(p, {c.x() + s * r * 0.8, c.y() + len * 0.45}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2, colour::woodDark);
+        QPainterPath b; // narrow barrel: a slight belly, a foot narrower than the head
+        b.moveTo(c.x() - r, c.y());
+        b.cubicTo(c.x() - r * 1.06, c.y() + len * 0.35, c.x() - r * 0.78, c.y() + len * 0.75, c.x() - r * 0.66, bot - 1);
+        b.quadTo(c.x(), bot + 1.5, c.x() + r * 0.66, bot - 1);
+        b.cubicTo(c.x() + r * 0.78, c.y() + len * 0.75, c.x() + r * 1.06, c.y() + len * 0.35, c.x() + r, c.y());
+        b.closeSubpath();
+        path(p, b, colour::woodMid);
+        const double ringY = c.y() + len * 0.62;
+        p.save();
+        p.setClipPath(b);
+        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, len + 2), colour::woodMid.darker(125));
+        for (double x = c.x() - r * 0.6; x < c.x() + r; x += r * 0.4) // the staves
+            line(p, {x, c.y() + 1}, {x * 0.9 + c.x() * 0.1, bot}, colour::woodDark, 0.5);
+        for (int i = 0; i < 6; ++i) { // ropes from the hoop down to the ring
+            const double u = -0.85 + i * 0.34;
+            const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.86, ringY}, colour::outline, 1.5);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.86, ringY}, rope, 0.7);
+        }
+        line(p, {c.x() - r * 1.1, ringY}, {c.x() + r * 1.1, ringY}, colour::outline, 2.0); // the rope ring
+        line(p, {c.x() - r * 1.1, ringY}, {c.x() + r * 1.1, ringY}, rope, 0.9);
+        p.restore();
+        for (int i = 0; i < 5; ++i) { // the wedges under the ring
+            const double x = c.x() - r * 0.8 + i * r * 0.4;
+            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.6, ringY + 4.2}, {x - 0.6, ringY + 4.2}}),
+                 colour::woodDeep, 0.5);
+        }
+        // the stand's collar round the barrel
+        box(p, QRectF(c.x() - r * 1.05, c.y() + len * 0.42, 2 * r * 1.05, 2.6), colour::woodDark, 0.5, 0.7);
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
+        ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.1, 2 * r - 2.6, 2 * ry - 2.2), hide, 0.6);
+    });
+}
+
+// A nagara (nagada): a pair of kettle-shaped drums of unequal size, each a round-bottomed bowl
+// under a hide head, the bowl netted in leather straps that run from the head's rim down to a
+// ring under the bowl; no metal hoops or tuning handles.
+void nagara(QPainter &p, QPointF c, double r)
+{
+    const double ry = r * 0.5, depth = r * 1.05;
+    QPainterPath bowl;
+    bowl.moveTo(c.x() - r, c.y());
+    bowl.cubicTo(c.x() - r * 1.12, c.y() + depth * 0.8, c.x() - r * 0.5, c.y() + depth + ry, c.x(), c.y() + depth + ry);
+    bowl.cubicTo(c.x() + r * 0.5, c.y() + depth + ry, c.x() + r * 1.12, c.y() + depth * 0.8, c.x() + r, c.y());
+    bowl.closeSubpath();
+    path(p, bowl, leatherDark);
+    p.save();
+    p.setClipPath(bowl);
+    flat(p, QRectF(c.x() + r * 0.35, c.y(), r, depth + ry + 1), leatherDark.darker(130));
+    const QPointF knot(c.x(), c.y() + depth + ry * 0.7);
+    for (int i = 0; i < 9; ++i) { // the leather straps, from the rim down to the ring below
+        const double u = -1 + i * 0.25;
+        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
+        QPainterPath strap;
+        strap.moveTo(top);
+        strap.quadTo(QPointF(c.x() + u * r * 1.05, c.y() + depth * 0.9), knot + QPointF(u * r * 0.2, 0));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(ink(1.6, colour::outline));
+        p.drawPath(strap);
+        p.setPen(ink(0.8, leather));
+        p.drawPath(strap);
+    }
+    p.restore();
+    disc(p, knot, std::max(1.2, r * 0.16), leather, 0.5);
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), leather, 1.0); // the laced rim
+    ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1, 2 * r - 2.8, 2 * ry - 2), hide, 0.6);
+}
+
+// A six-bass: six steel barrels standing in two rows, each a full oil drum with its rolled
+// hoops round the painted shell and a few large note fields on the chromed top; the player's
+// rubber-tipped mallets lie on a drum. The front row hides the back row's lower shells.
+void bassBarrel(QPainter &p, QPointF c, double r, double depth)
+{
+    const double ry = r * 0.58, bottom = c.y() + depth;
+    QPainterPath shell;
+    shell.moveTo(c.x() - r, c.y());
+    shell.lineTo(c.x() - r, bottom);
+    shell.arcTo(QRectF(c.x() - r, bottom - ry, 2 * r, 2 * ry), 180, 180);
+    shell.lineTo(c.x() + r, c.y());
+    shell.closeSubpath();
+    path(p, shell, barrelPaint);
+    p.save();
+    p.setClipPath(shell);
+    flat(p, QRectF(c.x() + r * 0.5, c.y(), r, depth + ry + 1), barrelPaint.darker(130));
+    flat(p, QRectF(c.x() - r * 0.7, c.y(), std::max(1.0, r * 0.14), depth + ry + 1), barrelPaint.lighter(135));
+    p.setBrush(Qt::NoBrush);
+    for (double t : {0.36, 0.72}) { // the rolled hoops
+        const QRectF band(c.x() - r, c.y() + depth * t - ry, 2 * r, 2 * ry);
+        p.setPen(ink(1.8, colour::outline));
+        p.drawArc(band, 180 * 16, 180 * 16);
+        p.setPen(ink(0.8, colour::metalLight));
+        p.drawArc(band, 180 * 16, 180 * 16);
+    }
+    p.restore();
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::metalLight); // the chrome rim
+    ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1, 2 * r - 2.6, 2 * ry - 2), pan, 0.5);
+    for (int i = 0; i < 3; ++i) // three big note fields
+        ellipse(p, QRectF(c.x() - r * 0.62 + i * r * 0.42, c.y() - ry * 0.45 + (i == 1 ? -ry * 0.15 : ry * 0.1),
+                          r * 0.4, ry * 0.7),
+                colour::metalLight, 0.4);
+}
+
+Drawing sixBass()
+{
+    return drawing(102, 68, [](QPainter &p) {
+        const double r = 16, ry = r * 0.58;
+        for (int i = 0; i < 3; ++i)
+            bassBarrel(p, {17 + i * 34.0, ry + 0.5}, r, 26);
+        for (int i = 0; i < 3; ++i)
+            bassBarrel(p, {17 + i * 34.0, 68 - 24 - ry - 0.5}, r, 24);
+        for (double dy : {-1.6, 1.6}) { // the mallets on the middle front drum
+            rod(p, {44, 33 + dy}, {60, 37 + dy}, 0.9, colour::woodMid);
+            disc(p, {60.5, 37.2 + dy}, 1.8, QColor(60, 56, 52), 0.6);
+        }
+    });
+}
+
 Drawing fallback(const Item &)
 {
     return shellDrumAlone({10, 7, colour::wood});
 }
 
 const std::map<QString, Routine> table = {
-    {"Atabaque", [](const Item &) { return handDrumAlone(9, 34, colour::woodMid, Hand::Laced); }},
+    {"Atabaque", [](const Item &) { return atabaque(); }},
     {"Djembe", [](const Item &) { return handDrumAlone(10.5, 26, colour::woodDark, Hand::Goblet); }},
     {"TamborAlegre", [](const Item &) { return handDrumAlone(10, 14, colour::woodDark, Hand::Laced); }},
     {"CajaVallenata", [](const Item &) { return handDrumAlone(7.5, 12, colour::wood, Hand::Laced); }},
@@ -268,10 +420,10 @@ const std::map<QString, Routine> table = {
      }},
     {"Nagada",
      [](const Item &) {
-         // a pair of small kettle drums, the larger on the left
-         return drawing(40, 26, [](QPainter &p) {
-             kettle(p, {12, 12}, 11, false, 6);
-             kettle(p, {31, 13}, 8, false, 6);
+         // the pair side by side, the larger (the bass) on the left
+         return drawing(44, 30, [](QPainter &p) {
+             nagara(p, {12.5, 7}, 12);
+             nagara(p, {34.5, 9.5}, 8.5);
          });
      }},
     {"Cajon",
@@ -484,9 +636,20 @@ const std::map<QString, Routine> table = {
      }},
     // shallow chrome snare on its basket stand, toms of growing depth, the deep aluminium surdo
     // with long tension rods from hoop to hoop
-    {"SnareDrum", [](const Item &) { return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true}); }},
-    {"Tom1", [](const Item &) { return shellDrumAlone({9, 6, colour::wood, Hardware::Lugs, 4}); }},
-    {"Tom2", [](const Item &) { return shellDrumAlone({10, 7, colour::wood, Hardware::Lugs, 4}); }},
+    {"SnareDrum",
+     [](const Item &) {
+         return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true, colour::metalLight,
+                                Shell::SnareStrainer});
+     }},
+    // rack toms: as deep as they are wide, hung from the holder's arm, no stand and no strainer
+    {"Tom1",
+     [](const Item &) {
+         return shellDrumAlone({9, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+     }},
+    {"Tom2",
+     [](const Item &) {
+         return shellDrumAlone({10, 11, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+     }},
     {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 11, colour::wood, Hardware::Lugs, 5, true}); }},
     {"Surdo",
      [](const Item &) {
@@ -511,14 +674,7 @@ const std::map<QString, Routine> table = {
              steelPan(p, {40.5, 14}, 13.5);
          });
      }},
-    {"SixBass",
-     [](const Item &) {
-         return drawing(102, 68, [](QPainter &p) {
-             for (int r = 0; r < 2; ++r)
-                 for (int i = 0; i < 3; ++i)
-                     steelPan(p, {17 + i * 34.0, 17 + r * 34.0}, 16.5);
-         });
-     }},
+    {"SixBass", [](const Item &) { return sixBass(); }},
 };
 
 const Registrar reg("drum/percussion", Viewpoint::AboveFrontFace, byLabel(table, fallback));

@@ -76,7 +76,7 @@ inline Drawing recorded(const std::function<void(QPainter &)> &routine, std::vec
 }
 
 // --- string instruments: body centre at the origin, neck along +x ---------------------
-enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, Resonator, Harp, Steel };
+enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, Resonator, Harp, Steel, LapSteel, Charango };
 struct Strung {
     Body body;
     double length;    // body length along the neck's axis

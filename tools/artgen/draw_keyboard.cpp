@@ -205,22 +205,113 @@ Drawing celesta()
 
 Drawing clavinet()
 {
+    // A wooden case whose end cheeks taper toward the audience, a short keyboard set between
+    // them, the rocker switches and two sliders on the left of the closed lid, the nameplate
+    // in the middle of its front edge, and the screw-in legs at the corners.
     const double w = 62, d = 20;
     return recorded([=](QPainter &p) {
-        for (double x : {3.0, w - 3})
+        for (double x : {4.0, w - 4})
             for (double y : {-2.0, d + 2})
-                limb(p, {x, y < 0 ? 3.0 : d - 3}, {x + (x < w / 2 ? -2.5 : 2.5), y}, 1.2, metal); // screw-in legs
-        outlined(p, rect(0, 0, w, d, 1.5), QColor(40, 38, 38));
-        // the string bed under the open lid: many fine strings running the width
-        outlined(p, rect(14, 9, w - 17, d - 11), QColor(150, 110, 70), 0.6);
-        for (double y = 10.2; y < d - 2.2; y += 1.3)
-            line(p, {14.5, y}, {w - 3.5, y}, QColor(226, 226, 230), 0.5);
-        // the rocker switches, two colours, left of the strings
+                limb(p, {x, y < 0 ? 3.0 : d - 3}, {x + (x < w / 2 ? -2.5 : 2.5), y}, 1.2, metal);
+        QPainterPath body;
+        body.addPolygon(QPolygonF({{0, 0}, {w, 0}, {w - 4, d}, {4, d}, {0, 0}}));
+        outlined(p, body, woodMid, 1.2);
+        for (double sx : {0.0, w}) { // the tapered cheeks, end grain darker
+            const double dir = sx == 0 ? 1 : -1;
+            QPainterPath cheek;
+            cheek.addPolygon(QPolygonF({{sx, 0}, {sx + dir * 5, 0}, {sx + dir * 6.5, d}, {sx + dir * 4, d}, {sx, 0}}));
+            outlined(p, cheek, woodDark, 0.7);
+        }
+        // the closed lid: grain along its length, the hinge line behind the keys
+        for (double y : {11.5, 14.0, 16.5})
+            line(p, {8, y}, {w - 8, y + 0.4}, QColor(150, 96, 56), 0.5);
+        line(p, {5, 8.6}, {w - 5, 8.6}, QColor(70, 44, 28), 0.8);
+        outlined(p, rect(w / 2 - 5, d - 4, 10, 2.6, 0.6), QColor(226, 220, 200), 0.5); // nameplate
+        line(p, {w / 2 - 3.5, d - 2.7}, {w / 2 + 3.5, d - 2.7}, QColor(40, 36, 34), 0.5);
+        // the rocker switches, two colours, and the two sliders
         for (int i = 0; i < 4; ++i)
             for (int r = 0; r < 2; ++r)
-                outlined(p, rect(2.5 + i * 2.6, 9.5 + r * 4.5, 2, 3.4, 0.4),
+                outlined(p, rect(8 + i * 2.5, 10 + r * 4, 2, 3.2, 0.4),
                          r == 0 ? QColor(196, 52, 44) : QColor(230, 226, 214), 0.4);
-        paintKeyRow(p, QRectF(2, 1.5, w - 4, 6));
+        for (double y : {11.5, 15.5}) {
+            line(p, {19.5, y}, {25.5, y}, QColor(40, 36, 34), 0.8);
+            outlined(p, rect(21.5, y - 1, 1.6, 2, 0.3), metalLight, 0.4);
+        }
+        paintKeyRow(p, QRectF(6, 1, w - 12, 6.5));
+    });
+}
+
+// The electric grand: a grand piano's case cut short, black, with the straight bass side on
+// the right and a bent side that sweeps in fast to a short tail; the gold harp frame and its
+// strings show under the raised lid.
+Drawing electricGrand()
+{
+    const double w = 82, d = 46;
+    const QColor frame{200, 164, 80}, frameDark{168, 132, 56};
+    auto outline = [](double in) {
+        QPainterPath c(QPointF(in, 8 + in));
+        c.lineTo(82 - in, 8 + in);
+        c.lineTo(82 - in, 38 - in);
+        c.quadTo(82 - in, 46 - in, 74 - in, 46 - in);
+        c.cubicTo(40, 46 - in, 22 + in * 0.5, 38 - in, 12 + in * 0.4, 24);
+        c.quadTo(in, 19, in, 15 + in);
+        c.closeSubpath();
+        return c;
+    };
+    return recorded([=](QPainter &p) {
+        outlined(p, rect(0.5, 0, w - 1, 10, 1), keyBlack); // the key bed
+        paintKeyRow(p, QRectF(3, 1, w - 6, 6.5));
+        outlined(p, outline(0), keyBlack, 1.2);
+        const QPainterPath inner = outline(3);
+        outlined(p, inner, frame, 0.6);
+        p.save();
+        p.setClipPath(inner);
+        for (double x = 6; x < w - 2; x += (fine(p) ? 1.2 : 2.6))
+            line(p, {x, 12}, {x + (w - x) * 0.1, d}, frameDark, 0.35);
+        for (double f : {0.5, 0.72}) // struts
+            limb(p, {w * f, 12}, {w * (f + 0.05), d - 4}, 0.8, frameDark);
+        p.restore();
+        outlined(p, rect(w * 0.15, 11.5, w * 0.7, 2.6, 1), QColor(44, 42, 44), 0.6); // music desk
+        p.setPen(QPen(QColor(90, 90, 96), 0.8));
+        p.drawLine(QPointF(w - 2, 12), QPointF(w - 2, 37)); // the lid's hinge on the straight side
+    });
+}
+
+// The tine electric piano: black tolex over a lid that is rounded front and back, so its ends
+// show as curves and a sheen runs along its length; the silver name rail behind the keys with
+// its logo. The suitcase model sits on its speaker cabinet (chrome corners, the grille at the
+// front beneath the piano); the stage model stands on four legs.
+Drawing tinePiano(bool suitcase)
+{
+    const double w = 74, d = suitcase ? 34 : 24, lidEnd = suitcase ? d - 4.2 : d - 1;
+    return recorded([=](QPainter &p) {
+        if (suitcase) {
+            outlined(p, rect(0, 0, w, d, 2), QColor(40, 40, 42)); // the speaker cabinet under the piano
+            outlined(p, rect(3, d - 5, w - 6, 3.5, 1), QColor(104, 104, 106), 0.5); // its grille
+        } else {
+            for (double x : {4.0, w - 4}) // the legs splay out a little past the corners
+                for (double y : {4.0, d - 4})
+                    limb(p, {x, y}, {x + (x < w / 2 ? -3.5 : 3.5), y + (y < d / 2 ? -3 : 3)}, 1.4, metal);
+        }
+        QPainterPath lid; // rounded along the front and back edges
+        lid.moveTo(1.5, 9);
+        lid.cubicTo(1.5, 7, 4, 7.5, w / 2, 7.5);
+        lid.cubicTo(w - 4, 7.5, w - 1.5, 7, w - 1.5, 9);
+        lid.lineTo(w - 1.5, lidEnd - 3.8);
+        lid.cubicTo(w - 1.5, lidEnd - 0.3, w - 4, lidEnd - 0.8, w / 2, lidEnd);
+        lid.cubicTo(4, lidEnd - 0.8, 1.5, lidEnd - 0.3, 1.5, lidEnd - 3.8);
+        lid.closeSubpath();
+        outlined(p, lid, keyBlack, 1.0);
+        for (double y : {13.0, 14.2}) // the sheen along the rounded top
+            line(p, {5, y}, {w - 5, y}, QColor(84, 84, 88), 0.7);
+        line(p, {5, lidEnd - 4.8}, {w - 5, lidEnd - 4.8}, QColor(60, 60, 64), 0.6);
+        outlined(p, rect(2, 7, w - 4, 3, 0.8), metalLight, 0.6); // the name rail
+        outlined(p, rect(w / 2 - 6, 7.4, 12, 2.2, 0.5), QColor(40, 40, 42), 0.4); // its logo plate
+        line(p, {w / 2 - 4.5, 8.5}, {w / 2 + 4.5, 8.5}, metalLight, 0.5);
+        if (suitcase)
+            for (QPointF c : {QPointF(2, 2), QPointF(w - 2, 2), QPointF(2, d - 2), QPointF(w - 2, d - 2)})
+                outlined(p, ellipse(c, 1.8, 1.8), metalLight, 0.5); // chrome corners
+        paintKeyRow(p, QRectF(3.5, 1, w - 7, 6));
     });
 }
 
@@ -306,7 +397,8 @@ const QHash<QString, std::function<Drawing()>> &ownShapes()
 {
     static const QHash<QString, std::function<Drawing()>> table = {
         {"Upright", upright}, {"Celesta", celesta}, {"Clavinet", clavinet},
-        {"Wurlitzer", wurlitzer}, {"Harpsichord", harpsichord},
+        {"Wurlitzer", wurlitzer}, {"Harpsichord", harpsichord}, {"YamahaCP70", electricGrand},
+        {"Rhodes", [] { return tinePiano(true); }}, {"RhodesLegs", [] { return tinePiano(false); }},
     };
     return table;
 }

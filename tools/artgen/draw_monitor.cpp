@@ -28,14 +28,27 @@ Drawing wedge(double w, double h, bool horn)
     });
 }
 
-// A side fill: a tall stack beside the stage, seen from above and a little in front: a
-// full-range box (horn beside two woofers) on a double sub, so its face is as tall as the stack.
+// A side fill: PA boxes beside the stage, seen from above and a little in front. A sub lies on
+// the floor with one big cone and its ports on the face; on it a full-range top, narrower, its
+// wide horn over the woofer, toed in toward the stage on its pole. Nothing of an amp: no control
+// panel, no knobs, no handle strip.
 Drawing sideFill()
 {
     return drawing(44, 36, [](QPainter &p) {
         const double w = 44, h = 36;
-        speakerBox(p, QRectF(0, 0, w, h), {15, 2, SpeakerFace::NoHorn});
-        speakerBox(p, QRectF(0, 0, w, 22), {13, 2, SpeakerFace::Beside});
+        speakerBox(p, QRectF(0, 0, w, h), {14, 1, SpeakerFace::NoHorn});
+        for (double x : {5.0, w - 5}) // the sub's reflex ports either side of its cone
+            box(p, QRectF(x - 2, h - 11.5, 4, 8), QColor(24, 24, 26), 1, 0.5);
+        p.save();
+        p.translate(w / 2, 10.5);
+        p.rotate(-7); // toed in toward the stage
+        // the top: a trapezoid cabinet, wider at its face, the horn's flare over the woofer
+        poly(p, QPolygonF({{-11, -10}, {11, -10}, {13.5, -7}, {-13.5, -7}}), QColor(66, 66, 72), 0.8);
+        poly(p, QPolygonF({{-13.5, -7}, {13.5, -7}, {13.5, 10}, {-13.5, 10}}), QColor(92, 92, 98), 1.0);
+        poly(p, QPolygonF({{-12, -5.6}, {12, -5.6}, {4.5, 0.6}, {-4.5, 0.6}}), QColor(24, 24, 26), 0.7);
+        line(p, {-3, -1.5}, {3, -1.5}, colour::metal, 0.8); // the horn's throat
+        cone(p, {0, 5.4}, 4.2);
+        p.restore();
     });
 }
 

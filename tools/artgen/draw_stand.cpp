@@ -99,9 +99,44 @@ void cradle(QPainter &p, double cx, double y)
     rod(p, {cx, y}, {cx, y + 4}, 1.8, tube);                      // neck rest post
 }
 
+// The stand's parts that show round a guitar resting in it: the splayed legs out past the
+// body, the rubber-tipped cradle arms round the lower bout, and the yoke round the neck.
+void standUnder(QPainter &p, double cx, double bottom, double spread)
+{
+    const QColor steel = colour::metalDark;
+    const QPointF hub(cx, bottom - 9);
+    for (double s : {-1.0, 1.0}) {
+        rod(p, hub, {cx + s * spread, bottom - 1.5}, 1.0, steel);
+        disc(p, {cx + s * spread, bottom - 1.5}, 1.3, rubber, 0.4);
+    }
+    rod(p, hub, {cx, bottom - 30}, 1.0, steel); // the neck post behind the guitar
+}
+
+void standOver(QPainter &p, double cx, double bottom)
+{
+    const QColor steel = colour::metalDark;
+    QPainterPath arms; // the cradle's arms hold the lower bout from below
+    arms.moveTo(cx - 7.8, bottom - 7);
+    arms.cubicTo(cx - 7.8, bottom + 2.5, cx + 7.8, bottom + 2.5, cx + 7.8, bottom - 7);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arms);
+    p.setPen(QPen(steel.lighter(130), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(arms);
+    for (double s : {-1.0, 1.0})
+        box(p, QRectF(cx + s * 7.8 - 1.5, bottom - 9.5, 3, 3.5), rubber, 1, 0.5);
+    QPainterPath yoke; // round the neck below the head
+    yoke.moveTo(cx - 3, bottom - 25);
+    yoke.cubicTo(cx - 3, bottom - 21, cx + 3, bottom - 21, cx + 3, bottom - 25);
+    p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(yoke);
+    p.setPen(QPen(rubber.lighter(260), 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(yoke);
+}
+
 Drawing guitarStands(int n, bool loaded, double pitch = 18)
 {
-    const double w = n * pitch, h = loaded ? 34 : 18;
+    const double w = n * pitch, h = loaded ? 36 : 18;
     const QColor bodies[] = {colour::wood, colour::bassRed, QColor(60, 62, 70), colour::woodMid,
                              colour::wood};
     return drawing(w, h, [=](QPainter &p) {
@@ -109,9 +144,13 @@ Drawing guitarStands(int n, bool loaded, double pitch = 18)
             rod(p, {2, h - 4}, {w - 2, h - 4}, 2, tube);
         for (int i = 0; i < n; ++i) {
             const double cx = pitch / 2 + i * pitch;
-            cradle(p, cx, h - 18);
-            if (loaded)
-                leaningGuitar(p, cx, h - 1, bodies[i % 5]);
+            if (!loaded) {
+                cradle(p, cx, h - 18);
+                continue;
+            }
+            standUnder(p, cx, h, std::min(9.0, pitch / 2 - 0.5));
+            leaningGuitar(p, cx, h - 3, bodies[i % 5]);
+            standOver(p, cx, h - 3);
         }
     });
 }

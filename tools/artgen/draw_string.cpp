@@ -10,6 +10,8 @@ namespace {
 
 using namespace colour;
 
+const QColor knobBlack{36, 36, 38};
+
 // True when the painter draws at print scale, where fine detail is worth drawing.
 bool fine(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
 
@@ -34,6 +36,7 @@ QPainterPath bodyPath(const Strung &s)
                       ellipse({0, 0}, L * 0.2, W * 0.3)});
     case Body::Acoustic:
     case Body::Resonator:
+    case Body::Charango:
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
     case Body::Round:
@@ -54,6 +57,7 @@ QPainterPath bodyPath(const Strung &s)
         return path;
     }
     case Body::Steel:
+    case Body::LapSteel:
     case Body::Harp:
         break;
     }
@@ -73,7 +77,14 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     } else {
         const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
         outlined(p, rect(to - 0.5, -nw * 0.75, head, nw * 1.5, 1.5), headFill);
-        if (fine(p)) {
+        if (s.body == Body::Charango) {
+            // five pairs of tuning pegs, one per course, standing out on both sides of the head
+            for (int i = 0; i < 5; ++i) {
+                const double x = to + 1.2 + i * (head - 2.2) / 4;
+                for (double side : {-1.0, 1.0})
+                    outlined(p, ellipse({x, side * (nw * 0.75 + 1.1)}, 0.8, 1.1), metalLight, 0.4);
+            }
+        } else if (fine(p)) {
             const int pegs = std::min(s.strings, 12);
             for (int i = 0; i < (pegs + 1) / 2; ++i) {
                 const double x = to + 1.5 + i * (head - 2.5) / std::max(1, (pegs + 1) / 2 - 1 + (pegs < 3));
@@ -89,10 +100,18 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         if (!violin)
             for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
-        const int shown = std::min(s.strings, 6);
-        for (int i = 0; i < shown; ++i) {
-            const double y = -nw / 2 + nw * (i + 0.5) / shown;
-            line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.25);
+        if (s.body == Body::Charango) { // five courses of paired strings
+            for (int i = 0; i < 5; ++i)
+                for (double pair : {-0.12, 0.12}) {
+                    const double y = -nw / 2 + nw * (i + 0.5 + pair * 1.6) / 5;
+                    line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.2);
+                }
+        } else {
+            const int shown = std::min(s.strings, 6);
+            for (int i = 0; i < shown; ++i) {
+                const double y = -nw / 2 + nw * (i + 0.5) / shown;
+                line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.25);
+            }
         }
     }
 }
@@ -100,14 +119,13 @@ void paintNeck(QPainter &p, const Strung &s, double from)
 void paintSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, W = s.width;
-    if (s.body == Body::Steel && L > 40) { // pedal steel: legs at the corners, pedal rack at the front
-        for (QPointF c : {QPointF(-L / 2 + 3, -W / 2 + 2), QPointF(L / 2 - 3, -W / 2 + 2), QPointF(-L / 2 + 3, W / 2 - 2),
-                          QPointF(L / 2 - 3, W / 2 - 2)})
-            outlined(p, ellipse(c, 2, 2), metal);
-        outlined(p, rect(-L * 0.3, W / 2, L * 0.35, 5, 1), metalDark);
-        for (int i = 0; i < 3; ++i)
-            outlined(p, rect(-L * 0.27 + i * L * 0.1, W / 2 + 4, 3, 3, 0.5), metal);
-    }
+    // A pedal steel: a console on four legs, the pedal rack at the front.
+    for (QPointF c : {QPointF(-L / 2 + 3, -W / 2 + 2), QPointF(L / 2 - 3, -W / 2 + 2), QPointF(-L / 2 + 3, W / 2 - 2),
+                      QPointF(L / 2 - 3, W / 2 - 2)})
+        outlined(p, ellipse(c, 2, 2), metal);
+    outlined(p, rect(-L * 0.3, W / 2, L * 0.35, 5, 1), metalDark);
+    for (int i = 0; i < 3; ++i)
+        outlined(p, rect(-L * 0.27 + i * L * 0.1, W / 2 + 4, 3, 3, 0.5), metal);
     outlined(p, rect(-L / 2, -W / 2, L, W, 2), s.fill);
     outlined(p, rect(-L / 2 + 3, -W / 2 + 2.5, L - 6, W - 5, 1), QColor(34, 32, 32));
     const int strings = std::min(s.strings, 10);
@@ -117,6 +135,44 @@ void paintSteel(QPainter &p, const Strung &s)
             line(p, {-L / 2 + 4, y}, {L / 2 - 4, y}, metalLight, fine(p) ? 0.3 : 0.6);
     }
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
+}
+
+// A lap steel: a small solid slab guitar played flat on the lap, no legs and no pedals. The body
+// is at the right with its pickup and two knobs, the flat neck with painted position markers runs
+// left to a small head, and the steel bar lies across the strings.
+void paintLapSteel(QPainter &p, const Strung &s)
+{
+    const double L = s.length, W = s.width;
+    const double bodyFrom = L * 0.12; // where the neck widens into the body
+    QPainterPath slab;
+    slab.moveTo(-L / 2 + 4, -W * 0.24);
+    slab.lineTo(bodyFrom, -W * 0.24);
+    slab.cubicTo(bodyFrom + 3, -W * 0.5, L / 2, -W * 0.56, L / 2, 0);
+    slab.cubicTo(L / 2, W * 0.56, bodyFrom + 3, W * 0.5, bodyFrom, W * 0.24);
+    slab.lineTo(-L / 2 + 4, W * 0.24);
+    slab.closeSubpath();
+    outlined(p, slab, s.fill);
+    outlined(p, rect(-L / 2, -W * 0.3, 5, W * 0.6, 1), woodDark); // the head with its tuners
+    for (int i = 0; i < 3; ++i)
+        for (double side : {-1.0, 1.0})
+            outlined(p, ellipse({-L / 2 + 1.2 + i * 1.4, side * W * 0.34}, 0.6, 0.6), metalLight, 0.3);
+    const QRectF board(-L / 2 + 5, -W * 0.2, bodyFrom + L / 2 - 3, W * 0.4);
+    outlined(p, rect(board.x(), board.y(), board.width(), board.height()), QColor(40, 38, 36), 0.6);
+    for (int i = 1; i <= 6; ++i) { // position markers along the flat fingerboard
+        const double x = board.left() + board.width() * i / 7;
+        line(p, {x, board.top() + 0.4}, {x, board.bottom() - 0.4}, QColor(226, 220, 200), i % 3 == 0 ? 0.8 : 0.4);
+    }
+    outlined(p, rect(L * 0.26, -W * 0.3, 3.2, W * 0.6, 0.8), colour::pickguard, 0.6); // pickup
+    outlined(p, rect(L * 0.38, -W * 0.18, 1.4, W * 0.36), metalDark, 0.4);             // bridge
+    const int strings = std::min(s.strings, 8);
+    for (int i = 0; i < strings; ++i) {
+        const double y = -W * 0.17 + W * 0.34 * (i + 0.5) / strings;
+        if (fine(p) || i % 2 == 0)
+            line(p, {-L / 2 + 4, y}, {L * 0.4, y}, metalLight, fine(p) ? 0.3 : 0.5);
+    }
+    for (QPointF knob : {QPointF(L * 0.3, W * 0.34), QPointF(L * 0.4, W * 0.28)}) // volume and tone
+        outlined(p, ellipse(knob, 1.1, 1.1), knobBlack, 0.4);
+    limb(p, {-L * 0.12, -W * 0.3}, {-L * 0.12, W * 0.3}, 1.6, metalLight); // the steel bar
 }
 
 void paintHarp(QPainter &p, const Strung &s)
@@ -166,11 +222,11 @@ Strung strungFor(const QString &label)
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
-        {"Charango", {Body::Acoustic, 17, 11, 19, 2.6, wood, 10}},
+        {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
         {"Cuatro", {Body::Acoustic, 22, 17, 22, 2.8, wood, 4}},
         {"Guitarron", {Body::Acoustic, 34, 32, 28, 3.6, woodDark, 6}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
-        {"LapSteel", {Body::Steel, 44, 11, 0, 0, woodMid, 6}},
+        {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
         {"Lute", {Body::Teardrop, 28, 21, 22, 3.2, woodMid, 11}},
         {"Mandolin", {Body::Teardrop, 17, 15, 17, 2.6, wood, 8}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
@@ -180,7 +236,7 @@ Strung strungFor(const QString &label)
         {"Tiple", {Body::Acoustic, 22, 17, 24, 2.8, wood, 10}},
         {"Tumbi", {Body::Round, 9, 9, 24, 2, woodMid, 1}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
-        {"Viola", {Body::Violin, 24, 15, 17, 2.4, woodMid, 4}},
+        {"Viola", {Body::Violin, 27, 16.5, 18, 2.5, QColor(150, 84, 48), 4}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 22, 21, 36, 2.8, woodMid, 8}},
@@ -194,10 +250,22 @@ void paintStrung(QPainter &p, const Strung &s)
 {
     if (s.body == Body::Steel)
         return paintSteel(p, s);
+    if (s.body == Body::LapSteel)
+        return paintLapSteel(p, s);
     if (s.body == Body::Harp)
         return paintHarp(p, s);
     const double L = s.length, W = s.width;
     const double neckFrom = s.body == Body::Round || s.body == Body::Gourd ? L * 0.4 : L * 0.42;
+    if (s.body == Body::Charango) {
+        // the armadillo-shell bowl back shows round the top's edge as a banded rim
+        const QPainterPath shell = bodyPath(s).united(ellipse({-L * 0.05, 0}, L * 0.5 + 0.8, W * 0.5 + 1.4));
+        outlined(p, shell, QColor(120, 92, 60));
+        p.save();
+        p.setClipPath(shell);
+        for (double x = -L * 0.6; x < L * 0.5; x += 1.6)
+            line(p, {x, -W}, {x, W}, QColor(70, 52, 36), 0.5);
+        p.restore();
+    }
     if (s.body == Body::Gourd) // the sitar's second, smaller gourd under the neck's top
         outlined(p, ellipse({neckFrom + s.neck * 0.72, 0}, 4, 4), woodMid);
     paintNeck(p, s, neckFrom);
@@ -213,6 +281,7 @@ void paintStrung(QPainter &p, const Strung &s)
         break;
     }
     case Body::Acoustic:
+    case Body::Charango:
         outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
         outlined(p, rect(-L * 0.3, -W * 0.2, 2, W * 0.4, 0.5), woodDark, 0.5);
         break;
@@ -243,6 +312,7 @@ void paintStrung(QPainter &p, const Strung &s)
                 line(p, {-L * 0.46, y * 0.7}, {-L * 0.2, y}, woodDark, 0.25);
         break;
     case Body::Steel:
+    case Body::LapSteel:
     case Body::Harp:
         break;
     }
@@ -263,7 +333,7 @@ Drawing drawStrung(const Item &item)
     const bool zinfonia = item.label == QLatin1String("Zinfonia");
     // Alone, an instrument lies with its neck upstage and its body towards the audience.
     return recorded([s, zinfonia](QPainter &p) {
-        p.rotate(s.body == Body::Steel || s.body == Body::Harp ? 0 : -90);
+        p.rotate(s.body == Body::Steel || s.body == Body::LapSteel || s.body == Body::Harp ? 0 : -90);
         paintStrung(p, s);
         if (zinfonia) { // the hurdy-gurdy's key box along the strings and its crank at the tail
             outlined(p, rect(-s.length * 0.1, -4, s.length * 0.62, 8, 1), woodDark);
