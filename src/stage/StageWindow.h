@@ -198,7 +198,9 @@ public:
     void get_inst(const Picture &pic, const QString &label, const QString &viewsWord);
     void do_buttons(const QString &viewsWord);
     // Output
-    Picture draw_export();
+    // `step` runs after every item composed (a long plot shows its progress); a null picture
+    // when the plot is too large to compose.
+    Picture draw_export(const std::function<void()> &step = {});
     Picture do_grid_big(std::int32_t step, double xs, double ys);
     // User library
     bool matchnames();
@@ -321,9 +323,13 @@ public:
     void bindOutputCommands();
     // The stored form of the page setup last confirmed in Page Setup ("" until one is).
     QString printsettings;
-    // Composes the whole plot into bft at the scale xps x yps (the print's variant of a few
-    // layers when `forPrint`).
-    void compose_bft(bool forPrint);
+    // Composes the whole plot into bft at the scale xs x ys (the print's variant of a few
+    // layers when `forPrint`), running `step` after every item; false when the plot at that
+    // scale cannot be allocated.
+    bool compose_bft(bool forPrint, double xs, double ys, const std::function<void()> &step = {});
+    // The grid at scale: its size, and its lines drawn from the painter's origin.
+    QSize gridBigSize(double xs, double ys);
+    void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
     // ---- end of printing and export ----
 
 protected:
