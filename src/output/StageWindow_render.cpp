@@ -35,7 +35,8 @@ void drawItem(QPainter &g, const Picture &p, int x, int y, int w, int h) {
         return;
     g.save();
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    g.drawImage(QRect(x, y, w, h), p.drawable());
+    // Premultiplied pixels take the painter's fast path for smooth scaling.
+    g.drawImage(QRect(x, y, w, h), p.drawable().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     g.restore();
 }
 
