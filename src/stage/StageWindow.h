@@ -459,6 +459,18 @@ protected:
     void Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y);
     // The canvas as currently painted (backdrop and paint), for the overlays and the floor test.
     QImage renderCanvas();
+    // One pixel of the canvas as painted, overlays left out: the press's floor test, which
+    // needs no picture of the whole canvas.
+    QRgb canvasPixel(int x, int y);
+    // The canvas under a Shift-drag's rubber band or a grip resize's frame: what the gesture
+    // does not change, rendered once at its first move and dropped at the press and release.
+    QImage dragBase(int width, int height);
+    QImage drag_base;
+    // The left leg strip mirrored from the right one, kept while neither changes.
+    qint64 legs_source_key = 0, legs_mirror_key = 0;
+    // The drawing layer as last painted, and whether it held nothing but white.
+    Picture layer_cache;
+    bool layer_empty = true;
     // Starts the item drag prepared by the press (runs the drag to its end).
     void startItemDrag();
     // The placing click, and the right click over items.
