@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QSet>
+#include <QtEndian>
+#include <utility>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -87,8 +90,38 @@ qint64 rawRead(const QString &path) {
     return total;
 }
 
+// The honest floor of an open: the raw read plus decoding each distinct PNG once, as the
+// document's reader must. The pictures are found in the stored bytes by their signature and
+// the length stored before them.
+qint64 rawReadAndDecode(const QString &path) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT data FROM streams", -1, &st, nullptr);
+    qint64 pixels = 0;
+    QSet<QByteArray> seen;
+    static const QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QByteArray data(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+        for (qsizetype at = data.indexOf(png); at >= 4; at = data.indexOf(png, at + 8)) {
+            const qint64 n = qFromBigEndian<qint32>(data.constData() + at - 4);
+            if (n <= 0 || at + n > data.size())
+                continue;
+            const QByteArray bytes = data.mid(at, n);
+            if (seen.contains(bytes))
+                continue;
+            seen.insert(bytes);
+            const QImage image = QImage::fromData(bytes, "PNG");
+            pixels += qint64(image.width()) * image.height();
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return pixels;
+}
+
 struct Times {
-    double save, open, rawSave, rawOpen;
+    double save, open, rawSave, rawOpen, floorOpen;
 };
 
 Times measure(int count, const QTemporaryDir &dir) {
@@ -101,6 +134,7 @@ Times measure(int count, const QTemporaryDir &dir) {
     t.open = bestOf(5, [&] { (void)Doc::openDocument(doc); });
     t.rawSave = bestOf(5, [&] { rawWrite(raw, streams); });
     t.rawOpen = bestOf(5, [&] { (void)rawRead(raw); });
+    t.floorOpen = bestOf(5, [&] { (void)rawReadAndDecode(doc); });
     return t;
 }
 
@@ -119,6 +153,10 @@ int main(int argc, char **argv) {
     };
     row(500, t500);
     row(1000, t1000);
+    for (const auto &[n, t] : {std::pair{500, t500}, std::pair{1000, t1000}})
+        std::printf("%5d items  open %8.2f ms against the floor (raw read + each distinct PNG decoded once) %8.2f "
+                    "ms: ratio %.2f (goal <= 1.5)\n",
+                    n, t.open, t.floorOpen, t.open / t.floorOpen);
     std::printf("growth 500 -> 1000 items: save %.2fx, open %.2fx (goal <= 2.2x)\n", t1000.save / t500.save,
                 t1000.open / t500.open);
     std::printf("note: the document's save also encodes every picture as PNG and its open decodes them; the raw\n"

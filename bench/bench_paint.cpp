@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 #include <cstdio>
 #include <random>
 
@@ -78,6 +81,51 @@ int main(int argc, char **argv) {
 
     std::printf("full stage paint: %.3f ms, 500 drawImage: %.3f ms, ratio %.2fx (goal <= 1.5x)\n", full, base,
                 full / base);
+
+    // A Shift-drag (rubber band) over 300 items: one move event with the repaint it asks for,
+    // and one press on the floor.
+    G.stage_items.resize(300);
+    for (const InstrumentPtr &it : G.stage_items)
+        it->selected = false;
+    auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(p), w.Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held, Qt::ShiftModifier);
+        QApplication::sendEvent(w.Canvas1, &e);
+    };
+    QImage screen(w.Canvas1->size(), QImage::Format_RGB32);
+    auto repaint = [&] {
+        QPainter p(&screen);
+        w.Canvas1->render(&p);
+    };
+    constexpr int kMoves = 100;
+    std::vector<double> moves;
+    for (int round = 0; round < 5; ++round) {
+        send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+        QElapsedTimer t;
+        t.start();
+        for (int i = 1; i <= kMoves; ++i) {
+            send(QEvent::MouseMove, {5 + i * 6, 5 + i * 3}, Qt::LeftButton);
+            repaint();
+        }
+        moves.push_back(double(t.nsecsElapsed()) / 1e6 / kMoves);
+        send(QEvent::MouseButtonRelease, {5 + kMoves * 6, 5 + kMoves * 3}, Qt::NoButton);
+    }
+    std::sort(moves.begin(), moves.end());
+    std::vector<double> presses;
+    for (int i = 0; i < 20; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(710, 400), w.Canvas1->mapToGlobal(QPointF(710, 400)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.Canvas1, &e);
+        presses.push_back(double(t.nsecsElapsed()) / 1e6);
+        QMouseEvent r(QEvent::MouseButtonRelease, QPointF(710, 400), w.Canvas1->mapToGlobal(QPointF(710, 400)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.Canvas1, &r);
+    }
+    std::sort(presses.begin(), presses.end());
+    std::printf("Shift-drag over 300 items: %.3f ms a move event with its repaint (median of 5 x %d; goal <= 4 ms); "
+                "a press on the floor %.3f ms\n",
+                moves[moves.size() / 2], kMoves, presses[presses.size() / 2]);
     G.stage_items.clear();
     return 0;
 }

@@ -126,10 +126,18 @@ void App::startLoadingAfterFirstPaint(QWidget *stage) {
         startLoading();
         return;
     }
-    new AfterFirstPaint(stage, [] {
+    afterFirstPaint(stage, [] {
         if (App *a = App::instance())
             a->startLoading();
     });
+}
+
+void App::afterFirstPaint(QWidget *watched, std::function<void()> run) {
+    if (!watched) {
+        run();
+        return;
+    }
+    new AfterFirstPaint(watched, std::move(run));
 }
 
 std::int32_t App::versionstringtonumber(const QString &s) { return Doc::versionNumber(s); }

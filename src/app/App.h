@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,11 @@ class instrument;
 class App : public QObject {
     Q_OBJECT
 public:
+    // Runs `run` once, queued behind the first paint of `watched`, or after a second when no
+    // paint comes (a window that is never exposed): what the first sight of the stage does not
+    // need waits for it.
+    static void afterFirstPaint(QWidget *watched, std::function<void()> run);
+
     // The application object; nullptr before it is created.
     static App *instance();
     // Creates the application object (start-up step 7); the caller owns it for the run.

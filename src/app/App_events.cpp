@@ -19,8 +19,8 @@
 
 void App::Event_Open() {
     // 1. The hidden Fonts menu: one item per installed family; choosing one sets the text
-    // palette's entry font.
-    installFontsMenu();
+    // palette's entry font. The scan of the installed fonts waits for the stage's first paint
+    // (step 12).
     // 2. The view dictionary.
     dictionary_ = std::make_unique<ViewDictionary>();
     the_dic = dictionary_.get();
@@ -54,6 +54,7 @@ void App::Event_Open() {
     StageWindow::instance().timersplash->setMode(2);
     Splash::instance().show();
     // 12. The view-loading threads, once the stage has been painted.
+    afterFirstPaint(StageWindow::instance().Canvas1, [] { installFontsMenu(); });
     startLoadingAfterFirstPaint(StageWindow::instance().Canvas1);
 }
 

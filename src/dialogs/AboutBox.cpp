@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/Picture.h"
+#include "platform/SoundEffect.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QUrl>
 
 namespace {
@@ -97,10 +97,9 @@ AboutBox::AboutBox()
 void AboutBox::Event_Open() {
     const QString wav = Catalogue::snd_tuning_up();
     if (!wav.isEmpty()) {
-        sound_ = new QSoundEffect(this);
+        sound_ = new SoundEffect(this);
         sound_->setSource(QUrl::fromLocalFile(wav));
-        sound_->setLoopCount(1);
-        sound_->play();
+                sound_->play();
     }
     const Picture &banner = static_cast<BannerCanvas *>(Canvas1)->banner();
     if (!banner.isNull())

@@ -6,7 +6,7 @@
 #include <functional>
 
 class QLabel;
-class QSoundEffect;
+class SoundEffect;
 class QUrl;
 
 class AboutBox : public QWidget {
@@ -23,7 +23,7 @@ class AboutBox : public QWidget {
     QLabel *StaticText3 = nullptr; // the credit line
     QLabel *StaticText1 = nullptr; // version and request
     QWidget *Canvas1 = nullptr;    // the banner
-    QSoundEffect *sound() const { return sound_; }
+    SoundEffect *sound() const { return sound_; }
 
     // Hands "mailto:" and the address to the system (tests replace it).
     static void setUrlOpener(std::function<void(const QUrl &)> opener);
@@ -37,7 +37,7 @@ class AboutBox : public QWidget {
     bool eventFilter(QObject *watched, QEvent *e) override;
 
   private:
-    QSoundEffect *sound_ = nullptr;
+    SoundEffect *sound_ = nullptr;
     bool pressed_ = false;
     bool linkPressed_ = false;
 };

@@ -1,8 +1,10 @@
-// File > Export As > JPG and PDF: the plot rendered again at ten times the stage's scale and
+// File > Export As > JPG and PDF: the plot rendered again at the export scale (see OutputRaster) and
 // written as a JPEG picture or a one-page PDF, 720 units wide for a wide stage, else 576.
 // The render is made apart from the screen, so the screen is left exactly as it was.
 #include "app/App.h"
+#include "app/Globals.h"
 #include "menus/CommandDispatch.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -60,48 +62,64 @@ QSizeF outputSize(const QWidget &canvas) {
 }
 } // namespace
 
+// The file is asked for first: a cancelled export renders nothing, and the dialog does not
+// wait for the render.
 bool StageWindow::ExportAsJPG_Action() {
     const QString suggested = suggestedName(*this, QStringLiteral(".jpg"));
     const QSizeF size = outputSize(*Canvas1);
-    Picture out;
-    {
-        const Picture rendered = draw_export();
-        const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
-        out = Picture(rendered.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    out.setTransparent(1);
-
     const QString path =
         askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"), kJpegExtensions);
-    if (path.isEmpty() || !writeJpeg(out.image(), path))
+    if (path.isEmpty()) {
+        Dialogs::message(this, kFailed);
+        return true;
+    }
+    bool written = false;
+    {
+        BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(G.stage_items.size()));
+        QImage out;
+        {
+            const Picture rendered = draw_export([&busy] { busy.step(); });
+            bft = Picture(); // the render is not kept beyond this export
+            const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
+            if (!rendered.isNull())
+                out = rendered.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        written = !out.isNull() && writeJpeg(out, path);
+    }
+    if (!written)
         Dialogs::message(this, kFailed);
     return true;
 }
 
 bool StageWindow::ExportAsPDF_Action() {
     const QString suggested = suggestedName(*this, QStringLiteral(".pdf"));
-    Picture rendered = draw_export();
     const QSizeF size = outputSize(*Canvas1);
-
     const QString path = askForFile(*this, suggested, QStringLiteral("PDF (*.pdf)"), kPdfExtensions);
-    if (!path.isEmpty()) {
+    if (path.isEmpty())
+        return true;
+    bool written = false;
+    {
+        BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(G.stage_items.size()));
+        Picture rendered = draw_export([&busy] { busy.step(); });
+        bft = Picture(); // the render is not kept beyond this export
         // Written aside and put in place whole, so a failed export never spoils an existing file.
         QSaveFile file(path);
         QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("Picture"));
         pdf.setCreator(QString());
         pdf.setResolution(72); // one unit a point
-        pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait, QMarginsF()));
+        pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
         QPainter g;
-        bool written = file.open(QIODevice::WriteOnly) && g.begin(&pdf);
+        written = !rendered.isNull() && file.open(QIODevice::WriteOnly) && g.begin(&pdf);
         if (written) {
             g.drawImage(QRectF(QPointF(0, 0), size), rendered.image());
             rendered = Picture();
             written = g.end() && file.commit();
         }
-        if (!written)
-            Dialogs::message(this, kFailed);
     }
+    if (!written)
+        Dialogs::message(this, kFailed);
     return true;
 }
 

@@ -1,12 +1,22 @@
 // Page Setup and Print: the plot composed again at the printer's own resolution (one point
 // a stage pixel) and drawn on one page, landscape when the stage is wider than tall.
 #include "app/App.h"
+#include "app/Globals.h"
+#include "output/OutputRaster.h"
 #include "output/PageSize.h"
 #include "output/PrinterSeam.h"
+#include "platform/BusyCursor.h"
+#include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
 #include <QPainter>
 #include <QPrinter>
+#include <utility>
+
+namespace {
+const QString kPrintFailed =
+    QStringLiteral("The plot could not be printed: the printer could not be opened or there is not enough memory.");
+} // namespace
 
 bool StageWindow::FilePageSetup_Action() {
     Prt = PrinterSeam::hooks().newSetup();
@@ -34,18 +44,28 @@ bool StageWindow::FilePrint_Action() {
     Prt->setResolution(toInt32(xps * 72));
 
     if (PrinterSeam::hooks().printDialog(*Prt, this)) {
-        compose_bft(true);
-        QPainter g;
-        if (!bft.isNull() && g.begin(Prt.get())) {
-            if (W0 > 720 || H0 > 576) {
-                const QSize page = PageSize::of(W0, H0, xps, yps, PageSize::Rule::Print);
-                g.drawImage(0, 0,
-                            bft.drawable().scaled(page, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            } else {
-                bft.drawOn(g, 0, 0);
+        BusyCursor busy(this, QStringLiteral("Printing\u2026"), int(G.stage_items.size()));
+        // Composed at most at the output raster's resolution; the printer scales that one
+        // raster to its own dots, so a fine printer costs no more memory than a coarse one.
+        const QSizeF scale = OutputRaster::scaleFor(W0, H0, xps, yps);
+        bool printed = compose_bft(true, scale.width(), scale.height(), [&busy] { busy.step(); });
+        if (printed) {
+            // The page in printer dots: one point a stage pixel, or brought to the page size
+            // when the stage is larger than 720 x 576.
+            const QSize target = W0 > 720 || H0 > 576 ? PageSize::of(W0, H0, xps, yps, PageSize::Rule::Print)
+                                                      : QSize(toInt32(W0 * xps), toInt32(H0 * yps));
+            // White is the paper's own colour, so the plot goes down opaque, as it is.
+            const QImage raster = std::exchange(bft, Picture()).image();
+            QPainter g;
+            printed = g.begin(Prt.get());
+            if (printed) {
+                g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                g.drawImage(QRect(QPoint(0, 0), target), raster);
+                printed = g.end();
             }
-            g.end();
         }
+        if (!printed)
+            Dialogs::message(this, kPrintFailed);
     }
 
     // The print was composed apart from the screen: nothing there needs putting back.

@@ -6,14 +6,15 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "output/BigPen.h"
+#include "output/OutputRaster.h"
 #include "output/PageSize.h"
 #include "output/PrintText.h"
-#include "platform/ImageKit.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
 #include <QLoggingCategory>
 #include <algorithm>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcOutput, "bandlayouter.output")
 
@@ -28,27 +29,22 @@ void drawScaled(QPainter &g, const Picture &pic, int x, int y, int w, int h, con
     g.drawImage(QRect(x, y, w, h), pic.drawable(), from);
 }
 
-// An item's picture resampled to w x h by the image kit (Qt's smooth scaling should the
-// kit refuse it).
-Picture resampled(const Picture &p, int w, int h) {
-    try {
-        ImageKit kit(p);
-        kit.scale(w, h);
-        return kit.CopyPicture();
-    } catch (const ImageKitError &e) {
-        qCWarning(lcOutput) << "item picture not resampled by the image kit:" << e.what();
-        return Picture(p.image().scaled(std::max(w, 1), std::max(h, 1), Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation));
-    }
+// An item's picture drawn at w x h, resampled smoothly on the way; white stays see-through.
+void drawItem(QPainter &g, const Picture &p, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0)
+        return;
+    g.save();
+    g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Premultiplied pixels take the painter's fast path for smooth scaling.
+    g.drawImage(QRect(x, y, w, h), p.drawable().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    g.restore();
 }
 
 // The thickness of the scaled pen: never thinner than a pixel.
 int penSize(double scale) { return std::max(1, px(scale)); }
 } // namespace
 
-void StageWindow::compose_bft(bool forPrint) {
-    const double xs = xps;
-    const double ys = yps;
+bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::function<void()> &step) {
     const int W0 = Canvas1->width();
     const int H0 = Canvas1->height();
     const App &app = theApp();
@@ -56,7 +52,7 @@ void StageWindow::compose_bft(bool forPrint) {
     bft = Picture(px(W0 * xs), px(H0 * ys));
     bft.setTransparent(1);
     if (bft.isNull())
-        return; // too large to allocate: nothing to compose into
+        return false; // too large to allocate: nothing to compose into
 
     // 1. The floor.
     {
@@ -66,11 +62,14 @@ void StageWindow::compose_bft(bool forPrint) {
     }
 
     // 2. The drawing layer (the print composes it apart and lays it over the floor).
-    if (forPrint) {
+    // (Fills there are bounded by the shapes alone, not by the floor beneath.) An empty layer
+    // would change nothing, so none is made.
+    if (forPrint && bf_is) {
         Picture layer(bft.width(), bft.height());
+        if (layer.isNull())
+            return false;
         layer.setTransparent(1);
-        if (bf_is)
-            do_bigbff(xs, ys, layer);
+        do_bigbff(xs, ys, layer);
         QPainter g(&bft.edit());
         layer.drawOn(g, 0, 0);
     } else if (bf_is) {
@@ -81,11 +80,17 @@ void StageWindow::compose_bft(bool forPrint) {
     Pen::prepare(g);
 
     // 3. The grid, when shown and asked for in print; centred on the floor picture.
+    // Its lines go straight onto the plot: a grid picture of the plot's size would be one more
+    // full copy of it.
     if (grd && app.printgrid) {
-        const Picture grid = do_grid_big(px(gridsize * xs), xs, ys);
+        const QSize size = gridBigSize(xs, ys);
         const int x = thestage.isNull() ? 0 : px(W0 / 2.0 * xs - thestage.width() / 2.0 * xs);
         const int y = thestage.isNull() ? 0 : px(option * ys);
-        grid.drawOn(g, x, y);
+        g.save();
+        g.translate(x, y);
+        g.setClipRect(QRect(QPoint(0, 0), size));
+        drawGridBig(g, size, px(gridsize * xs), xs, ys);
+        g.restore();
     }
 
     // 4. Curtain, legs or wings, unless a made or imported stage carries its own.
@@ -125,13 +130,13 @@ void StageWindow::compose_bft(bool forPrint) {
         const instrument &it = *ptr;
         if (it.p.isNull())
             continue;
-        Picture S;
         if (!it.note) {
-            S = resampled(it.p, int(unsigned(it.p.width() * xs)), int(unsigned(it.p.height() * ys)));
+            drawItem(g, it.p, px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
+                     int(unsigned(it.p.height() * ys)));
         } else {
             const int w = px(it.p.width() * xs + 5 * xs);
             const int h = px(it.p.height() * ys + 20 * ys);
-            S = Picture(w, h);
+            Picture S(w, h);
             TextArea2->resize(w, h);
             PrintText::setTextSize(*TextArea2, it.notesize * ys);
             PrintText::setBold(*TextArea2, it.notebold);
@@ -145,9 +150,11 @@ void StageWindow::compose_bft(bool forPrint) {
             }
             if (forPrint)
                 PrintText::reset(*TextArea2);
+            S.setTransparent(1);
+            S.drawOn(g, px(it.left * xs), px(it.top * ys));
         }
-        S.setTransparent(1);
-        S.drawOn(g, px(it.left * xs), px(it.top * ys));
+        if (step)
+            step();
     }
     if (!forPrint && !G.stage_items.empty())
         PrintText::reset(*TextArea2);
@@ -189,55 +196,70 @@ void StageWindow::compose_bft(bool forPrint) {
 
     // 9. The outer frame.
     pen.rect(g, 0, 0, px(W0 * xs), px(H0 * ys));
+    return true;
 }
 
-Picture StageWindow::draw_export() {
+// Rendered at the export scale of ten, held to the output raster's limits (see OutputRaster).
+Picture StageWindow::draw_export(const std::function<void()> &step) {
     const int W0 = Canvas1->width();
     const int H0 = Canvas1->height();
     xps = 10.0;
     yps = 10.0;
-    compose_bft(false);
-    const QSize page = PageSize::of(W0, H0, xps, yps, PageSize::Rule::Export);
-    if (!bft.isNull() && page.isValid() && page != bft.image().size())
-        bft = Picture(bft.image().scaled(page, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QSizeF scale = OutputRaster::scaleFor(W0, H0, xps, yps);
+    if (!compose_bft(false, scale.width(), scale.height(), step)) {
+        bft = Picture();
+        return bft;
+    }
+    const QSize page = PageSize::of(W0, H0, scale.width(), scale.height(), PageSize::Rule::Export);
+    if (page.isValid() && page != bft.image().size()) {
+        // The composition goes before its page-sized copy is made: one full raster at a time.
+        const QImage whole = std::exchange(bft, Picture()).image();
+        bft = Picture(whole.scaled(page, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
     return bft;
 }
 
 // The grid at scale: lines every `step` pixels, a frame and a red centre cross; its bottom
 // 4 x ys pixels stay empty. Sized to the grid picture of the floor in use, else to the
 // stage above the band.
-Picture StageWindow::do_grid_big(std::int32_t step, double xs, double ys) {
+QSize StageWindow::gridBigSize(double xs, double ys) {
     do_grid(px(gridsize));
-    int W = 0;
-    int H = 0;
-    if (!thestage.isNull()) {
-        if (gridpic.isNull())
-            return {};
-        W = px(gridpic.width() * xs);
-        H = px(gridpic.height() * ys);
-    } else {
-        W = px(Canvas1->width() * xs);
-        H = px((Canvas1->height() - G.band_height) * ys);
-    }
-    if (W < 1 || H < 1)
+    if (!thestage.isNull())
+        return gridpic.isNull() ? QSize() : QSize(px(gridpic.width() * xs), px(gridpic.height() * ys));
+    return {px(Canvas1->width() * xs), px((Canvas1->height() - G.band_height) * ys)};
+}
+
+Picture StageWindow::do_grid_big(std::int32_t step, double xs, double ys) {
+    const QSize size = gridBigSize(xs, ys);
+    if (size.width() < 1 || size.height() < 1)
         return {};
-    Picture pic(W, H);
+    Picture pic(size.width(), size.height());
+    if (pic.isNull())
+        return {};
     {
         QPainter g(&pic.edit());
-        BigPen pen{penSize(xs), penSize(ys), QColor(0, 200, 255)};
-        const double bottom = H - 4 * ys;
-        // A step below one pixel would never reach the edge: no lines then.
-        if (step > 0) {
-            for (double y = 0; y <= bottom; y += step)
-                pen.line(g, 0, px(y), W, px(y));
-            for (double x = 0; x <= W; x += step)
-                pen.line(g, px(x), 0, px(x), px(bottom));
-        }
-        pen.rect(g, 0, 0, W, px(bottom));
-        pen.colour = QColor(255, 0, 0);
-        pen.line(g, px(W / 2.0), 0, px(W / 2.0), px(bottom));
-        pen.line(g, 0, px(bottom / 2.0), W, px(bottom / 2.0));
+        drawGridBig(g, size, step, xs, ys);
     }
     pic.setTransparent(1);
     return pic;
+}
+
+void StageWindow::drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys) {
+    const int W = size.width();
+    const int H = size.height();
+    if (W < 1 || H < 1)
+        return;
+    BigPen pen{penSize(xs), penSize(ys), QColor(0, 200, 255)};
+    const double bottom = H - 4 * ys;
+    // A step below one pixel would never reach the edge: no lines then.
+    if (step > 0) {
+        for (double y = 0; y <= bottom; y += step)
+            pen.line(g, 0, px(y), W, px(y));
+        for (double x = 0; x <= W; x += step)
+            pen.line(g, px(x), 0, px(x), px(bottom));
+    }
+    pen.rect(g, 0, 0, W, px(bottom));
+    pen.colour = QColor(255, 0, 0);
+    pen.line(g, px(W / 2.0), 0, px(W / 2.0), px(bottom));
+    pen.line(g, 0, px(bottom / 2.0), W, px(bottom / 2.0));
 }

@@ -7,6 +7,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "palettes/Controls.h"
+#include "palettes/PaletteCommands.h"
 #include "palettes/textplace.h"
 #include "platform/CanvasControl.h"
 #include "app/Globals.h"
@@ -122,6 +123,8 @@ void textwindow::canfont_MouseUp() {
     MenuItem *fonts = MenuBar1::instance().fontsMenu();
     if (!fonts || !fonts->menu())
         return;
+    if (fonts->Count() == 0) // pressed before the start-up's font scan
+        installFontsMenu();
     CommandDispatch::enableMenuItems();
     fonts->menu()->popup(QCursor::pos());
 }

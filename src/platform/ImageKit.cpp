@@ -1,148 +1,231 @@
 #include "platform/ImageKit.h"
 
-#include <Magick++.h>
-#include <mutex>
-
-struct ImageKit::Impl {
-    Magick::Image image;
-    bool null = true;
-};
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
-void initMagick() {
-    static std::once_flag once;
-    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+QImage opaque(const QImage &source) {
+    if (source.isNull())
+        return {};
+    if (source.format() == QImage::Format_RGB32)
+        return source;
+    if (!source.hasAlphaChannel())
+        return source.convertToFormat(QImage::Format_RGB32);
+    // Alpha is not part of a picture: what shows through is the white ground.
+    QImage out(source.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter g(&out);
+    g.drawImage(0, 0, source);
+    return out;
 }
 
-Magick::Color magickColor(const QColor &c) {
-    return Magick::ColorRGB(c.red() / 255.0, c.green() / 255.0, c.blue() / 255.0);
-}
+int rounded(double v) { return std::max(1, int(std::floor(v + 0.5))); }
 
-// Runs a GraphicsMagick call, turning its errors into ImageKitError (warnings are ignored).
-template <class F> void guarded(F &&f) {
-    try {
-        f();
-    } catch (const Magick::Warning &) {
-    } catch (const Magick::Exception &e) {
-        throw ImageKitError(e.what());
+// Within `fuzz` of the background: the squared channel differences, added up, stay within
+// three times the squared fuzz (so an equal difference in every channel of `fuzz` matches).
+struct Matcher {
+    int r, g, b;
+    double limit;
+    bool operator()(QRgb c) const {
+        const int dr = qRed(c) - r, dg = qGreen(c) - g, db = qBlue(c) - b;
+        if (limit <= 0)
+            return dr == 0 && dg == 0 && db == 0;
+        return double(dr * dr + dg * dg + db * db) <= limit;
     }
-}
+};
 } // namespace
 
 ImageKit::ImageKit(const Picture &picture) : ImageKit(picture.image()) {}
 
-// GraphicsMagick must be initialised before the first Magick::Image exists.
-ImageKit::ImageKit(const QImage &source) : d_((initMagick(), std::make_unique<Impl>())) {
-    if (source.isNull())
-        return;
-    const QImage rgba = source.convertToFormat(QImage::Format_RGBA8888);
-    QImage packed = rgba;
-    if (rgba.bytesPerLine() != rgba.width() * 4)
-        packed = rgba.copy(); // never happens for 32-bit formats; keeps the buffer contiguous
-    guarded([&] {
-        d_->image.quiet(true);
-        d_->image.read(unsigned(packed.width()), unsigned(packed.height()), "RGBA", Magick::CharPixel,
-                       packed.constBits());
-        d_->image.matte(false); // pictures are opaque; white is the see-through colour
-        d_->null = false;
-    });
-}
-
-ImageKit::~ImageKit() = default;
-ImageKit::ImageKit(ImageKit &&) noexcept = default;
-ImageKit &ImageKit::operator=(ImageKit &&) noexcept = default;
-
-bool ImageKit::isNull() const {
-    return d_->null;
-}
-int ImageKit::width() const {
-    return d_->null ? 0 : int(d_->image.columns());
-}
-int ImageKit::height() const {
-    return d_->null ? 0 : int(d_->image.rows());
-}
+ImageKit::ImageKit(const QImage &image) : image_(opaque(image)) {}
 
 void ImageKit::trim(const QColor &background, double fuzz) {
-    if (d_->null)
+    if (isNull())
         return;
-    guarded([&] {
-        Magick::Image &img = d_->image;
-        const unsigned w = unsigned(img.columns()), h = unsigned(img.rows());
-        // GraphicsMagick trims the colour of the corners; a one-pixel frame of the
-        // background colour makes that colour the one asked for.
-        Magick::Image framed = img;
-        framed.borderColor(magickColor(background));
-        framed.border(Magick::Geometry(1, 1));
-        framed.colorFuzz(fuzz * double(MaxRGB) / 255.0);
-        const Magick::Geometry box = framed.boundingBox();
-        if (box.width() == 0 || box.height() == 0 || box.width() > w || box.height() > h) {
-            // All background: keep the top-left pixel.
-            img.crop(Magick::Geometry(1, 1, 0, 0));
-        } else {
-            img.crop(Magick::Geometry(box.width(), box.height(), box.xOff() - 1, box.yOff() - 1));
-        }
-        img.page(Magick::Geometry(0, 0, 0, 0));
-    });
+    const Matcher match{background.red(), background.green(), background.blue(), 3.0 * fuzz * fuzz};
+    const int w = width(), h = height();
+    auto row = [&](int y) { return reinterpret_cast<const QRgb *>(image_.constScanLine(y)); };
+    auto rowEmpty = [&](int y) {
+        const QRgb *p = row(y);
+        return std::all_of(p, p + w, match);
+    };
+    int top = 0;
+    while (top < h && rowEmpty(top))
+        ++top;
+    if (top == h) {
+        image_ = image_.copy(0, 0, 1, 1); // all background: the top-left pixel stays
+        return;
+    }
+    int bottom = h - 1;
+    while (bottom > top && rowEmpty(bottom))
+        --bottom;
+    int left = w, right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb *p = row(y);
+        int x = 0;
+        while (x < left && match(p[x]))
+            ++x;
+        left = std::min(left, x);
+        int r = w - 1;
+        while (r > right && match(p[r]))
+            --r;
+        right = std::max(right, r);
+    }
+    if (left != 0 || top != 0 || right != w - 1 || bottom != h - 1)
+        image_ = image_.copy(left, top, right - left + 1, bottom - top + 1);
 }
 
 void ImageKit::scale(const QString &geometry) {
-    if (d_->null)
-        return;
-    Magick::Geometry g(geometry.toStdString());
-    if (!g.isValid())
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)?(?:[xX](\\d+(?:\\.\\d+)?))?\\s*([%!<>]*)\\s*$"));
+    const QRegularExpressionMatch m = form.match(geometry);
+    if (!m.hasMatch() || (m.captured(1).isEmpty() && m.captured(2).isEmpty()))
         throw ImageKitError("Not a geometry: " + geometry.toStdString());
-    guarded([&] { d_->image.scale(g); });
+    if (isNull())
+        return;
+    const QString flags = m.captured(3);
+    const bool hasW = !m.captured(1).isEmpty(), hasH = !m.captured(2).isEmpty();
+    const double gw = m.captured(1).toDouble(), gh = m.captured(2).toDouble();
+    const double w0 = width(), h0 = height();
+    int w = width(), h = height();
+    if (flags.contains(QLatin1Char('%'))) {
+        const double sx = (hasW ? gw : gh) / 100.0, sy = (hasH ? gh : gw) / 100.0;
+        w = rounded(w0 * sx);
+        h = rounded(h0 * sy);
+    } else if (flags.contains(QLatin1Char('!')) && hasW && hasH) {
+        w = rounded(gw);
+        h = rounded(gh);
+    } else {
+        double s = 0;
+        if (hasW && hasH)
+            s = std::min(gw / w0, gh / h0);
+        else
+            s = hasW ? gw / w0 : gh / h0;
+        if ((flags.contains(QLatin1Char('>')) && s >= 1) || (flags.contains(QLatin1Char('<')) && s <= 1))
+            return;
+        w = rounded(w0 * s);
+        h = rounded(h0 * s);
+    }
+    scale(w, h);
 }
 
-void ImageKit::scale(int width, int height) {
-    if (d_->null)
+void ImageKit::scale(int w, int h) {
+    if (isNull())
         return;
-    Magick::Geometry g(unsigned(qMax(width, 1)), unsigned(qMax(height, 1)));
-    g.aspect(true); // exactly this size, not fitted
-    guarded([&] { d_->image.scale(g); });
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (w != width() || h != height())
+        image_ = image_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void ImageKit::rotate(double degrees) {
-    if (d_->null)
+    if (isNull())
         return;
-    guarded([&] {
-        d_->image.backgroundColor(magickColor(Qt::white));
-        d_->image.rotate(degrees);
-        d_->image.page(Magick::Geometry(0, 0, 0, 0));
-    });
+    const double turn = std::fmod(degrees, 360.0);
+    if (std::fmod(turn, 90.0) == 0.0) {
+        // Quarter turns move pixels exactly.
+        if (turn != 0.0)
+            image_ = image_.transformed(QTransform().rotate(turn));
+        return;
+    }
+    const QTransform t = QTransform().rotate(turn);
+    const QRectF box = t.mapRect(QRectF(0, 0, width(), height()));
+    QImage out(int(std::ceil(box.width() - 1e-6)), int(std::ceil(box.height() - 1e-6)), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    {
+        QPainter g(&out);
+        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        g.translate(out.width() / 2.0, out.height() / 2.0);
+        g.rotate(turn);
+        g.drawImage(QPointF(-width() / 2.0, -height() / 2.0), image_);
+    }
+    image_ = out;
 }
 
 void ImageKit::flip() {
-    if (!d_->null)
-        guarded([&] { d_->image.flip(); });
+    if (!isNull())
+        image_ = image_.mirrored(false, true);
 }
 
 void ImageKit::flop() {
-    if (!d_->null)
-        guarded([&] { d_->image.flop(); });
+    if (!isNull())
+        image_ = image_.mirrored(true, false);
 }
 
 void ImageKit::sharpen(double radius, double sigma) {
-    if (d_->null)
+    if (isNull() || sigma <= 0)
         return;
-    // Sharpening is cosmetic: a picture smaller than the kernel is left as it is
-    // rather than failing the command that asked for it.
-    try {
-        Magick::Image sharpened = d_->image;
-        sharpened.sharpen(radius, sigma);
-        d_->image = sharpened;
-    } catch (const Magick::Exception &) {
+    // The kernel is as wide as the Gaussian still reaches a 16-bit level; a radius above a
+    // half pixel fixes it instead.
+    int width = 0;
+    if (radius > 0.5) {
+        width = 2 * int(std::ceil(radius)) + 1;
+    } else {
+        for (width = 5;; width += 2) {
+            double normalize = 0;
+            for (int v = -width / 2; v <= width / 2; ++v)
+                for (int u = -width / 2; u <= width / 2; ++u)
+                    normalize += std::exp(-(double(u) * u + double(v) * v) / (2 * sigma * sigma)) /
+                                 (2 * M_PI * sigma * sigma);
+            const int v = width / 2;
+            const double value = std::exp(-(double(v) * v) / (2 * sigma * sigma)) / (std::sqrt(2 * M_PI) * sigma);
+            if (long(65535.0 * (value / normalize)) <= 0)
+                break;
+        }
+        width -= 2;
     }
+    // Sharpening is cosmetic: a picture smaller than the kernel is left as it is.
+    if (this->width() < width || height() < width)
+        return;
+
+    // A Gaussian whose centre is replaced by minus twice its sum, normalised by the new sum:
+    // the pixel pushed away from its blurred neighbourhood.
+    const int half = width / 2;
+    std::vector<double> kernel(std::size_t(width) * std::size_t(width));
+    double normalize = 0;
+    for (int v = -half, i = 0; v <= half; ++v)
+        for (int u = -half; u <= half; ++u, ++i) {
+            kernel[std::size_t(i)] =
+                std::exp(-(double(u) * u + double(v) * v) / (2 * sigma * sigma)) / (2 * M_PI * sigma * sigma);
+            normalize += kernel[std::size_t(i)];
+        }
+    kernel[kernel.size() / 2] = -2.0 * normalize;
+    double sum = 0;
+    for (double k : kernel)
+        sum += k;
+    if (std::abs(sum) > 1e-12)
+        for (double &k : kernel)
+            k /= sum;
+
+    const int w = this->width(), h = height();
+    QImage out(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        QRgb *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            double r = 0, g = 0, b = 0;
+            const double *k = kernel.data();
+            for (int v = -half; v <= half; ++v) {
+                const QRgb *src = reinterpret_cast<const QRgb *>(image_.constScanLine(std::clamp(y + v, 0, h - 1)));
+                for (int u = -half; u <= half; ++u, ++k) {
+                    const QRgb c = src[std::clamp(x + u, 0, w - 1)]; // edges repeat outward
+                    r += *k * qRed(c);
+                    g += *k * qGreen(c);
+                    b += *k * qBlue(c);
+                }
+            }
+            auto channel = [](double c) { return std::clamp(int(std::lround(c)), 0, 255); };
+            dst[x] = qRgb(channel(r), channel(g), channel(b));
+        }
+    }
+    image_ = out;
 }
 
 Picture ImageKit::CopyPicture() const {
-    if (d_->null)
+    if (isNull())
         return {};
-    QImage out(width(), height(), QImage::Format_RGBA8888);
-    guarded([&] {
-        Magick::Image copy = d_->image;
-        copy.write(0, 0, unsigned(out.width()), unsigned(out.height()), "RGBA", Magick::CharPixel,
-                   out.bits());
-    });
-    return Picture(out, 0);
+    return Picture(image_, 0);
 }

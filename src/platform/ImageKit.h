@@ -1,12 +1,13 @@
 #pragma once
-// A picture handed to GraphicsMagick for the operations the program needs of an image
-// kit: trim a background-coloured border, scale to a geometry, rotate, flip, flop and
-// sharpen, then copy the result back into a Picture. Pixels travel as raw RGBA buffers.
+// The operations the program needs of an image kit, on Qt's own images: trim a
+// background-coloured border, scale to a geometry, rotate, flip, flop and sharpen, then copy
+// the result back into a Picture. Nothing here loads a library of its own, so the kit costs
+// start-up nothing.
 #include "platform/Picture.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
-#include <memory>
 #include <stdexcept>
 
 class ImageKitError : public std::runtime_error {
@@ -18,20 +19,18 @@ class ImageKit {
   public:
     explicit ImageKit(const Picture &picture);
     explicit ImageKit(const QImage &image);
-    ~ImageKit();
-    ImageKit(ImageKit &&) noexcept;
-    ImageKit &operator=(ImageKit &&) noexcept;
 
-    bool isNull() const;
-    int width() const;
-    int height() const;
+    bool isNull() const { return image_.isNull(); }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
 
     // Cuts away the outer rows and columns whose every pixel is within `fuzz` (a colour
     // distance on the 0..255 scale; 0 = exactly) of `background`. A picture that is all
     // background keeps a single pixel, so it never becomes empty.
     void trim(const QColor &background, double fuzz = 0.0);
-    // A GraphicsMagick geometry: "80x48" (fit, keeping the aspect), "80x48!" (exactly),
-    // "50%". Throws ImageKitError when the geometry does not parse.
+    // A geometry: "80x48" (fit, keeping the aspect), "80x48!" (exactly), "50%", "80" or
+    // "x48" (one side, the other in proportion), with ">" only shrinking and "<" only
+    // enlarging. Throws ImageKitError when the geometry does not parse.
     void scale(const QString &geometry);
     // Exactly width × height pixels (each at least 1).
     void scale(int width, int height);
@@ -39,12 +38,13 @@ class ImageKit {
     void rotate(double degrees);
     void flip();                               // upside down
     void flop();                               // left to right
-    void sharpen(double radius, double sigma); // a no-op on a picture smaller than its kernel
+    // An unsharp convolution (a Gaussian of `sigma`, `radius` 0 choosing the width from it);
+    // a no-op on a picture smaller than its kernel.
+    void sharpen(double radius, double sigma);
 
     // The current pixels as a new picture (Transparent 0; the caller sets the flag).
     Picture CopyPicture() const;
 
   private:
-    struct Impl;
-    std::unique_ptr<Impl> d_;
+    QImage image_; // always Format_RGB32: pictures are opaque, white is the see-through colour
 };

@@ -2,6 +2,7 @@
 // timers, the stage-area label and the global accessor.
 #include "stage/StageWindow.h"
 
+#include "app/App.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
@@ -285,7 +286,16 @@ void StageWindow::Event_Open() {
         setMaximumSize(avail.size());
     }
     G.stage_open = true;
-    LoadInHooks::show();
+    // A palette kept from an earlier window shows at once; building a new one waits for the
+    // stage's first paint rather than delaying it, and is left alone if one came meanwhile.
+    auto palette = [this] { return findChild<QWidget *>(QStringLiteral("LoadInWindow"), Qt::FindDirectChildrenOnly); };
+    if (palette())
+        LoadInHooks::show();
+    else
+        App::afterFirstPaint(Canvas1, [palette, alive = QPointer<StageWindow>(this)] {
+            if (alive && !palette())
+                LoadInHooks::show();
+        });
     Canvas1->update();
     CommandDispatch::requestEnable();
 }

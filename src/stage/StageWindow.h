@@ -199,7 +199,9 @@ public:
     void get_inst(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind = Armed::Item);
     void do_buttons(const QString &viewsWord);
     // Output
-    Picture draw_export();
+    // `step` runs after every item composed (a long plot shows its progress); a null picture
+    // when the plot is too large to compose.
+    Picture draw_export(const std::function<void()> &step = {});
     Picture do_grid_big(std::int32_t step, double xs, double ys);
     // User library
     bool matchnames();
@@ -321,9 +323,13 @@ public:
     void bindOutputCommands();
     // The stored form of the page setup last confirmed in Page Setup ("" until one is).
     QString printsettings;
-    // Composes the whole plot into bft at the scale xps x yps (the print's variant of a few
-    // layers when `forPrint`).
-    void compose_bft(bool forPrint);
+    // Composes the whole plot into bft at the scale xs x ys (the print's variant of a few
+    // layers when `forPrint`), running `step` after every item; false when the plot at that
+    // scale cannot be allocated.
+    bool compose_bft(bool forPrint, double xs, double ys, const std::function<void()> &step = {});
+    // The grid at scale: its size, and its lines drawn from the painter's origin.
+    QSize gridBigSize(double xs, double ys);
+    void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
     // ---- end of printing and export ----
 
 protected:
@@ -453,6 +459,18 @@ protected:
     void Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y);
     // The canvas as currently painted (backdrop and paint), for the overlays and the floor test.
     QImage renderCanvas();
+    // One pixel of the canvas as painted, overlays left out: the press's floor test, which
+    // needs no picture of the whole canvas.
+    QRgb canvasPixel(int x, int y);
+    // The canvas under a Shift-drag's rubber band or a grip resize's frame: what the gesture
+    // does not change, rendered once at its first move and dropped at the press and release.
+    QImage dragBase(int width, int height);
+    QImage drag_base;
+    // The left leg strip mirrored from the right one, kept while neither changes.
+    qint64 legs_source_key = 0, legs_mirror_key = 0;
+    // The drawing layer as last painted, and whether it held nothing but white.
+    Picture layer_cache;
+    bool layer_empty = true;
     // Starts the item drag prepared by the press (runs the drag to its end).
     void startItemDrag();
     // The placing click, and the right click over items.

@@ -61,21 +61,42 @@ QImage StageWindow::renderCanvas() {
     return img;
 }
 
+QRgb StageWindow::canvasPixel(int x, int y) {
+    if (!QRect(QPoint(0, 0), Canvas1->size()).contains(x, y))
+        return qRgb(255, 255, 255);
+    QImage img(1, 1, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const Picture keptOff = std::exchange(off, Picture());
+    const bool keptOn = std::exchange(do_on, false);
+    {
+        // The region's top-left lands at the target offset: the pixel at (0, 0).
+        QPainter p(&img);
+        Canvas1->render(&p, QPoint(), QRegion(x, y, 1, 1), QWidget::DrawWindowBackground);
+    }
+    off = keptOff;
+    do_on = keptOn;
+    return img.pixel(0, 0);
+}
+
+QImage StageWindow::dragBase(int width, int height) {
+    if (drag_base.isNull() || drag_base.width() != width || drag_base.height() != height)
+        drag_base = renderCanvas().copy(0, 0, width, height);
+    return drag_base;
+}
+
 // ---- Press ----
 
 bool StageWindow::Canvas1_MouseDown(int x, int y) {
     drag_pending = false;
+    drag_base = QImage();
     if (G.placing)
         return placeItem(x, y);
     if (rotate_open)
         return false;
 
     const bool shift = shiftHeld(Canvas1);
-    if (!shift) {
-        const QImage shot = renderCanvas();
-        if (shot.valid(x, y) && (shot.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
-            letgo = true;
-    }
+    if (!shift && QRect(QPoint(0, 0), Canvas1->size()).contains(x, y) && (canvasPixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+        letgo = true;
     Canvas1->setFocus();
     auto &items = G.stage_items;
     if (shift) {
@@ -264,7 +285,7 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
     if (shiftHeld(Canvas1)) {
         SelWidth = std::abs(x - startx);
         SelHeight = std::abs(y - starty);
-        Picture overlay(renderCanvas().copy(0, 0, W, overlayH), 0);
+        Picture overlay(dragBase(W, overlayH), 0);
         {
             QPainter g(&overlay.edit());
             Pen::prepare(g);
@@ -283,7 +304,7 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
         wid = x - ileft;
         hig = item.width > 0 ? toInt32(double(x - ileft) * item.height / item.width) : 0;
         if (ileft < x && itop < y) {
-            on = Picture(renderCanvas().copy(0, 0, W, overlayH), 0);
+            on = Picture(dragBase(W, overlayH), 0);
             QPainter g(&on.edit());
             Pen::prepare(g);
             const bool blue = G.select_color == QColor(0, 0, 255) && !grd;
@@ -307,6 +328,7 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
 // ---- Release ----
 
 void StageWindow::Canvas1_MouseUp(int x, int y) {
+    drag_base = QImage();
     if (drag_pending) {
         // The press on an item never became a drag: an Option-press marks no copy.
         drag_pending = false;

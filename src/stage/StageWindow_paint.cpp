@@ -5,6 +5,7 @@
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,7 +57,13 @@ void StageWindow::drawLiveDressing(QPainter &g) {
     if (!legpic_r.isNull()) {
         const int curtainWidth = bkdrop_pic.isNull() ? Canvas1->width() : bkdrop_pic.width();
         legpic_r.drawOn(g, drawRwing + curtainWidth - 95, Y);
-        legpic_l = Reverse_it(legpic_r);
+        // The left strip is the right one mirrored: made again only when either has changed.
+        if (legpic_l.isNull() || legpic_r.image().cacheKey() != legs_source_key ||
+            legpic_l.image().cacheKey() != legs_mirror_key) {
+            legpic_l = Reverse_it(legpic_r);
+            legs_source_key = legpic_r.image().cacheKey();
+            legs_mirror_key = legpic_l.image().cacheKey();
+        }
         legpic_l.setTransparent(1);
         legpic_l.drawOn(g, drawRwing, Y);
     }
@@ -96,7 +103,21 @@ void StageWindow::draw_stage(QPainter &g) {
 
     // The drawing layer, replayed from its history at every paint: a picture kept from an
     // earlier replay would show shapes as they were then beside the shapes as they are now.
-    layerPicture().drawOn(g, 0, 0);
+    // An unchanged layer keeps its prepared mask, and an empty one is not drawn at all.
+    {
+        const Picture layer = layerPicture();
+        if (layer.image() != layer_cache.image() || layer.Transparent() != layer_cache.Transparent()) {
+            layer_cache = layer;
+            layer_empty = true;
+            const QImage &px = layer_cache.image();
+            for (int y = 0; y < px.height() && layer_empty; ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(px.constScanLine(y));
+                layer_empty = std::all_of(line, line + px.width(), [](QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; });
+            }
+        }
+        if (!layer_empty || layer_cache.Transparent() != 1)
+            layer_cache.drawOn(g, 0, 0);
+    }
     bff = Picture();
 
     if (do_on) {

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include "output/OutputRaster.h"
 
 namespace {
 // A 1-pixel grid line in a JPEG: its colour is blurred by chroma subsampling, but it stays
@@ -11,14 +12,15 @@ namespace {
 bool gridBlue(QRgb c) { return qBlue(c) - qRed(c) > 60 && qGreen(c) < 235; }
 } // namespace
 
-// The render is made again at ten times the stage and brought to 720 (wide) or 576 units.
-TEST_F(OutputTest, DrawExportRendersAtTenTimesTheStage) {
+// The render is made again at the export scale of ten, held to 300 dots an inch at one point a
+// stage pixel, and brought to 720 (wide) or 576 units.
+TEST_F(OutputTest, DrawExportRendersAtTheCappedExportScale) {
     struct Case {
         int w, h;
         QSize rendered;
     };
-    for (const Case &c : {Case{720, 576, {7200, 5760}}, Case{900, 576, {7200, 4608}}, Case{720, 720, {5760, 5760}},
-                          Case{720, 1000, {5184, 7200}}}) {
+    for (const Case &c : {Case{720, 576, {3000, 2400}}, Case{900, 576, {3000, 1920}}, Case{720, 720, {2400, 2400}},
+                          Case{720, 1000, {2160, 3000}}}) {
         w->setStageSize(c.w, c.h);
         ASSERT_EQ(w->Canvas1->size(), QSize(c.w, c.h));
         const Picture pic = w->draw_export();
@@ -27,6 +29,42 @@ TEST_F(OutputTest, DrawExportRendersAtTenTimesTheStage) {
         EXPECT_EQ(TA::yps(*w), 10.0);
         EXPECT_EQ(TA::bft(*w).image().size(), c.rendered);
     }
+}
+
+// However large the window, the composition stays within the pixel budget and keeps the
+// stage's proportions.
+TEST(OutputRasterTest, ScaleIsHeldToTheResolutionAndThePixelBudget) {
+    struct Case {
+        int w, h;
+        double xs, ys;
+    };
+    for (const Case &c : {Case{720, 576, 1200 / 72.0, 1200 / 72.0}, Case{720, 576, 10, 10}, Case{4000, 3000, 10, 10},
+                          Case{720, 576, 600 / 72.0, 300 / 72.0}, Case{720, 576, 1, 1}}) {
+        const QSizeF s = OutputRaster::scaleFor(c.w, c.h, c.xs, c.ys);
+        EXPECT_LE(std::max(s.width(), s.height()), OutputRaster::kMaxScale + 1e-9) << c.w << " " << c.xs;
+        EXPECT_LE(c.w * s.width() * c.h * s.height(), OutputRaster::kMaxPixels * 1.0001) << c.w << " " << c.xs;
+        EXPECT_NEAR(s.width() / s.height(), c.xs / c.ys, 1e-9);
+        if (c.xs <= OutputRaster::kMaxScale && c.w * c.h * c.xs * c.ys <= OutputRaster::kMaxPixels) {
+            EXPECT_EQ(s, QSizeF(c.xs, c.ys)) << "a scale within both limits is kept";
+        }
+    }
+}
+
+// The save dialog comes first: a cancelled export renders nothing at all.
+TEST_F(OutputTest, CancelledExportRendersNothing) {
+    place(QColor(200, 0, 0), 200, 150, 40, 40);
+    for (const char *command : {"ExportAsJPG", "ExportAsPDF"}) {
+        ScriptedDialogs dialogs; // cancels
+        EXPECT_TRUE(CommandDispatch::run(QString::fromLatin1(command)));
+        EXPECT_EQ(TA::xps(*w), 0.0) << command << ": no render was made";
+        EXPECT_TRUE(TA::bft(*w).isNull()) << command;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << command;
+    }
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles.push_back(path(QStringLiteral("plot.pdf")));
+    EXPECT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsPDF")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the export";
+    EXPECT_TRUE(TA::bft(*w).isNull()) << "the render is not kept after the export";
 }
 
 // The JPEG file: 720 wide for a wide stage, 576 for a square or tall one; items and the
@@ -277,12 +315,16 @@ TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
     G.stage_items.push_back(note);
 
     const Picture pic = w->draw_export();
-    // Blue text somewhere in the note's box at ten times, nothing of it outside.
-    int blue = 0;
-    for (int y = 1000; y < 1000 + 400; y += 2)
-        for (int x = 3000; x < 3000 + 1250; x += 2)
-            blue += near(pic.pixel(x, y), QColor(0, 0, 200), 60);
+    // Blue text in the note's box (125 x 40 units at the render's scale), nothing of it outside.
+    const double k = pic.width() / 720.0;
+    const QRect box(int(300 * k), int(100 * k), int(125 * k), int(40 * k));
+    int blue = 0, outside = 0;
+    for (int y = 0; y < pic.height(); y += 2)
+        for (int x = 0; x < pic.width(); x += 2)
+            if (near(pic.pixel(x, y), QColor(0, 0, 200), 60))
+                ++(box.contains(x, y) ? blue : outside);
     EXPECT_GT(blue, 200);
+    EXPECT_EQ(outside, 0);
     EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("lucida grande"));
     EXPECT_FALSE(w->TextArea2->font().bold());
     EXPECT_TRUE(w->TextArea2->toPlainText().isEmpty());

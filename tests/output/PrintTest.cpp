@@ -25,6 +25,47 @@ TEST_F(OutputTest, PrintsOnePageAtThePrintersResolution) {
     }
 }
 
+// A fine printer costs no more memory than a 300 dpi one: the plot goes to the page as one
+// raster of at most 300 dots an inch, scaled by the printer to its own dots.
+TEST_F(OutputTest, HighResolutionPrintComposesACappedRaster) {
+    place(QColor(200, 0, 0), 200, 150, 40, 40);
+    for (int dpi : {1200, 2400}) {
+        QFile::remove(printed());
+        printDpi = dpi;
+        ScriptedDialogs dialogs;
+        w->FilePrint_Action();
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dpi;
+        EXPECT_DOUBLE_EQ(TA::xps(*w), dpi / 72.0) << "the page is still at the printer's own resolution";
+        const QByteArray pdf = readAll(printed());
+        ASSERT_TRUE(pdf.startsWith("%PDF")) << dpi;
+        static const QRegularExpression widthOf(QStringLiteral("/Subtype\\s*/Image[^>]*/Width\\s+(\\d+)"));
+        const auto m = widthOf.match(QString::fromLatin1(pdf));
+        ASSERT_TRUE(m.hasMatch()) << dpi;
+        EXPECT_EQ(m.captured(1).toInt(), 3000) << dpi;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A printer that cannot be opened is a failed print, said so; nothing is left behind.
+TEST_F(OutputTest, FailedPrintIsReported) {
+    PrinterSeam::Hooks h;
+    h.newSetup = [this] {
+        auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(path(QStringLiteral("missing/folder/printed.pdf")));
+        p->setResolution(300);
+        return p;
+    };
+    PrinterSeam::install(h);
+    place(QColor(200, 0, 0), 200, 150, 40, 40);
+    ScriptedDialogs dialogs;
+    w->FilePrint_Action();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown[0].startsWith(QStringLiteral("The plot could not be printed"))) << dialogs.shown[0].toStdString();
+    EXPECT_TRUE(TA::bft(*w).isNull());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(OutputTest, CancelledPrintPrintsNothing) {
     answerPrint = false;
     place(Qt::black, 10, 10, 20, 20);

@@ -1,5 +1,6 @@
 #include "platform/ImageKit.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +149,53 @@ TEST(ImageKit, CopiesPixelsBackUnchangedAndSharpenKeepsTheSize) {
     EXPECT_EQ(big.width(), 40);
     EXPECT_EQ(big.height(), 32);
     EXPECT_NE(big.CopyPicture().image(), before.image());
+}
+
+// The kit on Qt's images gives what the program relied on from the old library: a turned
+// picture keeps its subject whole and centred, a half turn and two quarter turns agree, and
+// sharpening raises the contrast at an edge without moving it.
+TEST(ImageKit, TurnsKeepTheSubjectAndSharpenRaisesEdges) {
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(kWhite);
+    for (int y = 5; y < 15; ++y)
+        for (int x = 10; x < 30; ++x)
+            img.setPixel(x, y, kRed);
+    {
+        ImageKit half{img}, quarters{img};
+        half.rotate(180);
+        quarters.rotate(90);
+        quarters.rotate(90);
+        EXPECT_EQ(half.CopyPicture().image(), quarters.CopyPicture().image());
+        ImageKit back{img};
+        back.rotate(-90);
+        back.rotate(90);
+        EXPECT_EQ(back.CopyPicture().image(), Picture(img).image());
+    }
+    {
+        ImageKit turned{img};
+        turned.rotate(30);
+        // The bounding box of the turned rectangle, to the pixel.
+        EXPECT_NEAR(turned.width(), 40 * std::cos(M_PI / 6) + 20 * 0.5, 1.0);
+        EXPECT_NEAR(turned.height(), 40 * 0.5 + 20 * std::cos(M_PI / 6), 1.0);
+        const Picture p = turned.CopyPicture();
+        EXPECT_EQ(at(p, p.width() / 2, p.height() / 2), kRed & 0xFFFFFF) << "the subject stays in the middle";
+        turned.trim(Qt::white, 0);
+        EXPECT_LT(turned.width(), p.width());
+    }
+    {
+        QImage soft(20, 20, QImage::Format_RGB32);
+        soft.fill(qRgb(100, 100, 100));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 10; x < 20; ++x)
+                soft.setPixel(x, y, qRgb(160, 160, 160));
+        ImageKit kit{soft};
+        kit.sharpen(0, 1);
+        const Picture p = kit.CopyPicture();
+        EXPECT_LT(qRed(p.pixel(9, 10)), 100) << "the dark side of the edge darker";
+        EXPECT_GT(qRed(p.pixel(10, 10)), 160) << "the light side lighter";
+        EXPECT_EQ(qRed(p.pixel(2, 10)), 100) << "flat areas unchanged";
+        EXPECT_EQ(qRed(p.pixel(17, 10)), 160);
+    }
 }
 
 } // namespace

@@ -1,0 +1,232 @@
+// Printing and export within a fixed memory budget and time.
+//  - Peak resident memory of a process that prints the standard 720 x 576 plot (and a 900-wide
+//    one) to a PDF file at 300 to 2400 dpi. Goal: at most 400 MB at any resolution.
+//  - Time of printing (1200 dpi), JPEG export and PDF export of a 300-item plot, against
+//    encoding the same final raster alone (everything but the composition: the printer or PDF
+//    writer taking the raster, or the JPEG's scaling and writing). Goal: at most 1.3 x.
+//  - When the export's save dialog appears, against the whole export. Goal: before the render.
+// Usage: bench_output            (runs every figure; children measure the memory)
+//        bench_output rss <dpi> <width>   (one print in this process, prints its peak RSS)
+#include "app/App.h"
+#include "app/Globals.h"
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
+#include "output/PrinterSeam.h"
+#include "platform/Dialogs.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+QString g_printFile;
+int g_dpi = 1200;
+
+void installPrinter() {
+    PrinterSeam::Hooks h;
+    h.newSetup = [] {
+        auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(g_printFile);
+        p->setResolution(g_dpi);
+        return p;
+    };
+    h.printDialog = [](QPrinter &, QWidget *) { return true; };
+    h.pageSetupDialog = [](QPrinter &, QWidget *) { return true; };
+    PrinterSeam::install(h);
+}
+
+// `count` items of 20 to 90 pixels a side over the stage, a text note every fiftieth.
+void fillPlot(int count) {
+    G.stage_items.clear();
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> size(20, 90), x(0, 640), y(0, 330);
+    for (int i = 0; i < count; ++i) {
+        auto it = std::make_shared<instrument>();
+        const int w = size(rng), h = size(rng);
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter g(&img);
+            g.setBrush(QColor(60 + i % 120, 90, 110));
+            g.drawEllipse(1, 1, w - 3, h - 3);
+        }
+        it->p = Picture(img, 1);
+        if (i % 50 == 49) {
+            it->note = true;
+            it->message = QStringLiteral("Note %1").arg(i);
+            it->notesize = 12;
+            it->fontname = QStringLiteral("DejaVu Sans");
+        }
+        it->width = w;
+        it->height = h;
+        it->left = x(rng);
+        it->top = y(rng);
+        G.stage_items.push_back(it);
+    }
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1 : v[v.size() / 2];
+}
+
+double timeOf(int runs, const std::function<void()> &body) {
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer c;
+        c.start();
+        body();
+        t.push_back(c.nsecsElapsed() / 1e6);
+    }
+    return median(t);
+}
+
+// Records when the save dialog was asked for, then answers it with a file.
+struct TimedDialogs : ScriptedDialogs {
+    QElapsedTimer *clock = nullptr;
+    double askedAt = -1;
+    QString answer;
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override {
+        askedAt = clock->nsecsElapsed() / 1e6;
+        return answer;
+    }
+};
+
+long peakRssKb() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+void pdfOfRaster(const QImage &raster, const QString &file, QSizeF page) {
+    QPdfWriter pdf(file);
+    pdf.setResolution(72);
+    pdf.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
+    QPainter g(&pdf);
+    g.drawImage(QRectF(QPointF(0, 0), page), raster);
+}
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication qapp(argc, argv);
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    g_printFile = dir.filePath(QStringLiteral("printed.pdf"));
+    G = Globals();
+    G.band_height = 153;
+    auto app = App::create_app();
+    StageWindow &w = StageWindow::instance();
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w.bindOutputCommands();
+    w.grd = true;
+    w.gridsize = 18;
+    theApp().printgrid = true;
+    installPrinter();
+
+    const QStringList args = QApplication::arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("rss")) {
+        g_dpi = args[2].toInt();
+        w.setStageSize(args[3].toInt(), 576);
+        fillPlot(300);
+        const long before = peakRssKb();
+        CommandDispatch::run(QStringLiteral("FilePrint"));
+        std::printf("%ld %ld %d\n", before, peakRssKb(), QFile(g_printFile).size() > 0 ? 1 : 0);
+        G.stage_items.clear();
+        std::fflush(stdout);
+        std::_Exit(0); // the figure is printed; skip the teardown
+    }
+
+    std::printf("== Peak resident memory while printing a 300-item plot to a PDF file (goal <= 400 MB)\n");
+    for (int width : {720, 900}) {
+        for (int dpi : {300, 600, 1200, 2400}) {
+            QProcess child;
+            child.start(QApplication::applicationFilePath(),
+                        {QStringLiteral("rss"), QString::number(dpi), QString::number(width)});
+            child.waitForFinished(600000);
+            const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+            if (f.size() < 3) {
+                std::printf("  %4d x 576 at %4d dpi: failed\n", width, dpi);
+                continue;
+            }
+            std::printf("  %4d x 576 at %4d dpi: peak %6.0f MB (%.0f MB before printing)%s\n", width, dpi,
+                        f[1].toDouble() / 1024, f[0].toDouble() / 1024, f[2] == "1" ? "" : "  NOTHING PRINTED");
+        }
+    }
+
+    w.setStageSize(720, 576);
+    fillPlot(300);
+    const int runs = 5;
+    std::printf("== A 300-item plot, median of %d runs (goal: each <= 1.3 x encoding its final raster alone)\n", runs);
+
+    // Printing at 1200 dpi, against the printer taking the same raster.
+    g_dpi = 1200;
+    const double print = timeOf(runs, [] { CommandDispatch::run(QStringLiteral("FilePrint")); });
+    QImage printRaster;
+    {
+        // The raster the print composes: the export's composition at the print's own scale.
+        const Picture r = w.draw_export();
+        printRaster = r.image();
+    }
+    const double printAlone = timeOf(runs, [&] {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("alone.pdf")));
+        printer.setResolution(g_dpi);
+        QPainter g(&printer);
+        g.drawImage(QRect(0, 0, 720 * g_dpi / 72, 576 * g_dpi / 72), printRaster);
+    });
+    std::printf("  print at 1200 dpi: %8.1f ms, the printer taking its %dx%d raster alone %8.1f ms, ratio %.2f\n",
+                print, printRaster.width(), printRaster.height(), printAlone, print / printAlone);
+
+    // Exports, against writing the same raster.
+    auto exportTime = [&](const char *command, const QString &file, double &dialogAt) {
+        std::vector<double> t, d;
+        for (int i = 0; i < runs; ++i) {
+            QFile::remove(file);
+            QElapsedTimer c;
+            TimedDialogs dialogs;
+            dialogs.clock = &c;
+            dialogs.answer = file;
+            c.start();
+            CommandDispatch::run(QString::fromLatin1(command));
+            t.push_back(c.nsecsElapsed() / 1e6);
+            d.push_back(dialogs.askedAt);
+        }
+        dialogAt = median(d);
+        return median(t);
+    };
+    double jpgDialog = 0, pdfDialog = 0;
+    const double jpg = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plot.jpg")), jpgDialog);
+    const double pdf = exportTime("ExportAsPDF", dir.filePath(QStringLiteral("plot.pdf")), pdfDialog);
+    const QImage raster = w.draw_export().image();
+    const double jpgAlone = timeOf(runs, [&] {
+        raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .save(dir.filePath(QStringLiteral("alone.jpg")), "JPEG", 90);
+    });
+    const double pdfAlone = timeOf(runs, [&] { pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576}); });
+    std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, ratio %.2f\n", jpg,
+                raster.width(), raster.height(), jpgAlone, jpg / jpgAlone);
+    std::printf("  PDF export:        %8.1f ms, writing its raster into the PDF alone %8.1f ms, ratio %.2f\n", pdf,
+                pdfAlone, pdf / pdfAlone);
+    std::printf("== When the export's save dialog appears (goal: before the render)\n");
+    std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg, pdfDialog, pdf);
+
+    G.stage_items.clear();
+    std::fflush(stdout);
+    std::_Exit(0);
+}

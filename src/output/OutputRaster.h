@@ -1,0 +1,18 @@
+#pragma once
+// The resolution the plot is composed at for print and export. The page is drawn at one
+// point a stage pixel; past 300 dots an inch a raster shows nothing more on paper, and it
+// grows with the square of the resolution (a 1200 dpi page of the standard stage would be
+// 12000 x 9600 pixels, 440 MB). So the composition is held to 300 dots an inch and to a fixed
+// pixel budget, and the device scales that one raster to its own resolution.
+#include <QSizeF>
+
+namespace OutputRaster {
+// 300 dots an inch at 72 points an inch.
+constexpr double kMaxScale = 300.0 / 72.0;
+// At most this many pixels (64 MB at 32 bits) for the whole plot, whatever the window's size.
+constexpr double kMaxPixels = 16.0 * 1024 * 1024;
+
+// The scale to compose a W0 x H0 stage at when xs x ys is asked for: the same proportions,
+// shrunk to both limits when it would pass either.
+QSizeF scaleFor(int W0, int H0, double xs, double ys);
+} // namespace OutputRaster

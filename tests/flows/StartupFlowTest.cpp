@@ -1,0 +1,34 @@
+#include "FlowFixture.h"
+
+#include <QProgressDialog>
+
+namespace {
+QWidget *visibleTopLevel(const char *name) {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+} // namespace
+
+using StartupFlow = FlowFixture;
+
+// What the first sight of the stage does not need follows its first paint: the load-in
+// palette shows and the Fonts menu holds the installed families once the stage has painted.
+TEST_F(StartupFlow, PaletteAndFontsFollowTheFirstPaint) {
+    ASSERT_TRUE(stage().isVisible());
+    EXPECT_NE(visibleTopLevel("LoadInWindow"), nullptr);
+    EXPECT_GT(MenuBar1::instance().fontsMenu()->Count(), 0);
+}
+
+// Long commands leave no busy cursor behind.
+TEST_F(StartupFlow, NoBusyCursorLeftAfterExport) {
+    placeUpright(QPoint(300, 200));
+    ScriptedDialogs dialogs;
+    QTemporaryDir out;
+    dialogs.saveFiles.push_back(out.filePath(QStringLiteral("plot.pdf")));
+    ASSERT_TRUE(choose(QStringLiteral("ExportAsPDF")));
+    EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("plot.pdf"))));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(stage().findChild<QProgressDialog *>(), nullptr);
+}
