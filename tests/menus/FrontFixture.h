@@ -44,6 +44,10 @@ class FrontFixture : public ::testing::Test {
         installInsertCommands();
         stage = &StageWindow::instance();
         G.stage_open = true;
+        // Start-up ends with the load-in palette shown after the stage's first paint; the user's
+        // keys come after that.
+        ASSERT_TRUE(QTest::qWaitFor([] { return LoadInWindow::existing() != nullptr; }, 3000));
+        QApplication::processEvents();
         for (const char *nom : {"Amp", "Kick"}) {
             auto item = std::make_shared<instrument>();
             item->p = Picture(QImage(30, 30, QImage::Format_RGB32));
