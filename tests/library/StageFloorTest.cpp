@@ -30,15 +30,6 @@ void choose(LibraryMenus::Entry kind, const QString &caption) {
         }
     ADD_FAILURE() << "no entry " << caption.toStdString();
 }
-
-// Chooses a menu item as the menu bar does: enabling first, then its action.
-void trigger(const char *name) {
-    CommandDispatch::enableMenuItems();
-    MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
-    ASSERT_TRUE(item && item->action()->isEnabled()) << name;
-    item->action()->trigger();
-    QApplication::processEvents();
-}
 } // namespace
 
 TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
