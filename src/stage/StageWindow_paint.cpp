@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "stage/Curtain.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
@@ -18,11 +19,6 @@ constexpr Divider kDividers[] = {{180, 0},     {360, 0},     {540, 0},     {720,
 
 constexpr int kColumnWidth = 180;
 const QColor kGridColour(0, 200, 255);
-
-int curtainHeight() {
-    const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
-    return c.isNull() ? 0 : c.height();
-}
 
 // The stage-size label shows only while the stage size is to be shown and it has a text:
 // an empty label is a white box over the stage.
@@ -177,7 +173,7 @@ void StageWindow::do_grid(std::int32_t step) {
                 Canvas1->update();
             return;
         }
-        const int K = curtainHeight();
+        const int K = Curtain::height();
         const double half = double(W) / 2.0 - double(t_stage.width()) / 2.0;
         const double centredTop = double(H - B) / 2.0 - double(t_stage.height()) / 2.0;
         if (drop) {
