@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
 #include "stage/Pen.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <cmath>
@@ -102,16 +103,11 @@ void StageWindow::size_it() {
     applyLockRules();
 
     // The stage-size label.
-    const int P = G.metric ? 59 : 18;
     const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    const long long wide = static_cast<long long>(std::floor(double(W) / P));
-    const long long deep = static_cast<long long>(std::floor(double(H - B) / P));
-    if (!squelch && !that_stage && sizeReadout) {
-        const QString longUnit = G.metric ? QStringLiteral(" meters ") : QStringLiteral(" feet ");
-        const QChar cr(13);
-        sizeReadout(QStringLiteral("Stage area: ") + cr + QString::number(wide) + longUnit +
-                    QStringLiteral("wide") + cr + QString::number(deep) + longUnit + QStringLiteral("deep"));
-    }
+    const long long wide = StageArea::wholeUnits(W, G.metric);
+    const long long deep = StageArea::wholeUnits(H - B, G.metric);
+    if (!squelch && !that_stage && sizeReadout)
+        sizeReadout(StageArea::readoutText(W, H, B, G.metric));
     if (G.show_size) {
         QString text;
         if (that_stage && app)
