@@ -16,7 +16,7 @@ void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_
                             const InstrumentPtr &item) {
     if (!item)
         return;
-    const QString key = name.section(QLatin1Char('.'), 0, 0);
+    const QString key = labelKey(name);
     Picture shown = pic;
     // Read into a stage that shows a floor while new items are scaled to it: the item is
     // scaled like a newly placed one, unless it was scaled when it was saved.

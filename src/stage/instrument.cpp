@@ -184,3 +184,13 @@ void instrument::do_redo() {
     if (w)
         w->Canvas1->update();
 }
+
+QString labelKey(const QString &nom) {
+    const qsizetype dot = nom.indexOf(QLatin1Char('.'));
+    return dot <= 0 ? nom : nom.left(dot);
+}
+
+QString baseLabel(const QString &nom, bool note) {
+    const QString key = labelKey(nom);
+    return note && key.size() != nom.size() ? key + QStringLiteral("...") : key;
+}

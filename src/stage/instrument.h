@@ -106,5 +106,11 @@ inline bool NormalizeRect(int &x, int &y, int &w, int &h) {
 // Framework drawing rules: DrawRect(x, y, w, h) covers x .. x+w-1 with a 1-pixel pen.
 void DrawRect(QPainter &g, int x, int y, int w, int h);
 void FillRect(QPainter &g, int x, int y, int w, int h);
+// An item's key in the view dictionary: its label's text before the first "."; a label
+// that holds no "." or begins with one is its own key. A view suffix stays in the key.
+QString labelKey(const QString &nom);
+// The label an item's copy starts from: the key without the "." and number that made it
+// unique, with the "..." a text note's label ends in; a label without such a "." is its own.
+QString baseLabel(const QString &nom, bool note);
 // Double to Int32 conversion (truncation toward zero, clamped to the Int32 range).
 std::int32_t toInt32(double v);
