@@ -118,28 +118,8 @@ void StageWindow::draw_stage(QPainter &g) {
         }
     }
 
-    for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
-        instrument &it = *G.stage_items[n];
-        if (!it.p.isNull())
-            it.p.setTransparent(1);
-        if (!it.seen)
-            continue;
-        if (it.selected && !it.toresize) {
-            it.p.drawOn(g, it.left, it.top);
-            Pen::setForeColor(g, G.select_color);
-            DrawRect(g, it.left, it.top, it.width, it.height);
-            Pen::setForeColor(g, Qt::black);
-        } else if (it.toresize) {
-            it.p.drawOn(g, it.left, it.top);
-            Pen::setForeColor(g, G.select_color);
-            DrawRect(g, it.left, it.top, it.width, it.height);
-            Pen::setForeColor(g, QColor(0, 0, 255));
-            FillRect(g, it.left + it.width - 10, it.top + it.height - 10, 10, 10);
-            Pen::setForeColor(g, Qt::black);
-        } else {
-            it.p.drawOn(g, it.left, it.top);
-        }
-    }
+    for (const InstrumentPtr &item : G.stage_items)
+        item->paint(g);
 
     if (rotating)
         turnpic.drawOn(g, inleft, intop);

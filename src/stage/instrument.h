@@ -71,6 +71,12 @@ public:
 
     // Draws the picture, white see-through, at (left, top) at its own size.
     void drawSelf(QPainter &g);
+    // The item as the stage shows it: nothing while out of sight, else its picture, with the
+    // selection frame while selected and the frame and resize grip in resize mode. Changes
+    // no selection state.
+    void paint(QPainter &g);
+    // The selection frame, and with `withGrip` the resize grip.
+    void drawMarks(QPainter &g, bool withGrip) const;
     // Pixel hit test: on a non-white pixel of the picture, or on the frame of a selected item,
     // or on the frame and grip of an item in resize mode.
     bool within(std::int32_t x, std::int32_t y);
