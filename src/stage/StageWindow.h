@@ -146,6 +146,9 @@ public:
     bool canUndo();
     bool canRedo();
     std::size_t paintedShapes() const;
+    // Draw mode's Undo (true) and Redo (false): the last shape drawn or undone changes sides.
+    // True when that changed the shapes painted.
+    bool moveLastShape(bool undo);
 
     // Rotate and scale
     InstrumentPtr pass_inst;
