@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QMimeData;
@@ -248,6 +249,13 @@ public:
     bool ScaletoStageDo_Action();
     bool ScaletoStageUndo_Action();
     // Binds the commands above by item name (Rotate and Add Text wait for their palettes).
+    // One row of a window command table: the menu item's name and the handler it runs.
+    struct CommandRow {
+        const char *item;
+        bool (StageWindow::*handler)();
+    };
+    // Binds each row's handler, on this window, to its menu item.
+    void bindCommands(std::initializer_list<CommandRow> rows);
     void bindEditCommands();
     // ---- End of editing commands ----
 
