@@ -1,4 +1,4 @@
-// The confirm dialog: its two forms, chosen by the stage window's draw mode, and its buttons.
+// The confirm dialog before the drawing layer is cleared, and its buttons.
 #include "dialogs/ConfirmDialog.h"
 
 #include "dialogs/RiserControls.h"
@@ -19,11 +19,6 @@
 namespace {
 QPointer<warnwindow> g_warn;
 
-ConfirmHooks::Hooks &hooks() {
-    static ConfirmHooks::Hooks h;
-    return h;
-}
-
 const QString kClearQuestion = QStringLiteral("Clear all drawing on-stage? This cannot be undone.");
 
 // The program's logo, white see-through, with the caution icon over it while one is asked for.
@@ -36,13 +31,9 @@ void paintLogo(QPainter &g) {
 }
 } // namespace
 
-void ConfirmHooks::install(Hooks h) { hooks() = std::move(h); }
-
 warnwindow &warnwindow::instance() {
-    if (!g_warn) {
+    if (!g_warn)
         g_warn = new warnwindow();
-        Dispatch::guardedVoid([] { g_warn->Event_Open(); });
-    }
     return *g_warn;
 }
 
@@ -83,25 +74,8 @@ warnwindow::~warnwindow() {
         g_warn = nullptr;
 }
 
-void warnwindow::Event_Open() {
-    if (StageWindow::instance().drawing) {
-        StaticText1->setText(kClearQuestion);
-        PushButton1->setText(QStringLiteral("Clear"));
-    } else {
-        StaticText1->setText(QStringLiteral("Replace all with numbers?"));
-        PushButton1->setText(QStringLiteral("Replace"));
-    }
-}
-
 void warnwindow::PushButton1_Action() {
-    if (StageWindow::instance().drawing) {
-        StageWindow::instance().clearset();
-    } else if (G.use_subcolumns) {
-        if (hooks().renumberGrid)
-            hooks().renumberGrid();
-    } else if (hooks().renumberFreeText) {
-        hooks().renumberFreeText();
-    }
+    StageWindow::instance().clearset();
     close();
 }
 
