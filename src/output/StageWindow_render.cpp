@@ -7,6 +7,7 @@
 #include "catalogue/Catalogue.h"
 #include "output/BigPen.h"
 #include "output/PageSize.h"
+#include "output/PrintScale.h"
 #include "output/PrintText.h"
 #include "platform/ImageKit.h"
 #include "stage/Pen.h"
@@ -18,7 +19,7 @@
 Q_LOGGING_CATEGORY(lcOutput, "bandlayouter.output")
 
 namespace {
-int px(double v) { return toInt32(v); }
+using PrintScale::px;
 
 // Draws `pic` stretched over the target rectangle, from its whole area or from `source`.
 void drawScaled(QPainter &g, const Picture &pic, int x, int y, int w, int h, const QRect &source = {}) {
