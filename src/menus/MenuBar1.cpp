@@ -76,20 +76,19 @@ void MenuBar1::build() {
         const QString key = row.name.toCaseFolded();
         if (index_->names.contains(key))
             throw std::logic_error("menu item name used twice: " + row.name.toStdString());
-        const bool separator = row.kind == QLatin1String("separator");
-        auto item = std::make_unique<MenuItem>(row.name, row.caption, separator);
+        auto item = std::make_unique<MenuItem>(row.name, row.caption, row.kind == MenuKind::Separator);
         item->autoEnable_ = row.autoEnable;
-        const bool top = row.kind == QLatin1String("top");
-        if (top || row.kind == QLatin1String("head") || row.kind == QLatin1String("runtime-head"))
+        const bool top = row.kind == MenuKind::Top;
+        if (row.holdsMenu())
             item->makeMenu();
-        if (top || row.kind == QLatin1String("leaf")) {
+        if (top || row.kind == MenuKind::Leaf) {
             item->shortcut_ = row.shortcut;
             if (!row.shortcut.isEmpty())
                 item->action_->setShortcut(keysOf(row.shortcut));
         }
-        if (row.hasNote(QStringLiteral("hidden")))
+        if (row.hidden)
             item->setVisible(false);
-        if (row.hasNote(QStringLiteral("check mark")))
+        if (row.checkMark)
             item->action_->setCheckable(true);
         item->indexed_ = true;
 

@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <optional>
+#include <stdexcept>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -62,8 +64,9 @@ TEST(MenuBar, RowsBecomeItemsAsTheTableSays) {
             EXPECT_EQ(item->Parent(), nullptr);
         else
             EXPECT_EQ(item->Parent(), bar().byName(row.parent)) << row.name.toStdString();
-        const bool holdsMenu = row.kind != "leaf" && row.kind != "separator";
-        EXPECT_EQ(item->menu() != nullptr, holdsMenu) << row.name.toStdString();
+        EXPECT_EQ(item->menu() != nullptr, row.holdsMenu()) << row.name.toStdString();
+        EXPECT_EQ(item->action()->isCheckable(), row.checkMark) << row.name.toStdString();
+        EXPECT_EQ(item->action()->isVisible(), !row.hidden) << row.name.toStdString();
     }
     EXPECT_EQ(bar().byName("HelpMenu")->Text(), "Help ");
     EXPECT_EQ(bar().byName("FileMenu")->Text(), "&File");
@@ -220,4 +223,27 @@ TEST(MenuBar, EveryMenuFitsTheBarAtTheSmallestStageWidth) {
     if (auto *more = menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"))) {
         EXPECT_FALSE(more->isVisible()) << "the overflow button";
     }
+}
+
+// The table's typed columns take their exact words only: a reworded or misspelt word stops
+// the build of the menu bar in the tests instead of quietly changing an item.
+TEST(MenuTable, TypedColumnsTakeTheirWordsOnly) {
+    struct Case {
+        const char *word;
+        std::optional<MenuKind> kind;
+    } kinds[] = {{"top", MenuKind::Top},         {"separator", MenuKind::Separator},
+                 {"head", MenuKind::Head},       {"runtime-head", MenuKind::RuntimeHead},
+                 {"leaf", MenuKind::Leaf},       {"Leaf", std::nullopt},
+                 {"leaf ", std::nullopt},        {"", std::nullopt},
+                 {"hidden", std::nullopt}};
+    for (const Case &c : kinds) {
+        if (c.kind)
+            EXPECT_EQ(menuKindOf(QString::fromLatin1(c.word)), *c.kind) << c.word;
+        else
+            EXPECT_THROW(menuKindOf(QString::fromLatin1(c.word)), std::invalid_argument) << c.word;
+    }
+    EXPECT_TRUE(yesNo(QStringLiteral("yes"), "x"));
+    EXPECT_FALSE(yesNo(QStringLiteral("no"), "x"));
+    for (const char *odd : {"", "Yes", "true", "check mark"})
+        EXPECT_THROW(yesNo(QString::fromLatin1(odd), "x"), std::invalid_argument) << odd;
 }
