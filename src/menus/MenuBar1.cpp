@@ -23,10 +23,9 @@ QKeySequence keysOf(const QString &shortcut) {
 }
 } // namespace
 
-// One case-folded index of the table's items: names first, then captions (first in build order).
+// One case-folded index of the table's items by name.
 struct MenuBar1::Index {
     QHash<QString, MenuItem *> names;
-    QHash<QString, MenuItem *> captions;
 };
 
 MenuBar1 &MenuBar1::instance() {
@@ -66,7 +65,6 @@ void MenuBar1::forget(MenuItem *item) {
             it = it.value() == item ? h.erase(it) : std::next(it);
     };
     drop(theBar->index_->names);
-    drop(theBar->index_->captions);
     std::erase(theBar->all_, item);
     std::erase(theBar->topPtrs_, item);
 }
@@ -94,9 +92,6 @@ void MenuBar1::build() {
 
         MenuItem *raw = item.get();
         index_->names.insert(key, raw);
-        for (const QString &c : {raw->Text().toCaseFolded(), raw->shownText().toCaseFolded()})
-            if (!index_->captions.contains(c))
-                index_->captions.insert(c, raw);
         all_.push_back(raw);
 
         if (top) {
@@ -126,12 +121,6 @@ MenuItem *MenuBar1::held(const QString &name) const {
 
 MenuItem *MenuBar1::byName(const QString &name) const {
     return index_ ? index_->names.value(name.toCaseFolded(), nullptr) : nullptr;
-}
-
-MenuItem *MenuBar1::Child(const QString &nameOrCaption) const {
-    if (MenuItem *item = byName(nameOrCaption))
-        return item;
-    return index_ ? index_->captions.value(nameOrCaption.toCaseFolded(), nullptr) : nullptr;
 }
 
 const std::vector<MenuItem *> &MenuBar1::topMenus() const { return topPtrs_; }
