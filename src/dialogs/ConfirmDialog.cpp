@@ -1,7 +1,7 @@
 // The confirm dialog before the drawing layer is cleared, and its buttons.
 #include "dialogs/ConfirmDialog.h"
 
-#include "dialogs/RiserControls.h"
+#include "platform/Controls.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -49,21 +49,21 @@ warnwindow::warnwindow()
     setFixedSize(kWidth, kHeight);
     setModal(true);
 
-    auto *logo = RiserControls::place<CanvasControl>(this, "Canvas1", 20, 17, 64, 64);
+    auto *logo = Controls::make<CanvasControl>(this, "Canvas1", 20, 17, 64, 64);
     logo->setFocusPolicy(Qt::NoFocus);
     logo->Paint = paintLogo;
     Canvas1 = logo;
 
-    StaticText1 = RiserControls::place<QLabel>(this, "StaticText1", 99, 19, 179, 32);
+    StaticText1 = Controls::make<QLabel>(this, "StaticText1", 99, 19, 179, 32);
     StaticText1->setText(kClearQuestion);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Neither button is the default: Return answers nothing.
-    PushButton1 = RiserControls::button<QPushButton>(this, "PushButton1", QStringLiteral("Clear"), 198, 60, 80, 20,
+    PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("Clear"), 198, 60, 80, 20,
                                                      [this] { PushButton1_Action(); });
     PushButton1->setAutoDefault(false);
-    PushButton2 = RiserControls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 106, 60, 80, 20,
+    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 106, 60, 80, 20,
                                                      [this] { PushButton2_Action(); });
     PushButton2->setAutoDefault(false);
     setTabOrder(PushButton1, PushButton2);

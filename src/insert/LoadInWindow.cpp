@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"
+#include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
@@ -26,21 +27,8 @@
 namespace {
 QPointer<LoadInWindow> g_palette;
 
-// Font sizes are the old platform's points at 72 dpi, that is pixels.
-void setTextSize(QWidget *w, int size) {
-    QFont f = w->font();
-    f.setPixelSize(size);
-    w->setFont(f);
-}
-
-// Geometry is given from the window's content corner, also for controls in a group box.
-template <class W> W *make(QWidget *container, const char *name, int left, int top, int width, int height) {
-    auto *w = new W(container);
-    w->setObjectName(QLatin1String(name));
-    const QPoint origin = container->isWindow() ? QPoint() : container->pos();
-    w->setGeometry(left - origin.x(), top - origin.y(), width, height);
-    return w;
-}
+using Controls::make;
+using Controls::setTextSize;
 } // namespace
 
 LoadInWindow &LoadInWindow::instance() {
