@@ -34,13 +34,17 @@ class DressingTest : public ::testing::Test {
         app = StageSession::freshApp();
         w = &StageSession::roomyStage();
         w->bindDressingCommands();
-        // The band is laid out from the stored list text, without the input-list window.
-        InputListHooks::install({});
         G.doc_changed = false;
     }
     void TearDown() override { StageSession::closeAll(app); }
 
     QImage onScreen() { return StageSession::canvasOnScreen(*w); }
+
+    // The free-text list as the user types it into the input-list window.
+    static void setList(const QString &text) {
+        G.list_text = text;
+        InputListHooks::hooks().setText(text);
+    }
 
     static int curtainHeight() { return Catalogue::picture(QStringLiteral("curtainold.png")).height(); }
 
