@@ -398,6 +398,7 @@ protected:
     void dropcurtain();
     void do_wings();
     void paintfill(std::int32_t x, std::int32_t y, const QColor &c);
+    void takeDownCurtain();
     void losecurtain();
     void losewings();
     void do_setupwindow();

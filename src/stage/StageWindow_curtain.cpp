@@ -83,7 +83,8 @@ void StageWindow::fresh_arrows() {
 
 // ---- Raising the curtain ----
 
-void StageWindow::losecurtain() {
+// The curtain goes and its end handles return to the window's edges.
+void StageWindow::takeDownCurtain() {
     const int W = Canvas1->width();
     bkdrop_pic = Picture();
     adjR->move(0, 0);
@@ -93,6 +94,11 @@ void StageWindow::losecurtain() {
     stagey = 0;
     drop = false;
     MenuMarks::setChecked("CurtainBackdrop", false);
+}
+
+void StageWindow::losecurtain() {
+    const int W = Canvas1->width();
+    takeDownCurtain();
     if (!thestage.isNull()) {
         const int B = G.band_height;
         stemp = Picture(W, std::max(1, Canvas1->height() - B));
@@ -105,15 +111,7 @@ void StageWindow::losecurtain() {
 }
 
 void StageWindow::drop_drop() {
-    const int W = Canvas1->width();
-    bkdrop_pic = Picture();
-    adjR->move(0, 0);
-    drawRwing = 0;
-    adjL->move(W - 25, 0);
-    drawLwing = W - 30;
-    stagey = 0;
-    drop = false;
-    MenuMarks::setChecked("CurtainBackdrop", false);
+    takeDownCurtain();
     if (sides) {
         sides = false;
         rightwing = Picture();

@@ -27,6 +27,16 @@ int heldStep(int dx, int lo, int hi, bool edgesAreLow) {
 }
 
 using Pen::drawInto;
+
+// A curtain end handle's picture, opaque; `rightEdge` 0 draws it from the left edge,
+// otherwise it ends at that x.
+void drawHandle(QPainter &g, const char *file, int rightEdge) {
+    Picture pic = Catalogue::picture(QString::fromLatin1(file));
+    if (pic.isNull())
+        return;
+    pic.setTransparent(0);
+    pic.drawOn(g, rightEdge == 0 ? 0 : rightEdge - pic.width(), 0);
+}
 } // namespace
 
 // The window is sized by its canvas: the stage's width and height are the canvas's.
@@ -140,13 +150,7 @@ void StageWindow::adjR_MouseUp(int, int) {
     G.doc_changed = true;
 }
 
-void StageWindow::adjR_Paint(QPainter &g) {
-    Picture pic = Catalogue::picture(QStringLiteral("adjrw.png"));
-    if (pic.isNull())
-        return;
-    pic.setTransparent(0);
-    pic.drawOn(g, 0, 0);
-}
+void StageWindow::adjR_Paint(QPainter &g) { drawHandle(g, "adjrw.png", 0); }
 
 // ---- The curtain's right end (adjL) ----
 
@@ -229,10 +233,4 @@ void StageWindow::adjL_MouseUp(int, int) {
     G.doc_changed = true;
 }
 
-void StageWindow::adjL_Paint(QPainter &g) {
-    Picture pic = Catalogue::picture(QStringLiteral("adjlw.png"));
-    if (pic.isNull())
-        return;
-    pic.setTransparent(0);
-    pic.drawOn(g, adjL->width() - pic.width(), 0);
-}
+void StageWindow::adjL_Paint(QPainter &g) { drawHandle(g, "adjlw.png", adjL->width()); }
