@@ -35,11 +35,9 @@ InputListWindow &InputListWindow::instance() {
         g_window = w;
         w->show();
         Dispatch::guardedVoid([w] { w->Event_Open(); });
-    } else if (stage && g_window->parentWidget() != stage) {
-        const bool shown = g_window->isVisible();
-        g_window->setParent(stage, g_window->windowFlags());
-        if (shown)
-            g_window->show();
+    } else {
+        // Made while no stage (or another one) was open: it becomes this stage window's.
+        WindowPlacement::followOwner(*g_window, stage);
     }
     return *g_window;
 }

@@ -65,11 +65,9 @@ new_win &new_win::instance() {
         g_grid = w;
         w->show();
         Dispatch::guardedVoid([w] { w->Event_Open(); });
-    } else if (stage && g_grid->parentWidget() != stage) {
-        const bool shown = g_grid->isVisible();
-        g_grid->setParent(stage, g_grid->windowFlags());
-        if (shown)
-            g_grid->show();
+    } else {
+        // Made while no stage (or another one) was open: it becomes this stage window's.
+        WindowPlacement::followOwner(*g_grid, stage);
     }
     return *g_grid;
 }

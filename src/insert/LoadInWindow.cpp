@@ -40,12 +40,9 @@ LoadInWindow &LoadInWindow::instance() {
         p->show();
         if (G.stage_open)
             p->placeBesideStage(); // again, now that the window has its frame
-    } else if (stage && g_palette->parentWidget() != stage) {
-        // Built while no stage was open: it becomes the new stage window's tool window.
-        const bool shown = g_palette->isVisible();
-        g_palette->setParent(stage, g_palette->windowFlags());
-        if (shown)
-            g_palette->show();
+    } else {
+        // Made while no stage (or another one) was open: it becomes this stage window's.
+        WindowPlacement::followOwner(*g_palette, stage);
     }
     return *g_palette;
 }
