@@ -7,6 +7,7 @@
 #include "menus/CommandDispatch.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -50,44 +51,38 @@ bool StageWindow::moveLastShape(bool undo) {
         else
             moveLast(undone, done);
     };
-    const auto hasOne = [undo](const auto &done, const auto &undone) {
-        return (undo ? done : undone).size() > 1;
+    // The outlines: four coordinate arrays each side, and the live shape a rectangle or an
+    // oval leaves on the canvas.
+    using Column = std::vector<std::int32_t>;
+    struct Outline {
+        const char *word;
+        std::array<Column *, 4> done, undone;
+        std::array<std::int32_t *, 4> live;
     };
-    if (word == QLatin1String("line")) {
-        if (hasOne(oldx, newx)) {
-            shift(oldx, newx);
-            shift(oldy, newy);
-            shift(oldendx, newendx);
-            shift(oldendy, newendy);
-        }
-    } else if (word == QLatin1String("square")) {
-        if (hasOne(oldstartrectx, newstartrectx)) {
-            shift(oldstartrectx, newstartrectx);
-            shift(oldstartrecty, newstartrecty);
-            shift(oldendrectx, newendrectx);
-            shift(oldendrecty, newendrecty);
-            startrectx = undo ? 0 : oldstartrectx.back();
-            startrecty = undo ? 0 : oldstartrecty.back();
-            moverectx = undo ? 0 : oldendrectx.back();
-            moverecty = undo ? 0 : oldendrecty.back();
-        }
-    } else if (word == QLatin1String("circle")) {
-        if (hasOne(oldcircx, newcircx)) {
-            shift(oldcircx, newcircx);
-            shift(oldcircy, newcircy);
-            shift(oldendcircw, newendcircw);
-            shift(oldendcirch, newendcirch);
-            circx = undo ? 0 : oldcircx.back();
-            circy = undo ? 0 : oldcircy.back();
-            circw = undo ? 0 : oldendcircw.back();
-            circh = undo ? 0 : oldendcirch.back();
-        }
-    } else if (word == QLatin1String("fill")) {
-        if (hasOne(fillx, newfillx)) {
-            shift(fillx, newfillx);
-            shift(filly, newfilly);
-            shift(fillc, newfillc);
-        }
+    const Outline outlines[] = {
+        {"line", {&oldx, &oldy, &oldendx, &oldendy}, {&newx, &newy, &newendx, &newendy}, {}},
+        {"square",
+         {&oldstartrectx, &oldstartrecty, &oldendrectx, &oldendrecty},
+         {&newstartrectx, &newstartrecty, &newendrectx, &newendrecty},
+         {&startrectx, &startrecty, &moverectx, &moverecty}},
+        {"circle",
+         {&oldcircx, &oldcircy, &oldendcircw, &oldendcirch},
+         {&newcircx, &newcircy, &newendcircw, &newendcirch},
+         {&circx, &circy, &circw, &circh}},
+    };
+    for (const Outline &o : outlines) {
+        if (word != QLatin1String(o.word) || (undo ? o.done : o.undone)[0]->size() <= 1)
+            continue;
+        for (std::size_t i = 0; i < 4; ++i)
+            shift(*o.done[i], *o.undone[i]);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (o.live[i])
+                *o.live[i] = undo ? 0 : o.done[i]->back();
+    }
+    if (word == QLatin1String("fill") && (undo ? fillx : newfillx).size() > 1) {
+        shift(fillx, newfillx);
+        shift(filly, newfilly);
+        shift(fillc, newfillc);
     }
     drawcanvas->update();
     Canvas1->update();
