@@ -168,14 +168,12 @@ protected:
     QStringList se;
     QStringList col2print;
     std::int32_t plimit = 0;
-    std::int32_t post = 0;
     std::vector<std::int32_t> L;
     std::vector<std::int32_t> T;
 
     void saveonce();
     void savemore();
     void lose_group(const QString &name);
-    void do_belated(VirtualVolume &store, instrument &item);
 
     friend struct AppTestAccess;
 

@@ -1,7 +1,7 @@
-// The confirm dialog: its two forms, chosen by the stage window's draw mode, and its buttons.
+// The confirm dialog before the drawing layer is cleared, and its buttons.
 #include "dialogs/ConfirmDialog.h"
 
-#include "dialogs/RiserControls.h"
+#include "platform/Controls.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -19,11 +19,6 @@
 namespace {
 QPointer<warnwindow> g_warn;
 
-ConfirmHooks::Hooks &hooks() {
-    static ConfirmHooks::Hooks h;
-    return h;
-}
-
 const QString kClearQuestion = QStringLiteral("Clear all drawing on-stage? This cannot be undone.");
 
 // The program's logo, white see-through, with the caution icon over it while one is asked for.
@@ -36,13 +31,9 @@ void paintLogo(QPainter &g) {
 }
 } // namespace
 
-void ConfirmHooks::install(Hooks h) { hooks() = std::move(h); }
-
 warnwindow &warnwindow::instance() {
-    if (!g_warn) {
+    if (!g_warn)
         g_warn = new warnwindow();
-        Dispatch::guardedVoid([] { g_warn->Event_Open(); });
-    }
     return *g_warn;
 }
 
@@ -58,21 +49,21 @@ warnwindow::warnwindow()
     setFixedSize(kWidth, kHeight);
     setModal(true);
 
-    auto *logo = RiserControls::place<CanvasControl>(this, "Canvas1", 20, 17, 64, 64);
+    auto *logo = Controls::make<CanvasControl>(this, "Canvas1", 20, 17, 64, 64);
     logo->setFocusPolicy(Qt::NoFocus);
     logo->Paint = paintLogo;
     Canvas1 = logo;
 
-    StaticText1 = RiserControls::place<QLabel>(this, "StaticText1", 99, 19, 179, 32);
+    StaticText1 = Controls::make<QLabel>(this, "StaticText1", 99, 19, 179, 32);
     StaticText1->setText(kClearQuestion);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Neither button is the default: Return answers nothing.
-    PushButton1 = RiserControls::button<QPushButton>(this, "PushButton1", QStringLiteral("Clear"), 198, 60, 80, 20,
+    PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("Clear"), 198, 60, 80, 20,
                                                      [this] { PushButton1_Action(); });
     PushButton1->setAutoDefault(false);
-    PushButton2 = RiserControls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 106, 60, 80, 20,
+    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 106, 60, 80, 20,
                                                      [this] { PushButton2_Action(); });
     PushButton2->setAutoDefault(false);
     setTabOrder(PushButton1, PushButton2);
@@ -83,25 +74,8 @@ warnwindow::~warnwindow() {
         g_warn = nullptr;
 }
 
-void warnwindow::Event_Open() {
-    if (StageWindow::instance().drawing) {
-        StaticText1->setText(kClearQuestion);
-        PushButton1->setText(QStringLiteral("Clear"));
-    } else {
-        StaticText1->setText(QStringLiteral("Replace all with numbers?"));
-        PushButton1->setText(QStringLiteral("Replace"));
-    }
-}
-
 void warnwindow::PushButton1_Action() {
-    if (StageWindow::instance().drawing) {
-        StageWindow::instance().clearset();
-    } else if (G.use_subcolumns) {
-        if (hooks().renumberGrid)
-            hooks().renumberGrid();
-    } else if (hooks().renumberFreeText) {
-        hooks().renumberFreeText();
-    }
+    StageWindow::instance().clearset();
     close();
 }
 

@@ -83,8 +83,6 @@ void customwindow::PushButton1_Action() {
     QString refused;
     if (name.isEmpty() || LibraryNames::same(name, QStringLiteral("Save As")))
         refused = QStringLiteral("Please enter a name to save this group as.");
-    else if (LibraryNames::indexOf(theApp().nfile, name) > 0)
-        refused = QStringLiteral("That name is already being used for a group. Please enter a different name");
     else
         refused = LibraryNames::refusal(name, LibraryNames::Kind::Group);
     if (!refused.isEmpty()) {

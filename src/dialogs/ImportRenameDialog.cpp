@@ -94,19 +94,11 @@ void inamewindow::PushButton1_Action() {
     if (!menu)
         return;
     const QString name = TextField1->text();
-    for (int i = 0; i < menu->Count(); ++i)
-        if (LibraryNames::same(menu->Item(i)->shownText(), name)) {
-            Dialogs::message(this, QStringLiteral("That name is already in the 'Imports' menu. Please use a different name."));
-            caught = true;
-            break;
-        }
     // The picture is kept in a stream of this name: it must not be another entry's or a setting's.
-    if (!caught) {
-        const QString refused = LibraryNames::refusal(name, LibraryNames::Kind::Import);
-        if (!refused.isEmpty()) {
-            Dialogs::message(this, refused);
-            caught = true;
-        }
+    const QString refused = LibraryNames::refusal(name, LibraryNames::Kind::Import);
+    if (!refused.isEmpty()) {
+        Dialogs::message(this, refused);
+        caught = true;
     }
     if (caught) {
         caught = false;

@@ -39,14 +39,8 @@ bool StageWindow::EditRotate_Action() {
 }
 
 void StageWindow::bindRiserCommands() {
-    struct Row {
-        const char *item;
-        bool (StageWindow::*handler)();
-    };
-    static constexpr Row kRows[] = {
+    bindCommands({
         {"DizaroriduRevor", &StageWindow::DizaroriduRevor_Action},
         {"EditRotate", &StageWindow::EditRotate_Action},
-    };
-    for (const Row &row : kRows)
-        CommandDispatch::bindWindow(QString::fromLatin1(row.item), [this, h = row.handler] { return (this->*h)(); });
+    });
 }

@@ -2,7 +2,7 @@
 #include "dialogs/RiserDialog.h"
 #include "platform/WindowPlacement.h"
 
-#include "dialogs/RiserControls.h"
+#include "platform/Controls.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -28,7 +28,7 @@ QPointer<newriser> g_riser;
 // A control with its caption (labels, buttons and boxes), placed in window coordinates.
 template <class W> W *make(QWidget *container, const char *name, const QString &text, int left, int top, int width,
                            int height) {
-    W *w = RiserControls::place<W>(container, name, left, top, width, height);
+    W *w = Controls::make<W>(container, name, left, top, width, height);
     if constexpr (!std::is_same_v<W, QLineEdit> && !std::is_same_v<W, QGroupBox> && !std::is_same_v<W, QComboBox>)
         w->setText(text);
     return w;
@@ -125,10 +125,10 @@ void newriser::makeControls() {
     placemenu->setEnabled(false);
     placemenu_Open();
 
-    PushButton2 = RiserControls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 197, 149, 80, 20,
+    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 197, 149, 80, 20,
                                                      [this] { PushButton2_Action(); });
     PushButton2->setAutoDefault(false);
-    PushButton1 = RiserControls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 294, 149, 80, 20,
+    PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 294, 149, 80, 20,
                                                      [this] { PushButton1_Action(); });
     PushButton1->setDefault(true);
 }

@@ -2,7 +2,7 @@
 #include "dialogs/RotateDialog.h"
 
 #include "app/Globals.h"
-#include "dialogs/RiserControls.h"
+#include "platform/Controls.h"
 
 #include "menus/CommandDispatch.h"
 #include "platform/CanvasControl.h"
@@ -48,7 +48,7 @@ rotate_win::~rotate_win() {
 }
 
 void rotate_win::makeControls() {
-    Slider1 = RiserControls::place<QSlider>(this, "Slider1", 20, 12, 360, 24);
+    Slider1 = Controls::make<QSlider>(this, "Slider1", 20, 12, 360, 24);
     Slider1->setOrientation(Qt::Horizontal);
     Slider1->setAccessibleName(QStringLiteral("Rotation angle"));
     Slider1->setRange(-180, 180);
@@ -61,10 +61,10 @@ void rotate_win::makeControls() {
     connect(Slider1, &QSlider::sliderPressed, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDown(); }); });
     connect(Slider1, &QSlider::sliderMoved, this, [this] { Dispatch::guardedVoid([this] { Slider1_MouseDrag(); }); });
 
-    PushButton2 = RiserControls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 198, 42, 80, 20,
+    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 198, 42, 80, 20,
                                                      [this] { PushButton2_Action(); });
     PushButton2->setAutoDefault(false);
-    PushButton1 = RiserControls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 300, 42, 80, 20,
+    PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 300, 42, 80, 20,
                                                      [this] { PushButton1_Action(); });
     PushButton1->setDefault(true);
 

@@ -49,10 +49,7 @@ void savestage::PushButton1_Action() {
     }
     // A name that another library entry or a setting already uses would overwrite its stream.
     // The store tells names apart without regard to case, so "club" would replace "Club".
-    const QString refused = LibraryNames::indexOf(theApp().stagecall, name) > 0
-                                ? QStringLiteral("That name is already used for a saved stage. "
-                                                 "Please enter a different name.")
-                                : LibraryNames::refusal(name, LibraryNames::Kind::Stage);
+    const QString refused = LibraryNames::refusal(name, LibraryNames::Kind::Stage);
     if (!refused.isEmpty()) {
         Dialogs::message(this, refused);
         return;

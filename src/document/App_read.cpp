@@ -84,16 +84,3 @@ bool App::readfile() {
                                         "of the plot has its usual settings."));
     return true;
 }
-
-// The scaled flag of one item from the belated stream, at the position kept in `post`.
-void App::do_belated(VirtualVolume &store, instrument &item) {
-    const std::optional<QByteArray> bytes = store.read(QStringLiteral("belated"));
-    if (!bytes)
-        return;
-    BinaryStream s(*bytes);
-    s.setPosition(post);
-    if (s.EOF_())
-        return;
-    item.scaled = s.ReadBoolean();
-    post += 8;
-}

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuBar1.h"
+#include "stage/Curtain.h"
 #include "stage/StageWindow.h"
 
 #include <QGuiApplication>
@@ -15,9 +16,6 @@
 namespace Doc {
 
 namespace {
-
-constexpr int kCurtainHeight = 75;
-constexpr int kWingWidth = 30;
 
 void check(const char *itemName) {
     if (MenuItem *m = MenuBar1::instance().byName(QLatin1String(itemName)))
@@ -199,16 +197,16 @@ void StageApply::curtain() {
     const int canvasH = w_.Canvas1->height();
     if (r_.has.thedata2 && c.hasCurtain) {
         const int width = std::clamp(c.curtainWidth, 1, canvasW);
-        w_.bkdrop_pic = stretched(Catalogue::picture(QStringLiteral("curtainold.png")), QRect(0, 0, 720, kCurtainHeight),
-                                  width, kCurtainHeight);
+        w_.bkdrop_pic = stretched(Curtain::picture(), QRect(0, 0, Curtain::kSourceWidth, Curtain::kBandHeight),
+                                  width, Curtain::kBandHeight);
         w_.adjR->move(std::clamp(c.adjRLeft, 0, canvasW), w_.adjR->y());
         w_.adjL->move(std::clamp(c.adjLLeft, 0, canvasW), w_.adjL->y());
         w_.stagey = std::clamp(c.stagey, 0, canvasH);
     }
     if (r_.has.thedata2 && c.hasWingHeight && w_.legpic_r.isNull() && c.hasWingEdges) {
         const int height = std::clamp(c.wingHeight, 1, canvasH);
-        w_.rightwing = stretched(Catalogue::picture(QStringLiteral("wingright.png")), QRect(0, 0, kWingWidth, 500),
-                                 kWingWidth, height);
+        w_.rightwing = stretched(Catalogue::picture(QStringLiteral("wingright.png")), QRect(0, 0, Curtain::kWingWidth, 500),
+                                 Curtain::kWingWidth, height);
         w_.leftwing = Picture(w_.rightwing.image().mirrored(true, false), 1);
         w_.drawRwing = std::clamp(c.drawRwing, 0, canvasW);
         w_.drawLwing = std::clamp(c.drawLwing, 0, canvasW);
@@ -278,16 +276,13 @@ void StageApply::floor() {
     const int height = std::max(w_.Canvas1->height(), floorPic.height() + G.band_height);
     if (width != w_.Canvas1->width() || height != w_.Canvas1->height())
         setCanvasSize(width, height);
-    const int curtainH = [] {
-        const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
-        return c.isNull() ? kCurtainHeight : c.height();
-    }();
+    const int curtainH = Curtain::height();
     if (w_.drop) {
         w_.thestage_w = floorPic;
-        const int cutW = floorPic.width() - 60;
+        const int cutW = floorPic.width() - 2 * Curtain::kWingWidth;
         const int cutH = floorPic.height() - curtainH;
         // A widened floor too small to hold its margins is used as it is.
-        w_.thestage = cutW > 0 && cutH > 0 ? Picture(floorPic.image().copy(30, curtainH, cutW, cutH), 0) : floorPic;
+        w_.thestage = cutW > 0 && cutH > 0 ? Picture(floorPic.image().copy(Curtain::kWingWidth, curtainH, cutW, cutH), 0) : floorPic;
     } else {
         w_.thestage = floorPic;
     }

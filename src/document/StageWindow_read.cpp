@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/ImageKit.h"
+#include "stage/EditPictures.h"
 
 #include <QPainter>
 #include <QTextDocument>
@@ -16,7 +17,7 @@ void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_
                             const InstrumentPtr &item) {
     if (!item)
         return;
-    const QString key = name.section(QLatin1Char('.'), 0, 0);
+    const QString key = labelKey(name);
     Picture shown = pic;
     // Read into a stage that shows a floor while new items are scaled to it: the item is
     // scaled like a newly placed one, unless it was scaled when it was saved.
@@ -24,9 +25,7 @@ void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_
         !item->riser && !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
-        const QImage smaller = pic.image().scaled(std::max(1, int(pic.width() * 0.8)), std::max(1, int(pic.height() * 0.8)),
-                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        shown = Picture(smaller.convertToFormat(QImage::Format_RGB32), 1);
+        shown = EditPictures::scaledToStage(pic);
         G.doc_changed = true;
     }
     item->p = shown;

@@ -1,6 +1,7 @@
 #include "inputlist/GridCell.h"
 
 #include "platform/Dispatch.h"
+#include "platform/TextAlignment.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -26,16 +27,7 @@ void GridCell::setAlignmentCode(int code) {
     setAlignment(horizontalAlignment() | Qt::AlignVCenter);
 }
 
-Qt::Alignment GridCell::horizontalAlignment() const {
-    switch (alignment_) {
-    case 2:
-        return Qt::AlignHCenter;
-    case 3:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
-}
+Qt::Alignment GridCell::horizontalAlignment() const { return TextAlignment::toQt(alignment_); }
 
 void GridCell::keyPressEvent(QKeyEvent *e) {
     if (KeyDown && Dispatch::guarded([&] { return KeyDown(*this, e); }))

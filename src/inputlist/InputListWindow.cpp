@@ -8,6 +8,7 @@
 #include "menus/FrontWindow.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
+#include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
@@ -22,23 +23,9 @@
 #include <QTextEdit>
 
 namespace {
+using Controls::make;
 QPointer<InputListWindow> g_window;
-
-// Text sizes are the old platform's points at 72 dpi, that is pixels.
-void setTextSize(QWidget *w, int size) {
-    QFont f = w->font();
-    f.setPixelSize(size);
-    w->setFont(f);
-}
-
-// Geometry is given from the window's content corner, also for controls in a group box.
-template <class W> W *make(QWidget *window, QWidget *container, const char *name, QRect r) {
-    auto *w = new W(container ? container : window);
-    w->setObjectName(QLatin1String(name));
-    const QPoint origin = container ? container->pos() : QPoint();
-    w->setGeometry(r.translated(-origin));
-    return w;
-}
+using Controls::setTextSize;
 } // namespace
 
 InputListWindow &InputListWindow::instance() {
@@ -48,11 +35,9 @@ InputListWindow &InputListWindow::instance() {
         g_window = w;
         w->show();
         Dispatch::guardedVoid([w] { w->Event_Open(); });
-    } else if (stage && g_window->parentWidget() != stage) {
-        const bool shown = g_window->isVisible();
-        g_window->setParent(stage, g_window->windowFlags());
-        if (shown)
-            g_window->show();
+    } else {
+        // Made while no stage (or another one) was open: it becomes this stage window's.
+        WindowPlacement::followOwner(*g_window, stage);
     }
     return *g_window;
 }
@@ -83,14 +68,14 @@ void InputListWindow::Layout() {
 }
 
 void InputListWindow::CreateControls() {
-    GroupBox1 = make<QGroupBox>(this, nullptr, "GroupBox1", {13, 392, 192, 32});
+    GroupBox1 = make<QGroupBox>(this, "GroupBox1", {13, 392, 192, 32});
 
-    buttonGo = make<QPushButton>(this, GroupBox1, "buttonGo", {156, 399, 36, 20});
+    buttonGo = make<QPushButton>(GroupBox1, "buttonGo", {156, 399, 36, 20});
     buttonGo->setText(QStringLiteral("OK"));
     buttonGo->setEnabled(false);
     connect(buttonGo, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
 
-    TextField1 = make<QLineEdit>(this, GroupBox1, "TextField1", {118, 396, 29, 24});
+    TextField1 = make<QLineEdit>(GroupBox1, "TextField1", {118, 396, 29, 24});
     TextField1->setEnabled(false);
     TextField1->setMaxLength(2);
     TextField1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextField1));
@@ -98,11 +83,11 @@ void InputListWindow::CreateControls() {
     TextField1->setAccessibleName(QStringLiteral("Last line number"));
     setTextSize(TextField1, 12);
 
-    CheckBox1 = make<QCheckBox>(this, GroupBox1, "CheckBox1", {22, 398, 92, 20});
+    CheckBox1 = make<QCheckBox>(GroupBox1, "CheckBox1", {22, 398, 92, 20});
     CheckBox1->setText(QStringLiteral("Number to"));
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
 
-    TextArea1 = make<QTextEdit>(this, nullptr, "TextArea1", {13, 14, 192, 369});
+    TextArea1 = make<QTextEdit>(this, "TextArea1", {13, 14, 192, 369});
     TextArea1->setAcceptRichText(false);
     TextArea1->setAccessibleName(QStringLiteral("Input list"));
     TextArea1->setTabChangesFocus(false);
@@ -115,14 +100,14 @@ void InputListWindow::CreateControls() {
     pal.setColor(QPalette::Text, Qt::black);
     TextArea1->setPalette(pal);
 
-    PushButtonWrite = make<QPushButton>(this, nullptr, "PushButtonWrite", {92, 433, 113, 20});
+    PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});
     PushButtonWrite->setText(QStringLiteral("Write To Stage"));
     PushButtonWrite->setDefault(true);
     setTextSize(PushButtonWrite, 12);
     connect(PushButtonWrite, &QPushButton::clicked, this,
             [this] { Dispatch::guardedVoid([this] { PushButtonWrite_Action(); }); });
 
-    PushButtonClear = make<QPushButton>(this, nullptr, "PushButtonClear", {13, 433, 67, 20});
+    PushButtonClear = make<QPushButton>(this, "PushButtonClear", {13, 433, 67, 20});
     PushButtonClear->setText(QStringLiteral("Clear"));
     setTextSize(PushButtonClear, 12);
     connect(PushButtonClear, &QPushButton::clicked, this,

@@ -39,15 +39,7 @@ bool StageWindow::windowInputList_Action() {
 }
 
 void StageWindow::bindInputListCommands() {
-    struct Row {
-        const char *item;
-        bool (StageWindow::*handler)();
-    };
-    static constexpr Row kRows[] = {{"windowInputList", &StageWindow::windowInputList_Action}};
-    for (const Row &row : kRows) {
-        const auto handler = row.handler;
-        CommandDispatch::bindWindow(QLatin1String(row.item), [this, handler] { return (this->*handler)(); });
-    }
+    bindCommands({{"windowInputList", &StageWindow::windowInputList_Action}});
 
     InputListHooks::Hooks hooks;
     hooks.textArea = [] { return InputListWindow::instance().TextArea1->document(); };

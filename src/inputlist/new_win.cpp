@@ -10,6 +10,7 @@
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
 #include "platform/CanvasControl.h"
+#include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/Timer.h"
 #include "stage/MenuMarks.h"
@@ -27,24 +28,12 @@
 #include <QRegularExpressionValidator>
 
 namespace {
+using Controls::make;
 QPointer<new_win> g_grid;
 
-// Geometry is given from the window's content corner, also for controls in a group box.
-template <class W> W *make(QWidget *window, QWidget *container, const char *name, QRect r) {
-    QWidget *parent = container ? container : window;
-    W *w = nullptr;
-    if constexpr (std::is_same_v<W, CanvasControl>)
-        w = new CanvasControl(parent, QLatin1String(name));
-    else
-        w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(r.translated(container ? -container->pos() : QPoint()));
-    return w;
-}
-
 // A canvas of the form: never takes the focus, draws nothing of its own but its backdrop.
-CanvasControl *canvas(QWidget *window, QWidget *container, const char *name, QRect r) {
-    CanvasControl *c = make<CanvasControl>(window, container, name, r);
+CanvasControl *canvas(QWidget *container, const char *name, QRect r) {
+    CanvasControl *c = make<CanvasControl>(container, name, r);
     c->setFocusPolicy(Qt::NoFocus);
     return c;
 }
@@ -76,11 +65,9 @@ new_win &new_win::instance() {
         g_grid = w;
         w->show();
         Dispatch::guardedVoid([w] { w->Event_Open(); });
-    } else if (stage && g_grid->parentWidget() != stage) {
-        const bool shown = g_grid->isVisible();
-        g_grid->setParent(stage, g_grid->windowFlags());
-        if (shown)
-            g_grid->show();
+    } else {
+        // Made while no stage (or another one) was open: it becomes this stage window's.
+        WindowPlacement::followOwner(*g_grid, stage);
     }
     return *g_grid;
 }
@@ -139,25 +126,25 @@ void new_win::CreateControls() {
 }
 
 void new_win::_CreateControls0() {
-    GroupBox5 = make<QGroupBox>(this, nullptr, "GroupBox5", {5, 268, 188, 34});
+    GroupBox5 = make<QGroupBox>(this, "GroupBox5", {5, 268, 188, 34});
 
-    buttonGo = make<QPushButton>(this, GroupBox5, "buttonGo", {145, 275, 36, 20});
+    buttonGo = make<QPushButton>(GroupBox5, "buttonGo", {145, 275, 36, 20});
     buttonGo->setText(QStringLiteral("OK"));
     buttonGo->setEnabled(false);
     connect(buttonGo, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { buttonGo_Action(); }); });
 
-    TextField2 = make<QLineEdit>(this, GroupBox5, "TextField2", {107, 276, 29, 18});
+    TextField2 = make<QLineEdit>(GroupBox5, "TextField2", {107, 276, 29, 18});
     TextField2->setEnabled(false);
     TextField2->setMaxLength(2);
     TextField2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), TextField2));
     TextField2->setAlignment(Qt::AlignCenter);
     TextField2->setAccessibleName(QStringLiteral("Last line number"));
 
-    CheckBox1 = make<QCheckBox>(this, GroupBox5, "CheckBox1", {11, 274, 92, 20});
+    CheckBox1 = make<QCheckBox>(GroupBox5, "CheckBox1", {11, 274, 92, 20});
     CheckBox1->setText(QStringLiteral("Number to"));
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
 
-    Canback = canvas(this, nullptr, "Canback", {12, 30, 175, 16});
+    Canback = canvas(this, "Canback", {12, 30, 175, 16});
     Canback->setAccessibleName(QStringLiteral("Column widths"));
     Canback->setToolTip(QStringLiteral("Drag a column's edge to change its width"));
     Canback->MouseEnter = [this] { Canback_MouseEnter(); };
@@ -186,7 +173,7 @@ void new_win::_CreateControls0() {
         cells[std::size_t(i)] = cell;
     }
 
-    PushButton1 = make<QPushButton>(this, nullptr, "PushButton1", {81, 315, 107, 20});
+    PushButton1 = make<QPushButton>(this, "PushButton1", {81, 315, 107, 20});
     PushButton1->setText(QStringLiteral("Write to Stage"));
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this,
@@ -199,7 +186,7 @@ void new_win::_CreateControls1() {
     const QRect headerRects[] = {{12, 31, 65, 16}, {77, 31, 45, 16}, {122, 31, 65, 16}};
     CanvasControl **headers[] = {&Colmcan1, &Colmcan2, &Colmcan3};
     for (int k = 0; k < 3; ++k) {
-        CanvasControl *h = canvas(this, nullptr, headerNames[k], headerRects[k]);
+        CanvasControl *h = canvas(this, headerNames[k], headerRects[k]);
         h->setAttribute(Qt::WA_TransparentForMouseEvents);
         const QString digit = QString::number(k + 1);
         h->Paint = [h, digit](QPainter &g) {
@@ -231,11 +218,11 @@ void new_win::_CreateControls1() {
     const char *glyphs[] = {"aleft.png", "acenter.png", "aright.png"};
     int made = 0;
     for (int g = 0; g < 3; ++g) {
-        *groups[g] = make<QGroupBox>(this, nullptr, groupNames[g], {groupLefts[g], 189, 45, 15});
+        *groups[g] = make<QGroupBox>(this, groupNames[g], {groupLefts[g], 189, 45, 15});
         for (; made < 9 && sels[made].group == g; ++made) {
             const Sel &s = sels[made];
             CanvasControl *c =
-                canvas(this, *groups[g], s.name, {groupLefts[g] + 1 + 14 * s.which, 189, 15, 15});
+                canvas(*groups[g], s.name, {groupLefts[g] + 1 + 14 * s.which, 189, 15, 15});
             const QString glyph = QLatin1String(glyphs[s.which]);
             c->Paint = [glyph](QPainter &p) { Catalogue::picture(glyph).drawOn(p, 0, 0); };
             c->MouseDown = [](int, int) { return true; };
@@ -252,12 +239,12 @@ void new_win::_CreateControls1() {
         }
     }
 
-    GroupBox4 = make<QGroupBox>(this, nullptr, "GroupBox4", {57, 213, 86, 48});
+    GroupBox4 = make<QGroupBox>(this, "GroupBox4", {57, 213, 86, 48});
     const char *radioNames[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
     const int radioLefts[] = {66, 91, 117};
     QRadioButton **radios[] = {&RadioButton1, &RadioButton2, &RadioButton3};
     for (int k = 0; k < 3; ++k) {
-        QRadioButton *b = make<QRadioButton>(this, GroupBox4, radioNames[k], {radioLefts[k], 220, 18, 18});
+        QRadioButton *b = make<QRadioButton>(GroupBox4, radioNames[k], {radioLefts[k], 220, 18, 18});
         b->setAccessibleName(k == 0 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(k + 1));
         b->setToolTip(b->accessibleName());
         const int n = k + 1;
@@ -275,29 +262,29 @@ void new_win::_CreateControls1() {
         });
         *radios[k] = b;
     }
-    StaticText2 = make<QLabel>(this, GroupBox4, "StaticText2", {68, 241, 65, 15});
+    StaticText2 = make<QLabel>(GroupBox4, "StaticText2", {68, 241, 65, 15});
     StaticText2->setText(QStringLiteral("Columns"));
     StaticText2->setAlignment(Qt::AlignCenter);
 
-    PushButton2 = make<QPushButton>(this, nullptr, "PushButton2", {12, 315, 60, 20});
+    PushButton2 = make<QPushButton>(this, "PushButton2", {12, 315, 60, 20});
     PushButton2->setText(QStringLiteral("Clear"));
     connect(PushButton2, &QPushButton::clicked, this,
             [this] { Dispatch::guardedVoid([this] { PushButton2_Action(); }); });
 
-    canlast = canvas(this, nullptr, "canlast", {16, 217, 26, 35});
+    canlast = canvas(this, "canlast", {16, 217, 26, 35});
     canlast->setBackdrop(Catalogue::picture(QStringLiteral("last.png")));
     canlast->setAccessibleName(QStringLiteral("Previous page"));
     canlast->setToolTip(QStringLiteral("Previous page"));
     canlast->MouseDown = [this](int x, int y) { return canlast_MouseDown(x, y); };
     canlast->MouseUp = [this](int x, int y) { canlast_MouseUp(x, y); };
-    cannext = canvas(this, nullptr, "cannext", {158, 217, 26, 35});
+    cannext = canvas(this, "cannext", {158, 217, 26, 35});
     cannext->setBackdrop(Catalogue::picture(QStringLiteral("next.png")));
     cannext->setAccessibleName(QStringLiteral("Next page"));
     cannext->setToolTip(QStringLiteral("Next page"));
     cannext->MouseDown = [this](int x, int y) { return cannext_MouseDown(x, y); };
     cannext->MouseUp = [this](int x, int y) { cannext_MouseUp(x, y); };
 
-    StaticText1 = make<QLabel>(this, nullptr, "StaticText1", {89, 4, 18, 18});
+    StaticText1 = make<QLabel>(this, "StaticText1", {89, 4, 18, 18});
     StaticText1->setText(QStringLiteral("1"));
     StaticText1->setAlignment(Qt::AlignCenter);
 

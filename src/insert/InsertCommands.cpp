@@ -43,11 +43,11 @@ bool placeDirect(const InsertRow &row) {
 } // namespace
 
 bool runInsert(const InsertRow &row) {
-    if (row.kind == QLatin1String("place-direct"))
+    if (row.kind == InsertKind::PlaceDirect)
         return placeDirect(row);
     const Picture front = Catalogue::picture(row.picture_file);
     StageWindow &w = StageWindow::instance();
-    w.get_inst(front, row.label, row.views_word, row.kind == QLatin1String("monitor") ? Armed::Monitor : Armed::Item);
+    w.get_inst(front, row.label, row.views_word, row.kind == InsertKind::Monitor ? Armed::Monitor : Armed::Item);
     return true;
 }
 

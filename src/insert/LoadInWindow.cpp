@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"
+#include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
@@ -26,21 +27,8 @@
 namespace {
 QPointer<LoadInWindow> g_palette;
 
-// Font sizes are the old platform's points at 72 dpi, that is pixels.
-void setTextSize(QWidget *w, int size) {
-    QFont f = w->font();
-    f.setPixelSize(size);
-    w->setFont(f);
-}
-
-// Geometry is given from the window's content corner, also for controls in a group box.
-template <class W> W *make(QWidget *container, const char *name, int left, int top, int width, int height) {
-    auto *w = new W(container);
-    w->setObjectName(QLatin1String(name));
-    const QPoint origin = container->isWindow() ? QPoint() : container->pos();
-    w->setGeometry(left - origin.x(), top - origin.y(), width, height);
-    return w;
-}
+using Controls::make;
+using Controls::setTextSize;
 } // namespace
 
 LoadInWindow &LoadInWindow::instance() {
@@ -52,12 +40,9 @@ LoadInWindow &LoadInWindow::instance() {
         p->show();
         if (G.stage_open)
             p->placeBesideStage(); // again, now that the window has its frame
-    } else if (stage && g_palette->parentWidget() != stage) {
-        // Built while no stage was open: it becomes the new stage window's tool window.
-        const bool shown = g_palette->isVisible();
-        g_palette->setParent(stage, g_palette->windowFlags());
-        if (shown)
-            g_palette->show();
+    } else {
+        // Made while no stage (or another one) was open: it becomes this stage window's.
+        WindowPlacement::followOwner(*g_palette, stage);
     }
     return *g_palette;
 }

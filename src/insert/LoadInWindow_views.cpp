@@ -8,6 +8,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageKit.h"
+#include "stage/EditPictures.h"
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>
@@ -72,14 +73,9 @@ void LoadInWindow::refreshViewButtons() {
 }
 
 Picture LoadInWindow::do_sts(const Picture &picture) {
-    if (picture.isNull())
+    const Picture copy = EditPictures::scaledToStage(picture);
+    if (copy.isNull())
         return Picture();
-    ImageKit kit(picture);
-    const int w = std::max(1, int(unsigned(picture.width() * 0.8)));
-    const int h = std::max(1, int(unsigned(picture.height() * 0.8)));
-    kit.scale(w, h);
-    Picture copy = kit.CopyPicture();
-    copy.setTransparent(1);
     const StageWindow *stage = StageWindow::existing();
     if (!G.loading_doc && !(stage && stage->ling)) {
         do_pick(copy);

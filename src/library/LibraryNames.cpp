@@ -1,6 +1,7 @@
 #include "library/LibraryNames.h"
 
 #include "app/App.h"
+#include "library/LibraryMenus.h"
 
 #include <QStringList>
 
@@ -12,6 +13,16 @@ const char *const kReserved[] = {"recents", "metrics", "concur",     "stagefile"
 
 bool listed(const QStringList &namesWithPlaceholder, const QString &name) {
     return indexOf(namesWithPlaceholder, name) > 0;
+}
+
+// Imports are chosen by their caption in the Imports menu, where the separator ("-") and the
+// Delete submenu stand beside them: an import may not look like either.
+bool inImportsMenu(const QString &name) {
+    const MenuItem *menu = LibraryMenus::menu(LibraryMenus::Entry::Import);
+    for (int i = 0; menu && i < menu->Count(); ++i)
+        if (same(menu->Item(i)->shownText(), name))
+            return true;
+    return false;
 }
 } // namespace
 
@@ -48,6 +59,14 @@ QString refusal(const QString &name, Kind kind) {
     if (name.toUtf8().size() > 255)
         return QStringLiteral("That name is too long. Please use a shorter name.");
     const App *app = App::instance();
+    if (app) {
+        if (kind == Kind::Stage && listed(app->stagecall, name))
+            return QStringLiteral("That name is already used for a saved stage. Please enter a different name.");
+        if (kind == Kind::Import && (listed(app->ifile, name) || inImportsMenu(name)))
+            return QStringLiteral("That name is already in the 'Imports' menu. Please use a different name.");
+        if (kind == Kind::Group && listed(app->nfile, name))
+            return QStringLiteral("That name is already being used for a group. Please enter a different name");
+    }
     const bool taken = isReserved(name) ||
                        (app && ((kind != Kind::Stage && listed(app->stagecall, name)) ||
                                 (kind != Kind::Import && listed(app->ifile, name)) ||

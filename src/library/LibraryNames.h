@@ -21,9 +21,11 @@ bool labels(const QString &label, const QString &name);
 // The fixed streams of the store ("recents", "metrics", "stagefile", ...).
 bool isReserved(const QString &name);
 
-// Why a new entry of `kind` may not take `name`; empty when it may. Refused: the empty name,
-// a name longer than a list stream can hold (255 bytes of UTF-8), a fixed stream's name, and
-// the name of an entry of another kind. Entries of the same kind are the caller's to check.
+// Why a new entry of `kind` may not take `name`; empty when it may. The one rule for every
+// kind: refused are the empty name, a name longer than a list stream can hold (255 bytes of
+// UTF-8), the name of an entry of the same kind (with that kind's own message; for imports
+// also the captions "-" and "Delete" their menu holds), and a fixed stream's or an entry of
+// another kind's name.
 QString refusal(const QString &name, Kind kind);
 
 } // namespace LibraryNames

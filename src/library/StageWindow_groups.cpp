@@ -43,16 +43,10 @@ bool StageWindow::CustomSaveGroup_Action() {
 }
 
 void StageWindow::bindLibraryCommands() {
-    struct Row {
-        const char *item;
-        bool (StageWindow::*handler)();
-    };
-    static constexpr Row kRows[] = {
+    bindCommands({
         {"FileImport", &StageWindow::FileImport_Action},
         {"StageCreate", &StageWindow::StageCreate_Action},
         {"StageImport", &StageWindow::StageImport_Action},
         {"CustomSaveGroup", &StageWindow::CustomSaveGroup_Action},
-    };
-    for (const Row &row : kRows)
-        CommandDispatch::bindWindow(QString::fromLatin1(row.item), [this, h = row.handler] { return (this->*h)(); });
+    });
 }

@@ -107,13 +107,7 @@ void StageWindow::do_import() {
 }
 
 bool StageWindow::matchnames() {
-    MenuItem *menu = LibraryMenus::menu(Entry::Import);
-    if (!menu)
-        return false;
-    bool clash = !LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty();
-    for (int i = 0; !clash && i <= menu->Count() - 2; ++i)
-        clash = LibraryNames::same(menu->Item(i)->shownText(), newname);
-    if (!clash)
+    if (!LibraryMenus::menu(Entry::Import) || LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty())
         return false;
     inamewindow &rename = inamewindow::instance();
     rename.importpic = theApp().imports.back();
@@ -125,12 +119,14 @@ void StageWindow::Save_import() {
     App &app = theApp();
     app.has_import = true;
     const QByteArray encoded = PictureBlob::encode(app.imports.back());
+    // A name the store cannot keep apart from its other streams is never written (asked
+    // before the name joins the imports, where it would clash with itself).
+    const bool storable = LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty();
     app.ifile.append(newname);
     ++app.tally;
     if (!LibraryMenus::insert(Entry::Import, newname) || !LibraryMenus::insert(Entry::ImportDelete, newname))
         return;
-    // A name the store cannot keep apart from its other streams is never written.
-    if (LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty() &&
+    if (storable &&
         !PrefsStore::writeAll({{QStringLiteral("importfile"), LibraryStreams::listBytes(true, app.ifile)},
                                {newname, LibraryStreams::pictureEntry(encoded)}},
                               {}, true))

@@ -23,10 +23,9 @@ QKeySequence keysOf(const QString &shortcut) {
 }
 } // namespace
 
-// One case-folded index of the table's items: names first, then captions (first in build order).
+// One case-folded index of the table's items by name.
 struct MenuBar1::Index {
     QHash<QString, MenuItem *> names;
-    QHash<QString, MenuItem *> captions;
 };
 
 MenuBar1 &MenuBar1::instance() {
@@ -66,7 +65,6 @@ void MenuBar1::forget(MenuItem *item) {
             it = it.value() == item ? h.erase(it) : std::next(it);
     };
     drop(theBar->index_->names);
-    drop(theBar->index_->captions);
     std::erase(theBar->all_, item);
     std::erase(theBar->topPtrs_, item);
 }
@@ -76,28 +74,24 @@ void MenuBar1::build() {
         const QString key = row.name.toCaseFolded();
         if (index_->names.contains(key))
             throw std::logic_error("menu item name used twice: " + row.name.toStdString());
-        const bool separator = row.kind == QLatin1String("separator");
-        auto item = std::make_unique<MenuItem>(row.name, row.caption, separator);
+        auto item = std::make_unique<MenuItem>(row.name, row.caption, row.kind == MenuKind::Separator);
         item->autoEnable_ = row.autoEnable;
-        const bool top = row.kind == QLatin1String("top");
-        if (top || row.kind == QLatin1String("head") || row.kind == QLatin1String("runtime-head"))
+        const bool top = row.kind == MenuKind::Top;
+        if (row.holdsMenu())
             item->makeMenu();
-        if (top || row.kind == QLatin1String("leaf")) {
+        if (top || row.kind == MenuKind::Leaf) {
             item->shortcut_ = row.shortcut;
             if (!row.shortcut.isEmpty())
                 item->action_->setShortcut(keysOf(row.shortcut));
         }
-        if (row.hasNote(QStringLiteral("hidden")))
+        if (row.hidden)
             item->setVisible(false);
-        if (row.hasNote(QStringLiteral("check mark")))
+        if (row.checkMark)
             item->action_->setCheckable(true);
         item->indexed_ = true;
 
         MenuItem *raw = item.get();
         index_->names.insert(key, raw);
-        for (const QString &c : {raw->Text().toCaseFolded(), raw->shownText().toCaseFolded()})
-            if (!index_->captions.contains(c))
-                index_->captions.insert(c, raw);
         all_.push_back(raw);
 
         if (top) {
@@ -127,12 +121,6 @@ MenuItem *MenuBar1::held(const QString &name) const {
 
 MenuItem *MenuBar1::byName(const QString &name) const {
     return index_ ? index_->names.value(name.toCaseFolded(), nullptr) : nullptr;
-}
-
-MenuItem *MenuBar1::Child(const QString &nameOrCaption) const {
-    if (MenuItem *item = byName(nameOrCaption))
-        return item;
-    return index_ ? index_->captions.value(nameOrCaption.toCaseFolded(), nullptr) : nullptr;
 }
 
 const std::vector<MenuItem *> &MenuBar1::topMenus() const { return topPtrs_; }

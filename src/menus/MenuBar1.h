@@ -34,9 +34,6 @@ public:
     void setAutoEnable(bool on) { autoEnable_ = on; }
     QString Shortcut() const { return shortcut_; }
 
-    // A direct child whose name, else caption (as given or as shown), equals the text,
-    // case ignored; nullptr if none.
-    MenuItem *Child(const QString &nameOrCaption) const;
     // The caption as shown: "&&" read as "&", a single "&" (a mnemonic mark) dropped.
     QString shownText() const;
     bool isSeparator() const { return separator_; }
@@ -80,8 +77,7 @@ public:
     static MenuBar1 &instance(); // built from the table on first use
     static void release();       // exit-time release
 
-    // Finds an item anywhere in the tree by name, else by caption (case ignored); nullptr if none.
-    MenuItem *Child(const QString &nameOrCaption) const;
+    // Finds an item anywhere in the tree by name (case ignored); nullptr if none.
     MenuItem *byName(const QString &name) const;
     const std::vector<MenuItem *> &topMenus() const;
 

@@ -110,17 +110,6 @@ void MenuItem::Remove(MenuItem *child) {
         }
 }
 
-MenuItem *MenuItem::Child(const QString &nameOrCaption) const {
-    const QString key = nameOrCaption.toCaseFolded();
-    for (const auto &c : children_)
-        if (c->name_.toCaseFolded() == key)
-            return c.get();
-    for (const auto &c : children_)
-        if (c->Text().toCaseFolded() == key || c->shownText().toCaseFolded() == key)
-            return c.get();
-    return nullptr;
-}
-
 QString escapeCaption(const QString &text) {
     QString out = text;
     out.replace(QLatin1Char('&'), QStringLiteral("&&"));

@@ -3,9 +3,30 @@
 #include "menus/EmbeddedTables.h"
 #include "menus/Tsv.h"
 
-bool MenuRow::hasNote(const QString &note) const {
-    const QStringList parts = notes.split(QStringLiteral("; "));
-    return parts.contains(note);
+#include <stdexcept>
+
+MenuKind menuKindOf(const QString &word) {
+    static const struct {
+        const char *word;
+        MenuKind kind;
+    } kWords[] = {{"top", MenuKind::Top},
+                  {"separator", MenuKind::Separator},
+                  {"head", MenuKind::Head},
+                  {"runtime-head", MenuKind::RuntimeHead},
+                  {"leaf", MenuKind::Leaf}};
+    for (const auto &w : kWords)
+        if (word == QLatin1String(w.word))
+            return w.kind;
+    throw std::invalid_argument("menu table: unknown kind \"" + word.toStdString() + "\"");
+}
+
+bool yesNo(const QString &word, const char *column) {
+    if (word == QLatin1String("yes"))
+        return true;
+    if (word == QLatin1String("no"))
+        return false;
+    throw std::invalid_argument(std::string("table column ") + column + ": \"" + word.toStdString() +
+                                "\" is neither yes nor no");
 }
 
 const std::vector<MenuRow> &menuRows() {
@@ -18,9 +39,11 @@ const std::vector<MenuRow> &menuRows() {
             r.name = t.field(i, QStringLiteral("name"));
             r.caption = t.field(i, QStringLiteral("caption"));
             r.parent = t.field(i, QStringLiteral("parent"));
-            r.kind = t.field(i, QStringLiteral("kind"));
+            r.kind = menuKindOf(t.field(i, QStringLiteral("kind")));
             r.shortcut = t.field(i, QStringLiteral("shortcut"));
-            r.autoEnable = t.field(i, QStringLiteral("auto_enable")) == QLatin1String("yes");
+            r.autoEnable = yesNo(t.field(i, QStringLiteral("auto_enable")), "auto_enable");
+            r.hidden = yesNo(t.field(i, QStringLiteral("hidden")), "hidden");
+            r.checkMark = yesNo(t.field(i, QStringLiteral("check_mark")), "check_mark");
             r.notes = t.field(i, QStringLiteral("notes"));
             out.push_back(std::move(r));
         }

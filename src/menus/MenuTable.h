@@ -3,17 +3,31 @@
 #include <QString>
 #include <vector>
 
+// What a row builds: a top menu, a separator, a submenu (filled from the table, or at run
+// time), or a command.
+enum class MenuKind { Top, Separator, Head, RuntimeHead, Leaf };
+
+// The table's typed columns are read once, here; an unknown word in one of them throws, so a
+// broken table fails loudly in the tests. The notes are prose for the reader: nothing acts
+// on them.
 struct MenuRow {
     QString name;
     QString caption;
     QString parent;   // empty for a top menu
-    QString kind;     // top, separator, head, runtime-head, leaf
+    MenuKind kind = MenuKind::Leaf;
     QString shortcut; // "Cmd+S" form; empty for none
     bool autoEnable = false;
+    bool hidden = false;    // built but never shown
+    bool checkMark = false; // carries a check mark
     QString notes;
 
-    bool hasNote(const QString &note) const;
+    bool holdsMenu() const { return kind == MenuKind::Top || kind == MenuKind::Head || kind == MenuKind::RuntimeHead; }
 };
+
+// A table word to its kind; throws std::invalid_argument for any other word.
+MenuKind menuKindOf(const QString &word);
+// "yes" or "no"; throws std::invalid_argument for any other word.
+bool yesNo(const QString &word, const char *column);
 
 struct HandlerRow {
     QString owner;    // "App" or "StageWindow"

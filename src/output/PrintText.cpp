@@ -1,5 +1,7 @@
 #include "output/PrintText.h"
 
+#include "platform/TextAlignment.h"
+
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -13,17 +15,6 @@ namespace {
 // the widget as properties.
 constexpr char kAlignment[] = "bl_alignment";
 constexpr char kColour[] = "bl_textColor";
-
-Qt::Alignment toQt(int alignment) {
-    switch (alignment) {
-    case 2:
-        return Qt::AlignHCenter;
-    case 3:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
-}
 } // namespace
 
 void PrintText::setAlignment(QTextEdit &area, int value) { area.setProperty(kAlignment, value); }
@@ -74,7 +65,7 @@ std::unique_ptr<StyledTextPrinter> PrintText::printer(const QTextEdit &area, int
     chars.setFont(area.font());
     chars.setForeground(c.isValid() ? c.value<QColor>() : QColor(Qt::black));
     QTextBlockFormat block;
-    block.setAlignment(toQt(alignment(area)));
+    block.setAlignment(TextAlignment::toQt(alignment(area)));
     QTextCursor all(&doc);
     all.select(QTextCursor::Document);
     all.mergeCharFormat(chars);

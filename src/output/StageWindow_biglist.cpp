@@ -2,6 +2,7 @@
 // through up to ten columns, or one page of the paged grid list with its own column form.
 #include "app/App.h"
 #include "app/Globals.h"
+#include "output/PrintScale.h"
 #include "output/PrintText.h"
 #include "stage/InputListHooks.h"
 #include "stage/StageWindow.h"
@@ -9,7 +10,7 @@
 #include <QTextDocument>
 
 namespace {
-int px(double v) { return toInt32(v); }
+using PrintScale::px;
 
 // Left edges of the free text's columns after the first (at 2).
 constexpr int kListColumns[] = {180, 360, 540, 722, 902, 1082, 1262, 1442, 1622};

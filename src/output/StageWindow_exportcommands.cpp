@@ -124,16 +124,10 @@ bool StageWindow::ExportAsPDF_Action() {
 }
 
 void StageWindow::bindOutputCommands() {
-    struct Row {
-        const char *item;
-        bool (StageWindow::*handler)();
-    };
-    static constexpr Row kRows[] = {
+    bindCommands({
         {"FilePageSetup", &StageWindow::FilePageSetup_Action},
         {"FilePrint", &StageWindow::FilePrint_Action},
         {"ExportAsJPG", &StageWindow::ExportAsJPG_Action},
         {"ExportAsPDF", &StageWindow::ExportAsPDF_Action},
-    };
-    for (const Row &row : kRows)
-        CommandDispatch::bindWindow(QString::fromLatin1(row.item), [this, h = row.handler] { return (this->*h)(); });
+    });
 }

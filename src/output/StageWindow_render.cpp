@@ -8,6 +8,7 @@
 #include "output/BigPen.h"
 #include "output/OutputRaster.h"
 #include "output/PageSize.h"
+#include "output/PrintScale.h"
 #include "output/PrintText.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
@@ -19,7 +20,7 @@
 Q_LOGGING_CATEGORY(lcOutput, "bandlayouter.output")
 
 namespace {
-int px(double v) { return toInt32(v); }
+using PrintScale::px;
 
 // Draws `pic` stretched over the target rectangle, from its whole area or from `source`.
 void drawScaled(QPainter &g, const Picture &pic, int x, int y, int w, int h, const QRect &source = {}) {

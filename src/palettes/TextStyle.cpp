@@ -1,25 +1,13 @@
 #include "palettes/TextStyle.h"
 
 #include "platform/ImageKit.h"
+#include "platform/TextAlignment.h"
 #include "stage/StyledTextPrinter.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-
-Qt::Alignment alignmentFor(int code) {
-    switch (code) {
-    case 1:
-        return Qt::AlignLeft;
-    case 2:
-        return Qt::AlignHCenter;
-    case 3:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeading;
-    }
-}
 
 Picture renderTextBlock(const QString &text, const TextStyle &style, int width, int height) {
     width = std::max(1, width);
@@ -41,7 +29,7 @@ Picture renderTextBlock(const QString &text, const TextStyle &style, int width, 
     chars.setForeground(style.color);
     all.mergeCharFormat(chars);
     QTextBlockFormat blocks;
-    blocks.setAlignment(alignmentFor(style.alignment));
+    blocks.setAlignment(TextAlignment::toQt(style.alignment));
     all.mergeBlockFormat(blocks);
 
     {

@@ -15,9 +15,6 @@ struct TextStyle {
     int alignment = 0;       // 0 default, 1 left, 2 centre, 3 right
 };
 
-// Qt's alignment for an alignment code (0 and anything unknown: the default, leading edge).
-Qt::Alignment alignmentFor(int code);
-
 // The text drawn in the style on a white width x height picture, whole lines only, then
 // trimmed to the ink (an inkless picture keeps one white pixel). Transparent is 1.
 Picture renderTextBlock(const QString &text, const TextStyle &style, int width, int height);

@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "palettes/Controls.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <QLabel>
@@ -43,16 +44,6 @@ sizewindow::sizewindow(QWidget *parent) : QWidget(parent, kOwn) {
     Palettes::setTextSize(StaticText1, 12);
 }
 
-QString sizewindow::readoutText(int width, int height, int bandHeight, bool metric) {
-    const double k = metric ? 59 : 18;
-    const QString unit = metric ? QStringLiteral(" meters ") : QStringLiteral(" feet ");
-    const double w = std::floor(double(width) / k);
-    const double d = std::floor(double(height - bandHeight) / k);
-    const QChar cr(13);
-    return QStringLiteral("Stage area: ") + cr + QString::number(w, 'f', 0) + unit + QStringLiteral("wide") + cr +
-           QString::number(d, 'f', 0) + unit + QStringLiteral("deep");
-}
-
 void sizewindow::setText(const QString &text) {
     text_ = text;
     QString shown = text;
@@ -62,7 +53,7 @@ void sizewindow::setText(const QString &text) {
 
 void sizewindow::Event_Open() {
     if (const StageWindow *stage = StageWindow::existing())
-        setText(readoutText(stage->Canvas1->width(), stage->Canvas1->height(), G.band_height, G.metric));
+        setText(StageArea::readoutText(stage->Canvas1->width(), stage->Canvas1->height(), G.band_height, G.metric));
 }
 
 void sizewindow::ShowWithin(StageWindow &parent) {

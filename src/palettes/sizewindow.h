@@ -18,10 +18,6 @@ class sizewindow : public QWidget {
 
     QLabel *StaticText1 = nullptr;
 
-    // "Stage area: ", then the width and the depth lines, separated by carriage returns, for a
-    // stage canvas of width x height above a list band of bandHeight pixels.
-    static QString readoutText(int width, int height, int bandHeight, bool metric);
-
     // The label's text, as composed (with its carriage returns).
     QString text() const { return text_; }
     void setText(const QString &text);

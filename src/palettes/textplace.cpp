@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "platform/Dispatch.h"
+#include "platform/TextAlignment.h"
 
 #include <QTextDocument>
 #include <QTextOption>
@@ -65,7 +66,7 @@ void textplace::setTextColor(const QColor &c) {
 void textplace::setAlignment(int code) {
     style_.alignment = code;
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(alignmentFor(code));
+    option.setAlignment(TextAlignment::toQt(code));
     document()->setDefaultTextOption(option);
 }
 

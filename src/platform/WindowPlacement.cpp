@@ -25,3 +25,12 @@ void WindowPlacement::keepOnScreen(QWidget &window) {
         return;
     placeOnScreen(window, window.geometry().topLeft());
 }
+
+void WindowPlacement::followOwner(QWidget &tool, QWidget *owner) {
+    if (!owner || tool.parentWidget() == owner)
+        return;
+    const bool shown = tool.isVisible();
+    tool.setParent(owner, tool.windowFlags());
+    if (shown)
+        tool.show();
+}

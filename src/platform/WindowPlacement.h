@@ -11,4 +11,7 @@ namespace WindowPlacement {
 void placeOnScreen(QWidget &window, QPoint content);
 // Keeps the window where it is, moved just enough to lie whole on its screen.
 void keepOnScreen(QWidget &window);
+// A tool window made while another owner (or none) was open becomes `owner`'s, shown or
+// hidden as it was. Without an owner, or with the same one, nothing changes.
+void followOwner(QWidget &tool, QWidget *owner);
 } // namespace WindowPlacement

@@ -5,6 +5,7 @@
 #include "platform/ImageKit.h"
 
 #include <QPainter>
+#include <algorithm>
 
 Picture EditPictures::copyOf(const Picture &src) {
     if (src.isNull())
@@ -12,6 +13,16 @@ Picture EditPictures::copyOf(const Picture &src) {
     Picture copy(src.width(), src.height());
     QPainter g(&copy.edit());
     g.drawImage(0, 0, src.image());
+    return copy;
+}
+
+Picture EditPictures::scaledToStage(const Picture &src) {
+    if (src.isNull())
+        return Picture();
+    ImageKit kit(src);
+    kit.scale(std::max(1, int(unsigned(src.width() * 0.8))), std::max(1, int(unsigned(src.height() * 0.8))));
+    Picture copy = kit.CopyPicture();
+    copy.setTransparent(1);
     return copy;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the stage window asks of the free-text input-list window, which is built on top of
-// it: the window registers these when it is created. Without them the stage lays out the
-// stored list text in the list's own font.
+// it: the stage window installs them when it is made (StageWindow::bindInputListCommands).
 #include <functional>
 
 class QTextDocument;

@@ -31,4 +31,22 @@ inline void prepare(QPainter &g) {
     setForeColor(g, Qt::black);
 }
 
+// The whole of `src` drawn into `dst` at (x, y), as its Transparent says. Either null: nothing.
+inline void drawInto(Picture &dst, const Picture &src, int x, int y) {
+    if (dst.isNull() || src.isNull())
+        return;
+    QPainter g(&dst.edit());
+    prepare(g);
+    src.drawOn(g, x, y);
+}
+
+// The whole of `src` stretched into (x, y, w, h) of `dst`, drawn as its Transparent says.
+inline void stretchInto(Picture &dst, const Picture &src, int x, int y, int w, int h) {
+    if (dst.isNull() || src.isNull() || w <= 0 || h <= 0)
+        return;
+    QPainter g(&dst.edit());
+    prepare(g);
+    g.drawImage(QRect(x, y, w, h), src.drawable());
+}
+
 } // namespace Pen

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QMimeData;
@@ -146,6 +147,9 @@ public:
     bool canUndo();
     bool canRedo();
     std::size_t paintedShapes() const;
+    // Draw mode's Undo (true) and Redo (false): the last shape drawn or undone changes sides.
+    // True when that changed the shapes painted.
+    bool moveLastShape(bool undo);
 
     // Rotate and scale
     InstrumentPtr pass_inst;
@@ -247,6 +251,13 @@ public:
     bool ScaletoStageDo_Action();
     bool ScaletoStageUndo_Action();
     // Binds the commands above by item name (Rotate and Add Text wait for their palettes).
+    // One row of a window command table: the menu item's name and the handler it runs.
+    struct CommandRow {
+        const char *item;
+        bool (StageWindow::*handler)();
+    };
+    // Binds each row's handler, on this window, to its menu item.
+    void bindCommands(std::initializer_list<CommandRow> rows);
     void bindEditCommands();
     // ---- End of editing commands ----
 
@@ -393,6 +404,7 @@ protected:
     void dropcurtain();
     void do_wings();
     void paintfill(std::int32_t x, std::int32_t y, const QColor &c);
+    void takeDownCurtain();
     void losecurtain();
     void losewings();
     void do_setupwindow();

@@ -3,7 +3,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Dispatch.h"
-#include "stage/Pen.h"
+#include "stage/Curtain.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
@@ -21,18 +21,9 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
     if (y != adstarty) {
         adjR->move(adjR->x(), adjxy->y());
         adjL->move(adjL->x(), adjxy->y());
-        const Picture curtain = Catalogue::picture(QStringLiteral("curtainold.png"));
-        if (curtain.isNull())
-            throw NilObjectException("curtainold.png");
         // Handles dragged past each other still leave a curtain one pixel wide.
-        const int width = std::max(1, adjL->x() + 25 - adjR->x());
-        Picture pic(width, curtain.height());
-        {
-            QPainter g(&pic.edit());
-            Pen::prepare(g);
-            g.drawImage(QRect(0, 0, width, curtain.height()), curtain.drawable());
-        }
-        bkdrop_pic = pic;
+        if (Picture strip = Curtain::strip(adjL->x() + 25 - adjR->x()); !strip.isNull())
+            bkdrop_pic = strip;
         if (!legpic_r.isNull())
             do_legs(legno, sides);
         if (sides && legpic_r.isNull())

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dispatch.h"
+#include "stage/Curtain.h"
 #include "stage/MenuMarks.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
@@ -18,22 +19,8 @@ Picture resourcePicture(const char *file) {
     return pic;
 }
 
-// The whole of `src` stretched into (x, y, w, h) of `dst`, drawn as its Transparent says.
-void stretchInto(Picture &dst, const Picture &src, int x, int y, int w, int h) {
-    if (dst.isNull() || src.isNull() || w <= 0 || h <= 0)
-        return;
-    QPainter g(&dst.edit());
-    Pen::prepare(g);
-    g.drawImage(QRect(x, y, w, h), src.drawable());
-}
-
-void drawInto(Picture &dst, const Picture &src, int x, int y) {
-    if (dst.isNull() || src.isNull())
-        return;
-    QPainter g(&dst.edit());
-    Pen::prepare(g);
-    src.drawOn(g, x, y);
-}
+using Pen::drawInto;
+using Pen::stretchInto;
 
 const char *const kLegsItems[] = {"LegsThree", "Legsfour", "Legsfive", "Legssix"};
 } // namespace
@@ -46,7 +33,7 @@ void StageWindow::do_adjust() {
         return;
     const int B = G.band_height;
     if (!thestage_w.isNull()) {
-        const int K = resourcePicture("curtainold.png").height();
+        const int K = Curtain::height();
         // The composed floor must leave room for the curtain above it: grow the window.
         const double top = double(Canvas1->height() - B) / 2.0 - thestage_w.height() / 2.0;
         if (top < K) {
@@ -58,7 +45,7 @@ void StageWindow::do_adjust() {
     MenuMarks::setChecked("CurtainAdjust", true);
     if (!thestage_w.isNull()) {
         const int W = Canvas1->width();
-        const int K = resourcePicture("curtainold.png").height();
+        const int K = Curtain::height();
         Canvas1->setBackdrop(Picture());
         stemp = Picture(W, std::max(1, Canvas1->height() - B));
         drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), K + stagey);
@@ -96,7 +83,8 @@ void StageWindow::fresh_arrows() {
 
 // ---- Raising the curtain ----
 
-void StageWindow::losecurtain() {
+// The curtain goes and its end handles return to the window's edges.
+void StageWindow::takeDownCurtain() {
     const int W = Canvas1->width();
     bkdrop_pic = Picture();
     adjR->move(0, 0);
@@ -106,6 +94,11 @@ void StageWindow::losecurtain() {
     stagey = 0;
     drop = false;
     MenuMarks::setChecked("CurtainBackdrop", false);
+}
+
+void StageWindow::losecurtain() {
+    const int W = Canvas1->width();
+    takeDownCurtain();
     if (!thestage.isNull()) {
         const int B = G.band_height;
         stemp = Picture(W, std::max(1, Canvas1->height() - B));
@@ -118,15 +111,7 @@ void StageWindow::losecurtain() {
 }
 
 void StageWindow::drop_drop() {
-    const int W = Canvas1->width();
-    bkdrop_pic = Picture();
-    adjR->move(0, 0);
-    drawRwing = 0;
-    adjL->move(W - 25, 0);
-    drawLwing = W - 30;
-    stagey = 0;
-    drop = false;
-    MenuMarks::setChecked("CurtainBackdrop", false);
+    takeDownCurtain();
     if (sides) {
         sides = false;
         rightwing = Picture();
@@ -150,7 +135,7 @@ void StageWindow::do_wings() {
     const int W = Canvas1->width();
     const int B = G.band_height;
     if (!thestage_w.isNull() && !thestage.isNull()) {
-        const Picture curtain = resourcePicture("curtainold.png");
+        const Picture curtain = Curtain::picture();
         rightwing = Picture(wing.width(), std::max(1, thestage_w.height() - 26));
         stretchInto(rightwing, wing, 0, 0, rightwing.width(), rightwing.height());
         rightwing.setTransparent(1);
@@ -188,7 +173,7 @@ void StageWindow::do_wings() {
 
 void StageWindow::losewings() {
     if (!thestage.isNull() && !thestage_w.isNull()) {
-        const Picture curtain = resourcePicture("curtainold.png");
+        const Picture curtain = Curtain::picture();
         const int W = Canvas1->width();
         Canvas1->setBackdrop(Picture());
         Picture composed(thestage_w.width(), thestage_w.height());
@@ -244,7 +229,7 @@ void StageWindow::do_legs(std::int32_t legcount, bool wingedge) {
     legpic_r = strip;
 
     if (!thestage_w.isNull()) {
-        const Picture curtain = resourcePicture("curtainold.png");
+        const Picture curtain = Curtain::picture();
         const int sw = thestage_w.width();
         const int sh = thestage_w.height();
         option = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - sh / 2.0);

@@ -168,15 +168,7 @@ void StageWindow::do_bigbff(double xs, double ys, Picture &pic) {
             [&](int a, int b, int c, int d) { thickRect(g, X(a), Y(b), X(c), Y(d), pw, ph); },
             [&](int a, int b, int c, int d) {
                 int x = X(a), y = Y(b), w = X(c), h = Y(d);
-                if (w < 0) {
-                    x += w;
-                    w = -w;
-                }
-                if (h < 0) {
-                    y += h;
-                    h = -h;
-                }
-                if (w == 0 || h == 0)
+                if (!NormalizeRect(x, y, w, h))
                     return;
                 const int inset = std::max(pw, ph) / 2;
                 g.drawEllipse(x + inset, y + inset, std::max(0, w - 1 - 2 * inset), std::max(0, h - 1 - 2 * inset));

@@ -3,6 +3,7 @@
 // composed above the floor into thestage_w and the canvas backdrop stemp.
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "stage/Curtain.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
@@ -13,22 +14,6 @@ namespace {
 constexpr int kHandle = 25;     // the handles are 25 x 25
 constexpr int kMinSpread = 250; // a plain drag keeps the handles' left edges this far apart
 
-Picture curtainSource() {
-    return Catalogue::picture(QStringLiteral("curtainold.png"));
-}
-
-// The whole curtain picture stretched onto a new strip `width` wide and as high as the
-// curtain picture; never narrower than one pixel. Null when the curtain picture is missing.
-Picture curtainStrip(int width) {
-    const Picture source = curtainSource();
-    if (source.isNull())
-        return {};
-    Picture strip(std::max(1, width), source.height());
-    QPainter g(&strip.edit());
-    Pen::prepare(g);
-    g.drawImage(QRect(0, 0, strip.width(), strip.height()), source.drawable());
-    return strip;
-}
 
 int floorHalf(int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); }
 int ceilHalf(int n) { return -floorHalf(-n); }
@@ -41,12 +26,16 @@ int heldStep(int dx, int lo, int hi, bool edgesAreLow) {
     return std::clamp(dx, lo, hi);
 }
 
-void drawInto(Picture &dst, const Picture &src, int x, int y) {
-    if (dst.isNull() || src.isNull())
+using Pen::drawInto;
+
+// A curtain end handle's picture, opaque; `rightEdge` 0 draws it from the left edge,
+// otherwise it ends at that x.
+void drawHandle(QPainter &g, const char *file, int rightEdge) {
+    Picture pic = Catalogue::picture(QString::fromLatin1(file));
+    if (pic.isNull())
         return;
-    QPainter g(&dst.edit());
-    Pen::prepare(g);
-    src.drawOn(g, x, y);
+    pic.setTransparent(0);
+    pic.drawOn(g, rightEdge == 0 ? 0 : rightEdge - pic.width(), 0);
 }
 } // namespace
 
@@ -67,8 +56,8 @@ void StageWindow::dropcurtain() {
     const auto W = [this] { return Canvas1->width(); };
     const auto H = [this] { return Canvas1->height(); };
     const int B = G.band_height;
-    const Picture source = curtainSource();
-    const int K = source.isNull() ? 0 : source.height();
+    const Picture source = Curtain::picture();
+    const int K = Curtain::height();
 
     if (!thestage.isNull()) {
         if (bkdrop_pic.isNull() && !source.isNull()) {
@@ -76,7 +65,7 @@ void StageWindow::dropcurtain() {
             thestage_w = Picture(w, thestage.height() + K);
             if (w >= W())
                 setStageSize(w, H());
-            bkdrop_pic = curtainStrip(w);
+            bkdrop_pic = Curtain::strip(w);
             drawInto(thestage_w, thestage, 30, K);
             drawInto(thestage_w, bkdrop_pic, 0, 0);
             Canvas1->setBackdrop(Picture());
@@ -99,7 +88,7 @@ void StageWindow::dropcurtain() {
     } else if (bkdrop_pic.isNull()) {
         // A curtain let down again is whole, also after its ends were once moved by hand:
         // lifting it put the handles back at the window's edges.
-        bkdrop_pic = curtainStrip(W());
+        bkdrop_pic = Curtain::strip(W());
     }
     Canvas1->update();
     G.doc_changed = true;
@@ -129,7 +118,7 @@ void StageWindow::adjR_MouseDrag(int x, int) {
         dx = heldStep(dx, std::max(-R, R + current - W), floorHalf(current - kHandle - kMinSpread), true);
         if (dx != 0) {
             const int O = std::max(1, current - 2 * dx);
-            if (Picture strip = curtainStrip(O); !strip.isNull())
+            if (Picture strip = Curtain::strip(O); !strip.isNull())
                 bkdrop_pic = strip;
             adjR->move(R + dx, adjR->y());
             adjL->move(adjR->x() + O - adjL->width(), adjL->y());
@@ -138,7 +127,7 @@ void StageWindow::adjR_MouseDrag(int x, int) {
             bkdrop_pic.setTransparent(1);
     } else if (dx != 0) {
         adjxy->move(toInt32(R + (L + kHandle - R) / 2.0), adjxy->y());
-        if (Picture strip = curtainStrip(L - R + kHandle); !strip.isNull())
+        if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
             bkdrop_pic = strip;
         int left = R + dx;
         if (left < 0)
@@ -161,13 +150,7 @@ void StageWindow::adjR_MouseUp(int, int) {
     G.doc_changed = true;
 }
 
-void StageWindow::adjR_Paint(QPainter &g) {
-    Picture pic = Catalogue::picture(QStringLiteral("adjrw.png"));
-    if (pic.isNull())
-        return;
-    pic.setTransparent(0);
-    pic.drawOn(g, 0, 0);
-}
+void StageWindow::adjR_Paint(QPainter &g) { drawHandle(g, "adjrw.png", 0); }
 
 // ---- The curtain's right end (adjL) ----
 
@@ -195,7 +178,7 @@ void StageWindow::adjL_MouseDrag(int x, int) {
                       false);
         if (dx != 0) {
             const int N = std::max(1, current + 2 * dx);
-            if (Picture strip = curtainStrip(N); !strip.isNull())
+            if (Picture strip = Curtain::strip(N); !strip.isNull())
                 bkdrop_pic = strip;
             adjL->move(L + dx, adjL->y());
             adjR->move(adjL->x() + adjL->width() - N, adjR->y());
@@ -204,7 +187,7 @@ void StageWindow::adjL_MouseDrag(int x, int) {
             bkdrop_pic.setTransparent(1);
     } else if (dx != 0) {
         adjxy->move(toInt32(R + (L + kHandle - R) / 2.0), adjxy->y());
-        if (Picture strip = curtainStrip(L - R + kHandle); !strip.isNull())
+        if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
             bkdrop_pic = strip;
         int left = L + dx;
         if (left + kHandle > W)
@@ -227,8 +210,7 @@ void StageWindow::adjL_MouseUp(int, int) {
         const int B = G.band_height;
         const int F = thestage.width();
         const double P = W / 2.0 - F / 2.0;
-        const Picture source = curtainSource();
-        const int K = source.isNull() ? 0 : source.height();
+        const int K = Curtain::height();
         const int h = thestage_w.height();
         justed = true;
         const int curtainWidth = bkdrop_pic.isNull() ? thestage_w.width() : bkdrop_pic.width();
@@ -251,10 +233,4 @@ void StageWindow::adjL_MouseUp(int, int) {
     G.doc_changed = true;
 }
 
-void StageWindow::adjL_Paint(QPainter &g) {
-    Picture pic = Catalogue::picture(QStringLiteral("adjlw.png"));
-    if (pic.isNull())
-        return;
-    pic.setTransparent(0);
-    pic.drawOn(g, adjL->width() - pic.width(), 0);
-}
+void StageWindow::adjL_Paint(QPainter &g) { drawHandle(g, "adjlw.png", adjL->width()); }

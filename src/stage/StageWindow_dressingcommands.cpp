@@ -134,16 +134,12 @@ bool StageWindow::WindowDrawWindow_Action() {
     return true;
 }
 
-// Commands whose windows are not part of the program yet (the text palette, the input-list
-// window, the riser dialog, the stage import and creation dialogs, the group saver) are not
-// bound: their menu items stay without a command. Music Stand > With 2 Lamps has no picture
-// to place, so it is not bound either and stays disabled rather than doing nothing.
+// The dressing's own commands; the windows built on top of the stage bind theirs with the
+// windows (bindInputListCommands, bindRiserCommands, bindLibraryCommands, ...). Music Stand >
+// With 2 Lamps has no picture to place, so it is not bound and stays disabled rather than
+// doing nothing.
 void StageWindow::bindDressingCommands() {
-    struct Row {
-        const char *item;
-        bool (StageWindow::*handler)();
-    };
-    static constexpr Row kRows[] = {
+    bindCommands({
         {"CurtainBackdrop", &StageWindow::CurtainBackdrop_Action},
         {"CurtainWings", &StageWindow::CurtainWings_Action},
         {"CurtainAdjust", &StageWindow::CurtainAdjust_Action},
@@ -154,8 +150,5 @@ void StageWindow::bindDressingCommands() {
         {"StairsUnlock", &StageWindow::StairsUnlock_Action},
         {"windowLoadIn", &StageWindow::windowLoadIn_Action},
         {"WindowDrawWindow", &StageWindow::WindowDrawWindow_Action},
-    };
-    for (const Row &row : kRows)
-        CommandDispatch::bindWindow(QString::fromLatin1(row.item),
-                                    [this, h = row.handler] { return (this->*h)(); });
+    });
 }

@@ -109,14 +109,7 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             copy->resized = src.resized;
             copy->riser = src.riser;
             copy->reversed = src.reversed;
-            const qsizetype dot = src.nom.indexOf(QLatin1Char('.'));
-            QString base = src.nom;
-            if (dot >= 0) {
-                base = src.nom.left(dot);
-                if (src.note)
-                    base += QStringLiteral("...");
-            }
-            copy->nom = do_list(base);
+            copy->nom = do_list(baseLabel(src.nom, src.note));
             recordAdd(copy);
             copy->selected = true;
             changed = true;

@@ -1,15 +1,16 @@
-// The Edit menu's commands, bound to their menu items by name. Rotate and Add Text are not
-// bound: they hand the item to the rotate and text palettes, which the program lacks yet.
+// The Edit menu's commands, bound to their menu items by name (Rotate and Add Text are bound
+// with the rotate dialog and the text palette they open), and the binding of a command table.
 #include "stage/StageWindow.h"
 
 #include "menus/CommandDispatch.h"
 
+void StageWindow::bindCommands(std::initializer_list<CommandRow> rows) {
+    for (const CommandRow &row : rows)
+        CommandDispatch::bindWindow(QLatin1String(row.item), [this, h = row.handler] { return (this->*h)(); });
+}
+
 void StageWindow::bindEditCommands() {
-    struct Row {
-        const char *item;
-        bool (StageWindow::*handler)();
-    };
-    static constexpr Row kRows[] = {
+    bindCommands({
         {"EditUndo", &StageWindow::EditUndo_Action},
         {"EditRedo", &StageWindow::EditRedo_Action},
         {"EditCut", &StageWindow::EditCut_Action},
@@ -37,8 +38,5 @@ void StageWindow::bindEditCommands() {
         {"UnlockVertical", &StageWindow::UnlockVertical_Action},
         {"ScaletoStageDo", &StageWindow::ScaletoStageDo_Action},
         {"ScaletoStageUndo", &StageWindow::ScaletoStageUndo_Action},
-    };
-    for (const Row &row : kRows)
-        CommandDispatch::bindWindow(QString::fromLatin1(row.item),
-                                    [this, h = row.handler] { return (this->*h)(); });
+    });
 }

@@ -12,21 +12,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-namespace {
-
-// The label without the "." and number that made it unique; a note keeps its "..." ending.
-QString clipLabel(const instrument &item) {
-    const qsizetype dot = item.nom.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return item.nom;
-    QString base = item.nom.left(dot);
-    if (item.note)
-        base += QStringLiteral("...");
-    return base;
-}
-
-} // namespace
-
 bool StageWindow::EditCopy_Action() {
     auto &items = G.stage_items;
     for (std::size_t n = 0; n < items.size(); ++n) {
@@ -42,7 +27,7 @@ bool StageWindow::EditCopy_Action() {
         instprops = {item->rotated, item->imported, item->ineligible,
                      item->resized, item->riser,    item->reversed};
         i_angle = item->r_angle;
-        onclip = clipLabel(*item);
+        onclip = baseLabel(item->nom, item->note);
         CommandDispatch::requestEnable();
         return true;
     }

@@ -18,13 +18,6 @@ using EditPictures::copyOf;
 using EditPictures::rotatedAndTrimmed;
 using EditPictures::viewPicture;
 
-// The label's text before its first "."; a label without one, or starting with one, is its
-// own key. A view suffix ("UprightLA") stays part of the key.
-QString itemKey(const QString &nom) {
-    const qsizetype dot = nom.indexOf(QLatin1Char('.'));
-    return dot <= 0 ? nom : nom.left(dot);
-}
-
 // Reduced to 0.8 of its size and sharpened, as new items are reduced for a small stage.
 Picture reducedForStage(const Picture &src) {
     const int w = std::max(1, toInt32(src.width() * 0.8));
@@ -48,7 +41,7 @@ bool StageWindow::EditDefaultSize_Action() {
         const InstrumentPtr item = items[n];
         if (!item || item->ineligible || !(item->selected || item->toresize))
             continue;
-        const QString key = itemKey(item->nom);
+        const QString key = labelKey(item->nom);
 
         if (item->imported) {
             // The last import of that name wins; with none the item keeps its picture.

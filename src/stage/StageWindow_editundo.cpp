@@ -7,6 +7,7 @@
 #include "menus/CommandDispatch.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -18,6 +19,14 @@ template <typename T> void moveLast(std::vector<T> &from, std::vector<T> &to) {
     }
 }
 
+// A step taken back or brought back is a change to the plot; either way the menus follow.
+bool finishStep(bool changed) {
+    if (changed)
+        G.doc_changed = true;
+    CommandDispatch::requestEnable();
+    return true;
+}
+
 } // namespace
 
 // The shapes the drawing layer paints (and saves).
@@ -25,110 +34,61 @@ std::size_t StageWindow::paintedShapes() const {
     return oldx.size() + oldstartrectx.size() + oldcircx.size() + fillx.size();
 }
 
-bool StageWindow::EditUndo_Action() {
-    bool changed = false;
-    if (drawing) {
-        const std::size_t before = paintedShapes();
-        QString word;
-        if (whichdraw.size() > 1) {
-            word = whichdraw.takeLast();
-            lastdraw.append(word);
-        }
-        if (word == QLatin1String("line")) {
-            if (oldx.size() > 1) {
-                moveLast(oldx, newx);
-                moveLast(oldy, newy);
-                moveLast(oldendx, newendx);
-                moveLast(oldendy, newendy);
-            }
-        } else if (word == QLatin1String("square")) {
-            if (oldstartrectx.size() > 1) {
-                moveLast(oldstartrectx, newstartrectx);
-                moveLast(oldstartrecty, newstartrecty);
-                moveLast(oldendrectx, newendrectx);
-                moveLast(oldendrecty, newendrecty);
-                startrectx = startrecty = moverectx = moverecty = 0;
-            }
-        } else if (word == QLatin1String("circle")) {
-            if (oldcircx.size() > 1) {
-                moveLast(oldcircx, newcircx);
-                moveLast(oldcircy, newcircy);
-                moveLast(oldendcircw, newendcircw);
-                moveLast(oldendcirch, newendcirch);
-                circx = circy = circw = circh = 0;
-            }
-        } else if (word == QLatin1String("fill")) {
-            if (fillx.size() > 1) {
-                moveLast(fillx, newfillx);
-                moveLast(filly, newfilly);
-                moveLast(fillc, newfillc);
-            }
-        }
-        drawcanvas->update();
-        Canvas1->update();
-        changed = paintedShapes() != before;
-    } else {
-        changed = EditSteps::undoLast(*this);
+// Undo takes the last shape of its kind from the history arrays to the undone ones; Redo
+// takes it back. A redone rectangle or oval is the rubber band again, an undone one clears it.
+bool StageWindow::moveLastShape(bool undo) {
+    const std::size_t before = paintedShapes();
+    QStringList &fromWords = undo ? whichdraw : lastdraw;
+    QStringList &toWords = undo ? lastdraw : whichdraw;
+    QString word;
+    if (fromWords.size() > 1) {
+        word = fromWords.takeLast();
+        toWords.append(word);
     }
-    if (changed)
-        G.doc_changed = true;
-    CommandDispatch::requestEnable();
-    return true;
+    const auto shift = [undo](auto &done, auto &undone) {
+        if (undo)
+            moveLast(done, undone);
+        else
+            moveLast(undone, done);
+    };
+    // The outlines: four coordinate arrays each side, and the live shape a rectangle or an
+    // oval leaves on the canvas.
+    using Column = std::vector<std::int32_t>;
+    struct Outline {
+        const char *word;
+        std::array<Column *, 4> done, undone;
+        std::array<std::int32_t *, 4> live;
+    };
+    const Outline outlines[] = {
+        {"line", {&oldx, &oldy, &oldendx, &oldendy}, {&newx, &newy, &newendx, &newendy}, {}},
+        {"square",
+         {&oldstartrectx, &oldstartrecty, &oldendrectx, &oldendrecty},
+         {&newstartrectx, &newstartrecty, &newendrectx, &newendrecty},
+         {&startrectx, &startrecty, &moverectx, &moverecty}},
+        {"circle",
+         {&oldcircx, &oldcircy, &oldendcircw, &oldendcirch},
+         {&newcircx, &newcircy, &newendcircw, &newendcirch},
+         {&circx, &circy, &circw, &circh}},
+    };
+    for (const Outline &o : outlines) {
+        if (word != QLatin1String(o.word) || (undo ? o.done : o.undone)[0]->size() <= 1)
+            continue;
+        for (std::size_t i = 0; i < 4; ++i)
+            shift(*o.done[i], *o.undone[i]);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (o.live[i])
+                *o.live[i] = undo ? 0 : o.done[i]->back();
+    }
+    if (word == QLatin1String("fill") && (undo ? fillx : newfillx).size() > 1) {
+        shift(fillx, newfillx);
+        shift(filly, newfilly);
+        shift(fillc, newfillc);
+    }
+    drawcanvas->update();
+    Canvas1->update();
+    return paintedShapes() != before;
 }
 
-bool StageWindow::EditRedo_Action() {
-    bool changed = false;
-    if (drawing) {
-        const std::size_t before = paintedShapes();
-        QString word;
-        if (lastdraw.size() > 1) {
-            word = lastdraw.takeLast();
-            whichdraw.append(word);
-        }
-        if (word == QLatin1String("line")) {
-            if (newx.size() > 1) {
-                moveLast(newx, oldx);
-                moveLast(newy, oldy);
-                moveLast(newendx, oldendx);
-                moveLast(newendy, oldendy);
-            }
-        } else if (word == QLatin1String("square")) {
-            if (newstartrectx.size() > 1) {
-                moveLast(newstartrectx, oldstartrectx);
-                moveLast(newstartrecty, oldstartrecty);
-                moveLast(newendrectx, oldendrectx);
-                moveLast(newendrecty, oldendrecty);
-                startrectx = oldstartrectx.back();
-                startrecty = oldstartrecty.back();
-                moverectx = oldendrectx.back();
-                moverecty = oldendrecty.back();
-            }
-        } else if (word == QLatin1String("circle")) {
-            if (newcircx.size() > 1) {
-                moveLast(newcircx, oldcircx);
-                moveLast(newcircy, oldcircy);
-                moveLast(newendcircw, oldendcircw);
-                moveLast(newendcirch, oldendcirch);
-                circx = oldcircx.back();
-                circy = oldcircy.back();
-                circw = oldendcircw.back();
-                circh = oldendcirch.back();
-            }
-        } else if (word == QLatin1String("fill")) {
-            if (newfillx.size() > 1) {
-                moveLast(newfillx, fillx);
-                moveLast(newfilly, filly);
-                moveLast(newfillc, fillc);
-            }
-        }
-        drawcanvas->update();
-        Canvas1->update();
-        changed = paintedShapes() != before;
-    } else {
-        changed = EditSteps::redoLast(*this);
-    }
-    if (changed)
-        G.doc_changed = true;
-    CommandDispatch::requestEnable();
-    return true;
-}
+bool StageWindow::EditUndo_Action() { return finishStep(drawing ? moveLastShape(true) : EditSteps::undoLast(*this)); }
+
+bool StageWindow::EditRedo_Action() { return finishStep(drawing ? moveLastShape(false) : EditSteps::redoLast(*this)); }

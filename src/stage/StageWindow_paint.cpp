@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "stage/Curtain.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
@@ -19,11 +20,6 @@ constexpr Divider kDividers[] = {{180, 0},     {360, 0},     {540, 0},     {720,
 
 constexpr int kColumnWidth = 180;
 const QColor kGridColour(0, 200, 255);
-
-int curtainHeight() {
-    const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
-    return c.isNull() ? 0 : c.height();
-}
 
 // The stage-size label shows only while the stage size is to be shown and it has a text:
 // an empty label is a white box over the stage.
@@ -143,28 +139,8 @@ void StageWindow::draw_stage(QPainter &g) {
         }
     }
 
-    for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
-        instrument &it = *G.stage_items[n];
-        if (!it.p.isNull())
-            it.p.setTransparent(1);
-        if (!it.seen)
-            continue;
-        if (it.selected && !it.toresize) {
-            it.p.drawOn(g, it.left, it.top);
-            Pen::setForeColor(g, G.select_color);
-            DrawRect(g, it.left, it.top, it.width, it.height);
-            Pen::setForeColor(g, Qt::black);
-        } else if (it.toresize) {
-            it.p.drawOn(g, it.left, it.top);
-            Pen::setForeColor(g, G.select_color);
-            DrawRect(g, it.left, it.top, it.width, it.height);
-            Pen::setForeColor(g, QColor(0, 0, 255));
-            FillRect(g, it.left + it.width - 10, it.top + it.height - 10, 10, 10);
-            Pen::setForeColor(g, Qt::black);
-        } else {
-            it.p.drawOn(g, it.left, it.top);
-        }
-    }
+    for (const InstrumentPtr &item : G.stage_items)
+        item->paint(g);
 
     if (rotating)
         turnpic.drawOn(g, inleft, intop);
@@ -198,7 +174,7 @@ void StageWindow::do_grid(std::int32_t step) {
                 Canvas1->update();
             return;
         }
-        const int K = curtainHeight();
+        const int K = Curtain::height();
         const double half = double(W) / 2.0 - double(t_stage.width()) / 2.0;
         const double centredTop = double(H - B) / 2.0 - double(t_stage.height()) / 2.0;
         if (drop) {

@@ -3,17 +3,14 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "stage/Curtain.h"
 #include "stage/Pen.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <cmath>
 
 namespace {
-int curtainHeight() {
-    const Picture c = Catalogue::picture(QStringLiteral("curtainold.png"));
-    return c.isNull() ? 0 : c.height();
-}
-
 // A stair keeps its recorded distances from the floor's corner: the side it faces is the
 // last letter of its label (R or S right and front views, k the back, others the left).
 void placeStair(instrument &it, int X, int Y) {
@@ -71,7 +68,7 @@ void StageWindow::size_it() {
         Canvas1->setBackdrop(stemp);
         if (!gridpic.isNull()) {
             if (drop && Topside)
-                option = curtainHeight();
+                option = Curtain::height();
             Canvas1->update(); // the paint draws the grid at the floor's place
         }
         if (app && app->L2S) {
@@ -87,15 +84,8 @@ void StageWindow::size_it() {
         if (!justed && !that_stage) {
             adjxy->move(toInt32(W / 2.0 - adjxy->width() / 2.0), adjxy->y());
             adjL_lockRight = true;
-            const Picture source = Catalogue::picture(QStringLiteral("curtainold.png"));
-            if (!source.isNull()) {
-                Picture strip(std::max(1, W), source.height());
-                QPainter g(&strip.edit());
-                Pen::prepare(g);
-                g.drawImage(QRect(0, 0, strip.width(), strip.height()), source.drawable());
-                g.end();
+            if (Picture strip = Curtain::strip(W); !strip.isNull())
                 bkdrop_pic = strip;
-            }
             if (sides)
                 do_wings();
             if (!legpic_r.isNull())
@@ -113,16 +103,11 @@ void StageWindow::size_it() {
     applyLockRules();
 
     // The stage-size label.
-    const int P = G.metric ? 59 : 18;
     const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    const long long wide = static_cast<long long>(std::floor(double(W) / P));
-    const long long deep = static_cast<long long>(std::floor(double(H - B) / P));
-    if (!squelch && !that_stage && sizeReadout) {
-        const QString longUnit = G.metric ? QStringLiteral(" meters ") : QStringLiteral(" feet ");
-        const QChar cr(13);
-        sizeReadout(QStringLiteral("Stage area: ") + cr + QString::number(wide) + longUnit +
-                    QStringLiteral("wide") + cr + QString::number(deep) + longUnit + QStringLiteral("deep"));
-    }
+    const long long wide = StageArea::wholeUnits(W, G.metric);
+    const long long deep = StageArea::wholeUnits(H - B, G.metric);
+    if (!squelch && !that_stage && sizeReadout)
+        sizeReadout(StageArea::readoutText(W, H, B, G.metric));
     if (G.show_size) {
         QString text;
         if (that_stage && app)

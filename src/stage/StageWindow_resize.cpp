@@ -16,12 +16,6 @@ using EditPictures::copyOf;
 using EditPictures::rotatedAndTrimmed;
 using EditPictures::viewPicture;
 
-// The label without the "." and number that make it unique within the plot.
-QString baseLabel(const QString &nom) {
-    const qsizetype dot = nom.indexOf(QLatin1Char('.'));
-    return dot < 0 ? nom : nom.left(dot);
-}
-
 // The first import from index 1 up whose name equals the label and that holds a picture.
 std::optional<Picture> importPicture(const QString &label) {
     const App *app = App::instance();
@@ -43,7 +37,7 @@ void StageWindow::do_scale() {
         !G.stage_items[std::size_t(pixindex)])
         return;
     instrument &item = *G.stage_items[std::size_t(pixindex)];
-    const QString base = baseLabel(item.nom);
+    const QString base = labelKey(item.nom);
     item.width = wid;
     item.height = hig;
 

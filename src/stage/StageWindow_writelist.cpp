@@ -20,28 +20,24 @@ constexpr Widening kWidenings[] = {{540, 900},   {720, 1080},  {900, 1260},
                                    {1080, 1440}, {1260, 1620}, {1440, 1800}};
 constexpr int kLastColumn = 1620;
 
-// The text to lay out: the input-list window's text area, or without that window the
-// stored list text in the list's font.
-const QTextDocument &listDocument(QTextDocument &fallback) {
+// The text to lay out is the input-list window's text area; a plot being read puts its list
+// there first. The stage window installs the hooks when it is made, so there is always one.
+const QTextDocument &listDocument(const QTextDocument &none) {
     const InputListHooks::Hooks &h = InputListHooks::hooks();
     if (G.loading_doc && h.setText)
         h.setText(G.list_text);
     QTextDocument *area = h.textArea ? h.textArea() : nullptr;
     if (G.loading_doc && h.hide)
         h.hide();
-    if (area)
-        return *area;
-    fallback.setDefaultFont(QFont(QStringLiteral("System"), 12));
-    fallback.setPlainText(G.list_text);
-    return fallback;
+    return area ? *area : none;
 }
 } // namespace
 
 void StageWindow::WriteList() {
     const int W = Canvas1->width();
     const int B = G.band_height;
-    QTextDocument fallback;
-    const QTextDocument &doc = listDocument(fallback);
+    const QTextDocument none;
+    const QTextDocument &doc = listDocument(none);
     const bool empty = doc.isEmpty();
 
     if (B > 0 && W > 4) {

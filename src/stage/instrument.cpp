@@ -13,8 +13,6 @@
 namespace {
 const QColor kBlue(0, 0, 255);
 
-bool isPureBlue(const QColor &c) { return c.red() == 0 && c.green() == 0 && c.blue() == 255; }
-
 using Pen::setForeColor;
 } // namespace
 
@@ -55,28 +53,37 @@ void instrument::drawSelf(QPainter &g) {
     p.drawOn(g, left, top);
 }
 
-void instrument::selectSelf(QPainter &g) {
-    drawSelf(g);
+// The marks are drawn the same whoever asks: the frame in the selection colour, the grip
+// in blue, whatever the grid shows.
+void instrument::drawMarks(QPainter &g, bool withGrip) const {
     setForeColor(g, G.select_color);
     DrawRect(g, left, top, width, height);
-    selected = true;
+    if (withGrip) {
+        setForeColor(g, kBlue);
+        FillRect(g, grip().x(), grip().y(), grip().width(), grip().height());
+    }
     setForeColor(g, Qt::black);
+}
+
+void instrument::paint(QPainter &g) {
+    if (!p.isNull())
+        p.setTransparent(1);
+    if (!seen)
+        return;
+    drawSelf(g);
+    if (selected || toresize)
+        drawMarks(g, toresize);
+}
+
+void instrument::selectSelf(QPainter &g) {
+    drawSelf(g);
+    drawMarks(g, false);
+    selected = true;
 }
 
 void instrument::drawresize(QPainter &g) {
     drawSelf(g);
-    const StageWindow *w = StageWindow::existing();
-    const bool gridShown = w && w->grd;
-    if (isPureBlue(G.select_color) && !gridShown) {
-        setForeColor(g, kBlue);
-        DrawRect(g, left, top, width, height);
-        FillRect(g, left + width - 10, top + height - 10, 10, 10);
-    } else {
-        DrawRect(g, left, top, width, height);
-        setForeColor(g, kBlue);
-        FillRect(g, left + width - 10, top + height - 10, 10, 10);
-    }
-    setForeColor(g, Qt::black);
+    drawMarks(g, true);
     selected = true;
     toresize = true;
 }
@@ -183,4 +190,14 @@ void instrument::do_redo() {
     top = y;
     if (w)
         w->Canvas1->update();
+}
+
+QString labelKey(const QString &nom) {
+    const qsizetype dot = nom.indexOf(QLatin1Char('.'));
+    return dot <= 0 ? nom : nom.left(dot);
+}
+
+QString baseLabel(const QString &nom, bool note) {
+    const QString key = labelKey(nom);
+    return note && key.size() != nom.size() ? key + QStringLiteral("...") : key;
 }

@@ -71,6 +71,12 @@ public:
 
     // Draws the picture, white see-through, at (left, top) at its own size.
     void drawSelf(QPainter &g);
+    // The item as the stage shows it: nothing while out of sight, else its picture, with the
+    // selection frame while selected and the frame and resize grip in resize mode. Changes
+    // no selection state.
+    void paint(QPainter &g);
+    // The selection frame, and with `withGrip` the resize grip.
+    void drawMarks(QPainter &g, bool withGrip) const;
     // Pixel hit test: on a non-white pixel of the picture, or on the frame of a selected item,
     // or on the frame and grip of an item in resize mode.
     bool within(std::int32_t x, std::int32_t y);
@@ -106,5 +112,11 @@ inline bool NormalizeRect(int &x, int &y, int &w, int &h) {
 // Framework drawing rules: DrawRect(x, y, w, h) covers x .. x+w-1 with a 1-pixel pen.
 void DrawRect(QPainter &g, int x, int y, int w, int h);
 void FillRect(QPainter &g, int x, int y, int w, int h);
+// An item's key in the view dictionary: its label's text before the first "."; a label
+// that holds no "." or begins with one is its own key. A view suffix stays in the key.
+QString labelKey(const QString &nom);
+// The label an item's copy starts from: the key without the "." and number that made it
+// unique, with the "..." a text note's label ends in; a label without such a "." is its own.
+QString baseLabel(const QString &nom, bool note);
 // Double to Int32 conversion (truncation toward zero, clamped to the Int32 range).
 std::int32_t toInt32(double v);

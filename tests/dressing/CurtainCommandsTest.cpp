@@ -1,7 +1,14 @@
 // Letting the backdrop curtain down and lifting it, over the bare stage and over a floor.
 #include "DressingFixture.h"
 
+#include "dialogs/GroupSaveSheet.h"
+#include "dialogs/RiserDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
 #include "menus/CommandDispatch.h"
+
+#include <QApplication>
+#include <functional>
 
 // Without a floor the curtain is the window's width and shows below the depth handle.
 TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
@@ -162,12 +169,49 @@ TEST_F(DressingTest, AdjustTogglesTheHandles) {
     EXPECT_TRUE(w->adjR->isHidden());
 }
 
-TEST_F(DressingTest, DressingAndWindowCommandsAreBound) {
-    for (const char *name :
-         {"CurtainBackdrop", "CurtainWings", "CurtainAdjust", "LegsThree", "Legsfour", "Legsfive", "Legssix",
-          "StairsUnlock", "windowLoadIn", "WindowDrawWindow", "StageImport",
-          "StageCreate", "CustomSaveGroup", "DizaroriduRevor"})
-        EXPECT_TRUE(CommandDispatch::isBound(QString::fromLatin1(name))) << name;
+// The dressing's and its neighbours' commands, chosen by item name, each do their own work
+// (the curtain, wings, adjust and legs four and five have their own tests above and below).
+TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
+    struct Case {
+        const char *item;
+        std::function<void()> before;
+        std::function<bool()> done;
+    };
+    const auto hangCurtain = [this] {
+        w->CurtainBackdrop_Action();
+        w->CurtainWings_Action();
+    };
+    const Case cases[] = {
+        {"LegsThree", hangCurtain, [this] { return MenuMarks::checked("LegsThree") && !w->legpic_r.isNull(); }},
+        {"Legssix", hangCurtain, [this] { return MenuMarks::checked("Legssix") && !w->legpic_r.isNull(); }},
+        {"StairsUnlock", {}, [] { return MenuMarks::checked("StairsUnlock"); }},
+        {"windowLoadIn", {}, [] { return MenuMarks::checked("windowLoadIn"); }},
+        {"WindowDrawWindow", {}, [this] { return w->drawing; }},
+        {"StageImport", {}, [] { return stagespecs::existing() && stagespecs::existing()->isVisible(); }},
+        {"StageCreate", {}, [] { return Linewindow::existing() && Linewindow::existing()->isVisible(); }},
+        {"CustomSaveGroup",
+         [this] {
+             auto item = std::make_shared<instrument>();
+             item->p = Picture(30, 20);
+             item->width = 30, item->height = 20, item->selected = true;
+             G.stage_items.push_back(item);
+         },
+         [] { return customwindow::existing() && customwindow::existing()->isVisible(); }},
+        {"DizaroriduRevor", {}, [] { return newriser::existing() && newriser::existing()->isVisible(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.item);
+        if (c.before)
+            c.before();
+        CommandDispatch::run(QString::fromLatin1(c.item));
+        QApplication::processEvents();
+        EXPECT_TRUE(c.done());
+    }
+    for (QDialog *sheet : std::initializer_list<QDialog *>{stagespecs::existing(), Linewindow::existing(),
+                                                          customwindow::existing(), newriser::existing()})
+        if (sheet)
+            sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(DressingTest, ClosingTheWindowLiftsTheCurtain) {

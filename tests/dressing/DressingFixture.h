@@ -1,11 +1,9 @@
 #pragma once
 // A fresh application and stage window per test, with the menu bar (check marks) and the
 // window free to grow past the test screen's size.
-#include "app/App.h"
-#include "app/Globals.h"
+#include "common/StageSession.h"
+
 #include "catalogue/Catalogue.h"
-#include "library/PrefsStore.h"
-#include "menus/MenuBar1.h"
 #include "stage/MenuMarks.h"
 #include "stage/InputListHooks.h"
 #include "stage/StageWindow.h"
@@ -33,40 +31,19 @@ using TA = StageWindowTestAccess;
 class DressingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        G.band_height = 153;
-        app = App::create_app();
-        w = &StageWindow::instance();
-        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w->setStageSize(720, 576);
+        app = StageSession::freshApp();
+        w = &StageSession::roomyStage();
         w->bindDressingCommands();
-        // The band is laid out from the stored list text, without the input-list window.
-        InputListHooks::install({});
         G.doc_changed = false;
     }
-    void TearDown() override {
-        if (StageWindow *sw = StageWindow::existing()) {
-            G.doc_changed = false;
-            sw->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-            StageWindow::releaseTools();
-        }
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
-    }
+    void TearDown() override { StageSession::closeAll(app); }
 
-    // The canvas as it stands on the screen (what was last painted there), pending paints done.
-    QImage onScreen() {
-        QApplication::processEvents();
-        QApplication::processEvents();
-        const QPoint at = w->Canvas1->mapTo(w, QPoint());
-        return w->screen()
-            ->grabWindow(w->winId(), at.x(), at.y(), w->Canvas1->width(), w->Canvas1->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+    QImage onScreen() { return StageSession::canvasOnScreen(*w); }
+
+    // The free-text list as the user types it into the input-list window.
+    static void setList(const QString &text) {
+        G.list_text = text;
+        InputListHooks::hooks().setText(text);
     }
 
     static int curtainHeight() { return Catalogue::picture(QStringLiteral("curtainold.png")).height(); }
@@ -92,7 +69,7 @@ class DressingTest : public ::testing::Test {
         if (letGo)
             mouse(handle, QEvent::MouseButtonRelease, QPoint(5 + dx, 5), mods);
     }
-    static QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+    static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }
 
     std::unique_ptr<App> app;
     StageWindow *w = nullptr;

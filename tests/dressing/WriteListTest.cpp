@@ -22,6 +22,7 @@ bool columnInked(const QImage &band, int x, int width = 170) {
 int DressingTest_linesPerColumn(StageWindow &w) {
     for (int n = 1; n < 40; ++n) {
         G.list_text = lines(n);
+        InputListHooks::hooks().setText(G.list_text);
         w.WriteList();
         if (columnInked(StageWindowTestAccess::inlist(w).image(), 180))
             return n - 1;
@@ -63,7 +64,7 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
         SetUp();
         QStringList readouts;
         w->sizeReadout = [&](const QString &text) { readouts << text; };
-        G.list_text = lines(c.lines);
+        setList(lines(c.lines));
         w->WriteList();
         EXPECT_EQ(w->Canvas1->width(), c.canvasWidth);
         const QImage band = TA::inlist(*w).image();
@@ -83,7 +84,7 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
 TEST_F(DressingTest, AWindowAlreadyWideEnoughIsNotWidened) {
     const int n = DressingTest_linesPerColumn(*w);
     w->setStageSize(1000, 576);
-    G.list_text = lines(5 * n);
+    setList(lines(5 * n));
     w->WriteList();
     EXPECT_EQ(w->Canvas1->width(), 1000);
     EXPECT_TRUE(columnInked(TA::inlist(*w).image(), 720));
@@ -93,7 +94,7 @@ TEST_F(DressingTest, AWindowAlreadyWideEnoughIsNotWidened) {
 // A window held below a step's width (the screen's limit) keeps the columns it has.
 TEST_F(DressingTest, AWindowThatCannotGrowStopsWidening) {
     w->setMaximumWidth(800);
-    G.list_text = lines(200);
+    setList(lines(200));
     w->WriteList();
     EXPECT_EQ(w->Canvas1->width(), 720);
     EXPECT_EQ(TA::inlist(*w).width(), 716);
@@ -112,7 +113,7 @@ TEST_F(DressingTest, ReadingADocumentLeavesTheFlagsAlone) {
 
 TEST_F(DressingTest, NoBandNoPicture) {
     G.band_height = 0;
-    G.list_text = lines(3);
+    setList(lines(3));
     w->WriteList();
     EXPECT_TRUE(TA::inlist(*w).isNull());
 }

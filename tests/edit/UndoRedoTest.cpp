@@ -1,6 +1,8 @@
 // Undo and Redo of item changes and of drawn shapes.
 #include "EditFixture.h"
 
+#include <functional>
+
 namespace {
 // What a nudge records before it moves the item.
 void nudge(StageWindow &w, instrument &it, int dx) {
@@ -128,4 +130,60 @@ TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
     EXPECT_EQ(TA::whichdraw(*w).size(), 1);
     EXPECT_EQ(w->lastdraw.size(), 1);
     EXPECT_EQ(w->oldx.size(), 1u);
+}
+
+// Undo and Redo in draw mode move one shape of each kind between the drawing and its undone
+// side, all its arrays together, and mark the plot changed each way.
+TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
+    struct Case {
+        const char *word;
+        std::function<void(StageWindow &)> add;
+        std::function<std::vector<std::size_t>(StageWindow &)> sizes; // drawn arrays, then undone
+    };
+    const Case cases[] = {
+        {"line",
+         [](StageWindow &s) {
+             s.oldx.push_back(1), s.oldy.push_back(2), s.oldendx.push_back(3), s.oldendy.push_back(4);
+         },
+         [](StageWindow &s) {
+             return std::vector<std::size_t>{s.oldx.size(), s.oldy.size(), s.oldendx.size(), s.oldendy.size(),
+                                             s.newx.size(), s.newy.size(), s.newendx.size(), s.newendy.size()};
+         }},
+        {"circle",
+         [](StageWindow &s) {
+             s.oldcircx.push_back(5), s.oldcircy.push_back(6), s.oldendcircw.push_back(7), s.oldendcirch.push_back(8);
+         },
+         [](StageWindow &s) {
+             return std::vector<std::size_t>{s.oldcircx.size(),   s.oldcircy.size(),   s.oldendcircw.size(),
+                                             s.oldendcirch.size(), s.newcircx.size(),   s.newcircy.size(),
+                                             s.newendcircw.size(), s.newendcirch.size()};
+         }},
+        {"fill",
+         [](StageWindow &s) { s.fillx.push_back(9), s.filly.push_back(10), s.fillc.push_back(Qt::red); },
+         [](StageWindow &s) {
+             return std::vector<std::size_t>{s.fillx.size(),    s.filly.size(),    s.fillc.size(),
+                                             s.newfillx.size(), s.newfilly.size(), s.newfillc.size()};
+         }},
+    };
+    w->drawing = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.word);
+        c.add(*w);
+        TA::whichdraw(*w) << QLatin1String(c.word);
+        const std::size_t half = c.sizes(*w).size() / 2;
+        const std::vector<std::size_t> drawn = c.sizes(*w);
+        G.doc_changed = false;
+        w->EditUndo_Action();
+        std::vector<std::size_t> after = c.sizes(*w);
+        for (std::size_t i = 0; i < half; ++i) {
+            EXPECT_EQ(after[i], drawn[i] - 1) << i;
+            EXPECT_EQ(after[half + i], drawn[half + i] + 1) << i;
+        }
+        EXPECT_TRUE(G.doc_changed);
+        G.doc_changed = false;
+        w->EditRedo_Action();
+        EXPECT_EQ(c.sizes(*w), drawn);
+        EXPECT_TRUE(G.doc_changed);
+    }
+    EXPECT_EQ(QRect(w->circx, w->circy, w->circw, w->circh), QRect(5, 6, 7, 8)) << "a redone oval is live again";
 }

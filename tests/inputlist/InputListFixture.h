@@ -1,12 +1,10 @@
 #pragma once
 // The application object, the stage window and the input-list windows over a clean
 // preferences folder; the band is read back from the pixels of the rendered stage.
-#include "app/App.h"
-#include "app/Globals.h"
+#include "common/StageSession.h"
+
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
-#include "library/PrefsStore.h"
-#include "menus/MenuBar1.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
 
@@ -28,11 +26,7 @@ using TA = StageWindowTestAccess;
 class InputListTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        G.band_height = 153;
-        app = App::create_app();
+        app = StageSession::freshApp();
         stage = &StageWindow::instance();
         stage->bindInputListCommands();
         MenuMarks::setChecked("windowInputList", false);
@@ -42,16 +36,8 @@ class InputListTest : public ::testing::Test {
             delete g;
         if (InputListWindow *f = InputListWindow::existing())
             delete f;
-        if (StageWindow *w = StageWindow::existing()) {
-            G.doc_changed = false;
-            app->close_me = true;
-            w->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-            StageWindow::releaseTools();
-        }
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
+        app->close_me = true;
+        StageSession::closeAll(app);
     }
     // The grid style, with the grid window open on a fresh model.
     new_win &openGrid() {
@@ -59,7 +45,7 @@ class InputListTest : public ::testing::Test {
         G.band_height = 130;
         return new_win::instance();
     }
-    static QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+    static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }
     // Dark pixels in a rectangle of an image.
     static int darkPixels(const QImage &img, QRect r) {
         int n = 0;

@@ -23,9 +23,9 @@ TEST_F(InsertTable, TheTableHoldsEveryInsert) {
     int monitors = 0, direct = 0;
     for (const InsertRow &r : rows) {
         EXPECT_NE(MenuBar1::instance().byName(r.menu_item), nullptr) << r.menu_item.toStdString();
-        monitors += r.kind == QLatin1String("monitor");
-        direct += r.kind == QLatin1String("place-direct");
-        if (r.kind != QLatin1String("place-direct")) {
+        monitors += r.kind == InsertKind::Monitor;
+        direct += r.kind == InsertKind::PlaceDirect;
+        if (r.kind != InsertKind::PlaceDirect) {
             EXPECT_TRUE(viewsOfWord(r.views_word).has_value()) << r.menu_item.toStdString();
         }
     }
@@ -40,7 +40,7 @@ TEST_F(InsertTable, EveryRowArmsItsItem) {
         GTEST_SKIP() << "no generated pictures";
     int viewsArmed = 0;
     for (const InsertRow &r : insertRows()) {
-        if (r.kind == QLatin1String("place-direct"))
+        if (r.kind == InsertKind::PlaceDirect)
             continue;
         SCOPED_TRACE(r.menu_item.toStdString());
         G.placing = false;

@@ -30,7 +30,6 @@ void choose(LibraryMenus::Entry kind, const QString &caption) {
         }
     ADD_FAILURE() << "no entry " << caption.toStdString();
 }
-
 } // namespace
 
 TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {

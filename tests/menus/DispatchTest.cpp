@@ -164,7 +164,7 @@ TEST_F(DispatchTest, InsertRowsShareOneHandler) {
     EXPECT_EQ(got[1].label, "Kalimba");
     const InsertRow *direct = findInsertRow("recordingu87suspended");
     ASSERT_NE(direct, nullptr);
-    EXPECT_EQ(direct->kind, "place-direct");
+    EXPECT_EQ(direct->kind, InsertKind::PlaceDirect);
     EXPECT_TRUE(direct->views_word.isEmpty());
 }
 

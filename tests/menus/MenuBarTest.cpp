@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <optional>
+#include <stdexcept>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -62,8 +64,9 @@ TEST(MenuBar, RowsBecomeItemsAsTheTableSays) {
             EXPECT_EQ(item->Parent(), nullptr);
         else
             EXPECT_EQ(item->Parent(), bar().byName(row.parent)) << row.name.toStdString();
-        const bool holdsMenu = row.kind != "leaf" && row.kind != "separator";
-        EXPECT_EQ(item->menu() != nullptr, holdsMenu) << row.name.toStdString();
+        EXPECT_EQ(item->menu() != nullptr, row.holdsMenu()) << row.name.toStdString();
+        EXPECT_EQ(item->action()->isCheckable(), row.checkMark) << row.name.toStdString();
+        EXPECT_EQ(item->action()->isVisible(), !row.hidden) << row.name.toStdString();
     }
     EXPECT_EQ(bar().byName("HelpMenu")->Text(), "Help ");
     EXPECT_EQ(bar().byName("FileMenu")->Text(), "&File");
@@ -111,26 +114,24 @@ TEST(MenuBar, ShortcutsUseControlAndKeepTheirKey) {
     EXPECT_EQ(bar().byName("EditAddText")->Shortcut(), "Cmd+t");
 }
 
-TEST(MenuBar, LookupIgnoresCaseNamesFirst) {
+TEST(MenuBar, LookupByNameIgnoresCaseAndNeverByCaption) {
     struct Case { const char *text; const char *found; };
     const Case onBar[] = {
-        {"zivizivevemenu", "ZiviziveveMenu"}, {"Ziviziveve", "ZiviziveveMenu"}, {"custommenu", "CustomMenu"},
-        {"importsmenu", "ImportsMenu"},       {"GROUPS", "CustomMenu"},         {"editdeselectall", "EditDeSelectAll"},
-        {"Deselect All", "EditDeSelectAll"},  {"File", "FileMenu"},             {"&file", "FileMenu"},
+        {"zivizivevemenu", "ZiviziveveMenu"}, {"custommenu", "CustomMenu"},          {"importsmenu", "ImportsMenu"},
+        {"editdeselectall", "EditDeSelectAll"}, {"FILEMENU", "FileMenu"},
     };
     for (const Case &c : onBar) {
-        ASSERT_NE(bar().Child(c.text), nullptr) << c.text;
-        EXPECT_EQ(bar().Child(c.text)->Name(), c.found) << c.text;
+        ASSERT_NE(bar().byName(c.text), nullptr) << c.text;
+        EXPECT_EQ(bar().byName(c.text)->Name(), c.found) << c.text;
     }
-    EXPECT_EQ(bar().Child("no such item"), nullptr);
+    for (const char *caption : {"no such item", "Ziviziveve", "GROUPS", "Deselect All", "&file"})
+        EXPECT_EQ(bar().byName(caption), nullptr) << caption;
 
-    MenuItem *zivi = bar().Child("Ziviziveve");
-    MenuItem *stage = zivi->Child("Stage");
-    ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->Child("Get"), bar().stageGetMenu());
-    EXPECT_EQ(stage->Child("Delete"), bar().stageDeleteMenu()); // not one of the other three "Delete"s
-    EXPECT_EQ(bar().groupsMenu()->Child("customdelete"), bar().groupsDeleteMenu());
-    EXPECT_EQ(bar().importsMenu()->Child("importsdelete"), bar().importsDeleteMenu());
+    // The stage submenus are the ones under Ziviziveve > Stage, not one of the other "Delete"s.
+    EXPECT_EQ(bar().stageGetMenu()->Parent(), bar().stageDeleteMenu()->Parent());
+    EXPECT_EQ(bar().stageGetMenu()->Parent()->Parent(), bar().byName("ZiviziveveMenu"));
+    EXPECT_EQ(bar().groupsDeleteMenu()->Parent(), bar().groupsMenu());
+    EXPECT_EQ(bar().importsDeleteMenu()->Parent(), bar().importsMenu());
 }
 
 // A user's import or group named like a fixed item must not capture later lookups.
@@ -139,9 +140,8 @@ TEST(MenuBar, UserEntriesCaptureNoLookup) {
     MenuItem *groups = bar().groupsMenu();
     imports->Insert(0, std::make_unique<MenuItem>("importmenuitem", escapeCaption("ImportsDelete")));
     groups->Insert(0, std::make_unique<MenuItem>("CustomDelete", escapeCaption("CustomDelete")));
-    EXPECT_EQ(bar().Child("importsdelete"), bar().importsDeleteMenu());
+    EXPECT_EQ(bar().byName("importsdelete"), bar().importsDeleteMenu());
     EXPECT_EQ(bar().byName("customdelete"), bar().groupsDeleteMenu());
-    EXPECT_EQ(imports->Child("importsdelete"), bar().importsDeleteMenu()); // names before captions
     EXPECT_EQ(imports->Item(imports->Count() - 1), bar().importsDeleteMenu());
     imports->Remove(0);
     groups->Remove(0);
@@ -157,10 +157,9 @@ TEST(MenuBar, RuntimeEntriesInsertAtTopAndEscapeAmpersand) {
     EXPECT_EQ(get->Item(0)->Text(), "Big Hall");
     EXPECT_EQ(get->Item(1)->Text(), "Rock && Roll");
     EXPECT_EQ(get->Item(1)->shownText(), "Rock & Roll");
-    EXPECT_EQ(get->Child("rock & roll"), get->Item(1));
     EXPECT_EQ(get->menu()->actions().size(), 2);
     EXPECT_EQ(get->menu()->actions()[0], get->Item(0)->action());
-    get->Remove(get->Child("Big Hall"));
+    get->Remove(get->Item(0));
     get->Remove(5); // out of range: nothing
     ASSERT_EQ(get->Count(), 1);
     get->Remove(0);
@@ -220,4 +219,27 @@ TEST(MenuBar, EveryMenuFitsTheBarAtTheSmallestStageWidth) {
     if (auto *more = menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"))) {
         EXPECT_FALSE(more->isVisible()) << "the overflow button";
     }
+}
+
+// The table's typed columns take their exact words only: a reworded or misspelt word stops
+// the build of the menu bar in the tests instead of quietly changing an item.
+TEST(MenuTable, TypedColumnsTakeTheirWordsOnly) {
+    struct Case {
+        const char *word;
+        std::optional<MenuKind> kind;
+    } kinds[] = {{"top", MenuKind::Top},         {"separator", MenuKind::Separator},
+                 {"head", MenuKind::Head},       {"runtime-head", MenuKind::RuntimeHead},
+                 {"leaf", MenuKind::Leaf},       {"Leaf", std::nullopt},
+                 {"leaf ", std::nullopt},        {"", std::nullopt},
+                 {"hidden", std::nullopt}};
+    for (const Case &c : kinds) {
+        if (c.kind)
+            EXPECT_EQ(menuKindOf(QString::fromLatin1(c.word)), *c.kind) << c.word;
+        else
+            EXPECT_THROW(menuKindOf(QString::fromLatin1(c.word)), std::invalid_argument) << c.word;
+    }
+    EXPECT_TRUE(yesNo(QStringLiteral("yes"), "x"));
+    EXPECT_FALSE(yesNo(QStringLiteral("no"), "x"));
+    for (const char *odd : {"", "Yes", "true", "check mark"})
+        EXPECT_THROW(yesNo(QString::fromLatin1(odd), "x"), std::invalid_argument) << odd;
 }

@@ -74,15 +74,29 @@ TEST_F(OutputTest, GridPageColumnsFollowTheLayout) {
     }
 }
 
-// A page never written (no cells) is drawn empty, and the edge still advances.
-TEST_F(OutputTest, UnwrittenGridPageIsEmpty) {
-    theApp().page(2)->clear();
-    theApp().settings[1] = QStringLiteral("3222.60,60!60");
+// A page never written (no cells) is drawn empty and still takes its place: the page after
+// it starts one page further on.
+TEST_F(OutputTest, UnwrittenGridPageIsEmptyAndKeepsItsPlace) {
+    App &a = theApp();
+    a.page(2)->clear();
+    a.settings[1] = QStringLiteral("3222.60,60!60");
+    QStringList *third = a.page(3);
+    ASSERT_NE(third, nullptr);
+    *third = QStringList(24, QString());
+    (*third)[0] = QStringLiteral("MMMM");
+    a.settings[2] = QStringLiteral("3111.60,50!55");
     Picture pic(720, 576);
-    QPainter g(&pic.edit());
-    TA::offset(*w) = 0;
-    TA::WriteBigColumnList(*w, 2, 1, 1, g);
-    EXPECT_EQ(TA::offset(*w), 180);
+    {
+        QPainter g(&pic.edit());
+        TA::offset(*w) = 0;
+        TA::WriteBigColumnList(*w, 2, 1, 1, g);
+        TA::WriteBigColumnList(*w, 3, 1, 1, g);
+    }
+    const int y0 = 576 - 153 + 2;
+    EXPECT_EQ(inkSpan(pic.image(), 0, 181, y0 - 3, 576).first, -1) << "the unwritten page draws nothing";
+    const auto span = inkSpan(pic.image(), 181, 720, y0 - 3, 576);
+    EXPECT_GE(span.first, 181 + 1);
+    EXPECT_LT(span.first, 181 + 12) << "the next page's first cell stands where its page begins";
 }
 
 // The free text flows through columns 175 units wide at 2, 180, 360 and 540 (times the scale).

@@ -1,11 +1,9 @@
 #pragma once
 // A fresh application and stage window per test with the output commands bound, a printer
 // that writes PDF files into the test's folder, and helpers to place items and read files.
-#include "app/App.h"
-#include "app/Globals.h"
-#include "library/PrefsStore.h"
+#include "common/StageSession.h"
+
 #include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
 #include "output/PrinterSeam.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
@@ -37,14 +35,8 @@ using TA = StageWindowTestAccess;
 class OutputTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        G.band_height = 153;
-        app = App::create_app();
-        w = &StageWindow::instance();
-        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w->setStageSize(720, 576);
+        app = StageSession::freshApp();
+        w = &StageSession::roomyStage();
         w->bindOutputCommands();
         printDpi = 144;
         PrinterSeam::Hooks h;
@@ -63,27 +55,10 @@ class OutputTest : public ::testing::Test {
     }
     void TearDown() override {
         PrinterSeam::reset();
-        if (StageWindow *sw = StageWindow::existing()) {
-            G.doc_changed = false;
-            sw->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-            StageWindow::releaseTools();
-        }
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
+        StageSession::closeAll(app);
     }
 
-    // The stage canvas as it stands on the screen, pending paints done.
-    QImage screen() {
-        QApplication::processEvents();
-        QApplication::processEvents();
-        const QPoint at = w->Canvas1->mapTo(w, QPoint());
-        return w->screen()
-            ->grabWindow(w->winId(), at.x(), at.y(), w->Canvas1->width(), w->Canvas1->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
+    QImage screen() { return StageSession::canvasOnScreen(*w); }
 
     QString printed() const { return dir.filePath(QStringLiteral("printed.pdf")); }
     QString path(const QString &name) const { return dir.filePath(name); }

@@ -1,6 +1,8 @@
 // The stage-size readout: its text, and its showing while the stage window is resized.
 #include "PaletteFixture.h"
 
+#include "stage/StageArea.h"
+
 #include <QLabel>
 
 TEST(SizeReadoutText, WholeUnitsThatFitByUnitAndBand) {
@@ -24,7 +26,7 @@ TEST(SizeReadoutText, WholeUnitsThatFitByUnitAndBand) {
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1x%2 band %3").arg(c.w).arg(c.h).arg(c.band).toStdString());
         const QString cr(QChar(13));
-        EXPECT_EQ(sizewindow::readoutText(c.w, c.h, c.band, c.metric),
+        EXPECT_EQ(StageArea::readoutText(c.w, c.h, c.band, c.metric),
                   QStringLiteral("Stage area: ") + cr + QLatin1String(c.wide) + cr + QLatin1String(c.deep));
     }
 }
@@ -35,7 +37,7 @@ TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
     ASSERT_NE(readout, nullptr);
     EXPECT_TRUE(readout->isVisible());
     EXPECT_EQ(readout->size(), QSize(135, 62));
-    EXPECT_EQ(readout->text(), sizewindow::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, false));
+    EXPECT_EQ(readout->text(), StageArea::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, false));
     EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n42 feet wide\n24 feet deep");
 
     w->squelch = true;
@@ -49,7 +51,7 @@ TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
 TEST_F(PaletteTest, NewReadoutComposesItsTextFromTheStage) {
     G.metric = true;
     sizewindow &readout = sizewindow::instance();
-    EXPECT_EQ(readout.text(), sizewindow::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, true));
+    EXPECT_EQ(readout.text(), StageArea::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, true));
     EXPECT_EQ(readout.windowTitle(), "Untitled");
 }
 

@@ -39,3 +39,22 @@ TEST(WindowPlacement, WindowsAreKeptWholeOnTheScreen) {
     WindowPlacement::keepOnScreen(palette);
     EXPECT_EQ(palette.frameGeometry().topLeft(), avail.topLeft());
 }
+
+// A tool window follows the window that owns it now, shown or hidden as it was.
+TEST(WindowPlacement, ToolWindowFollowsItsNewOwner) {
+    struct Case {
+        bool hasOwner, sameOwner, shown;
+        bool movesOver;
+    } cases[] = {{true, false, true, true}, {true, false, false, true}, {true, true, true, false}, {false, false, true, false}};
+    for (const Case &c : cases) {
+        QWidget first, second;
+        QWidget tool(&first, Qt::Tool);
+        tool.setVisible(c.shown);
+        QWidget *owner = !c.hasOwner ? nullptr : c.sameOwner ? &first : &second;
+        WindowPlacement::followOwner(tool, owner);
+        EXPECT_EQ(tool.parentWidget(), c.movesOver ? &second : &first) << c.hasOwner << c.sameOwner << c.shown;
+        EXPECT_EQ(tool.isVisible(), c.shown) << c.hasOwner << c.sameOwner << c.shown;
+        EXPECT_TRUE(tool.windowFlags() & Qt::Tool);
+        tool.setParent(nullptr);
+    }
+}

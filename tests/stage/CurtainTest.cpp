@@ -2,6 +2,7 @@
 #include "StageFixture.h"
 
 #include "catalogue/Catalogue.h"
+#include "stage/Curtain.h"
 
 class CurtainTest : public StageTest {
 protected:
@@ -123,4 +124,24 @@ TEST_F(CurtainTest, DepthHandleDragRebuildsTheCurtainBetweenTheHandlesWithinZero
     mouse(w.adjxy, QEvent::MouseButtonRelease, {12, 20});
     EXPECT_TRUE(TA::justed(w));
     w.adjxy->hide();
+}
+
+// The one curtain band: as high as its picture, stretched to any width of at least a pixel.
+TEST(CurtainBand, StripIsTheWholePictureAtTheAskedWidth) {
+    const Picture source = Catalogue::picture(QStringLiteral("curtainold.png"));
+    ASSERT_FALSE(source.isNull());
+    EXPECT_EQ(Curtain::height(), source.height());
+    struct Case {
+        int asked, width;
+    } cases[] = {{720, 720}, {1000, 1000}, {1, 1}, {0, 1}, {-40, 1}};
+    for (const Case &c : cases) {
+        const Picture strip = Curtain::strip(c.asked);
+        ASSERT_FALSE(strip.isNull()) << c.asked;
+        EXPECT_EQ(strip.width(), c.width) << c.asked;
+        EXPECT_EQ(strip.height(), source.height()) << c.asked;
+    }
+    // Stretched, not cut: the band's last column is the picture's last column.
+    const Picture same = Curtain::strip(source.width());
+    for (int y = 0; y < source.height(); y += 7)
+        EXPECT_EQ(same.image().pixel(source.width() - 1, y), source.image().pixel(source.width() - 1, y)) << y;
 }

@@ -78,3 +78,32 @@ TEST_F(StageTest, UniqueLabelsFollowTheHandedOutList) {
         EXPECT_EQ(w.thelist.last(), c.expect);
     }
 }
+
+// One rule for the text before the first ".": the view dictionary's key, and the label a
+// copied or cloned item starts from.
+TEST(LabelRule, KeyAndBaseLabelOfOddLabels) {
+    struct Case {
+        const char *nom;
+        bool note;
+        const char *key;
+        const char *base;
+    } cases[] = {
+        {"Guitar", false, "Guitar", "Guitar"},
+        {"Guitar.2", false, "Guitar", "Guitar"},
+        {"UprightLA.12", false, "UprightLA", "UprightLA"},
+        {"a.b.c", false, "a", "a"},
+        {"Amp.", false, "Amp", "Amp"},
+        {"", false, "", ""},
+        {".", false, ".", "."},
+        {".hidden", false, ".hidden", ".hidden"},
+        {".5 mic...", true, ".5 mic...", ".5 mic..."},
+        {"Hello there...", true, "Hello there", "Hello there..."},
+        {"Hello there....3", true, "Hello there", "Hello there..."},
+        {"Vox 1.5 left...", true, "Vox 1", "Vox 1..."},
+    };
+    for (const Case &c : cases) {
+        const QString nom = QString::fromUtf8(c.nom);
+        EXPECT_EQ(labelKey(nom), QString::fromUtf8(c.key)) << c.nom;
+        EXPECT_EQ(baseLabel(nom, c.note), QString::fromUtf8(c.base)) << c.nom;
+    }
+}

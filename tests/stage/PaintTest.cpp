@@ -59,6 +59,48 @@ TEST_F(StageTest, SelectionFrameAndBlueGripDrawInTheirColours) {
     EXPECT_EQ(rgb(img, 329, 119), 0xC8C8C8u);
 }
 
+// The stage and the item's own drawing calls draw the same marks, whatever the grid and the
+// selection colour: the frame in the selection colour, the grip blue, an unseen item nothing.
+TEST_F(StageTest, ItemMarksAreTheSameOnTheStageAndFromTheItem) {
+    struct Case {
+        bool selected, toresize, seen, grid;
+        QColor select;
+        QRgb frame, grip;
+    } cases[] = {
+        {false, false, true, false, QColor(255, 0, 0), 0xC8C8C8u, 0xC8C8C8u},
+        {true, false, true, false, QColor(255, 0, 0), 0xFF0000u, 0xC8C8C8u},
+        {true, true, true, false, QColor(255, 0, 0), 0xFF0000u, 0x0000FFu},
+        {true, true, true, true, QColor(255, 0, 0), 0xFF0000u, 0x0000FFu},
+        {false, true, true, true, QColor(0, 0, 255), 0x0000FFu, 0x0000FFu},
+        {true, true, true, true, QColor(0, 128, 0), 0x008000u, 0x0000FFu},
+        {true, true, false, false, QColor(255, 0, 0), 0xFFFFFFu, 0xFFFFFFu},
+    };
+    auto item = addItem(100, 100, 40, 30, "A", QColor(200, 200, 200));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.selected << c.toresize << c.seen << c.grid << " "
+                                        << c.select.name().toStdString());
+        G.select_color = c.select;
+        w.grd = c.grid;
+        w.gridsize = 18;
+        item->selected = c.selected;
+        item->toresize = c.toresize;
+        item->seen = c.seen;
+        const QImage img = stage();
+        EXPECT_EQ(rgb(img, 100, 110), c.frame) << "frame";
+        EXPECT_EQ(rgb(img, 135, 125), c.grip) << "grip";
+        if (!c.seen || !c.toresize)
+            continue;
+        QImage own(720, 576, QImage::Format_RGB32);
+        own.fill(Qt::white);
+        {
+            QPainter g(&own);
+            item->drawresize(g);
+        }
+        EXPECT_EQ(rgb(own, 100, 110), c.frame) << "drawresize frame";
+        EXPECT_EQ(rgb(own, 135, 125), c.grip) << "drawresize grip";
+    }
+}
+
 TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
     struct Case {
         bool metric;

@@ -1,0 +1,26 @@
+#include "stage/Curtain.h"
+
+#include "catalogue/Catalogue.h"
+#include "stage/Pen.h"
+
+#include <algorithm>
+
+namespace Curtain {
+
+Picture picture() { return Catalogue::picture(QStringLiteral("curtainold.png")); }
+
+int height() {
+    const Picture c = picture();
+    return c.isNull() ? 0 : c.height();
+}
+
+Picture strip(int width) {
+    const Picture source = picture();
+    if (source.isNull())
+        return {};
+    Picture band(std::max(1, width), source.height());
+    Pen::stretchInto(band, source, 0, 0, band.width(), band.height());
+    return band;
+}
+
+} // namespace Curtain

@@ -1,0 +1,62 @@
+#pragma once
+// What the window tests share: a fresh application over a clean preferences store and fresh
+// globals, the stage window at the size the tests measure against, the window's close-down
+// with its deferred delete, and the canvas read back as it stands on the screen.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "library/PrefsStore.h"
+#include "menus/MenuBar1.h"
+#include "stage/StageWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QScreen>
+#include <memory>
+
+namespace StageSession {
+
+// A new application with nothing stored and the list band `bandHeight` high.
+inline std::unique_ptr<App> freshApp(int bandHeight = 153) {
+    QFile::remove(PrefsStore::path());
+    PrefsStore::resetForTesting();
+    G = Globals();
+    G.band_height = bandHeight;
+    return App::create_app();
+}
+
+// The stage window with a 720 x 576 canvas, free to grow past the test screen's size.
+inline StageWindow &roomyStage() {
+    StageWindow &w = StageWindow::instance();
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    w.setStageSize(720, 576);
+    return w;
+}
+
+// Closes the stage window as the user would (nothing asks: the plot counts as saved), lets
+// it go, and drops the application, the menu bar and the store.
+inline void closeAll(std::unique_ptr<App> &app) {
+    if (StageWindow *sw = StageWindow::existing()) {
+        G.doc_changed = false;
+        sw->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
+        StageWindow::releaseTools();
+    }
+    app.reset();
+    MenuBar1::release();
+    QFile::remove(PrefsStore::path());
+}
+
+// The canvas as it stands on the screen (what was last painted there), pending paints done.
+inline QImage canvasOnScreen(StageWindow &w) {
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QPoint at = w.Canvas1->mapTo(&w, QPoint());
+    return w.screen()
+        ->grabWindow(w.winId(), at.x(), at.y(), w.Canvas1->width(), w.Canvas1->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+inline QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+
+} // namespace StageSession
