@@ -1,5 +1,6 @@
-// Test runner: a QApplication over a temporary configuration folder, so that the tests
-// never touch the user's own preferences.
+// The usual test runner: a QApplication over a temporary configuration folder, so that the tests
+// never touch the user's own preferences; pictures come from the build's Resources folder.
+// A test folder with a main.cpp of its own uses that instead.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@ int main(int argc, char **argv) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("BL_RESOURCES"))
+        qputenv("BL_RESOURCES", BL_RESOURCES_DIR);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     QApplication::setQuitOnLastWindowClosed(false);
