@@ -14,9 +14,10 @@ const QColor cream{222, 206, 160}, oxblood{122, 72, 54}, silver{176, 178, 176}, 
     // a guitar cabinet's tan basket-weave cloth in white piping, its logo in cream on a black plate
     weave{196, 178, 136}, whitePiping{236, 234, 226}, logoInk{232, 222, 190},
     // a bass cabinet's black perforated metal grille, its cones' rims catching light through it,
-    // its badge a silver plate
-    bassGrille{36, 36, 40}, perforation{20, 20, 22}, coneRim{120, 120, 124}, badge{192, 194, 198},
-    badgeInk{24, 24, 26};
+    // its badge a black plate in a silver rim with silver letters. Light letters stay readable in
+    // the turned views too, where the upright caption reaches past its plate onto the dark cones.
+    bassGrille{36, 36, 40}, perforation{20, 20, 22}, coneRim{120, 120, 124}, badge{22, 22, 24},
+    badgeInk{210, 212, 216};
 
 // The badge that names the cabinet: a plate centred at the top of the cloth, wide enough for
 // the upright caption ("4x12", "4x10", "8x10") a crew reads the cabinet by.
@@ -173,6 +174,9 @@ void bassCabFace(QPainter &p, QRectF r, const Amp &a)
             speaker(p, c, rx, ry);
         }
     box(p, plate, badge, 0.5, 0.5);
+    p.setPen(ink(0.5, colour::metalLight));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
 }
 
 // One cabinet's face: the cloth and its speakers in a grid, optional horn and ports.
