@@ -214,6 +214,32 @@ TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet)
     }
 }
 
+TEST(Families, SpeakerCabinetsNameTheirSpeakersOnEachBadge)
+{
+    // Speaker size cannot be judged from a picture alone, so every guitar and bass cabinet
+    // carries its count and size on its badge: one badge per cabinet, and never the other
+    // family's (a bass 4 x 10 read as a 4 x 12 is the mistake this guards against).
+    const struct {
+        const char *label;
+        const char *badge;
+        int cabinets;
+    } cabs[] = {{"Marshall412A", "4x12", 1}, {"Marshall", "4x12", 1},  {"MarshallCabs", "4x12", 2},
+                {"Marshallw/head", "4x12", 2}, {"FourTens", "4x10", 1}, {"EightTens", "8x10", 1},
+                {"Ampeg", "4x10", 2}};
+    for (const auto &c : cabs) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const Drawing d = drawingFor(*item);
+        int badges = 0;
+        for (const Caption &caption : d.captions) {
+            EXPECT_EQ(caption.text, QString::fromLatin1(c.badge)) << c.label;
+            EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(caption.at)) << c.label;
+            ++badges;
+        }
+        EXPECT_EQ(badges, c.cabinets) << c.label;
+    }
+}
+
 TEST(Families, LargerInstrumentsOfAKindDrawLarger)
 {
     // At one scale the larger of two look-alikes must be plainly larger, or nothing tells them

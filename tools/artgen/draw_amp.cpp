@@ -10,7 +10,18 @@ using namespace shapes;
 
 const QColor cream{222, 206, 160}, oxblood{122, 72, 54}, silver{176, 178, 176}, voxBrown{108, 78, 56},
     gold{214, 186, 110}, coneFill{46, 46, 50}, dustCap{96, 96, 100}, panelBlack{30, 30, 32}, piping{206, 190, 150},
-    weave{134, 128, 114}, surround{88, 86, 84};
+    surround{88, 86, 84},
+    // a guitar cabinet's tan basket-weave cloth in white piping, its logo in cream on a black plate
+    weave{196, 178, 136}, whitePiping{236, 234, 226}, logoInk{232, 222, 190},
+    // a bass cabinet's black perforated metal grille, its cones' rims catching light through it,
+    // its badge a black plate in a silver rim with silver letters. Light letters stay readable in
+    // the turned views too, where the upright caption reaches past its plate onto the dark cones.
+    bassGrille{36, 36, 40}, perforation{20, 20, 22}, coneRim{120, 120, 124}, badge{22, 22, 24},
+    badgeInk{210, 212, 216};
+
+// The badge that names the cabinet: a plate centred at the top of the cloth, wide enough for
+// the upright caption ("4x12", "4x10", "8x10") a crew reads the cabinet by.
+constexpr double kPlateW = 16, kPlateH = 7;
 
 // What shows on the amp's top, at the back of the footprint.
 enum class Top {
@@ -37,7 +48,40 @@ struct Amp {
     // A guitar 4 x 12: the woven cloth framed in piping with the maker's logo on it, and four big
     // round cones in a square, where a bass cabinet's smaller cones spread across a metal grille.
     bool guitarCab = false;
+    bool bassCab = false; // a bass cabinet's black metal grille with its cones in two columns
+    QString badgeText = {}; // the speaker count and size on each cabinet's badge
 };
+
+// Where each cabinet's face sits in the picture, shared by the painting and the captions.
+struct AmpLayout {
+    double faceTop, faceY;
+    std::vector<QRectF> cabs;
+};
+
+AmpLayout layoutOf(const Amp &a)
+{
+    AmpLayout l;
+    l.faceTop = std::round(a.h - a.face);
+    l.faceY = l.faceTop + 1.5;
+    if (a.top == Top::Head)
+        l.faceY += 5;
+    if (a.faceControls)
+        l.faceY += 4;
+    const double faceBottom = a.h - 1.5;
+    const double stackH = (faceBottom - l.faceY) / a.stacked;
+    const double cabW = (a.w - 3) / a.sideBySide;
+    for (int s = 0; s < a.stacked; ++s)
+        for (int c = 0; c < a.sideBySide; ++c)
+            l.cabs.emplace_back(1.5 + c * cabW + 1, l.faceY + s * stackH, cabW - 2,
+                                stackH - (s + 1 < a.stacked ? 1 : 0));
+    return l;
+}
+
+// The badge plate on a cabinet's cloth, on whole pixels so its caption sits crisp inside it.
+QRectF plateOf(QRectF cab)
+{
+    return QRectF(std::round(cab.center().x() - kPlateW / 2), std::round(cab.top()) + 1, kPlateW, kPlateH);
+}
 
 void cornersOf(QPainter &p, QRectF r)
 {
@@ -69,39 +113,70 @@ void controls(QPainter &p, QRectF r, QColor panel, int n)
     jack(p, {r.right() - 2.5, y}, 0.9);
 }
 
-// A guitar 4 x 12's face: the cloth in its piping, the logo plate at its top left, and the four
-// 12-inch speakers as big cones in a two-by-two square filling the cloth, each in its lighter
-// surround so it reads as the full width of the speaker.
+// A guitar 4 x 12's face: tan basket-weave cloth framed in white piping, the black logo plate
+// at the top centre, and the four 12-inch speakers as big cones, two each side of the plate, each
+// in its lighter surround so it reads as the full width of the speaker.
 void guitarCabFace(QPainter &p, QRectF r, const Amp &a, bool slanted)
 {
     box(p, r, a.grille, 0, 0.6);
     if (slanted) // the angled cabinet's upper half leans back and catches more light
-        flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5), a.grille.lighter(116));
+        flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5), a.grille.lighter(110));
     if (std::abs(p.worldTransform().determinant()) > 3.5) { // the basket weave, at print size
         p.save();
         p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
         for (double x = r.left() + 0.8; x < r.right(); x += 0.9)
-            line(p, {x, r.top()}, {x, r.bottom()}, a.grille.darker(112), 0.25);
+            line(p, {x, r.top()}, {x, r.bottom()}, a.grille.darker(114), 0.25);
+        for (double y = r.top() + 0.8; y < r.bottom(); y += 0.9)
+            line(p, {r.left(), y}, {r.right(), y}, a.grille.darker(108), 0.2);
         p.restore();
     }
-    p.setPen(ink(0.6, piping));
+    p.setPen(ink(0.7, whitePiping));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(1, 1, -1, -1));
-    const double inner = r.height() - 2.4;
-    const double ry = std::max(1.6, inner / 4);
-    const double rx = std::min(r.width() / 4 - 1.2, ry * 2.2);
-    const double dx = std::max(rx + 1.0, r.width() * 0.21); // the square spreads across the cloth
-    const QPointF centre = r.center();
+    p.drawRect(r.adjusted(0.9, 0.9, -0.9, -0.9));
+    const QRectF plate = plateOf(r);
+    const double side = (r.width() - plate.width()) / 2; // room each side of the plate
+    const double ry = std::max(1.6, (r.height() - 2.4) / 4);
+    const double rx = std::max(ry, std::min(side / 2 - 0.9, ry * 2.2));
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 2; ++col) {
-            const QPointF c(centre.x() + (col ? 1 : -1) * dx, centre.y() + (row ? 1 : -1) * (ry + 0.2));
+            const QPointF c(col ? r.right() - side / 2 : r.left() + side / 2,
+                            r.center().y() + (row ? 1 : -1) * (ry + 0.2));
             ellipse(p, QRectF(c.x() - rx - 0.8, c.y() - ry - 0.6, 2 * rx + 1.6, 2 * ry + 1.2), surround, 0.5);
             speaker(p, c, rx, ry);
         }
-    // the logo: a cream script plate at the top left of the cloth
-    const QRectF logo(r.left() + 1.6, r.top() + 1.6, std::min(9.0, r.width() * 0.2), std::max(1.6, r.height() * 0.14));
-    box(p, logo, piping, 0.4, 0.4);
-    line(p, {logo.left() + 1, logo.center().y()}, {logo.right() - 1, logo.center().y() - 0.2}, panelBlack, 0.4);
+    box(p, plate, panelBlack, 0.6, 0.5); // the logo plate; its text is the cabinet's caption
+}
+
+// A bass cabinet's face: the black perforated metal grille, the cones' rims showing through it
+// in a grid of two columns (either side of the silver badge), silver corners on the cabinet.
+void bassCabFace(QPainter &p, QRectF r, const Amp &a)
+{
+    box(p, r, bassGrille, 0, 0.6);
+    if (std::abs(p.worldTransform().determinant()) > 3.5) { // the perforations, at print size
+        p.save();
+        p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(perforation);
+        for (double y = r.top() + 0.9; y < r.bottom(); y += 1.0)
+            for (double x = r.left() + 0.9 + (int(y) % 2) * 0.5; x < r.right(); x += 1.0)
+                p.drawEllipse(QPointF(x, y), 0.22, 0.22);
+        p.restore();
+    }
+    const QRectF plate = plateOf(r);
+    const double side = (r.width() - plate.width()) / 2;
+    const double ch = (r.height() - 1) / a.rows;
+    const double ry = std::max(1.3, ch / 2 - 0.6);
+    const double rx = std::max(ry, std::min(side / 2 - 0.8, ry * 2.0));
+    for (int row = 0; row < a.rows; ++row)
+        for (int col = 0; col < 2; ++col) {
+            const QPointF c(col ? r.right() - side / 2 : r.left() + side / 2, r.top() + 0.5 + ch * (row + 0.5));
+            ellipse(p, QRectF(c.x() - rx - 0.6, c.y() - ry - 0.5, 2 * rx + 1.2, 2 * ry + 1.0), coneRim, 0.4);
+            speaker(p, c, rx, ry);
+        }
+    box(p, plate, badge, 0.5, 0.5);
+    p.setPen(ink(0.5, colour::metalLight));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
 }
 
 // One cabinet's face: the cloth and its speakers in a grid, optional horn and ports.
@@ -131,15 +206,19 @@ void cabinetFace(QPainter &p, QRectF r, const Amp &a)
 
 Drawing amp(const Amp &a)
 {
-    return drawing(a.w, a.h, [a](QPainter &p) {
-        const double faceTop = std::round(a.h - a.face);
+    const AmpLayout l = layoutOf(a);
+    std::vector<Caption> captions;
+    if (!a.badgeText.isEmpty())
+        for (const QRectF &cab : l.cabs)
+            captions.push_back({plateOf(cab).center(), a.badgeText, 3.5, a.bassCab ? badgeInk : logoInk});
+    return drawing(a.w, a.h, [a, l](QPainter &p) {
+        const double faceTop = l.faceTop;
         box(p, QRectF(0, 0, a.w, a.h), a.tolex, 1.5);
         line(p, {1, faceTop}, {a.w - 1, faceTop}, colour::outline, 0.8); // the front edge of the top
 
         // the top
         const QRectF top(0, 0, a.w, faceTop);
         double faceY = faceTop + 1.5;
-        const double faceBottom = a.h - 1.5;
         if (a.top == Top::Head) {
             const QRectF head(1.5, 1.5, a.w - 3, faceTop - 1.5);
             box(p, head, colour::amp.darker(120), 1, 0.8);
@@ -154,28 +233,22 @@ Drawing amp(const Amp &a)
         } else {
             handle(p, {a.w / 2, top.center().y()}, std::min(12.0, a.w * 0.3));
         }
-        if (a.faceControls) {
+        if (a.faceControls)
             controls(p, QRectF(2.5, faceY, a.w - 5, 3.5), a.panel, 6);
-            faceY += 4;
-        }
 
         // the cabinets' faces
-        const double stackH = (faceBottom - faceY) / a.stacked;
-        const double cabW = (a.w - 3) / a.sideBySide;
-        for (int s = 0; s < a.stacked; ++s)
-            for (int c = 0; c < a.sideBySide; ++c) {
-                const QRectF cab(1.5 + c * cabW + 1, faceY + s * stackH, cabW - 2, stackH - (s + 1 < a.stacked ? 1 : 0));
-                if (a.guitarCab) {
-                    guitarCabFace(p, cab, a, a.slant && s == 0);
-                    continue;
-                }
+        for (size_t i = 0; i < l.cabs.size(); ++i) {
+            const QRectF &cab = l.cabs[i];
+            if (a.guitarCab)
+                guitarCabFace(p, cab, a, a.slant && i == 0);
+            else if (a.bassCab)
+                bassCabFace(p, cab, a);
+            else
                 cabinetFace(p, cab, a);
-                if (a.tolex == colour::amp && a.corners)
-                    line(p, cab.topLeft(), cab.topRight(), piping, 0.6); // the piping round the cloth
-            }
+        }
         if (a.corners)
             cornersOf(p, QRectF(0, 0, a.w, a.h));
-    });
+    }, captions);
 }
 
 Drawing leslie()
@@ -218,6 +291,20 @@ Amp guitarCab(double w, double h, double face, Top top, int stacked)
     a.panel = gold;
     a.corners = true;
     a.guitarCab = true;
+    a.badgeText = QStringLiteral("4x12");
+    return a;
+}
+
+// A bass cabinet of 10-inch speakers, `rows` high in two columns; `wide` of them side by side.
+Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1)
+{
+    Amp a{w, h, face, top};
+    a.cols = 2;
+    a.rows = rows;
+    a.sideBySide = wide;
+    a.corners = true;
+    a.bassCab = true;
+    a.badgeText = rows == 4 ? QStringLiteral("8x10") : QStringLiteral("4x10");
     return a;
 }
 
@@ -250,30 +337,14 @@ const std::map<QString, Routine> table = {
          a.panel = colour::metalDark;
          return amp(a);
      }},
-    // bass cabinets: 4 x 10 and the tall 8 x 10
-    {"FourTens",
-     [](const Item &) {
-         Amp a{36, 24, 14}; // a shorter cabinet than a 4 x 12: less of its face shows
-         a.cols = a.rows = 2;
-         a.corners = true;
-         return amp(a);
-     }},
-    {"EightTens",
-     [](const Item &) {
-         Amp a{36, 27, 22};
-         a.cols = 2;
-         a.rows = 4;
-         a.corners = true;
-         return amp(a);
-     }},
+    // bass cabinets: 4 x 10 and the tall 8 x 10, whose face fills nearly all its picture
+    {"FourTens", [](const Item &) { return amp(bassCab(36, 24, 16, Top::Handle, 2)); }},
+    {"EightTens", [](const Item &) { return amp(bassCab(36, 27, 24, Top::Handle, 4)); }},
     // bass head on two 4 x 10s side by side
     {"Ampeg",
      [](const Item &) {
-         Amp a{62, 27, 19, Top::Head};
-         a.cols = a.rows = 2;
-         a.sideBySide = 2;
+         Amp a = bassCab(62, 27, 21, Top::Head, 2, 2);
          a.panel = silver;
-         a.corners = true;
          return amp(a);
      }},
     // 4 x 12 guitar cabinets: angled alone, under a head, stacked two high (the angled one on

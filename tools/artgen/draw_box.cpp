@@ -28,15 +28,52 @@ Drawing pedal()
     });
 }
 
+// A pedal board: a flat board carrying a row of different stompboxes, each with its knobs at the
+// back and its footswitch at the front, short patch cables looping from one box to the next.
 Drawing pedalBoard()
 {
-    return drawing(40, 18, [](QPainter &p) {
-        box(p, QRectF(0, 0, 40, 18), rackBlack, 2);
-        const QColor c[] = {bossOrange, QColor(80, 150, 90), QColor(70, 110, 190), QColor(200, 190, 70),
-                            QColor(170, 60, 60)};
-        for (int i = 0; i < 5; ++i) {
-            box(p, QRectF(2 + i * 7.3, 3, 6.5, 12), c[i], 1, 0.7);
-            disc(p, {5.2 + i * 7.3, 11.5}, 1.2, colour::metalLight, 0.5);
+    struct Stomp {
+        double w, h; // each kind has its own size: a narrow tuner, a wide delay
+        QColor fill;
+        int knobs;
+    };
+    const Stomp row[] = {{5.5, 11, QColor(60, 60, 64), 1},   // tuner, with its screen
+                         {6.5, 12, QColor(80, 150, 90), 3},   // overdrive
+                         {6, 11, bossOrange, 2},              // distortion
+                         {7, 12.5, QColor(70, 110, 190), 3},  // chorus
+                         {8, 12, colour::metalLight, 4}};     // delay
+    return drawing(40, 18, [=](QPainter &p) {
+        box(p, QRectF(0, 0, 40, 18), rackBlack, 1.5);
+        for (double y : {3.5, 8.5, 13.5}) // the board's slats between the pedals
+            line(p, {1.5, y}, {38.5, y}, QColor(60, 60, 64), 0.6);
+        double x = 2;
+        std::vector<QRectF> boxes;
+        for (const Stomp &s : row) {
+            const QRectF r(x, 16.5 - s.h, s.w, s.h);
+            boxes.push_back(r);
+            x += s.w + 1.2;
+        }
+        // patch cables: from one box's side jack over the gap into the next, drawn under the boxes
+        for (size_t i = 0; i + 1 < boxes.size(); ++i) {
+            const QPointF a(boxes[i].right() - 1, boxes[i].top() + 2.5), b(boxes[i + 1].left() + 1, boxes[i + 1].top() + 2.5);
+            QPainterPath cable(a);
+            cable.cubicTo(a + QPointF(1, -3.5), b + QPointF(-1, -3.5), b);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(ink(1.4, colour::outline));
+            p.drawPath(cable);
+            p.setPen(ink(0.7, QColor(200, 60, 50)));
+            p.drawPath(cable);
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const QRectF &r = boxes[i];
+            const Stomp &s = row[i];
+            box(p, r, s.fill, 0.8, 0.8);
+            if (i == 0)
+                flat(p, QRectF(r.left() + 1.2, r.top() + 1.2, r.width() - 2.4, 2.4), screen);
+            else
+                knobs(p, r.left() + 1.6, r.top() + 2, (r.width() - 3.2) / std::max(1, s.knobs - 1), s.knobs, 0.7,
+                      colour::amp);
+            disc(p, {r.center().x(), r.bottom() - 3}, 1.3, colour::metalLight, 0.5); // the footswitch
         }
     });
 }

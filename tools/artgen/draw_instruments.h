@@ -77,6 +77,14 @@ inline Drawing recorded(const std::function<void(QPainter &)> &routine, std::vec
 
 // --- string instruments: body centre at the origin, neck along +x ---------------------
 enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, Resonator, Harp, Steel, LapSteel, Charango };
+// What sets an instrument apart from the look-alike of its body shape.
+enum class Mark {
+    None,
+    Viola,        // a chinrest and the heavier C string
+    TwelveString, // six tuners a side on a steel-string head, paired strings, a pickguard
+    Guitarron,    // the deep, V-backed body's sides showing round the top
+    Lute,         // the pegbox bent back from the neck, a carved rose
+};
 struct Strung {
     Body body;
     double length;    // body length along the neck's axis
@@ -86,6 +94,7 @@ struct Strung {
     QColor fill;
     int strings;      // shown at 3x only as a hint of count
     QColor guard = colour::pickguard;
+    Mark mark = Mark::None;
 };
 // The instrument of the given item label (ElectricGuitar, P_bass, Violin, Cello, …).
 Strung strungFor(const QString &label);

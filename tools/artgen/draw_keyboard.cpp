@@ -248,19 +248,26 @@ Drawing electricGrand()
 {
     const double w = 82, d = 46;
     const QColor frame{200, 164, 80}, frameDark{168, 132, 56};
-    auto outline = [](double in) {
+    auto outline = [](double in) { // a short, squared-off tail: the electric grand's stubby case
         QPainterPath c(QPointF(in, 8 + in));
         c.lineTo(82 - in, 8 + in);
-        c.lineTo(82 - in, 38 - in);
-        c.quadTo(82 - in, 46 - in, 74 - in, 46 - in);
-        c.cubicTo(40, 46 - in, 22 + in * 0.5, 38 - in, 12 + in * 0.4, 24);
-        c.quadTo(in, 19, in, 15 + in);
+        c.lineTo(82 - in, 42 - in);
+        c.quadTo(82 - in, 46 - in, 78 - in, 46 - in);
+        c.lineTo(36 + in * 0.5, 46 - in);
+        c.quadTo(16 + in * 0.5, 46 - in, 8 + in * 0.6, 30);
+        c.quadTo(in, 22, in, 15 + in);
         c.closeSubpath();
         return c;
     };
     return recorded([=](QPainter &p) {
         outlined(p, rect(0.5, 0, w - 1, 10, 1), keyBlack); // the key bed
-        paintKeyRow(p, QRectF(3, 1, w - 6, 6.5));
+        paintKeyRow(p, QRectF(3, 1, w - 17, 6.5));
+        // the control panel at the player's left of the keys: knobs over a row of sliders
+        outlined(p, rect(w - 13, 1, 10.5, 6.5, 0.5), QColor(62, 62, 66), 0.5);
+        for (int i = 0; i < 3; ++i)
+            outlined(p, ellipse({w - 11 + i * 3.2, 2.9}, 0.9, 0.9), metalLight, 0.3);
+        for (int i = 0; i < 4; ++i)
+            line(p, {w - 11.6 + i * 2.4, 4.8}, {w - 11.6 + i * 2.4, 6.8}, metalLight, 0.6);
         outlined(p, outline(0), keyBlack, 1.2);
         const QPainterPath inner = outline(3);
         outlined(p, inner, frame, 0.6);

@@ -90,23 +90,35 @@ Drawing projectorStage()
 
 Drawing gobo()
 {
-    // An ellipsoidal spot on its stand, seen from above: lamp cap at the back, the shutter
-    // handles sticking out of the barrel, the lens tube; in front the gobo's pattern in its beam.
+    // A gobo projector is named by what it throws: its beam opens from the lens into a big
+    // round pool on the floor, dark where the gobo blocks the light and bright in the pattern
+    // cut into it (a star and its breakup of spots). The fixture itself is small at the top, a
+    // spot barrel hung in its yoke from a clamp, so nothing reads as a stand or a camera.
     return drawing(26, 46, [](QPainter &p) {
-        const QColor beam(250, 238, 170);
-        poly(p, QPolygonF({{10, 27}, {16, 27}, {25, 45}, {1, 45}}), beam, 0.8);
-        disc(p, {13, 38}, 6, QColor(236, 214, 120), 0.6); // the projected pattern
-        for (int i = 0; i < 6; ++i) // a star cut into the gobo
-            poly(p, QPolygonF({QPointF(13, 38), polar({13, 38}, 5.5, i * 60 - 8), polar({13, 38}, 5.5, i * 60 + 8)}),
-                 QColor(120, 96, 40), 0);
-        tripod(p, {13, 12}, 9, 90, colour::metal, 1.2);
-        box(p, QRectF(8, 0, 10, 8), body, 3);          // lamp cap
-        box(p, QRectF(7, 6, 12, 10), body, 1);         // reflector housing
-        for (QPointF t : {QPointF(3, 12), QPointF(19, 12)}) // shutter handles
-            box(p, QRectF(t, QSizeF(4, 2)), colour::metalLight, 0, 0.6);
-        box(p, QRectF(9, 16, 8, 11), body, 1);         // lens tube
-        flat(p, QRectF(10, 25, 6, 1.2), lens);
-        flat(p, QRectF(10, 9, 6, 1), colour::metal);
+        const QColor beam(250, 238, 170), shade(158, 122, 52), lit(252, 244, 196);
+        const QPointF c(13, 33.5);
+        const double r = 12;
+        poly(p, QPolygonF({{10.5, 17}, {15.5, 17}, {c.x() + r, c.y()}, {c.x() - r, c.y()}}), beam, 0.7);
+        disc(p, c, r, shade, 0.8); // the pool of light with the gobo's shadow in it
+        QPolygonF star; // the pattern's star, bright
+        for (int i = 0; i < 12; ++i)
+            star << polar(c, i % 2 ? 3.6 : 8.6, i * 30 - 90);
+        poly(p, star, lit, 0);
+        for (int i = 0; i < 6; ++i) // the breakup: bright spots between the star's points
+            disc(p, polar(c, 9.6, i * 60 - 60), 1.3, lit, 0);
+        disc(p, c, 1.6, shade, 0);
+        // the fixture: clamp, yoke, barrel with its shutter handles, lens
+        box(p, QRectF(10.5, 0, 5, 2.5), colour::metalDark, 0.5, 0.6); // the clamp on the truss
+        p.setPen(ink(2.6, colour::outline));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({{6, 9}, {6, 3.2}, {20, 3.2}, {20, 9}}));
+        p.setPen(ink(1.2, colour::metal));
+        p.drawPolyline(QPolygonF({{6, 9}, {6, 3.2}, {20, 3.2}, {20, 9}})); // the yoke
+        box(p, QRectF(8, 4.5, 10, 9), body, 1.5);                          // the barrel
+        for (QPointF t : {QPointF(4.5, 10), QPointF(18, 10)})              // shutter handles
+            box(p, QRectF(t, QSizeF(3.5, 1.6)), colour::metalLight, 0, 0.5);
+        box(p, QRectF(9.5, 13, 7, 4.5), body, 0.8); // the lens tube
+        flat(p, QRectF(10.5, 16.2, 5, 1), lens);
     });
 }
 

@@ -26,10 +26,26 @@ void micBody(QPainter &p, Mic m)
         box(p, QRectF(-1.5, 0, 3, 11), micBlack, 1.3, 0.8);
         box(p, QRectF(-1.5, 0, 3, 3.5), grilleGrey, 1.3, 0.8);
         break;
-    case Mic::Condenser:
-        box(p, QRectF(-2.5, 0, 5, 11), colour::metalLight, 2.3, 0.9);
-        box(p, QRectF(-2.5, 0, 5, 4.5), grilleGrey, 2.3, 0.9);
+    case Mic::Condenser: {
+        // a large-diaphragm studio condenser: a fat black cylinder with a big round mesh head,
+        // hung in its shock mount's ring by crossed elastic, the ring's arm back to the boom
+        const QRectF ring(-6, 1.5, 12, 10);
+        p.setPen(ink(2.0, colour::outline));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(ring);
+        p.setPen(ink(1.0, colour::metal));
+        p.drawEllipse(ring);
+        for (double s : {-1.0, 1.0}) // the elastic cradle, crossing to the body
+            line(p, {s * 5.3, 4}, {-s * 3.4, 9}, QColor(196, 70, 60), 0.6);
+        box(p, QRectF(-3.5, 0, 7, 13), micBlack, 3.2, 0.9);
+        box(p, QRectF(-3.5, 0, 7, 6), grilleGrey, 3.4, 0.9);
+        if (std::abs(p.worldTransform().determinant()) > 3.5)
+            for (double y = 1.2; y < 5.5; y += 0.9)
+                line(p, {-3, y}, {3, y}, QColor(96, 98, 104), 0.2);
+        line(p, {-3.5, 6.2}, {3.5, 6.2}, colour::metalLight, 0.7); // the band under the head
+        disc(p, {0, 8.2}, 0.7, colour::brass, 0);                  // the badge on its front
         break;
+    }
     case Mic::Pencil:
         box(p, QRectF(-1.3, 0, 2.6, 9), colour::metalLight, 1, 0.8);
         flat(p, QRectF(-0.8, 0.8, 1.6, 2), grilleGrey);
@@ -62,7 +78,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     // bounds of everything in the local frame
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
     b = b.united(QRectF(weight - QPointF(3, 3), QSizeF(6, 6)));
-    b = b.united(QRectF(end - QPointF(6, micUp ? 12 : 10), QSizeF(12, 20)));
+    b = b.united(QRectF(end - QPointF(mic == Mic::Condenser ? 7 : 6, micUp ? 12 : 10), QSizeF(mic == Mic::Condenser ? 14 : 12, 20)));
     const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // stand on a pixel centre
     return drawing(w, h, [=](QPainter &p) {

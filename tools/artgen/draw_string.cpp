@@ -15,6 +15,12 @@ const QColor knobBlack{36, 36, 38};
 // True when the painter draws at print scale, where fine detail is worth drawing.
 bool fine(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
 
+QPointF polarPoint(QPointF c, double r, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return c + QPointF(r * std::cos(a), r * std::sin(a));
+}
+
 QPainterPath unite(std::initializer_list<QPainterPath> parts)
 {
     QPainterPath out;
@@ -32,6 +38,9 @@ QPainterPath bodyPath(const Strung &s)
         return unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
                       ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
     case Body::Violin:
+        if (s.mark == Mark::Viola) // the lower bout plainly wider than the shoulders
+            return unite({ellipse({-L * 0.23, 0}, L * 0.28, W * 0.5), ellipse({L * 0.26, 0}, L * 0.24, W * 0.37),
+                          ellipse({0, 0}, L * 0.2, W * 0.28)});
         return unite({ellipse({-L * 0.25, 0}, L * 0.26, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.42),
                       ellipse({0, 0}, L * 0.2, W * 0.3)});
     case Body::Acoustic:
@@ -74,10 +83,37 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     if (violin) {
         outlined(p, rect(to - 1, -nw * 0.4, head * 0.6, nw * 0.8, 1), woodMid);
         outlined(p, ellipse({to + head * 0.55, 0}, head * 0.4, nw * 0.55), woodMid);
+    } else if (s.mark == Mark::Lute) {
+        // the pegbox bent back almost square to the neck, pegs standing out of both its sides
+        p.save();
+        p.translate(to - 0.5, 0);
+        p.rotate(62);
+        const double len = head * 1.9;
+        QPainterPath box;
+        box.moveTo(0, -nw * 0.55);
+        box.lineTo(len, -nw * 0.4);
+        box.lineTo(len, nw * 0.4);
+        box.lineTo(0, nw * 0.55);
+        box.closeSubpath();
+        for (int i = 0; i < 5; ++i) {
+            const double x = 1.4 + i * (len - 2.2) / 4;
+            for (double side : {-1.0, 1.0})
+                outlined(p, rect(x - 0.5, side > 0 ? nw * 0.45 : -nw * 0.45 - 1.8, 1.0, 1.8), woodDeep, 0.3);
+        }
+        outlined(p, box, woodDark);
+        p.restore();
     } else {
         const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
-        outlined(p, rect(to - 0.5, -nw * 0.75, head, nw * 1.5, 1.5), headFill);
-        if (s.body == Body::Charango) {
+        const double headW = s.mark == Mark::TwelveString ? nw * 1.9 : nw * 1.5;
+        outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
+        if (s.mark == Mark::TwelveString) {
+            // six tuners a side, standing out of the head where they show at any size
+            for (int i = 0; i < 6; ++i) {
+                const double x = to + 0.6 + i * (head - 1.4) / 5;
+                for (double side : {-1.0, 1.0})
+                    outlined(p, ellipse({x, side * (headW / 2 + 0.9)}, 0.55, 0.9), metalLight, 0.3);
+            }
+        } else if (s.body == Body::Charango) {
             // five pairs of tuning pegs, one per course, standing out on both sides of the head
             for (int i = 0; i < 5; ++i) {
                 const double x = to + 1.2 + i * (head - 2.2) / 4;
@@ -100,7 +136,13 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         if (!violin)
             for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
-        if (s.body == Body::Charango) { // five courses of paired strings
+        if (s.mark == Mark::TwelveString) { // six courses of paired strings
+            for (int i = 0; i < 6; ++i)
+                for (double pair : {-0.12, 0.12}) {
+                    const double y = -nw / 2 + nw * (i + 0.5 + pair * 1.6) / 6;
+                    line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.18);
+                }
+        } else if (s.body == Body::Charango) { // five courses of paired strings
             for (int i = 0; i < 5; ++i)
                 for (double pair : {-0.12, 0.12}) {
                     const double y = -nw / 2 + nw * (i + 0.5 + pair * 1.6) / 5;
@@ -217,17 +259,17 @@ Strung strungFor(const QString &label)
         {"ElectricGuitar", {Body::Electric, 27, 19, 31, 3, wood, 6}},
         {"P_bass", {Body::Electric, 30, 20, 44, 3.4, bassRed, 4, QColor(120, 74, 50)}},
         {"AcousticGuitar", {Body::Acoustic, 30, 23, 30, 3.2, wood, 6}},
-        {"TwelveString", {Body::Acoustic, 31, 24, 31, 4, woodMid, 12}},
+        {"TwelveString", {Body::Acoustic, 31, 24, 31, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
         {"Azerisaz", {Body::Teardrop, 24, 15, 40, 2.6, woodMid, 8}},
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
         {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
         {"Cuatro", {Body::Acoustic, 22, 17, 22, 2.8, wood, 4}},
-        {"Guitarron", {Body::Acoustic, 34, 32, 28, 3.6, woodDark, 6}},
+        {"Guitarron", {Body::Acoustic, 36, 36, 22, 3.8, woodDark, 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
-        {"Lute", {Body::Teardrop, 28, 21, 22, 3.2, woodMid, 11}},
+        {"Lute", {Body::Teardrop, 31, 24, 18, 3.6, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
         {"Mandolin", {Body::Teardrop, 17, 15, 17, 2.6, wood, 8}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
         {"Sitar", {Body::Gourd, 22, 22, 54, 4.4, woodMid, 7}},
@@ -236,7 +278,7 @@ Strung strungFor(const QString &label)
         {"Tiple", {Body::Acoustic, 22, 17, 24, 2.8, wood, 10}},
         {"Tumbi", {Body::Round, 9, 9, 24, 2, woodMid, 1}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
-        {"Viola", {Body::Violin, 27, 16.5, 18, 2.5, QColor(150, 84, 48), 4}},
+        {"Viola", {Body::Violin, 27, 17.5, 21, 2.6, QColor(118, 52, 34), 4, pickguard, Mark::Viola}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 22, 21, 36, 2.8, woodMid, 8}},
@@ -270,6 +312,15 @@ void paintStrung(QPainter &p, const Strung &s)
         outlined(p, ellipse({neckFrom + s.neck * 0.72, 0}, 4, 4), woodMid);
     paintNeck(p, s, neckFrom);
     const QPainterPath body = bodyPath(s);
+    if (s.mark == Mark::Guitarron) {
+        // the deep sides and the V of the convex back show beyond the top toward the tail
+        QPainterPath back = body.translated(-3.2, 0);
+        QPolygonF vee({{-L * 0.5 - 5.5, 0}, {-L * 0.34, -W * 0.42}, {-L * 0.34, W * 0.42}});
+        back.addPolygon(vee);
+        back = back.simplified();
+        outlined(p, back, woodDeep);
+        line(p, {-L * 0.5 - 5, 0}, {-L * 0.44, 0}, QColor(60, 38, 26), 0.7); // the back's ridge
+    }
     outlined(p, body, s.fill);
     switch (s.body) {
     case Body::Electric: {
@@ -282,8 +333,21 @@ void paintStrung(QPainter &p, const Strung &s)
     }
     case Body::Acoustic:
     case Body::Charango:
+        if (s.mark == Mark::TwelveString) { // a steel-string top: the pickguard beside the hole
+            QPainterPath guard(QPointF(L * 0.24, W * 0.2));
+            guard.cubicTo(L * 0.26, W * 0.36, L * 0.06, W * 0.42, -L * 0.02, W * 0.3);
+            guard.cubicTo(L * 0.04, W * 0.26, L * 0.14, W * 0.22, L * 0.24, W * 0.2);
+            outlined(p, guard, s.guard, 0.5);
+        }
         outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
-        outlined(p, rect(-L * 0.3, -W * 0.2, 2, W * 0.4, 0.5), woodDark, 0.5);
+        if (s.mark == Mark::TwelveString) { // a pin bridge for the twelve strings
+            outlined(p, rect(-L * 0.32, -W * 0.22, 2.6, W * 0.44, 0.6), QColor(40, 32, 28), 0.5);
+            if (fine(p))
+                for (int i = 0; i < 12; ++i)
+                    p.drawEllipse(QPointF(-L * 0.32 + 1.3, -W * 0.19 + i * W * 0.38 / 11), 0.2, 0.2);
+        } else {
+            outlined(p, rect(-L * 0.3, -W * 0.2, 2, W * 0.4, 0.5), woodDark, 0.5);
+        }
         break;
     case Body::Resonator:
         outlined(p, ellipse({-L * 0.14, 0}, W * 0.33, W * 0.33), metalLight, 0.6);
@@ -295,6 +359,14 @@ void paintStrung(QPainter &p, const Strung &s)
             for (double y : {-W * 0.24, W * 0.24})
                 line(p, {-L * 0.16, y}, {L * 0.02, y}, QColor(40, 30, 24), 0.5);
         outlined(p, rect(-L * 0.2, -W * 0.2, 1.2, W * 0.4), woodDark, 0.4); // bridge
+        if (s.mark == Mark::Viola) {
+            // the black chinrest over the tail at the player's side, the tailpiece beside it,
+            // and the heavy silver-wound C string down the fingerboard
+            outlined(p, rect(-L * 0.47, -s.neckWidth * 0.6, L * 0.22, s.neckWidth * 1.2, 1), QColor(36, 32, 30), 0.5);
+            outlined(p, ellipse({-L * 0.4, -W * 0.27}, L * 0.09, W * 0.17), QColor(36, 32, 30), 0.6);
+            line(p, {-L * 0.2, -s.neckWidth * 0.32}, {L * 0.44 + s.neck * 0.6, -s.neckWidth * 0.32}, metalLight,
+                 fine(p) ? 0.5 : 0.6);
+        }
         break;
     case Body::Round:
         p.setPen(QPen(metalDark, std::max(1.0, W * 0.08)));
@@ -305,6 +377,26 @@ void paintStrung(QPainter &p, const Strung &s)
     case Body::Teardrop:
     case Body::Triangle:
     case Body::Gourd:
+        if (s.mark == Mark::Lute) {
+            // the bowl's staves round the top's edge, and the carved rose: a lattice in a ring
+            p.save();
+            p.setClipPath(body);
+            for (double y = -W * 0.5; y <= W * 0.51; y += W / 7)
+                line(p, {-L * 0.5, y * 0.9}, {L * 0.5, y * 0.35}, woodDark, fine(p) ? 0.3 : 0.5);
+            p.restore();
+            outlined(p, bodyPath(Strung{s.body, L * 0.86, W * 0.84, 0, 0, s.fill, 0}).translated(L * 0.03, 0), s.fill,
+                     0.3);
+            const QPointF rose(L * 0.1, 0);
+            const double r = W * 0.19;
+            outlined(p, ellipse(rose, r, r), QColor(64, 44, 30), 0.6);
+            p.setPen(QPen(QColor(214, 176, 120), fine(p) ? 0.35 : 0.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(rose, r * 0.62, r * 0.62);
+            if (fine(p))
+                for (int i = 0; i < 8; ++i)
+                    p.drawLine(polarPoint(rose, r * 0.2, i * 45), polarPoint(rose, r * 0.9, i * 45 + 30));
+            break;
+        }
         outlined(p, ellipse({s.body == Body::Triangle ? -L * 0.05 : L * 0.1, 0}, W * 0.13, W * 0.13),
                  QColor(40, 30, 24), 0.5);
         if (s.body == Body::Teardrop && fine(p))
