@@ -6,6 +6,7 @@
 #include "document/model/DocumentFile.h"
 #include "document/StageApply.h"
 #include "platform/BinaryStream.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualVolume.h"
 #include "stage/InputListHooks.h"
@@ -64,7 +65,10 @@ bool App::readfile() {
     // plot as stored, not a change; only a read that converts the plot leaves it changed.
     G.doc_changed = false;
     Doc::StageApply apply(w, *this, read);
-    apply.run();
+    {
+        BusyCursor busy(&w);
+        apply.run();
+    }
     G.doc_changed = apply.convertedPlot();
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)

@@ -9,6 +9,7 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
+#include "platform/BusyCursor.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "library/ImageFiles.h"
@@ -65,6 +66,8 @@ void StageWindow::do_mystage() {
         return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
+    // A large floor takes a moment to draw: the pointer says so, and the stage repaints after.
+    BusyCursor busy(this);
     const Picture edgeL = Catalogue::picture(QStringLiteral("stagedgeL.png"));
     const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
     // Without an edge picture the floor is the bare frame of its lines.

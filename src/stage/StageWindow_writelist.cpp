@@ -2,6 +2,7 @@
 // the band, the text running on from one column into the next. A list that needs more
 // columns than the window is wide widens the window a column at a time, up to 1800.
 #include "app/Globals.h"
+#include "platform/BusyCursor.h"
 #include "stage/InputListHooks.h"
 #include "stage/StageWindow.h"
 #include "stage/StyledTextPrinter.h"
@@ -34,6 +35,8 @@ const QTextDocument &listDocument(const QTextDocument &none) {
 } // namespace
 
 void StageWindow::WriteList() {
+    // A long list takes a moment to set: the pointer says so, and the stage repaints after.
+    BusyCursor busy(this);
     const int W = Canvas1->width();
     const int B = G.band_height;
     const QTextDocument none;

@@ -39,6 +39,7 @@ class OpenFlow : public FlowFixture {
         EXPECT_EQ(stage().windowTitle(), QFileInfo(file).fileName());
         EXPECT_EQ(int(G.stage_items.size()), items);
         EXPECT_FALSE(G.doc_changed);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor ends with the read";
         ASSERT_FALSE(app->recentPaths().isEmpty());
         EXPECT_EQ(QFileInfo(app->recentPaths().front()).fileName(), QFileInfo(file).fileName());
     }
@@ -146,6 +147,7 @@ TEST_F(OpenFlow, ADamagedFileIsRefusedAndThePlotInUseStays) {
     open(dialogs, bad);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown.front().contains(QStringLiteral("damaged.bnx")));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a refused file leaves no wait cursor";
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_EQ(stage().windowTitle(), QStringLiteral("B.bnx"));
     EXPECT_EQ(G.stage_items.size(), 3u);
