@@ -32,8 +32,8 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     if (d.stand) {
         // chrome legs splayed well past the shell with dark rubber feet, so a stand reads at 1x
         const QPointF hub(c.x(), c.y() + d.depth * 0.5);
-        for (double a : {205.0, 335.0, 90.0}) {
-            const QPointF foot = polar(hub, r + 2.6, a);
+        for (double a : {200.0, 340.0, 90.0}) {
+            const QPointF foot = polar(hub, r + 2.8, a);
             rod(p, hub, foot, 1.4, colour::metalLight);
             disc(p, foot, 1.3, colour::outline, 0);
         }
@@ -80,7 +80,7 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     if (d.fitting == Shell::TomMount) {
         // the holder's arm reaches in from the kick behind and to the right, into the bracket
         // block on the shell's back: a rack tom hangs, it has no legs
-        const QPointF block(c.x() + r * 0.55, c.y() - ry * 0.75), clamp(block.x() + r * 0.5, c.y() - ry - 3.5);
+        const QPointF block(c.x() + r * 0.55, c.y() - ry * 0.75), clamp(block.x() + r * 0.5, c.y() - ry - 2.4);
         rod(p, block, clamp, 2.0, colour::metalLight);
         disc(p, clamp, 2.0, colour::metalDark, 0.6);
         box(p, QRectF(block.x() - 2.2, block.y() - 1.8, 4.4, 3.6), colour::metalDark, 0.6, 0.7);
@@ -90,7 +90,7 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
 Drawing shellDrumAlone(const Shell &d)
 {
     const double ry = d.r * 0.58, m = d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
-    const double top = d.fitting == Shell::TomMount ? 5.5 : 0, right = d.fitting == Shell::TomMount ? 2 : 0;
+    const double top = d.fitting == Shell::TomMount ? 4.5 : 0, right = d.fitting == Shell::TomMount ? 1.5 : 0;
     return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + top,
                    [=](QPainter &p) { shellDrum(p, {d.r + m, ry + top}, d); });
 }
