@@ -63,9 +63,10 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
                 0.5, 0.4);
     }
     if (d.fitting == Shell::SnareStrainer) { // the wires show as a silver band striped dark under the shell
-        flat(p, QRectF(c.x() - r * 0.55, bottom + ry - 2.2, r * 1.1, 2.2), colour::metalLight);
-        for (double x = c.x() - r * 0.5; x <= c.x() + r * 0.5; x += 1.5)
-            line(p, {x, bottom + ry - 2.2}, {x, bottom + ry}, colour::outline, 0.6);
+        flat(p, QRectF(c.x() - r * 0.6, bottom + ry - 2.6, r * 1.2, 2.6), colour::metalLight);
+        // whole-pixel stripes two pixels apart, so the comb of wires survives at 1x
+        for (double x = std::floor(c.x() - r * 0.5) + 0.5; x <= c.x() + r * 0.5; x += 2)
+            line(p, {x, bottom + ry - 2.6}, {x, bottom + ry}, colour::outline, 1.0);
     }
     p.restore();
     if (d.fitting == Shell::SnareStrainer) {
