@@ -250,6 +250,8 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
     } pairs[] = {
         {"Violin", "Viola", 1.12}, {"Viola", "Cello", 1.4},  {"Ukulele", "Charango", 1.12},
         {"Tom1", "Tom2", 1.05},    {"Tom2", "FloorTom", 1.1},
+        // the piccolo is half a flute; the contra clarinet stands well above the bass clarinet
+        {"Piccolo", "Flute", 1.5}, {"BassClarinet", "ContraClarinet", 1.15},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);

@@ -20,17 +20,26 @@ void turntable(QPainter &p, QPointF o)
     flat(p, QRectF(o + QPointF(22, 15), QSizeF(2, 4)), colour::metalDark); // pitch slider
 }
 
+// A CD deck: the disc slot along the top, a small screen under it, the big jog wheel filling
+// the middle (a black ring round a silver platter), play and cue as big round buttons down the
+// lower left and the long tempo fader on the right.
 void cdj(QPainter &p, QPointF o)
 {
     box(p, QRectF(o, QSizeF(20, 24)), deck, 1.5);
-    flat(p, QRectF(o + QPointF(4, 1.5), QSizeF(12, 4)), screen);
-    disc(p, o + QPointF(9.5, 13.5), 6.8, silver, 0.8); // the jog wheel: a silver platter
-    ring(p, o + QPointF(9.5, 13.5), 5.2, colour::metalDark, 0.5);
-    disc(p, o + QPointF(9.5, 13.5), 2.6, screen, 0.5);  // its centre display
-    line(p, o + QPointF(18, 8), o + QPointF(18, 20), colour::outline, 0.8); // pitch fader
-    flat(p, QRectF(o + QPointF(17, 13), QSizeF(2, 1.6)), fader);
-    disc(p, o + QPointF(3.5, 21.5), 1.4, QColor(90, 190, 90), 0.4); // play / cue
-    disc(p, o + QPointF(7.5, 21.5), 1.4, QColor(230, 150, 50), 0.4);
+    line(p, o + QPointF(3, 1.8), o + QPointF(17, 1.8), QColor(16, 16, 18), 1.0); // disc slot
+    flat(p, QRectF(o + QPointF(6, 3), QSizeF(8, 3)), screen);
+    for (double x : {2.5, 17.5}) // the browse buttons either side of the screen
+        box(p, QRectF(o + QPointF(x - 1, 3), QSizeF(2, 2.6)), colour::metalDark, 0.3, 0.4);
+    const QPointF jog = o + QPointF(10.8, 14.5);
+    disc(p, jog, 7.0, vinyl, 0.8);  // the jog wheel's rubber ring
+    disc(p, jog, 5.3, silver, 0.6); // its silver platter
+    for (int i = 0; i < 8; ++i)     // the grip marks round the ring
+        disc(p, polar(jog, 6.2, i * 45), 0.35, colour::metal, 0);
+    disc(p, jog, 2.0, screen, 0.5); // its centre display
+    line(p, o + QPointF(18.4, 9), o + QPointF(18.4, 22), colour::outline, 1.0); // tempo fader
+    flat(p, QRectF(o + QPointF(17.4, 18.8), QSizeF(2, 1.8)), fader);
+    disc(p, o + QPointF(2.4, 18), 1.7, QColor(90, 190, 90), 0.5);    // play
+    disc(p, o + QPointF(2.4, 21.6), 1.7, QColor(230, 150, 50), 0.5); // cue
 }
 
 void djMixer(QPainter &p, QPointF o, int channels = 4)

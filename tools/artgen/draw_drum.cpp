@@ -29,10 +29,15 @@ struct Shell {
 void shellDrum(QPainter &p, QPointF c, const Shell &d)
 {
     const double r = d.r, ry = r * 0.58, bottom = c.y() + d.depth;
-    if (d.stand)
-        for (double a : {200.0, 340.0, 90.0})
-            rod(p, {c.x(), c.y() + d.depth * 0.5}, polar({c.x(), c.y() + d.depth * 0.5}, r + 2.5, a), 1.1,
-                colour::metal);
+    if (d.stand) {
+        // chrome legs splayed well past the shell with dark rubber feet, so a stand reads at 1x
+        const QPointF hub(c.x(), c.y() + d.depth * 0.5);
+        for (double a : {200.0, 340.0, 90.0}) {
+            const QPointF foot = polar(hub, r + 2.8, a);
+            rod(p, hub, foot, 1.4, colour::metalLight);
+            disc(p, foot, 1.3, colour::outline, 0);
+        }
+    }
     QPainterPath b;
     b.moveTo(c.x() - r, c.y());
     b.lineTo(c.x() - r, bottom);
@@ -57,9 +62,12 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
             box(p, QRectF(x - 0.9, c.y() + dy + d.depth * 0.25, 1.8, std::max(1.6, d.depth * 0.45)), colour::metalLight,
                 0.5, 0.4);
     }
-    if (d.fitting == Shell::SnareStrainer) // the wires' ends show as a fine band under the shell
-        for (double x = c.x() - r * 0.5; x <= c.x() + r * 0.5; x += 1.2)
-            line(p, {x, bottom + ry - 1.6}, {x, bottom + ry - 0.4}, colour::metalDark, 0.35);
+    if (d.fitting == Shell::SnareStrainer) { // the wires show as a silver band striped dark under the shell
+        flat(p, QRectF(c.x() - r * 0.6, bottom + ry - 2.6, r * 1.2, 2.6), colour::metalLight);
+        // whole-pixel stripes two pixels apart, so the comb of wires survives at 1x
+        for (double x = std::floor(c.x() - r * 0.5) + 0.5; x <= c.x() + r * 0.5; x += 2)
+            line(p, {x, bottom + ry - 2.6}, {x, bottom + ry}, colour::outline, 1.0);
+    }
     p.restore();
     if (d.fitting == Shell::SnareStrainer) {
         // the throw-off lever on the left, the butt plate on the right
@@ -73,10 +81,10 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     if (d.fitting == Shell::TomMount) {
         // the holder's arm reaches in from the kick behind and to the right, into the bracket
         // block on the shell's back: a rack tom hangs, it has no legs
-        const QPointF block(c.x() + r * 0.55, c.y() - ry * 0.75);
-        rod(p, block, {block.x() + r * 0.5, c.y() - ry - 3.5}, 1.3, colour::metalLight);
-        disc(p, {block.x() + r * 0.5, c.y() - ry - 3.5}, 1.4, colour::metalDark, 0.5);
-        box(p, QRectF(block.x() - 2, block.y() - 1.6, 4, 3.2), colour::metalDark, 0.6, 0.6);
+        const QPointF block(c.x() + r * 0.55, c.y() - ry * 0.75), clamp(block.x() + r * 0.5, c.y() - ry - 2.4);
+        rod(p, block, clamp, 2.0, colour::metalLight);
+        disc(p, clamp, 2.0, colour::metalDark, 0.6);
+        box(p, QRectF(block.x() - 2.2, block.y() - 1.8, 4.4, 3.6), colour::metalDark, 0.6, 0.7);
     }
 }
 
@@ -409,13 +417,36 @@ const std::map<QString, Routine> table = {
      }},
     {"Tabla",
      [](const Item &) {
-         return drawing(28, 17, [](QPainter &p) {
-             disc(p, {8.5, 8.5}, 8.5, copper);
-             disc(p, {8.5, 8.2}, 6.8, colour::drumHead, 0.5);
-             disc(p, {8.5, 8.2}, 2.6, colour::outline, 0);
-             disc(p, {22, 9}, 6, colour::woodMid);
-             disc(p, {22, 8.8}, 4.6, colour::drumHead, 0.5);
-             disc(p, {22, 8.8}, 1.8, colour::outline, 0);
+         // an unequal pair on their ring cushions: the big rounded metal bayan with its black
+         // spot set off-centre, and the small tall wooden dayan laced with straps and blocks
+         return drawing(32, 23, [](QPainter &p) {
+             const QColor cushion{150, 40, 48};
+             for (const QRectF &r : {QRectF(1.5, 15, 16, 6), QRectF(20, 17, 11, 5)})
+                 ellipse(p, r, cushion, 0.8);
+             QPainterPath bowl; // the bayan's belly bulges wider than its head
+             bowl.moveTo(1.5, 7);
+             bowl.cubicTo(-0.5, 13, 3, 18.5, 9.5, 18.5);
+             bowl.cubicTo(16, 18.5, 19.5, 13, 17.5, 7);
+             bowl.closeSubpath();
+             path(p, bowl, copper);
+             flat(p, QRectF(4, 9, 1.5, 6), copper.lighter(125));
+             ellipse(p, QRectF(1.5, 2.5, 16, 9), leatherDark, 0.8); // the braided rim
+             ellipse(p, QRectF(2.7, 3.4, 13.6, 7.2), colour::drumHead, 0.5);
+             ellipse(p, QRectF(4.2, 4.6, 6, 3.6), colour::outline, 0); // syahi, off-centre
+             QPainterPath shell; // the dayan: narrower at the head, tall
+             shell.moveTo(21, 4);
+             shell.lineTo(20.2, 17);
+             shell.quadTo(25.5, 21, 30.8, 17);
+             shell.lineTo(30, 4);
+             shell.closeSubpath();
+             path(p, shell, colour::woodMid);
+             for (double x : {22.0, 24.0, 26.0, 28.0}) // the lacing straps
+                 line(p, {x + 0.5, 5.5}, {x + 0.2 * (x - 25), 18.5}, leatherDark, 0.6);
+             for (double x : {21.8, 25.5, 29.2}) // the tuning blocks
+                 box(p, QRectF(x - 1, 12.5, 2, 3.4), colour::woodDeep, 0.4, 0.4);
+             ellipse(p, QRectF(20.5, 1, 10, 6), leatherDark, 0.8);
+             ellipse(p, QRectF(21.4, 1.7, 8.2, 4.6), colour::drumHead, 0.5);
+             ellipse(p, QRectF(23.8, 2.9, 3.4, 2.2), colour::outline, 0); // syahi, centred
          });
      }},
     {"Nagada",

@@ -224,7 +224,19 @@ void paintWind(QPainter &p, const QString &label)
 {
     static const QHash<QString, std::function<void(QPainter &)>> table = {
         {"Flute", [](QPainter &q) { tube(q, 38, 2.0, 1.0, silver, 6); }},
-        {"Piccolo", [](QPainter &q) { tube(q, 20, 1.8, 0.9, silver, 4); }},
+        {"Piccolo",
+         [](QPainter &q) {
+             // a short straight silver tube with no bell at all: a dark crown cap closing the
+             // top, the lip plate with its blow hole, a key rod down one side and square foot
+             outlined(q, rect(-1.2, 0, 2.4, 20, 0.6), silver);
+             outlined(q, rect(-1.4, -0.6, 2.8, 1.6, 0.6), metalDark, 0.6); // crown
+             outlined(q, rect(-1.4, 6.6, 2.8, 1.2), metalDark, 0.5);       // head joint ring
+             outlined(q, ellipse({0, 3.6}, 1.9, 1.3), silver, 0.6);        // lip plate
+             outlined(q, ellipse({0, 3.6}, 0.8, 0.55), blackwood, 0);      // blow hole
+             line(q, {1.6, 8.5}, {1.6, 18.5}, metalDark, 0.6);             // key rod
+             for (int i = 0; i < 4; ++i)
+                 outlined(q, ellipse({0.6, 9.6 + i * 2.6}, 1.0, 1.0), metalLight, 0.5);
+         }},
         {"Recorder", [](QPainter &q) { tube(q, 28, 2.6, 2.0, wood, 5); }},
         {"Kaval",
          [](QPainter &q) {
@@ -265,7 +277,7 @@ void paintWind(QPainter &p, const QString &label)
              outlined(q, rect(-8.5, 52, 17, 4, 1), metalDark, 0.6); // the U-bends' guard
          }},
         // The bass clarinets are black with a silver crook at the top and a silver bell that
-        // turns up at the bottom; the contra folds back on itself, so it shows two black tubes.
+        // turns up at the bottom; the contra folds back on itself twice, so it shows three black tubes.
         {"BassClarinet",
          [](QPainter &q) {
              QPainterPath neck(QPointF(-4, 0));
@@ -280,16 +292,24 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"ContraClarinet",
          [](QPainter &q) {
+             // the paperclip: three black tubes side by side joined by silver U-bends at the foot
+             // and at the top, taller than the bass, ending in a big silver bell at the front
              QPainterPath neck(QPointF(-4, 0));
              neck.cubicTo(-1, -1, 1, 1, 0, 6);
              bentTube(q, neck, 1.0, silver);
-             outlined(q, rect(-2.2, 5, 4.4, 52, 1.5), blackwood);
-             outlined(q, rect(4.2, 14, 4.4, 43, 1.5), blackwood); // the folded-back lower tube
-             QPainterPath u(QPointF(0, 56));
-             u.cubicTo(0, 61, 6.4, 61, 6.4, 56);
-             bentTube(q, u, 2.4, silver);
-             outlined(q, ellipse({6.4, 12}, 4.2, 2.2), silver); // the bell, up by the crook
-             keysAlong(q, 12, 50, 0, 7);
+             QPainterPath foot(QPointF(0, 60));
+             foot.cubicTo(0, 66, 6.5, 66, 6.5, 60);
+             bentTube(q, foot, 3.0, silver);
+             QPainterPath top(QPointF(6.5, 12));
+             top.cubicTo(6.5, 6, 13, 6, 13, 12);
+             bentTube(q, top, 3.0, silver);
+             outlined(q, rect(-2.2, 5, 4.4, 56, 1.5), blackwood);
+             outlined(q, rect(4.3, 11, 4.4, 50, 1.5), blackwood);
+             outlined(q, rect(10.8, 11, 4.4, 36, 1.5), blackwood);
+             keysAlong(q, 12, 54, 0, 7);
+             keysAlong(q, 16, 56, 6.5, 5);
+             flareTo(q, {13, 45}, {13, 62}, 2.4, 6, silver);
+             outlined(q, ellipse({13, 62}, 6, 1.7), metalDark, 0.7); // the metal bell's mouth
          }},
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.8, Sax::Alto); }},
