@@ -684,7 +684,19 @@ const std::map<QString, Routine> table = {
     {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 11, colour::wood, Hardware::Lugs, 5, true}); }},
     {"Surdo",
      [](const Item &) {
-         return shellDrumAlone({14.5, 15, QColor(200, 204, 212), Hardware::LongRods, 7, false, colour::metalDark});
+         // a samba bass drum: plainly deeper than the snare or any tom, carried on a strap
+         // whose black webbing runs up from the hooks on either side of the shell
+         const Shell d{14.5, 22, QColor(206, 210, 218), Hardware::LongRods, 7, false, colour::metalDark};
+         const double ry = d.r * 0.58;
+         return drawing(2 * d.r + 3, 2 * ry + d.depth, [=](QPainter &p) {
+             const QPointF c(d.r + 1.5, ry);
+             shellDrum(p, c, d);
+             for (double side : {-1.0, 1.0}) {
+                 const QPointF hook(c.x() + side * (d.r + 0.3), c.y() + 3.5);
+                 rod(p, hook, {hook.x(), 0.6}, 1.2, colour::outline); // the strap, up to the player
+                 disc(p, hook, 1.3, colour::metalLight, 0.5);          // the hook
+             }
+         });
      }},
     {"Timpani1", [](const Item &) { return timpani(24); }},
     {"Timpani2", [](const Item &) { return timpani(22); }},
