@@ -260,7 +260,7 @@ Strung strungFor(const QString &label)
         {"P_bass", {Body::Electric, 30, 20, 44, 3.4, bassRed, 4, QColor(120, 74, 50)}},
         {"AcousticGuitar", {Body::Acoustic, 30, 23, 30, 3.2, wood, 6}},
         {"TwelveString", {Body::Acoustic, 31, 24, 31, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
-        {"Azerisaz", {Body::Teardrop, 24, 15, 40, 2.6, woodMid, 8}},
+        {"Azerisaz", {Body::Teardrop, 18, 12, 46, 2.0, woodMid, 8}},
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
@@ -281,7 +281,7 @@ Strung strungFor(const QString &label)
         {"Viola", {Body::Violin, 27, 17.5, 21, 2.6, QColor(118, 52, 34), 4, pickguard, Mark::Viola}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
-        {"Bouzouki", {Body::Teardrop, 22, 21, 36, 2.8, woodMid, 8}},
+        {"Bouzouki", {Body::Teardrop, 19, 18, 40, 2.6, woodMid, 8}},
         {"Oud", {Body::Teardrop, 30, 26, 13, 3.4, woodMid, 11}},
         {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6}},
     };
