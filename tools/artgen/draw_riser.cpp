@@ -5,7 +5,7 @@ namespace art {
 namespace {
 using namespace shapes;
 
-const QColor perspex{186, 216, 226}, perspexEdge{110, 150, 170}, canvasBag{196, 178, 128},
+const QColor perspex{176, 214, 238}, perspexEdge{96, 146, 186}, canvasBag{196, 178, 128},
     tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
 
 Drawing barricade()
@@ -35,6 +35,9 @@ Drawing drumShield(int panels)
             QPolygonF pl({pts[i], pts[i + 1], pts[i + 1] + QPointF(0, 3), pts[i] + QPointF(0, 3)});
             poly(p, pl, perspex, 0.9);
             line(p, pts[i] + QPointF(0, 1.5), pts[i + 1] + QPointF(0, 1.5), perspexEdge, 0.5);
+            // a glossy streak across the clear panel, so it reads as plexiglass and not a rail
+            const QPointF a = pts[i] + (pts[i + 1] - pts[i]) * 0.2, b = pts[i] + (pts[i + 1] - pts[i]) * 0.6;
+            line(p, a + QPointF(0, 0.8), b + QPointF(0, 0.8), Qt::white, 0.7);
         }
         for (const QPointF &q : pts) {
             rod(p, q + QPointF(0, 1.5), q + QPointF(0, -9), 1.2, colour::metalDark); // feet reach back

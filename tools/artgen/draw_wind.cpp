@@ -240,11 +240,13 @@ void paintWind(QPainter &p, const QString &label)
         {"Recorder", [](QPainter &q) { tube(q, 28, 2.6, 2.0, wood, 5); }},
         {"Kaval",
          [](QPainter &q) {
-             // an end-blown wooden flute: bevelled rim, horn rings at the joints, open finger holes
-             outlined(q, rect(-1.8, 0, 3.6, 46, 1.2), woodMid);
-             q.fillRect(QRectF(-0.8, 1, 1, 44), wood);
-             for (double y : {0.0, 15.0, 30.0, 44.0})
-                 outlined(q, rect(-2.3, y, 4.6, 2), blackwood, 0.5);
+             // an end-blown flute of pale wood, thin and straight from rim to foot with no bell:
+             // bevelled rim, dark rings at the joints, open finger holes
+             const QColor paleWood(222, 190, 136), ringWood(110, 70, 40);
+             outlined(q, rect(-1.5, 0, 3.0, 46, 1.0), paleWood);
+             q.fillRect(QRectF(-0.7, 1, 0.8, 44), QColor(240, 218, 176));
+             for (double y : {0.0, 15.0, 30.0, 44.5})
+                 outlined(q, rect(-1.9, y, 3.8, 1.5), ringWood, 0.5);
              for (int i = 0; i < 7; ++i)
                  outlined(q, ellipse({0, 18.5 + i * 1.6 + (i > 3 ? 3.5 : 0)}, 0.8, 0.8), blackwood, 0);
              for (int i = 0; i < 3; ++i) // the tuning holes near the foot
