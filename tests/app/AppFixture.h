@@ -1,5 +1,6 @@
 #pragma once
 // One application object per test, with the menu bar and a clean preferences folder.
+#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "library/PrefsStore.h"
@@ -24,15 +25,7 @@ protected:
         app->setRecentitemslimit(10);
     }
     void TearDown() override {
-        if (StageWindow *w = StageWindow::existing()) {
-            G.doc_changed = false;
-            w->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-            StageWindow::releaseTools();
-        }
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
+        StageSession::closeAll(app);
     }
     // A file that exists, in this test's folder.
     QString file(const QString &name) {

@@ -1,3 +1,4 @@
+#include "common/StageSession.h"
 #include "AppFixture.h"
 
 #include <QCoreApplication>
@@ -75,10 +76,7 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
         w.StaticText1_Open();
         EXPECT_EQ(w.StaticText1->y(), c.top) << c.text;
         EXPECT_EQ(w.StaticText1->text(), QString::fromUtf8(c.text));
-        G.doc_changed = false;
-        w.close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-        StageWindow::releaseTools();
+        StageSession::closeStage();
     }
 }
 

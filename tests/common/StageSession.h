@@ -32,15 +32,20 @@ inline StageWindow &roomyStage() {
     return w;
 }
 
-// Closes the stage window as the user would (nothing asks: the plot counts as saved), lets
-// it go, and drops the application, the menu bar and the store.
-inline void closeAll(std::unique_ptr<App> &app) {
+// Closes the stage window as the user would (nothing asks: the plot counts as saved) and
+// lets it go, with any tool windows it left for a next one.
+inline void closeStage() {
     if (StageWindow *sw = StageWindow::existing()) {
         G.doc_changed = false;
         sw->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
         StageWindow::releaseTools();
     }
+}
+
+// The stage window closed, then the application, the menu bar and the store dropped.
+inline void closeAll(std::unique_ptr<App> &app) {
+    closeStage();
     app.reset();
     MenuBar1::release();
     QFile::remove(PrefsStore::path());

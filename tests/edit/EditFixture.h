@@ -1,6 +1,7 @@
 #pragma once
 // The real stage window over one application object per test, with a view dictionary of the
 // test's own and scripted message boxes; items are added straight to the item list.
+#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
@@ -52,12 +53,7 @@ class EditTest : public ::testing::Test {
     }
     void TearDown() override {
         EditHooks::setStageReducer({});
-        if (StageWindow *sw = StageWindow::existing()) {
-            G.doc_changed = false;
-            sw->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-            StageWindow::releaseTools();
-        }
+        StageSession::closeStage();
         app->the_dic = nullptr;
         app.reset();
         MenuBar1::release();

@@ -2,6 +2,7 @@
 // The application object, a view dictionary, the real stage window and the load-in palette,
 // with the insert commands installed; menu items are chosen by name and the stage is
 // clicked with synthetic mouse events.
+#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
@@ -42,15 +43,7 @@ class InsertFixture : public ::testing::Test {
     }
     void TearDown() override {
         delete LoadInWindow::existing();
-        if (StageWindow *w = StageWindow::existing()) {
-            G.doc_changed = false;
-            w->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-            StageWindow::releaseTools();
-        }
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
+        StageSession::closeAll(app);
     }
 
     static bool haveResources() { return QFile::exists(Resources::path(QStringLiteral("upright.png"))); }

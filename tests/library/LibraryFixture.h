@@ -1,6 +1,7 @@
 #pragma once
 // One application object, menu bar and stage window per test, over an empty preferences
 // folder; helpers to fill the store and to find the library's windows.
+#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "insert/InsertCommands.h"
@@ -45,15 +46,7 @@ class LibraryFixture : public ::testing::Test {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog *>(w) || w->objectName() == QLatin1String("AboutBox"))
                 delete w;
-        if (StageWindow *w = StageWindow::existing()) {
-            G.doc_changed = false;
-            w->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-            StageWindow::releaseTools();
-        }
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
+        StageSession::closeAll(app);
     }
     StageWindow &stage() {
         StageWindow &w = StageWindow::instance();

@@ -1,5 +1,6 @@
 // The riser dialog driven as the user drives it: field limits, the choral switch, OK's
 // validation, arming and the placing click, and the label setting kept in the store.
+#include "common/StageSession.h"
 #include "RiserFixture.h"
 
 #include "dialogs/RiserPrefs.h"
@@ -274,10 +275,7 @@ TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
     r.Event_Activate();
     r.checkdim->setChecked(true);
     r.hide();
-    G.doc_changed = false;
-    stage->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-    StageWindow::releaseTools();
+    StageSession::closeStage();
     EXPECT_EQ(newriser::existing(), nullptr);
     EXPECT_FALSE(app->risen);
     const auto stored = RiserPrefs::readNamePos();

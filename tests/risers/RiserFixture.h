@@ -1,6 +1,7 @@
 #pragma once
 // The application object, the real stage window and load-in palette with the insert commands'
 // hooks installed, scripted message boxes, and helpers to fill and press the riser dialog.
+#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
@@ -45,12 +46,7 @@ class RiserFixture : public ::testing::Test {
     void TearDown() override {
         delete newriser::existing();
         delete LoadInWindow::existing();
-        if (StageWindow *w = StageWindow::existing()) {
-            G.doc_changed = false;
-            w->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
-            StageWindow::releaseTools();
-        }
+        StageSession::closeStage();
         app->the_dic = nullptr;
         app.reset();
         MenuBar1::release();
