@@ -178,6 +178,7 @@ protected:
     friend struct AppTestAccess;
 
 private:
+    void cutToLimit(MenuItem &menu) const;
     void bindHandlers();
     void startLoading();
     void startLoadingAfterFirstPaint(QWidget *stage);

@@ -25,6 +25,13 @@ const QString kRecentLimitStream = QStringLiteral("recentlimit");
 bool isOfferedLimit(std::int32_t n) { return n == 10 || n == 25 || n == 50; }
 } // namespace
 
+// The oldest entries go until no more are listed than the limit; the separator and Clear Menu
+// stay.
+void App::cutToLimit(MenuItem &menu) const {
+    while (menu.Count() - 2 > Recentitemslimit())
+        menu.Remove(menu.Count() - 3);
+}
+
 // The limit chosen in Preferences, kept in the store as one big-endian Int32; 0 when none was
 // chosen or the stream holds anything but one of the offered limits.
 std::int32_t App::storedRecentLimit() {
@@ -40,9 +47,7 @@ std::int32_t App::storedRecentLimit() {
 bool App::applyRecentLimit(std::int32_t limit) {
     recentlimit = limit;
     setRecentitemslimit(limit > 0 ? limit : 10);
-    MenuItem *menu = openRecentMenu();
-    while (menu->Count() - 2 > Recentitemslimit())
-        menu->Remove(menu->Count() - 3);
+    cutToLimit(*openRecentMenu());
     BinaryStream out;
     out.WriteInt32(limit);
     return PrefsStore::write(kRecentLimitStream, out.data(), true);
@@ -101,8 +106,7 @@ void App::Do_recent(const QString &path) {
         else
             ++i;
     }
-    while (menu->Count() - 2 > Recentitemslimit())
-        menu->Remove(menu->Count() - 3);
+    cutToLimit(*menu);
 }
 
 // Two entries are one file when their canonical paths are equal (Linux names are

@@ -7,7 +7,6 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
 #include "app/LoadInHooks.h"
-#include "menus/CommandDispatch.h"
 #include "platform/Dispatch.h"
 
 #include <QApplication>
@@ -103,8 +102,8 @@ void StageWindow::Event_Close() {
     thestage = Picture();
     thestage_w = Picture();
     app.closing = false;
-    CommandDispatch::unbindWindow();
-    CommandDispatch::requestEnable();
+    // The window's commands go when it retires, right after this (unbindWindow asks for an
+    // enabling pass).
 }
 
 // Every placed item leaves the plot, the last first.
