@@ -10,6 +10,7 @@
 #include "output/PageSize.h"
 #include "output/PrintScale.h"
 #include "output/PrintText.h"
+#include "output/StripComposer.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
@@ -22,22 +23,22 @@ Q_LOGGING_CATEGORY(lcOutput, "bandlayouter.output")
 namespace {
 using PrintScale::px;
 
-// Draws `pic` stretched over the target rectangle, from its whole area or from `source`.
-void drawScaled(QPainter &g, const Picture &pic, int x, int y, int w, int h, const QRect &source = {}) {
-    if (pic.isNull() || w <= 0 || h <= 0)
-        return;
-    const QRect from = source.isNull() ? QRect(0, 0, pic.width(), pic.height()) : source;
-    g.drawImage(QRect(x, y, w, h), pic.drawable(), from);
+// A step drawing `pic` stretched over `to`, from its whole area or from `source`. The picture
+// is made ready here, on the calling thread; the step only reads it.
+StripComposer::Step scaledStep(const Picture &pic, QRect to, QRect source = {}) {
+    if (pic.isNull() || to.width() <= 0 || to.height() <= 0)
+        return [](QPainter &) {};
+    const QImage image = pic.drawable();
+    const QRect from = source.isNull() ? image.rect() : source;
+    return [image, to, from](QPainter &g) { g.drawImage(to, image, from); };
 }
 
-// An item's picture drawn at w x h, resampled smoothly on the way; white stays see-through.
-void drawItem(QPainter &g, const Picture &p, int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0)
-        return;
+// An item's picture drawn over `to`, resampled smoothly on the way; white stays see-through.
+void drawItem(QPainter &g, const QImage &picture, QRect to) {
     g.save();
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
     // Premultiplied pixels take the painter's fast path for smooth scaling.
-    g.drawImage(QRect(x, y, w, h), p.drawable().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    g.drawImage(to, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     g.restore();
 }
 
@@ -50,17 +51,24 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
     const int H0 = Canvas1->height();
     const App &app = theApp();
 
-    bft = Picture(px(W0 * xs), px(H0 * ys));
-    bft.setTransparent(1);
+    // Left unfilled here: the strips fill their own rows with white, on their own threads.
+    bft = Picture(QImage(px(W0 * xs), px(H0 * ys), QImage::Format_RGB32), 1);
     if (bft.isNull())
         return false; // too large to allocate: nothing to compose into
+    StripComposer strips;
+    strips.add({}, [](QPainter &g) {
+        g.save();
+        g.resetTransform();
+        g.fillRect(0, 0, g.device()->width(), g.device()->height(), Qt::white);
+        g.restore();
+    });
+
+    // Layers 1 to 5 are queued and drawn by strips on several threads (see StripComposer);
+    // whatever needs the stage window (typesetting, the drawing layer's replay) runs here first.
 
     // 1. The floor.
-    {
-        QPainter g(&bft.edit());
-        if (!stemp.isNull())
-            drawScaled(g, stemp, 0, 0, px(stemp.width() * xs), px(stemp.height() * ys));
-    }
+    if (!stemp.isNull())
+        strips.add({}, scaledStep(stemp, QRect(0, 0, px(stemp.width() * xs), px(stemp.height() * ys))));
 
     // 2. The drawing layer (the print composes it apart and lays it over the floor).
     // (Fills there are bounded by the shapes alone, not by the floor beneath.) An empty layer
@@ -71,14 +79,14 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
             return false;
         layer.setTransparent(1);
         do_bigbff(xs, ys, layer);
-        QPainter g(&bft.edit());
-        layer.drawOn(g, 0, 0);
+        const QImage over = layer.drawable();
+        layer = Picture();
+        strips.add({}, [over](QPainter &g) { g.drawImage(0, 0, over); });
     } else if (bf_is) {
+        // The replay draws into the plot itself, over the floor.
+        strips.run(bft.edit());
         do_bigbff(xs, ys, bft);
     }
-
-    QPainter g(&bft.edit());
-    Pen::prepare(g);
 
     // 3. The grid, when shown and asked for in print; centred on the floor picture.
     // Its lines go straight onto the plot: a grid picture of the plot's size would be one more
@@ -87,19 +95,23 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         const QSize size = gridBigSize(xs, ys);
         const int x = thestage.isNull() ? 0 : px(W0 / 2.0 * xs - thestage.width() / 2.0 * xs);
         const int y = thestage.isNull() ? 0 : px(option * ys);
-        g.save();
-        g.translate(x, y);
-        g.setClipRect(QRect(QPoint(0, 0), size));
-        drawGridBig(g, size, px(gridsize * xs), xs, ys);
-        g.restore();
+        const std::int32_t spacing = px(gridsize * xs);
+        strips.add(QRect(QPoint(x, y), size), [x, y, size, spacing, xs, ys](QPainter &g) {
+            g.save();
+            g.translate(x, y);
+            g.setClipRect(QRect(QPoint(0, 0), size));
+            drawGridBig(g, size, spacing, xs, ys);
+            g.restore();
+        });
     }
 
     // 4. Curtain, legs or wings, unless a made or imported stage carries its own.
     if (!that_stage) {
         const int top = px(stagey * ys);
         if (drop && !bkdrop_pic.isNull())
-            drawScaled(g, Catalogue::picture(QStringLiteral("curtainold.png")), px(adjR->x() * xs), top,
-                       px(bkdrop_pic.width() * xs), px(bkdrop_pic.height() * ys));
+            strips.add({}, scaledStep(Catalogue::picture(QStringLiteral("curtainold.png")),
+                                      QRect(px(adjR->x() * xs), top, px(bkdrop_pic.width() * xs),
+                                            px(bkdrop_pic.height() * ys))));
         if (!legpic_r.isNull()) {
             Picture left = legpic_l;
             if (left.isNull()) {
@@ -108,21 +120,24 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
             }
             if (forPrint) {
                 // The print shows the strips' first 90 columns, the right one placed by its handle.
-                drawScaled(g, left, px(adjR->x() * xs), top, px(90 * xs), px(left.height() * ys),
-                           QRect(0, 0, 90, left.height()));
-                drawScaled(g, legpic_r, px((adjL->x() - 65) * xs), top, px(90 * xs), px(legpic_r.height() * ys),
-                           QRect(0, 0, 90, legpic_r.height()));
+                strips.add({}, scaledStep(left, QRect(px(adjR->x() * xs), top, px(90 * xs), px(left.height() * ys)),
+                                          QRect(0, 0, 90, left.height())));
+                strips.add({}, scaledStep(legpic_r,
+                                          QRect(px((adjL->x() - 65) * xs), top, px(90 * xs),
+                                                px(legpic_r.height() * ys)),
+                                          QRect(0, 0, 90, legpic_r.height())));
             } else {
-                drawScaled(g, left, px(adjR->x() * xs), top, px(left.width() * xs), px(left.height() * ys));
-                drawScaled(g, legpic_r, px((W0 - legpic_r.width()) * xs), top, px(legpic_r.width() * xs),
-                           px(legpic_r.height() * ys));
+                strips.add({}, scaledStep(left, QRect(px(adjR->x() * xs), top, px(left.width() * xs),
+                                                      px(left.height() * ys))));
+                strips.add({}, scaledStep(legpic_r, QRect(px((W0 - legpic_r.width()) * xs), top,
+                                                          px(legpic_r.width() * xs), px(legpic_r.height() * ys))));
             }
         } else if (sides && !rightwing.isNull()) {
             const int w = px(rightwing.width() * xs);
             const int h = px(rightwing.height() * ys);
             const QRect whole(0, 0, rightwing.width(), rightwing.height());
-            drawScaled(g, rightwing, px(drawRwing * xs), top, w, h, whole);
-            drawScaled(g, leftwing, px(drawLwing * xs), top, w, h, whole);
+            strips.add({}, scaledStep(rightwing, QRect(px(drawRwing * xs), top, w, h), whole));
+            strips.add({}, scaledStep(leftwing, QRect(px(drawLwing * xs), top, w, h), whole));
         }
     }
 
@@ -132,8 +147,12 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         if (it.p.isNull())
             continue;
         if (!it.note) {
-            drawItem(g, it.p, px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
-                     int(unsigned(it.p.height() * ys)));
+            const QRect to(px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
+                           int(unsigned(it.p.height() * ys)));
+            if (to.width() > 0 && to.height() > 0) {
+                const QImage picture = it.p.drawable();
+                strips.add(to, [picture, to](QPainter &g) { drawItem(g, picture, to); });
+            }
         } else {
             const int w = px(it.p.width() * xs + 5 * xs);
             const int h = px(it.p.height() * ys + 20 * ys);
@@ -152,13 +171,19 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
             if (forPrint)
                 PrintText::reset(*TextArea2);
             S.setTransparent(1);
-            S.drawOn(g, px(it.left * xs), px(it.top * ys));
+            const QImage note = S.drawable();
+            const QPoint at(px(it.left * xs), px(it.top * ys));
+            strips.add(QRect(at, note.size()), [note, at](QPainter &g) { g.drawImage(at, note); });
         }
         if (step)
             step();
     }
     if (!forPrint && !G.stage_items.empty())
         PrintText::reset(*TextArea2);
+    strips.run(bft.edit());
+
+    QPainter g(&bft.edit());
+    Pen::prepare(g);
 
     // 6. The pen for the band and the frame.
     const BigPen pen{penSize(xs), penSize(ys), Qt::black};

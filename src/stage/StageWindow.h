@@ -340,7 +340,7 @@ public:
     bool compose_bft(bool forPrint, double xs, double ys, const std::function<void()> &step = {});
     // The grid at scale: its size, and its lines drawn from the painter's origin.
     QSize gridBigSize(double xs, double ys);
-    void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
+    static void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
     // ---- end of printing and export ----
 
 protected:

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include "output/OutputRaster.h"
+#include "output/StripComposer.h"
+
+#include <random>
 
 namespace {
 // A 1-pixel grid line in a JPEG: its colour is blurred by chroma subsampling, but it stays
@@ -334,4 +337,59 @@ TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
     w->TextArea2->setFont(QFont(QStringLiteral("DejaVu Serif")));
     w->draw_export();
     EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("DejaVu Serif"));
+}
+
+// The composition is shared out among threads by strips of the raster; whatever the number of
+// threads, every pixel comes out the same, items and notes that cross a strip's edge included.
+TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
+    QImage floor(500, 300, QImage::Format_RGB32);
+    floor.fill(QColor(150, 110, 70));
+    w->thestage = Picture(floor);
+    w->that_stage = true;
+    w->option = w->placeFloor(w->thestage);
+    w->grd = true;
+    w->gridsize = 18;
+    theApp().printgrid = true;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> size(5, 90), x(-20, 700), y(-20, 560), colour(0, 255);
+    for (int i = 0; i < 150; ++i) {
+        // Round pictures, so the smooth resampling of their edges is part of what is compared.
+        const int width = size(rng), height = size(rng);
+        QImage img(width, height, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter g(&img);
+            g.setRenderHint(QPainter::Antialiasing);
+            g.setBrush(QColor(colour(rng), colour(rng), colour(rng)));
+            g.drawEllipse(0, 0, width - 1, height - 1);
+        }
+        place(Qt::white, x(rng), y(rng), width, height);
+        G.stage_items.back()->p = Picture(img, 1);
+    }
+    auto note = std::make_shared<instrument>();
+    note->note = true;
+    note->message = QStringLiteral("DRUM RISER\nstage left");
+    note->notesize = 14;
+    note->fontname = QStringLiteral("DejaVu Sans");
+    note->p = Picture(120, 40);
+    note->left = 300;
+    note->top = 150;
+    G.stage_items.push_back(note);
+
+    struct Case {
+        bool forPrint;
+        double xs, ys;
+    };
+    for (const Case &c : {Case{false, 10.0 / 3, 10.0 / 3}, Case{true, 2.0, 2.0}, Case{true, 1.0, 1.0}}) {
+        SCOPED_TRACE(std::string(c.forPrint ? "print" : "export") + " at " + std::to_string(c.xs));
+        StripComposer::setThreads(1);
+        const QImage one = TA::compose(*w, c.forPrint, c.xs, c.ys);
+        StripComposer::setThreads(7);
+        const QImage many = TA::compose(*w, c.forPrint, c.xs, c.ys);
+        StripComposer::setThreads(0);
+        ASSERT_FALSE(one.isNull());
+        EXPECT_EQ(one.size(), QSize(int(720 * c.xs), int(576 * c.ys)));
+        EXPECT_TRUE(one == many) << "the strips' edges show";
+        EXPECT_NE(one.pixel(one.width() / 2, one.height() / 3), qRgb(255, 255, 255)) << "something was drawn";
+    }
 }

@@ -29,6 +29,12 @@ struct StageWindowTestAccess {
         w.WriteBigColumnList(n, xs, ys, g);
     }
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) { w.WriteBigList(xs, ys, g); }
+    static QImage compose(StageWindow &w, bool forPrint, double xs, double ys) {
+        const bool done = w.compose_bft(forPrint, xs, ys);
+        QImage out = done ? w.bft.image() : QImage();
+        w.bft = Picture();
+        return out;
+    }
 };
 using TA = StageWindowTestAccess;
 
