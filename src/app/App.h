@@ -67,6 +67,9 @@ public:
     // A document already opened and parsed for passfold, which readfile takes instead of
     // reading the file again (the open-document road checks a file before closing the plot).
     std::shared_ptr<Doc::OpenedDocument> preparedDoc;
+    // Opens and parses a document file, with the wait cursor and, for a read that runs long,
+    // a dialog naming the file. Throws Doc::DocumentError when it cannot be read.
+    static std::shared_ptr<Doc::OpenedDocument> readDocumentFile(const QString &path);
     void preparetosave();
 
     // ---- User library (src/library) ----

@@ -12,7 +12,6 @@
 #include "library/PrefsStore.h"
 #include "palettes/PaletteCommands.h"
 #include "menus/MenuBar1.h"
-#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -69,8 +68,7 @@ void App::Event_OpenDocument(const QString &path) { openDocument(path, false); }
 bool App::openDocument(const QString &path, bool reverting) {
     try {
         // A large plot takes a moment to read: the pointer says so (but not over the questions).
-        BusyCursor busy(StageWindow::existing());
-        preparedDoc = std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, Doc::ReadOptions{G.metric}));
+        preparedDoc = readDocumentFile(path);
     } catch (const Doc::DocumentError &e) {
         Dialogs::message(StageWindow::existing(), e.message());
         return false;

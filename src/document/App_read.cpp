@@ -26,6 +26,16 @@ struct LoadingFlag {
 
 } // namespace
 
+std::shared_ptr<Doc::OpenedDocument> App::readDocumentFile(const QString &path) {
+    // Decoding the pictures is the slow part: past two seconds a dialog says what is going on.
+    BusyCursor busy(StageWindow::existing(),
+                    QStringLiteral("Opening \u201C%1\u201D\u2026").arg(QFileInfo(path).fileName()));
+    Doc::ReadOptions options;
+    options.metric = G.metric;
+    options.pictureDecoded = [&busy] { busy.step(); };
+    return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
+}
+
 bool App::readfile() {
     LoadingFlag loading;
     if (!passfold)
@@ -35,7 +45,7 @@ bool App::readfile() {
     preparedDoc.reset();
     if (!doc || doc->volume.path() != path) {
         try {
-            doc = std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, Doc::ReadOptions{G.metric}));
+            doc = readDocumentFile(path);
         } catch (const Doc::DocumentError &e) {
             Dialogs::message(StageWindow::existing(), e.message());
             return false;

@@ -66,8 +66,10 @@ void StageWindow::do_mystage() {
         return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
-    // A large floor takes a moment to draw: the pointer says so, and the stage repaints after.
-    BusyCursor busy(this);
+    // A large floor takes a moment to draw (and more on a slow machine): the pointer says so,
+    // a dialog follows the drawing's steps when it looks set to take long, and the stage
+    // repaints after.
+    BusyCursor busy(this, QStringLiteral("Drawing the stage floor\u2026"), 5);
     const Picture edgeL = Catalogue::picture(QStringLiteral("stagedgeL.png"));
     const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
     // Without an edge picture the floor is the bare frame of its lines.
@@ -79,6 +81,7 @@ void StageWindow::do_mystage() {
     // The whole floor shows at once above the list band, as it does when the plot is opened.
     if (Canvas1->width() < W || Canvas1->height() - G.band_height < D)
         setStageSize(std::max(Canvas1->width(), W), std::max(Canvas1->height(), D + G.band_height));
+    busy.step();
     Picture half(std::max(1, W / 2), D);
     {
         QPainter g(&half.edit());
@@ -88,9 +91,11 @@ void StageWindow::do_mystage() {
             edgeF.drawOn(g, 0, D - fh);
     }
     half.setTransparent(1);
+    busy.step();
     {
         QPainter g(&stagefloor.edit());
         half.drawOn(g, 0, 0);
+        busy.step();
         Picture mirror = Reverse_it(half);
         mirror.setTransparent(1);
         mirror.drawOn(g, half.width(), 0);
@@ -98,11 +103,11 @@ void StageWindow::do_mystage() {
         g.drawLine(0, 0, W, 0);
         g.drawLine(0, D - 1, W - 1, D - 1);
     }
-    thestage = Picture(W, D);
-    {
-        QPainter g(&thestage.edit());
-        stagefloor.drawOn(g, 0, 0);
-    }
+    busy.step();
+    // The floor in use starts as the floor itself; it is shared, not drawn again, until the
+    // curtain is laid on it.
+    thestage = stagefloor;
+    busy.step();
     if (drop)
         drop_drop();
     option = placeFloor(thestage);

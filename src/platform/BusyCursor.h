@@ -12,7 +12,9 @@ class QProgressDialog;
 
 class BusyCursor {
   public:
-    // `steps` is how many step() calls the work makes (0: unknown, no progress dialog).
+    // `steps` is how many step() calls the work makes. With a label but no count (0), a
+    // progress dialog without a measure shows once the work has run past the limit; with
+    // neither, only the cursor shows.
     explicit BusyCursor(QWidget *window, QString label = {}, int steps = 0);
     ~BusyCursor();
     BusyCursor(const BusyCursor &) = delete;
@@ -26,10 +28,13 @@ class BusyCursor {
     static void setProgressAfterMs(int ms);
 
   private:
+    void showProgress();
+
     QPointer<QWidget> window_;
     QString label_;
     int steps_ = 0;
     int done_ = 0;
     QElapsedTimer clock_;
+    QElapsedTimer sinceDrawn_; // since the dialog without a measure was last drawn
     std::unique_ptr<QProgressDialog> progress_;
 };

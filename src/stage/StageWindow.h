@@ -483,6 +483,10 @@ protected:
     // The drawing layer as last painted, and whether it held nothing but white.
     Picture layer_cache;
     bool layer_empty = true;
+    // What that layer's outlines were replayed from (empty when it had fills, which also
+    // depend on the dressing beneath): the same outlines give the same layer.
+    std::vector<std::int32_t> layer_inputs;
+    std::vector<std::int32_t> layerOutlineInputs() const;
     // Starts the item drag prepared by the press (runs the drag to its end).
     void startItemDrag();
     // The placing click, and the right click over items.

@@ -72,6 +72,22 @@ void fillBounded(QImage &layer, const QImage &dressing, int x, int y, const QCol
 }
 } // namespace
 
+// Everything the outlines' replay reads, with the canvas size, in one list; empty when the
+// layer has fills, which depend on the dressing beneath them as well.
+std::vector<std::int32_t> StageWindow::layerOutlineInputs() const {
+    if (fillx.size() > 1)
+        return {};
+    std::vector<std::int32_t> in{Canvas1->width(), Canvas1->height(), startx,  starty, movex, movey, startrectx,
+                                 startrecty,        moverectx,          moverecty, circx,  circy, circw, circh};
+    for (const std::vector<std::int32_t> *v :
+         {&oldx, &oldy, &oldendx, &oldendy, &oldstartrectx, &oldstartrecty, &oldendrectx, &oldendrecty, &oldcircx,
+          &oldcircy, &oldendcircw, &oldendcirch}) {
+        in.push_back(std::int32_t(v->size()));
+        in.insert(in.end(), v->begin(), v->end());
+    }
+    return in;
+}
+
 // The drawing layer alone. Outlines first, then every fill in the order made; a fill
 // spreads over the layer and the dressing beneath it as the canvas shows them, so the
 // curtain, wings, legs and floor bound it like outlines do, and it never paints over them.

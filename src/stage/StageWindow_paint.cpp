@@ -100,7 +100,10 @@ void StageWindow::draw_stage(QPainter &g) {
     // The drawing layer, replayed from its history at every paint: a picture kept from an
     // earlier replay would show shapes as they were then beside the shapes as they are now.
     // An unchanged layer keeps its prepared mask, and an empty one is not drawn at all.
-    {
+    // Outlines alone are replayed only when they changed (a replay is a full-canvas picture).
+    std::vector<std::int32_t> inputs = layerOutlineInputs();
+    if (inputs.empty() || inputs != layer_inputs || layer_cache.isNull()) {
+        layer_inputs = std::move(inputs);
         const Picture layer = layerPicture();
         if (layer.image() != layer_cache.image() || layer.Transparent() != layer_cache.Transparent()) {
             layer_cache = layer;
@@ -111,9 +114,9 @@ void StageWindow::draw_stage(QPainter &g) {
                 layer_empty = std::all_of(line, line + px.width(), [](QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; });
             }
         }
-        if (!layer_empty || layer_cache.Transparent() != 1)
-            layer_cache.drawOn(g, 0, 0);
     }
+    if (!layer_empty || layer_cache.Transparent() != 1)
+        layer_cache.drawOn(g, 0, 0);
     bff = Picture();
 
     if (do_on) {

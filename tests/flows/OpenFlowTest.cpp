@@ -2,6 +2,9 @@
 // after each, exactly one stage window is on screen and it shows the plot asked for.
 #include "FlowFixture.h"
 
+#include "common/ProgressWatch.h"
+#include "platform/BusyCursor.h"
+
 #include "dialogs/EULA_win.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
@@ -303,4 +306,16 @@ TEST_F(OpenFlow, NothingOfThePlotBeforeCarriesOver) {
     EXPECT_EQ(saved.read.plot.blocks, 0);
     for (const Doc::GridPage &page : saved.read.plot.pages)
         EXPECT_TRUE(page.cells.join(QString()).isEmpty());
+}
+
+// A read that runs past the limit says so in a dialog naming the file while it runs, and takes
+// it away after; the plot opens as any other.
+TEST_F(OpenFlow, ALongReadShowsWhatItIsOpening) {
+    BusyCursor::setProgressAfterMs(0);
+    ProgressWatch watch;
+    open(dialogs, plotA);
+    BusyCursor::setProgressAfterMs(2000);
+    EXPECT_EQ(watch.shown, QStringList{QStringLiteral("Opening \u201CA.bnx\u201D\u2026")});
+    EXPECT_FALSE(ProgressWatch::anyVisible());
+    expectShowing(plotA, 1);
 }

@@ -1,6 +1,9 @@
 // Saved stage floors: create, save, get back, and remove them, in memory, menus and store.
 #include "LibraryFixture.h"
 
+#include "common/ProgressWatch.h"
+#include "platform/BusyCursor.h"
+
 #include "catalogue/Catalogue.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
@@ -410,4 +413,27 @@ TEST_F(StageFloorTest, SheetChoicesFollowTheControlsState) {
     QApplication::processEvents();
     EXPECT_EQ(dialogs.unanswered, 1);
     EXPECT_FALSE(w.Topside);
+}
+
+// Drawing a floor that looks set to take long shows a dialog following its steps, gone after.
+TEST_F(StageFloorTest, ALongFloorDrawingShowsItsProgress) {
+    StageWindow &w = stage();
+    ASSERT_TRUE(CommandDispatch::run("StageCreate"));
+    Linewindow *chooser = window<Linewindow>();
+    ASSERT_TRUE(chooser);
+    chooser->PushButton1->click();
+    editstage *size = window<editstage>();
+    ASSERT_TRUE(size);
+    size->TextField1->setText("30");
+    size->TextField2->setText("20");
+    BusyCursor::setProgressAfterMs(0);
+    ProgressWatch watch;
+    size->PushButton1->click();
+    QApplication::processEvents();
+    BusyCursor::setProgressAfterMs(2000);
+    EXPECT_EQ(watch.shown, QStringList{QStringLiteral("Drawing the stage floor\u2026")});
+    EXPECT_FALSE(ProgressWatch::anyVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(w.that_stage);
+    EXPECT_EQ(w.thestage.image(), w.stagefloor.image()) << "the floor in use starts as the floor drawn";
 }

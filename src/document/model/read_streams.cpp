@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Doc {
 
@@ -32,6 +33,7 @@ struct OverBudget {};
 struct DecodedPictures {
     QHash<QByteArray, std::optional<Picture>> byBytes;
     PictureBlob::PixelBudget budget;
+    std::function<void()> step; // after each picture decoded
 };
 
 // A stored picture as the format lays it out. A length of 0 is no picture; a picture that
@@ -53,6 +55,8 @@ std::optional<Picture> readPicture(BinaryStream &s, bool &bad, DecodedPictures &
             !decoded.budget.admit(decoded.byBytes.size(), qint64(size->width()) * size->height()))
             throw OverBudget{};
         known = decoded.byBytes.insert(bytes, PictureBlob::decode(bytes));
+        if (decoded.step)
+            decoded.step();
     }
     if (!*known)
         bad = true;
@@ -68,7 +72,9 @@ QColor colour(std::int32_t r, std::int32_t g, std::int32_t b) {
 // hold ends at the stream's end (keeping what was read) instead of running on.
 class Parser {
   public:
-    Parser(const StreamLookup &lookup, const ReadOptions &options) : lookup_(lookup), options_(options) {}
+    Parser(const StreamLookup &lookup, const ReadOptions &options) : lookup_(lookup), options_(options) {
+        decoded_.step = options_.pictureDecoded;
+    }
 
     ReadResult run() {
         stream("theversion", [this](BinaryStream &s) { theversion(s); });

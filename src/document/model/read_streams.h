@@ -58,6 +58,9 @@ struct ReadResult {
 
 struct ReadOptions {
     bool metric = false; // the unit in use, for the grid codes of old documents
+    // Called after each distinct picture is decoded (the slow part of a read): a long read can
+    // show that it is getting on.
+    std::function<void()> pictureDecoded;
 };
 
 // Parses every stream in the order the reader needs them. Never throws for bad bytes.

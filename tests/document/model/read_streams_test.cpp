@@ -96,7 +96,9 @@ TEST(ReadStreams, OlderLayoutsOfNotesLocksAndGrid) {
     EXPECT_EQ(read.plot.items[1].message, QStringLiteral("blue"));
     EXPECT_FALSE(read.has.stairs);
     EXPECT_EQ(read.plot.gridStep, 36); // feet: 80 - 44 = 36
-    EXPECT_EQ(readMap(s, {true}).plot.gridStep, 29); // metres: 36 < 59
+    Doc::ReadOptions metres;
+    metres.metric = true;
+    EXPECT_EQ(readMap(s, metres).plot.gridStep, 29); // metres: 36 < 59
     EXPECT_FALSE(read.has.printgrid);
 }
 
