@@ -59,6 +59,7 @@ private:
     void makeMenu(); // gives the item a submenu (top menus, heads, items that get children)
     QString name_;
     bool separator_ = false;
+    QString separatorCaption_; // a separator's caption from the table (its action shows none)
     bool checked_ = false;
     bool indexed_ = false; // found through the bar's name index
     bool autoEnable_ = false;

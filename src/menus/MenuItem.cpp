@@ -10,7 +10,11 @@ MenuItem::MenuItem(QString name, QString caption, bool separator)
     autoEnable_ = true;
     // Items made at run time enable themselves like the framework's items do; the builder
     // sets every table item's auto-enable from its row.
-    action_ = new QAction(caption);
+    // A separator keeps its caption for whoever looks it up, but its action shows no text
+    // (some styles draw a separator's text beside its line).
+    if (separator)
+        separatorCaption_ = caption;
+    action_ = new QAction(separator ? QString() : caption);
     action_->setSeparator(separator);
     action_->setShortcutContext(Qt::ApplicationShortcut);
     action_->setMenuRole(QAction::NoRole);
@@ -39,9 +43,13 @@ void MenuItem::makeMenu() {
     action_->setMenu(menu_);
 }
 
-QString MenuItem::Text() const { return action_->text(); }
+QString MenuItem::Text() const { return separator_ ? separatorCaption_ : action_->text(); }
 
 void MenuItem::setText(const QString &caption) {
+    if (separator_) {
+        separatorCaption_ = caption;
+        return;
+    }
     action_->setText(caption);
     if (menu_)
         menu_->setTitle(caption);
