@@ -252,6 +252,8 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"Tom1", "Tom2", 1.05},    {"Tom2", "FloorTom", 1.1},
         // the piccolo is half a flute; the contra clarinet stands well above the bass clarinet
         {"Piccolo", "Flute", 1.5}, {"BassClarinet", "ContraClarinet", 1.15},
+        // the folded contrabassoon with its bell down stands above the one-tube bassoon
+        {"Bassoon", "ContraBassoon", 1.15},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);
@@ -271,4 +273,37 @@ TEST(Families, RackTomsAreDeeperThanTheSnare)
     const double snare = depth("SnareDrum");
     for (const char *tom : {"Tom1", "Tom2"})
         EXPECT_GT(depth(tom), snare * 1.3) << tom;
+}
+
+TEST(Families, UprightAndSquatKindsKeepTheirProportions)
+{
+    // A floor box stands upright, so it never reads as a wedge lying down; a nagara's bowls are
+    // wider than deep, and a tumbi's stick neck is long against its small bowl.
+    const struct {
+        const char *label;
+        double heightOverWidth; // at least this, or at most its inverse when below one
+    } cases[] = {{"FloorBox", 1.3}, {"Nagada", 0.6}, {"Tumbi", 2.3}, {"ContraBassoon", 2.0}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QSize size = renderItem(*item, 1.0).size();
+        const double ratio = double(size.height()) / size.width();
+        if (c.heightOverWidth >= 1)
+            EXPECT_GE(ratio, c.heightOverWidth) << c.label << " " << size.width() << "x" << size.height();
+        else
+            EXPECT_LE(ratio, c.heightOverWidth) << c.label << " " << size.width() << "x" << size.height();
+    }
+}
+
+TEST(Families, SideFillNamesItselfOnItsStack)
+{
+    // A side fill and a PA top on its sub share a silhouette; the plate on the bottom box tells
+    // the crew it is a monitor, and it must sit inside the picture.
+    const Item *item = frontOf(QStringLiteral("SideFill"));
+    ASSERT_NE(item, nullptr);
+    const Drawing d = drawingFor(*item);
+    ASSERT_EQ(d.captions.size(), 1u);
+    EXPECT_EQ(d.captions.front().text, QStringLiteral("FILL"));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions.front().at));
+    EXPECT_GT(d.captions.front().at.y(), d.size.height() / 2); // on the bottom box
 }

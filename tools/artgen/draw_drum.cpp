@@ -79,21 +79,23 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), d.hoop);
     ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), colour::drumHead, 0.5);
     if (d.fitting == Shell::TomMount) {
-        // the holder's arm reaches in from the kick behind and to the right, into the bracket
-        // block on the shell's back: a rack tom hangs, it has no legs
-        const QPointF block(c.x() + r * 0.55, c.y() - ry * 0.75), clamp(block.x() + r * 0.5, c.y() - ry - 2.4);
-        rod(p, block, clamp, 2.0, colour::metalLight);
-        disc(p, clamp, 2.0, colour::metalDark, 0.6);
-        box(p, QRectF(block.x() - 2.2, block.y() - 1.8, 4.4, 3.6), colour::metalDark, 0.6, 0.7);
+        // a rack tom hangs: the holder's L-arm rises from below (the kick's mount) and turns in to
+        // the bracket on the shell's side, so nothing stands above the head and there are no legs
+        const QPointF bracket(c.x() + r + 0.2, c.y() + d.depth * 0.4), elbow(c.x() + r + 3, bracket.y()),
+            foot(elbow.x(), bottom + ry + 2);
+        rod(p, foot, elbow, 1.8, colour::metalLight);
+        rod(p, elbow, bracket, 1.8, colour::metalLight);
+        disc(p, foot, 1.6, colour::metalDark, 0.6);
+        box(p, QRectF(c.x() + r - 1.8, bracket.y() - 2.5, 3.6, 5), colour::metalDark, 0.6, 0.7);
     }
 }
 
 Drawing shellDrumAlone(const Shell &d)
 {
     const double ry = d.r * 0.58, m = d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
-    const double top = d.fitting == Shell::TomMount ? 4.5 : 0, right = d.fitting == Shell::TomMount ? 1.5 : 0;
-    return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + top,
-                   [=](QPainter &p) { shellDrum(p, {d.r + m, ry + top}, d); });
+    const double below = d.fitting == Shell::TomMount ? 4 : 0, right = d.fitting == Shell::TomMount ? 5 : 0;
+    return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + below,
+                   [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
 }
 
 // A steel pan: chromed bowl with hammered note fields.
@@ -295,36 +297,38 @@ Drawing atabaque()
     });
 }
 
-// A nagara (nagada): a pair of kettle-shaped drums of unequal size, each a round-bottomed bowl
-// under a hide head, the bowl netted in leather straps that run from the head's rim down to a
-// ring under the bowl; no metal hoops or tuning handles.
+// A nagara (nagada): a pair of kettle drums of unequal size standing apart on the floor, each a
+// round-bottomed copper bowl (a hemisphere, wider than deep) under a hide head; leather straps
+// run from the head's rim down over the bowl to a ring at its bottom. No hoops, handles or bar.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const double ry = r * 0.5, depth = r * 1.05;
+    const QColor copperLight{236, 170, 116}, copperDark{128, 70, 40};
+    const double ry = r * 0.4, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
-    bowl.cubicTo(c.x() - r * 1.12, c.y() + depth * 0.8, c.x() - r * 0.5, c.y() + depth + ry, c.x(), c.y() + depth + ry);
-    bowl.cubicTo(c.x() + r * 0.5, c.y() + depth + ry, c.x() + r * 1.12, c.y() + depth * 0.8, c.x() + r, c.y());
+    bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
+    bowl.cubicTo(c.x() + r * 0.55, c.y() + depth, c.x() + r, c.y() + depth * 0.75, c.x() + r, c.y());
     bowl.closeSubpath();
-    path(p, bowl, leatherDark);
+    path(p, bowl, copper);
     p.save();
     p.setClipPath(bowl);
-    flat(p, QRectF(c.x() + r * 0.35, c.y(), r, depth + ry + 1), leatherDark.darker(130));
-    const QPointF knot(c.x(), c.y() + depth + ry * 0.7);
-    for (int i = 0; i < 9; ++i) { // the leather straps, from the rim down to the ring below
-        const double u = -1 + i * 0.25;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(copperDark, std::max(1.0, r * 0.16)));
+    p.drawEllipse(QRectF(c.x() - r * 0.6, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
+    p.setPen(QPen(copperLight, std::max(1.0, r * 0.14)));
+    p.drawArc(QRectF(c.x() - r * 0.8, c.y() - depth * 0.6, r * 1.2, depth * 1.4), 190 * 16, 60 * 16); // shine
+    const QPointF ring(c.x(), c.y() + depth - 1.2);
+    for (int i = 0; i < 7; ++i) { // the leather straps, from the rim down to the ring below
+        const double u = -0.9 + i * 0.3;
         const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
         QPainterPath strap;
         strap.moveTo(top);
-        strap.quadTo(QPointF(c.x() + u * r * 1.05, c.y() + depth * 0.9), knot + QPointF(u * r * 0.2, 0));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(ink(1.6, colour::outline));
-        p.drawPath(strap);
-        p.setPen(ink(0.8, leather));
+        strap.quadTo(QPointF(c.x() + u * r * 0.95, c.y() + depth * 0.8), ring + QPointF(u * r * 0.25, 0));
+        p.setPen(ink(0.9, leatherDark));
         p.drawPath(strap);
     }
     p.restore();
-    disc(p, knot, std::max(1.2, r * 0.16), leather, 0.5);
+    ellipse(p, QRectF(ring.x() - r * 0.32, ring.y() - 1.2, r * 0.64, 2.4), leatherDark, 0.6); // the ring
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), leather, 1.0); // the laced rim
     ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1, 2 * r - 2.8, 2 * ry - 2), hide, 0.6);
 }
@@ -451,10 +455,10 @@ const std::map<QString, Routine> table = {
      }},
     {"Nagada",
      [](const Item &) {
-         // the pair side by side, the larger (the bass) on the left
-         return drawing(44, 30, [](QPainter &p) {
-             nagara(p, {12.5, 7}, 12);
-             nagara(p, {34.5, 9.5}, 8.5);
+         // the pair apart on the floor, the larger (the bass) on the left
+         return drawing(46, 24, [](QPainter &p) {
+             nagara(p, {12.5, 5.5}, 12.5);
+             nagara(p, {36, 8}, 9.5);
          });
      }},
     {"Cajon",
@@ -672,16 +676,17 @@ const std::map<QString, Routine> table = {
          return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true, colour::metalLight,
                                 Shell::SnareStrainer});
      }},
-    // rack toms: as deep as they are wide, hung from the holder's arm, no stand and no strainer
+    // rack toms: deeper than their heads are wide, hung from the holder's arm that rises from
+    // below into the side bracket; no stand and no strainer
     {"Tom1",
      [](const Item &) {
-         return shellDrumAlone({9, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+         return shellDrumAlone({8.5, 12, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
     {"Tom2",
      [](const Item &) {
-         return shellDrumAlone({10, 11, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+         return shellDrumAlone({9.5, 13.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
-    {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 11, colour::wood, Hardware::Lugs, 5, true}); }},
+    {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 15, colour::wood, Hardware::Lugs, 5, true}); }},
     {"Surdo",
      [](const Item &) {
          // a samba bass drum: plainly deeper than the snare or any tom, carried on a strap

@@ -84,6 +84,7 @@ enum class Mark {
     TwelveString, // six tuners a side on a steel-string head, paired strings, a pickguard
     Guitarron,    // the deep, V-backed body's sides showing round the top
     Lute,         // the pegbox bent back from the neck, a carved rose
+    Tumbi,        // a skin-topped wooden bowl on a bare bamboo stick with one string and one peg
 };
 struct Strung {
     Body body;

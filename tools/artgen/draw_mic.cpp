@@ -50,14 +50,32 @@ void micBody(QPainter &p, Mic m)
         box(p, QRectF(-1.3, 0, 2.6, 9), colour::metalLight, 1, 0.8);
         flat(p, QRectF(-0.8, 0.8, 1.6, 2), grilleGrey);
         break;
-    case Mic::U87:
-        p.setPen(ink(0.8, colour::metalDark));
+    case Mic::U87: {
+        // the large studio condenser: a fat nickel body under a big rounded mesh head, held in
+        // the round spider shock mount whose elastic spokes run in to the body; twice the vocal
+        // mic's girth so the two never read alike
+        const QPointF hub(0, 8.5);
+        for (double a : {45.0, 135.0, 225.0, 315.0}) // the spider's elastic spokes
+            line(p, polar(hub, 7.2, a), polar(hub, 3.6, a), QColor(60, 60, 64), 0.7);
+        p.setPen(ink(2.2, colour::outline));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(-5, 2, 10, 8)); // shock mount
-        box(p, QRectF(-2.8, 0, 5.6, 12), colour::metalLight, 2.6, 0.9);
-        box(p, QRectF(-2.8, 0, 5.6, 5), QColor(168, 170, 172), 2.6, 0.9);
-        line(p, {-2.2, 2.5}, {2.2, 2.5}, colour::metalDark, 0.4);
+        p.drawEllipse(hub, 7.2, 7.2);
+        p.setPen(ink(1.0, colour::metalLight));
+        p.drawEllipse(hub, 7.2, 7.2);
+        const QColor nickel(206, 208, 210), mesh(164, 166, 170);
+        QPainterPath head; // the dome of mesh over the body's top
+        head.moveTo(-3.8, 6);
+        head.lineTo(-3.8, 3.6);
+        head.cubicTo(-3.8, -0.6, 3.8, -0.6, 3.8, 3.6);
+        head.lineTo(3.8, 6);
+        head.closeSubpath();
+        box(p, QRectF(-3.8, 5, 7.6, 12), nickel, 1.4, 0.9);
+        path(p, head, mesh, 0.9);
+        line(p, {-3, 3.2}, {3, 3.2}, QColor(120, 122, 128), 0.5);
+        line(p, {-3.6, 6}, {3.6, 6}, colour::metalDark, 0.8); // the seam under the head
+        disc(p, {0, 9}, 0.8, colour::outline, 0);             // the badge
         break;
+    }
     }
 }
 
@@ -78,7 +96,8 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     // bounds of everything in the local frame
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
     b = b.united(QRectF(weight - QPointF(3, 3), QSizeF(6, 6)));
-    b = b.united(QRectF(end - QPointF(mic == Mic::Condenser ? 7 : 6, micUp ? 12 : 10), QSizeF(mic == Mic::Condenser ? 14 : 12, 20)));
+    const double half = mic == Mic::U87 ? 8.5 : mic == Mic::Condenser ? 7 : 6;
+    b = b.united(QRectF(end - QPointF(half, micUp ? 12 : 10), QSizeF(2 * half, 20)));
     const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // stand on a pixel centre
     return drawing(w, h, [=](QPainter &p) {

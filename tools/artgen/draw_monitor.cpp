@@ -28,16 +28,23 @@ Drawing wedge(double w, double h, bool horn)
     });
 }
 
-// A side fill: PA boxes beside the stage, seen from above and a little in front. A sub lies on
-// the floor with one big cone and its ports on the face; on it a full-range top, narrower, its
-// wide horn over the woofer, toed in toward the stage on its pole. Nothing of an amp: no control
-// panel, no knobs, no handle strip.
+// A side fill: a monitor stack at the side of the stage facing across it, seen from above and a
+// little in front. A sub lies on the floor with one big cone and its ports on the face, and the
+// "FILL" plate on it as a guitar cabinet carries its "4x12" (short, so it stays whole in the
+// turned views); on it a full-range top,
+// narrower, its wide horn over the woofer, toed in toward the stage. Nothing of an amp: no
+// control panel, no knobs, no handle strip.
 Drawing sideFill()
 {
-    return drawing(44, 36, [](QPainter &p) {
-        const double w = 44, h = 36;
-        speakerBox(p, QRectF(0, 0, w, h), {14, 1, SpeakerFace::NoHorn});
-        for (double x : {5.0, w - 5}) // the sub's reflex ports either side of its cone
+    constexpr double w = 44, h = 40, faceTop = 22;
+    const QRectF plate(w / 2 - 7, faceTop + 1.5, 14, 5);
+    return drawing(w, h, [plate](QPainter &p) {
+        box(p, QRectF(0, 0, w, h), cabinet, 1);
+        line(p, {1, faceTop}, {w - 1, faceTop}, colour::outline, 0.8);
+        box(p, QRectF(1.5, faceTop + 1, w - 3, h - faceTop - 2.5), QColor(66, 66, 72), 0, 0.5);
+        box(p, plate, QColor(22, 22, 24), 0.5, 0.5);
+        cone(p, {w / 2, h - 7}, 5);
+        for (double x : {6.0, w - 6}) // the sub's reflex ports either side of its cone
             box(p, QRectF(x - 2, h - 11.5, 4, 8), QColor(24, 24, 26), 1, 0.5);
         p.save();
         p.translate(w / 2, 10.5);
@@ -49,7 +56,7 @@ Drawing sideFill()
         line(p, {-3, -1.5}, {3, -1.5}, colour::metal, 0.8); // the horn's throat
         cone(p, {0, 5.4}, 4.2);
         p.restore();
-    });
+    }, {{plate.center(), "FILL", 3.5, QColor(210, 212, 216)}});
 }
 
 void earbuds(QPainter &p, QPointF a, QPointF b, QPointF join)

@@ -13,11 +13,24 @@ Drawing mains(double w, double h)
     return drawing(w, h, [=](QPainter &p) { speakerBox(p, QRectF(0, 0, w, h), {std::round(h * 0.62)}); });
 }
 
-// A box that lies on the floor: low, wide, its horn beside the woofer.
+// A floor-standing loudspeaker seen from the front: an upright cabinet on its feet, taller than
+// wide, the black grille carrying the horn above one big woofer; no sloped face, so it never
+// reads as a wedge.
 Drawing floorBox(double w, double h)
 {
     return drawing(w, h, [=](QPainter &p) {
-        speakerBox(p, QRectF(0, 0, w, h), {std::round(h * 0.5), 1, SpeakerFace::Beside});
+        box(p, QRectF(0, 0, w, h - 1.5), cabinet, 1.5);
+        flat(p, QRectF(1, 1, w - 2, 1.5), cabinetLight); // the top's edge
+        for (double x : {2.0, w - 5}) // the feet
+            flat(p, QRectF(x, h - 1.5, 3, 1.5), colour::outline);
+        const QRectF grille(1.5, 3, w - 3, h - 6);
+        box(p, grille, QColor(30, 30, 32), 0.5, 0.6);
+        const double cx = w / 2, hw = w * 0.32, hy = grille.top() + 1.5, hh = h * 0.2;
+        poly(p, QPolygonF({{cx - hw, hy}, {cx + hw, hy}, {cx + hw * 0.35, hy + hh}, {cx - hw * 0.35, hy + hh}}),
+             QColor(70, 70, 76), 0.7); // the horn's flare
+        flat(p, QRectF(cx - hw * 0.3, hy + hh - 1.6, hw * 0.6, 1.2), QColor(16, 16, 18)); // its throat
+        const double wr = std::min(w * 0.42, (grille.bottom() - hy - hh) / 2 - 0.5);
+        cone(p, {cx, grille.bottom() - wr - 1.5}, wr);
     });
 }
 
@@ -79,7 +92,7 @@ Drawing lineArray()
 const std::map<QString, Routine> table = {
     {"BoseL1", [](const Item &) { return column(); }},
     {"BoseB2", [](const Item &) { return sub(22, 30); }},
-    {"FloorBox", [](const Item &) { return floorBox(24, 24); }},
+    {"FloorBox", [](const Item &) { return floorBox(20, 30); }},
     {"SmallerMains", [](const Item &) { return mains(30, 30); }},
     {"Subwoofer", [](const Item &) { return sub(36, 40); }},
     {"LineArray", [](const Item &) { return lineArray(); }},

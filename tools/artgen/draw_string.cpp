@@ -79,6 +79,18 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     const double to = from + s.neck - head;
     const double nw = s.neckWidth;
     const bool violin = s.body == Body::Violin;
+    if (s.mark == Mark::Tumbi) {
+        // no head and no frets: a plain bamboo stick with its nodes, one wooden peg through its
+        // top, and the one string running from the bowl to the peg, dark so it shows at any size
+        const QColor bamboo(214, 184, 116), node(150, 118, 64);
+        const double end = from + s.neck;
+        outlined(p, rect(from, -nw / 2, s.neck, nw, 0.6), bamboo);
+        for (double x = from + s.neck * 0.3; x < end - 2; x += s.neck * 0.3)
+            line(p, {x, -nw / 2 + 0.4}, {x, nw / 2 - 0.4}, node, 0.6);
+        outlined(p, rect(end - 3.2, -nw / 2 - 2.4, 1.6, nw + 3.6, 0.5), woodDeep, 0.5); // the peg
+        line(p, {-s.length * 0.25, 0}, {end - 2.4, 0}, QColor(60, 50, 40), 0.45);
+        return;
+    }
     // Head: a scroll for the violin family, a peg head for the rest.
     if (violin) {
         outlined(p, rect(to - 1, -nw * 0.4, head * 0.6, nw * 0.8, 1), woodMid);
@@ -276,7 +288,7 @@ Strung strungFor(const QString &label)
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
         {"Tiple", {Body::Acoustic, 22, 17, 24, 2.8, wood, 10}},
-        {"Tumbi", {Body::Round, 9, 9, 24, 2, woodMid, 1}},
+        {"Tumbi", {Body::Round, 10, 10, 30, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 27, 17.5, 21, 2.6, QColor(118, 52, 34), 4, pickguard, Mark::Viola}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
@@ -369,6 +381,13 @@ void paintStrung(QPainter &p, const Strung &s)
         }
         break;
     case Body::Round:
+        if (s.mark == Mark::Tumbi) {
+            // a stretched skin, not a banjo head: tan hide inside the bowl's wooden lip, a tiny bridge
+            outlined(p, ellipse({0, 0}, L * 0.38, W * 0.38), QColor(226, 198, 150), 0.5);
+            outlined(p, rect(-L * 0.12, -1.2, 1.2, 2.4), woodDeep, 0.3);
+            line(p, {-L * 0.25, 0}, {L * 0.5, 0}, QColor(60, 50, 40), 0.45);
+            break;
+        }
         p.setPen(QPen(metalDark, std::max(1.0, W * 0.08)));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(0, 0), L * 0.44, W * 0.44);

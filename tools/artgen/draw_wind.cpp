@@ -270,13 +270,42 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"ContraBassoon",
          [](QPainter &q) {
+             // folded in four: reddish wooden tubes side by side joined by silver U-bends, a long
+             // looping crook at the top, the end pin under the folds and the big metal bell at
+             // the foot turned down to the floor; plainly taller and wider than the bassoon
+             const QColor contraWood(132, 72, 48);
+             const double xs[] = {-8.4, -3.6, 1.2, 6.0};
              for (int i = 0; i < 4; ++i)
-                 outlined(q, rect(-8 + i * 4.2, i % 2 ? 6 : 0, 4, 54 - (i % 2 ? 6 : 0), 1.2), woodDeep, 0.8);
-             QPainterPath bocal(QPointF(-10, 3));
-             bocal.cubicTo(-12, -4, -4, -5, -6, 1);
-             bentTube(q, bocal, 0.9, silver);
-             outlined(q, ellipse({7, 58}, 3.8, 3), silver); // the metal bell, pointing down
-             outlined(q, rect(-8.5, 52, 17, 4, 1), metalDark, 0.6); // the U-bends' guard
+                 outlined(q, rect(xs[i] - 1.9, i == 0 ? 4 : 9, 3.8, i == 0 ? 58 : 53, 1.2), i % 2 ? contraWood : woodDark,
+                          0.8);
+             for (int i = 0; i < 3; ++i) { // the U-bends: at the foot, the top, the foot again
+                 const bool foot = i != 1;
+                 const double y = foot ? 61.5 : 9.5, dy = foot ? 4.5 : -4.5;
+                 QPainterPath u(QPointF(xs[i], y));
+                 u.cubicTo(xs[i], y + dy, xs[i + 1], y + dy, xs[i + 1], y);
+                 bentTube(q, u, 1.6, silver);
+             }
+             line(q, {-6.0, 65}, {-6.0, 74}, metalDark, 1.2); // the end pin
+             QPainterPath crook(QPointF(xs[0], 4));
+             crook.cubicTo(xs[0] - 1, -4, -18, -6, -15, 3);
+             bentTube(q, crook, 0.9, silver);
+             // the metal bell: over the last tube's top a silver pipe turns down the outside, and
+             // at the foot it flares into the bell, mouth to the floor
+             const double bx = xs[3] + 5.4;
+             QPainterPath over(QPointF(xs[3], 9.5));
+             over.cubicTo(xs[3], 5, bx, 5, bx, 9.5);
+             over.lineTo(bx, 58);
+             bentTube(q, over, 1.6, silver);
+             QPainterPath bell;
+             bell.moveTo(bx - 1.3, 57);
+             bell.lineTo(bx + 1.3, 57);
+             bell.quadTo(bx + 1.8, 67, bx + 5.5, 72);
+             bell.lineTo(bx - 5.5, 72);
+             bell.quadTo(bx - 1.8, 67, bx - 1.3, 57);
+             bell.closeSubpath();
+             outlined(q, bell, silver);
+             q.fillRect(QRectF(bx - 0.6, 60, 1.0, 10), QColor(236, 238, 240)); // its shine
+             outlined(q, ellipse({bx, 72}, 5.5, 1.6), metalDark, 0.7);
          }},
         // The bass clarinets are black with a silver crook at the top and a silver bell that
         // turns up at the bottom; the contra folds back on itself twice, so it shows three black tubes.
