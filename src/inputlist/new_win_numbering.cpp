@@ -47,7 +47,13 @@ void new_win::chooseColumns(QRadioButton *button, int n) {
         } else {
             calling = false;
             Do_num();
-            if (CheckBox1->isChecked()) {
+            // Numbering the new layout starts from empty cells: text typed in them is asked
+            // for first. Cancel keeps the text and the count chosen, unnumbered.
+            if (CheckBox1->isChecked() &&
+                (!shownCellsHoldText() ||
+                 confirmDestroy(QStringLiteral("Number the cells shown again?"),
+                                QStringLiteral("The text typed in the cells shown is replaced by their numbers."),
+                                QStringLiteral("Number")))) {
                 Clear();
                 Number_em();
             }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <functional>
 
@@ -71,6 +72,20 @@ class AskBeforeDestroyingTest : public InputListTest {
                  return theApp().page(2)->isEmpty() &&
                         new_win::instance().TextField1(0)->text() == QLatin1String("1.Kick");
              }},
+            {"grid column count with Number to ticked",
+             [this] {
+                 new_win &g = openGrid();
+                 g.RadioButton3->click();
+                 g.CheckBox1->setChecked(true);
+                 g.TextField2->setText(QStringLiteral("5"));
+                 g.TextField1(0)->setText(QStringLiteral("Kick"));
+             },
+             [] { new_win::instance().RadioButton1->click(); },
+             [] {
+                 return new_win::instance().TextField1(0)->text() == QLatin1String("Kick") &&
+                        theApp().cnum == QLatin1String("1");
+             },
+             [] { return new_win::instance().TextField1(0)->text() == QLatin1String("1."); }},
             {"grid Clear",
              [this] { openGrid().TextField1(1)->setText(QStringLiteral("Snare")); },
              [] { new_win::instance().PushButton2->click(); },
