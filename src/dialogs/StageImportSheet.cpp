@@ -5,6 +5,7 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/iconbox.h"
+#include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
 #include "platform/Dialogs.h"
 
@@ -65,6 +66,11 @@ void stagespecs::PushButton1_Action() {
     if (PrefsWrites::writeSts(G.scale_to_stage)) {
         if (prefswindow *p = prefswindow::existing())
             p->hide();
+    } else {
+        // The import goes on with the setting in effect; only keeping it for later failed.
+        PrefsStore::reportWriteFailure(this, QStringLiteral("The setting \u201CScale New Instruments to Stage\u201D "
+                                                            "is in effect until you quit, but it could not be "
+                                                            "saved for later."));
     }
     Linewindow &chooser = Linewindow::instance();
     chooser.snums = TextField1->text();

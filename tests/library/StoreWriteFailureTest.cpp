@@ -5,6 +5,8 @@
 #include "dialogs/EULA_win.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/PrefsWindow.h"
+#include "dialogs/StageImportSheet.h"
+#include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "library/Library.h"
 #include "library/LibraryStartup.h"
@@ -109,4 +111,25 @@ TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKept
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Kick"});
     EXPECT_EQ(LibraryMenus::captions(Entry::Group), QStringList{"Horns"});
+}
+
+// Stage > Import's OK turns "Scale New Instruments to Stage" on and keeps it for later; a store
+// that cannot take it says so, and the import goes on with the setting in effect.
+TEST_F(StoreWriteFailureTest, AScaleSettingThatCannotBeStoredIsReported) {
+    stage();
+    installLibraryCommands();
+    G.scale_to_stage = false;
+    G.dont_scale = false;
+    FolderIsAFile blocked;
+    ScriptedDialogs dialogs;
+    trigger("StageImport");
+    stagespecs *sheet = window<stagespecs>();
+    ASSERT_TRUE(sheet);
+    sheet->TextField1->setText("30");
+    sheet->PushButton1->click();
+    ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.shown[0].contains("could not be saved for later"));
+    EXPECT_TRUE(G.scale_to_stage) << "in effect for this run";
+    ASSERT_NE(Linewindow::existing(), nullptr);
+    EXPECT_TRUE(Linewindow::existing()->isVisible()) << "the import goes on";
 }
