@@ -190,6 +190,8 @@ void StageWindow::makeControls() {
     TextArea1->setFrameStyle(0);
     TextArea1->setFontPointSize(18);
     TextArea1->setAlignment(Qt::AlignLeft);
+    // Never seen, so never part of the keyboard's round of the window's controls.
+    TextArea1->setFocusPolicy(Qt::NoFocus);
 
     closetimer = new Timer(this, 1000, [this] { closetimer_Action(); });
 
@@ -214,6 +216,7 @@ void StageWindow::makeControls() {
     TextArea3 = new QTextEdit(canvas);
     TextArea3->setObjectName(QStringLiteral("TextArea3"));
     TextArea3->setGeometry(-412, -412, 19, 21);
+    TextArea3->setFocusPolicy(Qt::NoFocus);
 
     timerwings = new Timer(this, 750, [this] { timerwings_Action(); });
     timersplash = new Timer(this, 10, [this] { timersplash_Action(); });

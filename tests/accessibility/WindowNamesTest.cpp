@@ -136,6 +136,23 @@ TEST_P(WindowNames, EveryControlHasItsOwnName) {
                                     << problems.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// The keyboard's round of a window's controls (Tab) stops only at controls a user can see:
+// nothing kept outside the window for the program's own use takes the focus.
+TEST_P(WindowNames, TabReachesOnlyWhatCanBeSeen) {
+    QWidget *window = GetParam().open();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    QStringList unseen;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window) || w->window() != window)
+            continue;
+        const QRect where(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!where.intersects(window->rect()))
+            unseen << w->objectName();
+    }
+    EXPECT_TRUE(unseen.isEmpty()) << GetParam().name << ": " << unseen.join(QStringLiteral(", ")).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNames, ::testing::ValuesIn(kWindows),
                          [](const auto &c) { return std::string(c.param.name); });
 
