@@ -15,6 +15,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 
 using Palettes::make;
@@ -32,11 +33,13 @@ textwindow::ColorPicker &colorPicker() {
     return picker;
 }
 
-// A tool canvas: a 32 x 32 (or 15 x 15) picture button that acts when the mouse is released.
+// A tool canvas: a 32 x 32 (or 15 x 15) picture button that acts when the mouse is released,
+// or, reached with Tab, when Space or Return is pressed.
 CanvasControl *makeTool(QWidget *container, const char *name, int left, int top, int size, const char *icon,
                         const char *tip, std::function<void()> act) {
     auto *c = make<CanvasControl>(container, name, left, top, size, size);
-    c->setFocusPolicy(Qt::NoFocus);
+    c->setFocusPolicy(Qt::TabFocus);
+    c->ShowsFocus = true;
     if (icon)
         c->setBackdrop(Catalogue::picture(QLatin1String(icon)));
     if (tip) {
@@ -44,6 +47,14 @@ CanvasControl *makeTool(QWidget *container, const char *name, int left, int top,
         c->setAccessibleName(QLatin1String(tip));
     }
     c->MouseDown = [](int, int) { return true; };
+    c->KeyDown = [act](QKeyEvent *e) {
+        const int key = e->key();
+        if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) ||
+            (e->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        Dispatch::guardedVoid(act);
+        return true;
+    };
     c->MouseUp = [act = std::move(act)](int, int) { Dispatch::guardedVoid(act); };
     return c;
 }

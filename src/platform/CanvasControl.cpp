@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 CanvasControl::CanvasControl(QWidget *parent, const QString &name) : QWidget(parent) {
     setObjectName(name);
@@ -26,6 +28,23 @@ void CanvasControl::paintEvent(QPaintEvent *) {
     backdrop_.drawOn(g, 0, 0);
     if (Paint)
         Dispatch::guardedVoid([&] { Paint(g); });
+    if (ShowsFocus && hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &g, this);
+    }
+}
+
+void CanvasControl::focusInEvent(QFocusEvent *e) {
+    QWidget::focusInEvent(e);
+    if (ShowsFocus)
+        update();
+}
+
+void CanvasControl::focusOutEvent(QFocusEvent *e) {
+    QWidget::focusOutEvent(e);
+    if (ShowsFocus)
+        update();
 }
 
 void CanvasControl::mousePressEvent(QMouseEvent *e) {

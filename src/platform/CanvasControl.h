@@ -30,6 +30,10 @@ public:
     // Context menu request (right click), handed the global position.
     std::function<void(const QPoint &)> ContextMenu;
 
+    // Draws the style's focus frame while the control has the keyboard focus (for canvases that
+    // act as buttons and take the focus with Tab).
+    bool ShowsFocus = false;
+
     void setBackdrop(const Picture &picture);
     const Picture &Backdrop() const { return backdrop_; }
 
@@ -47,6 +51,8 @@ protected:
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
+    void focusInEvent(QFocusEvent *) override;
+    void focusOutEvent(QFocusEvent *) override;
     void dragEnterEvent(QDragEnterEvent *) override;
     void dragMoveEvent(QDragMoveEvent *) override;
     void dropEvent(QDropEvent *) override;

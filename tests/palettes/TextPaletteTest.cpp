@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 Picture solid(int w, int h) {
@@ -353,4 +354,28 @@ TEST_F(PaletteTest, DrawModeClosesTheMarkedTextPalette) {
     EXPECT_EQ(textwindow::existing(), nullptr);
     EXPECT_FALSE(MenuMarks::checked("WindowText"));
     EXPECT_NE(toolbarwindow::existing(), nullptr);
+}
+
+// The style and alignment tools are on the palette's Tab round and act on Space or Return, as a
+// mouse click does; other keys leave them alone.
+TEST_F(PaletteTest, StyleAndAlignmentToolsAnswerTheKeyboard) {
+    textwindow &p = textPalette();
+    entry().setPlainText("Horns");
+    QSet<QWidget *> round;
+    for (QWidget *c = p.nextInFocusChain(); c != &p; c = c->nextInFocusChain())
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(&p))
+            round << c;
+    for (CanvasControl *tool : {p.canfont, p.canbig, p.cansmall, p.canbold, p.cancolor, p.canedit, p.can1, p.can2, p.can3})
+        EXPECT_TRUE(round.contains(tool)) << tool->objectName().toStdString();
+
+    entry().setTextSize(12);
+    QTest::keyClick(p.canbig, Qt::Key_Space);
+    EXPECT_EQ(entry().textSize(), 14);
+    QTest::keyClick(p.canbold, Qt::Key_Return);
+    EXPECT_TRUE(entry().bold());
+    QTest::keyClick(p.can3, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(entry().alignment(), 3);
+    QTest::keyClick(p.canbig, Qt::Key_A);
+    QTest::keyClick(p.canbig, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(entry().textSize(), 14) << "only Space and Return press a tool";
 }
