@@ -38,6 +38,9 @@ EULA_win::EULA_win() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Q
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setPlainText(Catalogue::txt_EULA());
+    // The licence is read, not edited; the keyboard still moves through it and selects.
+    TextArea1->setReadOnly(true);
+    TextArea1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     PushButton1 = new QPushButton(QStringLiteral("Agree"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));

@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <QTextEdit>
+#include <QtTest/QTest>
 
 using LicenceTest = AppFixture;
 
@@ -38,9 +39,15 @@ TEST_F(LicenceTest, AgreeRewritesALongerStreamToOneByte) {
     EXPECT_EQ(*PrefsStore::read(QStringLiteral("concur")), QByteArray(1, '\x01'));
 }
 
+// The licence is shown as it is: keys typed over it change nothing.
 TEST_F(LicenceTest, TheLicenceTextIsShown) {
     EULA_win &w = EULA_win::instance();
-    EXPECT_TRUE(w.TextArea1->toPlainText().contains(QStringLiteral("LICENSE AGREEMENT")));
+    const QString text = w.TextArea1->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("LICENSE AGREEMENT")));
+    QTest::keyClicks(w.TextArea1, QStringLiteral("f"));
+    QTest::keyClick(w.TextArea1, Qt::Key_Return);
+    QTest::keyClick(w.TextArea1, Qt::Key_Delete);
+    EXPECT_EQ(w.TextArea1->toPlainText(), text);
     w.close();
 }
 
