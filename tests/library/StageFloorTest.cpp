@@ -1,10 +1,8 @@
 // Saved stage floors: create, save, get back, and remove them, in memory, menus and store.
 #include "LibraryFixture.h"
 
-#include "common/ProgressWatch.h"
-#include "platform/BusyCursor.h"
-
 #include "catalogue/Catalogue.h"
+#include "common/ProgressWatch.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
 #include "dialogs/StageRemoveSheet.h"
@@ -13,6 +11,7 @@
 #include "library/Library.h"
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
+#include "platform/BusyCursor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +20,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using StageFloorTest = LibraryFixture;
+class StageFloorTest : public LibraryFixture {
+  protected:
+    // Stage > Create, past the edge chooser, to the floor-size sheet filled with a size in feet.
+    editstage *sizeSheet(const char *width, const char *depth) {
+        if (!CommandDispatch::run("StageCreate"))
+            return nullptr;
+        Linewindow *chooser = window<Linewindow>();
+        if (!chooser)
+            return nullptr;
+        chooser->PushButton1->click();
+        editstage *size = window<editstage>();
+        if (size) {
+            size->TextField1->setText(width);
+            size->TextField2->setText(depth);
+        }
+        return size;
+    }
+};
 
 namespace {
 void choose(LibraryMenus::Entry kind, const QString &caption) {
@@ -80,14 +96,8 @@ TEST_F(StageFloorTest, CreatingADeepFloorGrowsTheWindowToShowItWhole) {
     StageWindow &w = stage();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     G.scale_to_stage = true;
-    ASSERT_TRUE(CommandDispatch::run("StageCreate"));
-    Linewindow *chooser = window<Linewindow>();
-    ASSERT_TRUE(chooser);
-    chooser->PushButton1->click();
-    editstage *size = window<editstage>();
+    editstage *size = sizeSheet("30", "40");
     ASSERT_TRUE(size);
-    size->TextField1->setText("30");
-    size->TextField2->setText("40");
     size->PushButton1->click();
     QApplication::processEvents();
     ASSERT_GT(w.thestage.height(), 576 - G.band_height) << "deeper than the stage area";
@@ -418,14 +428,8 @@ TEST_F(StageFloorTest, SheetChoicesFollowTheControlsState) {
 // Drawing a floor that looks set to take long shows a dialog following its steps, gone after.
 TEST_F(StageFloorTest, ALongFloorDrawingShowsItsProgress) {
     StageWindow &w = stage();
-    ASSERT_TRUE(CommandDispatch::run("StageCreate"));
-    Linewindow *chooser = window<Linewindow>();
-    ASSERT_TRUE(chooser);
-    chooser->PushButton1->click();
-    editstage *size = window<editstage>();
+    editstage *size = sizeSheet("30", "20");
     ASSERT_TRUE(size);
-    size->TextField1->setText("30");
-    size->TextField2->setText("20");
     BusyCursor::setProgressAfterMs(0);
     ProgressWatch watch;
     size->PushButton1->click();

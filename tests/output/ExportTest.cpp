@@ -269,11 +269,7 @@ TEST_F(OutputTest, ExportAddsTheExtensionAndAsksBeforeReplacing) {
 // what it showed before (the floor and the grid over it), whatever the Print Grid choice, and
 // also after a cancelled export or print. Nothing is left to be put back later.
 TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
-    QImage floor(400, 300, QImage::Format_RGB32);
-    floor.fill(QColor(150, 110, 70));
-    w->thestage = Picture(floor);
-    w->that_stage = true;
-    w->option = w->placeFloor(w->thestage);
+    useFloor(400, 300, QColor(150, 110, 70));
     w->grd = true;
     w->gridsize = 36;
     const qint64 backdrop = w->Canvas1->Backdrop().image().cacheKey();
@@ -342,11 +338,7 @@ TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
 // The composition is shared out among threads by strips of the raster; whatever the number of
 // threads, every pixel comes out the same, items and notes that cross a strip's edge included.
 TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
-    QImage floor(500, 300, QImage::Format_RGB32);
-    floor.fill(QColor(150, 110, 70));
-    w->thestage = Picture(floor);
-    w->that_stage = true;
-    w->option = w->placeFloor(w->thestage);
+    useFloor(500, 300, QColor(150, 110, 70));
     w->grd = true;
     w->gridsize = 18;
     theApp().printgrid = true;

@@ -69,6 +69,15 @@ class OutputTest : public ::testing::Test {
     QString printed() const { return dir.filePath(QStringLiteral("printed.pdf")); }
     QString path(const QString &name) const { return dir.filePath(name); }
 
+    // A made stage floor of one colour, in use and placed as the program places it.
+    void useFloor(int width, int height, const QColor &colour) {
+        QImage floor(width, height, QImage::Format_RGB32);
+        floor.fill(colour);
+        w->thestage = Picture(floor);
+        w->that_stage = true;
+        w->option = w->placeFloor(w->thestage);
+    }
+
     // A placed item: a solid `colour` block w x h at (left, top).
     static void place(const QColor &colour, int left, int top, int width, int height) {
         QImage img(width, height, QImage::Format_RGB32);
