@@ -254,6 +254,10 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"Piccolo", "Flute", 1.5}, {"BassClarinet", "ContraClarinet", 1.15},
         // the folded contrabassoon with its bell down stands above the one-tube bassoon
         {"Bassoon", "ContraBassoon", 1.15},
+        // a glockenspiel's short steel bars fit in a case a fraction of a marimba's frame
+        {"Glockenspiel", "Marimba", 2.5},
+        // the bass's long neck reaches well past the guitarist's guitar held the same way
+        {"ElecGuitarist", "ElecBassist", 1.15},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);

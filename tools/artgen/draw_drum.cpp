@@ -129,26 +129,42 @@ Drawing goblet(QColor body, QColor trim)
     });
 }
 
-// A barrel drum lying across: heads at both ends, lacing along the shell.
-Drawing barrel(double w, double h, QColor shell)
+// A tambora lying on the player's lap: a short, wide drum whose near head faces the picture's
+// right as a big light goatskin disc, a thick wooden hoop at each end and the rope laced in
+// broad V's from hoop to hoop across the short straight shell. No rings: that is a dholak.
+Drawing tambora()
 {
+    const double w = 30, h = 24;
+    const QColor goatskin{236, 222, 190}, hoop{112, 70, 40}, shell{196, 142, 84};
     return drawing(w, h, [=](QPainter &p) {
-        QPainterPath b;
-        b.moveTo(3, 1.5);
-        b.quadTo(w / 2, -1, w - 3, 1.5);
-        b.lineTo(w - 3, h - 1.5);
-        b.quadTo(w / 2, h + 1, 3, h - 1.5);
-        b.closeSubpath();
-        path(p, b, shell);
-        for (double x = 5; x < w - 4; x += 3)
-            line(p, {x, 2.5}, {x + 1.5, h - 2.5}, rope, 0.6);
-        box(p, QRectF(0, 1, 4, h - 2), colour::drumHead, 1);
-        box(p, QRectF(w - 4, 1, 4, h - 2), colour::drumHead, 1);
+        const double left = 5, right = w - 9;
+        box(p, QRectF(left, 1.5, right - left, h - 3), shell, 0, 1.0); // the straight shell
+        ellipse(p, QRectF(1, 1, 8, h - 2), hoop.lighter(115), 1.0);      // the far hoop, edge on
+        const int vs = 4;                                                 // the V lacing
+        QPainterPath lace;
+        for (int i = 0; i <= vs; ++i) {
+            const double y = 3 + i * (h - 6) / vs;
+            if (i == 0)
+                lace.moveTo(left + 1, y);
+            else
+                lace.lineTo(left + 1, y);
+            if (i < vs)
+                lace.lineTo(right - 1, y + (h - 6) / vs / 2);
+        }
+        p.setPen(ink(1.5, colour::outline));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lace);
+        p.setPen(ink(0.8, rope));
+        p.drawPath(lace);
+        ellipse(p, QRectF(right - 3, 0, 14, h), hoop, 1.0); // the near hoop round the head
+        ellipse(p, QRectF(right - 1, 2, 10, h - 4), goatskin, 0.6);
+        flat(p, QRectF(right + 2, 6, 1, h - 12), QColor(248, 240, 220)); // the skin's sheen
     });
 }
 
-// A dholak on its side: a bulging wooden barrel, both heads showing as ovals at its ends,
-// the rope laced in a zig-zag from head to head with the tuning rings on it.
+// A dholak on its side: a long bulging wooden barrel, both heads showing as ovals at its ends,
+// the rope laced head to head in a zig-zag and, on every strand, a bright steel tuning ring,
+// so a row of small silver rings runs along the drum's middle.
 Drawing dholak()
 {
     const double w = 38, h = 18;
@@ -159,19 +175,24 @@ Drawing dholak()
         b.lineTo(w - 4, h - 2.5);
         b.cubicTo(26, h + 1, 12, h + 1, 4, h - 2.5);
         b.closeSubpath();
-        path(p, b, colour::woodMid);
+        path(p, b, colour::woodDark);
+        const int strands = 7;
+        const double x0 = 6.5, x1 = w - 6.5, pitch = (h - 5) / strands;
         QPainterPath zig;
-        bool up = true;
-        zig.moveTo(6, 2.5);
-        for (double x = 10; x <= w - 6; x += 4.5, up = !up)
-            zig.lineTo(x, up ? h - 2.5 : 2.5);
+        zig.moveTo(x0, 2.5);
+        for (int i = 0; i < strands; ++i)
+            zig.lineTo(i % 2 ? x0 : x1, 2.5 + (i + 1) * pitch);
         p.setPen(ink(0.8, rope));
         p.setBrush(Qt::NoBrush);
         p.drawPath(zig);
-        for (double x = 10.5; x < w - 8; x += 9)
-            ring(p, {x + 2, h / 2}, 1.2, colour::metalLight, 0.7); // tuning rings
         ellipse(p, QRectF(0, 1, 7, h - 2), colour::drumHead);
+        disc(p, {3.5, h / 2}, 1.6, QColor(60, 54, 50), 0); // the bass head's dark paste
         ellipse(p, QRectF(w - 7, 1, 7, h - 2), colour::drumHead);
+        for (int i = 0; i < 6; ++i) { // the rings, one on each strand
+            const QPointF c(10 + i * (w - 20) / 5, h / 2);
+            disc(p, c, 1.7, colour::metalLight, 0.6);
+            disc(p, c, 0.6, colour::woodDark, 0);
+        }
     });
 }
 
@@ -619,7 +640,7 @@ const std::map<QString, Routine> table = {
     {"Dhumbuk", [](const Item &) { return goblet(clay, clayDark); }},
     {"Tarabuka", [](const Item &) { return goblet(colour::brass, colour::brassDark); }},
     {"Dholak", [](const Item &) { return dholak(); }},
-    {"TamboraDomInicana", [](const Item &) { return barrel(28, 20, colour::wood); }},
+    {"TamboraDomInicana", [](const Item &) { return tambora(); }},
     {"BassDrum",
      [](const Item &) {
          // Concert bass drum on its side in a wheeled frame, turned a little so the near

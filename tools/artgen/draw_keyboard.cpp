@@ -205,39 +205,26 @@ Drawing celesta()
 
 Drawing clavinet()
 {
-    // A wooden case whose end cheeks taper toward the audience, a short keyboard set between
-    // them, the rocker switches and two sliders on the left of the closed lid, the nameplate
-    // in the middle of its front edge, and the screw-in legs at the corners.
+    // A black case on four splayed screw-in legs: the keys along the player's edge, behind them
+    // a narrow front panel with a row of rocker switches at its left, and the flip-up lid over
+    // the strings, its hinge and the chrome lip that lifts it showing, the nameplate in front.
     const double w = 62, d = 20;
+    const QColor caseBlack{36, 36, 40}, lidBlack{54, 54, 60}, panelGrey{74, 74, 80};
     return recorded([=](QPainter &p) {
         for (double x : {4.0, w - 4})
             for (double y : {-2.0, d + 2})
-                limb(p, {x, y < 0 ? 3.0 : d - 3}, {x + (x < w / 2 ? -2.5 : 2.5), y}, 1.2, metal);
-        QPainterPath body;
-        body.addPolygon(QPolygonF({{0, 0}, {w, 0}, {w - 4, d}, {4, d}, {0, 0}}));
-        outlined(p, body, woodMid, 1.2);
-        for (double sx : {0.0, w}) { // the tapered cheeks, end grain darker
-            const double dir = sx == 0 ? 1 : -1;
-            QPainterPath cheek;
-            cheek.addPolygon(QPolygonF({{sx, 0}, {sx + dir * 5, 0}, {sx + dir * 6.5, d}, {sx + dir * 4, d}, {sx, 0}}));
-            outlined(p, cheek, woodDark, 0.7);
-        }
-        // the closed lid: grain along its length, the hinge line behind the keys
-        for (double y : {11.5, 14.0, 16.5})
-            line(p, {8, y}, {w - 8, y + 0.4}, QColor(150, 96, 56), 0.5);
-        line(p, {5, 8.6}, {w - 5, 8.6}, QColor(70, 44, 28), 0.8);
-        outlined(p, rect(w / 2 - 5, d - 4, 10, 2.6, 0.6), QColor(226, 220, 200), 0.5); // nameplate
-        line(p, {w / 2 - 3.5, d - 2.7}, {w / 2 + 3.5, d - 2.7}, QColor(40, 36, 34), 0.5);
-        // the rocker switches, two colours, and the two sliders
-        for (int i = 0; i < 4; ++i)
-            for (int r = 0; r < 2; ++r)
-                outlined(p, rect(8 + i * 2.5, 10 + r * 4, 2, 3.2, 0.4),
-                         r == 0 ? QColor(196, 52, 44) : QColor(230, 226, 214), 0.4);
-        for (double y : {11.5, 15.5}) {
-            line(p, {19.5, y}, {25.5, y}, QColor(40, 36, 34), 0.8);
-            outlined(p, rect(21.5, y - 1, 1.6, 2, 0.3), metalLight, 0.4);
-        }
-        paintKeyRow(p, QRectF(6, 1, w - 12, 6.5));
+                limb(p, {x, y < 0 ? 3.0 : d - 3}, {x + (x < w / 2 ? -3.5 : 3.5), y + (y < 0 ? -1 : 1)}, 1.2, metal);
+        outlined(p, rect(0, 0, w, d, 1), caseBlack, 1.2);
+        paintKeyRow(p, QRectF(3, 1, w - 6, 6.5));
+        outlined(p, rect(2, 8, w - 4, 3.4, 0.4), panelGrey, 0.5); // the front panel
+        const QColor rocker[] = {QColor(196, 52, 44), QColor(230, 226, 214), QColor(70, 120, 190),
+                                 QColor(230, 226, 214), QColor(220, 180, 60), QColor(230, 226, 214)};
+        for (int i = 0; i < 6; ++i)
+            outlined(p, rect(3.5 + i * 2.4, 8.5, 1.9, 2.4, 0.3), rocker[i], 0.4);
+        outlined(p, rect(2, 12, w - 4, d - 13.5, 0.6), lidBlack, 0.7); // the flip-up lid
+        line(p, {2.5, 12.6}, {w - 2.5, 12.6}, QColor(110, 110, 118), 0.6); // its hinge
+        outlined(p, rect(w / 2 - 6, d - 2.8, 12, 1.6, 0.5), colour::metalLight, 0.5); // the lip
+        outlined(p, rect(w / 2 - 4, 14.5, 8, 2.2, 0.4), QColor(226, 220, 200), 0.4); // nameplate
     });
 }
 

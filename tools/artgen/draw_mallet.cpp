@@ -29,6 +29,38 @@ Drawing bars(double w, double h, QColor bar, bool resonators)
     });
 }
 
+// A glockenspiel: short bright steel bars in a small dark case, no resonators, laid out like a
+// piano's keys: the naturals in the front row, the sharps behind them in groups of two and
+// three. Each bar carries a highlight so it reads as polished steel, not wood.
+Drawing glockenspiel(double w, double h)
+{
+    const QColor caseBlack{38, 38, 44}, felt{150, 40, 44}, steel{206, 210, 218}, shine{246, 248, 252};
+    return drawing(w, h, [=](QPainter &p) {
+        box(p, QRectF(0, 0, w, h), caseBlack, 1.2);                 // the case
+        line(p, {1.5, 1.2}, {w - 1.5, 1.2}, QColor(90, 90, 98), 0.7); // the lid's hinge at the back
+        const int naturals = 15;
+        const double pitch = (w - 4) / naturals, front = h * 0.46;
+        for (double y : {front + 1.2, h - 2.8}) // the felt rails the bars rest on
+            line(p, {2, y}, {w - 2, y}, felt, 0.8);
+        auto steelBar = [&](double x, double top, double bw, double len) {
+            box(p, QRectF(x, top, bw, len), steel, 0, 0.6);
+            line(p, {x + bw * 0.35, top + 0.9}, {x + bw * 0.35, top + len - 0.9}, shine, 0.6);
+        };
+        for (int i = 0; i < naturals; ++i) {
+            const double x = 2 + i * pitch, shorter = 2.5 * i / naturals; // bars shorten toward the treble
+            steelBar(x + 0.3, front + shorter * 0.5, pitch - 0.6, h - 2 - front - shorter);
+        }
+        // sharps after C, D (two) and F, G, A (three) of each octave, none after E and B
+        for (int i = 0; i < naturals - 1; ++i) {
+            const int step = i % 7;
+            if (step == 2 || step == 6)
+                continue;
+            const double x = 2 + (i + 1) * pitch - pitch * 0.4, shorter = 2.5 * i / naturals;
+            steelBar(x, 2.5 + shorter * 0.4, pitch * 0.8, front - 3.5 - shorter * 0.6);
+        }
+    });
+}
+
 // Hanging tubes in a frame (tubular bells) or a bar of chimes: a row of small round ends.
 Drawing tubes(double w, double h, int n, double r)
 {
@@ -69,7 +101,7 @@ Drawing chimes(double w, double h, int n)
 
 const std::map<QString, Routine> table = {
     {"Marimba", [](const Item &) { return bars(144, 48, rosewood, true); }},
-    {"Glockenspiel", [](const Item &) { return bars(46, 22, colour::metalLight, false); }},
+    {"Glockenspiel", [](const Item &) { return glockenspiel(46, 20); }},
     {"TubularBells", [](const Item &) { return tubes(90, 30, 18, 3.2); }},
     {"Chimes", [](const Item &) { return chimes(60, 34, 12); }},
 };

@@ -8,6 +8,9 @@ namespace {
 using namespace shapes;
 
 const QColor micBlack{44, 44, 48}, grilleGrey{128, 130, 136};
+// The instrument mic's own greys: a mid-grey body that stands apart from the dark boom tube,
+// and a near-black grille, so the mic reads as a separate thing at the boom's tip.
+const QColor bodyGrey{112, 114, 122}, bodyShine{168, 170, 178}, grilleBlack{22, 22, 24};
 
 enum class Mic { None, Vocal, Instrument, Condenser, Pencil, U87 };
 
@@ -22,10 +25,24 @@ void micBody(QPainter &p, Mic m)
         disc(p, {0, 3}, 3.2, grilleGrey, 0.9);
         ring(p, {0, 3}, 1.6, micBlack, 0.4);
         break;
-    case Mic::Instrument:
-        box(p, QRectF(-1.5, 0, 3, 11), micBlack, 1.3, 0.8);
-        box(p, QRectF(-1.5, 0, 3, 3.5), grilleGrey, 1.3, 0.8);
+    case Mic::Instrument: {
+        // a dynamic instrument mic: a slim grey body, thicker than the boom tube, the black
+        // grille rounded at its tip, the connector's silver ring at the tail
+        box(p, QRectF(-2.1, 4, 4.2, 10), bodyGrey, 1.0, 0.9);
+        flat(p, QRectF(-1.2, 5, 0.9, 8), bodyShine);
+        box(p, QRectF(-1.8, 13.2, 3.6, 1.8), colour::metalLight, 0.6, 0.6); // the connector
+        QPainterPath grille;
+        grille.moveTo(-2.1, 4.6);
+        grille.lineTo(-2.1, 2.0);
+        grille.cubicTo(-2.1, -0.6, 2.1, -0.6, 2.1, 2.0);
+        grille.lineTo(2.1, 4.6);
+        grille.closeSubpath();
+        path(p, grille, grilleBlack, 0.9);
+        if (std::abs(p.worldTransform().determinant()) > 3.5)
+            for (double y = 1.2; y < 4.4; y += 1.0)
+                line(p, {-1.5, y}, {1.5, y}, QColor(70, 70, 74), 0.2); // the mesh
         break;
+    }
     case Mic::Condenser: {
         // a large-diaphragm studio condenser: a fat black cylinder with a big round mesh head,
         // hung in its shock mount's ring by crossed elastic, the ring's arm back to the boom
@@ -92,12 +109,27 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     const double a = qDegreesToRadians(deg);
     const QPointF dir(std::sin(a), -std::cos(a));
     const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * 7;
-    const bool micUp = mic != Mic::Pencil;
+    const bool micUp = mic != Mic::Pencil && mic != Mic::Instrument;
+    // An instrument mic hangs from the boom's clip angled down at the source, so seen from
+    // above it carries on past the tip with a plain bend at the clip, turned toward the
+    // performer: the bend tells the mic from more boom.
+    const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = 15;
+    const double ca = qDegreesToRadians(clipDeg);
+    const QPointF micDir(std::sin(ca), -std::cos(ca)), micTip = end + micDir * micLength;
+    // the mic's lead, taped along the boom in loose loops, down the upright and off to the floor
+    const QPointF side(-dir.y(), dir.x());
+    const QPointF floorEnd = t + QPointF(deg < 0 ? -legs - 3 : legs + 3, legs + 2);
     // bounds of everything in the local frame
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
     b = b.united(QRectF(weight - QPointF(3, 3), QSizeF(6, 6)));
     const double half = mic == Mic::U87 ? 8.5 : mic == Mic::Condenser ? 7 : 6;
-    b = b.united(QRectF(end - QPointF(half, micUp ? 12 : 10), QSizeF(2 * half, 20)));
+    if (mic == Mic::Instrument) {
+        b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
+        b = b.united(QRectF(micTip - QPointF(4, 4), QSizeF(8, 8)));
+        b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
+    } else {
+        b = b.united(QRectF(end - QPointF(half, micUp ? 12 : 10), QSizeF(2 * half, 20)));
+    }
     const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // stand on a pixel centre
     return drawing(w, h, [=](QPainter &p) {
@@ -110,6 +142,23 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
             feet(p, t, legs, 90 + deg * 0.3);
             disc(p, end, 2.2, colour::metalLight, 0.7);
             disc(p, end, 0.9, colour::outline, 0);
+            return;
+        }
+        if (mic == Mic::Instrument) {
+            QPainterPath lead;
+            lead.moveTo(end);
+            lead.quadTo(end - dir * (boom * 0.35) + side * 2.6, end - dir * (boom * 0.55));
+            lead.quadTo(t + dir * (boom * 0.2) - side * 2.4, t);
+            lead.quadTo(t + QPointF(0, legs * 0.8), floorEnd);
+            p.setPen(ink(0.9, grilleBlack));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(lead);
+            disc(p, end, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
+            p.save();
+            p.translate(micTip);
+            p.rotate(clipDeg);
+            micBody(p, mic);
+            p.restore();
             return;
         }
         p.save();

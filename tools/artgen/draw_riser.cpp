@@ -8,15 +8,25 @@ using namespace shapes;
 const QColor perspex{176, 214, 238}, perspexEdge{96, 146, 186}, canvasBag{196, 178, 128},
     tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
 
+// A crowd barrier seen from above and in front: an open steel frame, a round top rail over a
+// row of thin upright bars and a bottom rail, the floor showing between the bars, and the flat
+// foot plate lying on the floor in front with its braces up to the frame.
 Drawing barricade()
 {
     return drawing(72, 28, [](QPainter &p) {
-        box(p, QRectF(0, 6, 72, 22), alu, 0); // the footplate on the audience side
-        for (double y = 10; y < 27; y += 3)
-            line(p, {2, y}, {70, y}, colour::metal, 0.6);
-        box(p, QRectF(0, 0, 72, 7), colour::metalDark, 1); // the upright frame, stage side
-        for (double x : {0.0, 34.0, 68.0})
-            box(p, QRectF(x, 0, 4, 9), colour::metal, 0, 0.7);
+        const QColor plate{200, 202, 206}, plateRib{166, 168, 174};
+        box(p, QRectF(0, 17, 72, 11), plate, 0, 0.9); // the foot plate on the audience side
+        for (double y = 20; y < 27; y += 2.5)
+            line(p, {2, y}, {70, y}, plateRib, 0.6);
+        for (double x : {6.0, 66.0}) // braces from the frame down to the plate
+            rod(p, {x, 9}, {x, 25}, 1.2, alu);
+        for (double x = 5; x < 68; x += 3.5) // the upright bars, see-through between them
+            rod(p, {x, 2.5}, {x, 15}, 0.8, alu);
+        rod(p, {1.5, 15.5}, {70.5, 15.5}, 1.4, colour::metal); // the bottom rail
+        for (double x : {1.5, 70.5})                           // the end posts
+            rod(p, {x, 2}, {x, 16}, 1.8, colour::metal);
+        rod(p, {1.5, 2}, {70.5, 2}, 2.2, alu);                      // the top rail
+        line(p, {2.5, 1.5}, {69.5, 1.5}, QColor(236, 238, 240), 0.6); // its shine
     });
 }
 

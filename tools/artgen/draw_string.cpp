@@ -132,6 +132,10 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 for (double side : {-1.0, 1.0})
                     outlined(p, ellipse({x, side * (nw * 0.75 + 1.1)}, 0.8, 1.1), metalLight, 0.4);
             }
+        } else if (s.body == Body::Electric && s.strings == 4) {
+            // a bass's four big tuners in one row along the head's upper edge, at any size
+            for (int i = 0; i < 4; ++i)
+                outlined(p, ellipse({to + 1.4 + i * (head - 2.6) / 3, -headW / 2 - 1.0}, 0.9, 1.3), metalLight, 0.4);
         } else if (fine(p)) {
             const int pegs = std::min(s.strings, 12);
             for (int i = 0; i < (pegs + 1) / 2; ++i) {
@@ -162,9 +166,10 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 }
         } else {
             const int shown = std::min(s.strings, 6);
+            const double gauge = s.strings == 4 && s.body == Body::Electric ? 0.5 : 0.25; // a bass's heavy strings
             for (int i = 0; i < shown; ++i) {
                 const double y = -nw / 2 + nw * (i + 0.5) / shown;
-                line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.25);
+                line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), gauge);
             }
         }
     }

@@ -226,16 +226,22 @@ void paintWind(QPainter &p, const QString &label)
         {"Flute", [](QPainter &q) { tube(q, 38, 2.0, 1.0, silver, 6); }},
         {"Piccolo",
          [](QPainter &q) {
-             // a short straight silver tube with no bell at all: a dark crown cap closing the
-             // top, the lip plate with its blow hole, a key rod down one side and square foot
-             outlined(q, rect(-1.2, 0, 2.4, 20, 0.6), silver);
-             outlined(q, rect(-1.4, -0.6, 2.8, 1.6, 0.6), metalDark, 0.6); // crown
-             outlined(q, rect(-1.4, 6.6, 2.8, 1.2), metalDark, 0.5);       // head joint ring
-             outlined(q, ellipse({0, 3.6}, 1.9, 1.3), silver, 0.6);        // lip plate
-             outlined(q, ellipse({0, 3.6}, 0.8, 0.55), blackwood, 0);      // blow hole
-             line(q, {1.6, 8.5}, {1.6, 18.5}, metalDark, 0.6);             // key rod
-             for (int i = 0; i < 4; ++i)
-                 outlined(q, ellipse({0.6, 9.6 + i * 2.6}, 1.0, 1.0), metalLight, 0.5);
+             // a short straight silver tube with no bell and no open holes: a dark crown cap
+             // closing the top, the lip plate standing out round its blow hole, and the keys'
+             // cups jutting out either side of the tube with their shiny pads on a key rod
+             const QColor bright(222, 224, 230), shine(250, 250, 252);
+             line(q, {2.2, 8.0}, {2.2, 19.0}, metalDark, 0.7); // key rod
+             outlined(q, rect(-1.3, 0, 2.6, 20, 0.6), bright);
+             q.fillRect(QRectF(-0.6, 1, 0.6, 18), shine);                    // the tube's highlight
+             outlined(q, rect(-1.5, -0.6, 3.0, 1.6, 0.6), blackwood, 0.6);    // crown
+             outlined(q, rect(-1.5, 6.6, 3.0, 1.2), metalDark, 0.5);          // head joint ring
+             outlined(q, ellipse({0, 3.6}, 2.4, 1.5), bright, 0.6);           // lip plate
+             outlined(q, ellipse({0, 3.6}, 0.9, 0.6), blackwood, 0);          // blow hole
+             for (int i = 0; i < 5; ++i) {
+                 const double y = 9.0 + i * 2.3, side = i % 2 ? -1.0 : 1.0;
+                 outlined(q, ellipse({side * 1.7, y}, 1.25, 1.05), metal, 0.5); // the key's cup
+                 outlined(q, ellipse({side * 1.7, y}, 0.55, 0.5), shine, 0);    // its pad's shine
+             }
          }},
         {"Recorder", [](QPainter &q) { tube(q, 28, 2.6, 2.0, wood, 5); }},
         {"Kaval",
