@@ -222,7 +222,8 @@ const std::map<QString, Routine> table = {
     {"Right_Instrument", [](const Item &) { return boomStand(22, 45, Mic::Instrument); }},
     {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 7); }},
     {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 7); }},
-    {"NeumannU87", [](const Item &) { return boomStand(24, 0, Mic::U87); }},
+    // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.
+    {"NeumannU87", [](const Item &) { return boomStand(24, -25, Mic::U87); }},
     {"Overhead", [](const Item &) { return boomStand(34, 0, Mic::Pencil); }},
     {"DrumOverhead", [](const Item &) { return boomStand(44, 20, Mic::Pencil, 10); }},
     {"Stand-No_Mic", [](const Item &) { return boomStand(24, 0, Mic::None); }},
