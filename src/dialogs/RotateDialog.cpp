@@ -121,12 +121,15 @@ void rotate_win::PushButton1_Action() {
         return;
     const Picture preview = stage.turnpic;
     stage.turnpic = Picture();
+    // The preview never touched the item: this is its state before the turn.
+    const EditHistory::States before = stage.statesOf({inst});
     inst->width = preview.width();
     inst->height = preview.height();
     inst->p = EditPictures::copyOf(preview);
     inst->seen = true;
     inst->rotated = true;
     inst->r_angle = inst->r_angle + 360 - Slider1->value();
+    stage.recordChanges(before);
     // The turned picture and its angle are saved with the plot.
     G.doc_changed = true;
     CommandDispatch::requestEnable();

@@ -1,7 +1,8 @@
 #pragma once
 // The rotate dialog "Rotate": turns the picture of one placed item by a whole number of
 // degrees between -180 and 180 with a slider, showing the turned picture live on the stage
-// in the item's place. OK keeps the turned picture, Cancel puts the old one back.
+// in the item's place. OK keeps the turned picture (one step for Undo), Cancel puts the old
+// one back.
 #include "platform/Picture.h"
 #include "stage/instrument.h"
 

@@ -144,6 +144,10 @@ public:
     void recordAdd(const InstrumentPtr &item);
     // After the item left the plot from `index`; `withNext` joins it to the next step.
     void recordRemove(const InstrumentPtr &item, int index, bool withNext = false);
+    // Before a command changes items in place: their state as it stands. After it,
+    // recordChanges makes one step of those whose state changed (none: no step), true if any.
+    EditHistory::States statesOf(const std::vector<InstrumentPtr> &items) const;
+    bool recordChanges(const EditHistory::States &before);
     bool canUndo();
     bool canRedo();
     std::size_t paintedShapes() const;

@@ -8,6 +8,7 @@
 
 // The item's `reversed` records whether its picture is mirrored, so reversing a mirrored
 // item clears it again: Default Size and resizing rebuild the picture the way it is seen.
+// The mirroring is one step for Undo.
 bool StageWindow::EditReverse_Action() {
     for (const InstrumentPtr &item : G.stage_items) {
         if (!item || !item->selected)
@@ -17,8 +18,10 @@ bool StageWindow::EditReverse_Action() {
                 this, QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
             continue;
         }
+        const EditHistory::States before = statesOf({item});
         item->p = Reverse_it(item->p);
         item->reversed = !item->reversed;
+        recordChanges(before);
         Canvas1->update(QRect(item->left, item->top, item->width, item->height));
         G.doc_changed = true;
         break;

@@ -2,6 +2,7 @@
 // the size of its source: the catalogue view, the user's import, or the riser picture kept
 // when the riser was made. Mirroring and rotation are applied again and a rotated picture is
 // trimmed of the white margin that turning leaves. The top-left corner stays where it is.
+// The items rebuilt together are one step for Undo.
 #include "stage/StageWindow.h"
 
 #include "app/App.h"
@@ -37,6 +38,11 @@ Picture reducedForStage(const Picture &src) {
 
 bool StageWindow::EditDefaultSize_Action() {
     auto &items = G.stage_items;
+    std::vector<InstrumentPtr> touched;
+    for (const InstrumentPtr &item : items)
+        if (item && !item->ineligible && (item->selected || item->toresize))
+            touched.push_back(item);
+    const EditHistory::States before = statesOf(touched);
     for (std::size_t n = 0; n < items.size(); ++n) {
         const InstrumentPtr item = items[n];
         if (!item || item->ineligible || !(item->selected || item->toresize))
@@ -94,6 +100,7 @@ bool StageWindow::EditDefaultSize_Action() {
         G.doc_changed = true;
         item->resized = false;
     }
+    recordChanges(before);
     Canvas1->update();
     CommandDispatch::requestEnable();
     return true;

@@ -2,9 +2,14 @@
 // step stands for one name on `culprit` (or, once undone, on `suspect`), so the two lists and
 // the steps stay in step; names that arrive on `culprit` without a step become steps of
 // their own, and steps whose names the list no longer holds (a cleared plot) are forgotten.
+// A command that changes items where they stand keeps each item's state before and after;
+// Undo and Redo put back only the fields it changed, so whatever else happened to the item
+// in between stays.
 #include "stage/StageWindow.h"
 
+#include "app/App.h"
 #include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
 
 #include <algorithm>
 
@@ -93,6 +98,8 @@ bool canTakeBack(const Entry &e) {
         return e.item && indexOf(e.item) < 0;
     case Kind::ByName:
         return topmostNamed(e.name) >= 0;
+    case Kind::Changed:
+        return indexOf(e.item) >= 0;
     }
     return false;
 }
@@ -109,6 +116,8 @@ bool canBringBack(const Entry &e) {
         const int i = topmostNamed(e.name);
         return i >= 0 && !G.stage_items[std::size_t(i)]->next_x.empty();
     }
+    case Kind::Changed:
+        return indexOf(e.item) >= 0;
     }
     return false;
 }
@@ -126,6 +135,24 @@ void putBack(StageWindow &w, const InstrumentPtr &item, int index) {
     const int at = std::clamp(index, 0, int(items.size()));
     items.insert(items.begin() + at, item);
     w.Canvas1->update(item->box());
+}
+
+// Puts a changed item into the `target` state in every field the step changed, and back in
+// its old place in the drawing order when the step moved it there. Scale to Stage keeps the
+// item's picture as the view under its label, so the view follows the picture back and forth.
+void setState(StageWindow &w, const Entry &e, const ItemState &target, const ItemState &other) {
+    instrument &item = *e.item;
+    w.Canvas1->update(item.box());
+    ItemState::patch(item, target, other);
+    if (target.order != other.order) {
+        auto &items = G.stage_items;
+        items.erase(items.begin() + indexOf(e.item));
+        items.insert(items.begin() + std::clamp(target.order, 0, int(items.size())), e.item);
+    }
+    if (target.scaled != other.scaled)
+        if (App *app = App::instance(); app && app->the_dic)
+            app->the_dic->set(item.nom, item.p);
+    w.Canvas1->update(item.box());
 }
 
 // Takes back one entry; returns the entry that brings it back again (an empty item when
@@ -155,6 +182,9 @@ Entry takeBack(StageWindow &w, const Entry &e) {
         item->do_undo(i);
         return Entry{Kind::Moved, item, e.name, -1};
     }
+    case Kind::Changed:
+        setState(w, e, e.before, e.after);
+        return e;
     }
     return {};
 }
@@ -180,6 +210,10 @@ Entry bringBack(StageWindow &w, const Entry &e) {
         item->do_redo();
         return Entry{Kind::Moved, item, item->nom, -1};
     }
+    case Kind::Changed:
+        setState(w, e, e.after, e.before);
+        w.culprit.append(e.name);
+        return e;
     }
     return {};
 }
@@ -225,6 +259,32 @@ void StageWindow::recordRemove(const InstrumentPtr &item, int index, bool withNe
         history.carry.push_back(std::move(e));
     else
         add(*this, std::move(e));
+}
+
+EditHistory::States StageWindow::statesOf(const std::vector<InstrumentPtr> &items) const {
+    EditHistory::States out;
+    for (const InstrumentPtr &item : items)
+        if (item && indexOf(item) >= 0)
+            out.emplace_back(item, ItemState::of(*item, indexOf(item)));
+    return out;
+}
+
+bool StageWindow::recordChanges(const EditHistory::States &before) {
+    bool any = false;
+    beginEdit();
+    for (const auto &[item, then] : before) {
+        const int at = indexOf(item);
+        if (at < 0)
+            continue;
+        ItemState now = ItemState::of(*item, at);
+        if (now.sameAs(then))
+            continue;
+        culprit.append(item->nom);
+        add(*this, Entry{Kind::Changed, item, item->nom, -1, then, std::move(now)});
+        any = true;
+    }
+    endEdit();
+    return any;
 }
 
 bool StageWindow::canUndo() {

@@ -1,6 +1,7 @@
 // Lock and Unlock: rules that move selected items with the stage's size. Locking stores the
 // item's present distance from the right or bottom edge, or its proportion of the width or
-// height; the stage's resize handling applies them. Nothing moves here.
+// height; the stage's resize handling applies them. Nothing moves here. One command on the
+// selection is one step for Undo.
 #include "stage/StageWindow.h"
 
 #include "app/Globals.h"
@@ -18,24 +19,29 @@ auto lockState(const instrument &it) {
     return std::make_tuple(it.LockRight, it.LockR, it.LockBottom, it.LockB, it.lockH, it.centered, it.LockV, it.middle);
 }
 
-// Applies f to every selected item; a rule or value that changed is a change of the plot.
-void forSelected(const std::function<void(instrument &)> &f) {
+// Applies f to every selected item; a rule or value that changed is a change of the plot,
+// and all of them together one step for Undo.
+void forSelected(StageWindow &w, const std::function<void(instrument &)> &f) {
+    std::vector<InstrumentPtr> selected;
+    for (const InstrumentPtr &it : G.stage_items)
+        if (it && it->selected)
+            selected.push_back(it);
+    const EditHistory::States before = w.statesOf(selected);
     bool changed = false;
-    for (const InstrumentPtr &it : G.stage_items) {
-        if (!it || !it->selected)
-            continue;
-        const auto before = lockState(*it);
+    for (const InstrumentPtr &it : selected) {
+        const auto was = lockState(*it);
         f(*it);
-        changed = changed || lockState(*it) != before;
+        changed = changed || lockState(*it) != was;
     }
+    w.recordChanges(before);
     if (changed)
         G.doc_changed = true;
     CommandDispatch::requestEnable();
 }
 
 // The stage's size is the canvas's: the same size by which the resize handling places items.
-void lockSelected(Rule rule, int W, int H) {
-    forSelected([&](instrument &it) {
+void lockSelected(StageWindow &w, Rule rule, int W, int H) {
+    forSelected(w, [&](instrument &it) {
         switch (rule) {
         case Rule::Right:
             it.LockRight = true;
@@ -57,8 +63,8 @@ void lockSelected(Rule rule, int W, int H) {
     });
 }
 
-void unlockSelected(Rule rule) {
-    forSelected([rule](instrument &it) {
+void unlockSelected(StageWindow &w, Rule rule) {
+    forSelected(w, [rule](instrument &it) {
         switch (rule) {
         case Rule::Right:
             it.LockRight = false;
@@ -79,34 +85,34 @@ void unlockSelected(Rule rule) {
 } // namespace
 
 bool StageWindow::LocktheRight_Action() {
-    lockSelected(Rule::Right, Canvas1->width(), Canvas1->height());
+    lockSelected(*this, Rule::Right, Canvas1->width(), Canvas1->height());
     return true;
 }
 bool StageWindow::LocktheBottom_Action() {
-    lockSelected(Rule::Bottom, Canvas1->width(), Canvas1->height());
+    lockSelected(*this, Rule::Bottom, Canvas1->width(), Canvas1->height());
     return true;
 }
 bool StageWindow::LockHorizontal_Action() {
-    lockSelected(Rule::Horizontal, Canvas1->width(), Canvas1->height());
+    lockSelected(*this, Rule::Horizontal, Canvas1->width(), Canvas1->height());
     return true;
 }
 bool StageWindow::LockVertical_Action() {
-    lockSelected(Rule::Vertical, Canvas1->width(), Canvas1->height());
+    lockSelected(*this, Rule::Vertical, Canvas1->width(), Canvas1->height());
     return true;
 }
 bool StageWindow::UnlockRight_Action() {
-    unlockSelected(Rule::Right);
+    unlockSelected(*this, Rule::Right);
     return true;
 }
 bool StageWindow::UnlockBottom_Action() {
-    unlockSelected(Rule::Bottom);
+    unlockSelected(*this, Rule::Bottom);
     return true;
 }
 bool StageWindow::UnlockHorizontal_Action() {
-    unlockSelected(Rule::Horizontal);
+    unlockSelected(*this, Rule::Horizontal);
     return true;
 }
 bool StageWindow::UnlockVertical_Action() {
-    unlockSelected(Rule::Vertical);
+    unlockSelected(*this, Rule::Vertical);
     return true;
 }

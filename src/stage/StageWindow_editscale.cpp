@@ -1,5 +1,6 @@
 // Scale to Stage: selected items reduced to stage scale (their full-size picture kept) and
-// given back their full size. Notes and risers are never scaled.
+// given back their full size. Notes and risers are never scaled. One command is one step for
+// Undo.
 #include "stage/StageWindow.h"
 
 #include "app/App.h"
@@ -32,6 +33,11 @@ bool StageWindow::ScaletoStageUndo_Action() {
 // by a fifth of its full size (0.25 x 0.8 = 0.2), so the two moves cancel.
 void StageWindow::scale_this(const QString &how) {
     const bool doIt = how == QLatin1String("yes");
+    std::vector<InstrumentPtr> selected;
+    for (const InstrumentPtr &item : G.stage_items)
+        if (item && item->selected)
+            selected.push_back(item);
+    const EditHistory::States before = statesOf(selected);
     bool changed = false;
     for (const InstrumentPtr &item : G.stage_items) {
         if (!item || !item->selected)
@@ -81,6 +87,7 @@ void StageWindow::scale_this(const QString &how) {
             changed = true;
         }
     }
+    recordChanges(before);
     // A reduced or restored item is saved in its new form.
     if (changed)
         G.doc_changed = true;

@@ -1,5 +1,6 @@
 // Select All, Deselect All, Bring to Front, Send to Back and Delete. The item list is the
-// drawing order (index 0 at the bottom) and the order the document keeps.
+// drawing order (index 0 at the bottom) and the order the document keeps, so moving an item
+// in it is a step for Undo, which puts the item back in its old place.
 #include "stage/StageWindow.h"
 
 #include "app/Globals.h"
@@ -43,7 +44,9 @@ bool StageWindow::EditBringtoFront_Action() {
     auto it = firstSelected();
     // The list's order is saved: moving an item that is not on top already changes the plot.
     if (it != items.end() && it + 1 != items.end()) {
+        const EditHistory::States before = statesOf({*it});
         std::rotate(it, it + 1, items.end());
+        recordChanges(before);
         G.doc_changed = true;
     }
     Canvas1->update();
@@ -55,7 +58,9 @@ bool StageWindow::EditSendtoBack_Action() {
     auto &items = G.stage_items;
     auto it = firstSelected();
     if (it != items.end() && it != items.begin()) {
+        const EditHistory::States before = statesOf({*it});
         std::rotate(items.begin(), it, it + 1);
+        recordChanges(before);
         G.doc_changed = true;
     }
     Canvas1->update();

@@ -400,7 +400,10 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
             const QSize size(item->width, item->height);
             const qint64 picture = item->p.image().cacheKey();
             const bool wasResized = item->resized;
+            const EditHistory::States before = statesOf({item});
             do_scale();
+            // The drag is one step for Undo.
+            recordChanges(before);
             if (QSize(item->width, item->height) != size || item->p.image().cacheKey() != picture ||
                 item->resized != wasResized)
                 G.doc_changed = true;

@@ -119,7 +119,7 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     EXPECT_FALSE(other->LockRight || other->LockBottom || other->lockH || other->LockV);
     EXPECT_EQ(QPoint(sel->left, sel->top), QPoint(180, 144)) << "locking moves nothing";
     EXPECT_TRUE(G.doc_changed);
-    EXPECT_TRUE(w->culprit.isEmpty());
+    EXPECT_EQ(w->culprit, QStringList(4, QStringLiteral("Sel"))) << "each command is one step, of the selected item";
 
     G.doc_changed = false;
     w->UnlockRight_Action();
@@ -131,8 +131,10 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     EXPECT_EQ(sel->LockB, H - 144);
     EXPECT_TRUE(G.doc_changed) << "the rules are saved: losing them is a change";
 
-    // Unlocking an item that holds no rule changes nothing.
+    // Unlocking an item that holds no rule changes nothing and records no step.
     G.doc_changed = false;
+    const qsizetype steps = w->culprit.size();
     w->UnlockRight_Action();
     EXPECT_FALSE(G.doc_changed);
+    EXPECT_EQ(w->culprit.size(), steps);
 }

@@ -125,10 +125,12 @@ TEST_F(UndoSteps, OfferedOnlyWhenThereIsSomethingToTakeBackOrBringBack) {
     EXPECT_FALSE(enabled("EditUndo"));
     EXPECT_FALSE(enabled("EditRedo"));
 
-    select(b);
-    choose("EditReverse"); // a change that records no step
+    select(a);
+    ASSERT_TRUE(choose("EditSendtoBack")); // the bottom item already: nothing changes, no step
     EXPECT_FALSE(enabled("EditUndo"));
+    select(a);
 
+    select(b);
     key(Qt::Key_Right);
     EXPECT_TRUE(enabled("EditUndo"));
     EXPECT_FALSE(enabled("EditRedo"));
