@@ -101,6 +101,14 @@ class FlowTest : public ::testing::Test {
         return out;
     }
 
+    // An empty plot with no history: nothing placed, nothing to take back or bring back.
+    void emptyPlot() {
+        G.stage_items.clear();
+        w->culprit.clear();
+        w->suspect.clear();
+        w->history = EditHistory();
+    }
+
     // An item as a placed one: a solid picture and a label handed out by the plot.
     InstrumentPtr addItem(int left, int top, int width, int height, const QString &label,
                           QColor colour = QColor(40, 40, 40)) {

@@ -25,10 +25,7 @@ class InPlaceUndo : public FlowTest {
   public:
     InstrumentPtr a, b;
     void buildPlot() {
-        G.stage_items.clear();
-        w->culprit.clear();
-        w->suspect.clear();
-        w->history = EditHistory();
+        emptyPlot();
         a = addItem(100, 100, 40, 40, "Amp");
         b = addItem(300, 150, 40, 40, "Bass");
     }

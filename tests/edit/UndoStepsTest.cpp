@@ -26,10 +26,7 @@ class UndoSteps : public FlowTest {
   public:
     InstrumentPtr a, b, c, d;
     void buildPlot() {
-        G.stage_items.clear();
-        w->culprit.clear();
-        w->suspect.clear();
-        w->history = EditHistory();
+        emptyPlot();
         a = addItem(100, 100, 40, 40, "Amp");
         b = addItem(300, 150, 40, 40, "Bass");
         c = addItem(500, 220, 40, 40, "Conga");
