@@ -311,3 +311,77 @@ TEST(Families, SideFillNamesItselfOnItsStack)
     EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions.front().at));
     EXPECT_GT(d.captions.front().at.y(), d.size.height() / 2); // on the bottom box
 }
+
+namespace {
+
+// The number of separate dark runs down column x between rows top and bottom (exclusive).
+int darkRuns(const QImage &image, int x, int top, int bottom)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int y = top; y < std::min(bottom, image.height()); ++y) {
+        const bool dark = qGray(image.pixel(x, y)) < 110;
+        runs += dark && !inRun ? 1 : 0;
+        inRun = dark;
+    }
+    return runs;
+}
+
+} // namespace
+
+TEST(Families, TwelvePegHeadsShowSixTunersEachSideAt1x)
+{
+    // A twelve-string and a tiple are told from a guitar and a ukulele by their long heads with
+    // six tuners a side: at 1x the outermost column beside the head must show the posts as
+    // separate dots, where a plain head shows one solid edge.
+    const struct {
+        const char *label;
+        bool twelvePegs;
+    } cases[] = {{"TwelveString", true}, {"Tiple", true}, {"AcousticGuitar", false}, {"Ukulele", false}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        const int headRows = 16; // the neck points up the picture, its head in the top rows
+        int left = image.width(), right = -1;
+        for (int y = 0; y < headRows; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_LT(left, right) << c.label;
+        for (int x : {left, right}) {
+            const int runs = darkRuns(image, x, 0, headRows);
+            if (c.twelvePegs)
+                EXPECT_GE(runs, 6) << c.label << " column " << x;
+            else
+                EXPECT_LE(runs, 2) << c.label << " column " << x;
+        }
+    }
+}
+
+TEST(Families, OverheadCarriesALightPencilMicAtTheTop)
+{
+    // An overhead is a bare stand to a crew unless its small condenser shows: a silver tube,
+    // plainly lighter than the black boom, at the top of the picture. Count the light pixels
+    // that lie inside the drawing (no background beside them), not the soft edges of dark lines.
+    for (const char *label : {"Overhead", "DrumOverhead"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const QImage image = renderItem(*item, 1.0);
+        const QRgb background = qRgb(255, 255, 255);
+        int light = 0;
+        for (int y = 1; y < image.height() / 4; ++y)
+            for (int x = 1; x + 1 < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                if (px == background || qGray(px) < 205)
+                    continue;
+                bool inside = true;
+                for (const QPoint n : {QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)})
+                    inside = inside && image.pixel(n) != background;
+                light += inside ? 1 : 0;
+            }
+        EXPECT_GE(light, 4) << label;
+    }
+}

@@ -85,6 +85,7 @@ enum class Mark {
     Guitarron,    // the deep, V-backed body's sides showing round the top
     Lute,         // the pegbox bent back from the neck, a carved rose
     Tumbi,        // a skin-topped wooden bowl on a bare bamboo stick with one string and one peg
+    Tiple,        // a small slim-waisted body under a long twelve-peg head, four courses of three strings
 };
 struct Strung {
     Body body;

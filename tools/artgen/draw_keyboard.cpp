@@ -338,6 +338,46 @@ Drawing wurlitzer()
     });
 }
 
+// The tape-replay keyboard: a tall wooden cabinet with a short keyboard of 35 keys, the black
+// control panel with its knobs and switches at the player's left of the keys (the picture's
+// right), and behind the keys the cabinet's top sloping back and up, its black name strip across
+// the slope, then the flat lid over the tape frame.
+Drawing mellotron()
+{
+    const double w = 56, d = 34;
+    const QColor teak{164, 104, 60}, slope{132, 82, 48}, lid{184, 124, 72}, panel{34, 34, 38};
+    return recorded([=](QPainter &p) {
+        outlined(p, rect(0, 0, w, d, 1.5), teak, 1.2); // the cabinet
+        // the top behind the keys: the slope, darker, then the flat lid with its hinge
+        outlined(p, rect(1.5, 9.5, w - 3, 9, 0.5), slope, 0.7);
+        for (double y : {11.0, 17.0}) // the light catches the slope's upper and lower edges
+            line(p, {2.5, y}, {w - 2.5, y}, y < 12 ? QColor(160, 104, 62) : QColor(110, 68, 40), 0.6);
+        outlined(p, rect(w / 2 - 13, 12.2, 26, 3.4, 0.4), panel, 0.5); // the name strip
+        if (fine(p))
+            for (int i = 0; i < 9; ++i) // its lettering
+                outlined(p, rect(w / 2 - 10.4 + i * 2.4, 13.2, 1.4, 1.4, 0.2), QColor(226, 220, 200), 0);
+        else
+            line(p, {w / 2 - 10, 13.9}, {w / 2 + 10, 13.9}, QColor(210, 204, 186), 0.8);
+        outlined(p, rect(1.5, 19, w - 3, d - 20.5, 0.5), lid, 0.7);
+        line(p, {3, d - 3.5}, {w - 3, d - 3.5}, QColor(120, 76, 44), 0.6); // the lid's hinge
+        if (fine(p))
+            for (double y = 21.5; y < d - 4.5; y += 2.2) // the grain along the lid
+                line(p, {4, y}, {w - 4, y + 0.4}, QColor(168, 110, 62), 0.3);
+        // the short keyboard in its wooden cheeks, low notes at the right as on every keyboard
+        const double keysW = 21 * 1.4; // 35 keys: 21 naturals
+        outlined(p, rect(1.5, 0.5, keysW + 3, 8.5, 0.8), QColor(120, 76, 44), 0.8);
+        paintKeyRow(p, QRectF(3, 1, keysW, 7));
+        // the control panel: volume, pitch and tone knobs over the station selector and the
+        // run/stop switch
+        const double px = keysW + 6.5;
+        outlined(p, rect(px, 0.8, w - px - 1.8, 7.6, 0.6), panel, 0.8);
+        for (int i = 0; i < 3; ++i)
+            outlined(p, ellipse({px + 3 + i * 4.4, 3.2}, 1.3, 1.3), QColor(232, 228, 216), 0.5);
+        outlined(p, rect(px + 2, 5.6, 6, 1.8, 0.4), metalLight, 0.4); // the station selector
+        outlined(p, rect(px + 10.5, 5.4, 1.6, 2.2, 0.3), QColor(196, 52, 44), 0.4); // the switch
+    });
+}
+
 // A harpsichord, not a small grand: two manuals with dark naturals, a painted case whose long
 // straight bentside runs to a narrow tail, pale soundboard with its rose and fine strings.
 Drawing harpsichord()
@@ -391,7 +431,7 @@ const QHash<QString, std::function<Drawing()>> &ownShapes()
 {
     static const QHash<QString, std::function<Drawing()>> table = {
         {"Upright", upright}, {"Celesta", celesta}, {"Clavinet", clavinet},
-        {"Wurlitzer", wurlitzer}, {"Harpsichord", harpsichord}, {"YamahaCP70", electricGrand},
+        {"Wurlitzer", wurlitzer}, {"Harpsichord", harpsichord}, {"YamahaCP70", electricGrand}, {"Mellotron", mellotron},
         {"Rhodes", [] { return tinePiano(true); }}, {"RhodesLegs", [] { return tinePiano(false); }},
     };
     return table;

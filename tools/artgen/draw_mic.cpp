@@ -63,10 +63,16 @@ void micBody(QPainter &p, Mic m)
         disc(p, {0, 8.2}, 0.7, colour::brass, 0);                  // the badge on its front
         break;
     }
-    case Mic::Pencil:
-        box(p, QRectF(-1.3, 0, 2.6, 9), colour::metalLight, 1, 0.8);
-        flat(p, QRectF(-0.8, 0.8, 1.6, 2), grilleGrey);
+    case Mic::Pencil: {
+        // a small-diaphragm condenser: a slim bright silver tube, far lighter than the black
+        // boom, its grille a darker band at the tip and the connector's ring at the tail
+        const QColor nickel(222, 224, 228);
+        box(p, QRectF(-1.8, 0, 3.6, 12), nickel, 1.7, 0.7);
+        flat(p, QRectF(-1.3, 0.6, 2.6, 2.4), grilleGrey);
+        flat(p, QRectF(-0.9, 4, 0.8, 6.5), QColor(246, 246, 248)); // the shine along the tube
+        line(p, {-1.6, 10.6}, {1.6, 10.6}, colour::metalDark, 0.6);
         break;
+    }
     case Mic::U87: {
         // the large studio condenser: a fat nickel body under a big rounded mesh head, held in
         // the round spider shock mount whose elastic spokes run in to the body; twice the vocal
@@ -109,11 +115,11 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     const double a = qDegreesToRadians(deg);
     const QPointF dir(std::sin(a), -std::cos(a));
     const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * 7;
-    const bool micUp = mic != Mic::Pencil && mic != Mic::Instrument;
-    // An instrument mic hangs from the boom's clip angled down at the source, so seen from
-    // above it carries on past the tip with a plain bend at the clip, turned toward the
+    // Instrument and pencil mics hang from the boom's clip angled down at the source, so seen
+    // from above they carry on past the tip with a plain bend at the clip, turned toward the
     // performer: the bend tells the mic from more boom.
-    const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = 15;
+    const bool clipped = mic == Mic::Pencil || mic == Mic::Instrument;
+    const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = mic == Mic::Pencil ? 12 : 15;
     const double ca = qDegreesToRadians(clipDeg);
     const QPointF micDir(std::sin(ca), -std::cos(ca)), micTip = end + micDir * micLength;
     // the mic's lead, taped along the boom in loose loops, down the upright and off to the floor
@@ -123,12 +129,12 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
     b = b.united(QRectF(weight - QPointF(3, 3), QSizeF(6, 6)));
     const double half = mic == Mic::U87 ? 8.5 : mic == Mic::Condenser ? 7 : 6;
-    if (mic == Mic::Instrument) {
+    if (clipped) {
         b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
         b = b.united(QRectF(micTip - QPointF(4, 4), QSizeF(8, 8)));
         b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
     } else {
-        b = b.united(QRectF(end - QPointF(half, micUp ? 12 : 10), QSizeF(2 * half, 20)));
+        b = b.united(QRectF(end - QPointF(half, 12), QSizeF(2 * half, 20)));
     }
     const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // stand on a pixel centre
@@ -144,7 +150,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
             disc(p, end, 0.9, colour::outline, 0);
             return;
         }
-        if (mic == Mic::Instrument) {
+        if (clipped) {
             QPainterPath lead;
             lead.moveTo(end);
             lead.quadTo(end - dir * (boom * 0.35) + side * 2.6, end - dir * (boom * 0.55));
@@ -163,10 +169,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         }
         p.save();
         p.translate(end);
-        if (micUp) // turn the capsule to face the performer
-            p.translate(0, -10 + (mic == Mic::Vocal ? 1 : 0));
-        else
-            p.rotate(deg + 180), p.translate(0, -9);
+        p.translate(0, -10 + (mic == Mic::Vocal ? 1 : 0)); // the capsule faces the performer
         micBody(p, mic);
         p.restore();
     });

@@ -46,6 +46,9 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Acoustic:
     case Body::Resonator:
     case Body::Charango:
+        if (s.mark == Mark::Tiple) // a narrow, deep-cut waist between two round bouts
+            return unite({ellipse({-L * 0.22, 0}, L * 0.29, W * 0.5), ellipse({L * 0.26, 0}, L * 0.25, W * 0.4),
+                          ellipse({0, 0}, L * 0.2, W * 0.27)});
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
     case Body::Round:
@@ -75,7 +78,9 @@ QPainterPath bodyPath(const Strung &s)
 
 void paintNeck(QPainter &p, const Strung &s, double from)
 {
-    const double head = std::max(5.0, s.neck * 0.2);
+    // Twelve tuners need a long head: six a side, each a pixel wide with a pixel between them.
+    const bool twelvePegs = s.mark == Mark::TwelveString || s.mark == Mark::Tiple;
+    const double head = twelvePegs ? 13.0 : std::max(5.0, s.neck * 0.2);
     const double to = from + s.neck - head;
     const double nw = s.neckWidth;
     const bool violin = s.body == Body::Violin;
@@ -116,16 +121,24 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         p.restore();
     } else {
         const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
-        const double headW = s.mark == Mark::TwelveString ? nw * 1.9 : nw * 1.5;
-        outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
-        if (s.mark == Mark::TwelveString) {
-            // six tuners a side, standing out of the head where they show at any size
+        // a twelve-peg head's long edges sit on whole pixels so its row of posts stays a comb at 1x
+        const double headW = twelvePegs ? 2 * std::round(nw * 0.95) + 1 : nw * 1.5;
+        if (twelvePegs) {
+            // six tuners a side: a dark post on every other pixel standing out of each edge
+            const double edge = headW / 2 + 0.5;
             for (int i = 0; i < 6; ++i) {
-                const double x = to + 0.6 + i * (head - 1.4) / 5;
-                for (double side : {-1.0, 1.0})
-                    outlined(p, ellipse({x, side * (headW / 2 + 0.9)}, 0.55, 0.9), metalLight, 0.3);
+                const double x = std::floor(to) + 1 + 2 * i;
+                for (double side : {-1.0, 1.0}) {
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(58, 58, 62));
+                    p.drawRect(QRectF(x, side > 0 ? edge : -edge - 2, 1, 2));
+                    if (fine(p)) // the tuner's silver button at print size
+                        outlined(p, ellipse({x + 0.5, side * (edge + 1.3)}, 0.45, 0.6), metalLight, 0.2);
+                }
             }
-        } else if (s.body == Body::Charango) {
+        }
+        outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
+        if (s.body == Body::Charango) {
             // five pairs of tuning pegs, one per course, standing out on both sides of the head
             for (int i = 0; i < 5; ++i) {
                 const double x = to + 1.2 + i * (head - 2.2) / 4;
@@ -136,7 +149,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             // a bass's four big tuners in one row along the head's upper edge, at any size
             for (int i = 0; i < 4; ++i)
                 outlined(p, ellipse({to + 1.4 + i * (head - 2.6) / 3, -headW / 2 - 1.0}, 0.9, 1.3), metalLight, 0.4);
-        } else if (fine(p)) {
+        } else if (fine(p) && !twelvePegs) {
             const int pegs = std::min(s.strings, 12);
             for (int i = 0; i < (pegs + 1) / 2; ++i) {
                 const double x = to + 1.5 + i * (head - 2.5) / std::max(1, (pegs + 1) / 2 - 1 + (pegs < 3));
@@ -157,6 +170,12 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 for (double pair : {-0.12, 0.12}) {
                     const double y = -nw / 2 + nw * (i + 0.5 + pair * 1.6) / 6;
                     line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.18);
+                }
+        } else if (s.mark == Mark::Tiple) { // four courses of three strings
+            for (int i = 0; i < 4; ++i)
+                for (double k : {-1.0, 0.0, 1.0}) {
+                    const double y = -nw / 2 + nw * (i + 0.5 + k * 0.22) / 4;
+                    line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.15);
                 }
         } else if (s.body == Body::Charango) { // five courses of paired strings
             for (int i = 0; i < 5; ++i)
@@ -292,7 +311,7 @@ Strung strungFor(const QString &label)
         {"Sitar", {Body::Gourd, 22, 22, 54, 4.4, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
-        {"Tiple", {Body::Acoustic, 22, 17, 24, 2.8, wood, 10}},
+        {"Tiple", {Body::Acoustic, 22, 16, 29, 2.8, wood, 12, pickguard, Mark::Tiple}},
         {"Tumbi", {Body::Round, 10, 10, 30, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 27, 17.5, 21, 2.6, QColor(118, 52, 34), 4, pickguard, Mark::Viola}},

@@ -49,9 +49,10 @@ void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor 
 }
 
 // The saxophones, lying on their side: the same body and bell at three sizes, told apart by
-// the crook as well. The alto's neck is short and plain, the tenor's rises in a hump before
-// it bends down, and the baritone's loops right round over the body before it reaches the
-// mouthpiece; the soprano is straight.
+// the crook as well. The alto's neck is short and plain; the tenor's leaves the body, rises
+// in a high hump and dips to a mouthpiece pointing down toward the player, with a wider
+// bell; the baritone's loops right round over the body before it reaches the mouthpiece;
+// the soprano is straight.
 enum class Sax { Alto, Tenor, Baritone, Soprano };
 void saxophone(QPainter &p, double size, Sax kind)
 {
@@ -61,31 +62,44 @@ void saxophone(QPainter &p, double size, Sax kind)
         return;
     }
     const double s = size;
+    const double bell = kind == Sax::Tenor ? 1.25 : 1.0; // how far the bell flares past the bow
     QPainterPath crook(QPointF(0, 0));
     if (kind == Sax::Tenor) {
-        crook.cubicTo(-1 * s, -4 * s, 5 * s, -3 * s, 3.2 * s, 5 * s);
+        // out of the body's top, up over the hump, then down to the mouthpiece on the far side
+        crook = QPainterPath(QPointF(3.2 * s, 5 * s));
+        crook.cubicTo(3.0 * s, 1 * s, 3.4 * s, -4.5 * s, 6.5 * s, -4.5 * s);
+        crook.cubicTo(9 * s, -4.5 * s, 10 * s, -2 * s, 10.5 * s, 0.5 * s);
     } else if (kind == Sax::Baritone) {
         crook.cubicTo(-4 * s, -1 * s, -4 * s, -8 * s, 1 * s, -8 * s);   // up and over
         crook.cubicTo(6 * s, -8 * s, 7 * s, -2 * s, 3.2 * s, 5 * s);    // round the loop into the body
     } else {
         crook.lineTo(3.2 * s, 5 * s);
     }
-    bentTube(p, crook, 1.8 * s, brass);
-    outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5); // mouthpiece
+    bentTube(p, crook, (kind == Sax::Tenor ? 2.0 : 1.8) * s, brass);
+    if (kind == Sax::Tenor) { // the mouthpiece at the crook's end, carrying on its downward turn
+        p.save();
+        p.translate(10.5 * s, 0.5 * s);
+        p.rotate(-12);
+        outlined(p, rect(-1.1, 0, 2.2, 3.6), blackwood, 0.5);
+        p.restore();
+    } else {
+        outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5); // mouthpiece
+    }
     QPainterPath body;
     body.moveTo(1.5 * size, 5 * size);
     body.lineTo(5 * size, 5 * size);
     body.lineTo(7 * size, 28 * size);
     body.quadTo(7 * size, 35 * size, 0, 35 * size);
     body.quadTo(-7 * size, 35 * size, -7 * size, 28 * size);
-    body.lineTo(-8.5 * size, 16 * size);
+    body.lineTo(-8.5 * bell * size, 16 * size);
     body.lineTo(-1.5 * size, 16 * size);
     body.lineTo(-1.5 * size, 26 * size);
     body.quadTo(-1.5 * size, 29 * size, 0, 29 * size);
     body.quadTo(1.5 * size, 29 * size, 1.5 * size, 26 * size);
     body.closeSubpath();
     outlined(p, body, brass);
-    outlined(p, ellipse({-5 * size, 16 * size}, 4.2 * size, 1.6 * size), brassDark); // the bell's mouth
+    const double mouth = 4.2 * bell * size; // the bell's mouth
+    outlined(p, ellipse({-1.5 * size - mouth * 0.8, 16 * size}, mouth, 1.6 * bell * size), brassDark);
     keysAlong(p, 9 * size, 26 * size, 3.5 * size, kind == Sax::Baritone ? 7 : 5);
     if (kind == Sax::Baritone) // the low-A extension down the bow
         outlined(p, rect(-1.2 * s, 33.5 * s, 2.4 * s, 3 * s, 0.6), brassDark, 0.6);
