@@ -84,7 +84,8 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         strips.add({}, [over](QPainter &g) { g.drawImage(0, 0, over); });
     } else if (bf_is) {
         // The replay draws into the plot itself, over the floor.
-        strips.run(bft.edit());
+        if (!strips.run(bft.edit()))
+            return false;
         do_bigbff(xs, ys, bft);
     }
 
@@ -180,7 +181,8 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
     }
     if (!forPrint && !G.stage_items.empty())
         PrintText::reset(*TextArea2);
-    strips.run(bft.edit());
+    if (!strips.run(bft.edit()))
+        return false;
 
     QPainter g(&bft.edit());
     Pen::prepare(g);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -19,18 +20,20 @@ void StripComposer::setThreads(int n) { g_threads = std::max(0, n); }
 
 void StripComposer::add(QRect reach, Step step) { steps_.push_back({reach, std::move(step)}); }
 
-void StripComposer::run(QImage &target) {
+bool StripComposer::run(QImage &target) {
     std::vector<Queued> steps;
     steps.swap(steps_);
-    if (steps.empty() || target.isNull())
-        return;
+    if (target.isNull())
+        return false;
+    if (steps.empty())
+        return true;
     const int width = target.width();
     const int rows = target.height();
     const qsizetype stride = target.bytesPerLine();
     uchar *const bits = target.bits(); // detached here, on the calling thread
     const QImage::Format format = target.format();
 
-    auto drawStrip = [&](int top, int bottom) {
+    auto drawRows = [&](int top, int bottom) {
         // A view on the strip's own rows: no copy, and no pixel outside it can be touched.
         QImage strip(bits + top * stride, width, bottom - top, stride, format);
         QPainter g(&strip);
@@ -42,6 +45,15 @@ void StripComposer::run(QImage &target) {
                 q.step(g);
     };
 
+    // A failure on a helper thread must not end the program: it is noted and reported.
+    std::atomic<bool> failed{false};
+    auto drawStrip = [&](int top, int bottom) noexcept {
+        try {
+            drawRows(top, bottom);
+        } catch (...) {
+            failed = true;
+        }
+    };
     // More strips than threads, taken in turn as each thread gets free: the work is rarely
     // spread evenly over the raster (a plot's items crowd the stage, not the list band).
     const int threads = threadCount();
@@ -53,9 +65,15 @@ void StripComposer::run(QImage &target) {
             drawStrip(i * stripRows, std::min(rows, (i + 1) * stripRows));
     };
     std::vector<std::thread> helpers;
-    for (int i = 1; i < std::min(threads, count); ++i)
-        helpers.emplace_back(work);
+    for (int i = 1; i < std::min(threads, count); ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break; // no more threads to be had: the ones running share the strips
+        }
+    }
     work();
     for (std::thread &t : helpers)
         t.join();
+    return !failed;
 }

@@ -23,8 +23,9 @@ class StripComposer {
     bool empty() const { return steps_.empty(); }
 
     // Draws the queued steps into `target` and empties the queue. `target` must not be shared
-    // with another image while this runs.
-    void run(QImage &target);
+    // with another image while this runs. False when a step failed (out of memory, say): the
+    // raster is then incomplete and must not be used.
+    bool run(QImage &target);
 
     // How many threads run() uses (0: one for each processor, at most eight). Tests set 1 to
     // have the same work drawn on one thread.

@@ -7,6 +7,7 @@
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 
+#include <new>
 #include <random>
 
 namespace {
@@ -384,4 +385,21 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
         EXPECT_TRUE(one == many) << "the strips' edges show";
         EXPECT_NE(one.pixel(one.width() / 2, one.height() / 3), qRgb(255, 255, 255)) << "something was drawn";
     }
+}
+
+// A step that fails on a helper thread (out of memory, say) ends neither the program nor the
+// other strips: the run says the raster is incomplete.
+TEST(StripComposerTest, AFailingStepIsReportedNotFatal) {
+    QImage raster(200, 1000, QImage::Format_RGB32);
+    StripComposer strips;
+    strips.add({}, [](QPainter &g) { g.fillRect(0, 0, 200, 1000, Qt::white); });
+    strips.add(QRect(0, 900, 200, 100), [](QPainter &) { throw std::bad_alloc(); });
+    StripComposer::setThreads(4);
+    EXPECT_FALSE(strips.run(raster));
+    EXPECT_TRUE(strips.empty()) << "the queue is used up either way";
+    strips.add({}, [](QPainter &g) { g.fillRect(0, 0, 200, 1000, Qt::blue); });
+    EXPECT_TRUE(strips.run(raster));
+    StripComposer::setThreads(0);
+    EXPECT_EQ(raster.pixel(100, 10), QColor(Qt::blue).rgb());
+    EXPECT_EQ(raster.pixel(100, 990), QColor(Qt::blue).rgb());
 }
