@@ -1,9 +1,9 @@
 #include "output/StripComposer.h"
 
+#include <QThread>
 #include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
+#include <memory>
 
 namespace {
 int g_threads = 0;
@@ -11,9 +11,7 @@ int g_threads = 0;
 // Strips thinner than this cost more in set-up than they save.
 constexpr int kMinRows = 32;
 
-int threadCount() {
-    return g_threads > 0 ? g_threads : int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-}
+int threadCount() { return g_threads > 0 ? g_threads : std::clamp(QThread::idealThreadCount(), 1, 8); }
 } // namespace
 
 void StripComposer::setThreads(int n) { g_threads = std::max(0, n); }
@@ -64,16 +62,15 @@ bool StripComposer::run(QImage &target) {
         for (int i = next++; i < count; i = next++)
             drawStrip(i * stripRows, std::min(rows, (i + 1) * stripRows));
     };
-    std::vector<std::thread> helpers;
+    // Strips are taken from the shared counter, so a helper that cannot start leaves its share
+    // to the others.
+    std::vector<std::unique_ptr<QThread>> helpers;
     for (int i = 1; i < std::min(threads, count); ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error &) {
-            break; // no more threads to be had: the ones running share the strips
-        }
+        helpers.emplace_back(QThread::create(work));
+        helpers.back()->start();
     }
     work();
-    for (std::thread &t : helpers)
-        t.join();
+    for (const std::unique_ptr<QThread> &t : helpers)
+        t->wait();
     return !failed;
 }
