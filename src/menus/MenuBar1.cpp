@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <stdexcept>
 
 namespace {
@@ -69,6 +70,33 @@ void MenuBar1::forget(MenuItem *item) {
     std::erase(theBar->topPtrs_, item);
 }
 
+// Every top menu opens with Alt and a letter of its caption: the table marks some ("&File"), the
+// rest take their first letter no other top menu has taken, the shown menus before the hidden
+// ones (the Fonts menu shows only while text is edited).
+void MenuBar1::giveTopMenusMnemonics() {
+    QSet<QChar> taken;
+    for (const MenuItem *top : topPtrs_) {
+        const QString mark = QKeySequence::mnemonic(top->Text()).toString();
+        if (!mark.isEmpty())
+            taken.insert(mark.back().toCaseFolded());
+    }
+    for (bool shown : {true, false}) {
+        for (MenuItem *top : topPtrs_) {
+            const QString caption = top->Text();
+            if (top->Visible() != shown || caption.contains(QLatin1Char('&')))
+                continue;
+            for (qsizetype i = 0; i < caption.size(); ++i) {
+                const QChar c = caption[i].toCaseFolded();
+                if (c.isLetter() && !taken.contains(c)) {
+                    taken.insert(c);
+                    top->showMnemonic(i);
+                    break;
+                }
+            }
+        }
+    }
+}
+
 void MenuBar1::build() {
     for (const MenuRow &row : menuRows()) {
         const QString key = row.name.toCaseFolded();
@@ -105,6 +133,7 @@ void MenuBar1::build() {
             parent->Append(std::move(item));
         }
     }
+    giveTopMenusMnemonics();
     fonts_ = held(QStringLiteral("FontsMenu"));
     openRecent_ = held(QStringLiteral("FileOpenRecent"));
     stageGet_ = held(QStringLiteral("StageGet"));

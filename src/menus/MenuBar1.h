@@ -37,6 +37,9 @@ public:
     // The caption as shown: "&&" read as "&", a single "&" (a mnemonic mark) dropped.
     QString shownText() const;
     bool isSeparator() const { return separator_; }
+    // Shows the caption with the character at `at` as the keyboard mnemonic (Alt + it opens a
+    // top menu); the caption itself, as Text() gives it, is unchanged.
+    void showMnemonic(qsizetype at);
 
     MenuItem *Parent() const { return parent_; }
     int Count() const { return int(children_.size()); }
@@ -59,7 +62,7 @@ private:
     void makeMenu(); // gives the item a submenu (top menus, heads, items that get children)
     QString name_;
     bool separator_ = false;
-    QString separatorCaption_; // a separator's caption from the table (its action shows none)
+    QString caption_; // as given; the action may show it with a mnemonic, a separator shows none
     bool checked_ = false;
     bool indexed_ = false; // found through the bar's name index
     bool autoEnable_ = false;
@@ -109,6 +112,7 @@ private:
     MenuBar1();
     ~MenuBar1();
     void build();
+    void giveTopMenusMnemonics();
     MenuItem *held(const QString &name) const;
 
     std::vector<std::unique_ptr<MenuItem>> tops_;

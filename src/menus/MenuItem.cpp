@@ -12,8 +12,7 @@ MenuItem::MenuItem(QString name, QString caption, bool separator)
     // sets every table item's auto-enable from its row.
     // A separator keeps its caption for whoever looks it up, but its action shows no text
     // (some styles draw a separator's text beside its line).
-    if (separator)
-        separatorCaption_ = caption;
+    caption_ = caption;
     action_ = new QAction(separator ? QString() : caption);
     action_->setSeparator(separator);
     action_->setShortcutContext(Qt::ApplicationShortcut);
@@ -35,6 +34,16 @@ MenuItem::~MenuItem() {
     delete menu_;
 }
 
+void MenuItem::showMnemonic(qsizetype at) {
+    if (separator_ || at < 0 || at >= caption_.size())
+        return;
+    QString shown = caption_;
+    shown.insert(at, QLatin1Char('&'));
+    action_->setText(shown);
+    if (menu_)
+        menu_->setTitle(shown);
+}
+
 void MenuItem::makeMenu() {
     if (menu_)
         return;
@@ -43,13 +52,12 @@ void MenuItem::makeMenu() {
     action_->setMenu(menu_);
 }
 
-QString MenuItem::Text() const { return separator_ ? separatorCaption_ : action_->text(); }
+QString MenuItem::Text() const { return caption_; }
 
 void MenuItem::setText(const QString &caption) {
-    if (separator_) {
-        separatorCaption_ = caption;
+    caption_ = caption;
+    if (separator_)
         return;
-    }
     action_->setText(caption);
     if (menu_)
         menu_->setTitle(caption);

@@ -72,6 +72,28 @@ TEST(MenuBar, RowsBecomeItemsAsTheTableSays) {
     EXPECT_EQ(bar().byName("FileMenu")->Text(), "&File");
 }
 
+// Every top menu opens from the keyboard with Alt and a letter of its own, shown underlined;
+// the captions stay as the table has them.
+TEST(MenuBar, EveryTopMenuHasItsOwnMnemonic) {
+    QSet<QString> letters;
+    int tops = 0;
+    for (const MenuRow &row : menuRows()) {
+        if (row.kind != MenuKind::Top)
+            continue;
+        ++tops;
+        const MenuItem *top = bar().byName(row.name);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->Text(), row.caption);
+        const QString shown = top->action()->text();
+        EXPECT_EQ(QString(shown).remove(QLatin1Char('&')), QString(row.caption).remove(QLatin1Char('&')));
+        const QKeySequence mnemonic = QKeySequence::mnemonic(shown);
+        ASSERT_FALSE(mnemonic.isEmpty()) << row.name.toStdString();
+        letters.insert(mnemonic.toString());
+        EXPECT_EQ(top->menu()->title(), shown);
+    }
+    EXPECT_EQ(letters.size(), tops) << "no two top menus share a letter";
+}
+
 TEST(MenuBar, FixedStructureAfterConstruction) {
     EXPECT_EQ(bar().byName("FileMenu")->Item(0)->Name(), "FileSave");
     const MenuItem *recent = bar().openRecentMenu();
