@@ -6,6 +6,7 @@
 #include "core_table.h"
 
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace art;
@@ -384,4 +385,97 @@ TEST(Families, OverheadCarriesALightPencilMicAtTheTop)
             }
         EXPECT_GE(light, 4) << label;
     }
+}
+
+namespace {
+
+// Background pixels in the given rows that the background round the picture cannot reach:
+// holes closed on every side, such as the middle of a ring of tubing.
+int enclosedHoles(const QImage &image, int fromRow, int toRow)
+{
+    const QRgb background = qRgb(255, 255, 255);
+    const int w = image.width(), h = image.height();
+    std::vector<char> reached(size_t(w * h), 0);
+    std::vector<QPoint> todo;
+    for (int x = 0; x < w; ++x)
+        for (int y : {0, h - 1})
+            todo.push_back({x, y});
+    for (int y = 0; y < h; ++y)
+        for (int x : {0, w - 1})
+            todo.push_back({x, y});
+    while (!todo.empty()) {
+        const QPoint q = todo.back();
+        todo.pop_back();
+        if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h)
+            continue;
+        char &seen = reached[size_t(q.y() * w + q.x())];
+        if (seen || image.pixel(q) != background)
+            continue;
+        seen = 1;
+        todo.insert(todo.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
+    }
+    int holes = 0;
+    for (int y = std::max(0, fromRow); y < std::min(h, toRow); ++y)
+        for (int x = 0; x < w; ++x)
+            holes += image.pixel(x, y) == background && !reached[size_t(y * w + x)] ? 1 : 0;
+    return holes;
+}
+
+// Rows of neck above the body, over rows of body: the body's rows are those at least half as
+// wide as the widest, the neck's the narrow ones above the first of them.
+double neckToBody(const QImage &image)
+{
+    std::vector<int> widths;
+    for (int y = 0; y < image.height(); ++y) {
+        int left = image.width(), right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        widths.push_back(std::max(0, right - left + 1));
+    }
+    const int widest = *std::max_element(widths.begin(), widths.end());
+    int firstBody = -1, bodyRows = 0;
+    for (size_t y = 0; y < widths.size(); ++y)
+        if (widths[y] * 2 >= widest) {
+            firstBody = firstBody < 0 ? int(y) : firstBody;
+            ++bodyRows;
+        }
+    return bodyRows > 0 ? double(firstBody) / bodyRows : 0;
+}
+
+} // namespace
+
+TEST(Families, OnlyTheBaritoneSaxTurnsItsTubeInAClosedRing)
+{
+    // With no size to go by, the three saxes are told apart by their crooks: the baritone's
+    // tube rises above the body and turns right round in a ring, open in its middle at 1x;
+    // the alto's short neck and the tenor's hump close no hole above the body.
+    const struct {
+        const char *label;
+        bool ring;
+    } cases[] = {{"BaritoneSax", true}, {"Sax", false}, {"AltoSax", false}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        const int holes = enclosedHoles(image, 0, image.height() / 3);
+        if (c.ring)
+            EXPECT_GE(holes, 3) << c.label;
+        else
+            EXPECT_EQ(holes, 0) << c.label;
+    }
+}
+
+TEST(Families, TheBassNeckIsLongerForItsBodyThanTheGuitars)
+{
+    // A bass and an electric guitar drawn at one scale are told apart by proportion: the bass's
+    // neck runs plainly longer against its body than the guitar's does.
+    const Item *bass = frontOf(QStringLiteral("P_bass"));
+    const Item *guitar = frontOf(QStringLiteral("ElectricGuitar"));
+    ASSERT_NE(bass, nullptr);
+    ASSERT_NE(guitar, nullptr);
+    const double bassRatio = neckToBody(renderItem(*bass, 1.0)), guitarRatio = neckToBody(renderItem(*guitar, 1.0));
+    EXPECT_GE(bassRatio, guitarRatio * 1.25) << "bass " << bassRatio << " against guitar " << guitarRatio;
 }

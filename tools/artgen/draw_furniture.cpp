@@ -54,6 +54,22 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
     });
 }
 
+// A bar stool from above: a round padded seat in red leather, the chrome foot ring of a larger
+// diameter round it, and the four legs' feet standing out past the ring.
+Drawing barStool()
+{
+    const QColor leather{168, 44, 40}, leatherLight{204, 86, 76};
+    return drawing(18, 18, [=](QPainter &p) {
+        const QPointF c(9, 9);
+        for (int i = 0; i < 4; ++i) // the legs' ends, splayed out past the ring
+            rod(p, polar(c, 6.0, 45 + i * 90), polar(c, 8.0, 45 + i * 90), 1.4, chrome);
+        ring(p, c, 6.6, colour::outline, 2.2);
+        ring(p, c, 6.6, chrome, 1.0); // the foot ring
+        disc(p, c, 5.0, leather, 0.9);
+        disc(p, c - QPointF(1.2, 1.2), 1.6, leatherLight, 0); // the padding's shine
+    });
+}
+
 // A table: planked wooden top with its legs at the corners, the word on it (a plain
 // rectangle reads as a riser). Round tables get chairs around them.
 Drawing tableTop(double w, double h, bool round)
@@ -125,7 +141,7 @@ Drawing podium(bool mic)
 const std::map<QString, Routine> table = {
     {"Chair", [](const Item &) { return chair(); }},
     {"Stool", [](const Item &) { return stool(); }},
-    {"Barstool", [](const Item &) { return roundSeat(7, cushion, false, true); }},
+    {"Barstool", [](const Item &) { return barStool(); }},
     {"DrumThrone", [](const Item &) { return roundSeat(8, cushion, true, false); }},
     {"Table", [](const Item &) { return tableTop(54, 54, false); }},
     {"rectable", [](const Item &) { return tableTop(108, 45, false); }},

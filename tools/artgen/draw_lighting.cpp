@@ -71,20 +71,31 @@ Drawing ledWall()
     }, {{{108, 6}, "LED WALL", 5, QColor(210, 214, 224)}});
 }
 
-// A projector on the stage floor: the body with its lens, throwing a cone of light upstage.
+// A video projector on the stage floor: a flat wide box with its lens set off to one side of the
+// front and vents along the rest, throwing its picture upstage: two faint lines from the lens
+// open to a bright framed rectangle, the image itself (a sky over a green hill), not a cone.
 Drawing projectorStage()
 {
     return drawing(30, 40, [](QPainter &p) {
-        const QColor beam(250, 238, 170);
-        poly(p, QPolygonF({{12, 22}, {18, 22}, {29, 1}, {1, 1}}), beam, 0.8);
-        for (double x : {8.0, 15.0, 22.0})
-            line(p, {15 + (x - 15) * 0.2, 20}, {x, 4}, QColor(236, 214, 120), 0.8);
-        box(p, QRectF(3, 22, 24, 18), colour::metalLight, 2);
-        box(p, QRectF(10, 19, 10, 6), colour::metalDark, 1, 0.8); // lens barrel
-        ellipse(p, QRectF(11, 18, 8, 3), lens, 0.6);
-        for (double x = 6; x < 25; x += 2)
-            line(p, {x, 31}, {x, 37}, colour::metal, 0.6); // vents
-        disc(p, {22, 26.5}, 1.2, QColor(90, 180, 90), 0.4);   // power lamp
+        const QRectF image(1, 1, 28, 16);
+        const QPointF lensAt(9, 27);
+        const QColor ray(200, 206, 150);
+        line(p, lensAt, image.bottomLeft() + QPointF(0.5, -0.5), ray, 0.7);
+        line(p, lensAt, image.bottomRight() + QPointF(-0.5, -0.5), ray, 0.7);
+        box(p, image, QColor(150, 196, 236), 0, 1.0); // the picture: sky
+        QPainterPath hill(QPointF(1.5, 16.5));
+        hill.quadTo(10, 8, 18, 12);
+        hill.quadTo(24, 9, 28.5, 12);
+        hill.lineTo(28.5, 16.5);
+        hill.closeSubpath();
+        path(p, hill, QColor(96, 170, 90), 0);
+        disc(p, {22, 5.5}, 2.2, QColor(252, 232, 120), 0); // sun
+        box(p, QRectF(1, 28, 28, 10), colour::metalLight, 1.5); // the flat wide body
+        box(p, QRectF(5, 25, 8, 4), colour::metalDark, 0.8, 0.8); // the lens barrel, at the left
+        ellipse(p, QRectF(6, 24, 6, 2.4), QColor(200, 214, 226), 0.6);
+        for (double x = 16; x < 27; x += 2)
+            line(p, {x, 30.5}, {x, 35.5}, colour::metal, 0.7); // vents
+        disc(p, {7, 33.5}, 1.0, QColor(90, 180, 90), 0.4); // power lamp
     });
 }
 

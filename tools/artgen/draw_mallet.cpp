@@ -29,51 +29,63 @@ Drawing bars(double w, double h, QColor bar, bool resonators)
     });
 }
 
-// A glockenspiel: short bright steel bars in a small dark case, no resonators, laid out like a
-// piano's keys: the naturals in the front row, the sharps behind them in groups of two and
-// three. Each bar carries a highlight so it reads as polished steel, not wood.
+// A glockenspiel: one row of bright steel bars graded in length, long at the low end and short
+// at the high end, so the case narrows to a trapezoid; the bars rest on two red felt rails and
+// each carries a shine so it reads as polished steel. Its two mallets, sticks with round heads,
+// lie across the short end.
 Drawing glockenspiel(double w, double h)
 {
-    const QColor caseBlack{38, 38, 44}, felt{150, 40, 44}, steel{206, 210, 218}, shine{246, 248, 252};
+    const QColor felt{176, 36, 40}, steel{202, 206, 214}, shine{246, 248, 252}, headDark{44, 40, 40};
     return drawing(w, h, [=](QPainter &p) {
-        box(p, QRectF(0, 0, w, h), caseBlack, 1.2);                 // the case
-        line(p, {1.5, 1.2}, {w - 1.5, 1.2}, QColor(90, 90, 98), 0.7); // the lid's hinge at the back
-        const int naturals = 15;
-        const double pitch = (w - 4) / naturals, front = h * 0.46;
-        for (double y : {front + 1.2, h - 2.8}) // the felt rails the bars rest on
-            line(p, {2, y}, {w - 2, y}, felt, 0.8);
-        auto steelBar = [&](double x, double top, double bw, double len) {
-            box(p, QRectF(x, top, bw, len), steel, 0, 0.6);
-            line(p, {x + bw * 0.35, top + 0.9}, {x + bw * 0.35, top + len - 0.9}, shine, 0.6);
+        const double taper = h * 0.26; // how much shorter the high end is, top and bottom
+        poly(p, QPolygonF({{0, 0}, {w, taper}, {w, h - taper}, {0, h}}), colour::woodDark, 1.0);
+        auto edge = [&](double x, double inset, bool top) { // a point on the case's slanted edge
+            const double t = x / w;
+            return QPointF(x, top ? inset + taper * t : h - inset - taper * t);
         };
-        for (int i = 0; i < naturals; ++i) {
-            const double x = 2 + i * pitch, shorter = 2.5 * i / naturals; // bars shorten toward the treble
-            steelBar(x + 0.3, front + shorter * 0.5, pitch - 0.6, h - 2 - front - shorter);
+        for (bool top : {true, false}) // the felt rails, following the case's slant
+            line(p, edge(2, 4, top), edge(w - 2, 4, top), felt, 1.3);
+        const int n = 13;
+        const double pitch = (w - 4) / n;
+        for (int i = 0; i < n; ++i) {
+            const double x = 2.5 + i * pitch, t = (x + pitch / 2) / w;
+            const double top = 2 + taper * t, bottom = h - 2 - taper * t;
+            box(p, QRectF(x, top, pitch - 0.8, bottom - top), steel, 0, 0.6);
+            line(p, {x + pitch * 0.35, top + 1.2}, {x + pitch * 0.35, bottom - 1.2}, shine, 0.7);
         }
-        // sharps after C, D (two) and F, G, A (three) of each octave, none after E and B
-        for (int i = 0; i < naturals - 1; ++i) {
-            const int step = i % 7;
-            if (step == 2 || step == 6)
-                continue;
-            const double x = 2 + (i + 1) * pitch - pitch * 0.4, shorter = 2.5 * i / naturals;
-            steelBar(x, 2.5 + shorter * 0.4, pitch * 0.8, front - 3.5 - shorter * 0.6);
+        for (int k = 0; k < 2; ++k) { // the mallets lying across the short bars
+            const QPointF head(w - 9 + k * 3.2, taper + 3.5 + k * 1.5), end(w - 19 + k * 3.2, h - 2 - k * 0.5);
+            rod(p, end, head, 0.9, QColor(226, 196, 140));
+            disc(p, head, 1.9, headDark, 0.6);
         }
     });
 }
 
-// Hanging tubes in a frame (tubular bells) or a bar of chimes: a row of small round ends.
-Drawing tubes(double w, double h, int n, double r)
+// Tubular bells from the front, as the chimes are: a tall frame on casters, a row of long chrome
+// tubes hanging from the top rail and graded from long to short, each with its cap and a shine,
+// the damper bar across them and the damper pedal at the foot of the frame. Chrome and many
+// long tubes in a broad frame tell them from the chimes' short brass row.
+Drawing tubes(double w, double h, int n)
 {
+    const QColor chrome{214, 218, 224}, chromeShade{168, 172, 180}, shine{248, 250, 252};
     return drawing(w, h, [=](QPainter &p) {
-        box(p, QRectF(0, 0, 3, h), colour::metalDark);
-        box(p, QRectF(w - 3, 0, 3, h), colour::metalDark);
-        rod(p, {2, h / 2}, {w - 2, h / 2}, 2, colour::metalDark);
-        for (int i = 0; i < n; ++i) {
-            const double x = 5 + r + i * (w - 10 - 2 * r) / (n - 1);
-            const double y = h / 2 + ((i % 2) ? -r * 0.9 : r * 0.9) * (h > 4 * r ? 1 : 0);
-            disc(p, {x, y}, r, colour::brassLight, 0.7);
-            disc(p, {x, y}, r * 0.45, colour::brassDark, 0);
+        for (double x : {2.5, w - 2.5}) {
+            rod(p, {x, 2}, {x, h - 4}, 2.0, colour::metalDark); // uprights
+            rod(p, {x - 2.5, h - 3}, {x + 2.5, h - 3}, 1.6, colour::metalDark); // feet
+            disc(p, {x - 2, h - 1.3}, 1.3, colour::outline, 0); // casters
+            disc(p, {x + 2, h - 1.3}, 1.3, colour::outline, 0);
         }
+        rod(p, {2, 3}, {w - 2, 3}, 2.4, colour::metalDark); // top rail
+        for (int i = 0; i < n; ++i) {
+            const double x = 7 + i * (w - 14) / (n - 1);
+            const double len = (h - 13) * (1.0 - 0.4 * i / (n - 1));
+            box(p, QRectF(x - 1.6, 5, 3.2, len), chromeShade, 0, 0.7);
+            flat(p, QRectF(x - 0.9, 6, 1.0, len - 2), shine);
+            box(p, QRectF(x - 2, 4.5, 4, 2), chrome, 0, 0.6); // the cap
+        }
+        rod(p, {5, 12}, {w - 5, 12}, 1.0, colour::metal); // the damper bar
+        rod(p, {2.5, h - 6}, {w - 2.5, h - 6}, 1.2, colour::metalDark); // the frame's cross bar
+        box(p, QRectF(w / 2 - 5, h - 7.5, 10, 3.2), QColor(40, 40, 44), 0.8, 0.6); // damper pedal
     });
 }
 
@@ -102,7 +114,7 @@ Drawing chimes(double w, double h, int n)
 const std::map<QString, Routine> table = {
     {"Marimba", [](const Item &) { return bars(144, 48, rosewood, true); }},
     {"Glockenspiel", [](const Item &) { return glockenspiel(46, 20); }},
-    {"TubularBells", [](const Item &) { return tubes(90, 30, 18, 3.2); }},
+    {"TubularBells", [](const Item &) { return tubes(90, 36, 18); }},
     {"Chimes", [](const Item &) { return chimes(60, 34, 12); }},
 };
 

@@ -45,7 +45,7 @@ const QHash<QString, Person> &people()
         {"AcouWhite", {Plays::UprightBass, charcoal, grey}},
         {"Acoubassist", {Plays::UprightBass, brown, darkBrown, Hair::Short, false, 1.05, midSkin}},
         {"BanjoPlayer", {Plays::Banjo, mustard, auburn}},
-        {"BassistOne", {Plays::Bass, charcoal, black, Hair::Short, false, 1.05, deepSkin}},
+        {"BassistOne", {Plays::Bass, charcoal, black, Hair::Bald, false, 1.05, deepSkin}},
         {"ElecBassist", {Plays::Bass, green, black, Hair::Long}},
         {"ElecGuitarist1", {Plays::Guitar, red, darkBrown}},
         {"Cellist", {Plays::Cello, charcoal, darkBrown, Hair::Short, true}},

@@ -34,6 +34,9 @@ QPainterPath bodyPath(const Strung &s)
     const double L = s.length, W = s.width;
     switch (s.body) {
     case Body::Electric:
+        if (s.strings == 4) // a bass: an offset body, big lower bout and a long upper horn reaching up the neck
+            return unite({ellipse({-L * 0.16, W * 0.04}, L * 0.36, W * 0.48), ellipse({L * 0.24, -W * 0.25}, L * 0.3, W * 0.17),
+                          ellipse({L * 0.08, W * 0.26}, L * 0.18, W * 0.18), ellipse({L * 0.04, 0}, L * 0.2, W * 0.3)});
         // A double-cutaway solid body: a round lower bout and two horns either side of the neck.
         return unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
                       ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
@@ -293,7 +296,7 @@ Strung strungFor(const QString &label)
 {
     static const QHash<QString, Strung> table = {
         {"ElectricGuitar", {Body::Electric, 27, 19, 31, 3, wood, 6}},
-        {"P_bass", {Body::Electric, 30, 20, 44, 3.4, bassRed, 4, QColor(120, 74, 50)}},
+        {"P_bass", {Body::Electric, 28, 20, 50, 3.4, bassRed, 4, QColor(244, 240, 228)}},
         {"AcousticGuitar", {Body::Acoustic, 30, 23, 30, 3.2, wood, 6}},
         {"TwelveString", {Body::Acoustic, 31, 24, 31, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
         {"Azerisaz", {Body::Teardrop, 18, 12, 46, 2.0, woodMid, 8}},
@@ -360,6 +363,18 @@ void paintStrung(QPainter &p, const Strung &s)
     outlined(p, body, s.fill);
     switch (s.body) {
     case Body::Electric: {
+        if (s.strings == 4) { // the bass's big pickguard round the neck's foot and its one split pickup
+            QPainterPath guard = ellipse({L * 0.1, -W * 0.04}, L * 0.26, W * 0.34).intersected(body);
+            outlined(p, guard, s.guard, 0.6);
+            outlined(p, rect(-L * 0.06, -W * 0.2, 2.4, W * 0.2, 0.6), QColor(36, 36, 38), 0.5);
+            outlined(p, rect(-L * 0.02, 0, 2.4, W * 0.2, 0.6), QColor(36, 36, 38), 0.5);
+            outlined(p, rect(-L * 0.4, -W * 0.16, 2.2, W * 0.32), metalDark, 0.5); // bridge
+            for (int i = 0; i < 4; ++i) { // four heavy strings, plain at any size
+                const double y = -s.neckWidth / 2 + s.neckWidth * (i + 0.5) / 4;
+                line(p, {-L * 0.4, y * 0.9}, {L * 0.5, y}, QColor(232, 228, 214), 0.45);
+            }
+            break;
+        }
         QPainterPath guard = ellipse({-L * 0.08, W * 0.16}, L * 0.2, W * 0.2).intersected(body);
         outlined(p, guard, s.guard, 0.6);
         for (double x : {-L * 0.2, L * 0.1})

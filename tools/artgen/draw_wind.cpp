@@ -62,7 +62,8 @@ void saxophone(QPainter &p, double size, Sax kind)
         return;
     }
     const double s = size;
-    const double bell = kind == Sax::Tenor ? 1.25 : 1.0; // how far the bell flares past the bow
+    // how far the bell flares past the bow: the tenor's wider, the baritone's wider still
+    const double bell = kind == Sax::Tenor ? 1.25 : kind == Sax::Baritone ? 1.4 : 1.0;
     QPainterPath crook(QPointF(0, 0));
     if (kind == Sax::Tenor) {
         // out of the body's top, up over the hump, then down to the mouthpiece on the far side
@@ -70,8 +71,16 @@ void saxophone(QPainter &p, double size, Sax kind)
         crook.cubicTo(3.0 * s, 1 * s, 3.4 * s, -4.5 * s, 6.5 * s, -4.5 * s);
         crook.cubicTo(9 * s, -4.5 * s, 10 * s, -2 * s, 10.5 * s, 0.5 * s);
     } else if (kind == Sax::Baritone) {
-        crook.cubicTo(-4 * s, -1 * s, -4 * s, -8 * s, 1 * s, -8 * s);   // up and over
-        crook.cubicTo(6 * s, -8 * s, 7 * s, -2 * s, 3.2 * s, 5 * s);    // round the loop into the body
+        // the pigtail: the tube rises out of the body's top, turns once right round in a closed
+        // ring standing above the body, and only then runs on as the neck to the mouthpiece
+        const QPointF ring(3.6 * s, -3.2 * s);
+        const double rr = 3.4 * s;
+        QPainterPath loop(QPointF(3.2 * s, 5 * s));
+        loop.lineTo(ring + QPointF(0, rr));
+        loop.addEllipse(ring, rr, rr);
+        bentTube(p, loop, 1.6 * s, brass);
+        crook = QPainterPath(ring + QPointF(-rr, 0));
+        crook.cubicTo(ring.x() - rr - 1.5 * s, ring.y() + 1 * s, -1.5 * s, 0.5 * s, 0, 0);
     } else {
         crook.lineTo(3.2 * s, 5 * s);
     }
@@ -101,8 +110,8 @@ void saxophone(QPainter &p, double size, Sax kind)
     const double mouth = 4.2 * bell * size; // the bell's mouth
     outlined(p, ellipse({-1.5 * size - mouth * 0.8, 16 * size}, mouth, 1.6 * bell * size), brassDark);
     keysAlong(p, 9 * size, 26 * size, 3.5 * size, kind == Sax::Baritone ? 7 : 5);
-    if (kind == Sax::Baritone) // the low-A extension down the bow
-        outlined(p, rect(-1.2 * s, 33.5 * s, 2.4 * s, 3 * s, 0.6), brassDark, 0.6);
+    if (kind == Sax::Baritone) // the low-A extension: a short tube with its own small bell below the bow
+        outlined(p, rect(-1.4 * s, 33.5 * s, 2.8 * s, 4 * s, 0.6), brassDark, 0.6);
 }
 
 void trumpet(QPainter &p, double length, double bell)
@@ -119,6 +128,37 @@ void trumpet(QPainter &p, double length, double bell)
     flare.lineTo(-bell, length);
     flare.quadTo(-1.5, length - 2, -1.5, length * 0.5);
     outlined(p, flare, brass);
+}
+
+// A cornet: short and stubby, its tubing wrapped twice round the valves so two loops show
+// beside them, the lead pipe dipping in a deep shepherd's-crook curve from the mouthpiece, and a
+// conical bell as long again as the valve section, widening all the way.
+void cornet(QPainter &p)
+{
+    outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5); // mouthpiece
+    QPainterPath crook(QPointF(0, 2));
+    crook.cubicTo(0, 7, -6.5, 7.5, -6, 3);  // down, then back up in the deep curve
+    crook.cubicTo(-5.6, 0.5, -3, 1.5, -2.5, 5);
+    bentTube(p, crook, 1.3, brass);
+    for (const QRectF &wrap : {QRectF(-6.5, 4.5, 13, 8), QRectF(-5, 3, 10, 11)}) { // the two wraps
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 3.0));
+        p.drawRoundedRect(wrap, 3.5, 3.5);
+        p.setPen(QPen(brass, 1.1));
+        p.drawRoundedRect(wrap, 3.5, 3.5);
+    }
+    outlined(p, rect(-3.2, 5, 6.4, 7, 1.2), brassLight, 0.6); // the valve block
+    for (int i = 0; i < 3; ++i)
+        outlined(p, ellipse({-1.8 + i * 1.8, 8.5}, 0.8, 0.8), silver, 0.4);
+    QPainterPath cone; // conical: the bore widens steadily from the valves to the mouth
+    cone.moveTo(-1.8, 12);
+    cone.lineTo(1.8, 12);
+    cone.quadTo(2.5, 19, 5.2, 23);
+    cone.lineTo(-5.2, 23);
+    cone.quadTo(-2.5, 19, -1.8, 12);
+    cone.closeSubpath();
+    outlined(p, cone, brass);
+    outlined(p, ellipse({0, 23}, 5.2, 1.4), brassDark, 0.6);
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
@@ -367,7 +407,7 @@ void paintWind(QPainter &p, const QString &label)
         {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
         {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); }},
         {"Trumpet", [](QPainter &q) { trumpet(q, 26, 5); }},
-        {"Cornet", [](QPainter &q) { trumpet(q, 20, 4.6); }},
+        {"Cornet", [](QPainter &q) { cornet(q); }},
         {"Trombone", [](QPainter &q) { trombone(q); }},
         {"FrenchHorn", [](QPainter &q) { frenchHorn(q); }},
         {"Euphonium", [](QPainter &q) { euphonium(q); }},
