@@ -30,8 +30,7 @@ Drawing barricade()
     });
 }
 
-// Clear acrylic panels set in an arc in front of the kit: each panel a thick light-blue band with
-// a bright gloss line along it, black hinges where the panels meet; no frame, nothing chrome.
+// Clear panels joined at hinges, set in an arc in front of the kit.
 Drawing drumShield(int panels)
 {
     const double w = panels == 1 ? 38 : panels == 2 ? 64 : 90, h = panels == 1 ? 22 : panels == 2 ? 32 : 42;
@@ -43,18 +42,17 @@ Drawing drumShield(int panels)
         for (int i = 0; i <= panels; ++i)
             pts.push_back(polar(c, r, 90 - span / 2 + i * span / panels));
         for (int i = 0; i < panels; ++i) {
-            QPen edge(perspexEdge, 5.0, Qt::SolidLine, Qt::FlatCap);
-            p.setPen(edge);
-            p.drawLine(pts[i], pts[i + 1]);
-            QPen pane(perspex, 3.4, Qt::SolidLine, Qt::FlatCap);
-            p.setPen(pane);
-            p.drawLine(pts[i], pts[i + 1]);
-            // the gloss: a bright streak along the panel's face
-            const QPointF a = pts[i] + (pts[i + 1] - pts[i]) * 0.12, b = pts[i] + (pts[i + 1] - pts[i]) * 0.88;
-            line(p, a, b, QColor(244, 250, 254), 0.9);
+            QPolygonF pl({pts[i], pts[i + 1], pts[i + 1] + QPointF(0, 3), pts[i] + QPointF(0, 3)});
+            poly(p, pl, perspex, 0.9);
+            line(p, pts[i] + QPointF(0, 1.5), pts[i + 1] + QPointF(0, 1.5), perspexEdge, 0.5);
+            // a glossy streak across the clear panel, so it reads as plexiglass and not a rail
+            const QPointF a = pts[i] + (pts[i + 1] - pts[i]) * 0.2, b = pts[i] + (pts[i + 1] - pts[i]) * 0.6;
+            line(p, a + QPointF(0, 0.8), b + QPointF(0, 0.8), Qt::white, 0.7);
         }
-        for (const QPointF &q : pts)
-            disc(p, q, 2.0, colour::outline, 0); // hinges and the end clamps
+        for (const QPointF &q : pts) {
+            rod(p, q + QPointF(0, 1.5), q + QPointF(0, -9), 1.2, colour::metalDark); // feet reach back
+            disc(p, q + QPointF(0, 1.5), 1.5, colour::metalDark, 0.6);               // hinges
+        }
     });
 }
 
