@@ -94,11 +94,16 @@ void StageWindow::do_mystage() {
     busy.step();
     {
         QPainter g(&stagefloor.edit());
-        half.drawOn(g, 0, 0);
+        const QImage &left = half.drawable();
+        g.drawImage(0, 0, left);
         busy.step();
-        Picture mirror = Reverse_it(half);
-        mirror.setTransparent(1);
-        mirror.drawOn(g, half.width(), 0);
+        // The right half is the left one mirrored about the floor's middle, drawn through the
+        // painter: a large floor makes no mirrored copy of its half.
+        g.save();
+        g.translate(2 * half.width(), 0);
+        g.scale(-1, 1);
+        g.drawImage(0, 0, left);
+        g.restore();
         g.setPen(QPen(Qt::black, 3));
         g.drawLine(0, 0, W, 0);
         g.drawLine(0, D - 1, W - 1, D - 1);

@@ -441,3 +441,21 @@ TEST_F(StageFloorTest, ALongFloorDrawingShowsItsProgress) {
     EXPECT_TRUE(w.that_stage);
     EXPECT_EQ(w.thestage.image(), w.stagefloor.image()) << "the floor in use starts as the floor drawn";
 }
+
+// The floor's right half is its left half mirrored about the middle, pixel for pixel.
+TEST_F(StageFloorTest, TheFloorsRightHalfMirrorsItsLeft) {
+    StageWindow &w = stage();
+    editstage *size = sizeSheet("31", "17");
+    ASSERT_TRUE(size);
+    size->PushButton1->click();
+    QApplication::processEvents();
+    const QImage floor = w.stagefloor.image();
+    ASSERT_FALSE(floor.isNull());
+    const int half = floor.width() / 2;
+    int differ = 0;
+    for (int y = 2; y < floor.height() - 2; ++y) // the top and bottom lines are drawn over both
+        for (int i = 0; i < half; ++i)
+            differ += floor.pixel(half - 1 - i, y) != floor.pixel(half + i, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_NE(floor.pixel(2, floor.height() / 2), floor.pixel(half, floor.height() / 2)) << "an edge was drawn";
+}
