@@ -479,3 +479,43 @@ TEST(Families, TheBassNeckIsLongerForItsBodyThanTheGuitars)
     const double bassRatio = neckToBody(renderItem(*bass, 1.0)), guitarRatio = neckToBody(renderItem(*guitar, 1.0));
     EXPECT_GE(bassRatio, guitarRatio * 1.25) << "bass " << bassRatio << " against guitar " << guitarRatio;
 }
+
+TEST(Families, LongNeckedLutesDifferInNeckForTheirBody)
+{
+    // Mandolin, bouzouki and sitar share a round-bottomed body; their necks tell them apart. The
+    // mandolin's neck is short, the bouzouki's about twice its body, and the sitar, with its big
+    // gourd and very long neck, stands well above the bouzouki.
+    const auto ratio = [](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        return item ? neckToBody(renderItem(*item, 1.0)) : 0.0;
+    };
+    const double mandolin = ratio("Mandolin"), bouzouki = ratio("Bouzouki");
+    ASSERT_GT(mandolin, 0);
+    EXPECT_GE(bouzouki, mandolin * 1.8) << "bouzouki " << bouzouki << " against mandolin " << mandolin;
+    EXPECT_GE(bouzouki, 1.8) << "the bouzouki's neck is about twice its body";
+    EXPECT_GE(longestSide("Sitar"), longestSide("Bouzouki") * 1.15);
+}
+
+TEST(Families, LongThinKindsStayLongerForTheirWidthThanTheirShortCousins)
+{
+    // A kaval is a long shepherd's flute, a recorder short and plump; an atabaque stands plainly
+    // taller for its width than a conga; a tambora is barely longer than it is across, unlike the
+    // long dholak.
+    const auto aspect = [](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        if (!item)
+            return 0.0;
+        const QSize size = renderItem(*item, 1.0).size();
+        return double(std::max(size.width(), size.height())) / std::min(size.width(), size.height());
+    };
+    const struct {
+        const char *slim, *stout;
+        double factor;
+    } pairs[] = {{"Kaval", "Recorder", 1.4}, {"Atabaque", "Conga", 1.25}, {"Dholak", "TamboraDomInicana", 1.5}};
+    for (const auto &c : pairs) {
+        const double slim = aspect(c.slim), stout = aspect(c.stout);
+        ASSERT_GT(stout, 0) << c.stout;
+        EXPECT_GE(slim, stout * c.factor) << c.slim << " " << slim << " against " << c.stout << " " << stout;
+    }
+    EXPECT_LE(aspect("TamboraDomInicana"), 1.25) << "the tambora is barely longer than it is across";
+}

@@ -129,25 +129,27 @@ Drawing goblet(QColor body, QColor trim)
     });
 }
 
-// A tambora lying on the player's lap: a short, wide drum whose near head faces the picture's
-// right as a big light goatskin disc, a thick wooden hoop at each end and the rope laced in
-// broad V's from hoop to hoop across the short straight shell. No rings: that is a dholak.
+// A tambora lying on the player's lap: a short, wide drum, barely longer than it is across. Its
+// near head faces the picture's right as a big light goatskin disc in a thick wooden hoop, the far
+// head shows as a light goatskin sliver in its hoop at the left, and the rope is laced in broad V's
+// from hoop to hoop across the short straight shell. No rings: that is a dholak.
 Drawing tambora()
 {
-    const double w = 30, h = 24;
-    const QColor goatskin{236, 222, 190}, hoop{112, 70, 40}, shell{196, 142, 84};
+    const double w = 29, h = 25;
+    const QColor goatskin{240, 228, 198}, hoop{112, 70, 40}, shell{196, 142, 84};
     return drawing(w, h, [=](QPainter &p) {
-        const double left = 5, right = w - 9;
-        box(p, QRectF(left, 1.5, right - left, h - 3), shell, 0, 1.0); // the straight shell
-        ellipse(p, QRectF(1, 1, 8, h - 2), hoop.lighter(115), 1.0);      // the far hoop, edge on
+        const double left = 4, right = w - 10;
+        box(p, QRectF(left, 1.5, right - left, h - 3), shell, 0, 1.0); // the short straight shell
+        ellipse(p, QRectF(1, 1, 7, h - 2), hoop.lighter(115), 1.0);      // the far hoop, edge on
+        ellipse(p, QRectF(1.8, 2.5, 3.2, h - 5), goatskin, 0.5);         // and its goatskin
         const int vs = 4;                                                 // the V lacing
         QPainterPath lace;
         for (int i = 0; i <= vs; ++i) {
             const double y = 3 + i * (h - 6) / vs;
             if (i == 0)
-                lace.moveTo(left + 1, y);
+                lace.moveTo(left + 2, y);
             else
-                lace.lineTo(left + 1, y);
+                lace.lineTo(left + 2, y);
             if (i < vs)
                 lace.lineTo(right - 1, y + (h - 6) / vs / 2);
         }
@@ -156,9 +158,9 @@ Drawing tambora()
         p.drawPath(lace);
         p.setPen(ink(0.8, rope));
         p.drawPath(lace);
-        ellipse(p, QRectF(right - 3, 0, 14, h), hoop, 1.0); // the near hoop round the head
-        ellipse(p, QRectF(right - 1, 2, 10, h - 4), goatskin, 0.6);
-        flat(p, QRectF(right + 2, 6, 1, h - 12), QColor(248, 240, 220)); // the skin's sheen
+        ellipse(p, QRectF(right - 3, 0, 16, h), hoop, 1.0); // the near hoop round the head
+        ellipse(p, QRectF(right - 1, 2, 12, h - 4), goatskin, 0.6);
+        flat(p, QRectF(right + 2, 6, 1, h - 12), QColor(252, 246, 232)); // the skin's sheen
     });
 }
 
@@ -273,46 +275,48 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
     return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
 }
 
-// An atabaque: a tall, narrow drum of staves that stands in its wooden stand. The ropes run
-// straight down from the head's hoop to a rope ring low on the barrel, and the wooden wedges
-// driven under that ring (which tune it) stand out round the shell.
+// An atabaque: a tall, narrow drum of staves, wider in the middle like a conga but much taller,
+// standing in its wooden stand. The ropes run straight down from the head's hoop to a rope ring
+// low on the barrel, and the light wooden wedges driven under that ring (which tune it) stand
+// out all round the lower body.
 Drawing atabaque()
 {
-    const double r = 8.5, len = 36, w = 2 * r + 6, ry = r * 0.62;
+    const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
+    const QColor wedge{214, 172, 112};
     return drawing(w, ry + len + 3, [=](QPainter &p) {
         const QPointF c(w / 2, ry + 1);
         const double bot = c.y() + len;
         for (double s : {-1.0, 1.0}) // the stand's legs splay out from its collar to the floor
-            rod(p, {c.x() + s * r * 0.8, c.y() + len * 0.45}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2, colour::woodDark);
-        QPainterPath b; // narrow barrel: a slight belly, a foot narrower than the head
+            rod(p, {c.x() + s * r * 0.9, c.y() + len * 0.4}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2, colour::woodDark);
+        QPainterPath b; // a tall barrel: a belly wider than the head, the foot narrower
         b.moveTo(c.x() - r, c.y());
-        b.cubicTo(c.x() - r * 1.06, c.y() + len * 0.35, c.x() - r * 0.78, c.y() + len * 0.75, c.x() - r * 0.66, bot - 1);
-        b.quadTo(c.x(), bot + 1.5, c.x() + r * 0.66, bot - 1);
-        b.cubicTo(c.x() + r * 0.78, c.y() + len * 0.75, c.x() + r * 1.06, c.y() + len * 0.35, c.x() + r, c.y());
+        b.cubicTo(c.x() - r * 1.3, c.y() + len * 0.3, c.x() - r * 1.05, c.y() + len * 0.7, c.x() - r * 0.7, bot - 1);
+        b.quadTo(c.x(), bot + 1.5, c.x() + r * 0.7, bot - 1);
+        b.cubicTo(c.x() + r * 1.05, c.y() + len * 0.7, c.x() + r * 1.3, c.y() + len * 0.3, c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, colour::woodMid);
-        const double ringY = c.y() + len * 0.62;
+        const double ringY = c.y() + len * 0.64;
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, len + 2), colour::woodMid.darker(125));
+        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), colour::woodMid.darker(125));
         for (double x = c.x() - r * 0.6; x < c.x() + r; x += r * 0.4) // the staves
             line(p, {x, c.y() + 1}, {x * 0.9 + c.x() * 0.1, bot}, colour::woodDark, 0.5);
         for (int i = 0; i < 6; ++i) { // ropes from the hoop down to the ring
             const double u = -0.85 + i * 0.34;
             const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.86, ringY}, colour::outline, 1.5);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.86, ringY}, rope, 0.7);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 1.05, ringY}, colour::outline, 1.5);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 1.05, ringY}, rope, 0.7);
         }
-        line(p, {c.x() - r * 1.1, ringY}, {c.x() + r * 1.1, ringY}, colour::outline, 2.0); // the rope ring
-        line(p, {c.x() - r * 1.1, ringY}, {c.x() + r * 1.1, ringY}, rope, 0.9);
+        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.0); // the rope ring
+        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 0.9);
         p.restore();
-        for (int i = 0; i < 5; ++i) { // the wedges under the ring
-            const double x = c.x() - r * 0.8 + i * r * 0.4;
-            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.6, ringY + 4.2}, {x - 0.6, ringY + 4.2}}),
-                 colour::woodDeep, 0.5);
+        for (int i = 0; i < 6; ++i) { // the wedges under the ring, all round the lower body
+            const double x = c.x() - r * 1.0 + i * r * 0.4;
+            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.5, ringY + 5}, {x - 0.5, ringY + 5}}),
+                 wedge, 0.5);
         }
         // the stand's collar round the barrel
-        box(p, QRectF(c.x() - r * 1.05, c.y() + len * 0.42, 2 * r * 1.05, 2.6), colour::woodDark, 0.5, 0.7);
+        box(p, QRectF(c.x() - r * 1.25, c.y() + len * 0.36, 2 * r * 1.25, 2.6), colour::woodDark, 0.5, 0.7);
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.1, 2 * r - 2.6, 2 * ry - 2.2), hide, 0.6);
     });

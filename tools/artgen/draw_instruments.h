@@ -86,6 +86,7 @@ enum class Mark {
     Lute,         // the pegbox bent back from the neck, a carved rose
     Tumbi,        // a skin-topped wooden bowl on a bare bamboo stick with one string and one peg
     Tiple,        // a small slim-waisted body under a long twelve-peg head, four courses of three strings
+    Bouzouki,     // a pear-shaped flat top with a rosette round the hole, four pairs of pegs on a flat head
 };
 struct Strung {
     Body body;

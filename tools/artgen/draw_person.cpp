@@ -220,10 +220,14 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {{-14, 22.5}, {4.5, 8}, {-hw - 2, 12}, {hw + 1, 8}};
     }
     case Plays::UprightBass: {
+        // Standing beside the bass at the player's left: it stands taller than the shoulder, so
+        // seen from above its neck runs up past the head with the scroll beyond it. A cello is
+        // held between a seated player's knees instead.
         const Strung s = strungFor(QStringLiteral("StringBass"));
-        const QPointF at(5, 22);
-        held(s, at, -70, 0.55);
-        return {{-2, 19}, along(at, -70, (s.length * 0.42 + s.neck * 0.5) * 0.55), {-hw - 1, 10}, {}};
+        const QPointF at(hw + 6, 17);
+        const double angle = -100, scale = 0.6;
+        held(s, at, angle, scale);
+        return {along(at, angle, 3), along(at, angle, (s.length * 0.4 + s.neck * 0.3) * scale), {-2, 12}, {}};
     }
     case Plays::Zinfonia: {
         const Strung s = strungFor(QStringLiteral("Zinfonia"));

@@ -58,6 +58,8 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Gourd:
         return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Teardrop: {
+        if (s.mark == Mark::Bouzouki) // a pear: a round lower bout narrowing into sloping shoulders
+            return unite({ellipse({-L * 0.14, 0}, L * 0.36, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.3)});
         QPainterPath path(QPointF(L / 2, 0));
         path.cubicTo(L * 0.25, -W * 0.62, -L * 0.5, -W * 0.62, -L * 0.5, 0);
         path.cubicTo(-L * 0.5, W * 0.62, L * 0.25, W * 0.62, L / 2, 0);
@@ -97,6 +99,31 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             line(p, {x, -nw / 2 + 0.4}, {x, nw / 2 - 0.4}, node, 0.6);
         outlined(p, rect(end - 3.2, -nw / 2 - 2.4, 1.6, nw + 3.6, 0.5), woodDeep, 0.5); // the peg
         line(p, {-s.length * 0.25, 0}, {end - 2.4, 0}, QColor(60, 50, 40), 0.45);
+        return;
+    }
+    if (s.body == Body::Gourd) {
+        // the sitar's wide, hollow neck: curved metal frets arched over it, the sympathetic
+        // strings' little pegs standing out along its side, and a peg head with big pegs both
+        // sides at the top, beyond the smaller gourd behind it
+        const double end = from + s.neck;
+        outlined(p, rect(from, -nw / 2, s.neck, nw, 0.8), woodMid);
+        outlined(p, rect(end - head, -nw * 0.6, head, nw * 1.2, 1), woodDark);
+        for (int i = 0; i < 2; ++i)
+            for (double side : {-1.0, 1.0})
+                outlined(p, rect(end - head + 1.2 + i * (head - 3), side > 0 ? nw * 0.55 : -nw * 0.55 - 2.2, 1.6, 2.2, 0.5),
+                         woodDeep, 0.4);
+        for (int i = 0; i < 7; ++i) // pegs along the neck's side, one per sympathetic string
+            outlined(p, rect(from + s.neck * 0.3 + i * s.neck * 0.07, nw / 2 - 0.2, 1.2, 1.8, 0.4), woodDeep, 0.3);
+        p.setBrush(Qt::NoBrush);
+        const double fretStep = fine(p) ? 1.8 : 3.0;
+        for (double x = from + 2; x < end - head - 1; x += fretStep) {
+            QPainterPath arc(QPointF(x, -nw / 2 + 0.4));
+            arc.quadTo(x + 1.6, 0, x, nw / 2 - 0.4);
+            p.setPen(QPen(metalLight, fine(p) ? 0.35 : 0.6));
+            p.drawPath(arc);
+        }
+        for (double y : {-nw * 0.25, 0.0, nw * 0.25})
+            line(p, {-s.length * 0.3, y * 0.8}, {end - head, y}, QColor(225, 222, 210), fine(p) ? 0.2 : 0.35);
         return;
     }
     // Head: a scroll for the violin family, a peg head for the rest.
@@ -147,6 +174,14 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 const double x = to + 1.2 + i * (head - 2.2) / 4;
                 for (double side : {-1.0, 1.0})
                     outlined(p, ellipse({x, side * (nw * 0.75 + 1.1)}, 0.8, 1.1), metalLight, 0.4);
+            }
+        } else if (s.mark == Mark::Bouzouki) {
+            // four pairs of pegs, one pair per course, standing out of the flat head's sides at any size
+            for (int i = 0; i < 4; ++i) {
+                const double x = to + 1.0 + i * (head - 2.0) / 3;
+                for (double side : {-1.0, 1.0})
+                    outlined(p, rect(x - 0.6, side > 0 ? headW / 2 - 0.2 : -headW / 2 - 1.6, 1.2, 1.8, 0.4), metalLight,
+                             0.4);
             }
         } else if (s.body == Body::Electric && s.strings == 4) {
             // a bass's four big tuners in one row along the head's upper edge, at any size
@@ -311,16 +346,16 @@ Strung strungFor(const QString &label)
         {"Lute", {Body::Teardrop, 31, 24, 18, 3.6, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
         {"Mandolin", {Body::Teardrop, 17, 15, 17, 2.6, wood, 8}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
-        {"Sitar", {Body::Gourd, 22, 22, 54, 4.4, woodMid, 7}},
+        {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
         {"Tiple", {Body::Acoustic, 22, 16, 29, 2.8, wood, 12, pickguard, Mark::Tiple}},
-        {"Tumbi", {Body::Round, 10, 10, 30, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
+        {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 27, 17.5, 21, 2.6, QColor(118, 52, 34), 4, pickguard, Mark::Viola}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
-        {"Bouzouki", {Body::Teardrop, 19, 18, 40, 2.6, woodMid, 8}},
+        {"Bouzouki", {Body::Teardrop, 19, 18, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
         {"Oud", {Body::Teardrop, 30, 26, 13, 3.4, woodMid, 11}},
         {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6}},
     };
@@ -347,8 +382,8 @@ void paintStrung(QPainter &p, const Strung &s)
             line(p, {x, -W}, {x, W}, QColor(70, 52, 36), 0.5);
         p.restore();
     }
-    if (s.body == Body::Gourd) // the sitar's second, smaller gourd under the neck's top
-        outlined(p, ellipse({neckFrom + s.neck * 0.72, 0}, 4, 4), woodMid);
+    if (s.body == Body::Gourd) // the sitar's second, smaller gourd behind the neck's top, wider than the neck
+        outlined(p, ellipse({neckFrom + s.neck * 0.8, 0}, 6.5, 6.5), woodDark);
     paintNeck(p, s, neckFrom);
     const QPainterPath body = bodyPath(s);
     if (s.mark == Mark::Guitarron) {
@@ -422,7 +457,8 @@ void paintStrung(QPainter &p, const Strung &s)
     case Body::Round:
         if (s.mark == Mark::Tumbi) {
             // a stretched skin, not a banjo head: tan hide inside the bowl's wooden lip, a tiny bridge
-            outlined(p, ellipse({0, 0}, L * 0.38, W * 0.38), QColor(226, 198, 150), 0.5);
+            // seen from the front, the skin sits toward the stick so the bowl's deep wooden wall shows below it
+            outlined(p, ellipse({L * 0.06, 0}, L * 0.4, W * 0.4), QColor(226, 198, 150), 0.5);
             outlined(p, rect(-L * 0.12, -1.2, 1.2, 2.4), woodDeep, 0.3);
             line(p, {-L * 0.25, 0}, {L * 0.5, 0}, QColor(60, 50, 40), 0.45);
             break;
@@ -453,6 +489,24 @@ void paintStrung(QPainter &p, const Strung &s)
             if (fine(p))
                 for (int i = 0; i < 8; ++i)
                     p.drawLine(polarPoint(rose, r * 0.2, i * 45), polarPoint(rose, r * 0.9, i * 45 + 30));
+            break;
+        }
+        if (s.mark == Mark::Bouzouki) {
+            // a flat top with a round hole in a light rosette, and a bridge across the strings
+            outlined(p, ellipse({L * 0.06, 0}, W * 0.24, W * 0.24), QColor(232, 212, 164), 0.5);
+            outlined(p, ellipse({L * 0.06, 0}, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.4);
+            outlined(p, rect(-L * 0.3, -W * 0.22, 1.4, W * 0.44), woodDark, 0.4);
+            break;
+        }
+        if (s.body == Body::Gourd) {
+            // the big gourd's ribs round its wooden top plate, and the bridge on the plate
+            p.save();
+            p.setClipPath(body);
+            for (double y = -W * 0.4; y <= W * 0.41; y += W * 0.2)
+                line(p, {-L * 0.5, y * 1.1}, {L * 0.5, y * 0.6}, woodDeep, fine(p) ? 0.3 : 0.5);
+            p.restore();
+            outlined(p, ellipse({L * 0.06, 0}, L * 0.36, W * 0.36), QColor(206, 160, 100), 0.6);
+            outlined(p, rect(-L * 0.12, -W * 0.14, 2.2, W * 0.28, 0.4), QColor(236, 228, 206), 0.4);
             break;
         }
         outlined(p, ellipse({s.body == Body::Triangle ? -L * 0.05 : L * 0.1, 0}, W * 0.13, W * 0.13),

@@ -297,20 +297,42 @@ void paintWind(QPainter &p, const QString &label)
                  outlined(q, ellipse({side * 1.7, y}, 0.55, 0.5), shine, 0);    // its pad's shine
              }
          }},
-        {"Recorder", [](QPainter &q) { tube(q, 28, 2.6, 2.0, wood, 5); }},
+        {"Recorder",
+         [](QPainter &q) {
+             // short and plump: a rounded beak at the top, the dark window just below it, finger
+             // holes down the front and a flared foot joint
+             QPainterPath beak;
+             beak.moveTo(-1.0, 0);
+             beak.lineTo(1.0, 0);
+             beak.quadTo(1.9, 1.5, 1.8, 4.5);
+             beak.lineTo(-1.8, 4.5);
+             beak.quadTo(-1.9, 1.5, -1.0, 0);
+             beak.closeSubpath();
+             tube(q, 28, 3.2, 2.2, wood, 0);
+             outlined(q, beak, woodDark, 0.5);
+             outlined(q, rect(-1.1, 6.0, 2.2, 1.6), blackwood, 0.3); // the window and its edge
+             outlined(q, rect(-1.9, 22.5, 3.8, 1.2), woodDark, 0.4);  // the foot joint
+             for (int i = 0; i < 7; ++i)
+                 outlined(q, ellipse({0, 10.5 + i * 1.6}, 0.6, 0.6), blackwood, 0);
+         }},
         {"Kaval",
          [](QPainter &q) {
-             // an end-blown flute of pale wood, thin and straight from rim to foot with no bell:
-             // bevelled rim, dark rings at the joints, open finger holes
+             // a shepherd's end-blown flute: very long, thin and straight, open at both ends with
+             // no beak or window, a sharp bevelled rim at the top, carved ring bands at the joints,
+             // finger holes down the front and the tuning holes near the foot
              const QColor paleWood(222, 190, 136), ringWood(110, 70, 40);
-             outlined(q, rect(-1.5, 0, 3.0, 46, 1.0), paleWood);
-             q.fillRect(QRectF(-0.7, 1, 0.8, 44), QColor(240, 218, 176));
-             for (double y : {0.0, 15.0, 30.0, 44.5})
-                 outlined(q, rect(-1.9, y, 3.8, 1.5), ringWood, 0.5);
+             const double len = 50;
+             outlined(q, rect(-1.2, 0, 2.4, len, 0.6), paleWood);
+             q.fillRect(QRectF(-0.6, 1, 0.6, len - 2), QColor(240, 218, 176));
+             for (double y : {2.0, 17.0, 34.0, len - 3.5}) // the ring bands: two thin rings each
+                 for (double dy : {0.0, 1.6})
+                     outlined(q, rect(-1.6, y + dy, 3.2, 0.9), ringWood, 0.4);
+             outlined(q, ellipse({0, 0.2}, 1.1, 0.6), blackwood, 0.3);       // the open top, a bare rim
+             outlined(q, ellipse({0, len - 0.2}, 1.1, 0.6), blackwood, 0.3); // the open foot
              for (int i = 0; i < 7; ++i)
-                 outlined(q, ellipse({0, 18.5 + i * 1.6 + (i > 3 ? 3.5 : 0)}, 0.8, 0.8), blackwood, 0);
-             for (int i = 0; i < 3; ++i) // the tuning holes near the foot
-                 outlined(q, ellipse({0, 36.5 + i * 2.2}, 0.7, 0.7), blackwood, 0);
+                 outlined(q, ellipse({0, 21.0 + i * 1.5 + (i > 3 ? 1.5 : 0)}, 0.6, 0.6), blackwood, 0);
+             for (int i = 0; i < 4; ++i) // the tuning holes near the foot
+                 outlined(q, ellipse({0, 38.5 + i * 2.2}, 0.55, 0.55), blackwood, 0);
          }},
         {"Clarinet", [](QPainter &q) { tube(q, 38, 2.4, 3.5, blackwood, 6); }},
         {"Oboe", [](QPainter &q) { tube(q, 34, 2.2, 2.6, blackwood, 6); }},
