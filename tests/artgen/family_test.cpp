@@ -259,6 +259,8 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"Glockenspiel", "Marimba", 2.5},
         // the bass's long neck reaches well past the guitarist's guitar held the same way
         {"ElecGuitarist", "ElecBassist", 1.15},
+        // the euphonium is a compact tenor horn; the tuba stands far above it
+        {"Euphonium", "Tuba", 1.4},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);
@@ -283,11 +285,15 @@ TEST(Families, RackTomsAreDeeperThanTheSnare)
 TEST(Families, UprightAndSquatKindsKeepTheirProportions)
 {
     // A floor box stands upright, so it never reads as a wedge lying down; a nagara's bowls are
-    // wider than deep, and a tumbi's stick neck is long against its small bowl.
+    // wider than deep, and a tumbi's stick neck is long against its small bowl. A bass combo
+    // stands taller for its width than a guitar combo.
     const struct {
         const char *label;
         double heightOverWidth; // at least this, or at most its inverse when below one
-    } cases[] = {{"FloorBox", 1.3}, {"Nagada", 0.6}, {"Tumbi", 2.3}, {"ContraBassoon", 2.0}};
+    } cases[] = {{"FloorBox", 1.3}, {"Nagada", 0.6}, {"Tumbi", 2.3}, {"ContraBassoon", 2.0}, {"FenderAmp", 0.5}};
+    EXPECT_GT(double(renderItem(*frontOf(QStringLiteral("BassAmp")), 1.0).height()) /
+                  renderItem(*frontOf(QStringLiteral("BassAmp")), 1.0).width(),
+              0.7);
     for (const auto &c : cases) {
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;

@@ -49,6 +49,7 @@ struct Amp {
     // round cones in a square, where a bass cabinet's smaller cones spread across a metal grille.
     bool guitarCab = false;
     bool bassCab = false; // a bass cabinet's black metal grille with its cones in two columns
+    bool bassCombo = false; // a bass combo's one big cone in a black grille, its plate and ports beside it
     QString badgeText = {}; // the speaker count and size on each cabinet's badge
 };
 
@@ -81,6 +82,12 @@ AmpLayout layoutOf(const Amp &a)
 QRectF plateOf(QRectF cab)
 {
     return QRectF(std::round(cab.center().x() - kPlateW / 2), std::round(cab.top()) + 1, kPlateW, kPlateH);
+}
+
+// A bass combo's plate: in the strip of grille beside its one big cone, at the top.
+QRectF comboPlateOf(QRectF face)
+{
+    return QRectF(std::round(face.right() - 11.5), std::round(face.top()) + 1.5, 10, 6);
 }
 
 void cornersOf(QPainter &p, QRectF r)
@@ -179,6 +186,38 @@ void bassCabFace(QPainter &p, QRectF r, const Amp &a)
     p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
 }
 
+// A bass combo's face: the black perforated grille filled by one big 15-inch cone in its light
+// rim, nearly round, so it never reads as a guitar combo's pair of small speakers; the plate
+// that names it and the two reflex ports stand in the strip of grille beside the cone.
+void bassComboFace(QPainter &p, QRectF r)
+{
+    box(p, r, bassGrille, 0, 0.6);
+    if (std::abs(p.worldTransform().determinant()) > 3.5) { // the perforations, at print size
+        p.save();
+        p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(perforation);
+        for (double y = r.top() + 0.9; y < r.bottom(); y += 1.0)
+            for (double x = r.left() + 0.9 + (int(y) % 2) * 0.5; x < r.right(); x += 1.0)
+                p.drawEllipse(QPointF(x, y), 0.22, 0.22);
+        p.restore();
+    }
+    const QRectF plate = comboPlateOf(r);
+    const double ry = r.height() / 2 - 1.3;
+    const double rx = std::min(ry * 1.12, (plate.left() - r.left()) / 2 - 1.4);
+    const QPointF c(r.left() + 1.2 + rx + 0.8, r.center().y());
+    ellipse(p, QRectF(c.x() - rx - 1.0, c.y() - ry - 0.9, 2 * rx + 2.0, 2 * ry + 1.8), coneRim, 0.5);
+    ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, 0.6);
+    ellipse(p, QRectF(c.x() - rx * 0.3, c.y() - ry * 0.3, rx * 0.6, ry * 0.6), dustCap, 0.5);
+    box(p, plate, badge, 0.5, 0.5);
+    p.setPen(ink(0.5, colour::metalLight));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
+    for (double y : {plate.bottom() + 3.5, plate.bottom() + 7.5})
+        if (y + 1.5 < r.bottom())
+            disc(p, {plate.center().x(), y}, 1.5, panelBlack, 0.5);
+}
+
 // One cabinet's face: the cloth and its speakers in a grid, optional horn and ports.
 void cabinetFace(QPainter &p, QRectF r, const Amp &a)
 {
@@ -210,7 +249,8 @@ Drawing amp(const Amp &a)
     std::vector<Caption> captions;
     if (!a.badgeText.isEmpty())
         for (const QRectF &cab : l.cabs)
-            captions.push_back({plateOf(cab).center(), a.badgeText, 3.5, a.bassCab ? badgeInk : logoInk});
+            captions.push_back({a.bassCombo ? comboPlateOf(cab).center() : plateOf(cab).center(), a.badgeText, 3.5,
+                                a.bassCab || a.bassCombo ? badgeInk : logoInk});
     return drawing(a.w, a.h, [a, l](QPainter &p) {
         const double faceTop = l.faceTop;
         box(p, QRectF(0, 0, a.w, a.h), a.tolex, 1.5);
@@ -243,6 +283,8 @@ Drawing amp(const Amp &a)
                 guitarCabFace(p, cab, a, a.slant && i == 0);
             else if (a.bassCab)
                 bassCabFace(p, cab, a);
+            else if (a.bassCombo)
+                bassComboFace(p, cab);
             else
                 cabinetFace(p, cab, a);
         }
@@ -329,12 +371,15 @@ const std::map<QString, Routine> table = {
          a.panel = colour::metalDark;
          return amp(a);
      }},
-    // 1 x 15 bass combo: one big speaker, ports, controls on top
+    // 1 x 15 bass combo: one big speaker, ports, controls on top; taller and heavier than a
+    // guitar combo, so its face is deep
     {"BassAmp",
      [](const Item &) {
-         Amp a{36, 26, 17, Top::TopPanel};
-         a.port = true;
+         Amp a{36, 28, 20, Top::TopPanel};
+         a.bassCombo = true;
+         a.corners = true;
          a.panel = colour::metalDark;
+         a.badgeText = QStringLiteral("BASS");
          return amp(a);
      }},
     // bass cabinets: 4 x 10 and the tall 8 x 10, whose face fills nearly all its picture

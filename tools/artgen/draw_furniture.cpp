@@ -54,19 +54,24 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
     });
 }
 
-// A bar stool from above: a round padded seat in red leather, the chrome foot ring of a larger
-// diameter round it, and the four legs' feet standing out past the ring.
+// A bar stool from above: a small round seat in matt brown leather (no shine, which would
+// make a lamp of it), four straight legs splaying out well past the seat with a foot at each
+// end, and the wooden foot ring joining them half-way out. Brown and four-legged, so it never
+// passes for the drum throne's black cushion on its tripod.
 Drawing barStool()
 {
-    const QColor leather{168, 44, 40}, leatherLight{204, 86, 76};
+    const QColor leather{112, 74, 48}, stitching{84, 54, 34};
     return drawing(18, 18, [=](QPainter &p) {
         const QPointF c(9, 9);
-        for (int i = 0; i < 4; ++i) // the legs' ends, splayed out past the ring
-            rod(p, polar(c, 6.0, 45 + i * 90), polar(c, 8.0, 45 + i * 90), 1.4, chrome);
-        ring(p, c, 6.6, colour::outline, 2.2);
-        ring(p, c, 6.6, chrome, 1.0); // the foot ring
-        disc(p, c, 5.0, leather, 0.9);
-        disc(p, c - QPointF(1.2, 1.2), 1.6, leatherLight, 0); // the padding's shine
+        for (int i = 0; i < 4; ++i) {
+            const double a = 45 + i * 90;
+            rod(p, c, polar(c, 7.6, a), 1.3, colour::woodDeep);
+            disc(p, polar(c, 7.6, a), 1.1, colour::woodDark, 0.5); // the foot
+        }
+        ring(p, c, 6.0, colour::outline, 1.7);
+        ring(p, c, 6.0, colour::wood, 0.8); // the foot ring between the legs
+        disc(p, c, 4.6, leather, 0.9);
+        ring(p, c, 3.3, stitching, 0.5); // the seat's piping
     });
 }
 

@@ -55,6 +55,13 @@ QPainterPath bodyPath(const Strung &s)
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
     case Body::Round:
+        if (s.mark == Mark::Tumbi) { // a deep half-sphere seen from the side, its flat skin toward the stick
+            QPainterPath bowl(QPointF(L * 0.2, -W * 0.5));
+            bowl.arcTo(QRectF(L * 0.2 - L * 0.7, -W * 0.5, L * 1.4, W), 90, 180);
+            bowl.closeSubpath();
+            return bowl;
+        }
+        return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Gourd:
         return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Teardrop: {
@@ -384,6 +391,9 @@ void paintStrung(QPainter &p, const Strung &s)
     }
     if (s.body == Body::Gourd) // the sitar's second, smaller gourd behind the neck's top, wider than the neck
         outlined(p, ellipse({neckFrom + s.neck * 0.8, 0}, 6.5, 6.5), woodDark);
+    if (s.mark == Mark::Tumbi) // the bamboo stick runs right through the bowl, its foot showing below
+        outlined(p, rect(-L * 0.5 - 2.4, -s.neckWidth / 2, neckFrom + L * 0.5 + 2.4, s.neckWidth, 0.6),
+                 QColor(214, 184, 116));
     paintNeck(p, s, neckFrom);
     const QPainterPath body = bodyPath(s);
     if (s.mark == Mark::Guitarron) {
@@ -456,11 +466,19 @@ void paintStrung(QPainter &p, const Strung &s)
         break;
     case Body::Round:
         if (s.mark == Mark::Tumbi) {
-            // a stretched skin, not a banjo head: tan hide inside the bowl's wooden lip, a tiny bridge
-            // seen from the front, the skin sits toward the stick so the bowl's deep wooden wall shows below it
-            outlined(p, ellipse({L * 0.06, 0}, L * 0.4, W * 0.4), QColor(226, 198, 150), 0.5);
-            outlined(p, rect(-L * 0.12, -1.2, 1.2, 2.4), woodDeep, 0.3);
-            line(p, {-L * 0.25, 0}, {L * 0.5, 0}, QColor(60, 50, 40), 0.45);
+            // the bowl's wooden staves curving round it, the skin across its mouth seen nearly
+            // edge-on as a thin tan band, and the one string from the stick's foot below the
+            // bowl up over the skin to the peg
+            p.save();
+            p.setClipPath(bodyPath(s));
+            outlined(p, ellipse({-L * 0.05, -W * 0.18}, L * 0.3, W * 0.16), s.fill.lighter(130), 0); // the wood's sheen
+            p.setPen(QPen(woodDeep, 0.5));
+            p.setBrush(Qt::NoBrush);
+            for (double k : {0.5, 0.85})
+                p.drawEllipse(QPointF(L * 0.2, 0), L * 0.7 * k, W * 0.5);
+            p.restore();
+            outlined(p, ellipse({L * 0.2, 0}, 1.0, W * 0.52), QColor(226, 198, 150), 0.5);
+            line(p, {-L * 0.5 - 2.2, 0}, {L * 0.5, 0}, QColor(60, 50, 40), 0.45);
             break;
         }
         p.setPen(QPen(metalDark, std::max(1.0, W * 0.08)));

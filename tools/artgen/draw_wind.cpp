@@ -222,22 +222,23 @@ void frenchHorn(QPainter &p)
     flareTo(p, {7, 18}, {12, 29}, 1.4, 7.5, brass);
 }
 
-// A euphonium lying on its side: the oval of tubing, a row of piston valves beside it and
-// the big bell flaring toward the audience.
+// A euphonium lying on its side: a compact tenor horn, much smaller than the tuba. One small
+// oval wrap of tubing, four pistons in a row beside it, and a modest bell leaning a little
+// off the line of the body, as it points up and slightly forward when played.
 void euphonium(QPainter &p)
 {
-    outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5);
-    limb(p, {0, 2}, {5, 7}, 1.0, brass); // lead pipe
+    outlined(p, rect(-1.1, -1, 2.2, 3), silver, 0.5);
+    limb(p, {0, 2}, {4, 6}, 0.9, brass); // lead pipe
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 3.6));
-    p.drawRoundedRect(QRectF(-7, 5, 12, 14), 5, 5);
-    p.setPen(QPen(brass, 1.8));
-    p.drawRoundedRect(QRectF(-7, 5, 12, 14), 5, 5);
-    for (int i = 0; i < 3; ++i) {
-        outlined(p, rect(5.5 + i * 2.6, 7, 2.2, 9), brassLight, 0.6); // pistons
-        outlined(p, rect(5.2 + i * 2.6, 5.5, 2.8, 1.8), silver, 0.5); // finger buttons
+    p.setPen(QPen(colour::outline, 3.2));
+    p.drawEllipse(QRectF(-6, 5, 10, 12));
+    p.setPen(QPen(brass, 1.5));
+    p.drawEllipse(QRectF(-6, 5, 10, 12));
+    for (int i = 0; i < 4; ++i) {
+        outlined(p, rect(4.6 + i * 2.2, 7, 1.9, 7.5), brassLight, 0.5); // pistons
+        outlined(p, rect(4.4 + i * 2.2, 5.6, 2.3, 1.6), silver, 0.4);   // finger buttons
     }
-    flareTo(p, {-2, 17}, {-2, 33}, 2.5, 9.5, brass);
+    flareTo(p, {-1.5, 15}, {0.5, 29}, 2.0, 6.0, brass);
 }
 
 // A tuba lying on its side: like the euphonium but bigger, with two ovals of wide tubing,
@@ -334,8 +335,39 @@ void paintWind(QPainter &p, const QString &label)
              for (int i = 0; i < 4; ++i) // the tuning holes near the foot
                  outlined(q, ellipse({0, 38.5 + i * 2.2}, 0.55, 0.55), blackwood, 0);
          }},
-        {"Clarinet", [](QPainter &q) { tube(q, 38, 2.4, 3.5, blackwood, 6); }},
-        {"Oboe", [](QPainter &q) { tube(q, 34, 2.2, 2.6, blackwood, 6); }},
+        {"Clarinet",
+         [](QPainter &q) {
+             // black, with a plainly flared bell at the foot and a beaked mouthpiece at the top
+             // held by its silver ligature
+             tube(q, 38, 2.4, 4.0, blackwood, 6);
+             outlined(q, rect(-1.0, -4.5, 2.0, 5.0, 0.8), blackwood, 0.5);
+             outlined(q, rect(-1.5, -2.6, 3.0, 1.4), silver, 0.5); // the ligature
+         }},
+        {"Oboe",
+         [](QPainter &q) {
+             // a slim dark wooden cone widening only a little to a barely flared foot, silver
+             // keys down it, and the thin tan double reed standing out of the top on its thread
+             QPainterPath body;
+             body.moveTo(-0.9, 0);
+             body.lineTo(0.9, 0);
+             body.lineTo(1.4, 30);
+             body.quadTo(1.5, 33, 2.0, 34);
+             body.lineTo(-2.0, 34);
+             body.quadTo(-1.5, 33, -1.4, 30);
+             body.closeSubpath();
+             outlined(q, body, QColor(60, 40, 34));
+             for (double y : {11.0, 22.0}) // the joints' silver rings
+                 outlined(q, rect(-1.4, y, 2.8, 0.9), silver, 0.4);
+             keysAlong(q, 5, 30, 0, 6);
+             outlined(q, rect(-0.8, -2.2, 1.6, 2.4), QColor(150, 60, 50), 0.4); // the thread on the staple
+             QPainterPath reed; // the blade: narrow at the staple, a little wider at its tip
+             reed.moveTo(-0.6, -2.0);
+             reed.lineTo(0.6, -2.0);
+             reed.lineTo(1.2, -7.0);
+             reed.lineTo(-1.2, -7.0);
+             reed.closeSubpath();
+             outlined(q, reed, QColor(222, 196, 132), 0.5);
+         }},
         {"EnglishHorn", [](QPainter &q) { tube(q, 44, 2.6, 2.6, woodDark, 6, true); }},
         // The bassoons are reddish wood, two joints side by side with a silver bocal standing out
         // to the side; the contrabassoon folds into four with its metal bell pointing down.
