@@ -154,9 +154,8 @@ void guitarCabFace(QPainter &p, QRectF r, const Amp &a, bool slanted)
     box(p, plate, panelBlack, 0.6, 0.5); // the logo plate; its text is the cabinet's caption
 }
 
-// A bass cabinet's face: the black perforated metal grille, the cones' rims showing through it
-// in a grid of two columns (either side of the silver badge), silver corners on the cabinet.
-void bassCabFace(QPainter &p, QRectF r, const Amp &a)
+// The black perforated metal grille of bass cabinets and combos; its holes show at print size.
+void perforatedGrille(QPainter &p, QRectF r)
 {
     box(p, r, bassGrille, 0, 0.6);
     if (std::abs(p.worldTransform().determinant()) > 3.5) { // the perforations, at print size
@@ -169,6 +168,13 @@ void bassCabFace(QPainter &p, QRectF r, const Amp &a)
                 p.drawEllipse(QPointF(x, y), 0.22, 0.22);
         p.restore();
     }
+}
+
+// A bass cabinet's face: the black perforated metal grille, the cones' rims showing through it
+// in a grid of two columns (either side of the silver badge), silver corners on the cabinet.
+void bassCabFace(QPainter &p, QRectF r, const Amp &a)
+{
+    perforatedGrille(p, r);
     const QRectF plate = plateOf(r);
     const double side = (r.width() - plate.width()) / 2;
     const double ch = (r.height() - 1) / a.rows;
@@ -191,17 +197,7 @@ void bassCabFace(QPainter &p, QRectF r, const Amp &a)
 // that names it and the two reflex ports stand in the strip of grille beside the cone.
 void bassComboFace(QPainter &p, QRectF r)
 {
-    box(p, r, bassGrille, 0, 0.6);
-    if (std::abs(p.worldTransform().determinant()) > 3.5) { // the perforations, at print size
-        p.save();
-        p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
-        p.setPen(Qt::NoPen);
-        p.setBrush(perforation);
-        for (double y = r.top() + 0.9; y < r.bottom(); y += 1.0)
-            for (double x = r.left() + 0.9 + (int(y) % 2) * 0.5; x < r.right(); x += 1.0)
-                p.drawEllipse(QPointF(x, y), 0.22, 0.22);
-        p.restore();
-    }
+    perforatedGrille(p, r);
     const QRectF plate = comboPlateOf(r);
     const double ry = r.height() / 2 - 1.3;
     const double rx = std::min(ry * 1.12, (plate.left() - r.left()) / 2 - 1.4);
