@@ -521,28 +521,42 @@ const std::map<QString, Routine> table = {
      }},
     {"Daf",
      [](const Item &) {
-         // a big frame drum: a thin wooden rim, a wide head, and the chain of metal rings
-         // hanging inside the rim all round
+         // a big frame drum, about half a metre across: a thin wide wooden frame with no
+         // jingle slots, a wide goatskin head, and the chain of many small metal rings hung
+         // just inside the rim all round
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
              ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the frame's depth shows at the front
              disc(p, c, 14.5, colour::wood);
-             disc(p, c, 12.6, colour::drumHead, 0.6);
-             for (int i = 0; i < 18; ++i) {
-                 const QPointF at = polar(c, 11.2, i * 20);
-                 disc(p, at, 1.5, colour::metalDark, 0.5);
-                 disc(p, at, 0.7, colour::drumHead, 0);
+             disc(p, c, 13.3, QColor(226, 206, 160), 0.6); // the goatskin
+             p.setBrush(Qt::NoBrush);
+             p.setPen(ink(0.5, colour::metalDark));
+             p.drawEllipse(c, 11.6, 11.6); // the wire the rings hang on
+             for (int i = 0; i < 24; ++i) { // the rings: open loops touching in a chain
+                 const QPointF at = polar(c, 11.4, i * 15);
+                 p.setPen(ink(1.1, colour::outline));
+                 p.drawEllipse(at, 1.35, 1.35);
+                 p.setPen(ink(0.6, colour::metalLight));
+                 p.drawEllipse(at, 1.35, 1.35);
              }
          });
      }},
     {"Tambourine",
      [](const Item &) {
+         // small, with five slots through its rim, each holding a pair of brass jingles
          return drawing(20, 20, [](QPainter &p) {
              disc(p, {10, 10}, 10, colour::wood);
-             disc(p, {10, 10}, 7.5, colour::drumHead, 0.6);
-             for (int i = 0; i < 5; ++i)
-                 box(p, QRectF(polar({10, 10}, 8.8, i * 72 + 18) - QPointF(1.5, 1.5), QSizeF(3, 3)),
-                     colour::brassLight, 0, 0.5);
+             disc(p, {10, 10}, 7.2, colour::drumHead, 0.6);
+             for (int i = 0; i < 5; ++i) {
+                 const double a = i * 72 + 18;
+                 p.save();
+                 p.translate(polar({10, 10}, 8.6, a));
+                 p.rotate(a + 90);
+                 box(p, QRectF(-2.4, -1.1, 4.8, 2.2), colour::woodDeep, 0, 0.4); // the slot
+                 for (double dx : {-1.1, 1.1})
+                     disc(p, {dx, 0}, 1.0, colour::brassLight, 0.4); // the pair of jingles
+                 p.restore();
+             }
          });
      }},
     {"Tamborim",

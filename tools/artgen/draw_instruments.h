@@ -87,6 +87,7 @@ enum class Mark {
     Tumbi,        // a skin-topped wooden bowl on a bare bamboo stick with one string and one peg
     Tiple,        // a small slim-waisted body under a long twelve-peg head, four courses of three strings
     Bouzouki,     // a pear-shaped flat top with a rosette round the hole, four pairs of pegs on a flat head
+    Saz,          // a small deep one-piece bowl, a very long thin neck with tied frets, side pegs on a plain head
 };
 struct Strung {
     Body body;

@@ -205,24 +205,29 @@ Drawing celesta()
 
 Drawing clavinet()
 {
-    // A black case on four splayed screw-in legs: the keys along the player's edge, behind them
-    // a narrow front panel with a row of rocker switches at its left, and the flip-up lid over
-    // the strings, its hinge and the chrome lip that lifts it showing, the nameplate in front.
+    // A case in dark brown vinyl standing on its own four splayed wooden legs, never on a stand:
+    // the legs screw in under the corners and lean out beyond them, plain and thick. The keys
+    // run along the player's edge, behind them a narrow front panel with a row of rocker
+    // switches at its left, and the flip-up lid over the strings, its hinge and the chrome lip
+    // that lifts it showing, the nameplate in front.
     const double w = 62, d = 20;
-    const QColor caseBlack{36, 36, 40}, lidBlack{54, 54, 60}, panelGrey{74, 74, 80};
+    const QColor caseVinyl{64, 46, 36}, lidVinyl{46, 34, 28}, panelGrey{74, 74, 80}, legWood{150, 104, 62};
     return recorded([=](QPainter &p) {
-        for (double x : {4.0, w - 4})
-            for (double y : {-2.0, d + 2})
-                limb(p, {x, y < 0 ? 3.0 : d - 3}, {x + (x < w / 2 ? -3.5 : 3.5), y + (y < 0 ? -1 : 1)}, 1.2, metal);
-        outlined(p, rect(0, 0, w, d, 1), caseBlack, 1.2);
+        for (double x : {5.0, w - 5})
+            for (double y : {3.0, d - 3}) {
+                const QPointF foot(x + (x < w / 2 ? -7 : 7), y + (y < d / 2 ? -6 : 6));
+                limb(p, {x, y}, foot, 2.2, legWood);
+                outlined(p, ellipse(foot, 1.3, 1.3), legWood.darker(130), 0.5);
+            }
+        outlined(p, rect(0, 0, w, d, 1), caseVinyl, 1.2);
         paintKeyRow(p, QRectF(3, 1, w - 6, 6.5));
         outlined(p, rect(2, 8, w - 4, 3.4, 0.4), panelGrey, 0.5); // the front panel
         const QColor rocker[] = {QColor(196, 52, 44), QColor(230, 226, 214), QColor(70, 120, 190),
                                  QColor(230, 226, 214), QColor(220, 180, 60), QColor(230, 226, 214)};
         for (int i = 0; i < 6; ++i)
             outlined(p, rect(3.5 + i * 2.4, 8.5, 1.9, 2.4, 0.3), rocker[i], 0.4);
-        outlined(p, rect(2, 12, w - 4, d - 13.5, 0.6), lidBlack, 0.7); // the flip-up lid
-        line(p, {2.5, 12.6}, {w - 2.5, 12.6}, QColor(110, 110, 118), 0.6); // its hinge
+        outlined(p, rect(2, 12, w - 4, d - 13.5, 0.6), lidVinyl, 0.7); // the flip-up lid
+        line(p, {2.5, 12.6}, {w - 2.5, 12.6}, QColor(120, 100, 86), 0.6); // its hinge
         outlined(p, rect(w / 2 - 6, d - 2.8, 12, 1.6, 0.5), colour::metalLight, 0.5); // the lip
         outlined(p, rect(w / 2 - 4, 14.5, 8, 2.2, 0.4), QColor(226, 220, 200), 0.4); // nameplate
     });

@@ -56,6 +56,9 @@ Drawing drumShield(int panels)
     });
 }
 
+// Stairs seen from above: treads one behind the other, each lower and darker than the one
+// behind it, a nosing line along each tread's front edge. Stage steps are one person wide
+// with a round handrail on its posts down both sides.
 Drawing stairs(bool rails, double w, double h, int steps)
 {
     return drawing(w, h, [=](QPainter &p) {
@@ -63,13 +66,21 @@ Drawing stairs(bool rails, double w, double h, int steps)
         const double step = h / steps;
         for (int i = 0; i < steps; ++i) {
             const QColor c = QColor::fromHsvF(tread.hsvHueF(), tread.hsvSaturationF(),
-                                              tread.valueF() - 0.05 * i); // lower treads darker
+                                              tread.valueF() - (rails ? 0.09 : 0.05) * i); // lower treads darker
             box(p, QRectF(inset, i * step, w - 2 * inset, step + 1), c, 0);
-            line(p, {inset + 1, i * step + step - 1.5}, {w - inset - 1, i * step + step - 1.5}, treadEdge, 0.6);
+            const double nose = i * step + step - 1.5;
+            line(p, {inset + 1, nose}, {w - inset - 1, nose}, treadEdge, 0.6);
+            if (rails) { // the nosing: a light edge strip over the riser's shadow
+                line(p, {inset + 0.8, nose - 1.1}, {w - inset - 0.8, nose - 1.1}, tread.lighter(108), 0.8);
+                line(p, {inset + 0.5, nose + 0.9}, {w - inset - 0.5, nose + 0.9}, colour::outline, 0.7);
+            }
         }
         if (rails)
-            for (double x : {0.0, w - 4})
-                box(p, QRectF(x, 0, 4, h), colour::metal, 1.5);
+            for (double x : {2.0, w - 2}) {
+                rod(p, {x, 1.5}, {x, h - 1.5}, 1.6, colour::metal); // the handrail
+                for (int i = 0; i <= steps; ++i)               // its posts, one per tread
+                    disc(p, {x, 1.5 + i * (h - 3) / steps}, 1.3, colour::metalDark, 0.5);
+            }
     });
 }
 
@@ -127,7 +138,7 @@ const std::map<QString, Routine> table = {
          });
      }},
     {"Stairs", [](const Item &) { return stairs(false, 54, 54, 4); }},
-    {"Steps", [](const Item &) { return stairs(true, 54, 40, 3); }},
+    {"Steps", [](const Item &) { return stairs(true, 40, 45, 3); }},
     {"Truss", [](const Item &) { return truss(144, false); }},
     {"SquareTruss", [](const Item &) { return truss(144, true); }},
 };

@@ -159,7 +159,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     } else {
         const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
         // a twelve-peg head's long edges sit on whole pixels so its row of posts stays a comb at 1x
-        const double headW = twelvePegs ? 2 * std::round(nw * 0.95) + 1 : nw * 1.5;
+        const double headW = twelvePegs ? 2 * std::round(nw * 0.95) + 1 : s.mark == Mark::Saz ? nw * 1.2 : nw * 1.5;
         if (twelvePegs) {
             // six tuners a side: a dark post on every other pixel standing out of each edge
             const double edge = headW / 2 + 0.5;
@@ -181,6 +181,13 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 const double x = to + 1.2 + i * (head - 2.2) / 4;
                 for (double side : {-1.0, 1.0})
                     outlined(p, ellipse({x, side * (nw * 0.75 + 1.1)}, 0.8, 1.1), metalLight, 0.4);
+            }
+        } else if (s.mark == Mark::Saz) {
+            // wooden pegs standing straight out of both sides of the plain head, plain at any size
+            for (int i = 0; i < 4; ++i) {
+                const double x = to + 0.8 + i * (head - 1.8) / 3;
+                const double side = i % 2 ? 1.0 : -1.0;
+                outlined(p, rect(x - 0.5, side > 0 ? headW / 2 - 0.2 : -headW / 2 - 2.4, 1.1, 2.6, 0.3), woodDeep, 0.3);
             }
         } else if (s.mark == Mark::Bouzouki) {
             // four pairs of pegs, one pair per course, standing out of the flat head's sides at any size
@@ -206,8 +213,11 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         }
     }
     outlined(p, rect(from, -nw / 2, to - from, nw), violin ? QColor(40, 36, 34) : woodDark);
+    if (s.mark == Mark::Saz) // the tied gut frets: many thin light bands all down the long neck
+        for (double x = from + 1.5; x < to - 0.5; x += fine(p) ? 1.4 : 2.0)
+            line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, QColor(236, 222, 186), fine(p) ? 0.3 : 0.45);
     if (fine(p)) {
-        if (!violin)
+        if (!violin && s.mark != Mark::Saz)
             for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
         if (s.mark == Mark::TwelveString) { // six courses of paired strings
@@ -341,7 +351,7 @@ Strung strungFor(const QString &label)
         {"P_bass", {Body::Electric, 28, 20, 50, 3.4, bassRed, 4, QColor(244, 240, 228)}},
         {"AcousticGuitar", {Body::Acoustic, 30, 23, 30, 3.2, wood, 6}},
         {"TwelveString", {Body::Acoustic, 31, 24, 31, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
-        {"Azerisaz", {Body::Teardrop, 18, 12, 46, 2.0, woodMid, 8}},
+        {"Azerisaz", {Body::Teardrop, 15, 11, 54, 1.6, woodMid, 7, pickguard, Mark::Saz}},
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
@@ -507,6 +517,16 @@ void paintStrung(QPainter &p, const Strung &s)
             if (fine(p))
                 for (int i = 0; i < 8; ++i)
                     p.drawLine(polarPoint(rose, r * 0.2, i * 45), polarPoint(rose, r * 0.9, i * 45 + 30));
+            break;
+        }
+        if (s.mark == Mark::Saz) {
+            // carved from one piece: the deep bowl's dark side round a small top, no rosette,
+            // only a few small sound holes and a low bridge
+            outlined(p, bodyPath(Strung{s.body, L * 0.84, W * 0.78, 0, 0, s.fill, 0}).translated(L * 0.04, 0),
+                     s.fill.lighter(118), 0.3);
+            for (const QPointF at : {QPointF(L * 0.14, -W * 0.16), QPointF(L * 0.14, W * 0.16), QPointF(L * 0.24, 0)})
+                outlined(p, ellipse(at, 0.5, 0.5), QColor(40, 30, 24), 0);
+            outlined(p, rect(-L * 0.28, -W * 0.16, 1.0, W * 0.32), woodDark, 0.3);
             break;
         }
         if (s.mark == Mark::Bouzouki) {

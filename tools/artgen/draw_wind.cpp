@@ -422,7 +422,8 @@ void paintWind(QPainter &p, const QString &label)
              outlined(q, ellipse({bx, 72}, 5.5, 1.6), metalDark, 0.7);
          }},
         // The bass clarinets are black with a silver crook at the top and a silver bell that
-        // turns up at the bottom; the contra folds back on itself twice, so it shows three black tubes.
+        // turns up at the bottom; the contra folds back on itself once, a black paperclip of two
+        // tubes, nothing like the contrabassoon's four brown ones with their bell turned down.
         {"BassClarinet",
          [](QPainter &q) {
              QPainterPath neck(QPointF(-4, 0));
@@ -437,24 +438,40 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"ContraClarinet",
          [](QPainter &q) {
-             // the paperclip: three black tubes side by side joined by silver U-bends at the foot
-             // and at the top, taller than the bass, ending in a big silver bell at the front
-             QPainterPath neck(QPointF(-4, 0));
-             neck.cubicTo(-1, -1, 1, 1, 0, 6);
-             bentTube(q, neck, 1.0, silver);
-             QPainterPath foot(QPointF(0, 60));
-             foot.cubicTo(0, 66, 6.5, 66, 6.5, 60);
-             bentTube(q, foot, 3.0, silver);
-             QPainterPath top(QPointF(6.5, 12));
-             top.cubicTo(6.5, 6, 13, 6, 13, 12);
-             bentTube(q, top, 3.0, silver);
-             outlined(q, rect(-2.2, 5, 4.4, 56, 1.5), blackwood);
-             outlined(q, rect(4.3, 11, 4.4, 50, 1.5), blackwood);
-             outlined(q, rect(10.8, 11, 4.4, 36, 1.5), blackwood);
+             // the paperclip: a long black tube down from the neck, a silver U-bend at the foot,
+             // and a second black tube back up beside it; from its top a silver pipe runs down the
+             // outside and at the bottom turns up and forward into the bell, mouth to the ceiling.
+             // The curved silver neck carries a clarinet's black beaked mouthpiece and ligature.
+             QPainterPath neck(QPointF(0, 7));
+             neck.cubicTo(0, -1, -3, -3, -7, -1);
+             bentTube(q, neck, 1.3, silver);
+             q.save();
+             q.translate(-7, -1);
+             q.rotate(60);
+             outlined(q, rect(-1.1, -0.5, 2.2, 5.0, 0.8), blackwood, 0.5); // the beaked mouthpiece
+             outlined(q, rect(-1.6, 0.6, 3.2, 1.3), silver, 0.5);          // its ligature
+             q.restore();
+             QPainterPath foot(QPointF(0, 58));
+             foot.cubicTo(0, 65, 7.5, 65, 7.5, 58);
+             bentTube(q, foot, 3.4, silver);
+             QPainterPath over(QPointF(7.5, 12)); // over the second tube's top and down the outside
+             over.cubicTo(7.5, 6, 14, 6, 14, 12);
+             over.lineTo(14, 52);
+             over.cubicTo(14, 58, 17, 60, 19.5, 55);
+             bentTube(q, over, 1.8, silver);
+             outlined(q, rect(-2.6, 6, 5.2, 53, 1.8), blackwood);
+             outlined(q, rect(4.9, 11, 5.2, 48, 1.8), blackwood);
              keysAlong(q, 12, 54, 0, 7);
-             keysAlong(q, 16, 56, 6.5, 5);
-             flareTo(q, {13, 45}, {13, 62}, 2.4, 6, silver);
-             outlined(q, ellipse({13, 62}, 6, 1.7), metalDark, 0.7); // the metal bell's mouth
+             keysAlong(q, 16, 54, 7.5, 5);
+             for (double y : {24.0, 40.0}) // the joints' silver rings
+                 for (double x : {0.0, 7.5})
+                     outlined(q, rect(x - 2.8, y, 5.6, 1.0), silver, 0.4);
+             flareTo(q, {19, 56}, {21, 44}, 1.4, 5.2, silver); // the bell, turned up and forward
+             q.save();
+             q.translate(21, 44);
+             q.rotate(qRadiansToDegrees(std::atan2(2.0, 12.0)));
+             outlined(q, ellipse({0, 0}, 5.2, 1.5), metalDark, 0.7); // its metal mouth
+             q.restore();
          }},
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.8, Sax::Alto); }},
