@@ -8,21 +8,6 @@
 #include <vector>
 
 namespace {
-QImage opaque(const QImage &source) {
-    if (source.isNull())
-        return {};
-    if (source.format() == QImage::Format_RGB32)
-        return source;
-    if (!source.hasAlphaChannel())
-        return source.convertToFormat(QImage::Format_RGB32);
-    // Alpha is not part of a picture: what shows through is the white ground.
-    QImage out(source.size(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter g(&out);
-    g.drawImage(0, 0, source);
-    return out;
-}
-
 int rounded(double v) { return std::max(1, int(std::floor(v + 0.5))); }
 
 // Within `fuzz` of the background: the squared channel differences, added up, stay within
@@ -41,7 +26,7 @@ struct Matcher {
 
 ImageKit::ImageKit(const Picture &picture) : ImageKit(picture.image()) {}
 
-ImageKit::ImageKit(const QImage &image) : image_(opaque(image)) {}
+ImageKit::ImageKit(const QImage &image) : image_(Picture::opaque(image)) {}
 
 void ImageKit::trim(const QColor &background, double fuzz) {
     if (isNull())

@@ -1,7 +1,6 @@
 #include "platform/Picture.h"
 
-namespace {
-QImage opaque(const QImage &src) {
+QImage Picture::opaque(const QImage &src) {
     if (src.isNull())
         return src;
     if (!src.hasAlphaChannel())
@@ -13,7 +12,6 @@ QImage opaque(const QImage &src) {
     p.drawImage(0, 0, src);
     return out;
 }
-} // namespace
 
 Picture::Picture(int width, int height)
     : img_(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32), encoded_(std::make_shared<EncodedCache>()) {

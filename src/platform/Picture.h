@@ -14,6 +14,9 @@ public:
     Picture(int width, int height);                 // filled with pure white
     explicit Picture(const QImage &image, int transparent = 0);
 
+    // `image` as a picture holds it: 32-bit opaque pixels, any alpha laid over white.
+    static QImage opaque(const QImage &image);
+
     bool isNull() const { return img_.isNull(); }
     int width() const { return img_.width(); }
     int height() const { return img_.height(); }

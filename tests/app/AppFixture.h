@@ -18,10 +18,7 @@
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        app = App::create_app();
+        app = StageSession::freshApp(0);
         app->setRecentitemslimit(10);
     }
     void TearDown() override {

@@ -53,6 +53,7 @@ inline void closeAll(std::unique_ptr<App> &app) {
 
 // The canvas as it stands on the screen (what was last painted there), pending paints done.
 inline QImage canvasOnScreen(StageWindow &w) {
+    // Twice: a paint may show or hide a child, whose own repaint follows.
     QApplication::processEvents();
     QApplication::processEvents();
     const QPoint at = w.Canvas1->mapTo(&w, QPoint());

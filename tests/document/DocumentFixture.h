@@ -1,6 +1,7 @@
 #pragma once
 // The application object and the real stage window, a clean preferences folder, scripted
 // dialogs, and the menu's own actions to drive saving, pasting and opening.
+#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "library/PrefsStore.h"
@@ -18,10 +19,7 @@
 class DocumentFlow : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        app = App::create_app();
+        app = StageSession::freshApp(0);
         w = &StageWindow::instance();
         w->show();
         G.stage_open = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The real stage window over one application object per test, with a view dictionary of the
 // test's own and scripted message boxes; items are added straight to the item list.
+#include "common/QStringPrinter.h"
 #include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -16,10 +17,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // Reaches the window's protected editing state (the class names this struct its friend).
 struct StageWindowTestAccess {
@@ -42,10 +39,7 @@ using TA = StageWindowTestAccess;
 class EditTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        app = App::create_app();
+        app = StageSession::freshApp(0);
         app->the_dic = &dict;
         w = &StageWindow::instance();
         G.doc_changed = false;

@@ -2,6 +2,8 @@
 // The real program's windows driven as a user drives them: commands through the menu bar's
 // actions, the stage through mouse and key events on its canvas, dialogs answered by a
 // script, and windows closed (never deleted by hand) with the event loop run after them.
+#include "common/StageSession.h"
+#include "common/QStringPrinter.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
@@ -30,16 +32,10 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 class FlowTest : public ::testing::Test {
   public:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        G.band_height = 153;
-        app = App::create_app();
+        app = StageSession::freshApp();
         app->the_dic = &dict;
         w = &StageWindow::instance();
         // The load-in palette's reduction to stage scale: 0.8 of the size.

@@ -31,10 +31,7 @@
 class InsertFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        app = App::create_app();
+        app = StageSession::freshApp(0);
         app->the_dic = &dict;
         installInsertCommands();
         stage = &StageWindow::instance();

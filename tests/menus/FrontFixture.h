@@ -3,6 +3,8 @@
 // object, and the windows that can lie in front of it: the input-list editors and the text
 // and load-in palettes. Commands are reached through the menu bar's actions, windows are
 // brought to the front as the window system does, and every window is closed, never deleted.
+#include "common/StageSession.h"
+#include "common/QStringPrinter.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "inputlist/InputListWindow.h"
@@ -31,16 +33,10 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 class FrontFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        G.band_height = 153;
-        app = App::create_app();
+        app = StageSession::freshApp();
         installInsertCommands();
         stage = &StageWindow::instance();
         G.stage_open = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The application fixture's App and menu bar, plus a stage window per test with the palettes'
 // commands and hooks bound on it, and scripted message boxes.
+#include "common/QStringPrinter.h"
 #include "../app/AppFixture.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -19,8 +20,6 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class PaletteTest : public AppFixture {
   protected:

@@ -1,6 +1,7 @@
 #pragma once
 // The application object, the real stage window and load-in palette with the insert commands'
 // hooks installed, scripted message boxes, and helpers to fill and press the riser dialog.
+#include "common/QStringPrinter.h"
 #include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -27,15 +28,10 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 class RiserFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        G = Globals();
-        app = App::create_app();
+        app = StageSession::freshApp(0);
         app->the_dic = &dict;
         installInsertCommands();
         stage = &StageWindow::instance();

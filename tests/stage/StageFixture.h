@@ -1,6 +1,8 @@
 #pragma once
 // The real stage window, driven through its canvas with synthetic mouse and key events,
 // and read back from the pixels of the rendered stage.
+#include "common/QStringPrinter.h"
+#include "common/StageSession.h"
 #include "app/Globals.h"
 #include "stage/StageWindow.h"
 
@@ -10,8 +12,6 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 // Reaches the window's protected gesture state (the class names this struct its friend).
 struct StageWindowTestAccess {
@@ -132,15 +132,6 @@ protected:
     // The canvas painted afresh with everything it shows, overlays included.
     QImage painted() { return w.Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The canvas as it stands on the screen (what was last painted there), pending paints done.
-    QImage onScreen() {
-        // Twice: a paint may show or hide a child, whose own repaint follows.
-        QApplication::processEvents();
-        QApplication::processEvents();
-        const QPoint at = w.Canvas1->mapTo(&w, QPoint());
-        return w.screen()
-            ->grabWindow(w.winId(), at.x(), at.y(), w.Canvas1->width(), w.Canvas1->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-    static QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+    QImage onScreen() { return StageSession::canvasOnScreen(w); }
+    static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }
 };

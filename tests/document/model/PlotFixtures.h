@@ -1,5 +1,6 @@
 #pragma once
 // Plots and byte helpers shared by the document tests.
+#include "common/QStringPrinter.h"
 #include "document/model/PlotModel.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
@@ -73,5 +74,4 @@ inline auto lookupIn(const Streams &streams) {
 } // namespace DocTest
 
 // Readable test output for Qt strings.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList &l, std::ostream *os) { *os << '{' << l.join(QStringLiteral(", ")).toStdString() << '}'; }
