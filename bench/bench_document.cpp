@@ -77,16 +77,21 @@ void rawWrite(const QString &path, const StreamList &streams) {
     sqlite3_close(db);
 }
 
-qint64 rawRead(const QString &path) {
+// Every stored stream's bytes, read straight through SQLite with no document layer.
+void forEachStream(const QString &path, const std::function<void(const QByteArray &)> &use) {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db, "SELECT data FROM streams", -1, &st, nullptr);
-    qint64 total = 0;
     while (sqlite3_step(st) == SQLITE_ROW)
-        total += QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0)).size();
+        use(QByteArray(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0)));
     sqlite3_finalize(st);
     sqlite3_close(db);
+}
+
+qint64 rawRead(const QString &path) {
+    qint64 total = 0;
+    forEachStream(path, [&](const QByteArray &data) { total += data.size(); });
     return total;
 }
 
@@ -94,15 +99,10 @@ qint64 rawRead(const QString &path) {
 // document's reader must. The pictures are found in the stored bytes by their signature and
 // the length stored before them.
 qint64 rawReadAndDecode(const QString &path) {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT data FROM streams", -1, &st, nullptr);
     qint64 pixels = 0;
     QSet<QByteArray> seen;
     static const QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const QByteArray data(static_cast<const char *>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+    forEachStream(path, [&](const QByteArray &data) {
         for (qsizetype at = data.indexOf(png); at >= 4; at = data.indexOf(png, at + 8)) {
             const qint64 n = qFromBigEndian<qint32>(data.constData() + at - 4);
             if (n <= 0 || at + n > data.size())
@@ -114,9 +114,7 @@ qint64 rawReadAndDecode(const QString &path) {
             const QImage image = QImage::fromData(bytes, "PNG");
             pixels += qint64(image.width()) * image.height();
         }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    });
     return pixels;
 }
 

@@ -26,6 +26,19 @@ struct Shell {
     enum Fitting { NoFitting, TomMount, SnareStrainer } fitting = NoFitting;
 };
 
+// A drum's side seen from above and in front: straight down from the rim's ends at `c` to the
+// `bottom`, round under an arc of the half-height `ry`.
+QPainterPath cylinderSide(QPointF c, double r, double bottom, double ry)
+{
+    QPainterPath side;
+    side.moveTo(c.x() - r, c.y());
+    side.lineTo(c.x() - r, bottom);
+    side.arcTo(QRectF(c.x() - r, bottom - ry, 2 * r, 2 * ry), 180, 180);
+    side.lineTo(c.x() + r, c.y());
+    side.closeSubpath();
+    return side;
+}
+
 void shellDrum(QPainter &p, QPointF c, const Shell &d)
 {
     const double r = d.r, ry = r * 0.58, bottom = c.y() + d.depth;
@@ -38,12 +51,7 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
             disc(p, foot, 1.3, colour::outline, 0);
         }
     }
-    QPainterPath b;
-    b.moveTo(c.x() - r, c.y());
-    b.lineTo(c.x() - r, bottom);
-    b.arcTo(QRectF(c.x() - r, bottom - ry, 2 * r, 2 * ry), 180, 180);
-    b.lineTo(c.x() + r, c.y());
-    b.closeSubpath();
+    const QPainterPath b = cylinderSide(c, r, bottom, ry);
     path(p, b, d.shell);
     p.save();
     p.setClipPath(b);
@@ -364,12 +372,7 @@ void nagara(QPainter &p, QPointF c, double r)
 void bassBarrel(QPainter &p, QPointF c, double r, double depth)
 {
     const double ry = r * 0.58, bottom = c.y() + depth;
-    QPainterPath shell;
-    shell.moveTo(c.x() - r, c.y());
-    shell.lineTo(c.x() - r, bottom);
-    shell.arcTo(QRectF(c.x() - r, bottom - ry, 2 * r, 2 * ry), 180, 180);
-    shell.lineTo(c.x() + r, c.y());
-    shell.closeSubpath();
+    const QPainterPath shell = cylinderSide(c, r, bottom, ry);
     path(p, shell, barrelPaint);
     p.save();
     p.setClipPath(shell);
