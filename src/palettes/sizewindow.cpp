@@ -2,7 +2,7 @@
 #include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
-#include "palettes/Controls.h"
+#include "platform/Controls.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
@@ -36,12 +36,12 @@ sizewindow::sizewindow(QWidget *parent) : QWidget(parent, kOwn) {
     setObjectName(QStringLiteral("sizewindow"));
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(135, 62);
-    StaticText1 = Palettes::make<QLabel>(this, "StaticText1", 8, 7, 119, 47);
+    StaticText1 = Controls::make<QLabel>(this, "StaticText1", 8, 7, 119, 47);
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setWordWrap(false);
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setTextInteractionFlags(Qt::NoTextInteraction);
-    Palettes::setTextSize(StaticText1, 12);
+    Controls::setTextSize(StaticText1, 12);
 }
 
 void sizewindow::setText(const QString &text) {

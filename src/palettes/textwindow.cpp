@@ -5,9 +5,9 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
-#include "palettes/Controls.h"
 #include "palettes/textplace.h"
 #include "platform/CanvasControl.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
@@ -23,8 +23,8 @@
 #include <algorithm>
 #include <utility>
 
-using Palettes::make;
-using Palettes::onClicked;
+using Controls::make;
+using Controls::onClicked;
 
 namespace {
 QPointer<textwindow> g_palette;
@@ -55,7 +55,7 @@ textwindow::textwindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("textwindow"));
     setWindowTitle(QStringLiteral("Text"));
-    Palettes::setTextSize(this, 12);
+    Controls::setTextSize(this, 12);
     setMinimumSize(kWidth, 244);
     setMaximumSize(1080, 864);
     resize(kWidth, kHeight);

@@ -6,10 +6,10 @@
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
-#include "palettes/Controls.h"
 #include "palettes/PaletteCommands.h"
 #include "palettes/textplace.h"
 #include "platform/CanvasControl.h"
+#include "platform/Controls.h"
 #include "app/Globals.h"
 
 #include <QColorDialog>
@@ -18,7 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-using Palettes::make;
+using Controls::make;
 
 namespace {
 std::optional<QColor> systemColorPicker(QWidget *parent, const QString &prompt, const QColor &preset) {

@@ -5,8 +5,8 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/ConfirmDialog.h"
-#include "palettes/Controls.h"
 #include "platform/CanvasControl.h"
+#include "platform/Controls.h"
 #include "stage/DrawingTools.h"
 #include "stage/StageWindow.h"
 
@@ -25,9 +25,9 @@
 #include <algorithm>
 #include <utility>
 
-using Palettes::make;
-using Palettes::onClicked;
-using Palettes::onToggled;
+using Controls::make;
+using Controls::onClicked;
+using Controls::onToggled;
 
 namespace {
 QPointer<toolbarwindow> g_palette;
@@ -49,7 +49,7 @@ toolbarwindow::toolbarwindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("toolbarwindow"));
     setWindowTitle(QString());
-    Palettes::setTextSize(this, 12);
+    Controls::setTextSize(this, 12);
     setFixedSize(kWidth, kHeight);
     makeControls();
 }
@@ -99,13 +99,13 @@ void toolbarwindow::makeControls() {
 
     donebutton = make<QPushButton>(GroupBox2, "donebutton", 75, 364, 80, 20);
     donebutton->setText(QStringLiteral("Done"));
-    Palettes::setTextSize(donebutton, 12);
+    Controls::setTextSize(donebutton, 12);
     donebutton->setDefault(true);
     onClicked(donebutton, [this] { donebutton_Action(); });
 
     clearbutton = make<QPushButton>(GroupBox2, "clearbutton", 75, 332, 80, 20);
     clearbutton->setText(QStringLiteral("Clear"));
-    Palettes::setTextSize(clearbutton, 12);
+    Controls::setTextSize(clearbutton, 12);
     onClicked(clearbutton, [this] { clearbutton_Action(); });
 
     makeGridControls();

@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "palettes/Controls.h"
 #include "platform/CanvasControl.h"
+#include "platform/Controls.h"
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>
@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
-using Palettes::make;
-using Palettes::onToggled;
+using Controls::make;
+using Controls::onToggled;
 
 namespace {
 struct StepTexts {
