@@ -87,7 +87,9 @@ public:
     void setRecentitemslimit(std::int32_t value);
     // The limit chosen in Preferences: applied to the list at once and kept in the store.
     bool applyRecentLimit(std::int32_t limit);
-    static std::int32_t storedRecentLimit();
+    // The Open Recent list and its limit as the store holds them (read at start-up).
+    void loadRecents();
+    static std::int32_t recentLimitFrom(const std::optional<QByteArray> &bytes);
     std::int32_t Recentitemslimit() const { return plimit; }
     void setRecentItemsData(const QByteArray &data);
     QByteArray RecentItemsData() const;

@@ -30,10 +30,7 @@ void App::Event_Open() {
         d_ary[QStringLiteral("c%1").arg(n)] = page(n);
     d_ary_made = true;
     // 4.-5. The Open Recent list, with the limit the user chose in Preferences.
-    recentlimit = storedRecentLimit();
-    setRecentitemslimit(recentlimit > 0 ? recentlimit : 10);
-    if (auto data = PrefsStore::read(QStringLiteral("recents")))
-        setRecentItemsData(*data);
+    loadRecents();
     // 6. Preferences.
     starting = true;
     do_prefs();

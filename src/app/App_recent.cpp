@@ -21,6 +21,7 @@ void App::setRecentitemslimit(std::int32_t value) { plimit = std::max<std::int32
 
 namespace {
 const QString kRecentLimitStream = QStringLiteral("recentlimit");
+const QString kRecentsStream = QStringLiteral("recents");
 
 bool isOfferedLimit(std::int32_t n) { return n == 10 || n == 25 || n == 50; }
 } // namespace
@@ -34,13 +35,21 @@ void App::cutToLimit(MenuItem &menu) const {
 
 // The limit chosen in Preferences, kept in the store as one big-endian Int32; 0 when none was
 // chosen or the stream holds anything but one of the offered limits.
-std::int32_t App::storedRecentLimit() {
-    const std::optional<QByteArray> bytes = PrefsStore::read(kRecentLimitStream);
+std::int32_t App::recentLimitFrom(const std::optional<QByteArray> &bytes) {
     if (!bytes || bytes->size() != 4)
         return 0;
     BinaryStream in(*bytes);
     const std::int32_t n = in.ReadInt32();
     return isOfferedLimit(n) ? n : 0;
+}
+
+// The Open Recent list and its limit as stored, read through one opening of the store.
+void App::loadRecents() {
+    const auto stored = PrefsStore::read(QStringList{kRecentLimitStream, kRecentsStream});
+    recentlimit = recentLimitFrom(stored[0]);
+    setRecentitemslimit(recentlimit > 0 ? recentlimit : 10);
+    if (stored[1])
+        setRecentItemsData(*stored[1]);
 }
 
 // A limit chosen in Preferences holds at once (the list is cut to it now) and at the next start.

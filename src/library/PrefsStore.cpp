@@ -46,16 +46,21 @@ std::optional<VirtualVolume> PrefsStore::openOrCreate() {
     }
 }
 
-std::optional<QByteArray> PrefsStore::read(const QString &stream) {
+std::optional<QByteArray> PrefsStore::read(const QString &stream) { return read(QStringList{stream}).front(); }
+
+std::vector<std::optional<QByteArray>> PrefsStore::read(const QStringList &streams) {
+    std::vector<std::optional<QByteArray>> out(std::size_t(streams.size()));
     auto vol = openExisting();
     if (!vol)
-        return std::nullopt;
-    try {
-        return vol->read(stream);
-    } catch (const VolumeError &e) {
-        g_problem = QString::fromUtf8(e.what());
-        return std::nullopt;
+        return out;
+    for (qsizetype i = 0; i < streams.size(); ++i) {
+        try {
+            out[std::size_t(i)] = vol->read(streams[i]);
+        } catch (const VolumeError &e) {
+            g_problem = QString::fromUtf8(e.what());
+        }
     }
+    return out;
 }
 
 namespace {
