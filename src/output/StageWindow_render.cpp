@@ -37,8 +37,7 @@ StripComposer::Step scaledStep(const Picture &pic, QRect to, QRect source = {}) 
 void drawItem(QPainter &g, const QImage &picture, QRect to) {
     g.save();
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // Premultiplied pixels take the painter's fast path for smooth scaling.
-    g.drawImage(to, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    g.drawImage(to, picture);
     g.restore();
 }
 

@@ -58,7 +58,9 @@ const QImage &Picture::drawable() const {
     if (transparent_ != 1 || img_.isNull())
         return img_;
     if (!masked_) {
-        auto m = std::make_shared<QImage>(img_.convertToFormat(QImage::Format_ARGB32));
+        // Premultiplied, the form the painter blends and scales without converting again; every
+        // pixel is either opaque or fully see-through, so its values are the same either way.
+        auto m = std::make_shared<QImage>(img_.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         for (int y = 0; y < m->height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(m->scanLine(y));
             for (int x = 0; x < m->width(); ++x)

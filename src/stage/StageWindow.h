@@ -506,7 +506,6 @@ protected:
     bool draw_moved = false;             // the drawing canvas's press has been dragged
     qint64 grid_cache_key = 0;           // the grid picture do_grid built last, and its step
     std::int32_t grid_cache_step = 0;
-    QImage grid_premul;                  // that grid ready to blend (white cut out, premultiplied)
     // The drawing layer alone (outlines, then fills), replayed from its history.
     Picture layerPicture();
     // Curtain, wings and legs as the canvas paints them when no floor composes them.

@@ -88,10 +88,7 @@ void StageWindow::draw_stage(QPainter &g) {
     // The grid lies beneath everything the canvas paints (it belongs to the window surface).
     if (!gridpic.isNull()) {
         const QPoint at = that_stage ? QPoint(marge_w, gridtop) : QPoint(0, 0);
-        if (gridpic.image().cacheKey() == grid_cache_key && !grid_premul.isNull())
-            g.drawImage(at, grid_premul);
-        else
-            gridpic.drawOn(g, at.x(), at.y());
+        gridpic.drawOn(g, at.x(), at.y());
     }
 
     if (liveDressing)
@@ -227,7 +224,6 @@ void StageWindow::do_grid(std::int32_t step) {
     gridpic = pic;
     grid_cache_key = gridpic.image().cacheKey();
     grid_cache_step = step;
-    grid_premul = gridpic.drawable().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!in_paint)
         Canvas1->update();
 }
