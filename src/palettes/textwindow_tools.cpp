@@ -102,6 +102,11 @@ void textwindow::makeTools() {
         button->setAccessibleName(QLatin1String(name));
         button->setToolTip(QLatin1String(name));
     }
+    // Tab visits the tools as they stand, left to right, whatever order they were made in.
+    for (const auto &[first, second] : {std::pair{canfont, canbig}, std::pair{canbig, cansmall},
+                                        std::pair{cansmall, canbold}, std::pair{canbold, cancolor},
+                                        std::pair{cancolor, canedit}, std::pair{can1, can2}, std::pair{can2, can3}})
+        QWidget::setTabOrder(first, second);
 }
 
 void textwindow::cancolor_MouseUp() {

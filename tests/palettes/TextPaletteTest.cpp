@@ -367,6 +367,14 @@ TEST_F(PaletteTest, StyleAndAlignmentToolsAnswerTheKeyboard) {
             round << c;
     for (CanvasControl *tool : {p.canfont, p.canbig, p.cansmall, p.canbold, p.cancolor, p.canedit, p.can1, p.can2, p.can3})
         EXPECT_TRUE(round.contains(tool)) << tool->objectName().toStdString();
+    // The round meets the tools as they stand, left to right.
+    QList<QWidget *> met;
+    for (QWidget *c = p.canfont; met.size() < 6; c = c->nextInFocusChain())
+        if (qobject_cast<CanvasControl *>(c) && c->parentWidget() == p.canfont->parentWidget())
+            met << c;
+    EXPECT_EQ(met, (QList<QWidget *>{p.canfont, p.canbig, p.cansmall, p.canbold, p.cancolor, p.canedit}));
+    EXPECT_EQ(p.can1->nextInFocusChain(), p.can2);
+    EXPECT_EQ(p.can2->nextInFocusChain(), p.can3);
 
     entry().setTextSize(12);
     QTest::keyClick(p.canbig, Qt::Key_Space);
