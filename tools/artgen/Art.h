@@ -73,6 +73,9 @@ struct Registrar {
     }
 };
 
+// Pictures are drawn at real size: 18 px per foot at 1x.
+inline constexpr double kPixelsPerFoot = 18.0;
+
 // Shared palette (muted fills; nothing is pure white).
 namespace colour {
 inline const QColor outline{0, 0, 0};

@@ -20,6 +20,26 @@ bool isStageFront(const Item &item)
            item.view == QLatin1String("front");
 }
 
+// Two feet, each foot a black or grey block with a tick, labelled in feet.
+void drawScaleBar(QPainter &p, QPoint at, double pixelsPerFoot)
+{
+    p.save();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    p.setFont(font);
+    p.setPen(QColor(40, 40, 40));
+    p.drawText(at + QPoint(0, 4), QStringLiteral("scale:"));
+    const double x = at.x() + p.fontMetrics().horizontalAdvance(QStringLiteral("scale: ")) + 2;
+    for (int foot = 0; foot < 2; ++foot) {
+        const QRectF block(x + foot * pixelsPerFoot, at.y() - 3, pixelsPerFoot, 5);
+        p.fillRect(block, foot == 0 ? QColor(30, 30, 30) : QColor(150, 150, 150));
+        p.drawLine(QPointF(block.left(), at.y() - 6), QPointF(block.left(), at.y() + 3));
+    }
+    p.drawLine(QPointF(x + 2 * pixelsPerFoot, at.y() - 6), QPointF(x + 2 * pixelsPerFoot, at.y() + 3));
+    p.drawText(QPointF(x + 2 * pixelsPerFoot + 6, at.y() + 4), QStringLiteral("2 ft (1 ft a block)"));
+    p.restore();
+}
+
 } // namespace
 
 std::vector<size_t> blindSample(const std::vector<Item> &items, int count, quint32 seed)
@@ -38,7 +58,7 @@ std::vector<size_t> blindSample(const std::vector<Item> &items, int count, quint
 }
 
 std::vector<QImage> blindSheets(const QString &title, const std::vector<QImage> &pictures, int pageWidth,
-                                int pageHeight)
+                                int pageHeight, double pixelsPerFoot)
 {
     struct Placed {
         int index;
@@ -82,7 +102,14 @@ std::vector<QImage> blindSheets(const QString &title, const std::vector<QImage> 
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(titleFont);
         p.setPen(QColor(40, 40, 40));
-        p.drawText(QPoint(kGap, 22), QStringLiteral("%1 — page %2 of %3").arg(title).arg(n + 1).arg(pages.size()));
+        const QString heading = QStringLiteral("%1 — page %2 of %3").arg(title).arg(n + 1).arg(pages.size());
+        p.drawText(QPoint(kGap, 22), heading);
+        if (pixelsPerFoot > 0) {
+            // On a plot every picture stands at real size beside the others, so a reader judges
+            // size too (a viola is longer than a violin); the bar gives the sheet that scale.
+            const int x0 = kGap + p.fontMetrics().horizontalAdvance(heading) + 30;
+            drawScaleBar(p, QPoint(x0, 16), pixelsPerFoot);
+        }
         p.setFont(numberFont);
         for (const Placed &pl : pages[n]) {
             const QImage &picture = pictures[size_t(pl.index)];
@@ -138,7 +165,8 @@ BlindReport writeBlindTest(const std::vector<Item> &items, const QString &dir, i
         for (size_t i : sample)
             pictures.push_back(renderItem(items[i], s.scale));
         const auto pages =
-            blindSheets(QStringLiteral("%1, seed %2").arg(QLatin1String(s.title)).arg(seed), pictures, s.width, s.height);
+            blindSheets(QStringLiteral("%1, seed %2").arg(QLatin1String(s.title)).arg(seed), pictures, s.width, s.height,
+                        kPixelsPerFoot * s.scale);
         for (size_t n = 0; n < pages.size(); ++n) {
             const QString path = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(s.stem)).arg(n + 1));
             if (!pages[n].save(path, "PNG"))

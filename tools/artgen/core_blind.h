@@ -16,9 +16,10 @@ namespace art {
 std::vector<size_t> blindSample(const std::vector<Item> &items, int count, quint32 seed);
 
 // Numbered cells (1, 2, …) holding the pictures in order, on pages `pageWidth` wide and at
-// most `pageHeight` high. Nothing on a page names its subject.
+// most `pageHeight` high. Nothing on a page names its subject. With `pixelsPerFoot` above 0 the
+// heading carries a scale bar, since the pictures stand at real size.
 std::vector<QImage> blindSheets(const QString &title, const std::vector<QImage> &pictures, int pageWidth,
-                                int pageHeight);
+                                int pageHeight, double pixelsPerFoot = 0);
 
 // The answer key: a header line, then number, file, item and category per picture.
 QByteArray blindKey(const std::vector<Item> &items, const std::vector<size_t> &sample);

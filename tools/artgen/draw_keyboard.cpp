@@ -228,9 +228,9 @@ Drawing clavinet()
             outlined(p, rect(3.5 + i * 2.4, 8.5, 1.9, 2.4, 0.3), rocker[i], 0.4);
         outlined(p, rect(2, 12, w - 4, d - 13.5, 0.6), lidVinyl, 0.7); // the flip-up lid
         line(p, {2.5, 12.6}, {w - 2.5, 12.6}, QColor(120, 100, 86), 0.6); // its hinge
-        outlined(p, rect(w / 2 - 6, d - 2.8, 12, 1.6, 0.5), colour::metalLight, 0.5); // the lip
-        outlined(p, rect(w / 2 - 4, 14.5, 8, 2.2, 0.4), QColor(226, 220, 200), 0.4); // nameplate
-    });
+        outlined(p, rect(w - 18, d - 2.8, 12, 1.6, 0.5), colour::metalLight, 0.5); // the lip
+        outlined(p, rect(4, 13, 35, 6, 0.5), QColor(30, 28, 28), 0.5);           // the nameplate
+    }, {{QPointF(21.5, 16), QStringLiteral("CLAVINET"), 3.4, QColor(226, 220, 200)}});
 }
 
 // The electric grand: a grand piano's case cut short, black, with the straight bass side on
@@ -357,12 +357,7 @@ Drawing mellotron()
         outlined(p, rect(1.5, 9.5, w - 3, 9, 0.5), slope, 0.7);
         for (double y : {11.0, 17.0}) // the light catches the slope's upper and lower edges
             line(p, {2.5, y}, {w - 2.5, y}, y < 12 ? QColor(160, 104, 62) : QColor(110, 68, 40), 0.6);
-        outlined(p, rect(w / 2 - 13, 12.2, 26, 3.4, 0.4), panel, 0.5); // the name strip
-        if (fine(p))
-            for (int i = 0; i < 9; ++i) // its lettering
-                outlined(p, rect(w / 2 - 10.4 + i * 2.4, 13.2, 1.4, 1.4, 0.2), QColor(226, 220, 200), 0);
-        else
-            line(p, {w / 2 - 10, 13.9}, {w / 2 + 10, 13.9}, QColor(210, 204, 186), 0.8);
+        outlined(p, rect(w / 2 - 22, 11, 44, 7, 0.5), panel, 0.5); // the name strip, lettered below
         outlined(p, rect(1.5, 19, w - 3, d - 20.5, 0.5), lid, 0.7);
         line(p, {3, d - 3.5}, {w - 3, d - 3.5}, QColor(120, 76, 44), 0.6); // the lid's hinge
         if (fine(p))
@@ -380,7 +375,7 @@ Drawing mellotron()
             outlined(p, ellipse({px + 3 + i * 4.4, 3.2}, 1.3, 1.3), QColor(232, 228, 216), 0.5);
         outlined(p, rect(px + 2, 5.6, 6, 1.8, 0.4), metalLight, 0.4); // the station selector
         outlined(p, rect(px + 10.5, 5.4, 1.6, 2.2, 0.3), QColor(196, 52, 44), 0.4); // the switch
-    });
+    }, {{QPointF(w / 2, 14.5), QStringLiteral("MELLOTRON"), 3.6, QColor(226, 220, 200)}});
 }
 
 // A harpsichord, not a small grand: two manuals with dark naturals, a painted case whose long

@@ -57,8 +57,9 @@ Drawing drumShield(int panels)
 }
 
 // Stairs seen from above: treads one behind the other, each lower and darker than the one
-// behind it, a nosing line along each tread's front edge. Stage steps are one person wide
-// with a round handrail on its posts down both sides.
+// behind it, a nosing line along each tread's front edge, and the plan's stair mark: a line up
+// the middle from "UP" at the foot to an arrowhead at the top, which no riser carries. Stage
+// steps are one person wide with a round handrail on its posts down both sides.
 Drawing stairs(bool rails, double w, double h, int steps)
 {
     return drawing(w, h, [=](QPainter &p) {
@@ -81,7 +82,11 @@ Drawing stairs(bool rails, double w, double h, int steps)
                 for (int i = 0; i <= steps; ++i)               // its posts, one per tread
                     disc(p, {x, 1.5 + i * (h - 3) / steps}, 1.3, colour::metalDark, 0.5);
             }
-    });
+        const double foot = h - h / steps * 0.75, tip = 2.5;
+        line(p, {w / 2, foot - 3}, {w / 2, tip + 3}, colour::outline, 1.0);
+        poly(p, QPolygonF({QPointF(w / 2, tip), QPointF(w / 2 - 3, tip + 4.5), QPointF(w / 2 + 3, tip + 4.5)}),
+             colour::outline, 0);
+    }, {{QPointF(w / 2, h - h / steps * 0.5), QStringLiteral("UP"), 4, colour::outline}});
 }
 
 Drawing truss(double len, bool square)

@@ -106,6 +106,15 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             line(p, {x, -nw / 2 + 0.4}, {x, nw / 2 - 0.4}, node, 0.6);
         outlined(p, rect(end - 3.2, -nw / 2 - 2.4, 1.6, nw + 3.6, 0.5), woodDeep, 0.5); // the peg
         line(p, {-s.length * 0.25, 0}, {end - 2.4, 0}, QColor(60, 50, 40), 0.45);
+        // the woollen tassels tied under the peg, hanging either side of the stick: a crew
+        // knows the tumbi by them before anything else
+        const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160)};
+        for (int i = 0; i < 4; ++i)
+            for (double side : {-1.0, 1.0}) {
+                const QPointF knot(end - 6 - i * 2.6, side * (nw / 2 + 1.2 + (i % 2) * 0.6));
+                line(p, {end - 4.5, side * nw / 2}, knot, QColor(120, 40, 40), 0.4);
+                outlined(p, ellipse(knot, 1.3, 1.3), wool[(i + (side > 0 ? 2 : 0)) % 4], 0.4);
+            }
         return;
     }
     if (s.body == Body::Gourd) {
