@@ -22,7 +22,8 @@ const std::vector<Item> &catalogue()
 const Item *frontOf(const QString &label)
 {
     for (const Item &item : catalogue())
-        if (item.label == label && item.view == QLatin1String("front") && item.role == QLatin1String("item"))
+        if (item.label == label && item.view == QLatin1String("front") &&
+            (item.role == QLatin1String("item") || item.role == QLatin1String("interface+item-front")))
             return &item;
     return nullptr;
 }

@@ -35,6 +35,8 @@ const std::vector<Family> &families()
         {QStringLiteral("mics on stands"),
          {"VocalDynamic", "NeumannU87", "Straight_Vocal", "Boom57", "Left_Instrument", "Right_Instrument"}},
         {QStringLiteral("barriers and shields"), {"Barricade", "DrumShield1", "DrumShield3"}},
+        {QStringLiteral("stairs and risers"), {"Stairs", "Steps", "Choir"}},
+        {QStringLiteral("organs and the Mellotron"), {"Mellotron", "HammondB3", "HammondSK1", "Clavinet"}},
         {QStringLiteral("bare stands and mics"),
          {"Stand-No_Mic", "StraightStand-No_Mic", "Clip-On", "GuitarStand", "GuitarOnStand", "MusicStand"}},
     };
