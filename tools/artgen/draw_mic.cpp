@@ -198,8 +198,12 @@ Drawing handheld(bool wireless)
 {
     return drawing(16, 26, [=](QPainter &p) {
         if (wireless) {
-            box(p, QRectF(6.5, 17, 3, 8), micBlack, 1, 0.8);
-            box(p, QRectF(5.5, 22, 5, 4), colour::steelBlue, 1, 0.8);
+            // one long handle, no lead: the transmitter's body runs on from the grip, its coloured
+            // ID ring, then the battery cap with the stub antenna at the end
+            box(p, QRectF(6.2, 12, 3.6, 10.5), micBlack, 1, 0.8);
+            box(p, QRectF(5.9, 17, 4.2, 1.8), colour::steelBlue, 0.4, 0.6);
+            box(p, QRectF(6.6, 22, 2.8, 2.2), colour::metalDark, 0.6, 0.6);
+            line(p, {8, 24.2}, {8, 25.6}, colour::outline, 1.0);
         } else {
             QPainterPath cable;
             cable.moveTo(8, 15);
@@ -227,7 +231,8 @@ const std::map<QString, Routine> table = {
     {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 7); }},
     // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.
     {"NeumannU87", [](const Item &) { return boomStand(24, -25, Mic::U87); }},
-    {"Overhead", [](const Item &) { return boomStand(34, 0, Mic::Pencil); }},
+    // Swung well off the upright so the long boom never reads as a straight stand from above.
+    {"Overhead", [](const Item &) { return boomStand(34, -30, Mic::Pencil); }},
     {"DrumOverhead", [](const Item &) { return boomStand(44, 20, Mic::Pencil, 10); }},
     {"Stand-No_Mic", [](const Item &) { return boomStand(24, 0, Mic::None); }},
     {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},

@@ -417,11 +417,12 @@ void paintStrung(QPainter &p, const Strung &s)
     const QPainterPath body = bodyPath(s);
     if (s.mark == Mark::Guitarron) {
         // the deep sides and the V of the convex back show beyond the top toward the tail
-        QPainterPath back = body.translated(-3.2, 0);
-        QPolygonF vee({{-L * 0.5 - 5.5, 0}, {-L * 0.34, -W * 0.42}, {-L * 0.34, W * 0.42}});
-        back.addPolygon(vee);
-        back = back.simplified();
-        outlined(p, back, woodDeep);
+        QPainterPath vee;
+        vee.addPolygon(QPolygonF({{-L * 0.5 - 5.5, 0}, {-L * 0.34, -W * 0.42}, {-L * 0.34, W * 0.42}}));
+        vee.closeSubpath();
+        // united, not added: the V and the sides are one solid back, with no gap between them
+        // that would read as the legs of a stand
+        outlined(p, body.translated(-3.2, 0).united(vee), woodDeep);
         line(p, {-L * 0.5 - 5, 0}, {-L * 0.44, 0}, QColor(60, 38, 26), 0.7); // the back's ridge
     }
     outlined(p, body, s.fill);
