@@ -120,7 +120,9 @@ void steelPan(QPainter &p, QPointF c, double r)
 }
 
 // A goblet drum (darbuka family) held across the lap: round head, tapering body behind it.
-Drawing goblet(QColor body, QColor trim)
+// A goblet drum: the head on a round bowl over a slim waisted foot, with no rope or lugs (that
+// is a djembe). An inlaid one carries a band of mother-of-pearl diamonds round the bowl.
+Drawing goblet(QColor body, QColor trim, bool inlaid = false)
 {
     return drawing(18, 30, [=](QPainter &p) {
         QPainterPath b;
@@ -132,6 +134,10 @@ Drawing goblet(QColor body, QColor trim)
         path(p, b, body);
         line(p, {4.5, 17}, {13.5, 17}, trim, 1);
         line(p, {6.5, 23}, {11.5, 23}, trim, 1);
+        if (inlaid)
+            for (double x : {6.4, 9.0, 11.6})
+                poly(p, QPolygonF({QPointF(x, 18.2), QPointF(x + 1.2, 19.9), QPointF(x, 21.6), QPointF(x - 1.2, 19.9)}),
+                     QColor(236, 232, 214), 0.4);
         disc(p, {9, 9}, 8.5, trim);
         disc(p, {9, 8.6}, 7, colour::drumHead, 0.5);
     });
@@ -658,7 +664,7 @@ const std::map<QString, Routine> table = {
              rod(p, {2, 16}, {28, 24.5}, 1.2, colour::wood);
          });
      }},
-    {"Dhumbuk", [](const Item &) { return goblet(clay, clayDark); }},
+    {"Dhumbuk", [](const Item &) { return goblet(clay, clayDark, true); }},
     {"Tarabuka", [](const Item &) { return goblet(colour::brass, colour::brassDark); }},
     {"Dholak", [](const Item &) { return dholak(); }},
     {"TamboraDomInicana", [](const Item &) { return tambora(); }},

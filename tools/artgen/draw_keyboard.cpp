@@ -311,7 +311,7 @@ Drawing tinePiano(bool suitcase)
             for (QPointF c : {QPointF(2, 2), QPointF(w - 2, 2), QPointF(2, d - 2), QPointF(w - 2, d - 2)})
                 outlined(p, ellipse(c, 1.8, 1.8), metalLight, 0.5); // chrome corners
         paintKeyRow(p, QRectF(3.5, 1, w - 7, 6));
-    });
+    }, {{QPointF(w / 2, suitcase ? 20 : 16.2), QStringLiteral("RHODES"), 3.4, QColor(206, 208, 212)}});
 }
 
 Drawing wurlitzer()

@@ -136,6 +136,8 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     } else {
         b = b.united(QRectF(end - QPointF(half, 12), QSizeF(2 * half, 20)));
     }
+    if (mic != Mic::None)
+        b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
     const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // stand on a pixel centre
     return drawing(w, h, [=](QPainter &p) {
@@ -150,15 +152,17 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
             disc(p, end, 0.9, colour::outline, 0);
             return;
         }
+        // Every mic on a boom has its lead: it is what tells a mic at the boom's end from the
+        // boom's own end, and a boom from a straight stand seen from above.
+        QPainterPath lead;
+        lead.moveTo(end);
+        lead.quadTo(end - dir * (boom * 0.35) + side * 2.6, end - dir * (boom * 0.55));
+        lead.quadTo(t + dir * (boom * 0.2) - side * 2.4, t);
+        lead.quadTo(t + QPointF(0, legs * 0.8), floorEnd);
+        p.setPen(ink(0.9, grilleBlack));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lead);
         if (clipped) {
-            QPainterPath lead;
-            lead.moveTo(end);
-            lead.quadTo(end - dir * (boom * 0.35) + side * 2.6, end - dir * (boom * 0.55));
-            lead.quadTo(t + dir * (boom * 0.2) - side * 2.4, t);
-            lead.quadTo(t + QPointF(0, legs * 0.8), floorEnd);
-            p.setPen(ink(0.9, grilleBlack));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(lead);
             disc(p, end, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
             p.save();
             p.translate(micTip);
@@ -170,6 +174,10 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         p.save();
         p.translate(end);
         p.translate(0, -10 + (mic == Mic::Vocal ? 1 : 0)); // the capsule faces the performer
+        if (mic == Mic::Vocal) { // a size up: the ball grille must read as a mic, not a knob
+            p.translate(0, 2);
+            p.scale(1.2, 1.2);
+        }
         micBody(p, mic);
         p.restore();
     });

@@ -225,7 +225,8 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         // held between a seated player's knees instead.
         const Strung s = strungFor(QStringLiteral("StringBass"));
         const QPointF at(hw + 6, 17);
-        const double angle = -100, scale = 0.6;
+        // drawn near its real size: at a cello's size beside a player it reads as a cello
+        const double angle = -100, scale = 0.82;
         held(s, at, angle, scale);
         return {along(at, angle, 3), along(at, angle, (s.length * 0.4 + s.neck * 0.3) * scale), {-2, 12}, {}};
     }
