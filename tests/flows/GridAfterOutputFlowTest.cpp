@@ -2,6 +2,7 @@
 // in the drawing palette, then File > Print or Export As, then the stage as it shows afterwards.
 #include "FlowFixture.h"
 
+#include "common/PdfPrinter.h"
 #include "common/StageSession.h"
 #include "output/PrinterSeam.h"
 #include "palettes/toolbarwindow.h"
@@ -17,13 +18,7 @@ class GridOutputFlow : public FlowFixture {
     void SetUp() override {
         FlowFixture::SetUp();
         PrinterSeam::Hooks h;
-        h.newSetup = [this] {
-            auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(path(QStringLiteral("printed.pdf")));
-            p->setResolution(72);
-            return p;
-        };
+        h.newSetup = [this] { return PdfPrinter::make(path(QStringLiteral("printed.pdf")), 72); };
         h.printDialog = [](QPrinter &, QWidget *) { return true; };
         PrinterSeam::install(h);
         // Output is offered for a plot with something on it; the piano stays clear of the
@@ -63,7 +58,7 @@ class GridOutputFlow : public FlowFixture {
     int printimerModeAfter(const char *command) {
         dialogs.saveFiles.push_back(path(QStringLiteral("out%1").arg(++outputs)));
         CommandDispatch::enableMenuItems();
-        MenuItem *item = MenuBar1::instance().byName(QLatin1String(command));
+        MenuItem *item = menuItem(command);
         if (!item || !item->action()->isEnabled()) {
             ADD_FAILURE() << command << " cannot be chosen";
             return -1;
