@@ -71,6 +71,7 @@ bool StageWindow::ExportAsJPG_Action() {
         askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"), kJpegExtensions);
     if (path.isEmpty()) {
         Dialogs::message(this, kFailed);
+        armGridRestore(false);
         return true;
     }
     bool written = false;
@@ -88,6 +89,7 @@ bool StageWindow::ExportAsJPG_Action() {
     }
     if (!written)
         Dialogs::message(this, kFailed);
+    armGridRestore(false);
     return true;
 }
 
@@ -95,8 +97,10 @@ bool StageWindow::ExportAsPDF_Action() {
     const QString suggested = suggestedName(*this, QStringLiteral(".pdf"));
     const QSizeF size = outputSize(*Canvas1);
     const QString path = askForFile(*this, suggested, QStringLiteral("PDF (*.pdf)"), kPdfExtensions);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        armGridRestore(true);
         return true;
+    }
     bool written = false;
     {
         BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(G.stage_items.size()));
@@ -120,7 +124,16 @@ bool StageWindow::ExportAsPDF_Action() {
     }
     if (!written)
         Dialogs::message(this, kFailed);
+    armGridRestore(true);
     return true;
+}
+
+// The outputs are composed apart from the screen and never release the screen's grid picture
+// (releasing it would cost a rebuild and spare nothing), so the timer's action is a repaint that
+// shows the grid as it stands.
+void StageWindow::armGridRestore(bool evenWhenPrinted) {
+    if (grd && (evenWhenPrinted || !theApp().printgrid))
+        printimer->setMode(1);
 }
 
 void StageWindow::bindOutputCommands() {

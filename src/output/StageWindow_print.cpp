@@ -68,8 +68,9 @@ bool StageWindow::FilePrint_Action() {
             Dialogs::message(this, kPrintFailed);
     }
 
-    // The print was composed apart from the screen: nothing there needs putting back.
+    // Printed or cancelled, the stage is repainted and its grid put back a moment later.
     Canvas1->update();
+    armGridRestore(false);
     bft = Picture();
     return false;
 }

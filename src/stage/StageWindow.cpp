@@ -347,8 +347,13 @@ void StageWindow::gridtimer_Action() {
 
 void StageWindow::sizetimer_Action() { do_measure(); }
 
+// The screen grid is the canvas's lowest painted layer, drawn from gridpic and rebuilt by the
+// paint while the grid is shown; the backdrop belongs to the stage floor. So the grid is put
+// back by a repaint alone: taking the grid as the backdrop would hide the floor, and would
+// leave the lines of an old step behind once the step changes.
 void StageWindow::printimer_Action() {
-    Canvas1->setBackdrop(gridpic);
+    if (grd && gridpic.isNull())
+        do_grid(toInt32(gridsize));
     Canvas1->update();
 }
 

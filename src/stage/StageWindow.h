@@ -345,6 +345,9 @@ public:
     // The grid at scale: its size, and its lines drawn from the painter's origin.
     QSize gridBigSize(double xs, double ys);
     static void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
+    // At the end of an output: arms printimer, which puts the screen grid back, when the grid is
+    // shown and either the output left it off the page or `evenWhenPrinted`.
+    void armGridRestore(bool evenWhenPrinted);
     // ---- end of printing and export ----
 
 protected:

@@ -43,12 +43,17 @@ inline void closeStage() {
     }
 }
 
-// The stage window closed, then the application, the menu bar and the store dropped.
-inline void closeAll(std::unique_ptr<App> &app) {
-    closeStage();
+// The application, the menu bar and the store dropped.
+inline void dropApp(std::unique_ptr<App> &app) {
     app.reset();
     MenuBar1::release();
     QFile::remove(PrefsStore::path());
+}
+
+// The stage window closed, then the application, the menu bar and the store dropped.
+inline void closeAll(std::unique_ptr<App> &app) {
+    closeStage();
+    dropApp(app);
 }
 
 // The canvas as it stands on the screen (what was last painted there), pending paints done.
@@ -61,6 +66,14 @@ inline QImage canvasOnScreen(StageWindow &w) {
         ->grabWindow(w.winId(), at.x(), at.y(), w.Canvas1->width(), w.Canvas1->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The labels of the placed items, in their order on the stage.
+inline QStringList itemLabels() {
+    QStringList out;
+    for (const InstrumentPtr &i : G.stage_items)
+        out << i->nom;
+    return out;
 }
 
 inline QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }

@@ -49,9 +49,7 @@ class EditTest : public ::testing::Test {
         EditHooks::setStageReducer({});
         StageSession::closeStage();
         app->the_dic = nullptr;
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
+        StageSession::dropApp(app);
     }
 
     // A solid picture; `mark` paints its left column in another colour so mirroring shows.
@@ -78,12 +76,7 @@ class EditTest : public ::testing::Test {
         return it;
     }
 
-    QStringList labels() const {
-        QStringList out;
-        for (const InstrumentPtr &i : G.stage_items)
-            out << i->nom;
-        return out;
-    }
+    static QStringList labels() { return StageSession::itemLabels(); }
 
     ViewDictionary dict;
     ScriptedDialogs dialogs;

@@ -2,16 +2,13 @@
 // The real program's windows driven as a user drives them: commands through the menu bar's
 // actions, the stage through mouse and key events on its canvas, dialogs answered by a
 // script, and windows closed (never deleted by hand) with the event loop run after them.
-#include "common/StageSession.h"
+#include "common/ProgramFixture.h"
 #include "common/QStringPrinter.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "document/model/DocumentFile.h"
 #include "dialogs/RotateDialog.h"
-#include "library/PrefsStore.h"
-#include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "platform/CanvasControl.h"
@@ -32,10 +29,10 @@
 #include <memory>
 #include <ostream>
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public ProgramFixture {
   public:
     void SetUp() override {
-        app = StageSession::freshApp();
+        startFresh();
         app->the_dic = &dict;
         w = &StageWindow::instance();
         // The load-in palette's reduction to stage scale: 0.8 of the size.
@@ -49,46 +46,15 @@ class FlowTest : public ::testing::Test {
         ItemDrag::setRunner(nullptr);
         EditHooks::setStageReducer({});
         G.doc_changed = false;
-        if (rotate_win *r = rotate_win::existing())
-            r->close();
-        if (textwindow *t = textwindow::existing())
-            t->close();
-        if (StageWindow *sw = StageWindow::existing())
-            sw->close();
-        settle();
+        closeWindows({rotate_win::existing(), textwindow::existing()});
         app->the_dic = nullptr;
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
-    }
-
-    static void settle() {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Chooses a menu item as the user does: the menu's enabling runs, then its action fires.
-    // False when the item is disabled (the action does nothing then).
-    bool choose(const char *name) {
-        CommandDispatch::enableMenuItems();
-        MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
-        if (!item || !item->action() || !item->action()->isEnabled())
-            return false;
-        item->action()->trigger();
-        settle();
-        return true;
-    }
-    bool enabled(const char *name) {
-        CommandDispatch::enableMenuItems();
-        MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
-        return item && item->action() && item->action()->isEnabled();
+        dropApp();
     }
 
     // Every stream a Save As writes, read back from the file.
     StreamList saveAs(const QString &fileName) {
         const QString path = dir.filePath(fileName);
-        dialogs.saveFiles.push_back(path);
-        EXPECT_TRUE(choose("FileSaveAs"));
+        EXPECT_TRUE(saveAsThrough(dialogs, path));
         StreamList out;
         const VirtualVolume v =
             VirtualVolume::open(Doc::withDocumentExtension(path), VirtualVolume::Kind::Document, true);
@@ -197,16 +163,10 @@ class FlowTest : public ::testing::Test {
         return G.stage_items.empty() ? nullptr : G.stage_items.back();
     }
 
-    QStringList labels() const {
-        QStringList out;
-        for (const InstrumentPtr &i : G.stage_items)
-            out << i->nom;
-        return out;
-    }
+    static QStringList labels() { return StageSession::itemLabels(); }
 
     QTemporaryDir dir;
     ViewDictionary dict;
     ScriptedDialogs dialogs;
-    std::unique_ptr<App> app;
     StageWindow *w = nullptr;
 };

@@ -3,12 +3,11 @@
 // commands reached through the menu bar's actions, the stage clicked with mouse events,
 // dialogs answered through the dialog seam and the event loop run (deferred deletes too).
 // Nothing here deletes a window or calls a handler that the user cannot reach.
+#include "common/ProgramFixture.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
-#include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
@@ -18,9 +17,8 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
-class FlowFixture : public ::testing::Test {
+class FlowFixture : public ProgramFixture {
   protected:
     enum SaveAnswer { Save = 0, Cancel = 1, DontSave = 2 };
     enum RevertAnswer { Revert = 0, KeepPlot = 1 };
@@ -53,32 +51,6 @@ class FlowFixture : public ::testing::Test {
         settle();
     }
 
-    // Lets the event loop run: queued calls, timers due now, and the deletes of closed windows.
-    static void settle() {
-        for (int i = 0; i < 4; ++i) {
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
-
-    // Chooses a menu item as a click does: the menus are enabled as they are when shown, and an
-    // item that is disabled does nothing. False when it was disabled.
-    bool choose(const QString &name) {
-        MenuItem *item = MenuBar1::instance().byName(name);
-        if (!item) {
-            ADD_FAILURE() << "no menu item " << name.toStdString();
-            return false;
-        }
-        return trigger(item);
-    }
-    bool trigger(MenuItem *item) {
-        CommandDispatch::enableMenuItems();
-        if (!item->action()->isEnabled())
-            return false;
-        item->action()->trigger();
-        settle();
-        return true;
-    }
     // Chooses the entry of Open Recent at `index` (0 is the newest).
     bool chooseRecent(int index) { return trigger(app->openRecentMenu()->Item(index)); }
 
@@ -111,18 +83,13 @@ class FlowFixture : public ::testing::Test {
 
     // Saves the plot in use under `path` through File > Save As.
     void saveAs(ScriptedDialogs &dialogs, const QString &path) {
-        dialogs.saveFiles.push_back(path);
-        ASSERT_TRUE(choose(QStringLiteral("FileSaveAs")));
+        ASSERT_TRUE(saveAsThrough(dialogs, path));
         ASSERT_TRUE(QFile::exists(path));
     }
 
-    void open(ScriptedDialogs &dialogs, const QString &path) {
-        dialogs.openFiles.push_back(path);
-        ASSERT_TRUE(choose(QStringLiteral("FileOpen")));
-    }
+    void open(ScriptedDialogs &dialogs, const QString &path) { ASSERT_TRUE(openThrough(dialogs, path)); }
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    std::unique_ptr<App> app;
 };

@@ -3,7 +3,7 @@
 // object, and the windows that can lie in front of it: the input-list editors and the text
 // and load-in palettes. Commands are reached through the menu bar's actions, windows are
 // brought to the front as the window system does, and every window is closed, never deleted.
-#include "common/StageSession.h"
+#include "common/ProgramFixture.h"
 #include "common/QStringPrinter.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -12,9 +12,6 @@
 #include "insert/BadgeDictionaries.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
-#include "library/PrefsStore.h"
-#include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "platform/CanvasControl.h"
@@ -33,10 +30,10 @@
 #include <memory>
 #include <ostream>
 
-class FrontFixture : public ::testing::Test {
+class FrontFixture : public ProgramFixture {
   protected:
     void SetUp() override {
-        app = StageSession::freshApp();
+        startFresh();
         installInsertCommands();
         stage = &StageWindow::instance();
         G.stage_open = true;
@@ -61,18 +58,10 @@ class FrontFixture : public ::testing::Test {
         G.quitting = true;
         G.doc_changed = false;
         app->close_me = true;
-        for (QWidget *w : std::initializer_list<QWidget *>{InputListWindow::existing(), new_win::existing(),
-                                                            textwindow::existing(), LoadInWindow::existing()})
-            if (w)
-                w->close();
-        if (StageWindow *w = StageWindow::existing())
-            w->close();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindows({InputListWindow::existing(), new_win::existing(), textwindow::existing(),
+                      LoadInWindow::existing()});
         EXPECT_EQ(StageWindow::existing(), nullptr);
-        app.reset();
-        MenuBar1::release();
-        QFile::remove(PrefsStore::path());
+        dropApp();
     }
 
     // Makes a window the active one and gives the focus to `focus` in it.
@@ -87,25 +76,6 @@ class FrontFixture : public ::testing::Test {
     }
 
     void stageInFront() { bringToFront(stage, stage->Canvas1); }
-
-    // The menu opened (its enabling pass) and the item chosen through its action.
-    static bool choose(const char *name) {
-        MenuItem *item = MenuBar1::instance().byName(QLatin1String(name));
-        if (!item) {
-            ADD_FAILURE() << "no menu item " << name;
-            return false;
-        }
-        CommandDispatch::enableMenuItems();
-        const bool enabled = item->Enabled();
-        item->action()->trigger();
-        QApplication::processEvents();
-        return enabled;
-    }
-
-    static bool enabled(const char *name) {
-        CommandDispatch::enableMenuItems();
-        return MenuBar1::instance().byName(QLatin1String(name))->Enabled();
-    }
 
     // Text fields of either kind: their text and selection.
     static QString textOf(QWidget *w) {
@@ -141,6 +111,5 @@ class FrontFixture : public ::testing::Test {
 
     static bool haveBadges() { return QFile::exists(Resources::path(numberBadgeFile(QStringLiteral("3")))); }
 
-    std::unique_ptr<App> app;
     StageWindow *stage = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTest>
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 
@@ -268,7 +269,9 @@ TEST_F(OutputTest, ExportAddsTheExtensionAndAsksBeforeReplacing) {
 
 // Export and print render the plot apart from the screen: afterwards the screen shows exactly
 // what it showed before (the floor and the grid over it), whatever the Print Grid choice, and
-// also after a cancelled export or print. Nothing is left to be put back later.
+// also after a cancelled export or print. The grid is put back a moment later when the output
+// left it off the page (and always after a PDF); putting it back keeps the floor and the screen
+// as they were.
 TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
     useFloor(400, 300, QColor(150, 110, 70));
     w->grd = true;
@@ -279,12 +282,13 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
 
     struct Case {
         const char *command;
-        bool printgrid, answered;
+        bool printgrid, answered, putsGridBack;
     };
     const Case cases[] = {
-        {"ExportAsJPG", false, true}, {"ExportAsJPG", true, true},  {"ExportAsJPG", false, false},
-        {"ExportAsPDF", false, true}, {"ExportAsPDF", true, false}, {"FilePrint", false, true},
-        {"FilePrint", true, true},    {"FilePrint", true, false},
+        {"ExportAsJPG", false, true, true},  {"ExportAsJPG", true, true, false}, {"ExportAsJPG", false, false, true},
+        {"ExportAsPDF", false, true, true},  {"ExportAsPDF", true, false, true}, {"ExportAsPDF", true, true, true},
+        {"FilePrint", false, true, true},    {"FilePrint", true, true, false},   {"FilePrint", true, false, false},
+        {"FilePrint", false, false, true},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -295,7 +299,9 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
         if (c.answered)
             dialogs.saveFiles.push_back(path(QStringLiteral("out%1").arg(n++)));
         CommandDispatch::run(QString::fromLatin1(c.command));
-        EXPECT_NE(w->printimer->Mode(), 1) << "nothing to put back";
+        EXPECT_EQ(w->printimer->Mode(), c.putsGridBack ? 1 : 0);
+        // The one shot goes off by itself and is not armed again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->printimer->Mode() == 0; }, 5000));
         EXPECT_EQ(w->Canvas1->Backdrop().image().cacheKey(), backdrop);
         EXPECT_EQ(screen(), before);
     }

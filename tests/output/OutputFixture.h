@@ -1,6 +1,7 @@
 #pragma once
 // A fresh application and stage window per test with the output commands bound, a printer
 // that writes PDF files into the test's folder, and helpers to place items and read files.
+#include "common/PdfPrinter.h"
 #include "common/StageSession.h"
 
 #include "menus/CommandDispatch.h"
@@ -46,13 +47,7 @@ class OutputTest : public ::testing::Test {
         w->bindOutputCommands();
         printDpi = 144;
         PrinterSeam::Hooks h;
-        h.newSetup = [this] {
-            auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(printed());
-            p->setResolution(printDpi);
-            return p;
-        };
+        h.newSetup = [this] { return PdfPrinter::make(printed(), printDpi); };
         h.printDialog = [this](QPrinter &, QWidget *) { return answerPrint; };
         h.pageSetupDialog = [this](QPrinter &, QWidget *) { return answerPageSetup; };
         PrinterSeam::install(h);

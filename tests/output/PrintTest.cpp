@@ -49,13 +49,7 @@ TEST_F(OutputTest, HighResolutionPrintComposesACappedRaster) {
 // A printer that cannot be opened is a failed print, said so; nothing is left behind.
 TEST_F(OutputTest, FailedPrintIsReported) {
     PrinterSeam::Hooks h;
-    h.newSetup = [this] {
-        auto p = std::make_shared<QPrinter>(QPrinter::HighResolution);
-        p->setOutputFormat(QPrinter::PdfFormat);
-        p->setOutputFileName(path(QStringLiteral("missing/folder/printed.pdf")));
-        p->setResolution(300);
-        return p;
-    };
+    h.newSetup = [this] { return PdfPrinter::make(path(QStringLiteral("missing/folder/printed.pdf")), 300); };
     PrinterSeam::install(h);
     place(QColor(200, 0, 0), 200, 150, 40, 40);
     ScriptedDialogs dialogs;
