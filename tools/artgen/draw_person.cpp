@@ -196,6 +196,16 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         s.width *= 0.8; // seen at a slant across the belly
         const QPointF at(-hw * 0.35, y0);
         const double angle = -8;
+        if (who.plays == Plays::Guitar || who.plays == Plays::Bass) {
+            // the lead out of the jack at the tail, looping down to the floor: the first thing
+            // that tells an electric player from an acoustic one at a glance
+            const QPointF jack = along(at, angle, -s.length * 0.47);
+            QPainterPath lead(jack);
+            lead.cubicTo(jack + QPointF(-5, 1), jack + QPointF(-5, 6), jack + QPointF(-1, 7.5));
+            p.setPen(QPen(QColor(28, 28, 30), 1.1, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(lead);
+        }
         held(s, at, angle);
         return {along(at, angle, -s.length * 0.12) + QPointF(0, -1), along(at, angle, s.length * 0.42 + s.neck * 0.55),
                 {-hw - 1, 6}, {hw + 3, 8}};
