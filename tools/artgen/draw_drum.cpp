@@ -106,20 +106,30 @@ Drawing shellDrumAlone(const Shell &d)
                    [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
 }
 
-// A steel pan: chromed bowl with hammered note fields.
+// A steel pan: a chromed bowl whose hammered note fields are petals of falling size running
+// round the rim toward the middle, and a pair of pan sticks with red rubber tips lying across
+// it. A row of equal round fields reads as the LEDs of a light, not as a pan.
 void steelPan(QPainter &p, QPointF c, double r)
 {
     disc(p, c, r, colour::metalLight);
     ring(p, c, r - 1.2, colour::metalDark, 0.5);
     const int notes = r > 12 ? 9 : 6;
-    for (int i = 0; i < notes; ++i)
-        ellipse(p, QRectF(polar(c, r * 0.62, i * 360.0 / notes) - QPointF(r * 0.2, r * 0.2),
-                          QSizeF(r * 0.4, r * 0.4)),
-                pan, 0.4);
-    disc(p, c, r * 0.24, pan, 0.4);
+    for (int i = 0; i < notes; ++i) {
+        const double a = i * 360.0 / notes, size = 1.0 - 0.35 * i / notes; // the low notes are big
+        p.save();
+        p.translate(polar(c, r * 0.6, a));
+        p.rotate(a);
+        ellipse(p, QRectF(-r * 0.3 * size, -r * 0.17 * size, r * 0.6 * size, r * 0.34 * size), pan, 0.4);
+        p.restore();
+    }
+    ellipse(p, QRectF(c.x() - r * 0.22, c.y() - r * 0.14, r * 0.44, r * 0.28), pan, 0.4);
+    for (double dx : {-r * 0.25, r * 0.25}) { // the sticks, tips toward the middle
+        const QPointF tail = c + QPointF(dx * 1.6, r * 0.95), tip = c + QPointF(dx * 0.5, -r * 0.1);
+        line(p, tail, tip, colour::woodDark, 1.0);
+        disc(p, tip, r * 0.12, QColor(196, 52, 44), 0.5);
+    }
 }
 
-// A goblet drum (darbuka family) held across the lap: round head, tapering body behind it.
 // A goblet drum: the head on a round bowl over a slim waisted foot, with no rope or lugs (that
 // is a djembe). An inlaid one carries a band of mother-of-pearl diamonds round the bowl.
 Drawing goblet(QColor body, QColor trim, bool inlaid = false)
