@@ -551,13 +551,11 @@ const std::map<QString, Routine> table = {
              p.setBrush(Qt::NoBrush);
              p.setPen(ink(0.5, colour::metalDark));
              p.drawEllipse(c, 11.6, 11.6); // the wire the rings hang on
-             for (int i = 0; i < 24; ++i) { // the rings: open loops touching in a chain
-                 const QPointF at = polar(c, 11.4, i * 15);
-                 p.setPen(ink(1.1, colour::outline));
-                 p.drawEllipse(at, 1.35, 1.35);
-                 p.setPen(ink(0.6, colour::metalLight));
-                 p.drawEllipse(at, 1.35, 1.35);
-             }
+             // the rings: small dark iron links overlapping in one unbroken chain, not the
+             // separate bright pairs of a tambourine's jingles
+             p.setPen(ink(0.7, QColor(58, 56, 54)));
+             for (int i = 0; i < 40; ++i)
+                 p.drawEllipse(polar(c, 11.5, i * 9), 1.0, 1.0);
          });
      }},
     {"Tambourine",
@@ -674,7 +672,8 @@ const std::map<QString, Routine> table = {
              rod(p, {2, 16}, {28, 24.5}, 1.2, colour::wood);
          });
      }},
-    {"Dhumbuk", [](const Item &) { return goblet(clay, clayDark, true); }},
+    // spun aluminium, as most are on stage: a wooden-looking goblet reads as a djembe
+    {"Dhumbuk", [](const Item &) { return goblet(colour::metalLight, colour::metalDark, true); }},
     {"Tarabuka", [](const Item &) { return goblet(colour::brass, colour::brassDark); }},
     {"Dholak", [](const Item &) { return dholak(); }},
     {"TamboraDomInicana", [](const Item &) { return tambora(); }},

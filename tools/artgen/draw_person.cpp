@@ -244,9 +244,15 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const Strung s = strungFor(QStringLiteral("Zinfonia"));
         const QPointF at(0, 14);
         held(s, at, 0, 0.9);
+        // the keybox across the strings with its row of pale key tabs toward the player's left
+        // hand, and the crank at the tail with its wooden knob, turned by the right hand
         outlined(p, rect(-6, 10.5, 16, 7, 1), woodDark);
-        limb(p, {-13, 14}, {-16, 17}, 1.2, metalDark);
-        return {{-16, 17}, {6, 18}, {-hw - 1, 9}, {hw + 2, 12}};
+        for (double x = -4.5; x < 9; x += 2)
+            outlined(p, rect(x, 17, 1.2, 2.2, 0.3), QColor(236, 228, 206), 0.4);
+        limb(p, {-11, 17}, {-11, 23}, 1.2, metalDark);
+        limb(p, {-11, 23}, {-16, 23}, 1.2, metalDark);
+        outlined(p, ellipse({-16.5, 23}, 1.8, 1.8), woodMid, 0.6);
+        return {{-17, 21}, {6, 19}, {-hw - 1, 9}, {hw + 2, 12}};
     }
     case Plays::Accordion: {
         outlined(p, rect(-11, 6, 22, 10, 1), QColor(60, 60, 64));

@@ -3,6 +3,7 @@
 #include "draw_instruments.h"
 
 #include <QHash>
+#include <QtMath>
 #include <cmath>
 
 namespace art::inst {
@@ -261,9 +262,20 @@ void tuba(QPainter &p)
     flareTo(p, {-3, 24}, {-3, 50}, 3.5, 14, brass);
 }
 
-void pipes(QPainter &p, const QColor &bag, int drones)
+void pipes(QPainter &p, const QColor &bag, int drones, bool goatskin = false)
 {
     outlined(p, ellipse({0, 12}, 9, 11), bag);
+    if (goatskin) {
+        // a whole goat's skin, hair out: shaggy tufts all round the bag and darker patches on it,
+        // the first thing that tells a gajda from a drum
+        for (int i = 0; i < 28; ++i) {
+            const double a = qDegreesToRadians(i * 360.0 / 28);
+            const QPointF rim(9 * std::cos(a), 12 + 11 * std::sin(a));
+            line(p, rim, rim + QPointF(1.8 * std::cos(a + 0.3), 1.8 * std::sin(a + 0.3)), QColor(120, 104, 80), 0.8);
+        }
+        outlined(p, ellipse({-3, 9}, 3, 2.4), bag.darker(125), 0);
+        outlined(p, ellipse({3.5, 15}, 2.4, 3), bag.darker(125), 0);
+    }
     for (int i = 0; i < drones; ++i) {
         const double dx = -5 + i * 5;
         limb(p, {dx * 0.6, 6}, {dx * 1.6 - 4, -8.0 - i * 4}, 1.4, woodDeep);
@@ -271,6 +283,16 @@ void pipes(QPainter &p, const QColor &bag, int drones)
     }
     limb(p, {4, 20}, {7, 36}, 1.6, woodDeep); // chanter
     limb(p, {6, 6}, {11, 1}, 0.9, woodDeep);  // blowpipe
+    if (goatskin) { // the chanter's finger holes and the cow-horn bell at its foot
+        for (double t = 0.25; t < 0.9; t += 0.16)
+            outlined(p, ellipse(QPointF(4 + 3 * t, 20 + 16 * t), 0.45, 0.45), QColor(236, 226, 200), 0.2);
+        QPainterPath horn(QPointF(6.2, 35));
+        horn.quadTo(7.5, 39, 10.5, 39.5);
+        horn.lineTo(9.8, 37.4);
+        horn.quadTo(8.6, 37, 8, 35);
+        horn.closeSubpath();
+        outlined(p, horn, QColor(214, 190, 140), 0.6);
+    }
 }
 
 } // namespace
@@ -368,7 +390,18 @@ void paintWind(QPainter &p, const QString &label)
              reed.closeSubpath();
              outlined(q, reed, QColor(222, 196, 132), 0.5);
          }},
-        {"EnglishHorn", [](QPainter &q) { tube(q, 44, 2.6, 2.6, woodDark, 6, true); }},
+        {"EnglishHorn",
+         [](QPainter &q) {
+             // an oboe a fifth lower: longer, with a pear-shaped bulb for a bell and the reed on a
+             // bent silver bocal, not straight in the top as the oboe's is
+             tube(q, 44, 2.6, 2.6, woodDark, 6);
+             outlined(q, ellipse({0, 41.5}, 3.6, 4.6), woodDark);
+             outlined(q, ellipse({0, 44.8}, 1.6, 0.8), colour::outline, 0);
+             QPainterPath bocal(QPointF(0, 0.5));
+             bocal.cubicTo(QPointF(0, -3), QPointF(-1, -5), QPointF(-4, -6.5));
+             bentTube(q, bocal, 0.9, silver);
+             outlined(q, rect(-6.8, -7.6, 3, 1.6, 0.5), QColor(214, 186, 120), 0.4); // the reed
+         }},
         // The bassoons are reddish wood, two joints side by side with a silver bocal standing out
         // to the side; the contrabassoon folds into four with its metal bell pointing down.
         {"Bassoon",
@@ -510,7 +543,7 @@ void paintWind(QPainter &p, const QString &label)
              q.restore();
          }},
         {"Bagpipes", [](QPainter &q) { pipes(q, QColor(60, 84, 66), 3); }},
-        {"Gajda", [](QPainter &q) { pipes(q, QColor(178, 150, 110), 1); }},
+        {"Gajda", [](QPainter &q) { pipes(q, QColor(214, 204, 184), 1, true); }},
     };
     const auto it = table.constFind(label);
     (it != table.constEnd() ? *it : table[QStringLiteral("Clarinet")])(p);
