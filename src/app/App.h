@@ -74,6 +74,8 @@ public:
 
     // ---- User library (src/library) ----
     void do_prefs();
+    // The same from a store already open (start-up reads Open Recent through the same opening).
+    void do_prefs(VirtualVolume &store);
     void do_delete(const QString &name, const QString &kind);
     void open_group(const QString &name);
     void lose_stage(const QString &name);
@@ -87,8 +89,9 @@ public:
     void setRecentitemslimit(std::int32_t value);
     // The limit chosen in Preferences: applied to the list at once and kept in the store.
     bool applyRecentLimit(std::int32_t limit);
-    // The Open Recent list and its limit as the store holds them (read at start-up).
-    void loadRecents();
+    // The Open Recent list and its limit as the store holds them (read at start-up); with no
+    // store, the list starts empty at the default limit.
+    void loadRecents(VirtualVolume *store);
     static std::int32_t recentLimitFrom(const std::optional<QByteArray> &bytes);
     std::int32_t Recentitemslimit() const { return plimit; }
     void setRecentItemsData(const QByteArray &data);

@@ -29,12 +29,16 @@ void App::Event_Open() {
     for (int n = 1; n <= 10; ++n)
         d_ary[QStringLiteral("c%1").arg(n)] = page(n);
     d_ary_made = true;
-    // 4.-5. The Open Recent list, with the limit the user chose in Preferences.
-    loadRecents();
-    // 6. Preferences.
-    starting = true;
-    do_prefs();
-    starting = false;
+    // 4.-6. The Open Recent list with the limit the user chose in Preferences, then the
+    // preferences, all read through one opening of the store.
+    {
+        auto store = PrefsStore::openExisting();
+        loadRecents(store ? &*store : nullptr);
+        starting = true;
+        if (store)
+            do_prefs(*store);
+        starting = false;
+    }
     // 7. The input-list band.
     if (!G.list_off)
         G.band_height = bandHeightFor(false, G.eight_lines, G.use_subcolumns);

@@ -43,9 +43,11 @@ std::int32_t App::recentLimitFrom(const std::optional<QByteArray> &bytes) {
     return isOfferedLimit(n) ? n : 0;
 }
 
-// The Open Recent list and its limit as stored, read through one opening of the store.
-void App::loadRecents() {
-    const auto stored = PrefsStore::read(QStringList{kRecentLimitStream, kRecentsStream});
+// The Open Recent list and its limit as stored.
+void App::loadRecents(VirtualVolume *store) {
+    const QStringList streams{kRecentLimitStream, kRecentsStream};
+    const auto stored = store ? PrefsStore::readFrom(*store, streams)
+                              : std::vector<std::optional<QByteArray>>(std::size_t(streams.size()));
     recentlimit = recentLimitFrom(stored[0]);
     setRecentitemslimit(recentlimit > 0 ? recentlimit : 10);
     if (stored[1])

@@ -61,17 +61,19 @@ void applyStartupPrefs(StageWindow &window) {
 }
 
 void App::do_prefs() {
-    auto store = PrefsStore::openExisting();
-    if (!store)
-        return;
+    if (auto store = PrefsStore::openExisting())
+        do_prefs(*store);
+}
+
+void App::do_prefs(VirtualVolume &store) {
     using LibraryMenus::Entry;
-    readStream(*store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
+    readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
     measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    readStream(*store, "concur", [this](BinaryStream &in) { agreed = in.ReadBoolean(); });
+    readStream(store, "concur", [this](BinaryStream &in) { agreed = in.ReadBoolean(); });
 
     // Saved stage floors. A listed stage whose stream is missing or damaged keeps an empty
     // place, so that the lists stay in step with the names (and the entry can be removed).
-    std::optional<QByteArray> stagefile = entryBytes(*store, QStringLiteral("stagefile"));
+    std::optional<QByteArray> stagefile = entryBytes(store, QStringLiteral("stagefile"));
     if (stagefile) {
         LibraryStreams::List list;
         try {
@@ -84,7 +86,7 @@ void App::do_prefs() {
         for (const QString &name : list.names) {
             stagecall.append(name);
             LibraryStreams::StageEntry entry;
-            if (const auto bytes = entryBytes(*store, name)) {
+            if (const auto bytes = entryBytes(store, name)) {
                 try {
                     entry = LibraryStreams::readStageEntry(*bytes);
                 } catch (const StreamError &) {
@@ -104,12 +106,12 @@ void App::do_prefs() {
         }
     }
 
-    readStream(*store, "sts", [this](BinaryStream &in) {
+    readStream(store, "sts", [this](BinaryStream &in) {
         G.scale_to_stage = in.ReadBoolean();
         if (G.scale_to_stage)
             carry_sts = true;
     });
-    readStream(*store, "inputs", [](BinaryStream &in) {
+    readStream(store, "inputs", [](BinaryStream &in) {
         G.eight_lines = in.ReadBoolean();
         G.use_subcolumns = in.ReadBoolean();
         if (G.eight_lines) {
@@ -127,12 +129,12 @@ void App::do_prefs() {
             }
         }
     });
-    readStream(*store, "name_pos", [this](BinaryStream &in) {
+    readStream(store, "name_pos", [this](BinaryStream &in) {
         riser = in.ReadBoolean();
         sp = in.ReadPString();
     });
-    readStream(*store, "show", [](BinaryStream &in) { G.show_size = in.ReadBoolean(); });
-    readStream(*store, "color", [](BinaryStream &in) {
+    readStream(store, "show", [](BinaryStream &in) { G.show_size = in.ReadBoolean(); });
+    readStream(store, "color", [](BinaryStream &in) {
         // Three Int32 components; a store that holds a colour code string instead (its
         // first byte a non-zero length, which no component's high byte can be) names it.
         if (in.Length() > 0 && in.data().at(0) != 0) {
@@ -146,7 +148,7 @@ void App::do_prefs() {
 
     if (!starting)
         return;
-    if (const auto importfile = entryBytes(*store, QStringLiteral("importfile"))) {
+    if (const auto importfile = entryBytes(store, QStringLiteral("importfile"))) {
         LibraryStreams::List list;
         try {
             list = LibraryStreams::readList(*importfile);
@@ -165,7 +167,7 @@ void App::do_prefs() {
             // A picture that is missing or does not decode keeps an empty place, so that
             // App.imports stays paired with App.impname.
             std::optional<Picture> pic;
-            if (const auto bytes = entryBytes(*store, name)) {
+            if (const auto bytes = entryBytes(store, name)) {
                 try {
                     pic = LibraryStreams::readPictureEntry(*bytes);
                 } catch (const StreamError &) {
@@ -176,5 +178,5 @@ void App::do_prefs() {
             imports.push_back(pic.value_or(Picture()));
         }
     }
-    do_group(*store);
+    do_group(store);
 }

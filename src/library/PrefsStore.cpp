@@ -49,13 +49,17 @@ std::optional<VirtualVolume> PrefsStore::openOrCreate() {
 std::optional<QByteArray> PrefsStore::read(const QString &stream) { return read(QStringList{stream}).front(); }
 
 std::vector<std::optional<QByteArray>> PrefsStore::read(const QStringList &streams) {
-    std::vector<std::optional<QByteArray>> out(std::size_t(streams.size()));
     auto vol = openExisting();
     if (!vol)
-        return out;
+        return std::vector<std::optional<QByteArray>>(std::size_t(streams.size()));
+    return readFrom(*vol, streams);
+}
+
+std::vector<std::optional<QByteArray>> PrefsStore::readFrom(VirtualVolume &store, const QStringList &streams) {
+    std::vector<std::optional<QByteArray>> out(std::size_t(streams.size()));
     for (qsizetype i = 0; i < streams.size(); ++i) {
         try {
-            out[std::size_t(i)] = vol->read(streams[i]);
+            out[std::size_t(i)] = store.read(streams[i]);
         } catch (const VolumeError &e) {
             g_problem = QString::fromUtf8(e.what());
         }
