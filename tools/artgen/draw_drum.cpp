@@ -87,13 +87,13 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), d.hoop);
     ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), colour::drumHead, 0.5);
     if (d.fitting == Shell::TomMount) {
-        // a rack tom hangs: the holder's L-arm rises from below (the kick's mount) and turns in to
-        // the bracket on the shell's side, so nothing stands above the head and there are no legs
-        const QPointF bracket(c.x() + r + 0.2, c.y() + d.depth * 0.4), elbow(c.x() + r + 3, bracket.y()),
-            foot(elbow.x(), bottom + ry + 2);
-        rod(p, foot, elbow, 1.8, colour::metalLight);
-        rod(p, elbow, bracket, 1.8, colour::metalLight);
-        disc(p, foot, 1.6, colour::metalDark, 0.6);
+        // a rack tom hangs: the holder's arm leaves the bracket on the shell's side and slants in
+        // under the drum to its clamp on the kick's mount, with nothing standing above the head and
+        // nothing reaching the floor. An arm that drops straight down reads as a floor tom's leg.
+        const QPointF bracket(c.x() + r + 0.2, c.y() + d.depth * 0.35), clamp(c.x() + r * 0.35, bottom + ry + 1.4);
+        rod(p, bracket, clamp, 1.8, colour::metalLight);
+        box(p, QRectF(clamp.x() - 2, clamp.y() - 2, 4, 4), colour::metalDark, 0.5, 0.7); // the clamp
+        rod(p, clamp + QPointF(-2, 0), clamp + QPointF(-4, 0), 0.9, colour::metalLight); // its T-screw
         box(p, QRectF(c.x() + r - 1.8, bracket.y() - 2.5, 3.6, 5), colour::metalDark, 0.6, 0.7);
     }
 }
@@ -101,7 +101,7 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
 Drawing shellDrumAlone(const Shell &d)
 {
     const double ry = d.r * 0.58, m = d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
-    const double below = d.fitting == Shell::TomMount ? 4 : 0, right = d.fitting == Shell::TomMount ? 5 : 0;
+    const double below = d.fitting == Shell::TomMount ? 3.5 : 0, right = d.fitting == Shell::TomMount ? 2 : 0;
     return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + below,
                    [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
 }
@@ -733,11 +733,11 @@ const std::map<QString, Routine> table = {
          return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true, colour::metalLight,
                                 Shell::SnareStrainer});
      }},
-    // rack toms: deeper than their heads are wide, hung from the holder's arm that rises from
-    // below into the side bracket; no stand and no strainer
+    // rack toms, a 10" and a 13": deeper than their heads are wide, hung from the holder's arm
+    // that slants in from below to the side bracket; no stand and no strainer
     {"Tom1",
      [](const Item &) {
-         return shellDrumAlone({8.5, 12, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+         return shellDrumAlone({7.8, 11.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
     {"Tom2",
      [](const Item &) {

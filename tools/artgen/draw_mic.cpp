@@ -243,7 +243,7 @@ const std::map<QString, Routine> table = {
     // Swung well off the upright so the long boom never reads as a straight stand from above.
     {"Overhead", [](const Item &) { return boomStand(34, -30, Mic::Pencil); }},
     {"DrumOverhead", [](const Item &) { return boomStand(44, 20, Mic::Pencil, 10); }},
-    {"Stand-No_Mic", [](const Item &) { return boomStand(24, 0, Mic::None); }},
+    {"Stand-No_Mic", [](const Item &) { return boomStand(24, 18, Mic::None); }},
     {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},
     {"Straight_Short", [](const Item &) { return straightStand(8, Mic::Instrument); }},
     {"StraightStand-No_Mic", [](const Item &) { return straightStand(9, Mic::None); }},
