@@ -39,9 +39,13 @@ QPainterPath cylinderSide(QPointF c, double r, double bottom, double ry)
     return side;
 }
 
+// How much of the head shows: a rack tom hangs tilted toward the player, so its head is seen
+// nearly round, where a level drum on legs or a stand shows a flat oval.
+double headHalfHeight(const Shell &d) { return d.r * (d.fitting == Shell::TomMount ? 0.8 : 0.58); }
+
 void shellDrum(QPainter &p, QPointF c, const Shell &d)
 {
-    const double r = d.r, ry = r * 0.58, bottom = c.y() + d.depth;
+    const double r = d.r, ry = headHalfHeight(d), bottom = c.y() + d.depth;
     if (d.stand) {
         // chrome legs splayed well past the shell with dark rubber feet, so a stand reads at 1x
         const QPointF hub(c.x(), c.y() + d.depth * 0.5);
@@ -100,7 +104,7 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
 
 Drawing shellDrumAlone(const Shell &d)
 {
-    const double ry = d.r * 0.58, m = d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
+    const double ry = headHalfHeight(d), m = d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
     const double below = d.fitting == Shell::TomMount ? 3.5 : 0, right = d.fitting == Shell::TomMount ? 2 : 0;
     return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + below,
                    [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });
@@ -733,15 +737,15 @@ const std::map<QString, Routine> table = {
          return shellDrumAlone({11, 4.5, colour::metalLight, Hardware::Lugs, 6, true, colour::metalLight,
                                 Shell::SnareStrainer});
      }},
-    // rack toms, a 10" and a 13": deeper than their heads are wide, hung from the holder's arm
-    // that slants in from below to the side bracket; no stand and no strainer
+    // rack toms, a 10" and a 13": deep shells tilted toward the player, hung from the holder's
+    // arm that slants in from below to the side bracket; no stand and no strainer
     {"Tom1",
      [](const Item &) {
-         return shellDrumAlone({7.8, 11.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+         return shellDrumAlone({7.8, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
     {"Tom2",
      [](const Item &) {
-         return shellDrumAlone({9.5, 13.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
+         return shellDrumAlone({9.5, 9.5, tomWrap, Hardware::Lugs, 4, false, colour::metalLight, Shell::TomMount});
      }},
     {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 15, colour::wood, Hardware::Lugs, 5, true}); }},
     {"Surdo",

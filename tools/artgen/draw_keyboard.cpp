@@ -104,7 +104,7 @@ Keys keysFor(const QString &label)
         {"Voyager", {54, 30, keyBlack, 1, K::XStand, K::Synth, QColor(40, 40, 40)}},
         {"Wurlitzer", {62, 30, QColor(196, 176, 146), 1, K::Legs, K::Piano, QColor(150, 60, 50)}},
         {"YamahaGT2", {72, 20, QColor(60, 60, 64), 1, K::XStand, K::Synth}},
-        {"HammondSK1", {70, 18, QColor(168, 40, 40), 1, K::XStand, K::Organ}},
+        {"HammondSK1", {70, 18, QColor(40, 40, 44), 1, K::XStand, K::Organ}}, // black: red reads as a Nord
         {"KorgSV1", {76, 22, keyBlack, 1, K::XStand, K::Piano, QColor(160, 40, 40)}},
         {"NovationMKII", {66, 20, QColor(64, 64, 70), 1, K::XStand, K::Synth}},
         {"YamahaCP70", {82, 40, keyBlack, 1, K::Legs, K::Piano, woodDark}},
