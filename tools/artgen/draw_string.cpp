@@ -440,6 +440,17 @@ void paintStrung(QPainter &p, const Strung &s)
             }
             break;
         }
+        // a burst: the solid body's edge darkens all round in a flat band, which no acoustic's
+        // plain top carries, so the electric reads even where the arms hide its pickups
+        p.save();
+        p.setClipPath(body);
+        p.setPen(QPen(woodDark, W * 0.22));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(body);
+        p.restore();
+        p.setPen(QPen(colour::outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); // the rim again over it
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(body);
         QPainterPath guard = ellipse({-L * 0.08, W * 0.16}, L * 0.2, W * 0.2).intersected(body);
         outlined(p, guard, s.guard, 0.6);
         for (double x : {-L * 0.2, L * 0.1})
