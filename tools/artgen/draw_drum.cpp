@@ -46,7 +46,18 @@ double headHalfHeight(const Shell &d) { return d.r * (d.fitting == Shell::TomMou
 void shellDrum(QPainter &p, QPointF c, const Shell &d)
 {
     const double r = d.r, ry = headHalfHeight(d), bottom = c.y() + d.depth;
-    if (d.stand) {
+    if (d.stand && d.fitting == Shell::NoFitting) {
+        // a floor tom's three legs: out of their brackets on the shell's sides, bent, splayed
+        // well clear of it to their rubber feet; hanging under the drum they would read as a
+        // carried drum's hooks
+        for (double side : {-1.0, 1.0}) {
+            const QPointF bracket(c.x() + side * r, c.y() + d.depth * 0.3),
+                knee(c.x() + side * (r + 3.5), c.y() + d.depth * 0.45), foot(c.x() + side * (r + 4.5), bottom + ry * 0.6);
+            rod(p, bracket, knee, 1.4, colour::metalLight);
+            rod(p, knee, foot, 1.4, colour::metalLight);
+            disc(p, foot, 1.4, colour::outline, 0);
+        }
+    } else if (d.stand) {
         // chrome legs splayed well past the shell with dark rubber feet, so a stand reads at 1x
         const QPointF hub(c.x(), c.y() + d.depth * 0.5);
         for (double a : {200.0, 340.0, 90.0}) {
@@ -104,7 +115,8 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
 
 Drawing shellDrumAlone(const Shell &d)
 {
-    const double ry = headHalfHeight(d), m = d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
+    const double ry = headHalfHeight(d),
+                 m = d.stand && d.fitting == Shell::NoFitting ? 6 : d.stand || d.fitting == Shell::SnareStrainer ? 2.5 : 0;
     const double below = d.fitting == Shell::TomMount ? 3.5 : 0, right = d.fitting == Shell::TomMount ? 2 : 0;
     return drawing(2 * (d.r + m) + right, 2 * ry + d.depth + m + below,
                    [=](QPainter &p) { shellDrum(p, {d.r + m, ry}, d); });

@@ -17,7 +17,17 @@ void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
         box(p, QRectF(c - QPointF(1.5, 1.5), QSizeF(3, 3)), colour::woodDeep, 0, 0.6);
     box(p, QRectF(x + 1, y + 4, 14, 13), seat, 1.5);
     box(p, QRectF(x + 3, y + 6, 10, 9), seat.lighter(112), 1, 0.5);
-    box(p, QRectF(x, y, 16, 5), colour::woodDark, 1); // backrest
+    // the backrest: a bent rail behind the seat on its two posts, the floor showing between
+    // them; a straight bar flush on the seat reads as the top of a box
+    for (double px : {x + 3.0, x + 13.0})
+        box(p, QRectF(px - 1, y + 1.5, 2, 3.5), colour::woodDeep, 0, 0.5);
+    QPainterPath rail(QPointF(x + 0.5, y + 3.2));
+    rail.quadTo(x + 8, y - 1.6, x + 15.5, y + 3.2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rail);
+    p.setPen(QPen(colour::woodDark, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rail);
 }
 
 Drawing chair()

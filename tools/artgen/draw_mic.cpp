@@ -251,9 +251,10 @@ const std::map<QString, Routine> table = {
     {"Wirless_Mic", [](const Item &) { return handheld(true); }},
     {"NeumannU87suspended",
      [](const Item &) {
-         return drawing(16, 24, [](QPainter &p) {
-             line(p, {8, 0}, {8, 6}, colour::outline, 1);
-             line(p, {2, 4}, {14, 4}, colour::outline, 0.8); // suspension cords
+         // hung upside down from its own lead: the hook and the lead above, then the mic whole
+         return drawing(16, 34, [](QPainter &p) {
+             ring(p, {8, 2}, 1.6, colour::metalDark, 0.9); // the hook in the rigging
+             line(p, {8, 3.6}, {8, 7.5}, colour::outline, 1);
              p.translate(8, 7);
              p.scale(1.3, 1.3);
              micBody(p, Mic::U87);
