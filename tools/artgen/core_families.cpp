@@ -37,6 +37,10 @@ const std::vector<Family> &families()
         {QStringLiteral("barriers and shields"), {"Barricade", "DrumShield1", "DrumShield3"}},
         {QStringLiteral("stairs and risers"), {"Stairs", "Steps", "Choir"}},
         {QStringLiteral("organs and the Mellotron"), {"Mellotron", "HammondB3", "HammondSK1", "Clavinet"}},
+        {QStringLiteral("bagpipes"), {"Bagpipes", "Gajda"}},
+        {QStringLiteral("oboe and English horn"), {"Oboe", "EnglishHorn"}},
+        {QStringLiteral("seats and the cajón"), {"Chair", "Stool", "DrumThrone", "Cajon"}},
+        {QStringLiteral("steel pans"), {"TenorPan", "GuitarPan", "SixBass"}},
         {QStringLiteral("bare stands and mics"),
          {"Stand-No_Mic", "StraightStand-No_Mic", "Clip-On", "GuitarStand", "GuitarOnStand", "MusicStand"}},
     };
