@@ -472,11 +472,15 @@ const std::map<QString, Routine> table = {
      }},
     {"Timbales",
      [](const Item &) {
-         return drawing(40, 24, [](QPainter &p) {
-             tripod(p, {20, 14}, 10, 90, colour::metal, 1.2);
+         // two shallow chrome shells side by side on one stand, the cowbell between them and the
+         // pair of plain sticks lying across: bongos are small wooden cups joined by a block
+         return drawing(40, 26, [](QPainter &p) {
+             tripod(p, {20, 16}, 10, 90, colour::metal, 1.2);
              box(p, QRectF(16, 1, 8, 7), colour::metalDark, 1); // cowbell between the shells
-             drumTop(p, {9, 13}, 8, colour::metalLight);
-             drumTop(p, {31, 13}, 8.5, colour::metalLight);
+             shellDrum(p, {9, 9}, {8, 5, colour::metalLight, Hardware::Lugs, 4, false, colour::metalLight});
+             shellDrum(p, {31, 9}, {8.5, 5, colour::metalLight, Hardware::Lugs, 4, false, colour::metalLight});
+             for (double dx : {0.0, 3.0})
+                 rod(p, {4 + dx, 21}, {16 + dx, 5}, 0.9, colour::wood);
          });
      }},
     {"Tabla",

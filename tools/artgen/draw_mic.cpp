@@ -230,7 +230,7 @@ Drawing handheld(bool wireless)
 const std::map<QString, Routine> table = {
     // Swung a little: a boom pointing straight up over its tripod reads as a straight stand.
     {"VocalDynamic", [](const Item &) { return boomStand(24, 18, Mic::Vocal); }},
-    {"VocalCondenser", [](const Item &) { return boomStand(24, 0, Mic::Condenser); }},
+    {"VocalCondenser", [](const Item &) { return boomStand(24, 18, Mic::Condenser); }},
     {"Boom57", [](const Item &) { return boomStand(22, 20, Mic::Instrument); }},
     {"Left_Vocal", [](const Item &) { return boomStand(24, -40, Mic::Vocal); }},
     {"Right_Vocal", [](const Item &) { return boomStand(24, 40, Mic::Vocal); }},
