@@ -105,10 +105,12 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
         // a rack tom hangs: the holder's arm leaves the bracket on the shell's side and slants in
         // under the drum to its clamp on the kick's mount, with nothing standing above the head and
         // nothing reaching the floor. An arm that drops straight down reads as a floor tom's leg.
-        const QPointF bracket(c.x() + r + 0.2, c.y() + d.depth * 0.35), clamp(c.x() + r * 0.35, bottom + ry + 1.4);
-        rod(p, bracket, clamp, 1.8, colour::metalLight);
-        box(p, QRectF(clamp.x() - 2, clamp.y() - 2, 4, 4), colour::metalDark, 0.5, 0.7); // the clamp
-        rod(p, clamp + QPointF(-2, 0), clamp + QPointF(-4, 0), 0.9, colour::metalLight); // its T-screw
+        // No block at the arm's low end: a clamp there, under a head seen nearly round, reads
+        // as a kick drum's pedal. The arm runs on out of the picture toward the kick, with the
+        // memory lock's ring near the bracket.
+        const QPointF bracket(c.x() + r + 0.2, c.y() + d.depth * 0.35), away(c.x() - r * 0.1, bottom + ry + 4);
+        rod(p, bracket, away, 1.8, colour::metalLight);
+        disc(p, bracket + (away - bracket) * 0.3, 1.5, colour::metalDark, 0.6); // the memory lock
         box(p, QRectF(c.x() + r - 1.8, bracket.y() - 2.5, 3.6, 5), colour::metalDark, 0.6, 0.7);
     }
 }
