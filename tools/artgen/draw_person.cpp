@@ -30,6 +30,9 @@ struct Person {
     double build = 1.0; // shoulder width factor
     QColor skinTone = skin;
     Stance stance = Stance::Down;
+    // An electric guitar's finish when it is not the plain amber: a black or cherry body can
+    // only be an electric, where an amber one under the arms is easily taken for an acoustic.
+    QColor finish = {};
 };
 
 const QColor blue{78, 104, 150}, green{84, 124, 84}, purple{112, 84, 140}, red{160, 74, 62}, charcoal{72, 72, 78},
@@ -47,7 +50,7 @@ const QHash<QString, Person> &people()
         {"BanjoPlayer", {Plays::Banjo, mustard, auburn}},
         {"BassistOne", {Plays::Bass, charcoal, black, Hair::Bald, false, 1.05, deepSkin}},
         {"ElecBassist", {Plays::Bass, green, black, Hair::Long}},
-        {"ElecGuitarist1", {Plays::Guitar, red, darkBrown}},
+        {"ElecGuitarist1", {Plays::Guitar, red, darkBrown, Hair::Short, false, 1.0, skin, Stance::Down, QColor(40, 38, 40)}},
         {"Cellist", {Plays::Cello, charcoal, darkBrown, Hair::Short, true}},
         {"Conductor", {Plays::Baton, QColor(40, 40, 46), grey}},
         {"DobroPlayer", {Plays::Dobro, teal, auburn, Hair::Short, true}},
@@ -56,7 +59,7 @@ const QHash<QString, Person> &people()
         {"ElecGuitarist", {Plays::Guitar, blue, darkBrown}},
         {"FemAcoStand", {Plays::Acoustic, plum, blonde, Hair::Long, false, 0.88}},
         {"femacoustic", {Plays::Acoustic, teal, auburn, Hair::Long, true, 0.88}},
-        {"FemGuitarist", {Plays::Guitar, purple, black, Hair::Long, false, 0.88}},
+        {"FemGuitarist", {Plays::Guitar, purple, black, Hair::Long, false, 0.88, skin, Stance::Down, QColor(150, 36, 40)}},
         {"StandingFemKey", {Plays::Keys, red, blonde, Hair::Long, false, 0.88}},
         {"FemPerc", {Plays::Congas, green, black, Hair::Bun, false, 0.88, midSkin}},
         {"FemKeySeated", {Plays::Keys, blue, auburn, Hair::Long, true, 0.88}},
@@ -193,6 +196,8 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                                                   {int(Plays::Acoustic), "AcousticGuitar"}, {int(Plays::Banjo), "Banjo"},
                                                   {int(Plays::Dobro), "Dobro"}, {int(Plays::Mandolin), "Mandolin"}};
         Strung s = strungFor(names.value(int(who.plays)));
+        if (who.finish.isValid())
+            s.fill = who.finish;
         s.width *= 0.8; // seen at a slant across the belly
         const QPointF at(-hw * 0.35, y0);
         const double angle = -8;
