@@ -15,6 +15,19 @@ const QColor bodyGrey{112, 114, 122}, bodyShine{168, 170, 178}, grilleBlack{22, 
 enum class Mic { None, Vocal, Instrument, Condenser, Pencil, U87 };
 
 // Paints a mic whose tip is at the origin and whose body runs down (+y), in a turned painter.
+// A mic's rounded head pointing up (toward y = 0): straight sides from `base` up to
+// `shoulder`, half-width `half`, closed by a curve that bulges up to about y = 0.
+QPainterPath dome(double half, double base, double shoulder)
+{
+    QPainterPath head;
+    head.moveTo(-half, base);
+    head.lineTo(-half, shoulder);
+    head.cubicTo(-half, -0.6, half, -0.6, half, shoulder);
+    head.lineTo(half, base);
+    head.closeSubpath();
+    return head;
+}
+
 void micBody(QPainter &p, Mic m)
 {
     switch (m) {
@@ -31,13 +44,7 @@ void micBody(QPainter &p, Mic m)
         box(p, QRectF(-2.1, 4, 4.2, 10), bodyGrey, 1.0, 0.9);
         flat(p, QRectF(-1.2, 5, 0.9, 8), bodyShine);
         box(p, QRectF(-1.8, 13.2, 3.6, 1.8), colour::metalLight, 0.6, 0.6); // the connector
-        QPainterPath grille;
-        grille.moveTo(-2.1, 4.6);
-        grille.lineTo(-2.1, 2.0);
-        grille.cubicTo(-2.1, -0.6, 2.1, -0.6, 2.1, 2.0);
-        grille.lineTo(2.1, 4.6);
-        grille.closeSubpath();
-        path(p, grille, grilleBlack, 0.9);
+        path(p, dome(2.1, 4.6, 2.0), grilleBlack, 0.9); // the grille
         if (std::abs(p.worldTransform().determinant()) > 3.5)
             for (double y = 1.2; y < 4.4; y += 1.0)
                 line(p, {-1.5, y}, {1.5, y}, QColor(70, 70, 74), 0.2); // the mesh
@@ -86,14 +93,8 @@ void micBody(QPainter &p, Mic m)
         p.setPen(ink(1.0, colour::metalLight));
         p.drawEllipse(hub, 7.2, 7.2);
         const QColor nickel(206, 208, 210), mesh(164, 166, 170);
-        QPainterPath head; // the dome of mesh over the body's top
-        head.moveTo(-3.8, 6);
-        head.lineTo(-3.8, 3.6);
-        head.cubicTo(-3.8, -0.6, 3.8, -0.6, 3.8, 3.6);
-        head.lineTo(3.8, 6);
-        head.closeSubpath();
         box(p, QRectF(-3.8, 5, 7.6, 12), nickel, 1.4, 0.9);
-        path(p, head, mesh, 0.9);
+        path(p, dome(3.8, 6, 3.6), mesh, 0.9); // the mesh head over the body's top
         line(p, {-3, 3.2}, {3, 3.2}, QColor(120, 122, 128), 0.5);
         line(p, {-3.6, 6}, {3.6, 6}, colour::metalDark, 0.8); // the seam under the head
         disc(p, {0, 9}, 0.8, colour::outline, 0);             // the badge
@@ -132,7 +133,6 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     if (clipped) {
         b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
         b = b.united(QRectF(micTip - QPointF(4, 4), QSizeF(8, 8)));
-        b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
     } else {
         b = b.united(QRectF(end - QPointF(half, 12), QSizeF(2 * half, 20)));
     }

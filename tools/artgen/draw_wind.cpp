@@ -39,6 +39,21 @@ void tube(QPainter &p, double length, double width, double bell, const QColor &c
     keysAlong(p, length * 0.2, length * 0.8, 0, keys);
 }
 
+// A shape symmetric about the instrument's axis (x = 0): across the top at half-width `a`,
+// down the right by a curve through `control` to half-width `b` at `bottom`, across, and back
+// up the mirrored curve (a bell's flare, a conical bore, a recorder's beak).
+QPainterPath mirroredFlare(double a, double top, QPointF control, double b, double bottom)
+{
+    QPainterPath path;
+    path.moveTo(-a, top);
+    path.lineTo(a, top);
+    path.quadTo(control, QPointF(b, bottom));
+    path.lineTo(-b, bottom);
+    path.quadTo(QPointF(-control.x(), control.y()), QPointF(-a, top));
+    path.closeSubpath();
+    return path;
+}
+
 // A pipe bent along a path: a black rim and the fill colour (a sax's crook, a bocal, a U-bend).
 void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor &c)
 {
@@ -122,13 +137,7 @@ void trumpet(QPainter &p, double length, double bell)
     outlined(p, rect(-4.5, length * 0.22, 9, length * 0.3, 2), brass); // the wraps round the valves
     for (int i = 0; i < 3; ++i)
         outlined(p, ellipse({0, length * 0.27 + i * length * 0.09}, 1.6, 1.6), brassLight, 0.6);
-    QPainterPath flare;
-    flare.moveTo(-1.5, length * 0.5);
-    flare.lineTo(1.5, length * 0.5);
-    flare.quadTo(1.5, length - 2, bell, length);
-    flare.lineTo(-bell, length);
-    flare.quadTo(-1.5, length - 2, -1.5, length * 0.5);
-    outlined(p, flare, brass);
+    outlined(p, mirroredFlare(1.5, length * 0.5, {1.5, length - 2}, bell, length), brass);
 }
 
 // A cornet: short and stubby, its tubing wrapped twice round the valves so two loops show
@@ -151,14 +160,8 @@ void cornet(QPainter &p)
     outlined(p, rect(-3.2, 5, 6.4, 7, 1.2), brassLight, 0.6); // the valve block
     for (int i = 0; i < 3; ++i)
         outlined(p, ellipse({-1.8 + i * 1.8, 8.5}, 0.8, 0.8), silver, 0.4);
-    QPainterPath cone; // conical: the bore widens steadily from the valves to the mouth
-    cone.moveTo(-1.8, 12);
-    cone.lineTo(1.8, 12);
-    cone.quadTo(2.5, 19, 5.2, 23);
-    cone.lineTo(-5.2, 23);
-    cone.quadTo(-2.5, 19, -1.8, 12);
-    cone.closeSubpath();
-    outlined(p, cone, brass);
+    // conical: the bore widens steadily from the valves to the mouth
+    outlined(p, mirroredFlare(1.8, 12, {2.5, 19}, 5.2, 23), brass);
     outlined(p, ellipse({0, 23}, 5.2, 1.4), brassDark, 0.6);
 }
 
@@ -324,15 +327,8 @@ void paintWind(QPainter &p, const QString &label)
          [](QPainter &q) {
              // short and plump: a rounded beak at the top, the dark window just below it, finger
              // holes down the front and a flared foot joint
-             QPainterPath beak;
-             beak.moveTo(-1.0, 0);
-             beak.lineTo(1.0, 0);
-             beak.quadTo(1.9, 1.5, 1.8, 4.5);
-             beak.lineTo(-1.8, 4.5);
-             beak.quadTo(-1.9, 1.5, -1.0, 0);
-             beak.closeSubpath();
              tube(q, 28, 3.2, 2.2, wood, 0);
-             outlined(q, beak, woodDark, 0.5);
+             outlined(q, mirroredFlare(1.0, 0, {1.9, 1.5}, 1.8, 4.5), woodDark, 0.5);
              outlined(q, rect(-1.1, 6.0, 2.2, 1.6), blackwood, 0.3); // the window and its edge
              outlined(q, rect(-1.9, 22.5, 3.8, 1.2), woodDark, 0.4);  // the foot joint
              for (int i = 0; i < 7; ++i)
