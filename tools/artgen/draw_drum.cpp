@@ -103,11 +103,10 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), colour::drumHead, 0.5);
     if (d.fitting == Shell::TomMount) {
         // a rack tom hangs: the holder's arm leaves the bracket on the shell's side and slants in
-        // under the drum to its clamp on the kick's mount, with nothing standing above the head and
-        // nothing reaching the floor. An arm that drops straight down reads as a floor tom's leg.
-        // No block at the arm's low end: a clamp there, under a head seen nearly round, reads
-        // as a kick drum's pedal. The arm runs on out of the picture toward the kick, with the
-        // memory lock's ring near the bracket.
+        // under the drum and on out of the picture toward the kick, its memory lock's ring near
+        // the bracket; nothing stands above the head and nothing reaches the floor. An arm that
+        // drops straight down reads as a floor tom's leg, and a clamp block at its low end,
+        // under a head seen nearly round, as a kick drum's pedal.
         const QPointF bracket(c.x() + r + 0.2, c.y() + d.depth * 0.35), away(c.x() - r * 0.1, bottom + ry + 4);
         rod(p, bracket, away, 1.8, colour::metalLight);
         disc(p, bracket + (away - bracket) * 0.3, 1.5, colour::metalDark, 0.6); // the memory lock
@@ -771,7 +770,7 @@ const std::map<QString, Routine> table = {
          // a samba bass drum: plainly deeper than the snare or any tom, carried on a strap
          // whose black webbing runs up from the hooks on either side of the shell
          const Shell d{14.5, 22, QColor(206, 210, 218), Hardware::LongRods, 7, false, colour::metalDark};
-         const double ry = d.r * 0.58;
+         const double ry = headHalfHeight(d);
          return drawing(2 * d.r + 3, 2 * ry + d.depth, [=](QPainter &p) {
              const QPointF c(d.r + 1.5, ry);
              shellDrum(p, c, d);

@@ -501,7 +501,7 @@ void paintStrung(QPainter &p, const Strung &s)
             // edge-on as a thin tan band, and the one string from the stick's foot below the
             // bowl up over the skin to the peg
             p.save();
-            p.setClipPath(bodyPath(s));
+            p.setClipPath(body);
             outlined(p, ellipse({-L * 0.05, -W * 0.18}, L * 0.3, W * 0.16), s.fill.lighter(130), 0); // the wood's sheen
             p.setPen(QPen(woodDeep, 0.5));
             p.setBrush(Qt::NoBrush);
