@@ -264,8 +264,8 @@ void StageWindow::recordRemove(const InstrumentPtr &item, int index, bool withNe
 EditHistory::States StageWindow::statesOf(const std::vector<InstrumentPtr> &items) const {
     EditHistory::States out;
     for (const InstrumentPtr &item : items)
-        if (item && indexOf(item) >= 0)
-            out.emplace_back(item, ItemState::of(*item, indexOf(item)));
+        if (const int at = item ? indexOf(item) : -1; at >= 0)
+            out.emplace_back(item, ItemState::of(*item, at));
     return out;
 }
 

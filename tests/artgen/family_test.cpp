@@ -8,6 +8,7 @@
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace art;
 
@@ -322,6 +323,18 @@ TEST(Families, SideFillNamesItselfOnItsStack)
 
 namespace {
 
+// The first and last columns of row y that are not background ({width, -1} for an empty row).
+std::pair<int, int> rowSpan(const QImage &image, int y)
+{
+    int left = image.width(), right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    return {left, right};
+}
+
 // The number of separate dark runs down column x between rows top and bottom (exclusive).
 int darkRuns(const QImage &image, int x, int top, int bottom)
 {
@@ -352,12 +365,11 @@ TEST(Families, TwelvePegHeadsShowSixTunersEachSideAt1x)
         const QImage image = renderItem(*item, 1.0);
         const int headRows = 16; // the neck points up the picture, its head in the top rows
         int left = image.width(), right = -1;
-        for (int y = 0; y < headRows; ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
+        for (int y = 0; y < headRows; ++y) {
+            const auto [l, r] = rowSpan(image, y);
+            left = std::min(left, l);
+            right = std::max(right, r);
+        }
         ASSERT_LT(left, right) << c.label;
         for (int x : {left, right}) {
             const int runs = darkRuns(image, x, 0, headRows);
@@ -434,12 +446,7 @@ double neckToBody(const QImage &image)
 {
     std::vector<int> widths;
     for (int y = 0; y < image.height(); ++y) {
-        int left = image.width(), right = -1;
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
+        const auto [left, right] = rowSpan(image, y);
         widths.push_back(std::max(0, right - left + 1));
     }
     const int widest = *std::max_element(widths.begin(), widths.end());
