@@ -18,6 +18,29 @@ void projector(QPainter &p, QPointF o)
         line(p, o + QPointF(x, 8), o + QPointF(x, 15), colour::metal, 0.6);
 }
 
+// What a video projector throws: two faint lines from its lens open to a bright framed
+// rectangle, the picture itself (a sky over a green hill), not a cone of light. The picture is
+// what tells a projector from a light at a glance.
+void thrownPicture(QPainter &p, QRectF image, const std::vector<QPointF> &lenses)
+{
+    const QColor ray(200, 206, 150);
+    for (QPointF lensAt : lenses) {
+        line(p, lensAt, image.bottomLeft() + QPointF(0.5, -0.5), ray, 0.7);
+        line(p, lensAt, image.bottomRight() + QPointF(-0.5, -0.5), ray, 0.7);
+    }
+    box(p, image, QColor(150, 196, 236), 0, 1.0); // the picture: sky
+    const double l = image.left() + 0.5, r = image.right() - 0.5, b = image.bottom() - 0.5,
+                 w = image.width(), h = image.height();
+    QPainterPath hill(QPointF(l, b));
+    hill.quadTo(l + w * 0.31, b - h * 0.53, l + w * 0.6, b - h * 0.28);
+    hill.quadTo(l + w * 0.82, b - h * 0.47, r, b - h * 0.28);
+    hill.lineTo(r, b);
+    hill.closeSubpath();
+    path(p, hill, QColor(96, 170, 90), 0);
+    disc(p, {image.left() + w * 0.75, image.top() + h * 0.28}, std::min(2.2, h * 0.14),
+         QColor(252, 232, 120), 0); // sun
+}
+
 void trussBar(QPainter &p, double len, double y)
 {
     QPainterPath lace;
@@ -33,13 +56,19 @@ void trussBar(QPainter &p, double len, double y)
     rod(p, {1, y + 14}, {len - 1, y + 14}, 1.6, alu);
 }
 
+// Projectors hung under a truss, all throwing one blended picture upstage; without the picture
+// a box under a truss reads as a light.
 Drawing onTruss(int n)
 {
-    const double len = 36 + n * 36;
-    return drawing(len, 30, [=](QPainter &p) {
-        trussBar(p, len, 2);
+    const double len = 36 + n * 36, drop = 20;
+    return drawing(len, 30 + drop, [=](QPainter &p) {
+        std::vector<QPointF> lenses;
         for (int i = 0; i < n; ++i)
-            projector(p, {len / (n + 1) * (i + 1) - 12, 11});
+            lenses.push_back({len / (n + 1) * (i + 1) - 5, 15 + drop});
+        thrownPicture(p, QRectF(len * 0.15, 1, len * 0.7, drop - 4), lenses);
+        trussBar(p, len, 2 + drop);
+        for (int i = 0; i < n; ++i)
+            projector(p, {len / (n + 1) * (i + 1) - 12, 11 + drop});
     });
 }
 
@@ -72,24 +101,11 @@ Drawing ledWall()
 }
 
 // A video projector on the stage floor: a flat wide box with its lens set off to one side of the
-// front and vents along the rest, throwing its picture upstage: two faint lines from the lens
-// open to a bright framed rectangle, the image itself (a sky over a green hill), not a cone.
+// front and vents along the rest, throwing its picture upstage.
 Drawing projectorStage()
 {
     return drawing(30, 40, [](QPainter &p) {
-        const QRectF image(1, 1, 28, 16);
-        const QPointF lensAt(9, 27);
-        const QColor ray(200, 206, 150);
-        line(p, lensAt, image.bottomLeft() + QPointF(0.5, -0.5), ray, 0.7);
-        line(p, lensAt, image.bottomRight() + QPointF(-0.5, -0.5), ray, 0.7);
-        box(p, image, QColor(150, 196, 236), 0, 1.0); // the picture: sky
-        QPainterPath hill(QPointF(1.5, 16.5));
-        hill.quadTo(10, 8, 18, 12);
-        hill.quadTo(24, 9, 28.5, 12);
-        hill.lineTo(28.5, 16.5);
-        hill.closeSubpath();
-        path(p, hill, QColor(96, 170, 90), 0);
-        disc(p, {22, 5.5}, 2.2, QColor(252, 232, 120), 0); // sun
+        thrownPicture(p, QRectF(1, 1, 28, 16), {QPointF(9, 27)});
         box(p, QRectF(1, 28, 28, 10), colour::metalLight, 1.5); // the flat wide body
         box(p, QRectF(5, 25, 8, 4), colour::metalDark, 0.8, 0.8); // the lens barrel, at the left
         ellipse(p, QRectF(6, 24, 6, 2.4), QColor(200, 214, 226), 0.6);
