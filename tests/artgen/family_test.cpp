@@ -262,8 +262,9 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"Glockenspiel", "Marimba", 2.5},
         // the bass's long neck reaches well past the guitarist's guitar held the same way
         {"ElecGuitarist", "ElecBassist", 1.15},
-        // the euphonium is a compact tenor horn; the tuba stands far above it
-        {"Euphonium", "Tuba", 1.4},
+        // the tuba stands well above the euphonium, and the euphonium (about 26 in) far above a
+        // cornet, so it never reads as a small tenor horn
+        {"Euphonium", "Tuba", 1.4}, {"Cornet", "Euphonium", 1.35},
         // a daf is half as big again as a tambourine
         {"Tambourine", "Daf", 1.4},
     };
