@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -261,8 +262,11 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"Glockenspiel", "Marimba", 2.5},
         // the bass's long neck reaches well past the guitarist's guitar held the same way
         {"ElecGuitarist", "ElecBassist", 1.15},
-        // the euphonium is a compact tenor horn; the tuba stands far above it
-        {"Euphonium", "Tuba", 1.4},
+        // the tuba stands well above the euphonium, and the euphonium (about 26 in) far above a
+        // cornet, so it never reads as a small tenor horn
+        {"Euphonium", "Tuba", 1.4}, {"Cornet", "Euphonium", 1.35},
+        // a daf is half as big again as a tambourine
+        {"Tambourine", "Daf", 1.4},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);
@@ -532,4 +536,29 @@ TEST(Families, LongThinKindsStayLongerForTheirWidthThanTheirShortCousins)
         EXPECT_GE(slim, stout * c.factor) << c.slim << " " << slim << " against " << c.stout << " " << stout;
     }
     EXPECT_LE(aspect("TamboraDomInicana"), 1.25) << "the tambora is barely longer than it is across";
+}
+
+TEST(Families, TheDafsRingsRunAllRoundInsideItsRimAt1x)
+{
+    // A crew names a daf by the chain of small metal rings inside its frame, the one thing a
+    // bodhran never has. Round a circle just inside the rim the rings must show at 1x as many
+    // separate bright, colourless loops with the dark between them, not a grey smear.
+    const Item *item = frontOf(QStringLiteral("Daf"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0 - 0.5);
+    const double radius = image.width() / 2.0 - 3.5;
+    auto bright = [](QRgb c) {
+        return qRed(c) >= 215 && qGreen(c) >= 215 && qBlue(c) >= 215 && std::abs(qRed(c) - qBlue(c)) < 16;
+    };
+    int runs = 0;
+    bool was = false;
+    for (int step = 0; step <= 720; ++step) {
+        const double a = step * M_PI / 360;
+        const QPoint at = (centre + radius * QPointF(std::cos(a), std::sin(a))).toPoint();
+        const bool now = bright(image.pixel(at));
+        runs += now && !was;
+        was = now;
+    }
+    EXPECT_GE(runs, 16) << "bright rings round the rim";
 }

@@ -561,22 +561,25 @@ const std::map<QString, Routine> table = {
      }},
     {"Daf",
      [](const Item &) {
-         // a big frame drum, about half a metre across: a thin wide wooden frame with no
-         // jingle slots, a wide goatskin head, and the chain of many small metal rings hung
-         // just inside the rim all round
+         // a big frame drum, about half a metre across: a thin wooden frame with no jingle
+         // slots, a wide pale goatskin head, and what a crew names it by, the chain of many
+         // small bright metal rings hung inside the frame all the way round. A bodhran has none
+         // (its cross-brace and tipper are behind it) and a tambourine's jingles are a few
+         // brass pairs in slots; here the rings run unbroken, a bright beaded band at 1x.
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
+             const QColor goatskin(236, 222, 188), ringShine(246, 247, 250);
              ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the frame's depth shows at the front
              disc(p, c, 14.5, colour::wood);
-             disc(p, c, 13.3, QColor(226, 206, 160), 0.6); // the goatskin
+             disc(p, c, 13.4, QColor(92, 74, 56), 0.6); // the inside of the frame, in shadow
+             disc(p, c, 9.6, goatskin, 0.5);             // the head seen inside the chain
+             // the rings: each a bright loop with the shadow showing through its middle, each
+             // linked into the next so they read as one chain
+             const int rings = 24;
              p.setBrush(Qt::NoBrush);
-             p.setPen(ink(0.5, colour::metalDark));
-             p.drawEllipse(c, 11.6, 11.6); // the wire the rings hang on
-             // the rings: small dark iron links overlapping in one unbroken chain, not the
-             // separate bright pairs of a tambourine's jingles
-             p.setPen(ink(0.7, QColor(58, 56, 54)));
-             for (int i = 0; i < 40; ++i)
-                 p.drawEllipse(polar(c, 11.5, i * 9), 1.0, 1.0);
+             p.setPen(ink(1.0, ringShine));
+             for (int i = 0; i < rings; ++i)
+                 p.drawEllipse(polar(c, 11.5, i * 360.0 / rings), 1.5, 1.5);
          });
      }},
     {"Tambourine",

@@ -167,7 +167,7 @@ void cornet(QPainter &p)
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
 // rim is drawn as a dark ellipse seen edge-on.
-void flareTo(QPainter &p, QPointF a, QPointF b, double w0, double w1, const QColor &c)
+void flareTo(QPainter &p, QPointF a, QPointF b, double w0, double w1, const QColor &c, const QColor &rim = brassDark)
 {
     const QPointF d = b - a;
     const double len = std::hypot(d.x(), d.y());
@@ -182,7 +182,7 @@ void flareTo(QPainter &p, QPointF a, QPointF b, double w0, double w1, const QCol
     p.save();
     p.translate(b);
     p.rotate(qRadiansToDegrees(std::atan2(n.y(), n.x())));
-    outlined(p, ellipse({0, 0}, w1, std::max(1.2, w1 * 0.28)), brassDark, 0.7);
+    outlined(p, ellipse({0, 0}, w1, std::max(1.2, w1 * 0.28)), rim, 0.7);
     p.restore();
 }
 
@@ -226,27 +226,36 @@ void frenchHorn(QPainter &p)
     flareTo(p, {7, 18}, {12, 29}, 1.4, 7.5, brass);
 }
 
-// A euphonium lying on its side: a compact tenor horn, much smaller than the tuba. One small
-// oval wrap of tubing, four pistons in a row beside it, and a modest bell leaning a little
-// off the line of the body, as it points up and slightly forward when played.
+// A euphonium lying on its side, at its real size: about 26 in from mouthpiece to bell, so
+// nearly the tuba's length and far past a tenor horn's. Silver-plated, as most are, which also
+// keeps it apart from the brass tuba beside it. Its wide conical tubing wraps in one big oval,
+// three pistons stand in a row beside the wrap and the fourth, the compensating valve, lies on
+// its side below them; the bell is big and wide (about 11-12 in across) where a tenor horn's is
+// small. A crew tells it from the tuba by its size and the three-and-one valves.
 void euphonium(QPainter &p)
 {
-    outlined(p, rect(-1.1, -1, 2.2, 3), silver, 0.5);
-    limb(p, {0, 2}, {4, 6}, 0.9, brass); // lead pipe
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 3.2));
-    p.drawEllipse(QRectF(-6, 5, 10, 12));
-    p.setPen(QPen(brass, 1.5));
-    p.drawEllipse(QRectF(-6, 5, 10, 12));
-    for (int i = 0; i < 4; ++i) {
-        outlined(p, rect(4.6 + i * 2.2, 7, 1.9, 7.5), brassLight, 0.5); // pistons
-        outlined(p, rect(4.4 + i * 2.2, 5.6, 2.3, 1.6), silver, 0.4);   // finger buttons
+    const QColor plate(206, 208, 212), plateDark(118, 120, 128), pearl(238, 232, 218);
+    outlined(p, rect(-1.2, -1, 2.4, 3), plateDark, 0.5);
+    limb(p, {0, 2}, {6, 7}, 1.1, plate); // lead pipe
+    for (const auto &[r, width] : {std::pair{QRectF(-9.5, 5, 15, 18), 2.2}, std::pair{QRectF(-6.5, 8, 9, 12), 1.7}}) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, width + 2));
+        p.drawRoundedRect(r, 5.5, 5.5);
+        p.setPen(QPen(plate, width));
+        p.drawRoundedRect(r, 5.5, 5.5);
     }
-    flareTo(p, {-1.5, 15}, {0.5, 29}, 2.0, 6.0, brass);
+    for (int i = 0; i < 3; ++i) {
+        outlined(p, rect(6.6 + i * 2.6, 7.5, 2.2, 10), plate, 0.6);     // the three upright pistons
+        outlined(p, rect(6.3 + i * 2.6, 5.8, 2.8, 1.9), pearl, 0.5);    // their pearl finger buttons
+    }
+    outlined(p, rect(6.6, 19, 9, 2.4), plate, 0.6);   // the fourth valve, lying on its side
+    outlined(p, rect(15.4, 18.6, 1.9, 3.2), pearl, 0.5); // its button, for the left hand
+    flareTo(p, {-2, 20}, {-2, 35}, 2.8, 8.6, plate, plateDark);
+    p.fillRect(QRectF(-4.5, 26, 1.2, 6), QColor(236, 238, 242)); // the bell's shine
 }
 
-// A tuba lying on its side: like the euphonium but bigger, with two ovals of wide tubing,
-// four pistons, and a big bell flaring toward the audience.
+// A tuba lying on its side: bigger than the euphonium and brass, with two ovals of wide
+// tubing, four pistons in one row, and a big bell flaring toward the audience.
 void tuba(QPainter &p)
 {
     outlined(p, rect(-1.5, -1, 3, 3.5), silver, 0.5);
