@@ -285,6 +285,15 @@ TEST(Families, ASingersBoomOutreachesAnInstrumentsShortBoom)
     }
 }
 
+TEST(Families, ATopOnItsPoleStandsClearAboveTheSub)
+{
+    // A full-range top on the sub's pole shows above the sub whole, the pole between them: a
+    // picture no taller than the lone sub is taken for the sub alone.
+    const int sub = longestSide("Subwoofer"), stack = longestSide("SpeakeronStand_w/Sub");
+    ASSERT_GT(sub, 0);
+    EXPECT_GE(stack, sub * 1.4) << stack << " against the sub's " << sub;
+}
+
 TEST(Families, RackTomsAreDeeperThanTheSnare)
 {
     // Seen from above and in front, a drum's shell shows below its head: a rack tom is about as
