@@ -44,7 +44,7 @@ void micBody(QPainter &p, Mic m)
         handle.closeSubpath();
         path(p, handle, micBlack, 0.8);
         line(p, {-0.9, 5.2}, {-0.5, 9.6}, QColor(104, 104, 112), 0.5); // the sheen along it
-        box(p, QRectF(-1.2, 10.2, 2.4, 2.8), colour::metalLight, 0.4, 0.5); // the XLR barrel
+        box(p, QRectF(-1.25, 10.0, 2.5, 3.4), QColor(214, 216, 220), 0.4, 0.4); // the XLR barrel
         disc(p, {0, 3}, 3.8, grilleGrey, 0.9);
         disc(p, {-1.1, 1.9}, 1.1, QColor(168, 170, 176), 0); // the light on the ball's crown
         if (std::abs(p.worldTransform().determinant()) > 3.5) {
@@ -237,7 +237,7 @@ Drawing handheld(bool wireless)
             // the thick lead off the plug's tail, dropped in a loose loop on the floor: thin
             // curls are a lavalier's cord
             QPainterPath cable;
-            cable.moveTo(8, 19);
+            cable.moveTo(8, 19.6);
             cable.cubicTo(8, 23, 14, 23, 14, 26.5);
             cable.cubicTo(14, 30.5, 3.5, 30.5, 3, 27);
             cable.cubicTo(2.5, 23.5, 9, 23, 11, 26.5);
