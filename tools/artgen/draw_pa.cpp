@@ -69,13 +69,13 @@ Drawing onStand(bool withSub)
     const double w = withSub ? 36 : 40, h = withSub ? 62 : 38;
     std::vector<Caption> caps;
     if (withSub)
-        caps.push_back({{9, 37}, "SUB", 5, QColor(220, 220, 220)});
+        caps.push_back({{w / 2, 39.6}, "SUB", 5, QColor(220, 220, 220)}); // under the pole's cup
     return drawing(w, h, [=](QPainter &p) {
         if (withSub) {
             const double subTop = 32, poleX = w / 2; // the sub as deep as the lone subwoofer's face
-            speakerBox(p, QRectF(0, subTop, w, h - subTop), {20, 1, SpeakerFace::NoHorn});
-            rod(p, {poleX, subTop + 3}, {poleX, 23}, 2.2, colour::metal); // the pole
-            disc(p, {poleX, subTop + 3.5}, 2.4, colour::metalDark, 0.8);  // its cup in the sub's top
+            speakerBox(p, QRectF(0, subTop, w, h - subTop), {19, 1, SpeakerFace::NoHorn});
+            rod(p, {poleX, subTop + 2}, {poleX, 23}, 2.2, colour::metal); // the pole
+            disc(p, {poleX, subTop + 2.4}, 2.0, colour::metalDark, 0.8);  // its cup in the sub's top
             poleTop(p, QRectF(poleX - 11, 0, 22, 24));
         } else {
             tripod(p, {w / 2, h / 2 - 2}, 19, 90, colour::metal, 1.4);
