@@ -275,6 +275,29 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
     }
 }
 
+TEST(Families, ASingersBoomOutreachesAnInstrumentsShortBoom)
+{
+    // A singer's boom reaches out full length to head height with the ball-grille mic at its
+    // end; an instrument mic's boom is short, down at the amp or drum. The reach is what a crew
+    // sees first, so it must differ plainly in every swing.
+    const std::pair<const char *, const char *> pairs[] = {
+        {"VocalDynamic", "Boom57"}, {"Left_Vocal", "Left_Instrument"}, {"Right_Vocal", "Right_Instrument"}};
+    for (const auto &[vocal, instrument] : pairs) {
+        const int v = longestSide(vocal), i = longestSide(instrument);
+        ASSERT_GT(i, 0) << instrument;
+        EXPECT_GE(v, i * 1.2) << vocal << " " << v << " against " << instrument << " " << i;
+    }
+}
+
+TEST(Families, ATopOnItsPoleStandsClearAboveTheSub)
+{
+    // A full-range top on the sub's pole shows above the sub whole, the pole between them: a
+    // picture no taller than the lone sub is taken for the sub alone.
+    const int sub = longestSide("Subwoofer"), stack = longestSide("SpeakeronStand_w/Sub");
+    ASSERT_GT(sub, 0);
+    EXPECT_GE(stack, sub * 1.4) << stack << " against the sub's " << sub;
+}
+
 TEST(Families, RackTomsAreDeeperThanTheSnare)
 {
     // Seen from above and in front, a drum's shell shows below its head: a rack tom is about as

@@ -64,24 +64,26 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
     });
 }
 
-// A bar stool from above: a small round seat in matt brown leather (no shine, which would
-// make a lamp of it), four straight legs splaying out well past the seat with a foot at each
-// end, and the wooden foot ring joining them half-way out. Brown and four-legged, so it never
-// passes for the drum throne's black cushion on its tripod.
+// A bar stool from above: a round padded seat in matt brown leather (no shine, which would
+// make a lamp of it), four steel legs splaying out well past the seat's edge to a rubber foot
+// each, and the foot ring joining them, wider than the seat with floor showing between the two.
+// Legs and ring are what say "stool": a seat with a rim round it reads as a hand drum. Brown
+// and four-legged, so it never passes for the drum throne's black cushion on its tripod.
 Drawing barStool()
 {
     const QColor leather{112, 74, 48}, stitching{84, 54, 34};
-    return drawing(18, 18, [=](QPainter &p) {
-        const QPointF c(9, 9);
+    return drawing(28, 28, [=](QPainter &p) {
+        const QPointF c(14, 14);
         for (int i = 0; i < 4; ++i) {
             const double a = 45 + i * 90;
-            rod(p, c, polar(c, 7.6, a), 1.3, colour::woodDeep);
-            disc(p, polar(c, 7.6, a), 1.1, colour::woodDark, 0.5); // the foot
+            rod(p, polar(c, 5, a), polar(c, 12.8, a), 1.7, colour::metalDark);
+            disc(p, polar(c, 12.8, a), 1.5, colour::outline, 0); // the rubber foot
         }
-        ring(p, c, 6.0, colour::outline, 1.7);
-        ring(p, c, 6.0, colour::wood, 0.8); // the foot ring between the legs
-        disc(p, c, 4.6, leather, 0.9);
-        ring(p, c, 3.3, stitching, 0.5); // the seat's piping
+        ring(p, c, 9.2, colour::outline, 2.0);
+        ring(p, c, 9.2, chrome, 0.9); // the foot ring between the legs
+        disc(p, c, 6.4, leather, 1.0);
+        ring(p, c, 4.8, stitching, 0.5); // the seat's piping
+        disc(p, c, 0.8, stitching, 0);   // the button at its middle
     });
 }
 

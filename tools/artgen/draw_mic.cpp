@@ -33,21 +33,38 @@ void micBody(QPainter &p, Mic m)
     switch (m) {
     case Mic::None:
         break;
-    case Mic::Vocal:
-        box(p, QRectF(-1.6, 3.5, 3.2, 7), micBlack, 1.2, 0.8);
-        disc(p, {0, 3}, 3.2, grilleGrey, 0.9);
-        ring(p, {0, 3}, 1.6, micBlack, 0.4);
+    case Mic::Vocal: {
+        // a handheld vocal mic: the big round ball grille on a handle that tapers to its tail,
+        // where the XLR plug's silver barrel shows; the ball is what a crew knows it by
+        QPainterPath handle;
+        handle.moveTo(-2.2, 4.2);
+        handle.lineTo(2.2, 4.2);
+        handle.lineTo(1.1, 10.4);
+        handle.lineTo(-1.1, 10.4);
+        handle.closeSubpath();
+        path(p, handle, micBlack, 0.8);
+        line(p, {-0.9, 5.2}, {-0.5, 9.6}, QColor(104, 104, 112), 0.5); // the sheen along it
+        box(p, QRectF(-1.25, 10.0, 2.5, 3.4), QColor(214, 216, 220), 0.4, 0.4); // the XLR barrel
+        disc(p, {0, 3}, 3.8, grilleGrey, 0.9);
+        disc(p, {-1.1, 1.9}, 1.1, QColor(168, 170, 176), 0); // the light on the ball's crown
+        if (std::abs(p.worldTransform().determinant()) > 3.5) {
+            ring(p, {0, 3}, 2.3, QColor(96, 98, 104), 0.25); // the mesh
+            line(p, {-3.4, 3}, {3.4, 3}, QColor(96, 98, 104), 0.25);
+            line(p, {0, -0.4}, {0, 6.4}, QColor(96, 98, 104), 0.25);
+        }
         break;
+    }
     case Mic::Instrument: {
-        // a dynamic instrument mic: a slim grey body, thicker than the boom tube, the black
-        // grille rounded at its tip, the connector's silver ring at the tail
-        box(p, QRectF(-2.1, 4, 4.2, 10), bodyGrey, 1.0, 0.9);
-        flat(p, QRectF(-1.2, 5, 0.9, 8), bodyShine);
-        box(p, QRectF(-1.8, 13.2, 3.6, 1.8), colour::metalLight, 0.6, 0.6); // the connector
-        path(p, dome(2.1, 4.6, 2.0), grilleBlack, 0.9); // the grille
+        // a dynamic instrument mic: a small slim grey body, thicker than the boom tube, its
+        // black grille cut square across the front (no ball: that is a vocal mic), the
+        // connector's silver ring at the tail
+        box(p, QRectF(-1.9, 3.4, 3.8, 7.2), bodyGrey, 1.0, 0.9);
+        flat(p, QRectF(-1.1, 4.4, 0.8, 5.2), bodyShine);
+        box(p, QRectF(-1.6, 10.2, 3.2, 1.6), colour::metalLight, 0.5, 0.6); // the connector
+        box(p, QRectF(-1.7, 0, 3.4, 3.8), grilleBlack, 0.3, 0.9);           // the flat-fronted grille
         if (std::abs(p.worldTransform().determinant()) > 3.5)
-            for (double y = 1.2; y < 4.4; y += 1.0)
-                line(p, {-1.5, y}, {1.5, y}, QColor(70, 70, 74), 0.2); // the mesh
+            for (double y = 0.9; y < 3.4; y += 0.9)
+                line(p, {-1.2, y}, {1.2, y}, QColor(70, 70, 74), 0.2); // the mesh
         break;
     }
     case Mic::Condenser: {
@@ -120,7 +137,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     // from above they carry on past the tip with a plain bend at the clip, turned toward the
     // performer: the bend tells the mic from more boom.
     const bool clipped = mic == Mic::Pencil || mic == Mic::Instrument;
-    const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = mic == Mic::Pencil ? 12 : 15;
+    const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = 12;
     const double ca = qDegreesToRadians(clipDeg);
     const QPointF micDir(std::sin(ca), -std::cos(ca)), micTip = end + micDir * micLength;
     // the mic's lead, taped along the boom in loose loops, down the upright and off to the floor
@@ -134,7 +151,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
         b = b.united(QRectF(micTip - QPointF(4, 4), QSizeF(8, 8)));
     } else {
-        b = b.united(QRectF(end - QPointF(half, 12), QSizeF(2 * half, 20)));
+        b = b.united(QRectF(end - QPointF(half, 15), QSizeF(2 * half, 23)));
     }
     if (mic != Mic::None)
         b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
@@ -173,10 +190,14 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         }
         p.save();
         p.translate(end);
-        p.translate(0, -10 + (mic == Mic::Vocal ? 1 : 0)); // the capsule faces the performer
-        if (mic == Mic::Vocal) { // a size up: the ball grille must read as a mic, not a knob
-            p.translate(0, 2);
+        if (mic == Mic::Vocal) {
+            // held in its clip with the handle standing clear of the boom, the ball grille a
+            // size up at its tip: a ball sat on the boom's end reads as a kick drum mic
+            disc(p, {0, 0}, 2.0, colour::metalDark, 0.7); // the clip
+            p.translate(0, -13.4);
             p.scale(1.2, 1.2);
+        } else {
+            p.translate(0, -10); // the capsule faces the performer
         }
         micBody(p, mic);
         p.restore();
@@ -204,7 +225,7 @@ Drawing straightStand(double legs, Mic mic)
 
 Drawing handheld(bool wireless)
 {
-    return drawing(16, 26, [=](QPainter &p) {
+    return drawing(16, wireless ? 26 : 32, [=](QPainter &p) {
         if (wireless) {
             // one long handle, no lead: the transmitter's body runs on from the grip, its coloured
             // ID ring, then the battery cap with the stub antenna at the end
@@ -213,29 +234,37 @@ Drawing handheld(bool wireless)
             box(p, QRectF(6.6, 22, 2.8, 2.2), colour::metalDark, 0.6, 0.6);
             line(p, {8, 24.2}, {8, 25.6}, colour::outline, 1.0);
         } else {
+            // the thick lead off the plug's tail, dropped in a loose loop on the floor: thin
+            // curls are a lavalier's cord
             QPainterPath cable;
-            cable.moveTo(8, 15);
-            cable.cubicTo(8, 24, 1, 20, 3, 25);
-            cable.cubicTo(5, 26, 14, 26, 15, 22);
-            p.setPen(ink(1.2));
+            cable.moveTo(8, 19.6);
+            cable.cubicTo(8, 23, 14, 23, 14, 26.5);
+            cable.cubicTo(14, 30.5, 3.5, 30.5, 3, 27);
+            cable.cubicTo(2.5, 23.5, 9, 23, 11, 26.5);
+            cable.cubicTo(12, 29, 9, 30.5, 6, 30.8);
             p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(cable);
+            p.setPen(QPen(QColor(58, 58, 62), 1.0, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(cable);
         }
-        p.translate(8, 1);
-        p.scale(1.25, 1.25);
+        p.translate(8, wireless ? 1 : 1.6);
+        p.scale(wireless ? 1.25 : 1.35, wireless ? 1.25 : 1.35);
         micBody(p, Mic::Vocal);
     });
 }
 
 const std::map<QString, Routine> table = {
     // Swung a little: a boom pointing straight up over its tripod reads as a straight stand.
-    {"VocalDynamic", [](const Item &) { return boomStand(24, 18, Mic::Vocal); }},
+    // A singer's boom reaches out its full length to head height; an instrument's is short,
+    // down at the amp or drum, so the two stands differ in reach as well as in their mics.
+    {"VocalDynamic", [](const Item &) { return boomStand(30, 18, Mic::Vocal); }},
     {"VocalCondenser", [](const Item &) { return boomStand(24, 18, Mic::Condenser); }},
-    {"Boom57", [](const Item &) { return boomStand(22, 20, Mic::Instrument); }},
-    {"Left_Vocal", [](const Item &) { return boomStand(24, -40, Mic::Vocal); }},
-    {"Right_Vocal", [](const Item &) { return boomStand(24, 40, Mic::Vocal); }},
-    {"Left_Instrument", [](const Item &) { return boomStand(22, -45, Mic::Instrument); }},
-    {"Right_Instrument", [](const Item &) { return boomStand(22, 45, Mic::Instrument); }},
+    {"Boom57", [](const Item &) { return boomStand(16, 20, Mic::Instrument); }},
+    {"Left_Vocal", [](const Item &) { return boomStand(30, -40, Mic::Vocal); }},
+    {"Right_Vocal", [](const Item &) { return boomStand(30, 40, Mic::Vocal); }},
+    {"Left_Instrument", [](const Item &) { return boomStand(16, -45, Mic::Instrument); }},
+    {"Right_Instrument", [](const Item &) { return boomStand(16, 45, Mic::Instrument); }},
     {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 7); }},
     {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 7); }},
     // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.

@@ -42,19 +42,41 @@ Drawing sub(double w, double h)
     }, {{{w / 2, h * 0.2}, "SUB", 5, QColor(220, 220, 220)}});
 }
 
-// A speaker on a tripod stand: the legs reach well beyond the box. With a sub, the box stands on
-// the sub's pole, so its face shows above the sub's.
+// A full-range top seen from the front for a pole: a big horn flaring across the top of its
+// grille over the woofer, so the top box on its pole is never taken for more sub.
+void poleTop(QPainter &p, QRectF r)
+{
+    box(p, r, cabinet, 1.5);
+    flat(p, QRectF(r.left() + 1, r.top() + 1, r.width() - 2, 1.5), cabinetLight); // the top's edge
+    box(p, QRectF(r.center().x() - 3, r.top() + 1.2, 6, 1.6), colour::outline, 0.5, 0); // the handle slot
+    const QRectF grille = r.adjusted(1.5, 4, -1.5, -1.5);
+    box(p, grille, QColor(30, 30, 32), 0.5, 0.6);
+    const double cx = grille.center().x(), hw = grille.width() * 0.42, hy = grille.top() + 1,
+                 hh = grille.height() * 0.32;
+    poly(p, QPolygonF({{cx - hw, hy}, {cx + hw, hy}, {cx + hw * 0.3, hy + hh}, {cx - hw * 0.3, hy + hh}}),
+         QColor(84, 84, 90), 0.7); // the horn's flare
+    flat(p, QRectF(cx - hw * 0.26, hy + hh - 1.6, hw * 0.52, 1.2), QColor(12, 12, 14)); // its throat
+    const double wr = std::min(grille.width() * 0.4, (grille.bottom() - hy - hh) / 2 - 0.6);
+    cone(p, {cx, grille.bottom() - wr - 1}, wr);
+}
+
+// A speaker on a tripod stand: the legs reach well beyond the box. With a sub, the top rides
+// the sub's pole: the sub's face with its one cone at the bottom, the bare pole rising from the
+// cup on its top, and the full-range top with its horn and woofer standing clear above, the
+// floor showing either side of the pole so the two boxes never merge into one.
 Drawing onStand(bool withSub)
 {
-    const double w = withSub ? 38 : 40, h = withSub ? 42 : 38;
+    const double w = withSub ? 36 : 40, h = withSub ? 62 : 38;
     std::vector<Caption> caps;
     if (withSub)
-        caps.push_back({{w / 2, h - 7}, "SUB", 5, QColor(220, 220, 220)});
+        caps.push_back({{w / 2, 39.6}, "SUB", 5, QColor(220, 220, 220)}); // under the pole's cup
     return drawing(w, h, [=](QPainter &p) {
         if (withSub) {
-            speakerBox(p, QRectF(0, 0, w, h), {16, 1, SpeakerFace::NoHorn});
-            rod(p, {w / 2, 18}, {w / 2, 26}, 2, colour::metalDark); // the pole
-            speakerBox(p, QRectF(w / 2 - 10, 1, 20, 22), {13});
+            const double subTop = 32, poleX = w / 2; // the sub as deep as the lone subwoofer's face
+            speakerBox(p, QRectF(0, subTop, w, h - subTop), {19, 1, SpeakerFace::NoHorn});
+            rod(p, {poleX, subTop + 2}, {poleX, 23}, 2.2, colour::metal); // the pole
+            disc(p, {poleX, subTop + 2.4}, 2.0, colour::metalDark, 0.8);  // its cup in the sub's top
+            poleTop(p, QRectF(poleX - 11, 0, 22, 24));
         } else {
             tripod(p, {w / 2, h / 2 - 2}, 19, 90, colour::metal, 1.4);
             speakerBox(p, QRectF(w / 2 - 10, h / 2 - 12, 20, 21), {13});
