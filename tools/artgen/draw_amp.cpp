@@ -281,8 +281,10 @@ Drawing amp(const Amp &a)
             flat(p, ht.adjusted(0.5, 0.5, -0.5, 0), colour::ampLight); // its top catches the light
             line(p, {ht.left() + 0.6, ht.bottom()}, {ht.right() - 0.6, ht.bottom()}, colour::outline, 0.7);
             handle(p, {a.w / 2, ht.center().y()}, std::min(12.0, a.w * 0.3));
-            const QRectF panelRect = hf.adjusted(1.2, 0.8, -1.2, -0.6);
-            box(p, panelRect, a.panel, 0, 0.6);
+            // the panel on whole pixels and framed by the head's own black, so it shows as a
+            // solid gold band at 1x rather than a piping strip
+            const QRectF panelRect = hf.adjusted(1.5, 1, -1.5, -0.5);
+            flat(p, panelRect, a.panel);
             if (std::abs(p.worldTransform().determinant()) > 3.5) { // its white piping, at print size
                 p.setPen(ink(0.5, whitePiping));
                 p.setBrush(Qt::NoBrush);
