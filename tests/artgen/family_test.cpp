@@ -244,6 +244,54 @@ TEST(Families, SpeakerCabinetsNameTheirSpeakersOnEachBadge)
     }
 }
 
+TEST(Families, NamedKeyboardsCarryTheirNameplates)
+{
+    // Keyboards in look-alike boxes are told apart by the name on them, as a crew reads it off
+    // the real instrument: one caption each, inside the picture.
+    const struct {
+        const char *label, *name;
+    } named[] = {{"Clavinet", "CLAVINET"}, {"Mellotron", "MELLOTRON"}, {"Rhodes", "RHODES"},
+                 {"Celesta", "CELESTA"},   {"YamahaCP70", "CP-70"},    {"HammondSK1", "hammond"}};
+    for (const auto &c : named) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const Drawing d = drawingFor(*item);
+        ASSERT_EQ(d.captions.size(), 1u) << c.label;
+        EXPECT_EQ(d.captions[0].text, QString::fromLatin1(c.name)) << c.label;
+        EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions[0].at)) << c.label;
+    }
+}
+
+TEST(Families, AStackHeadIsABoxOfItsOwnOnTheCabinet)
+{
+    // A half stack is told from a combo by its separate head: its gold panel stands a few pixels
+    // tall at 1x (a panel, not a piping strip), and a dark seam runs nearly the whole width
+    // between it and the cabinet's cloth below.
+    const QColor gold(214, 186, 110);
+    for (const char *label : {"Marshall", "Marshallw/head"}) {
+        const QImage image = renderItem(*frontOf(QString::fromLatin1(label)), 1.0);
+        int goldRows = 0, lastGold = -1, seam = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            int golden = 0, dark = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                golden += std::abs(c.red() - gold.red()) + std::abs(c.green() - gold.green()) +
+                              std::abs(c.blue() - gold.blue()) < 30;
+                dark += qGray(c.rgb()) < 40;
+            }
+            if (golden > image.width() / 3) {
+                ++goldRows;
+                lastGold = y;
+            } else if (lastGold >= 0 && seam < 0 && dark >= image.width() * 9 / 10) {
+                seam = y;
+            }
+        }
+        EXPECT_GE(goldRows, 3) << label;
+        EXPECT_GT(seam, lastGold) << label;
+        EXPECT_LT(seam, image.height() / 2) << label; // the head sits on top, the cloth fills below
+    }
+}
+
 TEST(Families, LargerInstrumentsOfAKindDrawLarger)
 {
     // At one scale the larger of two look-alikes must be plainly larger, or nothing tells them
@@ -267,6 +315,8 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"Euphonium", "Tuba", 1.4}, {"Cornet", "Euphonium", 1.35},
         // a daf is half as big again as a tambourine
         {"Tambourine", "Daf", 1.4},
+        // the stubby electric grand's case is cut well short of the smallest grand's
+        {"YamahaCP70", "BabyGrand", 1.1},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);

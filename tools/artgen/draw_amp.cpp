@@ -17,7 +17,9 @@ const QColor cream{222, 206, 160}, oxblood{122, 72, 54}, silver{176, 178, 176}, 
     // its badge a black plate in a silver rim with silver letters. Light letters stay readable in
     // the turned views too, where the upright caption reaches past its plate onto the dark cones.
     bassGrille{36, 36, 40}, perforation{20, 20, 22}, coneRim{120, 120, 124}, badge{22, 22, 24},
-    badgeInk{210, 212, 216};
+    badgeInk{210, 212, 216},
+    // a head in a deeper black than its cabinet, so the two boxes part
+    headTolex{36, 36, 40};
 
 // The badge that names the cabinet: a plate centred at the top of the cloth, wide enough for
 // the upright caption ("4x12", "4x10", "8x10") a crew reads the cabinet by.
@@ -57,15 +59,30 @@ struct Amp {
 struct AmpLayout {
     double faceTop, faceY;
     std::vector<QRectF> cabs;
+    // A head is its own box on the cabinet: its top (with the handle) and its front (the control
+    // panel) inset a little from the cabinet's sides, and the seam where it sits on the cabinet.
+    QRectF headTop, headFront;
+    double seam = 0;
 };
+
+// A 4 x 12 is 30 in tall and a head about 11 in: of the face band a head takes 11 parts to each
+// cabinet's 30, so it reads as a box a third of a cabinet's height, never a strip.
+constexpr double kHeadIn = 11, kCabIn = 30, kHeadInset = 2;
 
 AmpLayout layoutOf(const Amp &a)
 {
     AmpLayout l;
     l.faceTop = std::round(a.h - a.face);
     l.faceY = l.faceTop + 1.5;
-    if (a.top == Top::Head)
-        l.faceY += 5;
+    if (a.top == Top::Head) {
+        const double headH = std::floor((a.h - l.faceTop) * kHeadIn / (kHeadIn + kCabIn * a.stacked));
+        // the cabinet's top shows behind the shallower head
+        const double behind = std::max(1.5, std::round(l.faceTop * 0.35 * 2) / 2);
+        l.headTop = QRectF(kHeadInset, behind, a.w - 2 * kHeadInset, l.faceTop - behind);
+        l.headFront = QRectF(kHeadInset, l.faceTop, a.w - 2 * kHeadInset, headH);
+        l.seam = l.faceTop + headH + 0.5;
+        l.faceY = l.seam + 1.5;
+    }
     if (a.faceControls)
         l.faceY += 4;
     const double faceBottom = a.h - 1.5;
@@ -250,18 +267,36 @@ Drawing amp(const Amp &a)
     return drawing(a.w, a.h, [a, l](QPainter &p) {
         const double faceTop = l.faceTop;
         box(p, QRectF(0, 0, a.w, a.h), a.tolex, 1.5);
-        line(p, {1, faceTop}, {a.w - 1, faceTop}, colour::outline, 0.8); // the front edge of the top
+        if (a.top != Top::Head) // under a head, the cabinet's front edge is the seam below it
+            line(p, {1, faceTop}, {a.w - 1, faceTop}, colour::outline, 0.8); // the front edge of the top
 
         // the top
         const QRectF top(0, 0, a.w, faceTop);
         double faceY = faceTop + 1.5;
         if (a.top == Top::Head) {
-            const QRectF head(1.5, 1.5, a.w - 3, faceTop - 1.5);
-            box(p, head, colour::amp.darker(120), 1, 0.8);
-            handle(p, {a.w / 2, head.center().y()}, std::min(12.0, a.w * 0.3));
-            // the head's own front: its control panel, above the cabinet's cloth
-            controls(p, QRectF(2.5, faceY, a.w - 5, 4), a.panel, 7);
-            faceY += 5;
+            // the head: its own box with its own handle, sitting on the cabinet with a dark seam
+            // between them, its front a gold panel of knobs in a white-piped frame
+            const QRectF ht = l.headTop, hf = l.headFront;
+            box(p, ht.united(hf), headTolex, 0.6, 0.9);
+            flat(p, ht.adjusted(0.5, 0.5, -0.5, 0), colour::ampLight); // its top catches the light
+            line(p, {ht.left() + 0.6, ht.bottom()}, {ht.right() - 0.6, ht.bottom()}, colour::outline, 0.7);
+            handle(p, {a.w / 2, ht.center().y()}, std::min(12.0, a.w * 0.3));
+            // the panel on whole pixels and framed by the head's own black, so it shows as a
+            // solid gold band at 1x rather than a piping strip
+            const QRectF panelRect = hf.adjusted(1.5, 1, -1.5, -0.5);
+            flat(p, panelRect, a.panel);
+            if (std::abs(p.worldTransform().determinant()) > 3.5) { // its white piping, at print size
+                p.setPen(ink(0.5, whitePiping));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(panelRect.adjusted(0.7, 0.7, -0.7, -0.7));
+            }
+            const int n = std::min(7, int(panelRect.width() / 6));
+            knobs(p, panelRect.left() + 3.5, panelRect.center().y(), (panelRect.width() - 9) / std::max(1, n - 1),
+                  n, std::min(1.1, panelRect.height() * 0.3), panelBlack);
+            jack(p, {panelRect.right() - 2.2, panelRect.center().y()}, 0.9);
+            flat(p, QRectF(0.8, l.seam - 0.5, a.w - 1.6, 1.0), colour::outline); // the seam
+            line(p, {1.2, l.seam + 1}, {a.w - 1.2, l.seam + 1}, a.tolex.lighter(140), 0.6); // the cabinet's top edge
+            faceY = l.faceY;
         } else if (a.top == Top::TopPanel) {
             controls(p, QRectF(2.5, 2, a.w - 5, std::min(5.0, faceTop - 3)), a.panel, 6);
             if (faceTop - 7 >= 3)
@@ -284,8 +319,8 @@ Drawing amp(const Amp &a)
             else
                 cabinetFace(p, cab, a);
         }
-        if (a.corners)
-            cornersOf(p, QRectF(0, 0, a.w, a.h));
+        if (a.corners) // on the cabinet: a head has none of its own
+            cornersOf(p, a.top == Top::Head ? QRectF(0, l.seam + 0.5, a.w, a.h - l.seam - 0.5) : QRectF(0, 0, a.w, a.h));
     }, captions);
 }
 
@@ -391,9 +426,9 @@ const std::map<QString, Routine> table = {
     // 4 x 12 guitar cabinets: angled alone, under a head, stacked two high (the angled one on
     // top, as a full stack stands). A stack is tall, so its face takes nearly all the picture.
     {"Marshall412A", [](const Item &) { return amp(guitarCab(45, 22, 18, Top::Handle, 1)); }},
-    {"Marshall", [](const Item &) { return amp(guitarCab(45, 27, 21, Top::Head, 1)); }},
+    {"Marshall", [](const Item &) { return amp(guitarCab(45, 27, 22, Top::Head, 1)); }},
     {"MarshallCabs", [](const Item &) { return amp(guitarCab(45, 36, 32, Top::Handle, 2)); }},
-    {"Marshallw/head", [](const Item &) { return amp(guitarCab(45, 42, 37, Top::Head, 2)); }},
+    {"Marshallw/head", [](const Item &) { return amp(guitarCab(45, 42, 38, Top::Head, 2)); }},
     {"Leslie", [](const Item &) { return leslie(); }},
 };
 

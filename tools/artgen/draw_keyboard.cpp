@@ -184,23 +184,27 @@ Drawing upright()
     });
 }
 
+// A celesta is a small upright piano to look at: its steel bars hang inside the closed wooden
+// case, so what shows is the fallboard with its nameplate, the music desk and the closed top.
 Drawing celesta()
 {
     const double w = 54, d = 30;
     return recorded([=](QPainter &p) {
         for (double x : {3.0, w - 3}) // the turned front legs stand out at the keyboard's ends
             outlined(p, ellipse({x, 6}, 2.6, 2.6), woodDark, 0.7);
-        outlined(p, rect(2, 6, w - 4, d - 6, 2), woodMid);
-        // the open top: graduated steel bars over their resonators, long in the bass (right)
-        outlined(p, rect(5, 11, w - 10, d - 14, 1), QColor(70, 50, 36), 0.6);
-        const int bars = 13;
-        for (int i = 0; i < bars; ++i) {
-            const double x = 6.5 + i * (w - 14) / bars, len = 6 + (d - 18) * i / (bars - 1.0);
-            outlined(p, rect(x, d - 4.5 - len, 2.2, len, 0.4), metalLight, 0.4);
-        }
+        outlined(p, rect(2, 6, w - 4, d - 6, 2), woodMid);                      // the closed case
+        outlined(p, rect(4, 8, w - 8, 7, 0.5), woodDark, 0.6);                  // the fallboard
+        outlined(p, rect(w / 2 - 15, 8.5, 30, 6, 0.5), QColor(40, 30, 24), 0.5); // its nameplate
+        outlined(p, rect(6, 16, w - 12, 2.6, 0.6), QColor(70, 46, 30), 0.6);   // the music desk
+        line(p, {7, 17.3}, {w - 7, 17.3}, QColor(110, 76, 50), 0.5);           // its ledge
+        outlined(p, rect(4, 19.5, w - 8, d - 22, 1), QColor(190, 124, 70), 0.7); // the closed top
+        line(p, {5, d - 4}, {w - 5, d - 4}, woodDark, 0.6);                     // its hinge
+        if (fine(p))
+            for (double y = 21.5; y < d - 4.5; y += 2) // the grain along the top
+                line(p, {5.5, y}, {w - 5.5, y + 0.3}, QColor(176, 112, 62), 0.3);
         cheeks(p, w, 10, woodMid);
         paintKeyRow(p, QRectF(4, 1, w - 8, 6));
-    });
+    }, {{QPointF(w / 2, 11.5), QStringLiteral("CELESTA"), 3.4, QColor(226, 214, 180)}});
 }
 
 Drawing clavinet()
@@ -233,47 +237,73 @@ Drawing clavinet()
     }, {{QPointF(21.5, 16), QStringLiteral("CLAVINET"), 3.4, QColor(226, 220, 200)}});
 }
 
-// The electric grand: a grand piano's case cut short, black, with the straight bass side on
-// the right and a bent side that sweeps in fast to a short tail; the gold harp frame and its
-// strings show under the raised lid.
+// The electric grand: black and stubby, shorter than any baby grand, with the straight bass side
+// on the right and a short angled cut for a tail. Its lid is flat and closed, in two sections
+// (it travels as two pieces: the keyboard and the harp), so no strings or frame show; what shows
+// is the name rail behind the keys with its "CP-70" plate and the knobs of the control panel at
+// the player's left end of the keys.
 Drawing electricGrand()
 {
-    const double w = 82, d = 46;
-    const QColor frame{200, 164, 80}, frameDark{168, 132, 56};
-    auto outline = [](double in) { // a short, squared-off tail: the electric grand's stubby case
+    const double w = 82, d = 46, seam = 25;
+    const QColor lidBlack{38, 38, 42}, sheen{70, 70, 76}, rail{58, 58, 62};
+    auto outline = [=](double in) {
         QPainterPath c(QPointF(in, 8 + in));
-        c.lineTo(82 - in, 8 + in);
-        c.lineTo(82 - in, 42 - in);
-        c.quadTo(82 - in, 46 - in, 78 - in, 46 - in);
-        c.lineTo(36 + in * 0.5, 46 - in);
-        c.quadTo(16 + in * 0.5, 46 - in, 8 + in * 0.6, 30);
-        c.quadTo(in, 22, in, 15 + in);
+        c.lineTo(w - in, 8 + in);
+        c.lineTo(w - in, d - 2.5 - in);
+        c.quadTo(w - in, d - in, w - 2.5 - in, d - in);
+        c.lineTo(30 + in * 0.4, d - in);
+        c.lineTo(in, 27 + in * 0.4);
         c.closeSubpath();
         return c;
     };
     return recorded([=](QPainter &p) {
         outlined(p, rect(0.5, 0, w - 1, 10, 1), keyBlack); // the key bed
         paintKeyRow(p, QRectF(3, 1, w - 17, 6.5));
-        // the control panel at the player's left of the keys: knobs over a row of sliders
-        outlined(p, rect(w - 13, 1, 10.5, 6.5, 0.5), QColor(62, 62, 66), 0.5);
-        for (int i = 0; i < 3; ++i)
-            outlined(p, ellipse({w - 11 + i * 3.2, 2.9}, 0.9, 0.9), metalLight, 0.3);
-        for (int i = 0; i < 4; ++i)
-            line(p, {w - 11.6 + i * 2.4, 4.8}, {w - 11.6 + i * 2.4, 6.8}, metalLight, 0.6);
-        outlined(p, outline(0), keyBlack, 1.2);
-        const QPainterPath inner = outline(3);
-        outlined(p, inner, frame, 0.6);
-        p.save();
-        p.setClipPath(inner);
-        for (double x = 6; x < w - 2; x += (fine(p) ? 1.2 : 2.6))
-            line(p, {x, 12}, {x + (w - x) * 0.1, d}, frameDark, 0.35);
-        for (double f : {0.5, 0.72}) // struts
-            limb(p, {w * f, 12}, {w * (f + 0.05), d - 4}, 0.8, frameDark);
-        p.restore();
-        outlined(p, rect(w * 0.15, 11.5, w * 0.7, 2.6, 1), QColor(44, 42, 44), 0.6); // music desk
-        p.setPen(QPen(QColor(90, 90, 96), 0.8));
-        p.drawLine(QPointF(w - 2, 12), QPointF(w - 2, 37)); // the lid's hinge on the straight side
-    });
+        // the control panel at the player's left of the keys: two rows of knobs
+        outlined(p, rect(w - 13, 0.8, 11, 7.2, 0.5), QColor(62, 62, 66), 0.5);
+        for (int r = 0; r < 2; ++r)
+            for (int i = 0; i < 3; ++i)
+                outlined(p, ellipse({w - 10.6 + i * 3.2, 2.8 + r * 3.2}, 1.1, 1.1), metalLight, 0.3);
+        outlined(p, outline(0), lidBlack, 1.2);
+        // the name rail behind the keys, its plate lettered below
+        outlined(p, rect(1.5, 9.5, w - 3, 5.5, 0.4), rail, 0.6);
+        outlined(p, rect(w / 2 - 10, 9.8, 20, 5, 0.5), QColor(24, 24, 26), 0.5);
+        // the flat lid's two sections: the seam between them and the light along each
+        line(p, {1.2, seam}, {w - 1.2, seam}, QColor(14, 14, 16), 1.0);
+        for (double y : {17.0, seam + 2.0})
+            line(p, {y > seam ? 13.0 : 2.5, y}, {w - 3, y}, sheen, 0.7);
+        for (double x : {12.0, w / 2, w - 12}) // the hinges at the seam
+            outlined(p, rect(x - 1.5, seam - 0.8, 3, 1.6), metal, 0.3);
+    }, {{QPointF(w / 2, 12.3), QStringLiteral("CP-70"), 3.4, QColor(214, 216, 220)}});
+}
+
+// The stage organ: a slim black keyboard on an X stand. What makes it a Hammond to a crew is
+// its maker's name on the panel and one set of nine drawbars at the player's left (the low end,
+// the picture's right), their tips brown, white and black in the Hammond order, pulled out to
+// different lengths as a player leaves them.
+Drawing hammondSK1()
+{
+    const Keys k = keysFor(QStringLiteral("HammondSK1"));
+    const double w = k.width, d = k.depth;
+    return recorded([=](QPainter &p) {
+        paintStand(p, k);
+        outlined(p, rect(0, 0, w, d, 1.5), k.body);
+        paintKeyRow(p, QRectF(2.5, 1, w - 5, 7));
+        // the drawbars on whole pixels, so each stays a bar at 1x: the silver slot plate shows
+        // between them, and even the black bars stand out on a black organ
+        const double top = 9, slot = d - top - 1.5, pitch = 3, x0 = w - 4 - 9 * pitch;
+        static const QColor bar[] = {QColor(120, 60, 40), QColor(120, 60, 40), whiteKey, whiteKey, keyBlack,
+                                     whiteKey, keyBlack, keyBlack, whiteKey};
+        static const double pulled[] = {1.0, 0.85, 1.0, 0.7, 0.4, 0.55, 0.3, 0.3, 0.55}; // as a player left them
+        outlined(p, rect(x0 - 1.5, top - 0.5, 9 * pitch + 2, slot + 1, 0.4), metal, 0.5);
+        for (int i = 0; i < 9; ++i) { // each bar its tip's colour, pulled out toward the audience
+            const double x = x0 + i * pitch, len = std::max(2.0, std::round(slot * pulled[i]));
+            p.fillRect(QRectF(x, top, 2, len), bar[i]);
+            if (fine(p))
+                outlined(p, rect(x - 0.15, top + len - 1.6, 2.3, 1.8, 0.4), bar[i], 0.3); // its tip
+        }
+        outlined(p, rect(3, 9.5, 31, 6.5, 0.6), QColor(22, 22, 24), 0.5); // the nameplate
+    }, {{QPointF(18.5, 12.75), QStringLiteral("hammond"), 3.4, QColor(226, 222, 212)}});
 }
 
 // The tine electric piano: black tolex over a lid that is rounded front and back, so its ends
@@ -432,7 +462,7 @@ const QHash<QString, std::function<Drawing()>> &ownShapes()
     static const QHash<QString, std::function<Drawing()>> table = {
         {"Upright", upright}, {"Celesta", celesta}, {"Clavinet", clavinet},
         {"Wurlitzer", wurlitzer}, {"Harpsichord", harpsichord}, {"YamahaCP70", electricGrand}, {"Mellotron", mellotron},
-        {"Rhodes", [] { return tinePiano(true); }}, {"RhodesLegs", [] { return tinePiano(false); }},
+        {"Rhodes", [] { return tinePiano(true); }}, {"HammondSK1", hammondSK1}, {"RhodesLegs", [] { return tinePiano(false); }},
     };
     return table;
 }
