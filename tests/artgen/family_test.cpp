@@ -317,6 +317,9 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"Tambourine", "Daf", 1.4},
         // the stubby electric grand's case is cut well short of the smallest grand's
         {"YamahaCP70", "BabyGrand", 1.1},
+        // a 27-in mandolin against a 40-in guitar, alone and in the player's hands; the cuatro
+        // is a guitar-sized instrument, nothing like a ukulele's length
+        {"Mandolin", "AcousticGuitar", 1.35}, {"MandolinPlayer", "AcouGuitarist", 1.25}, {"Ukulele", "Cuatro", 1.3},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);
@@ -427,15 +430,17 @@ int darkRuns(const QImage &image, int x, int top, int bottom)
 
 } // namespace
 
-TEST(Families, TwelvePegHeadsShowSixTunersEachSideAt1x)
+TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
 {
     // A twelve-string and a tiple are told from a guitar and a ukulele by their long heads with
-    // six tuners a side: at 1x the outermost column beside the head must show the posts as
-    // separate dots, where a plain head shows one solid edge.
+    // six tuners a side, the cuatro by its five, the mandolin by its four: at 1x the outermost
+    // column beside the head must show the posts as separate dots, where a plain head shows one
+    // solid edge.
     const struct {
         const char *label;
-        bool twelvePegs;
-    } cases[] = {{"TwelveString", true}, {"Tiple", true}, {"AcousticGuitar", false}, {"Ukulele", false}};
+        int pegs; // a side; 0 for a plain head
+    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 5},
+                 {"Mandolin", 4},     {"AcousticGuitar", 0}, {"Ukulele", 0}};
     for (const auto &c : cases) {
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;
@@ -450,11 +455,25 @@ TEST(Families, TwelvePegHeadsShowSixTunersEachSideAt1x)
         ASSERT_LT(left, right) << c.label;
         for (int x : {left, right}) {
             const int runs = darkRuns(image, x, 0, headRows);
-            if (c.twelvePegs)
-                EXPECT_GE(runs, 6) << c.label << " column " << x;
+            if (c.pegs > 0)
+                EXPECT_EQ(runs, c.pegs) << c.label << " column " << x;
             else
                 EXPECT_LE(runs, 2) << c.label << " column " << x;
         }
+    }
+}
+
+TEST(Families, GuitarsOnStandsKeepTheirRealSize)
+{
+    // A guitar in a stand is the guitar at its real length, not a small picture of one: a crew
+    // took a half-size guitar on a stand for a ukulele.
+    const int guitar = longestSide("AcousticGuitar");
+    ASSERT_GT(guitar, 0);
+    for (const char *stand : {"GuitarOnStand", "DoubleGuitarsOnStand", "TripleGuitarsOnStand", "Waxes"}) {
+        const Item *item = frontOf(QString::fromLatin1(stand));
+        ASSERT_NE(item, nullptr) << stand;
+        const QImage image = renderItem(*item, 1.0);
+        EXPECT_GE(image.height(), guitar) << stand << " holds its guitars at " << image.height() << " px";
     }
 }
 

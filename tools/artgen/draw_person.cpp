@@ -199,6 +199,16 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         if (who.finish.isValid())
             s.fill = who.finish;
         s.width *= 0.8; // seen at a slant across the belly
+        if (who.plays == Plays::Mandolin) {
+            // the small mandolin is held high on the chest, its neck steeply up toward the left
+            // shoulder and the picking hand at the tail, so its sunburst and f-holes stay in sight
+            // and it reads a size below the guitarist's guitar
+            const QPointF at(-hw * 0.15, y0 + 2.5);
+            const double angle = -26;
+            held(s, at, angle);
+            return {along(at, angle, -s.length * 0.4) + QPointF(-1, 1.5),
+                    along(at, angle, s.length * 0.42 + s.neck * 0.5), {-hw - 1, 7}, {hw + 2, 5}};
+        }
         const QPointF at(-hw * 0.35, y0);
         const double angle = -8;
         if (who.plays == Plays::Guitar || who.plays == Plays::Bass) {

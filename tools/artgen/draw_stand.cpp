@@ -1,5 +1,6 @@
 // Instrument and music stands, empty or loaded, seen from above; the player stands upstage.
 #include "Shapes.h"
+#include "draw_instruments.h"
 
 namespace art {
 namespace {
@@ -8,21 +9,30 @@ using namespace shapes;
 const QColor tube{60, 60, 64}, paper{244, 240, 228}, lamp{236, 200, 96}, panel{44, 52, 78},
     rubber{34, 34, 36};
 
-// A guitar resting in a stand, leaning back: body in front, neck and head up the picture.
-void leaningGuitar(QPainter &p, double cx, double bottom, QColor body)
+// A guitar resting in a stand at its real size, tail in the cradle at `tail`, neck straight up
+// the picture: a crew sees a 40-inch acoustic on a stand, not something the size of a ukulele.
+struct Rested {
+    inst::Strung s;
+    double centreY; // the body's centre
+    double yokeY;   // where the yoke closes round the neck, just below the head
+};
+
+Rested restedGuitar(const QString &label, QColor fill, double tail)
 {
-    rod(p, {cx, bottom - 14}, {cx, bottom - 27}, 2, colour::woodMid);
-    box(p, QRectF(cx - 2, bottom - 31, 4, 5), colour::woodDark, 1, 0.8);
-    QPainterPath g;
-    const double y = bottom - 16;
-    g.moveTo(cx, y);
-    g.cubicTo(cx + 5, y - 1, cx + 5, y + 4, cx + 4, y + 6);
-    g.cubicTo(cx + 8, y + 8, cx + 7, y + 16, cx, y + 16);
-    g.cubicTo(cx - 7, y + 16, cx - 8, y + 8, cx - 4, y + 6);
-    g.cubicTo(cx - 5, y + 4, cx - 5, y - 1, cx, y);
-    path(p, g, body);
-    disc(p, {cx, y + 6}, 1.5, colour::woodDeep, 0.4);
-    flat(p, QRectF(cx - 2.5, y + 10, 5, 1.2), colour::outline);
+    inst::Strung s = inst::strungFor(label);
+    s.fill = fill;
+    const double centreY = tail - s.length / 2;
+    const double head = std::max(5.0, s.neck * 0.2);
+    return {s, centreY, centreY - (s.length * 0.42 + s.neck - head - 2.5)};
+}
+
+void paintRested(QPainter &p, double cx, const Rested &g)
+{
+    p.save();
+    p.translate(cx, g.centreY);
+    p.rotate(-90);
+    inst::paintStrung(p, g.s);
+    p.restore();
 }
 
 // An empty guitar stand, drawn as crews know it: the splayed legs at the foot, the wide
@@ -101,7 +111,7 @@ void cradle(QPainter &p, double cx, double y)
 
 // The stand's parts that show round a guitar resting in it: the splayed legs out past the
 // body, the rubber-tipped cradle arms round the lower bout, and the yoke round the neck.
-void standUnder(QPainter &p, double cx, double bottom, double spread)
+void standUnder(QPainter &p, double cx, double bottom, double spread, double postTop)
 {
     const QColor steel = colour::metalDark;
     const QPointF hub(cx, bottom - 9);
@@ -109,36 +119,41 @@ void standUnder(QPainter &p, double cx, double bottom, double spread)
         rod(p, hub, {cx + s * spread, bottom - 1.5}, 1.0, steel);
         disc(p, {cx + s * spread, bottom - 1.5}, 1.3, rubber, 0.4);
     }
-    rod(p, hub, {cx, bottom - 30}, 1.0, steel); // the neck post behind the guitar
+    rod(p, hub, {cx, postTop}, 1.0, steel); // the neck post behind the guitar
 }
 
-void standOver(QPainter &p, double cx, double bottom)
+void standOver(QPainter &p, double cx, double bottom, double reach, double yokeY)
 {
     const QColor steel = colour::metalDark;
     QPainterPath arms; // the cradle's arms hold the lower bout from below
-    arms.moveTo(cx - 7.8, bottom - 7);
-    arms.cubicTo(cx - 7.8, bottom + 2.5, cx + 7.8, bottom + 2.5, cx + 7.8, bottom - 7);
+    arms.moveTo(cx - reach, bottom - 7);
+    arms.cubicTo(cx - reach, bottom + 2.5, cx + reach, bottom + 2.5, cx + reach, bottom - 7);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arms);
     p.setPen(QPen(steel.lighter(130), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(arms);
     for (double s : {-1.0, 1.0})
-        box(p, QRectF(cx + s * 7.8 - 1.5, bottom - 9.5, 3, 3.5), rubber, 1, 0.5);
+        box(p, QRectF(cx + s * reach - 1.5, bottom - 9.5, 3, 3.5), rubber, 1, 0.5);
     QPainterPath yoke; // round the neck below the head
-    yoke.moveTo(cx - 3, bottom - 25);
-    yoke.cubicTo(cx - 3, bottom - 21, cx + 3, bottom - 21, cx + 3, bottom - 25);
+    yoke.moveTo(cx - 3, yokeY - 2);
+    yoke.cubicTo(cx - 3, yokeY + 2, cx + 3, yokeY + 2, cx + 3, yokeY - 2);
     p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(yoke);
     p.setPen(QPen(rubber.lighter(260), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(yoke);
 }
 
-Drawing guitarStands(int n, bool loaded, double pitch = 18)
+// Empty cradles at `pitch`, or loaded stands: each guitar at its real size, so the stand is as
+// wide as the widest body it holds (an acoustic's 15 in) and as deep as a guitar is long.
+Drawing guitarStands(int n, bool loaded)
 {
-    const double w = n * pitch, h = loaded ? 36 : 18;
-    const QColor bodies[] = {colour::wood, colour::bassRed, QColor(60, 62, 70), colour::woodMid,
-                             colour::wood};
+    const double pitch = loaded ? 25 : 18;
+    const double tail = 61; // the guitars' tails rest in their cradles along one line
+    const double w = n * pitch, h = loaded ? tail + 3 : 18;
+    // acoustics and electrics in turn, in the finishes a crew would find on a stand
+    const QString kinds[] = {"AcousticGuitar", "ElectricGuitar", "ElectricGuitar", "AcousticGuitar", "ElectricGuitar"};
+    const QColor bodies[] = {colour::wood, colour::bassRed, QColor(60, 62, 70), colour::woodMid, colour::wood};
     return drawing(w, h, [=](QPainter &p) {
         if (n > 3)
             rod(p, {2, h - 4}, {w - 2, h - 4}, 2, tube);
@@ -148,9 +163,10 @@ Drawing guitarStands(int n, bool loaded, double pitch = 18)
                 cradle(p, cx, h - 18);
                 continue;
             }
-            standUnder(p, cx, h, std::min(9.0, pitch / 2 - 0.5));
-            leaningGuitar(p, cx, h - 3, bodies[i % 5]);
-            standOver(p, cx, h - 3);
+            const Rested g = restedGuitar(kinds[i % 5], bodies[i % 5], tail);
+            standUnder(p, cx, h, std::min(10.0, pitch / 2 - 0.5), g.yokeY);
+            paintRested(p, cx, g);
+            standOver(p, cx, tail, std::min(g.s.width * 0.4, pitch / 2 - 1.5), g.yokeY);
         }
     });
 }
@@ -244,11 +260,11 @@ const std::map<QString, Routine> table = {
     {"GuitarStand", [](const Item &) { return emptyStands(1); }},
     {"DoubleGuitarStand", [](const Item &) { return emptyStands(2); }},
     {"TripleGuitarStand", [](const Item &) { return emptyStands(3); }},
-    {"GuitarOnStand", [](const Item &) { return guitarStands(1, true, 20); }},
+    {"GuitarOnStand", [](const Item &) { return guitarStands(1, true); }},
     {"DoubleGuitarsOnStand", [](const Item &) { return guitarStands(2, true); }},
     {"TripleGuitarsOnStand", [](const Item &) { return guitarStands(3, true); }},
     {"GunRack", [](const Item &) { return guitarRack(5, 14); }},
-    {"Waxes", [](const Item &) { return guitarStands(5, true, 15); }},
+    {"Waxes", [](const Item &) { return guitarStands(5, true); }},
     {"MusicStand", [](const Item &) { return musicStand(0); }},
     {"MusicStand_w/Lamp", [](const Item &) { return musicStand(1); }},
     {"BigBand", [](const Item &) { return bigBand(false); }},

@@ -15,6 +15,34 @@ const QColor knobBlack{36, 36, 38};
 // True when the painter draws at print scale, where fine detail is worth drawing.
 bool fine(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
 
+// Three instruments whose body shape alone would pass for a cousin's are known in the table by
+// their body and their count of strings: the cuatro's ten, the oud's eleven, the mandolin's eight.
+bool isCuatro(const Strung &s) { return s.body == Body::Acoustic && s.mark == Mark::None && s.strings == 10; }
+bool isOud(const Strung &s) { return s.body == Body::Teardrop && s.mark == Mark::None && s.strings == 11; }
+bool isMandolin(const Strung &s) { return s.body == Body::Teardrop && s.mark == Mark::None && s.strings == 8; }
+
+// Tuners standing out of each side of the head in a comb, one per string: six a side on the
+// twelve-string and the tiple, five on the cuatro, four on the mandolin. Zero: the head is drawn
+// its own way.
+int combPegs(const Strung &s)
+{
+    if (s.mark == Mark::TwelveString || s.mark == Mark::Tiple)
+        return 6;
+    if (isCuatro(s))
+        return 5;
+    if (isMandolin(s))
+        return 4;
+    return 0;
+}
+
+QPainterPath polygonPath(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
+}
+
 QPointF polarPoint(QPointF c, double r, double degrees)
 {
     const double a = qDegreesToRadians(degrees);
@@ -49,6 +77,16 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Acoustic:
     case Body::Resonator:
     case Body::Charango:
+        if (isCuatro(s)) {
+            // the Puerto Rican "keyhole": a small round upper bout and a big lower bout joined by a
+            // deep, pinched waist, with a pointed horn each side of the upper bout toward the neck
+            QPainterPath out = unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.27, 0}, L * 0.22, W * 0.34),
+                                      ellipse({L * 0.05, 0}, L * 0.14, W * 0.19)});
+            for (double side : {-1.0, 1.0})
+                out = out.united(polygonPath({{L * 0.33, side * W * 0.3}, {L * 0.53, side * W * 0.43},
+                                              {L * 0.46, side * W * 0.14}}));
+            return out.simplified();
+        }
         if (s.mark == Mark::Tiple) // a narrow, deep-cut waist between two round bouts
             return unite({ellipse({-L * 0.22, 0}, L * 0.29, W * 0.5), ellipse({L * 0.26, 0}, L * 0.25, W * 0.4),
                           ellipse({0, 0}, L * 0.2, W * 0.27)});
@@ -65,6 +103,17 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Gourd:
         return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Teardrop: {
+        if (isOud(s)) // a big, nearly round bowl, only a short taper into the neck
+            return unite({ellipse({-L * 0.05, 0}, L * 0.45, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.34)});
+        if (isMandolin(s)) {
+            // the F-style: a teardrop with the scroll curling off the upper bass side and a
+            // point off the treble shoulder and the lower bass side
+            QPainterPath out = unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.2, 0}, L * 0.28, W * 0.36),
+                                      ellipse({L * 0.3, -W * 0.34}, W * 0.17, W * 0.17)});
+            out = out.united(polygonPath({{L * 0.08, W * 0.38}, {L * 0.26, W * 0.28}, {L * 0.36, W * 0.52}}));
+            out = out.united(polygonPath({{-L * 0.14, -W * 0.46}, {L * 0.06, -W * 0.4}, {L * 0.12, -W * 0.58}}));
+            return out.simplified();
+        }
         if (s.mark == Mark::Bouzouki) // a pear: a round lower bout narrowing into sloping shoulders
             return unite({ellipse({-L * 0.14, 0}, L * 0.36, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.3)});
         QPainterPath path(QPointF(L / 2, 0));
@@ -90,9 +139,10 @@ QPainterPath bodyPath(const Strung &s)
 
 void paintNeck(QPainter &p, const Strung &s, double from)
 {
-    // Twelve tuners need a long head: six a side, each a pixel wide with a pixel between them.
-    const bool twelvePegs = s.mark == Mark::TwelveString || s.mark == Mark::Tiple;
-    const double head = twelvePegs ? 13.0 : std::max(5.0, s.neck * 0.2);
+    // A comb of tuners needs a long head: each a pixel wide with a pixel between them.
+    const int comb = combPegs(s);
+    const bool twelvePegs = comb > 0;
+    const double head = twelvePegs ? 2.0 * comb + 1 : std::max(5.0, s.neck * 0.2);
     const double to = from + s.neck - head;
     const double nw = s.neckWidth;
     const bool violin = s.body == Body::Violin;
@@ -146,6 +196,17 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     if (violin) {
         outlined(p, rect(to - 1, -nw * 0.4, head * 0.6, nw * 0.8, 1), woodMid);
         outlined(p, ellipse({to + head * 0.55, 0}, head * 0.4, nw * 0.55), woodMid);
+    } else if (isOud(s)) {
+        // the pegbox bent sharply back under the neck: from above only a short stubby box turned
+        // away past a dark fold, its pegs standing out of both sides
+        const double len = head;
+        for (int i = 0; i < 3; ++i)
+            for (double side : {-1.0, 1.0})
+                outlined(p, rect(to + 0.8 + i * (len - 2) / 2 - 0.5, side > 0 ? nw * 0.35 : -nw * 0.35 - 2.4, 1.1, 2.4, 0.3),
+                         QColor(52, 36, 26), 0.3);
+        outlined(p, polygonPath({{to - 0.5, -nw * 0.6}, {to + len, -nw * 0.42}, {to + len, nw * 0.42}, {to - 0.5, nw * 0.6}}),
+                 woodDark);
+        line(p, {to + 0.4, -nw * 0.55}, {to + 0.4, nw * 0.55}, QColor(30, 22, 18), 0.8);
     } else if (s.mark == Mark::Lute) {
         // the pegbox bent back almost square to the neck, pegs standing out of both its sides
         p.save();
@@ -170,9 +231,9 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         // a twelve-peg head's long edges sit on whole pixels so its row of posts stays a comb at 1x
         const double headW = twelvePegs ? 2 * std::round(nw * 0.95) + 1 : s.mark == Mark::Saz ? nw * 1.2 : nw * 1.5;
         if (twelvePegs) {
-            // six tuners a side: a dark post on every other pixel standing out of each edge
+            // the tuners a side: a dark post on every other pixel standing out of each edge
             const double edge = headW / 2 + 0.5;
-            for (int i = 0; i < 6; ++i) {
+            for (int i = 0; i < comb; ++i) {
                 const double x = std::floor(to) + 1 + 2 * i;
                 for (double side : {-1.0, 1.0}) {
                     p.setPen(Qt::NoPen);
@@ -184,7 +245,17 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             }
         }
         outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
-        if (s.body == Body::Charango) {
+        if (s.mark == Mark::Tiple) {
+            // the classical slotted head: two long open slots, the rollers across them at print size
+            for (double side : {-1.0, 1.0}) {
+                const QRectF slot(std::floor(to) + 1, side > 0 ? 1 : -2, head - 2.5, 1);
+                outlined(p, rect(slot.x(), slot.y(), slot.width(), slot.height()), QColor(30, 22, 18), 0);
+                if (fine(p))
+                    for (int i = 0; i < comb; ++i)
+                        line(p, {slot.x() + 0.5 + 2 * i, slot.top()}, {slot.x() + 0.5 + 2 * i, slot.bottom()},
+                             QColor(236, 228, 206), 0.3);
+            }
+        } else if (s.body == Body::Charango) {
             // five pairs of tuning pegs, one per course, standing out on both sides of the head
             for (int i = 0; i < 5; ++i) {
                 const double x = to + 1.2 + i * (head - 2.2) / 4;
@@ -226,21 +297,11 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         for (double x = from + 1.5; x < to - 0.5; x += fine(p) ? 1.4 : 2.0)
             line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, QColor(236, 222, 186), fine(p) ? 0.3 : 0.45);
     if (fine(p)) {
-        if (!violin && s.mark != Mark::Saz)
+        if (!violin && s.mark != Mark::Saz && !isOud(s)) // the oud's neck is fretless
             for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
-        if (s.mark == Mark::TwelveString) { // six courses of paired strings
-            for (int i = 0; i < 6; ++i)
-                for (double pair : {-0.12, 0.12}) {
-                    const double y = -nw / 2 + nw * (i + 0.5 + pair * 1.6) / 6;
-                    line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.18);
-                }
-        } else if (s.mark == Mark::Tiple) { // four courses of three strings
-            for (int i = 0; i < 4; ++i)
-                for (double k : {-1.0, 0.0, 1.0}) {
-                    const double y = -nw / 2 + nw * (i + 0.5 + k * 0.22) / 4;
-                    line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.15);
-                }
+        if (comb > 0 || isOud(s)) {
+            // drawn over the top with the body, after it: see paintCourses
         } else if (s.body == Body::Charango) { // five courses of paired strings
             for (int i = 0; i < 5; ++i)
                 for (double pair : {-0.12, 0.12}) {
@@ -254,6 +315,45 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 const double y = -nw / 2 + nw * (i + 0.5) / shown;
                 line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), gauge);
             }
+        }
+    }
+}
+
+// The strings from the bridge to the nut in their courses, over the top. A crew counts the
+// courses: the tiple's four of three strings, the twelve-string's six pairs, the cuatro's five
+// pairs. At print size each string is a hairline; at 1x (when `screen` is set) each course is
+// one pale pixel line over the body, two pixels apart so the count still reads, left off the
+// narrow neck where it would only smear.
+void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, double bridgeX, double bridgeHalf,
+                  bool screen = true)
+{
+    const double nw = s.neckWidth;
+    const double nut = s.length * 0.42 + s.neck - (combPegs(s) > 0 ? 2.0 * combPegs(s) + 1 : std::max(5.0, s.neck * 0.2));
+    const QColor pale(246, 242, 228);
+    if (!fine(p)) {
+        if (!screen)
+            return;
+        // straight and snapped to the pixel grid, or the lines run together into one pale smear
+        const QTransform t = p.worldTransform();
+        p.save();
+        p.resetTransform();
+        for (int i = 0; i < courses; ++i) {
+            const double y = (i - (courses - 1) / 2.0) * 2.0;
+            QPointF a = t.map(QPointF(bridgeX, 0)), b = t.map(QPointF(s.length * 0.4, 0));
+            const QPointF step = t.map(QPointF(0, y)) - t.map(QPointF(0, 0));
+            auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
+            line(p, snap(a + step), snap(b + step), pale, 1.0);
+        }
+        p.restore();
+        return;
+    }
+    for (int i = 0; i < courses; ++i) {
+        const double t = (i + 0.5) / courses - 0.5;
+        for (int k = 0; k < perCourse; ++k) {
+            const double off = perCourse > 1 ? (k - (perCourse - 1) / 2.0) / perCourse : 0.0;
+            const double yB = (t + off * 0.55 / courses) * 2 * bridgeHalf;
+            const double yN = (t + off * 0.55 / courses) * 2 * nw * 0.4;
+            line(p, {bridgeX, yB}, {nut, yN}, pale, 0.16);
         }
     }
 }
@@ -365,24 +465,24 @@ Strung strungFor(const QString &label)
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
         {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
-        {"Cuatro", {Body::Acoustic, 22, 17, 22, 2.8, wood, 4}},
+        {"Cuatro", {Body::Acoustic, 25, 16, 24, 2.8, wood, 10}},
         {"Guitarron", {Body::Acoustic, 36, 36, 22, 3.8, woodDark, 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
         {"Lute", {Body::Teardrop, 31, 24, 18, 3.6, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
-        {"Mandolin", {Body::Teardrop, 17, 15, 17, 2.6, wood, 8}},
+        {"Mandolin", {Body::Teardrop, 21, 15, 21, 2.6, QColor(214, 150, 70), 8}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
         {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
-        {"Tiple", {Body::Acoustic, 22, 16, 29, 2.8, wood, 12, pickguard, Mark::Tiple}},
+        {"Tiple", {Body::Acoustic, 22, 14, 29, 2.8, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
         {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 27, 17.5, 21, 2.6, QColor(118, 52, 34), 4, pickguard, Mark::Viola}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 19, 18, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
-        {"Oud", {Body::Teardrop, 30, 26, 13, 3.4, woodMid, 11}},
+        {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11}},
         {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6}},
     };
     return table.value(label, table.value(QStringLiteral("AcousticGuitar")));
@@ -466,14 +566,26 @@ void paintStrung(QPainter &p, const Strung &s)
             guard.cubicTo(L * 0.04, W * 0.26, L * 0.14, W * 0.22, L * 0.24, W * 0.2);
             outlined(p, guard, s.guard, 0.5);
         }
+        if (isCuatro(s)) {
+            // two small sound holes either side of the strings in the upper bout, the bridge on
+            // the lower bout, and the ten strings in five pairs
+            for (double side : {-1.0, 1.0})
+                outlined(p, ellipse({L * 0.25, side * W * 0.16}, W * 0.075, W * 0.075), QColor(40, 30, 24), 0.5);
+            outlined(p, rect(-L * 0.3, -W * 0.18, 2, W * 0.36, 0.5), woodDark, 0.5);
+            paintCourses(p, s, 5, 2, -L * 0.3 + 1, W * 0.14, false);
+            break;
+        }
         outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
         if (s.mark == Mark::TwelveString) { // a pin bridge for the twelve strings
             outlined(p, rect(-L * 0.32, -W * 0.22, 2.6, W * 0.44, 0.6), QColor(40, 32, 28), 0.5);
             if (fine(p))
                 for (int i = 0; i < 12; ++i)
                     p.drawEllipse(QPointF(-L * 0.32 + 1.3, -W * 0.19 + i * W * 0.38 / 11), 0.2, 0.2);
+            paintCourses(p, s, 6, 2, -L * 0.32 + 1.3, W * 0.19);
         } else {
             outlined(p, rect(-L * 0.3, -W * 0.2, 2, W * 0.4, 0.5), woodDark, 0.5);
+            if (s.mark == Mark::Tiple)
+                paintCourses(p, s, 4, 3, -L * 0.3 + 1, W * 0.17);
         }
         break;
     case Body::Resonator:
@@ -538,6 +650,71 @@ void paintStrung(QPainter &p, const Strung &s)
             if (fine(p))
                 for (int i = 0; i < 8; ++i)
                     p.drawLine(polarPoint(rose, r * 0.2, i * 45), polarPoint(rose, r * 0.9, i * 45 + 30));
+            break;
+        }
+        if (isOud(s)) {
+            // the bowl's ribs show as light and dark stripes round the rim of the pale top; the
+            // fretless fingerboard runs onto the top; one big rosette and two small ones below it
+            p.save();
+            p.setClipPath(body);
+            for (int i = -7; i <= 7; ++i)
+                line(p, {-L * 0.55, i * W * 0.07}, {L * 0.55, i * W * 0.035}, i % 2 ? woodDark : QColor(206, 160, 104),
+                     fine(p) ? 0.6 : 0.8);
+            p.restore();
+            p.setPen(QPen(outline, 1.0));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(body);
+            const QPainterPath top = bodyPath(Strung{s.body, L * 0.86, W * 0.84, 0, 0, s.fill, 11}).translated(L * 0.02, 0);
+            outlined(p, top, QColor(222, 186, 128), 0.4);
+            outlined(p, rect(L * 0.24, -s.neckWidth / 2, L * 0.22, s.neckWidth, 0.5), QColor(40, 30, 26), 0.4);
+            const QColor rose(70, 48, 32);
+            outlined(p, ellipse({L * 0.08, 0}, W * 0.15, W * 0.15), rose, 0.6);
+            for (double side : {-1.0, 1.0})
+                outlined(p, ellipse({-L * 0.14, side * W * 0.24}, W * 0.07, W * 0.07), rose, 0.5);
+            if (fine(p)) { // the carved lattice of the big rose
+                p.setPen(QPen(QColor(214, 176, 120), 0.3));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(L * 0.08, 0), W * 0.09, W * 0.09);
+                for (int i = 0; i < 6; ++i)
+                    p.drawLine(polarPoint({L * 0.08, 0}, W * 0.03, i * 60), polarPoint({L * 0.08, 0}, W * 0.13, i * 60 + 40));
+            }
+            outlined(p, rect(-L * 0.36, -W * 0.16, 1.6, W * 0.32, 0.4), woodDark, 0.4); // the low bridge
+            if (fine(p))
+                paintCourses(p, s, 6, 2, -L * 0.36 + 0.8, W * 0.12);
+            break;
+        }
+        if (isMandolin(s)) {
+            // a sunburst: amber in the middle darkening to red-brown and near-black at the edge
+            p.save();
+            p.setClipPath(body);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(150, 72, 34), W * 0.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(body);
+            p.setPen(QPen(QColor(62, 34, 22), W * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(body);
+            p.restore();
+            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(body);
+            // the scroll's curl, the fingerboard running out over the top, and two f-holes, one
+            // either side of the strings, where a guitar has its round hole
+            p.setPen(QPen(outline, fine(p) ? 0.5 : 0.7));
+            p.drawArc(QRectF(L * 0.3 - W * 0.09, -W * 0.34 - W * 0.09, W * 0.18, W * 0.18), 90 * 16, 270 * 16);
+            outlined(p, rect(L * 0.06, -s.neckWidth / 2, L * 0.4, s.neckWidth, 0.5), QColor(36, 30, 28), 0.4);
+            for (double side : {-1.0, 1.0}) {
+                QPainterPath f(QPointF(-L * 0.2, side * W * 0.2));
+                f.cubicTo(-L * 0.08, side * W * 0.34, L * 0.0, side * W * 0.18, L * 0.1, side * W * 0.3);
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(QColor(24, 16, 12), fine(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
+                p.drawPath(f);
+                if (fine(p))
+                    for (const QPointF end : {QPointF(-L * 0.2, side * W * 0.2), QPointF(L * 0.1, side * W * 0.3)})
+                        outlined(p, ellipse(end, 0.5, 0.5), QColor(24, 16, 12), 0);
+            }
+            outlined(p, rect(-L * 0.2, -W * 0.18, 1.2, W * 0.36, 0.3), QColor(40, 30, 26), 0.4); // the bridge
+            outlined(p, rect(-L * 0.5 + 0.5, -W * 0.1, L * 0.1, W * 0.2, 0.5), metalLight, 0.4); // the tailpiece
+            if (fine(p))
+                paintCourses(p, s, 4, 2, -L * 0.2 + 0.6, W * 0.12);
             break;
         }
         if (s.mark == Mark::Saz) {
