@@ -88,6 +88,9 @@ enum class Mark {
     Tiple,        // a small slim-waisted body under a long twelve-peg head, four courses of three strings
     Bouzouki,     // a pear-shaped flat top with a rosette round the hole, four pairs of pegs on a flat head
     Saz,          // a small deep one-piece bowl, a very long thin neck with tied frets, side pegs on a plain head
+    Cuatro,       // the keyhole body with horns at the upper bout, five pairs of strings, five tuners a side
+    Oud,          // a big round ribbed bowl, three rosettes, a short fretless neck and a bent-back pegbox
+    Mandolin,     // an F-style teardrop with its scroll and points, two f-holes, a sunburst, four tuners a side
 };
 struct Strung {
     Body body;

@@ -15,12 +15,6 @@ const QColor knobBlack{36, 36, 38};
 // True when the painter draws at print scale, where fine detail is worth drawing.
 bool fine(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
 
-// Three instruments whose body shape alone would pass for a cousin's are known in the table by
-// their body and their count of strings: the cuatro's ten, the oud's eleven, the mandolin's eight.
-bool isCuatro(const Strung &s) { return s.body == Body::Acoustic && s.mark == Mark::None && s.strings == 10; }
-bool isOud(const Strung &s) { return s.body == Body::Teardrop && s.mark == Mark::None && s.strings == 11; }
-bool isMandolin(const Strung &s) { return s.body == Body::Teardrop && s.mark == Mark::None && s.strings == 8; }
-
 // Tuners standing out of each side of the head in a comb, one per string: six a side on the
 // twelve-string and the tiple, five on the cuatro, four on the mandolin. Zero: the head is drawn
 // its own way.
@@ -28,9 +22,9 @@ int combPegs(const Strung &s)
 {
     if (s.mark == Mark::TwelveString || s.mark == Mark::Tiple)
         return 6;
-    if (isCuatro(s))
+    if (s.mark == Mark::Cuatro)
         return 5;
-    if (isMandolin(s))
+    if (s.mark == Mark::Mandolin)
         return 4;
     return 0;
 }
@@ -77,7 +71,7 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Acoustic:
     case Body::Resonator:
     case Body::Charango:
-        if (isCuatro(s)) {
+        if (s.mark == Mark::Cuatro) {
             // the Puerto Rican "keyhole": a small round upper bout and a big lower bout joined by a
             // deep, pinched waist, with a pointed horn each side of the upper bout toward the neck
             QPainterPath out = unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.27, 0}, L * 0.22, W * 0.34),
@@ -103,9 +97,9 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Gourd:
         return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Teardrop: {
-        if (isOud(s)) // a big, nearly round bowl, only a short taper into the neck
+        if (s.mark == Mark::Oud) // a big, nearly round bowl, only a short taper into the neck
             return unite({ellipse({-L * 0.05, 0}, L * 0.45, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.34)});
-        if (isMandolin(s)) {
+        if (s.mark == Mark::Mandolin) {
             // the F-style: a teardrop with the scroll curling off the upper bass side and a
             // point off the treble shoulder and the lower bass side
             QPainterPath out = unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.2, 0}, L * 0.28, W * 0.36),
@@ -196,7 +190,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     if (violin) {
         outlined(p, rect(to - 1, -nw * 0.4, head * 0.6, nw * 0.8, 1), woodMid);
         outlined(p, ellipse({to + head * 0.55, 0}, head * 0.4, nw * 0.55), woodMid);
-    } else if (isOud(s)) {
+    } else if (s.mark == Mark::Oud) {
         // the pegbox bent sharply back under the neck: from above only a short stubby box turned
         // away past a dark fold, its pegs standing out of both sides
         const double len = head;
@@ -297,10 +291,10 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         for (double x = from + 1.5; x < to - 0.5; x += fine(p) ? 1.4 : 2.0)
             line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, QColor(236, 222, 186), fine(p) ? 0.3 : 0.45);
     if (fine(p)) {
-        if (!violin && s.mark != Mark::Saz && !isOud(s)) // the oud's neck is fretless
+        if (!violin && s.mark != Mark::Saz && s.mark != Mark::Oud) // the oud's neck is fretless
             for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
-        if (comb > 0 || isOud(s)) {
+        if (comb > 0 || s.mark == Mark::Oud) {
             // drawn over the top with the body, after it: see paintCourses
         } else if (s.body == Body::Charango) { // five courses of paired strings
             for (int i = 0; i < 5; ++i)
@@ -465,12 +459,12 @@ Strung strungFor(const QString &label)
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
         {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
-        {"Cuatro", {Body::Acoustic, 25, 16, 24, 2.8, wood, 10}},
+        {"Cuatro", {Body::Acoustic, 25, 16, 24, 2.8, wood, 10, pickguard, Mark::Cuatro}},
         {"Guitarron", {Body::Acoustic, 36, 36, 22, 3.8, woodDark, 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
         {"Lute", {Body::Teardrop, 31, 24, 18, 3.6, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
-        {"Mandolin", {Body::Teardrop, 21, 15, 21, 2.6, QColor(214, 150, 70), 8}},
+        {"Mandolin", {Body::Teardrop, 21, 15, 21, 2.6, QColor(214, 150, 70), 8, pickguard, Mark::Mandolin}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
         {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
@@ -482,7 +476,7 @@ Strung strungFor(const QString &label)
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 19, 18, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
-        {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11}},
+        {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11, pickguard, Mark::Oud}},
         {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6}},
     };
     return table.value(label, table.value(QStringLiteral("AcousticGuitar")));
@@ -566,7 +560,7 @@ void paintStrung(QPainter &p, const Strung &s)
             guard.cubicTo(L * 0.04, W * 0.26, L * 0.14, W * 0.22, L * 0.24, W * 0.2);
             outlined(p, guard, s.guard, 0.5);
         }
-        if (isCuatro(s)) {
+        if (s.mark == Mark::Cuatro) {
             // two small sound holes either side of the strings in the upper bout, the bridge on
             // the lower bout, and the ten strings in five pairs
             for (double side : {-1.0, 1.0})
@@ -652,7 +646,7 @@ void paintStrung(QPainter &p, const Strung &s)
                     p.drawLine(polarPoint(rose, r * 0.2, i * 45), polarPoint(rose, r * 0.9, i * 45 + 30));
             break;
         }
-        if (isOud(s)) {
+        if (s.mark == Mark::Oud) {
             // the bowl's ribs show as light and dark stripes round the rim of the pale top; the
             // fretless fingerboard runs onto the top; one big rosette and two small ones below it
             p.save();
@@ -664,7 +658,7 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(outline, 1.0));
             p.setBrush(Qt::NoBrush);
             p.drawPath(body);
-            const QPainterPath top = bodyPath(Strung{s.body, L * 0.86, W * 0.84, 0, 0, s.fill, 11}).translated(L * 0.02, 0);
+            const QPainterPath top = bodyPath(Strung{s.body, L * 0.86, W * 0.84, 0, 0, s.fill, 11, colour::pickguard, Mark::Oud}).translated(L * 0.02, 0);
             outlined(p, top, QColor(222, 186, 128), 0.4);
             outlined(p, rect(L * 0.24, -s.neckWidth / 2, L * 0.22, s.neckWidth, 0.5), QColor(40, 30, 26), 0.4);
             const QColor rose(70, 48, 32);
@@ -683,7 +677,7 @@ void paintStrung(QPainter &p, const Strung &s)
                 paintCourses(p, s, 6, 2, -L * 0.36 + 0.8, W * 0.12);
             break;
         }
-        if (isMandolin(s)) {
+        if (s.mark == Mark::Mandolin) {
             // a sunburst: amber in the middle darkening to red-brown and near-black at the edge
             p.save();
             p.setClipPath(body);
