@@ -100,13 +100,17 @@ QPainterPath bodyPath(const Strung &s)
         if (s.mark == Mark::Oud) // a big, nearly round bowl, only a short taper into the neck
             return unite({ellipse({-L * 0.05, 0}, L * 0.45, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.34)});
         if (s.mark == Mark::Mandolin) {
-            // the F-style: a teardrop with the scroll curling off the upper bass side and a
-            // point off the treble shoulder and the lower bass side
-            QPainterPath out = unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.2, 0}, L * 0.28, W * 0.36),
-                                      ellipse({L * 0.3, -W * 0.34}, W * 0.17, W * 0.17)});
-            out = out.united(polygonPath({{L * 0.08, W * 0.38}, {L * 0.26, W * 0.28}, {L * 0.36, W * 0.52}}));
-            out = out.united(polygonPath({{-L * 0.14, -W * 0.46}, {L * 0.06, -W * 0.4}, {L * 0.12, -W * 0.58}}));
-            return out.simplified();
+            // the plain A-style: a symmetrical teardrop, the round lower bout narrowing in smooth
+            // shoulders to a blunt end at the neck; no scroll, no points, nothing a crew takes for
+            // an electric's horns
+            const double h = W * 0.17;
+            QPainterPath path(QPointF(L * 0.5, -h));
+            path.cubicTo(L * 0.32, -W * 0.3, L * 0.18, -W * 0.5, -L * 0.1, -W * 0.5);
+            path.cubicTo(-L * 0.36, -W * 0.5, -L * 0.5, -W * 0.3, -L * 0.5, 0);
+            path.cubicTo(-L * 0.5, W * 0.3, -L * 0.36, W * 0.5, -L * 0.1, W * 0.5);
+            path.cubicTo(L * 0.18, W * 0.5, L * 0.32, W * 0.3, L * 0.5, h);
+            path.closeSubpath();
+            return path;
         }
         if (s.mark == Mark::Bouzouki) // a pear: a round lower bout narrowing into sloping shoulders
             return unite({ellipse({-L * 0.14, 0}, L * 0.36, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.3)});
@@ -690,19 +694,17 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
             p.drawPath(body);
-            // the scroll's curl, the fingerboard running out over the top, and two f-holes, one
-            // either side of the strings, where a guitar has its round hole
-            p.setPen(QPen(outline, fine(p) ? 0.5 : 0.7));
-            p.drawArc(QRectF(L * 0.3 - W * 0.09, -W * 0.34 - W * 0.09, W * 0.18, W * 0.18), 90 * 16, 270 * 16);
-            outlined(p, rect(L * 0.06, -s.neckWidth / 2, L * 0.4, s.neckWidth, 0.5), QColor(36, 30, 28), 0.4);
+            // the fingerboard running out over the top, and two f-holes, one either side of the
+            // strings along them, where a guitar has its round hole
+            outlined(p, rect(L * 0.1, -s.neckWidth / 2, L * 0.42, s.neckWidth, 0.5), QColor(36, 30, 28), 0.4);
             for (double side : {-1.0, 1.0}) {
-                QPainterPath f(QPointF(-L * 0.2, side * W * 0.2));
-                f.cubicTo(-L * 0.08, side * W * 0.34, L * 0.0, side * W * 0.18, L * 0.1, side * W * 0.3);
+                QPainterPath f(QPointF(-L * 0.2, side * W * 0.27));
+                f.cubicTo(-L * 0.08, side * W * 0.2, L * 0.0, side * W * 0.3, L * 0.12, side * W * 0.22);
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(QColor(24, 16, 12), fine(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
                 p.drawPath(f);
                 if (fine(p))
-                    for (const QPointF end : {QPointF(-L * 0.2, side * W * 0.2), QPointF(L * 0.1, side * W * 0.3)})
+                    for (const QPointF end : {QPointF(-L * 0.2, side * W * 0.27), QPointF(L * 0.12, side * W * 0.22)})
                         outlined(p, ellipse(end, 0.5, 0.5), QColor(24, 16, 12), 0);
             }
             outlined(p, rect(-L * 0.2, -W * 0.18, 1.2, W * 0.36, 0.3), QColor(40, 30, 26), 0.4); // the bridge
