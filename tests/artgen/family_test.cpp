@@ -654,3 +654,23 @@ TEST(Families, TheDafsRingsRunAllRoundInsideItsRimAt1x)
     }
     EXPECT_GE(runs, 16) << "bright rings round the rim";
 }
+
+TEST(Families, BigBodiedBassesAreWideForTheirLength)
+{
+    // The guitarrón is told from a guitar by its bulk: a body about half as wide again, on a
+    // short neck, so the whole is only a little longer than the guitar. Alone, an instrument
+    // lies with its neck up the picture: width across, length down.
+    const struct {
+        const char *big, *guitar;
+        double minWider, maxLonger;
+    } cases[] = {{"Guitarron", "AcousticGuitar", 1.45, 1.15}};
+    for (const auto &c : cases) {
+        const Item *big = frontOf(QString::fromLatin1(c.big)), *guitar = frontOf(QString::fromLatin1(c.guitar));
+        ASSERT_NE(big, nullptr) << c.big;
+        ASSERT_NE(guitar, nullptr) << c.guitar;
+        const QImage b = renderItem(*big, 1.0), g = renderItem(*guitar, 1.0);
+        EXPECT_GE(b.width(), g.width() * c.minWider) << c.big << " " << b.width() << " across against " << g.width();
+        EXPECT_LE(b.height(), g.height() * c.maxLonger) << c.big << " " << b.height() << " long against " << g.height();
+        EXPECT_GT(b.height(), g.height()) << c.big << " is still longer than " << c.guitar;
+    }
+}
