@@ -320,6 +320,9 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         // a 27-in mandolin against a 40-in guitar, alone and in the player's hands; the cuatro
         // is a guitar-sized instrument, nothing like a ukulele's length
         {"Mandolin", "AcousticGuitar", 1.35}, {"MandolinPlayer", "AcouGuitarist", 1.25}, {"Ukulele", "Cuatro", 1.3},
+        // an overhead's 3-ft boom with its counterweight out past the tripod reaches well beyond
+        // a singer's boom
+        {"VocalDynamic", "Overhead", 1.25}, {"VocalDynamic", "DrumOverhead", 1.35},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);
