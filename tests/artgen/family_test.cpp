@@ -320,6 +320,9 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         // a 27-in mandolin against a 40-in guitar, alone and in the player's hands; the cuatro
         // is a guitar-sized instrument, nothing like a ukulele's length
         {"Mandolin", "AcousticGuitar", 1.35}, {"MandolinPlayer", "AcouGuitarist", 1.25}, {"Ukulele", "Cuatro", 1.3},
+        // an overhead's 3-ft boom with its counterweight out past the tripod reaches well beyond
+        // a singer's boom
+        {"VocalDynamic", "Overhead", 1.25}, {"VocalDynamic", "DrumOverhead", 1.35},
     };
     for (const auto &c : pairs) {
         const int small = longestSide(c.smaller), large = longestSide(c.larger);
@@ -653,4 +656,24 @@ TEST(Families, TheDafsRingsRunAllRoundInsideItsRimAt1x)
         was = now;
     }
     EXPECT_GE(runs, 16) << "bright rings round the rim";
+}
+
+TEST(Families, BigBodiedBassesAreWideForTheirLength)
+{
+    // The guitarrón is told from a guitar by its bulk: a body about half as wide again, on a
+    // short neck, so the whole is only a little longer than the guitar. Alone, an instrument
+    // lies with its neck up the picture: width across, length down.
+    const struct {
+        const char *big, *guitar;
+        double minWider, maxLonger;
+    } cases[] = {{"Guitarron", "AcousticGuitar", 1.45, 1.15}};
+    for (const auto &c : cases) {
+        const Item *big = frontOf(QString::fromLatin1(c.big)), *guitar = frontOf(QString::fromLatin1(c.guitar));
+        ASSERT_NE(big, nullptr) << c.big;
+        ASSERT_NE(guitar, nullptr) << c.guitar;
+        const QImage b = renderItem(*big, 1.0), g = renderItem(*guitar, 1.0);
+        EXPECT_GE(b.width(), g.width() * c.minWider) << c.big << " " << b.width() << " across against " << g.width();
+        EXPECT_LE(b.height(), g.height() * c.maxLonger) << c.big << " " << b.height() << " long against " << g.height();
+        EXPECT_GT(b.height(), g.height()) << c.big << " is still longer than " << c.guitar;
+    }
 }

@@ -132,7 +132,11 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 {
     const double a = qDegreesToRadians(deg);
     const QPointF dir(std::sin(a), -std::cos(a));
-    const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * 7;
+    // An overhead's long boom pivots in a clamp on top of the tripod with its counterweight out
+    // past the legs behind it, opposite the mic: seen from above that is what tells a boom
+    // reaching over a kit from a pole standing in a tripod.
+    const bool overhead = mic == Mic::Pencil;
+    const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * (overhead ? legs + 5 : 7);
     // Instrument and pencil mics hang from the boom's clip angled down at the source, so seen
     // from above they carry on past the tip with a plain bend at the clip, turned toward the
     // performer: the bend tells the mic from more boom.
@@ -145,7 +149,8 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     const QPointF floorEnd = t + QPointF(deg < 0 ? -legs - 3 : legs + 3, legs + 2);
     // bounds of everything in the local frame
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
-    b = b.united(QRectF(weight - QPointF(3, 3), QSizeF(6, 6)));
+    const double weightHalf = overhead ? 4.5 : 3;
+    b = b.united(QRectF(weight - QPointF(weightHalf, weightHalf), QSizeF(2 * weightHalf, 2 * weightHalf)));
     const double half = mic == Mic::U87 ? 8.5 : mic == Mic::Condenser ? 7 : 6;
     if (clipped) {
         b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
@@ -160,9 +165,33 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     return drawing(w, h, [=](QPainter &p) {
         p.translate(o);
         tripod(p, t, legs, 90 + deg * 0.3, colour::metal, 1.3);
-        bar(p, weight, end, QColor(70, 70, 76));
-        disc(p, weight, 2.6, micBlack, 0.8);
-        disc(p, t, 1.8, colour::metalDark, 0.8);
+        if (overhead) {
+            feet(p, t, legs, 90 + deg * 0.3); // the wide tripod that carries the long boom
+            // the heavy inner tube from the weight through the clamp, the slimmer outer tube
+            // telescoped out of it to the clip; the round weight on the short end, and the
+            // pivot clamp with its T-handle standing out to the side
+            bar(p, t + dir * (boom * 0.5), end, QColor(70, 70, 76));
+            rod(p, weight, t + dir * (boom * 0.5), 2.2, QColor(70, 70, 76));
+            disc(p, t + dir * (boom * 0.5), 1.5, colour::metalDark, 0.7); // the tube's locking collar
+            p.save();
+            p.translate(weight);
+            p.rotate(deg);
+            box(p, QRectF(-3.6, -2.8, 7.2, 5.6), micBlack, 1.4, 0.9);
+            line(p, {-2.6, -0.6}, {2.6, -0.6}, QColor(96, 98, 104), 0.6); // its sheen
+            p.restore();
+            p.save();
+            p.translate(t);
+            p.rotate(deg);
+            line(p, {2.2, 0}, {5.4, 0}, colour::outline, 1.4); // the T-handle's screw
+            box(p, QRectF(4.6, -1.6, 1.6, 3.2), micBlack, 0.5, 0.6);
+            box(p, QRectF(-2.4, -3, 4.8, 6), colour::metalDark, 0.8, 0.9); // the clamp
+            disc(p, {0, 0}, 1.0, colour::outline, 0);                     // its pivot bolt
+            p.restore();
+        } else {
+            bar(p, weight, end, QColor(70, 70, 76));
+            disc(p, weight, 2.6, micBlack, 0.8);
+            disc(p, t, 1.8, colour::metalDark, 0.8);
+        }
         if (mic == Mic::None) { // the bare thread at the boom's end, and rubber feet
             feet(p, t, legs, 90 + deg * 0.3);
             disc(p, end, 2.2, colour::metalLight, 0.7);
@@ -269,9 +298,10 @@ const std::map<QString, Routine> table = {
     {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 7); }},
     // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.
     {"NeumannU87", [](const Item &) { return boomStand(24, -25, Mic::U87); }},
-    // Swung well off the upright so the long boom never reads as a straight stand from above.
-    {"Overhead", [](const Item &) { return boomStand(34, -30, Mic::Pencil); }},
-    {"DrumOverhead", [](const Item &) { return boomStand(44, 20, Mic::Pencil, 10); }},
+    // Swung well off the upright so the long boom never reads as a straight stand from above;
+    // a drum overhead's boom is about 3 ft, to reach from beside the kit out over the cymbals.
+    {"Overhead", [](const Item &) { return boomStand(48, -30, Mic::Pencil, 12); }},
+    {"DrumOverhead", [](const Item &) { return boomStand(54, 20, Mic::Pencil, 13); }},
     {"Stand-No_Mic", [](const Item &) { return boomStand(24, 18, Mic::None); }},
     {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},
     {"Straight_Short", [](const Item &) { return straightStand(8, Mic::Instrument); }},

@@ -81,6 +81,9 @@ QPainterPath bodyPath(const Strung &s)
                                               {L * 0.46, side * W * 0.14}}));
             return out.simplified();
         }
+        if (s.mark == Mark::Guitarron) // broad shoulders nearly as wide as the lower bout, a shallow waist
+            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.23, 0}, L * 0.27, W * 0.45),
+                          ellipse({0, 0}, L * 0.22, W * 0.42)});
         if (s.mark == Mark::Tiple) // a narrow, deep-cut waist between two round bouts
             return unite({ellipse({-L * 0.22, 0}, L * 0.29, W * 0.5), ellipse({L * 0.26, 0}, L * 0.25, W * 0.4),
                           ellipse({0, 0}, L * 0.2, W * 0.27)});
@@ -100,13 +103,17 @@ QPainterPath bodyPath(const Strung &s)
         if (s.mark == Mark::Oud) // a big, nearly round bowl, only a short taper into the neck
             return unite({ellipse({-L * 0.05, 0}, L * 0.45, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.34)});
         if (s.mark == Mark::Mandolin) {
-            // the F-style: a teardrop with the scroll curling off the upper bass side and a
-            // point off the treble shoulder and the lower bass side
-            QPainterPath out = unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.2, 0}, L * 0.28, W * 0.36),
-                                      ellipse({L * 0.3, -W * 0.34}, W * 0.17, W * 0.17)});
-            out = out.united(polygonPath({{L * 0.08, W * 0.38}, {L * 0.26, W * 0.28}, {L * 0.36, W * 0.52}}));
-            out = out.united(polygonPath({{-L * 0.14, -W * 0.46}, {L * 0.06, -W * 0.4}, {L * 0.12, -W * 0.58}}));
-            return out.simplified();
+            // the plain A-style: a symmetrical teardrop, the round lower bout narrowing in smooth
+            // shoulders to a blunt end at the neck; no scroll, no points, nothing a crew takes for
+            // an electric's horns
+            const double h = W * 0.17;
+            QPainterPath path(QPointF(L * 0.5, -h));
+            path.cubicTo(L * 0.32, -W * 0.3, L * 0.18, -W * 0.5, -L * 0.1, -W * 0.5);
+            path.cubicTo(-L * 0.36, -W * 0.5, -L * 0.5, -W * 0.3, -L * 0.5, 0);
+            path.cubicTo(-L * 0.5, W * 0.3, -L * 0.36, W * 0.5, -L * 0.1, W * 0.5);
+            path.cubicTo(L * 0.18, W * 0.5, L * 0.32, W * 0.3, L * 0.5, h);
+            path.closeSubpath();
+            return path;
         }
         if (s.mark == Mark::Bouzouki) // a pear: a round lower bout narrowing into sloping shoulders
             return unite({ellipse({-L * 0.14, 0}, L * 0.36, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.3)});
@@ -460,7 +467,7 @@ Strung strungFor(const QString &label)
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
         {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
         {"Cuatro", {Body::Acoustic, 25, 16, 24, 2.8, wood, 10, pickguard, Mark::Cuatro}},
-        {"Guitarron", {Body::Acoustic, 36, 36, 22, 3.8, woodDark, 6, pickguard, Mark::Guitarron}},
+        {"Guitarron", {Body::Acoustic, 36, 35, 24, 4, woodMid, 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
         {"Lute", {Body::Teardrop, 31, 24, 18, 3.6, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
@@ -510,14 +517,37 @@ void paintStrung(QPainter &p, const Strung &s)
     paintNeck(p, s, neckFrom);
     const QPainterPath body = bodyPath(s);
     if (s.mark == Mark::Guitarron) {
-        // the deep sides and the V of the convex back show beyond the top toward the tail
+        // the deep, bulging back: its sides show as a dark band all round the top, and its V
+        // sticks out past the tail; this bulk, half as wide again as a guitar, is the bass
         QPainterPath vee;
-        vee.addPolygon(QPolygonF({{-L * 0.5 - 5.5, 0}, {-L * 0.34, -W * 0.42}, {-L * 0.34, W * 0.42}}));
+        vee.addPolygon(QPolygonF({{-L * 0.5 - 4.5, 0}, {-L * 0.3, -W * 0.44}, {-L * 0.3, W * 0.44}}));
         vee.closeSubpath();
+        QPainterPathStroker sides;
+        sides.setWidth(5.0);
+        sides.setJoinStyle(Qt::RoundJoin);
         // united, not added: the V and the sides are one solid back, with no gap between them
         // that would read as the legs of a stand
-        outlined(p, body.translated(-3.2, 0).united(vee), woodDeep);
-        line(p, {-L * 0.5 - 5, 0}, {-L * 0.44, 0}, QColor(60, 38, 26), 0.7); // the back's ridge
+        outlined(p, sides.createStroke(body).united(body).united(vee).simplified(), woodDeep);
+        line(p, {-L * 0.5 - 4, 0}, {-L * 0.5 - 1, 0}, QColor(60, 38, 26), 0.7); // the back's ridge
+    }
+    outlined(p, body, s.fill);
+    if (s.mark == Mark::Guitarron) {
+        // the wide dark binding round the top's edge, a pale purfling line inside it
+        p.save();
+        p.setClipPath(body);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(40, 26, 20), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(body);
+        if (fine(p)) {
+            p.setPen(QPen(QColor(226, 204, 160), 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(body);
+            p.setPen(QPen(QColor(40, 26, 20), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(body);
+        }
+        p.restore();
+        p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(body);
     }
     outlined(p, body, s.fill);
     switch (s.body) {
@@ -567,6 +597,20 @@ void paintStrung(QPainter &p, const Strung &s)
                 outlined(p, ellipse({L * 0.25, side * W * 0.16}, W * 0.075, W * 0.075), QColor(40, 30, 24), 0.5);
             outlined(p, rect(-L * 0.3, -W * 0.18, 2, W * 0.36, 0.5), woodDark, 0.5);
             paintCourses(p, s, 5, 2, -L * 0.3 + 1, W * 0.14, false);
+            break;
+        }
+        if (s.mark == Mark::Guitarron) {
+            // a big round hole in a pale rosette, the wide bridge low on the lower bout, and
+            // only six strings at print size (at 1x they would only smear over the hole)
+            outlined(p, ellipse({L * 0.14, 0}, W * 0.2, W * 0.2), QColor(226, 204, 160), 0.5);
+            outlined(p, ellipse({L * 0.14, 0}, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.5);
+            outlined(p, rect(-L * 0.3, -W * 0.2, 2.6, W * 0.4, 0.6), QColor(40, 26, 20), 0.5);
+            if (fine(p))
+                for (int i = 0; i < 6; ++i) {
+                    const double t = (i + 0.5) / 6 - 0.5;
+                    line(p, {-L * 0.3 + 1.3, t * W * 0.3}, {L * 0.5 + 1, t * s.neckWidth * 0.9}, QColor(236, 230, 212),
+                         0.3);
+                }
             break;
         }
         outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
@@ -690,19 +734,17 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
             p.drawPath(body);
-            // the scroll's curl, the fingerboard running out over the top, and two f-holes, one
-            // either side of the strings, where a guitar has its round hole
-            p.setPen(QPen(outline, fine(p) ? 0.5 : 0.7));
-            p.drawArc(QRectF(L * 0.3 - W * 0.09, -W * 0.34 - W * 0.09, W * 0.18, W * 0.18), 90 * 16, 270 * 16);
-            outlined(p, rect(L * 0.06, -s.neckWidth / 2, L * 0.4, s.neckWidth, 0.5), QColor(36, 30, 28), 0.4);
+            // the fingerboard running out over the top, and two f-holes, one either side of the
+            // strings along them, where a guitar has its round hole
+            outlined(p, rect(L * 0.1, -s.neckWidth / 2, L * 0.42, s.neckWidth, 0.5), QColor(36, 30, 28), 0.4);
             for (double side : {-1.0, 1.0}) {
-                QPainterPath f(QPointF(-L * 0.2, side * W * 0.2));
-                f.cubicTo(-L * 0.08, side * W * 0.34, L * 0.0, side * W * 0.18, L * 0.1, side * W * 0.3);
+                QPainterPath f(QPointF(-L * 0.2, side * W * 0.27));
+                f.cubicTo(-L * 0.08, side * W * 0.2, L * 0.0, side * W * 0.3, L * 0.12, side * W * 0.22);
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(QColor(24, 16, 12), fine(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
                 p.drawPath(f);
                 if (fine(p))
-                    for (const QPointF end : {QPointF(-L * 0.2, side * W * 0.2), QPointF(L * 0.1, side * W * 0.3)})
+                    for (const QPointF end : {QPointF(-L * 0.2, side * W * 0.27), QPointF(L * 0.12, side * W * 0.22)})
                         outlined(p, ellipse(end, 0.5, 0.5), QColor(24, 16, 12), 0);
             }
             outlined(p, rect(-L * 0.2, -W * 0.18, 1.2, W * 0.36, 0.3), QColor(40, 30, 26), 0.4); // the bridge
