@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <functional>
 
 namespace art::inst {
 
@@ -97,6 +98,9 @@ const QHash<QString, Person> &people()
 struct Pose {
     QPointF rightHand, leftHand;   // the player's right is the picture's left
     QPointF rightElbow, leftElbow; // empty point: straight arm
+    // What is held higher than the shoulders (a violin under the chin), and what lies over the
+    // hands (fingers on the valves, a bow across the strings): drawn in their height's turn.
+    std::function<void()> onShoulders = {}, overHands = {};
 };
 
 void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand)
@@ -201,13 +205,20 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         s.width *= 0.8; // seen at a slant across the belly
         if (who.plays == Plays::Mandolin) {
             // the small mandolin is held high on the chest, its neck steeply up toward the left
-            // shoulder and the picking hand at the tail, so its sunburst and f-holes stay in sight
-            // and it reads a size below the guitarist's guitar
-            const QPointF at(-hw * 0.15, y0 + 2.5);
+            // shoulder (so seen a little shortened from above) with the head and its tuners out
+            // beside that shoulder; the picking hand comes in from below the tail, its forearm
+            // clear of the body, so the teardrop and its f-holes show and it reads a size below
+            // any guitar in a player's hands
+            const QPointF at(-5.5, 13);
             const double angle = -26;
-            held(s, at, angle);
-            return {along(at, angle, -s.length * 0.4) + QPointF(-1, 1.5),
-                    along(at, angle, s.length * 0.42 + s.neck * 0.5), {-hw - 1, 7}, {hw + 2, 5}};
+            p.save();
+            p.translate(at);
+            p.rotate(angle);
+            p.scale(0.86, 1);
+            paintStrung(p, s);
+            p.restore();
+            return {along(at, angle, -s.length * 0.38) + QPointF(0, 1.5),
+                    along(at, angle, (s.length * 0.5 + s.neck * 0.25) * 0.86), {-hw - 2, 16}, {hw + 1, 16}};
         }
         const QPointF at(-hw * 0.35, y0);
         const double angle = -8;
@@ -226,14 +237,27 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                 {-hw - 1, 6}, {hw + 3, 8}};
     }
     case Plays::Violin: {
+        // Tucked under the chin on the left shoulder (the picture's right), the neck out
+        // forward-left with the left hand at the scroll: at its real two feet it is a small thing
+        // beside the body, up at the shoulder where a cello is never held. The bow, longer than the
+        // violin, crosses the strings square near the bridge from the right hand.
         const Strung s = strungFor(QStringLiteral("Violin"));
-        // Under the chin and out over the left shoulder (the picture's right), the bow drawn
-        // across the strings from the right hand.
-        const QPointF at(8, 6);
-        held(s, at, 28, 1.15);
-        const QPointF bowHand(-hw + 1, 14);
-        paintBow(p, bowHand + QPointF(-3, 1), bowHand + QPointF(26, -9));
-        return {bowHand, along(at, 28, (s.length * 0.42 + s.neck * 0.6) * 1.15), {-hw - 3, 9}, {hw + 3, 12}};
+        const double angle = 40;
+        const QPointF tail(1.5, 3.5); // under the jaw
+        const QPointF at = along(tail, angle, s.length * 0.5);
+        const QPointF scroll = along(at, angle, s.length * 0.5 + s.neck - 2);
+        const QPointF bridge = along(at, angle, -s.length * 0.12);
+        const QPointF frog = along(bridge, angle + 90, 21), tip = along(bridge, angle + 90, -24);
+        // The left forearm comes up under the neck, so the violin lies over it; the bow and the
+        // fingers that hold it lie over the violin.
+        return {frog, scroll, {-hw - 4, 14}, {hw + 1, 17}, {},
+                [&p, s, at, angle, held, frog, tip, skinTone = who.skinTone] {
+                    held(s, at, angle);
+                    // a thin straight stick with its pale hair beside it
+                    line(p, frog, tip, QColor(92, 58, 38), 1.1);
+                    line(p, frog + QPointF(0.8, 0.6), tip + QPointF(0.8, 0.6), QColor(236, 230, 210), 0.7);
+                    outlined(p, ellipse(frog + QPointF(-0.6, -0.6), 1.9, 1.9), skinTone, 0.8); // the bow hand
+                }};
     }
     case Plays::Cello: {
         const Strung s = strungFor(QStringLiteral("Cello"));
@@ -256,18 +280,37 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {along(at, angle, 3), along(at, angle, (s.length * 0.4 + s.neck * 0.3) * scale), {-2, 12}, {}};
     }
     case Plays::Zinfonia: {
-        const Strung s = strungFor(QStringLiteral("Zinfonia"));
-        const QPointF at(0, 14);
-        held(s, at, 0, 0.9);
-        // the keybox across the strings with its row of pale key tabs toward the player's left
-        // hand, and the crank at the tail with its wooden knob, turned by the right hand
-        outlined(p, rect(-6, 10.5, 16, 7, 1), woodDark);
-        for (double x = -4.5; x < 9; x += 2)
-            outlined(p, rect(x, 17, 1.2, 2.2, 0.3), QColor(236, 228, 206), 0.4);
-        limb(p, {-11, 17}, {-11, 23}, 1.2, metalDark);
-        limb(p, {-11, 23}, {-16, 23}, 1.2, metalDark);
-        outlined(p, ellipse({-16.5, 23}, 1.8, 1.8), woodMid, 0.6);
-        return {{-17, 21}, {6, 19}, {-hw - 1, 9}, {hw + 2, 12}};
+        // The hurdy-gurdy across the lap on its strap, tail to the player's right: the crank
+        // sticking out of the tail with its knob in the right hand, the wheel's round cover
+        // humped over the strings by the tail, and the long keybox up the neck to the pegbox
+        // with the left hand's fingers on its row of key tabs. No neck of frets, no slide.
+        const QColor strap(70, 52, 40);
+        limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
+        limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
+        QPainterPath body; // a deep box, fullest at the tail and tapering toward the pegbox
+        body.moveTo(-19, -7.5);
+        body.cubicTo(-22, -7.5, -22, 7.5, -19, 7.5);
+        body.cubicTo(-8, 8.5, 4, 7, 10, 5);
+        body.cubicTo(12, 4.2, 12, -4.2, 10, -5);
+        body.cubicTo(4, -7, -8, -8.5, -19, -7.5);
+        p.save();
+        p.translate(0, 14);
+        outlined(p, body, woodMid);
+        outlined(p, rect(-7, -3, 26, 6, 1), woodDark);            // keybox, on to the pegbox
+        outlined(p, rect(17, -3.6, 5, 7.2, 1.2), woodDeep);       // pegbox
+        for (double x = -5.5; x < 14; x += 2.2)                  // key tabs out of its front
+            outlined(p, rect(x, 3, 1.2, 2.4, 0.3), QColor(236, 228, 206), 0.4);
+        outlined(p, rect(-16, -6.5, 6, 13, 3), woodDark);         // the wheel's cover
+        line(p, {-13, -6}, {-13, 6}, QColor(176, 128, 84), 1.0); // its round top catching the light
+        limb(p, {-21, 0}, {-26, 0}, 1.3, metalDark);              // the crank: a shaft out of the tail,
+        limb(p, {-26, 0}, {-26, 6.5}, 1.3, metalDark);            // the bent arm
+        outlined(p, rect(-27, 5.2, 3, 2.8, 1.2), woodMid, 0.7);  // and the knob sticking up out of it
+        p.restore();
+        return {{-29, 20.5}, {11, 19}, {-hw - 10, 9}, {hw + 2, 14}, {},
+                [&p, skinTone = who.skinTone] {
+                    for (double x : {4.4, 6.6, 8.8}) // fingertips on the key tabs
+                        outlined(p, ellipse({x, 18.4}, 0.9, 0.9), skinTone, 0.5);
+                }};
     }
     case Plays::Accordion: {
         outlined(p, rect(-11, 6, 22, 10, 1), QColor(60, 60, 64));
@@ -315,14 +358,42 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         p.restore();
         return {soprano ? QPointF(-1.5, 17) : QPointF(-4, 14), QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
     }
-    case Plays::Trumpet:
+    case Plays::Trumpet: {
+        // Level and straight out from the lips, so from above its whole length shows: the
+        // mouthpiece, the three valve caps in a row, the loop of tube lying beside the lead pipe and
+        // the bell flaring wide at the far end. A soprano sax is one plain tube held angled down.
+        const double lips = 6.2, bellEnd = 36;
+        outlined(p, rect(-1.1, lips, 2.2, 3.2, 0.6), metalLight, 0.6); // mouthpiece
+        limb(p, {0, lips + 3}, {0, 25}, 1.3, brass);                   // lead pipe
+        p.setBrush(Qt::NoBrush);                                        // the loop beside it
+        p.setPen(QPen(outline, 3.2));
+        p.drawRoundedRect(QRectF(1.6, 11, 4.4, 16), 2.2, 2.2);
+        p.setPen(QPen(brass, 1.2));
+        p.drawRoundedRect(QRectF(1.6, 11, 4.4, 16), 2.2, 2.2);
+        QPainterPath bell;
+        bell.moveTo(-1.2, 23);
+        bell.lineTo(1.2, 23);
+        bell.quadTo(1.4, bellEnd - 3, 4.2, bellEnd);
+        bell.lineTo(-4.2, bellEnd);
+        bell.quadTo(-1.4, bellEnd - 3, -1.2, 23);
+        outlined(p, bell, brass);
+        outlined(p, ellipse({0, bellEnd}, 4.2, 1.1), brassDark, 0.6); // the bell's mouth
+        outlined(p, rect(-2.4, 13.5, 4.8, 9.5, 1.2), brassLight, 0.8); // valve block
+        // the right hand's fingers reach over from the picture's left onto the caps
+        return {{-3.8, 18.5}, {6.6, 17}, {-hw - 1, 12}, {hw + 1, 11}, {},
+                [&p, skinTone = who.skinTone] {
+                    for (int i = 0; i < 3; ++i) {
+                        const double y = 15.2 + i * 3.0;
+                        limb(p, {-3.4, y + 1}, {-1.4, y + 0.4}, 0.9, skinTone);
+                        outlined(p, ellipse({0.3, y}, 1.3, 1.3), metalLight, 0.6); // valve cap
+                    }
+                }};
+    }
     case Plays::Trombone: {
         p.save();
         p.translate(0, 6.5);
-        paintWind(p, who.plays == Plays::Trumpet ? "Trumpet" : "Trombone");
+        paintWind(p, "Trombone");
         p.restore();
-        if (who.plays == Plays::Trumpet)
-            return {{-1.5, 15}, {1.5, 12}, {-hw + 2, 8}, {hw - 2, 8}};
         return {{-2, 30}, {1.5, 12}, {-hw + 1, 10}, {hw - 1, 8}};
     }
     case Plays::Congas: {
@@ -412,8 +483,12 @@ void paintPerson(QPainter &p, const Person &who)
     paintLegs(p, who, hw);
     const Pose pose = paintInstrument(p, who, hw);
     paintBody(p, who, hw);
+    if (pose.onShoulders)
+        pose.onShoulders();
     paintArm(p, who, {-hw + 2.5, 0.5}, pose.rightElbow, pose.rightHand);
     paintArm(p, who, {hw - 2.5, 0.5}, pose.leftElbow, pose.leftHand);
+    if (pose.overHands)
+        pose.overHands();
     paintHead(p, who);
 }
 
