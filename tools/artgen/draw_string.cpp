@@ -63,11 +63,10 @@ QPainterPath bodyPath(const Strung &s)
         return unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
                       ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
     case Body::Violin:
-        if (s.mark == Mark::Viola) // the lower bout plainly wider than the shoulders
-            return unite({ellipse({-L * 0.23, 0}, L * 0.28, W * 0.5), ellipse({L * 0.26, 0}, L * 0.24, W * 0.37),
-                          ellipse({0, 0}, L * 0.2, W * 0.28)});
-        return unite({ellipse({-L * 0.25, 0}, L * 0.26, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.42),
-                      ellipse({0, 0}, L * 0.2, W * 0.3)});
+        // one outline for the whole family, so the violin, viola and cello differ only by size:
+        // a round lower bout, slightly narrower shoulders and the pinched C-bouts between them
+        return unite({ellipse({-L * 0.24, 0}, L * 0.26, W * 0.5), ellipse({L * 0.26, 0}, L * 0.24, W * 0.42),
+                      ellipse({0, 0}, L * 0.2, W * 0.29)});
     case Body::Acoustic:
     case Body::Resonator:
     case Body::Charango:
@@ -195,8 +194,20 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     }
     // Head: a scroll for the violin family, a peg head for the rest.
     if (violin) {
-        outlined(p, rect(to - 1, -nw * 0.4, head * 0.6, nw * 0.8, 1), woodMid);
-        outlined(p, ellipse({to + head * 0.55, 0}, head * 0.4, nw * 0.55), woodMid);
+        // the pegbox in the body's varnish with two black pegs standing out each side, and the
+        // scroll curling round at its end
+        for (int i = 0; i < 2; ++i)
+            for (double side : {-1.0, 1.0})
+                outlined(p, rect(to + 0.4 + i * head * 0.3, side > 0 ? nw * 0.3 : -nw * 0.3 - 1.6, 1.0, 1.6, 0.3),
+                         QColor(30, 26, 24), 0.3);
+        outlined(p, rect(to - 1, -nw * 0.42, head * 0.75, nw * 0.84, 0.6), s.fill);
+        const QPointF scroll(to + head * 0.66, 0);
+        outlined(p, ellipse(scroll, head * 0.34, nw * 0.52), s.fill);
+        if (fine(p)) { // the volute's turn
+            p.setPen(QPen(QColor(40, 20, 14), 0.3));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(scroll + QPointF(head * 0.04, 0), head * 0.17, nw * 0.26);
+        }
     } else if (s.mark == Mark::Oud) {
         // the pegbox bent sharply back under the neck: from above only a short stubby box turned
         // away past a dark fold, its pegs standing out of both sides
@@ -456,6 +467,8 @@ void paintHarp(QPainter &p, const Strung &s)
 
 Strung strungFor(const QString &label)
 {
+    // the violin family's dark red-brown varnish, which no guitar carries
+    const QColor violinVarnish(116, 46, 26);
     static const QHash<QString, Strung> table = {
         {"ElectricGuitar", {Body::Electric, 27, 19, 31, 3, wood, 6}},
         {"P_bass", {Body::Electric, 28, 20, 50, 3.4, bassRed, 4, QColor(244, 240, 228)}},
@@ -464,7 +477,7 @@ Strung strungFor(const QString &label)
         {"Azerisaz", {Body::Teardrop, 15, 11, 54, 1.6, woodMid, 7, pickguard, Mark::Saz}},
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
-        {"Cello", {Body::Violin, 45, 26, 28, 3.5, woodMid, 4}},
+        {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
         {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
         {"Cuatro", {Body::Acoustic, 25, 16, 24, 2.8, wood, 10, pickguard, Mark::Cuatro}},
         {"Guitarron", {Body::Acoustic, 36, 35, 24, 4, woodMid, 6, pickguard, Mark::Guitarron}},
@@ -479,8 +492,8 @@ Strung strungFor(const QString &label)
         {"Tiple", {Body::Acoustic, 22, 14, 29, 2.8, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
         {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
-        {"Viola", {Body::Violin, 27, 17.5, 21, 2.6, QColor(118, 52, 34), 4, pickguard, Mark::Viola}},
-        {"Violin", {Body::Violin, 21, 13, 15, 2.2, woodMid, 4}},
+        {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4, pickguard, Mark::Viola}},
+        {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 19, 18, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
         {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11, pickguard, Mark::Oud}},
@@ -630,21 +643,51 @@ void paintStrung(QPainter &p, const Strung &s)
         outlined(p, ellipse({-L * 0.14, 0}, W * 0.33, W * 0.33), metalLight, 0.6);
         outlined(p, ellipse({-L * 0.14, 0}, W * 0.12, W * 0.12), metalDark, 0.5);
         break;
-    case Body::Violin:
-        outlined(p, rect(-L * 0.12, -s.neckWidth / 2, L * 0.56, s.neckWidth, 1), QColor(40, 36, 34), 0.5);
-        if (fine(p))
-            for (double y : {-W * 0.24, W * 0.24})
-                line(p, {-L * 0.16, y}, {L * 0.02, y}, QColor(40, 30, 24), 0.5);
-        outlined(p, rect(-L * 0.2, -W * 0.2, 1.2, W * 0.4), woodDark, 0.4); // bridge
-        if (s.mark == Mark::Viola) {
-            // the black chinrest over the tail at the player's side, the tailpiece beside it,
-            // and the heavy silver-wound C string down the fingerboard
-            outlined(p, rect(-L * 0.47, -s.neckWidth * 0.6, L * 0.22, s.neckWidth * 1.2, 1), QColor(36, 32, 30), 0.5);
-            outlined(p, ellipse({-L * 0.4, -W * 0.27}, L * 0.09, W * 0.17), QColor(36, 32, 30), 0.6);
-            line(p, {-L * 0.2, -s.neckWidth * 0.32}, {L * 0.44 + s.neck * 0.6, -s.neckWidth * 0.32}, metalLight,
-                 fine(p) ? 0.5 : 0.6);
+    case Body::Violin: {
+        const double nw = s.neckWidth;
+        const QColor ebony(28, 26, 26);
+        // the varnish: worn lighter down the middle of the top, a dark purfling line inset round
+        // the edge at print size
+        p.save();
+        p.setClipPath(body);
+        outlined(p, ellipse({-L * 0.04, 0}, L * 0.4, W * 0.3), s.fill.lighter(116), 0);
+        if (fine(p)) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(36, 16, 10), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(body);
+            p.setPen(QPen(s.fill, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(body);
         }
+        p.restore();
+        // two f-holes either side of the bridge, their upper ends turned in toward the strings
+        for (double side : {-1.0, 1.0}) {
+            QPainterPath f(QPointF(L * 0.08, side * W * 0.15));
+            f.cubicTo(L * 0.0, side * W * 0.26, -L * 0.1, side * W * 0.16, -L * 0.17, side * W * 0.26);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(20, 12, 8), fine(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(f);
+            if (fine(p))
+                for (const QPointF end : {QPointF(L * 0.08, side * W * 0.15), QPointF(-L * 0.17, side * W * 0.26)})
+                    outlined(p, ellipse(end, 0.45, 0.45), QColor(20, 12, 8), 0);
+        }
+        // the black fingerboard from the neck well out over the top, widening toward its end
+        outlined(p, polygonPath({{L * 0.5 + 1, -nw / 2}, {L * 0.08, -nw * 0.66}, {L * 0.08, nw * 0.66}, {L * 0.5 + 1, nw / 2}}),
+                 ebony, 0.5);
+        // the black tailpiece, wide under the strings and narrowing to the tail
+        outlined(p, polygonPath({{-L * 0.15, -nw * 0.62}, {-L * 0.47, -nw * 0.3}, {-L * 0.47, nw * 0.3}, {-L * 0.15, nw * 0.62}}),
+                 ebony, 0.5);
+        if (s.length < 30) // the violin and viola, held under the chin: the chinrest beside it over the tail
+            outlined(p, ellipse({-L * 0.41, -W * 0.22}, L * 0.085, W * 0.16), ebony, 0.6);
+        if (fine(p)) // the four strings from the tailpiece over the bridge to the nut
+            for (int i = 0; i < 4; ++i) {
+                const double t = (i + 0.5) / 4 - 0.5;
+                line(p, {-L * 0.16, t * nw * 0.9}, {L * 0.42 + s.neck - std::max(5.0, s.neck * 0.2), t * nw * 0.8},
+                     QColor(226, 220, 200), 0.2);
+            }
+        // the pale maple bridge standing across the strings between the f-holes' notches
+        outlined(p, rect(-L * 0.07, -W * 0.19, 1.0, W * 0.38, 0.3), QColor(224, 196, 144), 0.4);
         break;
+    }
     case Body::Round:
         if (s.mark == Mark::Tumbi) {
             // the bowl's wooden staves curving round it, the skin across its mouth seen nearly
