@@ -342,6 +342,10 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     const double nw = s.neckWidth;
     const double nut = s.length * 0.42 + s.neck - (combPegs(s) > 0 ? 2.0 * combPegs(s) + 1 : std::max(5.0, s.neck * 0.2));
     const QColor pale(246, 242, 228);
+    // Courses of three (the tiple's) lie over a light top where pale strings alone vanish: each
+    // course runs over its own dark shadow, so the count reads as bands with the top between.
+    const bool shadowed = perCourse >= 3;
+    const QColor shadow(70, 50, 36);
     if (!fine(p)) {
         if (!screen)
             return;
@@ -349,11 +353,16 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
         const QTransform t = p.worldTransform();
         p.save();
         p.resetTransform();
+        auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
+        const QPointF a = t.map(QPointF(bridgeX, 0)), b = t.map(QPointF(s.length * 0.4, 0));
+        const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
+        if (shadowed) // a dark pixel either side of every pale line
+            for (int i = 0; i <= courses; ++i) {
+                const QPointF step = unit * ((i - courses / 2.0) * 2.0);
+                line(p, snap(a + step), snap(b + step), shadow, 1.0);
+            }
         for (int i = 0; i < courses; ++i) {
-            const double y = (i - (courses - 1) / 2.0) * 2.0;
-            QPointF a = t.map(QPointF(bridgeX, 0)), b = t.map(QPointF(s.length * 0.4, 0));
-            const QPointF step = t.map(QPointF(0, y)) - t.map(QPointF(0, 0));
-            auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
+            const QPointF step = unit * ((i - (courses - 1) / 2.0) * 2.0);
             line(p, snap(a + step), snap(b + step), pale, 1.0);
         }
         p.restore();
@@ -361,6 +370,24 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     }
     for (int i = 0; i < courses; ++i) {
         const double t = (i + 0.5) / courses - 0.5;
+        if (shadowed) {
+            // the course's three strings close together on half the spacing, the other half a gap
+            const double spread = 0.6 / courses;
+            QPainterPath band;
+            band.moveTo(bridgeX, (t - spread / 2) * 2 * bridgeHalf);
+            band.lineTo(nut, (t - spread / 2) * 2 * nw * 0.44);
+            band.lineTo(nut, (t + spread / 2) * 2 * nw * 0.44);
+            band.lineTo(bridgeX, (t + spread / 2) * 2 * bridgeHalf);
+            band.closeSubpath();
+            p.setPen(Qt::NoPen);
+            p.setBrush(shadow);
+            p.drawPath(band);
+            for (int k = 0; k < perCourse; ++k) {
+                const double off = (k - (perCourse - 1) / 2.0) / (perCourse - 1) * spread * 0.8;
+                line(p, {bridgeX, (t + off) * 2 * bridgeHalf}, {nut, (t + off) * 2 * nw * 0.44}, pale, 0.18);
+            }
+            continue;
+        }
         for (int k = 0; k < perCourse; ++k) {
             const double off = perCourse > 1 ? (k - (perCourse - 1) / 2.0) / perCourse : 0.0;
             const double yB = (t + off * 0.55 / courses) * 2 * bridgeHalf;
@@ -489,7 +516,7 @@ Strung strungFor(const QString &label)
         {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
-        {"Tiple", {Body::Acoustic, 22, 14, 29, 2.8, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
+        {"Tiple", {Body::Acoustic, 22, 14, 29, 3.4, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
         {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4, pickguard, Mark::Viola}},
@@ -634,9 +661,11 @@ void paintStrung(QPainter &p, const Strung &s)
                     p.drawEllipse(QPointF(-L * 0.32 + 1.3, -W * 0.19 + i * W * 0.38 / 11), 0.2, 0.2);
             paintCourses(p, s, 6, 2, -L * 0.32 + 1.3, W * 0.19);
         } else {
-            outlined(p, rect(-L * 0.3, -W * 0.2, 2, W * 0.4, 0.5), woodDark, 0.5);
+            // the tiple's bridge is wide for its size, to space its four courses well apart
+            const double bridgeHalf = s.mark == Mark::Tiple ? W * 0.36 : W * 0.2;
+            outlined(p, rect(-L * 0.3, -bridgeHalf, 2, 2 * bridgeHalf, 0.5), woodDark, 0.5);
             if (s.mark == Mark::Tiple)
-                paintCourses(p, s, 4, 3, -L * 0.3 + 1, W * 0.17);
+                paintCourses(p, s, 4, 3, -L * 0.3 + 1, W * 0.32);
         }
         break;
     case Body::Resonator:
@@ -650,7 +679,9 @@ void paintStrung(QPainter &p, const Strung &s)
         // the edge at print size
         p.save();
         p.setClipPath(body);
-        outlined(p, ellipse({-L * 0.04, 0}, L * 0.4, W * 0.3), s.fill.lighter(116), 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.fill.lighter(116));
+        p.drawPath(ellipse({-L * 0.04, 0}, L * 0.4, W * 0.3));
         if (fine(p)) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(36, 16, 10), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
