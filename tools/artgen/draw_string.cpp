@@ -507,7 +507,7 @@ Strung strungFor(const QString &label)
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
         {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
         {"Cuatro", {Body::Acoustic, 25, 16, 24, 2.8, wood, 10, pickguard, Mark::Cuatro}},
-        {"Guitarron", {Body::Acoustic, 36, 35, 24, 4, woodMid, 6, pickguard, Mark::Guitarron}},
+        {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
         {"Lute", {Body::Teardrop, 31, 24, 18, 3.6, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
@@ -557,33 +557,33 @@ void paintStrung(QPainter &p, const Strung &s)
     paintNeck(p, s, neckFrom);
     const QPainterPath body = bodyPath(s);
     if (s.mark == Mark::Guitarron) {
-        // the deep, bulging back: its sides show as a dark band all round the top, and its V
-        // sticks out past the tail; this bulk, half as wide again as a guitar, is the bass
-        QPainterPath vee;
-        vee.addPolygon(QPolygonF({{-L * 0.5 - 4.5, 0}, {-L * 0.3, -W * 0.44}, {-L * 0.3, W * 0.44}}));
-        vee.closeSubpath();
-        QPainterPathStroker sides;
-        sides.setWidth(5.0);
-        sides.setJoinStyle(Qt::RoundJoin);
-        // united, not added: the V and the sides are one solid back, with no gap between them
-        // that would read as the legs of a stand
-        outlined(p, sides.createStroke(body).united(body).united(vee).simplified(), woodDeep);
-        line(p, {-L * 0.5 - 4, 0}, {-L * 0.5 - 1, 0}, QColor(60, 38, 26), 0.7); // the back's ridge
+        // the deep, convex V back, as if seen a little from above: its two slanting sides bulge
+        // out past the top on both sides and meet in a point well below the tail; one side in
+        // light, one in shade, the keel between them
+        const double deep = W * 0.3;
+        const QPainterPath back = QTransform::fromScale(1.0, 1.18).map(body).translated(-deep * 0.25, 0);
+        const QPainterPath vee = polygonPath({{-L * 0.5 - deep, 0}, {-L * 0.2 - deep * 0.25, -W * 0.58}, {-L * 0.2 - deep * 0.25, W * 0.58}});
+        const QPainterPath shell = back.united(vee).simplified();
+        outlined(p, shell, woodDark);
+        p.save();
+        p.setClipPath(shell);
+        p.setPen(Qt::NoPen);
+        p.setBrush(woodDeep);
+        p.drawRect(QRectF(-L, 0, 2 * L, W)); // the shaded side
+        p.restore();
+        line(p, {-L * 0.5 - deep + 0.8, 0}, {-L * 0.3, 0}, QColor(56, 34, 22), fine(p) ? 0.5 : 0.8); // the keel
+        p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shell);
     }
     outlined(p, body, s.fill);
     if (s.mark == Mark::Guitarron) {
-        // the wide dark binding round the top's edge, a pale purfling line inside it
+        // a thin dark binding round the light spruce top
         p.save();
         p.setClipPath(body);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(40, 26, 20), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(60, 38, 26), fine(p) ? 1.8 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(body);
-        if (fine(p)) {
-            p.setPen(QPen(QColor(226, 204, 160), 4.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPath(body);
-            p.setPen(QPen(QColor(40, 26, 20), 3.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPath(body);
-        }
         p.restore();
         p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
@@ -642,9 +642,13 @@ void paintStrung(QPainter &p, const Strung &s)
         if (s.mark == Mark::Guitarron) {
             // a big round hole in a pale rosette, the wide bridge low on the lower bout, and
             // only six strings at print size (at 1x they would only smear over the hole)
-            outlined(p, ellipse({L * 0.14, 0}, W * 0.2, W * 0.2), QColor(226, 204, 160), 0.5);
-            outlined(p, ellipse({L * 0.14, 0}, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.5);
-            outlined(p, rect(-L * 0.3, -W * 0.2, 2.6, W * 0.4, 0.6), QColor(40, 26, 20), 0.5);
+            const QPointF hole(L * 0.14, 0);
+            outlined(p, ellipse(hole, W * 0.25, W * 0.25), QColor(150, 96, 56), 0.5); // the big rosette
+            p.setPen(QPen(QColor(236, 214, 166), fine(p) ? 0.5 : 0.8));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(hole, W * 0.2, W * 0.2);
+            outlined(p, ellipse(hole, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.5);
+            outlined(p, rect(-L * 0.3, -W * 0.28, 2.6, W * 0.56, 0.6), QColor(40, 26, 20), 0.5); // the wide bridge
             if (fine(p))
                 for (int i = 0; i < 6; ++i) {
                     const double t = (i + 0.5) / 6 - 0.5;
