@@ -561,25 +561,31 @@ const std::map<QString, Routine> table = {
      }},
     {"Daf",
      [](const Item &) {
-         // a big frame drum, about half a metre across: a thin wooden frame with no jingle
-         // slots, a wide pale goatskin head, and what a crew names it by, the chain of many
-         // small bright metal rings hung inside the frame all the way round. A bodhran has none
-         // (its cross-brace and tipper are behind it) and a tambourine's jingles are a few
-         // brass pairs in slots; here the rings run unbroken, a bright beaded band at 1x.
+         // a big frame drum, about half a metre across (twice a tambourine): a thin wooden hoop
+         // with no jingle slots, a wide pale goatskin head, and what a crew names it by, the
+         // many small steel rings hung from the inside of the hoop, linked into each other all
+         // the way round like chain mail. Drawn as thin open grey loops overlapping in two
+         // staggered rows, each with a glint: bright pairs of discs in slots would be a
+         // tambourine's jingles, and a plain dark band a bodhran.
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
-             const QColor goatskin(236, 222, 188), ringShine(246, 247, 250);
-             ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the frame's depth shows at the front
+             const QColor goatskin(236, 222, 188), glint(246, 247, 250);
+             ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the hoop's depth shows at the front
              disc(p, c, 14.5, colour::wood);
-             disc(p, c, 13.4, QColor(92, 74, 56), 0.6); // the inside of the frame, in shadow
-             disc(p, c, 9.6, goatskin, 0.5);             // the head seen inside the chain
-             // the rings: each a bright loop with the shadow showing through its middle, each
-             // linked into the next so they read as one chain
-             const int rings = 24;
+             disc(p, c, 13.6, QColor(92, 74, 56), 0.6); // the inside of the hoop, in shadow
+             disc(p, c, 9.4, goatskin, 0.5);             // the head seen inside the rings
              p.setBrush(Qt::NoBrush);
-             p.setPen(ink(1.0, ringShine));
+             const int rings = 26;
+             for (int row = 0; row < 2; ++row) {
+                 const double rr = row ? 10.4 : 12.3, off = row ? 180.0 / rings : 0;
+                 p.setPen(ink(0.7, colour::metal));
+                 for (int i = 0; i < rings; ++i)
+                     p.drawEllipse(polar(c, rr, off + i * 360.0 / rings), 1.55, 1.55);
+             }
+             // a glint on each outer ring where the light catches its wire, and the dark
+             // between one ring's glint and the next
              for (int i = 0; i < rings; ++i)
-                 p.drawEllipse(polar(c, 11.5, i * 360.0 / rings), 1.5, 1.5);
+                 disc(p, polar(c, 11.5, i * 360.0 / rings + 3), 0.85, glint, 0);
          });
      }},
     {"Tambourine",
