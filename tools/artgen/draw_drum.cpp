@@ -148,8 +148,8 @@ void steelPan(QPainter &p, QPointF c, double r)
 }
 
 // A goblet drum: the head on a round bowl over a slim waisted foot, with no rope or lugs (that
-// is a djembe). An inlaid one carries a band of mother-of-pearl diamonds round the bowl.
-Drawing goblet(QColor body, QColor trim, bool inlaid = false)
+// is a djembe).
+Drawing goblet(QColor body, QColor trim)
 {
     return drawing(18, 30, [=](QPainter &p) {
         QPainterPath b;
@@ -161,12 +161,58 @@ Drawing goblet(QColor body, QColor trim, bool inlaid = false)
         path(p, b, body);
         line(p, {4.5, 17}, {13.5, 17}, trim, 1);
         line(p, {6.5, 23}, {11.5, 23}, trim, 1);
-        if (inlaid)
-            for (double x : {6.4, 9.0, 11.6})
-                poly(p, QPolygonF({QPointF(x, 18.2), QPointF(x + 1.2, 19.9), QPointF(x, 21.6), QPointF(x - 1.2, 19.9)}),
-                     QColor(236, 232, 214), 0.4);
         disc(p, {9, 9}, 8.5, trim);
         disc(p, {9, 8.6}, 7, colour::drumHead, 0.5);
+    });
+}
+
+// A darbuka (doumbek) of spun aluminium, seen from above and a little in front like the djembe
+// but nothing like it: a small head (about 9 in) inside a thin, sharp metal edge, a round metal
+// bowl pinching to a slim neck and flaring to the foot, and no rope at all. The metal shows as
+// a bright sheen down the left and shade down the right, and the engraved bands that run round
+// the bowl and the foot show as dark bands dotted with light.
+Drawing darbuka()
+{
+    const double w = 16, r = 7, ry = r * 0.7;
+    const QColor engraved{64, 68, 78}, inlay{230, 232, 236}, sheen{246, 247, 250};
+    return drawing(w, 27, [=](QPainter &p) {
+        const QPointF c(w / 2, ry + 0.5);
+        QPainterPath b;
+        b.moveTo(c.x() - r, c.y());
+        b.cubicTo(c.x() - r - 0.6, c.y() + 6, c.x() - 2, c.y() + 9, c.x() - 1.7, c.y() + 12);
+        b.lineTo(c.x() - 1.7, c.y() + 14.5);
+        b.cubicTo(c.x() - 1.9, c.y() + 17, c.x() - 4.5, c.y() + 18.5, c.x() - 4.5, c.y() + 20);
+        b.quadTo(c.x(), c.y() + 21.6, c.x() + 4.5, c.y() + 20);
+        b.cubicTo(c.x() + 4.5, c.y() + 18.5, c.x() + 1.9, c.y() + 17, c.x() + 1.7, c.y() + 14.5);
+        b.lineTo(c.x() + 1.7, c.y() + 12);
+        b.cubicTo(c.x() + 2, c.y() + 9, c.x() + r + 0.6, c.y() + 6, c.x() + r, c.y());
+        b.closeSubpath();
+        path(p, b, colour::metalLight);
+        p.save();
+        p.setClipPath(b);
+        flat(p, QRectF(c.x() + 2.5, c.y(), r, 22), colour::metal); // shade down the right
+        // the engraved bands, on whole pixels so their beading survives at 1x: round the bowl
+        // just under the head, and round the foot; a zig-zag there would read as a djembe's rope
+        flat(p, QRectF(0, 10, w, 3), engraved);
+        flat(p, QRectF(0, 23, w, 2), engraved);
+        for (int x = 0; x < int(w); x += 2) {
+            flat(p, QRectF(x, 11, 1, 1), inlay);
+            flat(p, QRectF(x + 1, 23, 1, 1), inlay);
+        }
+        line(p, {0, 17.5}, {w, 17.5}, engraved, 1.0); // rings turned on the neck
+        line(p, {0, 19.5}, {w, 19.5}, engraved, 1.0);
+        // the spun metal's highlight, down the bowl, the neck and the foot
+        flat(p, QRectF(4, 13, 1, 2), sheen);
+        flat(p, QRectF(7, 15, 1, 2), sheen);
+        flat(p, QRectF(7, 18, 1, 1), sheen);
+        flat(p, QRectF(6, 20, 1, 3), sheen);
+        p.restore();
+        // the head inside its thin sharp metal edge, a glint along the edge's far side
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::metalLight);
+        p.setPen(ink(0.7, sheen));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - r + 0.8, c.y() - ry + 0.7, 2 * r - 1.6, 2 * ry - 1.4), 40 * 16, 110 * 16);
+        ellipse(p, QRectF(c.x() - r + 1.5, c.y() - ry + 1.3, 2 * r - 3, 2 * ry - 2.6), colour::drumHead, 0.5);
     });
 }
 
@@ -561,25 +607,31 @@ const std::map<QString, Routine> table = {
      }},
     {"Daf",
      [](const Item &) {
-         // a big frame drum, about half a metre across: a thin wooden frame with no jingle
-         // slots, a wide pale goatskin head, and what a crew names it by, the chain of many
-         // small bright metal rings hung inside the frame all the way round. A bodhran has none
-         // (its cross-brace and tipper are behind it) and a tambourine's jingles are a few
-         // brass pairs in slots; here the rings run unbroken, a bright beaded band at 1x.
+         // a big frame drum, about half a metre across (twice a tambourine): a thin wooden hoop
+         // with no jingle slots, a wide pale goatskin head, and what a crew names it by, the
+         // many small steel rings hung from the inside of the hoop, linked into each other all
+         // the way round like chain mail. Drawn as thin open grey loops overlapping in two
+         // staggered rows, each with a glint: bright pairs of discs in slots would be a
+         // tambourine's jingles, and a plain dark band a bodhran.
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
-             const QColor goatskin(236, 222, 188), ringShine(246, 247, 250);
-             ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the frame's depth shows at the front
+             const QColor goatskin(236, 222, 188), glint(246, 247, 250);
+             ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the hoop's depth shows at the front
              disc(p, c, 14.5, colour::wood);
-             disc(p, c, 13.4, QColor(92, 74, 56), 0.6); // the inside of the frame, in shadow
-             disc(p, c, 9.6, goatskin, 0.5);             // the head seen inside the chain
-             // the rings: each a bright loop with the shadow showing through its middle, each
-             // linked into the next so they read as one chain
-             const int rings = 24;
+             disc(p, c, 13.6, QColor(92, 74, 56), 0.6); // the inside of the hoop, in shadow
+             disc(p, c, 9.4, goatskin, 0.5);             // the head seen inside the rings
              p.setBrush(Qt::NoBrush);
-             p.setPen(ink(1.0, ringShine));
+             const int rings = 26;
+             for (int row = 0; row < 2; ++row) {
+                 const double rr = row ? 10.4 : 12.3, off = row ? 180.0 / rings : 0;
+                 p.setPen(ink(0.7, colour::metal));
+                 for (int i = 0; i < rings; ++i)
+                     p.drawEllipse(polar(c, rr, off + i * 360.0 / rings), 1.55, 1.55);
+             }
+             // a glint on each outer ring where the light catches its wire, and the dark
+             // between one ring's glint and the next
              for (int i = 0; i < rings; ++i)
-                 p.drawEllipse(polar(c, 11.5, i * 360.0 / rings), 1.5, 1.5);
+                 disc(p, polar(c, 11.5, i * 360.0 / rings + 3), 0.85, glint, 0);
          });
      }},
     {"Tambourine",
@@ -697,7 +749,7 @@ const std::map<QString, Routine> table = {
          });
      }},
     // spun aluminium, as most are on stage: a wooden-looking goblet reads as a djembe
-    {"Dhumbuk", [](const Item &) { return goblet(colour::metalLight, colour::metalDark, true); }},
+    {"Dhumbuk", [](const Item &) { return darbuka(); }},
     {"Tarabuka", [](const Item &) { return goblet(colour::brass, colour::brassDark); }},
     {"Dholak", [](const Item &) { return dholak(); }},
     {"TamboraDomInicana", [](const Item &) { return tambora(); }},

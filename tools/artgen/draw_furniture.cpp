@@ -65,25 +65,49 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
 }
 
 // A bar stool from above: a round padded seat in matt brown leather (no shine, which would
-// make a lamp of it), four steel legs splaying out well past the seat's edge to a rubber foot
-// each, and the foot ring joining them, wider than the seat with floor showing between the two.
-// Legs and ring are what say "stool": a seat with a rim round it reads as a hand drum. Brown
-// and four-legged, so it never passes for the drum throne's black cushion on its tripod.
+// make a lamp of it), buttoned at its middle with seams running out from the button, on four
+// steel legs splaying out well past the seat's edge to a rubber foot each, and the foot ring
+// joining them, wider than the seat with floor showing between the two. What no drum has is the
+// low backrest: a curved band on two short posts along the seat's back edge, so it reads as a
+// seat to sit in and not as a drum on its stand. Brown and four-legged, so it never passes for
+// the drum throne's black cushion on its tripod.
 Drawing barStool()
 {
-    const QColor leather{112, 74, 48}, stitching{84, 54, 34};
-    return drawing(28, 28, [=](QPainter &p) {
-        const QPointF c(14, 14);
+    const QColor leather{112, 74, 48}, pad{86, 56, 36}, seam{52, 32, 20}, padLight{132, 92, 64};
+    return drawing(30, 31, [=](QPainter &p) {
+        const QPointF c(15, 17);
         for (int i = 0; i < 4; ++i) {
             const double a = 45 + i * 90;
-            rod(p, polar(c, 5, a), polar(c, 12.8, a), 1.7, colour::metalDark);
-            disc(p, polar(c, 12.8, a), 1.5, colour::outline, 0); // the rubber foot
+            const QPointF foot = polar(c, 13.6, a);
+            rod(p, polar(c, 5, a), foot, 1.7, colour::metalDark);
+            disc(p, foot, 1.5, colour::outline, 0); // the rubber foot
         }
-        ring(p, c, 9.2, colour::outline, 2.0);
-        ring(p, c, 9.2, chrome, 0.9); // the foot ring between the legs
-        disc(p, c, 6.4, leather, 1.0);
-        ring(p, c, 4.8, stitching, 0.5); // the seat's piping
-        disc(p, c, 0.8, stitching, 0);   // the button at its middle
+        ring(p, c, 10.4, colour::outline, 2.0);
+        ring(p, c, 10.4, chrome, 0.9); // the foot ring between the legs
+        // the seat: a leather welt round a darker padded top, tufted at the middle
+        disc(p, c, 8.8, leather, 1.0);
+        disc(p, c, 7.2, pad, 0.5);
+        for (int i = 0; i < 4; ++i) { // the seams out from the button, a light fold beside each
+            const double a = 45 + i * 90;
+            line(p, polar(c, 1.6, a + 10), polar(c, 6.4, a + 6), padLight, 0.7);
+            line(p, polar(c, 1.6, a), polar(c, 6.6, a), seam, 0.8);
+        }
+        disc(p, c, 1.5, padLight, 0.6); // the button
+        // the backrest, higher than the seat so drawn over it: two short posts up off the back
+        // edge and the curved band they carry, floor showing between band and seat
+        for (double a : {246.0, 294.0})
+            rod(p, polar(c, 8.2, a), polar(c, 11.5, a), 1.4, colour::metalLight);
+        QPainterPath band;
+        const QRectF arc(c.x() - 12.6, c.y() - 12.6, 25.2, 25.2);
+        band.arcMoveTo(arc, 148);
+        band.arcTo(arc, 148, -116);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 4.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(band);
+        p.setPen(QPen(leather, 2.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(band);
+        p.setPen(QPen(padLight, 0.8, Qt::SolidLine, Qt::RoundCap)); // the band's rounded top catching the light
+        p.drawPath(band);
     });
 }
 
