@@ -679,3 +679,61 @@ TEST(Families, BigBodiedBassesAreWideForTheirLength)
         EXPECT_GT(b.height(), g.height()) << c.big << " is still longer than " << c.guitar;
     }
 }
+
+TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
+{
+    // From above, a banjo is told by its round white head. An electric guitar's ivory plate is a
+    // thin curve beside its pickups and a bass's plate is tortoise, so at 1x the largest patch of
+    // near-white on any electric player must be long and thin, never a round blob; the banjo
+    // player's head must still be one.
+    const struct {
+        const char *label;
+        bool roundHead;
+    } cases[] = {{"ElecGuitarist", false}, {"ElecGuitarist1", false}, {"FemGuitarist", false},
+                 {"ElecBassist", false},   {"BassistOne", false},     {"BanjoPlayer", true}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        auto pale = [&](int x, int y) {
+            const QRgb px = image.pixel(x, y);
+            return qRed(px) >= 232 && qGreen(px) >= 226 && qBlue(px) >= 212 && (px & 0xffffff) != 0xffffff;
+        };
+        // the largest 4-connected patch of pale pixels, by area, and its bounding box
+        std::vector<char> seen(size_t(image.width() * image.height()), 0);
+        int bestArea = 0;
+        QRect bestBox;
+        for (int y0 = 0; y0 < image.height(); ++y0)
+            for (int x0 = 0; x0 < image.width(); ++x0) {
+                if (seen[size_t(y0 * image.width() + x0)] || !pale(x0, y0))
+                    continue;
+                std::vector<QPoint> stack{{x0, y0}};
+                seen[size_t(y0 * image.width() + x0)] = 1;
+                int area = 0;
+                QRect box(x0, y0, 1, 1);
+                while (!stack.empty()) {
+                    const QPoint pt = stack.back();
+                    stack.pop_back();
+                    ++area;
+                    box = box.united(QRect(pt, QSize(1, 1)));
+                    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint n = pt + d;
+                        if (!image.rect().contains(n) || seen[size_t(n.y() * image.width() + n.x())] || !pale(n.x(), n.y()))
+                            continue;
+                        seen[size_t(n.y() * image.width() + n.x())] = 1;
+                        stack.push_back(n);
+                    }
+                }
+                if (area > bestArea) {
+                    bestArea = area;
+                    bestBox = box;
+                }
+            }
+        const double aspect = bestArea > 0 ? double(std::max(bestBox.width(), bestBox.height())) /
+                                                 std::min(bestBox.width(), bestBox.height())
+                                           : 0.0;
+        const bool round = bestArea >= 12 && aspect < 2.5;
+        EXPECT_EQ(round, c.roundHead) << c.label << ": largest pale patch " << bestArea << " px in "
+                                      << bestBox.width() << "x" << bestBox.height();
+    }
+}

@@ -164,6 +164,119 @@ void paintLegs(QPainter &p, const Person &who, double halfWidth)
     }
 }
 
+// True when drawn at print size, where hairline detail is worth drawing.
+bool printSize(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
+
+QPainterPath united(std::initializer_list<QPainterPath> parts)
+{
+    QPainterPath out;
+    for (const QPainterPath &part : parts)
+        out = out.united(part);
+    return out.simplified();
+}
+
+// A player's electric guitar or bass: body centred on the origin, neck along +x, the treble
+// side (toward the floor) at +y. Under the arms only a few things show, so they are the ones a
+// crew tells the instruments by. The guitar: a narrow ivory plate curving below its two dark
+// pickups with the amber showing all round it, knobs at the tail, a small head with six small
+// tuners in a row. The bass: the long neck, a head with four big tuner keys standing out of it,
+// four heavy strings, a tortoise plate and a split pickup. Neither has anything round and pale
+// on its body, which is what a banjo's head looks like from above.
+void paintElectric(QPainter &p, const Strung &s)
+{
+    const bool bass = s.strings == 4;
+    const bool fine = printSize(p);
+    const double L = s.length, W = s.width, nw = s.neckWidth;
+    const QColor pickupBlack(36, 36, 38), tuner(58, 58, 62);
+    const QPainterPath body =
+        bass ? united({ellipse({-L * 0.16, W * 0.04}, L * 0.36, W * 0.48), ellipse({L * 0.24, -W * 0.25}, L * 0.3, W * 0.17),
+                       ellipse({L * 0.08, W * 0.26}, L * 0.18, W * 0.18), ellipse({L * 0.04, 0}, L * 0.2, W * 0.3)})
+             : united({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
+                       ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
+
+    // The neck and head, under the body's heel.
+    const double from = L * 0.42;
+    const double head = bass ? 13.5 : 7.5;
+    const double to = from + s.neck - head;
+    const double headW = nw * (bass ? 1.6 : 1.5);
+    if (bass) {
+        // four big keys in one row out of the head's upper edge, each wide enough to stand
+        // apart from its neighbours at 1x: no guitar has these
+        for (int i = 0; i < 4; ++i) {
+            const double x = to + 0.9 + i * 3.2;
+            outlined(p, rect(x, -headW / 2 - 3.2, 2.4, 3.6, 0.9), metalLight, 0.6);
+        }
+    } else {
+        // six small posts in a row along the upper edge: a fine comb, not keys
+        for (int i = 0; i < 6; ++i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(tuner);
+            p.drawRect(QRectF(to + 0.9 + i * 1.15, -headW / 2 - 1.1, 0.7, 1.3));
+        }
+    }
+    outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), s.fill);
+    if (fine) // the posts through the head
+        for (int i = 0; i < (bass ? 4 : 6); ++i) {
+            const double x = bass ? to + 2.1 + i * 3.2 : to + 1.25 + i * 1.15;
+            outlined(p, ellipse({x, -headW / 2 + 0.9}, bass ? 0.6 : 0.35, bass ? 0.6 : 0.35), metalLight, 0.2);
+        }
+    outlined(p, rect(from, -nw / 2, to - from, nw), woodDark);
+    if (fine)
+        for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 16))
+            line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
+
+    outlined(p, body, s.fill);
+    // knobs dark on a light finish and bright on a dark one, so they show on either
+    const QColor knob = s.fill.lightness() < 80 ? metalLight : pickupBlack;
+    double bridgeX;
+    if (bass) {
+        // a tortoise plate over the front half round the neck's foot, inset from the edge so the
+        // red shows round it, with the split pickup on it and the chrome control plate at the tail
+        QPainterPathStroker inset;
+        inset.setWidth(4.0);
+        QPainterPath plate = body.subtracted(inset.createStroke(body));
+        QPainterPath front;
+        front.moveTo(-L * 0.14, -W);
+        front.cubicTo(-L * 0.02, -W * 0.2, -L * 0.06, W * 0.2, L * 0.02, W);
+        front.lineTo(L, W);
+        front.lineTo(L, -W);
+        front.closeSubpath();
+        plate = plate.intersected(front).simplified();
+        outlined(p, plate, QColor(82, 44, 32), 0.6);
+        if (fine) // the shell's mottling
+            for (const QPointF c : {QPointF(L * 0.06, -W * 0.18), QPointF(L * 0.2, -W * 0.28), QPointF(L * 0.12, W * 0.22),
+                                    QPointF(L * 0.3, -W * 0.14)})
+                p.fillPath(ellipse(c, 0.9, 0.6).intersected(plate), QColor(122, 70, 40));
+        outlined(p, rect(-L * 0.08, -W * 0.2, 2.4, W * 0.2, 0.6), pickupBlack, 0.5);
+        outlined(p, rect(-L * 0.03, 0, 2.4, W * 0.2, 0.6), pickupBlack, 0.5);
+        outlined(p, rect(-L * 0.4, W * 0.2, L * 0.22, W * 0.14, 1), metalLight, 0.5);
+        for (double x : {-L * 0.35, -L * 0.24})
+            outlined(p, ellipse({x, W * 0.27}, 0.9, 0.9), knob, 0.5);
+        bridgeX = -L * 0.42;
+    } else {
+        // the plate lies below and beside the pickups, a curved strip from the neck's foot
+        // round toward the tail, thin enough that the amber shows on both sides of it
+        QPainterPath guard(QPointF(L * 0.34, W * 0.16));
+        guard.cubicTo(L * 0.22, W * 0.38, -L * 0.15, W * 0.41, -L * 0.27, W * 0.32);
+        guard.cubicTo(-L * 0.15, W * 0.24, L * 0.15, W * 0.22, L * 0.34, W * 0.16);
+        outlined(p, guard, s.guard, 0.6);
+        for (double x : {-L * 0.22, L * 0.12}) // two pickups, dark bars across the strings
+            outlined(p, rect(x - 1.1, -W * 0.18, 2.2, W * 0.36, 0.6), pickupBlack, 0.5);
+        for (const QPointF c : {QPointF(-L * 0.32, W * 0.33), QPointF(-L * 0.4, W * 0.22), QPointF(-L * 0.44, W * 0.08)})
+            outlined(p, ellipse(c, 0.95, 0.95), knob, 0.5); // the controls near the tail
+        bridgeX = -L * 0.35;
+    }
+    outlined(p, rect(bridgeX - 0.8, -W * 0.15, 1.6, W * 0.3), metalDark, 0.5);
+    // the strings in print only: at 1x they would only pale the neck into a forearm's colour
+    if (fine) {
+        const int n = bass ? 4 : 6;
+        for (int i = 0; i < n; ++i) {
+            const double y = -nw / 2 + nw * (i + 0.5) / n;
+            line(p, {bridgeX, y * 0.9}, {to, y}, QColor(232, 228, 214), bass ? 0.45 : 0.25);
+        }
+    }
+}
+
 // Paints the instrument under the arms and returns where the hands go.
 Pose paintInstrument(QPainter &p, const Person &who, double hw)
 {
@@ -232,7 +345,15 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             p.setBrush(Qt::NoBrush);
             p.drawPath(lead);
         }
-        held(s, at, angle);
+        if (who.plays == Plays::Guitar || who.plays == Plays::Bass) {
+            p.save();
+            p.translate(at);
+            p.rotate(angle);
+            paintElectric(p, s);
+            p.restore();
+        } else {
+            held(s, at, angle);
+        }
         return {along(at, angle, -s.length * 0.12) + QPointF(0, -1), along(at, angle, s.length * 0.42 + s.neck * 0.55),
                 {-hw - 1, 6}, {hw + 3, 8}};
     }
