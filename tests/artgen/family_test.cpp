@@ -347,6 +347,19 @@ TEST(Families, ASingersBoomOutreachesAnInstrumentsShortBoom)
     }
 }
 
+TEST(Families, ACentreBoomSwingsWellOffTheUpright)
+{
+    // A boom pointing up the picture over its tripod reads as a pole in a straight stand; swung
+    // some 30 degrees, with its counterweight out behind, it spreads the picture across as well
+    // as up.
+    for (const char *label : {"VocalDynamic", "VocalCondenser", "Stand-No_Mic", "Boom57"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const QSize size = renderItem(*item, 1.0).size();
+        EXPECT_GE(size.width(), size.height() * 0.53) << label << " " << size.width() << "x" << size.height();
+    }
+}
+
 TEST(Families, ATopOnItsPoleStandsClearAboveTheSub)
 {
     // A full-range top on the sub's pole shows above the sub whole, the pole between them: a

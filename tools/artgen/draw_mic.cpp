@@ -132,11 +132,17 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 {
     const double a = qDegreesToRadians(deg);
     const QPointF dir(std::sin(a), -std::cos(a));
-    // An overhead's long boom pivots in a clamp on top of the tripod with its counterweight out
-    // past the legs behind it, opposite the mic: seen from above that is what tells a boom
-    // reaching over a kit from a pole standing in a tripod.
-    const bool overhead = mic == Mic::Pencil;
-    const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * (overhead ? legs + 5 : 7);
+    // Every boom pivots in a clamp on top of the tripod and runs both ways from it: the long
+    // front end out to the mic, a short back end with its counterweight out past the legs,
+    // opposite the mic. Seen from above that weight beyond the tripod is what tells a boom from a
+    // pole standing in a tripod. An overhead's heavy weight sits furthest out, a singer's next,
+    // an instrument boom's small one just clear of the feet.
+    const bool overhead = mic == Mic::Pencil, instrument = mic == Mic::Instrument;
+    const double reachBack = legs + (overhead ? 5 : instrument ? 3.5 : 5);
+    const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * reachBack;
+    // A mic stand's legs are turned so the weight hangs out between two of them, well clear of
+    // both and of the leg under the front of the boom: a weight at a leg's tip reads as its foot.
+    const double legDeg = overhead ? 90 + deg * 0.3 : 90 + deg + 30;
     // Instrument and pencil mics hang from the boom's clip angled down at the source, so seen
     // from above they carry on past the tip with a plain bend at the clip, turned toward the
     // performer: the bend tells the mic from more boom.
@@ -149,7 +155,9 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     const QPointF floorEnd = t + QPointF(deg < 0 ? -legs - 3 : legs + 3, legs + 2);
     // bounds of everything in the local frame
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
-    const double weightHalf = overhead ? 4.5 : 3;
+    // the weight's size across and along the boom
+    const QSizeF weightSize = overhead ? QSizeF(7.2, 5.6) : instrument ? QSizeF(5.0, 4.0) : QSizeF(6.4, 5.0);
+    const double weightHalf = overhead ? 4.5 : instrument ? 3.3 : 4.2;
     b = b.united(QRectF(weight - QPointF(weightHalf, weightHalf), QSizeF(2 * weightHalf, 2 * weightHalf)));
     const double half = mic == Mic::U87 ? 8.5 : mic == Mic::Condenser ? 7 : 6;
     if (clipped) {
@@ -164,36 +172,51 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // stand on a pixel centre
     return drawing(w, h, [=](QPainter &p) {
         p.translate(o);
-        tripod(p, t, legs, 90 + deg * 0.3, colour::metal, 1.3);
+        tripod(p, t, legs, legDeg, colour::metal, 1.3);
+        // the weight on the boom's short back end, a block squared to the tube
+        const auto counterweight = [&] {
+            p.save();
+            p.translate(weight);
+            p.rotate(deg);
+            const double ww = weightSize.width(), wl = weightSize.height();
+            box(p, QRectF(-ww / 2, -wl / 2, ww, wl), micBlack, overhead ? 1.4 : 1.0, 0.9);
+            const double sheen = overhead ? -0.6 : -wl / 2 + 1.3;
+            line(p, {-ww / 2 + 1, sheen}, {ww / 2 - 1, sheen}, QColor(96, 98, 104), 0.6);
+            p.restore();
+        };
+        // the pivot clamp on the tripod's top with its T-handle standing out to the side; an
+        // instrument boom's is a size smaller
+        const auto clamp = [&] {
+            const double k = overhead ? 1.0 : instrument ? 0.9 : 1.05;
+            p.save();
+            p.translate(t);
+            p.rotate(deg);
+            p.scale(k, k);
+            line(p, {2.2, 0}, {5.4, 0}, colour::outline, 1.4 / k); // the T-handle's screw
+            box(p, QRectF(4.6, -1.6, 1.6, 3.2), micBlack, 0.5, 0.6 / k);
+            // the clamp, lighter on a mic stand so it shows against the black tube
+            box(p, QRectF(-2.4, -3, 4.8, 6), overhead ? colour::metalDark : colour::metal, 0.8, 0.9 / k);
+            disc(p, {0, 0}, overhead ? 1.0 : 0.8, colour::outline, 0); // its pivot bolt
+            p.restore();
+        };
         if (overhead) {
-            feet(p, t, legs, 90 + deg * 0.3); // the wide tripod that carries the long boom
+            feet(p, t, legs, legDeg); // the wide tripod that carries the long boom
             // the heavy inner tube from the weight through the clamp, the slimmer outer tube
             // telescoped out of it to the clip; the round weight on the short end, and the
             // pivot clamp with its T-handle standing out to the side
             bar(p, t + dir * (boom * 0.5), end, QColor(70, 70, 76));
             rod(p, weight, t + dir * (boom * 0.5), 2.2, QColor(70, 70, 76));
             disc(p, t + dir * (boom * 0.5), 1.5, colour::metalDark, 0.7); // the tube's locking collar
-            p.save();
-            p.translate(weight);
-            p.rotate(deg);
-            box(p, QRectF(-3.6, -2.8, 7.2, 5.6), micBlack, 1.4, 0.9);
-            line(p, {-2.6, -0.6}, {2.6, -0.6}, QColor(96, 98, 104), 0.6); // its sheen
-            p.restore();
-            p.save();
-            p.translate(t);
-            p.rotate(deg);
-            line(p, {2.2, 0}, {5.4, 0}, colour::outline, 1.4); // the T-handle's screw
-            box(p, QRectF(4.6, -1.6, 1.6, 3.2), micBlack, 0.5, 0.6);
-            box(p, QRectF(-2.4, -3, 4.8, 6), colour::metalDark, 0.8, 0.9); // the clamp
-            disc(p, {0, 0}, 1.0, colour::outline, 0);                     // its pivot bolt
-            p.restore();
+            counterweight();
+            clamp();
         } else {
+            // one tube through the clamp, the weight screwed on its back end
             bar(p, weight, end, QColor(70, 70, 76));
-            disc(p, weight, 2.6, micBlack, 0.8);
-            disc(p, t, 1.8, colour::metalDark, 0.8);
+            counterweight();
         }
         if (mic == Mic::None) { // the bare thread at the boom's end, and rubber feet
-            feet(p, t, legs, 90 + deg * 0.3);
+            feet(p, t, legs, legDeg);
+            clamp();
             disc(p, end, 2.2, colour::metalLight, 0.7);
             disc(p, end, 0.9, colour::outline, 0);
             return;
@@ -208,6 +231,8 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         p.setPen(ink(0.9, grilleBlack));
         p.setBrush(Qt::NoBrush);
         p.drawPath(lead);
+        if (!overhead) // over the lead where it drops down the upright
+            clamp();
         if (clipped) {
             disc(p, end, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
             p.save();
@@ -284,12 +309,12 @@ Drawing handheld(bool wireless)
 }
 
 const std::map<QString, Routine> table = {
-    // Swung a little: a boom pointing straight up over its tripod reads as a straight stand.
+    // Swung well off the upright: a boom pointing up the picture over its tripod reads as a pole.
     // A singer's boom reaches out its full length to head height; an instrument's is short,
     // down at the amp or drum, so the two stands differ in reach as well as in their mics.
-    {"VocalDynamic", [](const Item &) { return boomStand(30, 18, Mic::Vocal); }},
-    {"VocalCondenser", [](const Item &) { return boomStand(24, 18, Mic::Condenser); }},
-    {"Boom57", [](const Item &) { return boomStand(16, 20, Mic::Instrument); }},
+    {"VocalDynamic", [](const Item &) { return boomStand(30, 30, Mic::Vocal); }},
+    {"VocalCondenser", [](const Item &) { return boomStand(24, 30, Mic::Condenser); }},
+    {"Boom57", [](const Item &) { return boomStand(16, 30, Mic::Instrument); }},
     {"Left_Vocal", [](const Item &) { return boomStand(30, -40, Mic::Vocal); }},
     {"Right_Vocal", [](const Item &) { return boomStand(30, 40, Mic::Vocal); }},
     {"Left_Instrument", [](const Item &) { return boomStand(16, -45, Mic::Instrument); }},
@@ -302,7 +327,7 @@ const std::map<QString, Routine> table = {
     // a drum overhead's boom is about 3 ft, to reach from beside the kit out over the cymbals.
     {"Overhead", [](const Item &) { return boomStand(48, -30, Mic::Pencil, 12); }},
     {"DrumOverhead", [](const Item &) { return boomStand(54, 20, Mic::Pencil, 13); }},
-    {"Stand-No_Mic", [](const Item &) { return boomStand(24, 18, Mic::None); }},
+    {"Stand-No_Mic", [](const Item &) { return boomStand(24, 30, Mic::None); }},
     {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},
     {"Straight_Short", [](const Item &) { return straightStand(8, Mic::Instrument); }},
     {"StraightStand-No_Mic", [](const Item &) { return straightStand(9, Mic::None); }},
