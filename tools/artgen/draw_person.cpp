@@ -101,16 +101,17 @@ struct Pose {
     // What is held higher than the shoulders (a violin under the chin), and what lies over the
     // hands (fingers on the valves, a bow across the strings): drawn in their height's turn.
     std::function<void()> onShoulders = {}, overHands = {};
+    double handRadius = 2.1; // a hand that only touches the strings shows smaller
 };
 
-void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand)
+void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand, double handRadius)
 {
     if (elbow.isNull())
         elbow = shoulder + (hand - shoulder) * 0.45;
     const QPointF sleeveEnd = shoulder + (elbow - shoulder) * 0.9;
     limb(p, elbow, hand, 3.0, who.skinTone);
     limb(p, shoulder, sleeveEnd, 4.6, who.shirt);
-    outlined(p, ellipse(hand, 2.1, 2.1), who.skinTone, 0.8);
+    outlined(p, ellipse(hand, handRadius, handRadius), who.skinTone, 0.8);
 }
 
 void paintBody(QPainter &p, const Person &who, double halfWidth)
@@ -295,14 +296,35 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     const double y0 = who.seated ? 11 : 9.5; // the guitar's body sits on the belly or the lap
     switch (who.plays) {
     case Plays::Dobro: {
-        // Played lap style: the resonator guitar lies flat across the knees, neck to the
-        // player's left, a slide bar in the left hand, the right hand over the cover plate.
+        // Played lap style: the resonator guitar lies face up and level across both knees, the
+        // body on the right thigh and the square neck out past the left one. What names it from
+        // above is the big chrome cover plate in the lower bout, brighter than anything else in
+        // the picture, with its ring of sound holes, and the steel bar held across the strings;
+        // so the picking hand sits neck-side of the plate, its forearm in over the upper bout,
+        // and the bar is drawn long enough to stand out past the neck on both sides.
         const Strung s = strungFor(QStringLiteral("Dobro"));
-        const QPointF at(-4, 14);
+        const QPointF at(-5, 17);
         held(s, at, 0);
-        const QPointF bar = along(at, 0, s.length * 0.5 + s.neck * 0.45);
-        limb(p, bar + QPointF(0, -3.5), bar + QPointF(0, 3.5), 1.0, metalLight);
-        return {at + QPointF(-2, 1), bar + QPointF(0, -1), {-hw - 1, 9}, {hw + 3, 9}};
+        const QPointF plate = at + QPointF(-s.length * 0.17, 0.8);
+        const double r = s.width * 0.36;
+        outlined(p, ellipse(plate, r, r), QColor(226, 228, 232), 0.8);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(98, 100, 108), printSize(p) ? 0.45 : 0.9));
+        p.drawEllipse(plate, r * 0.74, r * 0.74); // the ring of holes, a dark band at 1x
+        if (printSize(p))
+            for (int i = 0; i < 16; ++i)
+                outlined(p, ellipse(along(plate, i * 22.5, r * 0.74), 0.42, 0.42), QColor(40, 40, 44), 0);
+        outlined(p, ellipse(plate, r * 0.3, r * 0.3), metalLight, 0.5);        // the spider's hub
+        outlined(p, rect(plate.x() - 0.8, plate.y() - r * 0.55, 1.6, r * 1.1, 0.4), woodDark, 0.4); // the bridge
+        const QPointF bar = along(at, 0, s.length * 0.5 + s.neck * 0.42);
+        const double reach = s.neckWidth / 2 + 2.2;
+        return {plate + QPointF(r + 2.4, -2.6), bar + QPointF(0.6, -reach - 0.6), {-hw - 1.5, 5}, {hw + 3, 6}, {},
+                [&p, bar, reach] {
+                    // the steel: a heavy chrome rod under the fingers, out past both edges of the neck
+                    outlined(p, rect(bar.x() - 1.1, bar.y() - reach, 2.2, 2 * reach, 1.1), QColor(226, 228, 232), 0.7);
+                    line(p, {bar.x() - 0.2, bar.y() - reach + 0.8}, {bar.x() - 0.2, bar.y() + reach - 0.8},
+                         QColor(246, 246, 248), 0.5);
+                }};
     }
     case Plays::Guitar:
     case Plays::Bass:
@@ -317,21 +339,29 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             s.fill = who.finish;
         s.width *= 0.8; // seen at a slant across the belly
         if (who.plays == Plays::Mandolin) {
-            // the small mandolin is held high on the chest, its neck steeply up toward the left
-            // shoulder (so seen a little shortened from above) with the head and its tuners out
-            // beside that shoulder; the picking hand comes in from below the tail, its forearm
-            // clear of the body, so the teardrop and its f-holes show and it reads a size below
-            // any guitar in a player's hands
-            const QPointF at(-5.5, 13);
-            const double angle = -26;
-            p.save();
-            p.translate(at);
-            p.rotate(angle);
-            p.scale(0.86, 1);
-            paintStrung(p, s);
-            p.restore();
-            return {along(at, angle, -s.length * 0.38) + QPointF(0, 1.5),
-                    along(at, angle, (s.length * 0.5 + s.neck * 0.25) * 0.86), {-hw - 2, 16}, {hw + 1, 16}};
+            // The small mandolin is held high on the chest, in front of the shirt, its neck steeply
+            // up past the left shoulder so the head and its eight tuners stand out clear beside
+            // it. The picking hand is small, just off the tail, its forearm lying along the top
+            // edge outside the body; the fretting hand takes the neck below the head. So the
+            // whole sunburst teardrop and its f-holes show, and beside the shoulders it reads a
+            // size below any guitar.
+            const double angle = -40, k = 0.86;
+            const QPointF at(1, 11.5);
+            const QPointF tail = along(at, angle, -s.length * 0.5 * k);
+            const QPointF edge = along(at, angle - 90, s.width * 0.5 + 1.6); // outside the top edge
+            const QPointF pick = tail + (edge - at) * 0.7;
+            const QPointF fret = along(at, angle, (s.length * 0.42 + s.neck * 0.5) * k) + QPointF(1.6, 1.4);
+            Pose pose{pick, fret, along(edge, angle, 2), {hw + 4, 8}};
+            pose.onShoulders = [&p, s, at, angle, k] {
+                p.save();
+                p.translate(at);
+                p.rotate(angle);
+                p.scale(k, 1);
+                paintStrung(p, s);
+                p.restore();
+            };
+            pose.handRadius = 1.6;
+            return pose;
         }
         const QPointF at(-hw * 0.35, y0);
         const double angle = -8;
@@ -606,8 +636,8 @@ void paintPerson(QPainter &p, const Person &who)
     paintBody(p, who, hw);
     if (pose.onShoulders)
         pose.onShoulders();
-    paintArm(p, who, {-hw + 2.5, 0.5}, pose.rightElbow, pose.rightHand);
-    paintArm(p, who, {hw - 2.5, 0.5}, pose.leftElbow, pose.leftHand);
+    paintArm(p, who, {-hw + 2.5, 0.5}, pose.rightElbow, pose.rightHand, pose.handRadius);
+    paintArm(p, who, {hw - 2.5, 0.5}, pose.leftElbow, pose.leftHand, 2.1);
     if (pose.overHands)
         pose.overHands();
     paintHead(p, who);
