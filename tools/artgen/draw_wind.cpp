@@ -1,5 +1,6 @@
 // Wind and brass instruments, lying flat with the mouthpiece upstage and the bell
-// towards the audience; players hold them the same way.
+// towards the audience; players hold them the same way. The euphonium and the tuba show their
+// side, bell up, since that outline is what tells them apart.
 #include "draw_instruments.h"
 
 #include <QHash>
