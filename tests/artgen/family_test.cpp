@@ -384,13 +384,13 @@ TEST(Families, RackTomsAreDeeperThanTheSnare)
 
 TEST(Families, UprightAndSquatKindsKeepTheirProportions)
 {
-    // A floor box stands upright, so it never reads as a wedge lying down; a nagara's bowls are
+    // A floor box and a small main stand upright, so they never read as a wedge lying down; a nagara's bowls are
     // wider than deep, and a tumbi's stick neck is long against its small bowl. A bass combo
     // stands taller for its width than a guitar combo.
     const struct {
         const char *label;
         double heightOverWidth; // at least this, or at most its inverse when below one
-    } cases[] = {{"FloorBox", 1.3}, {"Nagada", 0.6}, {"Tumbi", 2.3}, {"ContraBassoon", 2.0}, {"FenderAmp", 0.5}};
+    } cases[] = {{"FloorBox", 1.3}, {"SmallerMains", 1.4}, {"Nagada", 0.6}, {"Tumbi", 2.3}, {"ContraBassoon", 2.0}, {"FenderAmp", 0.5}};
     EXPECT_GT(double(renderItem(*frontOf(QStringLiteral("BassAmp")), 1.0).height()) /
                   renderItem(*frontOf(QStringLiteral("BassAmp")), 1.0).width(),
               0.7);
@@ -447,6 +447,34 @@ int darkRuns(const QImage &image, int x, int top, int bottom)
 }
 
 } // namespace
+
+TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall)
+{
+    // Drawn the same way up, a tuba and a euphonium are told apart by outline: the tuba's huge
+    // bell stands straight up, nearly as wide as the whole picture across its top rows; the
+    // euphonium is compact and round, its smaller bell turned aside, so its top rows stay narrow.
+    const struct {
+        const char *label;
+        double minTopShare, maxTopShare; // widest of the top quarter's rows over the picture's width
+        double maxAspect;                // longer side over shorter
+    } cases[] = {{"Tuba", 0.7, 1.0, 1.6}, {"Euphonium", 0.0, 0.55, 1.3}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        int widest = 0;
+        for (int y = 0; y < image.height() / 4; ++y) {
+            const auto [l, r] = rowSpan(image, y);
+            widest = std::max(widest, r - l + 1);
+        }
+        const double share = double(widest) / image.width();
+        EXPECT_GE(share, c.minTopShare) << c.label << " " << widest << " of " << image.width();
+        EXPECT_LE(share, c.maxTopShare) << c.label << " " << widest << " of " << image.width();
+        EXPECT_LE(double(std::max(image.width(), image.height())) / std::min(image.width(), image.height()),
+                  c.maxAspect)
+            << c.label << " " << image.width() << "x" << image.height();
+    }
+}
 
 TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
 {

@@ -7,10 +7,38 @@ using namespace shapes;
 
 const QColor cabinet{48, 48, 52}, cabinetLight{66, 66, 72}, mesh{96, 96, 100};
 
-// A full-range box: the horn over the woofer on its face.
+// A small full-range main seen from the front, like the other PA boxes: an upright cabinet,
+// taller than wide, with its carry handle on top, a rectangular horn flaring across the head of
+// the baffle and one big woofer behind a grey perforated grille below. Square and upright, so it
+// never reads as a wedge's trapezoid lying on the floor; taller than a floor box, and its grey
+// mesh against the floor box's black grille keeps the two apart.
 Drawing mains(double w, double h)
 {
-    return drawing(w, h, [=](QPainter &p) { speakerBox(p, QRectF(0, 0, w, h), {std::round(h * 0.62)}); });
+    return drawing(w, h, [=](QPainter &p) {
+        const double top = 2; // the handle stands proud of the cabinet's top
+        box(p, QRectF(w / 2 - 5, 0, 10, 3), cabinetLight, 0.8, 1); // the carry handle
+        box(p, QRectF(0, top, w, h - top), cabinet, 1.5);
+        flat(p, QRectF(1, top + 1, w - 2, 1.5), cabinetLight); // the top's edge
+        // the horn: a rectangular mouth whose walls narrow to the slot of its throat
+        const QRectF mouth(2, top + 3, w - 4, std::round(h * 0.28));
+        box(p, mouth, QColor(76, 76, 82), 0, 1);
+        const QRectF throat(mouth.center().x() - mouth.width() * 0.2, mouth.center().y() - 0.8,
+                            mouth.width() * 0.4, 1.6);
+        for (const auto &[a, b] : {std::pair{mouth.topLeft(), throat.topLeft()}, std::pair{mouth.topRight(), throat.topRight()},
+                                   std::pair{mouth.bottomLeft(), throat.bottomLeft()},
+                                   std::pair{mouth.bottomRight(), throat.bottomRight()}})
+            line(p, a + QPointF(a.x() < mouth.center().x() ? 1 : -1, a.y() < mouth.center().y() ? 1 : -1), b,
+                 QColor(40, 40, 44), 0.5);
+        flat(p, throat, QColor(12, 12, 14));
+        // the woofer behind its perforated steel grille
+        const QRectF grille(2, mouth.bottom() + 1.5, w - 4, h - 3.5 - mouth.bottom());
+        box(p, grille, QColor(88, 88, 94), 0.6, 1);
+        const double wr = std::min(grille.width(), grille.height()) / 2 - 1;
+        cone(p, grille.center(), wr);
+        p.setPen(QPen(QColor(120, 120, 126, 150), 0.3)); // the mesh over it
+        for (double y = grille.top() + 1.5; y < grille.bottom() - 0.5; y += 1.5)
+            p.drawLine(QPointF(grille.left() + 1, y), QPointF(grille.right() - 1, y));
+    });
 }
 
 // A floor-standing loudspeaker seen from the front: an upright cabinet on its feet, taller than
@@ -115,7 +143,7 @@ const std::map<QString, Routine> table = {
     {"BoseL1", [](const Item &) { return column(); }},
     {"BoseB2", [](const Item &) { return sub(22, 30); }},
     {"FloorBox", [](const Item &) { return floorBox(20, 30); }},
-    {"SmallerMains", [](const Item &) { return mains(30, 30); }},
+    {"SmallerMains", [](const Item &) { return mains(24, 40); }},
     {"Subwoofer", [](const Item &) { return sub(36, 40); }},
     {"LineArray", [](const Item &) { return lineArray(); }},
     {"SpeakeronStand", [](const Item &) { return onStand(false); }},

@@ -1,5 +1,6 @@
 // Wind and brass instruments, lying flat with the mouthpiece upstage and the bell
-// towards the audience; players hold them the same way.
+// towards the audience; players hold them the same way. The euphonium and the tuba show their
+// side, bell up, since that outline is what tells them apart.
 #include "draw_instruments.h"
 
 #include <QHash>
@@ -226,52 +227,59 @@ void frenchHorn(QPainter &p)
     flareTo(p, {7, 18}, {12, 29}, 1.4, 7.5, brass);
 }
 
-// A euphonium lying on its side, at its real size: about 26 in from mouthpiece to bell, so
-// nearly the tuba's length and far past a tenor horn's. Silver-plated, as most are, which also
-// keeps it apart from the brass tuba beside it. Its wide conical tubing wraps in one big oval,
-// three pistons stand in a row beside the wrap and the fourth, the compensating valve, lies on
-// its side below them; the bell is big and wide (about 11-12 in across) where a tenor horn's is
-// small. A crew tells it from the tuba by its size and the three-and-one valves.
+// Wide tubing wound into a loop: a black rim with the metal inside.
+void loop(QPainter &p, const QRectF &r, double radius, double width, const QColor &c)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, width + 2));
+    p.drawRoundedRect(r, radius, radius);
+    p.setPen(QPen(c, width));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+// A euphonium on its side, at its real size: about 26 in overall, compact and round where the
+// tuba is tall. Silver-plated, as most are. Its wide conical tubing winds in one round coil;
+// three pistons stand in a row on its front and the fourth, the compensating valve, lies on its
+// side below them. The bell (about 11 in) leaves the coil's top and turns forward, so it tilts
+// off to the right, small against the body: the tuba's huge bell stands straight on top.
 void euphonium(QPainter &p)
 {
     const QColor plate(206, 208, 212), plateDark(118, 120, 128), pearl(238, 232, 218);
-    outlined(p, rect(-1.2, -1, 2.4, 3), plateDark, 0.5);
-    limb(p, {0, 2}, {6, 7}, 1.1, plate); // lead pipe
-    for (const auto &[r, width] : {std::pair{QRectF(-9.5, 5, 15, 18), 2.2}, std::pair{QRectF(-6.5, 8, 9, 12), 1.7}}) {
-        p.setBrush(Qt::NoBrush);
+    const QPointF hub(0, 24); // the coil's centre
+    p.setBrush(Qt::NoBrush);
+    for (const auto &[r, width] : {std::pair{11.0, 2.6}, std::pair{6.5, 1.8}}) { // the round coil
         p.setPen(QPen(colour::outline, width + 2));
-        p.drawRoundedRect(r, 5.5, 5.5);
+        p.drawEllipse(hub, r, r);
         p.setPen(QPen(plate, width));
-        p.drawRoundedRect(r, 5.5, 5.5);
+        p.drawEllipse(hub, r, r);
     }
+    // the bell branch rises from the coil's top and leans forward into the smaller bell
+    flareTo(p, {-3, 15}, {11, 6}, 2.4, 7.2, plate, plateDark);
+    limb(p, {-13, 12}, {-5, 17}, 1.1, plate);                 // lead pipe to the valves
+    outlined(p, rect(-14.6, 10.6, 2.6, 2.6, 1), plateDark, 0.5); // the mouthpiece
     for (int i = 0; i < 3; ++i) {
-        outlined(p, rect(6.6 + i * 2.6, 7.5, 2.2, 10), plate, 0.6);     // the three upright pistons
-        outlined(p, rect(6.3 + i * 2.6, 5.8, 2.8, 1.9), pearl, 0.5);    // their pearl finger buttons
+        outlined(p, rect(-4.4 + i * 2.6, 18, 2.2, 9), plate, 0.6);  // the three upright pistons
+        outlined(p, rect(-4.7 + i * 2.6, 16.3, 2.8, 1.9), pearl, 0.5); // their pearl buttons
     }
-    outlined(p, rect(6.6, 19, 9, 2.4), plate, 0.6);   // the fourth valve, lying on its side
-    outlined(p, rect(15.4, 18.6, 1.9, 3.2), pearl, 0.5); // its button, for the left hand
-    flareTo(p, {-2, 20}, {-2, 35}, 2.8, 8.6, plate, plateDark);
-    p.fillRect(QRectF(-4.5, 26, 1.2, 6), QColor(236, 238, 242)); // the bell's shine
+    outlined(p, rect(-4.4, 28.4, 7.4, 2.4), plate, 0.6);  // the fourth valve, lying on its side
+    outlined(p, rect(3.0, 28.0, 1.9, 3.2), pearl, 0.5);   // its button, for the left hand
+    p.fillRect(QRectF(5.5, 7.5, 1.2, 3.5), QColor(236, 238, 242)); // the bell's shine
 }
 
-// A tuba lying on its side: bigger than the euphonium and brass, with two ovals of wide
-// tubing, four pistons in one row, and a big bell flaring toward the audience.
+// A tuba on its side: about 3 ft tall, brass, with two tall ovals of wide tubing, four pistons
+// in a row on the front of the main branch, and its huge bell (about 20 in) standing straight
+// up over the body, wider than everything under it.
 void tuba(QPainter &p)
 {
-    outlined(p, rect(-1.5, -1, 3, 3.5), silver, 0.5);
-    limb(p, {0, 2.5}, {7, 9}, 1.2, brass); // lead pipe
-    for (const QRectF &r : {QRectF(-10, 7, 17, 20), QRectF(-7, 10, 11, 13)}) {
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 4.2));
-        p.drawRoundedRect(r, 6, 6);
-        p.setPen(QPen(brass, 2.2));
-        p.drawRoundedRect(r, 6, 6);
-    }
+    loop(p, QRectF(-11, 24, 20, 30), 7, 2.6, brass);
+    loop(p, QRectF(-7, 29, 12, 20), 5, 2.0, brass);
+    flareTo(p, {-4, 46}, {-3, 4}, 3.2, 15, brass); // the bell branch up the back to the top
+    limb(p, {19, 23}, {10, 30}, 1.3, brass);       // lead pipe from the mouthpiece
+    outlined(p, rect(18, 20.5, 3, 3.5, 1), silver, 0.5);
     for (int i = 0; i < 4; ++i) {
-        outlined(p, rect(7.5 + i * 2.8, 9, 2.4, 12), brassLight, 0.6); // pistons
-        outlined(p, rect(7.2 + i * 2.8, 7.2, 3, 2), silver, 0.5);     // finger buttons
+        outlined(p, rect(1.5 + i * 2.8, 31, 2.4, 12), brassLight, 0.6); // pistons
+        outlined(p, rect(1.2 + i * 2.8, 29.2, 3, 2), silver, 0.5);     // finger buttons
     }
-    flareTo(p, {-3, 24}, {-3, 50}, 3.5, 14, brass);
 }
 
 void pipes(QPainter &p, const QColor &bag, int drones, bool goatskin = false)
