@@ -316,7 +316,7 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         // a daf is half as big again as a tambourine
         {"Tambourine", "Daf", 1.4},
         // a darbuka's 9-in head and slim goblet stand well inside a djembe's wide head and bowl
-        {"Dhumbuk", "Djembe", 1.2},
+        {"Dhumbuk", "Djembe", 1.2}, {"Tarabuka", "Djembe", 1.2},
         // the stubby electric grand's case is cut well short of the smallest grand's
         {"YamahaCP70", "BabyGrand", 1.1},
         // a 27-in mandolin against a 40-in guitar, alone and in the player's hands; the cuatro
