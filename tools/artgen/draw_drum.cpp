@@ -627,31 +627,41 @@ const std::map<QString, Routine> table = {
      }},
     {"Daf",
      [](const Item &) {
-         // a big frame drum, about half a metre across (twice a tambourine): a thin wooden hoop
-         // with no jingle slots, a wide pale goatskin head, and what a crew names it by, the
-         // many small steel rings hung from the inside of the hoop, linked into each other all
-         // the way round like chain mail. Drawn as thin open grey loops overlapping in two
-         // staggered rows, each with a glint: bright pairs of discs in slots would be a
-         // tambourine's jingles, and a plain dark band a bodhran.
+         // a big frame drum, about half a metre across (twice a tambourine): a thin dark wooden
+         // hoop with no jingle slots, a wide pale goatskin head, and what a crew names it by, the
+         // many small iron rings linked into a chain that hangs loose round the inside of the
+         // hoop, seen through the head near its edge. The chain hangs from hooks at uneven
+         // places and sags inward between them in loose loops of uneven depth, dark iron: bright
+         // discs in a neat row would be a tambourine's jingles, and no chain at all a bodhran.
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
-             const QColor goatskin(236, 222, 188), glint(246, 247, 250);
-             ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the hoop's depth shows at the front
-             disc(p, c, 14.5, colour::wood);
-             disc(p, c, 13.6, QColor(92, 74, 56), 0.6); // the inside of the hoop, in shadow
-             disc(p, c, 9.4, goatskin, 0.5);             // the head seen inside the rings
+             const QColor goatskin(236, 222, 188), iron(48, 48, 54);
+             ellipse(p, QRectF(0, 1, 30, 29), colour::woodDark); // the hoop's depth shows at the front
+             disc(p, c, 14.5, colour::woodDark);
+             disc(p, c, 13.4, goatskin, 0.5);
+             // where the hooks hold the chain, and how far it sags between one hook and the next
+             const double hooks[] = {0, 41, 79, 122, 160, 201, 238, 284, 318, 360};
+             const double sags[] = {1.5, 2.7, 1.0, 2.2, 3.0, 1.3, 2.5, 1.1, 2.0};
+             QPainterPath chain;
+             QList<QPointF> links;
+             for (int h = 0; h < 9; ++h)
+                 for (int k = 0; k <= 12; ++k) {
+                     const double t = k / 12.0, a = hooks[h] + t * (hooks[h + 1] - hooks[h]);
+                     const QPointF at = polar(c, 12.5 - sags[h] * std::sin(M_PI * t), a);
+                     if (h == 0 && k == 0)
+                         chain.moveTo(at);
+                     else if (k > 0)
+                         chain.lineTo(at);
+                     if (k % 2 == 0 && k < 12)
+                         links << at;
+                 }
              p.setBrush(Qt::NoBrush);
-             const int rings = 26;
-             for (int row = 0; row < 2; ++row) {
-                 const double rr = row ? 10.4 : 12.3, off = row ? 180.0 / rings : 0;
-                 p.setPen(ink(0.7, colour::metal));
-                 for (int i = 0; i < rings; ++i)
-                     p.drawEllipse(polar(c, rr, off + i * 360.0 / rings), 1.55, 1.55);
-             }
-             // a glint on each outer ring where the light catches its wire, and the dark
-             // between one ring's glint and the next
-             for (int i = 0; i < rings; ++i)
-                 disc(p, polar(c, 11.5, i * 360.0 / rings + 3), 0.85, glint, 0);
+             p.setPen(ink(0.8, iron));
+             p.drawPath(chain);
+             for (QPointF l : links) // each ring an open loop on the chain
+                 p.drawEllipse(l, 0.8, 0.8);
+             for (int h = 0; h < 9; ++h) // the hooks, on the hoop's inside
+                 disc(p, polar(c, 12.9, hooks[h]), 0.7, iron, 0);
          });
      }},
     {"Tambourine",
