@@ -316,7 +316,7 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         // a daf is half as big again as a tambourine
         {"Tambourine", "Daf", 1.4},
         // a darbuka's 9-in head and slim goblet stand well inside a djembe's wide head and bowl
-        {"Dhumbuk", "Djembe", 1.2},
+        {"Dhumbuk", "Djembe", 1.2}, {"Tarabuka", "Djembe", 1.2},
         // the stubby electric grand's case is cut well short of the smallest grand's
         {"YamahaCP70", "BabyGrand", 1.1},
         // a 27-in mandolin against a 40-in guitar, alone and in the player's hands; the cuatro
@@ -676,29 +676,46 @@ TEST(Families, LongThinKindsStayLongerForTheirWidthThanTheirShortCousins)
     EXPECT_LE(aspect("TamboraDomInicana"), 1.25) << "the tambora is barely longer than it is across";
 }
 
-TEST(Families, TheDafsRingsRunAllRoundInsideItsRimAt1x)
+TEST(Families, TheDafsChainHangsAllRoundInsideItsRimAt1x)
 {
-    // A crew names a daf by the chain of small metal rings inside its frame, the one thing a
-    // bodhran never has. Round a circle just inside the rim the rings must show at 1x as many
-    // separate bright, colourless loops with the dark between them, not a grey smear.
+    // A crew names a daf by the chain of small iron rings inside its frame, the one thing a
+    // bodhran never has, and tells it from a tambourine by the chain hanging loose: at 1x dark
+    // iron must show all round just inside the rim, draped inward by uneven amounts rather than
+    // a neat row, and nothing bright and colourless like a jingle disc may show on the head.
     const Item *item = frontOf(QStringLiteral("Daf"));
     ASSERT_NE(item, nullptr);
     const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
     const QPointF centre(image.width() / 2.0, image.height() / 2.0 - 0.5);
-    const double radius = image.width() / 2.0 - 3.5;
-    auto bright = [](QRgb c) {
-        return qRed(c) >= 215 && qGreen(c) >= 215 && qBlue(c) >= 215 && std::abs(qRed(c) - qBlue(c)) < 16;
+    const double rim = image.width() / 2.0;
+    auto iron = [](QRgb c) {
+        return qAlpha(c) == 255 && std::max({qRed(c), qGreen(c), qBlue(c)}) <= 110 && std::abs(qRed(c) - qBlue(c)) < 20;
     };
-    int runs = 0;
-    bool was = false;
-    for (int step = 0; step <= 720; ++step) {
-        const double a = step * M_PI / 360;
-        const QPoint at = (centre + radius * QPointF(std::cos(a), std::sin(a))).toPoint();
-        const bool now = bright(image.pixel(at));
-        runs += now && !was;
-        was = now;
+    auto jingle = [](QRgb c) {
+        return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235 && std::abs(qRed(c) - qBlue(c)) < 12;
+    };
+    const int sectors = 16;
+    double innermost[sectors];
+    for (double &d : innermost)
+        d = rim;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            const double r = std::hypot(d.x(), d.y());
+            if (r > rim - 2.5)
+                continue; // the hoop itself
+            EXPECT_FALSE(jingle(image.pixel(x, y))) << "a bright disc on the head at " << x << "," << y;
+            if (r < rim - 8 || !iron(image.pixel(x, y)))
+                continue;
+            const int s = int((std::atan2(d.y(), d.x()) + M_PI) / (2 * M_PI) * sectors) % sectors;
+            innermost[s] = std::min(innermost[s], r);
+        }
+    double least = rim, most = 0;
+    for (int s = 0; s < sectors; ++s) {
+        EXPECT_LT(innermost[s], rim - 2.5) << "no chain inside the rim in sector " << s;
+        least = std::min(least, innermost[s]);
+        most = std::max(most, innermost[s]);
     }
-    EXPECT_GE(runs, 16) << "bright rings round the rim";
+    EXPECT_GE(most - least, 1.5) << "the chain hangs in a neat even row";
 }
 
 TEST(Families, BigBodiedBassesAreWideForTheirLength)

@@ -147,34 +147,23 @@ void steelPan(QPainter &p, QPointF c, double r)
     }
 }
 
-// A goblet drum: the head on a round bowl over a slim waisted foot, with no rope or lugs (that
-// is a djembe).
-Drawing goblet(QColor body, QColor trim)
-{
-    return drawing(18, 30, [=](QPainter &p) {
-        QPainterPath b;
-        b.moveTo(2, 11);
-        b.cubicTo(2, 19, 6, 20, 7, 29);
-        b.lineTo(11, 29);
-        b.cubicTo(12, 20, 16, 19, 16, 11);
-        b.closeSubpath();
-        path(p, b, body);
-        line(p, {4.5, 17}, {13.5, 17}, trim, 1);
-        line(p, {6.5, 23}, {11.5, 23}, trim, 1);
-        disc(p, {9, 9}, 8.5, trim);
-        disc(p, {9, 8.6}, 7, colour::drumHead, 0.5);
-    });
-}
-
 // A darbuka (doumbek) of spun aluminium, seen from above and a little in front like the djembe
 // but nothing like it: a small head (about 9 in) inside a thin, sharp metal edge, a round metal
 // bowl pinching to a slim neck and flaring to the foot, and no rope at all. The metal shows as
 // a bright sheen down the left and shade down the right, and the engraved bands that run round
-// the bowl and the foot show as dark bands dotted with light.
-Drawing darbuka()
+// the bowl and the foot show as dark bands dotted with light. A brass or copper one is the same
+// drum in its own metal, and a hammered one shows the dimples of the hammer across the bowl.
+struct DarbukaMetal {
+    QColor body, shade, engraved, inlay, sheen;
+    bool hammered = false;
+};
+const DarbukaMetal aluminium{colour::metalLight, colour::metal, {64, 68, 78}, {230, 232, 236}, {246, 247, 250}};
+const DarbukaMetal goldBrass{{222, 178, 84}, {176, 126, 52}, {92, 56, 30}, {244, 222, 150}, {252, 240, 196}, true};
+
+Drawing darbuka(const DarbukaMetal &m)
 {
     const double w = 16, r = 7, ry = r * 0.7;
-    const QColor engraved{64, 68, 78}, inlay{230, 232, 236}, sheen{246, 247, 250};
+    const QColor engraved = m.engraved, inlay = m.inlay, sheen = m.sheen;
     return drawing(w, 27, [=](QPainter &p) {
         const QPointF c(w / 2, ry + 0.5);
         QPainterPath b;
@@ -187,10 +176,16 @@ Drawing darbuka()
         b.lineTo(c.x() + 1.7, c.y() + 12);
         b.cubicTo(c.x() + 2, c.y() + 9, c.x() + r + 0.6, c.y() + 6, c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, colour::metalLight);
+        path(p, b, m.body);
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 2.5, c.y(), r, 22), colour::metal); // shade down the right
+        flat(p, QRectF(c.x() + 2.5, c.y(), r, 22), m.shade); // shade down the right
+        if (m.hammered) // the hammer's dimples, a dark dot with its lit rim, scattered over the bowl
+            for (QPointF d : {QPointF(3, 14), QPointF(7, 15), QPointF(9, 14), QPointF(12, 14), QPointF(5, 16),
+                              QPointF(11, 16), QPointF(13, 16)}) {
+                flat(p, QRectF(d.x(), d.y(), 1, 1), m.shade.darker(115));
+                flat(p, QRectF(d.x() - 1, d.y(), 1, 1), sheen);
+            }
         // the engraved bands, on whole pixels so their beading survives at 1x: round the bowl
         // just under the head, and round the foot; a zig-zag there would read as a djembe's rope
         flat(p, QRectF(0, 10, w, 3), engraved);
@@ -208,7 +203,7 @@ Drawing darbuka()
         flat(p, QRectF(6, 20, 1, 3), sheen);
         p.restore();
         // the head inside its thin sharp metal edge, a glint along the edge's far side
-        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::metalLight);
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), m.body);
         p.setPen(ink(0.7, sheen));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(c.x() - r + 0.8, c.y() - ry + 0.7, 2 * r - 1.6, 2 * ry - 1.4), 40 * 16, 110 * 16);
@@ -410,39 +405,61 @@ Drawing atabaque()
 }
 
 // A nagara (nagada): a pair of kettle drums of unequal size standing apart on the floor, each a
-// round-bottomed copper bowl (a hemisphere, wider than deep) under a hide head; leather straps
-// run from the head's rim down over the bowl to a ring at its bottom. No hoops, handles or bar.
+// round-bottomed copper bowl (a hemisphere, wider than deep) under a plain hide head with no
+// black spot (that is a tabla's). What names it is its lacing: pale rawhide straps run in V's from
+// the head's rim down to a ring low on the bowl and back up, zig-zag all round.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor copperLight{236, 170, 116}, copperDark{128, 70, 40};
+    const QColor copperLight{236, 170, 116}, copperDark{128, 70, 40}, rawhide{232, 214, 170};
     const double ry = r * 0.4, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
     bowl.cubicTo(c.x() + r * 0.55, c.y() + depth, c.x() + r, c.y() + depth * 0.75, c.x() + r, c.y());
     bowl.closeSubpath();
-    path(p, bowl, copper);
+    path(p, bowl, copper.darker(118));
     p.save();
     p.setClipPath(bowl);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(copperDark, std::max(1.0, r * 0.16)));
     p.drawEllipse(QRectF(c.x() - r * 0.6, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    p.setPen(QPen(copperLight, std::max(1.0, r * 0.14)));
-    p.drawArc(QRectF(c.x() - r * 0.8, c.y() - depth * 0.6, r * 1.2, depth * 1.4), 190 * 16, 60 * 16); // shine
-    const QPointF ring(c.x(), c.y() + depth - 1.2);
-    for (int i = 0; i < 7; ++i) { // the leather straps, from the rim down to the ring below
-        const double u = -0.9 + i * 0.3;
-        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)));
-        QPainterPath strap;
-        strap.moveTo(top);
-        strap.quadTo(QPointF(c.x() + u * r * 0.95, c.y() + depth * 0.8), ring + QPointF(u * r * 0.25, 0));
-        p.setPen(ink(0.9, leatherDark));
-        p.drawPath(strap);
+    // the lacing: V's from the rim down to the lower ring and back, the straps wide enough to
+    // read as leather at 1x, each with its dark edge
+    const double low = c.y() + depth * 0.86;
+    QPainterPath lace;
+    const int vees = r > 11 ? 5 : 4;
+    for (int i = 0; i <= 2 * vees; ++i) {
+        const double u = -1 + double(i) / vees; // across the front, rim to rim
+        const bool top = i % 2 == 0;
+        const QPointF at = top ? QPointF(c.x() + u * r * 0.98, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)))
+                               : QPointF(c.x() + u * r * 0.6, low);
+        if (i == 0)
+            lace.moveTo(at);
+        else
+            lace.lineTo(at);
     }
+    p.setPen(QPen(copperDark.darker(140), std::max(1.5, r * 0.15), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(lace);
+    p.setPen(QPen(rawhide, std::max(0.9, r * 0.09), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(lace);
     p.restore();
-    ellipse(p, QRectF(ring.x() - r * 0.32, ring.y() - 1.2, r * 0.64, 2.4), leatherDark, 0.6); // the ring
-    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), leather, 1.0); // the laced rim
+    ellipse(p, QRectF(c.x() - r * 0.55, low - 1.1, r * 1.1, 2.2), leatherDark, 0.6); // the lower ring
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), leather, 1.0);       // the laced rim
     ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1, 2 * r - 2.8, 2 * ry - 2), hide, 0.6);
+}
+
+// A nagara's stick (dagga): a slim wooden stick bent in a shallow curve, its grip end thicker.
+void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
+{
+    QPainterPath s;
+    s.moveTo(grip);
+    s.quadTo(bend, tip);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(s);
+    p.setPen(QPen(colour::wood, 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(s);
+    disc(p, grip, 1.2, colour::woodDark, 0.6);
 }
 
 // A six-bass: six steel barrels standing in two rows, each a full oil drum with its rolled
@@ -566,10 +583,13 @@ const std::map<QString, Routine> table = {
      }},
     {"Nagada",
      [](const Item &) {
-         // the pair apart on the floor, the larger (the bass) on the left
+         // the pair apart on the floor, the larger (the bass) on the left, and the two curved
+         // sticks the player beats them with, one lying across each head
          return drawing(46, 24, [](QPainter &p) {
              nagara(p, {12.5, 5.5}, 12.5);
              nagara(p, {36, 8}, 9.5);
+             naqqaraStick(p, {2.5, 10}, {9, 1}, {26, 3});
+             naqqaraStick(p, {27.5, 12.5}, {32, 3.5}, {44.5, 6});
          });
      }},
     {"Cajon",
@@ -607,31 +627,41 @@ const std::map<QString, Routine> table = {
      }},
     {"Daf",
      [](const Item &) {
-         // a big frame drum, about half a metre across (twice a tambourine): a thin wooden hoop
-         // with no jingle slots, a wide pale goatskin head, and what a crew names it by, the
-         // many small steel rings hung from the inside of the hoop, linked into each other all
-         // the way round like chain mail. Drawn as thin open grey loops overlapping in two
-         // staggered rows, each with a glint: bright pairs of discs in slots would be a
-         // tambourine's jingles, and a plain dark band a bodhran.
+         // a big frame drum, about half a metre across (twice a tambourine): a thin dark wooden
+         // hoop with no jingle slots, a wide pale goatskin head, and what a crew names it by, the
+         // many small iron rings linked into a chain that hangs loose round the inside of the
+         // hoop, seen through the head near its edge. The chain hangs from hooks at uneven
+         // places and sags inward between them in loose loops of uneven depth, dark iron: bright
+         // discs in a neat row would be a tambourine's jingles, and no chain at all a bodhran.
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
-             const QColor goatskin(236, 222, 188), glint(246, 247, 250);
-             ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the hoop's depth shows at the front
-             disc(p, c, 14.5, colour::wood);
-             disc(p, c, 13.6, QColor(92, 74, 56), 0.6); // the inside of the hoop, in shadow
-             disc(p, c, 9.4, goatskin, 0.5);             // the head seen inside the rings
+             const QColor goatskin(236, 222, 188), iron(48, 48, 54);
+             ellipse(p, QRectF(0, 1, 30, 29), colour::woodDark); // the hoop's depth shows at the front
+             disc(p, c, 14.5, colour::woodDark);
+             disc(p, c, 13.4, goatskin, 0.5);
+             // where the hooks hold the chain, and how far it sags between one hook and the next
+             const double hooks[] = {0, 41, 79, 122, 160, 201, 238, 284, 318, 360};
+             const double sags[] = {1.5, 2.7, 1.0, 2.2, 3.0, 1.3, 2.5, 1.1, 2.0};
+             QPainterPath chain;
+             QList<QPointF> links;
+             for (int h = 0; h < 9; ++h)
+                 for (int k = 0; k <= 12; ++k) {
+                     const double t = k / 12.0, a = hooks[h] + t * (hooks[h + 1] - hooks[h]);
+                     const QPointF at = polar(c, 12.5 - sags[h] * std::sin(M_PI * t), a);
+                     if (h == 0 && k == 0)
+                         chain.moveTo(at);
+                     else if (k > 0)
+                         chain.lineTo(at);
+                     if (k % 2 == 0 && k < 12)
+                         links << at;
+                 }
              p.setBrush(Qt::NoBrush);
-             const int rings = 26;
-             for (int row = 0; row < 2; ++row) {
-                 const double rr = row ? 10.4 : 12.3, off = row ? 180.0 / rings : 0;
-                 p.setPen(ink(0.7, colour::metal));
-                 for (int i = 0; i < rings; ++i)
-                     p.drawEllipse(polar(c, rr, off + i * 360.0 / rings), 1.55, 1.55);
-             }
-             // a glint on each outer ring where the light catches its wire, and the dark
-             // between one ring's glint and the next
-             for (int i = 0; i < rings; ++i)
-                 disc(p, polar(c, 11.5, i * 360.0 / rings + 3), 0.85, glint, 0);
+             p.setPen(ink(0.8, iron));
+             p.drawPath(chain);
+             for (QPointF l : links) // each ring an open loop on the chain
+                 p.drawEllipse(l, 0.8, 0.8);
+             for (int h = 0; h < 9; ++h) // the hooks, on the hoop's inside
+                 disc(p, polar(c, 12.9, hooks[h]), 0.7, iron, 0);
          });
      }},
     {"Tambourine",
@@ -749,8 +779,9 @@ const std::map<QString, Routine> table = {
          });
      }},
     // spun aluminium, as most are on stage: a wooden-looking goblet reads as a djembe
-    {"Dhumbuk", [](const Item &) { return darbuka(); }},
-    {"Tarabuka", [](const Item &) { return goblet(colour::brass, colour::brassDark); }},
+    {"Dhumbuk", [](const Item &) { return darbuka(aluminium); }},
+    // the same darbuka, in the gold brass many are spun from and hammered over its bowl
+    {"Tarabuka", [](const Item &) { return darbuka(goldBrass); }},
     {"Dholak", [](const Item &) { return dholak(); }},
     {"TamboraDomInicana", [](const Item &) { return tambora(); }},
     {"BassDrum",
