@@ -128,6 +128,23 @@ void feet(QPainter &p, QPointF c, double legs, double firstDeg)
         disc(p, polar(c, legs - 1.2, firstDeg + i * 120), 1.5, micBlack, 0);
 }
 
+// A boom stand's tripod: three dark legs of full length from the hub under the pivot clamp out
+// to their rubber feet. Grey legs thinned to a pixel vanish at 1x and leave only the boom and its
+// mic, which then reads as a clip on a drum; the dark legs and feet are what stand it on the floor.
+void standLegs(QPainter &p, QPointF c, double legs, double firstDeg)
+{
+    const QColor leg(50, 50, 56);
+    for (int i = 0; i < 3; ++i) {
+        const QPointF tip = polar(c, legs - 1.2, firstDeg + i * 120);
+        QPen pen(leg, 1.8);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(c, tip);
+        disc(p, tip, 1.8, micBlack, 0); // the foot
+    }
+    disc(p, c, 2.4, colour::metalDark, 0.8); // the hub
+}
+
 Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 {
     const double a = qDegreesToRadians(deg);
@@ -172,7 +189,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // stand on a pixel centre
     return drawing(w, h, [=](QPainter &p) {
         p.translate(o);
-        tripod(p, t, legs, legDeg, colour::metal, 1.3);
+        standLegs(p, t, legs, legDeg);
         // the weight on the boom's short back end, a block squared to the tube
         const auto counterweight = [&] {
             p.save();
@@ -200,7 +217,6 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
             p.restore();
         };
         if (overhead) {
-            feet(p, t, legs, legDeg); // the wide tripod that carries the long boom
             // the heavy inner tube from the weight through the clamp, the slimmer outer tube
             // telescoped out of it to the clip; the round weight on the short end, and the
             // pivot clamp with its T-handle standing out to the side
@@ -214,8 +230,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
             bar(p, weight, end, QColor(70, 70, 76));
             counterweight();
         }
-        if (mic == Mic::None) { // the bare thread at the boom's end, and rubber feet
-            feet(p, t, legs, legDeg);
+        if (mic == Mic::None) { // the bare thread at the boom's end
             clamp();
             disc(p, end, 2.2, colour::metalLight, 0.7);
             disc(p, end, 0.9, colour::outline, 0);
@@ -319,8 +334,8 @@ const std::map<QString, Routine> table = {
     {"Right_Vocal", [](const Item &) { return boomStand(30, 40, Mic::Vocal); }},
     {"Left_Instrument", [](const Item &) { return boomStand(16, -45, Mic::Instrument); }},
     {"Right_Instrument", [](const Item &) { return boomStand(16, 45, Mic::Instrument); }},
-    {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 7); }},
-    {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 7); }},
+    {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 10); }},
+    {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 10); }},
     // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.
     {"NeumannU87", [](const Item &) { return boomStand(24, -25, Mic::U87); }},
     // Swung well off the upright so the long boom never reads as a straight stand from above;
