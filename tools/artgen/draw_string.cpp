@@ -114,8 +114,17 @@ QPainterPath bodyPath(const Strung &s)
             path.closeSubpath();
             return path;
         }
-        if (s.mark == Mark::Bouzouki) // a pear: a round lower bout narrowing into sloping shoulders
-            return unite({ellipse({-L * 0.14, 0}, L * 0.36, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.3)});
+        if (s.mark == Mark::Bouzouki) {
+            // a pear with no waist at all: a round lower bout whose sides run on in one convex
+            // sweep, narrowing straight into the neck; any pinch reads as a small guitar
+            const double R = W * 0.5, cx = -L * 0.5 + R, h = W * 0.2;
+            QPainterPath path(QPointF(L * 0.5, -h));
+            path.cubicTo(L * 0.3, -W * 0.42, cx + R * 0.55, -R, cx, -R);
+            path.arcTo(QRectF(cx - R, -R, 2 * R, 2 * R), 90, 180);
+            path.cubicTo(cx + R * 0.55, R, L * 0.3, W * 0.42, L * 0.5, h);
+            path.closeSubpath();
+            return path;
+        }
         QPainterPath path(QPointF(L / 2, 0));
         path.cubicTo(L * 0.25, -W * 0.62, -L * 0.5, -W * 0.62, -L * 0.5, 0);
         path.cubicTo(-L * 0.5, W * 0.62, L * 0.25, W * 0.62, L / 2, 0);
@@ -522,7 +531,7 @@ Strung strungFor(const QString &label)
         {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4, pickguard, Mark::Viola}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
-        {"Bouzouki", {Body::Teardrop, 19, 18, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
+        {"Bouzouki", {Body::Teardrop, 22, 17, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
         {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11, pickguard, Mark::Oud}},
         {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6}},
     };
@@ -842,10 +851,43 @@ void paintStrung(QPainter &p, const Strung &s)
             break;
         }
         if (s.mark == Mark::Bouzouki) {
-            // a flat top with a round hole in a light rosette, and a bridge across the strings
-            outlined(p, ellipse({L * 0.06, 0}, W * 0.24, W * 0.24), QColor(232, 212, 164), 0.5);
-            outlined(p, ellipse({L * 0.06, 0}, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.4);
-            outlined(p, rect(-L * 0.3, -W * 0.22, 1.4, W * 0.44), woodDark, 0.4);
+            // The deep bowl back of staves shows round the flat top as a striped rim, light maple
+            // and dark rosewood ribs in turn, each wide enough to stay a stripe at 1x; the ribs
+            // fan out from the neck block, so they cut across the rim all the way round.
+            p.save();
+            p.setClipPath(body);
+            const QPointF block(L * 0.5, 0);
+            const int ribs = 13;
+            for (int i = 0; i < ribs; ++i) {
+                const double a0 = 180 - 80 + 160.0 * i / ribs, a1 = 180 - 80 + 160.0 * (i + 1) / ribs;
+                p.setPen(Qt::NoPen);
+                p.setBrush(i % 2 ? QColor(64, 38, 26) : QColor(240, 224, 186));
+                p.drawPolygon(QPolygonF({block, polarPoint(block, 2 * L, a0), polarPoint(block, 2 * L, a1)}));
+            }
+            p.restore();
+            QPainterPathStroker inset;
+            inset.setWidth(fine(p) ? 3.6 : 5.0);
+            inset.setJoinStyle(Qt::RoundJoin);
+            const QPainterPath top = body.subtracted(inset.createStroke(body)).simplified();
+            outlined(p, top, QColor(206, 146, 82), 0.4); // the varnished top inside the ribs
+            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(body);
+            const double nw = s.neckWidth;
+            // the fingerboard out over the top to the hole, and the tortoise pickguard, a long
+            // drop below the hole on the treble side
+            outlined(p, polygonPath({{-L * 0.12, W * 0.12}, {-L * 0.02, W * 0.26}, {-L * 0.1, W * 0.3}, {-L * 0.24, W * 0.2}}),
+                     QColor(70, 40, 28), 0.5);
+            outlined(p, rect(L * 0.2, -nw / 2, L * 0.32, nw, 0.3), QColor(36, 30, 28), 0.4);
+            // the big rosette: a wide inlaid ring round the hole, its pale band plain at any size
+            const QPointF hole(L * 0.08, 0);
+            outlined(p, ellipse(hole, W * 0.25, W * 0.25), QColor(60, 40, 28), 0.5);
+            outlined(p, ellipse(hole, W * 0.19, W * 0.19), QColor(240, 226, 190), 0);
+            outlined(p, ellipse(hole, W * 0.13, W * 0.13), QColor(30, 22, 18), 0.4);
+            outlined(p, rect(-L * 0.36, -W * 0.2, 1.4, W * 0.4), woodDark, 0.4); // the bridge
+            outlined(p, rect(-L * 0.5 + 0.4, -W * 0.08, L * 0.07, W * 0.16, 0.4), metalLight, 0.4); // the tailpiece
+            if (fine(p))
+                paintCourses(p, s, 4, 2, -L * 0.36 + 0.7, W * 0.12);
             break;
         }
         if (s.body == Body::Gourd) {
