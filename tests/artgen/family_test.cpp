@@ -795,3 +795,34 @@ TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
                                       << bestBox.width() << "x" << bestBox.height();
     }
 }
+
+TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)
+{
+    // From above a bar stool and a drum throne are both a round seat on splayed legs; what tells
+    // them apart at a glance is the seat itself: natural light wood on the stool, black padding
+    // on the throne. Both seats fill the middle of their pictures.
+    const struct {
+        const char *label;
+        bool lightWood;
+    } cases[] = {{"Barstool", true}, {"DrumThrone", false}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        double red = 0, green = 0, blue = 0;
+        int n = 0;
+        for (int y = image.height() / 2 - 2; y <= image.height() / 2 + 2; ++y)
+            for (int x = image.width() / 2 - 2; x <= image.width() / 2 + 2; ++x, ++n) {
+                const QRgb px = image.pixel(x, y);
+                red += qRed(px), green += qGreen(px), blue += qBlue(px);
+            }
+        red /= n, green /= n, blue /= n;
+        const double grey = 0.3 * red + 0.59 * green + 0.11 * blue;
+        if (c.lightWood) {
+            EXPECT_GT(grey, 140) << c.label;
+            EXPECT_GT(red - blue, 60) << c.label << ": warm wood, not grey";
+        } else {
+            EXPECT_LT(grey, 90) << c.label;
+        }
+    }
+}

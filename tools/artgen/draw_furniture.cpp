@@ -64,50 +64,61 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
     });
 }
 
-// A bar stool from above: a round padded seat in matt brown leather (no shine, which would
-// make a lamp of it), buttoned at its middle with seams running out from the button, on four
-// steel legs splaying out well past the seat's edge to a rubber foot each, and the foot ring
-// joining them, wider than the seat with floor showing between the two. What no drum has is the
-// low backrest: a curved band on two short posts along the seat's back edge, so it reads as a
-// seat to sit in and not as a drum on its stand. Brown and four-legged, so it never passes for
-// the drum throne's black cushion on its tripod.
+// A wooden bar stool from above, everything a drum throne is not: a round seat of natural
+// light wood with its grain running across (a throne is black padding), four turned wooden legs
+// splaying out well past the seat's edge, and a square of footrest rungs joining them, wider
+// than the seat with floor showing between the two. The low backrest is a bent wooden rail on
+// three spindles along the seat's back edge, so it reads as a seat to sit in and not as a drum
+// or a throne on a tripod.
 Drawing barStool()
 {
-    const QColor leather{112, 74, 48}, pad{86, 56, 36}, seam{52, 32, 20}, padLight{132, 92, 64};
-    return drawing(30, 31, [=](QPainter &p) {
-        const QPointF c(15, 17);
-        for (int i = 0; i < 4; ++i) {
+    const QColor seatWood{222, 180, 120}, grain{176, 126, 76}, rimWood{196, 146, 92};
+    return drawing(34, 35, [=](QPainter &p) {
+        const QPointF c(17, 19);
+        const double h = 10.5; // the footrest square's half side
+        for (int i = 0; i < 4; ++i) { // the legs, out from under the seat to the floor
             const double a = 45 + i * 90;
-            const QPointF foot = polar(c, 13.6, a);
-            rod(p, polar(c, 5, a), foot, 1.7, colour::metalDark);
-            disc(p, foot, 1.5, colour::outline, 0); // the rubber foot
+            rod(p, polar(c, 4, a), polar(c, 17.4, a), 1.8, colour::woodMid);
         }
-        ring(p, c, 10.4, colour::outline, 2.0);
-        ring(p, c, 10.4, chrome, 0.9); // the foot ring between the legs
-        // the seat: a leather welt round a darker padded top, tufted at the middle
-        disc(p, c, 8.8, leather, 1.0);
-        disc(p, c, 7.2, pad, 0.5);
-        for (int i = 0; i < 4; ++i) { // the seams out from the button, a light fold beside each
-            const double a = 45 + i * 90;
-            line(p, polar(c, 1.6, a + 10), polar(c, 6.4, a + 6), padLight, 0.7);
-            line(p, polar(c, 1.6, a), polar(c, 6.6, a), seam, 0.8);
-        }
-        disc(p, c, 1.5, padLight, 0.6); // the button
-        // the backrest, higher than the seat so drawn over it: two short posts up off the back
-        // edge and the curved band they carry, floor showing between band and seat
-        for (double a : {246.0, 294.0})
-            rod(p, polar(c, 8.2, a), polar(c, 11.5, a), 1.4, colour::metalLight);
-        QPainterPath band;
-        const QRectF arc(c.x() - 12.6, c.y() - 12.6, 25.2, 25.2);
-        band.arcMoveTo(arc, 148);
-        band.arcTo(arc, 148, -116);
+        // the footrest rungs, leg to leg, drawn over the legs they are pegged into
+        const QPointF corners[] = {c + QPointF(-h, -h), c + QPointF(h, -h), c + QPointF(h, h), c + QPointF(-h, h)};
+        for (int i = 0; i < 4; ++i)
+            rod(p, corners[i], corners[(i + 1) % 4], 1.3, colour::woodMid);
+        // the seat: a darker turned edge round light wood with its grain running across
+        disc(p, c, 8.6, rimWood, 1.0);
+        p.save();
+        QPainterPath top;
+        top.addEllipse(c, 7.2, 7.2);
+        p.setClipPath(top);
+        p.setPen(Qt::NoPen);
+        p.setBrush(seatWood);
+        p.drawPath(top);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 4.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(band);
-        p.setPen(QPen(leather, 2.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(band);
-        p.setPen(QPen(padLight, 0.8, Qt::SolidLine, Qt::RoundCap)); // the band's rounded top catching the light
-        p.drawPath(band);
+        for (int i = -3; i <= 3; ++i) { // gently waving grain lines, one ring of a knot
+            const double y = c.y() + i * 2.1;
+            QPainterPath g(QPointF(c.x() - 8, y));
+            g.cubicTo(c.x() - 3, y - 0.9 + 0.2 * i, c.x() + 2, y + 0.9, c.x() + 8, y - 0.3);
+            p.setPen(QPen(grain, 0.5));
+            p.drawPath(g);
+        }
+        p.setPen(QPen(grain, 0.5));
+        p.drawEllipse(c + QPointF(2.6, 1.2), 1.3, 0.8);
+        p.restore();
+        // the backrest, higher than the seat so drawn over it: three spindles up off the back
+        // edge and the bent rail they carry, the rung and floor showing between rail and seat
+        for (double a : {238.0, 270.0, 302.0})
+            rod(p, polar(c, 8.0, a), polar(c, 13.4, a), 1.2, colour::woodMid);
+        QPainterPath rail;
+        const QRectF arc(c.x() - 14, c.y() - 14, 28, 28);
+        rail.arcMoveTo(arc, 142);
+        rail.arcTo(arc, 142, -104);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 3.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(rail);
+        p.setPen(QPen(rimWood, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(rail);
+        p.setPen(QPen(seatWood, 0.6, Qt::SolidLine, Qt::RoundCap)); // its rounded top edge
+        p.drawPath(rail);
     });
 }
 

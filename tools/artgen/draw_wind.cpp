@@ -237,33 +237,29 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
     p.drawRoundedRect(r, radius, radius);
 }
 
-// A euphonium on its side, at its real size: about 26 in overall, compact and round where the
-// tuba is tall. Silver-plated, as most are. Its wide conical tubing winds in one round coil;
-// three pistons stand in a row on its front and the fourth, the compensating valve, lies on its
-// side below them. The bell (about 11 in) leaves the coil's top and turns forward, so it tilts
-// off to the right, small against the body: the tuba's huge bell stands straight on top.
+// A euphonium standing upright, at its real size: about 26 in tall, compact and far below the
+// tuba. Silver-plated, as most are, which keeps it apart from the brass tuba beside it. Its wide
+// tubing wraps in one oval standing on end; the bell branch climbs the back of that oval and
+// opens straight up into a bell about 11 in across, plainly narrower than the body is tall
+// (the tuba's huge bell is wider than everything under it). Three pistons stand upright on the
+// front of the wrap and the fourth, the compensating valve, lies on its side below them,
+// sticking out sideways; the lead pipe runs down to the valves from the mouthpiece up front.
 void euphonium(QPainter &p)
 {
     const QColor plate(206, 208, 212), plateDark(118, 120, 128), pearl(238, 232, 218);
-    const QPointF hub(0, 24); // the coil's centre
-    p.setBrush(Qt::NoBrush);
-    for (const auto &[r, width] : {std::pair{11.0, 2.6}, std::pair{6.5, 1.8}}) { // the round coil
-        p.setPen(QPen(colour::outline, width + 2));
-        p.drawEllipse(hub, r, r);
-        p.setPen(QPen(plate, width));
-        p.drawEllipse(hub, r, r);
-    }
-    // the bell branch rises from the coil's top and leans forward into the smaller bell
-    flareTo(p, {-3, 15}, {11, 6}, 2.4, 7.2, plate, plateDark);
-    limb(p, {-13, 12}, {-5, 17}, 1.1, plate);                 // lead pipe to the valves
-    outlined(p, rect(-14.6, 10.6, 2.6, 2.6, 1), plateDark, 0.5); // the mouthpiece
+    loop(p, QRectF(-9, 16, 16, 22), 6.5, 2.4, plate); // the main wrap, standing on end
+    loop(p, QRectF(-5.5, 20, 9, 14), 4, 1.6, plate);  // the inner turn
+    // the bell branch up the back of the wrap, opening straight up
+    flareTo(p, {-4, 34}, {-4, 4}, 2.3, 8.2, plate, plateDark);
+    p.fillRect(QRectF(-8.5, 7, 1.2, 7), QColor(236, 238, 242)); // the bell's shine
+    limb(p, {18, 15}, {10, 20}, 1.1, plate);                       // lead pipe to the valves
+    outlined(p, rect(17.2, 12.6, 2.6, 2.6, 1), plateDark, 0.5);     // the mouthpiece
     for (int i = 0; i < 3; ++i) {
-        outlined(p, rect(-4.4 + i * 2.6, 18, 2.2, 9), plate, 0.6);  // the three upright pistons
-        outlined(p, rect(-4.7 + i * 2.6, 16.3, 2.8, 1.9), pearl, 0.5); // their pearl buttons
+        outlined(p, rect(3.6 + i * 2.6, 20, 2.2, 10), plate, 0.6);    // the three upright pistons
+        outlined(p, rect(3.3 + i * 2.6, 18.3, 2.8, 1.9), pearl, 0.5); // their pearl buttons
     }
-    outlined(p, rect(-4.4, 28.4, 7.4, 2.4), plate, 0.6);  // the fourth valve, lying on its side
-    outlined(p, rect(3.0, 28.0, 1.9, 3.2), pearl, 0.5);   // its button, for the left hand
-    p.fillRect(QRectF(5.5, 7.5, 1.2, 3.5), QColor(236, 238, 242)); // the bell's shine
+    outlined(p, rect(3.6, 31, 9.4, 2.4), plate, 0.6);   // the fourth valve, lying on its side
+    outlined(p, rect(13, 30.6, 1.9, 3.2), pearl, 0.5);  // its button, out at the side
 }
 
 // A tuba on its side: about 3 ft tall, brass, with two tall ovals of wide tubing, four pistons
