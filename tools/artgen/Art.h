@@ -2,6 +2,7 @@
 // The picture generator's contract between its core (table, views, cropping, clean-up,
 // writing files) and the drawing routines, one per category of subject.
 #include <QPainter>
+#include <cmath>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -75,6 +76,10 @@ struct Registrar {
 
 // Pictures are drawn at real size: 18 px per foot at 1x.
 inline constexpr double kPixelsPerFoot = 18.0;
+
+// True when the painter draws at print scale (3x), where hairline detail is worth drawing; at
+// 1x the same detail would only smear a picture's few pixels.
+inline bool atPrintScale(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
 
 // Shared palette (muted fills; nothing is pure white).
 namespace colour {

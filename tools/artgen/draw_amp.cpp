@@ -145,7 +145,7 @@ void guitarCabFace(QPainter &p, QRectF r, const Amp &a, bool slanted)
     box(p, r, a.grille, 0, 0.6);
     if (slanted) // the angled cabinet's upper half leans back and catches more light
         flat(p, QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, r.height() / 2 - 0.5), a.grille.lighter(110));
-    if (std::abs(p.worldTransform().determinant()) > 3.5) { // the basket weave, at print size
+    if (atPrintScale(p)) { // the basket weave, at print size
         p.save();
         p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
         for (double x = r.left() + 0.8; x < r.right(); x += 0.9)
@@ -175,7 +175,7 @@ void guitarCabFace(QPainter &p, QRectF r, const Amp &a, bool slanted)
 void perforatedGrille(QPainter &p, QRectF r)
 {
     box(p, r, bassGrille, 0, 0.6);
-    if (std::abs(p.worldTransform().determinant()) > 3.5) { // the perforations, at print size
+    if (atPrintScale(p)) { // the perforations, at print size
         p.save();
         p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
         p.setPen(Qt::NoPen);
@@ -285,7 +285,7 @@ Drawing amp(const Amp &a)
             // solid gold band at 1x rather than a piping strip
             const QRectF panelRect = hf.adjusted(1.5, 1, -1.5, -0.5);
             flat(p, panelRect, a.panel);
-            if (std::abs(p.worldTransform().determinant()) > 3.5) { // its white piping, at print size
+            if (atPrintScale(p)) { // its white piping, at print size
                 p.setPen(ink(0.5, whitePiping));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(panelRect.adjusted(0.7, 0.7, -0.7, -0.7));

@@ -48,7 +48,7 @@ void paintGrand(QPainter &p, const Grand &g)
         outlined(p, plateShape, plate, 0.6);
         p.save();
         p.setClipPath(plateShape);
-        for (double x = 8; x < g.width - 4; x += (std::abs(p.worldTransform().determinant()) > 3.5 ? 1.2 : 3))
+        for (double x = 8; x < g.width - 4; x += (atPrintScale(p) ? 1.2 : 3))
             line(p, {x, 22}, {x + (g.width - x) * 0.15, 22 + g.length}, plateDark, 0.35);
         for (double f : {0.45, 0.65, 0.85}) // struts
             limb(p, {g.width * f, 24}, {g.width * (f + 0.06), 14 + g.length * 0.75}, 0.8, plateDark);

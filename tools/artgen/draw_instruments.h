@@ -6,6 +6,7 @@
 
 #include <QPainterPath>
 #include <QPicture>
+#include <initializer_list>
 
 namespace art::inst {
 
@@ -15,6 +16,15 @@ inline void outlined(QPainter &p, const QPainterPath &path, const QColor &fill, 
     p.setPen(QPen(colour::outline, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
+}
+
+// The outline of several overlapping shapes, as one path.
+inline QPainterPath unite(std::initializer_list<QPainterPath> parts)
+{
+    QPainterPath out;
+    for (const QPainterPath &part : parts)
+        out = out.united(part);
+    return out.simplified();
 }
 
 inline QPainterPath ellipse(QPointF c, double rx, double ry)

@@ -13,8 +13,6 @@ using namespace colour;
 
 const QColor keyBlack{30, 30, 32}, nordRed{196, 44, 40}, screen{60, 100, 104};
 
-bool fine(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
-
 void paintStand(QPainter &p, const Keys &k)
 {
     switch (k.stand) {
@@ -70,7 +68,7 @@ void paintKeyRow(QPainter &p, const QRectF &r)
     p.setPen(Qt::NoPen);
     p.setBrush(keyBlack);
     for (int i = 0; i < whites; ++i) {
-        if (fine(p))
+        if (atPrintScale(p))
             line(p, {r.right() - i * white, r.top()}, {r.right() - i * white, r.bottom()}, QColor(120, 120, 120), 0.2);
         for (double b : blackAt)
             if (i % 7 == int(b) && i > 0) {
@@ -199,7 +197,7 @@ Drawing celesta()
         line(p, {7, 17.3}, {w - 7, 17.3}, QColor(110, 76, 50), 0.5);           // its ledge
         outlined(p, rect(4, 19.5, w - 8, d - 22, 1), QColor(190, 124, 70), 0.7); // the closed top
         line(p, {5, d - 4}, {w - 5, d - 4}, woodDark, 0.6);                     // its hinge
-        if (fine(p))
+        if (atPrintScale(p))
             for (double y = 21.5; y < d - 4.5; y += 2) // the grain along the top
                 line(p, {5.5, y}, {w - 5.5, y + 0.3}, QColor(176, 112, 62), 0.3);
         cheeks(p, w, 10, woodMid);
@@ -299,7 +297,7 @@ Drawing hammondSK1()
         for (int i = 0; i < 9; ++i) { // each bar its tip's colour, pulled out toward the audience
             const double x = x0 + i * pitch, len = std::max(2.0, std::round(slot * pulled[i]));
             p.fillRect(QRectF(x, top, 2, len), bar[i]);
-            if (fine(p))
+            if (atPrintScale(p))
                 outlined(p, rect(x - 0.15, top + len - 1.6, 2.3, 1.8, 0.4), bar[i], 0.3); // its tip
         }
         outlined(p, rect(3, 9.5, 31, 6.5, 0.6), QColor(22, 22, 24), 0.5); // the nameplate
@@ -390,7 +388,7 @@ Drawing mellotron()
         outlined(p, rect(w / 2 - 22, 11, 44, 7, 0.5), panel, 0.5); // the name strip, lettered below
         outlined(p, rect(1.5, 19, w - 3, d - 20.5, 0.5), lid, 0.7);
         line(p, {3, d - 3.5}, {w - 3, d - 3.5}, QColor(120, 76, 44), 0.6); // the lid's hinge
-        if (fine(p))
+        if (atPrintScale(p))
             for (double y = 21.5; y < d - 4.5; y += 2.2) // the grain along the lid
                 line(p, {4, y}, {w - 4, y + 0.4}, QColor(168, 110, 62), 0.3);
         // the short keyboard in its wooden cheeks, low notes at the right as on every keyboard

@@ -47,7 +47,7 @@ void micBody(QPainter &p, Mic m)
         box(p, QRectF(-1.25, 10.0, 2.5, 3.4), QColor(214, 216, 220), 0.4, 0.4); // the XLR barrel
         disc(p, {0, 3}, 3.8, grilleGrey, 0.9);
         disc(p, {-1.1, 1.9}, 1.1, QColor(168, 170, 176), 0); // the light on the ball's crown
-        if (std::abs(p.worldTransform().determinant()) > 3.5) {
+        if (atPrintScale(p)) {
             ring(p, {0, 3}, 2.3, QColor(96, 98, 104), 0.25); // the mesh
             line(p, {-3.4, 3}, {3.4, 3}, QColor(96, 98, 104), 0.25);
             line(p, {0, -0.4}, {0, 6.4}, QColor(96, 98, 104), 0.25);
@@ -62,7 +62,7 @@ void micBody(QPainter &p, Mic m)
         flat(p, QRectF(-1.1, 4.4, 0.8, 5.2), bodyShine);
         box(p, QRectF(-1.6, 10.2, 3.2, 1.6), colour::metalLight, 0.5, 0.6); // the connector
         box(p, QRectF(-1.7, 0, 3.4, 3.8), grilleBlack, 0.3, 0.9);           // the flat-fronted grille
-        if (std::abs(p.worldTransform().determinant()) > 3.5)
+        if (atPrintScale(p))
             for (double y = 0.9; y < 3.4; y += 0.9)
                 line(p, {-1.2, y}, {1.2, y}, QColor(70, 70, 74), 0.2); // the mesh
         break;
@@ -80,7 +80,7 @@ void micBody(QPainter &p, Mic m)
             line(p, {s * 5.3, 4}, {-s * 3.4, 9}, QColor(196, 70, 60), 0.6);
         box(p, QRectF(-3.5, 0, 7, 13), micBlack, 3.2, 0.9);
         box(p, QRectF(-3.5, 0, 7, 6), grilleGrey, 3.4, 0.9);
-        if (std::abs(p.worldTransform().determinant()) > 3.5)
+        if (atPrintScale(p))
             for (double y = 1.2; y < 5.5; y += 0.9)
                 line(p, {-3, y}, {3, y}, QColor(96, 98, 104), 0.2);
         line(p, {-3.5, 6.2}, {3.5, 6.2}, colour::metalLight, 0.7); // the band under the head

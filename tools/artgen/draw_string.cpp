@@ -12,8 +12,6 @@ using namespace colour;
 
 const QColor knobBlack{36, 36, 38};
 
-// True when the painter draws at print scale, where fine detail is worth drawing.
-bool fine(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
 
 // Tuners standing out of each side of the head in a comb, one per string: six a side on the
 // twelve-string and the tiple, five on the cuatro, four on the mandolin. Zero: the head is drawn
@@ -41,14 +39,6 @@ QPointF polarPoint(QPointF c, double r, double degrees)
 {
     const double a = qDegreesToRadians(degrees);
     return c + QPointF(r * std::cos(a), r * std::sin(a));
-}
-
-QPainterPath unite(std::initializer_list<QPainterPath> parts)
-{
-    QPainterPath out;
-    for (const QPainterPath &part : parts)
-        out = out.united(part);
-    return out.simplified();
 }
 
 QPainterPath bodyPath(const Strung &s)
@@ -190,15 +180,15 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         for (int i = 0; i < 7; ++i) // pegs along the neck's side, one per sympathetic string
             outlined(p, rect(from + s.neck * 0.3 + i * s.neck * 0.07, nw / 2 - 0.2, 1.2, 1.8, 0.4), woodDeep, 0.3);
         p.setBrush(Qt::NoBrush);
-        const double fretStep = fine(p) ? 1.8 : 3.0;
+        const double fretStep = atPrintScale(p) ? 1.8 : 3.0;
         for (double x = from + 2; x < end - head - 1; x += fretStep) {
             QPainterPath arc(QPointF(x, -nw / 2 + 0.4));
             arc.quadTo(x + 1.6, 0, x, nw / 2 - 0.4);
-            p.setPen(QPen(metalLight, fine(p) ? 0.35 : 0.6));
+            p.setPen(QPen(metalLight, atPrintScale(p) ? 0.35 : 0.6));
             p.drawPath(arc);
         }
         for (double y : {-nw * 0.25, 0.0, nw * 0.25})
-            line(p, {-s.length * 0.3, y * 0.8}, {end - head, y}, QColor(225, 222, 210), fine(p) ? 0.2 : 0.35);
+            line(p, {-s.length * 0.3, y * 0.8}, {end - head, y}, QColor(225, 222, 210), atPrintScale(p) ? 0.2 : 0.35);
         return;
     }
     // Head: a scroll for the violin family, a peg head for the rest.
@@ -212,7 +202,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         outlined(p, rect(to - 1, -nw * 0.42, head * 0.75, nw * 0.84, 0.6), s.fill);
         const QPointF scroll(to + head * 0.66, 0);
         outlined(p, ellipse(scroll, head * 0.34, nw * 0.52), s.fill);
-        if (fine(p)) { // the volute's turn
+        if (atPrintScale(p)) { // the volute's turn
             p.setPen(QPen(QColor(40, 20, 14), 0.3));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(scroll + QPointF(head * 0.04, 0), head * 0.17, nw * 0.26);
@@ -260,7 +250,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                     p.setPen(Qt::NoPen);
                     p.setBrush(QColor(58, 58, 62));
                     p.drawRect(QRectF(x, side > 0 ? edge : -edge - 2, 1, 2));
-                    if (fine(p)) // the tuner's silver button at print size
+                    if (atPrintScale(p)) // the tuner's silver button at print size
                         outlined(p, ellipse({x + 0.5, side * (edge + 1.3)}, 0.45, 0.6), metalLight, 0.2);
                 }
             }
@@ -271,7 +261,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             for (double side : {-1.0, 1.0}) {
                 const QRectF slot(std::floor(to) + 1, side > 0 ? 1 : -2, head - 2.5, 1);
                 outlined(p, rect(slot.x(), slot.y(), slot.width(), slot.height()), QColor(30, 22, 18), 0);
-                if (fine(p))
+                if (atPrintScale(p))
                     for (int i = 0; i < comb; ++i)
                         line(p, {slot.x() + 0.5 + 2 * i, slot.top()}, {slot.x() + 0.5 + 2 * i, slot.bottom()},
                              QColor(236, 228, 206), 0.3);
@@ -302,7 +292,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             // a bass's four big tuners in one row along the head's upper edge, at any size
             for (int i = 0; i < 4; ++i)
                 outlined(p, ellipse({to + 1.4 + i * (head - 2.6) / 3, -headW / 2 - 1.0}, 0.9, 1.3), metalLight, 0.4);
-        } else if (fine(p) && !twelvePegs) {
+        } else if (atPrintScale(p) && !twelvePegs) {
             const int pegs = std::min(s.strings, 12);
             for (int i = 0; i < (pegs + 1) / 2; ++i) {
                 const double x = to + 1.5 + i * (head - 2.5) / std::max(1, (pegs + 1) / 2 - 1 + (pegs < 3));
@@ -315,9 +305,9 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     }
     outlined(p, rect(from, -nw / 2, to - from, nw), violin ? QColor(40, 36, 34) : woodDark);
     if (s.mark == Mark::Saz) // the tied gut frets: many thin light bands all down the long neck
-        for (double x = from + 1.5; x < to - 0.5; x += fine(p) ? 1.4 : 2.0)
-            line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, QColor(236, 222, 186), fine(p) ? 0.3 : 0.45);
-    if (fine(p)) {
+        for (double x = from + 1.5; x < to - 0.5; x += atPrintScale(p) ? 1.4 : 2.0)
+            line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, QColor(236, 222, 186), atPrintScale(p) ? 0.3 : 0.45);
+    if (atPrintScale(p)) {
         if (!violin && s.mark != Mark::Saz && s.mark != Mark::Oud) // the oud's neck is fretless
             for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
@@ -355,7 +345,7 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     // course runs over its own dark shadow, so the count reads as bands with the top between.
     const bool shadowed = perCourse >= 3;
     const QColor shadow(70, 50, 36);
-    if (!fine(p)) {
+    if (!atPrintScale(p)) {
         if (!screen)
             return;
         // straight and snapped to the pixel grid, or the lines run together into one pale smear
@@ -421,8 +411,8 @@ void paintSteel(QPainter &p, const Strung &s)
     const int strings = std::min(s.strings, 10);
     for (int i = 0; i < strings; ++i) {
         const double y = -W / 2 + 3.5 + (W - 7) * (i + 0.5) / strings;
-        if (fine(p) || i % 2 == 0)
-            line(p, {-L / 2 + 4, y}, {L / 2 - 4, y}, metalLight, fine(p) ? 0.3 : 0.6);
+        if (atPrintScale(p) || i % 2 == 0)
+            line(p, {-L / 2 + 4, y}, {L / 2 - 4, y}, metalLight, atPrintScale(p) ? 0.3 : 0.6);
     }
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
 }
@@ -457,8 +447,8 @@ void paintLapSteel(QPainter &p, const Strung &s)
     const int strings = std::min(s.strings, 8);
     for (int i = 0; i < strings; ++i) {
         const double y = -W * 0.17 + W * 0.34 * (i + 0.5) / strings;
-        if (fine(p) || i % 2 == 0)
-            line(p, {-L / 2 + 4, y}, {L * 0.4, y}, metalLight, fine(p) ? 0.3 : 0.5);
+        if (atPrintScale(p) || i % 2 == 0)
+            line(p, {-L / 2 + 4, y}, {L * 0.4, y}, metalLight, atPrintScale(p) ? 0.3 : 0.5);
     }
     for (QPointF knob : {QPointF(L * 0.3, W * 0.34), QPointF(L * 0.4, W * 0.28)}) // volume and tone
         outlined(p, ellipse(knob, 1.1, 1.1), knobBlack, 0.4);
@@ -580,7 +570,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.setBrush(woodDeep);
         p.drawRect(QRectF(-L, 0, 2 * L, W)); // the shaded side
         p.restore();
-        line(p, {-L * 0.5 - deep + 0.8, 0}, {-L * 0.3, 0}, QColor(56, 34, 22), fine(p) ? 0.5 : 0.8); // the keel
+        line(p, {-L * 0.5 - deep + 0.8, 0}, {-L * 0.3, 0}, QColor(56, 34, 22), atPrintScale(p) ? 0.5 : 0.8); // the keel
         p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(shell);
@@ -591,7 +581,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.save();
         p.setClipPath(body);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(60, 38, 26), fine(p) ? 1.8 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(QColor(60, 38, 26), atPrintScale(p) ? 1.8 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(body);
         p.restore();
         p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -653,12 +643,12 @@ void paintStrung(QPainter &p, const Strung &s)
             // only six strings at print size (at 1x they would only smear over the hole)
             const QPointF hole(L * 0.14, 0);
             outlined(p, ellipse(hole, W * 0.25, W * 0.25), QColor(150, 96, 56), 0.5); // the big rosette
-            p.setPen(QPen(QColor(236, 214, 166), fine(p) ? 0.5 : 0.8));
+            p.setPen(QPen(QColor(236, 214, 166), atPrintScale(p) ? 0.5 : 0.8));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(hole, W * 0.2, W * 0.2);
             outlined(p, ellipse(hole, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.5);
             outlined(p, rect(-L * 0.3, -W * 0.28, 2.6, W * 0.56, 0.6), QColor(40, 26, 20), 0.5); // the wide bridge
-            if (fine(p))
+            if (atPrintScale(p))
                 for (int i = 0; i < 6; ++i) {
                     const double t = (i + 0.5) / 6 - 0.5;
                     line(p, {-L * 0.3 + 1.3, t * W * 0.3}, {L * 0.5 + 1, t * s.neckWidth * 0.9}, QColor(236, 230, 212),
@@ -669,7 +659,7 @@ void paintStrung(QPainter &p, const Strung &s)
         outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
         if (s.mark == Mark::TwelveString) { // a pin bridge for the twelve strings
             outlined(p, rect(-L * 0.32, -W * 0.22, 2.6, W * 0.44, 0.6), QColor(40, 32, 28), 0.5);
-            if (fine(p))
+            if (atPrintScale(p))
                 for (int i = 0; i < 12; ++i)
                     p.drawEllipse(QPointF(-L * 0.32 + 1.3, -W * 0.19 + i * W * 0.38 / 11), 0.2, 0.2);
             paintCourses(p, s, 6, 2, -L * 0.32 + 1.3, W * 0.19);
@@ -695,7 +685,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.setPen(Qt::NoPen);
         p.setBrush(s.fill.lighter(116));
         p.drawPath(ellipse({-L * 0.04, 0}, L * 0.4, W * 0.3));
-        if (fine(p)) {
+        if (atPrintScale(p)) {
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(36, 16, 10), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(body);
@@ -708,9 +698,9 @@ void paintStrung(QPainter &p, const Strung &s)
             QPainterPath f(QPointF(L * 0.08, side * W * 0.15));
             f.cubicTo(L * 0.0, side * W * 0.26, -L * 0.1, side * W * 0.16, -L * 0.17, side * W * 0.26);
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(20, 12, 8), fine(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(20, 12, 8), atPrintScale(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(f);
-            if (fine(p))
+            if (atPrintScale(p))
                 for (const QPointF end : {QPointF(L * 0.08, side * W * 0.15), QPointF(-L * 0.17, side * W * 0.26)})
                     outlined(p, ellipse(end, 0.45, 0.45), QColor(20, 12, 8), 0);
         }
@@ -722,7 +712,7 @@ void paintStrung(QPainter &p, const Strung &s)
                  ebony, 0.5);
         if (s.length < 30) // the violin and viola, held under the chin: the chinrest beside it over the tail
             outlined(p, ellipse({-L * 0.41, -W * 0.22}, L * 0.085, W * 0.16), ebony, 0.6);
-        if (fine(p)) // the four strings from the tailpiece over the bridge to the nut
+        if (atPrintScale(p)) // the four strings from the tailpiece over the bridge to the nut
             for (int i = 0; i < 4; ++i) {
                 const double t = (i + 0.5) / 4 - 0.5;
                 line(p, {-L * 0.16, t * nw * 0.9}, {L * 0.42 + s.neck - std::max(5.0, s.neck * 0.2), t * nw * 0.8},
@@ -762,17 +752,17 @@ void paintStrung(QPainter &p, const Strung &s)
             p.save();
             p.setClipPath(body);
             for (double y = -W * 0.5; y <= W * 0.51; y += W / 7)
-                line(p, {-L * 0.5, y * 0.9}, {L * 0.5, y * 0.35}, woodDark, fine(p) ? 0.3 : 0.5);
+                line(p, {-L * 0.5, y * 0.9}, {L * 0.5, y * 0.35}, woodDark, atPrintScale(p) ? 0.3 : 0.5);
             p.restore();
             outlined(p, bodyPath(Strung{s.body, L * 0.86, W * 0.84, 0, 0, s.fill, 0}).translated(L * 0.03, 0), s.fill,
                      0.3);
             const QPointF rose(L * 0.1, 0);
             const double r = W * 0.19;
             outlined(p, ellipse(rose, r, r), QColor(64, 44, 30), 0.6);
-            p.setPen(QPen(QColor(214, 176, 120), fine(p) ? 0.35 : 0.6));
+            p.setPen(QPen(QColor(214, 176, 120), atPrintScale(p) ? 0.35 : 0.6));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(rose, r * 0.62, r * 0.62);
-            if (fine(p))
+            if (atPrintScale(p))
                 for (int i = 0; i < 8; ++i)
                     p.drawLine(polarPoint(rose, r * 0.2, i * 45), polarPoint(rose, r * 0.9, i * 45 + 30));
             break;
@@ -784,7 +774,7 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setClipPath(body);
             for (int i = -7; i <= 7; ++i)
                 line(p, {-L * 0.55, i * W * 0.07}, {L * 0.55, i * W * 0.035}, i % 2 ? woodDark : QColor(206, 160, 104),
-                     fine(p) ? 0.6 : 0.8);
+                     atPrintScale(p) ? 0.6 : 0.8);
             p.restore();
             p.setPen(QPen(outline, 1.0));
             p.setBrush(Qt::NoBrush);
@@ -796,7 +786,7 @@ void paintStrung(QPainter &p, const Strung &s)
             outlined(p, ellipse({L * 0.08, 0}, W * 0.15, W * 0.15), rose, 0.6);
             for (double side : {-1.0, 1.0})
                 outlined(p, ellipse({-L * 0.14, side * W * 0.24}, W * 0.07, W * 0.07), rose, 0.5);
-            if (fine(p)) { // the carved lattice of the big rose
+            if (atPrintScale(p)) { // the carved lattice of the big rose
                 p.setPen(QPen(QColor(214, 176, 120), 0.3));
                 p.setBrush(Qt::NoBrush);
                 p.drawEllipse(QPointF(L * 0.08, 0), W * 0.09, W * 0.09);
@@ -804,7 +794,7 @@ void paintStrung(QPainter &p, const Strung &s)
                     p.drawLine(polarPoint({L * 0.08, 0}, W * 0.03, i * 60), polarPoint({L * 0.08, 0}, W * 0.13, i * 60 + 40));
             }
             outlined(p, rect(-L * 0.36, -W * 0.16, 1.6, W * 0.32, 0.4), woodDark, 0.4); // the low bridge
-            if (fine(p))
+            if (atPrintScale(p))
                 paintCourses(p, s, 6, 2, -L * 0.36 + 0.8, W * 0.12);
             break;
         }
@@ -828,15 +818,15 @@ void paintStrung(QPainter &p, const Strung &s)
                 QPainterPath f(QPointF(-L * 0.2, side * W * 0.27));
                 f.cubicTo(-L * 0.08, side * W * 0.2, L * 0.0, side * W * 0.3, L * 0.12, side * W * 0.22);
                 p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(QColor(24, 16, 12), fine(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
+                p.setPen(QPen(QColor(24, 16, 12), atPrintScale(p) ? 0.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
                 p.drawPath(f);
-                if (fine(p))
+                if (atPrintScale(p))
                     for (const QPointF end : {QPointF(-L * 0.2, side * W * 0.27), QPointF(L * 0.12, side * W * 0.22)})
                         outlined(p, ellipse(end, 0.5, 0.5), QColor(24, 16, 12), 0);
             }
             outlined(p, rect(-L * 0.2, -W * 0.18, 1.2, W * 0.36, 0.3), QColor(40, 30, 26), 0.4); // the bridge
             outlined(p, rect(-L * 0.5 + 0.5, -W * 0.1, L * 0.1, W * 0.2, 0.5), metalLight, 0.4); // the tailpiece
-            if (fine(p))
+            if (atPrintScale(p))
                 paintCourses(p, s, 4, 2, -L * 0.2 + 0.6, W * 0.12);
             break;
         }
@@ -866,7 +856,7 @@ void paintStrung(QPainter &p, const Strung &s)
             }
             p.restore();
             QPainterPathStroker inset;
-            inset.setWidth(fine(p) ? 3.6 : 5.0);
+            inset.setWidth(atPrintScale(p) ? 3.6 : 5.0);
             inset.setJoinStyle(Qt::RoundJoin);
             const QPainterPath top = body.subtracted(inset.createStroke(body)).simplified();
             outlined(p, top, QColor(206, 146, 82), 0.4); // the varnished top inside the ribs
@@ -886,7 +876,7 @@ void paintStrung(QPainter &p, const Strung &s)
             outlined(p, ellipse(hole, W * 0.13, W * 0.13), QColor(30, 22, 18), 0.4);
             outlined(p, rect(-L * 0.36, -W * 0.2, 1.4, W * 0.4), woodDark, 0.4); // the bridge
             outlined(p, rect(-L * 0.5 + 0.4, -W * 0.08, L * 0.07, W * 0.16, 0.4), metalLight, 0.4); // the tailpiece
-            if (fine(p))
+            if (atPrintScale(p))
                 paintCourses(p, s, 4, 2, -L * 0.36 + 0.7, W * 0.12);
             break;
         }
@@ -895,7 +885,7 @@ void paintStrung(QPainter &p, const Strung &s)
             p.save();
             p.setClipPath(body);
             for (double y = -W * 0.4; y <= W * 0.41; y += W * 0.2)
-                line(p, {-L * 0.5, y * 1.1}, {L * 0.5, y * 0.6}, woodDeep, fine(p) ? 0.3 : 0.5);
+                line(p, {-L * 0.5, y * 1.1}, {L * 0.5, y * 0.6}, woodDeep, atPrintScale(p) ? 0.3 : 0.5);
             p.restore();
             outlined(p, ellipse({L * 0.06, 0}, L * 0.36, W * 0.36), QColor(206, 160, 100), 0.6);
             outlined(p, rect(-L * 0.12, -W * 0.14, 2.2, W * 0.28, 0.4), QColor(236, 228, 206), 0.4);
@@ -903,7 +893,7 @@ void paintStrung(QPainter &p, const Strung &s)
         }
         outlined(p, ellipse({s.body == Body::Triangle ? -L * 0.05 : L * 0.1, 0}, W * 0.13, W * 0.13),
                  QColor(40, 30, 24), 0.5);
-        if (s.body == Body::Teardrop && fine(p))
+        if (s.body == Body::Teardrop && atPrintScale(p))
             for (double y = -W * 0.4; y <= W * 0.41; y += W * 0.1) // the staves of a bowl back
                 line(p, {-L * 0.46, y * 0.7}, {-L * 0.2, y}, woodDark, 0.25);
         break;
