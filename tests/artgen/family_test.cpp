@@ -743,12 +743,14 @@ TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
     // From above, a banjo is told by its round white head. An electric guitar's ivory plate is a
     // thin curve beside its pickups and a bass's plate is tortoise, so at 1x the largest patch of
     // near-white on any electric player must be long and thin, never a round blob; the banjo
-    // player's head must still be one.
+    // player's head must still be one. A dobro's cover plate is small grey steel in a wooden top,
+    // so the dobro player shows no round pale blob either.
     const struct {
         const char *label;
         bool roundHead;
     } cases[] = {{"ElecGuitarist", false}, {"ElecGuitarist1", false}, {"FemGuitarist", false},
-                 {"ElecBassist", false},   {"BassistOne", false},     {"BanjoPlayer", true}};
+                 {"ElecBassist", false},   {"BassistOne", false},     {"BanjoPlayer", true},
+                 {"DobroPlayer", false}};
     for (const auto &c : cases) {
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;
@@ -824,5 +826,39 @@ TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)
         } else {
             EXPECT_LT(grey, 90) << c.label;
         }
+    }
+}
+
+TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack)
+{
+    // A bar stool has no backrest: what names it from above is its legs splayed out past a small
+    // seat and the foot ring between, all round alike. A backrest on it reads as a chair or a
+    // throne, so its outline must be the same mirrored top to bottom, like the plain stool's;
+    // the chair's backrest makes its outline differ.
+    const struct {
+        const char *label;
+        bool symmetric;
+    } cases[] = {{"Barstool", true}, {"Stool", true}, {"Chair", false}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        auto subject = [&](int x, int y) { // some pictures have an opaque white ground
+            const QRgb px = image.pixel(x, y);
+            return qAlpha(px) > 128 && (px & 0xffffff) != 0xffffff;
+        };
+        int differ = 0, filled = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool here = subject(x, y);
+                const bool mirrored = subject(x, image.height() - 1 - y);
+                filled += here;
+                differ += here != mirrored;
+            }
+        ASSERT_GT(filled, 0) << c.label;
+        if (c.symmetric)
+            EXPECT_LE(differ, filled / 20) << c.label << ": " << differ << " of " << filled << " px differ mirrored";
+        else
+            EXPECT_GT(differ, filled / 10) << c.label << ": " << differ << " of " << filled << " px differ mirrored";
     }
 }

@@ -64,61 +64,44 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
     });
 }
 
-// A wooden bar stool from above, everything a drum throne is not: a round seat of natural
-// light wood with its grain running across (a throne is black padding), four turned wooden legs
-// splaying out well past the seat's edge, and a square of footrest rungs joining them, wider
-// than the seat with floor showing between the two. The low backrest is a bent wooden rail on
-// three spindles along the seat's back edge, so it reads as a seat to sit in and not as a drum
-// or a throne on a tripod.
+// A bar stool from above is named by what a drum throne or a chair lacks: height. Its long legs
+// splay far out past a small round seat of natural light wood (a throne is black padding), the
+// round foot ring shows big and plain between seat and feet, and the feet stand at the corners.
+// There is no backrest at all, so nothing reads as a chair's back or a throne's.
 Drawing barStool()
 {
-    const QColor seatWood{222, 180, 120}, grain{176, 126, 76}, rimWood{196, 146, 92};
-    return drawing(34, 35, [=](QPainter &p) {
-        const QPointF c(17, 19);
-        const double h = 10.5; // the footrest square's half side
+    const QColor seatWood{222, 180, 120}, grain{176, 126, 76}, rimWood{196, 146, 92}, foot{48, 44, 42};
+    return drawing(30, 30, [=](QPainter &p) {
+        const QPointF c(15, 15);
+        const double reach = 18.8; // centre to the leg's foot, out in the picture's corner
         for (int i = 0; i < 4; ++i) { // the legs, out from under the seat to the floor
             const double a = 45 + i * 90;
-            rod(p, polar(c, 4, a), polar(c, 17.4, a), 1.8, colour::woodMid);
+            rod(p, polar(c, 5, a), polar(c, reach, a), 1.8, colour::woodMid);
+            disc(p, polar(c, reach, a), 1.3, foot, 0.5); // the rubber foot cap
         }
-        // the footrest rungs, leg to leg, drawn over the legs they are pegged into
-        const QPointF corners[] = {c + QPointF(-h, -h), c + QPointF(h, -h), c + QPointF(h, h), c + QPointF(-h, h)};
-        for (int i = 0; i < 4; ++i)
-            rod(p, corners[i], corners[(i + 1) % 4], 1.3, colour::woodMid);
+        // the foot ring, halfway down the legs and welded to them, so drawn over them
+        ring(p, c, 13.0, colour::outline, 2.6);
+        ring(p, c, 13.0, chrome, 1.4);
         // the seat: a darker turned edge round light wood with its grain running across
-        disc(p, c, 8.6, rimWood, 1.0);
+        disc(p, c, 9.6, rimWood, 1.0);
         p.save();
         QPainterPath top;
-        top.addEllipse(c, 7.2, 7.2);
+        top.addEllipse(c, 8.2, 8.2);
         p.setClipPath(top);
         p.setPen(Qt::NoPen);
         p.setBrush(seatWood);
         p.drawPath(top);
         p.setBrush(Qt::NoBrush);
         for (int i = -3; i <= 3; ++i) { // gently waving grain lines, one ring of a knot
-            const double y = c.y() + i * 2.1;
-            QPainterPath g(QPointF(c.x() - 8, y));
-            g.cubicTo(c.x() - 3, y - 0.9 + 0.2 * i, c.x() + 2, y + 0.9, c.x() + 8, y - 0.3);
+            const double y = c.y() + i * 2.3;
+            QPainterPath g(QPointF(c.x() - 9, y));
+            g.cubicTo(c.x() - 3, y - 0.9 + 0.2 * i, c.x() + 2, y + 0.9, c.x() + 9, y - 0.3);
             p.setPen(QPen(grain, 0.5));
             p.drawPath(g);
         }
         p.setPen(QPen(grain, 0.5));
-        p.drawEllipse(c + QPointF(2.6, 1.2), 1.3, 0.8);
+        p.drawEllipse(c + QPointF(3, 1.2), 1.4, 0.8);
         p.restore();
-        // the backrest, higher than the seat so drawn over it: three spindles up off the back
-        // edge and the bent rail they carry, the rung and floor showing between rail and seat
-        for (double a : {238.0, 270.0, 302.0})
-            rod(p, polar(c, 8.0, a), polar(c, 13.4, a), 1.2, colour::woodMid);
-        QPainterPath rail;
-        const QRectF arc(c.x() - 14, c.y() - 14, 28, 28);
-        rail.arcMoveTo(arc, 142);
-        rail.arcTo(arc, 142, -104);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 3.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(rail);
-        p.setPen(QPen(rimWood, 2.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(rail);
-        p.setPen(QPen(seatWood, 0.6, Qt::SolidLine, Qt::RoundCap)); // its rounded top edge
-        p.drawPath(rail);
     });
 }
 

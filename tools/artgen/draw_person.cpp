@@ -297,28 +297,42 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     switch (who.plays) {
     case Plays::Dobro: {
         // Played lap style: the resonator guitar lies face up and level across both knees, the
-        // body on the right thigh and the square neck out past the left one. What names it from
-        // above is the big chrome cover plate in the lower bout, brighter than anything else in
-        // the picture, with its ring of sound holes, and the steel bar held across the strings;
-        // so the picking hand sits neck-side of the plate, its forearm in over the upper bout,
-        // and the bar is drawn long enough to stand out past the neck on both sides.
+        // body on the right thigh and the square neck out past the left one. The cover plate is a
+        // bright metal disc only about two fifths of the body's width, centred in the lower bout
+        // with the wooden top plainly all round it: a big pale disc filling the body is a banjo's
+        // head, so the plate is grey steel with one glint, a dark ring of sound holes and the
+        // bar-shaped spider bridge across its middle. The picking hand sits neck-side of the
+        // plate, and the steel bar is drawn long enough to stand out past the neck on both sides.
         const Strung s = strungFor(QStringLiteral("Dobro"));
         const QPointF at(-5, 17);
         held(s, at, 0);
-        const QPointF plate = at + QPointF(-s.length * 0.17, 0.8);
-        const double r = s.width * 0.36;
-        outlined(p, ellipse(plate, r, r), QColor(226, 228, 232), 0.8);
+        // the shared resonator drawing puts a wide plate on the top; paint that over with the top's
+        // own wood so only this smaller plate shows
+        const QPointF shared = at + QPointF(-s.length * 0.14, 0);
+        auto flat = [&p](const QPainterPath &path, QColor fill) { // no outline: a zero pen is still a hairline
+            p.setPen(Qt::NoPen);
+            p.setBrush(fill);
+            p.drawPath(path);
+        };
+        flat(ellipse(shared, s.width * 0.33 + 0.8, s.width * 0.33 + 0.8), s.fill);
+        const QPointF plate = at + QPointF(-s.length * 0.22, 0);
+        const double r = s.width * 0.2;
+        const bool print = printSize(p);
+        outlined(p, ellipse(plate, r, r), QColor(172, 175, 182), 0.8);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(98, 100, 108), printSize(p) ? 0.45 : 0.9));
-        p.drawEllipse(plate, r * 0.74, r * 0.74); // the ring of holes, a dark band at 1x
-        if (printSize(p))
-            for (int i = 0; i < 16; ++i)
-                outlined(p, ellipse(along(plate, i * 22.5, r * 0.74), 0.42, 0.42), QColor(40, 40, 44), 0);
-        outlined(p, ellipse(plate, r * 0.3, r * 0.3), metalLight, 0.5);        // the spider's hub
-        outlined(p, rect(plate.x() - 0.8, plate.y() - r * 0.55, 1.6, r * 1.1, 0.4), woodDark, 0.4); // the bridge
+        p.setPen(QPen(QColor(70, 72, 80), print ? 0.5 : 0.9));
+        p.drawEllipse(plate, r * 0.7, r * 0.7); // the ring of holes, a dark band at 1x
+        if (print)
+            for (int i = 0; i < 12; ++i)
+                flat(ellipse(along(plate, i * 30 + 15, r * 0.7), 0.42, 0.42), QColor(30, 30, 34));
+        // the spider bridge: a bar across the strings over the middle of the plate
+        outlined(p, rect(plate.x() - 0.8, plate.y() - r * 0.62, 1.6, r * 1.24, 0.4), woodDark, 0.4);
+        // a glint on the polished steel, where the stage light catches its upper edge
+        flat(ellipse(plate + QPointF(r * 0.42, -r * 0.48), print ? 0.9 : 0.8, print ? 0.55 : 0.6), QColor(250, 250, 252));
+        const QPointF hand = at + QPointF(-s.length * 0.17 + s.width * 0.36 + 2.4, 0.8 - 2.6);
         const QPointF bar = along(at, 0, s.length * 0.5 + s.neck * 0.42);
         const double reach = s.neckWidth / 2 + 2.2;
-        return {plate + QPointF(r + 2.4, -2.6), bar + QPointF(0.6, -reach - 0.6), {-hw - 1.5, 5}, {hw + 3, 6}, {},
+        return {hand, bar + QPointF(0.6, -reach - 0.6), {-hw - 1.5, 5}, {hw + 3, 6}, {},
                 [&p, bar, reach] {
                     // the steel: a heavy chrome rod under the fingers, out past both edges of the neck
                     outlined(p, rect(bar.x() - 1.1, bar.y() - reach, 2.2, 2 * reach, 1.1), QColor(226, 228, 232), 0.7);
