@@ -100,7 +100,8 @@ enum class Mark {
     Saz,          // a small deep one-piece bowl, a very long thin neck with tied frets, side pegs on a plain head
     Cuatro,       // the keyhole body with horns at the upper bout, five pairs of strings, five tuners a side
     Oud,          // a big round ribbed bowl, three rosettes, a short fretless neck and a bent-back pegbox
-    Mandolin,     // an F-style teardrop with its scroll and points, two f-holes, a sunburst, four tuners a side
+    Mandolin,     // an A-style sunburst teardrop, two f-holes, four tuners a side
+    Dobro,        // a wooden resonator guitar: a small steel cover plate in the lower bout, wood all round it
 };
 struct Strung {
     Body body;

@@ -165,17 +165,6 @@ void paintLegs(QPainter &p, const Person &who, double halfWidth)
     }
 }
 
-// True when drawn at print size, where hairline detail is worth drawing.
-bool printSize(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
-
-QPainterPath united(std::initializer_list<QPainterPath> parts)
-{
-    QPainterPath out;
-    for (const QPainterPath &part : parts)
-        out = out.united(part);
-    return out.simplified();
-}
-
 // A player's electric guitar or bass: body centred on the origin, neck along +x, the treble
 // side (toward the floor) at +y. Under the arms only a few things show, so they are the ones a
 // crew tells the instruments by. The guitar: a narrow ivory plate curving below its two dark
@@ -186,13 +175,13 @@ QPainterPath united(std::initializer_list<QPainterPath> parts)
 void paintElectric(QPainter &p, const Strung &s)
 {
     const bool bass = s.strings == 4;
-    const bool fine = printSize(p);
+    const bool fine = atPrintScale(p);
     const double L = s.length, W = s.width, nw = s.neckWidth;
     const QColor pickupBlack(36, 36, 38), tuner(58, 58, 62);
     const QPainterPath body =
-        bass ? united({ellipse({-L * 0.16, W * 0.04}, L * 0.36, W * 0.48), ellipse({L * 0.24, -W * 0.25}, L * 0.3, W * 0.17),
+        bass ? unite({ellipse({-L * 0.16, W * 0.04}, L * 0.36, W * 0.48), ellipse({L * 0.24, -W * 0.25}, L * 0.3, W * 0.17),
                        ellipse({L * 0.08, W * 0.26}, L * 0.18, W * 0.18), ellipse({L * 0.04, 0}, L * 0.2, W * 0.3)})
-             : united({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
+             : unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
                        ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
 
     // The neck and head, under the body's heel.
@@ -297,38 +286,12 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     switch (who.plays) {
     case Plays::Dobro: {
         // Played lap style: the resonator guitar lies face up and level across both knees, the
-        // body on the right thigh and the square neck out past the left one. The cover plate is a
-        // bright metal disc only about two fifths of the body's width, centred in the lower bout
-        // with the wooden top plainly all round it: a big pale disc filling the body is a banjo's
-        // head, so the plate is grey steel with one glint, a dark ring of sound holes and the
-        // bar-shaped spider bridge across its middle. The picking hand sits neck-side of the
-        // plate, and the steel bar is drawn long enough to stand out past the neck on both sides.
+        // body on the right thigh and the square neck out past the left one, its small steel
+        // cover plate in sight. The picking hand sits neck-side of the plate, and the steel bar
+        // is drawn long enough to stand out past the neck on both sides.
         const Strung s = strungFor(QStringLiteral("Dobro"));
         const QPointF at(-5, 17);
         held(s, at, 0);
-        // the shared resonator drawing puts a wide plate on the top; paint that over with the top's
-        // own wood so only this smaller plate shows
-        const QPointF shared = at + QPointF(-s.length * 0.14, 0);
-        auto flat = [&p](const QPainterPath &path, QColor fill) { // no outline: a zero pen is still a hairline
-            p.setPen(Qt::NoPen);
-            p.setBrush(fill);
-            p.drawPath(path);
-        };
-        flat(ellipse(shared, s.width * 0.33 + 0.8, s.width * 0.33 + 0.8), s.fill);
-        const QPointF plate = at + QPointF(-s.length * 0.22, 0);
-        const double r = s.width * 0.2;
-        const bool print = printSize(p);
-        outlined(p, ellipse(plate, r, r), QColor(172, 175, 182), 0.8);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(70, 72, 80), print ? 0.5 : 0.9));
-        p.drawEllipse(plate, r * 0.7, r * 0.7); // the ring of holes, a dark band at 1x
-        if (print)
-            for (int i = 0; i < 12; ++i)
-                flat(ellipse(along(plate, i * 30 + 15, r * 0.7), 0.42, 0.42), QColor(30, 30, 34));
-        // the spider bridge: a bar across the strings over the middle of the plate
-        outlined(p, rect(plate.x() - 0.8, plate.y() - r * 0.62, 1.6, r * 1.24, 0.4), woodDark, 0.4);
-        // a glint on the polished steel, where the stage light catches its upper edge
-        flat(ellipse(plate + QPointF(r * 0.42, -r * 0.48), print ? 0.9 : 0.8, print ? 0.55 : 0.6), QColor(250, 250, 252));
         const QPointF hand = at + QPointF(-s.length * 0.17 + s.width * 0.36 + 2.4, 0.8 - 2.6);
         const QPointF bar = along(at, 0, s.length * 0.5 + s.neck * 0.42);
         const double reach = s.neckWidth / 2 + 2.2;

@@ -523,7 +523,7 @@ Strung strungFor(const QString &label)
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 22, 17, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
         {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11, pickguard, Mark::Oud}},
-        {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6}},
+        {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6, pickguard, Mark::Dobro}},
     };
     return table.value(label, table.value(QStringLiteral("AcousticGuitar")));
 }
@@ -672,6 +672,32 @@ void paintStrung(QPainter &p, const Strung &s)
         }
         break;
     case Body::Resonator:
+        if (s.mark == Mark::Dobro) {
+            // The wooden dobro's cover plate is a steel disc only two fifths of the body's width,
+            // with the wooden top plainly all round it (a big pale disc filling the body is a
+            // banjo's head): grey steel with one glint, a dark ring of sound holes, and the
+            // bar-shaped spider bridge across its middle.
+            const QPointF plate(-L * 0.22, 0);
+            const double r = W * 0.2;
+            const bool print = atPrintScale(p);
+            auto flat = [&p](const QPainterPath &path, QColor fill) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(fill);
+                p.drawPath(path);
+            };
+            outlined(p, ellipse(plate, r, r), QColor(172, 175, 182), 0.8);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(70, 72, 80), print ? 0.5 : 0.9));
+            p.drawEllipse(plate, r * 0.7, r * 0.7); // the ring of holes, a dark band at 1x
+            if (print)
+                for (int i = 0; i < 12; ++i)
+                    flat(ellipse(polarPoint(plate, r * 0.7, i * 30 + 15), 0.42, 0.42), QColor(30, 30, 34));
+            outlined(p, rect(plate.x() - 0.8, plate.y() - r * 0.62, 1.6, r * 1.24, 0.4), woodDark, 0.4); // spider
+            // a glint on the polished steel, where the stage light catches its upper edge
+            flat(ellipse(plate + QPointF(r * 0.42, -r * 0.48), print ? 0.9 : 0.8, print ? 0.55 : 0.6),
+                 QColor(250, 250, 252));
+            break;
+        }
         outlined(p, ellipse({-L * 0.14, 0}, W * 0.33, W * 0.33), metalLight, 0.6);
         outlined(p, ellipse({-L * 0.14, 0}, W * 0.12, W * 0.12), metalDark, 0.5);
         break;
