@@ -65,11 +65,12 @@ void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor 
     p.drawPath(path);
 }
 
-// The saxophones, lying on their side: the same body and bell at three sizes, told apart by
-// the crook as well. The alto's neck is short and plain; the tenor's leaves the body, rises
-// in a high hump and dips to a mouthpiece pointing down toward the player, with a wider
-// bell; the baritone's loops right round over the body before it reaches the mouthpiece;
-// the soprano is straight.
+// The saxophones, lying on their side: one family outline, told apart by the crook and the
+// bore. The alto's neck is short and plain, angled up out of the body. The tenor's is a long
+// crook that climbs out of the body leaning back, bows over in a high hump and dips down to a
+// mouthpiece pointing toward the player, and its body and bell are wider for their keys; the
+// baritone's loops right round over the body before it reaches the mouthpiece; the soprano is
+// straight.
 enum class Sax { Alto, Tenor, Baritone, Soprano };
 void saxophone(QPainter &p, double size, Sax kind)
 {
@@ -80,13 +81,16 @@ void saxophone(QPainter &p, double size, Sax kind)
     }
     const double s = size;
     // how far the bell flares past the bow: the tenor's wider, the baritone's wider still
-    const double bell = kind == Sax::Tenor ? 1.25 : kind == Sax::Baritone ? 1.4 : 1.0;
+    const double bell = kind == Sax::Tenor ? 1.35 : kind == Sax::Baritone ? 1.4 : 1.0;
+    // the tenor's bore: a fuller bow under keys that stay the same size
+    const double bore = kind == Sax::Tenor ? 1.15 : 1.0;
     QPainterPath crook(QPointF(0, 0));
     if (kind == Sax::Tenor) {
-        // out of the body's top, up over the hump, then down to the mouthpiece on the far side
+        // an S: up out of the body's top leaning back, then over a hump well clear of the body
+        // and down again, so the hump stands plain even at screen size
         crook = QPainterPath(QPointF(3.2 * s, 5 * s));
-        crook.cubicTo(3.0 * s, 1 * s, 3.4 * s, -4.5 * s, 6.5 * s, -4.5 * s);
-        crook.cubicTo(9 * s, -4.5 * s, 10 * s, -2 * s, 10.5 * s, 0.5 * s);
+        crook.cubicTo(4.0 * s, 1.5 * s, 0.6 * s, -1.5 * s, 1.5 * s, -5.5 * s);
+        crook.cubicTo(2.3 * s, -9.6 * s, 9.4 * s, -10.2 * s, 10.4 * s, -5.5 * s);
     } else if (kind == Sax::Baritone) {
         // the pigtail: the tube rises out of the body's top, turns once right round in a closed
         // ring standing above the body, and only then runs on as the neck to the mouthpiece
@@ -104,19 +108,20 @@ void saxophone(QPainter &p, double size, Sax kind)
     bentTube(p, crook, (kind == Sax::Tenor ? 2.0 : 1.8) * s, brass);
     if (kind == Sax::Tenor) { // the mouthpiece at the crook's end, carrying on its downward turn
         p.save();
-        p.translate(10.5 * s, 0.5 * s);
+        p.translate(10.4 * s, -5.5 * s);
         p.rotate(-12);
-        outlined(p, rect(-1.1, 0, 2.2, 3.6), blackwood, 0.5);
+        outlined(p, rect(-1.1, 0, 2.2, 3.8), blackwood, 0.5);
         p.restore();
     } else {
         outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5); // mouthpiece
     }
+    const double w = 7 * bore * size;
     QPainterPath body;
     body.moveTo(1.5 * size, 5 * size);
     body.lineTo(5 * size, 5 * size);
-    body.lineTo(7 * size, 28 * size);
-    body.quadTo(7 * size, 35 * size, 0, 35 * size);
-    body.quadTo(-7 * size, 35 * size, -7 * size, 28 * size);
+    body.lineTo(w, 28 * size);
+    body.quadTo(w, 35 * size, 0, 35 * size);
+    body.quadTo(-w, 35 * size, -w, 28 * size);
     body.lineTo(-8.5 * bell * size, 16 * size);
     body.lineTo(-1.5 * size, 16 * size);
     body.lineTo(-1.5 * size, 26 * size);
@@ -515,7 +520,7 @@ void paintWind(QPainter &p, const QString &label)
              outlined(q, ellipse({0, 0}, 5.2, 1.5), metalDark, 0.7); // its metal mouth
              q.restore();
          }},
-        {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
+        {"Sax", [](QPainter &q) { saxophone(q, 1.05, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.8, Sax::Alto); }},
         {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
         {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); }},
