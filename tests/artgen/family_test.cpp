@@ -624,6 +624,38 @@ TEST(Families, OnlyTheBaritoneSaxTurnsItsTubeInAClosedRing)
     }
 }
 
+TEST(Families, TheTenorSaxCrookArchesOverWhereTheAltosNeckRunsStraight)
+{
+    // Without measuring, a tenor is told from an alto by its crook: above the body the tenor's
+    // tube climbs, bows over and comes down again to the mouthpiece, so rows under the hump
+    // cross the tube twice with open air between; the alto's short neck crosses each row once.
+    // The tenor also stands its real 2.6 to 2.8 ft.
+    const auto archedRows = [](const QImage &image) {
+        const QRgb background = qRgb(255, 255, 255);
+        int rows = 0;
+        for (int y = 0; y < image.height() / 5; ++y) {
+            int runs = 0;
+            bool inside = false;
+            for (int x = 0; x < image.width(); ++x) {
+                const bool subject = image.pixel(x, y) != background;
+                runs += subject && !inside ? 1 : 0;
+                inside = subject;
+            }
+            rows += runs >= 2 ? 1 : 0;
+        }
+        return rows;
+    };
+    const Item *tenor = frontOf(QStringLiteral("Sax"));
+    const Item *alto = frontOf(QStringLiteral("AltoSax"));
+    ASSERT_NE(tenor, nullptr);
+    ASSERT_NE(alto, nullptr);
+    const QImage tenorImage = renderItem(*tenor, 1.0), altoImage = renderItem(*alto, 1.0);
+    EXPECT_GE(archedRows(tenorImage), 3);
+    EXPECT_EQ(archedRows(altoImage), 0);
+    EXPECT_GE(tenorImage.height(), int(2.6 * 18));
+    EXPECT_LE(tenorImage.height(), int(2.8 * 18) + 1);
+}
+
 TEST(Families, TheBassNeckIsLongerForItsBodyThanTheGuitars)
 {
     // A bass and an electric guitar drawn at one scale are told apart by proportion: the bass's
