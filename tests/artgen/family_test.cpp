@@ -894,3 +894,66 @@ TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack)
             EXPECT_GT(differ, filled / 10) << c.label << ": " << differ << " of " << filled << " px differ mirrored";
     }
 }
+
+namespace {
+
+// A neck-up picture's body and neck: the body's rows run up from near the bottom while they
+// stay wider than a third of the widest; the neck's rows above them while they stay that narrow.
+struct BodyAndNeck {
+    int bodyRows = 0, widest = 0, neckTop = 0, neckBottom = 0, neckCentre = 0;
+};
+
+BodyAndNeck bodyAndNeck(const QImage &image)
+{
+    BodyAndNeck b;
+    std::vector<std::pair<int, int>> spans;
+    for (int y = 0; y < image.height(); ++y) {
+        spans.push_back(rowSpan(image, y));
+        b.widest = std::max(b.widest, spans.back().second - spans.back().first + 1);
+    }
+    auto width = [&](int y) { return spans[size_t(y)].second - spans[size_t(y)].first + 1; };
+    int y = image.height() - 1;
+    while (y >= 0 && width(y) * 3 <= b.widest) // the round tail's last rows
+        --y;
+    const int bottom = y;
+    while (y >= 0 && width(y) * 3 > b.widest)
+        --y;
+    b.bodyRows = bottom - y;
+    b.neckBottom = y;
+    if (y >= 0)
+        b.neckCentre = (spans[size_t(y)].first + spans[size_t(y)].second) / 2;
+    while (y >= 0 && width(y) * 3 <= b.widest)
+        --y;
+    b.neckTop = y + 1;
+    return b;
+}
+
+} // namespace
+
+TEST(Families, TheLutesAlmondIsLongerThanTheOudsRoundBowlAndFretted)
+{
+    // Both are bowl-backed with a bent-back pegbox. The lute's body is an almond plainly longer
+    // than it is wide, and its neck carries tied frets that still show as pale ticks at 1x; the
+    // oud's bowl is nearly round and its neck fretless.
+    const Item *lute = frontOf(QStringLiteral("Lute"));
+    const Item *oud = frontOf(QStringLiteral("Oud"));
+    ASSERT_NE(lute, nullptr);
+    ASSERT_NE(oud, nullptr);
+    const QImage luteImage = renderItem(*lute, 1.0), oudImage = renderItem(*oud, 1.0);
+    const BodyAndNeck l = bodyAndNeck(luteImage), o = bodyAndNeck(oudImage);
+    const double luteAspect = double(l.bodyRows) / l.widest, oudAspect = double(o.bodyRows) / o.widest;
+    EXPECT_GE(luteAspect, 1.4) << "lute body " << l.bodyRows << " long, " << l.widest << " wide";
+    EXPECT_LE(oudAspect, 1.2) << "oud body " << o.bodyRows << " long, " << o.widest << " wide";
+    auto paleTicks = [](const QImage &image, const BodyAndNeck &b) {
+        int ticks = 0;
+        bool inTick = false;
+        for (int y = b.neckTop; y <= b.neckBottom; ++y) {
+            const bool pale = qGray(image.pixel(b.neckCentre, y)) > 170;
+            ticks += pale && !inTick ? 1 : 0;
+            inTick = pale;
+        }
+        return ticks;
+    };
+    EXPECT_GE(paleTicks(luteImage, l), 3) << "the lute's frets";
+    EXPECT_EQ(paleTicks(oudImage, o), 0) << "the oud's neck is fretless";
+}

@@ -91,6 +91,19 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Teardrop: {
         if (s.mark == Mark::Oud) // a big, nearly round bowl, only a short taper into the neck
             return unite({ellipse({-L * 0.05, 0}, L * 0.45, W * 0.5), ellipse({L * 0.2, 0}, L * 0.3, W * 0.34)});
+        if (s.mark == Mark::Lute) {
+            // an almond: widest a third of the way up from the round tail, its sides running
+            // nearly straight in to a point no wider than the neck where they meet it; longer
+            // than wide at a glance, where the oud's bowl is nearly round
+            const double h = s.neckWidth * 0.5, wx = -L * 0.16;
+            QPainterPath path(QPointF(L * 0.5, -h));
+            path.cubicTo(L * 0.3, -W * 0.26, L * 0.1, -W * 0.5, wx, -W * 0.5);
+            path.cubicTo(-L * 0.4, -W * 0.5, -L * 0.5, -W * 0.3, -L * 0.5, 0);
+            path.cubicTo(-L * 0.5, W * 0.3, -L * 0.4, W * 0.5, wx, W * 0.5);
+            path.cubicTo(L * 0.1, W * 0.5, L * 0.3, W * 0.26, L * 0.5, h);
+            path.closeSubpath();
+            return path;
+        }
         if (s.mark == Mark::Mandolin) {
             // the plain A-style: a symmetrical teardrop, the round lower bout narrowing in smooth
             // shoulders to a blunt end at the neck; no scroll, no points, nothing a crew takes for
@@ -219,24 +232,26 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                  woodDark);
         line(p, {to + 0.4, -nw * 0.55}, {to + 0.4, nw * 0.55}, QColor(30, 22, 18), 0.8);
     } else if (s.mark == Mark::Lute) {
-        // the pegbox bent back almost square to the neck, pegs standing out of both its sides
+        // the pegbox bent back almost square to the neck: a short box turned sharply aside past
+        // a dark fold, a row of pegs standing out of both its sides
         p.save();
         p.translate(to - 0.5, 0);
-        p.rotate(62);
-        const double len = head * 1.9;
+        p.rotate(78);
+        const double len = head * 1.5;
         QPainterPath box;
         box.moveTo(0, -nw * 0.55);
         box.lineTo(len, -nw * 0.4);
         box.lineTo(len, nw * 0.4);
         box.lineTo(0, nw * 0.55);
         box.closeSubpath();
-        for (int i = 0; i < 5; ++i) {
-            const double x = 1.4 + i * (len - 2.2) / 4;
+        for (int i = 0; i < 4; ++i) {
+            const double x = 1.6 + i * (len - 2.6) / 3;
             for (double side : {-1.0, 1.0})
-                outlined(p, rect(x - 0.5, side > 0 ? nw * 0.45 : -nw * 0.45 - 1.8, 1.0, 1.8), woodDeep, 0.3);
+                outlined(p, rect(x - 0.5, side > 0 ? nw * 0.45 : -nw * 0.45 - 2.0, 1.0, 2.0), woodDeep, 0.3);
         }
         outlined(p, box, woodDark);
         p.restore();
+        outlined(p, ellipse({to - 0.3, 0}, nw * 0.55, nw * 0.55), QColor(52, 34, 24), 0.4); // the fold
     } else {
         const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
         // a twelve-peg head's long edges sit on whole pixels so its row of posts stays a comb at 1x
@@ -307,11 +322,25 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     if (s.mark == Mark::Saz) // the tied gut frets: many thin light bands all down the long neck
         for (double x = from + 1.5; x < to - 0.5; x += atPrintScale(p) ? 1.4 : 2.0)
             line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, QColor(236, 222, 186), atPrintScale(p) ? 0.3 : 0.45);
+    if (s.mark == Mark::Lute) {
+        // eight tied gut frets, closer together toward the body as a scale's frets are; at 1x
+        // every other one on a whole pixel, so a few pale ticks stay apart on the dark neck
+        const double span = to - 0.8 - (s.length * 0.5 + 0.6);
+        const double last = 1 - std::pow(2.0, -8.0 / 12);
+        const QColor gut(240, 226, 188);
+        for (int n = 1; n <= 8; ++n) {
+            const double x = to - 0.8 - span * (1 - std::pow(2.0, -n / 12.0)) / last;
+            if (atPrintScale(p))
+                line(p, {x, -nw / 2 + 0.2}, {x, nw / 2 - 0.2}, gut, 0.4);
+            else if (n % 2 == 0)
+                line(p, {std::floor(x) + 0.5, -nw / 2 + 0.8}, {std::floor(x) + 0.5, nw / 2 - 0.8}, gut, 1.0);
+        }
+    }
     if (atPrintScale(p)) {
-        if (!violin && s.mark != Mark::Saz && s.mark != Mark::Oud) // the oud's neck is fretless
+        if (!violin && s.mark != Mark::Saz && s.mark != Mark::Oud && s.mark != Mark::Lute) // the oud's neck is fretless
             for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 14))
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
-        if (comb > 0 || s.mark == Mark::Oud) {
+        if (comb > 0 || s.mark == Mark::Oud || s.mark == Mark::Lute) {
             // drawn over the top with the body, after it: see paintCourses
         } else if (s.body == Body::Charango) { // five courses of paired strings
             for (int i = 0; i < 5; ++i)
@@ -509,7 +538,7 @@ Strung strungFor(const QString &label)
         {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
-        {"Lute", {Body::Teardrop, 31, 24, 18, 3.6, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
+        {"Lute", {Body::Teardrop, 32, 20, 22, 4, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
         {"Mandolin", {Body::Teardrop, 21, 15, 21, 2.6, QColor(214, 150, 70), 8, pickguard, Mark::Mandolin}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
         {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
@@ -774,23 +803,36 @@ void paintStrung(QPainter &p, const Strung &s)
     case Body::Triangle:
     case Body::Gourd:
         if (s.mark == Mark::Lute) {
-            // the bowl's staves round the top's edge, and the carved rose: a lattice in a ring
+            // The bowl's ribs show round the edge of the pale spruce top as a dark and light
+            // striped rim; one carved rose in the middle of the top, a low bar bridge near the tail.
             p.save();
             p.setClipPath(body);
-            for (double y = -W * 0.5; y <= W * 0.51; y += W / 7)
-                line(p, {-L * 0.5, y * 0.9}, {L * 0.5, y * 0.35}, woodDark, atPrintScale(p) ? 0.3 : 0.5);
+            for (int i = -6; i <= 6; ++i)
+                line(p, {-L * 0.55, i * W * 0.085}, {L * 0.55, i * W * 0.02}, i % 2 ? woodDark : QColor(214, 168, 110),
+                     atPrintScale(p) ? 0.6 : 0.8);
             p.restore();
-            outlined(p, bodyPath(Strung{s.body, L * 0.86, W * 0.84, 0, 0, s.fill, 0}).translated(L * 0.03, 0), s.fill,
-                     0.3);
-            const QPointF rose(L * 0.1, 0);
-            const double r = W * 0.19;
+            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(body);
+            QPainterPathStroker inset;
+            inset.setWidth(atPrintScale(p) ? 2.6 : 3.0);
+            inset.setJoinStyle(Qt::RoundJoin);
+            outlined(p, body.subtracted(inset.createStroke(body)).simplified(), QColor(236, 214, 166), 0.3);
+            const QPointF rose(L * 0.06, 0);
+            const double r = W * 0.2;
             outlined(p, ellipse(rose, r, r), QColor(64, 44, 30), 0.6);
-            p.setPen(QPen(QColor(214, 176, 120), atPrintScale(p) ? 0.35 : 0.6));
+            p.setPen(QPen(QColor(226, 196, 140), atPrintScale(p) ? 0.35 : 0.6));
             p.setBrush(Qt::NoBrush);
             p.drawEllipse(rose, r * 0.62, r * 0.62);
-            if (atPrintScale(p))
+            if (atPrintScale(p)) { // the rose's carved knot, a star of interlaced bars
                 for (int i = 0; i < 8; ++i)
                     p.drawLine(polarPoint(rose, r * 0.2, i * 45), polarPoint(rose, r * 0.9, i * 45 + 30));
+                p.setPen(QPen(QColor(150, 110, 70), 0.3)); // the inlaid ring round the rose
+                p.drawEllipse(rose, r * 1.25, r * 1.25);
+            }
+            outlined(p, rect(-L * 0.33, -W * 0.2, 1.2, W * 0.4, 0.4), woodDark, 0.4); // the bar bridge
+            if (atPrintScale(p))
+                paintCourses(p, s, 6, 2, -L * 0.33 + 0.6, W * 0.14);
             break;
         }
         if (s.mark == Mark::Oud) {
