@@ -41,6 +41,21 @@ QPointF polarPoint(QPointF c, double r, double degrees)
     return c + QPointF(r * std::cos(a), r * std::sin(a));
 }
 
+// A bowl back's staves, seen round the edge of the top as stripes of dark and light wood that
+// fan out from the neck: `pairs` a side, `spread` apart at the tail and `taper` at the neck (as
+// parts of the body's width).
+void paintBowlRibs(QPainter &p, const QPainterPath &body, const Strung &s, int pairs, double spread, double taper,
+                   QColor light)
+{
+    const double L = s.length, W = s.width;
+    p.save();
+    p.setClipPath(body);
+    for (int i = -pairs; i <= pairs; ++i)
+        line(p, {-L * 0.55, i * W * spread}, {L * 0.55, i * W * taper}, i % 2 ? colour::woodDark : light,
+             atPrintScale(p) ? 0.6 : 0.8);
+    p.restore();
+}
+
 QPainterPath bodyPath(const Strung &s)
 {
     const double L = s.length, W = s.width;
@@ -805,12 +820,7 @@ void paintStrung(QPainter &p, const Strung &s)
         if (s.mark == Mark::Lute) {
             // The bowl's ribs show round the edge of the pale spruce top as a dark and light
             // striped rim; one carved rose in the middle of the top, a low bar bridge near the tail.
-            p.save();
-            p.setClipPath(body);
-            for (int i = -6; i <= 6; ++i)
-                line(p, {-L * 0.55, i * W * 0.085}, {L * 0.55, i * W * 0.02}, i % 2 ? woodDark : QColor(214, 168, 110),
-                     atPrintScale(p) ? 0.6 : 0.8);
-            p.restore();
+            paintBowlRibs(p, body, s, 6, 0.085, 0.02, QColor(214, 168, 110));
             p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
             p.drawPath(body);
@@ -838,12 +848,7 @@ void paintStrung(QPainter &p, const Strung &s)
         if (s.mark == Mark::Oud) {
             // the bowl's ribs show as light and dark stripes round the rim of the pale top; the
             // fretless fingerboard runs onto the top; one big rosette and two small ones below it
-            p.save();
-            p.setClipPath(body);
-            for (int i = -7; i <= 7; ++i)
-                line(p, {-L * 0.55, i * W * 0.07}, {L * 0.55, i * W * 0.035}, i % 2 ? woodDark : QColor(206, 160, 104),
-                     atPrintScale(p) ? 0.6 : 0.8);
-            p.restore();
+            paintBowlRibs(p, body, s, 7, 0.07, 0.035, QColor(206, 160, 104));
             p.setPen(QPen(outline, 1.0));
             p.setBrush(Qt::NoBrush);
             p.drawPath(body);
