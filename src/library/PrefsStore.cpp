@@ -46,13 +46,11 @@ std::optional<VirtualVolume> PrefsStore::openOrCreate() {
     }
 }
 
-std::optional<QByteArray> PrefsStore::read(const QString &stream) { return read(QStringList{stream}).front(); }
-
-std::vector<std::optional<QByteArray>> PrefsStore::read(const QStringList &streams) {
+std::optional<QByteArray> PrefsStore::read(const QString &stream) {
     auto vol = openExisting();
     if (!vol)
-        return std::vector<std::optional<QByteArray>>(std::size_t(streams.size()));
-    return readFrom(*vol, streams);
+        return std::nullopt;
+    return readFrom(*vol, {stream}).front();
 }
 
 std::vector<std::optional<QByteArray>> PrefsStore::readFrom(VirtualVolume &store, const QStringList &streams) {

@@ -25,9 +25,8 @@ std::optional<VirtualVolume> openExisting();
 
 // Reads one stream; nothing when the store or the stream is missing or unreadable.
 std::optional<QByteArray> read(const QString &stream);
-// Reads several streams through one opening of the store, in the order given.
-std::vector<std::optional<QByteArray>> read(const QStringList &streams);
-// The same from a store already open (a damaged stream is recorded as the problem).
+// Reads several streams, in the order given, from a store already open (a damaged stream is
+// recorded as the problem).
 std::vector<std::optional<QByteArray>> readFrom(VirtualVolume &store, const QStringList &streams);
 // Writes one stream (one transaction); false when the store cannot be opened or written.
 // With overwriteDamaged, a damaged store is set aside (renamed) and a new one made: used only
