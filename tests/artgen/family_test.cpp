@@ -8,6 +8,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -433,17 +434,23 @@ std::pair<int, int> rowSpan(const QImage &image, int y)
     return {left, right};
 }
 
-// The number of separate dark runs down column x between rows top and bottom (exclusive).
-int darkRuns(const QImage &image, int x, int top, int bottom)
+// The number of separate runs of `on` over the positions from..to (exclusive).
+int runsOf(int from, int to, const std::function<bool(int)> &on)
 {
     int runs = 0;
     bool inRun = false;
-    for (int y = top; y < std::min(bottom, image.height()); ++y) {
-        const bool dark = qGray(image.pixel(x, y)) < 110;
-        runs += dark && !inRun ? 1 : 0;
-        inRun = dark;
+    for (int i = from; i < to; ++i) {
+        const bool here = on(i);
+        runs += here && !inRun ? 1 : 0;
+        inRun = here;
     }
     return runs;
+}
+
+// The number of separate dark runs down column x between rows top and bottom (exclusive).
+int darkRuns(const QImage &image, int x, int top, int bottom)
+{
+    return runsOf(top, std::min(bottom, image.height()), [&](int y) { return qGray(image.pixel(x, y)) < 110; });
 }
 
 } // namespace
@@ -633,16 +640,8 @@ TEST(Families, TheTenorSaxCrookArchesOverWhereTheAltosNeckRunsStraight)
     const auto archedRows = [](const QImage &image) {
         const QRgb background = qRgb(255, 255, 255);
         int rows = 0;
-        for (int y = 0; y < image.height() / 5; ++y) {
-            int runs = 0;
-            bool inside = false;
-            for (int x = 0; x < image.width(); ++x) {
-                const bool subject = image.pixel(x, y) != background;
-                runs += subject && !inside ? 1 : 0;
-                inside = subject;
-            }
-            rows += runs >= 2 ? 1 : 0;
-        }
+        for (int y = 0; y < image.height() / 5; ++y)
+            rows += runsOf(0, image.width(), [&](int x) { return image.pixel(x, y) != background; }) >= 2 ? 1 : 0;
         return rows;
     };
     const Item *tenor = frontOf(QStringLiteral("Sax"));
@@ -945,14 +944,7 @@ TEST(Families, TheLutesAlmondIsLongerThanTheOudsRoundBowlAndFretted)
     EXPECT_GE(luteAspect, 1.4) << "lute body " << l.bodyRows << " long, " << l.widest << " wide";
     EXPECT_LE(oudAspect, 1.2) << "oud body " << o.bodyRows << " long, " << o.widest << " wide";
     auto paleTicks = [](const QImage &image, const BodyAndNeck &b) {
-        int ticks = 0;
-        bool inTick = false;
-        for (int y = b.neckTop; y <= b.neckBottom; ++y) {
-            const bool pale = qGray(image.pixel(b.neckCentre, y)) > 170;
-            ticks += pale && !inTick ? 1 : 0;
-            inTick = pale;
-        }
-        return ticks;
+        return runsOf(b.neckTop, b.neckBottom + 1, [&](int y) { return qGray(image.pixel(b.neckCentre, y)) > 170; });
     };
     EXPECT_GE(paleTicks(luteImage, l), 3) << "the lute's frets";
     EXPECT_EQ(paleTicks(oudImage, o), 0) << "the oud's neck is fretless";
