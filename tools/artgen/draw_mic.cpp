@@ -122,10 +122,10 @@ void micBody(QPainter &p, Mic m)
 
 // A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
 // Rubber caps on a tripod's feet: a bare stand still reads as a stand at 16 px.
-void feet(QPainter &p, QPointF c, double legs, double firstDeg)
+void feet(QPainter &p, QPointF c, double legs, double firstDeg, double r = 1.5)
 {
     for (int i = 0; i < 3; ++i)
-        disc(p, polar(c, legs - 1.2, firstDeg + i * 120), 1.5, micBlack, 0);
+        disc(p, polar(c, legs - 1.2, firstDeg + i * 120), r, micBlack, 0);
 }
 
 // A boom stand's tripod: three dark legs of full length from the hub under the pivot clamp out
@@ -133,15 +133,9 @@ void feet(QPainter &p, QPointF c, double legs, double firstDeg)
 // mic, which then reads as a clip on a drum; the dark legs and feet are what stand it on the floor.
 void standLegs(QPainter &p, QPointF c, double legs, double firstDeg)
 {
-    const QColor leg(50, 50, 56);
-    for (int i = 0; i < 3; ++i) {
-        const QPointF tip = polar(c, legs - 1.2, firstDeg + i * 120);
-        QPen pen(leg, 1.8);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawLine(c, tip);
-        disc(p, tip, 1.8, micBlack, 0); // the foot
-    }
+    for (int i = 0; i < 3; ++i)
+        line(p, c, polar(c, legs - 1.2, firstDeg + i * 120), QColor(50, 50, 56), 1.8);
+    feet(p, c, legs, firstDeg, 1.8);
     disc(p, c, 2.4, colour::metalDark, 0.8); // the hub
 }
 
