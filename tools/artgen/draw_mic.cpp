@@ -14,7 +14,6 @@ const QColor bodyGrey{112, 114, 122}, bodyShine{168, 170, 178}, grilleBlack{22, 
 
 enum class Mic { None, Vocal, Instrument, Condenser, Pencil, U87 };
 
-// Paints a mic whose tip is at the origin and whose body runs down (+y), in a turned painter.
 // A mic's rounded head pointing up (toward y = 0): straight sides from `base` up to
 // `shoulder`, half-width `half`, closed by a curve that bulges up to about y = 0.
 QPainterPath dome(double half, double base, double shoulder)
@@ -28,6 +27,7 @@ QPainterPath dome(double half, double base, double shoulder)
     return head;
 }
 
+// Paints a mic whose tip is at the origin and whose body runs down (+y), in a turned painter.
 void micBody(QPainter &p, Mic m)
 {
     switch (m) {
@@ -120,7 +120,6 @@ void micBody(QPainter &p, Mic m)
     }
 }
 
-// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
 // Rubber caps on a tripod's feet: a bare stand still reads as a stand at 16 px.
 void feet(QPainter &p, QPointF c, double legs, double firstDeg, double r = 1.5)
 {
@@ -139,6 +138,7 @@ void standLegs(QPainter &p, QPointF c, double legs, double firstDeg)
     disc(p, c, 2.4, colour::metalDark, 0.8); // the hub
 }
 
+// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
 Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 {
     const double a = qDegreesToRadians(deg);
