@@ -8,8 +8,8 @@ using namespace shapes;
 const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110}, rug{128, 52, 48},
     rugBorder{168, 120, 70}, chrome{176, 178, 182};
 
-// A chair from above: square seat, a solid backrest across the back, the four legs showing
-// at the corners.
+// A chair from above: square seat, the backrest's bent rail on its two posts at the back, the
+// four legs showing at the corners.
 void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
 {
     for (QPointF c : {QPointF(x + 1.5, y + 4), QPointF(x + 14.5, y + 4), QPointF(x + 1.5, y + 16.5),
