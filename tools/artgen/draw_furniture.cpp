@@ -92,14 +92,13 @@ Drawing barStool()
         p.setBrush(seatWood);
         p.drawPath(top);
         p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(grain, 0.5));
         for (int i = -3; i <= 3; ++i) { // gently waving grain lines, one ring of a knot
             const double y = c.y() + i * 2.3;
             QPainterPath g(QPointF(c.x() - 9, y));
             g.cubicTo(c.x() - 3, y - 0.9 + 0.2 * i, c.x() + 2, y + 0.9, c.x() + 9, y - 0.3);
-            p.setPen(QPen(grain, 0.5));
             p.drawPath(g);
         }
-        p.setPen(QPen(grain, 0.5));
         p.drawEllipse(c + QPointF(3, 1.2), 1.4, 0.8);
         p.restore();
     });
