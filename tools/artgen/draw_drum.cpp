@@ -163,7 +163,6 @@ const DarbukaMetal goldBrass{{222, 178, 84}, {176, 126, 52}, {92, 56, 30}, {244,
 Drawing darbuka(const DarbukaMetal &m)
 {
     const double w = 16, r = 7, ry = r * 0.7;
-    const QColor engraved = m.engraved, inlay = m.inlay, sheen = m.sheen;
     return drawing(w, 27, [=](QPainter &p) {
         const QPointF c(w / 2, ry + 0.5);
         QPainterPath b;
@@ -184,27 +183,27 @@ Drawing darbuka(const DarbukaMetal &m)
             for (QPointF d : {QPointF(3, 14), QPointF(7, 15), QPointF(9, 14), QPointF(12, 14), QPointF(5, 16),
                               QPointF(11, 16), QPointF(13, 16)}) {
                 flat(p, QRectF(d.x(), d.y(), 1, 1), m.shade.darker(115));
-                flat(p, QRectF(d.x() - 1, d.y(), 1, 1), sheen);
+                flat(p, QRectF(d.x() - 1, d.y(), 1, 1), m.sheen);
             }
         // the engraved bands, on whole pixels so their beading survives at 1x: round the bowl
         // just under the head, and round the foot; a zig-zag there would read as a djembe's rope
-        flat(p, QRectF(0, 10, w, 3), engraved);
-        flat(p, QRectF(0, 23, w, 2), engraved);
+        flat(p, QRectF(0, 10, w, 3), m.engraved);
+        flat(p, QRectF(0, 23, w, 2), m.engraved);
         for (int x = 0; x < int(w); x += 2) {
-            flat(p, QRectF(x, 11, 1, 1), inlay);
-            flat(p, QRectF(x + 1, 23, 1, 1), inlay);
+            flat(p, QRectF(x, 11, 1, 1), m.inlay);
+            flat(p, QRectF(x + 1, 23, 1, 1), m.inlay);
         }
-        line(p, {0, 17.5}, {w, 17.5}, engraved, 1.0); // rings turned on the neck
-        line(p, {0, 19.5}, {w, 19.5}, engraved, 1.0);
+        line(p, {0, 17.5}, {w, 17.5}, m.engraved, 1.0); // rings turned on the neck
+        line(p, {0, 19.5}, {w, 19.5}, m.engraved, 1.0);
         // the spun metal's highlight, down the bowl, the neck and the foot
-        flat(p, QRectF(4, 13, 1, 2), sheen);
-        flat(p, QRectF(7, 15, 1, 2), sheen);
-        flat(p, QRectF(7, 18, 1, 1), sheen);
-        flat(p, QRectF(6, 20, 1, 3), sheen);
+        flat(p, QRectF(4, 13, 1, 2), m.sheen);
+        flat(p, QRectF(7, 15, 1, 2), m.sheen);
+        flat(p, QRectF(7, 18, 1, 1), m.sheen);
+        flat(p, QRectF(6, 20, 1, 3), m.sheen);
         p.restore();
         // the head inside its thin sharp metal edge, a glint along the edge's far side
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), m.body);
-        p.setPen(ink(0.7, sheen));
+        p.setPen(ink(0.7, m.sheen));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(c.x() - r + 0.8, c.y() - ry + 0.7, 2 * r - 1.6, 2 * ry - 1.4), 40 * 16, 110 * 16);
         ellipse(p, QRectF(c.x() - r + 1.5, c.y() - ry + 1.3, 2 * r - 3, 2 * ry - 2.6), colour::drumHead, 0.5);

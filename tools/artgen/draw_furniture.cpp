@@ -8,8 +8,8 @@ using namespace shapes;
 const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110}, rug{128, 52, 48},
     rugBorder{168, 120, 70}, chrome{176, 178, 182};
 
-// A chair from above: square seat, a solid backrest across the back, the four legs showing
-// at the corners.
+// A chair from above: square seat, the backrest's bent rail on its two posts at the back, the
+// four legs showing at the corners.
 void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
 {
     for (QPointF c : {QPointF(x + 1.5, y + 4), QPointF(x + 14.5, y + 4), QPointF(x + 1.5, y + 16.5),
@@ -92,14 +92,13 @@ Drawing barStool()
         p.setBrush(seatWood);
         p.drawPath(top);
         p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(grain, 0.5));
         for (int i = -3; i <= 3; ++i) { // gently waving grain lines, one ring of a knot
             const double y = c.y() + i * 2.3;
             QPainterPath g(QPointF(c.x() - 9, y));
             g.cubicTo(c.x() - 3, y - 0.9 + 0.2 * i, c.x() + 2, y + 0.9, c.x() + 9, y - 0.3);
-            p.setPen(QPen(grain, 0.5));
             p.drawPath(g);
         }
-        p.setPen(QPen(grain, 0.5));
         p.drawEllipse(c + QPointF(3, 1.2), 1.4, 0.8);
         p.restore();
     });

@@ -14,7 +14,6 @@ const QColor bodyGrey{112, 114, 122}, bodyShine{168, 170, 178}, grilleBlack{22, 
 
 enum class Mic { None, Vocal, Instrument, Condenser, Pencil, U87 };
 
-// Paints a mic whose tip is at the origin and whose body runs down (+y), in a turned painter.
 // A mic's rounded head pointing up (toward y = 0): straight sides from `base` up to
 // `shoulder`, half-width `half`, closed by a curve that bulges up to about y = 0.
 QPainterPath dome(double half, double base, double shoulder)
@@ -28,6 +27,7 @@ QPainterPath dome(double half, double base, double shoulder)
     return head;
 }
 
+// Paints a mic whose tip is at the origin and whose body runs down (+y), in a turned painter.
 void micBody(QPainter &p, Mic m)
 {
     switch (m) {
@@ -120,12 +120,11 @@ void micBody(QPainter &p, Mic m)
     }
 }
 
-// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
 // Rubber caps on a tripod's feet: a bare stand still reads as a stand at 16 px.
-void feet(QPainter &p, QPointF c, double legs, double firstDeg)
+void feet(QPainter &p, QPointF c, double legs, double firstDeg, double r = 1.5)
 {
     for (int i = 0; i < 3; ++i)
-        disc(p, polar(c, legs - 1.2, firstDeg + i * 120), 1.5, micBlack, 0);
+        disc(p, polar(c, legs - 1.2, firstDeg + i * 120), r, micBlack, 0);
 }
 
 // A boom stand's tripod: three dark legs of full length from the hub under the pivot clamp out
@@ -133,18 +132,13 @@ void feet(QPainter &p, QPointF c, double legs, double firstDeg)
 // mic, which then reads as a clip on a drum; the dark legs and feet are what stand it on the floor.
 void standLegs(QPainter &p, QPointF c, double legs, double firstDeg)
 {
-    const QColor leg(50, 50, 56);
-    for (int i = 0; i < 3; ++i) {
-        const QPointF tip = polar(c, legs - 1.2, firstDeg + i * 120);
-        QPen pen(leg, 1.8);
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawLine(c, tip);
-        disc(p, tip, 1.8, micBlack, 0); // the foot
-    }
+    for (int i = 0; i < 3; ++i)
+        line(p, c, polar(c, legs - 1.2, firstDeg + i * 120), QColor(50, 50, 56), 1.8);
+    feet(p, c, legs, firstDeg, 1.8);
     disc(p, c, 2.4, colour::metalDark, 0.8); // the hub
 }
 
+// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
 Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 {
     const double a = qDegreesToRadians(deg);
@@ -155,7 +149,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     // pole standing in a tripod. An overhead's heavy weight sits furthest out, a singer's next,
     // an instrument boom's small one just clear of the feet.
     const bool overhead = mic == Mic::Pencil, instrument = mic == Mic::Instrument;
-    const double reachBack = legs + (overhead ? 5 : instrument ? 3.5 : 5);
+    const double reachBack = legs + (instrument ? 3.5 : 5);
     const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * reachBack;
     // A mic stand's legs are turned so the weight hangs out between two of them, well clear of
     // both and of the leg under the front of the boom: a weight at a leg's tip reads as its foot.
@@ -163,7 +157,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     // Instrument and pencil mics hang from the boom's clip angled down at the source, so seen
     // from above they carry on past the tip with a plain bend at the clip, turned toward the
     // performer: the bend tells the mic from more boom.
-    const bool clipped = mic == Mic::Pencil || mic == Mic::Instrument;
+    const bool clipped = overhead || instrument;
     const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = 12;
     const double ca = qDegreesToRadians(clipDeg);
     const QPointF micDir(std::sin(ca), -std::cos(ca)), micTip = end + micDir * micLength;
@@ -190,17 +184,6 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     return drawing(w, h, [=](QPainter &p) {
         p.translate(o);
         standLegs(p, t, legs, legDeg);
-        // the weight on the boom's short back end, a block squared to the tube
-        const auto counterweight = [&] {
-            p.save();
-            p.translate(weight);
-            p.rotate(deg);
-            const double ww = weightSize.width(), wl = weightSize.height();
-            box(p, QRectF(-ww / 2, -wl / 2, ww, wl), micBlack, overhead ? 1.4 : 1.0, 0.9);
-            const double sheen = overhead ? -0.6 : -wl / 2 + 1.3;
-            line(p, {-ww / 2 + 1, sheen}, {ww / 2 - 1, sheen}, QColor(96, 98, 104), 0.6);
-            p.restore();
-        };
         // the pivot clamp on the tripod's top with its T-handle standing out to the side; an
         // instrument boom's is a size smaller
         const auto clamp = [&] {
@@ -218,36 +201,43 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         };
         if (overhead) {
             // the heavy inner tube from the weight through the clamp, the slimmer outer tube
-            // telescoped out of it to the clip; the round weight on the short end, and the
-            // pivot clamp with its T-handle standing out to the side
+            // telescoped out of it to the clip
             bar(p, t + dir * (boom * 0.5), end, QColor(70, 70, 76));
             rod(p, weight, t + dir * (boom * 0.5), 2.2, QColor(70, 70, 76));
             disc(p, t + dir * (boom * 0.5), 1.5, colour::metalDark, 0.7); // the tube's locking collar
-            counterweight();
-            clamp();
         } else {
-            // one tube through the clamp, the weight screwed on its back end
-            bar(p, weight, end, QColor(70, 70, 76));
-            counterweight();
+            bar(p, weight, end, QColor(70, 70, 76)); // one tube through the clamp
         }
-        if (mic == Mic::None) { // the bare thread at the boom's end
+        // the weight on the boom's short back end, a block squared to the tube
+        p.save();
+        p.translate(weight);
+        p.rotate(deg);
+        const double ww = weightSize.width(), wl = weightSize.height();
+        box(p, QRectF(-ww / 2, -wl / 2, ww, wl), micBlack, overhead ? 1.4 : 1.0, 0.9);
+        const double sheen = overhead ? -0.6 : -wl / 2 + 1.3;
+        line(p, {-ww / 2 + 1, sheen}, {ww / 2 - 1, sheen}, QColor(96, 98, 104), 0.6);
+        p.restore();
+        if (overhead) // under its lead
             clamp();
+        if (mic != Mic::None) {
+            // Every mic on a boom has its lead: it is what tells a mic at the boom's end from the
+            // boom's own end, and a boom from a straight stand seen from above.
+            QPainterPath lead;
+            lead.moveTo(end);
+            lead.quadTo(end - dir * (boom * 0.35) + side * 2.6, end - dir * (boom * 0.55));
+            lead.quadTo(t + dir * (boom * 0.2) - side * 2.4, t);
+            lead.quadTo(t + QPointF(0, legs * 0.8), floorEnd);
+            p.setPen(ink(0.9, grilleBlack));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(lead);
+        }
+        if (!overhead) // over the lead where it drops down the upright
+            clamp();
+        if (mic == Mic::None) { // the bare thread at the boom's end
             disc(p, end, 2.2, colour::metalLight, 0.7);
             disc(p, end, 0.9, colour::outline, 0);
             return;
         }
-        // Every mic on a boom has its lead: it is what tells a mic at the boom's end from the
-        // boom's own end, and a boom from a straight stand seen from above.
-        QPainterPath lead;
-        lead.moveTo(end);
-        lead.quadTo(end - dir * (boom * 0.35) + side * 2.6, end - dir * (boom * 0.55));
-        lead.quadTo(t + dir * (boom * 0.2) - side * 2.4, t);
-        lead.quadTo(t + QPointF(0, legs * 0.8), floorEnd);
-        p.setPen(ink(0.9, grilleBlack));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(lead);
-        if (!overhead) // over the lead where it drops down the upright
-            clamp();
         if (clipped) {
             disc(p, end, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
             p.save();
