@@ -43,7 +43,6 @@ struct Amp {
     int stacked = 1;           // cabinets one above the other in the face
     int sideBySide = 1;        // cabinets next to each other
     bool horn = false;         // a keyboard amp's tweeter horn beside its woofer
-    bool port = false;         // a bass combo's reflex ports
     bool slant = false;        // an angled cabinet: its upper speakers tilt back (the top one of a stack)
     QColor tolex = colour::amp, grille = colour::grille, panel = colour::ampLight;
     bool corners = false;
@@ -231,7 +230,7 @@ void bassComboFace(QPainter &p, QRectF r)
             disc(p, {plate.center().x(), y}, 1.5, panelBlack, 0.5);
 }
 
-// One cabinet's face: the cloth and its speakers in a grid, optional horn and ports.
+// One cabinet's face: the cloth and its speakers in a grid, with an optional horn.
 void cabinetFace(QPainter &p, QRectF r, const Amp &a)
 {
     box(p, r, a.grille, 0, 0.6);
@@ -245,9 +244,6 @@ void cabinetFace(QPainter &p, QRectF r, const Amp &a)
              panelBlack, 0.6);
         width -= hw + 1;
     }
-    if (a.port)
-        for (double x : {r.left() + 2.5, r.right() - 2.5})
-            disc(p, {x, r.bottom() - 2.5}, 1.3, panelBlack, 0.5);
     const double cw = width / a.cols, ch = r.height() / a.rows;
     const double ry = std::max(1.3, ch / 2 - (ch > 8 ? 1.0 : 0.3));
     const double rx = std::max(ry, std::min(cw / 2 - (cw > 8 ? 1.2 : 0.6), ry * 2.2));
