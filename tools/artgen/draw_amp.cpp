@@ -186,6 +186,15 @@ void perforatedGrille(QPainter &p, QRectF r)
     }
 }
 
+// The black badge in its silver rim that bass cabinets and combos carry; its text is the caption.
+void badgePlate(QPainter &p, QRectF plate)
+{
+    box(p, plate, badge, 0.5, 0.5);
+    p.setPen(ink(0.5, colour::metalLight));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
+}
+
 // A bass cabinet's face: the black perforated metal grille, the cones' rims showing through it
 // in a grid of two columns (either side of the silver badge), silver corners on the cabinet.
 void bassCabFace(QPainter &p, QRectF r, const Amp &a)
@@ -202,10 +211,7 @@ void bassCabFace(QPainter &p, QRectF r, const Amp &a)
             ellipse(p, QRectF(c.x() - rx - 0.6, c.y() - ry - 0.5, 2 * rx + 1.2, 2 * ry + 1.0), coneRim, 0.4);
             speaker(p, c, rx, ry);
         }
-    box(p, plate, badge, 0.5, 0.5);
-    p.setPen(ink(0.5, colour::metalLight));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
+    badgePlate(p, plate);
 }
 
 // A bass combo's face: the black perforated grille filled by one big 15-inch cone in its light
@@ -221,10 +227,7 @@ void bassComboFace(QPainter &p, QRectF r)
     ellipse(p, QRectF(c.x() - rx - 1.0, c.y() - ry - 0.9, 2 * rx + 2.0, 2 * ry + 1.8), coneRim, 0.5);
     ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, 0.6);
     ellipse(p, QRectF(c.x() - rx * 0.3, c.y() - ry * 0.3, rx * 0.6, ry * 0.6), dustCap, 0.5);
-    box(p, plate, badge, 0.5, 0.5);
-    p.setPen(ink(0.5, colour::metalLight));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
+    badgePlate(p, plate);
     for (double y : {plate.bottom() + 3.5, plate.bottom() + 7.5})
         if (y + 1.5 < r.bottom())
             disc(p, {plate.center().x(), y}, 1.5, panelBlack, 0.5);
