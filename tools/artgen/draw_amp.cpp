@@ -57,6 +57,7 @@ struct Amp {
 // Where each cabinet's face sits in the picture, shared by the painting and the captions.
 struct AmpLayout {
     double faceTop, faceY;
+    double controlsY = 0; // a combo's control strip along the top of its face
     std::vector<QRectF> cabs;
     // A head is its own box on the cabinet: its top (with the handle) and its front (the control
     // panel) inset a little from the cabinet's sides, and the seam where it sits on the cabinet.
@@ -82,8 +83,10 @@ AmpLayout layoutOf(const Amp &a)
         l.seam = l.faceTop + headH + 0.5;
         l.faceY = l.seam + 1.5;
     }
-    if (a.faceControls)
+    if (a.faceControls) {
+        l.controlsY = l.faceY;
         l.faceY += 4;
+    }
     const double faceBottom = a.h - 1.5;
     const double stackH = (faceBottom - l.faceY) / a.stacked;
     const double cabW = (a.w - 3) / a.sideBySide;
@@ -271,7 +274,6 @@ Drawing amp(const Amp &a)
 
         // the top
         const QRectF top(0, 0, a.w, faceTop);
-        double faceY = faceTop + 1.5;
         if (a.top == Top::Head) {
             // the head: its own box with its own handle, sitting on the cabinet with a dark seam
             // between them, its front a gold panel of knobs in a white-piped frame
@@ -295,7 +297,6 @@ Drawing amp(const Amp &a)
             jack(p, {panelRect.right() - 2.2, panelRect.center().y()}, 0.9);
             flat(p, QRectF(0.8, l.seam - 0.5, a.w - 1.6, 1.0), colour::outline); // the seam
             line(p, {1.2, l.seam + 1}, {a.w - 1.2, l.seam + 1}, a.tolex.lighter(140), 0.6); // the cabinet's top edge
-            faceY = l.faceY;
         } else if (a.top == Top::TopPanel) {
             controls(p, QRectF(2.5, 2, a.w - 5, std::min(5.0, faceTop - 3)), a.panel, 6);
             if (faceTop - 7 >= 3)
@@ -304,7 +305,7 @@ Drawing amp(const Amp &a)
             handle(p, {a.w / 2, top.center().y()}, std::min(12.0, a.w * 0.3));
         }
         if (a.faceControls)
-            controls(p, QRectF(2.5, faceY, a.w - 5, 3.5), a.panel, 6);
+            controls(p, QRectF(2.5, l.controlsY, a.w - 5, 3.5), a.panel, 6);
 
         // the cabinets' faces
         for (size_t i = 0; i < l.cabs.size(); ++i) {
