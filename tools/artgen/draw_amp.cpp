@@ -43,7 +43,6 @@ struct Amp {
     int stacked = 1;           // cabinets one above the other in the face
     int sideBySide = 1;        // cabinets next to each other
     bool horn = false;         // a keyboard amp's tweeter horn beside its woofer
-    bool port = false;         // a bass combo's reflex ports
     bool slant = false;        // an angled cabinet: its upper speakers tilt back (the top one of a stack)
     QColor tolex = colour::amp, grille = colour::grille, panel = colour::ampLight;
     bool corners = false;
@@ -58,6 +57,7 @@ struct Amp {
 // Where each cabinet's face sits in the picture, shared by the painting and the captions.
 struct AmpLayout {
     double faceTop, faceY;
+    double controlsY = 0; // a combo's control strip along the top of its face
     std::vector<QRectF> cabs;
     // A head is its own box on the cabinet: its top (with the handle) and its front (the control
     // panel) inset a little from the cabinet's sides, and the seam where it sits on the cabinet.
@@ -83,8 +83,10 @@ AmpLayout layoutOf(const Amp &a)
         l.seam = l.faceTop + headH + 0.5;
         l.faceY = l.seam + 1.5;
     }
-    if (a.faceControls)
+    if (a.faceControls) {
+        l.controlsY = l.faceY;
         l.faceY += 4;
+    }
     const double faceBottom = a.h - 1.5;
     const double stackH = (faceBottom - l.faceY) / a.stacked;
     const double cabW = (a.w - 3) / a.sideBySide;
@@ -187,6 +189,15 @@ void perforatedGrille(QPainter &p, QRectF r)
     }
 }
 
+// The black badge in its silver rim that bass cabinets and combos carry; its text is the caption.
+void badgePlate(QPainter &p, QRectF plate)
+{
+    box(p, plate, badge, 0.5, 0.5);
+    p.setPen(ink(0.5, colour::metalLight));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
+}
+
 // A bass cabinet's face: the black perforated metal grille, the cones' rims showing through it
 // in a grid of two columns (either side of the silver badge), silver corners on the cabinet.
 void bassCabFace(QPainter &p, QRectF r, const Amp &a)
@@ -203,10 +214,7 @@ void bassCabFace(QPainter &p, QRectF r, const Amp &a)
             ellipse(p, QRectF(c.x() - rx - 0.6, c.y() - ry - 0.5, 2 * rx + 1.2, 2 * ry + 1.0), coneRim, 0.4);
             speaker(p, c, rx, ry);
         }
-    box(p, plate, badge, 0.5, 0.5);
-    p.setPen(ink(0.5, colour::metalLight));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
+    badgePlate(p, plate);
 }
 
 // A bass combo's face: the black perforated grille filled by one big 15-inch cone in its light
@@ -222,16 +230,13 @@ void bassComboFace(QPainter &p, QRectF r)
     ellipse(p, QRectF(c.x() - rx - 1.0, c.y() - ry - 0.9, 2 * rx + 2.0, 2 * ry + 1.8), coneRim, 0.5);
     ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, 0.6);
     ellipse(p, QRectF(c.x() - rx * 0.3, c.y() - ry * 0.3, rx * 0.6, ry * 0.6), dustCap, 0.5);
-    box(p, plate, badge, 0.5, 0.5);
-    p.setPen(ink(0.5, colour::metalLight));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(plate.adjusted(0.6, 0.6, -0.6, -0.6));
+    badgePlate(p, plate);
     for (double y : {plate.bottom() + 3.5, plate.bottom() + 7.5})
         if (y + 1.5 < r.bottom())
             disc(p, {plate.center().x(), y}, 1.5, panelBlack, 0.5);
 }
 
-// One cabinet's face: the cloth and its speakers in a grid, optional horn and ports.
+// One cabinet's face: the cloth and its speakers in a grid, with an optional horn.
 void cabinetFace(QPainter &p, QRectF r, const Amp &a)
 {
     box(p, r, a.grille, 0, 0.6);
@@ -245,9 +250,6 @@ void cabinetFace(QPainter &p, QRectF r, const Amp &a)
              panelBlack, 0.6);
         width -= hw + 1;
     }
-    if (a.port)
-        for (double x : {r.left() + 2.5, r.right() - 2.5})
-            disc(p, {x, r.bottom() - 2.5}, 1.3, panelBlack, 0.5);
     const double cw = width / a.cols, ch = r.height() / a.rows;
     const double ry = std::max(1.3, ch / 2 - (ch > 8 ? 1.0 : 0.3));
     const double rx = std::max(ry, std::min(cw / 2 - (cw > 8 ? 1.2 : 0.6), ry * 2.2));
@@ -272,7 +274,6 @@ Drawing amp(const Amp &a)
 
         // the top
         const QRectF top(0, 0, a.w, faceTop);
-        double faceY = faceTop + 1.5;
         if (a.top == Top::Head) {
             // the head: its own box with its own handle, sitting on the cabinet with a dark seam
             // between them, its front a gold panel of knobs in a white-piped frame
@@ -296,7 +297,6 @@ Drawing amp(const Amp &a)
             jack(p, {panelRect.right() - 2.2, panelRect.center().y()}, 0.9);
             flat(p, QRectF(0.8, l.seam - 0.5, a.w - 1.6, 1.0), colour::outline); // the seam
             line(p, {1.2, l.seam + 1}, {a.w - 1.2, l.seam + 1}, a.tolex.lighter(140), 0.6); // the cabinet's top edge
-            faceY = l.faceY;
         } else if (a.top == Top::TopPanel) {
             controls(p, QRectF(2.5, 2, a.w - 5, std::min(5.0, faceTop - 3)), a.panel, 6);
             if (faceTop - 7 >= 3)
@@ -305,7 +305,7 @@ Drawing amp(const Amp &a)
             handle(p, {a.w / 2, top.center().y()}, std::min(12.0, a.w * 0.3));
         }
         if (a.faceControls)
-            controls(p, QRectF(2.5, faceY, a.w - 5, 3.5), a.panel, 6);
+            controls(p, QRectF(2.5, l.controlsY, a.w - 5, 3.5), a.panel, 6);
 
         // the cabinets' faces
         for (size_t i = 0; i < l.cabs.size(); ++i) {

@@ -13,6 +13,11 @@ using namespace colour;
 
 const QColor keyBlack{30, 30, 32}, nordRed{196, 44, 40}, screen{60, 100, 104};
 
+// A Hammond's nine drawbar tips from the left: brown for the two below the note played, white
+// for its octaves, black for the harmonics between; every Hammond keeps this order.
+const QColor drawbarTips[9] = {QColor(120, 60, 40), QColor(120, 60, 40), whiteKey, whiteKey, keyBlack,
+                               whiteKey, keyBlack, keyBlack, whiteKey};
+
 void paintStand(QPainter &p, const Keys &k)
 {
     switch (k.stand) {
@@ -138,12 +143,10 @@ void paintKeys(QPainter &p, const Keys &k)
             outlined(p, ellipse({x, panelTop + panelDepth * 0.55}, 1.1, 1.1), k.accent, 0.5);
         break;
     case Keys::Organ: {
-        static const QColor bars[] = {QColor(120, 60, 40), QColor(120, 60, 40), whiteKey, whiteKey, keyBlack,
-                                      whiteKey, keyBlack, keyBlack, whiteKey};
         const double y = panelTop + 1.2;
         for (int i = 0; i < 9; ++i) // drawbars, in two sets
             for (double base : {8.0, k.width / 2 + 4})
-                outlined(p, rect(base + i * 2.4, y, 1.6, std::min(6.0, panelDepth - 2)), bars[i], 0.4);
+                outlined(p, rect(base + i * 2.4, y, 1.6, std::min(6.0, panelDepth - 2)), drawbarTips[i], 0.4);
         break;
     }
     case Keys::Piano:
@@ -290,15 +293,13 @@ Drawing hammondSK1()
         // the drawbars on whole pixels, so each stays a bar at 1x: the silver slot plate shows
         // between them, and even the black bars stand out on a black organ
         const double top = 9, slot = d - top - 1.5, pitch = 3, x0 = w - 4 - 9 * pitch;
-        static const QColor bar[] = {QColor(120, 60, 40), QColor(120, 60, 40), whiteKey, whiteKey, keyBlack,
-                                     whiteKey, keyBlack, keyBlack, whiteKey};
         static const double pulled[] = {1.0, 0.85, 1.0, 0.7, 0.4, 0.55, 0.3, 0.3, 0.55}; // as a player left them
         outlined(p, rect(x0 - 1.5, top - 0.5, 9 * pitch + 2, slot + 1, 0.4), metal, 0.5);
         for (int i = 0; i < 9; ++i) { // each bar its tip's colour, pulled out toward the audience
             const double x = x0 + i * pitch, len = std::max(2.0, std::round(slot * pulled[i]));
-            p.fillRect(QRectF(x, top, 2, len), bar[i]);
+            p.fillRect(QRectF(x, top, 2, len), drawbarTips[i]);
             if (atPrintScale(p))
-                outlined(p, rect(x - 0.15, top + len - 1.6, 2.3, 1.8, 0.4), bar[i], 0.3); // its tip
+                outlined(p, rect(x - 0.15, top + len - 1.6, 2.3, 1.8, 0.4), drawbarTips[i], 0.3); // its tip
         }
         outlined(p, rect(3, 9.5, 31, 6.5, 0.6), QColor(22, 22, 24), 0.5); // the nameplate
     }, {{QPointF(18.5, 12.75), QStringLiteral("hammond"), 3.4, QColor(226, 222, 212)}});

@@ -8,12 +8,15 @@ using namespace shapes;
 const QColor body{44, 44, 48}, lens{200, 214, 226}, screenFace{226, 228, 230}, tile{34, 34, 40},
     alu{186, 188, 192};
 
+// Where a hung projector's lens sits on its box, so its picture's rays start from it.
+const QPointF kLensAt{7, 4};
+
 // A projector whose lens points up the picture (toward a screen behind the stage).
 void projector(QPainter &p, QPointF o)
 {
     box(p, QRectF(o, QSizeF(24, 18)), colour::metalLight, 2);
-    disc(p, o + QPointF(7, 4), 3.5, colour::metalDark, 0.8);
-    disc(p, o + QPointF(7, 4), 2.2, lens, 0.5);
+    disc(p, o + kLensAt, 3.5, colour::metalDark, 0.8);
+    disc(p, o + kLensAt, 2.2, lens, 0.5);
     for (double x = 14; x < 22; x += 2)
         line(p, o + QPointF(x, 8), o + QPointF(x, 15), colour::metal, 0.6);
 }
@@ -62,13 +65,15 @@ Drawing onTruss(int n)
 {
     const double len = 36 + n * 36, drop = 20;
     return drawing(len, 30 + drop, [=](QPainter &p) {
-        std::vector<QPointF> lenses;
-        for (int i = 0; i < n; ++i)
-            lenses.push_back({len / (n + 1) * (i + 1) - 5, 15 + drop});
+        std::vector<QPointF> at, lenses;
+        for (int i = 0; i < n; ++i) {
+            at.push_back({len / (n + 1) * (i + 1) - 12, 11 + drop});
+            lenses.push_back(at.back() + kLensAt);
+        }
         thrownPicture(p, QRectF(len * 0.15, 1, len * 0.7, drop - 4), lenses);
         trussBar(p, len, 2 + drop);
-        for (int i = 0; i < n; ++i)
-            projector(p, {len / (n + 1) * (i + 1) - 12, 11 + drop});
+        for (QPointF o : at)
+            projector(p, o);
     });
 }
 

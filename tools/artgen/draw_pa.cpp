@@ -7,6 +7,13 @@ using namespace shapes;
 
 const QColor cabinet{48, 48, 52}, cabinetLight{66, 66, 72}, mesh{96, 96, 100};
 
+// An upright box seen from the front, the light catching the edge of its top.
+void cabinetFront(QPainter &p, QRectF r)
+{
+    box(p, r, cabinet, 1.5);
+    flat(p, QRectF(r.left() + 1, r.top() + 1, r.width() - 2, 1.5), cabinetLight); // the top's edge
+}
+
 // A small full-range main seen from the front, like the other PA boxes: an upright cabinet,
 // taller than wide, with its carry handle on top, a rectangular horn flaring across the head of
 // the baffle and one big woofer behind a grey perforated grille below. Square and upright, so it
@@ -17,8 +24,7 @@ Drawing mains(double w, double h)
     return drawing(w, h, [=](QPainter &p) {
         const double top = 2; // the handle stands proud of the cabinet's top
         box(p, QRectF(w / 2 - 5, 0, 10, 3), cabinetLight, 0.8, 1); // the carry handle
-        box(p, QRectF(0, top, w, h - top), cabinet, 1.5);
-        flat(p, QRectF(1, top + 1, w - 2, 1.5), cabinetLight); // the top's edge
+        cabinetFront(p, QRectF(0, top, w, h - top));
         // the horn: a rectangular mouth whose walls narrow to the slot of its throat
         const QRectF mouth(2, top + 3, w - 4, std::round(h * 0.28));
         box(p, mouth, QColor(76, 76, 82), 0, 1);
@@ -47,8 +53,7 @@ Drawing mains(double w, double h)
 Drawing floorBox(double w, double h)
 {
     return drawing(w, h, [=](QPainter &p) {
-        box(p, QRectF(0, 0, w, h - 1.5), cabinet, 1.5);
-        flat(p, QRectF(1, 1, w - 2, 1.5), cabinetLight); // the top's edge
+        cabinetFront(p, QRectF(0, 0, w, h - 1.5));
         for (double x : {2.0, w - 5}) // the feet
             flat(p, QRectF(x, h - 1.5, 3, 1.5), colour::outline);
         const QRectF grille(1.5, 3, w - 3, h - 6);
@@ -74,8 +79,7 @@ Drawing sub(double w, double h)
 // grille over the woofer, so the top box on its pole is never taken for more sub.
 void poleTop(QPainter &p, QRectF r)
 {
-    box(p, r, cabinet, 1.5);
-    flat(p, QRectF(r.left() + 1, r.top() + 1, r.width() - 2, 1.5), cabinetLight); // the top's edge
+    cabinetFront(p, r);
     box(p, QRectF(r.center().x() - 3, r.top() + 1.2, 6, 1.6), colour::outline, 0.5, 0); // the handle slot
     const QRectF grille = r.adjusted(1.5, 4, -1.5, -1.5);
     box(p, grille, QColor(30, 30, 32), 0.5, 0.6);
