@@ -178,11 +178,7 @@ void paintElectric(QPainter &p, const Strung &s)
     const bool fine = atPrintScale(p);
     const double L = s.length, W = s.width, nw = s.neckWidth;
     const QColor pickupBlack(36, 36, 38), tuner(58, 58, 62);
-    const QPainterPath body =
-        bass ? unite({ellipse({-L * 0.16, W * 0.04}, L * 0.36, W * 0.48), ellipse({L * 0.24, -W * 0.25}, L * 0.3, W * 0.17),
-                       ellipse({L * 0.08, W * 0.26}, L * 0.18, W * 0.18), ellipse({L * 0.04, 0}, L * 0.2, W * 0.3)})
-             : unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
-                       ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
+    const QPainterPath body = bodyPath(s);
 
     // The neck and head, under the body's heel.
     const double from = L * 0.42;

@@ -35,6 +35,15 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
     return path;
 }
 
+// The outline of several overlapping shapes, as one path.
+QPainterPath unite(std::initializer_list<QPainterPath> parts)
+{
+    QPainterPath out;
+    for (const QPainterPath &part : parts)
+        out = out.united(part);
+    return out.simplified();
+}
+
 QPointF polarPoint(QPointF c, double r, double degrees)
 {
     const double a = qDegreesToRadians(degrees);
@@ -55,6 +64,8 @@ void paintBowlRibs(QPainter &p, const QPainterPath &body, const Strung &s, int p
              atPrintScale(p) ? 0.6 : 0.8);
     p.restore();
 }
+
+} // namespace
 
 QPainterPath bodyPath(const Strung &s)
 {
@@ -163,6 +174,8 @@ QPainterPath bodyPath(const Strung &s)
     }
     return rect(-L / 2, -W / 2, L, W, 2);
 }
+
+namespace {
 
 void paintNeck(QPainter &p, const Strung &s, double from)
 {
