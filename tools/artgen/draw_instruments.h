@@ -109,6 +109,8 @@ Strung strungFor(const QString &label);
 void paintStrung(QPainter &p, const Strung &s);
 // The outline of the body alone, as paintStrung draws it.
 QPainterPath bodyPath(const Strung &s);
+// How far from the body's centre the strings leave the neck for the head (the nut).
+double nutAt(const Strung &s);
 // A violin-family bow from a to b.
 void paintBow(QPainter &p, QPointF a, QPointF b);
 

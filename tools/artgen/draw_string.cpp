@@ -27,6 +27,19 @@ int combPegs(const Strung &s)
     return 0;
 }
 
+// A comb of tuners needs a long head: each a pixel wide with a pixel between them.
+double headLength(const Strung &s)
+{
+    const int comb = combPegs(s);
+    return comb > 0 ? 2.0 * comb + 1 : std::max(5.0, s.neck * 0.2);
+}
+
+// Where the neck leaves the body, from the body's centre: a round body's rim meets it sooner.
+double neckStart(const Strung &s)
+{
+    return s.body == Body::Round || s.body == Body::Gourd ? s.length * 0.4 : s.length * 0.42;
+}
+
 QPainterPath polygonPath(std::initializer_list<QPointF> points)
 {
     QPainterPath path;
@@ -179,10 +192,9 @@ namespace {
 
 void paintNeck(QPainter &p, const Strung &s, double from)
 {
-    // A comb of tuners needs a long head: each a pixel wide with a pixel between them.
     const int comb = combPegs(s);
     const bool twelvePegs = comb > 0;
-    const double head = twelvePegs ? 2.0 * comb + 1 : std::max(5.0, s.neck * 0.2);
+    const double head = headLength(s);
     const double to = from + s.neck - head;
     const double nw = s.neckWidth;
     const bool violin = s.body == Body::Violin;
@@ -396,7 +408,7 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
                   bool screen = true)
 {
     const double nw = s.neckWidth;
-    const double nut = s.length * 0.42 + s.neck - (combPegs(s) > 0 ? 2.0 * combPegs(s) + 1 : std::max(5.0, s.neck * 0.2));
+    const double nut = nutAt(s);
     const QColor pale(246, 242, 228);
     // Courses of three (the tiple's) lie over a light top where pale strings alone vanish: each
     // course runs over its own dark shadow, so the count reads as bands with the top between.
@@ -548,6 +560,11 @@ void paintHarp(QPainter &p, const Strung &s)
 
 } // namespace
 
+double nutAt(const Strung &s)
+{
+    return neckStart(s) + s.neck - headLength(s);
+}
+
 Strung strungFor(const QString &label)
 {
     // the violin family's dark red-brown varnish, which no guitar carries
@@ -594,7 +611,7 @@ void paintStrung(QPainter &p, const Strung &s)
     if (s.body == Body::Harp)
         return paintHarp(p, s);
     const double L = s.length, W = s.width;
-    const double neckFrom = s.body == Body::Round || s.body == Body::Gourd ? L * 0.4 : L * 0.42;
+    const double neckFrom = neckStart(s);
     if (s.body == Body::Charango) {
         // the armadillo-shell bowl back shows round the top's edge as a banded rim
         const QPainterPath shell = bodyPath(s).united(ellipse({-L * 0.05, 0}, L * 0.5 + 0.8, W * 0.5 + 1.4));
@@ -798,7 +815,7 @@ void paintStrung(QPainter &p, const Strung &s)
         if (atPrintScale(p)) // the four strings from the tailpiece over the bridge to the nut
             for (int i = 0; i < 4; ++i) {
                 const double t = (i + 0.5) / 4 - 0.5;
-                line(p, {-L * 0.16, t * nw * 0.9}, {L * 0.42 + s.neck - std::max(5.0, s.neck * 0.2), t * nw * 0.8},
+                line(p, {-L * 0.16, t * nw * 0.9}, {nutAt(s), t * nw * 0.8},
                      QColor(226, 220, 200), 0.2);
             }
         // the pale maple bridge standing across the strings between the f-holes' notches
