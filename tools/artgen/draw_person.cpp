@@ -266,11 +266,12 @@ void paintElectric(QPainter &p, const Strung &s)
 // Paints the instrument under the arms and returns where the hands go.
 Pose paintInstrument(QPainter &p, const Person &who, double hw)
 {
-    auto held = [&](const Strung &s, QPointF at, double angle, double scale = 1.0) {
+    // `shortened` squeezes it along the neck alone, for one tipped up toward the eye
+    auto held = [&](const Strung &s, QPointF at, double angle, double scale = 1.0, double shortened = 1.0) {
         p.save();
         p.translate(at);
         p.rotate(angle);
-        p.scale(scale, scale);
+        p.scale(scale * shortened, scale);
         paintStrung(p, s);
         p.restore();
     };
@@ -325,14 +326,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             const QPointF pick = tail + (edge - at) * 0.7;
             const QPointF fret = along(at, angle, (s.length * 0.42 + s.neck * 0.5) * k) + QPointF(1.6, 1.4);
             Pose pose{pick, fret, along(edge, angle, 2), {hw + 4, 8}};
-            pose.onShoulders = [&p, s, at, angle, k] {
-                p.save();
-                p.translate(at);
-                p.rotate(angle);
-                p.scale(k, 1);
-                paintStrung(p, s);
-                p.restore();
-            };
+            pose.onShoulders = [held, s, at, angle, k] { held(s, at, angle, 1.0, k); };
             pose.handRadius = 1.6;
             return pose;
         }
@@ -347,9 +341,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             p.setPen(QPen(QColor(28, 28, 30), 1.1, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawPath(lead);
-        }
-        if (who.plays == Plays::Guitar || who.plays == Plays::Bass) {
-            p.save();
+            p.save(); // the instrument over the lead's end
             p.translate(at);
             p.rotate(angle);
             paintElectric(p, s);
