@@ -80,7 +80,6 @@ enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, 
 // What sets an instrument apart from the look-alike of its body shape.
 enum class Mark {
     None,
-    Viola,        // a chinrest and the heavier C string
     TwelveString, // six tuners a side on a steel-string head, paired strings, a pickguard
     Guitarron,    // the deep, V-backed body's sides showing round the top
     Lute,         // the pegbox bent back from the neck, a carved rose

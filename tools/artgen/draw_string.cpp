@@ -592,7 +592,7 @@ Strung strungFor(const QString &label)
         {"Tiple", {Body::Acoustic, 22, 14, 29, 3.4, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
         {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
-        {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4, pickguard, Mark::Viola}},
+        {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 22, 17, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
