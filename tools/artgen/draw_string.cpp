@@ -193,7 +193,7 @@ namespace {
 void paintNeck(QPainter &p, const Strung &s, double from)
 {
     const int comb = combPegs(s);
-    const bool twelvePegs = comb > 0;
+    const bool combed = comb > 0;
     const double head = headLength(s);
     const double to = from + s.neck - head;
     const double nw = s.neckWidth;
@@ -294,9 +294,9 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         outlined(p, ellipse({to - 0.3, 0}, nw * 0.55, nw * 0.55), QColor(52, 34, 24), 0.4); // the fold
     } else {
         const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
-        // a twelve-peg head's long edges sit on whole pixels so its row of posts stays a comb at 1x
-        const double headW = twelvePegs ? 2 * std::round(nw * 0.95) + 1 : s.mark == Mark::Saz ? nw * 1.2 : nw * 1.5;
-        if (twelvePegs) {
+        // a combed head's long edges sit on whole pixels so its row of posts stays a comb at 1x
+        const double headW = combed ? 2 * std::round(nw * 0.95) + 1 : s.mark == Mark::Saz ? nw * 1.2 : nw * 1.5;
+        if (combed) {
             // the tuners a side: a dark post on every other pixel standing out of each edge
             const double edge = headW / 2 + 0.5;
             for (int i = 0; i < comb; ++i) {
@@ -347,7 +347,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             // a bass's four big tuners in one row along the head's upper edge, at any size
             for (int i = 0; i < 4; ++i)
                 outlined(p, ellipse({to + 1.4 + i * (head - 2.6) / 3, -headW / 2 - 1.0}, 0.9, 1.3), metalLight, 0.4);
-        } else if (atPrintScale(p) && !twelvePegs) {
+        } else if (atPrintScale(p) && !combed) {
             const int pegs = std::min(s.strings, 12);
             for (int i = 0; i < (pegs + 1) / 2; ++i) {
                 const double x = to + 1.5 + i * (head - 2.5) / std::max(1, (pegs + 1) / 2 - 1 + (pegs < 3));
