@@ -63,6 +63,14 @@ QPointF polarPoint(QPointF c, double r, double degrees)
     return c + QPointF(r * std::cos(a), r * std::sin(a));
 }
 
+// The black outline drawn again round a shape, over whatever was painted inside its edge.
+void rim(QPainter &p, const QPainterPath &path)
+{
+    p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
 // A bowl back's staves, seen round the edge of the top as stripes of dark and light wood that
 // fan out from the neck: `pairs` a side, `spread` apart at the tail and `taper` at the neck (as
 // parts of the body's width).
@@ -645,9 +653,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.drawRect(QRectF(-L, 0, 2 * L, W)); // the shaded side
         p.restore();
         line(p, {-L * 0.5 - deep + 0.8, 0}, {-L * 0.3, 0}, QColor(56, 34, 22), atPrintScale(p) ? 0.5 : 0.8); // the keel
-        p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(shell);
+        rim(p, shell);
     }
     outlined(p, body, s.fill);
     if (s.mark == Mark::Guitarron) {
@@ -658,9 +664,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.setPen(QPen(QColor(60, 38, 26), atPrintScale(p) ? 1.8 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(body);
         p.restore();
-        p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(body);
+        rim(p, body);
     }
     outlined(p, body, s.fill);
     switch (s.body) {
@@ -685,9 +689,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.setBrush(Qt::NoBrush);
         p.drawPath(body);
         p.restore();
-        p.setPen(QPen(colour::outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); // the rim again over it
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(body);
+        rim(p, body);
         QPainterPath guard = ellipse({-L * 0.08, W * 0.16}, L * 0.2, W * 0.2).intersected(body);
         outlined(p, guard, s.guard, 0.6);
         for (double x : {-L * 0.2, L * 0.1})
@@ -851,9 +853,7 @@ void paintStrung(QPainter &p, const Strung &s)
             // The bowl's ribs show round the edge of the pale spruce top as a dark and light
             // striped rim; one carved rose in the middle of the top, a low bar bridge near the tail.
             paintBowlRibs(p, body, s, 6, 0.085, 0.02, QColor(214, 168, 110));
-            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(body);
+            rim(p, body);
             QPainterPathStroker inset;
             inset.setWidth(atPrintScale(p) ? 2.6 : 3.0);
             inset.setJoinStyle(Qt::RoundJoin);
@@ -911,9 +911,7 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(QColor(62, 34, 22), W * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(body);
             p.restore();
-            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(body);
+            rim(p, body);
             // the fingerboard running out over the top, and two f-holes, one either side of the
             // strings along them, where a guitar has its round hole
             outlined(p, rect(L * 0.1, -s.neckWidth / 2, L * 0.42, s.neckWidth, 0.5), QColor(36, 30, 28), 0.4);
@@ -963,9 +961,7 @@ void paintStrung(QPainter &p, const Strung &s)
             inset.setJoinStyle(Qt::RoundJoin);
             const QPainterPath top = body.subtracted(inset.createStroke(body)).simplified();
             outlined(p, top, QColor(206, 146, 82), 0.4); // the varnished top inside the ribs
-            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(body);
+            rim(p, body);
             const double nw = s.neckWidth;
             // the fingerboard out over the top to the hole, and the tortoise pickguard, a long
             // drop below the hole on the treble side
