@@ -6,7 +6,6 @@
 
 #include <QPainterPath>
 #include <QPicture>
-#include <initializer_list>
 
 namespace art::inst {
 
@@ -16,15 +15,6 @@ inline void outlined(QPainter &p, const QPainterPath &path, const QColor &fill, 
     p.setPen(QPen(colour::outline, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
-}
-
-// The outline of several overlapping shapes, as one path.
-inline QPainterPath unite(std::initializer_list<QPainterPath> parts)
-{
-    QPainterPath out;
-    for (const QPainterPath &part : parts)
-        out = out.united(part);
-    return out.simplified();
 }
 
 inline QPainterPath ellipse(QPointF c, double rx, double ry)
@@ -90,7 +80,6 @@ enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, 
 // What sets an instrument apart from the look-alike of its body shape.
 enum class Mark {
     None,
-    Viola,        // a chinrest and the heavier C string
     TwelveString, // six tuners a side on a steel-string head, paired strings, a pickguard
     Guitarron,    // the deep, V-backed body's sides showing round the top
     Lute,         // the pegbox bent back from the neck, a carved rose
@@ -117,6 +106,10 @@ struct Strung {
 // The instrument of the given item label (ElectricGuitar, P_bass, Violin, Cello, …).
 Strung strungFor(const QString &label);
 void paintStrung(QPainter &p, const Strung &s);
+// The outline of the body alone, as paintStrung draws it.
+QPainterPath bodyPath(const Strung &s);
+// How far from the body's centre the strings leave the neck for the head (the nut).
+double nutAt(const Strung &s);
 // A violin-family bow from a to b.
 void paintBow(QPainter &p, QPointF a, QPointF b);
 

@@ -178,11 +178,7 @@ void paintElectric(QPainter &p, const Strung &s)
     const bool fine = atPrintScale(p);
     const double L = s.length, W = s.width, nw = s.neckWidth;
     const QColor pickupBlack(36, 36, 38), tuner(58, 58, 62);
-    const QPainterPath body =
-        bass ? unite({ellipse({-L * 0.16, W * 0.04}, L * 0.36, W * 0.48), ellipse({L * 0.24, -W * 0.25}, L * 0.3, W * 0.17),
-                       ellipse({L * 0.08, W * 0.26}, L * 0.18, W * 0.18), ellipse({L * 0.04, 0}, L * 0.2, W * 0.3)})
-             : unite({ellipse({-L * 0.12, 0}, L * 0.38, W * 0.5), ellipse({L * 0.22, -W * 0.26}, L * 0.26, W * 0.18),
-                       ellipse({L * 0.14, W * 0.27}, L * 0.24, W * 0.19), ellipse({L * 0.1, 0}, L * 0.2, W * 0.3)});
+    const QPainterPath body = bodyPath(s);
 
     // The neck and head, under the body's heel.
     const double from = L * 0.42;
@@ -270,11 +266,12 @@ void paintElectric(QPainter &p, const Strung &s)
 // Paints the instrument under the arms and returns where the hands go.
 Pose paintInstrument(QPainter &p, const Person &who, double hw)
 {
-    auto held = [&](const Strung &s, QPointF at, double angle, double scale = 1.0) {
+    // `shortened` squeezes it along the neck alone, for one tipped up toward the eye
+    auto held = [&](const Strung &s, QPointF at, double angle, double scale = 1.0, double shortened = 1.0) {
         p.save();
         p.translate(at);
         p.rotate(angle);
-        p.scale(scale, scale);
+        p.scale(scale * shortened, scale);
         paintStrung(p, s);
         p.restore();
     };
@@ -329,14 +326,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             const QPointF pick = tail + (edge - at) * 0.7;
             const QPointF fret = along(at, angle, (s.length * 0.42 + s.neck * 0.5) * k) + QPointF(1.6, 1.4);
             Pose pose{pick, fret, along(edge, angle, 2), {hw + 4, 8}};
-            pose.onShoulders = [&p, s, at, angle, k] {
-                p.save();
-                p.translate(at);
-                p.rotate(angle);
-                p.scale(k, 1);
-                paintStrung(p, s);
-                p.restore();
-            };
+            pose.onShoulders = [held, s, at, angle, k] { held(s, at, angle, 1.0, k); };
             pose.handRadius = 1.6;
             return pose;
         }
@@ -351,9 +341,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             p.setPen(QPen(QColor(28, 28, 30), 1.1, Qt::SolidLine, Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawPath(lead);
-        }
-        if (who.plays == Plays::Guitar || who.plays == Plays::Bass) {
-            p.save();
+            p.save(); // the instrument over the lead's end
             p.translate(at);
             p.rotate(angle);
             paintElectric(p, s);

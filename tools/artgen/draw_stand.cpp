@@ -22,8 +22,7 @@ Rested restedGuitar(const QString &label, QColor fill, double tail)
     inst::Strung s = inst::strungFor(label);
     s.fill = fill;
     const double centreY = tail - s.length / 2;
-    const double head = std::max(5.0, s.neck * 0.2);
-    return {s, centreY, centreY - (s.length * 0.42 + s.neck - head - 2.5)};
+    return {s, centreY, centreY - (inst::nutAt(s) - 2.5)};
 }
 
 void paintRested(QPainter &p, double cx, const Rested &g)

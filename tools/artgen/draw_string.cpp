@@ -27,6 +27,19 @@ int combPegs(const Strung &s)
     return 0;
 }
 
+// A comb of tuners needs a long head: each a pixel wide with a pixel between them.
+double headLength(const Strung &s)
+{
+    const int comb = combPegs(s);
+    return comb > 0 ? 2.0 * comb + 1 : std::max(5.0, s.neck * 0.2);
+}
+
+// Where the neck leaves the body, from the body's centre: a round body's rim meets it sooner.
+double neckStart(const Strung &s)
+{
+    return s.body == Body::Round || s.body == Body::Gourd ? s.length * 0.4 : s.length * 0.42;
+}
+
 QPainterPath polygonPath(std::initializer_list<QPointF> points)
 {
     QPainterPath path;
@@ -35,10 +48,27 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
     return path;
 }
 
+// The outline of several overlapping shapes, as one path.
+QPainterPath unite(std::initializer_list<QPainterPath> parts)
+{
+    QPainterPath out;
+    for (const QPainterPath &part : parts)
+        out = out.united(part);
+    return out.simplified();
+}
+
 QPointF polarPoint(QPointF c, double r, double degrees)
 {
     const double a = qDegreesToRadians(degrees);
     return c + QPointF(r * std::cos(a), r * std::sin(a));
+}
+
+// The black outline drawn again round a shape, over whatever was painted inside its edge.
+void rim(QPainter &p, const QPainterPath &path)
+{
+    p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
 }
 
 // A bowl back's staves, seen round the edge of the top as stripes of dark and light wood that
@@ -55,6 +85,8 @@ void paintBowlRibs(QPainter &p, const QPainterPath &body, const Strung &s, int p
              atPrintScale(p) ? 0.6 : 0.8);
     p.restore();
 }
+
+} // namespace
 
 QPainterPath bodyPath(const Strung &s)
 {
@@ -164,12 +196,13 @@ QPainterPath bodyPath(const Strung &s)
     return rect(-L / 2, -W / 2, L, W, 2);
 }
 
+namespace {
+
 void paintNeck(QPainter &p, const Strung &s, double from)
 {
-    // A comb of tuners needs a long head: each a pixel wide with a pixel between them.
     const int comb = combPegs(s);
-    const bool twelvePegs = comb > 0;
-    const double head = twelvePegs ? 2.0 * comb + 1 : std::max(5.0, s.neck * 0.2);
+    const bool combed = comb > 0;
+    const double head = headLength(s);
     const double to = from + s.neck - head;
     const double nw = s.neckWidth;
     const bool violin = s.body == Body::Violin;
@@ -269,9 +302,9 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         outlined(p, ellipse({to - 0.3, 0}, nw * 0.55, nw * 0.55), QColor(52, 34, 24), 0.4); // the fold
     } else {
         const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
-        // a twelve-peg head's long edges sit on whole pixels so its row of posts stays a comb at 1x
-        const double headW = twelvePegs ? 2 * std::round(nw * 0.95) + 1 : s.mark == Mark::Saz ? nw * 1.2 : nw * 1.5;
-        if (twelvePegs) {
+        // a combed head's long edges sit on whole pixels so its row of posts stays a comb at 1x
+        const double headW = combed ? 2 * std::round(nw * 0.95) + 1 : s.mark == Mark::Saz ? nw * 1.2 : nw * 1.5;
+        if (combed) {
             // the tuners a side: a dark post on every other pixel standing out of each edge
             const double edge = headW / 2 + 0.5;
             for (int i = 0; i < comb; ++i) {
@@ -322,7 +355,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             // a bass's four big tuners in one row along the head's upper edge, at any size
             for (int i = 0; i < 4; ++i)
                 outlined(p, ellipse({to + 1.4 + i * (head - 2.6) / 3, -headW / 2 - 1.0}, 0.9, 1.3), metalLight, 0.4);
-        } else if (atPrintScale(p) && !twelvePegs) {
+        } else if (atPrintScale(p) && !combed) {
             const int pegs = std::min(s.strings, 12);
             for (int i = 0; i < (pegs + 1) / 2; ++i) {
                 const double x = to + 1.5 + i * (head - 2.5) / std::max(1, (pegs + 1) / 2 - 1 + (pegs < 3));
@@ -383,7 +416,7 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
                   bool screen = true)
 {
     const double nw = s.neckWidth;
-    const double nut = s.length * 0.42 + s.neck - (combPegs(s) > 0 ? 2.0 * combPegs(s) + 1 : std::max(5.0, s.neck * 0.2));
+    const double nut = nutAt(s);
     const QColor pale(246, 242, 228);
     // Courses of three (the tiple's) lie over a light top where pale strings alone vanish: each
     // course runs over its own dark shadow, so the count reads as bands with the top between.
@@ -535,6 +568,11 @@ void paintHarp(QPainter &p, const Strung &s)
 
 } // namespace
 
+double nutAt(const Strung &s)
+{
+    return neckStart(s) + s.neck - headLength(s);
+}
+
 Strung strungFor(const QString &label)
 {
     // the violin family's dark red-brown varnish, which no guitar carries
@@ -562,7 +600,7 @@ Strung strungFor(const QString &label)
         {"Tiple", {Body::Acoustic, 22, 14, 29, 3.4, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
         {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
-        {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4, pickguard, Mark::Viola}},
+        {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
         {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 22, 17, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
@@ -581,7 +619,7 @@ void paintStrung(QPainter &p, const Strung &s)
     if (s.body == Body::Harp)
         return paintHarp(p, s);
     const double L = s.length, W = s.width;
-    const double neckFrom = s.body == Body::Round || s.body == Body::Gourd ? L * 0.4 : L * 0.42;
+    const double neckFrom = neckStart(s);
     if (s.body == Body::Charango) {
         // the armadillo-shell bowl back shows round the top's edge as a banded rim
         const QPainterPath shell = bodyPath(s).united(ellipse({-L * 0.05, 0}, L * 0.5 + 0.8, W * 0.5 + 1.4));
@@ -615,9 +653,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.drawRect(QRectF(-L, 0, 2 * L, W)); // the shaded side
         p.restore();
         line(p, {-L * 0.5 - deep + 0.8, 0}, {-L * 0.3, 0}, QColor(56, 34, 22), atPrintScale(p) ? 0.5 : 0.8); // the keel
-        p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(shell);
+        rim(p, shell);
     }
     outlined(p, body, s.fill);
     if (s.mark == Mark::Guitarron) {
@@ -628,9 +664,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.setPen(QPen(QColor(60, 38, 26), atPrintScale(p) ? 1.8 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(body);
         p.restore();
-        p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(body);
+        rim(p, body);
     }
     outlined(p, body, s.fill);
     switch (s.body) {
@@ -655,9 +689,7 @@ void paintStrung(QPainter &p, const Strung &s)
         p.setBrush(Qt::NoBrush);
         p.drawPath(body);
         p.restore();
-        p.setPen(QPen(colour::outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); // the rim again over it
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(body);
+        rim(p, body);
         QPainterPath guard = ellipse({-L * 0.08, W * 0.16}, L * 0.2, W * 0.2).intersected(body);
         outlined(p, guard, s.guard, 0.6);
         for (double x : {-L * 0.2, L * 0.1})
@@ -785,7 +817,7 @@ void paintStrung(QPainter &p, const Strung &s)
         if (atPrintScale(p)) // the four strings from the tailpiece over the bridge to the nut
             for (int i = 0; i < 4; ++i) {
                 const double t = (i + 0.5) / 4 - 0.5;
-                line(p, {-L * 0.16, t * nw * 0.9}, {L * 0.42 + s.neck - std::max(5.0, s.neck * 0.2), t * nw * 0.8},
+                line(p, {-L * 0.16, t * nw * 0.9}, {nutAt(s), t * nw * 0.8},
                      QColor(226, 220, 200), 0.2);
             }
         // the pale maple bridge standing across the strings between the f-holes' notches
@@ -821,9 +853,7 @@ void paintStrung(QPainter &p, const Strung &s)
             // The bowl's ribs show round the edge of the pale spruce top as a dark and light
             // striped rim; one carved rose in the middle of the top, a low bar bridge near the tail.
             paintBowlRibs(p, body, s, 6, 0.085, 0.02, QColor(214, 168, 110));
-            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(body);
+            rim(p, body);
             QPainterPathStroker inset;
             inset.setWidth(atPrintScale(p) ? 2.6 : 3.0);
             inset.setJoinStyle(Qt::RoundJoin);
@@ -881,9 +911,7 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(QColor(62, 34, 22), W * 0.22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(body);
             p.restore();
-            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(body);
+            rim(p, body);
             // the fingerboard running out over the top, and two f-holes, one either side of the
             // strings along them, where a guitar has its round hole
             outlined(p, rect(L * 0.1, -s.neckWidth / 2, L * 0.42, s.neckWidth, 0.5), QColor(36, 30, 28), 0.4);
@@ -933,9 +961,7 @@ void paintStrung(QPainter &p, const Strung &s)
             inset.setJoinStyle(Qt::RoundJoin);
             const QPainterPath top = body.subtracted(inset.createStroke(body)).simplified();
             outlined(p, top, QColor(206, 146, 82), 0.4); // the varnished top inside the ribs
-            p.setPen(QPen(outline, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(body);
+            rim(p, body);
             const double nw = s.neckWidth;
             // the fingerboard out over the top to the hole, and the tortoise pickguard, a long
             // drop below the hole on the treble side
