@@ -361,6 +361,19 @@ TEST(Families, ACentreBoomSwingsWellOffTheUpright)
     }
 }
 
+TEST(Families, AnOverheadBoomLeansFarOverItsTripod)
+{
+    // An overhead's long boom pointing up the picture from a tripod at the bottom is a straight
+    // stand drawn from the side. Leaned some 40 degrees over the kit, with its weight arm out
+    // past the hub the other way, the picture spreads nearly as wide as it is tall.
+    for (const char *label : {"Overhead", "DrumOverhead"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const QSize size = renderItem(*item, 1.0).size();
+        EXPECT_GE(size.width(), size.height() * 0.7) << label << " " << size.width() << "x" << size.height();
+    }
+}
+
 TEST(Families, ATopOnItsPoleStandsClearAboveTheSub)
 {
     // A full-range top on the sub's pole shows above the sub whole, the pole between them: a

@@ -263,6 +263,82 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     });
 }
 
+// An overhead boom seen from above. The stand's upright is only a hub at the middle of its
+// tripod star; the boom crosses over that hub at a plain slant, its long front end out over the
+// kit to the pencil condenser in its clip, and its counterweight arm, a third of the boom, out
+// the other way to a big round weight. With the hub well inside the picture and the boom slanted,
+// nothing can read as a pole standing in its tripod seen from the side.
+Drawing overheadBoom(double boom, double deg, double legs)
+{
+    const double a = qDegreesToRadians(deg);
+    const QPointF dir(std::sin(a), -std::cos(a)), side(-dir.y(), dir.x());
+    const double arm = boom * 0.36, weightR = 4.8;
+    const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * arm;
+    // legs 120 degrees apart, each 30 degrees clear of the boom and of the weight's arm, so no
+    // leg hides under either and the star shows whole round the hub
+    const double legDeg = deg;
+    // the pencil hangs from its clip angled down at the cymbals: from above it carries on past
+    // the boom's tip with a plain bend toward the performer, which tells the mic from more boom
+    const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = 12;
+    const double ca = qDegreesToRadians(clipDeg);
+    const QPointF micDir(std::sin(ca), -std::cos(ca)), micTip = end + micDir * micLength;
+    const QPointF floorEnd = polar(t, legs + 2, legDeg + 180); // the lead runs off between two legs
+    QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
+    b = b.united(QRectF(weight - QPointF(weightR + 1, weightR + 1), QSizeF(2 * weightR + 2, 2 * weightR + 2)));
+    b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
+    b = b.united(QRectF(micTip - QPointF(4, 4), QSizeF(8, 8)));
+    b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
+    const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
+    const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // hub on a pixel centre
+    return drawing(w, h, [=](QPainter &p) {
+        p.translate(o);
+        standLegs(p, t, legs, legDeg); // the tripod star, as every boom stand's
+        disc(p, t, 3.0, colour::metalDark, 0.8); // the upright's collar, seen end on
+        // the lead from the floor up the upright to the hub
+        QPainterPath drop;
+        drop.moveTo(floorEnd);
+        drop.quadTo(polar(t, legs * 0.5, legDeg + 160), t);
+        p.setPen(ink(0.9, grilleBlack));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(drop);
+        // the heavy inner tube from the weight through the clamp, the slimmer outer tube
+        // telescoped out of it to the clip
+        const QPointF collar = t + dir * (boom * 0.45);
+        rod(p, weight, collar, 2.2, QColor(70, 70, 76));
+        bar(p, collar, end, QColor(70, 70, 76));
+        disc(p, collar, 1.5, colour::metalDark, 0.7); // the tube's locking collar
+        // the counterweight: a heavy round iron weight, far bigger than the tube or a foot,
+        // with the light on its domed top and the bolt that holds it
+        disc(p, weight, weightR, micBlack, 1.2);
+        ring(p, weight, weightR - 1.6, QColor(92, 94, 100), 0.6);
+        disc(p, weight - side * 1.3 - dir * 1.1, 1.1, QColor(128, 130, 138), 0);
+        disc(p, weight, 0.8, colour::metalLight, 0);
+        // the lead taped along the boom in loose loops, from the clip back to the hub
+        QPainterPath lead;
+        lead.moveTo(end);
+        lead.quadTo(end - dir * (boom * 0.3) + side * 2.4, end - dir * (boom * 0.5));
+        lead.quadTo(t + dir * (boom * 0.25) - side * 2.2, t);
+        p.setPen(ink(0.9, grilleBlack));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(lead);
+        // the pivot clamp over the hub with its T-handle standing out to the side
+        p.save();
+        p.translate(t);
+        p.rotate(deg);
+        line(p, {2.2, 0}, {5.4, 0}, colour::outline, 1.4);
+        box(p, QRectF(4.6, -1.6, 1.6, 3.2), micBlack, 0.5, 0.6);
+        box(p, QRectF(-2.4, -3, 4.8, 6), colour::metal, 0.8, 0.9);
+        disc(p, {0, 0}, 1.0, colour::outline, 0); // its pivot bolt
+        p.restore();
+        disc(p, end, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
+        p.save();
+        p.translate(micTip);
+        p.rotate(clipDeg);
+        micBody(p, Mic::Pencil);
+        p.restore();
+    });
+}
+
 // A straight stand: tripod with the mic on top, tipped toward the performer.
 Drawing straightStand(double legs, Mic mic)
 {
@@ -328,10 +404,11 @@ const std::map<QString, Routine> table = {
     {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 10); }},
     // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.
     {"NeumannU87", [](const Item &) { return boomStand(24, -25, Mic::U87); }},
-    // Swung well off the upright so the long boom never reads as a straight stand from above;
-    // a drum overhead's boom is about 3 ft, to reach from beside the kit out over the cymbals.
-    {"Overhead", [](const Item &) { return boomStand(48, -30, Mic::Pencil, 12); }},
-    {"DrumOverhead", [](const Item &) { return boomStand(54, 20, Mic::Pencil, 13); }},
+    // Slanted well off the upright so the long boom never reads as a straight stand from above;
+    // a drum overhead's boom is over 3 ft, to reach from beside the kit out over the cymbals,
+    // and the instrument overhead's leans the other way.
+    {"Overhead", [](const Item &) { return overheadBoom(56, -40, 16); }},
+    {"DrumOverhead", [](const Item &) { return overheadBoom(60, 44, 17); }},
     {"Stand-No_Mic", [](const Item &) { return boomStand(24, 30, Mic::None); }},
     {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},
     {"Straight_Short", [](const Item &) { return straightStand(8, Mic::Instrument); }},
