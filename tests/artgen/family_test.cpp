@@ -374,6 +374,41 @@ TEST(Families, AnOverheadBoomLeansFarOverItsTripod)
     }
 }
 
+TEST(Families, ARideIsABigFlatCymbalAndACrashASmallTiltedOne)
+{
+    // A crew tells a ride from a crash by size and set-up: the 16-in crash tipped toward the
+    // player shows as a wide ellipse, the heavy 22-in ride lies nearly flat, a full circle, and
+    // is plainly the bigger. Measure the brass alone, not the stands under it.
+    const auto brass = [](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        QRect box;
+        if (!item)
+            return box;
+        const QImage image = renderItem(*item, 1.0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() - c.blue() > 80 && c.green() - c.blue() > 50)
+                    box |= QRect(x, y, 1, 1);
+            }
+        return box;
+    };
+    const QRect crash = brass("CrashCymbal"), ride = brass("RideCymbal");
+    ASSERT_FALSE(crash.isEmpty());
+    ASSERT_FALSE(ride.isEmpty());
+    const struct {
+        const char *label;
+        QRect box;
+        double minRound, maxRound;
+    } cases[] = {{"CrashCymbal", crash, 0.4, 0.75}, {"RideCymbal", ride, 0.95, 1.05}};
+    for (const auto &c : cases) {
+        const double round = double(c.box.height()) / c.box.width();
+        EXPECT_GE(round, c.minRound) << c.label << " " << c.box.width() << "x" << c.box.height();
+        EXPECT_LE(round, c.maxRound) << c.label << " " << c.box.width() << "x" << c.box.height();
+    }
+    EXPECT_GE(ride.width(), crash.width() * 1.2) << ride.width() << " against the crash's " << crash.width();
+}
+
 TEST(Families, ATopOnItsPoleStandsClearAboveTheSub)
 {
     // A full-range top on the sub's pole shows above the sub whole, the pole between them: a

@@ -15,10 +15,75 @@ Drawing cymbalOnStand(double r)
     });
 }
 
+// A crash (16-17 in, thin, small bell) hangs on a boom arm tilted steeply toward the player, so
+// from above it is foreshortened into a wide ellipse; the arm runs out from under it to the
+// stand's hub among its tripod legs. The tilt and the arm are what a crew tells it by from a ride.
+Drawing crashOnBoom()
+{
+    const double rx = 12.5, ry = 7.5;            // 16.5 in across, tipped some 55 degrees
+    const QPointF c(rx + 0.5, ry + 0.5), hub(c.x() + 12, c.y() + 15);
+    const double legs = 9;
+    return drawing(std::ceil(hub.x() + legs) + 1, std::ceil(hub.y() + legs) + 1, [=](QPainter &p) {
+        tripod(p, hub, legs, 30, colour::metal, 1.2);
+        const QPointF dir = (c - hub) / std::hypot(c.x() - hub.x(), c.y() - hub.y());
+        rod(p, hub - dir * 4, c, 1.4, colour::metalDark);          // the boom arm through its clamp
+        box(p, QRectF(hub.x() - 2, hub.y() - 2, 4, 4), colour::metalDark, 0.6, 0.8); // the clamp
+        disc(p, hub - dir * 4.5, 1.6, QColor(44, 44, 48), 0.6);   // the arm's end weight
+        // the thin cymbal: the near (player's) half sloping away and a shade darker
+        const QRectF face(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
+        ellipse(p, face, colour::brass, 0.8);
+        p.save();
+        p.setClipRect(QRectF(face.left(), face.top(), face.width(), ry));
+        ellipse(p, face.adjusted(1, 1, -1, -1), QColor(198, 158, 66), 0);
+        p.restore();
+        p.setPen(ink(0.5, colour::brassDark));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, rx * 0.66, ry * 0.66); // a tone ring
+        // the tilter's ratchet knuckle where the arm meets the cymbal's raised front edge
+        const double edge = 1 / std::hypot(dir.x() / rx, dir.y() / ry);
+        const QPointF knuckle = c - dir * (edge + 1.2);
+        disc(p, knuckle, 1.9, colour::metalLight, 0.7);
+        line(p, knuckle - dir * 1.0, knuckle + dir * 1.0, colour::outline, 0.5);
+        // the small bell, with the felt and the tilter's wing nut on top
+        ellipse(p, QRectF(c.x() - 2.4, c.y() - 1.6, 4.8, 3.2), colour::brassLight, 0.6);
+        line(p, c - QPointF(1.6, 0), c + QPointF(1.6, 0), colour::outline, 0.9);
+        disc(p, c, 0.7, colour::metalLight, 0);
+    });
+}
+
+// A ride (21-22 in) is heavy and sits nearly flat on its stand, a full circle from above: a big
+// bell a quarter of its width with its own shine, and the fine lathe rings across its bow.
+Drawing rideOnStand()
+{
+    const double r = 16, legs = r + 2;
+    return drawing(2 * legs, 2 * legs, [=](QPainter &p) {
+        const QPointF c(legs, legs);
+        tripod(p, c, legs, 90, colour::metal, 1.2); // feet peek out under the rim
+        disc(p, c, r, colour::brass, 1.2);          // a heavy cast edge
+        ring(p, c, r - 1.4, colour::brassDark, 0.6);
+        const QColor lathe(170, 132, 52, 110);
+        if (atPrintScale(p))
+            for (double k = 5.6; k < r - 2; k += 0.8)
+                ring(p, c, k, lathe, 0.18);
+        else
+            for (double k : {7.5, 10.5, 13.0})
+                ring(p, c, k, lathe, 0.5);
+        // the big bell: a dome, shaded on its far side, lit on its near one
+        const double bell = 4.3;
+        disc(p, c, bell + 0.8, QColor(190, 150, 62), 0); // its foot rising from the bow
+        disc(p, c, bell, colour::brassLight, 0.8);
+        p.setPen(ink(0.9, colour::brassDark));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - bell + 0.8, c.y() - bell + 0.8, 2 * bell - 1.6, 2 * bell - 1.6), -100 * 16, 150 * 16);
+        disc(p, c + QPointF(-1.6, -1.6), 1.2, QColor(250, 238, 196), 0); // the bell's shine
+        disc(p, c, 0.9, colour::outline, 0);                            // the stand's thread
+    });
+}
+
 const std::map<QString, Routine> table = {
-    {"CrashCymbal", [](const Item &) { return cymbalOnStand(15); }},
+    {"CrashCymbal", [](const Item &) { return crashOnBoom(); }},
     {"Cymbal", [](const Item &) { return cymbalOnStand(14); }},
-    {"RideCymbal", [](const Item &) { return cymbalOnStand(17); }},
+    {"RideCymbal", [](const Item &) { return rideOnStand(); }},
     {"Hi-Hat",
      [](const Item &) {
          return drawing(24, 30, [](QPainter &p) {
