@@ -323,6 +323,9 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         // a 27-in mandolin against a 40-in guitar, alone and in the player's hands; the cuatro
         // is a guitar-sized instrument, nothing like a ukulele's length
         {"Mandolin", "AcousticGuitar", 1.35}, {"MandolinPlayer", "AcouGuitarist", 1.25}, {"Ukulele", "Cuatro", 1.3},
+        // the 3-ft cuatro stands well above the 2.2-ft mandolin and charango, and the 3-ft tiple
+        // is a size below the 3.4-ft twelve-string
+        {"Mandolin", "Cuatro", 1.2}, {"Charango", "Cuatro", 1.2}, {"Tiple", "TwelveString", 1.08},
         // an overhead's 3-ft boom with its counterweight out past the tripod reaches well beyond
         // a singer's boom
         {"VocalDynamic", "Overhead", 1.25}, {"VocalDynamic", "DrumOverhead", 1.35},
@@ -534,13 +537,13 @@ TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall)
 TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
 {
     // A twelve-string and a tiple are told from a guitar and a ukulele by their long heads with
-    // six tuners a side, the cuatro by its five, the mandolin by its four: at 1x the outermost
-    // column beside the head must show the posts as separate dots, where a plain head shows one
-    // solid edge.
+    // six tuners a side, the cuatro and the charango by their five, the mandolin by its four: at
+    // 1x the outermost column beside the head must show the posts as separate dots, where a plain
+    // head shows one solid edge.
     const struct {
         const char *label;
         int pegs; // a side; 0 for a plain head
-    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 5},
+    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 5},   {"Charango", 5},
                  {"Mandolin", 4},     {"AcousticGuitar", 0}, {"Ukulele", 0}};
     for (const auto &c : cases) {
         const Item *item = frontOf(QString::fromLatin1(c.label));

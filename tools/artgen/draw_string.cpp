@@ -14,24 +14,37 @@ const QColor knobBlack{36, 36, 38};
 
 
 // Tuners standing out of each side of the head in a comb, one per string: six a side on the
-// twelve-string and the tiple, five on the cuatro, four on the mandolin. Zero: the head is drawn
-// its own way.
+// twelve-string and the tiple, five on the cuatro and the charango, four on the mandolin. Zero:
+// the head is drawn its own way.
 int combPegs(const Strung &s)
 {
     if (s.mark == Mark::TwelveString || s.mark == Mark::Tiple)
         return 6;
-    if (s.mark == Mark::Cuatro)
+    if (s.mark == Mark::Cuatro || s.body == Body::Charango)
         return 5;
     if (s.mark == Mark::Mandolin)
         return 4;
     return 0;
 }
 
+// The tiple's six tuners a side stand in two threes, one three per course of strings, with a
+// pixel more between the threes: the head counts four threes where a twelve-string's counts pairs.
+bool groupedInThrees(const Strung &s)
+{
+    return s.mark == Mark::Tiple;
+}
+
+// Where the i-th tuner post of a comb stands along the head, from its start.
+double combPost(const Strung &s, int i)
+{
+    return 1 + 2 * i + (groupedInThrees(s) && i >= 3 ? 1 : 0);
+}
+
 // A comb of tuners needs a long head: each a pixel wide with a pixel between them.
 double headLength(const Strung &s)
 {
     const int comb = combPegs(s);
-    return comb > 0 ? 2.0 * comb + 1 : std::max(5.0, s.neck * 0.2);
+    return comb > 0 ? 2.0 * comb + 1 + (groupedInThrees(s) ? 1 : 0) : std::max(5.0, s.neck * 0.2);
 }
 
 // Where the neck leaves the body, from the body's centre: a round body's rim meets it sooner.
@@ -108,13 +121,14 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Resonator:
     case Body::Charango:
         if (s.mark == Mark::Cuatro) {
-            // the Puerto Rican "keyhole": a small round upper bout and a big lower bout joined by a
-            // deep, pinched waist, with a pointed horn each side of the upper bout toward the neck
-            QPainterPath out = unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.27, 0}, L * 0.22, W * 0.34),
-                                      ellipse({L * 0.05, 0}, L * 0.14, W * 0.19)});
+            // the Puerto Rican "keyhole", carved from one block: a wide round lower bout, a
+            // pronounced narrow waist and a smaller upper bout whose shoulders end in two small
+            // points beside the neck; small points, or they read as a cat's ears
+            QPainterPath out = unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.27, 0}, L * 0.18, W * 0.37),
+                                      ellipse({L * 0.06, 0}, L * 0.13, W * 0.22)});
             for (double side : {-1.0, 1.0})
-                out = out.united(polygonPath({{L * 0.33, side * W * 0.3}, {L * 0.53, side * W * 0.43},
-                                              {L * 0.46, side * W * 0.14}}));
+                out = out.united(polygonPath({{L * 0.33, side * W * 0.31}, {L * 0.42, side * W * 0.34},
+                                              {L * 0.4, side * W * 0.22}}));
             return out.simplified();
         }
         if (s.mark == Mark::Guitarron) // broad shoulders nearly as wide as the lower bout, a shallow waist
@@ -308,7 +322,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             // the tuners a side: a dark post on every other pixel standing out of each edge
             const double edge = headW / 2 + 0.5;
             for (int i = 0; i < comb; ++i) {
-                const double x = std::floor(to) + 1 + 2 * i;
+                const double x = std::floor(to) + combPost(s, i);
                 for (double side : {-1.0, 1.0}) {
                     p.setPen(Qt::NoPen);
                     p.setBrush(QColor(58, 58, 62));
@@ -320,22 +334,18 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         }
         outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
         if (s.mark == Mark::Tiple) {
-            // the classical slotted head: two long open slots, the rollers across them at print size
-            for (double side : {-1.0, 1.0}) {
-                const QRectF slot(std::floor(to) + 1, side > 0 ? 1 : -2, head - 2.5, 1);
-                outlined(p, rect(slot.x(), slot.y(), slot.width(), slot.height()), QColor(30, 22, 18), 0);
-                if (atPrintScale(p))
-                    for (int i = 0; i < comb; ++i)
-                        line(p, {slot.x() + 0.5 + 2 * i, slot.top()}, {slot.x() + 0.5 + 2 * i, slot.bottom()},
-                             QColor(236, 228, 206), 0.3);
-            }
-        } else if (s.body == Body::Charango) {
-            // five pairs of tuning pegs, one per course, standing out on both sides of the head
-            for (int i = 0; i < 5; ++i) {
-                const double x = to + 1.2 + i * (head - 2.2) / 4;
-                for (double side : {-1.0, 1.0})
-                    outlined(p, ellipse({x, side * (nw * 0.75 + 1.1)}, 0.8, 1.1), metalLight, 0.4);
-            }
+            // the classical slotted head, its slots cut in threes like its tuners: one short open
+            // slot per course, the three rollers across it at print size
+            for (double side : {-1.0, 1.0})
+                for (int g = 0; g < 2; ++g) {
+                    const double x0 = std::floor(to) + combPost(s, 3 * g) - 0.5;
+                    const QRectF slot(x0, side > 0 ? 1 : -2, 5, 1);
+                    outlined(p, rect(slot.x(), slot.y(), slot.width(), slot.height()), QColor(30, 22, 18), 0);
+                    if (atPrintScale(p))
+                        for (int i = 0; i < 3; ++i)
+                            line(p, {slot.x() + 1 + 2 * i, slot.top()}, {slot.x() + 1 + 2 * i, slot.bottom()},
+                                 QColor(236, 228, 206), 0.3);
+                }
         } else if (s.mark == Mark::Saz) {
             // wooden pegs standing straight out of both sides of the plain head, plain at any size
             for (int i = 0; i < 4; ++i) {
@@ -390,12 +400,6 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 line(p, {x, -nw / 2 + 0.3}, {x, nw / 2 - 0.3}, metalLight, 0.25);
         if (comb > 0 || s.mark == Mark::Oud || s.mark == Mark::Lute) {
             // drawn over the top with the body, after it: see paintCourses
-        } else if (s.body == Body::Charango) { // five courses of paired strings
-            for (int i = 0; i < 5; ++i)
-                for (double pair : {-0.12, 0.12}) {
-                    const double y = -nw / 2 + nw * (i + 0.5 + pair * 1.6) / 5;
-                    line(p, {-s.length * 0.3, y * 0.9}, {to, y}, QColor(225, 222, 210), 0.2);
-                }
         } else {
             const int shown = std::min(s.strings, 6);
             const double gauge = s.strings == 4 && s.body == Body::Electric ? 0.5 : 0.25; // a bass's heavy strings
@@ -418,10 +422,11 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     const double nw = s.neckWidth;
     const double nut = nutAt(s);
     const QColor pale(246, 242, 228);
-    // Courses of three (the tiple's) lie over a light top where pale strings alone vanish: each
-    // course runs over its own dark shadow, so the count reads as bands with the top between.
-    const bool shadowed = perCourse >= 3;
-    const QColor shadow(70, 50, 36);
+    // Courses of three (the tiple's) lie over a light top: each course is drawn as a dark steel
+    // band, its three strings in it, with the pale top plain between the bands, so a crew counts
+    // four threes where a twelve-string shows six pairs.
+    const bool banded = perCourse >= 3;
+    const QColor steel(62, 64, 70), steelLight(176, 180, 188);
     if (!atPrintScale(p)) {
         if (!screen)
             return;
@@ -432,11 +437,16 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
         auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
         const QPointF a = t.map(QPointF(bridgeX, 0)), b = t.map(QPointF(s.length * 0.4, 0));
         const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
-        if (shadowed) // a dark pixel either side of every pale line
-            for (int i = 0; i <= courses; ++i) {
-                const QPointF step = unit * ((i - courses / 2.0) * 2.0);
-                line(p, snap(a + step), snap(b + step), shadow, 1.0);
-            }
+        if (banded) {
+            // each course two dark pixels wide, one pixel of the top between courses
+            for (int i = 0; i < courses; ++i)
+                for (int k = 0; k < 2; ++k) {
+                    const QPointF step = unit * ((i - (courses - 1) / 2.0) * 3.0 + k - 0.5);
+                    line(p, snap(a + step), snap(b + step), steel, 1.0);
+                }
+            p.restore();
+            return;
+        }
         for (int i = 0; i < courses; ++i) {
             const QPointF step = unit * ((i - (courses - 1) / 2.0) * 2.0);
             line(p, snap(a + step), snap(b + step), pale, 1.0);
@@ -446,9 +456,10 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     }
     for (int i = 0; i < courses; ++i) {
         const double t = (i + 0.5) / courses - 0.5;
-        if (shadowed) {
-            // the course's three strings close together on half the spacing, the other half a gap
-            const double spread = 0.6 / courses;
+        if (banded) {
+            // the course's three strings close together in a dark band over half the spacing,
+            // the other half the top showing between courses, from the bridge up the whole neck
+            const double spread = 0.5 / courses;
             QPainterPath band;
             band.moveTo(bridgeX, (t - spread / 2) * 2 * bridgeHalf);
             band.lineTo(nut, (t - spread / 2) * 2 * nw * 0.44);
@@ -456,11 +467,11 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
             band.lineTo(bridgeX, (t + spread / 2) * 2 * bridgeHalf);
             band.closeSubpath();
             p.setPen(Qt::NoPen);
-            p.setBrush(shadow);
+            p.setBrush(steel);
             p.drawPath(band);
             for (int k = 0; k < perCourse; ++k) {
-                const double off = (k - (perCourse - 1) / 2.0) / (perCourse - 1) * spread * 0.8;
-                line(p, {bridgeX, (t + off) * 2 * bridgeHalf}, {nut, (t + off) * 2 * nw * 0.44}, pale, 0.18);
+                const double off = (k - (perCourse - 1) / 2.0) / (perCourse - 1) * spread * 0.62;
+                line(p, {bridgeX, (t + off) * 2 * bridgeHalf}, {nut, (t + off) * 2 * nw * 0.44}, steelLight, 0.16);
             }
             continue;
         }
@@ -587,7 +598,7 @@ Strung strungFor(const QString &label)
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
         {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
-        {"Cuatro", {Body::Acoustic, 25, 16, 24, 2.8, wood, 10, pickguard, Mark::Cuatro}},
+        {"Cuatro", {Body::Acoustic, 27, 17, 29, 2.8, QColor(222, 180, 120), 10, pickguard, Mark::Cuatro}},
         {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
@@ -597,7 +608,7 @@ Strung strungFor(const QString &label)
         {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
-        {"Tiple", {Body::Acoustic, 22, 14, 29, 3.4, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
+        {"Tiple", {Body::Acoustic, 24, 16.5, 32, 3.0, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
         {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
@@ -706,10 +717,24 @@ void paintStrung(QPainter &p, const Strung &s)
             outlined(p, guard, s.guard, 0.5);
         }
         if (s.mark == Mark::Cuatro) {
-            // two small sound holes either side of the strings in the upper bout, the bridge on
-            // the lower bout, and the ten strings in five pairs
-            for (double side : {-1.0, 1.0})
-                outlined(p, ellipse({L * 0.25, side * W * 0.16}, W * 0.075, W * 0.075), QColor(40, 30, 24), 0.5);
+            // no round hole: a small cluster of little sound holes in a ring on the upper bout, each
+            // one dark pixel at 1x; the bridge on the lower bout, and the ten strings in five pairs
+            const QPointF rose(L * 0.27, 0);
+            const QColor hole(40, 30, 24);
+            if (atPrintScale(p)) {
+                outlined(p, ellipse(rose, 0.5, 0.5), hole, 0);
+                for (int i = 0; i < 8; ++i)
+                    outlined(p, ellipse(polarPoint(rose, W * 0.11, i * 45), 0.42, 0.42), hole, 0);
+            } else {
+                p.setPen(Qt::NoPen);
+                p.setBrush(hole);
+                const QPointF c = p.worldTransform().map(rose);
+                const QTransform keep = p.worldTransform();
+                p.resetTransform();
+                for (const QPoint d : {QPoint(0, 0), QPoint(-2, 0), QPoint(2, 0), QPoint(0, -2), QPoint(0, 2)})
+                    p.drawRect(QRectF(std::floor(c.x()) + d.x(), std::floor(c.y()) + d.y(), 1, 1));
+                p.setWorldTransform(keep);
+            }
             outlined(p, rect(-L * 0.3, -W * 0.18, 2, W * 0.36, 0.5), woodDark, 0.5);
             paintCourses(p, s, 5, 2, -L * 0.3 + 1, W * 0.14, false);
             break;
@@ -733,6 +758,13 @@ void paintStrung(QPainter &p, const Strung &s)
             break;
         }
         outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
+        if (s.body == Body::Charango) {
+            // the bridge, and over it at print size the ten strings in five pairs: what tells it
+            // from a four-string ukulele or an eight-string mandolin
+            outlined(p, rect(-L * 0.3, -W * 0.2, 1.6, W * 0.4, 0.5), woodDark, 0.5);
+            paintCourses(p, s, 5, 2, -L * 0.3 + 0.8, W * 0.16, false);
+            break;
+        }
         if (s.mark == Mark::TwelveString) { // a pin bridge for the twelve strings
             outlined(p, rect(-L * 0.32, -W * 0.22, 2.6, W * 0.44, 0.6), QColor(40, 32, 28), 0.5);
             if (atPrintScale(p))
@@ -740,38 +772,79 @@ void paintStrung(QPainter &p, const Strung &s)
                     p.drawEllipse(QPointF(-L * 0.32 + 1.3, -W * 0.19 + i * W * 0.38 / 11), 0.2, 0.2);
             paintCourses(p, s, 6, 2, -L * 0.32 + 1.3, W * 0.19);
         } else {
-            // the tiple's bridge is wide for its size, to space its four courses well apart
+            // the tiple's bridge is wide for its size, to space its four courses well apart, its
+            // pins in four threes
             const double bridgeHalf = s.mark == Mark::Tiple ? W * 0.36 : W * 0.2;
             outlined(p, rect(-L * 0.3, -bridgeHalf, 2, 2 * bridgeHalf, 0.5), woodDark, 0.5);
-            if (s.mark == Mark::Tiple)
+            if (s.mark == Mark::Tiple) {
                 paintCourses(p, s, 4, 3, -L * 0.3 + 1, W * 0.32);
+                if (atPrintScale(p))
+                    for (int i = 0; i < 4; ++i)
+                        for (int k = -1; k <= 1; ++k) {
+                            const double y = ((i + 0.5) / 4 - 0.5 + k * 0.045) * 2 * W * 0.32;
+                            outlined(p, ellipse({-L * 0.3 + 1, y}, 0.22, 0.22), QColor(236, 228, 206), 0);
+                        }
+            }
         }
         break;
     case Body::Resonator:
         if (s.mark == Mark::Dobro) {
-            // The wooden dobro's cover plate is a steel disc only two fifths of the body's width,
-            // with the wooden top plainly all round it (a big pale disc filling the body is a
-            // banjo's head): grey steel with one glint, a dark ring of sound holes, and the
-            // bar-shaped spider bridge across its middle.
-            const QPointF plate(-L * 0.22, 0);
-            const double r = W * 0.2;
+            // The wooden dobro's cover plate is a mirror-bright chrome "hubcap" about half the
+            // body's width, with the wooden top plainly all round it (a big pale disc filling the
+            // body is a banjo's head): a ring of little holes punched round it, the round biscuit
+            // in its middle with the bridge across it, a glint where the stage light catches it.
+            // Never a grey or dark disc, which reads as a guitar's sound hole. Two small screened
+            // holes on the upper bout, chrome rims round a dark mesh, and no round hole at all.
+            const QPointF plate(-L * 0.2, 0);
+            const double r = W * 0.25;
             const bool print = atPrintScale(p);
+            const QColor chrome(212, 218, 228), chromeShade(150, 156, 168), holeDark(44, 46, 54);
             auto flat = [&p](const QPainterPath &path, QColor fill) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(fill);
                 p.drawPath(path);
             };
-            outlined(p, ellipse(plate, r, r), QColor(172, 175, 182), 0.8);
+            for (double side : {-1.0, 1.0}) {
+                const QPointF screen(L * 0.2, side * W * 0.25);
+                outlined(p, ellipse(screen, W * 0.09, W * 0.09), chrome, 0.5);
+                flat(ellipse(screen, W * 0.055, W * 0.055), QColor(84, 86, 94));
+                if (print) { // the mesh
+                    p.save();
+                    p.setClipPath(ellipse(screen, W * 0.055, W * 0.055));
+                    for (double d = -W * 0.06; d <= W * 0.06; d += 0.5) {
+                        line(p, screen + QPointF(d, -W * 0.06), screen + QPointF(d, W * 0.06), chrome, 0.12);
+                        line(p, screen + QPointF(-W * 0.06, d), screen + QPointF(W * 0.06, d), chrome, 0.12);
+                    }
+                    p.restore();
+                }
+            }
+            outlined(p, ellipse(plate, r, r), chrome, 0.7);
+            if (print) {
+                // two rings of punched holes, the outer one between the spokes of a pressed pattern
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(chromeShade, 0.25));
+                p.drawEllipse(plate, r * 0.86, r * 0.86);
+                for (int i = 0; i < 16; ++i)
+                    flat(ellipse(polarPoint(plate, r * 0.7, i * 22.5), 0.32, 0.32), holeDark);
+                for (int i = 0; i < 8; ++i)
+                    flat(ellipse(polarPoint(plate, r * 0.5, i * 45 + 22.5), 0.28, 0.28), holeDark);
+            } else {
+                // at 1x the ring of holes as single dark pixels round the bright plate
+                const QTransform keep = p.worldTransform();
+                p.resetTransform();
+                for (int i = 0; i < 8; ++i) {
+                    const QPointF c = keep.map(polarPoint(plate, r * 0.66, i * 45 + 22.5));
+                    flat(rect(std::floor(c.x()), std::floor(c.y()), 1, 1), QColor(80, 84, 94));
+                }
+                p.setWorldTransform(keep);
+            }
+            // the biscuit: a raised chrome disc in the middle, the maple bridge across it
+            outlined(p, ellipse(plate, r * 0.3, r * 0.3), QColor(226, 230, 238), 0.4);
+            outlined(p, rect(plate.x() - 0.5, plate.y() - r * 0.42, 1.0, r * 0.84, 0.3), QColor(150, 110, 70), 0.3);
+            // the glint on the polished steel, a thin bright arc on its upper edge
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(70, 72, 80), print ? 0.5 : 0.9));
-            p.drawEllipse(plate, r * 0.7, r * 0.7); // the ring of holes, a dark band at 1x
-            if (print)
-                for (int i = 0; i < 12; ++i)
-                    flat(ellipse(polarPoint(plate, r * 0.7, i * 30 + 15), 0.42, 0.42), QColor(30, 30, 34));
-            outlined(p, rect(plate.x() - 0.8, plate.y() - r * 0.62, 1.6, r * 1.24, 0.4), woodDark, 0.4); // spider
-            // a glint on the polished steel, where the stage light catches its upper edge
-            flat(ellipse(plate + QPointF(r * 0.42, -r * 0.48), print ? 0.9 : 0.8, print ? 0.55 : 0.6),
-                 QColor(250, 250, 252));
+            p.setPen(QPen(QColor(250, 251, 253), print ? 0.45 : 0.8, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(plate.x() - r * 0.84, plate.y() - r * 0.84, r * 1.68, r * 1.68), 100 * 16, 50 * 16);
             break;
         }
         outlined(p, ellipse({-L * 0.14, 0}, W * 0.33, W * 0.33), metalLight, 0.6);
