@@ -65,12 +65,27 @@ void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor 
     p.drawPath(path);
 }
 
+// A pipe bent along a path that narrows from `from` to `to` wide, as a sax's neck tapers
+// toward the cork: every slice's black rim first, then every slice's metal, so no seams show.
+void taperedTube(QPainter &p, const QPainterPath &path, double from, double to, const QColor &c)
+{
+    constexpr int slices = 24;
+    p.setBrush(Qt::NoBrush);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < slices; ++i) {
+            const double t0 = double(i) / slices, t1 = double(i + 1) / slices;
+            const double w = from + (to - from) * (t0 + t1) / 2;
+            p.setPen(QPen(pass == 0 ? QColor(colour::outline) : c, pass == 0 ? w + 2 : w, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(path.pointAtPercent(t0), path.pointAtPercent(t1));
+        }
+}
+
 // The saxophones, lying on their side: one family outline, told apart by the crook and the
 // bore. The alto's neck is short and plain, angled up out of the body. The tenor's is a long
-// crook that climbs out of the body leaning back, bows over in a high hump and dips down to a
-// mouthpiece pointing toward the player, and its body and bell are wider for their keys; the
-// baritone's loops right round over the body before it reaches the mouthpiece; the soprano is
-// straight.
+// swan-neck: it leaves the body's top, rises in one smooth wide bow well above it and comes
+// down forward to a mouthpiece pointing down along the curve, narrowing all the way; its body
+// is longer for its width, its bottom bow deeper and its bell larger. The baritone's loops right
+// round over the body before it reaches the mouthpiece; the soprano is straight.
 enum class Sax { Alto, Tenor, Baritone, Soprano };
 void saxophone(QPainter &p, double size, Sax kind)
 {
@@ -80,17 +95,27 @@ void saxophone(QPainter &p, double size, Sax kind)
         return;
     }
     const double s = size;
+    const bool tenor = kind == Sax::Tenor;
     // how far the bell flares past the bow: the tenor's wider, the baritone's wider still
-    const double bell = kind == Sax::Tenor ? 1.35 : kind == Sax::Baritone ? 1.4 : 1.0;
+    const double bell = tenor ? 1.45 : kind == Sax::Baritone ? 1.4 : 1.0;
     // the tenor's bore: a fuller bow under keys that stay the same size
-    const double bore = kind == Sax::Tenor ? 1.15 : 1.0;
+    const double bore = tenor ? 1.12 : 1.0;
+    // the tenor's body runs longer for its width, and its bow hangs deeper under the bell
+    const double stretch = tenor ? 1.12 : 1.0, deep = tenor ? 2.0 : 0.0;
+    const auto Y = [&](double y) { return (5 + (y - 5) * stretch) * s; };
     QPainterPath crook(QPointF(0, 0));
-    if (kind == Sax::Tenor) {
-        // an S: up out of the body's top leaning back, then over a hump well clear of the body
-        // and down again, so the hump stands plain even at screen size
-        crook = QPainterPath(QPointF(3.2 * s, 5 * s));
-        crook.cubicTo(4.0 * s, 1.5 * s, 0.6 * s, -1.5 * s, 1.5 * s, -5.5 * s);
-        crook.cubicTo(2.3 * s, -9.6 * s, 9.4 * s, -10.2 * s, 10.4 * s, -5.5 * s);
+    if (tenor) {
+        // the swan-neck: up out of the body's top, over in one long gentle bow and down forward
+        QPainterPath swan(QPointF(3.0 * s, 6 * s));
+        swan.cubicTo(5.6 * s, -3.5 * s, 10.6 * s, -9.6 * s, 13.8 * s, -2.0 * s);
+        taperedTube(p, swan, 2.4 * s, 1.4 * s, brass);
+        // the octave key's ring on top of the neck
+        outlined(p, ellipse(swan.pointAtPercent(0.45), 0.9, 0.9), silver, 0.4);
+        p.save(); // the mouthpiece, carrying on down the neck's curve
+        p.translate(13.8 * s, -2.0 * s);
+        p.rotate(-18);
+        outlined(p, rect(-1.1, -0.3, 2.2, 4.0, 0.6), blackwood, 0.5);
+        p.restore();
     } else if (kind == Sax::Baritone) {
         // the pigtail: the tube rises out of the body's top, turns once right round in a closed
         // ring standing above the body, and only then runs on as the neck to the mouthpiece
@@ -105,33 +130,27 @@ void saxophone(QPainter &p, double size, Sax kind)
     } else {
         crook.lineTo(3.2 * s, 5 * s);
     }
-    bentTube(p, crook, (kind == Sax::Tenor ? 2.0 : 1.8) * s, brass);
-    if (kind == Sax::Tenor) { // the mouthpiece at the crook's end, carrying on its downward turn
-        p.save();
-        p.translate(10.4 * s, -5.5 * s);
-        p.rotate(-12);
-        outlined(p, rect(-1.1, 0, 2.2, 3.8), blackwood, 0.5);
-        p.restore();
-    } else {
+    if (!tenor) {
+        bentTube(p, crook, 1.8 * s, brass);
         outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5); // mouthpiece
     }
     const double w = 7 * bore * size;
     QPainterPath body;
     body.moveTo(1.5 * size, 5 * size);
     body.lineTo(5 * size, 5 * size);
-    body.lineTo(w, 28 * size);
-    body.quadTo(w, 35 * size, 0, 35 * size);
-    body.quadTo(-w, 35 * size, -w, 28 * size);
-    body.lineTo(-8.5 * bell * size, 16 * size);
-    body.lineTo(-1.5 * size, 16 * size);
-    body.lineTo(-1.5 * size, 26 * size);
-    body.quadTo(-1.5 * size, 29 * size, 0, 29 * size);
-    body.quadTo(1.5 * size, 29 * size, 1.5 * size, 26 * size);
+    body.lineTo(w, Y(28));
+    body.quadTo(w, Y(35) + deep * s, 0, Y(35) + deep * s);
+    body.quadTo(-w, Y(35) + deep * s, -w, Y(28));
+    body.lineTo(-8.5 * bell * size, Y(16));
+    body.lineTo(-1.5 * size, Y(16));
+    body.lineTo(-1.5 * size, Y(26));
+    body.quadTo(-1.5 * size, Y(29), 0, Y(29));
+    body.quadTo(1.5 * size, Y(29), 1.5 * size, Y(26));
     body.closeSubpath();
     outlined(p, body, brass);
     const double mouth = 4.2 * bell * size; // the bell's mouth
-    outlined(p, ellipse({-1.5 * size - mouth * 0.8, 16 * size}, mouth, 1.6 * bell * size), brassDark);
-    keysAlong(p, 9 * size, 26 * size, 3.5 * size, kind == Sax::Baritone ? 7 : 5);
+    outlined(p, ellipse({-1.5 * size - mouth * 0.8, Y(16)}, mouth, 1.6 * bell * size), brassDark);
+    keysAlong(p, Y(9), Y(26), 3.5 * size, kind == Sax::Baritone ? 7 : tenor ? 6 : 5);
     if (kind == Sax::Baritone) // the low-A extension: a short tube with its own small bell below the bow
         outlined(p, rect(-1.4 * s, 33.5 * s, 2.8 * s, 4 * s, 0.6), brassDark, 0.6);
 }
@@ -520,7 +539,7 @@ void paintWind(QPainter &p, const QString &label)
              outlined(q, ellipse({0, 0}, 5.2, 1.5), metalDark, 0.7); // its metal mouth
              q.restore();
          }},
-        {"Sax", [](QPainter &q) { saxophone(q, 1.05, Sax::Tenor); }},
+        {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.8, Sax::Alto); }},
         {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
         {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); }},
