@@ -165,29 +165,41 @@ void trumpet(QPainter &p, double length, double bell)
     outlined(p, mirroredFlare(1.5, length * 0.5, {1.5, length - 2}, bell, length), brass);
 }
 
-// A cornet: short and stubby, its tubing wrapped twice round the valves so two loops show
-// beside them, the lead pipe dipping in a deep shepherd's-crook curve from the mouthpiece, and a
-// conical bell as long again as the valve section, widening all the way.
+// Wide tubing wound into a loop: a black rim with the metal inside.
+void loop(QPainter &p, const QRectF &r, double radius, double width, const QColor &c)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, width + 2));
+    p.drawRoundedRect(r, radius, radius);
+    p.setPen(QPen(c, width));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+// A cornet: the trumpet's cousin, held and seen the same way but about 1.2 ft against its
+// 1.6. Its short deep-cup mouthpiece sits at the end of a tight loop of lead pipe, its tubing
+// winds twice round the three pistons into a compact oblong (two loops show, where the trumpet
+// has one long wrap), and the conical bore widens steadily from the valves into a bell hardly
+// smaller than the trumpet's, with no long straight stretch before it.
 void cornet(QPainter &p)
 {
-    outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5); // mouthpiece
-    QPainterPath crook(QPointF(0, 2));
-    crook.cubicTo(0, 7, -6.5, 7.5, -6, 3);  // down, then back up in the deep curve
-    crook.cubicTo(-5.6, 0.5, -3, 1.5, -2.5, 5);
-    bentTube(p, crook, 1.3, brass);
-    for (const QRectF &wrap : {QRectF(-6.5, 4.5, 13, 8), QRectF(-5, 3, 10, 11)}) { // the two wraps
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 3.0));
-        p.drawRoundedRect(wrap, 3.5, 3.5);
-        p.setPen(QPen(brass, 1.1));
-        p.drawRoundedRect(wrap, 3.5, 3.5);
-    }
-    outlined(p, rect(-3.2, 5, 6.4, 7, 1.2), brassLight, 0.6); // the valve block
+    // the deep cup: a wide rim tapering into the shank
+    outlined(p, mirroredFlare(1.5, -1.2, {0.7, 0.2}, 0.6, 1.8), silver, 0.5);
+    QPainterPath lead(QPointF(0, 1.6)); // the shepherd's crook: down, round and back into the valves
+    lead.cubicTo(0, 4.2, -3.8, 4.4, -3.6, 2.4);
+    lead.cubicTo(-3.4, 0.8, -1.0, 1.0, -1.5, 3.8);
+    bentTube(p, lead, 1.2, brass);
+    // the compact oblong of the two wraps: the outer turn, and the inner one traced inside it
+    outlined(p, rect(-3.6, 3.4, 7.2, 7.8, 2.4), brass);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(brassDark, 0.6));
+    p.drawRoundedRect(QRectF(-2.5, 4.5, 5.0, 5.6), 1.6, 1.6);
+    for (int i = 0; i < 3; ++i) // the piston caps standing up along the axis
+        outlined(p, ellipse({0, 5.3 + i * 1.8}, 1.2, 1.2), brassLight, 0.6);
     for (int i = 0; i < 3; ++i)
-        outlined(p, ellipse({-1.8 + i * 1.8, 8.5}, 0.8, 0.8), silver, 0.4);
+        outlined(p, ellipse({0, 5.3 + i * 1.8}, 0.5, 0.5), silver, 0.3);
     // conical: the bore widens steadily from the valves to the mouth
-    outlined(p, mirroredFlare(1.8, 12, {2.5, 19}, 5.2, 23), brass);
-    outlined(p, ellipse({0, 23}, 5.2, 1.4), brassDark, 0.6);
+    outlined(p, mirroredFlare(1.2, 11.0, {1.9, 16.2}, 4.4, 18.8), brass);
+    outlined(p, ellipse({0, 18.8}, 4.4, 1.2), brassDark, 0.6);
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
@@ -249,16 +261,6 @@ void frenchHorn(QPainter &p)
         outlined(p, ellipse({-2.6 + i * 2.6, 13}, 1.3, 1.3), silver, 0.5); // rotary valves
     limb(p, {-2.6, 13}, {2.6, 13}, 0.4, silver);
     flareTo(p, {7, 18}, {12, 29}, 1.4, 7.5, brass);
-}
-
-// Wide tubing wound into a loop: a black rim with the metal inside.
-void loop(QPainter &p, const QRectF &r, double radius, double width, const QColor &c)
-{
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, width + 2));
-    p.drawRoundedRect(r, radius, radius);
-    p.setPen(QPen(c, width));
-    p.drawRoundedRect(r, radius, radius);
 }
 
 // A euphonium standing upright, at its real size: about 26 in tall, compact and far below the
