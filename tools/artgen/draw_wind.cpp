@@ -304,20 +304,11 @@ void tuba(QPainter &p)
     }
 }
 
-void pipes(QPainter &p, const QColor &bag, int drones, bool goatskin = false)
+// The Scottish pipes: a round bag under its tartan-green cover and three drones fanned up
+// over the shoulder.
+void pipes(QPainter &p, const QColor &bag, int drones)
 {
     outlined(p, ellipse({0, 12}, 9, 11), bag);
-    if (goatskin) {
-        // a whole goat's skin, hair out: shaggy tufts all round the bag and darker patches on it,
-        // the first thing that tells a gajda from a drum
-        for (int i = 0; i < 28; ++i) {
-            const double a = qDegreesToRadians(i * 360.0 / 28);
-            const QPointF rim(9 * std::cos(a), 12 + 11 * std::sin(a));
-            line(p, rim, rim + QPointF(1.8 * std::cos(a + 0.3), 1.8 * std::sin(a + 0.3)), QColor(120, 104, 80), 0.8);
-        }
-        outlined(p, ellipse({-3, 9}, 3, 2.4), bag.darker(125), 0);
-        outlined(p, ellipse({3.5, 15}, 2.4, 3), bag.darker(125), 0);
-    }
     for (int i = 0; i < drones; ++i) {
         const double dx = -5 + i * 5;
         limb(p, {dx * 0.6, 6}, {dx * 1.6 - 4, -8.0 - i * 4}, 1.4, woodDeep);
@@ -325,16 +316,71 @@ void pipes(QPainter &p, const QColor &bag, int drones, bool goatskin = false)
     }
     limb(p, {4, 20}, {7, 36}, 1.6, woodDeep); // chanter
     limb(p, {6, 6}, {11, 1}, 0.9, woodDeep);  // blowpipe
-    if (goatskin) { // the chanter's finger holes and the cow-horn bell at its foot
-        for (double t = 0.25; t < 0.9; t += 0.16)
-            outlined(p, ellipse(QPointF(4 + 3 * t, 20 + 16 * t), 0.45, 0.45), QColor(236, 226, 200), 0.2);
-        QPainterPath horn(QPointF(6.2, 35));
-        horn.quadTo(7.5, 39, 10.5, 39.5);
-        horn.lineTo(9.8, 37.4);
-        horn.quadTo(8.6, 37, 8, 35);
-        horn.closeSubpath();
-        outlined(p, horn, QColor(214, 190, 140), 0.6);
+}
+
+// A gajda: a whole goat's skin turned hair out, so the bag is a fat lopsided sack with a
+// shaggy edge and the tied-off leg stumps poking out, never a round disc. The short blowpipe
+// rises from its top to the player's mouth, the chanter hangs below from its carved stock at
+// the neck, ending in a cow-horn bell, and one long drone (not the Scottish three) reaches away
+// over the shoulder in jointed sections.
+void gajda(QPainter &p)
+{
+    const QColor hair(214, 204, 184), hairDark(150, 132, 104), horn(214, 190, 140);
+    const QPointF centre(0, 15);
+    const auto rim = [&](double a, double extra) { // the sack: fuller at the bottom, bulging on one side
+        const double r = 1 + 0.10 * std::sin(2 * a + 0.6) + 0.06 * std::sin(3 * a + 1.9) + 0.05 * std::sin(5 * a);
+        const double ry = std::sin(a) > 0 ? 11.5 : 9.5;
+        return centre + QPointF((10 + extra) * r * std::cos(a), (ry + extra) * r * std::sin(a));
+    };
+    // the tied-off hind-leg stumps, under the bag, low on either side
+    for (double deg : {30.0, 150.0}) {
+        const double a = qDegreesToRadians(deg);
+        limb(p, rim(a, -2), rim(a, 1.8), 2.2, hair.darker(112));
+        const QPointF across(-std::sin(a), std::cos(a));
+        line(p, rim(a, 0.9) + across * 1.2, rim(a, 0.9) - across * 1.2, QColor(90, 60, 40), 0.7); // the cord
     }
+    // the one long drone over the shoulder, away up to the left, in three joints with ring
+    // bands and a flared end
+    const QPointF droneFoot(-5, 8), droneEnd(-14, -12);
+    limb(p, droneFoot, droneEnd, 1.6, woodDark);
+    for (double t : {0.4, 0.7}) // the joints' turned rings
+        limb(p, droneFoot + (droneEnd - droneFoot) * t, droneFoot + (droneEnd - droneFoot) * (t + 0.03), 2.0, woodDeep);
+    flareTo(p, droneFoot + (droneEnd - droneFoot) * 0.9, droneEnd + (droneEnd - droneFoot) * 0.06, 1.1, 2.2, woodDark,
+            colour::outline);
+    limb(p, {2, 6}, {3.5, -2}, 1.1, woodDark); // the short blowpipe up to the mouth
+    outlined(p, ellipse({3.6, -2.2}, 1.0, 0.8), horn, 0.4);
+
+    QPainterPath bag;
+    constexpr int n = 60;
+    for (int i = 0; i <= n; ++i) {
+        const QPointF q = rim(2 * M_PI * i / n, 0);
+        i == 0 ? bag.moveTo(q) : bag.lineTo(q);
+    }
+    outlined(p, bag, hair);
+    // hair out: tufts of differing length all round the edge and locks lying over the skin
+    for (int i = 0; i < 40; ++i) {
+        const double a = 2 * M_PI * i / 40, len = i % 3 == 0 ? 2.2 : i % 3 == 1 ? 1.2 : 1.7;
+        const QPointF q = rim(a, -0.6), out = rim(a + 0.06, len);
+        line(p, q, out, hairDark, 0.8);
+    }
+    p.fillPath(ellipse({-3.5, 12}, 3.2, 2.4), hair.darker(118)); // darker patches in the coat
+    p.fillPath(ellipse({3.8, 19}, 2.6, 3.2), hair.darker(118));
+    for (int i = 0; i < 9; ++i) {
+        const QPointF q = centre + QPointF(-6 + (i * 37 % 12), -6 + (i * 23 % 14));
+        QPainterPath lock(q);
+        lock.quadTo(q + QPointF(1.2, 0.8), q + QPointF(0.6, 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(hairDark, 0.5));
+        p.drawPath(lock);
+    }
+    // the chanter below, from its carved stock tied into the neck, to the cow-horn bell
+    outlined(p, rect(0.6, 25, 3.4, 5, 0.8), woodMid, 0.7); // the stock
+    for (double y : {26.4, 28.2})
+        line(p, {0.8, y}, {3.8, y}, woodDeep, 0.5); // its carved rings
+    limb(p, {2.3, 29.5}, {4.2, 38}, 1.5, woodDark);
+    for (double t = 0.2; t < 0.85; t += 0.15)
+        outlined(p, ellipse(QPointF(2.3 + 1.9 * t, 29.5 + 8.5 * t), 0.45, 0.45), QColor(236, 226, 200), 0.2);
+    flareTo(p, {4.0, 37}, {5.0, 42}, 0.9, 2.0, horn, QColor(120, 96, 60)); // the horn bell
 }
 
 } // namespace
@@ -578,7 +624,7 @@ void paintWind(QPainter &p, const QString &label)
              q.restore();
          }},
         {"Bagpipes", [](QPainter &q) { pipes(q, QColor(60, 84, 66), 3); }},
-        {"Gajda", [](QPainter &q) { pipes(q, QColor(214, 204, 184), 1, true); }},
+        {"Gajda", [](QPainter &q) { gajda(q); }},
     };
     const auto it = table.constFind(label);
     (it != table.constEnd() ? *it : table[QStringLiteral("Clarinet")])(p);
