@@ -314,6 +314,8 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         // the tuba stands well above the euphonium, and the euphonium (about 26 in) far above a
         // cornet, so it never reads as a small tenor horn
         {"Euphonium", "Tuba", 1.4}, {"Cornet", "Euphonium", 1.35},
+        // a cornet is a trumpet wound compact: about 1.2 ft against the trumpet's 1.6
+        {"Cornet", "Trumpet", 1.2},
         // a daf is half as big again as a tambourine
         {"Tambourine", "Daf", 1.4},
         // a darbuka's 9-in head and slim goblet stand well inside a djembe's wide head and bowl

@@ -65,12 +65,27 @@ void bentTube(QPainter &p, const QPainterPath &path, double width, const QColor 
     p.drawPath(path);
 }
 
+// A pipe bent along a path that narrows from `from` to `to` wide, as a sax's neck tapers
+// toward the cork: every slice's black rim first, then every slice's metal, so no seams show.
+void taperedTube(QPainter &p, const QPainterPath &path, double from, double to, const QColor &c)
+{
+    constexpr int slices = 24;
+    p.setBrush(Qt::NoBrush);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < slices; ++i) {
+            const double t0 = double(i) / slices, t1 = double(i + 1) / slices;
+            const double w = from + (to - from) * (t0 + t1) / 2;
+            p.setPen(QPen(pass == 0 ? QColor(colour::outline) : c, pass == 0 ? w + 2 : w, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(path.pointAtPercent(t0), path.pointAtPercent(t1));
+        }
+}
+
 // The saxophones, lying on their side: one family outline, told apart by the crook and the
 // bore. The alto's neck is short and plain, angled up out of the body. The tenor's is a long
-// crook that climbs out of the body leaning back, bows over in a high hump and dips down to a
-// mouthpiece pointing toward the player, and its body and bell are wider for their keys; the
-// baritone's loops right round over the body before it reaches the mouthpiece; the soprano is
-// straight.
+// swan-neck: it leaves the body's top, rises in one smooth wide bow well above it and comes
+// down forward to a mouthpiece pointing down along the curve, narrowing all the way; its body
+// is longer for its width, its bottom bow deeper and its bell larger. The baritone's loops right
+// round over the body before it reaches the mouthpiece; the soprano is straight.
 enum class Sax { Alto, Tenor, Baritone, Soprano };
 void saxophone(QPainter &p, double size, Sax kind)
 {
@@ -80,17 +95,27 @@ void saxophone(QPainter &p, double size, Sax kind)
         return;
     }
     const double s = size;
+    const bool tenor = kind == Sax::Tenor;
     // how far the bell flares past the bow: the tenor's wider, the baritone's wider still
-    const double bell = kind == Sax::Tenor ? 1.35 : kind == Sax::Baritone ? 1.4 : 1.0;
+    const double bell = tenor ? 1.45 : kind == Sax::Baritone ? 1.4 : 1.0;
     // the tenor's bore: a fuller bow under keys that stay the same size
-    const double bore = kind == Sax::Tenor ? 1.15 : 1.0;
+    const double bore = tenor ? 1.12 : 1.0;
+    // the tenor's body runs longer for its width, and its bow hangs deeper under the bell
+    const double stretch = tenor ? 1.12 : 1.0, deep = tenor ? 2.0 : 0.0;
+    const auto Y = [&](double y) { return (5 + (y - 5) * stretch) * s; };
     QPainterPath crook(QPointF(0, 0));
-    if (kind == Sax::Tenor) {
-        // an S: up out of the body's top leaning back, then over a hump well clear of the body
-        // and down again, so the hump stands plain even at screen size
-        crook = QPainterPath(QPointF(3.2 * s, 5 * s));
-        crook.cubicTo(4.0 * s, 1.5 * s, 0.6 * s, -1.5 * s, 1.5 * s, -5.5 * s);
-        crook.cubicTo(2.3 * s, -9.6 * s, 9.4 * s, -10.2 * s, 10.4 * s, -5.5 * s);
+    if (tenor) {
+        // the swan-neck: up out of the body's top, over in one long gentle bow and down forward
+        QPainterPath swan(QPointF(3.0 * s, 6 * s));
+        swan.cubicTo(5.6 * s, -3.5 * s, 10.6 * s, -9.6 * s, 13.8 * s, -2.0 * s);
+        taperedTube(p, swan, 2.4 * s, 1.4 * s, brass);
+        // the octave key's ring on top of the neck
+        outlined(p, ellipse(swan.pointAtPercent(0.45), 0.9, 0.9), silver, 0.4);
+        p.save(); // the mouthpiece, carrying on down the neck's curve
+        p.translate(13.8 * s, -2.0 * s);
+        p.rotate(-18);
+        outlined(p, rect(-1.1, -0.3, 2.2, 4.0, 0.6), blackwood, 0.5);
+        p.restore();
     } else if (kind == Sax::Baritone) {
         // the pigtail: the tube rises out of the body's top, turns once right round in a closed
         // ring standing above the body, and only then runs on as the neck to the mouthpiece
@@ -105,33 +130,27 @@ void saxophone(QPainter &p, double size, Sax kind)
     } else {
         crook.lineTo(3.2 * s, 5 * s);
     }
-    bentTube(p, crook, (kind == Sax::Tenor ? 2.0 : 1.8) * s, brass);
-    if (kind == Sax::Tenor) { // the mouthpiece at the crook's end, carrying on its downward turn
-        p.save();
-        p.translate(10.4 * s, -5.5 * s);
-        p.rotate(-12);
-        outlined(p, rect(-1.1, 0, 2.2, 3.8), blackwood, 0.5);
-        p.restore();
-    } else {
+    if (!tenor) {
+        bentTube(p, crook, 1.8 * s, brass);
         outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5); // mouthpiece
     }
     const double w = 7 * bore * size;
     QPainterPath body;
     body.moveTo(1.5 * size, 5 * size);
     body.lineTo(5 * size, 5 * size);
-    body.lineTo(w, 28 * size);
-    body.quadTo(w, 35 * size, 0, 35 * size);
-    body.quadTo(-w, 35 * size, -w, 28 * size);
-    body.lineTo(-8.5 * bell * size, 16 * size);
-    body.lineTo(-1.5 * size, 16 * size);
-    body.lineTo(-1.5 * size, 26 * size);
-    body.quadTo(-1.5 * size, 29 * size, 0, 29 * size);
-    body.quadTo(1.5 * size, 29 * size, 1.5 * size, 26 * size);
+    body.lineTo(w, Y(28));
+    body.quadTo(w, Y(35) + deep * s, 0, Y(35) + deep * s);
+    body.quadTo(-w, Y(35) + deep * s, -w, Y(28));
+    body.lineTo(-8.5 * bell * size, Y(16));
+    body.lineTo(-1.5 * size, Y(16));
+    body.lineTo(-1.5 * size, Y(26));
+    body.quadTo(-1.5 * size, Y(29), 0, Y(29));
+    body.quadTo(1.5 * size, Y(29), 1.5 * size, Y(26));
     body.closeSubpath();
     outlined(p, body, brass);
     const double mouth = 4.2 * bell * size; // the bell's mouth
-    outlined(p, ellipse({-1.5 * size - mouth * 0.8, 16 * size}, mouth, 1.6 * bell * size), brassDark);
-    keysAlong(p, 9 * size, 26 * size, 3.5 * size, kind == Sax::Baritone ? 7 : 5);
+    outlined(p, ellipse({-1.5 * size - mouth * 0.8, Y(16)}, mouth, 1.6 * bell * size), brassDark);
+    keysAlong(p, Y(9), Y(26), 3.5 * size, kind == Sax::Baritone ? 7 : tenor ? 6 : 5);
     if (kind == Sax::Baritone) // the low-A extension: a short tube with its own small bell below the bow
         outlined(p, rect(-1.4 * s, 33.5 * s, 2.8 * s, 4 * s, 0.6), brassDark, 0.6);
 }
@@ -146,29 +165,41 @@ void trumpet(QPainter &p, double length, double bell)
     outlined(p, mirroredFlare(1.5, length * 0.5, {1.5, length - 2}, bell, length), brass);
 }
 
-// A cornet: short and stubby, its tubing wrapped twice round the valves so two loops show
-// beside them, the lead pipe dipping in a deep shepherd's-crook curve from the mouthpiece, and a
-// conical bell as long again as the valve section, widening all the way.
+// Wide tubing wound into a loop: a black rim with the metal inside.
+void loop(QPainter &p, const QRectF &r, double radius, double width, const QColor &c)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, width + 2));
+    p.drawRoundedRect(r, radius, radius);
+    p.setPen(QPen(c, width));
+    p.drawRoundedRect(r, radius, radius);
+}
+
+// A cornet: the trumpet's cousin, held and seen the same way but about 1.2 ft against its
+// 1.6. Its short deep-cup mouthpiece sits at the end of a tight loop of lead pipe, its tubing
+// winds twice round the three pistons into a compact oblong (two loops show, where the trumpet
+// has one long wrap), and the conical bore widens steadily from the valves into a bell hardly
+// smaller than the trumpet's, with no long straight stretch before it.
 void cornet(QPainter &p)
 {
-    outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5); // mouthpiece
-    QPainterPath crook(QPointF(0, 2));
-    crook.cubicTo(0, 7, -6.5, 7.5, -6, 3);  // down, then back up in the deep curve
-    crook.cubicTo(-5.6, 0.5, -3, 1.5, -2.5, 5);
-    bentTube(p, crook, 1.3, brass);
-    for (const QRectF &wrap : {QRectF(-6.5, 4.5, 13, 8), QRectF(-5, 3, 10, 11)}) { // the two wraps
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 3.0));
-        p.drawRoundedRect(wrap, 3.5, 3.5);
-        p.setPen(QPen(brass, 1.1));
-        p.drawRoundedRect(wrap, 3.5, 3.5);
-    }
-    outlined(p, rect(-3.2, 5, 6.4, 7, 1.2), brassLight, 0.6); // the valve block
+    // the deep cup: a wide rim tapering into the shank
+    outlined(p, mirroredFlare(1.5, -1.2, {0.7, 0.2}, 0.6, 1.8), silver, 0.5);
+    QPainterPath lead(QPointF(0, 1.6)); // the shepherd's crook: down, round and back into the valves
+    lead.cubicTo(0, 4.2, -3.8, 4.4, -3.6, 2.4);
+    lead.cubicTo(-3.4, 0.8, -1.0, 1.0, -1.5, 3.8);
+    bentTube(p, lead, 1.2, brass);
+    // the compact oblong of the two wraps: the outer turn, and the inner one traced inside it
+    outlined(p, rect(-3.6, 3.4, 7.2, 7.8, 2.4), brass);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(brassDark, 0.6));
+    p.drawRoundedRect(QRectF(-2.5, 4.5, 5.0, 5.6), 1.6, 1.6);
+    for (int i = 0; i < 3; ++i) // the piston caps standing up along the axis
+        outlined(p, ellipse({0, 5.3 + i * 1.8}, 1.2, 1.2), brassLight, 0.6);
     for (int i = 0; i < 3; ++i)
-        outlined(p, ellipse({-1.8 + i * 1.8, 8.5}, 0.8, 0.8), silver, 0.4);
+        outlined(p, ellipse({0, 5.3 + i * 1.8}, 0.5, 0.5), silver, 0.3);
     // conical: the bore widens steadily from the valves to the mouth
-    outlined(p, mirroredFlare(1.8, 12, {2.5, 19}, 5.2, 23), brass);
-    outlined(p, ellipse({0, 23}, 5.2, 1.4), brassDark, 0.6);
+    outlined(p, mirroredFlare(1.2, 11.0, {1.9, 16.2}, 4.4, 18.8), brass);
+    outlined(p, ellipse({0, 18.8}, 4.4, 1.2), brassDark, 0.6);
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
@@ -232,16 +263,6 @@ void frenchHorn(QPainter &p)
     flareTo(p, {7, 18}, {12, 29}, 1.4, 7.5, brass);
 }
 
-// Wide tubing wound into a loop: a black rim with the metal inside.
-void loop(QPainter &p, const QRectF &r, double radius, double width, const QColor &c)
-{
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, width + 2));
-    p.drawRoundedRect(r, radius, radius);
-    p.setPen(QPen(c, width));
-    p.drawRoundedRect(r, radius, radius);
-}
-
 // A euphonium standing upright, at its real size: about 26 in tall, compact and far below the
 // tuba. Silver-plated, as most are, which keeps it apart from the brass tuba beside it. Its wide
 // tubing wraps in one oval standing on end; the bell branch climbs the back of that oval and
@@ -283,20 +304,11 @@ void tuba(QPainter &p)
     }
 }
 
-void pipes(QPainter &p, const QColor &bag, int drones, bool goatskin = false)
+// The Scottish pipes: a round bag under its tartan-green cover and three drones fanned up
+// over the shoulder.
+void pipes(QPainter &p, const QColor &bag, int drones)
 {
     outlined(p, ellipse({0, 12}, 9, 11), bag);
-    if (goatskin) {
-        // a whole goat's skin, hair out: shaggy tufts all round the bag and darker patches on it,
-        // the first thing that tells a gajda from a drum
-        for (int i = 0; i < 28; ++i) {
-            const double a = qDegreesToRadians(i * 360.0 / 28);
-            const QPointF rim(9 * std::cos(a), 12 + 11 * std::sin(a));
-            line(p, rim, rim + QPointF(1.8 * std::cos(a + 0.3), 1.8 * std::sin(a + 0.3)), QColor(120, 104, 80), 0.8);
-        }
-        outlined(p, ellipse({-3, 9}, 3, 2.4), bag.darker(125), 0);
-        outlined(p, ellipse({3.5, 15}, 2.4, 3), bag.darker(125), 0);
-    }
     for (int i = 0; i < drones; ++i) {
         const double dx = -5 + i * 5;
         limb(p, {dx * 0.6, 6}, {dx * 1.6 - 4, -8.0 - i * 4}, 1.4, woodDeep);
@@ -304,16 +316,71 @@ void pipes(QPainter &p, const QColor &bag, int drones, bool goatskin = false)
     }
     limb(p, {4, 20}, {7, 36}, 1.6, woodDeep); // chanter
     limb(p, {6, 6}, {11, 1}, 0.9, woodDeep);  // blowpipe
-    if (goatskin) { // the chanter's finger holes and the cow-horn bell at its foot
-        for (double t = 0.25; t < 0.9; t += 0.16)
-            outlined(p, ellipse(QPointF(4 + 3 * t, 20 + 16 * t), 0.45, 0.45), QColor(236, 226, 200), 0.2);
-        QPainterPath horn(QPointF(6.2, 35));
-        horn.quadTo(7.5, 39, 10.5, 39.5);
-        horn.lineTo(9.8, 37.4);
-        horn.quadTo(8.6, 37, 8, 35);
-        horn.closeSubpath();
-        outlined(p, horn, QColor(214, 190, 140), 0.6);
+}
+
+// A gajda: a whole goat's skin turned hair out, so the bag is a fat lopsided sack with a
+// shaggy edge and the tied-off leg stumps poking out, never a round disc. The short blowpipe
+// rises from its top to the player's mouth, the chanter hangs below from its carved stock at
+// the neck, ending in a cow-horn bell, and one long drone (not the Scottish three) reaches away
+// over the shoulder in jointed sections.
+void gajda(QPainter &p)
+{
+    const QColor hair(214, 204, 184), hairDark(150, 132, 104), horn(214, 190, 140);
+    const QPointF centre(0, 15);
+    const auto rim = [&](double a, double extra) { // the sack: fuller at the bottom, bulging on one side
+        const double r = 1 + 0.10 * std::sin(2 * a + 0.6) + 0.06 * std::sin(3 * a + 1.9) + 0.05 * std::sin(5 * a);
+        const double ry = std::sin(a) > 0 ? 11.5 : 9.5;
+        return centre + QPointF((10 + extra) * r * std::cos(a), (ry + extra) * r * std::sin(a));
+    };
+    // the tied-off hind-leg stumps, under the bag, low on either side
+    for (double deg : {30.0, 150.0}) {
+        const double a = qDegreesToRadians(deg);
+        limb(p, rim(a, -2), rim(a, 1.8), 2.2, hair.darker(112));
+        const QPointF across(-std::sin(a), std::cos(a));
+        line(p, rim(a, 0.9) + across * 1.2, rim(a, 0.9) - across * 1.2, QColor(90, 60, 40), 0.7); // the cord
     }
+    // the one long drone over the shoulder, away up to the left, in three joints with ring
+    // bands and a flared end
+    const QPointF droneFoot(-5, 8), droneEnd(-14, -12);
+    limb(p, droneFoot, droneEnd, 1.6, woodDark);
+    for (double t : {0.4, 0.7}) // the joints' turned rings
+        limb(p, droneFoot + (droneEnd - droneFoot) * t, droneFoot + (droneEnd - droneFoot) * (t + 0.03), 2.0, woodDeep);
+    flareTo(p, droneFoot + (droneEnd - droneFoot) * 0.9, droneEnd + (droneEnd - droneFoot) * 0.06, 1.1, 2.2, woodDark,
+            colour::outline);
+    limb(p, {2, 6}, {3.5, -2}, 1.1, woodDark); // the short blowpipe up to the mouth
+    outlined(p, ellipse({3.6, -2.2}, 1.0, 0.8), horn, 0.4);
+
+    QPainterPath bag;
+    constexpr int n = 60;
+    for (int i = 0; i <= n; ++i) {
+        const QPointF q = rim(2 * M_PI * i / n, 0);
+        i == 0 ? bag.moveTo(q) : bag.lineTo(q);
+    }
+    outlined(p, bag, hair);
+    // hair out: tufts of differing length all round the edge and locks lying over the skin
+    for (int i = 0; i < 40; ++i) {
+        const double a = 2 * M_PI * i / 40, len = i % 3 == 0 ? 2.2 : i % 3 == 1 ? 1.2 : 1.7;
+        const QPointF q = rim(a, -0.6), out = rim(a + 0.06, len);
+        line(p, q, out, hairDark, 0.8);
+    }
+    p.fillPath(ellipse({-3.5, 12}, 3.2, 2.4), hair.darker(118)); // darker patches in the coat
+    p.fillPath(ellipse({3.8, 19}, 2.6, 3.2), hair.darker(118));
+    for (int i = 0; i < 9; ++i) {
+        const QPointF q = centre + QPointF(-6 + (i * 37 % 12), -6 + (i * 23 % 14));
+        QPainterPath lock(q);
+        lock.quadTo(q + QPointF(1.2, 0.8), q + QPointF(0.6, 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(hairDark, 0.5));
+        p.drawPath(lock);
+    }
+    // the chanter below, from its carved stock tied into the neck, to the cow-horn bell
+    outlined(p, rect(0.6, 25, 3.4, 5, 0.8), woodMid, 0.7); // the stock
+    for (double y : {26.4, 28.2})
+        line(p, {0.8, y}, {3.8, y}, woodDeep, 0.5); // its carved rings
+    limb(p, {2.3, 29.5}, {4.2, 38}, 1.5, woodDark);
+    for (double t = 0.2; t < 0.85; t += 0.15)
+        outlined(p, ellipse(QPointF(2.3 + 1.9 * t, 29.5 + 8.5 * t), 0.45, 0.45), QColor(236, 226, 200), 0.2);
+    flareTo(p, {4.0, 37}, {5.0, 42}, 0.9, 2.0, horn, QColor(120, 96, 60)); // the horn bell
 }
 
 } // namespace
@@ -520,7 +587,7 @@ void paintWind(QPainter &p, const QString &label)
              outlined(q, ellipse({0, 0}, 5.2, 1.5), metalDark, 0.7); // its metal mouth
              q.restore();
          }},
-        {"Sax", [](QPainter &q) { saxophone(q, 1.05, Sax::Tenor); }},
+        {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.8, Sax::Alto); }},
         {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
         {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); }},
@@ -557,7 +624,7 @@ void paintWind(QPainter &p, const QString &label)
              q.restore();
          }},
         {"Bagpipes", [](QPainter &q) { pipes(q, QColor(60, 84, 66), 3); }},
-        {"Gajda", [](QPainter &q) { pipes(q, QColor(214, 204, 184), 1, true); }},
+        {"Gajda", [](QPainter &q) { gajda(q); }},
     };
     const auto it = table.constFind(label);
     (it != table.constEnd() ? *it : table[QStringLiteral("Clarinet")])(p);
