@@ -132,8 +132,9 @@ TEST(Families, SpeakerCountsShowOnTheFace)
         return n;
     };
     EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("FenderAmp")));
-    EXPECT_GT(conePixels(QStringLiteral("FenderAmp")), conePixels(QStringLiteral("Nashville")));
-    EXPECT_GT(conePixels(QStringLiteral("BassAmp")), conePixels(QStringLiteral("Nashville"))); // 15" over 12"
+    EXPECT_GT(conePixels(QStringLiteral("FenderAmp")), conePixels(QStringLiteral("KeyAmp")));
+    // the bass combo's taller face carries a taller cone than the steel combo's
+    EXPECT_GT(conePixels(QStringLiteral("BassAmp")), conePixels(QStringLiteral("Nashville")));
     EXPECT_GT(conePixels(QStringLiteral("Nashville")), 0);
 }
 
@@ -193,6 +194,29 @@ int longestSide(const char *label)
 }
 
 } // namespace
+
+TEST(Families, CombosShowTheirSpeakerCount)
+{
+    // A crew names a combo by its speakers: the 2 x 12s show two cones, the steel and bass combos
+    // one 15-inch cone, wider than any 12-inch cone on a 2 x 12, so the steel amp never reads as
+    // a 1 x 12 or as a head over a strip of cloth.
+    const struct {
+        const char *label;
+        int cones;
+    } combos[] = {{"FenderAmp", 2}, {"Vox", 2}, {"BlondeBassman", 2}, {"Nashville", 1}, {"BassAmp", 1}};
+    int widestTwelve = 0;
+    for (const auto &c : combos) {
+        const std::vector<QRect> found = cones(QString::fromLatin1(c.label));
+        EXPECT_EQ(int(found.size()), c.cones) << c.label;
+        if (c.cones == 2)
+            for (const QRect &cone : found)
+                widestTwelve = std::max(widestTwelve, cone.width());
+    }
+    ASSERT_GT(widestTwelve, 0);
+    for (const char *fifteen : {"Nashville", "BassAmp"})
+        for (const QRect &cone : cones(QString::fromLatin1(fifteen)))
+            EXPECT_GT(cone.width(), widestTwelve * 1.15) << fifteen;
+}
 
 TEST(Families, GuitarFourTwelvesShowFourBigConesPerCabinet)
 {

@@ -19,7 +19,9 @@ const QColor cream{222, 206, 160}, oxblood{122, 72, 54}, silver{176, 178, 176}, 
     bassGrille{36, 36, 40}, perforation{20, 20, 22}, coneRim{120, 120, 124}, badge{22, 22, 24},
     badgeInk{210, 212, 216},
     // a head in a deeper black than its cabinet, so the two boxes part
-    headTolex{36, 36, 40};
+    headTolex{36, 36, 40},
+    // a steel-guitar combo's chrome panel and its grey cloth with a silver thread
+    chrome{214, 218, 224}, chromeShine{240, 242, 246}, steelCloth{128, 132, 140};
 
 // The badge that names the cabinet: a plate centred at the top of the cloth, wide enough for
 // the upright caption ("4x12", "4x10", "8x10") a crew reads the cabinet by.
@@ -51,6 +53,7 @@ struct Amp {
     bool guitarCab = false;
     bool bassCab = false; // a bass cabinet's black metal grille with its cones in two columns
     bool bassCombo = false; // a bass combo's one big cone in a black grille, its plate and ports beside it
+    bool steelCombo = false; // a steel-guitar combo's one 15-inch cone centred under a chrome panel
     QString badgeText = {}; // the speaker count and size on each cabinet's badge
 };
 
@@ -236,6 +239,41 @@ void bassComboFace(QPainter &p, QRectF r)
             disc(p, {plate.center().x(), y}, 1.5, panelBlack, 0.5);
 }
 
+// A pedal-steel combo's face: one 15-inch speaker centred in grey cloth, so big it spans the
+// cloth from top to bottom and over half its width, in a light surround. A crew tells it from a
+// 2 x 12 by its single cone, and from the bass combo by the cone standing in the middle with no
+// badge or ports beside it, under the bright chrome panel that runs across the face above it.
+void steelComboFace(QPainter &p, QRectF r, QColor cloth)
+{
+    box(p, r, cloth, 0, 0.6);
+    if (atPrintScale(p)) { // the cloth's silver thread, at print size
+        p.save();
+        p.setClipRect(r.adjusted(0.6, 0.6, -0.6, -0.6));
+        for (double x = r.left() + 0.8; x < r.right(); x += 1.1)
+            line(p, {x, r.top()}, {x + r.height() * 0.4, r.bottom()}, cloth.lighter(116), 0.25);
+        p.restore();
+    }
+    // the face is seen from above at a slant that squashes it to about half its height, so the
+    // round cone shows as an oval twice as wide as tall, over half the width of the cloth
+    const QPointF c = r.center();
+    const double ry = r.height() / 2 - 0.4;
+    const double rx = std::min(r.width() * 0.3, ry * 2.2);
+    ellipse(p, QRectF(c.x() - rx - 0.9, c.y() - ry - 0.3, 2 * rx + 1.8, 2 * ry + 0.6), colour::metalLight, 0.5);
+    ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, 0.6);
+    ellipse(p, QRectF(c.x() - rx * 0.28, c.y() - ry * 0.34, rx * 0.56, ry * 0.68), dustCap, 0.5);
+}
+
+// A steel player's chrome control panel: the mirror-bright plate across the top of the face,
+// with its row of black knobs and the input jack, framed in a darker chrome edge.
+void chromePanel(QPainter &p, QRectF r)
+{
+    box(p, r, chrome, 0, 0.6);
+    flat(p, QRectF(r.left() + 0.6, r.top() + 0.6, r.width() - 1.2, r.height() * 0.35), chromeShine);
+    const double y = r.center().y() + 0.2;
+    knobs(p, r.left() + 4, y, (r.width() - 10) / 7, 8, std::min(1.1, r.height() * 0.3), panelBlack);
+    jack(p, {r.right() - 2.5, y}, 0.9);
+}
+
 // One cabinet's face: the cloth and its speakers in a grid, with an optional horn.
 void cabinetFace(QPainter &p, QRectF r, const Amp &a)
 {
@@ -304,7 +342,9 @@ Drawing amp(const Amp &a)
         } else {
             handle(p, {a.w / 2, top.center().y()}, std::min(12.0, a.w * 0.3));
         }
-        if (a.faceControls)
+        if (a.faceControls && a.steelCombo)
+            chromePanel(p, QRectF(1.5, l.controlsY - 0.5, a.w - 3, 4.5));
+        else if (a.faceControls)
             controls(p, QRectF(2.5, l.controlsY, a.w - 5, 3.5), a.panel, 6);
 
         // the cabinets' faces
@@ -316,6 +356,8 @@ Drawing amp(const Amp &a)
                 bassCabFace(p, cab, a);
             else if (a.bassCombo)
                 bassComboFace(p, cab);
+            else if (a.steelCombo)
+                steelComboFace(p, cab, a.grille);
             else
                 cabinetFace(p, cab, a);
         }
@@ -392,8 +434,15 @@ const std::map<QString, Routine> table = {
          a.top = Top::TopPanel;
          return amp(a);
      }},
-    // 1 x 12 steel-guitar combo
-    {"Nashville", [](const Item &) { return amp(combo(38, 20, 1, colour::amp, colour::grille, silver)); }},
+    // 1 x 15 steel-guitar combo: a big front-panel combo whose face is nearly all its picture,
+    // the chrome panel across the top and the one big cone below it
+    {"Nashville",
+     [](const Item &) {
+         Amp a = combo(38, 20, 1, colour::amp, steelCloth, chrome);
+         a.face = 17;
+         a.steelCombo = true;
+         return amp(a);
+     }},
     // keyboard amp: one woofer and a horn, the mixer panel on top
     {"KeyAmp",
      [](const Item &) {

@@ -29,34 +29,56 @@ Drawing bars(double w, double h, QColor bar, bool resonators)
     });
 }
 
-// A glockenspiel: one row of bright steel bars graded in length, long at the low end and short
-// at the high end, so the case narrows to a trapezoid; the bars rest on two red felt rails and
-// each carries a shine so it reads as polished steel. Its two mallets, sticks with round heads,
-// lie across the short end.
+// A glockenspiel in its open case: short, bright steel bars laid out like a piano keyboard, the
+// naturals in a row along the front and the sharps and flats in a row behind them, in groups of
+// two and three with a gap where a piano has no black key (after E and after B). That grouping
+// and the silver of the bars tell it from a marimba's long wooden bars at a glance; it has no
+// resonators, and its black case with the red felt lining stands open, the lid upright behind
+// the bars with the two small hard mallets clipped inside it.
 Drawing glockenspiel(double w, double h)
 {
-    const QColor felt{176, 36, 40}, steel{202, 206, 214}, shine{246, 248, 252}, headDark{44, 40, 40};
+    const QColor caseBlack{44, 42, 46}, felt{104, 26, 32}, feltDark{128, 34, 40}, steel{212, 216, 224},
+        steelEdge{92, 96, 106}, shine{246, 247, 250}, handle{226, 196, 140}, headDark{40, 36, 36};
     return drawing(w, h, [=](QPainter &p) {
-        const double taper = h * 0.26; // how much shorter the high end is, top and bottom
-        poly(p, QPolygonF({{0, 0}, {w, taper}, {w, h - taper}, {0, h}}), colour::woodDark, 1.0);
-        auto edge = [&](double x, double inset, bool top) { // a point on the case's slanted edge
-            const double t = x / w;
-            return QPointF(x, top ? inset + taper * t : h - inset - taper * t);
-        };
-        for (bool top : {true, false}) // the felt rails, following the case's slant
-            line(p, edge(2, 4, top), edge(w - 2, 4, top), felt, 1.3);
-        const int n = 13;
-        const double pitch = (w - 4) / n;
-        for (int i = 0; i < n; ++i) {
-            const double x = 2.5 + i * pitch, t = (x + pitch / 2) / w;
-            const double top = 2 + taper * t, bottom = h - 2 - taper * t;
-            box(p, QRectF(x, top, pitch - 0.8, bottom - top), steel, 0, 0.6);
-            line(p, {x + pitch * 0.35, top + 1.2}, {x + pitch * 0.35, bottom - 1.2}, shine, 0.7);
+        const double lidH = 4; // the lid standing open behind the case, seen from above edge-on
+        box(p, QRectF(0, 0, w, lidH + 0.5), caseBlack, 0.8, 1.0);
+        flat(p, QRectF(1.5, 1, w - 3, lidH - 1.5), feltDark); // the lid's lining, leaning back
+        for (int k = 0; k < 2; ++k) { // the mallets clipped in the lid: thin sticks, small dark heads
+            const double y = 1.7 + k * 1.3, x0 = 6 + k * 3, x1 = w * 0.55 + k * 3;
+            rod(p, {x0, y}, {x1, y}, 0.8, handle);
+            disc(p, {x1 + 0.9, y}, 1.0, headDark, 0.4);
         }
-        for (int k = 0; k < 2; ++k) { // the mallets lying across the short bars
-            const QPointF head(w - 9 + k * 3.2, taper + 3.5 + k * 1.5), end(w - 19 + k * 3.2, h - 2 - k * 0.5);
-            rod(p, end, head, 0.9, QColor(226, 196, 140));
-            disc(p, head, 1.9, headDark, 0.6);
+        const QRectF body(0, lidH, w, h - lidH);
+        box(p, body, caseBlack, 0.8, 1.0);
+        const QRectF well = body.adjusted(1.5, 1.5, -1.5, -1.5);
+        flat(p, well, felt);
+
+        // fifteen naturals, C to C two octaves up, low on the left; each bar a little shorter
+        // than the one below it, so the rows taper toward the high end
+        const int naturals = 15;
+        const double pitch = well.width() / naturals, barW = pitch - 0.45;
+        const double split = well.top() + well.height() * 0.42; // where the back row ends
+        const double frontMid = (split + well.bottom()) / 2, backMid = (well.top() + split) / 2;
+        const double frontLen = well.bottom() - split - 0.5, backLen = split - well.top() - 0.6;
+        auto bar = [&](double x, double mid, double len) {
+            // a fine steel-grey edge rather than the black outline, so a row of bars reads as one
+            // bright silver band at 1x with the felt showing dark between them
+            const QRectF r(x, mid - len / 2, barW, len);
+            p.setPen(ink(0.4, steelEdge));
+            p.setBrush(steel);
+            p.drawRect(r.adjusted(0.2, 0.2, -0.2, -0.2));
+            line(p, {r.left() + barW * 0.4, r.top() + 0.8}, {r.left() + barW * 0.4, r.bottom() - 0.8}, shine, 0.5);
+        };
+        for (int i = 0; i < naturals; ++i) {
+            const double t = double(i) / (naturals - 1);
+            bar(well.left() + 0.2 + i * pitch, frontMid, frontLen * (1.0 - 0.3 * t));
+        }
+        // the sharps sit between the naturals, missing after E and after B (the 2 + 3 grouping)
+        for (int i = 0; i + 1 < naturals; ++i) {
+            if (i % 7 == 2 || i % 7 == 6)
+                continue;
+            const double t = double(i) / (naturals - 1);
+            bar(well.left() + 0.2 + (i + 0.5) * pitch, backMid, backLen * (1.0 - 0.3 * t));
         }
     });
 }
