@@ -138,6 +138,33 @@ void standLegs(QPainter &p, QPointF c, double legs, double firstDeg)
     disc(p, c, 2.4, colour::metalDark, 0.8); // the hub
 }
 
+// The pivot clamp on a boom stand's upright, turned with the boom, its T-handle standing out to
+// the side; `k` sizes it to the stand.
+void pivotClamp(QPainter &p, QPointF at, double deg, double k, double bolt)
+{
+    p.save();
+    p.translate(at);
+    p.rotate(deg);
+    p.scale(k, k);
+    line(p, {2.2, 0}, {5.4, 0}, colour::outline, 1.4 / k); // the T-handle's screw
+    box(p, QRectF(4.6, -1.6, 1.6, 3.2), micBlack, 0.5, 0.6 / k);
+    // the clamp, lighter than the boom so it shows against the black tube
+    box(p, QRectF(-2.4, -3, 4.8, 6), colour::metal, 0.8, 0.9 / k);
+    disc(p, {0, 0}, bolt, colour::outline, 0); // its pivot bolt
+    p.restore();
+}
+
+// A mic hanging from the clip on a boom's tip, angled down at its source.
+void micInClip(QPainter &p, QPointF clip, QPointF micTip, double clipDeg, Mic mic)
+{
+    disc(p, clip, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
+    p.save();
+    p.translate(micTip);
+    p.rotate(clipDeg);
+    micBody(p, mic);
+    p.restore();
+}
+
 // A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
 Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 {
@@ -146,18 +173,18 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     // Every boom pivots in a clamp on top of the tripod and runs both ways from it: the long
     // front end out to the mic, a short back end with its counterweight out past the legs,
     // opposite the mic. Seen from above that weight beyond the tripod is what tells a boom from a
-    // pole standing in a tripod. An overhead's heavy weight sits furthest out, a singer's next,
-    // an instrument boom's small one just clear of the feet.
-    const bool overhead = mic == Mic::Pencil, instrument = mic == Mic::Instrument;
+    // pole standing in a tripod. A singer's weight sits further out than an instrument boom's
+    // small one, just clear of the feet. (Overheads have their own drawing below.)
+    const bool instrument = mic == Mic::Instrument;
     const double reachBack = legs + (instrument ? 3.5 : 5);
     const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * reachBack;
     // A mic stand's legs are turned so the weight hangs out between two of them, well clear of
     // both and of the leg under the front of the boom: a weight at a leg's tip reads as its foot.
-    const double legDeg = overhead ? 90 + deg * 0.3 : 90 + deg + 30;
-    // Instrument and pencil mics hang from the boom's clip angled down at the source, so seen
+    const double legDeg = 90 + deg + 30;
+    // Instrument mics hang from the boom's clip angled down at the source, so seen
     // from above they carry on past the tip with a plain bend at the clip, turned toward the
     // performer: the bend tells the mic from more boom.
-    const bool clipped = overhead || instrument;
+    const bool clipped = instrument;
     const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = 12;
     const double ca = qDegreesToRadians(clipDeg);
     const QPointF micDir(std::sin(ca), -std::cos(ca)), micTip = end + micDir * micLength;
@@ -167,8 +194,8 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     // bounds of everything in the local frame
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
     // the weight's size across and along the boom
-    const QSizeF weightSize = overhead ? QSizeF(7.2, 5.6) : instrument ? QSizeF(5.0, 4.0) : QSizeF(6.4, 5.0);
-    const double weightHalf = overhead ? 4.5 : instrument ? 3.3 : 4.2;
+    const QSizeF weightSize = instrument ? QSizeF(5.0, 4.0) : QSizeF(6.4, 5.0);
+    const double weightHalf = instrument ? 3.3 : 4.2;
     b = b.united(QRectF(weight - QPointF(weightHalf, weightHalf), QSizeF(2 * weightHalf, 2 * weightHalf)));
     const double half = mic == Mic::U87 ? 8.5 : mic == Mic::Condenser ? 7 : 6;
     if (clipped) {
@@ -186,39 +213,16 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         standLegs(p, t, legs, legDeg);
         // the pivot clamp on the tripod's top with its T-handle standing out to the side; an
         // instrument boom's is a size smaller
-        const auto clamp = [&] {
-            const double k = overhead ? 1.0 : instrument ? 0.9 : 1.05;
-            p.save();
-            p.translate(t);
-            p.rotate(deg);
-            p.scale(k, k);
-            line(p, {2.2, 0}, {5.4, 0}, colour::outline, 1.4 / k); // the T-handle's screw
-            box(p, QRectF(4.6, -1.6, 1.6, 3.2), micBlack, 0.5, 0.6 / k);
-            // the clamp, lighter on a mic stand so it shows against the black tube
-            box(p, QRectF(-2.4, -3, 4.8, 6), overhead ? colour::metalDark : colour::metal, 0.8, 0.9 / k);
-            disc(p, {0, 0}, overhead ? 1.0 : 0.8, colour::outline, 0); // its pivot bolt
-            p.restore();
-        };
-        if (overhead) {
-            // the heavy inner tube from the weight through the clamp, the slimmer outer tube
-            // telescoped out of it to the clip
-            bar(p, t + dir * (boom * 0.5), end, QColor(70, 70, 76));
-            rod(p, weight, t + dir * (boom * 0.5), 2.2, QColor(70, 70, 76));
-            disc(p, t + dir * (boom * 0.5), 1.5, colour::metalDark, 0.7); // the tube's locking collar
-        } else {
-            bar(p, weight, end, QColor(70, 70, 76)); // one tube through the clamp
-        }
+        bar(p, weight, end, QColor(70, 70, 76)); // one tube through the clamp
         // the weight on the boom's short back end, a block squared to the tube
         p.save();
         p.translate(weight);
         p.rotate(deg);
         const double ww = weightSize.width(), wl = weightSize.height();
-        box(p, QRectF(-ww / 2, -wl / 2, ww, wl), micBlack, overhead ? 1.4 : 1.0, 0.9);
-        const double sheen = overhead ? -0.6 : -wl / 2 + 1.3;
+        box(p, QRectF(-ww / 2, -wl / 2, ww, wl), micBlack, 1.0, 0.9);
+        const double sheen = -wl / 2 + 1.3;
         line(p, {-ww / 2 + 1, sheen}, {ww / 2 - 1, sheen}, QColor(96, 98, 104), 0.6);
         p.restore();
-        if (overhead) // under its lead
-            clamp();
         if (mic != Mic::None) {
             // Every mic on a boom has its lead: it is what tells a mic at the boom's end from the
             // boom's own end, and a boom from a straight stand seen from above.
@@ -231,20 +235,14 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
             p.setBrush(Qt::NoBrush);
             p.drawPath(lead);
         }
-        if (!overhead) // over the lead where it drops down the upright
-            clamp();
+        pivotClamp(p, t, deg, instrument ? 0.9 : 1.05, 0.8); // over the lead where it drops down the upright
         if (mic == Mic::None) { // the bare thread at the boom's end
             disc(p, end, 2.2, colour::metalLight, 0.7);
             disc(p, end, 0.9, colour::outline, 0);
             return;
         }
         if (clipped) {
-            disc(p, end, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
-            p.save();
-            p.translate(micTip);
-            p.rotate(clipDeg);
-            micBody(p, mic);
-            p.restore();
+            micInClip(p, end, micTip, clipDeg, mic);
             return;
         }
         p.save();
@@ -321,21 +319,8 @@ Drawing overheadBoom(double boom, double deg, double legs)
         p.setPen(ink(0.9, grilleBlack));
         p.setBrush(Qt::NoBrush);
         p.drawPath(lead);
-        // the pivot clamp over the hub with its T-handle standing out to the side
-        p.save();
-        p.translate(t);
-        p.rotate(deg);
-        line(p, {2.2, 0}, {5.4, 0}, colour::outline, 1.4);
-        box(p, QRectF(4.6, -1.6, 1.6, 3.2), micBlack, 0.5, 0.6);
-        box(p, QRectF(-2.4, -3, 4.8, 6), colour::metal, 0.8, 0.9);
-        disc(p, {0, 0}, 1.0, colour::outline, 0); // its pivot bolt
-        p.restore();
-        disc(p, end, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
-        p.save();
-        p.translate(micTip);
-        p.rotate(clipDeg);
-        micBody(p, Mic::Pencil);
-        p.restore();
+        pivotClamp(p, t, deg, 1.0, 1.0);
+        micInClip(p, end, micTip, clipDeg, Mic::Pencil);
     });
 }
 
