@@ -29,6 +29,7 @@ const std::vector<Family> &families()
          {"Generic", "Man1", "Man2", "Man3", "Woman1", "Woman2", "Woman3", "Woman4"}},
         {QStringLiteral("barrel drums"), {"Dholak", "TamboraDomInicana", "TamborAlegre"}},
         {QStringLiteral("mallets"), {"Glockenspiel", "Marimba"}},
+        {QStringLiteral("cymbals"), {"CrashCymbal", "RideCymbal", "Cymbal", "Hi-Hat", "Gong"}},
         {QStringLiteral("long-necked lutes"), {"Mandolin", "Bouzouki", "Azerisaz", "Tumbi", "Banjo", "Oud"}},
         {QStringLiteral("flutes and whistles"), {"Flute", "Piccolo", "Recorder", "Kaval"}},
         {QStringLiteral("guitarists and bassists"), {"ElecGuitarist", "ElecBassist", "BassistOne", "AcouGuitarist"}},
