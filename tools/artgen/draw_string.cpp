@@ -121,19 +121,31 @@ QPainterPath bodyPath(const Strung &s)
     case Body::Resonator:
     case Body::Charango:
         if (s.mark == Mark::Cuatro) {
-            // the Puerto Rican "keyhole", carved from one block: a wide round lower bout, a
-            // pronounced narrow waist and a smaller upper bout whose shoulders end in two small
-            // points beside the neck; small points, or they read as a cat's ears
-            QPainterPath out = unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.27, 0}, L * 0.18, W * 0.37),
-                                      ellipse({L * 0.06, 0}, L * 0.13, W * 0.22)});
-            for (double side : {-1.0, 1.0})
-                out = out.united(polygonPath({{L * 0.33, side * W * 0.31}, {L * 0.42, side * W * 0.34},
-                                              {L * 0.4, side * W * 0.22}}));
-            return out.simplified();
+            // the Puerto Rican cuatro's violin-like outline, carved from one block: a wide round
+            // lower bout, a deep waist, and a smaller upper bout whose shoulders sweep up into two
+            // horns that stand well clear of the neck on either side. The notch between each horn
+            // and the neck is what a crew sees first, so it is cut a few pixels deep and wide.
+            const auto half = [&](QPainterPath &out, double y) {
+                // from the neck out to the horn's tip, down the shoulder to the waist, round the
+                // lower bout to the tail
+                out.cubicTo(L * 0.46, W * 0.12 * y, L * 0.48, W * 0.26 * y, L * 0.52, W * 0.38 * y);
+                out.cubicTo(L * 0.44, W * 0.44 * y, L * 0.4, W * 0.46 * y, L * 0.3, W * 0.45 * y);
+                out.cubicTo(L * 0.18, W * 0.44 * y, L * 0.15, W * 0.27 * y, L * 0.05, W * 0.27 * y);
+                out.cubicTo(-L * 0.03, W * 0.26 * y, -L * 0.05, W * 0.5 * y, -L * 0.19, W * 0.5 * y);
+                out.cubicTo(-L * 0.36, W * 0.5 * y, -L * 0.5, W * 0.32 * y, -L * 0.5, 0);
+            };
+            QPainterPath top(QPointF(L * 0.44, -W * 0.09));
+            half(top, -1.0);
+            QPainterPath bottom(QPointF(L * 0.44, W * 0.09));
+            half(bottom, 1.0);
+            return unite({top, bottom, polygonPath({{L * 0.44, -W * 0.09}, {L * 0.44, W * 0.09}, {-L * 0.5, 0}})});
         }
         if (s.mark == Mark::Guitarron) // broad shoulders nearly as wide as the lower bout, a shallow waist
             return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.23, 0}, L * 0.27, W * 0.45),
                           ellipse({0, 0}, L * 0.22, W * 0.42)});
+        if (s.body == Body::Charango) // a tiny guitar's figure-8: a real waist, never a mandolin's teardrop
+            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.42),
+                          ellipse({L * 0.02, 0}, L * 0.18, W * 0.29)});
         if (s.mark == Mark::Tiple) // a narrow, deep-cut waist between two round bouts
             return unite({ellipse({-L * 0.22, 0}, L * 0.29, W * 0.5), ellipse({L * 0.26, 0}, L * 0.25, W * 0.4),
                           ellipse({0, 0}, L * 0.2, W * 0.27)});
@@ -315,25 +327,60 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         p.restore();
         outlined(p, ellipse({to - 0.3, 0}, nw * 0.55, nw * 0.55), QColor(52, 34, 24), 0.4); // the fold
     } else {
-        const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
-        // a combed head's long edges sit on whole pixels so its row of posts stays a comb at 1x
-        const double headW = combed ? 2 * std::round(nw * 0.95) + 1 : s.mark == Mark::Saz ? nw * 1.2 : nw * 1.5;
+        // The charango's small slotted head and the cuatro's broad carved plate are both in the
+        // body's own wood: a crew tells them from the mandolin's dark paddle bristling with
+        // tuners, and from each other, by the head before anything else.
+        const bool charango = s.body == Body::Charango, cuatro = s.mark == Mark::Cuatro;
+        const QColor headFill = s.body == Body::Electric || charango || cuatro ? s.fill : woodDark;
+        // a combed head's long edges sit on whole pixels so its row of posts stays a comb at 1x;
+        // the cuatro's plate is two pixels broader each side than any other comb
+        const double headW = combed ? 2 * std::round(nw * 0.95) + (cuatro ? 5 : 1)
+                             : s.mark == Mark::Saz ? nw * 1.2
+                                                   : nw * 1.5;
         if (combed) {
-            // the tuners a side: a dark post on every other pixel standing out of each edge
+            // the tuners a side: a dark post on every other pixel standing out of each edge; the
+            // charango's small pegs sit tight to its head, a single pixel out
             const double edge = headW / 2 + 0.5;
+            const double reach = charango ? 1 : 2;
             for (int i = 0; i < comb; ++i) {
                 const double x = std::floor(to) + combPost(s, i);
                 for (double side : {-1.0, 1.0}) {
                     p.setPen(Qt::NoPen);
                     p.setBrush(QColor(58, 58, 62));
-                    p.drawRect(QRectF(x, side > 0 ? edge : -edge - 2, 1, 2));
+                    p.drawRect(QRectF(x, side > 0 ? edge : -edge - reach, 1, reach));
                     if (atPrintScale(p)) // the tuner's silver button at print size
-                        outlined(p, ellipse({x + 0.5, side * (edge + 1.3)}, 0.45, 0.6), metalLight, 0.2);
+                        outlined(p, ellipse({x + 0.5, side * (edge + reach * 0.65)}, 0.45, reach * 0.3), metalLight, 0.2);
                 }
             }
         }
-        outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
-        if (s.mark == Mark::Tiple) {
+        if (cuatro) {
+            // the flat plate ends in a carved crest, a pointed arch past the last tuners
+            const double x0 = to - 0.5, x1 = x0 + head, h = headW / 2;
+            QPainterPath crest(QPointF(x1 - 1, -h));
+            crest.cubicTo(x1 + 1.2, -h, x1 + 1.6, -h * 0.35, x1 + 3, 0);
+            crest.cubicTo(x1 + 1.6, h * 0.35, x1 + 1.2, h, x1 - 1, h);
+            crest.closeSubpath();
+            outlined(p, unite({rect(x0, -h, head, headW, 1), crest}), headFill);
+            if (atPrintScale(p)) // the carving's groove round the plate
+                for (double side : {-1.0, 1.0})
+                    line(p, {x0 + 1, side * (h - 1.2)}, {x1 - 0.6, side * (h - 1.2)}, woodDeep, 0.3);
+        } else {
+            outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
+        }
+        if (charango) {
+            // a classical slotted head: one long slot a side under the pegs, the rollers across
+            // it at print size
+            for (double side : {-1.0, 1.0}) {
+                const double x0 = std::floor(to) + combPost(s, 0) - 0.5;
+                const QRectF slot(x0, side > 0 ? 1 : -2, combPost(s, comb - 1) - combPost(s, 0) + 2, 1);
+                outlined(p, rect(slot.x(), slot.y(), slot.width(), slot.height()), QColor(30, 22, 18), 0);
+                if (atPrintScale(p))
+                    for (int i = 0; i < comb; ++i) {
+                        const double x = std::floor(to) + combPost(s, i) + 0.5;
+                        line(p, {x, slot.top()}, {x, slot.bottom()}, QColor(236, 228, 206), 0.3);
+                    }
+            }
+        } else if (s.mark == Mark::Tiple) {
             // the classical slotted head, its slots cut in threes like its tuners: one short open
             // slot per course, the three rollers across it at print size
             for (double side : {-1.0, 1.0})
@@ -417,7 +464,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
 // one pale pixel line over the body, two pixels apart so the count still reads, left off the
 // narrow neck where it would only smear.
 void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, double bridgeX, double bridgeHalf,
-                  bool screen = true)
+                  bool screen = true, double gauge = 0.16)
 {
     const double nw = s.neckWidth;
     const double nut = nutAt(s);
@@ -479,7 +526,7 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
             const double off = perCourse > 1 ? (k - (perCourse - 1) / 2.0) / perCourse : 0.0;
             const double yB = (t + off * 0.55 / courses) * 2 * bridgeHalf;
             const double yN = (t + off * 0.55 / courses) * 2 * nw * 0.4;
-            line(p, {bridgeX, yB}, {nut, yN}, pale, 0.16);
+            line(p, {bridgeX, yB}, {nut, yN}, pale, gauge);
         }
     }
 }
@@ -597,8 +644,8 @@ Strung strungFor(const QString &label)
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
-        {"Charango", {Body::Charango, 17, 10.5, 23, 2.8, wood, 10}},
-        {"Cuatro", {Body::Acoustic, 27, 17, 29, 2.8, QColor(222, 180, 120), 10, pickguard, Mark::Cuatro}},
+        {"Charango", {Body::Charango, 17, 10.5, 21, 2.8, wood, 10}},
+        {"Cuatro", {Body::Acoustic, 27, 17, 27, 2.8, QColor(150, 94, 54), 10, pickguard, Mark::Cuatro}},
         {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
@@ -633,7 +680,11 @@ void paintStrung(QPainter &p, const Strung &s)
     const double neckFrom = neckStart(s);
     if (s.body == Body::Charango) {
         // the armadillo-shell bowl back shows round the top's edge as a banded rim
-        const QPainterPath shell = bodyPath(s).united(ellipse({-L * 0.05, 0}, L * 0.5 + 0.8, W * 0.5 + 1.4));
+        // hugging the top's figure-8 a pixel wide, so the waist still shows through it
+        QPainterPathStroker around;
+        around.setWidth(2.4);
+        around.setJoinStyle(Qt::RoundJoin);
+        const QPainterPath shell = bodyPath(s).united(around.createStroke(bodyPath(s))).simplified();
         outlined(p, shell, QColor(120, 92, 60));
         p.save();
         p.setClipPath(shell);
@@ -757,14 +808,23 @@ void paintStrung(QPainter &p, const Strung &s)
                 }
             break;
         }
-        outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
         if (s.body == Body::Charango) {
-            // the bridge, and over it at print size the ten strings in five pairs: what tells it
-            // from a four-string ukulele or an eight-string mandolin
-            outlined(p, rect(-L * 0.3, -W * 0.2, 1.6, W * 0.4, 0.5), woodDark, 0.5);
-            paintCourses(p, s, 5, 2, -L * 0.3 + 0.8, W * 0.16, false);
+            // a round hole in a pale rosette, the bridge, and over them at print size the ten
+            // nylon strings in five pairs, heavy enough to count: what tells it from a four-string
+            // ukulele or an eight-string mandolin
+            const QPointF hole(L * 0.15, 0);
+            outlined(p, ellipse(hole, W * 0.24, W * 0.24), QColor(236, 214, 166), atPrintScale(p) ? 0.3 : 0);
+            if (atPrintScale(p)) {
+                p.setPen(QPen(woodDark, 0.3));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(hole, W * 0.2, W * 0.2);
+            }
+            outlined(p, ellipse(hole, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
+            outlined(p, rect(-L * 0.3, -W * 0.32, 1.6, W * 0.64, 0.5), woodDark, 0.5);
+            paintCourses(p, s, 5, 2, -L * 0.3 + 0.8, W * 0.3, false, 0.22);
             break;
         }
+        outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
         if (s.mark == Mark::TwelveString) { // a pin bridge for the twelve strings
             outlined(p, rect(-L * 0.32, -W * 0.22, 2.6, W * 0.44, 0.6), QColor(40, 32, 28), 0.5);
             if (atPrintScale(p))
