@@ -593,6 +593,72 @@ TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
     }
 }
 
+namespace {
+
+// The widest row over rows from..to (exclusive) of an item's front picture at 1x.
+int widestRow(const QImage &image, int from, int to)
+{
+    int widest = 0;
+    for (int y = std::max(0, from); y < std::min(to, image.height()); ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        widest = std::max(widest, r - l + 1);
+    }
+    return widest;
+}
+
+} // namespace
+
+TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
+{
+    // A charango is a tiny guitar and a cuatro a waisted, violin-like one; a mandolin and a
+    // bouzouki are waistless teardrops. At 1x, going up from the lower bout's widest row to the
+    // neck, a waisted body narrows and widens again by a few pixels; a teardrop only narrows.
+    const struct {
+        const char *label;
+        bool waisted;
+    } cases[] = {{"Charango", true}, {"Cuatro", true}, {"Tiple", true}, {"Mandolin", false}, {"Bouzouki", false}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        std::vector<int> width(image.height());
+        for (int y = 0; y < image.height(); ++y) {
+            const auto [l, r] = rowSpan(image, y);
+            width[y] = r - l + 1;
+        }
+        int bout = image.height() / 2; // the neck points up: the lower bout is the widest lowest row
+        for (int y = image.height() / 2; y < image.height(); ++y)
+            bout = width[y] >= width[bout] ? y : bout;
+        int narrowest = width[bout], depth = 0;
+        for (int y = bout; y >= 0 && width[y] > 6; --y) { // up to where only the neck is left
+            narrowest = std::min(narrowest, width[y]);
+            depth = std::max(depth, width[y] - narrowest);
+        }
+        if (c.waisted)
+            EXPECT_GE(depth, 2) << c.label << " waist " << narrowest << " px under a " << width[bout] << "-px bout";
+        else
+            EXPECT_EQ(depth, 0) << c.label << " widens again above its waist by " << depth << " px";
+    }
+}
+
+TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)
+{
+    // The cuatro, the charango and the mandolin all carry tuners in a comb; the cuatro's broad
+    // carved plate must span plainly wider than the charango's small slotted head and the
+    // mandolin's paddle, or the three read as one head.
+    const int headRows = 16; // the neck points up the picture, its head in the top rows
+    const auto headSpan = [&](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        return item ? widestRow(renderItem(*item, 1.0), 0, headRows) : 0;
+    };
+    const int cuatro = headSpan("Cuatro");
+    for (const char *small : {"Charango", "Mandolin"}) {
+        const int other = headSpan(small);
+        ASSERT_GT(other, 0) << small;
+        EXPECT_GE(cuatro, other * 1.4) << "cuatro head " << cuatro << " px against " << small << " " << other;
+    }
+}
+
 TEST(Families, GuitarsOnStandsKeepTheirRealSize)
 {
     // A guitar in a stand is the guitar at its real length, not a small picture of one: a crew

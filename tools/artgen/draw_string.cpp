@@ -144,8 +144,8 @@ QPainterPath bodyPath(const Strung &s)
             return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.23, 0}, L * 0.27, W * 0.45),
                           ellipse({0, 0}, L * 0.22, W * 0.42)});
         if (s.body == Body::Charango) // a tiny guitar's figure-8: a real waist, never a mandolin's teardrop
-            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.42),
-                          ellipse({L * 0.02, 0}, L * 0.18, W * 0.29)});
+            return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.27, 0}, L * 0.23, W * 0.42),
+                          ellipse({L * 0.03, 0}, L * 0.16, W * 0.2)});
         if (s.mark == Mark::Tiple) // a narrow, deep-cut waist between two round bouts
             return unite({ellipse({-L * 0.22, 0}, L * 0.29, W * 0.5), ellipse({L * 0.26, 0}, L * 0.25, W * 0.4),
                           ellipse({0, 0}, L * 0.2, W * 0.27)});
@@ -812,9 +812,9 @@ void paintStrung(QPainter &p, const Strung &s)
             // a round hole in a pale rosette, the bridge, and over them at print size the ten
             // nylon strings in five pairs, heavy enough to count: what tells it from a four-string
             // ukulele or an eight-string mandolin
-            const QPointF hole(L * 0.15, 0);
-            outlined(p, ellipse(hole, W * 0.24, W * 0.24), QColor(236, 214, 166), atPrintScale(p) ? 0.3 : 0);
-            if (atPrintScale(p)) {
+            const QPointF hole(L * 0.21, 0); // in the upper bout, clear of the waist
+            if (atPrintScale(p)) { // at 1x the ring would only blur the hole into the waist
+                outlined(p, ellipse(hole, W * 0.24, W * 0.24), QColor(236, 214, 166), 0.3);
                 p.setPen(QPen(woodDark, 0.3));
                 p.setBrush(Qt::NoBrush);
                 p.drawEllipse(hole, W * 0.2, W * 0.2);
