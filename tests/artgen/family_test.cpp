@@ -329,6 +329,8 @@ TEST(Families, LargerInstrumentsOfAKindDrawLarger)
         {"Tom1", "Tom2", 1.05},    {"Tom2", "FloorTom", 1.1},
         // the piccolo is half a flute; the contra clarinet stands well above the bass clarinet
         {"Piccolo", "Flute", 1.5}, {"BassClarinet", "ContraClarinet", 1.15},
+        // a kaval's two and a half feet of plain tube run past a concert flute's whole length
+        {"Flute", "Kaval", 1.12},
         // the folded contrabassoon with its bell down stands above the one-tube bassoon
         {"Bassoon", "ContraBassoon", 1.15},
         // a glockenspiel's short steel bars fit in a case a fraction of a marimba's frame

@@ -318,69 +318,150 @@ void pipes(QPainter &p, const QColor &bag, int drones)
     limb(p, {6, 6}, {11, 1}, 0.9, woodDeep);  // blowpipe
 }
 
-// A gajda: a whole goat's skin turned hair out, so the bag is a fat lopsided sack with a
-// shaggy edge and the tied-off leg stumps poking out, never a round disc. The short blowpipe
-// rises from its top to the player's mouth, the chanter hangs below from its carved stock at
-// the neck, ending in a cow-horn bell, and one long drone (not the Scottish three) reaches away
-// over the shoulder in jointed sections.
+// A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
+// concert flute, with nothing at the top but the open tube sharpened to a bevelled rim (no lip
+// plate, no beak, no keys, no reed) and open again at the foot. It comes in three sections,
+// and bright brass ferrules ring both ends and both joints, each with a carved band beside it.
+// A crew tells it from the flute and the recorder by those rings on dark wood, the long row of
+// eight finger holes (seven down the front, the thumb hole showing at the edge above them) and
+// the four small "devil's holes" in a square near the foot.
+void kaval(QPainter &p)
+{
+    const QColor plum(104, 54, 44), grain(146, 86, 60), bevel(206, 160, 112), inlay(230, 214, 178);
+    constexpr double len = 45, half = 1.4, ring = 1.9;
+    // the top, cut back to a sharp rim: the bevel shows as bare pale wood round the open bore
+    outlined(p, mirroredFlare(0.9, -1.6, {1.3, 0}, half, 1.0), bevel, 0.8);
+    outlined(p, ellipse({0, -1.5}, 0.55, 0.35), colour::outline, 0);
+    outlined(p, rect(-half, 0.5, 2 * half, len - 1), plum);
+    p.fillRect(QRectF(-0.5, 1.5, 1.0, len - 3), grain); // the light catching the round of the tube
+    // the ferrules at the top, the two joints and the foot, each with a carved band inside it
+    const struct {
+        double y, band;
+    } ferrules[] = {{0.4, 3.2}, {13.5, -1.0}, {13.5, 2.2}, {26.6, -1.0}, {26.6, 2.2}, {len - 1.6, -1.4}};
+    for (const auto &f : ferrules) {
+        outlined(p, rect(-ring, f.y, 2 * ring, 1.6), brassLight, 0.6);
+        line(p, {-half + 0.3, f.y + f.band + 0.3}, {half - 0.3, f.y + f.band + 0.3}, inlay, 0.5);
+    }
+    outlined(p, ellipse({0, len + 0.1}, 0.7, 0.35), colour::outline, 0); // the open foot
+    // the thumb hole on the underside, just showing at the edge, then seven down the front
+    outlined(p, ellipse({-0.85, 17.6}, 0.4, 0.55), colour::outline, 0);
+    for (int i = 0; i < 7; ++i) // four on the middle section, three on the foot section
+        outlined(p, ellipse({0, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.6, 0.6), colour::outline, 0);
+    for (int i = 0; i < 4; ++i) // the devil's holes: small, in a square near the foot
+        outlined(p, ellipse({i % 2 ? 0.6 : -0.6, 37.6 + (i / 2) * 1.4}, 0.34, 0.34), colour::outline, 0);
+}
+
+// A gajda: the bag is a whole goat's skin turned hair out, still the shape of the animal from
+// above, so a crew reads it as a goat and never as a cushion: the rump and a stub of tail at the
+// back, the four long legs tied off with cord, a piebald shaggy coat, and the neck tapering to
+// the front where the chanter's stock is tied in. That stock is carved as a ram's head, curled
+// horns and all, with the chanter coming out of its muzzle and ending in a cow-horn bell. One
+// long drone (never the Scottish three) reaches away over the shoulder and a short blowpipe
+// rises to the mouth.
 void gajda(QPainter &p)
 {
-    const QColor hair(214, 204, 184), hairDark(150, 132, 104), horn(214, 190, 140);
-    const QPointF centre(0, 15);
-    const auto rim = [&](double a, double extra) { // the sack: fuller at the bottom, bulging on one side
-        const double r = 1 + 0.10 * std::sin(2 * a + 0.6) + 0.06 * std::sin(3 * a + 1.9) + 0.05 * std::sin(5 * a);
-        const double ry = std::sin(a) > 0 ? 11.5 : 9.5;
-        return centre + QPointF((10 + extra) * r * std::cos(a), (ry + extra) * r * std::sin(a));
-    };
-    // the tied-off hind-leg stumps, under the bag, low on either side
-    for (double deg : {30.0, 150.0}) {
-        const double a = qDegreesToRadians(deg);
-        limb(p, rim(a, -2), rim(a, 1.8), 2.2, hair.darker(112));
-        const QPointF across(-std::sin(a), std::cos(a));
-        line(p, rim(a, 0.9) + across * 1.2, rim(a, 0.9) - across * 1.2, QColor(90, 60, 40), 0.7); // the cord
-    }
-    // the one long drone over the shoulder, away up to the left, in three joints with ring
-    // bands and a flared end
-    const QPointF droneFoot(-5, 8), droneEnd(-14, -12);
-    limb(p, droneFoot, droneEnd, 1.6, woodDark);
-    for (double t : {0.4, 0.7}) // the joints' turned rings
-        limb(p, droneFoot + (droneEnd - droneFoot) * t, droneFoot + (droneEnd - droneFoot) * (t + 0.03), 2.0, woodDeep);
-    flareTo(p, droneFoot + (droneEnd - droneFoot) * 0.9, droneEnd + (droneEnd - droneFoot) * 0.06, 1.1, 2.2, woodDark,
-            colour::outline);
-    limb(p, {2, 6}, {3.5, -2}, 1.1, woodDark); // the short blowpipe up to the mouth
-    outlined(p, ellipse({3.6, -2.2}, 1.0, 0.8), horn, 0.4);
+    const QColor hair(176, 140, 104), hairDark(96, 72, 52), lock(232, 214, 188), horn(214, 190, 140);
+    const QColor cord(84, 56, 36), carved(164, 112, 66), hornDark(96, 72, 50);
 
-    QPainterPath bag;
-    constexpr int n = 60;
-    for (int i = 0; i <= n; ++i) {
-        const QPointF q = rim(2 * M_PI * i / n, 0);
-        i == 0 ? bag.moveTo(q) : bag.lineTo(q);
+    // the one long drone, away up to the left over the shoulder: a wide stock where it is tied
+    // into the skin, three joints with turned horn rings, and a flared end
+    const QPointF droneFoot(-6, 11), droneEnd(-17, -15);
+    const auto along = [&](double t) { return droneFoot + (droneEnd - droneFoot) * t; };
+    limb(p, droneFoot, droneEnd, 1.8, woodDark);
+    limb(p, along(0.02), along(0.16), 2.8, woodDeep); // the stock
+    for (double t : {0.42, 0.72})                     // the joints' rings
+        limb(p, along(t), along(t + 0.04), 2.8, horn);
+    flareTo(p, along(0.9), along(1.06), 1.2, 2.6, woodDark, colour::outline);
+    // the short blowpipe to the mouth, from the skin's back on the right
+    limb(p, {4, 8}, {6.5, -1.5}, 1.2, woodDark);
+    outlined(p, ellipse({6.6, -1.8}, 1.0, 0.8), horn, 0.4);
+
+    // the four legs, long and bent as a skin's legs hang, tied off short of the hooves: drawn
+    // first so the body covers their roots
+    const struct {
+        QPointF root, knee, end;
+    } legs[] = {{{-6.5, 9}, {-11.5, 7}, {-15, 4}},
+                {{6.5, 9}, {11.5, 7}, {15, 4}},
+                {{-6, 25}, {-10.5, 27}, {-14, 30}},
+                {{6, 25}, {10.5, 27}, {14, 30}}};
+    for (const auto &leg : legs) {
+        limb(p, leg.root, leg.knee, 3.6, hair);
+        limb(p, leg.knee, leg.end, 2.8, hair);
+        const QPointF d = (leg.end - leg.knee) / std::hypot(leg.end.x() - leg.knee.x(), leg.end.y() - leg.knee.y());
+        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 1.0;
+        line(p, tie + across * 2.0, tie - across * 2.0, cord, 1.0); // the cord round the leg
+        for (double splay : {-0.6, 0.0, 0.6}) // the hair bunched out beyond the tie
+            line(p, leg.end, leg.end + d * 1.3 + across * splay, hairDark, 0.7);
     }
-    outlined(p, bag, hair);
-    // hair out: tufts of differing length all round the edge and locks lying over the skin
-    for (int i = 0; i < 40; ++i) {
-        const double a = 2 * M_PI * i / 40, len = i % 3 == 0 ? 2.2 : i % 3 == 1 ? 1.2 : 1.7;
-        const QPointF q = rim(a, -0.6), out = rim(a + 0.06, len);
-        line(p, q, out, hairDark, 0.8);
+    limb(p, {-0.5, 4}, {-1.2, 1.5}, 1.4, hair); // the stub of tail
+
+    // the body: rump at the back, full flanks, narrowing over the shoulders into a long neck
+    // that bends a little, as a skin's does
+    QPainterPath body(QPointF(0, 3.5));
+    body.cubicTo(6, 3.5, 9, 6, 9, 12);          // rump round to the right flank
+    body.cubicTo(9.5, 18, 9, 22, 7, 25.5);       // the flank, full at the belly
+    body.cubicTo(5, 28.5, 3.8, 29, 3.2, 33);     // over the shoulder into the neck
+    body.lineTo(-2.2, 33);
+    body.cubicTo(-3.5, 29.5, -5.5, 28.5, -7.5, 25.5);
+    body.cubicTo(-9.5, 22, -10, 18, -9.5, 12);
+    body.cubicTo(-9.5, 6, -6, 3.5, 0, 3.5);
+    body.closeSubpath();
+    // hair out: tufts of differing length all round the edge, under the skin's own outline
+    const QPointF middle(0, 18);
+    for (int i = 0; i < 56; ++i) {
+        const double t = (i + 0.5) / 56;
+        const QPointF q = body.pointAtPercent(t);
+        const QPointF out = (q - middle) / std::hypot(q.x() - middle.x(), q.y() - middle.y());
+        const double len = i % 3 == 0 ? 2.0 : i % 3 == 1 ? 1.1 : 1.6;
+        if (q.y() < 32.5) // the neck is tied smooth round the stock
+            line(p, q, q + out * len + QPointF(out.y(), -out.x()) * 0.6, hairDark, 0.8);
     }
-    p.fillPath(ellipse({-3.5, 12}, 3.2, 2.4), hair.darker(118)); // darker patches in the coat
-    p.fillPath(ellipse({3.8, 19}, 2.6, 3.2), hair.darker(118));
-    for (int i = 0; i < 9; ++i) {
-        const QPointF q = centre + QPointF(-6 + (i * 37 % 12), -6 + (i * 23 % 14));
-        QPainterPath lock(q);
-        lock.quadTo(q + QPointF(1.2, 0.8), q + QPointF(0.6, 2.2));
+    outlined(p, body, hair);
+    // the goat's piebald coat: uneven dark patches, one over the shoulder, one on the haunch
+    QPainterPath patch(QPointF(-8, 19));
+    patch.cubicTo(-6, 15, -2, 17, -1, 21);
+    patch.cubicTo(0, 25, -3, 27, -5.5, 26.5);
+    patch.cubicTo(-8, 25, -9, 22, -8, 19);
+    p.fillPath(patch, hair.darker(135));
+    QPainterPath haunch(QPointF(3, 5));
+    haunch.cubicTo(6, 4.5, 8.5, 7, 8, 10.5);
+    haunch.cubicTo(7, 12.5, 4, 11, 3, 9);
+    haunch.cubicTo(2, 7.5, 2, 5.5, 3, 5);
+    p.fillPath(haunch, hair.darker(135));
+    for (int i = 0; i < 12; ++i) { // pale locks lying back along the coat
+        const QPointF q(i % 2 ? 2.5 + (i * 7 % 5) : -2.5 - (i * 5 % 5), 7 + i * 1.8);
+        QPainterPath strand(q);
+        strand.quadTo(q + QPointF(q.x() > 0 ? 0.9 : -0.9, -0.8), q + QPointF(q.x() > 0 ? 0.5 : -0.5, -2.2));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(hairDark, 0.5));
-        p.drawPath(lock);
+        p.setPen(QPen(lock, 0.5));
+        p.drawPath(strand);
     }
-    // the chanter below, from its carved stock tied into the neck, to the cow-horn bell
-    outlined(p, rect(0.6, 25, 3.4, 5, 0.8), woodMid, 0.7); // the stock
-    for (double y : {26.4, 28.2})
-        line(p, {0.8, y}, {3.8, y}, woodDeep, 0.5); // its carved rings
-    limb(p, {2.3, 29.5}, {4.2, 38}, 1.5, woodDark);
-    for (double t = 0.2; t < 0.85; t += 0.15)
-        outlined(p, ellipse(QPointF(2.3 + 1.9 * t, 29.5 + 8.5 * t), 0.45, 0.45), QColor(236, 226, 200), 0.2);
-    flareTo(p, {4.0, 37}, {5.0, 42}, 0.9, 2.0, horn, QColor(120, 96, 60)); // the horn bell
+    line(p, {-2.9, 32.2}, {3.9, 32.2}, cord, 1.0); // the neck tied round the stock
+
+    // the stock carved as a ram's head, muzzle forward: the horns curl back and out over the
+    // cheeks, two eyes, and the chanter leaves through the muzzle
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath curl(QPointF(side * 1.2, 34.2));
+        curl.cubicTo(QPointF(side * 3.2, 32.4), QPointF(side * 5.2, 34.2), QPointF(side * 4.2, 36.6));
+        curl.cubicTo(QPointF(side * 3.6, 38.0), QPointF(side * 2.4, 37.4), QPointF(side * 2.8, 36.2));
+        bentTube(p, curl, 1.0, hornDark);
+    }
+    QPainterPath head(QPointF(0, 33.2));
+    head.cubicTo(2.8, 33.2, 2.8, 36.5, 2.2, 38.0);
+    head.cubicTo(1.6, 39.5, 1.3, 40.8, 0, 41.2);
+    head.cubicTo(-1.3, 40.8, -1.6, 39.5, -2.2, 38.0);
+    head.cubicTo(-2.8, 36.5, -2.8, 33.2, 0, 33.2);
+    outlined(p, head, carved, 0.8);
+    for (double side : {-1.0, 1.0})
+        p.fillPath(ellipse({side * 1.0, 36.6}, 0.45, 0.4), colour::outline); // the eyes
+    line(p, {-0.8, 40.0}, {0.8, 40.0}, woodDeep, 0.4);                    // the mouth
+    // the chanter, its finger holes, and the cow-horn bell
+    limb(p, {0, 41}, {0.8, 52}, 1.5, woodDark);
+    for (int i = 0; i < 6; ++i) {
+        const double t = 0.12 + i * 0.14;
+        outlined(p, ellipse({0.8 * t, 41 + 11 * t}, 0.45, 0.45), QColor(236, 226, 200), 0.2);
+    }
+    flareTo(p, {0.7, 51}, {1.5, 56}, 0.9, 2.2, horn, QColor(120, 96, 60));
 }
 
 } // namespace
@@ -419,25 +500,7 @@ void paintWind(QPainter &p, const QString &label)
              for (int i = 0; i < 7; ++i)
                  outlined(q, ellipse({0, 10.5 + i * 1.6}, 0.6, 0.6), blackwood, 0);
          }},
-        {"Kaval",
-         [](QPainter &q) {
-             // a shepherd's end-blown flute: very long, thin and straight, open at both ends with
-             // no beak or window, a sharp bevelled rim at the top, carved ring bands at the joints,
-             // finger holes down the front and the tuning holes near the foot
-             const QColor paleWood(222, 190, 136), ringWood(110, 70, 40);
-             const double len = 50;
-             outlined(q, rect(-1.2, 0, 2.4, len, 0.6), paleWood);
-             q.fillRect(QRectF(-0.6, 1, 0.6, len - 2), QColor(240, 218, 176));
-             for (double y : {2.0, 17.0, 34.0, len - 3.5}) // the ring bands: two thin rings each
-                 for (double dy : {0.0, 1.6})
-                     outlined(q, rect(-1.6, y + dy, 3.2, 0.9), ringWood, 0.4);
-             outlined(q, ellipse({0, 0.2}, 1.1, 0.6), blackwood, 0.3);       // the open top, a bare rim
-             outlined(q, ellipse({0, len - 0.2}, 1.1, 0.6), blackwood, 0.3); // the open foot
-             for (int i = 0; i < 7; ++i)
-                 outlined(q, ellipse({0, 21.0 + i * 1.5 + (i > 3 ? 1.5 : 0)}, 0.6, 0.6), blackwood, 0);
-             for (int i = 0; i < 4; ++i) // the tuning holes near the foot
-                 outlined(q, ellipse({0, 38.5 + i * 2.2}, 0.55, 0.55), blackwood, 0);
-         }},
+        {"Kaval", [](QPainter &q) { kaval(q); }},
         {"Clarinet",
          [](QPainter &q) {
              // black, with a plainly flared bell at the foot and a beaked mouthpiece at the top
