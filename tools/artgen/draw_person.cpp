@@ -548,7 +548,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             p.drawEllipse(hat, 4.6, 4.6);
         }
         outlined(p, ellipse(hat, 1.5, 1.5), brassDark, 0.5);
-        // Sticks about 16 in long, held a third of the way up: the hands come in beside the near
+        // Sticks about 16 in long, held a quarter of the way up: the hands come in beside the near
         // half of the drum, so the sticks cross over the middle of the head to rest on its far side.
         const QPointF rightHand(-10, 18.5), leftHand(10, 18);
         const QPointF rightTip = snare + QPointF(4, 2.5), leftTip = snare + QPointF(-4, 2.5);
