@@ -920,13 +920,14 @@ TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
     // thin curve beside its pickups and a bass's plate is tortoise, so at 1x the largest patch of
     // near-white on any electric player must be long and thin, never a round blob; the banjo
     // player's head must still be one. A dobro's cover plate is small grey steel in a wooden top,
-    // so the dobro player shows no round pale blob either.
+    // so the dobro player shows no round pale blob either. A drummer's snare head has two sticks
+    // crossed over it, which split the pale into pieces no banjo head shows.
     const struct {
         const char *label;
         bool roundHead;
     } cases[] = {{"ElecGuitarist", false}, {"ElecGuitarist1", false}, {"FemGuitarist", false},
                  {"ElecBassist", false},   {"BassistOne", false},     {"BanjoPlayer", true},
-                 {"DobroPlayer", false}};
+                 {"DobroPlayer", false},   {"Drummer", false},        {"DrummerOne", false}};
     for (const auto &c : cases) {
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;

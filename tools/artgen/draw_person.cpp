@@ -520,14 +520,44 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {{-8, 14}, {8, 14}, {-hw - 1, 8}, {hw + 1, 8}};
     }
     case Plays::Drums: {
-        // Hi-hat at the player's left, snare between the knees; sticks in the hands.
-        outlined(p, ellipse({0, 20}, 7, 7), metalLight);
-        outlined(p, ellipse({0, 20}, 5.8, 5.8), drumHead, 0.6);
-        outlined(p, ellipse({15, 17}, 7, 7), brass);
-        outlined(p, ellipse({15, 17}, 1.5, 1.5), brassDark, 0.5);
-        limb(p, {-5, 15}, {-2, 22}, 0.9, woodMid);
-        limb(p, {7, 13}, {13, 18}, 0.9, woodMid);
-        return {{-5, 15}, {7, 13}, {-hw - 1, 8}, {hw + 1, 7}};
+        // Hi-hat at the player's left, the snare out in front of the knees on its own stand. From
+        // above a pale round head under two hands is also what a banjo looks like; a crew tells the
+        // drummer by what a banjo never has: two long bright sticks crossing over the head with
+        // their tips on it, the stand's three legs splayed out round the drum, the chrome hoop
+        // with its lug ears, and the cymbal beside it on legs of its own.
+        const QPointF snare(0, 27), hat(17.5, 22);
+        const double hoop = 7;
+        auto legs = [&p](QPointF c, double reach, double firstDeg) {
+            for (int i = 0; i < 3; ++i) {
+                const double a = qDegreesToRadians(firstDeg + i * 120);
+                limb(p, c, c + reach * QPointF(std::cos(a), std::sin(a)), 1.0, metal);
+            }
+        };
+        legs(hat, 9.5, 30);
+        legs(snare, 10.5, 30); // the third leg runs back between the knees
+        for (int i = 0; i < 8; ++i) { // the hoop's ears, one per tension rod
+            const double a = qDegreesToRadians(22.5 + i * 45);
+            outlined(p, ellipse(snare + (hoop + 0.3) * QPointF(std::cos(a), std::sin(a)), 0.9, 0.9), metalLight, 0.5);
+        }
+        outlined(p, ellipse(snare, hoop, hoop), metalLight);
+        outlined(p, ellipse(snare, hoop - 1.3, hoop - 1.3), drumHead, 0.6);
+        outlined(p, ellipse(hat, 7, 7), brass);
+        if (atPrintScale(p)) { // the tone ring round the bell
+            p.setPen(QPen(brassDark, 0.4));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(hat, 4.6, 4.6);
+        }
+        outlined(p, ellipse(hat, 1.5, 1.5), brassDark, 0.5);
+        // Sticks about 16 in long, held a quarter of the way up: the hands come in beside the near
+        // half of the drum, so the sticks cross over the middle of the head to rest on its far side.
+        const QPointF rightHand(-10, 18.5), leftHand(10, 18);
+        const QPointF rightTip = snare + QPointF(4, 2.5), leftTip = snare + QPointF(-4, 2.5);
+        const QColor hickory(236, 198, 136);
+        for (const auto &[hand, tip] : {std::pair{rightHand, rightTip}, std::pair{leftHand, leftTip}}) {
+            const QPointF dir = (tip - hand) / std::hypot(tip.x() - hand.x(), tip.y() - hand.y());
+            limb(p, tip - dir * 24.0, tip, 1.3, hickory);
+        }
+        return {rightHand, leftHand, {-hw - 1, 8}, {hw + 1, 7}};
     }
     case Plays::Baton: {
         // the score on its desk in front of the podium, the baton raised over it
