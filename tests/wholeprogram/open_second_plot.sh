@@ -13,6 +13,8 @@ unset QT_QPA_PLATFORM
 "$make_prefs"
 "$make_plot" "$tmp/first.bnx" "$tmp/second.bnx"
 
+# The program's own output is shown whatever happened, a failure most of all.
+status=0
 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   bin="$1"; tmp="$2"
@@ -46,8 +48,7 @@ timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done
   if kill -0 $pid 2>/dev/null; then fail "still running after Ctrl+Q"; fi
   wait $pid
-' _ "$bin" "$tmp"
-status=$?
-cat "$tmp/out.log" || true
+' _ "$bin" "$tmp" || status=$?
+echo "--- the program printed:"; cat "$tmp/out.log" || true
 [ -f "$tmp/fail.png" ] && cp "$tmp/fail.png" "${BL_FAIL_SHOT:-/tmp/open_second_plot_fail.png}"
 exit $status

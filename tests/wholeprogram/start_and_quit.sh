@@ -10,6 +10,8 @@ export XDG_CONFIG_HOME="$tmp/config"
 unset QT_QPA_PLATFORM
 "$make_prefs"
 
+# The program's own output is shown whatever happened, a failure most of all.
+status=0
 timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   "$1" >"$2/out.log" 2>&1 &
@@ -24,8 +26,7 @@ timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done
   if kill -0 $pid 2>/dev/null; then echo "still running after Ctrl+Q"; kill $pid; exit 1; fi
   wait $pid
-' _ "$bin" "$tmp"
-status=$?
-cat "$tmp/out.log" || true
+' _ "$bin" "$tmp" || status=$?
+echo "--- the program printed:"; cat "$tmp/out.log" || true
 [ -f "$XDG_CONFIG_HOME/Bandlayouter/BandlayouterPrefs" ] || { echo "no preferences store"; exit 1; }
 exit $status
