@@ -17,7 +17,7 @@ const std::vector<Family> &families()
         {QStringLiteral("electric pianos and clavinet"),
          {"Rhodes", "RhodesLegs", "YamahaCP70", "PianoSynth", "Clavinet", "Wurlitzer"}},
         {QStringLiteral("bowed strings"), {"Violin", "Viola", "Cello"}},
-        {QStringLiteral("small guitars and steels"), {"Ukulele", "Charango", "Cuatro", "LapSteel", "Steel"}},
+        {QStringLiteral("small guitars and steels"), {"Ukulele", "Charango", "Cuatro", "Mandolin", "LapSteel", "Steel"}},
         {QStringLiteral("pads and beat boxes"), {"DrumMachine", "Sampler", "PercussionPad"}},
         {QStringLiteral("saxophones"), {"AltoSax", "Sax", "BaritoneSax", "SopranoSax"}},
         {QStringLiteral("clarinets and bassoons"),
@@ -44,7 +44,8 @@ const std::vector<Family> &families()
         {QStringLiteral("steel pans"), {"TenorPan", "GuitarPan", "SixBass"}},
         {QStringLiteral("guitar-bodied strings"), {"AcousticGuitar", "TwelveString", "Tiple", "Guitarron", "Cuatro"}},
         {QStringLiteral("players of small instruments"),
-         {"MandolinPlayer", "Violinist", "Cellist", "TrumpetPlayer", "SopranoSaxPlayer", "ZinfoniaPlayer", "DobroPlayer"}},
+         {"MandolinPlayer", "Violinist", "Cellist", "TrumpetPlayer", "SopranoSaxPlayer", "ZinfoniaPlayer", "DobroPlayer",
+          "BanjoPlayer"}},
         {QStringLiteral("brass"), {"Cornet", "Trumpet", "FrenchHorn", "Euphonium", "Tuba"}},
         {QStringLiteral("handhelds, booms and overheads"),
          {"Wired_Mic", "Wirless_Mic", "Left_Vocal", "Right_Vocal", "VocalCondenser", "Overhead", "DrumOverhead"}},
@@ -54,7 +55,8 @@ const std::vector<Family> &families()
         {QStringLiteral("guitars on stands"),
          {"GuitarOnStand", "DoubleGuitarsOnStand", "TripleGuitarsOnStand", "Waxes", "AcousticGuitar"}},
         {QStringLiteral("bare stands and mics"),
-         {"Stand-No_Mic", "StraightStand-No_Mic", "Clip-On", "GuitarStand", "GuitarOnStand", "MusicStand"}},
+         {"Stand-No_Mic", "StraightStand-No_Mic", "Clip-On", "GuitarStand", "GuitarOnStand", "MusicStand",
+          "ApexStand"}},
     };
     return table;
 }
