@@ -651,7 +651,7 @@ void paintWind(QPainter &p, const QString &label)
              q.restore();
          }},
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
-        {"AltoSax", [](QPainter &q) { saxophone(q, 0.8, Sax::Alto); }},
+        {"AltoSax", [](QPainter &q) { saxophone(q, 0.9, Sax::Alto); }}, // about 2.1 ft, neck and all
         {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
         {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); }},
         {"Trumpet", [](QPainter &q) { trumpet(q, 26, 5); }},
