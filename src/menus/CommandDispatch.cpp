@@ -127,12 +127,17 @@ bool CommandDispatch::choose(MenuItem *item) {
     enableMenuItems();
     if (!item->Enabled())
         return false;
+    // The command may delete its own item (an Open Recent entry reorders the list it is in):
+    // everything asked of the item is asked before it runs, and its action runs from a copy.
+    const bool tableItem = isTableItem(item);
+    const QString name = item->Name();
+    const bool quits = tableItem && name == QLatin1String("FileQuit");
     bool result = false;
-    if (item->Action)
-        result = Dispatch::guarded(item->Action);
-    else if (isTableItem(item))
-        result = run(item->Name());
-    if (isTableItem(item) && item->Name() == QLatin1String("FileQuit")) {
+    if (const std::function<bool()> action = item->Action)
+        result = Dispatch::guarded(action);
+    else if (tableItem)
+        result = run(name);
+    if (quits) {
         if (tables().quit)
             tables().quit();
         else

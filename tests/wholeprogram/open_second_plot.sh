@@ -3,6 +3,7 @@
 # through File > Open (Ctrl+O, the path typed into the file dialog) and checks that a window
 # showing the second plot is on screen; then quits with Ctrl+Q.
 set -euo pipefail
+. "$(dirname "$0")/xserver.sh"
 bin="$1"
 make_prefs="$2"
 make_plot="$3"
@@ -15,7 +16,7 @@ unset QT_QPA_PLATFORM
 
 # The program's own output is shown whatever happened, a failure most of all.
 status=0
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   set -euo pipefail
   bin="$1"; tmp="$2"
   "$bin" "$tmp/first.bnx" >"$tmp/out.log" 2>&1 &

@@ -2,6 +2,7 @@
 # Starts the program under Xvfb with a fresh configuration, waits for its window titled
 # "Stage", quits it with Ctrl+Q and checks that it ended cleanly.
 set -euo pipefail
+. "$(dirname "$0")/xserver.sh"
 bin="$1"
 make_prefs="$2"
 tmp="$(mktemp -d)"
@@ -12,7 +13,7 @@ unset QT_QPA_PLATFORM
 
 # The program's own output is shown whatever happened, a failure most of all.
 status=0
-timeout 90 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+timeout 90 xvfb-run -a -s "$xserver_args" bash -c '
   set -euo pipefail
   "$1" >"$2/out.log" 2>&1 &
   pid=$!
