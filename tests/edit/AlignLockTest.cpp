@@ -43,7 +43,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
         int n = 0;
         for (const Item &i : c.items)
             addItem(i.left, i.top, i.width, i.height, QStringLiteral("I%1").arg(n++), i.selected);
-        EXPECT_TRUE((w->*c.command)());
+        EXPECT_TRUE(std::invoke(c.command, w));
         QStringList expectedNames;
         for (std::size_t k = 0; k < c.items.size(); ++k) {
             const instrument &it = *G.stage_items[k];

@@ -85,7 +85,7 @@ TEST_F(EditTest, BringToFrontAndSendToBackMoveTheFirstSelected) {
         addItem(0, 0, 5, 5, "one");
         addItem(0, 0, 5, 5, "two", true);
         addItem(0, 0, 5, 5, "three", true);
-        (w->*c.command)();
+        std::invoke(c.command, w);
         EXPECT_EQ(labels(), c.expect);
         EXPECT_TRUE(G.doc_changed) << "the plot saves its items in this order";
     }

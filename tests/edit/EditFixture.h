@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -36,6 +37,10 @@ struct StageWindowTestAccess {
 };
 using TA = StageWindowTestAccess;
 
+// Test bodies call a window command held in a member-function pointer as std::invoke(m, w), never
+// as (w->*m)(). GCC 12 with -fsanitize=vptr sets the address of the fixture, through which a test
+// body reaches `w`, only on the virtual-function path of (w->*m)(); for a non-virtual command the
+// sanitizer build then reads an unset pointer and crashes before the command runs.
 class EditTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -24,7 +24,7 @@ TEST_F(EditTest, ReverseAndFlipMovePixelsKeepSizeAndLeaveTheArgumentAlone) {
         SCOPED_TRACE(c.name);
         const Picture src = gradient(13, 7);
         const QImage before = src.image().copy();
-        const Picture out = (w->*c.op)(src);
+        const Picture out = std::invoke(c.op, w, src);
         ASSERT_EQ(out.image().size(), QSize(13, 7));
         EXPECT_EQ(src.image(), before);
         EXPECT_EQ(out.Transparent(), 0);
@@ -33,7 +33,7 @@ TEST_F(EditTest, ReverseAndFlipMovePixelsKeepSizeAndLeaveTheArgumentAlone) {
                 const QRgb expected = c.mirror ? src.pixel(12 - x, y) : src.pixel(x, 6 - y);
                 ASSERT_EQ(out.pixel(x, y) & 0xFFFFFF, expected & 0xFFFFFF) << x << "," << y;
             }
-        const Picture twice = (w->*c.op)(out);
+        const Picture twice = std::invoke(c.op, w, out);
         EXPECT_EQ(twice.image().convertToFormat(QImage::Format_RGB32), src.image());
     }
     // One pixel across the mirrored axis: an unchanged copy.
