@@ -60,7 +60,9 @@ InputListWindow::InputListWindow(QWidget *parent)
                                        [this] { Event_EnableMenuItems(); }});
 }
 
-InputListWindow::~InputListWindow() = default;
+// Its editor goes first: the focused field that QWidget's destructor deletes next hands the
+// focus on, and the focus watch must not ask this half-destroyed window for its target.
+InputListWindow::~InputListWindow() { FrontWindow::dropEditor(this); }
 
 void InputListWindow::Layout() {
     setWindowTitle(QStringLiteral("InputList"));

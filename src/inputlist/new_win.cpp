@@ -94,8 +94,13 @@ new_win::new_win(QWidget *parent)
                                        {}});
 }
 
-// The instance also ends with the stage window that carries it.
-new_win::~new_win() { G.grid_list_open = false; }
+// The instance also ends with the stage window that carries it. Its editor goes first: the
+// focused cell that QWidget's destructor deletes next hands the focus on, and the focus watch
+// must not ask this half-destroyed window for its target.
+new_win::~new_win() {
+    FrontWindow::dropEditor(this);
+    G.grid_list_open = false;
+}
 
 GridCell *new_win::TextField1(int index) const {
     return index >= 0 && index < kCells ? cells[std::size_t(index)] : nullptr;

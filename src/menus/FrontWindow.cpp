@@ -244,8 +244,10 @@ void FrontWindow::registerEditor(QWidget *window, Editor editor) {
     const bool known = state().editors.contains(window);
     state().editors.insert(window, std::move(editor));
     if (!known)
-        QObject::connect(window, &QObject::destroyed, [window] { state().editors.remove(window); });
+        QObject::connect(window, &QObject::destroyed, [window] { dropEditor(window); });
 }
+
+void FrontWindow::dropEditor(const QWidget *window) { state().editors.remove(window); }
 
 QWidget *FrontWindow::textTarget() {
     State &s = state();

@@ -28,8 +28,11 @@ struct Editor {
     std::function<QWidget *()> target;
     std::function<void()> enable;
 };
-// Registers (or replaces) the window's editor; it is dropped when the window is destroyed.
+// Registers (or replaces) the window's editor. The window drops it first thing in its own
+// destructor (dropEditor): the children QWidget's destructor deletes afterwards move the focus,
+// and the focus watch would otherwise call the editor of a window whose own part is gone.
 void registerEditor(QWidget *window, Editor editor);
+void dropEditor(const QWidget *window);
 
 // The text field that owns Edit now, or nullptr while the stage does.
 QWidget *textTarget();
