@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 #include <QPointF>
+#include <QtMath>
 #include <QSizeF>
 #include <QString>
 #include <functional>
@@ -80,6 +81,20 @@ inline constexpr double kPixelsPerFoot = 18.0;
 // True when the painter draws at print scale (3x), where hairline detail is worth drawing; at
 // 1x the same detail would only smear a picture's few pixels.
 inline bool atPrintScale(const QPainter &p) { return std::abs(p.worldTransform().determinant()) > 3.5; }
+
+// The point `r` from `c` at `degrees` (clockwise from the picture's right, as y points down).
+inline QPointF polar(QPointF c, double r, double degrees)
+{
+    const double a = qDegreesToRadians(degrees);
+    return {c.x() + r * std::cos(a), c.y() + r * std::sin(a)};
+}
+
+// The unit vector pointing from one point to another.
+inline QPointF towards(QPointF from, QPointF to)
+{
+    const QPointF d = to - from;
+    return d / std::hypot(d.x(), d.y());
+}
 
 // Shared palette (muted fills; nothing is pure white).
 namespace colour {

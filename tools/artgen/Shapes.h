@@ -109,12 +109,6 @@ inline void path(QPainter &p, const QPainterPath &pp, QColor fill, double pen = 
     p.drawPath(pp);
 }
 
-inline QPointF polar(QPointF c, double r, double degrees)
-{
-    const double a = qDegreesToRadians(degrees);
-    return {c.x() + r * std::cos(a), c.y() + r * std::sin(a)};
-}
-
 // A drum seen from above: a head with a thin crescent of shell at the front (the audience side).
 inline void drumTop(QPainter &p, QPointF c, double r, QColor shell = colour::wood,
                     QColor head = colour::drumHead)

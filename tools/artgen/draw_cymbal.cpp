@@ -25,7 +25,7 @@ Drawing crashOnBoom()
     const double legs = 9;
     return drawing(std::ceil(hub.x() + legs) + 1, std::ceil(hub.y() + legs) + 1, [=](QPainter &p) {
         tripod(p, hub, legs, 30, colour::metal, 1.2);
-        const QPointF dir = (c - hub) / std::hypot(c.x() - hub.x(), c.y() - hub.y());
+        const QPointF dir = towards(hub, c);
         rod(p, hub - dir * 4, c, 1.4, colour::metalDark);          // the boom arm through its clamp
         box(p, QRectF(hub.x() - 2, hub.y() - 2, 4, 4), colour::metalDark, 0.6, 0.8); // the clamp
         disc(p, hub - dir * 4.5, 1.6, QColor(44, 44, 48), 0.6);   // the arm's end weight

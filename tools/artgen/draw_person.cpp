@@ -554,7 +554,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QPointF rightTip = snare + QPointF(4, 2.5), leftTip = snare + QPointF(-4, 2.5);
         const QColor hickory(236, 198, 136);
         for (const auto &[hand, tip] : {std::pair{rightHand, rightTip}, std::pair{leftHand, leftTip}}) {
-            const QPointF dir = (tip - hand) / std::hypot(tip.x() - hand.x(), tip.y() - hand.y());
+            const QPointF dir = towards(hand, tip);
             limb(p, tip - dir * 24.0, tip, 1.3, hickory);
         }
         return {rightHand, leftHand, {-hw - 1, 8}, {hw + 1, 7}};

@@ -70,12 +70,6 @@ QPainterPath unite(std::initializer_list<QPainterPath> parts)
     return out.simplified();
 }
 
-QPointF polarPoint(QPointF c, double r, double degrees)
-{
-    const double a = qDegreesToRadians(degrees);
-    return c + QPointF(r * std::cos(a), r * std::sin(a));
-}
-
 // The black outline drawn again round a shape, over whatever was painted inside its edge.
 void rim(QPainter &p, const QPainterPath &path)
 {
@@ -775,7 +769,7 @@ void paintStrung(QPainter &p, const Strung &s)
             if (atPrintScale(p)) {
                 outlined(p, ellipse(rose, 0.5, 0.5), hole, 0);
                 for (int i = 0; i < 8; ++i)
-                    outlined(p, ellipse(polarPoint(rose, W * 0.11, i * 45), 0.42, 0.42), hole, 0);
+                    outlined(p, ellipse(polar(rose, W * 0.11, i * 45), 0.42, 0.42), hole, 0);
             } else {
                 p.setPen(Qt::NoPen);
                 p.setBrush(hole);
@@ -885,15 +879,15 @@ void paintStrung(QPainter &p, const Strung &s)
                 p.setPen(QPen(chromeShade, 0.25));
                 p.drawEllipse(plate, r * 0.86, r * 0.86);
                 for (int i = 0; i < 16; ++i)
-                    flat(ellipse(polarPoint(plate, r * 0.7, i * 22.5), 0.32, 0.32), holeDark);
+                    flat(ellipse(polar(plate, r * 0.7, i * 22.5), 0.32, 0.32), holeDark);
                 for (int i = 0; i < 8; ++i)
-                    flat(ellipse(polarPoint(plate, r * 0.5, i * 45 + 22.5), 0.28, 0.28), holeDark);
+                    flat(ellipse(polar(plate, r * 0.5, i * 45 + 22.5), 0.28, 0.28), holeDark);
             } else {
                 // at 1x the ring of holes as single dark pixels round the bright plate
                 const QTransform keep = p.worldTransform();
                 p.resetTransform();
                 for (int i = 0; i < 8; ++i) {
-                    const QPointF c = keep.map(polarPoint(plate, r * 0.66, i * 45 + 22.5));
+                    const QPointF c = keep.map(polar(plate, r * 0.66, i * 45 + 22.5));
                     flat(rect(std::floor(c.x()), std::floor(c.y()), 1, 1), QColor(80, 84, 94));
                 }
                 p.setWorldTransform(keep);
@@ -999,7 +993,7 @@ void paintStrung(QPainter &p, const Strung &s)
             p.drawEllipse(rose, r * 0.62, r * 0.62);
             if (atPrintScale(p)) { // the rose's carved knot, a star of interlaced bars
                 for (int i = 0; i < 8; ++i)
-                    p.drawLine(polarPoint(rose, r * 0.2, i * 45), polarPoint(rose, r * 0.9, i * 45 + 30));
+                    p.drawLine(polar(rose, r * 0.2, i * 45), polar(rose, r * 0.9, i * 45 + 30));
                 p.setPen(QPen(QColor(150, 110, 70), 0.3)); // the inlaid ring round the rose
                 p.drawEllipse(rose, r * 1.25, r * 1.25);
             }
@@ -1027,7 +1021,7 @@ void paintStrung(QPainter &p, const Strung &s)
                 p.setBrush(Qt::NoBrush);
                 p.drawEllipse(QPointF(L * 0.08, 0), W * 0.09, W * 0.09);
                 for (int i = 0; i < 6; ++i)
-                    p.drawLine(polarPoint({L * 0.08, 0}, W * 0.03, i * 60), polarPoint({L * 0.08, 0}, W * 0.13, i * 60 + 40));
+                    p.drawLine(polar({L * 0.08, 0}, W * 0.03, i * 60), polar({L * 0.08, 0}, W * 0.13, i * 60 + 40));
             }
             outlined(p, rect(-L * 0.36, -W * 0.16, 1.6, W * 0.32, 0.4), woodDark, 0.4); // the low bridge
             if (atPrintScale(p))
@@ -1086,7 +1080,7 @@ void paintStrung(QPainter &p, const Strung &s)
                 const double a0 = 180 - 80 + 160.0 * i / ribs, a1 = 180 - 80 + 160.0 * (i + 1) / ribs;
                 p.setPen(Qt::NoPen);
                 p.setBrush(i % 2 ? QColor(64, 38, 26) : QColor(240, 224, 186));
-                p.drawPolygon(QPolygonF({block, polarPoint(block, 2 * L, a0), polarPoint(block, 2 * L, a1)}));
+                p.drawPolygon(QPolygonF({block, polar(block, 2 * L, a0), polar(block, 2 * L, a1)}));
             }
             p.restore();
             QPainterPathStroker inset;

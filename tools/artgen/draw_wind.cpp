@@ -387,7 +387,7 @@ void gajda(QPainter &p)
     for (const auto &leg : legs) {
         limb(p, leg.root, leg.knee, 3.6, hair);
         limb(p, leg.knee, leg.end, 2.8, hair);
-        const QPointF d = (leg.end - leg.knee) / std::hypot(leg.end.x() - leg.knee.x(), leg.end.y() - leg.knee.y());
+        const QPointF d = towards(leg.knee, leg.end);
         const QPointF across(-d.y(), d.x()), tie = leg.end - d * 1.0;
         line(p, tie + across * 2.0, tie - across * 2.0, cord, 1.0); // the cord round the leg
         for (double splay : {-0.6, 0.0, 0.6}) // the hair bunched out beyond the tie
@@ -411,7 +411,7 @@ void gajda(QPainter &p)
     for (int i = 0; i < 56; ++i) {
         const double t = (i + 0.5) / 56;
         const QPointF q = body.pointAtPercent(t);
-        const QPointF out = (q - middle) / std::hypot(q.x() - middle.x(), q.y() - middle.y());
+        const QPointF out = towards(middle, q);
         const double len = i % 3 == 0 ? 2.0 : i % 3 == 1 ? 1.1 : 1.6;
         if (q.y() < 32.5) // the neck is tied smooth round the stock
             line(p, q, q + out * len + QPointF(out.y(), -out.x()) * 0.6, hairDark, 0.8);
