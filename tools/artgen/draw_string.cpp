@@ -61,6 +61,24 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
     return path;
 }
 
+// Single screen pixels at 1x: each local point's pixel, and those `around` it in whole screen
+// pixels. Detail such as a ring of little holes is only a pixel wide at 1x and would blur away
+// if drawn in the picture's own, scaled and turned, coordinates.
+void screenPixels(QPainter &p, const std::vector<QPointF> &at, const QColor &fill,
+                  std::initializer_list<QPoint> around = {QPoint(0, 0)})
+{
+    const QTransform keep = p.worldTransform();
+    p.resetTransform();
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    for (const QPointF &local : at) {
+        const QPointF c = keep.map(local);
+        for (const QPoint d : around)
+            p.drawRect(QRectF(std::floor(c.x()) + d.x(), std::floor(c.y()) + d.y(), 1, 1));
+    }
+    p.setWorldTransform(keep);
+}
+
 // The outline of several overlapping shapes, as one path.
 QPainterPath unite(std::initializer_list<QPainterPath> parts)
 {
@@ -771,14 +789,7 @@ void paintStrung(QPainter &p, const Strung &s)
                 for (int i = 0; i < 8; ++i)
                     outlined(p, ellipse(polar(rose, W * 0.11, i * 45), 0.42, 0.42), hole, 0);
             } else {
-                p.setPen(Qt::NoPen);
-                p.setBrush(hole);
-                const QPointF c = p.worldTransform().map(rose);
-                const QTransform keep = p.worldTransform();
-                p.resetTransform();
-                for (const QPoint d : {QPoint(0, 0), QPoint(-2, 0), QPoint(2, 0), QPoint(0, -2), QPoint(0, 2)})
-                    p.drawRect(QRectF(std::floor(c.x()) + d.x(), std::floor(c.y()) + d.y(), 1, 1));
-                p.setWorldTransform(keep);
+                screenPixels(p, {rose}, hole, {QPoint(0, 0), QPoint(-2, 0), QPoint(2, 0), QPoint(0, -2), QPoint(0, 2)});
             }
             outlined(p, rect(-L * 0.3, -W * 0.18, 2, W * 0.36, 0.5), woodDark, 0.5);
             paintCourses(p, s, 5, 2, -L * 0.3 + 1, W * 0.14, false);
@@ -884,13 +895,10 @@ void paintStrung(QPainter &p, const Strung &s)
                     flat(ellipse(polar(plate, r * 0.5, i * 45 + 22.5), 0.28, 0.28), holeDark);
             } else {
                 // at 1x the ring of holes as single dark pixels round the bright plate
-                const QTransform keep = p.worldTransform();
-                p.resetTransform();
-                for (int i = 0; i < 8; ++i) {
-                    const QPointF c = keep.map(polar(plate, r * 0.66, i * 45 + 22.5));
-                    flat(rect(std::floor(c.x()), std::floor(c.y()), 1, 1), QColor(80, 84, 94));
-                }
-                p.setWorldTransform(keep);
+                std::vector<QPointF> holes;
+                for (int i = 0; i < 8; ++i)
+                    holes.push_back(polar(plate, r * 0.66, i * 45 + 22.5));
+                screenPixels(p, holes, QColor(80, 84, 94));
             }
             // the biscuit: a raised chrome disc in the middle, the maple bridge across it
             outlined(p, ellipse(plate, r * 0.3, r * 0.3), QColor(226, 230, 238), 0.4);
