@@ -528,17 +528,13 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QPointF snare(0, 27), hat(17.5, 22);
         const double hoop = 7;
         auto legs = [&p](QPointF c, double reach, double firstDeg) {
-            for (int i = 0; i < 3; ++i) {
-                const double a = qDegreesToRadians(firstDeg + i * 120);
-                limb(p, c, c + reach * QPointF(std::cos(a), std::sin(a)), 1.0, metal);
-            }
+            for (int i = 0; i < 3; ++i)
+                limb(p, c, polar(c, reach, firstDeg + i * 120), 1.0, metal);
         };
         legs(hat, 9.5, 30);
         legs(snare, 10.5, 30); // the third leg runs back between the knees
-        for (int i = 0; i < 8; ++i) { // the hoop's ears, one per tension rod
-            const double a = qDegreesToRadians(22.5 + i * 45);
-            outlined(p, ellipse(snare + (hoop + 0.3) * QPointF(std::cos(a), std::sin(a)), 0.9, 0.9), metalLight, 0.5);
-        }
+        for (int i = 0; i < 8; ++i) // the hoop's ears, one per tension rod
+            outlined(p, ellipse(polar(snare, hoop + 0.3, 22.5 + i * 45), 0.9, 0.9), metalLight, 0.5);
         outlined(p, ellipse(snare, hoop, hoop), metalLight);
         outlined(p, ellipse(snare, hoop - 1.3, hoop - 1.3), drumHead, 0.6);
         outlined(p, ellipse(hat, 7, 7), brass);
