@@ -154,13 +154,33 @@ void pivotClamp(QPainter &p, QPointF at, double deg, double k, double bolt)
     p.restore();
 }
 
-// A mic hanging from the clip on a boom's tip, angled down at its source.
-void micInClip(QPainter &p, QPointF clip, QPointF micTip, double clipDeg, Mic mic)
+// Seen from above, the way a boom at `deg` from straight up points (negative: to the left).
+QPointF boomDirection(double deg)
 {
-    disc(p, clip, 1.8, colour::metalDark, 0.7); // the clip on the boom's tip
+    const double a = qDegreesToRadians(deg);
+    return {std::sin(a), -std::cos(a)};
+}
+
+// A mic clipped to a boom's tip hangs angled down at its source, so seen from above it carries
+// on past the tip with a plain bend at the clip, turned toward the performer: the bend tells
+// the mic from more boom.
+struct Clip {
+    QPointF at;  // the clip on the boom's tip
+    double deg;  // the mic's own direction
+    QPointF tip; // the mic's far end
+};
+Clip clipAt(QPointF boomEnd, double boomDeg)
+{
+    const double deg = boomDeg - (boomDeg < 0 ? -35 : 35), micLength = 12;
+    return {boomEnd, deg, boomEnd + boomDirection(deg) * micLength};
+}
+
+void micInClip(QPainter &p, const Clip &clip, Mic mic)
+{
+    disc(p, clip.at, 1.8, colour::metalDark, 0.7);
     p.save();
-    p.translate(micTip);
-    p.rotate(clipDeg);
+    p.translate(clip.tip);
+    p.rotate(clip.deg);
     micBody(p, mic);
     p.restore();
 }
@@ -168,8 +188,7 @@ void micInClip(QPainter &p, QPointF clip, QPointF micTip, double clipDeg, Mic mi
 // A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
 Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 {
-    const double a = qDegreesToRadians(deg);
-    const QPointF dir(std::sin(a), -std::cos(a));
+    const QPointF dir = boomDirection(deg);
     // Every boom pivots in a clamp on top of the tripod and runs both ways from it: the long
     // front end out to the mic, a short back end with its counterweight out past the legs,
     // opposite the mic. Seen from above that weight beyond the tripod is what tells a boom from a
@@ -181,13 +200,8 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     // A mic stand's legs are turned so the weight hangs out between two of them, well clear of
     // both and of the leg under the front of the boom: a weight at a leg's tip reads as its foot.
     const double legDeg = 90 + deg + 30;
-    // Instrument mics hang from the boom's clip angled down at the source, so seen
-    // from above they carry on past the tip with a plain bend at the clip, turned toward the
-    // performer: the bend tells the mic from more boom.
-    const bool clipped = instrument;
-    const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = 12;
-    const double ca = qDegreesToRadians(clipDeg);
-    const QPointF micDir(std::sin(ca), -std::cos(ca)), micTip = end + micDir * micLength;
+    const bool clipped = instrument; // instrument mics hang from a clip
+    const Clip clip = clipAt(end, deg);
     // the mic's lead, taped along the boom in loose loops, down the upright and off to the floor
     const QPointF side(-dir.y(), dir.x());
     const QPointF floorEnd = t + QPointF(deg < 0 ? -legs - 3 : legs + 3, legs + 2);
@@ -200,7 +214,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     const double half = mic == Mic::U87 ? 8.5 : mic == Mic::Condenser ? 7 : 6;
     if (clipped) {
         b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
-        b = b.united(QRectF(micTip - QPointF(4, 4), QSizeF(8, 8)));
+        b = b.united(QRectF(clip.tip - QPointF(4, 4), QSizeF(8, 8)));
     } else {
         b = b.united(QRectF(end - QPointF(half, 15), QSizeF(2 * half, 23)));
     }
@@ -242,7 +256,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
             return;
         }
         if (clipped) {
-            micInClip(p, end, micTip, clipDeg, mic);
+            micInClip(p, clip, mic);
             return;
         }
         p.save();
@@ -268,23 +282,18 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 // nothing can read as a pole standing in its tripod seen from the side.
 Drawing overheadBoom(double boom, double deg, double legs)
 {
-    const double a = qDegreesToRadians(deg);
-    const QPointF dir(std::sin(a), -std::cos(a)), side(-dir.y(), dir.x());
+    const QPointF dir = boomDirection(deg), side(-dir.y(), dir.x());
     const double arm = boom * 0.36, weightR = 4.8;
     const QPointF t(0, 0), end = t + dir * boom, weight = t - dir * arm;
     // legs 120 degrees apart, each 30 degrees clear of the boom and of the weight's arm, so no
     // leg hides under either and the star shows whole round the hub
     const double legDeg = deg;
-    // the pencil hangs from its clip angled down at the cymbals: from above it carries on past
-    // the boom's tip with a plain bend toward the performer, which tells the mic from more boom
-    const double clipDeg = deg - (deg < 0 ? -35 : 35), micLength = 12;
-    const double ca = qDegreesToRadians(clipDeg);
-    const QPointF micDir(std::sin(ca), -std::cos(ca)), micTip = end + micDir * micLength;
+    const Clip clip = clipAt(end, deg); // the pencil hangs from it, angled down at the cymbals
     const QPointF floorEnd = polar(t, legs + 2, legDeg + 180); // the lead runs off between two legs
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
     b = b.united(QRectF(weight - QPointF(weightR + 1, weightR + 1), QSizeF(2 * weightR + 2, 2 * weightR + 2)));
     b = b.united(QRectF(end - QPointF(4, 4), QSizeF(8, 8)));
-    b = b.united(QRectF(micTip - QPointF(4, 4), QSizeF(8, 8)));
+    b = b.united(QRectF(clip.tip - QPointF(4, 4), QSizeF(8, 8)));
     b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
     const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // hub on a pixel centre
@@ -320,7 +329,7 @@ Drawing overheadBoom(double boom, double deg, double legs)
         p.setBrush(Qt::NoBrush);
         p.drawPath(lead);
         pivotClamp(p, t, deg, 1.0, 1.0);
-        micInClip(p, end, micTip, clipDeg, Mic::Pencil);
+        micInClip(p, clip, Mic::Pencil);
     });
 }
 
