@@ -32,10 +32,16 @@ class InputListTest : public ::testing::Test {
         MenuMarks::setChecked("windowInputList", false);
     }
     void TearDown() override {
+        // Closed as at Quit (the list window only hides itself otherwise), and let go by the
+        // event loop's deferred deletes, as the running program lets them go.
+        G.quitting = true;
         if (new_win *g = new_win::existing())
-            delete g;
+            g->close();
         if (InputListWindow *f = InputListWindow::existing())
-            delete f;
+            f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(new_win::existing(), nullptr);
+        EXPECT_EQ(InputListWindow::existing(), nullptr);
         app->close_me = true;
         StageSession::closeAll(app);
     }
