@@ -610,6 +610,29 @@ int widestRow(const QImage &image, int from, int to)
 
 } // namespace
 
+TEST(Families, TheLapSteelIsAStraightSidedSlab)
+{
+    // A crew tells a lap steel from a mandolin or a small electric lying on its side by its
+    // straight, parallel sides: over the body, every column of the 1x picture stands the same
+    // height to within a pixel, where a round or teardrop end tapers away to its tip.
+    const Item *item = frontOf(QStringLiteral("LapSteel"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    ASSERT_GT(image.width(), image.height() * 2) << "the lap steel lies across the picture";
+    int lowest = image.height(), highest = 0;
+    for (int x = image.width() * 6 / 10; x < image.width() * 92 / 100; ++x) {
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        lowest = std::min(lowest, bottom - top + 1);
+        highest = std::max(highest, bottom - top + 1);
+    }
+    EXPECT_LE(highest - lowest, 1) << "the body's columns run from " << lowest << " to " << highest << " px";
+}
+
 TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
 {
     // A charango is a tiny guitar and a cuatro a waisted, violin-like one; a mandolin and a

@@ -564,42 +564,54 @@ void paintSteel(QPainter &p, const Strung &s)
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
 }
 
-// A lap steel: a small solid slab guitar played flat on the lap, no legs and no pedals. The body
-// is at the right with its pickup and two knobs, the flat neck with painted position markers runs
-// left to a small head, and the steel bar lies across the strings.
+// A lap steel: a plain solid slab played flat on the lap, no legs and no pedals. A crew knows it
+// from a mandolin or a small electric by what it lacks and what lies on it: straight parallel
+// sides with no waist and no round end, a flat board with painted position markers and no frets,
+// the big chrome hand rest over the pickup, and the steel bar lying across the strings.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, W = s.width;
-    const double bodyFrom = L * 0.12; // where the neck widens into the body
-    QPainterPath slab;
-    slab.moveTo(-L / 2 + 4, -W * 0.24);
-    slab.lineTo(bodyFrom, -W * 0.24);
-    slab.cubicTo(bodyFrom + 3, -W * 0.5, L / 2, -W * 0.56, L / 2, 0);
-    slab.cubicTo(L / 2, W * 0.56, bodyFrom + 3, W * 0.5, bodyFrom, W * 0.24);
-    slab.lineTo(-L / 2 + 4, W * 0.24);
+    const double bodyFrom = L * 0.02, neckHalf = W * 0.3, bodyHalf = W * 0.46;
+    QPainterPath slab; // a narrower straight neck stepping out at square shoulders to the body
+    slab.moveTo(-L / 2 + 4, -neckHalf);
+    slab.lineTo(bodyFrom, -neckHalf);
+    slab.lineTo(bodyFrom + 2, -bodyHalf);
+    slab.lineTo(L / 2 - 1.5, -bodyHalf);
+    slab.quadTo(L / 2, -bodyHalf, L / 2, -bodyHalf + 1.5);
+    slab.lineTo(L / 2, bodyHalf - 1.5);
+    slab.quadTo(L / 2, bodyHalf, L / 2 - 1.5, bodyHalf);
+    slab.lineTo(bodyFrom + 2, bodyHalf);
+    slab.lineTo(bodyFrom, neckHalf);
+    slab.lineTo(-L / 2 + 4, neckHalf);
     slab.closeSubpath();
     outlined(p, slab, s.fill);
-    outlined(p, rect(-L / 2, -W * 0.3, 5, W * 0.6, 1), woodDark); // the head with its tuners
+    outlined(p, rect(-L / 2, -W * 0.34, 5, W * 0.68, 1), woodDark); // the head with its tuners
     for (int i = 0; i < 3; ++i)
         for (double side : {-1.0, 1.0})
-            outlined(p, ellipse({-L / 2 + 1.2 + i * 1.4, side * W * 0.34}, 0.6, 0.6), metalLight, 0.3);
-    const QRectF board(-L / 2 + 5, -W * 0.2, bodyFrom + L / 2 - 3, W * 0.4);
+            outlined(p, ellipse({-L / 2 + 1.2 + i * 1.4, side * W * 0.4}, 0.6, 0.6), metalLight, 0.3);
+    const QRectF board(-L / 2 + 5, -W * 0.22, L * 0.72, W * 0.44);
     outlined(p, rect(board.x(), board.y(), board.width(), board.height()), QColor(40, 38, 36), 0.6);
-    for (int i = 1; i <= 6; ++i) { // position markers along the flat fingerboard
-        const double x = board.left() + board.width() * i / 7;
-        line(p, {x, board.top() + 0.4}, {x, board.bottom() - 0.4}, QColor(226, 220, 200), i % 3 == 0 ? 0.8 : 0.4);
+    const QColor paint(226, 220, 200);
+    for (int i = 1; i <= 12; ++i) { // painted fret lines, closing up toward the body
+        const double x = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0 * 1.6)) / 0.67;
+        if (atPrintScale(p) || i % 3 == 0)
+            line(p, {x, board.top() + 0.4}, {x, board.bottom() - 0.4}, paint, i % 3 == 0 ? 0.7 : 0.3);
     }
-    outlined(p, rect(L * 0.26, -W * 0.3, 3.2, W * 0.6, 0.8), colour::pickguard, 0.6); // pickup
-    outlined(p, rect(L * 0.38, -W * 0.18, 1.4, W * 0.36), metalDark, 0.4);             // bridge
     const int strings = std::min(s.strings, 8);
     for (int i = 0; i < strings; ++i) {
-        const double y = -W * 0.17 + W * 0.34 * (i + 0.5) / strings;
+        const double y = -W * 0.18 + W * 0.36 * (i + 0.5) / strings;
         if (atPrintScale(p) || i % 2 == 0)
-            line(p, {-L / 2 + 4, y}, {L * 0.4, y}, metalLight, atPrintScale(p) ? 0.3 : 0.5);
+            line(p, {-L / 2 + 4, y}, {L * 0.42, y}, metalLight, atPrintScale(p) ? 0.3 : 0.5);
     }
-    for (QPointF knob : {QPointF(L * 0.3, W * 0.34), QPointF(L * 0.4, W * 0.28)}) // volume and tone
+    outlined(p, rect(L * 0.42, -W * 0.2, 1.2, W * 0.4), metalDark, 0.4); // the bridge
+    // the chrome hand rest arching over the pickup, the brightest thing on the slab
+    outlined(p, rect(L * 0.24, -W * 0.4, 6.5, W * 0.8, 1.2), metalLight, 0.6);
+    p.fillRect(QRectF(L * 0.24 + 1.2, -W * 0.3, 1.2, W * 0.6), QColor(250, 250, 252));
+    for (QPointF knob : {QPointF(L * 0.44, W * 0.33), QPointF(L * 0.44, -W * 0.33)}) // volume and tone
         outlined(p, ellipse(knob, 1.1, 1.1), knobBlack, 0.4);
-    limb(p, {-L * 0.12, -W * 0.3}, {-L * 0.12, W * 0.3}, 1.6, metalLight); // the steel bar
+    // the steel bar lying across the strings, longer than the board is wide
+    outlined(p, rect(-L * 0.1 - 1.1, -W * 0.36, 2.2, W * 0.72, 1.1), metalLight, 0.5);
+    p.fillRect(QRectF(-L * 0.1 - 0.5, -W * 0.3, 0.5, W * 0.6), QColor(250, 250, 252));
 }
 
 void paintHarp(QPainter &p, const Strung &s)

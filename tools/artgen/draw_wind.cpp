@@ -319,36 +319,46 @@ void pipes(QPainter &p, const QColor &bag, int drones)
 }
 
 // A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
-// concert flute, with nothing at the top but the open tube sharpened to a bevelled rim (no lip
-// plate, no beak, no keys, no reed) and open again at the foot. It comes in three sections,
-// and bright brass ferrules ring both ends and both joints, each with a carved band beside it.
-// A crew tells it from the flute and the recorder by those rings on dark wood, the long row of
-// eight finger holes (seven down the front, the thumb hole showing at the edge above them) and
-// the four small "devil's holes" in a square near the foot.
+// concert flute and half as thick as a recorder, the same slim tube from end to end. Nothing is
+// at the top: no lip plate, no beak, no window, no keys, no reed, only the tube cut off on a slant
+// and sharpened, so its bevel shows as a pale sliver of bare wood. It comes in three sections,
+// and thin brass ferrules ring the top, both joints and the foot flush with the wood, each with a
+// carved band beside it. Eight finger holes (seven down the front, the thumb hole showing at the
+// edge above them) and the four small "devil's holes" in a square near the foot.
 void kaval(QPainter &p)
 {
-    const QColor plum(104, 54, 44), grain(146, 86, 60), bevel(206, 160, 112), inlay(230, 214, 178);
-    constexpr double len = 45, half = 1.4, ring = 1.9;
-    // the top, cut back to a sharp rim: the bevel shows as bare pale wood round the open bore
-    outlined(p, mirroredFlare(0.9, -1.6, {1.3, 0}, half, 1.0), bevel, 0.8);
-    outlined(p, ellipse({0, -1.5}, 0.55, 0.35), colour::outline, 0);
-    outlined(p, rect(-half, 0.5, 2 * half, len - 1), plum);
-    p.fillRect(QRectF(-0.5, 1.5, 1.0, len - 3), grain); // the light catching the round of the tube
+    const QColor plum(104, 54, 44), grain(146, 86, 60), bevel(222, 184, 136), inlay(230, 214, 178);
+    constexpr double len = 45, half = 1.0, ring = 1.25, slant = 1.4;
+    QPainterPath tube; // the top cut on a slant: high on the right, low on the left
+    tube.moveTo(-half, slant);
+    tube.lineTo(half, -slant);
+    tube.lineTo(half, len);
+    tube.lineTo(-half, len);
+    tube.closeSubpath();
+    outlined(p, tube, plum);
+    p.fillRect(QRectF(-0.35, 3.0, 0.7, len - 4.5), grain); // the light catching the round of the tube
+    QPainterPath cut; // the sharpened rim: a wedge of bare wood under the slanted edge
+    cut.moveTo(-half, slant);
+    cut.lineTo(half, -slant);
+    cut.lineTo(half, -slant + 1.6);
+    cut.lineTo(-half, slant + 1.0);
+    cut.closeSubpath();
+    outlined(p, cut, bevel, 0.4);
     // the ferrules at the top, the two joints and the foot, each with a carved band inside it
     const struct {
         double y, band;
-    } ferrules[] = {{0.4, 3.2}, {13.5, -1.0}, {13.5, 2.2}, {26.6, -1.0}, {26.6, 2.2}, {len - 1.6, -1.4}};
+    } ferrules[] = {{3.0, 2.4}, {13.5, -1.0}, {13.5, 2.0}, {26.6, -1.0}, {26.6, 2.0}, {len - 1.4, -1.2}};
     for (const auto &f : ferrules) {
-        outlined(p, rect(-ring, f.y, 2 * ring, 1.6), brassLight, 0.6);
-        line(p, {-half + 0.3, f.y + f.band + 0.3}, {half - 0.3, f.y + f.band + 0.3}, inlay, 0.5);
+        outlined(p, rect(-ring, f.y, 2 * ring, 1.2), brassLight, 0.5);
+        line(p, {-half + 0.2, f.y + f.band + 0.3}, {half - 0.2, f.y + f.band + 0.3}, inlay, 0.4);
     }
-    outlined(p, ellipse({0, len + 0.1}, 0.7, 0.35), colour::outline, 0); // the open foot
+    outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
     // the thumb hole on the underside, just showing at the edge, then seven down the front
-    outlined(p, ellipse({-0.85, 17.6}, 0.4, 0.55), colour::outline, 0);
+    outlined(p, ellipse({-0.6, 17.6}, 0.3, 0.5), colour::outline, 0);
     for (int i = 0; i < 7; ++i) // four on the middle section, three on the foot section
-        outlined(p, ellipse({0, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.6, 0.6), colour::outline, 0);
+        outlined(p, ellipse({0, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.5, 0.5), colour::outline, 0);
     for (int i = 0; i < 4; ++i) // the devil's holes: small, in a square near the foot
-        outlined(p, ellipse({i % 2 ? 0.6 : -0.6, 37.6 + (i / 2) * 1.4}, 0.34, 0.34), colour::outline, 0);
+        outlined(p, ellipse({i % 2 ? 0.45 : -0.45, 37.6 + (i / 2) * 1.4}, 0.28, 0.28), colour::outline, 0);
 }
 
 // A gajda: the bag is a whole goat's skin turned hair out, still the shape of the animal from
