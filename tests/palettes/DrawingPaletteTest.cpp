@@ -28,6 +28,18 @@ class DrawingPaletteTest : public PaletteTest {
         EXPECT_NE(p, nullptr);
         return *p;
     }
+    // Lets the drawing palette go, so that the next one opens afresh. The palette only hides
+    // (Done) and goes with the stage window it floats over, so that window is closed as at
+    // Quit and a new one takes its place.
+    void closePaletteWithTheStage() {
+        if (!toolbarwindow::existing())
+            return;
+        StageSession::closeStage();
+        ASSERT_EQ(toolbarwindow::existing(), nullptr);
+        w = &StageWindow::instance();
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w->bindPaletteCommands();
+    }
 };
 
 TEST_F(DrawingPaletteTest, FirstShowHasTheRectangleToolAMidGreyAndNoGrid) {
@@ -154,7 +166,7 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 button %2").arg(c.metric ? "metric" : "feet").arg(c.button).toStdString());
-        delete toolbarwindow::existing();
+        closePaletteWithTheStage();
         w->drawing = false;
         w->grd = false;
         w->gridsize = 0;
@@ -220,7 +232,7 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
     for (const Case &c : {Case{36, &toolbarwindow::buttongrid2}, Case{40, &toolbarwindow::buttongrid3},
                           Case{18, &toolbarwindow::buttongrid1}}) {
         SCOPED_TRACE(c.step);
-        delete toolbarwindow::existing();
+        closePaletteWithTheStage();
         w->drawing = false;
         w->grd = true;
         w->gridsize = c.step;

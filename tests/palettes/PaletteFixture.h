@@ -33,10 +33,18 @@ class PaletteTest : public AppFixture {
     }
     void TearDown() override {
         textwindow::setColorPicker({});
-        for (QWidget *p : std::initializer_list<QWidget *>{textwindow::existing(), toolbarwindow::existing(),
-                                                            sizewindow::existing()})
-            delete p;
+        // The text palette and the readout close as the program closes them, and the event loop's
+        // deferred deletes take them; the drawing palette only hides (Done), and goes with the
+        // stage window it floats over when that closes.
+        if (textwindow *p = textwindow::existing())
+            p->close();
+        if (sizewindow *r = sizewindow::existing())
+            r->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(textwindow::existing(), nullptr);
+        EXPECT_EQ(sizewindow::existing(), nullptr);
         AppFixture::TearDown();
+        EXPECT_EQ(toolbarwindow::existing(), nullptr);
     }
 
     // Presses and releases the left button on a widget (a tool canvas, a button, the stage).

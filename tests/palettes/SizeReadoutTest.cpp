@@ -57,8 +57,11 @@ TEST_F(PaletteTest, NewReadoutComposesItsTextFromTheStage) {
 
 TEST_F(PaletteTest, ReadoutShownOnItsOwnIsAFreeWindowWithTheStageSize) {
     w->setStageSize(720, 576);
+    // The sheet the resize showed is closed as the stage's close timer closes it.
     if (sizewindow *sheet = sizewindow::existing())
-        delete sheet;
+        sheet->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(sizewindow::existing(), nullptr);
     ASSERT_TRUE(w->showSizeReadout);
     w->showSizeReadout();
     sizewindow *readout = sizewindow::existing();

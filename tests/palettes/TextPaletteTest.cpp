@@ -158,7 +158,10 @@ TEST_F(PaletteTest, CloseClosesOrHidesByTheBoxes) {
         if (!c.closed) {
             EXPECT_FALSE(textwindow::existing()->isVisible());
             EXPECT_EQ(entry().toPlainText().isEmpty(), !c.textKept);
-            delete textwindow::existing();
+            // Closed as Window > Text closes it, so the next case opens a new one.
+            textwindow::existing()->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(textwindow::existing(), nullptr);
         }
         G.placing = false;
     }
