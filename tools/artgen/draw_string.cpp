@@ -752,7 +752,6 @@ void paintStrung(QPainter &p, const Strung &s)
         p.restore();
         rim(p, body);
     }
-    outlined(p, body, s.fill);
     switch (s.body) {
     case Body::Electric: {
         if (s.strings == 4) { // the bass's big pickguard round the neck's foot and its one split pickup
