@@ -12,7 +12,11 @@
 class ConfirmTest : public RiserFixture {
   protected:
     void TearDown() override {
-        delete warnwindow::existing();
+        // A question left open is answered Cancel, which changes nothing.
+        if (warnwindow *w = warnwindow::existing())
+            w->PushButton2->click();
+        settle();
+        EXPECT_EQ(warnwindow::existing(), nullptr);
         RiserFixture::TearDown();
     }
     void settle() { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

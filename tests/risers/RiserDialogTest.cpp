@@ -234,7 +234,9 @@ TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {
     EXPECT_EQ(r.placemenu->currentText(), QStringLiteral("Below Riser"));
     EXPECT_TRUE(r.bov);
     EXPECT_FALSE(r.low);
-    delete newriser::existing();
+    r.PushButton2->click(); // Cancel
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(newriser::existing(), nullptr);
 
     app->riser = false;
     app->sp.clear();

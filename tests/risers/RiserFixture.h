@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -40,8 +41,15 @@ class RiserFixture : public ::testing::Test {
         palette = &LoadInWindow::instance();
     }
     void TearDown() override {
-        delete newriser::existing();
-        delete LoadInWindow::existing();
+        // Closed as the user closes them, the riser dialog by its Cancel and the load-in palette
+        // by its close box, and taken by the event loop's deferred deletes.
+        if (newriser *r = newriser::existing())
+            r->PushButton2->click();
+        if (LoadInWindow *p = LoadInWindow::existing())
+            p->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(newriser::existing(), nullptr);
+        EXPECT_EQ(LoadInWindow::existing(), nullptr);
         StageSession::closeStage();
         app->the_dic = nullptr;
         app.reset();

@@ -23,7 +23,11 @@ Picture marked() {
 class RotateTest : public RiserFixture {
   protected:
     void TearDown() override {
-        delete rotate_win::existing();
+        // A dialog left open is cancelled, which puts the item's own picture back.
+        if (rotate_win *w = rotate_win::existing())
+            w->PushButton2->click();
+        settle();
+        EXPECT_EQ(rotate_win::existing(), nullptr);
         RiserFixture::TearDown();
     }
     InstrumentPtr addItem(const QString &nom, bool selected, bool truss = false) {
