@@ -39,7 +39,11 @@ class InsertFixture : public ::testing::Test {
         palette = &LoadInWindow::instance();
     }
     void TearDown() override {
-        delete LoadInWindow::existing();
+        // Closed by its close box, and taken by the event loop's deferred deletes.
+        if (LoadInWindow *p = LoadInWindow::existing())
+            p->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(LoadInWindow::existing(), nullptr);
         StageSession::closeAll(app);
     }
 
