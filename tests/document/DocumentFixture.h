@@ -32,7 +32,7 @@ class DocumentFlow : public ::testing::Test {
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        delete StageWindow::existing();
+        EXPECT_EQ(StageWindow::existing(), nullptr);
         app.reset();
         MenuBar1::release();
         QFile::remove(PrefsStore::path());
