@@ -43,10 +43,22 @@ class LibraryFixture : public ::testing::Test {
         installInsertCommands();
     }
     void TearDown() override {
+        // The dialogs and the about box left open are closed as by their close boxes (Escape,
+        // for a dialog: Cancel); the align sheet, which only its OK closes, goes with the stage
+        // window. The event loop's deferred deletes take them all.
+        for (QWidget *w : libraryWindows())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        StageSession::closeAll(app);
+        EXPECT_TRUE(libraryWindows().isEmpty());
+    }
+    // The library's dialogs and the about box, open or not.
+    static QList<QWidget *> libraryWindows() {
+        QList<QWidget *> out;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<QDialog *>(w) || w->objectName() == QLatin1String("AboutBox"))
-                delete w;
-        StageSession::closeAll(app);
+                out << w;
+        return out;
     }
     StageWindow &stage() {
         StageWindow &w = StageWindow::instance();
