@@ -106,20 +106,32 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         G.stage_open = true;
     }
     void TearDown() override {
-        // The windows opened here; the menu bar's menus belong to the menu bar.
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != StageWindow::existing() && w->parentWidget() == nullptr && !qobject_cast<QMenu *>(w))
-                delete w;
+        // The windows opened here closed as at Quit (the input list only hides itself otherwise),
+        // the stage window last with the windows that float over it, and taken by the event
+        // loop's deferred deletes. The menu bar's menus belong to the menu bar.
+        G.quitting = true;
+        for (QWidget *w : freeWindows())
+            w->close();
         if (StageWindow *w = StageWindow::existing()) {
             G.doc_changed = false;
             w->close();
-            delete StageWindow::existing();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(StageWindow::existing(), nullptr);
+        EXPECT_TRUE(freeWindows().isEmpty());
         app->the_dic = nullptr;
         app.reset();
         MenuBar1::release();
         QFile::remove(PrefsStore::path());
+    }
+
+    // The windows that stand on their own, the stage window and the menus aside.
+    static QList<QWidget *> freeWindows() {
+        QList<QWidget *> out;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != StageWindow::existing() && w->parentWidget() == nullptr && !qobject_cast<QMenu *>(w))
+                out << w;
+        return out;
     }
 
     ViewDictionary dict;
