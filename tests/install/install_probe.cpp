@@ -1,5 +1,5 @@
 // The install check's helper, built with the program's own libraries:
-//   install_probe plot <path>     saves a plot through File > Save As, as a user does
+//   install_probe plot <path>     saves a plot through File > Save As and quits, as a user does
 //   install_probe prefs <path>    writes a preferences store (an SQLite file that is no plot)
 //   install_probe mime <path>...  prints the MIME type the desktop's database gives each file
 #include "app/App.h"
@@ -26,14 +26,20 @@ int savePlot(const QString &path) {
         dialogs.saveFiles.push_back(path);
         MenuBar1::instance().byName(QStringLiteral("FileSaveAs"))->action()->trigger();
         QApplication::processEvents();
+        // File > Quit ends the program as a user ends it; should the plot have stayed unsaved,
+        // its question is answered Don't Save, so that the file alone decides the answer.
+        dialogs.answers.push_back(2);
+        MenuBar1::instance().byName(QStringLiteral("FileQuit"))->action()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QString &shown : dialogs.shown)
             std::fprintf(stderr, "install_probe: %s\n", qPrintable(shown));
     }
-    if (StageWindow *w = StageWindow::existing())
-        delete w;
+    const bool closed = StageWindow::existing() == nullptr;
+    if (!closed)
+        std::fprintf(stderr, "install_probe: File > Quit left the stage window open\n");
     app.reset();
     MenuBar1::release();
-    return QFile::exists(path) ? 0 : 1;
+    return closed && QFile::exists(path) ? 0 : 1;
 }
 
 int writePrefs(const QString &path) {
