@@ -998,6 +998,24 @@ TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
     }
 }
 
+TEST(Families, TheGlockenspielsMalletsLieAcrossItsBars)
+{
+    // Rows of bright bars in a case also make a combo organ's keys; the two mallets laid across
+    // the bars are what no keyboard shows. At 1x their pale sticks cross the rows of bars, below
+    // the lid standing open along the top.
+    const Item *item = frontOf(QStringLiteral("Glockenspiel"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    int stick = 0;
+    for (int y = image.height() / 3; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            if (qRed(px) - qBlue(px) > 50 && qGray(px) > 110 && image.pixel(x, y) != qRgb(255, 255, 255))
+                ++stick;
+        }
+    EXPECT_GE(stick, 8) << "pale warm stick pixels over the bars";
+}
+
 TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)
 {
     // From above a bar stool and a drum throne are both a round seat on splayed legs; what tells

@@ -33,21 +33,18 @@ Drawing bars(double w, double h, QColor bar, bool resonators)
 // naturals in a row along the front and the sharps and flats in a row behind them, in groups of
 // two and three with a gap where a piano has no black key (after E and after B). That grouping
 // and the silver of the bars tell it from a marimba's long wooden bars at a glance; it has no
-// resonators, and its black case with the red felt lining stands open, the lid upright behind
-// the bars with the two small hard mallets clipped inside it.
+// resonators, and its black case with its dark felt lining stands open, the lid upright behind
+// the bars. What no keyboard has tells it from a red combo organ: every bar is a separate
+// plate held by a pin at each end with felt between them, the bars shorten plainly toward the
+// high end, and the two small hard mallets lie across the bars where the player put them down.
 Drawing glockenspiel(double w, double h)
 {
-    const QColor caseBlack{44, 42, 46}, felt{104, 26, 32}, feltDark{128, 34, 40}, steel{212, 216, 224},
+    const QColor caseBlack{44, 42, 46}, felt{58, 40, 44}, feltDark{74, 52, 56}, steel{212, 216, 224},
         steelEdge{92, 96, 106}, shine{246, 247, 250}, handle{226, 196, 140}, headDark{40, 36, 36};
     return drawing(w, h, [=](QPainter &p) {
         const double lidH = 4; // the lid standing open behind the case, seen from above edge-on
         box(p, QRectF(0, 0, w, lidH + 0.5), caseBlack, 0.8, 1.0);
         flat(p, QRectF(1.5, 1, w - 3, lidH - 1.5), feltDark); // the lid's lining, leaning back
-        for (int k = 0; k < 2; ++k) { // the mallets clipped in the lid: thin sticks, small dark heads
-            const double y = 1.7 + k * 1.3, x0 = 6 + k * 3, x1 = w * 0.55 + k * 3;
-            rod(p, {x0, y}, {x1, y}, 0.8, handle);
-            disc(p, {x1 + 0.9, y}, 1.0, headDark, 0.4);
-        }
         const QRectF body(0, lidH, w, h - lidH);
         box(p, body, caseBlack, 0.8, 1.0);
         const QRectF well = body.adjusted(1.5, 1.5, -1.5, -1.5);
@@ -56,7 +53,7 @@ Drawing glockenspiel(double w, double h)
         // fifteen naturals, C to C two octaves up, low on the left; each bar a little shorter
         // than the one below it, so the rows taper toward the high end
         const int naturals = 15;
-        const double pitch = well.width() / naturals, barW = pitch - 0.45;
+        const double pitch = well.width() / naturals, barW = pitch - 0.8;
         const double split = well.top() + well.height() * 0.42; // where the back row ends
         const double frontMid = (split + well.bottom()) / 2, backMid = (well.top() + split) / 2;
         const double frontLen = well.bottom() - split - 0.5, backLen = split - well.top() - 0.6;
@@ -68,17 +65,27 @@ Drawing glockenspiel(double w, double h)
             p.setBrush(steel);
             p.drawRect(r.adjusted(0.2, 0.2, -0.2, -0.2));
             line(p, {r.left() + barW * 0.4, r.top() + 0.8}, {r.left() + barW * 0.4, r.bottom() - 0.8}, shine, 0.5);
+            if (atPrintScale(p)) // the pins the bar hangs on
+                for (double y : {r.top() + 0.7, r.bottom() - 0.7})
+                    disc(p, {r.center().x(), y}, 0.35, steelEdge, 0);
         };
         for (int i = 0; i < naturals; ++i) {
             const double t = double(i) / (naturals - 1);
-            bar(well.left() + 0.2 + i * pitch, frontMid, frontLen * (1.0 - 0.3 * t));
+            bar(well.left() + 0.4 + i * pitch, frontMid, frontLen * (1.0 - 0.45 * t));
         }
         // the sharps sit between the naturals, missing after E and after B (the 2 + 3 grouping)
         for (int i = 0; i + 1 < naturals; ++i) {
             if (i % 7 == 2 || i % 7 == 6)
                 continue;
             const double t = double(i) / (naturals - 1);
-            bar(well.left() + 0.2 + (i + 0.5) * pitch, backMid, backLen * (1.0 - 0.3 * t));
+            bar(well.left() + 0.4 + (i + 0.5) * pitch, backMid, backLen * (1.0 - 0.45 * t));
+        }
+        // the two mallets laid down across the bars: pale sticks, round dark heads
+        for (int k = 0; k < 2; ++k) {
+            const QPointF head(w * (0.3 + 0.2 * k), well.top() + well.height() * (0.3 + 0.1 * k));
+            const QPointF grip(head.x() + w * 0.22, well.bottom() + 1.5);
+            rod(p, head, grip, 0.9, handle);
+            disc(p, head, 1.4, headDark, 0.5);
         }
     });
 }
