@@ -287,6 +287,23 @@ TEST(Families, NamedKeyboardsCarryTheirNameplates)
     }
 }
 
+TEST(Families, CombosOfOneWooferNameWhatTheyAmplify)
+{
+    // A bass combo and a keyboard amp are both one woofer in a box, the keyboard amp with a horn
+    // beside it, and readers took one for the other; each carries its name, once, inside the picture.
+    const struct {
+        const char *label, *name;
+    } named[] = {{"BassAmp", "BASS"}, {"KeyAmp", "KEYS"}};
+    for (const auto &c : named) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const Drawing d = drawingFor(*item);
+        ASSERT_EQ(d.captions.size(), 1u) << c.label;
+        EXPECT_EQ(d.captions[0].text, QString::fromLatin1(c.name)) << c.label;
+        EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions[0].at)) << c.label;
+    }
+}
+
 TEST(Families, AStackHeadIsABoxOfItsOwnOnTheCabinet)
 {
     // A half stack is told from a combo by its separate head: its gold panel stands a few pixels

@@ -55,6 +55,7 @@ struct Amp {
     bool bassCombo = false; // a bass combo's one big cone in a black grille, its plate and ports beside it
     bool steelCombo = false; // a steel-guitar combo's one 15-inch cone centred under a chrome panel
     QString badgeText = {}; // the speaker count and size on each cabinet's badge
+    bool badgeCentred = false; // the name across the middle of the amp, inside every turned view
 };
 
 // Where each cabinet's face sits in the picture, shared by the painting and the captions.
@@ -302,8 +303,10 @@ Drawing amp(const Amp &a)
     std::vector<Caption> captions;
     if (!a.badgeText.isEmpty())
         for (const QRectF &cab : l.cabs)
-            captions.push_back({a.bassCombo ? comboPlateOf(cab).center() : plateOf(cab).center(), a.badgeText, 3.5,
-                                a.bassCab || a.bassCombo ? badgeInk : logoInk});
+            captions.push_back({a.badgeCentred ? QPointF(a.w / 2, a.h / 2)
+                                : a.bassCombo      ? comboPlateOf(cab).center()
+                                                   : plateOf(cab).center(),
+                                a.badgeText, 3.5, a.bassCab || a.bassCombo ? badgeInk : logoInk});
     return drawing(a.w, a.h, [a, l](QPainter &p) {
         const double faceTop = l.faceTop;
         box(p, QRectF(0, 0, a.w, a.h), a.tolex, 1.5);
@@ -443,12 +446,16 @@ const std::map<QString, Routine> table = {
          a.steelCombo = true;
          return amp(a);
      }},
-    // keyboard amp: one woofer and a horn, the mixer panel on top
+    // keyboard amp: one woofer and a horn, the mixer panel on top; one woofer and a horn make a
+    // bass combo too, so it carries its name, as the bass combo does: across its middle, as a
+    // maker prints it on the grille, where it stays whole in the turned views
     {"KeyAmp",
      [](const Item &) {
          Amp a{30, 20, 13, Top::TopPanel};
          a.horn = true;
          a.panel = colour::metalDark;
+         a.badgeText = QStringLiteral("KEYS");
+         a.badgeCentred = true;
          return amp(a);
      }},
     // 1 x 15 bass combo: one big speaker, ports, controls on top; taller and heavier than a
