@@ -852,6 +852,23 @@ TEST(Families, TheBassNeckIsLongerForItsBodyThanTheGuitars)
     EXPECT_GE(bassRatio, guitarRatio * 1.25) << "bass " << bassRatio << " against guitar " << guitarRatio;
 }
 
+TEST(Families, TheSamplersPadsStandFourByFour)
+{
+    // A pad sampler is named by its square of sixteen pads; read as a drum machine it had a short
+    // block of twelve. At print size, down one column of the square and along its bottom row the
+    // light pads come four at a time, parted by the dark case between them.
+    const Item *item = frontOf(QStringLiteral("Sampler"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0);
+    const auto pad = [&](int x, int y) { return qGray(image.pixel(x, y)) > 110; };
+    const int column = image.width() - 12, row = image.height() - 12; // the last pad's middle
+    ASSERT_TRUE(pad(column, row)) << "no pad at the square's bottom right corner";
+    const int down = runsOf(image.height() / 3, image.height(), [&](int y) { return pad(column, y); });
+    const int across = runsOf(image.width() * 45 / 100, image.width(), [&](int x) { return pad(x, row); });
+    EXPECT_EQ(down, 4) << "pads down the last column";
+    EXPECT_EQ(across, 4) << "pads along the bottom row";
+}
+
 TEST(Families, LongNeckedLutesDifferInNeckForTheirBody)
 {
     // Mandolin, bouzouki and sitar share a round-bottomed body; their necks tell them apart. The

@@ -121,16 +121,25 @@ Drawing mixer()
     });
 }
 
-Drawing padBox(double w, double h, int cols, int rows, QColor pad)
+// A sampler, laid out as the classic pad sampler is: the screen across the top left, the big
+// data wheel and a few buttons under it, and at the right the square of sixteen rubber pads, four
+// by four, that the player hits. A drum machine plays from a row of step keys instead, and a
+// percussion pad is nothing but a few big pads.
+Drawing sampler()
 {
+    const double w = 28, h = 24;
     return drawing(w, h, [=](QPainter &p) {
         box(p, QRectF(0, 0, w, h), colour::amp, 1.5);
-        flat(p, QRectF(3, 2.5, w * 0.45, 3.5), screen);
-        knobs(p, w * 0.6, 4.2, 3, int((w * 0.35) / 3), 0.9);
-        const double pw = (w - 4) / cols, ph = (h - 10) / rows;
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                box(p, QRectF(2.5 + c * pw, 8 + r * ph, pw - 1, ph - 1), pad, 0.8, 0.5);
+        flat(p, QRectF(2.5, 2.5, 12, 5), screen);
+        disc(p, {7, 14.5}, 3.2, colour::metalLight, 0.6); // the data wheel
+        disc(p, {7, 14.5}, 0.8, colour::metalDark, 0);
+        for (int i = 0; i < 3; ++i) // transport buttons under the wheel
+            box(p, QRectF(2.5 + i * 3.4, 19.5, 2.6, 2), colour::metalDark, 0.5, 0.4);
+        const double side = 3.4, x0 = w - 2 - 4 * side, y0 = h - 2 - 4 * side;
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                box(p, QRectF(x0 + c * side, y0 + r * side, side - 0.8, side - 0.8), colour::metal, 0.6, 0.4);
+        knobs(p, x0 + 1.5, 3.5, 3.4, 4, 0.8); // the knobs above the pads
     });
 }
 
@@ -220,7 +229,7 @@ const std::map<QString, Routine> table = {
     {"iPad", [](const Item &) { return tablet(); }},
     {"Mixer", [](const Item &) { return mixer(); }},
     {"DrumMachine", [](const Item &) { return drumMachine(); }},
-    {"Sampler", [](const Item &) { return padBox(28, 24, 4, 3, colour::metal); }},
+    {"Sampler", [](const Item &) { return sampler(); }},
     {"FlightCase", [](const Item &) { return flightCase(); }},
     {"Rack", [](const Item &) { return rack(); }},
     {"Fan", [](const Item &) { return fan(); }},
