@@ -1050,6 +1050,31 @@ TEST(Families, TheGlockenspielsMalletsLieAcrossItsBars)
     EXPECT_GE(stick, 8) << "pale warm stick pixels over the bars";
 }
 
+TEST(Families, OnlyTheSuspendedCymbalCarriesYarnMallets)
+{
+    // The percussion section's cymbal on its straight stand was read as a drum kit's crash; its
+    // soft mallets, dark yarn heads lying on the brass at 1x, are what the kit's cymbals never show.
+    const struct {
+        const char *label;
+        bool mallets;
+    } cases[] = {{"Cymbal", true}, {"CrashCymbal", false}, {"RideCymbal", false}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        int yarn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                yarn += qBlue(px) - qRed(px) > 25 && qGray(px) < 120 ? 1 : 0;
+            }
+        if (c.mallets)
+            EXPECT_GE(yarn, 4) << c.label;
+        else
+            EXPECT_EQ(yarn, 0) << c.label;
+    }
+}
+
 TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)
 {
     // From above a bar stool and a drum throne are both a round seat on splayed legs; what tells

@@ -15,6 +15,26 @@ Drawing cymbalOnStand(double r)
     });
 }
 
+// The percussion section's cymbal: one cymbal flat on a straight stand, played with a pair of
+// soft yarn mallets, which lie across it with their handles toward the player. The mallets tell
+// it from a drum kit's crash, which hangs tilted on a boom and is played with sticks.
+Drawing suspendedCymbal(double r)
+{
+    const double s = 2 * r;
+    return drawing(s, s, [=](QPainter &p) {
+        const QPointF c(r, r);
+        tripod(p, c, r, 90, colour::metal, 1.2); // feet peek out under the rim
+        cymbalTop(p, c, r - 2);
+        const QColor handle(214, 180, 128), yarn(58, 66, 112);
+        for (double side : {-1.0, 1.0}) {
+            const QPointF head(c.x() + side * r * 0.3, c.y() + r * 0.25);
+            const QPointF grip(c.x() + side * r * 0.62, 1.0);
+            rod(p, head, grip, 0.9, handle);
+            disc(p, head, 2.1, yarn, 0.6);
+        }
+    });
+}
+
 // A crash (16-17 in, thin, small bell) hangs on a boom arm tilted steeply toward the player, so
 // from above it is foreshortened into a wide ellipse; the arm runs out from under it to the
 // stand's hub among its tripod legs. The tilt and the arm are what a crew tells it by from a ride.
@@ -82,7 +102,7 @@ Drawing rideOnStand()
 
 const std::map<QString, Routine> table = {
     {"CrashCymbal", [](const Item &) { return crashOnBoom(); }},
-    {"Cymbal", [](const Item &) { return cymbalOnStand(14); }},
+    {"Cymbal", [](const Item &) { return suspendedCymbal(14); }},
     {"RideCymbal", [](const Item &) { return rideOnStand(); }},
     {"Hi-Hat",
      [](const Item &) {
