@@ -971,6 +971,33 @@ TEST(Families, BigBodiedBassesAreWideForTheirLength)
     }
 }
 
+TEST(Families, ABassistsNeckRunsOnClearOfTheFrettingHand)
+{
+    // Bassist and guitarist are the same pose with the same kind of instrument; what tells the
+    // bass at a glance is its long neck. The fretting hand stays nearer the body on the bass, so
+    // a good third of the picture's length runs on past the hand to the head, where the
+    // guitarist's hand is close under the head.
+    const auto clear = [](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        if (!item)
+            return -1.0;
+        const QImage image = renderItem(*item, 1.0);
+        int hand = -1; // the rightmost bare skin: the fretting hand, out along the neck
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                if (std::abs(qRed(px) - 228) < 12 && std::abs(qGreen(px) - 186) < 12 && std::abs(qBlue(px) - 152) < 12)
+                    hand = std::max(hand, x);
+            }
+        return hand < 0 ? -1.0 : double(image.width() - hand) / image.width();
+    };
+    const double bassist = clear("ElecBassist"), guitarist = clear("ElecGuitarist");
+    ASSERT_GT(bassist, 0);
+    ASSERT_GT(guitarist, 0);
+    EXPECT_GE(bassist, 0.3) << "the bass neck past the hand";
+    EXPECT_GE(bassist, guitarist * 1.6) << "bassist " << bassist << " against guitarist " << guitarist;
+}
+
 TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
 {
     // From above, a banjo is told by its round white head. An electric guitar's ivory plate is a

@@ -349,7 +349,10 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         } else {
             held(s, at, angle);
         }
-        return {along(at, angle, -s.length * 0.12) + QPointF(0, -1), along(at, angle, s.length * 0.42 + s.neck * 0.55),
+        // A bass is known by its long neck, so its fretting hand stays nearer the body and the
+        // neck runs on clear of the forearm to the head
+        const double reach = who.plays == Plays::Bass ? 0.36 : 0.55;
+        return {along(at, angle, -s.length * 0.12) + QPointF(0, -1), along(at, angle, s.length * 0.42 + s.neck * reach),
                 {-hw - 1, 6}, {hw + 3, 8}};
     }
     case Plays::Violin: {
