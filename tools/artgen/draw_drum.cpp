@@ -655,12 +655,10 @@ const std::map<QString, Routine> table = {
                          links << at;
                  }
              p.setBrush(Qt::NoBrush);
-             p.setPen(ink(atPrintScale(p) ? 0.45 : 0.8, iron));
+             p.setPen(ink(0.8, iron));
              p.drawPath(chain);
-             // each ring an open loop on the chain: at print size big enough to show its hole, so
-             // the chain reads as rings and never as a tambourine's solid jingles
-             for (QPointF l : links)
-                 p.drawEllipse(l, atPrintScale(p) ? 1.15 : 0.8, atPrintScale(p) ? 1.15 : 0.8);
+             for (QPointF l : links) // each ring an open loop on the chain
+                 p.drawEllipse(l, 0.8, 0.8);
              for (int h = 0; h < 9; ++h) // the hooks, on the hoop's inside
                  disc(p, polar(c, 12.9, hooks[h]), 0.7, iron, 0);
          });
