@@ -158,6 +158,10 @@ void CommandDispatch::enableMenuItems() {
     t.enabling = true;
     t.pending = false;
     const MenuBar1 &bar = MenuBar1::instance();
+    MenuBar1::holdEnabling();
+    struct Show {
+        ~Show() { MenuBar1::showEnabling(); }
+    } show; // whatever happens in the pass, the menus end up showing its outcome
     for (MenuItem *top : bar.topMenus())
         resetItem(top);
     for (MenuItem *top : bar.topMenus())

@@ -58,6 +58,15 @@ MenuBar1::~MenuBar1() {
         tops_.pop_back();
 }
 
+void MenuBar1::holdEnabling() { MenuItem::holdingEnabling_ = true; }
+
+void MenuBar1::showEnabling() {
+    MenuItem::holdingEnabling_ = false;
+    if (theBar)
+        for (MenuItem *top : theBar->topPtrs_)
+            top->showStagedEnabling();
+}
+
 void MenuBar1::forget(MenuItem *item) {
     if (!theBar || !theBar->index_)
         return;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -24,7 +25,7 @@ public:
     QString Text() const;                 // the caption as given (with its "&")
     void setText(const QString &caption); // captions from user text: pass escapeCaption(text)
     bool Enabled() const;
-    void setEnabled(bool on);
+    void setEnabled(bool on); // during an enabling pass, held until the pass ends
     void Enable() { setEnabled(true); }
     bool Checked() const;
     void setChecked(bool on);             // check marks follow the model, never Qt's toggling
@@ -71,6 +72,9 @@ private:
     std::vector<std::unique_ptr<MenuItem>> children_;
     QAction *action_ = nullptr;
     QMenu *menu_ = nullptr;
+    std::optional<bool> staged_; // the enabling pass's answer, not yet shown
+    static bool holdingEnabling_;
+    void showStagedEnabling(); // this item's and its children's held answers, to the menus
 };
 
 // "&" doubled so that a user's text shows as typed.
@@ -107,6 +111,13 @@ public:
 
     // Drops an item that is being destroyed from the index (no-op when no bar exists).
     static void forget(MenuItem *item);
+
+    // An enabling pass settles every item's state in several steps (reset, each enabler, the
+    // heads). Between holdEnabling() and showEnabling() those steps are kept on the items and
+    // only the outcome reaches the menus, so an open menu never sees its own heading switched
+    // off and on (which closes a menu opened from the keyboard).
+    static void holdEnabling();
+    static void showEnabling();
 
 private:
     MenuBar1();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
+#include <utility>
 
 MenuItem::MenuItem(QString name, QString caption, bool separator)
     : name_(std::move(name)), separator_(separator) {
@@ -80,8 +81,25 @@ QString MenuItem::shownText() const {
     return out;
 }
 
-bool MenuItem::Enabled() const { return action_->isEnabled(); }
-void MenuItem::setEnabled(bool on) { action_->setEnabled(on); }
+bool MenuItem::holdingEnabling_ = false;
+
+bool MenuItem::Enabled() const { return staged_ ? *staged_ : action_->isEnabled(); }
+
+void MenuItem::setEnabled(bool on) {
+    if (holdingEnabling_) {
+        staged_ = on;
+        return;
+    }
+    staged_.reset();
+    action_->setEnabled(on);
+}
+
+void MenuItem::showStagedEnabling() {
+    if (const std::optional<bool> on = std::exchange(staged_, std::nullopt); on && *on != action_->isEnabled())
+        action_->setEnabled(*on);
+    for (const auto &child : children_)
+        child->showStagedEnabling();
+}
 
 bool MenuItem::Checked() const { return checked_; }
 void MenuItem::setChecked(bool on) {

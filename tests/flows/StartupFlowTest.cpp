@@ -1,6 +1,8 @@
 #include "FlowFixture.h"
 
+#include <QMenu>
 #include <QProgressDialog>
+#include <QTest>
 
 namespace {
 QWidget *visibleTopLevel(const char *name) {
@@ -31,4 +33,25 @@ TEST_F(StartupFlow, NoBusyCursorLeftAfterExport) {
     EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("plot.pdf"))));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(stage().findChild<QProgressDialog *>(), nullptr);
+}
+
+// Keyboard users reach the menus with Alt and a letter: the menu opened that way stays open
+// while the program brings the menus' enabling up to date for the window in front.
+TEST_F(StartupFlow, AltAndALetterOpensATopMenuThatStaysOpen) {
+    stage().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
+    stage().Canvas1->setFocus();
+    settle();
+    QMenu *edit = MenuBar1::instance().byName(QStringLiteral("EditMenu"))->menu();
+    QMenu *mics = MenuBar1::instance().byName(QStringLiteral("MicsMenu"))->menu();
+    QTest::keyClick(stage().Canvas1, Qt::Key_E, Qt::AltModifier);
+    settle();
+    EXPECT_TRUE(edit->isVisible());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    settle();
+    QTest::keyClick(stage().Canvas1, Qt::Key_M, Qt::AltModifier);
+    settle();
+    EXPECT_TRUE(mics->isVisible());
+    QTest::keyClick(mics, Qt::Key_Escape);
+    settle();
 }
