@@ -37,6 +37,9 @@ bool App::FileSave_Action() {
 bool App::FileSaveAs_Action() {
     saveas = true;
     preparetosave();
+    // Save As asks for a new file this once; cancelled or failed, it leaves Save writing to the
+    // plot's own file as before.
+    saveas = false;
     return false;
 }
 

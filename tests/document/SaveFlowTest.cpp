@@ -41,6 +41,44 @@ TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
     }
 }
 
+// A Save As that is cancelled or fails leaves the plot's own file as it was: the next Save writes
+// there without asking for a name.
+TEST_F(DocumentFlow, ASaveAsThatFailsOrIsCancelledLeavesSaveWritingToThePlotsFile) {
+    const QString gig = dir.filePath(QStringLiteral("Gig.bnx"));
+    {
+        ScriptedDialogs dialogs;
+        place(QColor(200, 0, 0), 40, 30);
+        G.doc_changed = true;
+        dialogs.saveFiles = {gig};
+        choose("FileSaveAs");
+        ASSERT_FALSE(G.doc_changed);
+    }
+    struct Case {
+        const char *what;
+        QString target; // empty: the dialog is cancelled
+        int messages;
+    } cases[] = {{"failed", dir.filePath(QStringLiteral("no such folder/Other.bnx")), 1}, {"cancelled", QString(), 0}};
+    int items = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs dialogs;
+        place(QColor(0, 0, 200), 20, 20);
+        ++items;
+        G.doc_changed = true;
+        if (!c.target.isEmpty())
+            dialogs.saveFiles = {c.target};
+        choose("FileSaveAs");
+        EXPECT_EQ(dialogs.shown.size(), c.messages);
+        EXPECT_TRUE(G.doc_changed) << "nothing was saved";
+        choose("FileSave");
+        EXPECT_TRUE(dialogs.saveFiles.empty());
+        EXPECT_EQ(dialogs.suggestedNames.size(), 1) << "Save asked for a file name";
+        EXPECT_FALSE(G.doc_changed);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Gig.bnx"));
+        EXPECT_EQ(Doc::openDocument(gig).read.plot.items.size(), std::size_t(items));
+    }
+}
+
 // The drawing overlay keeps the height it had when it was last opened; the wings are as high
 // as the stage above the list band is now, and that is what a save keeps.
 TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
