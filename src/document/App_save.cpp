@@ -17,9 +17,11 @@
 
 namespace {
 
+// Where a new plot is offered to be saved: the user's Documents folder, or their home folder
+// when there is none (a name offered in a folder that does not exist cannot be saved).
 QString documentsFolder() {
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return docs.isEmpty() ? QDir::homePath() : docs;
+    return !docs.isEmpty() && QDir(docs).exists() ? docs : QDir::homePath();
 }
 
 void tellFailure(QWidget *parent, const Doc::DocumentError &e) {

@@ -6,6 +6,7 @@
 #include "document/model/DocumentFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
     place(QColor(200, 0, 0), 40, 30);
@@ -41,9 +42,9 @@ TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
     }
 }
 
-// A Save As that is cancelled or fails leaves the plot's own file as it was: the next Save writes
-// there without asking for a name.
-TEST_F(DocumentFlow, ASaveAsThatFailsOrIsCancelledLeavesSaveWritingToThePlotsFile) {
+// Save As offers a name in a folder that exists; one that is cancelled or fails leaves the plot's
+// own file as it was: the next Save writes there without asking for a name.
+TEST_F(DocumentFlow, SaveAsOffersAFolderThatExistsAndWhenItFailsOrIsCancelledSaveKeepsThePlotsFile) {
     const QString gig = dir.filePath(QStringLiteral("Gig.bnx"));
     {
         ScriptedDialogs dialogs;
@@ -52,6 +53,9 @@ TEST_F(DocumentFlow, ASaveAsThatFailsOrIsCancelledLeavesSaveWritingToThePlotsFil
         dialogs.saveFiles = {gig};
         choose("FileSaveAs");
         ASSERT_FALSE(G.doc_changed);
+        // the name first offered for a new plot lies in a folder that exists, so taking it saves
+        ASSERT_EQ(dialogs.suggestedNames.size(), 1);
+        EXPECT_TRUE(QFileInfo(dialogs.suggestedNames.front()).absoluteDir().exists()) << dialogs.suggestedNames.front().toStdString();
     }
     struct Case {
         const char *what;
