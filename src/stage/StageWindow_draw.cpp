@@ -280,11 +280,14 @@ bool StageWindow::drawcanvas_MouseDown(int x, int y) {
         startx = x;
         starty = y;
     } else if (tools.drawsquare) {
-        startrectx = x;
-        startrecty = y;
+        // the shape in progress starts empty: until the pointer moves there is nothing to show,
+        // not a rectangle back to where the last one ended
+        startrectx = moverectx = x;
+        startrecty = moverecty = y;
     } else if (tools.drawcircle) {
         circx = x;
         circy = y;
+        circw = circh = 0;
     } else if (tools.drawfill) {
         fillx.push_back(x);
         filly.push_back(y);

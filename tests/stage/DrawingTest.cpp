@@ -53,6 +53,34 @@ TEST_F(DrawingTest, AClickWithoutMovingAddsNoShape) {
     EXPECT_TRUE(G.doc_changed);
 }
 
+TEST_F(DrawingTest, AClickWithoutMovingDrawsNothingWhereItClicked) {
+    // A click with a shape tool that never moves makes no shape, and shows none either: not a
+    // rectangle reaching back to the corner or to the last shape's end, not the last oval again.
+    const auto inkAround = [this](QPoint at) {
+        QImage out(720, 576, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        {
+            QPainter g(&out);
+            TA::Draw4Me(w, g);
+        }
+        int ink = 0;
+        for (int y = at.y() - 100; y < at.y() + 100; ++y)
+            for (int x = at.x() - 100; x < at.x() + 100; ++x)
+                ink += (out.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        return ink;
+    };
+    for (const DrawingTools::Tool tool :
+         {DrawingTools::Tool::Line, DrawingTools::Tool::Rectangle, DrawingTools::Tool::Oval}) {
+        SCOPED_TRACE(int(tool));
+        ToolScope t(tool);
+        stroke({100, 100}, {150, 140});
+        EXPECT_GT(inkAround({125, 120}), 0) << "the stroke shows";
+        mouse(w.drawcanvas, QEvent::MouseButtonPress, {400, 350});
+        mouse(w.drawcanvas, QEvent::MouseButtonRelease, {400, 350});
+        EXPECT_EQ(inkAround({400, 350}), 0) << "pixels drawn around the click";
+    }
+}
+
 TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWindow) {
     {
         ToolScope t(DrawingTools::Tool::Fill);
