@@ -362,6 +362,8 @@ protected:
     void Event_EnableMenuItems();
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    // Escape anywhere in the window takes back an item armed for placing.
+    void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
     // Timer actions

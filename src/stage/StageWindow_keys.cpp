@@ -1,10 +1,12 @@
 // The stage canvas's keys: Return or Enter ends curtain adjust mode, the arrows nudge the
 // selected items (5 pixels with Shift), Backspace and Delete remove them; Undo takes either
-// back whole.
+// back whole. Escape anywhere in the window takes back an item armed for placing.
 #include "app/Globals.h"
+#include "insert/LoadInWindow.h"
 #include "stage/StageWindow.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
     if (!key)
@@ -61,4 +63,18 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
     }
     endEdit();
     return false;
+}
+
+// The item chosen from a menu waits for its click on the stage; Escape, where the user chose it,
+// takes it back as the palette's Cancel does (the palette answers Escape too when in front).
+void StageWindow::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        LoadInWindow *palette = LoadInWindow::existing();
+        if (palette && palette->disbutton && palette->disbutton->isVisible()) {
+            palette->disbutton->click();
+            e->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(e);
 }

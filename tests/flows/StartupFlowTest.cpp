@@ -55,3 +55,21 @@ TEST_F(StartupFlow, AltAndALetterOpensATopMenuThatStaysOpen) {
     QTest::keyClick(mics, Qt::Key_Escape);
     settle();
 }
+
+// An item chosen from a menu is taken back with Escape where it was chosen, over the stage, as
+// with the palette's Cancel: the next click on the stage places nothing.
+TEST_F(StartupFlow, EscapeOverTheStageTakesBackTheArmedItem) {
+    stage().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
+    for (QWidget *focus : {static_cast<QWidget *>(stage().Canvas1), static_cast<QWidget *>(&stage())}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
+        ASSERT_TRUE(G.placing);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(G.placing);
+        clickStage(QPoint(300, 200));
+        EXPECT_TRUE(G.stage_items.empty());
+    }
+}
