@@ -72,6 +72,7 @@ void StageWindow::keyPressEvent(QKeyEvent *e) {
         LoadInWindow *palette = LoadInWindow::existing();
         if (palette && palette->disbutton && palette->disbutton->isVisible()) {
             palette->disbutton->click();
+            Canvas1->update(); // the item no longer follows the pointer over the stage
             e->accept();
             return;
         }

@@ -1,5 +1,7 @@
 #include "FlowFixture.h"
 
+#include "common/StageSession.h"
+
 #include <QMenu>
 #include <QProgressDialog>
 #include <QTest>
@@ -65,11 +67,26 @@ TEST_F(StartupFlow, EscapeOverTheStageTakesBackTheArmedItem) {
         SCOPED_TRACE(focus->objectName().toStdString());
         ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
         ASSERT_TRUE(G.placing);
+        const QPoint pointer(300, 200);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pointer), stage().Canvas1->mapToGlobal(QPointF(pointer)),
+                         Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(stage().Canvas1, &move);
+        settle();
+        const auto inkAtPointer = [&] {
+            const QImage shown = StageSession::canvasOnScreen(stage());
+            int ink = 0;
+            for (int y = pointer.y() - 10; y <= pointer.y() + 10; ++y)
+                for (int x = pointer.x() - 10; x <= pointer.x() + 10; ++x)
+                    ink += StageSession::rgb(shown, x, y) != 0xFFFFFF ? 1 : 0;
+            return ink;
+        };
+        ASSERT_GT(inkAtPointer(), 0) << "the armed piano follows the pointer";
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_Escape);
         settle();
         EXPECT_FALSE(G.placing);
-        clickStage(QPoint(300, 200));
+        EXPECT_EQ(inkAtPointer(), 0) << "the piano still shows at the pointer";
+        clickStage(pointer);
         EXPECT_TRUE(G.stage_items.empty());
     }
 }
