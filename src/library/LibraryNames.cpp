@@ -8,8 +8,10 @@
 namespace LibraryNames {
 
 namespace {
-const char *const kReserved[] = {"recents", "metrics", "concur",     "stagefile", "sts",       "inputs",
-                                 "name_pos", "show",   "color",      "importfile", "groupfile"};
+// Every stream the program keeps its own settings and lists in: a library entry of one of these
+// names would be written over the setting, and lost when the setting is saved again.
+const char *const kReserved[] = {"recents",  "recentlimit", "metrics", "concur",     "stagefile", "sts",
+                                 "inputs",   "name_pos",    "show",    "color",      "importfile", "groupfile"};
 
 bool listed(const QStringList &namesWithPlaceholder, const QString &name) {
     return indexOf(namesWithPlaceholder, name) > 0;

@@ -24,6 +24,7 @@ TEST_F(LibraryFixture, OneRuleRefusesNamesForEveryKind) {
         {"logo", Kind::Import, sameImport}, {"last", Kind::Import, sameImport}, // the last entry counts too
         {"Logo", Kind::Stage, taken},       {"horns", Kind::Group, sameGroup}, {"Horns", Kind::Import, taken},
         {"metrics", Kind::Import, taken},   {"Club 2", Kind::Stage, {}},      {"Logo.2", Kind::Import, {}},
+        {"RecentLimit", Kind::Stage, taken}, // the Recent Items setting's own stream
         {" Logo", Kind::Import, {}},        {"Delete", Kind::Stage, {}},      {"-", Kind::Group, {}},
         {"", Kind::Group, QStringLiteral("Please enter a name.")},
     };
