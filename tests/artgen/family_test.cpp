@@ -64,6 +64,16 @@ double gridDifference(const std::vector<double> &a, const std::vector<double> &b
     return sum / double(a.size());
 }
 
+// The pixels from row `fromRow` down that pass `wanted`.
+int pixelsWhere(const QImage &image, int fromRow, const std::function<bool(QRgb)> &wanted)
+{
+    int n = 0;
+    for (int y = std::max(0, fromRow); y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += wanted(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
 // One drawing in other (not black) fills comes out at 0; the closest honest pair in the
 // families (two saxophones of one outline but different crooks) is a little over 0.04.
 constexpr double kShapesApart = 0.03;
@@ -123,13 +133,9 @@ TEST(Families, SpeakerCountsShowOnTheFace)
     // combo, and an 8 x 10 carries twice the cones of a 4 x 10.
     auto conePixels = [](const QString &label) {
         const QImage image = renderItem(*frontOf(label), 3.0);
-        int n = 0;
-        for (int y = image.height() / 3; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                n += qAbs(qRed(p) - 46) <= 3 && qAbs(qGreen(p) - 46) <= 3 && qAbs(qBlue(p) - 50) <= 3;
-            }
-        return n;
+        return pixelsWhere(image, image.height() / 3, [](QRgb p) {
+            return qAbs(qRed(p) - 46) <= 3 && qAbs(qGreen(p) - 46) <= 3 && qAbs(qBlue(p) - 50) <= 3;
+        });
     };
     EXPECT_GT(conePixels(QStringLiteral("Marshall412A")), conePixels(QStringLiteral("FenderAmp")));
     EXPECT_GT(conePixels(QStringLiteral("FenderAmp")), conePixels(QStringLiteral("KeyAmp")));
@@ -1067,13 +1073,9 @@ TEST(Families, TheGlockenspielsMalletsLieAcrossItsBars)
     const Item *item = frontOf(QStringLiteral("Glockenspiel"));
     ASSERT_NE(item, nullptr);
     const QImage image = renderItem(*item, 1.0);
-    int stick = 0;
-    for (int y = image.height() / 3; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb px = image.pixel(x, y);
-            if (qRed(px) - qBlue(px) > 50 && qGray(px) > 110 && image.pixel(x, y) != qRgb(255, 255, 255))
-                ++stick;
-        }
+    const int stick = pixelsWhere(image, image.height() / 3, [](QRgb px) {
+        return qRed(px) - qBlue(px) > 50 && qGray(px) > 110 && px != qRgb(255, 255, 255);
+    });
     EXPECT_GE(stick, 8) << "pale warm stick pixels over the bars";
 }
 
@@ -1089,12 +1091,8 @@ TEST(Families, OnlyTheSuspendedCymbalCarriesYarnMallets)
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;
         const QImage image = renderItem(*item, 1.0);
-        int yarn = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb px = image.pixel(x, y);
-                yarn += qBlue(px) - qRed(px) > 25 && qGray(px) < 120 ? 1 : 0;
-            }
+        const int yarn =
+            pixelsWhere(image, 0, [](QRgb px) { return qBlue(px) - qRed(px) > 25 && qGray(px) < 120; });
         if (c.mallets)
             EXPECT_GE(yarn, 4) << c.label;
         else

@@ -1,17 +1,22 @@
 // Cymbals and the gong on their stands, seen from above.
 #include "Shapes.h"
 
+#include <functional>
+
 namespace art {
 namespace {
 using namespace shapes;
 
-Drawing cymbalOnStand(double r)
+// A cymbal flat on a straight stand, filling a picture 2r across; `over` adds what lies on it.
+Drawing cymbalOnStand(double r, std::function<void(QPainter &, QPointF)> over = {})
 {
     const double s = 2 * r;
     return drawing(s, s, [=](QPainter &p) {
         const QPointF c(r, r);
         tripod(p, c, r, 90, colour::metal, 1.2); // feet peek out under the rim
         cymbalTop(p, c, r - 2);
+        if (over)
+            over(p, c);
     });
 }
 
@@ -20,11 +25,7 @@ Drawing cymbalOnStand(double r)
 // it from a drum kit's crash, which hangs tilted on a boom and is played with sticks.
 Drawing suspendedCymbal(double r)
 {
-    const double s = 2 * r;
-    return drawing(s, s, [=](QPainter &p) {
-        const QPointF c(r, r);
-        tripod(p, c, r, 90, colour::metal, 1.2); // feet peek out under the rim
-        cymbalTop(p, c, r - 2);
+    return cymbalOnStand(r, [r](QPainter &p, QPointF c) {
         const QColor handle(214, 180, 128), yarn(58, 66, 112);
         for (double side : {-1.0, 1.0}) {
             const QPointF head(c.x() + side * r * 0.3, c.y() + r * 0.25);
