@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QScreen>
+#include <initializer_list>
 #include <memory>
 
 namespace StageSession {
@@ -30,6 +32,19 @@ inline StageWindow &roomyStage() {
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.setStageSize(720, 576);
     return w;
+}
+
+// Closes the windows still open as their close boxes do, and lets the event loop's deferred
+// deletes take them; true when every one of them is gone.
+inline bool closeAndLetGo(std::initializer_list<QPointer<QWidget>> windows) {
+    for (const QPointer<QWidget> &w : windows)
+        if (w)
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget> &w : windows)
+        if (w)
+            return false;
+    return true;
 }
 
 // Closes the stage window as the user would (nothing asks: the plot counts as saved) and

@@ -35,13 +35,7 @@ class InputListTest : public ::testing::Test {
         // Closed as at Quit (the list window only hides itself otherwise), and let go by the
         // event loop's deferred deletes, as the running program lets them go.
         G.quitting = true;
-        if (new_win *g = new_win::existing())
-            g->close();
-        if (InputListWindow *f = InputListWindow::existing())
-            f->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(new_win::existing(), nullptr);
-        EXPECT_EQ(InputListWindow::existing(), nullptr);
+        EXPECT_TRUE(StageSession::closeAndLetGo({new_win::existing(), InputListWindow::existing()}));
         app->close_me = true;
         StageSession::closeAll(app);
     }

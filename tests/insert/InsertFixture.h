@@ -40,10 +40,7 @@ class InsertFixture : public ::testing::Test {
     }
     void TearDown() override {
         // Closed by its close box, and taken by the event loop's deferred deletes.
-        if (LoadInWindow *p = LoadInWindow::existing())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(LoadInWindow::existing(), nullptr);
+        EXPECT_TRUE(StageSession::closeAndLetGo({LoadInWindow::existing()}));
         StageSession::closeAll(app);
     }
 

@@ -36,13 +36,7 @@ class PaletteTest : public AppFixture {
         // The text palette and the readout close as the program closes them, and the event loop's
         // deferred deletes take them; the drawing palette only hides (Done), and goes with the
         // stage window it floats over when that closes.
-        if (textwindow *p = textwindow::existing())
-            p->close();
-        if (sizewindow *r = sizewindow::existing())
-            r->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(textwindow::existing(), nullptr);
-        EXPECT_EQ(sizewindow::existing(), nullptr);
+        EXPECT_TRUE(StageSession::closeAndLetGo({textwindow::existing(), sizewindow::existing()}));
         AppFixture::TearDown();
         EXPECT_EQ(toolbarwindow::existing(), nullptr);
     }

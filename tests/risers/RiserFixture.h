@@ -45,11 +45,7 @@ class RiserFixture : public ::testing::Test {
         // by its close box, and taken by the event loop's deferred deletes.
         if (newriser *r = newriser::existing())
             r->PushButton2->click();
-        if (LoadInWindow *p = LoadInWindow::existing())
-            p->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(newriser::existing(), nullptr);
-        EXPECT_EQ(LoadInWindow::existing(), nullptr);
+        EXPECT_TRUE(StageSession::closeAndLetGo({newriser::existing(), LoadInWindow::existing()}));
         StageSession::closeStage();
         app->the_dic = nullptr;
         app.reset();
