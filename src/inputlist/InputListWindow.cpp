@@ -53,16 +53,15 @@ InputListWindow::InputListWindow(QWidget *parent)
     CreateControls();
     // In front, this window owns Edit: its commands act on the list (or on the number field
     // while that has the focus) and never on the stage's items.
-    FrontWindow::registerEditor(this, {[this]() -> QWidget * {
-                                           return TextField1->hasFocus() ? static_cast<QWidget *>(TextField1)
-                                                                         : static_cast<QWidget *>(TextArea1);
-                                       },
-                                       [this] { Event_EnableMenuItems(); }});
+    editor_ = std::make_unique<FrontWindow::EditorRegistration>(
+        this, FrontWindow::Editor{[this]() -> QWidget * {
+                                      return TextField1->hasFocus() ? static_cast<QWidget *>(TextField1)
+                                                                    : static_cast<QWidget *>(TextArea1);
+                                  },
+                                  [this] { Event_EnableMenuItems(); }});
 }
 
-// Its editor goes first: the focused field that QWidget's destructor deletes next hands the
-// focus on, and the focus watch must not ask this half-destroyed window for its target.
-InputListWindow::~InputListWindow() { FrontWindow::dropEditor(this); }
+InputListWindow::~InputListWindow() = default;
 
 void InputListWindow::Layout() {
     setWindowTitle(QStringLiteral("InputList"));

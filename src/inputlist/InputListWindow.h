@@ -4,6 +4,11 @@
 // "Write To Stage", which stores the text as the plot's list and lays it out into the band.
 // Closing it hides it (keeping its text) unless the program is quitting.
 #include <QWidget>
+#include <memory>
+
+namespace FrontWindow {
+class EditorRegistration;
+}
 
 class QCheckBox;
 class QGroupBox;
@@ -54,6 +59,9 @@ class InputListWindow : public QWidget {
     void closeEvent(QCloseEvent *e) override;
 
   private:
+    // Its Edit commands' target while in front; dropped, as a member, before QWidget's destructor
+    // deletes the fields.
+    std::unique_ptr<FrontWindow::EditorRegistration> editor_;
     explicit InputListWindow(QWidget *parent);
     void Layout();
     void CreateControls();

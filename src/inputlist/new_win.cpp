@@ -82,25 +82,21 @@ new_win::new_win(QWidget *parent)
     CreateControls();
     // In front, this window owns Edit: its commands act on the field with the focus, else on the
     // cell last edited, never on the stage's items.
-    FrontWindow::registerEditor(this, {[this]() -> QWidget * {
-                                           if (TextField2->hasFocus())
-                                               return TextField2;
-                                           for (GridCell *cell : cells)
-                                               if (cell->hasFocus())
-                                                   return cell;
-                                           GridCell *last = TextField1(lastCell_);
-                                           return last && last->isVisibleTo(this) ? last : cells[0];
-                                       },
-                                       {}});
+    editor_ = std::make_unique<FrontWindow::EditorRegistration>(
+        this, FrontWindow::Editor{[this]() -> QWidget * {
+                                      if (TextField2->hasFocus())
+                                          return TextField2;
+                                      for (GridCell *cell : cells)
+                                          if (cell->hasFocus())
+                                              return cell;
+                                      GridCell *last = TextField1(lastCell_);
+                                      return last && last->isVisibleTo(this) ? last : cells[0];
+                                  },
+                                  {}});
 }
 
-// The instance also ends with the stage window that carries it. Its editor goes first: the
-// focused cell that QWidget's destructor deletes next hands the focus on, and the focus watch
-// must not ask this half-destroyed window for its target.
-new_win::~new_win() {
-    FrontWindow::dropEditor(this);
-    G.grid_list_open = false;
-}
+// The instance also ends with the stage window that carries it.
+new_win::~new_win() { G.grid_list_open = false; }
 
 GridCell *new_win::TextField1(int index) const {
     return index >= 0 && index < kCells ? cells[std::size_t(index)] : nullptr;

@@ -16,7 +16,12 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
+
+namespace FrontWindow {
+class EditorRegistration;
+}
 
 class CanvasControl;
 class QCheckBox;
@@ -125,6 +130,9 @@ class new_win : public QWidget {
     void closeEvent(QCloseEvent *e) override;
 
   private:
+    // Its Edit commands' target while in front; dropped, as a member, before QWidget's destructor
+    // deletes the fields.
+    std::unique_ptr<FrontWindow::EditorRegistration> editor_;
     explicit new_win(QWidget *parent);
     void Layout();
     void CreateControls();

@@ -238,16 +238,12 @@ bool FrontWindow::isTextCommand(const QString &itemName) {
     return textCommands().contains(itemName, Qt::CaseInsensitive);
 }
 
-void FrontWindow::registerEditor(QWidget *window, Editor editor) {
-    if (!window)
-        return;
-    const bool known = state().editors.contains(window);
-    state().editors.insert(window, std::move(editor));
-    if (!known)
-        QObject::connect(window, &QObject::destroyed, [window] { dropEditor(window); });
+FrontWindow::EditorRegistration::EditorRegistration(QWidget *window, Editor editor) : window_(window) {
+    if (window)
+        state().editors.insert(window, std::move(editor));
 }
 
-void FrontWindow::dropEditor(const QWidget *window) { state().editors.remove(window); }
+FrontWindow::EditorRegistration::~EditorRegistration() { state().editors.remove(window_); }
 
 QWidget *FrontWindow::textTarget() {
     State &s = state();

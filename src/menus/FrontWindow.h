@@ -28,11 +28,19 @@ struct Editor {
     std::function<QWidget *()> target;
     std::function<void()> enable;
 };
-// Registers (or replaces) the window's editor. The window drops it first thing in its own
-// destructor (dropEditor): the children QWidget's destructor deletes afterwards move the focus,
-// and the focus watch would otherwise call the editor of a window whose own part is gone.
-void registerEditor(QWidget *window, Editor editor);
-void dropEditor(const QWidget *window);
+// The window's editor, registered for as long as this lives. Held as a member of the window, it
+// goes before QWidget's destructor deletes the window's children, which moves the focus: the
+// focus watch never calls the editor of a window whose own part is gone.
+class EditorRegistration {
+  public:
+    EditorRegistration(QWidget *window, Editor editor);
+    ~EditorRegistration();
+    EditorRegistration(const EditorRegistration &) = delete;
+    EditorRegistration &operator=(const EditorRegistration &) = delete;
+
+  private:
+    const QWidget *window_;
+};
 
 // The text field that owns Edit now, or nullptr while the stage does.
 QWidget *textTarget();
