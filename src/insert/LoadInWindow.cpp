@@ -170,10 +170,7 @@ void LoadInWindow::makeControls() {
     connect(disbutton, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { disbutton_Action(); }); });
     // The cancel button answers Escape while it is offered.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (disbutton->isVisible())
-            disbutton->click();
-    });
+    connect(escape, &QShortcut::activated, this, [this] { takeBackArmed(); });
 
     setEntryForNumbers();
 }
@@ -239,6 +236,13 @@ void LoadInWindow::closeEvent(QCloseEvent *e) {
 }
 
 void LoadInWindow::disbutton_Action() { do_reset(); }
+
+bool LoadInWindow::takeBackArmed() {
+    if (!disbutton || !disbutton->isVisible())
+        return false;
+    disbutton->click();
+    return true;
+}
 
 // Its right edge 5 pixels short of the stage window's left edge, 75 pixels lower; kept
 // whole on the screen that shows the stage.

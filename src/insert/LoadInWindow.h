@@ -78,6 +78,8 @@ class LoadInWindow : public QWidget {
     void lose_buttons();
     // Ends placing and returns the palette to its empty state.
     void do_reset();
+    // Takes back what is armed as Cancel does, when Cancel is offered; false when it is not.
+    bool takeBackArmed();
     // A copy at 0.8 of the size, white transparent. Arms it and returns null, unless a
     // document is being read or the Scale to Stage command asks, which get the copy back.
     Picture do_sts(const Picture &picture);

@@ -93,8 +93,11 @@ void LoadInWindow::do_reset() {
 void LoadInWindow::followArmed() {
     annex.clear();
     Lp = Picture();
-    if (StageWindow *stage = StageWindow::existing())
+    if (StageWindow *stage = StageWindow::existing()) {
         stage->monmix.clear();
+        // the picture that follows the pointer over the stage is the one armed now, or none
+        stage->Canvas1->update();
+    }
     if (G.mon()) {
         setUpForMonitor();
     } else {

@@ -6,7 +6,6 @@
 #include "stage/StageWindow.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
 
 bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
     if (!key)
@@ -69,10 +68,7 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
 // takes it back as the palette's Cancel does (the palette answers Escape too when in front).
 void StageWindow::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        LoadInWindow *palette = LoadInWindow::existing();
-        if (palette && palette->disbutton && palette->disbutton->isVisible()) {
-            palette->disbutton->click();
-            Canvas1->update(); // the item no longer follows the pointer over the stage
+        if (LoadInWindow *palette = LoadInWindow::existing(); palette && palette->takeBackArmed()) {
             e->accept();
             return;
         }
