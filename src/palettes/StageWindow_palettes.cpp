@@ -91,6 +91,10 @@ void installPaletteHooks() {
         if (textwindow *p = textwindow::existing())
             p->reset_all();
     };
+    h.textFollows = [] {
+        if (textwindow *p = textwindow::existing())
+            p->followArmed();
+    };
     h.textPlaced = [] {
         if (textwindow *p = textwindow::existing()) {
             p->textplace1->clear();

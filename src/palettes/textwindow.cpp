@@ -185,6 +185,11 @@ void textwindow::buttoncancel_Action() {
     }
 }
 
+void textwindow::followArmed() {
+    if (G.armed != Armed::Nothing && G.armed != Armed::Text)
+        buttoncancel->hide();
+}
+
 void textwindow::reset_all() {
     disarmBlock();
     CheckText->setChecked(false);

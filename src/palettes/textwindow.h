@@ -67,6 +67,10 @@ class textwindow : public QWidget {
 
     // Empties the entry, puts back the reset style, unticks SaveText and ends any armed block.
     void reset_all();
+    // Something other than the palette's block is armed in its place: Cancel Text would take
+    // back that, not the block, so it goes (the entry keeps its text). With nothing armed it
+    // stays where the boxes keep the text, to let the user drop it.
+    void followArmed();
     // The alignment the buttons show: 1, 2 or 3, or 0 when none is highlighted.
     int highlightedAlignment() const;
 

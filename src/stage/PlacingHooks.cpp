@@ -15,4 +15,6 @@ QString PlacingHooks::annex() { return store().annex ? store().annex() : QString
 void PlacingHooks::armedChanged() {
     if (store().armed)
         store().armed();
+    if (store().textFollows)
+        store().textFollows();
 }

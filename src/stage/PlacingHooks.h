@@ -24,6 +24,7 @@ struct TextNote {
 struct Hooks {
     std::function<QString()> annex;     // the load-in palette's view suffix ("" for the front)
     std::function<void()> armed;        // something else is armed (or nothing): the palette follows
+    std::function<void()> textFollows;  // the same, for the text palette's Cancel Text
     std::function<TextNote()> textNote; // the text palette's text and style
     std::function<bool()> checkStyle;   // "SaveStyle" ticked
     std::function<bool()> checkText;    // "SaveText" ticked

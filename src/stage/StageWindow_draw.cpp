@@ -235,6 +235,10 @@ void StageWindow::do_setupwindow() {
     drawcanvas->show();
     drawcanvas->raise();
     drawing = true;
+    // The clicks on the stage draw now: whatever was armed for placing is taken back, as a
+    // text block is when its palette closes, so no click after Done places it unasked.
+    if (G.armed != Armed::Nothing)
+        G.clear();
     MenuMarks::setChecked("WindowDrawWindow", true);
     if (MenuMarks::checked("WindowText")) {
         MenuMarks::setChecked("WindowText", false);

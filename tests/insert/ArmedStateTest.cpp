@@ -177,3 +177,44 @@ TEST_F(ArmedState, ClosingTheTextPaletteLeavesAnArmedItemArmed) {
     EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("Upright"));
     EXPECT_FALSE(G.stage_items.back()->note);
 }
+
+// Drawing takes the stage's clicks: what was armed before is taken back on the way in, so the
+// first click after Done draws nothing and places nothing.
+TEST_F(ArmedState, DrawingModeTakesBackWhatWasArmed) {
+    if (!haveResources())
+        GTEST_SKIP() << "no generated pictures";
+    for (Kind k : {Kind::Item, Kind::MonitorMix, Kind::Riser, Kind::Text, Kind::Import}) {
+        SCOPED_TRACE(nameOf(k));
+        G.stage_items.clear();
+        arm(k);
+        ASSERT_TRUE(G.placing);
+        trigger("WindowDrawWindow");
+        ASSERT_TRUE(stage->drawing);
+        EXPECT_EQ(G.armed, Armed::Nothing);
+        EXPECT_FALSE(G.placing);
+        EXPECT_FALSE(palette->disbutton->isVisible()); // nothing left for Cancel to take back
+        trigger("WindowDrawWindow"); // Draw again: back to the stage
+        ASSERT_FALSE(stage->drawing);
+        clickStage(QPoint(300, 250));
+        EXPECT_TRUE(G.stage_items.empty());
+    }
+}
+
+// Cancel Text takes back the palette's own block only: once something else is armed in its
+// place it has nothing to cancel, and goes.
+TEST_F(ArmedState, CancelTextGoesWhenSomethingElseIsArmed) {
+    if (!haveResources())
+        GTEST_SKIP() << "no generated pictures";
+    for (Kind k : {Kind::Item, Kind::MonitorMix, Kind::Riser, Kind::Import}) {
+        SCOPED_TRACE(nameOf(k));
+        arm(Kind::Text);
+        textwindow *t = textwindow::existing();
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->buttoncancel->isVisible());
+        arm(k);
+        EXPECT_FALSE(t->buttoncancel->isVisible());
+        EXPECT_EQ(t->textplace1->toPlainText(), QStringLiteral("Click track")); // the entry keeps its text
+        EXPECT_TRUE(G.placing);
+        EXPECT_FALSE(G.placing_note());
+    }
+}
