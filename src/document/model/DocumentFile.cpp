@@ -73,6 +73,17 @@ QString reasonOf(const VolumeError &e) {
     return e.reason().isEmpty() ? QString::fromUtf8(e.what()) : e.reason();
 }
 
+// Why a write to `path` failed, in the user's terms: SQLite reports a file or folder that may
+// not be written as "disk I/O error" or "attempt to write a readonly database".
+QString writeReason(const QString &path, const VolumeError &e) {
+    const QFileInfo file(path);
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only.");
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        return QStringLiteral("its folder cannot be written to.");
+    return reasonOf(e);
+}
+
 } // namespace
 
 QStringList documentExtensions() {
@@ -122,7 +133,8 @@ void saveInto(VirtualVolume &volume, const StreamList &streams) {
     try {
         volume.writeAll(streams);
     } catch (const VolumeError &e) {
-        throw DocumentError(DocumentError::Kind::Write, QString::fromUtf8(e.what()));
+        throw DocumentError(DocumentError::Kind::Write, QStringLiteral("%1 could not be saved: %2")
+                                                            .arg(quoted(volume.path()), writeReason(volume.path(), e)));
     }
 }
 
@@ -136,13 +148,13 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
             fresh.emplace(VirtualVolume::create(temp, VirtualVolume::Kind::Document));
         } catch (const VolumeError &e) {
             throw DocumentError(DocumentError::Kind::Create,
-                                QStringLiteral("%1 could not be created: %2").arg(quoted(path), reasonOf(e)));
+                                QStringLiteral("%1 could not be created: %2").arg(quoted(path), writeReason(path, e)));
         }
         try {
             fresh->writeAll(streams);
         } catch (const VolumeError &e) {
             throw DocumentError(DocumentError::Kind::Write,
-                                QStringLiteral("%1 could not be saved: %2").arg(quoted(path), reasonOf(e)));
+                                QStringLiteral("%1 could not be saved: %2").arg(quoted(path), writeReason(path, e)));
         }
         fresh.reset(); // closed before the rename, so nothing is left in a journal
         if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {

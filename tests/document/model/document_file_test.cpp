@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace DocTest;
@@ -258,6 +259,35 @@ TEST(DocumentFile, SavesOfAnyLegalNameLeaveOnlyTheTarget) {
         VirtualVolume::failAfterForTesting(-1);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longName}) << c.what;
     }
+}
+
+// A save in place that fails names the user's file and says why in the user's terms: a file
+// the user may not change is "read-only", not SQLite's "disk I/O error".
+TEST(DocumentFile, AFailedSaveInPlaceNamesTheFileAndWhy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plot.bnx"));
+    auto message = [&](VirtualVolume &v) {
+        try {
+            Doc::saveInto(v, Doc::writeStreams(fullPlot()));
+        } catch (const Doc::DocumentError &e) {
+            EXPECT_EQ(e.kind(), Doc::DocumentError::Kind::Write);
+            return e.message();
+        }
+        return QStringLiteral("saved");
+    };
+    {
+        VirtualVolume v = Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+        VirtualVolume::failAfterForTesting(3);
+        const QString said = message(v);
+        VirtualVolume::failAfterForTesting(-1);
+        EXPECT_TRUE(said.startsWith(QStringLiteral("\u201Cplot.bnx\u201D could not be saved: "))) << said.toStdString();
+    }
+    if (geteuid() == 0)
+        return; // permissions do not hold the superuser back
+    // made read-only before it is opened, as a plot the user may read but not change
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+    VirtualVolume v = VirtualVolume::open(path, VirtualVolume::Kind::Document);
+    EXPECT_EQ(message(v), QStringLiteral("\u201Cplot.bnx\u201D could not be saved: the file is read-only."));
 }
 
 // Temporary files that a save of an earlier run left behind (a crash, a power cut) are swept
