@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/ImageKit.h"
+#include "platform/TextSize.h"
 #include "stage/EditPictures.h"
 
 #include <QPainter>
@@ -46,7 +47,9 @@ void StageWindow::WriteName() {
     TextArea1->setPlainText(name1);
     QTextDocument doc;
     doc.setDocumentMargin(0);
-    doc.setDefaultFont(TextArea1->currentFont());
+    QFont font = TextArea1->currentFont();
+    font.setPixelSize(TextSize::stagePixels(TextArea1->fontPointSize())); // as a text block of that size
+    doc.setDefaultFont(font);
     doc.setPlainText(name1);
     doc.setTextWidth(kTitleWidth);
     const int w = std::max(1, std::min(kTitleWidth, int(std::ceil(doc.idealWidth())) + 2));

@@ -11,6 +11,7 @@
 #include "output/PrintScale.h"
 #include "output/PrintText.h"
 #include "output/StripComposer.h"
+#include "platform/TextSize.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
@@ -158,7 +159,8 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
             const int h = px(it.p.height() * ys + 20 * ys);
             Picture S(w, h);
             TextArea2->resize(w, h);
-            PrintText::setTextSize(*TextArea2, it.notesize * ys);
+            // the note's points as the stage draws them, scaled: the typesetter counts pixels
+            PrintText::setTextSize(*TextArea2, TextSize::scaledPixels(it.notesize, ys));
             PrintText::setBold(*TextArea2, it.notebold);
             PrintText::setTextColor(*TextArea2, it.notecolor);
             PrintText::setText(*TextArea2, it.message);

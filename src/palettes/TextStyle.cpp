@@ -2,6 +2,7 @@
 
 #include "platform/ImageKit.h"
 #include "platform/TextAlignment.h"
+#include "platform/TextSize.h"
 #include "stage/StyledTextPrinter.h"
 
 #include <QTextBlock>
@@ -20,7 +21,7 @@ Picture renderTextBlock(const QString &text, const TextStyle &style, int width, 
     QFont font;
     if (!style.font.isEmpty())
         font.setFamily(style.font);
-    font.setPointSizeF(std::max(1.0, style.size));
+    font.setPixelSize(TextSize::stagePixels(style.size));
     font.setBold(style.bold);
     doc.setDefaultFont(font);
     QTextCursor all(&doc);

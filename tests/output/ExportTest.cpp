@@ -7,6 +7,7 @@
 #include <QTest>
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
+#include "palettes/TextStyle.h"
 
 #include <new>
 #include <random>
@@ -334,6 +335,49 @@ TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
     EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("lucida grande"));
     EXPECT_FALSE(w->TextArea2->font().bold());
     EXPECT_TRUE(w->TextArea2->toPlainText().isEmpty());
+}
+
+// A text block keeps its size against the stage in print and export: typeset again at the
+// output's scale, its ink spans what its picture on the stage spans, times the scale.
+TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
+    const QColor ink(0, 0, 200);
+    TextStyle style;
+    style.font = QStringLiteral("DejaVu Sans");
+    style.size = 16;
+    style.bold = true;
+    style.color = ink;
+    style.alignment = 1;
+    auto note = std::make_shared<instrument>();
+    note->note = true;
+    note->message = QStringLiteral("DRUM RISER");
+    note->p = renderTextBlock(note->message, style, 290, 148); // as the text palette renders it
+    note->notesize = 16;
+    note->notebold = true;
+    note->notecolor = ink;
+    note->fontname = style.font;
+    note->lined = 1;
+    note->left = 200;
+    note->top = 100;
+    note->width = note->p.width();
+    note->height = note->p.height();
+    G.stage_items.push_back(note);
+
+    auto inkBounds = [&](const QImage &img) {
+        QRect r;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (near(img.pixel(x, y), ink, 90))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    const QRect onStage = inkBounds(note->p.image());
+    ASSERT_GT(onStage.width(), 60);
+    for (double scale : {1.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        const QRect out = inkBounds(TA::compose(*w, false, scale, scale));
+        EXPECT_NEAR(out.width(), onStage.width() * scale, 3 * scale);
+        EXPECT_NEAR(out.height(), onStage.height() * scale, 3 * scale);
+    }
 }
 
 TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
