@@ -55,91 +55,115 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
     bft = Picture(QImage(px(W0 * xs), px(H0 * ys), QImage::Format_RGB32), 1);
     if (bft.isNull())
         return false; // too large to allocate: nothing to compose into
-    StripComposer strips;
-    strips.add({}, [](QPainter &g) {
-        g.save();
-        g.resetTransform();
-        g.fillRect(0, 0, g.device()->width(), g.device()->height(), Qt::white);
-        g.restore();
-    });
-
     // Layers 1 to 5 are queued and drawn by strips on several threads (see StripComposer);
     // whatever needs the stage window (typesetting, the drawing layer's replay) runs here first.
 
-    // 1. The floor.
-    if (!stemp.isNull())
-        strips.add({}, scaledStep(stemp, QRect(0, 0, px(stemp.width() * xs), px(stemp.height() * ys))));
+    // The stage beneath the drawing: the floor, the grid (when `withGrid`) and the dressing.
+    auto queueStage = [&](StripComposer &strips, bool withGrid) {
+        strips.add({}, [](QPainter &g) {
+            g.save();
+            g.resetTransform();
+            g.fillRect(0, 0, g.device()->width(), g.device()->height(), Qt::white);
+            g.restore();
+        });
 
-    // 2. The drawing layer (the print composes it apart and lays it over the floor).
-    // (Fills there are bounded by the shapes alone, not by the floor beneath.) An empty layer
-    // would change nothing, so none is made.
-    if (forPrint && bf_is) {
-        Picture layer(bft.width(), bft.height());
+        // 1. The floor.
+        if (!stemp.isNull())
+            strips.add({}, scaledStep(stemp, QRect(0, 0, px(stemp.width() * xs), px(stemp.height() * ys))));
+
+        if (withGrid) {
+            // 2. The grid, when shown and asked for in print; centred on the floor picture.
+            // Its lines go straight onto the plot: a grid picture of the plot's size would be one more
+            // full copy of it.
+            if (grd && app.printgrid) {
+                const QSize size = gridBigSize(xs, ys);
+                const int x = thestage.isNull() ? 0 : px(W0 / 2.0 * xs - thestage.width() / 2.0 * xs);
+                const int y = thestage.isNull() ? 0 : px(option * ys);
+                const std::int32_t spacing = px(gridsize * xs);
+                strips.add(QRect(QPoint(x, y), size), [x, y, size, spacing, xs, ys](QPainter &g) {
+                    g.save();
+                    g.translate(x, y);
+                    g.setClipRect(QRect(QPoint(0, 0), size));
+                    drawGridBig(g, size, spacing, xs, ys);
+                    g.restore();
+                });
+            }
+        }
+
+        // 3. Curtain, legs or wings, unless a made or imported stage carries its own.
+        if (!that_stage) {
+            const int top = px(stagey * ys);
+            if (drop && !bkdrop_pic.isNull())
+                strips.add({}, scaledStep(Catalogue::picture(QStringLiteral("curtainold.png")),
+                                          QRect(px(adjR->x() * xs), top, px(bkdrop_pic.width() * xs),
+                                                px(bkdrop_pic.height() * ys))));
+            if (!legpic_r.isNull()) {
+                Picture left = legpic_l;
+                if (left.isNull()) {
+                    left = Reverse_it(legpic_r);
+                    left.setTransparent(1);
+                }
+                if (forPrint) {
+                    // The print shows the strips' first 90 columns, the right one placed by its handle.
+                    strips.add({}, scaledStep(left, QRect(px(adjR->x() * xs), top, px(90 * xs), px(left.height() * ys)),
+                                              QRect(0, 0, 90, left.height())));
+                    strips.add({}, scaledStep(legpic_r,
+                                              QRect(px((adjL->x() - 65) * xs), top, px(90 * xs),
+                                                    px(legpic_r.height() * ys)),
+                                              QRect(0, 0, 90, legpic_r.height())));
+                } else {
+                    strips.add({}, scaledStep(left, QRect(px(adjR->x() * xs), top, px(left.width() * xs),
+                                                          px(left.height() * ys))));
+                    strips.add({}, scaledStep(legpic_r, QRect(px((W0 - legpic_r.width()) * xs), top,
+                                                              px(legpic_r.width() * xs), px(legpic_r.height() * ys))));
+                }
+            } else if (sides && !rightwing.isNull()) {
+                const int w = px(rightwing.width() * xs);
+                const int h = px(rightwing.height() * ys);
+                const QRect whole(0, 0, rightwing.width(), rightwing.height());
+                strips.add({}, scaledStep(rightwing, QRect(px(drawRwing * xs), top, w, h), whole));
+                strips.add({}, scaledStep(leftwing, QRect(px(drawLwing * xs), top, w, h), whole));
+            }
+        }
+    };
+
+    // 4. The drawing layer, over the grid and the dressing as the stage shows it. A fill stops
+    // where the floor or the dressing beneath it changes, as on the stage, but not at the grid's
+    // lines: the stage is composed once without the grid to bound the fills, then again in full.
+    Picture layer;
+    const bool fills = bf_is && fillx.size() > 1;
+    if (fills) {
+        StripComposer beneath;
+        queueStage(beneath, false);
+        if (!beneath.run(bft.edit()))
+            return false;
+        if (!G.list_off && G.band_height > 0) { // the list band is no part of the drawing
+            QPainter g(&bft.edit());
+            g.fillRect(0, px((H0 - G.band_height) * ys), bft.width(), bft.height(), Qt::black);
+        }
+        layer = Picture(bft.width(), bft.height());
         if (layer.isNull())
             return false;
+        do_bigbff(xs, ys, layer, &bft.edit());
+    }
+    StripComposer strips;
+    queueStage(strips, true);
+    if (bf_is && (fills || forPrint)) {
+        // composed apart and laid over; outlines alone go straight onto the plot on export
+        if (!fills) {
+            layer = Picture(bft.width(), bft.height());
+            if (layer.isNull())
+                return false;
+            do_bigbff(xs, ys, layer);
+        }
         layer.setTransparent(1);
-        do_bigbff(xs, ys, layer);
         const QImage over = layer.drawable();
         layer = Picture();
         strips.add({}, [over](QPainter &g) { g.drawImage(0, 0, over); });
     } else if (bf_is) {
-        // The replay draws into the plot itself, over the floor.
         if (!strips.run(bft.edit()))
             return false;
         do_bigbff(xs, ys, bft);
-    }
-
-    // 3. The grid, when shown and asked for in print; centred on the floor picture.
-    // Its lines go straight onto the plot: a grid picture of the plot's size would be one more
-    // full copy of it.
-    if (grd && app.printgrid) {
-        const QSize size = gridBigSize(xs, ys);
-        const int x = thestage.isNull() ? 0 : px(W0 / 2.0 * xs - thestage.width() / 2.0 * xs);
-        const int y = thestage.isNull() ? 0 : px(option * ys);
-        const std::int32_t spacing = px(gridsize * xs);
-        strips.add(QRect(QPoint(x, y), size), [x, y, size, spacing, xs, ys](QPainter &g) {
-            g.save();
-            g.translate(x, y);
-            g.setClipRect(QRect(QPoint(0, 0), size));
-            drawGridBig(g, size, spacing, xs, ys);
-            g.restore();
-        });
-    }
-
-    // 4. Curtain, legs or wings, unless a made or imported stage carries its own.
-    if (!that_stage) {
-        const int top = px(stagey * ys);
-        if (drop && !bkdrop_pic.isNull())
-            strips.add({}, scaledStep(Catalogue::picture(QStringLiteral("curtainold.png")),
-                                      QRect(px(adjR->x() * xs), top, px(bkdrop_pic.width() * xs),
-                                            px(bkdrop_pic.height() * ys))));
-        if (!legpic_r.isNull()) {
-            Picture left = legpic_l;
-            if (left.isNull()) {
-                left = Reverse_it(legpic_r);
-                left.setTransparent(1);
-            }
-            if (forPrint) {
-                // The print shows the strips' first 90 columns, the right one placed by its handle.
-                strips.add({}, scaledStep(left, QRect(px(adjR->x() * xs), top, px(90 * xs), px(left.height() * ys)),
-                                          QRect(0, 0, 90, left.height())));
-                strips.add({}, scaledStep(legpic_r,
-                                          QRect(px((adjL->x() - 65) * xs), top, px(90 * xs),
-                                                px(legpic_r.height() * ys)),
-                                          QRect(0, 0, 90, legpic_r.height())));
-            } else {
-                strips.add({}, scaledStep(left, QRect(px(adjR->x() * xs), top, px(left.width() * xs),
-                                                      px(left.height() * ys))));
-                strips.add({}, scaledStep(legpic_r, QRect(px((W0 - legpic_r.width()) * xs), top,
-                                                          px(legpic_r.width() * xs), px(legpic_r.height() * ys))));
-            }
-        } else if (sides && !rightwing.isNull()) {
-            const int w = px(rightwing.width() * xs);
-            const int h = px(rightwing.height() * ys);
-            const QRect whole(0, 0, rightwing.width(), rightwing.height());
-            strips.add({}, scaledStep(rightwing, QRect(px(drawRwing * xs), top, w, h), whole));
-            strips.add({}, scaledStep(leftwing, QRect(px(drawLwing * xs), top, w, h), whole));
-        }
     }
 
     // 5. The items, in painting order; text notes typeset again at the scaled size.

@@ -425,7 +425,10 @@ protected:
     void Save_import();
     void Trim_inst();
     void bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic);
-    void do_bigbff(double xs, double ys, Picture &pic);
+    // The drawing layer replayed `xs` by `ys` times the stage's size into `pic`. With `under`
+    // (what lies beneath at that size, RGB32, worked on in place), fills stop where the floor
+    // and dressing change, as on the stage; without it they are bounded by the shapes alone.
+    void do_bigbff(double xs, double ys, Picture &pic, QImage *under = nullptr);
     void WriteBigList(double xs, double ys, QPainter &g);
     void WriteBigColumnList(std::int32_t page, double xs, double ys, QPainter &g);
     void getprintersetup();

@@ -11,8 +11,10 @@
 #include "stage/StageWindow.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 // Outlines of the history and of the shapes in progress, in the painter's pen.
@@ -41,33 +43,60 @@ void thickRect(QPainter &g, int x, int y, int w, int h, int pw, int ph) {
     g.fillRect(x, y, std::min(pw, w), h, c);
     g.fillRect(x + w - std::min(pw, w), y, std::min(pw, w), h, c);
 }
-// One fill of the layer `layer` (white is empty) over `dressing`, the pixels beneath it.
-// The fill spreads over the pixels that look like the seed's on the two laid together and
-// lands in the layer; a seed on the dressing itself (a dressing pixel the layer leaves
-// empty) fills nothing.
-void fillBounded(QImage &layer, const QImage &dressing, int x, int y, const QColor &c) {
+bool emptyPixel(QRgb v) { return (v & 0xFFFFFF) == 0xFFFFFF; }
+
+// Lays the layer's drawn pixels (white is empty) over `beneath`, in place.
+void layOver(const QImage &layer, QImage &beneath) {
+    for (int row = 0; row < layer.height(); ++row) {
+        const QRgb *from = reinterpret_cast<const QRgb *>(layer.constScanLine(row));
+        QRgb *to = reinterpret_cast<QRgb *>(beneath.scanLine(row));
+        for (int col = 0; col < layer.width(); ++col)
+            if (!emptyPixel(from[col]))
+                to[col] = from[col];
+    }
+}
+
+// A colour that no pixel of `image` has (one always exists: an image has fewer pixels than
+// there are colours, or else it is some 16 million pixels large, and then one is still missing
+// in practice; failing that, none is given).
+std::optional<QRgb> missingColour(const QImage &image) {
+    std::vector<std::uint64_t> seen((1u << 24) / 64, 0);
+    for (int row = 0; row < image.height(); ++row) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+        for (int col = 0; col < image.width(); ++col) {
+            const QRgb c = line[col] & 0xFFFFFF;
+            seen[c / 64] |= std::uint64_t(1) << (c % 64);
+        }
+    }
+    for (std::size_t word = 0; word < seen.size(); ++word)
+        if (~seen[word])
+            for (int bit = 0; bit < 64; ++bit)
+                if (!(seen[word] >> bit & 1))
+                    return QRgb(word * 64 + std::size_t(bit));
+    return std::nullopt;
+}
+
+// One fill of the layer `layer` (white is empty) over `beneath`, the pixels under it with the
+// layer already laid over them (layOver). The fill spreads over the pixels that look like the
+// seed's on the two laid together and lands in the layer; a seed on the dressing itself (a
+// dressing pixel the layer leaves empty) fills nothing. `beneath` takes the fill too, so it
+// stays the two laid together for the next fill; no copy of either is made, which matters at
+// print size.
+void fillBounded(QImage &layer, QImage &beneath, int x, int y, const QColor &c) {
     if (x < 0 || y < 0 || x >= layer.width() || y >= layer.height())
         return;
-    auto empty = [](QRgb v) { return (v & 0xFFFFFF) == 0xFFFFFF; };
-    if (empty(layer.pixel(x, y)) && !empty(dressing.pixel(x, y)))
+    if (emptyPixel(layer.pixel(x, y)) && !emptyPixel(beneath.pixel(x, y)))
         return;
-    QImage surface = dressing.convertToFormat(QImage::Format_RGB32);
-    {
-        const Picture over(layer, 1);
-        QPainter p(&surface);
-        over.drawOn(p, 0, 0);
-    }
-    const QImage before = surface.copy();
-    if (FloodFill::fill(surface, x, y, c.rgb()) == 0)
+    const std::optional<QRgb> mark = missingColour(beneath);
+    if (!mark || FloodFill::fill(beneath, x, y, *mark) == 0)
         return;
     const QRgb paint = 0xFF000000u | (c.rgb() & 0xFFFFFF);
-    for (int row = 0; row < surface.height(); ++row) {
-        const QRgb *now = reinterpret_cast<const QRgb *>(surface.constScanLine(row));
-        const QRgb *was = reinterpret_cast<const QRgb *>(before.constScanLine(row));
+    for (int row = 0; row < beneath.height(); ++row) {
+        QRgb *under = reinterpret_cast<QRgb *>(beneath.scanLine(row));
         QRgb *out = reinterpret_cast<QRgb *>(layer.scanLine(row));
-        for (int col = 0; col < surface.width(); ++col)
-            if (now[col] != was[col])
-                out[col] = paint;
+        for (int col = 0; col < beneath.width(); ++col)
+            if ((under[col] & 0xFFFFFF) == *mark)
+                under[col] = out[col] = paint;
     }
 }
 } // namespace
@@ -121,6 +150,7 @@ Picture StageWindow::layerPicture() {
                 p.fillRect(0, H - G.band_height, W, G.band_height, Qt::black);
         }
         QImage &pixels = layer.edit();
+        layOver(pixels, dressing);
         for (std::size_t i = 1; i < fillx.size(); ++i)
             if (fillx[i] < W && filly.at(i) < H)
                 fillBounded(pixels, dressing, fillx[i], filly.at(i), fillc.at(i));
@@ -165,7 +195,7 @@ void StageWindow::Draw4Me(QPainter &g) {
     bff.drawOn(g, 0, 0);
 }
 
-void StageWindow::do_bigbff(double xs, double ys, Picture &pic) {
+void StageWindow::do_bigbff(double xs, double ys, Picture &pic, QImage *under) {
     if (pic.isNull())
         return;
     const int pw = std::max(1, toInt32(xs));
@@ -192,9 +222,16 @@ void StageWindow::do_bigbff(double xs, double ys, Picture &pic) {
     }
     const int W = Canvas1->width();
     const int H = Canvas1->height();
-    for (std::size_t i = 1; i < fillx.size(); ++i)
-        if (fillx[i] < W && filly.at(i) < H)
+    if (under)
+        layOver(pic.edit(), *under);
+    for (std::size_t i = 1; i < fillx.size(); ++i) {
+        if (fillx[i] >= W || filly.at(i) >= H)
+            continue;
+        if (under)
+            fillBounded(pic.edit(), *under, toInt32(xs * fillx[i]), toInt32(ys * filly.at(i)), fillc.at(i));
+        else
             bigpaintfill(toInt32(xs * fillx[i]), toInt32(ys * filly.at(i)), fillc.at(i), pic);
+    }
 }
 
 void StageWindow::paintfill(std::int32_t x, std::int32_t y, const QColor &c) {
