@@ -205,14 +205,8 @@ void toolbarwindow::Event_Open() {
         WindowPlacement::keepOnScreen(*this);
     }
     setUnitTexts();
+    showStageStep(false);
     StageWindow *stage = StageWindow::existing();
-    if (stage && stage->grd) {
-        const double step = stage->gridsize;
-        if (G.metric)
-            selectStep(step == 29.5 ? buttongrid1 : step == 59 ? buttongrid2 : buttongrid3);
-        else
-            selectStep(step == 18 ? buttongrid1 : step == 36 ? buttongrid2 : buttongrid3);
-    }
     if (stage && !stage->gridpic.isNull())
         CheckBox1->setChecked(true);
     if (App *app = App::instance(); app && app->printgrid)
@@ -230,6 +224,8 @@ void toolbarwindow::Event_Activate() {
     }
     takeGrey(Slider1->value());
     setUnitTexts();
+    // the units may have changed since: the captions and the button shown change together
+    showStageStep(true);
     if (stage)
         stage->Canvas1->update();
     update();

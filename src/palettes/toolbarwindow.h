@@ -91,5 +91,8 @@ class toolbarwindow : public QWidget {
     void makeGridControls();
     void setUnitTexts();
     void takeGrey(int g);
+    // Ticks `b`, or no step button when it is null.
     void selectStep(QRadioButton *b);
+    // Ticks the button of the stage's grid step, if any has it (`quietly`: without its action).
+    void showStageStep(bool quietly);
 };

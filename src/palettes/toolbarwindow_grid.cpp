@@ -2,6 +2,8 @@
 // captions and unit labels follow the units (1, 2, 3 feet; 50 cm, 1 m, 1.5 m).
 #include "palettes/toolbarwindow.h"
 
+#include <QSignalBlocker>
+
 #include "app/App.h"
 #include "app/Globals.h"
 #include "platform/CanvasControl.h"
@@ -78,9 +80,37 @@ void toolbarwindow::setUnitTexts() {
     }
 }
 
+void toolbarwindow::showStageStep(bool quietly) {
+    StageWindow *stage = StageWindow::existing();
+    if (!stage || !stage->grd)
+        return;
+    // The button of the stage's step in the units in force; none when the grid was laid out in
+    // the other units (a 1 ft grid is no step of 50 cm, 1 m or 1.5 m), until the user picks one.
+    const double step = stage->gridsize, unit = G.metric ? 29.5 : 18;
+    QRadioButton *shown = step == unit       ? buttongrid1
+                          : step == 2 * unit ? buttongrid2
+                          : step == 3 * unit ? buttongrid3
+                                             : nullptr;
+    const QSignalBlocker quiet1(quietly ? buttongrid1 : nullptr), quiet2(quietly ? buttongrid2 : nullptr),
+        quiet3(quietly ? buttongrid3 : nullptr);
+    selectStep(shown);
+}
+
 void toolbarwindow::selectStep(QRadioButton *b) {
-    if (!b->isChecked())
-        b->setChecked(true);
+    if (b) {
+        if (!b->isChecked())
+            b->setChecked(true);
+        return;
+    }
+    for (QRadioButton *shown : {buttongrid1, buttongrid2, buttongrid3}) {
+        if (!shown->isChecked())
+            continue;
+        // a lone radio button cannot be unticked while its group is exclusive
+        const QSignalBlocker quiet(shown);
+        shown->setAutoExclusive(false);
+        shown->setChecked(false);
+        shown->setAutoExclusive(true);
+    }
 }
 
 void toolbarwindow::CheckBox1_Action() {
@@ -119,6 +149,7 @@ void toolbarwindow::CheckBox2_Action() {
 }
 
 void toolbarwindow::buttongrid_Action(int n) {
+    m = G.metric ? 29.5 : 18; // the units in force now, which may have changed since Show Grid
     mg = m * n;
     drawgrid();
 }

@@ -224,28 +224,56 @@ TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) 
     EXPECT_TRUE(G.doc_changed);
 }
 
+// The palette shows the stage's step where one of its buttons has it in the units in force, and
+// no button where none has: a grid laid out in the other units, or an odd step from a plot.
 TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
     struct Case {
+        bool metric;
         double step;
-        QRadioButton *toolbarwindow::*selected;
+        QRadioButton *toolbarwindow::*selected; // null: none
     };
-    for (const Case &c : {Case{36, &toolbarwindow::buttongrid2}, Case{40, &toolbarwindow::buttongrid3},
-                          Case{18, &toolbarwindow::buttongrid1}}) {
-        SCOPED_TRACE(c.step);
+    for (const Case &c : {Case{false, 36, &toolbarwindow::buttongrid2}, Case{false, 40, nullptr},
+                          Case{false, 18, &toolbarwindow::buttongrid1}, Case{true, 88.5, &toolbarwindow::buttongrid3},
+                          Case{true, 18, nullptr}, Case{false, 59, nullptr}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.metric ? "metric" : "feet").arg(c.step).toStdString());
         closePaletteWithTheStage();
+        G.metric = c.metric;
         w->drawing = false;
         w->grd = true;
         w->gridsize = c.step;
         w->do_grid(toInt32(c.step));
         app->printgrid = true;
         toolbarwindow &p = drawMode();
-        EXPECT_TRUE((p.*c.selected)->isChecked());
+        for (QRadioButton *toolbarwindow::*b :
+             {&toolbarwindow::buttongrid1, &toolbarwindow::buttongrid2, &toolbarwindow::buttongrid3})
+            EXPECT_EQ((p.*b)->isChecked(), b == c.selected) << (p.*b)->objectName().toStdString();
         EXPECT_TRUE(p.CheckBox1->isChecked());
         EXPECT_TRUE(p.CheckBox2->isChecked());
         EXPECT_TRUE(p.CheckBox2->isEnabled());
         EXPECT_EQ(w->gridsize, c.step);
         EXPECT_FALSE(w->gridpic.isNull());
     }
+    G.metric = false;
+}
+
+// Units changed in Preferences while the palette is put away: shown again, its captions and the
+// step it shows change together, and the grid on the stage keeps its step.
+TEST_F(DrawingPaletteTest, TheStepShownFollowsAChangeOfUnits) {
+    toolbarwindow &p = drawMode();
+    p.CheckBox1->click(); // Show Grid: 1 ft
+    ASSERT_EQ(w->gridsize, 18);
+    ASSERT_TRUE(p.buttongrid1->isChecked());
+    p.donebutton->click();
+    G.metric = true;
+    CommandDispatch::run("WindowDrawWindow");
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.buttongrid1->text(), "50");
+    for (QRadioButton *b : {p.buttongrid1, p.buttongrid2, p.buttongrid3})
+        EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+    EXPECT_EQ(w->gridsize, 18);
+    p.buttongrid2->click(); // the user picks 1 m
+    EXPECT_EQ(w->gridsize, 59);
+    G.metric = false;
 }
 
 TEST_F(DrawingPaletteTest, PrintGridTickedButDisabledWithoutAGrid) {
