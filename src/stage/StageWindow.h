@@ -481,11 +481,8 @@ protected:
     // Drop handlers of Canvas1, wired by Canvas1_Open.
     bool Canvas1_AcceptDrop(const QMimeData *mime, QObject *source);
     void Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y);
-    // The canvas as currently painted (backdrop and paint), for the overlays and the floor test.
+    // The canvas as currently painted (backdrop and paint), for the overlays.
     QImage renderCanvas();
-    // One pixel of the canvas as painted, overlays left out: the press's floor test, which
-    // needs no picture of the whole canvas.
-    QRgb canvasPixel(int x, int y);
     // The canvas under a Shift-drag's rubber band or a grip resize's frame: what the gesture
     // does not change, rendered once at its first move and dropped at the press and release.
     QImage dragBase(int width, int height);

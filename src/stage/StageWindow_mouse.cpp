@@ -61,23 +61,6 @@ QImage StageWindow::renderCanvas() {
     return img;
 }
 
-QRgb StageWindow::canvasPixel(int x, int y) {
-    if (!QRect(QPoint(0, 0), Canvas1->size()).contains(x, y))
-        return qRgb(255, 255, 255);
-    QImage img(1, 1, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    const Picture keptOff = std::exchange(off, Picture());
-    const bool keptOn = std::exchange(do_on, false);
-    {
-        // The region's top-left lands at the target offset: the pixel at (0, 0).
-        QPainter p(&img);
-        Canvas1->render(&p, QPoint(), QRegion(x, y, 1, 1), QWidget::DrawWindowBackground);
-    }
-    off = keptOff;
-    do_on = keptOn;
-    return img.pixel(0, 0);
-}
-
 QImage StageWindow::dragBase(int width, int height) {
     if (drag_base.isNull() || drag_base.width() != width || drag_base.height() != height)
         drag_base = renderCanvas().copy(0, 0, width, height);
@@ -95,8 +78,6 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
         return false;
 
     const bool shift = shiftHeld(Canvas1);
-    if (!shift && QRect(QPoint(0, 0), Canvas1->size()).contains(x, y) && (canvasPixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
-        letgo = true;
     Canvas1->setFocus();
     auto &items = G.stage_items;
     if (shift) {
@@ -109,6 +90,7 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
         startx = x - 1;
         starty = y - 1;
     }
+    bool onItem = false;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         if (n >= int(items.size()))
             continue;
@@ -121,6 +103,7 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
             return true;
         }
         if (it.within(x, y)) {
+            onItem = true;
             leaveAdjustMode();
             if (scaling)
                 continue;
@@ -142,6 +125,11 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
             scaling = false;
         }
     }
+    // A plain press on no item is a press on the empty stage, which the release answers by
+    // clearing the selection: whatever the floor shows there (a stage picture, the grid's
+    // lines, the curtain, a drawn shape), not only where it is bare white.
+    if (!shift && !onItem && QRect(QPoint(0, 0), Canvas1->size()).contains(x, y))
+        letgo = true;
     // A press that only selects or hits the floor changes nothing that is saved.
     return true;
 }

@@ -12,19 +12,6 @@ Picture strip(QColor left, QColor right) {
 }
 } // namespace
 
-// The press's floor test reads one pixel; it sees exactly what the whole canvas shows there.
-TEST_F(StageTest, OnePixelOfTheCanvasIsThePixelOfTheWholeCanvas) {
-    addItem(100, 80, 60, 40, "A");
-    addItem(140, 100, 60, 40, "B");
-    w.grd = true;
-    w.gridsize = 36;
-    const QImage whole = TA::render(w);
-    for (int y = 0; y < whole.height(); y += 23)
-        for (int x = 0; x < whole.width(); x += 29)
-            ASSERT_EQ(TA::pixel(w, x, y) & 0xFFFFFF, whole.pixel(x, y) & 0xFFFFFF) << x << "," << y;
-    EXPECT_EQ(TA::pixel(w, -1, 5) & 0xFFFFFF, 0xFFFFFFu) << "outside the canvas is floor";
-}
-
 // The canvas under a rubber band is kept for one gesture only: the next gesture shows the plot
 // as it is then.
 TEST_F(StageTest, RubberBandShowsThePlotAsItIsAtEachGesture) {

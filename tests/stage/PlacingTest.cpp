@@ -1,6 +1,8 @@
 // The placing click, the ghost of the pending picture, selection and moving by drag and drop.
 #include "StageFixture.h"
 
+#include <functional>
+
 #include "stage/ItemDrag.h"
 
 #include <QDrag>
@@ -91,6 +93,51 @@ TEST_F(StageTest, ShiftClickTogglesAndAFloorClickClearsTheSelection) {
     EXPECT_TRUE(a->selected);
     click({500, 300});
     EXPECT_FALSE(a->selected);
+}
+
+// A plain click where no item is clears the selection whatever the stage shows there: a line
+// of the grid, a stage floor's picture, the curtain or a drawn shape, not only bare white.
+TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
+    const struct {
+        const char *what;
+        std::function<void(StageWindow &)> dress;
+        QPoint at;
+    } cases[] = {
+        {"a grid line", [](StageWindow &s) { s.grd = true; s.gridsize = 36; s.do_grid(36); }, {360, 300}},
+        {"a stage floor",
+         [](StageWindow &s) {
+             QImage floor(720, 423, QImage::Format_RGB32);
+             floor.fill(QColor(196, 160, 112));
+             s.Canvas1->setBackdrop(Picture(floor));
+         },
+         {500, 300}},
+        {"a drawn line",
+         [](StageWindow &s) {
+             s.oldx.push_back(400), s.oldy.push_back(300), s.oldendx.push_back(600), s.oldendy.push_back(300);
+             TA::whichdraw(s) << QStringLiteral("line");
+         },
+         {500, 300}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        G.stage_items.clear();
+        auto a = addItem(100, 100, 40, 40, "A");
+        c.dress(w);
+        w.Canvas1->update();
+        click({110, 110}, Qt::ShiftModifier);
+        ASSERT_TRUE(a->selected);
+        click(c.at);
+        EXPECT_FALSE(a->selected);
+        click({110, 110}, Qt::ShiftModifier);
+        click({112, 112}); // a plain click on a selected item keeps the selection
+        EXPECT_TRUE(a->selected);
+    }
+    // the window outlives the test: no grid, floor or drawing is left for the next one
+    w.grd = false;
+    w.gridpic = Picture();
+    w.Canvas1->setBackdrop(Picture());
+    w.oldx.pop_back(), w.oldy.pop_back(), w.oldendx.pop_back(), w.oldendy.pop_back();
+    TA::whichdraw(w).removeLast();
 }
 
 // A drag of the pressed item and the selected items, dropped 30 px right and 10 down.

@@ -39,7 +39,6 @@ struct StageWindowTestAccess {
     static void do_bigbff(StageWindow &w, double xs, double ys, Picture &p) { w.do_bigbff(xs, ys, p); }
     static void do_setupwindow(StageWindow &w) { w.do_setupwindow(); }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }
-    static QRgb pixel(StageWindow &w, int x, int y) { return w.canvasPixel(x, y); }
     static void resetGesture(StageWindow &w) {
         w.letgo = w.adjust = w.scaling = w.instsize = w.do_on = w.redraw = false;
         w.drag_pending = false;
