@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "stage/StageWindow.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +49,7 @@ void toolbarwindow::makeGridControls() {
         {&toolbarwindow::buttongrid2, &toolbarwindow::gridlabel2, "buttongrid2", "gridlabel2", 263, 263},
         {&toolbarwindow::buttongrid3, &toolbarwindow::gridlabel3, "buttongrid3", "gridlabel3", 286, 287},
     };
+    stepGroup_ = new QButtonGroup(this);
     int n = 1;
     for (const Step &s : kSteps) {
         auto *b = make<QRadioButton>(GroupBox1, s.buttonName, 111, s.buttonTop, 40, 20);
@@ -55,6 +57,7 @@ void toolbarwindow::makeGridControls() {
             if (on)
                 buttongrid_Action(n);
         });
+        stepGroup_->addButton(b);
         this->*s.button = b;
         auto *l = make<QLabel>(GroupBox1, s.labelName, 66, s.labelTop, 30, 20);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
