@@ -3,10 +3,12 @@
 #include "catalogue/Catalogue.h"
 #include "platform/Picture.h"
 #include "platform/SoundEffect.h"
+#include "platform/WindowFocus.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +64,8 @@ AboutBox &AboutBox::instance() {
         g_box->show();
         g_box->Event_Open();
     }
+    // It has nothing to type into: the box itself takes the keys that close it.
+    WindowFocus::takeKeys(*g_box);
     return *g_box;
 }
 
@@ -126,6 +130,20 @@ void AboutBox::mouseReleaseEvent(QMouseEvent *e) {
     e->accept();
     if (pressed_)
         close();
+}
+
+// Escape and Return close the box as its close button does, for those who use no mouse.
+void AboutBox::keyPressEvent(QKeyEvent *e) {
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e->accept();
+        close();
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
 }
 
 // The mail link claims its press, so that the release outside it still opens the mail.

@@ -15,7 +15,8 @@ class AboutBox : public QWidget {
     // The address that bug reports and suggestions go to.
     static constexpr const char *kReportsAddress = "bugs@bandlayouter.invalid";
 
-    // The open about box, or a new one, built and shown (its open steps run once).
+    // The open about box, or a new one, built and shown (its open steps run once); either way
+    // in front, holding the keys.
     static AboutBox &instance();
     static AboutBox *existing();
 
@@ -34,6 +35,7 @@ class AboutBox : public QWidget {
     void closeEvent(QCloseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
 
   private:

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -31,6 +32,9 @@ DocWindow::DocWindow() : QWidget(nullptr, Qt::Window) {
     HTMLViewer1->setAccessibleName(QStringLiteral("Documentation"));
     HTMLViewer1->setOpenExternalLinks(true);
     layout->addWidget(HTMLViewer1);
+    // A page read from the keyboard is put away with it too.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void DocWindow::LoadPage(const QString &html, const QString &file) {

@@ -1,5 +1,5 @@
 #pragma once
-// The documentation window: shows the documentation page.
+// The documentation window: shows the documentation page. Escape closes it.
 #include <QWidget>
 
 class QTextBrowser;

@@ -7,6 +7,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
+#include "platform/WindowFocus.h"
 #include "stage/EditPictures.h"
 #include "stage/StageWindow.h"
 
@@ -25,7 +26,8 @@ rotate_win &rotate_win::instance() {
         Dispatch::guardedVoid([] { g_rotate->Event_Open(); });
         g_rotate->show();
     }
-    g_rotate->raise();
+    // Opened from the Edit menu: the arrows turn the slider and Escape cancels at once.
+    WindowFocus::takeKeys(*g_rotate, g_rotate->Slider1);
     return *g_rotate;
 }
 

@@ -14,8 +14,8 @@ class QSlider;
 class rotate_win : public QDialog {
     Q_OBJECT
   public:
-    // The dialog: the open one (brought to the front), else a new one on the stage window's
-    // pass_inst (its open step runs).
+    // The dialog: the open one, else a new one on the stage window's pass_inst (its open step
+    // runs); either way in front, with the slider holding the keys.
     static rotate_win &instance();
     static rotate_win *existing();
 

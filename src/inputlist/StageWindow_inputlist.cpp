@@ -1,8 +1,10 @@
 // Window > Input List, and the hooks through which the stage reaches the free-text editor.
 #include "app/Globals.h"
+#include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
 #include "menus/CommandDispatch.h"
+#include "platform/WindowFocus.h"
 #include "stage/InputListHooks.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
@@ -19,8 +21,7 @@ bool StageWindow::windowInputList_Action() {
             MenuMarks::setChecked("windowInputList", false);
         } else {
             new_win &grid = new_win::instance();
-            grid.show();
-            grid.raise();
+            WindowFocus::takeKeys(grid, grid.TextField1(0));
             MenuMarks::setChecked("windowInputList", true);
         }
         return true;
@@ -31,8 +32,7 @@ bool StageWindow::windowInputList_Action() {
     } else {
         InputListWindow &editor = InputListWindow::instance();
         editor.placeBesideStage();
-        editor.show();
-        editor.raise();
+        WindowFocus::takeKeys(editor, editor.TextArea1);
         MenuMarks::setChecked("windowInputList", true);
     }
     return true;

@@ -6,6 +6,7 @@
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowFocus.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -153,8 +154,13 @@ bool new_win::storedCellsHoldText() const {
     return false;
 }
 
+// The keys come back to the cell that had them, whatever window the window manager handed them
+// to as the box went.
 bool new_win::confirmDestroy(const QString &question, const QString &detail, const QString &action) {
-    return Dialogs::question(this, question, detail, {QStringLiteral("Cancel"), action}, 0) == 1;
+    QWidget *had = focusWidget();
+    const bool yes = Dialogs::question(this, question, detail, {QStringLiteral("Cancel"), action}, 0) == 1;
+    WindowFocus::takeKeys(*this, had ? had : TextField1(0));
+    return yes;
 }
 
 void new_win::CheckBox1_Action() {

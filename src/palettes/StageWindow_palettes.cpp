@@ -8,6 +8,7 @@
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "palettes/toolbarwindow.h"
+#include "platform/WindowFocus.h"
 #include "stage/DrawingTools.h"
 #include "stage/MenuMarks.h"
 #include "stage/PlacingHooks.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 // The mark goes with the palette: a mark left from a palette that no longer exists (the stage
 // window it floated over has closed) counts as no mark.
@@ -25,8 +27,7 @@ bool StageWindow::windowText_Action() {
         MenuMarks::setChecked("WindowText", false);
     } else {
         textwindow &palette = textwindow::instance();
-        palette.show();
-        palette.raise();
+        WindowFocus::takeKeys(palette, palette.textplace1);
         MenuMarks::setChecked("WindowText", true);
     }
     return true;
@@ -35,8 +36,7 @@ bool StageWindow::windowText_Action() {
 // The palette's OK arms the block (and the text-note flag with it).
 bool StageWindow::EditAddText_Action() {
     textwindow &palette = textwindow::instance();
-    palette.show();
-    palette.raise();
+    WindowFocus::takeKeys(palette, palette.textplace1);
     return true;
 }
 
@@ -45,8 +45,7 @@ void installPaletteHooks() {
     DrawingTools::Hooks tools;
     tools.showToolbar = [] {
         toolbarwindow &p = toolbarwindow::instance();
-        p.show();
-        p.raise();
+        WindowFocus::takeKeys(p, p.firstTool());
     };
     tools.hideToolbar = [] {
         if (toolbarwindow *p = toolbarwindow::existing())

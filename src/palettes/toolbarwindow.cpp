@@ -10,6 +10,7 @@
 #include "stage/DrawingTools.h"
 #include "stage/StageWindow.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -71,6 +72,7 @@ void toolbarwindow::makeControls() {
         DrawingTools::Tool tool;
     };
     using DrawingTools::Tool;
+    toolGroup_ = new QButtonGroup(this);
     static const ToolPlace kTools[] = {
         {&toolbarwindow::RadioRectangle, "RadioRectangle", "Rectangle", 11, 48, 83, Tool::Rectangle},
         {&toolbarwindow::RadioFill, "RadioFill", "Fill", 15, 93, 83, Tool::Fill},
@@ -82,6 +84,7 @@ void toolbarwindow::makeControls() {
         b->setText(QLatin1String(t.caption));
         const DrawingTools::Tool tool = t.tool;
         onToggled(b, [this, tool](bool on) { tool_Action(tool, on); });
+        toolGroup_->addButton(b);
         this->*t.member = b;
     }
     RadioRectangle->setChecked(true);
@@ -144,12 +147,19 @@ void toolbarwindow::showTool() {
         if (tool == t) {
             b->setChecked(true);
         } else if (b->isChecked()) {
-            // A group of radio buttons never turns its last one off by itself.
-            b->setAutoExclusive(false);
+            // An exclusive group never turns its last button off by itself.
+            toolGroup_->setExclusive(false);
             b->setChecked(false);
-            b->setAutoExclusive(true);
+            toolGroup_->setExclusive(true);
         }
     }
+}
+
+QRadioButton *toolbarwindow::firstTool() const {
+    for (QRadioButton *b : {RadioLine, RadioRectangle, RadioCircle, RadioFill})
+        if (b->isChecked())
+            return b;
+    return RadioLine;
 }
 
 // A press on the palette's background deselects every tool: nothing draws until one is chosen.

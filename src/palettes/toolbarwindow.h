@@ -13,6 +13,7 @@
 #include <QWidget>
 
 class CanvasControl;
+class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -66,6 +67,8 @@ class toolbarwindow : public QWidget {
     void tool_Action(DrawingTools::Tool tool, bool on);
     // The tool buttons show the tool in force (none selected for no tool).
     void showTool();
+    // Where the keys go when the palette is called up: the tool in force, else the first tool.
+    QRadioButton *firstTool() const;
     void palcanvas_Open();
     void Slider1_Open();
     void Slider1_ValueChanged();
@@ -95,4 +98,9 @@ class toolbarwindow : public QWidget {
     void selectStep(QRadioButton *b);
     // Ticks the button of the stage's grid step, if any has it (`quietly`: without its action).
     void showStageStep(bool quietly);
+    // The tools and the steps are two groups of their own: one checked button in each, one Tab
+    // stop each, the arrows moving within a group. Qt's automatic grouping would take every
+    // radio button of the palette's outer box, the steps' inner box included, as one group.
+    QButtonGroup *toolGroup_ = nullptr;
+    QButtonGroup *stepGroup_ = nullptr;
 };

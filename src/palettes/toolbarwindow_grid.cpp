@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "stage/StageWindow.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,7 @@ void toolbarwindow::makeGridControls() {
         {&toolbarwindow::buttongrid2, &toolbarwindow::gridlabel2, "buttongrid2", "gridlabel2", 263, 263},
         {&toolbarwindow::buttongrid3, &toolbarwindow::gridlabel3, "buttongrid3", "gridlabel3", 286, 287},
     };
+    stepGroup_ = new QButtonGroup(this);
     int n = 1;
     for (const Step &s : kSteps) {
         auto *b = make<QRadioButton>(GroupBox1, s.buttonName, 111, s.buttonTop, 40, 20);
@@ -57,6 +59,7 @@ void toolbarwindow::makeGridControls() {
             if (on)
                 buttongrid_Action(n);
         });
+        stepGroup_->addButton(b);
         this->*s.button = b;
         auto *l = make<QLabel>(GroupBox1, s.labelName, 66, s.labelTop, 30, 20);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -102,15 +105,14 @@ void toolbarwindow::selectStep(QRadioButton *b) {
             b->setChecked(true);
         return;
     }
-    for (QRadioButton *shown : {buttongrid1, buttongrid2, buttongrid3}) {
-        if (!shown->isChecked())
-            continue;
-        // a lone radio button cannot be unticked while its group is exclusive
-        const QSignalBlocker quiet(shown);
-        shown->setAutoExclusive(false);
-        shown->setChecked(false);
-        shown->setAutoExclusive(true);
-    }
+    // the checked button of an exclusive group cannot be unticked while the group is exclusive
+    QAbstractButton *shown = stepGroup_->checkedButton();
+    if (!shown)
+        return;
+    const QSignalBlocker quiet(shown);
+    stepGroup_->setExclusive(false);
+    shown->setChecked(false);
+    stepGroup_->setExclusive(true);
 }
 
 void toolbarwindow::CheckBox1_Action() {
