@@ -33,17 +33,32 @@ void CanvasControl::paintEvent(QPaintEvent *) {
         frame.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &g, this);
     }
+    if (DottedFocus && hasFocus())
+        drawDottedFocus(g);
+}
+
+// Dark dots on a light line: the frame shows on a white floor and on a dark one alike.
+void CanvasControl::drawDottedFocus(QPainter &g) {
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setBrush(Qt::NoBrush);
+    const QRect frame = rect().adjusted(1, 1, -2, -2);
+    g.setPen(QPen(QColor(255, 255, 254), 0, Qt::SolidLine));
+    g.drawRect(frame);
+    g.setPen(QPen(palette().color(QPalette::Highlight).darker(150), 0, Qt::DotLine));
+    g.drawRect(frame);
+    g.restore();
 }
 
 void CanvasControl::focusInEvent(QFocusEvent *e) {
     QWidget::focusInEvent(e);
-    if (ShowsFocus)
+    if (ShowsFocus || DottedFocus)
         update();
 }
 
 void CanvasControl::focusOutEvent(QFocusEvent *e) {
     QWidget::focusOutEvent(e);
-    if (ShowsFocus)
+    if (ShowsFocus || DottedFocus)
         update();
 }
 
