@@ -33,7 +33,7 @@ void CanvasControl::paintEvent(QPaintEvent *) {
         frame.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &g, this);
     }
-    if (DottedFocus && hasFocus())
+    if (DottedFocus && keyboardInUse_ && hasFocus())
         drawDottedFocus(g);
 }
 
@@ -52,18 +52,28 @@ void CanvasControl::drawDottedFocus(QPainter &g) {
 
 void CanvasControl::focusInEvent(QFocusEvent *e) {
     QWidget::focusInEvent(e);
+    const Qt::FocusReason why = e->reason();
+    if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+        keyboardInUse_ = true;
     if (ShowsFocus || DottedFocus)
         update();
 }
 
 void CanvasControl::focusOutEvent(QFocusEvent *e) {
     QWidget::focusOutEvent(e);
+    // A window deactivated keeps its focus widget; coming back, the keyboard is still in use.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        keyboardInUse_ = false;
     if (ShowsFocus || DottedFocus)
         update();
 }
 
 void CanvasControl::mousePressEvent(QMouseEvent *e) {
     mods_ = e->modifiers();
+    if (DottedFocus && keyboardInUse_) {
+        keyboardInUse_ = false;
+        update();
+    }
     if (e->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(e);
         return;
@@ -114,6 +124,10 @@ void CanvasControl::leaveEvent(QEvent *) {
 
 void CanvasControl::keyPressEvent(QKeyEvent *e) {
     mods_ = e->modifiers();
+    if (DottedFocus && !keyboardInUse_) {
+        keyboardInUse_ = true;
+        update();
+    }
     if (KeyDown && Dispatch::guarded([&] { return KeyDown(e); }))
         return;
     QWidget::keyPressEvent(e);

@@ -1,6 +1,6 @@
 // The stage from the keyboard alone: an item chosen from a menu placed with Return, Enter or
 // Space, the placed items walked through with "]" and "[", and the focus frame that shows
-// where the keys go.
+// where the keys go while the keyboard is in use.
 #include "FlowFixture.h"
 
 #include "common/StageSession.h"
@@ -15,6 +15,9 @@ class KeyboardStageFlow : public FlowFixture {
     // Tab brings the keys to the stage canvas; so does this.
     void focusStage() {
         stage().activateWindow();
+        settle();
+        // Tab arrives from elsewhere in the window.
+        stage().Canvas1->clearFocus();
         stage().Canvas1->setFocus(Qt::TabFocusReason);
         settle();
         ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
@@ -160,17 +163,20 @@ TEST_F(KeyboardStageFlow, TheCanvasShowsAFocusFrameOnScreenOnly) {
                 return false;
         return true;
     };
-    canvas->clearFocus();
-    settle();
-    EXPECT_TRUE(edgeIsWhite(canvas->grab().toImage())) << "no frame without the focus";
     focusStage();
-    EXPECT_FALSE(edgeIsWhite(canvas->grab().toImage())) << "a dotted frame with the focus";
+    EXPECT_FALSE(edgeIsWhite(canvas->grab().toImage())) << "a dotted frame once Tab brings the focus";
     // The floor test of a click sees no frame: a click on the empty floor by the edge still
     // unselects the item.
     press(Qt::Key_BracketRight, QStringLiteral("]"));
     ASSERT_TRUE(G.stage_items[0]->selected);
     clickStage(QPoint(3, 1));
     EXPECT_FALSE(G.stage_items[0]->selected);
+    EXPECT_TRUE(edgeIsWhite(canvas->grab().toImage())) << "a click leaves the mouse user's stage unframed";
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    EXPECT_FALSE(edgeIsWhite(canvas->grab().toImage())) << "a key brings the frame back";
+    canvas->clearFocus();
+    settle();
+    EXPECT_TRUE(edgeIsWhite(canvas->grab().toImage())) << "no frame without the focus";
 }
 
 TEST(KeyboardDocs, TheDocumentationPageNamesTheStageKeys) {
