@@ -33,22 +33,47 @@ void CanvasControl::paintEvent(QPaintEvent *) {
         frame.initFrom(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &g, this);
     }
+    if (DottedFocus && keyboardInUse_ && hasFocus())
+        drawDottedFocus(g);
+}
+
+// Dark dots on a light line: the frame shows on a white floor and on a dark one alike.
+void CanvasControl::drawDottedFocus(QPainter &g) {
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setBrush(Qt::NoBrush);
+    const QRect frame = rect().adjusted(1, 1, -2, -2);
+    g.setPen(QPen(QColor(255, 255, 254), 0, Qt::SolidLine));
+    g.drawRect(frame);
+    g.setPen(QPen(palette().color(QPalette::Highlight).darker(150), 0, Qt::DotLine));
+    g.drawRect(frame);
+    g.restore();
 }
 
 void CanvasControl::focusInEvent(QFocusEvent *e) {
     QWidget::focusInEvent(e);
-    if (ShowsFocus)
+    const Qt::FocusReason why = e->reason();
+    if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+        keyboardInUse_ = true;
+    if (ShowsFocus || DottedFocus)
         update();
 }
 
 void CanvasControl::focusOutEvent(QFocusEvent *e) {
     QWidget::focusOutEvent(e);
-    if (ShowsFocus)
+    // A window deactivated keeps its focus widget; coming back, the keyboard is still in use.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        keyboardInUse_ = false;
+    if (ShowsFocus || DottedFocus)
         update();
 }
 
 void CanvasControl::mousePressEvent(QMouseEvent *e) {
     mods_ = e->modifiers();
+    if (DottedFocus && keyboardInUse_) {
+        keyboardInUse_ = false;
+        update();
+    }
     if (e->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(e);
         return;
@@ -99,6 +124,10 @@ void CanvasControl::leaveEvent(QEvent *) {
 
 void CanvasControl::keyPressEvent(QKeyEvent *e) {
     mods_ = e->modifiers();
+    if (DottedFocus && !keyboardInUse_) {
+        keyboardInUse_ = true;
+        update();
+    }
     if (KeyDown && Dispatch::guarded([&] { return KeyDown(e); }))
         return;
     QWidget::keyPressEvent(e);

@@ -33,6 +33,11 @@ public:
     // Draws the style's focus frame while the control has the keyboard focus (for canvases that
     // act as buttons and take the focus with Tab).
     bool ShowsFocus = false;
+    // Draws a dotted line just inside the edge while the control has the keyboard focus and the
+    // keyboard is in use on it: the focus came by Tab, or a key was pressed since the last click
+    // (for a canvas as large as its window, where the style's frame would not be noticed, and
+    // which a mouse user need not see framed).
+    bool DottedFocus = false;
 
     void setBackdrop(const Picture &picture);
     const Picture &Backdrop() const { return backdrop_; }
@@ -59,7 +64,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent *) override;
 
 private:
+    void drawDottedFocus(QPainter &g);
     Picture backdrop_;
     Qt::KeyboardModifiers mods_;
     bool tracking_ = false;
+    bool keyboardInUse_ = false;
 };

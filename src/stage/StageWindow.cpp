@@ -146,6 +146,7 @@ void StageWindow::makeControls() {
     canvas->setAccessibleName(QStringLiteral("Stage"));
     canvas->setMinimumSize(kDesignWidth, kDesignHeight);
     canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->DottedFocus = true;
     canvas->setAutoFillBackground(true);
     QPalette pal = canvas->palette();
     pal.setColor(QPalette::Window, Qt::white);

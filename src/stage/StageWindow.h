@@ -483,6 +483,8 @@ protected:
     void Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y);
     // The canvas as currently painted (backdrop and paint), for the overlays.
     QImage renderCanvas();
+    // Renders the canvas's `region` (all of it when empty) onto `img` without the overlays.
+    void renderOnto(QImage &img, const QRegion &region);
     // The canvas under a Shift-drag's rubber band or a grip resize's frame: what the gesture
     // does not change, rendered once at its first move and dropped at the press and release.
     QImage dragBase(int width, int height);
@@ -498,8 +500,18 @@ protected:
     std::vector<std::int32_t> layerOutlineInputs() const;
     // Starts the item drag prepared by the press (runs the drag to its end).
     void startItemDrag();
-    // The placing click, and the right click over items.
-    bool placeItem(int x, int y);
+    // The placing click, and the right click over items. placeItem returns the item placed,
+    // or nullptr when nothing was armed after all; endPlacing is the click's release side,
+    // which ends placing unless "Leave on Dock" is ticked.
+    InstrumentPtr placeItem(int x, int y);
+    void endPlacing();
+    // The canvas's keys for what the mouse does: Return or Space places what is armed, and
+    // "]" / "[" select the next / previous placed item alone.
+    void placeFromKeyboard();
+    QPoint keyboardPlacePoint() const;
+    void selectNeighbour(int step);
+    // The canvas's accessible description names the selection, for screen readers.
+    void describeSelection();
     void Canvas1_ContextClick(int x, int y, const QPoint &global);
     // Hides the curtain handles and ends curtain adjust mode (a press on an item or the floor).
     void leaveAdjustMode();

@@ -16,4 +16,6 @@ void StageWindow::do_enable() {
     for (int i : outcome.markedIneligible)
         if (i >= 0 && i < int(G.stage_items.size()))
             G.stage_items[size_t(i)]->ineligible = true;
+    // Every command that selects or deselects (Select All, Cut, Undo, ...) ends here.
+    describeSelection();
 }

@@ -1,18 +1,35 @@
-// The stage canvas's keys: Return or Enter ends curtain adjust mode, the arrows nudge the
-// selected items (5 pixels with Shift), Backspace and Delete remove them; Undo takes either
-// back whole. Escape anywhere in the window takes back an item armed for placing.
+// The stage canvas's keys: Return or Enter ends curtain adjust mode, and otherwise, as Space
+// does, places what is armed; "]" and "[" select the next and the previous placed item alone;
+// the arrows nudge the selected items (5 pixels with Shift), Backspace and Delete remove them;
+// Undo takes either back whole. Escape anywhere in the window takes back an item armed for
+// placing.
 #include "app/Globals.h"
 #include "insert/LoadInWindow.h"
+#include "menus/CommandDispatch.h"
 #include "stage/StageWindow.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
+#include <algorithm>
 
 bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
     if (!key)
         return false;
     const int k = key->key();
-    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && adjust)
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (enter && adjust) {
         lose_adjust();
+    } else if ((enter || k == Qt::Key_Space) && G.placing) {
+        // Held down, the key would scatter copies while "Leave on Dock" keeps placing on.
+        if (!key->isAutoRepeat())
+            placeFromKeyboard();
+        return true;
+    }
+    if (k == Qt::Key_BracketRight || k == Qt::Key_BracketLeft) {
+        selectNeighbour(k == Qt::Key_BracketRight ? 1 : -1);
+        return true;
+    }
     const bool remove = k == Qt::Key_Backspace || k == Qt::Key_Delete;
     const bool arrow = k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Down || k == Qt::Key_Up;
     if (!remove && !arrow)
@@ -61,7 +78,88 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
         }
     }
     endEdit();
+    if (remove)
+        describeSelection();
     return false;
+}
+
+// Where the keyboard places: at the pointer while it rests on the stage floor, as a click
+// there would, else in the middle of the floor above the input-list band.
+QPoint StageWindow::keyboardPlacePoint() const {
+    const QRect floor(0, 0, Canvas1->width(), std::max(1, Canvas1->height() - G.band_height));
+    const QPoint global = QCursor::pos();
+    const QWidget *under = QApplication::widgetAt(global);
+    const QPoint local = Canvas1->mapFromGlobal(global);
+    if (under && (under == Canvas1 || Canvas1->isAncestorOf(under)) && floor.contains(local))
+        return local;
+    return floor.center();
+}
+
+// The placing click, press and release, made from the keyboard.
+void StageWindow::placeFromKeyboard() {
+    const QPoint at = keyboardPlacePoint();
+    const InstrumentPtr item = placeItem(at.x(), at.y());
+    endPlacing();
+    if (item) {
+        // The placed item is selected alone: a keyboard user has no pointer to pick it out
+        // with, and the arrows, which move the selected items, then bring it into place.
+        for (const InstrumentPtr &it : G.stage_items)
+            it->selected = it == item;
+        CommandDispatch::requestEnable();
+    }
+    describeSelection();
+    Canvas1->update();
+}
+
+// Walks the selection through the items in painting order, round from the last to the
+// first: the next after the topmost selected item, or the one before the lowest. Like a
+// click, selecting changes nothing that is saved.
+void StageWindow::selectNeighbour(int step) {
+    const auto &items = G.stage_items;
+    const int count = int(items.size());
+    int from = step > 0 ? -1 : count;
+    for (int n = 0; n < count; ++n) {
+        if (!items[std::size_t(n)]->selected)
+            continue;
+        if (step < 0) {
+            from = n;
+            break;
+        }
+        from = n;
+    }
+    // Hidden items are not on the plot as shown; the walk passes them by.
+    int to = -1;
+    for (int tries = 0, n = from; tries < count; ++tries) {
+        n = ((n + step) % count + count) % count;
+        if (items[std::size_t(n)]->seen) {
+            to = n;
+            break;
+        }
+    }
+    if (to < 0)
+        return;
+    for (int n = 0; n < count; ++n)
+        items[std::size_t(n)]->selected = n == to;
+    describeSelection();
+    CommandDispatch::requestEnable();
+    Canvas1->update();
+}
+
+// A screen reader announces the canvas's description: it names what the keys act on.
+void StageWindow::describeSelection() {
+    if (!Canvas1)
+        return;
+    QStringList names;
+    for (const InstrumentPtr &it : G.stage_items)
+        if (it->selected)
+            names.append(it->nom);
+    QString text;
+    if (names.size() == 1)
+        text = tr("Selected: %1").arg(names.front());
+    else if (names.size() > 1)
+        text = tr("%1 items selected").arg(names.size());
+    if (Canvas1->accessibleDescription() != text)
+        Canvas1->setAccessibleDescription(text);
 }
 
 // The item chosen from a menu waits for its click on the stage; Escape, where the user chose it,

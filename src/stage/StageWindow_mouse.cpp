@@ -46,18 +46,25 @@ void StageWindow::Canvas1_Open() {
 }
 
 // The overlays are left out: a rubber band or grip frame captured into the next overlay
-// would stay on screen as a trail of every earlier one.
-QImage StageWindow::renderCanvas() {
-    QImage img(Canvas1->size(), QImage::Format_RGB32);
-    img.fill(Qt::white);
+// would stay on screen as a trail of every earlier one. The focus frame is left out too: it
+// is no part of the plot, and on the edge pixels it would hide the empty floor.
+void StageWindow::renderOnto(QImage &img, const QRegion &region) {
     const Picture keptOff = std::exchange(off, Picture());
     const bool keptOn = std::exchange(do_on, false);
+    const bool keptFocus = std::exchange(Canvas1->DottedFocus, false);
     {
         QPainter p(&img);
-        Canvas1->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        Canvas1->render(&p, QPoint(), region, QWidget::DrawWindowBackground);
     }
     off = keptOff;
     do_on = keptOn;
+    Canvas1->DottedFocus = keptFocus;
+}
+
+QImage StageWindow::renderCanvas() {
+    QImage img(Canvas1->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    renderOnto(img, QRegion());
     return img;
 }
 
@@ -72,8 +79,10 @@ QImage StageWindow::dragBase(int width, int height) {
 bool StageWindow::Canvas1_MouseDown(int x, int y) {
     drag_pending = false;
     drag_base = QImage();
-    if (G.placing)
-        return placeItem(x, y);
+    if (G.placing) {
+        placeItem(x, y);
+        return true;
+    }
     if (rotate_open)
         return false;
 
@@ -143,12 +152,12 @@ void StageWindow::leaveAdjustMode() {
 }
 
 // The placing click: the pending picture becomes a new item centred on the press.
-bool StageWindow::placeItem(int x, int y) {
+InstrumentPtr StageWindow::placeItem(int x, int y) {
     if (G.pick_pic.isNull()) {
         // Nothing is pending after all: placing ends and nothing is placed.
         G.placing = false;
         G.pick_pic = Picture();
-        return true;
+        return nullptr;
     }
     // What is armed decides the kind of item; it stays armed while "Leave on Dock" is ticked.
     const Armed kind = G.armed;
@@ -233,7 +242,14 @@ bool StageWindow::placeItem(int x, int y) {
     item->nom = do_list(item->nom);
     recordAdd(item);
     G.doc_changed = true;
-    return true;
+    return item;
+}
+
+void StageWindow::endPlacing() {
+    if (G.placing && !LoadInHooks::leaveOn()) {
+        G.placing = false;
+        G.pick_pic = Picture();
+    }
 }
 
 // A right click: over a selected item the Edit menu pops up (once); any item under the
@@ -323,10 +339,7 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         if (drag_index >= 0 && drag_index < int(G.stage_items.size()))
             G.stage_items[std::size_t(drag_index)]->clone = false;
     }
-    if (G.placing && !LoadInHooks::leaveOn()) {
-        G.placing = false;
-        G.pick_pic = Picture();
-    }
+    endPlacing();
     if (do_on)
         do_on = false;
     if (!off.isNull())
@@ -397,6 +410,7 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
                 G.doc_changed = true;
         }
     }
+    describeSelection();
     Canvas1->update();
 }
 
@@ -433,4 +447,5 @@ void StageWindow::Canvas1_DoubleClick(int x, int y) {
                 CommandDispatch::requestEnable();
         }
     }
+    describeSelection();
 }

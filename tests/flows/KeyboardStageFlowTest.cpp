@@ -1,0 +1,188 @@
+// The stage from the keyboard alone: an item chosen from a menu placed with Return, Enter or
+// Space, the placed items walked through with "]" and "[", and the focus frame that shows
+// where the keys go while the keyboard is in use.
+#include "FlowFixture.h"
+
+#include "common/StageSession.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QKeyEvent>
+#include <QRegularExpression>
+
+class KeyboardStageFlow : public FlowFixture {
+  protected:
+    // Tab brings the keys to the stage canvas; so does this.
+    void focusStage() {
+        stage().activateWindow();
+        settle();
+        // Tab arrives from elsewhere in the window.
+        stage().Canvas1->clearFocus();
+        stage().Canvas1->setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
+    }
+    static void press(int key, const QString &text = {}) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &up);
+        settle();
+    }
+    static void parkPointer(QPoint global) {
+        QCursor::setPos(global);
+        settle();
+    }
+    // The middle of the floor above the input-list band, where an item placed from the
+    // keyboard goes while the pointer is elsewhere.
+    static QPoint floorMiddle() {
+        const CanvasControl *c = stage().Canvas1;
+        return QRect(0, 0, c->width(), c->height() - G.band_height).center();
+    }
+    static QPoint centreOf(const instrument &it) {
+        return QPoint(it.left + it.width / 2, it.top + it.height / 2);
+    }
+    static std::vector<bool> selection() {
+        std::vector<bool> s;
+        for (const InstrumentPtr &it : G.stage_items)
+            s.push_back(it->selected);
+        return s;
+    }
+};
+
+TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneUndoStep) {
+    parkPointer(QPoint(-5000, -5000));
+    placeUpright(QPoint(120, 120));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    struct Case {
+        int key;
+        const char *text;
+    } cases[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\x03"}, {Qt::Key_Space, " "}};
+    std::size_t count = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
+        ASSERT_TRUE(G.placing);
+        focusStage();
+        G.doc_changed = false;
+        press(c.key, QString::fromLatin1(c.text));
+        ASSERT_EQ(G.stage_items.size(), ++count) << "the key places what is armed";
+        const instrument &placed = *G.stage_items.back();
+        // Named as a click names it: the label made unique in the plot.
+        EXPECT_EQ(placed.nom, QStringLiteral("%1.%2").arg(G.stage_items.front()->nom).arg(count));
+        EXPECT_LE((centreOf(placed) - floorMiddle()).manhattanLength(), 2) << "placed in the middle of the floor";
+        EXPECT_TRUE(G.doc_changed);
+        EXPECT_FALSE(G.placing) << "without Leave on Dock one item is placed";
+        std::vector<bool> alone(count, false);
+        alone.back() = true;
+        EXPECT_EQ(selection(), alone) << "the placed item alone is selected";
+        EXPECT_EQ(stage().Canvas1->accessibleDescription(), QStringLiteral("Selected: ") + placed.nom);
+
+        // The arrows then move it into place.
+        const QPoint before(placed.left, placed.top);
+        press(Qt::Key_Right);
+        EXPECT_EQ(QPoint(placed.left, placed.top), before + QPoint(1, 0));
+    }
+    // Undo takes back the nudge, then the placing, as one step each.
+    ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
+    ASSERT_EQ(G.stage_items.size(), count);
+    ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
+    EXPECT_EQ(G.stage_items.size(), count - 1);
+
+    // With nothing armed Return places nothing.
+    focusStage();
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(G.stage_items.size(), count - 1);
+}
+
+TEST_F(KeyboardStageFlow, TheKeyPlacesAtThePointerWhenItRestsOnTheFloor) {
+    ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
+    focusStage();
+    const QPoint at(200, 150);
+    parkPointer(stage().Canvas1->mapToGlobal(at));
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    EXPECT_LE((centreOf(*G.stage_items[0]) - at).manhattanLength(), 2);
+}
+
+TEST_F(KeyboardStageFlow, PlacedFromTheKeyboardTheItemIsSavedLikeAClickedOne) {
+    parkPointer(QPoint(-5000, -5000));
+    ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
+    focusStage();
+    press(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    const QString nom = G.stage_items[0]->nom;
+    const QPoint where(G.stage_items[0]->left, G.stage_items[0]->top);
+    ScriptedDialogs dialogs;
+    saveAs(dialogs, path(QStringLiteral("keys.stg")));
+    open(dialogs, path(QStringLiteral("keys.stg")));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(G.stage_items[0]->nom, nom);
+    EXPECT_EQ(QPoint(G.stage_items[0]->left, G.stage_items[0]->top), where);
+}
+
+TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChangingThePlot) {
+    placeUpright(QPoint(100, 100));
+    placeUpright(QPoint(300, 100));
+    placeUpright(QPoint(500, 100));
+    ASSERT_EQ(G.stage_items.size(), 3u);
+    focusStage();
+    G.doc_changed = false;
+    const bool couldUndo = enabled("EditUndo");
+    struct Step {
+        int key;
+        const char *text;
+        std::vector<bool> expect;
+    } steps[] = {{Qt::Key_BracketRight, "]", {true, false, false}}, {Qt::Key_BracketRight, "]", {false, true, false}},
+                 {Qt::Key_BracketRight, "]", {false, false, true}}, {Qt::Key_BracketRight, "]", {true, false, false}},
+                 {Qt::Key_BracketLeft, "[", {false, false, true}},  {Qt::Key_BracketLeft, "[", {false, true, false}}};
+    for (const Step &s : steps) {
+        press(s.key, QString::fromLatin1(s.text));
+        EXPECT_EQ(selection(), s.expect);
+        for (std::size_t n = 0; n < s.expect.size(); ++n) {
+            if (s.expect[n]) {
+                EXPECT_EQ(stage().Canvas1->accessibleDescription(), QStringLiteral("Selected: ") + G.stage_items[n]->nom);
+            }
+        }
+    }
+    EXPECT_FALSE(G.doc_changed) << "selecting is no change to the plot";
+    EXPECT_EQ(enabled("EditUndo"), couldUndo);
+    // Undo still takes back the last placing, not a selection.
+    ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
+    EXPECT_EQ(G.stage_items.size(), 2u);
+}
+
+TEST_F(KeyboardStageFlow, TheCanvasShowsAFocusFrameOnScreenOnly) {
+    placeUpright(QPoint(300, 200));
+    CanvasControl *canvas = stage().Canvas1;
+    const auto edgeIsWhite = [](const QImage &img) {
+        for (int x = 2; x < 60; ++x)
+            if ((img.pixel(x, 1) & 0xFFFFFF) != 0xFFFFFF)
+                return false;
+        return true;
+    };
+    focusStage();
+    EXPECT_FALSE(edgeIsWhite(canvas->grab().toImage())) << "a dotted frame once Tab brings the focus";
+    // The floor test of a click sees no frame: a click on the empty floor by the edge still
+    // unselects the item.
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    ASSERT_TRUE(G.stage_items[0]->selected);
+    clickStage(QPoint(3, 1));
+    EXPECT_FALSE(G.stage_items[0]->selected);
+    EXPECT_TRUE(edgeIsWhite(canvas->grab().toImage())) << "a click leaves the mouse user's stage unframed";
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    EXPECT_FALSE(edgeIsWhite(canvas->grab().toImage())) << "a key brings the frame back";
+    canvas->clearFocus();
+    settle();
+    EXPECT_TRUE(edgeIsWhite(canvas->grab().toImage())) << "no frame without the focus";
+}
+
+TEST(KeyboardDocs, TheDocumentationPageNamesTheStageKeys) {
+    QFile page(QStringLiteral(BL_RESOURCES_DIR "/BandlayouterDocs.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    for (const char *needle : {"Keys on the stage", "Return", "Space", "]", "[", "Shift", "Delete", "Escape"})
+        EXPECT_TRUE(text.contains(QLatin1String(needle))) << needle;
+}
