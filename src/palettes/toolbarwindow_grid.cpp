@@ -35,6 +35,9 @@ void toolbarwindow::makeGridControls() {
     onToggled(CheckBox2, [this](bool) { CheckBox2_Action(); });
 
     GroupBox1 = make<QGroupBox>(GroupBox2, "GroupBox1", 60, 185, 96, 132);
+    // Print Grid sits inside the grid box's frame without belonging to it: made before the box,
+    // it would lie under it, and the box would take every click meant for it.
+    CheckBox2->raise();
     CheckBox1 = make<QCheckBox>(GroupBox1, "CheckBox1", 63, 195, 91, 15);
     CheckBox1->setText(QStringLiteral("Show Grid"));
     onToggled(CheckBox1, [this](bool) { CheckBox1_Action(); });

@@ -165,6 +165,26 @@ TEST_P(WindowNames, TabReachesOnlyWhatCanBeSeen) {
     EXPECT_TRUE(unseen.isEmpty()) << GetParam().name << ": " << unseen.join(QStringLiteral(", ")).toStdString();
 }
 
+// Every control a user can see takes the mouse where it shows: no other widget of the window,
+// laid later over the same place, catches the click meant for it.
+TEST_P(WindowNames, EveryControlTakesTheMouseWhereItShows) {
+    QWidget *window = GetParam().open();
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    QStringList covered;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() != window || !AccessibleNames::isControl(w) || !w->isVisibleTo(window))
+            continue;
+        const QPoint centre = w->mapTo(window, w->rect().center());
+        if (!window->rect().contains(centre))
+            continue;
+        QWidget *hit = window->childAt(centre);
+        if (hit && hit != w && !w->isAncestorOf(hit))
+            covered << QStringLiteral("%1 under %2").arg(w->objectName(), hit->objectName());
+    }
+    EXPECT_TRUE(covered.isEmpty()) << GetParam().name << ": " << covered.join(QStringLiteral(", ")).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowNames, ::testing::ValuesIn(kWindows),
                          [](const auto &c) { return std::string(c.param.name); });
 
