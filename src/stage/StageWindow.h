@@ -483,6 +483,8 @@ protected:
     void Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y);
     // The canvas as currently painted (backdrop and paint), for the overlays.
     QImage renderCanvas();
+    // No larger than the screen with the window's frame, and moved to lie whole on it.
+    void keepFrameOnScreen();
     // Renders the canvas's `region` (all of it when empty) onto `img` without the overlays.
     void renderOnto(QImage &img, const QRegion &region);
     // The canvas under a Shift-drag's rubber band or a grip resize's frame: what the gesture

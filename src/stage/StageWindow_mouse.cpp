@@ -10,8 +10,10 @@
 #include "stage/PlacingHooks.h"
 #include "stage/RubberBand.h"
 #include "stage/StageWindow.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
@@ -66,6 +68,17 @@ QImage StageWindow::renderCanvas() {
     img.fill(Qt::white);
     renderOnto(img, QRegion());
     return img;
+}
+
+// Grown for a large picture, the window stays within the screen with its frame: the title bar
+// pushed off the top could no longer be grabbed to move the window.
+void StageWindow::keepFrameOnScreen() {
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setMaximumSize(shownOn->availableGeometry().size() - frame);
+    WindowPlacement::keepOnScreen(*this);
 }
 
 QImage StageWindow::dragBase(int width, int height) {
@@ -209,8 +222,10 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
             item->imported = true;
             const int growW = item->left + item->width - Canvas1->width();
             const int growH = item->top + item->height - Canvas1->height();
-            if (growW > 0 || growH > 0)
+            if (growW > 0 || growH > 0) {
                 resize(width() + std::max(0, growW), height() + std::max(0, growH));
+                keepFrameOnScreen();
+            }
         } else if (kind == Armed::Group) {
             item->nom = do_list(name);
             item->isagroup = true;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using ImportTest = LibraryFixture;
 
@@ -134,3 +135,26 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     EXPECT_FALSE(app->has_import);
     (void)w;
 }
+
+// A picture larger than the stage grows the window when it is placed, but no further than the
+// screen, and the window is moved to lie whole on it: its title bar stays where it can be grabbed.
+TEST_F(ImportTest, APlacedPictureGrowsTheWindowOnlyWithinTheScreen) {
+    StageWindow &w = stage();
+    const QRect avail = w.screen()->availableGeometry();
+    w.move(avail.left() + avail.width() / 3, avail.top() + avail.height() / 3);
+    ScriptedDialogs dialogs;
+    importwin *ask = importFile(dialogs, imageFile("Backline.png", 500, 400));
+    ASSERT_TRUE(ask);
+    ask->PushButton2->click(); // "Don't Save": armed for placing
+    ASSERT_TRUE(G.is_import());
+    // placed near the bottom right corner, so that it reaches far past the stage
+    const QPoint at(w.Canvas1->width() - 20, w.Canvas1->height() - 20);
+    QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    EXPECT_GT(w.width(), 720);
+    EXPECT_TRUE(avail.contains(w.frameGeometry())) << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y()
+                                                   << " " << w.frameGeometry().width() << "x"
+                                                   << w.frameGeometry().height();
+}
+
