@@ -1,5 +1,7 @@
 #include "library/StageFloors.h"
 
+#include <QStringList>
+
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/PictureBlob.h"
@@ -34,22 +36,28 @@ QString createRefusal(double width, double depth) {
     const int limit = PictureBlob::maxSide;
     if (size.width() <= limit && size.height() <= limit)
         return {};
-    // The largest whole width and depth that still fit, in the units the user typed.
+    // The largest whole width or depth that still fits, in the units the user typed; only the
+    // side that is too large is named (the depth field cannot even hold the depth limit).
     const QSize e = edges();
     const double scale = createScale();
-    int maxWidth = pixels((limit + 1.0 - 2.0 * e.width()) / scale);
-    while (maxWidth > 0 && createdSize(maxWidth, 0).width() > limit)
-        --maxWidth;
-    int maxDepth = pixels((limit + 1.0 - double(e.height())) / scale);
-    while (maxDepth > 0 && createdSize(0, maxDepth).height() > limit)
-        --maxDepth;
     const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
+    QStringList fits;
+    if (size.width() > limit) {
+        int maxWidth = pixels((limit + 1.0 - 2.0 * e.width()) / scale);
+        while (maxWidth > 0 && createdSize(maxWidth, 0).width() > limit)
+            --maxWidth;
+        fits << QStringLiteral("%1 %2 wide").arg(maxWidth).arg(unit);
+    }
+    if (size.height() > limit) {
+        int maxDepth = pixels((limit + 1.0 - double(e.height())) / scale);
+        while (maxDepth > 0 && createdSize(0, maxDepth).height() > limit)
+            --maxDepth;
+        fits << QStringLiteral("%1 %2 deep").arg(maxDepth).arg(unit);
+    }
     return QStringLiteral("A stage floor can be at most %1 pixels wide and %1 pixels deep, so at this scale the "
-                          "stage can be at most %2 %4 wide and %3 %4 deep. Please enter a smaller stage.")
+                          "stage can be at most %2. Please enter a smaller stage.")
         .arg(limit)
-        .arg(maxWidth)
-        .arg(maxDepth)
-        .arg(unit);
+        .arg(fits.join(QStringLiteral(" and ")));
 }
 
 } // namespace StageFloors

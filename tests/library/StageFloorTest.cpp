@@ -1,6 +1,8 @@
 // Saved stage floors: create, save, get back, and remove them, in memory, menus and store.
 #include "LibraryFixture.h"
 
+#include <QRegularExpression>
+
 #include "catalogue/Catalogue.h"
 #include "common/ProgressWatch.h"
 #include "dialogs/StageAlignSheet.h"
@@ -281,6 +283,8 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
         EXPECT_LE(StageFloors::createdSize(largest, 99).width(), PictureBlob::maxSide);
         EXPECT_TRUE(refusal.contains(QStringLiteral(" %1 %2 wide").arg(largest).arg(c.metric ? "m." : "ft.")))
             << refusal.toStdString();
+        // 99 deep fits: the message names only the side that is too large
+        EXPECT_FALSE(refusal.contains(QRegularExpression(QStringLiteral("\\d (ft|m)\\. deep")))) << refusal.toStdString();
     }
 
     // 999 x 99 metres, unscaled: once a picture of 73,000 pixels and gigabytes of memory.
