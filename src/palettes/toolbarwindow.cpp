@@ -11,6 +11,7 @@
 #include "stage/StageWindow.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -46,8 +47,10 @@ toolbarwindow &toolbarwindow::instance() {
 
 toolbarwindow *toolbarwindow::existing() { return g_palette.data(); }
 
+// A title bar to move it by and nothing else: no close, minimise or maximise button. Some window
+// managers give a tool window a close button all the same, so a close is handled (closeEvent).
 toolbarwindow::toolbarwindow(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(parent, kFlags) {
     setObjectName(QStringLiteral("toolbarwindow"));
     setWindowTitle(QString());
     Controls::setTextSize(this, 12);
@@ -205,6 +208,18 @@ void toolbarwindow::donebutton_Action() {
         stage->backtostage();
 }
 
+// The palette only hides (it is not deleted on close), as Done hides it; the mode goes with it.
+void toolbarwindow::closeEvent(QCloseEvent *e) {
+    e->accept();
+    Dispatch::guardedVoid([] { leaveDrawingMode(); });
+}
+
+void toolbarwindow::leaveDrawingMode() {
+    StageWindow *stage = StageWindow::existing();
+    if (stage && stage->drawing)
+        stage->backtostage();
+}
+
 // ---- Window events ----
 
 void toolbarwindow::Event_Open() {
@@ -246,5 +261,13 @@ bool toolbarwindow::event(QEvent *e) {
     const bool handled = QWidget::event(e);
     if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate)
         Dispatch::guardedVoid([this] { Event_Activate(); });
+    // A window manager that minimises the palette all the same would leave drawing mode on
+    // with no palette to see, and showing it again would not bring it back: the palette
+    // leaves the mode as a close does, unminimised, so that Window > Draw shows it again.
+    if (e->type() == QEvent::WindowStateChange && isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        hide();
+        Dispatch::guardedVoid([] { leaveDrawingMode(); });
+    }
     return handled;
 }

@@ -32,6 +32,8 @@ class toolbarwindow : public QWidget {
 
     static constexpr int kWidth = 178;
     static constexpr int kHeight = 424;
+    // A floating tool window with a title bar and no window buttons.
+    static constexpr Qt::WindowFlags kFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
     ~toolbarwindow() override;
 
@@ -86,11 +88,16 @@ class toolbarwindow : public QWidget {
   protected:
     explicit toolbarwindow(QWidget *parent);
     bool event(QEvent *e) override;
+    // A close from the window manager (its close button, its close key) ends drawing mode as
+    // Done does; otherwise the mode would stay on with no palette to leave it by.
+    void closeEvent(QCloseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
 
   private:
     void makeControls();
+    // Ends drawing mode when it is on (as Done does), which hides the palette.
+    static void leaveDrawingMode();
     void makeGridControls();
     void setUnitTexts();
     void takeGrey(int g);

@@ -26,6 +26,11 @@ void StageWindow::closeEvent(QCloseEvent *e) {
         e->ignore();
         return;
     }
+    // Drawing mode ends with the plot, as Done ends it: the drawing palette hides and the
+    // Window > Draw mark goes, so the next stage window (which opens out of the mode) finds
+    // the palette and the menu agreeing with it.
+    if (drawing)
+        Dispatch::guardedVoid([this] { backtostage(); });
     Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
     // The splash fades on this window's timer, which stops with it: the splash goes now.

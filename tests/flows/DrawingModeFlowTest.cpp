@@ -1,0 +1,136 @@
+// Drawing mode and its palette as a window manager treats them: the palette closed by its
+// close button or close key, and a plot opened over one in drawing mode. Whatever ends the
+// mode, the palette, the Window > Draw mark and the stage agree afterwards.
+#include "FlowFixture.h"
+
+#include "palettes/toolbarwindow.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+class DrawingModeFlow : public FlowFixture {
+  protected:
+    // A press, a drag and a release where the user sees the stage: the event goes to the
+    // topmost widget at that point (the drawing layer while it lies over the stage).
+    void mouse(QEvent::Type type, QPoint at) {
+        QWidget *canvas = stage().Canvas1;
+        QWidget *target = canvas->childAt(at);
+        if (!target)
+            target = canvas;
+        const QPoint local = target->mapFrom(canvas, at);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(local), target->mapToGlobal(QPointF(local)), Qt::LeftButton, held, {});
+        QApplication::sendEvent(target, &e);
+    }
+    void drag(QPoint from, QPoint to) {
+        mouse(QEvent::MouseButtonPress, from);
+        mouse(QEvent::MouseMove, (from + to) / 2);
+        mouse(QEvent::MouseMove, to);
+        mouse(QEvent::MouseButtonRelease, to);
+        settle();
+    }
+    // Lines and rectangles in the drawing layer's history (index 0 of each is no shape).
+    int shapes() { return int(stage().oldx.size() + stage().oldstartrectx.size()) - 2; }
+
+    static bool drawTicked() { return menuItem("WindowDrawWindow")->action()->isChecked(); }
+    static bool paletteShown() { return toolbarwindow::existing() && toolbarwindow::existing()->isVisible(); }
+
+    // Out of drawing mode, all of it: the mark, the palette, the layer over the stage.
+    void expectOutOfDrawingMode() {
+        EXPECT_FALSE(stage().drawing);
+        EXPECT_FALSE(drawTicked());
+        EXPECT_FALSE(paletteShown());
+        EXPECT_FALSE(stage().drawcanvas->isVisible());
+    }
+    // In drawing mode over the window on screen, with a palette that leads out of it.
+    void expectInDrawingMode() {
+        EXPECT_TRUE(stage().drawing);
+        EXPECT_TRUE(drawTicked());
+        ASSERT_TRUE(paletteShown());
+        EXPECT_EQ(toolbarwindow::existing()->parentWidget(), &stage());
+        EXPECT_TRUE(stage().drawcanvas->isVisible());
+    }
+    // Drawing mode on, with a line drawn to show that it draws.
+    void drawALine() {
+        ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
+        expectInDrawingMode();
+        toolbarwindow::existing()->RadioLine->click();
+        const int before = shapes();
+        drag({100, 60}, {300, 60});
+        ASSERT_EQ(shapes(), before + 1);
+    }
+    // After the mode has ended: the stage takes clicks again and the mode comes back whole.
+    void expectStageAndModeWork() {
+        const int before = shapes();
+        drag({100, 100}, {300, 100});
+        EXPECT_EQ(shapes(), before) << "a drag on the stage draws nothing out of drawing mode";
+
+        const std::size_t items = G.stage_items.size();
+        EXPECT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
+        drag({500, 200}, {500, 200});
+        EXPECT_EQ(G.stage_items.size(), items + 1) << "an armed item is placed";
+
+        ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
+        expectInDrawingMode();
+        toolbarwindow::existing()->RadioRectangle->click();
+        drag({100, 220}, {250, 300});
+        EXPECT_EQ(shapes(), before + 1) << "drawing mode draws again";
+        toolbarwindow::existing()->donebutton->click();
+        settle();
+        expectOutOfDrawingMode();
+    }
+};
+
+// The window manager's close button and close key send the palette a close; one that offers a
+// minimise button anyway minimises it. Either leaves drawing mode as Done does.
+TEST_F(DrawingModeFlow, TheWindowManagerPuttingThePaletteAwayEndsDrawingModeAsDoneDoes) {
+    struct Case {
+        const char *name;
+        void (*putAway)(QWidget &);
+    };
+    const Case cases[] = {
+        {"close", [](QWidget &w) { w.close(); }},
+        {"minimise", [](QWidget &w) { w.setWindowState(w.windowState() | Qt::WindowMinimized); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        drawALine();
+        c.putAway(*toolbarwindow::existing());
+        settle();
+        expectOutOfDrawingMode();
+        expectStageAndModeWork();
+        EXPECT_FALSE(toolbarwindow::existing()->isMinimized());
+    }
+}
+
+TEST_F(DrawingModeFlow, APlotOpenedOverOneInDrawingModeOpensOutOfIt) {
+    ScriptedDialogs dialogs;
+    const QString plotA = path(QStringLiteral("A.bnx"));
+    placeUpright(QPoint(600, 150));
+    saveAs(dialogs, plotA);
+    // The load-in palette, shown by the insert, is a tool window that goes on to the next stage.
+    QPointer<QWidget> loadIn;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("LoadInWindow") && w->isVisible())
+            loadIn = w;
+    ASSERT_FALSE(loadIn.isNull());
+
+    drawALine();
+    ASSERT_TRUE(G.doc_changed);
+    QPointer<StageWindow> old(&stage());
+
+    dialogs.answers = {DontSave};
+    open(dialogs, plotA);
+    ASSERT_TRUE(old.isNull()) << "the plot is open in a new stage window";
+    EXPECT_EQ(visibleStageWindows(), 1);
+    expectOutOfDrawingMode();
+    EXPECT_EQ(shapes(), 0) << "the opened plot has no drawing";
+    ASSERT_FALSE(loadIn.isNull());
+    EXPECT_TRUE(loadIn->isVisible());
+    EXPECT_EQ(loadIn->parentWidget(), &stage());
+
+    expectStageAndModeWork();
+    ASSERT_FALSE(loadIn.isNull());
+    EXPECT_TRUE(loadIn->isVisible());
+}
