@@ -15,9 +15,17 @@ namespace DialogParts {
 QWidget *stageParent() { return StageWindow::existing(); }
 
 void showWithin(QDialog *dialog) {
-    dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    QWidget *owner = dialog->parentWidget();
+    dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // Attached to the stage window, where the user is looking: placed before it shows, so the
+    // window manager maps it there, and again once its frame is known.
+    if (owner)
+        WindowPlacement::attachSheet(*dialog, *owner);
     dialog->show();
-    WindowPlacement::keepOnScreen(*dialog);
+    if (owner)
+        WindowPlacement::attachSheet(*dialog, *owner);
+    else
+        WindowPlacement::keepOnScreen(*dialog);
     dialog->raise();
     dialog->activateWindow();
 }

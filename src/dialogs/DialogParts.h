@@ -23,7 +23,8 @@ template <class T, class Make> T &single(QPointer<T> &slot, Make make) {
 // The stage window when it is open (the parent of the sheets), else nullptr.
 QWidget *stageParent();
 
-// A sheet over the stage window: window-modal, shown without waiting.
+// A sheet over the stage window: window-modal, shown without waiting, attached to the top of
+// its parent window.
 void showWithin(QDialog *dialog);
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, int w, int h);

@@ -1,6 +1,6 @@
 // The riser dialog's construction, its accessor and its window events.
 #include "dialogs/RiserDialog.h"
-#include "platform/WindowPlacement.h"
+#include "dialogs/DialogParts.h"
 
 #include "platform/Controls.h"
 
@@ -139,13 +139,7 @@ void newriser::placemenu_Open() {
     placemenu->setCurrentIndex(0);
 }
 
-void newriser::showWithin() {
-    setWindowModality(Qt::WindowModal);
-    show();
-    WindowPlacement::keepOnScreen(*this);
-    raise();
-    activateWindow();
-}
+void newriser::showWithin() { DialogParts::showWithin(this); }
 
 // ---- Window events ----
 
@@ -156,9 +150,8 @@ void newriser::Event_Paint() {
     labelH->setText(metric ? QStringLiteral("cm.") : QStringLiteral("in."));
 }
 
+// The dialog is placed as every sheet of the stage window is, when it shows.
 void newriser::Event_Open() {
-    if (StageWindow *stage = StageWindow::existing())
-        move(stage->x() - width() - 10, y());
     checkdim->setChecked(theApp().riser);
     if (theApp().sp == QLatin1String("above"))
         bov = true;

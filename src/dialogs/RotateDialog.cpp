@@ -34,7 +34,9 @@ rotate_win &rotate_win::instance() {
 rotate_win *rotate_win::existing() { return g_rotate.data(); }
 
 rotate_win::rotate_win(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    // The close button is asked for on purpose: without any button named, X11 window managers
+    // are told nothing and offer all of them, minimise and maximise too. Closing is Cancel.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("rotate_win"));
     setWindowTitle(QStringLiteral("Rotate"));
@@ -131,6 +133,7 @@ void rotate_win::PushButton1_Action() {
     inst->seen = true;
     inst->rotated = true;
     inst->r_angle = inst->r_angle + 360 - Slider1->value();
+    ended_ = true;
     stage.recordChanges(before);
     // The turned picture and its angle are saved with the plot.
     G.doc_changed = true;
@@ -140,6 +143,12 @@ void rotate_win::PushButton1_Action() {
 }
 
 void rotate_win::PushButton2_Action() {
+    putBack();
+    close();
+}
+
+void rotate_win::putBack() {
+    ended_ = true;
     StageWindow &stage = StageWindow::instance();
     tempic = Picture();
     stage.turnpic = Picture();
@@ -149,7 +158,6 @@ void rotate_win::PushButton2_Action() {
         inst->seen = true;
     }
     stage.Canvas1->update();
-    close();
 }
 
 void rotate_win::Event_Close() {
@@ -160,7 +168,11 @@ void rotate_win::Event_Close() {
     CommandDispatch::requestEnable();
 }
 
+// Closed by the window manager (its close button, Alt+F4) rather than by OK or Cancel: that
+// is Cancel, so no preview is left drawn over the item.
 void rotate_win::closeEvent(QCloseEvent *e) {
+    if (!ended_)
+        Dispatch::guardedVoid([this] { putBack(); });
     Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
 }

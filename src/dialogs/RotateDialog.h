@@ -51,4 +51,7 @@ class rotate_win : public QDialog {
 
   private:
     void makeControls();
+    // Cancel's work short of closing: the item back as it was, the preview gone.
+    void putBack();
+    bool ended_ = false; // OK kept a turn or Cancel put the item back
 };

@@ -19,7 +19,9 @@ Linewindow &Linewindow::instance() {
 
 Linewindow *Linewindow::existing() { return g_window.data(); }
 
-Linewindow::Linewindow(QWidget *parent) : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+// Only the close button is asked for: with none named, X11 window managers offer every button.
+Linewindow::Linewindow(QWidget *parent)
+    : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Linewindow"));
@@ -49,7 +51,21 @@ Linewindow::Linewindow(QWidget *parent) : QDialog(parent, Qt::Sheet | Qt::Custom
     connect(PushButton1, &QPushButton::clicked, this, &Linewindow::PushButton1_Action);
 }
 
-void Linewindow::ShowWithin() { DialogParts::showWithin(this); }
+void Linewindow::ShowWithin() {
+    // The radio buttons set the alignment as they are chosen; a cancel puts this back.
+    if (const StageWindow *w = StageWindow::existing())
+        topsideBefore_ = w->Topside;
+    DialogParts::showWithin(this);
+}
+
+void Linewindow::reject() {
+    get = false;
+    created = false;
+    snums.clear();
+    if (StageWindow *w = StageWindow::existing())
+        w->Topside = topsideBefore_;
+    QDialog::reject();
+}
 
 void Linewindow::buttontop_Action() { StageWindow::instance().Topside = true; }
 

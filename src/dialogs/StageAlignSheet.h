@@ -34,5 +34,10 @@ class Linewindow : public QDialog {
 
   protected:
     explicit Linewindow(QWidget *parent);
-    void reject() override {} // only OK closes it
+    // The close button, Alt+F4 and Escape: the road that opened the chooser ends there,
+    // with the alignment as it was.
+    void reject() override;
+
+  private:
+    bool topsideBefore_ = true;
 };

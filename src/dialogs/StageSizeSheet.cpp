@@ -23,11 +23,15 @@ editstage &editstage::instance() {
 
 editstage *editstage::existing() { return g_window.data(); }
 
-editstage::editstage(QWidget *parent) : QDialog(parent, Qt::Sheet) {
+// Only the close button (Cancel) is asked for: with none named, X11 window managers offer
+// minimise and maximise as well.
+editstage::editstage(QWidget *parent)
+    : QDialog(parent, Qt::Sheet | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     using namespace DialogParts;
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("editstage"));
-    setWindowTitle(QStringLiteral("EditStage"));
+    // The title bar shows where the sheet came from (Stage > Create), not the class's name.
+    setWindowTitle(QStringLiteral("Create"));
     setFixedSize(329, 91);
     const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
     LabelWidth = label(this, "LabelWidth", QStringLiteral("Stage Width:"), 20, 14, 75, 20);

@@ -37,6 +37,8 @@ LoadInWindow &LoadInWindow::instance() {
         auto *p = new LoadInWindow(stage);
         g_palette = p;
         p->Event_Open();
+        // Closing the palette leaves what is armed armed: the new one shows it, with Cancel.
+        p->showArmed();
         p->show();
         if (G.stage_open)
             p->placeBesideStage(); // again, now that the window has its frame

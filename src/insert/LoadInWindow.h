@@ -74,6 +74,10 @@ class LoadInWindow : public QWidget {
     // number go with what was armed before; a monitor gets the monitor-mix badge set-up and
     // anything else the badge buttons back; the name strip and Cancel show what is armed.
     void followArmed();
+    // The palette's own part of that: the monitor set-up or the badge buttons, the view
+    // buttons, the name strip and Cancel show what is armed now. A palette built while
+    // something is armed (the last one was closed) starts from this.
+    void showArmed();
     // Hides the eight view buttons (they keep their selection).
     void lose_buttons();
     // Ends placing and returns the palette to its empty state.

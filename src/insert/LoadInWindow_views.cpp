@@ -98,6 +98,10 @@ void LoadInWindow::followArmed() {
         // the picture that follows the pointer over the stage is the one armed now, or none
         stage->Canvas1->update();
     }
+    showArmed();
+}
+
+void LoadInWindow::showArmed() {
     if (G.mon()) {
         setUpForMonitor();
     } else {

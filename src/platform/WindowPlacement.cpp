@@ -1,6 +1,8 @@
 #include "platform/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -24,6 +26,16 @@ void WindowPlacement::keepOnScreen(QWidget &window) {
     if (!window.isWindow())
         return;
     placeOnScreen(window, window.geometry().topLeft());
+}
+
+void WindowPlacement::attachSheet(QWidget &sheet, const QWidget &owner) {
+    const QWidget &top = *owner.window();
+    int below = 0;
+    if (const auto *main = qobject_cast<const QMainWindow *>(&top))
+        if (const QWidget *bar = main->menuWidget(); bar && bar->isVisible())
+            below = bar->geometry().bottom() + 1;
+    const QRect content = top.geometry();
+    placeOnScreen(sheet, QPoint(content.x() + (content.width() - sheet.width()) / 2, content.y() + below));
 }
 
 void WindowPlacement::followOwner(QWidget &tool, QWidget *owner) {

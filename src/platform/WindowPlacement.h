@@ -11,6 +11,9 @@ namespace WindowPlacement {
 void placeOnScreen(QWidget &window, QPoint content);
 // Keeps the window where it is, moved just enough to lie whole on its screen.
 void keepOnScreen(QWidget &window);
+// A sheet attached to `owner`: its top edge just below the owner's menu bar, centred over
+// the owner's width, kept whole on the screen.
+void attachSheet(QWidget &sheet, const QWidget &owner);
 // A tool window made while another owner (or none) was open becomes `owner`'s, shown or
 // hidden as it was. Without an owner, or with the same one, nothing changes.
 void followOwner(QWidget &tool, QWidget *owner);

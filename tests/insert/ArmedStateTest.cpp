@@ -178,6 +178,37 @@ TEST_F(ArmedState, ClosingTheTextPaletteLeavesAnArmedItemArmed) {
     EXPECT_FALSE(G.stage_items.back()->note);
 }
 
+// The load-in palette closed by its close box leaves what is armed armed; the palette that
+// Window > Load In builds again shows it, with Cancel to take it back.
+TEST_F(ArmedState, APaletteBuiltAgainShowsWhatIsArmed) {
+    const struct {
+        const char *command;
+        bool monitor;
+    } cases[] = {{"KeysUprightPiano", false}, {"MonitorWedge", true}};
+    for (const auto &c : cases) {
+        trigger(c.command);
+        ASSERT_TRUE(G.placing) << c.command;
+        const QString armedName = G.pick_name;
+        ASSERT_FALSE(armedName.isEmpty()) << c.command;
+        ASSERT_TRUE(LoadInWindow::existing()->close());
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(LoadInWindow::existing(), nullptr) << c.command;
+        EXPECT_TRUE(G.placing) << c.command;
+
+        trigger("windowLoadIn");
+        palette = LoadInWindow::existing();
+        ASSERT_NE(palette, nullptr) << c.command;
+        EXPECT_TRUE(palette->isVisible()) << c.command;
+        EXPECT_EQ(palette->Label1->text(), armedName) << c.command;
+        EXPECT_TRUE(palette->disbutton->isVisible()) << c.command;
+        EXPECT_EQ(palette->buttonletters->isEnabled(), !c.monitor) << c.command;
+        palette->disbutton->click();
+        EXPECT_FALSE(G.placing) << c.command;
+        EXPECT_TRUE(palette->Label1->text().isEmpty()) << c.command;
+    }
+}
+
 // Drawing takes the stage's clicks: what was armed before is taken back on the way in, so the
 // first click after Done draws nothing and places nothing.
 TEST_F(ArmedState, DrawingModeTakesBackWhatWasArmed) {

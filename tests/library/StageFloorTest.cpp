@@ -5,6 +5,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "common/ProgressWatch.h"
+#include "dialogs/GroupSaveSheet.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
 #include "dialogs/StageRemoveSheet.h"
@@ -18,9 +19,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <cstdlib>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
 
 class StageFloorTest : public LibraryFixture {
   protected:
@@ -400,6 +405,82 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The chooser's close button, Alt+F4 (both a close event) and Escape end Stage > Create
+// as a cancel: no floor-size sheet, the alignment and the floor as they were.
+TEST_F(StageFloorTest, ClosingTheAlignChooserCancelsCreate) {
+    StageWindow &w = stage();
+    const struct {
+        const char *way;
+        std::function<void(Linewindow &)> close;
+    } ways[] = {
+        {"close button", [](Linewindow &c) { c.close(); }},
+        {"Escape", [](Linewindow &c) { QTest::keyClick(&c, Qt::Key_Escape); }},
+    };
+    for (const auto &way : ways) {
+        w.Topside = true;
+        ASSERT_TRUE(CommandDispatch::run("StageCreate")) << way.way;
+        Linewindow *chooser = window<Linewindow>();
+        ASSERT_TRUE(chooser) << way.way;
+        EXPECT_TRUE(chooser->windowFlags() & Qt::WindowCloseButtonHint) << way.way;
+        chooser->buttonmiddle->click();
+        ASSERT_FALSE(w.Topside);
+        way.close(*chooser);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Linewindow::existing(), nullptr) << way.way;
+        EXPECT_EQ(window<editstage>(), nullptr) << way.way;
+        EXPECT_TRUE(w.Topside) << way.way;
+        EXPECT_TRUE(w.thestage.isNull()) << way.way;
+        EXPECT_FALSE(w.that_stage) << way.way;
+    }
+    // The next Create starts afresh and goes on by OK as before.
+    editstage *size = sizeSheet("20", "10");
+    ASSERT_TRUE(size);
+    // The sheet's title bar shows the command it came from, never the class's own name.
+    EXPECT_EQ(size->windowTitle(), QStringLiteral("Create"));
+    EXPECT_EQ(size->objectName(), QStringLiteral("editstage"));
+    EXPECT_FALSE(size->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    size->PushButton2->click();
+}
+
+// Every sheet of the stage window opens attached to it: centred over the stage window's top
+// edge, just below its menu bar, not where the window manager would put a new window.
+TEST_F(StageFloorTest, SheetsOpenAttachedToTheStageWindow) {
+    StageWindow &w = stage();
+    w.show();
+    w.move(70, 50);
+    QApplication::processEvents();
+    const auto expectAttached = [&w](QWidget *sheet, const char *which) {
+        ASSERT_TRUE(sheet) << which;
+        const QRect s = w.geometry(), d = sheet->geometry();
+        const int menuBottom = w.menuBar()->isVisible() ? w.menuBar()->geometry().bottom() + 1 : 0;
+        EXPECT_LE(std::abs(d.center().x() - s.center().x()), 1) << which;
+        EXPECT_EQ(d.top(), s.top() + menuBottom) << which;
+    };
+    ASSERT_TRUE(CommandDispatch::run("StageCreate"));
+    expectAttached(window<Linewindow>(), "alignment chooser");
+    window<Linewindow>()->PushButton1->click();
+    editstage *size = window<editstage>();
+    expectAttached(size, "floor size");
+    size->TextField1->setText("20");
+    size->TextField2->setText("10");
+    size->PushButton1->click();
+    QApplication::processEvents();
+    expectAttached(window<savestage>(), "stage save");
+    window<savestage>()->PushButton2->click(); // Don't Save
+    QApplication::processEvents();
+
+    Library::chooseStageRemoval(QStringLiteral("Main"));
+    expectAttached(window<Xthestage>(), "stage remove");
+    window<Xthestage>()->buttoncancel->click();
+
+    customwindow::instance().showFor(Picture(120, 80));
+    expectAttached(window<customwindow>(), "group save");
+    window<customwindow>()->PushButton2->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The stage sheets' choices follow their controls however they change (keyboard and

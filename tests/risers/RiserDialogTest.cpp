@@ -3,6 +3,9 @@
 #include "common/StageSession.h"
 #include "RiserFixture.h"
 
+#include <QMenuBar>
+#include <cstdlib>
+
 #include "dialogs/RiserPrefs.h"
 #include "stage/MenuMarks.h"
 
@@ -223,6 +226,26 @@ TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePen
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_name.isEmpty());
     EXPECT_TRUE(G.pick_pic.isNull());
+}
+
+// A sheet of the stage window: it opens attached to the stage window, centred over its top
+// edge just below the menu bar, wherever the stage window stands, and again when shown anew.
+TEST_F(RiserFixture, TheDialogOpensAttachedToTheStageWindow) {
+    stage->show();
+    for (const QPoint at : {QPoint(40, 60), QPoint(120, 90)}) {
+        stage->move(at);
+        QApplication::processEvents();
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("DizaroriduRevor")));
+        newriser *r = newriser::existing();
+        ASSERT_NE(r, nullptr);
+        QApplication::processEvents();
+        const QRect s = stage->geometry(), d = r->geometry();
+        const int menuBottom = stage->menuBar()->isVisible() ? stage->menuBar()->geometry().bottom() + 1 : 0;
+        EXPECT_LE(std::abs(d.center().x() - s.center().x()), 1) << d.x() << " " << s.x();
+        EXPECT_EQ(d.top(), s.top() + menuBottom);
+        r->PushButton2->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {

@@ -169,6 +169,36 @@ TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
     EXPECT_EQ(item->p.image().cacheKey(), key);
 }
 
+// The window manager's close button (or Alt+F4) is the dialog's only other way out: it is
+// Cancel, so no turned picture is left drawn over the item and nothing is kept or recorded.
+TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
+    const InstrumentPtr item = addItem("Amp", true);
+    const qint64 key = item->p.image().cacheKey();
+    const bool undoBefore = stage->canUndo();
+    G.doc_changed = false;
+    rotate_win &w = rotateFirstSelected();
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    w.Slider1->setValue(60);
+    ASSERT_FALSE(stage->turnpic.isNull());
+    EXPECT_TRUE(w.close());
+    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_TRUE(stage->turnpic.isNull()) << "no stray preview over the item";
+    EXPECT_FALSE(stage->rotating);
+    EXPECT_FALSE(stage->rotate_open);
+    EXPECT_EQ(item->p.image().cacheKey(), key);
+    EXPECT_TRUE(item->seen);
+    EXPECT_EQ(item->width, 100);
+    EXPECT_EQ(item->height, 50);
+    EXPECT_FALSE(item->rotated);
+    EXPECT_EQ(item->r_angle, 0);
+    EXPECT_EQ(stage->canUndo(), undoBefore);
+    EXPECT_FALSE(G.doc_changed);
+}
+
 TEST_F(RotateTest, ItemWithoutPictureLeavesTheStageFree) {
     const InstrumentPtr item = addItem("Ghost", true);
     item->p = Picture();
