@@ -59,7 +59,13 @@ void Linewindow::ShowWithin() {
 }
 
 void Linewindow::reject() {
-    get = false;
+    // A saved floor that is being got is in place already, window size and all; the chooser
+    // only says where it sits. Closing it goes on as OK does, with the alignment shown, rather
+    // than leave a floor in use that the stage does not show.
+    if (get) {
+        PushButton1_Action();
+        return;
+    }
     created = false;
     snums.clear();
     if (StageWindow *w = StageWindow::existing())

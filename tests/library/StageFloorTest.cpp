@@ -445,6 +445,28 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserCancelsCreate) {
     size->PushButton2->click();
 }
 
+// Getting a saved floor has put it in place before the chooser asks where it sits: closing the
+// chooser shows the floor as OK would, with the alignment chosen, never a floor in use unseen.
+TEST_F(StageFloorTest, ClosingTheAlignChooserOfAGetShowsTheFloor) {
+    StageWindow &w = stage();
+    w.thestage = solid(300, 200);
+    app->s_width = "30";
+    app->s_height = "20";
+    w.savethestage("Hall");
+    w.thestage = Picture();
+    w.that_stage = false;
+    choose(Entry::StageGet, "Hall");
+    Linewindow *chooser = window<Linewindow>();
+    ASSERT_TRUE(chooser && chooser->get);
+    chooser->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Linewindow::existing(), nullptr);
+    EXPECT_TRUE(w.that_stage);
+    EXPECT_TRUE(w.Topside);
+    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.marge_w + 5, 5), solid(1, 1).image().pixel(0, 0));
+}
+
 // Every sheet of the stage window opens attached to it: centred over the stage window's top
 // edge, just below its menu bar, not where the window manager would put a new window.
 TEST_F(StageFloorTest, SheetsOpenAttachedToTheStageWindow) {
