@@ -44,6 +44,16 @@ class StageFloorTest : public LibraryFixture {
         }
         return size;
     }
+    // `floor` saved in the library under `name` with its width and depth, and no floor left in use.
+    void saveFloor(const QString &name, const Picture &floor, const char *width, const char *depth) {
+        StageWindow &w = stage();
+        w.thestage = floor;
+        app->s_width = width;
+        app->s_height = depth;
+        w.savethestage(name);
+        w.thestage = Picture();
+        w.that_stage = false;
+    }
 };
 
 namespace {
@@ -115,16 +125,8 @@ TEST_F(StageFloorTest, CreatingADeepFloorGrowsTheWindowToShowItWhole) {
 
 TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     StageWindow &w = stage();
-    w.thestage = solid(300, 200);
-    app->s_width = "30";
-    app->s_height = "20";
-    w.savethestage("Hall");
-    w.thestage = solid(100, 100, Qt::gray);
-    app->s_width = "10";
-    app->s_height = "10";
-    w.savethestage("Club");
-    w.thestage = Picture();
-    w.that_stage = false;
+    saveFloor("Hall", solid(300, 200), "30", "20");
+    saveFloor("Club", solid(100, 100, Qt::gray), "10", "10");
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), (QStringList{"Club", "Hall"}));
 
     choose(Entry::StageGet, "Hall");
@@ -449,12 +451,7 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserCancelsCreate) {
 // chooser shows the floor as OK would, with the alignment chosen, never a floor in use unseen.
 TEST_F(StageFloorTest, ClosingTheAlignChooserOfAGetShowsTheFloor) {
     StageWindow &w = stage();
-    w.thestage = solid(300, 200);
-    app->s_width = "30";
-    app->s_height = "20";
-    w.savethestage("Hall");
-    w.thestage = Picture();
-    w.that_stage = false;
+    saveFloor("Hall", solid(300, 200), "30", "20");
     choose(Entry::StageGet, "Hall");
     Linewindow *chooser = window<Linewindow>();
     ASSERT_TRUE(chooser && chooser->get);

@@ -142,6 +142,24 @@ TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {
     }
 }
 
+namespace {
+// The dialog gone and the 100 x 50 item exactly as before it: its very picture, unturned,
+// shown, and no preview left on the stage.
+void expectUnturned(const instrument &item, qint64 pictureKey) {
+    StageWindow &stage = StageWindow::instance();
+    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(item.p.image().cacheKey(), pictureKey);
+    EXPECT_TRUE(item.seen);
+    EXPECT_EQ(item.width, 100);
+    EXPECT_EQ(item.height, 50);
+    EXPECT_FALSE(item.rotated);
+    EXPECT_EQ(item.r_angle, 0);
+    EXPECT_FALSE(stage.rotating);
+    EXPECT_TRUE(stage.turnpic.isNull());
+    EXPECT_FALSE(stage.rotate_open);
+}
+} // namespace
+
 TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
     const InstrumentPtr item = addItem("Amp", true);
     const qint64 key = item->p.image().cacheKey();
@@ -150,16 +168,7 @@ TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
     EXPECT_FALSE(item->seen);
     QTest::keyClick(&w, Qt::Key_Escape);
     settle();
-    EXPECT_EQ(rotate_win::existing(), nullptr);
-    EXPECT_EQ(item->p.image().cacheKey(), key);
-    EXPECT_TRUE(item->seen);
-    EXPECT_EQ(item->width, 100);
-    EXPECT_EQ(item->height, 50);
-    EXPECT_FALSE(item->rotated);
-    EXPECT_EQ(item->r_angle, 0);
-    EXPECT_FALSE(stage->rotating);
-    EXPECT_TRUE(stage->turnpic.isNull());
-    EXPECT_FALSE(stage->rotate_open);
+    expectUnturned(*item, key);
 
     // A later use with OK pressed before the slider moves does nothing.
     item->selected = true;
@@ -185,16 +194,7 @@ TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
     EXPECT_TRUE(w.close());
     QApplication::processEvents();
     settle();
-    EXPECT_EQ(rotate_win::existing(), nullptr);
-    EXPECT_TRUE(stage->turnpic.isNull()) << "no stray preview over the item";
-    EXPECT_FALSE(stage->rotating);
-    EXPECT_FALSE(stage->rotate_open);
-    EXPECT_EQ(item->p.image().cacheKey(), key);
-    EXPECT_TRUE(item->seen);
-    EXPECT_EQ(item->width, 100);
-    EXPECT_EQ(item->height, 50);
-    EXPECT_FALSE(item->rotated);
-    EXPECT_EQ(item->r_angle, 0);
+    expectUnturned(*item, key); // no stray preview over the item either
     EXPECT_EQ(stage->canUndo(), undoBefore);
     EXPECT_FALSE(G.doc_changed);
 }
