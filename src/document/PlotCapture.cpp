@@ -1,4 +1,5 @@
 #include "document/PlotCapture.h"
+#include "stage/InputListHooks.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -135,6 +136,9 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.Topside = w.Topside;
     p.floor = w.drop ? w.thestage_w : w.thestage;
 
+    // Cells typed in the open grid window since its page was last stored are part of the plot.
+    if (const auto &storeShown = InputListHooks::hooks().storeShownPage)
+        storeShown();
     p.eight_lines = G.eight_lines;
     p.use_subcolumns = G.use_subcolumns;
     p.list_off = G.list_off;

@@ -49,5 +49,9 @@ void StageWindow::bindInputListCommands() {
         if (G.grid_list_open)
             new_win::instance().First_page();
     };
+    hooks.storeShownPage = [] {
+        if (new_win *grid = new_win::existing())
+            grid->keepShownPage();
+    };
     InputListHooks::install(std::move(hooks));
 }

@@ -171,6 +171,9 @@ void new_win::_CreateControls0() {
             cell->setAttribute(Qt::WA_MacShowFocusRect, false);
         cell->KeyDown = [this](GridCell &g, QKeyEvent *k) { return TextField1_KeyDown(g, k); };
         cell->GotFocus = [this](GridCell &g) { TextField1_GotFocus(g); };
+        // What is typed in a cell is part of the plot from the first key: a save or a quit must
+        // not pass it by as nothing changed.
+        connect(cell, &QLineEdit::textEdited, this, [] { G.doc_changed = true; });
         cells[std::size_t(i)] = cell;
     }
 
@@ -309,6 +312,9 @@ void new_win::Event_Open() {
 }
 
 void new_win::Event_Close() {
+    // The page shown goes into the list as a page turn takes it: closed and opened again, the
+    // window shows what was typed, and the plot keeps it.
+    keepShownPage();
     MenuMarks::setChecked("windowInputList", false);
     G.grid_list_open = false;
 }

@@ -86,6 +86,9 @@ class new_win : public QWidget {
 
     // ---- Pages ----
     void Write_current();
+    // The page shown goes into its page list (what a page turn stores), the pages written to
+    // the stage as they were: the plot then holds what is typed in the cells.
+    void keepShownPage() { storeShown(false, false); }
     void First_page();
     void Clear_arrays();
     void Do_last();

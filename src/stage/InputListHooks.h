@@ -16,6 +16,8 @@ struct Hooks {
     std::function<void()> hide;
     // A document has been read: the grid window, when one exists, shows page 1 again.
     std::function<void()> firstPage;
+    // The plot is about to be saved: the grid window, when open, stores the page it shows.
+    std::function<void()> storeShownPage;
 };
 void install(Hooks hooks);
 const Hooks &hooks();

@@ -1,6 +1,7 @@
 // The grid window's pages: opening, storing and loading, turning pages, closing.
 #include "InputListFixture.h"
 
+#include "document/PlotCapture.h"
 #include "platform/CanvasControl.h"
 
 #include <QCheckBox>
@@ -149,9 +150,23 @@ TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
 
     new_win &again = new_win::instance();
     EXPECT_TRUE(G.grid_list_open);
-    EXPECT_EQ(again.TextField1(0)->text(), cellText(1, 0)) << "typed text is not stored by closing";
+    EXPECT_EQ(again.TextField1(0)->text(), QStringLiteral("typed after")) << "closing keeps what was typed";
+    EXPECT_EQ(again.TextField1(1)->text(), cellText(1, 1));
     EXPECT_TRUE(again.RadioButton2->isChecked());
     EXPECT_EQ(again.StaticText1->text(), QStringLiteral("1"));
+}
+
+// What is typed in a cell is part of the plot from the first key: the plot is marked changed,
+// so a quit asks first, and a save keeps the cell without a page turn or Write to Stage.
+TEST_F(InputListTest, WhatIsTypedInACellIsPartOfThePlot) {
+    new_win &g = openGrid();
+    G.doc_changed = false;
+    g.TextField1(4)->setFocus();
+    QTest::keyClicks(g.TextField1(4), QStringLiteral("Snare top"));
+    EXPECT_TRUE(G.doc_changed);
+    const Doc::PlotModel plot = Doc::capturePlot(StageWindow::instance(), theApp(), QString());
+    ASSERT_FALSE(plot.pages.empty());
+    EXPECT_EQ(plot.pages[0].cells[4], QStringLiteral("Snare top"));
 }
 
 TEST_F(InputListTest, FirstPageLoadsPageOneFromAnyPage) {
