@@ -112,7 +112,8 @@ void new_win::Layout() {
 void new_win::CreateControls() {
     _CreateControls0();
     _CreateControls1();
-    // Focus order: the cells, "Write to Stage", the column count, "Clear", then the numbering row.
+    // Focus order: the cells, "Write to Stage", the column count, "Clear", the numbering row, then
+    // the page arrows and the columns' alignment buttons.
     QWidget *order[] = {cells[0]};
     QWidget *prev = order[0];
     auto chain = [&prev](QWidget *next) {
@@ -122,8 +123,12 @@ void new_win::CreateControls() {
     for (int i = 1; i < kCells; ++i)
         chain(cells[std::size_t(i)]);
     for (QWidget *w : std::initializer_list<QWidget *>{PushButton1, RadioButton1, RadioButton2, RadioButton3,
-                                                       PushButton2, buttonGo, TextField2, CheckBox1})
+                                                       PushButton2, buttonGo, TextField2, CheckBox1, canlast,
+                                                       cannext})
         chain(w);
+    for (int group = 0; group < 3; ++group)
+        for (CanvasControl *selector : groupCanvases(group))
+            chain(selector);
 }
 
 void new_win::_CreateControls0() {
@@ -229,16 +234,15 @@ void new_win::_CreateControls1() {
                 canvas(*groups[g], s.name, {groupLefts[g] + 1 + 14 * s.which, 189, 15, 15});
             const QString glyph = QLatin1String(glyphs[s.which]);
             c->Paint = [glyph](QPainter &p) { Catalogue::picture(glyph).drawOn(p, 0, 0); };
-            c->MouseDown = [](int, int) { return true; };
             static const char *const kAlignNames[] = {"align left", "align center", "align right"};
             c->setAccessibleName(QStringLiteral("Column %1: %2").arg(g + 1).arg(QLatin1String(kAlignNames[s.which])));
             c->setToolTip(c->accessibleName());
             const int group = g;
             const int which = s.which;
-            c->MouseUp = [this, group, which](int, int) {
+            c->actAsButton([this, group, which] {
                 showSelected(group, which);
                 alignGroup(group, which + 1, true);
-            };
+            });
             *selectors[g][s.which] = c;
         }
     }
@@ -279,14 +283,12 @@ void new_win::_CreateControls1() {
     canlast->setBackdrop(Catalogue::picture(QStringLiteral("last.png")));
     canlast->setAccessibleName(QStringLiteral("Previous page"));
     canlast->setToolTip(QStringLiteral("Previous page"));
-    canlast->MouseDown = [this](int x, int y) { return canlast_MouseDown(x, y); };
-    canlast->MouseUp = [this](int x, int y) { canlast_MouseUp(x, y); };
+    canlast->actAsButton([this] { canlast_MouseUp(0, 0); });
     cannext = canvas(this, "cannext", {158, 217, 26, 35});
     cannext->setBackdrop(Catalogue::picture(QStringLiteral("next.png")));
     cannext->setAccessibleName(QStringLiteral("Next page"));
     cannext->setToolTip(QStringLiteral("Next page"));
-    cannext->MouseDown = [this](int x, int y) { return cannext_MouseDown(x, y); };
-    cannext->MouseUp = [this](int x, int y) { cannext_MouseUp(x, y); };
+    cannext->actAsButton([this] { cannext_MouseUp(0, 0); });
 
     StaticText1 = make<QLabel>(this, "StaticText1", {89, 4, 18, 18});
     StaticText1->setText(QStringLiteral("1"));
@@ -327,6 +329,11 @@ void new_win::closeEvent(QCloseEvent *e) {
 // ---- Cells: the arrow keys move between rows; the caret goes to the end ----
 
 bool new_win::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
+    // Return in a cell is "Write to Stage", the window's default button.
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        PushButton1->click();
+        return true;
+    }
     const int n = radioColumns();
     const int i = cell.Index;
     if (key->key() == Qt::Key_Down && i < 7 * n)

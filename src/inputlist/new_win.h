@@ -122,9 +122,7 @@ class new_win : public QWidget {
     void Canback_MouseExit();
     bool Canback_MouseDown(int x, int y);
     void Canback_MouseUp(int x, int y);
-    bool canlast_MouseDown(int x, int y);
     void canlast_MouseUp(int x, int y);
-    bool cannext_MouseDown(int x, int y);
     void cannext_MouseUp(int x, int y);
     bool TextField1_KeyDown(GridCell &cell, QKeyEvent *key);
     void TextField1_GotFocus(GridCell &cell);

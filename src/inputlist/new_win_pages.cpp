@@ -105,9 +105,6 @@ void new_win::Do_last() {
 
 void new_win::Do_next() { step(+1); }
 
-bool new_win::canlast_MouseDown(int, int) { return true; }
-bool new_win::cannext_MouseDown(int, int) { return true; }
-
 void new_win::canlast_MouseUp(int, int) {
     if (CheckBox1->isChecked())
         donetimer->setMode(1);

@@ -38,24 +38,13 @@ textwindow::ColorPicker &colorPicker() {
 CanvasControl *makeTool(QWidget *container, const char *name, int left, int top, int size, const char *icon,
                         const char *tip, std::function<void()> act) {
     auto *c = make<CanvasControl>(container, name, left, top, size, size);
-    c->setFocusPolicy(Qt::TabFocus);
-    c->ShowsFocus = true;
     if (icon)
         c->setBackdrop(Catalogue::picture(QLatin1String(icon)));
     if (tip) {
         c->setToolTip(QLatin1String(tip));
         c->setAccessibleName(QLatin1String(tip));
     }
-    c->MouseDown = [](int, int) { return true; };
-    c->KeyDown = [act](QKeyEvent *e) {
-        const int key = e->key();
-        if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) ||
-            (e->modifiers() & ~Qt::KeypadModifier))
-            return false;
-        Dispatch::guardedVoid(act);
-        return true;
-    };
-    c->MouseUp = [act = std::move(act)](int, int) { Dispatch::guardedVoid(act); };
+    c->actAsButton(std::move(act));
     return c;
 }
 } // namespace

@@ -163,3 +163,18 @@ void CanvasControl::contextMenuEvent(QContextMenuEvent *e) {
     else
         QWidget::contextMenuEvent(e);
 }
+
+void CanvasControl::actAsButton(std::function<void()> act) {
+    setFocusPolicy(Qt::TabFocus);
+    ShowsFocus = true;
+    MouseDown = [](int, int) { return true; };
+    KeyDown = [act](QKeyEvent *e) {
+        const int key = e->key();
+        if ((key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) ||
+            (e->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        Dispatch::guardedVoid(act);
+        return true;
+    };
+    MouseUp = [act = std::move(act)](int, int) { Dispatch::guardedVoid(act); };
+}

@@ -39,6 +39,10 @@ public:
     // which a mouse user need not see framed).
     bool DottedFocus = false;
 
+    // Makes the canvas a picture button: `act` runs when the mouse is released on it, or when
+    // Space or Return is pressed while it has the focus, which Tab gives it (with a focus frame).
+    void actAsButton(std::function<void()> act);
+
     void setBackdrop(const Picture &picture);
     const Picture &Backdrop() const { return backdrop_; }
 

@@ -169,6 +169,36 @@ TEST_F(InputListTest, WhatIsTypedInACellIsPartOfThePlot) {
     EXPECT_EQ(plot.pages[0].cells[4], QStringLiteral("Snare top"));
 }
 
+// The keyboard reaches what the mouse does: the page arrows and the alignment buttons are in the
+// Tab round and act on Space or Return, and Return in a cell is "Write to Stage".
+TEST_F(InputListTest, TheKeyboardTurnsPagesAlignsAndWrites) {
+    new_win &g = openGrid();
+    QList<QWidget *> round;
+    QWidget *w = g.TextField1(0);
+    for (int i = 0; i < 60 && !round.contains(w); ++i, w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            round << w;
+    for (QWidget *reached : {static_cast<QWidget *>(g.canlast), static_cast<QWidget *>(g.cannext),
+                             static_cast<QWidget *>(g.can9)})
+        EXPECT_TRUE(round.contains(reached)) << reached->objectName().toStdString();
+
+    g.cannext->setFocus();
+    QTest::keyClick(g.cannext, Qt::Key_Space);
+    EXPECT_EQ(g.StaticText1->text(), QStringLiteral("2"));
+    g.canlast->setFocus();
+    QTest::keyClick(g.canlast, Qt::Key_Return);
+    EXPECT_EQ(g.StaticText1->text(), QStringLiteral("1"));
+    g.can9->setFocus();
+    QTest::keyClick(g.can9, Qt::Key_Space); // the third column aligned right
+    EXPECT_EQ(g.TextField1(2)->alignmentCode(), 3);
+
+    G.doc_changed = false;
+    g.TextField1(0)->setFocus();
+    QTest::keyClicks(g.TextField1(0), QStringLiteral("Kick"));
+    QTest::keyClick(g.TextField1(0), Qt::Key_Return);
+    EXPECT_FALSE(g.big_pic.isNull()) << "Return wrote the page to the stage";
+}
+
 TEST_F(InputListTest, FirstPageLoadsPageOneFromAnyPage) {
     new_win &g = openGrid();
     fillPage(g, 1);
