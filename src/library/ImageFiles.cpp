@@ -47,9 +47,11 @@ std::optional<Picture> read(const QString &path, QString *error) {
 }
 
 QString failureMessage(const QString &path, const QString &error) {
-    return QStringLiteral("The picture \"%1\" could not be opened. %2")
-        .arg(QFileInfo(path).fileName(), error.isEmpty() ? QStringLiteral("It is not an image this program can read.")
-                                                           : error);
+    // The image reader's own reasons ("Unsupported image format") come without a full stop.
+    QString reason = error.isEmpty() ? QStringLiteral("It is not an image this program can read.") : error;
+    if (!reason.endsWith(QLatin1Char('.')))
+        reason += QLatin1Char('.');
+    return QStringLiteral("The picture \"%1\" could not be opened. %2").arg(QFileInfo(path).fileName(), reason);
 }
 
 } // namespace ImageFiles

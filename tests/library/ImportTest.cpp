@@ -92,6 +92,7 @@ TEST_F(ImportTest, APictureThatWontDecodeIsReported) {
     EXPECT_EQ(importFile(dialogs, bad.fileName()), nullptr);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith("The picture \"broken.jpg\" could not be opened."));
+    EXPECT_TRUE(dialogs.shown[0].endsWith(".")) << dialogs.shown[0].toStdString(); // the reason, as a sentence
     EXPECT_EQ(app->imports.size(), 1u);
 }
 
