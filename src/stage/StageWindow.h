@@ -485,8 +485,6 @@ protected:
     QImage renderCanvas();
     // No larger than the screen with the window's frame, and moved to lie whole on it.
     void keepFrameOnScreen();
-    // Renders the canvas's `region` (all of it when empty) onto `img` without the overlays.
-    void renderOnto(QImage &img, const QRegion &region);
     // The canvas under a Shift-drag's rubber band or a grip resize's frame: what the gesture
     // does not change, rendered once at its first move and dropped at the press and release.
     QImage dragBase(int width, int height);

@@ -5,9 +5,12 @@
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
 #include "stage/Pen.h"
+#include "platform/WindowPlacement.h"
 #include "stage/StageWindow.h"
 
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -40,10 +43,27 @@ void drawHandle(QPainter &g, const char *file, int rightEdge) {
 } // namespace
 
 // The window is sized by its canvas: the stage's width and height are the canvas's.
+// The window no larger than the screen with its frame, and whole on it: a title bar pushed off
+// the top could no longer be grabbed to move the window. Each side held to the screen (as both
+// are from the window's opening on) is held with the frame too.
+void StageWindow::keepFrameOnScreen() {
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return;
+    const QSize fits = shownOn->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    const bool heldW = maximumWidth() < QWIDGETSIZE_MAX, heldH = maximumHeight() < QWIDGETSIZE_MAX;
+    if (!heldW && !heldH)
+        return;
+    setMaximumSize(heldW ? fits.width() : QWIDGETSIZE_MAX, heldH ? fits.height() : QWIDGETSIZE_MAX);
+    WindowPlacement::keepOnScreen(*this);
+}
+
 void StageWindow::setStageSize(int w, int h) {
     const int extraW = width() - Canvas1->width();
     const int extraH = height() - Canvas1->height();
     resize(w + extraW, h + extraH);
+    // Grown for a floor, a picture or a list, the window still lies whole on the screen.
+    keepFrameOnScreen();
     // The canvas follows the window through the layout; settle it now so that the next
     // step reads the new size.
     if (layout())

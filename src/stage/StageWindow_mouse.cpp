@@ -10,10 +10,8 @@
 #include "stage/PlacingHooks.h"
 #include "stage/RubberBand.h"
 #include "stage/StageWindow.h"
-#include "platform/WindowPlacement.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
@@ -49,36 +47,21 @@ void StageWindow::Canvas1_Open() {
 
 // The overlays are left out: a rubber band or grip frame captured into the next overlay
 // would stay on screen as a trail of every earlier one. The focus frame is left out too: it
-// is no part of the plot, and on the edge pixels it would hide the empty floor.
-void StageWindow::renderOnto(QImage &img, const QRegion &region) {
+// is no part of the plot.
+QImage StageWindow::renderCanvas() {
+    QImage img(Canvas1->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
     const Picture keptOff = std::exchange(off, Picture());
     const bool keptOn = std::exchange(do_on, false);
     const bool keptFocus = std::exchange(Canvas1->DottedFocus, false);
     {
         QPainter p(&img);
-        Canvas1->render(&p, QPoint(), region, QWidget::DrawWindowBackground);
+        Canvas1->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     }
     off = keptOff;
     do_on = keptOn;
     Canvas1->DottedFocus = keptFocus;
-}
-
-QImage StageWindow::renderCanvas() {
-    QImage img(Canvas1->size(), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    renderOnto(img, QRegion());
     return img;
-}
-
-// Grown for a large picture, the window stays within the screen with its frame: the title bar
-// pushed off the top could no longer be grabbed to move the window.
-void StageWindow::keepFrameOnScreen() {
-    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!shownOn)
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setMaximumSize(shownOn->availableGeometry().size() - frame);
-    WindowPlacement::keepOnScreen(*this);
 }
 
 QImage StageWindow::dragBase(int width, int height) {
@@ -222,10 +205,8 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
             item->imported = true;
             const int growW = item->left + item->width - Canvas1->width();
             const int growH = item->top + item->height - Canvas1->height();
-            if (growW > 0 || growH > 0) {
-                resize(width() + std::max(0, growW), height() + std::max(0, growH));
-                keepFrameOnScreen();
-            }
+            if (growW > 0 || growH > 0)
+                setStageSize(Canvas1->width() + std::max(0, growW), Canvas1->height() + std::max(0, growH));
         } else if (kind == Armed::Group) {
             item->nom = do_list(name);
             item->isagroup = true;

@@ -144,8 +144,9 @@ TEST_F(ImportTest, APlacedPictureGrowsTheWindowOnlyWithinTheScreen) {
     const QRect avail = w.screen()->availableGeometry();
     w.move(avail.left() + avail.width() / 3, avail.top() + avail.height() / 3);
     ScriptedDialogs dialogs;
-    importwin *ask = importFile(dialogs, imageFile("Backline.png", 500, 400));
+    importwin *ask = importFile(dialogs, imageFile("Backline.png", 1000, 800));
     ASSERT_TRUE(ask);
+    EXPECT_TRUE(avail.contains(w.frameGeometry())) << "the import's own growth keeps it on the screen too";
     ask->PushButton2->click(); // "Don't Save": armed for placing
     ASSERT_TRUE(G.is_import());
     // placed near the bottom right corner, so that it reaches far past the stage
