@@ -148,14 +148,11 @@ void toolbarwindow::showTool() {
                                                                     {RadioFill, DrawingTools::Tool::Fill}};
     for (const auto &[b, tool] : buttons) {
         if (tool == t) {
-            b->setChecked(true);
-        } else if (b->isChecked()) {
-            // An exclusive group never turns its last button off by itself.
-            toolGroup_->setExclusive(false);
-            b->setChecked(false);
-            toolGroup_->setExclusive(true);
+            b->setChecked(true); // the group unticks the one ticked before
+            return;
         }
     }
+    Controls::untickGroup(*toolGroup_);
 }
 
 QRadioButton *toolbarwindow::firstTool() const {

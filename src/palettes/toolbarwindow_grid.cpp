@@ -108,14 +108,7 @@ void toolbarwindow::selectStep(QRadioButton *b) {
             b->setChecked(true);
         return;
     }
-    // the checked button of an exclusive group cannot be unticked while the group is exclusive
-    QAbstractButton *shown = stepGroup_->checkedButton();
-    if (!shown)
-        return;
-    const QSignalBlocker quiet(shown);
-    stepGroup_->setExclusive(false);
-    shown->setChecked(false);
-    stepGroup_->setExclusive(true);
+    Controls::untickGroup(*stepGroup_, true);
 }
 
 void toolbarwindow::CheckBox1_Action() {

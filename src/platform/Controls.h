@@ -6,8 +6,10 @@
 #include "platform/Dispatch.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFont>
 #include <QRect>
+#include <QSignalBlocker>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -44,6 +46,17 @@ inline void setTextSize(QWidget *w, int size) {
 // or by code, inside the dispatcher.
 template <class F> void onToggled(QAbstractButton *b, F body) {
     QObject::connect(b, &QAbstractButton::toggled, b, [body](bool on) { Dispatch::guardedVoid([&] { body(on); }); });
+}
+// Unticks the ticked button of an exclusive group, which never turns its last button off by
+// itself; `quietly`, without that button's action.
+inline void untickGroup(QButtonGroup &group, bool quietly = false) {
+    QAbstractButton *ticked = group.checkedButton();
+    if (!ticked)
+        return;
+    const QSignalBlocker quiet(quietly ? ticked : nullptr);
+    group.setExclusive(false);
+    ticked->setChecked(false);
+    group.setExclusive(true);
 }
 // A push button's action.
 template <class F> void onClicked(QAbstractButton *b, F body) {
