@@ -3,7 +3,6 @@
 
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
-#include "platform/WindowFocus.h"
 #include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
@@ -178,8 +177,8 @@ void InputListWindow::buttonGo_Action() {
         return;
     }
     // Replacing loses the list typed: Cancel is the default answer.
-    const int chosen = ask(QStringLiteral("Replace all with numbers?"), QString(), QStringLiteral("Replace"));
-    if (chosen == 1)
+    if (Dialogs::confirmLoss(*this, TextArea1, QStringLiteral("Replace all with numbers?"), QString(),
+                             QStringLiteral("Replace")))
         Numberit();
 }
 
@@ -191,24 +190,15 @@ void InputListWindow::CheckBox1_Action() {
         TextField1->setFocus();
 }
 
-// However the box goes (a button, Return, Escape), the window manager may hand the keys to the
-// stage window: they come back to the list, where the user was typing.
-int InputListWindow::ask(const QString &question, const QString &detail, const QString &action) {
-    const int chosen = Dialogs::question(this, question, detail, {QStringLiteral("Cancel"), action}, 0);
-    WindowFocus::takeKeys(*this, TextArea1);
-    return chosen;
-}
-
 // Clearing also drops the text area's undo history, so a list is only cleared when the user
 // says so.
 void InputListWindow::PushButtonClear_Action() {
     if (TextArea1->toPlainText().isEmpty())
         return;
-    const int chosen = ask(QStringLiteral("Clear the input list?"),
-                           QStringLiteral("The text typed here is removed. The list written on the stage stays "
-                                          "until you write again."),
-                           QStringLiteral("Clear"));
-    if (chosen == 1)
+    if (Dialogs::confirmLoss(*this, TextArea1, QStringLiteral("Clear the input list?"),
+                             QStringLiteral("The text typed here is removed. The list written on the stage stays "
+                                            "until you write again."),
+                             QStringLiteral("Clear")))
         TextArea1->clear();
 }
 

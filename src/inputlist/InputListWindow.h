@@ -64,8 +64,6 @@ class InputListWindow : public QWidget {
     std::unique_ptr<FrontWindow::EditorRegistration> editor_;
     explicit InputListWindow(QWidget *parent);
     void Layout();
-    // Asks before the list is lost: Cancel (0, the default and Escape's) or `action` (1).
-    int ask(const QString &question, const QString &detail, const QString &action);
     void CreateControls();
     void Event_Open();
     bool Event_CancelClose(bool appQuitting);

@@ -6,7 +6,6 @@
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
-#include "platform/WindowFocus.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -154,13 +153,10 @@ bool new_win::storedCellsHoldText() const {
     return false;
 }
 
-// The keys come back to the cell that had them, whatever window the window manager handed them
-// to as the box went.
+// The keys come back to the cell that had them.
 bool new_win::confirmDestroy(const QString &question, const QString &detail, const QString &action) {
     QWidget *had = focusWidget();
-    const bool yes = Dialogs::question(this, question, detail, {QStringLiteral("Cancel"), action}, 0) == 1;
-    WindowFocus::takeKeys(*this, had ? had : TextField1(0));
-    return yes;
+    return Dialogs::confirmLoss(*this, had ? had : TextField1(0), question, detail, action);
 }
 
 void new_win::CheckBox1_Action() {

@@ -1,4 +1,5 @@
 #include "platform/Dialogs.h"
+#include "platform/WindowFocus.h"
 
 #include <QApplication>
 #include <QDir>
@@ -217,3 +218,10 @@ QString Dialogs::chooseSaveFile(QWidget *parent, const QString &caption, const Q
 }
 
 void Dialogs::setIconProvider(std::function<QPixmap()> icon) { g_icon = std::move(icon); }
+
+bool Dialogs::confirmLoss(QWidget &window, QWidget *keysBack, const QString &text, const QString &informative,
+                          const QString &action) {
+    const bool yes = question(&window, text, informative, {QStringLiteral("Cancel"), action}, 0) == 1;
+    WindowFocus::takeKeys(window, keysBack);
+    return yes;
+}

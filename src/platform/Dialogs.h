@@ -84,6 +84,11 @@ void MsgBox(const QString &text);
 void message(QWidget *parent, const QString &text, const QString &informative = {});
 int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
              int cancelIndex);
+// Asks before something the user made is lost: Cancel (the default, and Escape's) or `action`;
+// true for `action`. However the box goes, the window manager may hand the keys to another
+// window: they come back to `keysBack` in `window`, where the user was working.
+bool confirmLoss(QWidget &window, QWidget *keysBack, const QString &text, const QString &informative,
+                 const QString &action);
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
                         const QString &folder = {});
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
