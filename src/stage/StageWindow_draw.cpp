@@ -56,9 +56,8 @@ void layOver(const QImage &layer, QImage &beneath) {
     }
 }
 
-// A colour that no pixel of `image` has (one always exists: an image has fewer pixels than
-// there are colours, or else it is some 16 million pixels large, and then one is still missing
-// in practice; failing that, none is given).
+// A colour that no pixel of `image` has, to mark a fill's pixels by; none only when the image
+// uses every one of the 16.7 million colours.
 std::optional<QRgb> missingColour(const QImage &image) {
     std::vector<std::uint64_t> seen((1u << 24) / 64, 0);
     for (int row = 0; row < image.height(); ++row) {
