@@ -180,7 +180,8 @@ protected:
     std::vector<std::int32_t> T;
 
     void saveonce();
-    void savemore();
+    // False when the user keeps a file another program changed, and nothing is written.
+    bool savemore();
     void lose_group(const QString &name);
 
     friend struct AppTestAccess;

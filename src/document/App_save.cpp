@@ -40,7 +40,10 @@ void App::preparetosave() {
     if (!saveas && saved && vv) {
         saveas = false;
         try {
-            savemore();
+            if (!savemore()) {
+                G.cancel_close = true;
+                return;
+            }
         } catch (const Doc::DocumentError &e) {
             tellFailure(&w, e);
             return;
@@ -67,10 +70,16 @@ void App::preparetosave() {
     const std::optional<QString> previous = passfold;
     passfold = chosen;
     try {
+        bool written = true;
         if (sameFile)
-            savemore();
+            written = savemore();
         else
             saveonce();
+        if (!written) {
+            passfold = previous;
+            G.cancel_close = true;
+            return;
+        }
     } catch (const Doc::DocumentError &e) {
         passfold = previous;
         tellFailure(&w, e);
@@ -101,12 +110,33 @@ void App::saveonce() {
     saved = true;
 }
 
-// Rewrites the open document in one transaction.
-void App::savemore() {
+// Rewrites the open document in one transaction. Its file may have been changed or replaced
+// by another program (another copy of this one, a sync client) since it was opened here: that
+// file is replaced only when the user says so. One that was deleted is written anew, as the
+// user asked for their plot to be saved under that name.
+bool App::savemore() {
     VirtualVolume &volume = *notNil(vv.get(), "the document is not open");
     StageWindow &w = StageWindow::instance();
+    switch (volume.fileState()) {
+    case VirtualVolume::FileState::Unchanged:
+        break;
+    case VirtualVolume::FileState::ChangedElsewhere:
+        if (!Dialogs::confirmLoss(
+                w, nullptr,
+                QStringLiteral("\u201C%1\u201D has been changed by another program since it was opened here.")
+                    .arg(QFileInfo(volume.path()).fileName()),
+                QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
+                QStringLiteral("Replace")))
+            return false;
+        [[fallthrough]];
+    case VirtualVolume::FileState::Gone:
+        passfold = volume.path();
+        saveonce();
+        return true;
+    }
     const Doc::PlotModel plot = Doc::capturePlot(w, *this, G.plot_name);
     blocks = plot.blocks;
     Doc::saveInto(volume, Doc::writeStreams(plot));
     saved = true;
+    return true;
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -193,6 +194,28 @@ struct VirtualVolume::Index {
 
 VirtualVolume::VirtualVolume() = default;
 
+void VirtualVolume::noteOpened() {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path_).constData(), &st) == 0) {
+        device_ = st.st_dev;
+        inode_ = st.st_ino;
+    }
+    openedVersion_ = currentDataVersion(db_);
+}
+
+VirtualVolume::FileState VirtualVolume::fileState() const {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path_).constData(), &st) != 0)
+        return FileState::Gone;
+    if (st.st_dev != device_ || st.st_ino != inode_)
+        return FileState::ChangedElsewhere;
+    try {
+        return db_ && currentDataVersion(db_) == openedVersion_ ? FileState::Unchanged : FileState::ChangedElsewhere;
+    } catch (const VolumeError &) {
+        return FileState::ChangedElsewhere; // what cannot be read may not be overwritten unasked
+    }
+}
+
 // Throws VolumeError (SQLite's words) when the names cannot be read.
 const VirtualVolume::Index &VirtualVolume::index() const {
     if (!index_ || index_->dataVersion != currentDataVersion(db_))
@@ -240,6 +263,7 @@ VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly)
         Statement check(v.db_, "PRAGMA quick_check(1)");
         if (!check.step() || check.text(0) != QLatin1String("ok"))
             fail(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+        v.noteOpened();
     } catch (const VolumeError &e) {
         const QString msg = QString::fromUtf8(e.what());
         if (msg.startsWith(quoted(path)))
@@ -273,6 +297,7 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
         exec(v.db_, idPragma.constData());
         exec(v.db_, "CREATE TABLE streams(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB NOT NULL)");
         exec(v.db_, "COMMIT");
+        v.noteOpened();
     } catch (const VolumeError &e) {
         sqlite3_close_v2(v.db_);
         v.db_ = nullptr;
@@ -284,7 +309,8 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
 }
 
 VirtualVolume::VirtualVolume(VirtualVolume &&other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), index_(std::move(other.index_)) {}
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), index_(std::move(other.index_)),
+      device_(other.device_), inode_(other.inode_), openedVersion_(other.openedVersion_) {}
 
 VirtualVolume &VirtualVolume::operator=(VirtualVolume &&other) noexcept {
     if (this != &other) {
@@ -292,6 +318,9 @@ VirtualVolume &VirtualVolume::operator=(VirtualVolume &&other) noexcept {
         db_ = std::exchange(other.db_, nullptr);
         path_ = std::move(other.path_);
         index_ = std::move(other.index_);
+        device_ = other.device_;
+        inode_ = other.inode_;
+        openedVersion_ = other.openedVersion_;
     }
     return *this;
 }

@@ -47,6 +47,12 @@ public:
     ~VirtualVolume();
 
     QString path() const { return path_; }
+
+    // What became of the file at path() since this volume opened it: still it and changed by
+    // no other connection, changed by another program (written, or replaced by another file),
+    // or gone. Our own writes count as no change.
+    enum class FileState : int { Unchanged, ChangedElsewhere, Gone };
+    FileState fileState() const;
     bool exists(const QString &name) const;
     std::optional<QByteArray> read(const QString &name) const;
     QStringList names() const;                         // in storage order
@@ -70,4 +76,8 @@ private:
     // Every stream's name and rowid, read once and kept until another connection changes
     // the file, so looking a stream up does not read every name again.
     mutable std::unique_ptr<Index> index_;
+    // The file as opened: its device and inode, and SQLite's data version then.
+    unsigned long long device_ = 0, inode_ = 0;
+    long long openedVersion_ = -1;
+    void noteOpened();
 };

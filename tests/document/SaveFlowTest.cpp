@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
 TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
     place(QColor(200, 0, 0), 40, 30);
@@ -103,4 +104,98 @@ TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
     }
     w->stagey = 40;
     EXPECT_EQ(Doc::capturePlot(*w, *app, QString()).curtain.wingHeight, canvasH - 26 - 40);
+}
+
+// Another program may delete, replace or write the plot's file while it is open here (a file
+// manager, a sync client, a second copy of this program). Save then writes a deleted file anew,
+// and replaces a changed one only when the user says so; Cancel keeps the other program's file
+// and the plot stays marked changed.
+TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) {
+    const QString gig = dir.filePath(QStringLiteral("Gig.bnx"));
+    const QString changedText =
+        QStringLiteral("\u201CGig.bnx\u201D has been changed by another program since it was opened here.");
+    enum class Outside { Deleted, Replaced, Written };
+    struct Case {
+        const char *what;
+        Outside outside;
+        bool asks;
+    } cases[] = {{"deleted", Outside::Deleted, false},
+                 {"replaced by another file", Outside::Replaced, true},
+                 {"written by another copy", Outside::Written, true}};
+    {
+        ScriptedDialogs dialogs;
+        place(QColor(200, 0, 0), 40, 30);
+        G.doc_changed = true;
+        dialogs.saveFiles = {gig};
+        choose("FileSaveAs");
+        ASSERT_FALSE(G.doc_changed);
+    }
+    std::size_t items = 1;
+    enum { Cancel = 0, Replace = 1 };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        place(QColor(0, 0, 200), 20, 20);
+        ++items;
+        G.doc_changed = true;
+        switch (c.outside) {
+        case Outside::Deleted:
+            ASSERT_TRUE(QFile::remove(gig));
+            break;
+        case Outside::Replaced: {
+            const QString other = dir.filePath(QStringLiteral("other.tmp"));
+            writeFile(other, "a file put in its place");
+            ASSERT_EQ(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(gig).constData()), 0);
+            break;
+        }
+        case Outside::Written:
+            VirtualVolume::open(gig, VirtualVolume::Kind::Document).write(QStringLiteral("other"), "theirs");
+            break;
+        }
+        const QByteArray theirs = readAll(gig);
+        if (c.asks) {
+            ScriptedDialogs dialogs;
+            dialogs.answers = {Cancel};
+            choose("FileSave");
+            EXPECT_EQ(dialogs.shown, QStringList{changedText});
+            EXPECT_TRUE(G.doc_changed);
+            EXPECT_EQ(readAll(gig), theirs) << "the other program's file was kept";
+        }
+        ScriptedDialogs dialogs;
+        dialogs.answers = {Replace};
+        choose("FileSave");
+        EXPECT_EQ(dialogs.shown, c.asks ? QStringList{changedText} : QStringList{});
+        EXPECT_TRUE(dialogs.saveFiles.empty() && dialogs.suggestedNames.isEmpty()) << "Save asked for a name";
+        EXPECT_FALSE(G.doc_changed);
+        const Doc::OpenedDocument doc = Doc::openDocument(gig);
+        EXPECT_EQ(doc.read.plot.items.size(), items);
+        EXPECT_FALSE(doc.volume.exists(QStringLiteral("other")));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gig.bnx"});
+
+        // Saved again with nothing done outside, it asks nothing.
+        place(QColor(0, 200, 0), 10, 10);
+        ++items;
+        G.doc_changed = true;
+        ScriptedDialogs quiet;
+        choose("FileSave");
+        EXPECT_TRUE(quiet.shown.isEmpty());
+        EXPECT_EQ(Doc::openDocument(gig).read.plot.items.size(), items);
+    }
+}
+
+// Save As onto a link saves through it: the link stays, and the file it points at gets the plot.
+TEST_F(DocumentFlow, SaveAsOntoALinkWritesTheFileItPointsAt) {
+    const QString target = dir.filePath(QStringLiteral("real.bnx"));
+    const QString link = dir.filePath(QStringLiteral("link.bnx"));
+    writeFile(target, "an older plot");
+    ASSERT_TRUE(QFile::link(target, link));
+    place(QColor(200, 0, 0), 40, 30);
+    G.doc_changed = true;
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles = {link};
+    dialogs.answers = {1}; // replace the file that exists
+    choose("FileSaveAs");
+    EXPECT_FALSE(G.doc_changed);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Doc::openDocument(target).read.plot.items.size(), 1u);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("link.bnx"));
 }

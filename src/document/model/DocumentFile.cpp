@@ -69,6 +69,19 @@ void sweepStaleTemporaries(const QString &folder) {
     }
 }
 
+// The file a save to `path` replaces: a link is saved through, so that it stays a link and the
+// file it points at gets the plot, as a save into the open file does.
+QString throughLinks(const QString &path) {
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 40; ++hops) {
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            break;
+        info.setFile(target);
+    }
+    return info.absoluteFilePath();
+}
+
 QString reasonOf(const VolumeError &e) {
     return e.reason().isEmpty() ? QString::fromUtf8(e.what()) : e.reason();
 }
@@ -79,7 +92,10 @@ QString writeReason(const QString &path, const VolumeError &e) {
     const QFileInfo file(path);
     if (file.exists() && !file.isWritable())
         return QStringLiteral("the file is read-only.");
-    if (!QFileInfo(file.absolutePath()).isWritable())
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("its folder no longer exists.");
+    if (!folder.isWritable())
         return QStringLiteral("its folder cannot be written to.");
     return reasonOf(e);
 }
@@ -139,8 +155,9 @@ void saveInto(VirtualVolume &volume, const StreamList &streams) {
 }
 
 VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
-    sweepStaleTemporaries(QFileInfo(path).absolutePath());
-    const QString temp = temporaryBeside(path);
+    const QString target = throughLinks(path);
+    sweepStaleTemporaries(QFileInfo(target).absolutePath());
+    const QString temp = temporaryBeside(target);
     // Every message names the user's file; the temporary file is ours alone.
     try {
         std::optional<VirtualVolume> fresh;
@@ -157,7 +174,7 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
                                 QStringLiteral("%1 could not be saved: %2").arg(quoted(path), writeReason(path, e)));
         }
         fresh.reset(); // closed before the rename, so nothing is left in a journal
-        if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
             const QString reason = QString::fromLocal8Bit(std::strerror(errno));
             throw DocumentError(DocumentError::Kind::Create,
                                 QStringLiteral("%1 could not be replaced: %2").arg(quoted(path), reason));
