@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTimer>
+#include <cstdio>
 #include <csignal>
 
 namespace {
@@ -87,7 +89,15 @@ int App::run(int argc, char **argv) {
     std::unique_ptr<App> app = boot();
     if (!app)
         return 1;
-    const QStringList docs = documentArguments(QApplication::arguments());
+    QStringList docs = documentArguments(QApplication::arguments());
+    // One copy of the program shows one plot. A desktop hands every file of a selection to one
+    // start (the desktop entry's %F), so each plot after the first gets a copy of its own.
+    for (const QString &doc : docs.mid(1)) {
+        const QString path = QFileInfo(doc).absoluteFilePath();
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {path}))
+            std::fprintf(stderr, "bandlayouter: could not start another copy for %s\n", qPrintable(path));
+    }
+    docs = docs.mid(0, 1);
     QTimer::singleShot(0, &qapp, [&] { app->startUp(docs); });
     const int status = QApplication::exec();
     shutDown(std::move(app));
