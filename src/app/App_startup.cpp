@@ -11,6 +11,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dispatch.h"
+#include "platform/Look.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ void releaseModuleState() {
 
 std::unique_ptr<App> App::boot() {
     std::unique_ptr<App> app;
+    Look::apply();
     Dispatch::guardedVoid([&] {
         app = create_app();
         MenuBar1::instance();

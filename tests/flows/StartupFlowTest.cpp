@@ -3,6 +3,7 @@
 #include "common/StageSession.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressDialog>
 #include <QTest>
 
@@ -23,6 +24,29 @@ TEST_F(StartupFlow, PaletteAndFontsFollowTheFirstPaint) {
     ASSERT_TRUE(stage().isVisible());
     EXPECT_NE(visibleTopLevel("LoadInWindow"), nullptr);
     EXPECT_GT(MenuBar1::instance().fontsMenu()->Count(), 0);
+}
+
+// The windows keep the look they are laid out for under a desktop theme that is dark and has a
+// larger font: every top menu has its place in the stage's menu bar, and texts are dark on the
+// light fills that some controls draw whatever the theme.
+TEST_F(StartupFlow, ADarkThemeWithALargerFontLeavesTheWindowsAsLaidOut) {
+    stop();
+    QPalette dark(QColor(0x32, 0x32, 0x32));
+    ASSERT_GT(dark.color(QPalette::WindowText).lightness(), 200);
+    QApplication::setPalette(dark);
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 12));
+    start({});
+    QMenuBar *bar = stage().menuBar();
+    stage().resize(stage().minimumSize());
+    settle();
+    for (QAction *top : bar->actions()) {
+        const QRect place = bar->actionGeometry(top);
+        EXPECT_TRUE(!place.isEmpty() && bar->rect().contains(place)) << top->text().toStdString();
+    }
+    for (QWidget *w : {static_cast<QWidget *>(&stage()), static_cast<QWidget *>(bar)}) {
+        EXPECT_LT(w->palette().color(QPalette::WindowText).lightness(), 60);
+        EXPECT_GT(w->palette().color(QPalette::Window).lightness(), 200);
+    }
 }
 
 // Long commands leave no busy cursor behind.
