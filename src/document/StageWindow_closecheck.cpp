@@ -10,6 +10,9 @@
 // cancelled, or whose writing fails, asks again, as the prompt would stay open.
 bool StageWindow::Event_CancelClose(bool /*appQuitting*/) {
     App &app = theApp();
+    // Only this check's own answers call the close off: a Save As cancelled earlier, outside
+    // any close, must not stop the next Open or Quit.
+    G.cancel_close = false;
     if (app.revert) {
         app.revert = false; // a revert throws the changes away on purpose
     } else {

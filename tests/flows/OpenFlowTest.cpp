@@ -111,6 +111,20 @@ TEST_F(OpenFlow, OpenRecentOfThePlotInUseAndOfAnother) {
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
+// A Save As whose dialog is cancelled leaves nothing behind: the next Open opens, and the next
+// Quit quits, each at the first asking.
+TEST_F(OpenFlow, ACancelledSaveAsLeavesTheNextOpenAndQuitAlone) {
+    ASSERT_TRUE(choose(QStringLiteral("FileSaveAs"))); // no file scripted: the dialog is cancelled
+    open(dialogs, plotA);
+    expectShowing(plotA, 1);
+
+    ASSERT_TRUE(choose(QStringLiteral("FileSaveAs")));
+    ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(visibleStageWindows(), 0);
+    EXPECT_EQ(StageWindow::existing(), nullptr);
+}
+
 TEST_F(OpenFlow, RevertTakesBackTheChangesOnlyWhenConfirmed) {
     placeUpright(QPoint(300, 250));
     ASSERT_EQ(G.stage_items.size(), 3u);
