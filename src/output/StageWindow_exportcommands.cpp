@@ -6,9 +6,11 @@
 #include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "platform/WriteReason.h"
 #include "stage/StageWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,11 +22,13 @@ const QString kFailed = QStringLiteral("Failed to create file!");
 const QString kDialogTitle = QStringLiteral("Export Bandlayouter Document");
 
 // The name the save dialog suggests: the document's name with the extension in place of its
-// last four characters, else the plot's title (remembered as the file name), else Untitled.
+// own, else the plot's title (remembered as the file name), else Untitled.
 QString suggestedName(StageWindow &w, const QString &extension) {
     App &app = theApp();
-    if (!app.FileName.isEmpty())
-        return app.FileName.left(std::max<qsizetype>(0, app.FileName.size() - 4)) + extension;
+    if (!app.FileName.isEmpty()) {
+        const QFileInfo file(app.FileName);
+        return (file.suffix().isEmpty() ? app.FileName : file.completeBaseName()) + extension;
+    }
     if (!w.name1.isEmpty()) {
         app.FileName = w.name1 + extension;
         return w.name1;
@@ -38,10 +42,19 @@ QString suggestedName(StageWindow &w, const QString &extension) {
 // says so.
 QString askForFile(StageWindow &w, const QString &suggested, const QString &filter, const QStringList &extensions) {
     const QString folder = Dialogs::startFolder(theApp().passfold.value_or(QString()));
-    const QString chosen =
-        Dialogs::chooseSaveFile(&w, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
-    Dialogs::rememberFolder(chosen);
-    return chosen;
+    return Dialogs::chooseSaveFile(&w, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
+}
+
+// After the export: a file written makes its folder the next dialog's; a failure is told with
+// its reason, and the next dialog does not start in a folder that could not be written.
+void reportExport(StageWindow &w, const QString &path, bool written, const QString &systemReason) {
+    if (written) {
+        Dialogs::rememberFolder(path);
+        return;
+    }
+    Dialogs::message(&w, kFailed,
+                     QStringLiteral("\u201C%1\u201D could not be written: %2")
+                         .arg(QFileInfo(path).fileName(), writeFailureReason(path, systemReason)));
 }
 
 const QStringList kJpegExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"),
@@ -49,9 +62,13 @@ const QStringList kJpegExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"
 const QStringList kPdfExtensions{QStringLiteral(".pdf")};
 
 // The picture written as a JPEG file; an existing file is replaced only by a complete one.
-bool writeJpeg(const QImage &image, const QString &path) {
+// What the system said of a failure goes to `reason`.
+bool writeJpeg(const QImage &image, const QString &path, QString &reason) {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 90) && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 90) && file.commit();
+    if (!written)
+        reason = file.errorString();
+    return written;
 }
 
 // The output's size in stage units: 720 wide for a wide canvas, else 576, in its proportions.
@@ -70,11 +87,11 @@ bool StageWindow::ExportAsJPG_Action() {
     const QString path =
         askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"), kJpegExtensions);
     if (path.isEmpty()) {
-        Dialogs::message(this, kFailed);
         armGridRestore(false);
         return true;
     }
     bool written = false;
+    QString reason;
     {
         BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(G.stage_items.size()));
         QImage out;
@@ -85,10 +102,9 @@ bool StageWindow::ExportAsJPG_Action() {
             if (!rendered.isNull())
                 out = rendered.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        written = !out.isNull() && writeJpeg(out, path);
+        written = !out.isNull() && writeJpeg(out, path, reason);
     }
-    if (!written)
-        Dialogs::message(this, kFailed);
+    reportExport(*this, path, written, reason);
     armGridRestore(false);
     return true;
 }
@@ -102,6 +118,7 @@ bool StageWindow::ExportAsPDF_Action() {
         return true;
     }
     bool written = false;
+    QString reason;
     {
         BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(G.stage_items.size()));
         Picture rendered = draw_export([&busy] { busy.step(); });
@@ -121,9 +138,10 @@ bool StageWindow::ExportAsPDF_Action() {
             rendered = Picture();
             written = g.end() && file.commit();
         }
+        if (!written)
+            reason = file.errorString();
     }
-    if (!written)
-        Dialogs::message(this, kFailed);
+    reportExport(*this, path, written, reason);
     armGridRestore(true);
     return true;
 }

@@ -103,13 +103,15 @@ ScriptedDialogs::~ScriptedDialogs() {
     Dialogs::setProvider(previous_ == &g_default ? nullptr : previous_);
 }
 
-void ScriptedDialogs::message(QWidget *, const QString &text, const QString &) {
+void ScriptedDialogs::message(QWidget *, const QString &text, const QString &informative) {
     shown << text;
+    details << informative;
 }
 
-int ScriptedDialogs::question(QWidget *, const QString &text, const QString &, const QStringList &,
+int ScriptedDialogs::question(QWidget *, const QString &text, const QString &informative, const QStringList &,
                               int cancelIndex) {
     shown << text;
+    details << informative;
     return pop(answers, unanswered, cancelIndex);
 }
 

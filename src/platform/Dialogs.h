@@ -56,6 +56,7 @@ class ScriptedDialogs : public DialogProvider {
     std::deque<QString> saveFiles; // paths for getSaveFileName()
 
     QStringList shown;          // the text of every message and question, in order
+    QStringList details;        // the informative text of each, in the same order
     QStringList suggestedNames; // every suggestedName given to getSaveFileName()
     QStringList defaultSuffixes; // every defaultSuffix given to getSaveFileName()
     QStringList openFolders;    // every folder given to getOpenFileName()

@@ -150,8 +150,9 @@ TEST_F(OutputTest, SuggestedNames) {
     const Case cases[] = {
         {"Band.bnx", "", "jpg", "Band.jpg", "Band.bnx"},
         {"Band.stg", "", "pdf", "Band.pdf", "Band.stg"},
-        {"Band.bnxm", "", "jpg", "Band..jpg", "Band.bnxm"},
-        {"B.bn", "", "pdf", ".pdf", "B.bn"},
+        {"Band.bnxm", "", "jpg", "Band.jpg", "Band.bnxm"},
+        {"B.bn", "", "pdf", "B.pdf", "B.bn"},
+        {"Spring.Tour.kvq", "", "pdf", "Spring.Tour.pdf", "Spring.Tour.kvq"},
         {"", "Spring Tour", "jpg", "Spring Tour", "Spring Tour.jpg"},
         {"Spring Tour.jpg", "Spring Tour", "pdf", "Spring Tour.pdf", "Spring Tour.jpg"},
         {"", "", "jpg", "Untitled.jpg", ""},
@@ -189,34 +190,41 @@ TEST_F(OutputTest, ExportDialogsOpenInThePlotsFolderThenTheLastOneUsed) {
     theApp().passfold.reset();
 }
 
-// A cancelled JPEG export says it failed, a cancelled PDF export says nothing; a folder that
-// cannot be written gives the message for both and leaves no file.
+// A cancelled export says nothing; a folder that cannot be written gives the failure with its
+// reason, leaves no file, and is not where the next export dialog starts.
 TEST_F(OutputTest, CancelAndUnwritableFolder) {
-    {
+    for (const bool jpeg : {true, false}) {
         ScriptedDialogs dialogs;
-        w->ExportAsJPG_Action();
-        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Failed to create file!")});
-    }
-    {
-        ScriptedDialogs dialogs;
-        w->ExportAsPDF_Action();
-        EXPECT_TRUE(dialogs.shown.isEmpty());
+        jpeg ? w->ExportAsJPG_Action() : w->ExportAsPDF_Action();
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << (jpeg ? "JPG" : "PDF");
     }
     // A "folder" that is a file cannot hold anything, whoever runs the tests.
     const QString notAFolder = path(QStringLiteral("notafolder"));
     QFile plain(notAFolder);
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    for (const QString &target : {notAFolder + QStringLiteral("/plot.jpg"), notAFolder + QStringLiteral("/plot.pdf"),
-                                  path(QStringLiteral("missing/plot.pdf"))}) {
+    struct Case {
+        QString target, detail;
+    } cases[] = {
+        {notAFolder + QStringLiteral("/plot.jpg"), "\u201Cplot.jpg\u201D could not be written: its folder cannot be written to."},
+        {notAFolder + QStringLiteral("/plot.pdf"), "\u201Cplot.pdf\u201D could not be written: its folder cannot be written to."},
+        {path(QStringLiteral("missing/plot.pdf")), "\u201Cplot.pdf\u201D could not be written: its folder does not exist."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
         ScriptedDialogs dialogs;
-        dialogs.saveFiles.push_back(target);
-        if (target.endsWith(QLatin1String(".jpg")))
+        dialogs.saveFiles.push_back(c.target);
+        if (c.target.endsWith(QLatin1String(".jpg")))
             w->ExportAsJPG_Action();
         else
             w->ExportAsPDF_Action();
-        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Failed to create file!")}) << target.toStdString();
-        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Failed to create file!")});
+        EXPECT_EQ(dialogs.details, QStringList{c.detail});
+        EXPECT_FALSE(QFile::exists(c.target));
+        ScriptedDialogs next; // cancelled
+        w->ExportAsPDF_Action();
+        ASSERT_EQ(next.suggestedNames.size(), 1);
+        EXPECT_NE(QFileInfo(next.suggestedNames[0]).absolutePath(), QFileInfo(c.target).absolutePath());
     }
 }
 
@@ -237,7 +245,7 @@ TEST_F(OutputTest, ExportAddsTheExtensionAndAsksBeforeReplacing) {
         {"ExportAsJPG", "shot.JPEG", "shot.JPEG", false, Unasked, {}},
         {"ExportAsJPG", "shot", "shot.jpg", true, Replace, {question.arg("shot.jpg")}},
         {"ExportAsPDF", "shot", "shot.pdf", true, Replace, {question.arg("shot.pdf")}},
-        {"ExportAsJPG", "shot", "shot.jpg", true, Cancel, {question.arg("shot.jpg"), "Failed to create file!"}},
+        {"ExportAsJPG", "shot", "shot.jpg", true, Cancel, {question.arg("shot.jpg")}},
         {"ExportAsPDF", "shot", "shot.pdf", true, Cancel, {question.arg("shot.pdf")}},
     };
     place(QColor(200, 0, 0), 200, 150, 40, 40);

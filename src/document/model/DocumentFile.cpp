@@ -1,6 +1,7 @@
 #include "document/model/DocumentFile.h"
 
 #include "platform/PictureBlob.h"
+#include "platform/WriteReason.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -86,18 +87,8 @@ QString reasonOf(const VolumeError &e) {
     return e.reason().isEmpty() ? QString::fromUtf8(e.what()) : e.reason();
 }
 
-// Why a write to `path` failed, in the user's terms: SQLite reports a file or folder that may
-// not be written as "disk I/O error" or "attempt to write a readonly database".
 QString writeReason(const QString &path, const VolumeError &e) {
-    const QFileInfo file(path);
-    if (file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only.");
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("its folder no longer exists.");
-    if (!folder.isWritable())
-        return QStringLiteral("its folder cannot be written to.");
-    return reasonOf(e);
+    return writeFailureReason(path, reasonOf(e));
 }
 
 } // namespace
