@@ -4,6 +4,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/iconbox.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -42,7 +43,17 @@ askdeletewindow::askdeletewindow(QWidget *parent) : QDialog(parent, Qt::Dialog) 
 }
 
 void askdeletewindow::arm(const QString &name, int index, const QString &kind) {
-    StaticText2->setText(name + QStringLiteral("?"));
+    // A name wider than its line keeps its start and its end, where names of one kind differ;
+    // the whole name is in the tooltip and is what a screen reader reads.
+    const QString whole = name + QStringLiteral("?");
+    const QFontMetrics metrics(StaticText2->font());
+    StaticText2->setText(metrics.horizontalAdvance(whole) <= StaticText2->width()
+                             ? whole
+                             : metrics.elidedText(name, Qt::ElideMiddle,
+                                                  StaticText2->width() - metrics.horizontalAdvance(QStringLiteral("?"))) +
+                                   QStringLiteral("?"));
+    StaticText2->setToolTip(StaticText2->text() == whole ? QString() : whole);
+    StaticText2->setAccessibleName(whole);
     itext = name;
     i_index = index;
     source = kind;

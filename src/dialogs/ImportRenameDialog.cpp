@@ -13,6 +13,12 @@
 #include <QPushButton>
 
 namespace {
+const QString kInImportsText = QStringLiteral(
+    "You are saving an import whose name matches one already in the 'Imports' menu. Please give the new file a "
+    "different name.");
+} // namespace
+
+namespace {
 QPointer<inamewindow> g_window;
 }
 
@@ -38,10 +44,7 @@ inamewindow::inamewindow(QWidget *parent)
     Canvas1 = new CanvasControl(this, QStringLiteral("Canvas1"));
     Canvas1->setGeometry(20, 14, 113, 113);
     Canvas1->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
-    StaticText1 = label(this, "StaticText1",
-                        QStringLiteral("You are saving an import whose name matches one already in the 'Imports' "
-                                       "menu. Please give the new file a different name."),
-                        145, 12, 286, 55);
+    StaticText1 = label(this, "StaticText1", kInImportsText, 145, 12, 286, 55);
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignCenter);
     TextField1 = field(this, "TextField1", 150, 72, 281, 22);
@@ -51,6 +54,12 @@ inamewindow::inamewindow(QWidget *parent)
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &inamewindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &inamewindow::PushButton2_Action);
+}
+
+// A name already in the Imports menu is the usual reason; a name the library keeps for itself,
+// an empty one (a file named only ".png") or one too long is told as it is.
+void inamewindow::explain(const QString &refused) {
+    StaticText1->setText(refused == LibraryNames::inImportsRefusal() ? kInImportsText : refused);
 }
 
 QRect inamewindow::previewRect(int w, int h, int cw, int ch) {

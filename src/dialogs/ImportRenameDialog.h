@@ -29,6 +29,8 @@ class inamewindow : public QDialog {
     // Where a w x h picture's preview lies in a cw x ch canvas (shrunk to fit, centred).
     static QRect previewRect(int w, int h, int cw, int ch);
 
+    // Says why the import needs another name: `refused` is the name's refusal.
+    void explain(const QString &refused);
     void TextField1_Open();
     void Canvas1_Paint(QPainter &g);
     void PushButton1_Action();

@@ -55,6 +55,10 @@ bool isReserved(const QString &name) {
     return false;
 }
 
+QString inImportsRefusal() {
+    return QStringLiteral("That name is already in the 'Imports' menu. Please use a different name.");
+}
+
 QString refusal(const QString &name, Kind kind) {
     if (name.isEmpty())
         return QStringLiteral("Please enter a name.");
@@ -65,7 +69,7 @@ QString refusal(const QString &name, Kind kind) {
         if (kind == Kind::Stage && listed(app->stagecall, name))
             return QStringLiteral("That name is already used for a saved stage. Please enter a different name.");
         if (kind == Kind::Import && (listed(app->ifile, name) || inImportsMenu(name)))
-            return QStringLiteral("That name is already in the 'Imports' menu. Please use a different name.");
+            return inImportsRefusal();
         if (kind == Kind::Group && listed(app->nfile, name))
             return QStringLiteral("That name is already being used for a group. Please enter a different name");
     }

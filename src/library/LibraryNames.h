@@ -27,5 +27,7 @@ bool isReserved(const QString &name);
 // also the captions "-" and "Delete" their menu holds), and a fixed stream's or an entry of
 // another kind's name.
 QString refusal(const QString &name, Kind kind);
+// The refusal of an import's name that is already an entry of the Imports menu.
+QString inImportsRefusal();
 
 } // namespace LibraryNames

@@ -107,9 +107,11 @@ void StageWindow::do_import() {
 }
 
 bool StageWindow::matchnames() {
-    if (!LibraryMenus::menu(Entry::Import) || LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty())
+    const QString refused = LibraryNames::refusal(newname, LibraryNames::Kind::Import);
+    if (!LibraryMenus::menu(Entry::Import) || refused.isEmpty())
         return false;
     inamewindow &rename = inamewindow::instance();
+    rename.explain(refused);
     rename.importpic = theApp().imports.back();
     rename.Canvas1->update();
     return true;

@@ -51,6 +51,7 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     ask->PushButton1->click();
     inamewindow *rename = window<inamewindow>();
     ASSERT_TRUE(rename);
+    EXPECT_TRUE(rename->StaticText1->text().contains("matches one already in the 'Imports' menu"));
     EXPECT_EQ(rename->TextField1->text(), "kick");
     EXPECT_EQ(rename->TextField1->selectedText(), "kick");
     for (const char *name : {"KICK", "-", "Delete"}) {
@@ -74,6 +75,9 @@ TEST_F(ImportTest, ANameOfTheStoresOwnStreamsGoesThroughTheRename) {
     ask->PushButton1->click();
     inamewindow *rename = window<inamewindow>();
     ASSERT_TRUE(rename);
+    // The Imports menu has no "stagefile": the dialog says what is wrong with the name.
+    EXPECT_EQ(rename->StaticText1->text(),
+              "That name is already used by your library or your settings. Please use a different name.");
     rename->PushButton1->click();
     EXPECT_FALSE(dialogs.shown.isEmpty());
     EXPECT_FALSE(PrefsStore::read("stagefile"));
@@ -135,6 +139,27 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     EXPECT_EQ(stream("importfile"), QByteArray("\x01\x00\x00\x00\x00", 5));
     EXPECT_FALSE(app->has_import);
     (void)w;
+}
+
+// A name too long for the question's line keeps its start and its end in sight, and the whole of
+// it is in the tooltip and what a screen reader reads.
+TEST_F(ImportTest, TheDeleteQuestionShowsBothEndsOfALongName) {
+    stage();
+    ScriptedDialogs dialogs;
+    const QString name = QStringLiteral("Drum riser ") + QString(60, QChar(0x03A9)) + QStringLiteral(" left end");
+    importwin *ask = importFile(dialogs, imageFile(name + ".png", 40, 30));
+    ASSERT_TRUE(ask);
+    ask->PushButton1->click();
+    CommandDispatch::choose(LibraryMenus::menu(Entry::ImportDelete)->Item(0));
+    askdeletewindow *del = window<askdeletewindow>();
+    ASSERT_TRUE(del);
+    const QLabel *line = del->StaticText2;
+    EXPECT_TRUE(line->text().startsWith("Drum riser")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith("left end?")) << line->text().toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->width());
+    EXPECT_EQ(line->toolTip(), name + "?");
+    EXPECT_EQ(line->accessibleName(), name + "?");
+    del->PushButton2->click();
 }
 
 // A picture larger than the stage grows the window when it is placed, but no further than the
