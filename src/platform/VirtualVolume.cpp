@@ -21,9 +21,10 @@ QString quoted(const QString &path) {
 }
 
 QString notOurs(const QString &path, VirtualVolume::Kind kind) {
-    return kind == VirtualVolume::Kind::Document
-               ? QStringLiteral("%1 is not a Bandlayouter document.").arg(quoted(path))
-               : QStringLiteral("%1 is not a Bandlayouter preferences file.").arg(quoted(path));
+    const QString what = QFileInfo(path).isDir() ? QStringLiteral("%1 is a folder, not a Bandlayouter %2.")
+                                                  : QStringLiteral("%1 is not a Bandlayouter %2.");
+    return what.arg(quoted(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
+                                                                        : QStringLiteral("preferences file"));
 }
 
 [[noreturn]] void fail(const QString &message) {

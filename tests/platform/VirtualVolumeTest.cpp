@@ -1,5 +1,6 @@
 #include "platform/VirtualVolume.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -101,6 +102,7 @@ TEST_F(VolumeTest, RefusesFilesThatAreNotOursWithAClearMessage) {
                "CREATE TRIGGER t AFTER INSERT ON streams BEGIN INSERT INTO log VALUES(1); END;");
     writeFile(file("text.bnx"), "just some text, not a database at all");
     writeFile(file("empty.bnx"), QByteArray());
+    ASSERT_TRUE(QDir().mkpath(file("folder.bnx")));
     writeFile(file("truncated.bnx"), fileBytes(file("doc.bnx")).left(100));
     writeFile(file("halved.bnx"), fileBytes(file("doc.bnx")).left(fileBytes(file("doc.bnx")).size() / 2));
 
@@ -121,6 +123,8 @@ TEST_F(VolumeTest, RefusesFilesThatAreNotOursWithAClearMessage) {
          "\u201C"
          "empty.bnx\u201D is not a Bandlayouter document."},
         {"prefs", Kind::Document, "\u201Cprefs\u201D is not a Bandlayouter document."},
+        {"folder.bnx", Kind::Document, "\u201C"
+                                       "folder.bnx\u201D is a folder, not a Bandlayouter document."},
         {"doc.bnx", Kind::Preferences,
          "\u201C"
          "doc.bnx\u201D is not a Bandlayouter preferences file."},
