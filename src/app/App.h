@@ -95,6 +95,8 @@ public:
     static std::int32_t recentLimitFrom(const std::optional<QByteArray> &bytes);
     std::int32_t Recentitemslimit() const { return plimit; }
     void setRecentItemsData(const QByteArray &data);
+    static QStringList recentPathsIn(const QByteArray &data); // newest first
+    void keepOtherCopiesRecents();
     QByteArray RecentItemsData() const;
     void Do_recent(const QString &path);
     static bool equals(const QString &a, const QString &b);
@@ -196,6 +198,7 @@ private:
     std::unique_ptr<ViewLoader> loader_;
     bool loadingStopped_ = false; // quitting: a start still queued does nothing
     bool recentsReadFailed_ = false;
+    QStringList recentsAsLoaded_; // Open Recent as the store held it at the start
 };
 
 // The application object, as the program's code reaches it (throws when there is none).

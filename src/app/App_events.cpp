@@ -120,6 +120,7 @@ void App::Event_Close() {
     stopLoading();
     if (!agreed || !PrefsStore::problem().isEmpty())
         return;
+    keepOtherCopiesRecents();
     if (!PrefsStore::write(QStringLiteral("recents"), RecentItemsData()))
         Dialogs::MsgBox(QStringLiteral("I couldn't save the Recent Items menu."));
 }

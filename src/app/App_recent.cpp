@@ -12,6 +12,7 @@
 #include "platform/Dispatch.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 MenuItem *App::openRecentMenu() const {
     return notNil(MenuBar1::instance().byName(QStringLiteral("FileOpenRecent")), "FileOpenRecent");
@@ -64,11 +65,11 @@ bool App::applyRecentLimit(std::int32_t limit) {
     return PrefsStore::write(kRecentLimitStream, out.data(), true);
 }
 
-// Loading: each record goes to the top, so the last record (the newest) ends on top. Reading
-// stops at a tail too short for a length, or at a length that is negative or longer than
-// what remains, so a damaged stream can never read past its end.
-void App::setRecentItemsData(const QByteArray &data) {
-    MenuItem *menu = openRecentMenu();
+// The files a stored list names, newest first, without those that are gone. Reading stops at a
+// tail too short for a length, or at a length that is negative or longer than what remains, so
+// a damaged stream can never read past its end.
+QStringList App::recentPathsIn(const QByteArray &data) {
+    QStringList paths;
     BinaryStream in(data);
     while (in.remaining() >= 4) {
         const std::int32_t n = in.ReadInt32LE();
@@ -76,7 +77,37 @@ void App::setRecentItemsData(const QByteArray &data) {
             break;
         const QString path = QString::fromUtf8(in.Read(n));
         if (!path.isEmpty() && QFileInfo(path).isFile())
-            menu->Insert(0, std::make_unique<RecentItemsMenuItem>(path));
+            paths.prepend(path);
+    }
+    return paths;
+}
+
+// Loading: the newest ends on top.
+void App::setRecentItemsData(const QByteArray &data) {
+    MenuItem *menu = openRecentMenu();
+    const QStringList paths = recentPathsIn(data);
+    for (auto it = paths.crbegin(); it != paths.crend(); ++it)
+        menu->Insert(0, std::make_unique<RecentItemsMenuItem>(*it));
+    recentsAsLoaded_ = recentPaths();
+}
+
+// Another copy of the program may have written the list since this one read it. The files it
+// added stay, below this copy's own and within the limit; those this copy took off (Clear Menu,
+// a lower limit) stay off.
+void App::keepOtherCopiesRecents() {
+    const std::optional<QByteArray> stored = PrefsStore::read(kRecentsStream);
+    if (!stored)
+        return;
+    MenuItem *menu = openRecentMenu();
+    const QStringList ours = recentPaths();
+    auto listed = [](const QStringList &list, const QString &path) {
+        return std::any_of(list.begin(), list.end(), [&](const QString &p) { return equals(p, path); });
+    };
+    for (const QString &path : recentPathsIn(*stored)) {
+        if (menu->Count() - 2 >= Recentitemslimit())
+            break;
+        if (!listed(ours, path) && !listed(recentsAsLoaded_, path))
+            menu->Insert(menu->Count() - 2, std::make_unique<RecentItemsMenuItem>(path));
     }
 }
 

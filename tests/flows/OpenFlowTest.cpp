@@ -3,6 +3,7 @@
 #include "FlowFixture.h"
 
 #include "common/ProgressWatch.h"
+#include "platform/BinaryStream.h"
 #include "platform/BusyCursor.h"
 
 #include "dialogs/EULA_win.h"
@@ -207,6 +208,28 @@ TEST_F(OpenFlow, TheRecentLimitHoldsAtOnceAndAtTheNextStart) {
     EXPECT_EQ(app->recentPaths().size(), 14);
     ASSERT_TRUE(app->applyRecentLimit(10)); // cuts the list at once
     EXPECT_EQ(app->recentPaths().size(), 10);
+}
+
+// Two copies of the program at once: the one that quits last keeps the plots the other added to
+// Open Recent, below its own, and what it took off itself stays off.
+TEST_F(OpenFlow, OpenRecentKeepsWhatAnotherCopyAddedMeanwhile) {
+    stop();
+    start({}); // Open Recent as stored: B, A
+    const QString plotC = path(QStringLiteral("C.bnx"));
+    ASSERT_TRUE(QFile::copy(plotA, plotC));
+    BinaryStream other; // the other copy's list, oldest first: A, B, then the C it opened
+    for (const QString &p : {plotA, plotB, plotC}) {
+        const QByteArray bytes = p.toUtf8();
+        other.WriteInt32LE(std::int32_t(bytes.size()));
+        other.Write(bytes);
+    }
+    ASSERT_TRUE(PrefsStore::write(QStringLiteral("recents"), other.data()));
+
+    ASSERT_TRUE(choose(QStringLiteral("OpenRecentClear")));
+    open(dialogs, plotA);
+    stop();
+    start({});
+    EXPECT_EQ(app->recentPaths(), (QStringList{plotA, plotC}));
 }
 
 using StartFlow = FlowFixture;
