@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 
@@ -46,6 +48,11 @@ public:
 };
 } // namespace
 
+namespace {
+// The clipboard record of a stage window that closed while the program goes on.
+std::optional<StageWindow::ClipRecord> g_clip;
+} // namespace
+
 StageWindow &StageWindow::instance() {
     if (!g_window) {
         auto *w = new StageWindow();
@@ -73,6 +80,7 @@ void StageWindow::retire(bool keepTools) {
     CommandDispatch::unbindWindow();
     if (!keepTools)
         return;
+    g_clip = clip;
     for (QObject *child : children()) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w || !w->isWindow())
@@ -83,6 +91,8 @@ void StageWindow::retire(bool keepTools) {
 }
 
 void StageWindow::adoptTools() {
+    if (g_clip)
+        clip = *std::exchange(g_clip, std::nullopt);
     std::vector<Orphan> orphans;
     orphans.swap(g_orphans);
     for (const Orphan &o : orphans) {
@@ -95,6 +105,7 @@ void StageWindow::adoptTools() {
 }
 
 void StageWindow::releaseTools() {
+    g_clip.reset();
     std::vector<Orphan> orphans;
     orphans.swap(g_orphans);
     for (const Orphan &o : orphans)

@@ -28,6 +28,20 @@ class QPrinter;
 class StageWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // What Copy or Cut kept of the item besides its picture, which the system clipboard holds.
+    // It goes on to the stage window of the next plot opened, so that what was copied in one plot
+    // pastes into the next.
+    struct ClipRecord {
+        QString onclip; // the item's base label; empty when nothing was copied
+        bool note1 = false;
+        QString note2;
+        QColor note3 = Qt::black;
+        std::int32_t note4 = 0;
+        bool note5 = false;
+        std::vector<bool> instprops = std::vector<bool>(6, false);
+        std::int32_t i_angle = 0;
+    };
+
     // The one stage window: returns the open window, or creates (and opens) a new one.
     static StageWindow &instance();
     // The open window, or nullptr when none is open (never creates one). A window whose close
@@ -463,14 +477,7 @@ protected:
     std::int32_t gpx = 0, gpy = 0;
     bool topedges = false, bottomedges = false, leftedges = false, rightedges = false;
     double dbl = 0;
-    QString onclip;
-    bool note1 = false;
-    QString note2;
-    QColor note3 = Qt::black;
-    std::int32_t note4 = 0;
-    bool note5 = false;
-    std::vector<bool> instprops = std::vector<bool>(6, false);
-    std::int32_t i_angle = 0;
+    ClipRecord clip;
     Picture newgroup;
     Picture bft;
     std::int32_t offset = 0;

@@ -19,15 +19,15 @@ bool StageWindow::EditCopy_Action() {
         if (!item || !(item->selected || item->toresize))
             continue;
         QGuiApplication::clipboard()->setImage(item->p.image());
-        note1 = item->note;
-        note2 = item->note ? item->message : QString();
-        note3 = item->note ? item->notecolor : QColor(Qt::black);
-        note4 = item->note ? item->notesize : 0;
-        note5 = item->note && item->notebold;
-        instprops = {item->rotated, item->imported, item->ineligible,
+        clip.note1 = item->note;
+        clip.note2 = item->note ? item->message : QString();
+        clip.note3 = item->note ? item->notecolor : QColor(Qt::black);
+        clip.note4 = item->note ? item->notesize : 0;
+        clip.note5 = item->note && item->notebold;
+        clip.instprops = {item->rotated, item->imported, item->ineligible,
                      item->resized, item->riser,    item->reversed};
-        i_angle = item->r_angle;
-        onclip = baseLabel(item->nom, item->note);
+        clip.i_angle = item->r_angle;
+        clip.onclip = baseLabel(item->nom, item->note);
         CommandDispatch::requestEnable();
         return true;
     }
@@ -52,11 +52,11 @@ bool StageWindow::EditCut_Action() {
 }
 
 bool StageWindow::EditPaste_Action() {
-    const QClipboard *clip = QGuiApplication::clipboard();
-    const QMimeData *mime = clip->mimeData();
-    if (onclip.isEmpty() || !mime || !mime->hasImage())
+    const QClipboard *system = QGuiApplication::clipboard();
+    const QMimeData *mime = system->mimeData();
+    if (clip.onclip.isEmpty() || !mime || !mime->hasImage())
         return true;
-    const QImage image = clip->image();
+    const QImage image = system->image();
     if (image.isNull())
         return true;
     // The pasted picture joins the plot's pictures; beyond their budget the plot could not be
@@ -67,21 +67,21 @@ bool StageWindow::EditPaste_Action() {
     }
 
     auto item = std::make_shared<instrument>();
-    if (note1) {
+    if (clip.note1) {
         item->note = true;
-        item->message = note2;
-        item->notecolor = note3;
-        item->notesize = note4;
-        item->notebold = note5;
+        item->message = clip.note2;
+        item->notecolor = clip.note3;
+        item->notesize = clip.note4;
+        item->notebold = clip.note5;
     }
-    item->rotated = instprops.at(0);
+    item->rotated = clip.instprops.at(0);
     if (item->rotated)
-        item->r_angle = i_angle;
-    item->imported = instprops.at(1);
-    item->ineligible = instprops.at(2);
-    item->resized = instprops.at(3);
-    item->riser = instprops.at(4);
-    item->reversed = instprops.at(5);
+        item->r_angle = clip.i_angle;
+    item->imported = clip.instprops.at(1);
+    item->ineligible = clip.instprops.at(2);
+    item->resized = clip.instprops.at(3);
+    item->riser = clip.instprops.at(4);
+    item->reversed = clip.instprops.at(5);
 
     // A fresh opaque picture: whatever the clipboard's format, see-through parts become white.
     Picture pic(image.width(), image.height());
@@ -94,7 +94,7 @@ bool StageWindow::EditPaste_Action() {
     item->height = pic.height();
     item->left = toInt32(Canvas1->width() / 2.0 - item->width / 2.0);
     item->top = toInt32((Canvas1->height() - 180) / 2.0 - item->height / 2.0);
-    item->nom = do_list(onclip);
+    item->nom = do_list(clip.onclip);
     G.stage_items.push_back(item);
     recordAdd(item);
     Canvas1->update();

@@ -27,7 +27,7 @@ struct StageWindowTestAccess {
     static bool &rightedges(StageWindow &w) { return w.rightedges; }
     static double dbl(StageWindow &w) { return w.dbl; }
     static bool &scaling(StageWindow &w) { return w.scaling; }
-    static QString &onclip(StageWindow &w) { return w.onclip; }
+    static QString &onclip(StageWindow &w) { return w.clip.onclip; }
     static QStringList &whichdraw(StageWindow &w) { return w.whichdraw; }
     static std::int32_t &pixindex(StageWindow &w) { return w.pixindex; }
     static std::int32_t &wid(StageWindow &w) { return w.wid; }

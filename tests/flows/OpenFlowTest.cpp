@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -186,6 +187,21 @@ TEST_F(OpenFlow, ToolWindowsOutliveThePlotTheyWereOpenedWith) {
     ASSERT_FALSE(kept.isNull());
     EXPECT_TRUE(kept->isVisible());
     EXPECT_EQ(kept->parentWidget(), StageWindow::existing());
+}
+
+// What was copied in one plot pastes into the plot opened after it, as Edit > Paste offers.
+TEST_F(OpenFlow, ACopyMadeInOnePlotPastesIntoTheNext) {
+    stage().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
+    QTest::keyClick(stage().Canvas1, ']'); // selects one item
+    settle();
+    ASSERT_TRUE(choose(QStringLiteral("EditCopy")));
+    open(dialogs, plotA);
+    expectShowing(plotA, 1);
+    ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
+    ASSERT_EQ(G.stage_items.size(), 2u);
+    EXPECT_TRUE(G.stage_items.back()->nom.startsWith(QStringLiteral("Upright"))) << G.stage_items.back()->nom.toStdString();
+    EXPECT_TRUE(G.doc_changed);
 }
 
 TEST_F(OpenFlow, TheRecentLimitHoldsAtOnceAndAtTheNextStart) {
