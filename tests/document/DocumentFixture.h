@@ -63,6 +63,15 @@ class DocumentFlow : public ::testing::Test {
         return it;
     }
 
+    // A plot of one item saved under `file` through File > Save As, answered by `dialogs`.
+    static void saveOneItemAs(ScriptedDialogs &dialogs, const QString &file) {
+        place(QColor(200, 0, 0), 40, 30);
+        G.doc_changed = true;
+        dialogs.saveFiles = {file};
+        choose("FileSaveAs");
+        ASSERT_FALSE(G.doc_changed);
+    }
+
     static QByteArray readAll(const QString &file) {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -49,11 +49,7 @@ TEST_F(DocumentFlow, SaveAsOffersAFolderThatExistsAndWhenItFailsOrIsCancelledSav
     const QString gig = dir.filePath(QStringLiteral("Gig.bnx"));
     {
         ScriptedDialogs dialogs;
-        place(QColor(200, 0, 0), 40, 30);
-        G.doc_changed = true;
-        dialogs.saveFiles = {gig};
-        choose("FileSaveAs");
-        ASSERT_FALSE(G.doc_changed);
+        saveOneItemAs(dialogs, gig);
         // the name first offered for a new plot lies in a folder that exists, so taking it saves
         ASSERT_EQ(dialogs.suggestedNames.size(), 1);
         EXPECT_TRUE(QFileInfo(dialogs.suggestedNames.front()).absoluteDir().exists()) << dialogs.suggestedNames.front().toStdString();
@@ -124,11 +120,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) 
                  {"written by another copy", Outside::Written, true}};
     {
         ScriptedDialogs dialogs;
-        place(QColor(200, 0, 0), 40, 30);
-        G.doc_changed = true;
-        dialogs.saveFiles = {gig};
-        choose("FileSaveAs");
-        ASSERT_FALSE(G.doc_changed);
+        saveOneItemAs(dialogs, gig);
     }
     std::size_t items = 1;
     enum { Cancel = 0, Replace = 1 };

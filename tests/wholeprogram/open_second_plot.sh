@@ -3,33 +3,18 @@
 # through File > Open (Ctrl+O, the path typed into the file dialog) and checks that a window
 # showing the second plot is on screen; then quits with Ctrl+Q.
 set -euo pipefail
-. "$(dirname "$0")/xserver.sh"
-bin="$1"
-make_prefs="$2"
+. "$(dirname "$0")/session.sh"
 make_plot="$3"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-export XDG_CONFIG_HOME="$tmp/config"
-unset QT_QPA_PLATFORM
-"$make_prefs"
 "$make_plot" "$tmp/first.bnx" "$tmp/second.bnx"
 
 # The program's own output is shown whatever happened, a failure most of all.
 status=0
 timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   set -euo pipefail
-  bin="$1"; tmp="$2"
+  bin="$1"; tmp="$2"; . "$3/find_window.sh"
   "$bin" "$tmp/first.bnx" >"$tmp/out.log" 2>&1 &
   pid=$!
   fail() { echo "$1"; import -window root "$tmp/fail.png" 2>/dev/null || true; kill $pid 2>/dev/null || true; exit 1; }
-  # A visible window with this title; windows come and go meanwhile, so ask again until found.
-  find_window() {
-    for _ in $(seq 1 120); do
-      xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
-      sleep 0.25
-    done
-    return 1
-  }
   wid="$(find_window "^first\.bnx$")" || true
   [ -n "$wid" ] || fail "no window showing first.bnx"
   sleep 2   # let the splash fade
@@ -49,7 +34,7 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   done
   if kill -0 $pid 2>/dev/null; then fail "still running after Ctrl+Q"; fi
   wait $pid
-' _ "$bin" "$tmp" || status=$?
+' _ "$bin" "$tmp" "$here" || status=$?
 echo "--- the program printed:"; cat "$tmp/out.log" || true
 [ -f "$tmp/fail.png" ] && cp "$tmp/fail.png" "${BL_FAIL_SHOT:-/tmp/open_second_plot_fail.png}"
 exit $status

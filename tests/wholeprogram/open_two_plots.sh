@@ -2,21 +2,14 @@
 # Starts the program with two plots on the command line, as a file manager does for a selection,
 # and checks that both are on screen, each in a window of its own; then quits both with Ctrl+Q.
 set -euo pipefail
-. "$(dirname "$0")/xserver.sh"
-bin="$1"
-make_prefs="$2"
+. "$(dirname "$0")/session.sh"
 make_plot="$3"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-export XDG_CONFIG_HOME="$tmp/config"
-unset QT_QPA_PLATFORM
-"$make_prefs"
 "$make_plot" "$tmp/first.bnx" "$tmp/second one.bnx"
 
 status=0
 timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   set -euo pipefail
-  bin="$1"; tmp="$2"
+  bin="$1"; tmp="$2"; . "$3/find_window.sh"
   cd "$tmp"
   "$bin" first.bnx "second one.bnx" >"$tmp/out.log" 2>&1 &
   pid=$!
@@ -24,13 +17,6 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   copy="$tmp/second one.bnx"
   running() { kill -0 $pid 2>/dev/null || pgrep -f "$copy" >/dev/null; }
   fail() { echo "$1"; import -window root "$tmp/fail.png" 2>/dev/null || true; kill $pid 2>/dev/null || true; pkill -f "$copy" || true; exit 1; }
-  find_window() {
-    for _ in $(seq 1 120); do
-      xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
-      sleep 0.25
-    done
-    return 1
-  }
   first="$(find_window "^first\.bnx$")" || true
   [ -n "$first" ] || fail "no window showing first.bnx"
   second="$(find_window "^second one\.bnx$")" || true
@@ -45,7 +31,7 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   done
   if running; then fail "still running after Ctrl+Q in both windows"; fi
   wait $pid
-' _ "$bin" "$tmp" || status=$?
+' _ "$bin" "$tmp" "$here" || status=$?
 echo "--- the program printed:"; cat "$tmp/out.log" || true
 [ -f "$tmp/fail.png" ] && cp "$tmp/fail.png" "${BL_FAIL_SHOT:-/tmp/open_two_plots_fail.png}"
 exit $status

@@ -2,14 +2,7 @@
 # Starts the program under Xvfb with a fresh configuration, waits for its window titled
 # "Stage", quits it with Ctrl+Q and checks that it ended cleanly.
 set -euo pipefail
-. "$(dirname "$0")/xserver.sh"
-bin="$1"
-make_prefs="$2"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-export XDG_CONFIG_HOME="$tmp/config"
-unset QT_QPA_PLATFORM
-"$make_prefs"
+. "$(dirname "$0")/session.sh"
 
 # The program's own output is shown whatever happened, a failure most of all.
 status=0
