@@ -72,13 +72,13 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
             strips.add({}, scaledStep(stemp, QRect(0, 0, px(stemp.width() * xs), px(stemp.height() * ys))));
 
         if (withGrid) {
-            // 2. The grid, when shown and asked for in print; centred on the floor picture.
-            // Its lines go straight onto the plot: a grid picture of the plot's size would be one more
-            // full copy of it.
+            // 2. The grid, when shown and asked for in print, where the stage shows it: on the
+            // floor picture, below a curtain that hangs over it. Its lines go straight onto the plot:
+            // a grid picture of the plot's size would be one more full copy of it.
             if (grd && app.printgrid) {
-                const QSize size = gridBigSize(xs, ys);
-                const int x = thestage.isNull() ? 0 : px(W0 / 2.0 * xs - thestage.width() / 2.0 * xs);
-                const int y = thestage.isNull() ? 0 : px(option * ys);
+                const QSize size = gridBigSize(xs, ys); // places the screen's grid first
+                const int x = that_stage ? px(marge_w * xs) : 0;
+                const int y = that_stage ? px(gridtop * ys) : 0;
                 const std::int32_t spacing = px(gridsize * xs);
                 strips.add(QRect(QPoint(x, y), size), [x, y, size, spacing, xs, ys](QPainter &g) {
                     g.save();

@@ -77,14 +77,15 @@ std::optional<QRgb> missingColour(const QImage &image) {
 
 // One fill of the layer `layer` (white is empty) over `beneath`, the pixels under it with the
 // layer already laid over them (layOver). The fill spreads over the pixels that look like the
-// seed's on the two laid together and lands in the layer; a seed on the dressing itself (a
-// dressing pixel the layer leaves empty) fills nothing. `beneath` takes the fill too, so it
-// stays the two laid together for the next fill; no copy of either is made, which matters at
-// print size.
-void fillBounded(QImage &layer, QImage &beneath, int x, int y, const QColor &c) {
+// seed's on the two laid together and lands in the layer; a seed on the curtain, wings, legs or
+// list band (`onDressing`) where the layer leaves it empty fills nothing. A seed on the floor
+// picture fills as far as the floor's colour and the shapes around it go. `beneath` takes the
+// fill too, so it stays the two laid together for the next fill; no copy of either is made,
+// which matters at print size.
+void fillBounded(QImage &layer, QImage &beneath, int x, int y, const QColor &c, bool onDressing) {
     if (x < 0 || y < 0 || x >= layer.width() || y >= layer.height())
         return;
-    if (emptyPixel(layer.pixel(x, y)) && !emptyPixel(beneath.pixel(x, y)))
+    if (onDressing && emptyPixel(layer.pixel(x, y)))
         return;
     const std::optional<QRgb> mark = missingColour(beneath);
     if (!mark || FloodFill::fill(beneath, x, y, *mark) == 0)
@@ -99,6 +100,28 @@ void fillBounded(QImage &layer, QImage &beneath, int x, int y, const QColor &c) 
     }
 }
 } // namespace
+
+// For each fill (index 1 on), whether its seed lies on the curtain, wings, legs or list band as
+// the canvas shows them, where a fill is not to paint; the floor picture beneath is no dressing.
+std::vector<bool> StageWindow::fillSeedsOnDressing() {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    QImage dressing(W, H, QImage::Format_ARGB32_Premultiplied);
+    dressing.fill(Qt::transparent);
+    {
+        QPainter p(&dressing);
+        Pen::prepare(p);
+        if (adjust || !that_stage)
+            drawLiveDressing(p);
+        // The input-list band is no part of the drawing (the drawing canvas stops above it).
+        if (!G.list_off && G.band_height > 0)
+            p.fillRect(0, H - G.band_height, W, G.band_height, Qt::black);
+    }
+    std::vector<bool> seeds(fillx.size(), false);
+    for (std::size_t i = 1; i < fillx.size(); ++i)
+        seeds[i] = dressing.valid(fillx[i], filly.at(i)) && qAlpha(dressing.pixel(fillx[i], filly.at(i))) > 0;
+    return seeds;
+}
 
 // Everything the outlines' replay reads, with the canvas size, in one list; empty when the
 // layer has fills, which depend on the dressing beneath them as well.
@@ -150,9 +173,10 @@ Picture StageWindow::layerPicture() {
         }
         QImage &pixels = layer.edit();
         layOver(pixels, dressing);
+        const std::vector<bool> onDressing = fillSeedsOnDressing();
         for (std::size_t i = 1; i < fillx.size(); ++i)
             if (fillx[i] < W && filly.at(i) < H)
-                fillBounded(pixels, dressing, fillx[i], filly.at(i), fillc.at(i));
+                fillBounded(pixels, dressing, fillx[i], filly.at(i), fillc.at(i), onDressing[i]);
     }
     layer.setTransparent(1);
     return layer;
@@ -223,11 +247,13 @@ void StageWindow::do_bigbff(double xs, double ys, Picture &pic, QImage *under) {
     const int H = Canvas1->height();
     if (under)
         layOver(pic.edit(), *under);
+    const std::vector<bool> onDressing = under ? fillSeedsOnDressing() : std::vector<bool>(fillx.size(), false);
     for (std::size_t i = 1; i < fillx.size(); ++i) {
         if (fillx[i] >= W || filly.at(i) >= H)
             continue;
         if (under)
-            fillBounded(pic.edit(), *under, toInt32(xs * fillx[i]), toInt32(ys * filly.at(i)), fillc.at(i));
+            fillBounded(pic.edit(), *under, toInt32(xs * fillx[i]), toInt32(ys * filly.at(i)), fillc.at(i),
+                        onDressing[i]);
         else
             bigpaintfill(toInt32(xs * fillx[i]), toInt32(ys * filly.at(i)), fillc.at(i), pic);
     }

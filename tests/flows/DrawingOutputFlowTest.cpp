@@ -3,9 +3,15 @@
 #include "FlowFixture.h"
 
 #include "common/StageSession.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
+#include "dialogs/StageSaveSheet.h"
 #include "palettes/toolbarwindow.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QImageReader>
 #include <QRadioButton>
 
@@ -22,6 +28,22 @@ class DrawingOutputFlow : public FlowFixture {
         mouse(QEvent::MouseMove, to);
         mouse(QEvent::MouseButtonRelease, to);
         settle();
+    }
+    template <class W> static W *shown() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<W *>(w); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+    // The pixels of `exported` that differ from the screen's by more than JPEG blur, in `area`.
+    static int differing(const QImage &screen, const QImage &exported, const QRect &area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb a = screen.pixel(x, y), b = exported.pixel(x, y);
+                n += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >= 90;
+            }
+        return n;
     }
     ScriptedDialogs dialogs;
 };
@@ -76,4 +98,91 @@ TEST_F(DrawingOutputFlow, TheExportShowsTheDrawingAsTheStageDoes) {
         for (int x = inside.left(); x <= inside.right(); ++x)
             differ += !close(screen.pixel(x, y), exported.pixel(x, y));
     EXPECT_LT(differ, inside.width() * inside.height() / 50);
+}
+
+// On a floor picture of the plot's own, with the curtain down over it: a fill inside a shape drawn
+// on the coloured floor paints, on the stage and in the export, and the export's grid lies where
+// the stage shows it, below the curtain.
+TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShowsThem) {
+    placeUpright(QPoint(600, 480)); // output is offered for a plot with something on it
+    QImage floor(400, 300, QImage::Format_RGB32);
+    floor.fill(QColor(170, 210, 240));
+    {
+        QPainter p(&floor);
+        p.setBrush(QColor(200, 40, 40));
+        p.drawEllipse(QPoint(200, 200), 40, 40);
+    }
+    const QString floorFile = path(QStringLiteral("club.png"));
+    ASSERT_TRUE(floor.save(floorFile));
+    dialogs.openFiles = {floorFile};
+    ASSERT_TRUE(choose(QStringLiteral("StageImport")));
+    stagespecs *specs = shown<stagespecs>();
+    ASSERT_NE(specs, nullptr);
+    specs->TextField1->setText(QStringLiteral("20"));
+    specs->PushButton1->click();
+    settle();
+    Linewindow *chooser = shown<Linewindow>();
+    ASSERT_NE(chooser, nullptr);
+    chooser->PushButton1->click();
+    settle();
+    savestage *save = shown<savestage>();
+    ASSERT_NE(save, nullptr);
+    save->PushButton2->click(); // Don't Save: the floor is the plot's alone
+    settle();
+    ASSERT_TRUE(stage().that_stage);
+    ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
+
+    ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
+    toolbarwindow *palette = toolbarwindow::existing();
+    ASSERT_NE(palette, nullptr);
+    palette->CheckBox1->click(); // Show Grid
+    palette->CheckBox2->click(); // Print Grid
+    // A rectangle on the floor, clear of the curtain and the red circle, and a fill inside it.
+    const QRect floorRect(stage().marge_w, stage().gridtop, 300, 200);
+    const QRect box(floorRect.left() + 20, floorRect.top() + 20, 60, 50);
+    palette->RadioRectangle->click();
+    stroke(box.topLeft(), box.bottomRight());
+    palette->RadioFill->click();
+    const QPoint seed = box.center();
+    stroke(seed, seed);
+    ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow"))); // back to the stage
+    const QImage screen = StageSession::canvasOnScreen(stage());
+    const QRgb floorBlue = qRgb(170, 210, 240);
+    EXPECT_NE(screen.pixel(seed) & 0xFFFFFF, floorBlue & 0xFFFFFF) << "the fill shows on the stage";
+
+    const QString jpg = path(QStringLiteral("club.jpg"));
+    dialogs.saveFiles = {jpg};
+    ASSERT_TRUE(choose(QStringLiteral("ExportAsJPG")));
+    const QImage exported = QImageReader(jpg).read();
+    ASSERT_EQ(exported.size(), screen.size());
+    const QRect inside = box.adjusted(4, 4, -4, -4);
+    EXPECT_LT(differing(screen, exported, inside), inside.width() * inside.height() / 50) << "the fill";
+    // The grid's lines cross the floor below the curtain where the stage shows them: along a
+    // column and along a row clear of the box and the circle. (A JPEG blurs a line's colour, not
+    // its place; the pale floor keeps its red high, a line does not.)
+    auto lines = [](const QImage &img, QPoint from, QPoint step, int count) {
+        std::vector<int> at; // where each line starts: a line blurred over two pixels counts once
+        bool inLine = false;
+        for (int i = 0; i < count; ++i) {
+            const bool dark = qRed(img.pixel(from + step * i)) < 120;
+            if (dark && !inLine)
+                at.push_back(i);
+            inLine = dark;
+        }
+        return at;
+    };
+    auto samePlaces = [](const std::vector<int> &a, const std::vector<int> &b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 1)
+                return false;
+        return true;
+    };
+    const QPoint down(floorRect.left() + 110, floorRect.top()), across(floorRect.left(), floorRect.top() + 100);
+    const std::vector<int> rows = lines(screen, down, {0, 1}, 120), cols = lines(screen, across, {1, 0}, 200);
+    ASSERT_GE(rows.size(), 5u);
+    ASSERT_GE(cols.size(), 8u);
+    EXPECT_TRUE(samePlaces(lines(exported, down, {0, 1}, 120), rows));
+    EXPECT_TRUE(samePlaces(lines(exported, across, {1, 0}, 200), cols));
 }
