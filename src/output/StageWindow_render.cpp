@@ -166,7 +166,24 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         do_bigbff(xs, ys, bft);
     }
 
-    // 5. The items, in painting order; text notes typeset again at the scaled size.
+    // 5. The list band's contents, beneath the items as on the stage: an item placed over the
+    // band shows there.
+    if (!strips.run(bft.edit()))
+        return false;
+    if (!G.list_off) {
+        QPainter g(&bft.edit());
+        Pen::prepare(g);
+        if (!G.use_subcolumns) {
+            WriteBigList(xs, ys, g);
+        } else if (app.blocks > 0) {
+            for (int n = 1; n <= app.blocks; ++n)
+                WriteBigColumnList(n, xs, ys, g);
+            offset = 0;
+            PrintText::setAlignment(*TextArea2, 1);
+        }
+    }
+
+    // 6. The items, in painting order; text notes typeset again at the scaled size.
     for (const InstrumentPtr &ptr : G.stage_items) {
         const instrument &it = *ptr;
         if (it.p.isNull())
@@ -212,19 +229,11 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
     QPainter g(&bft.edit());
     Pen::prepare(g);
 
-    // 6. The pen for the band and the frame.
+    // 7. The pen for the band and the frame.
     const BigPen pen{penSize(xs), penSize(ys), Qt::black};
 
-    // 7. The list band's contents and the "Stage area" label.
+    // 8. The "Stage area" label, over the items as the stage shows it.
     if (!G.list_off) {
-        if (!G.use_subcolumns) {
-            WriteBigList(xs, ys, g);
-        } else if (app.blocks > 0) {
-            for (int n = 1; n <= app.blocks; ++n)
-                WriteBigColumnList(n, xs, ys, g);
-            offset = 0;
-            PrintText::setAlignment(*TextArea2, 1);
-        }
         if (G.show_size) {
             const QRect label = StaticText1->geometry();
             const int w = px(label.width() * xs);
@@ -236,7 +245,7 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         }
     }
 
-    // 8. The band's top edge and its column dividers (two more on a widened window).
+    // 9. The band's top edge and its column dividers (two more on a widened window).
     const int Wb = bft.width();
     const int Hb = bft.height();
     const int yb = px(Hb - G.band_height * ys);
@@ -247,7 +256,7 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         pen.line(g, px(X * xs), yb, px(X * xs), px(Hb - 4 * ys));
     }
 
-    // 9. The outer frame.
+    // 10. The outer frame.
     pen.rect(g, 0, 0, px(W0 * xs), px(H0 * ys));
     return true;
 }

@@ -186,3 +186,19 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
     EXPECT_TRUE(samePlaces(lines(exported, down, {0, 1}, 120), rows));
     EXPECT_TRUE(samePlaces(lines(exported, across, {1, 0}, 200), cols));
 }
+
+// An item placed over the input-list band shows there in the export, over the list, as on the
+// stage.
+TEST_F(DrawingOutputFlow, AnItemOverTheListBandComesOutOverIt) {
+    placeUpright(QPoint(600, 500));
+    const InstrumentPtr piano = G.stage_items.back();
+    ASSERT_GT(piano->top + piano->height, stage().Canvas1->height() - G.band_height) << "the piano reaches the band";
+    const QImage screen = StageSession::canvasOnScreen(stage());
+    const QString jpg = path(QStringLiteral("band.jpg"));
+    dialogs.saveFiles = {jpg};
+    ASSERT_TRUE(choose(QStringLiteral("ExportAsJPG")));
+    const QImage exported = QImageReader(jpg).read();
+    ASSERT_EQ(exported.size(), screen.size());
+    const QRect area = QRect(piano->left, piano->top, piano->width, piano->height).adjusted(2, 2, -2, -2);
+    EXPECT_LT(differing(screen, exported, area), area.width() * area.height() / 20);
+}
