@@ -166,26 +166,20 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         do_bigbff(xs, ys, bft);
     }
 
-    // 5. The list band's contents, beneath the items as on the stage: an item placed over the
-    // band shows there.
-    if (!strips.run(bft.edit()))
-        return false;
-    if (!G.list_off) {
-        QPainter g(&bft.edit());
-        Pen::prepare(g);
-        if (!G.use_subcolumns) {
-            WriteBigList(xs, ys, g);
-        } else if (app.blocks > 0) {
-            for (int n = 1; n <= app.blocks; ++n)
-                WriteBigColumnList(n, xs, ys, g);
-            offset = 0;
-            PrintText::setAlignment(*TextArea2, 1);
-        }
-    }
-
-    // 6. The items, in painting order; text notes typeset again at the scaled size.
-    for (const InstrumentPtr &ptr : G.stage_items) {
-        const instrument &it = *ptr;
+    // 5. The items, in painting order; text notes typeset again at the scaled size. The stage
+    // shows the input list beneath the items: from the first item that reaches down into the
+    // band on, the items are laid after the list (`overBand`), the others before it as usual.
+    const auto reachesBand = [bandTop = H0 - G.band_height](const InstrumentPtr &it) {
+        return !it->p.isNull() && it->top + it->p.height() + (it->note ? 20 : 0) > bandTop;
+    };
+    const std::size_t firstOverBand =
+        G.list_off ? G.stage_items.size()
+                   : std::size_t(std::find_if(G.stage_items.begin(), G.stage_items.end(), reachesBand) -
+                                 G.stage_items.begin());
+    StripComposer overBand;
+    for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
+        const instrument &it = *G.stage_items[n];
+        StripComposer &queue = n < firstOverBand ? strips : overBand;
         if (it.p.isNull())
             continue;
         if (!it.note) {
@@ -193,7 +187,7 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
                            int(unsigned(it.p.height() * ys)));
             if (to.width() > 0 && to.height() > 0) {
                 const QImage picture = it.p.drawable();
-                strips.add(to, [picture, to](QPainter &g) { drawItem(g, picture, to); });
+                queue.add(to, [picture, to](QPainter &g) { drawItem(g, picture, to); });
             }
         } else {
             const int w = px(it.p.width() * xs + 5 * xs);
@@ -216,7 +210,7 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
             S.setTransparent(1);
             const QImage note = S.drawable();
             const QPoint at(px(it.left * xs), px(it.top * ys));
-            strips.add(QRect(at, note.size()), [note, at](QPainter &g) { g.drawImage(at, note); });
+            queue.add(QRect(at, note.size()), [note, at](QPainter &g) { g.drawImage(at, note); });
         }
         if (step)
             step();
@@ -229,11 +223,26 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
     QPainter g(&bft.edit());
     Pen::prepare(g);
 
-    // 7. The pen for the band and the frame.
+    // 6. The pen for the band and the frame.
     const BigPen pen{penSize(xs), penSize(ys), Qt::black};
 
-    // 8. The "Stage area" label, over the items as the stage shows it.
+    // 7. The list band's contents, the items laid over it, and the "Stage area" label.
     if (!G.list_off) {
+        if (!G.use_subcolumns) {
+            WriteBigList(xs, ys, g);
+        } else if (app.blocks > 0) {
+            for (int n = 1; n <= app.blocks; ++n)
+                WriteBigColumnList(n, xs, ys, g);
+            offset = 0;
+            PrintText::setAlignment(*TextArea2, 1);
+        }
+        if (!overBand.empty()) {
+            g.end();
+            if (!overBand.run(bft.edit()))
+                return false;
+            g.begin(&bft.edit());
+            Pen::prepare(g);
+        }
         if (G.show_size) {
             const QRect label = StaticText1->geometry();
             const int w = px(label.width() * xs);
@@ -245,7 +254,7 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         }
     }
 
-    // 9. The band's top edge and its column dividers (two more on a widened window).
+    // 8. The band's top edge and its column dividers (two more on a widened window).
     const int Wb = bft.width();
     const int Hb = bft.height();
     const int yb = px(Hb - G.band_height * ys);
@@ -256,7 +265,7 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         pen.line(g, px(X * xs), yb, px(X * xs), px(Hb - 4 * ys));
     }
 
-    // 10. The outer frame.
+    // 9. The outer frame.
     pen.rect(g, 0, 0, px(W0 * xs), px(H0 * ys));
     return true;
 }
