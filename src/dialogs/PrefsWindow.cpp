@@ -178,8 +178,9 @@ void prefswindow::Event_Activate() {
         const StageWindow *w = StageWindow::existing();
         if (w && w->showas) {
             CheckBoxAs->setChecked(true);
-            TextField1->setText(w->that_stage ? app.s_width : QString::number(app.showno1));
-            TextField2->setText(w->that_stage ? app.s_height : QString::number(app.showno2));
+            const bool floor = w->that_stage && floorSizeKnown();
+            TextField1->setText(floor ? app.s_width : QString::number(app.showno1));
+            TextField2->setText(floor ? app.s_height : QString::number(app.showno2));
         } else {
             TextField1->clear();
             TextField2->clear();
@@ -224,6 +225,12 @@ void prefswindow::buttonMetric_Action() {
     StaticText2->setText(QStringLiteral("m."));
 }
 
+bool prefswindow::floorSizeKnown() {
+    const StageWindow *w = StageWindow::existing();
+    const App &app = theApp();
+    return w && !w->thestage.isNull() && !app.s_width.isEmpty() && !app.s_height.isEmpty();
+}
+
 void prefswindow::buttonblack_Action() { Rectangle1->setBorder(buttonblack->isChecked() ? QColor(Qt::black) : kBlue); }
 void prefswindow::buttonblue_Action() { Rectangle1->setBorder(buttonblue->isChecked() ? kBlue : QColor(Qt::black)); }
 void prefswindow::buttonRed_Action() { Rectangle1->setBorder(buttonRed->isChecked() ? kRed : QColor(Qt::black)); }
@@ -232,8 +239,7 @@ void prefswindow::CheckBoxAs_Action() {
     if (CheckBoxAs->isChecked()) {
         StaticText1->setEnabled(true);
         StaticText2->setEnabled(true);
-        const StageWindow *w = StageWindow::existing();
-        if (w && !w->thestage.isNull()) {
+        if (floorSizeKnown()) {
             TextField1->setText(theApp().s_width);
             TextField1->setReadOnly(true);
             TextField2->setText(theApp().s_height);
@@ -253,8 +259,7 @@ void prefswindow::CheckBoxAs_Action() {
 
 void prefswindow::CheckBoxShow_Action() {
     if (CheckBoxShow->isChecked()) {
-        const StageWindow *w = StageWindow::existing();
-        if (w && !w->thestage.isNull()) {
+        if (floorSizeKnown()) {
             CheckBoxAs->setChecked(true);
             TextField1->setText(theApp().s_width);
             TextField2->setText(theApp().s_height);

@@ -93,4 +93,7 @@ class prefswindow : public QDialog {
     // handler, so that showing the window never marks the plot as changed).
     void followLoadedValues();
     void applyStageLayout();
+    // A floor is in use and its size is known (a plot read from a file knows it only when it was
+    // saved showing it): "Show as" then shows that size, and the user cannot change it.
+    static bool floorSizeKnown();
 };

@@ -12,6 +12,7 @@
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>
+#include <tuple>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -79,17 +80,26 @@ void prefswindow::PushButton1_Action() {
     G.use_subcolumns = layout.useSubcolumns;
     G.band_height = bandHeightFor(G.list_off, G.eight_lines, G.use_subcolumns);
     applyStageLayout();
-    // 5. The stage-size label.
+    // 5. The stage-size label. What it shows is kept with the plot: a new choice is a change.
     StageWindow *w = StageWindow::existing();
+    const auto shown = [&] {
+        return std::tuple(G.show_size, w && w->showas, app.showno1, app.showno2, app.s_width, app.s_height);
+    };
+    const auto shownBefore = shown();
     G.show_size = CheckBoxShow->isChecked();
     if (w && !G.show_size)
         w->StaticText1->setVisible(false);
     if (CheckBoxAs->isChecked() && CheckBoxAs->isEnabled()) {
-        const bool floor = w && !w->thestage.isNull();
+        const bool floor = floorSizeKnown();
         const std::int32_t width = wholeNumber(floor ? app.s_width : TextField1->text());
         const std::int32_t depth = wholeNumber(floor ? app.s_height : TextField2->text());
         app.showno1 = width;
         app.showno2 = depth;
+        // A floor whose size the plot did not know takes the size the user gives it.
+        if (w && w->that_stage && !floor) {
+            app.s_width = QString::number(width);
+            app.s_height = QString::number(depth);
+        }
         if (w) {
             w->showas = true;
             w->user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(width).arg(unit).arg(depth);
@@ -99,6 +109,8 @@ void prefswindow::PushButton1_Action() {
         w->showas = false;
         w->do_measure();
     }
+    if (w && shown() != shownBefore)
+        G.doc_changed = true;
     // 6. The free-text input list goes onto the stage again.
     if (w && !G.list_off && !G.use_subcolumns) {
         if (const auto &area = InputListHooks::hooks().textArea)

@@ -335,12 +335,27 @@ void StageApply::stageSize() {
     if (!r_.has.showas)
         return;
     w_.showas = p.showas;
-    if (!w_.showas || w_.that_stage || !r_.has.showno)
+    if (!w_.showas || !r_.has.showno)
         return;
-    app_.showno1 = p.showno1;
-    app_.showno2 = p.showno2;
+    QString width, depth;
+    if (w_.that_stage) {
+        // The plot keeps no size of its floor but this: the size it showed for it when saved.
+        if (app_.s_width.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
+            app_.s_width = QString::number(p.showno1);
+            app_.s_height = QString::number(p.showno2);
+        }
+        width = app_.s_width;
+        depth = app_.s_height;
+    } else {
+        app_.showno1 = p.showno1;
+        app_.showno2 = p.showno2;
+        width = QString::number(app_.showno1);
+        depth = QString::number(app_.showno2);
+    }
+    if (width.isEmpty() || depth.isEmpty())
+        return;
     const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    w_.user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(app_.showno1).arg(unit).arg(app_.showno2);
+    w_.user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(width, unit, depth);
     w_.do_usersize();
 }
 

@@ -209,7 +209,7 @@ void InputListWindow::PushButtonWrite_Action() {
         G.doc_changed = true;
     } else {
         const StageWindow *stage = StageWindow::existing();
-        if ((!stage || stage->name1.isEmpty()) && G.stage_items.empty())
+        if (!stage || stage->holdsNothing())
             G.doc_changed = false;
     }
 }

@@ -28,6 +28,9 @@ class QPrinter;
 class StageWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // Nothing the user made is on this plot: no title, item, floor, dressing, grid or drawing. An
+    // empty list written onto such a plot leaves it unchanged.
+    bool holdsNothing() const;
     // What Copy or Cut kept of the item besides its picture, which the system clipboard holds.
     // It goes on to the stage window of the next plot opened, so that what was copied in one plot
     // pastes into the next.

@@ -110,7 +110,7 @@ void StageWindow::size_it() {
         sizeReadout(StageArea::readoutText(W, H, B, G.metric));
     if (G.show_size) {
         QString text;
-        if (that_stage && app)
+        if (that_stage && app && !app->s_width.isEmpty())
             text = QStringLiteral("Stage area: %1%2 X %3%2").arg(app->s_width, unit, app->s_height);
         else if (showas && app)
             text = QStringLiteral("Stage area: %1%2 X %3%2").arg(app->showno1).arg(unit).arg(app->showno2);

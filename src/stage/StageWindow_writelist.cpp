@@ -96,9 +96,15 @@ void StageWindow::WriteList() {
             G.doc_changed = true;
         } else {
             islist = false;
-            if (name1.isEmpty() && G.stage_items.empty())
+            if (holdsNothing())
                 G.doc_changed = false;
         }
     }
     Canvas1->setFocus();
+}
+
+bool StageWindow::holdsNothing() const {
+    return name1.isEmpty() && G.stage_items.empty() && thestage.isNull() && !that_stage && !drop && !sides &&
+           legpic_r.isNull() && !grd && oldx.size() <= 1 && oldstartrectx.size() <= 1 && oldcircx.size() <= 1 &&
+           fillx.size() <= 1;
 }

@@ -6,12 +6,14 @@
 #include "catalogue/Catalogue.h"
 #include "common/ProgressWatch.h"
 #include "dialogs/GroupSaveSheet.h"
+#include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
 #include "dialogs/StageRemoveSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "library/Library.h"
+#include "library/LibraryStartup.h"
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"
@@ -562,4 +564,86 @@ TEST_F(StageFloorTest, TheFloorsRightHalfMirrorsItsLeft) {
             differ += floor.pixel(half - 1 - i, y) != floor.pixel(half + i, y);
     EXPECT_EQ(differ, 0);
     EXPECT_NE(floor.pixel(2, floor.height() / 2), floor.pixel(half, floor.height() / 2)) << "an edge was drawn";
+}
+
+// A plot keeps no size of its floor but the one its stage-size label showed. Reopened without
+// it, the label never reads a size of 0: the user gives the floor's size with "Show as", and the
+// plot keeps it from then on.
+TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
+    StageWindow *w = &stage();
+    installLibraryCommands();
+    ScriptedDialogs dialogs;
+    createFloor("20", "10");
+    savestage *save = window<savestage>();
+    ASSERT_TRUE(save);
+    save->PushButton2->click(); // Don't Save
+    QApplication::processEvents();
+    const QString path = dir.filePath("Floor.bnx");
+    auto saveAndReopen = [&] {
+        dialogs.saveFiles = {path};
+        trigger("FileSave");
+        w->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialogs.openFiles = {path};
+        trigger("FileOpen");
+        QApplication::processEvents();
+        w = StageWindow::existing();
+    };
+    auto preferences = [&] {
+        trigger("MorePreferences");
+        return window<prefswindow>();
+    };
+    saveAndReopen();
+    ASSERT_TRUE(w && w->that_stage);
+
+    prefswindow *prefs = preferences();
+    ASSERT_TRUE(prefs);
+    prefs->CheckBoxShow->click();
+    EXPECT_FALSE(prefs->CheckBoxAs->isChecked()) << "no size to show as";
+    prefs->PushButton1->click(); // Save
+    QApplication::processEvents();
+    EXPECT_FALSE(w->StaticText1->text().contains(QRegularExpression(QStringLiteral("(^|\\D)0' |: ' X"))))
+        << w->StaticText1->text().toStdString();
+
+    prefs = preferences();
+    ASSERT_TRUE(prefs);
+    prefs->CheckBoxAs->click();
+    EXPECT_FALSE(prefs->TextField1->isReadOnly());
+    prefs->TextField1->setText("20");
+    prefs->TextField2->setText("10");
+    prefs->PushButton1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w->StaticText1->text(), "Stage area: 20' X 10'");
+
+    saveAndReopen();
+    ASSERT_TRUE(w && w->that_stage);
+    QTest::qWait(400); // past the label's own timer
+    EXPECT_EQ(w->StaticText1->text(), "Stage area: 20' X 10'");
+    prefs = preferences();
+    ASSERT_TRUE(prefs);
+    EXPECT_TRUE(prefs->CheckBoxAs->isChecked());
+    EXPECT_EQ(prefs->TextField1->text(), "20");
+    EXPECT_EQ(prefs->TextField2->text(), "10");
+    prefs->PushButton2->click(); // Cancel
+}
+
+// Preferences' Save writes the free-text list onto the stage again; an empty list leaves a plot
+// that holds only a floor marked changed, so a quit still asks before the floor is lost.
+TEST_F(StageFloorTest, AFloorAloneStaysMarkedChangedThroughPreferences) {
+    stage();
+    installLibraryCommands();
+    ScriptedDialogs dialogs;
+    createFloor("20", "10");
+    savestage *save = window<savestage>();
+    ASSERT_TRUE(save);
+    save->PushButton2->click(); // Don't Save
+    QApplication::processEvents();
+    ASSERT_TRUE(G.doc_changed);
+    trigger("MorePreferences");
+    prefswindow *prefs = window<prefswindow>();
+    ASSERT_TRUE(prefs);
+    prefs->PushButton1->click(); // Save
+    QApplication::processEvents();
+    EXPECT_TRUE(G.doc_changed);
 }
