@@ -12,6 +12,19 @@ namespace {
 QString g_problem;
 QString g_writeError;
 bool g_reported = false;
+bool g_damaged = false; // the last opening found the file there but no sound store in it
+
+// The nearest folder on the way to `folder` that exists: the one that could not be written
+// when `folder` could not be made.
+QString nearestExisting(QString folder) {
+    while (!folder.isEmpty() && !QFileInfo::exists(folder)) {
+        const QString up = QFileInfo(folder).absolutePath();
+        if (up == folder)
+            break;
+        folder = up;
+    }
+    return folder;
+}
 } // namespace
 
 QString PrefsStore::path() {
@@ -26,9 +39,11 @@ std::optional<VirtualVolume> PrefsStore::openExisting() {
     if (!QFileInfo::exists(p))
         return std::nullopt;
     try {
+        g_damaged = false;
         return VirtualVolume::open(p, VirtualVolume::Kind::Preferences);
     } catch (const VolumeError &e) {
         g_problem = QString::fromUtf8(e.what());
+        g_damaged = e.damaged();
         return std::nullopt;
     }
 }
@@ -37,8 +52,13 @@ std::optional<VirtualVolume> PrefsStore::openOrCreate() {
     const QString p = path();
     if (QFileInfo::exists(p))
         return openExisting();
+    const QString folder = QFileInfo(p).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        g_problem = QStringLiteral("\u201C%1\u201D could not be created: the folder \u201C%2\u201D cannot be written to.")
+                        .arg(QFileInfo(p).fileName(), QDir::toNativeSeparators(nearestExisting(folder)));
+        return std::nullopt;
+    }
     try {
-        QDir().mkpath(QFileInfo(p).absolutePath());
         return VirtualVolume::create(p, VirtualVolume::Kind::Preferences);
     } catch (const VolumeError &e) {
         g_problem = QString::fromUtf8(e.what());
@@ -90,13 +110,19 @@ bool PrefsStore::write(const QString &stream, const QByteArray &data, bool overw
 
 bool PrefsStore::writeAll(const StreamList &streams, const QStringList &remove, bool overwriteDamaged) {
     auto vol = openOrCreate();
-    if (!vol && overwriteDamaged && QFileInfo::exists(path())) {
+    // Only a file that is there and is no sound store is set aside; one that is locked by another
+    // program or may not be read may be whole, and is left alone (the write fails and says so).
+    if (!vol && overwriteDamaged && g_damaged && QFileInfo(path()).isFile()) {
         // Keep the damaged file beside the new store rather than destroying it.
         const QString aside = path() + QStringLiteral(".damaged-") +
                               QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
         if (QFile::rename(path(), aside)) {
             g_problem.clear(); // the store from here on is a sound one
+            g_damaged = false;
             vol = openOrCreate();
+            Dialogs::MsgBox(QStringLiteral("Your preferences file could not be read, so a new one has been started. "
+                                           "The old file is kept as: ") +
+                            QDir::toNativeSeparators(aside));
         }
     }
     return writeInto(vol, streams, remove);
@@ -125,6 +151,7 @@ void PrefsStore::reportProblemOnce() {
 }
 
 void PrefsStore::resetForTesting() {
+    g_damaged = false;
     g_problem.clear();
     g_writeError.clear();
     g_reported = false;

@@ -31,6 +31,11 @@ QString notOurs(const QString &path, VirtualVolume::Kind kind) {
     throw VolumeError(message.toStdString());
 }
 
+// The file is there and is no sound volume of ours.
+[[noreturn]] void failDamaged(const QString &message) {
+    throw VolumeError::damagedFile(message);
+}
+
 // "<file> <what>: <reason>", keeping the reason apart for callers that name another file.
 [[noreturn]] void fail(const QString &path, const char *what, const QString &reason) {
     throw VolumeError(QStringLiteral("%1 %2: %3").arg(quoted(path), QLatin1String(what), reason), reason);
@@ -244,7 +249,7 @@ VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly)
     probe.close();
     // An empty file would open as an empty database; only a real SQLite header will do.
     if (!hasSqliteHeader(path))
-        fail(notOurs(path, kind));
+        failDamaged(notOurs(path, kind));
 
     VirtualVolume v;
     v.path_ = path;
@@ -260,17 +265,30 @@ VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly)
                 id = int(st.int64(0));
         }
         if (id != applicationId(kind) || !schemaIsOurs(v.db_))
-            fail(notOurs(path, kind));
+            failDamaged(notOurs(path, kind));
         Statement check(v.db_, "PRAGMA quick_check(1)");
         if (!check.step() || check.text(0) != QLatin1String("ok"))
-            fail(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+            failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
         v.noteOpened();
     } catch (const VolumeError &e) {
         const QString msg = QString::fromUtf8(e.what());
         if (msg.startsWith(quoted(path)))
             throw;
-        // SQLite's own complaint (not a database, corrupt, locked): say it in our words.
-        fail(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+        // SQLite's own complaint. A file another program holds locked, or one that cannot be
+        // read, may well be whole; anything else (not a database, corrupt) is damage.
+        switch (sqlite3_errcode(v.db_) & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            fail(QStringLiteral("%1 is in use by another program.").arg(quoted(path)));
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+            fail(QStringLiteral("%1 could not be opened: %2").arg(quoted(path), msg));
+        default:
+            failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+        }
     }
     return v;
 }

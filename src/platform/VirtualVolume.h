@@ -22,9 +22,19 @@ public:
     // The cause in SQLite's or the system's words, without the file's name; empty when the
     // message is all there is.
     QString reason() const { return reason_; }
+    // The file is there but is no sound volume of ours (foreign, damaged, not a database). A
+    // file locked by another program, or one this user may not read, is not damaged: it may be
+    // whole, and it is never to be replaced for that.
+    bool damaged() const { return damaged_; }
+    static VolumeError damagedFile(const QString &message) {
+        VolumeError e(message, QString());
+        e.damaged_ = true;
+        return e;
+    }
 
 private:
     QString reason_;
+    bool damaged_ = false;
 };
 
 using StreamList = std::vector<std::pair<QString, QByteArray>>;

@@ -127,6 +127,8 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
     const QStringList aside = QDir(QFileInfo(PrefsStore::path()).absolutePath())
                                   .entryList({QStringLiteral("BandlayouterPrefs.damaged-*")});
     ASSERT_EQ(aside.size(), 1);
+    // and says where the old file went
+    EXPECT_TRUE(dialogs.shown.last().endsWith(aside[0])) << dialogs.shown.last().toStdString();
     QFile::remove(QFileInfo(PrefsStore::path()).absolutePath() + "/" + aside[0]);
 }
 

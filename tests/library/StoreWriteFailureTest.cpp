@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <optional>
+#include <sqlite3.h>
 
 namespace {
 // Puts a file where the store's folder belongs, and the folder back afterwards.
@@ -35,6 +36,36 @@ struct FolderIsAFile {
 } // namespace
 
 using StoreWriteFailureTest = LibraryFixture;
+
+// A sound store that another program holds locked may be whole: the user's Save says it could
+// not be saved, and the store, with every stream of the user's, stays where it is.
+TEST_F(StoreWriteFailureTest, AStoreHeldByAnotherProgramIsNeverSetAside) {
+    ASSERT_TRUE(PrefsWrites::writeConcur(true));
+    ASSERT_TRUE(PrefsStore::write(QStringLiteral("mylibrary"), "kept"));
+    stage();
+    installLibraryCommands();
+    ScriptedDialogs dialogs;
+    trigger("MorePreferences");
+    prefswindow *p = prefswindow::existing();
+    ASSERT_TRUE(p && p->isVisible());
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(PrefsStore::path()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    p->buttonRed->click();
+    p->PushButton1->click();
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.shown[0].startsWith("Your preferences could not be saved."));
+    EXPECT_TRUE(dialogs.details[0].contains("in use by another program")) << dialogs.details[0].toStdString();
+
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const QString folder = QFileInfo(PrefsStore::path()).absolutePath();
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("BandlayouterPrefs.damaged-*")}).isEmpty());
+    EXPECT_EQ(stream("mylibrary"), QByteArray("kept"));
+    EXPECT_TRUE(PrefsStore::read(QStringLiteral("concur")).has_value());
+    p->PushButton2->click(); // Cancel
+}
 
 TEST_F(StoreWriteFailureTest, PreferencesSaveSaysSoAndKeepsTheWindowsValues) {
     stage();
