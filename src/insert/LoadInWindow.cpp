@@ -103,7 +103,8 @@ void LoadInWindow::makeControls() {
     setTextSize(GroupBox3, 11);
 
     // The view buttons form a small plan of the views: front row L, LA, front, RA, R; back
-    // row BackLA, Back, BackRA.
+    // row BackLA, Back, BackRA. The front view comes first: Tab enters a group of radio buttons at
+    // its first, and every item is armed in its front view.
     struct ViewPlace {
         QRadioButton *LoadInWindow::*member;
         const char *name;
@@ -111,8 +112,8 @@ void LoadInWindow::makeControls() {
         int left, top;
     };
     static const ViewPlace kViews[] = {
-        {&LoadInWindow::ButtonRA, "ButtonRA", View::RA, 143, 84},
         {&LoadInWindow::ButtonCenter, "ButtonCenter", View::Center, 107, 84},
+        {&LoadInWindow::ButtonRA, "ButtonRA", View::RA, 143, 84},
         {&LoadInWindow::ButtonR, "ButtonR", View::R, 180, 84},
         {&LoadInWindow::ButtonLA, "ButtonLA", View::LA, 70, 84},
         {&LoadInWindow::ButtonL, "ButtonL", View::L, 34, 84},

@@ -7,6 +7,7 @@
 #include "dialogs/AboutBox.h"
 #include "dialogs/DocWindow.h"
 #include "dialogs/RotateDialog.h"
+#include "insert/LoadInWindow.h"
 #include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
@@ -237,4 +238,33 @@ TEST_F(KeyboardReach, TheListKeepsTheKeysAfterItsClearPrompt) {
     EXPECT_EQ(box.shown, QStringList{QStringLiteral("Clear the input list?")});
     EXPECT_EQ(list->TextArea1->toPlainText(), QStringLiteral("Vocals"));
     expectKeysIn(list, list->TextArea1);
+}
+
+// The load-in palette's Tab round reaches the view the armed item shows, and the arrows then
+// move to its other views, as a click on them would.
+TEST_F(KeyboardReach, TabReachesTheArmedItemsViews) {
+    ASSERT_TRUE(choose("GuitarsAcoustic"));
+    LoadInWindow &palette = LoadInWindow::instance();
+    ASSERT_TRUE(palette.ButtonCenter->isVisible());
+    palette.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));
+    palette.TextArea1->setFocus(Qt::TabFocusReason);
+    settle();
+    QList<QWidget *> round;
+    for (int i = 0; i < 20 && !round.contains(QApplication::focusWidget()); ++i) {
+        round << QApplication::focusWidget();
+        type(Qt::Key_Tab);
+    }
+    QStringList names;
+    for (QWidget *w : round)
+        names << (w ? w->objectName() : QStringLiteral("none"));
+    SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
+    EXPECT_TRUE(round.contains(palette.ButtonCenter));
+
+    // The arrows go on to the other views, and the one they reach is armed.
+    palette.ButtonCenter->setFocus(Qt::TabFocusReason);
+    type(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), palette.ButtonRA);
+    EXPECT_TRUE(palette.ButtonRA->isChecked());
+    EXPECT_TRUE(G.pick_name.startsWith(QStringLiteral("Acoustic"))) << G.pick_name.toStdString();
 }
