@@ -57,6 +57,22 @@ class KeyboardReach : public FlowFixture {
             << "focus: " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
     }
 
+    // The controls Tab visits from the one that has the keys, until it comes round again.
+    static QList<QWidget *> tabRound() {
+        QList<QWidget *> round;
+        for (int i = 0; i < 20 && !round.contains(QApplication::focusWidget()); ++i) {
+            round << QApplication::focusWidget();
+            type(Qt::Key_Tab);
+        }
+        return round;
+    }
+    static std::string names(const QList<QWidget *> &widgets) {
+        QStringList out;
+        for (QWidget *w : widgets)
+            out << (w ? w->objectName() : QStringLiteral("none"));
+        return out.join(QLatin1Char(' ')).toStdString();
+    }
+
     // A key as the user types it: to the widget that has the keys.
     static void type(Qt::Key key, const QString &text = {}) {
         QWidget *target = QApplication::focusWidget();
@@ -190,15 +206,8 @@ TEST_F(KeyboardReach, TabReachesTheGridStepsApartFromTheTools) {
     p->RadioRectangle->setFocus(Qt::TabFocusReason);
     settle();
 
-    QList<QWidget *> round;
-    for (int i = 0; i < 20 && !round.contains(QApplication::focusWidget()); ++i) {
-        round << QApplication::focusWidget();
-        type(Qt::Key_Tab);
-    }
-    QStringList names;
-    for (QWidget *w : round)
-        names << w->objectName();
-    SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
+    const QList<QWidget *> round = tabRound();
+    SCOPED_TRACE(names(round));
     EXPECT_TRUE(round.contains(p->buttongrid1));
     EXPECT_TRUE(round.contains(p->RadioRectangle));
 
@@ -250,15 +259,8 @@ TEST_F(KeyboardReach, TabReachesTheArmedItemsViews) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&palette));
     palette.TextArea1->setFocus(Qt::TabFocusReason);
     settle();
-    QList<QWidget *> round;
-    for (int i = 0; i < 20 && !round.contains(QApplication::focusWidget()); ++i) {
-        round << QApplication::focusWidget();
-        type(Qt::Key_Tab);
-    }
-    QStringList names;
-    for (QWidget *w : round)
-        names << (w ? w->objectName() : QStringLiteral("none"));
-    SCOPED_TRACE(names.join(QLatin1Char(' ')).toStdString());
+    const QList<QWidget *> round = tabRound();
+    SCOPED_TRACE(names(round));
     EXPECT_TRUE(round.contains(palette.ButtonCenter));
 
     // The arrows go on to the other views, and the one they reach is armed.

@@ -231,6 +231,16 @@ editstage *createFloor(const QString &width, const QString &depth) {
     QApplication::processEvents();
     return size;
 }
+
+// A 20 x 10 floor made with Stage > Create and kept out of the library ("Don't Save"): the
+// plot's own.
+void floorOfThePlotAlone() {
+    createFloor("20", "10");
+    savestage *save = LibraryFixture::window<savestage>();
+    ASSERT_TRUE(save);
+    save->PushButton2->click(); // Don't Save
+    QApplication::processEvents();
+}
 } // namespace
 
 // A floor made with Stage > Create belongs to the plot whether or not it goes into the library.
@@ -239,11 +249,7 @@ TEST_F(StageFloorTest, ACreatedFloorNotSavedInTheLibraryIsSavedWithThePlot) {
     G.scale_to_stage = true;
     G.doc_changed = false;
     ScriptedDialogs dialogs;
-    createFloor("20", "10");
-    savestage *save = window<savestage>();
-    ASSERT_TRUE(save);
-    save->PushButton2->click(); // Don't Save
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
     EXPECT_TRUE(w.that_stage);
     EXPECT_TRUE(G.doc_changed) << "a new floor is a change to the plot";
     EXPECT_EQ(app->sally, 0);
@@ -573,11 +579,7 @@ TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
     StageWindow *w = &stage();
     installLibraryCommands();
     ScriptedDialogs dialogs;
-    createFloor("20", "10");
-    savestage *save = window<savestage>();
-    ASSERT_TRUE(save);
-    save->PushButton2->click(); // Don't Save
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
     const QString path = dir.filePath("Floor.bnx");
     auto saveAndReopen = [&] {
         dialogs.saveFiles = {path};
@@ -634,11 +636,7 @@ TEST_F(StageFloorTest, AFloorAloneStaysMarkedChangedThroughPreferences) {
     stage();
     installLibraryCommands();
     ScriptedDialogs dialogs;
-    createFloor("20", "10");
-    savestage *save = window<savestage>();
-    ASSERT_TRUE(save);
-    save->PushButton2->click(); // Don't Save
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
     ASSERT_TRUE(G.doc_changed);
     trigger("MorePreferences");
     prefswindow *prefs = window<prefswindow>();
