@@ -535,7 +535,8 @@ protected:
     std::int32_t grid_cache_step = 0;
     // The drawing layer alone (outlines, then fills), replayed from its history.
     Picture layerPicture();
-    std::vector<bool> fillSeedsOnDressing();
+    QImage dressingAlone();
+    std::vector<bool> fillSeedsOn(const QImage &dressing) const;
     // Curtain, wings and legs as the canvas paints them when no floor composes them.
     void drawLiveDressing(QPainter &g);
 

@@ -101,22 +101,26 @@ void fillBounded(QImage &layer, QImage &beneath, int x, int y, const QColor &c, 
 }
 } // namespace
 
-// For each fill (index 1 on), whether its seed lies on the curtain, wings, legs or list band as
-// the canvas shows them, where a fill is not to paint; the floor picture beneath is no dressing.
-std::vector<bool> StageWindow::fillSeedsOnDressing() {
+// Curtain, wings, legs and the list band as the canvas shows them over its floor, alone on a
+// clear picture of the canvas's size: they bound a drawn fill, and a fill may not start on them.
+QImage StageWindow::dressingAlone() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     QImage dressing(W, H, QImage::Format_ARGB32_Premultiplied);
     dressing.fill(Qt::transparent);
-    {
-        QPainter p(&dressing);
-        Pen::prepare(p);
-        if (adjust || !that_stage)
-            drawLiveDressing(p);
-        // The input-list band is no part of the drawing (the drawing canvas stops above it).
-        if (!G.list_off && G.band_height > 0)
-            p.fillRect(0, H - G.band_height, W, G.band_height, Qt::black);
-    }
+    QPainter p(&dressing);
+    Pen::prepare(p);
+    if (adjust || !that_stage)
+        drawLiveDressing(p);
+    // The input-list band is no part of the drawing (the drawing canvas stops above it).
+    if (!G.list_off && G.band_height > 0)
+        p.fillRect(0, H - G.band_height, W, G.band_height, Qt::black);
+    return dressing;
+}
+
+// For each fill (index 1 on), whether its seed lies on `dressing` (dressingAlone), where a fill
+// is not to paint; the floor picture beneath is no dressing.
+std::vector<bool> StageWindow::fillSeedsOn(const QImage &dressing) const {
     std::vector<bool> seeds(fillx.size(), false);
     for (std::size_t i = 1; i < fillx.size(); ++i)
         seeds[i] = dressing.valid(fillx[i], filly.at(i)) && qAlpha(dressing.pixel(fillx[i], filly.at(i))) > 0;
@@ -159,24 +163,21 @@ Picture StageWindow::layerPicture() {
         anyFill = anyFill || (fillx[i] < W && filly.at(i) < H);
     if (anyFill) {
         // What lies under the layer: the canvas backdrop and the dressing the canvas paints.
-        QImage dressing(W, H, QImage::Format_RGB32);
-        dressing.fill(Qt::white);
+        const QImage dressing = dressingAlone();
+        QImage beneath(W, H, QImage::Format_RGB32);
+        beneath.fill(Qt::white);
         {
-            QPainter p(&dressing);
+            QPainter p(&beneath);
             Pen::prepare(p);
             Canvas1->Backdrop().drawOn(p, 0, 0);
-            if (adjust || !that_stage)
-                drawLiveDressing(p);
-            // The input-list band is no part of the drawing (the drawing canvas stops above it).
-            if (!G.list_off && G.band_height > 0)
-                p.fillRect(0, H - G.band_height, W, G.band_height, Qt::black);
+            p.drawImage(0, 0, dressing);
         }
         QImage &pixels = layer.edit();
-        layOver(pixels, dressing);
-        const std::vector<bool> onDressing = fillSeedsOnDressing();
+        layOver(pixels, beneath);
+        const std::vector<bool> onDressing = fillSeedsOn(dressing);
         for (std::size_t i = 1; i < fillx.size(); ++i)
             if (fillx[i] < W && filly.at(i) < H)
-                fillBounded(pixels, dressing, fillx[i], filly.at(i), fillc.at(i), onDressing[i]);
+                fillBounded(pixels, beneath, fillx[i], filly.at(i), fillc.at(i), onDressing[i]);
     }
     layer.setTransparent(1);
     return layer;
@@ -247,7 +248,7 @@ void StageWindow::do_bigbff(double xs, double ys, Picture &pic, QImage *under) {
     const int H = Canvas1->height();
     if (under)
         layOver(pic.edit(), *under);
-    const std::vector<bool> onDressing = under ? fillSeedsOnDressing() : std::vector<bool>(fillx.size(), false);
+    const std::vector<bool> onDressing = under ? fillSeedsOn(dressingAlone()) : std::vector<bool>(fillx.size(), false);
     for (std::size_t i = 1; i < fillx.size(); ++i) {
         if (fillx[i] >= W || filly.at(i) >= H)
             continue;
