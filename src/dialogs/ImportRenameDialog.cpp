@@ -16,11 +16,8 @@ namespace {
 const QString kInImportsText = QStringLiteral(
     "You are saving an import whose name matches one already in the 'Imports' menu. Please give the new file a "
     "different name.");
-} // namespace
-
-namespace {
 QPointer<inamewindow> g_window;
-}
+} // namespace
 
 inamewindow &inamewindow::instance() {
     inamewindow &w = DialogParts::single(g_window, [] { return new inamewindow(DialogParts::stageParent()); });

@@ -12,12 +12,12 @@
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>
-#include <tuple>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <tuple>
 
 namespace {
 struct Layout {
