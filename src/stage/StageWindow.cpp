@@ -154,6 +154,7 @@ StageWindow::~StageWindow() {
 void StageWindow::makeControls() {
     auto *canvas = new CanvasControl(this, QStringLiteral("Canvas1"));
     Canvas1 = canvas;
+    canvas->PaintsBackdrop = false; // the floor is the plot's first layer (composePlot)
     canvas->setAccessibleName(QStringLiteral("Stage"));
     canvas->setMinimumSize(kDesignWidth, kDesignHeight);
     canvas->setFocusPolicy(Qt::StrongFocus);

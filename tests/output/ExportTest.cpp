@@ -382,7 +382,7 @@ TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
     ASSERT_GT(onStage.width(), 60);
     for (double scale : {1.0, 3.0}) {
         SCOPED_TRACE(scale);
-        const QRect out = inkBounds(TA::compose(*w, false, scale, scale));
+        const QRect out = inkBounds(TA::compose(*w, scale, scale));
         EXPECT_NEAR(out.width(), onStage.width() * scale, 3 * scale);
         EXPECT_NEAR(out.height(), onStage.height() * scale, 3 * scale);
     }
@@ -428,15 +428,14 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     G.stage_items.push_back(note);
 
     struct Case {
-        bool forPrint;
         double xs, ys;
     };
-    for (const Case &c : {Case{false, 10.0 / 3, 10.0 / 3}, Case{true, 2.0, 2.0}, Case{true, 1.0, 1.0}}) {
-        SCOPED_TRACE(std::string(c.forPrint ? "print" : "export") + " at " + std::to_string(c.xs));
+    for (const Case &c : {Case{10.0 / 3, 10.0 / 3}, Case{2.0, 2.0}, Case{1.0, 1.0}}) {
+        SCOPED_TRACE("at " + std::to_string(c.xs));
         StripComposer::setThreads(1);
-        const QImage one = TA::compose(*w, c.forPrint, c.xs, c.ys);
+        const QImage one = TA::compose(*w, c.xs, c.ys);
         StripComposer::setThreads(7);
-        const QImage many = TA::compose(*w, c.forPrint, c.xs, c.ys);
+        const QImage many = TA::compose(*w, c.xs, c.ys);
         StripComposer::setThreads(0);
         ASSERT_FALSE(one.isNull());
         EXPECT_EQ(one.size(), QSize(int(720 * c.xs), int(576 * c.ys)));
