@@ -388,6 +388,62 @@ TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
     }
 }
 
+// The stage-size label keeps its white box in every output, as the stage shows it: a floor's
+// border that runs beneath the label never strikes through its text, and shows on either side.
+TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
+    // A floor whose green border runs beneath the label: its bottom edge and its right side.
+    const QColor border(0, 160, 0);
+    QImage floor(700, 412, QImage::Format_RGB32);
+    floor.fill(QColor(235, 225, 200));
+    {
+        QPainter g(&floor);
+        g.setPen(QPen(border, 4));
+        g.drawRect(QRect(2, 2, floor.width() - 5, floor.height() - 5));
+    }
+    w->thestage = Picture(floor);
+    w->that_stage = true;
+    w->option = w->placeFloor(w->thestage);
+    G.show_size = true;
+    w->do_measure();
+    ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));
+    const QRect label = w->StaticText1->geometry();
+    const int floorBottom = w->option + floor.height() - 3;
+    ASSERT_TRUE(label.contains(label.x() + 20, floorBottom)) << "the border runs beneath the label";
+
+    auto isBorder = [](QRgb c) { return qGreen(c) - qRed(c) > 60 && qGreen(c) - qBlue(c) > 60; };
+    auto isInk = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 200; };
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles.push_back(path(QStringLiteral("label.jpg")));
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
+    struct Case {
+        const char *output;
+        double scale;
+        QImage image;
+    };
+    const Case cases[] = {
+        {"print at 1:1", 1.0, TA::compose(*w, 1.0, 1.0)},
+        {"print or PDF at 3 times", 3.0, TA::compose(*w, 3.0, 3.0)},
+        {"JPEG", 1.0, QImage(path(QStringLiteral("label.jpg")))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.output);
+        ASSERT_FALSE(c.image.isNull());
+        const double s = c.scale;
+        const QRect box(int(label.x() * s), int(label.y() * s), int(label.width() * s), int(label.height() * s));
+        const QRect inside = box.adjusted(int(2 * s), int(2 * s), -int(2 * s), -int(2 * s));
+        int borderInside = 0, ink = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                borderInside += isBorder(c.image.pixel(x, y));
+                ink += isInk(c.image.pixel(x, y));
+            }
+        EXPECT_EQ(borderInside, 0) << "the floor's border runs through the label";
+        EXPECT_GT(ink, int(40 * s * s)) << "the label's text";
+        EXPECT_TRUE(isBorder(c.image.pixel(int((label.x() - 10) * s), int((floorBottom + 0.5) * s))))
+            << "the border beside the label";
+    }
+}
+
 TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
     w->TextArea2->setFont(QFont(QStringLiteral("DejaVu Serif")));
     w->draw_export();
