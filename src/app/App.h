@@ -167,6 +167,8 @@ public:
     QStringList spex{QString()};
     std::int32_t ww = 0;
     std::int32_t hh = 0;
+    // The stored "Scale New Instruments to Stage (smaller)" preference, as read at start-up or
+    // last saved from Preferences: what a new plot starts with.
     bool carry_sts = false;
 
     // The page array of grid input-list page n (1..10), or nullptr.
