@@ -19,7 +19,11 @@
 namespace Library {
 
 bool samePicture(const Picture &a, const Picture &b) {
-    return !a.isNull() && !b.isNull() && a.image().cacheKey() == b.image().cacheKey();
+    if (a.isNull() || b.isNull())
+        return false;
+    // A floor read back from a plot is the library's floor when its pixels are.
+    return a.image().cacheKey() == b.image().cacheKey() ||
+           (a.image().size() == b.image().size() && Picture::opaque(a.image()) == Picture::opaque(b.image()));
 }
 
 void chooseStage(const QString &name) {

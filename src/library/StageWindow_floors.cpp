@@ -9,7 +9,6 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
-#include "platform/BusyCursor.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "library/ImageFiles.h"
@@ -17,8 +16,10 @@
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
 #include "library/StageFloors.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
+#include "stage/DrawingTools.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -57,6 +58,39 @@ bool StageWindow::StageCreate_Action() {
 bool StageWindow::StageImport_Action() {
     stagespecs::instance().ShowWithin();
     return true;
+}
+
+bool StageWindow::StageRemove_Action() {
+    if (thestage.isNull())
+        return true;
+    const int answer = Dialogs::question(
+        this, QStringLiteral("Would you like to remove the stage floor from your stage plot?"),
+        QStringLiteral("The Stage menus keep the floors saved in them."),
+        {QStringLiteral("Remove"), QStringLiteral("Cancel")}, 1);
+    if (answer == 0)
+        takeFloorOff();
+    return true;
+}
+
+void StageWindow::takeFloorOff() {
+    thestage_w = Picture();
+    thestage = Picture();
+    that_stage = false;
+    if (drop)
+        drop_drop();
+    stemp = Picture();
+    Canvas1->setBackdrop(Picture());
+    if (grd) {
+        grd = false;
+        gridpic = Picture();
+        theApp().printgrid = false;
+        // The palette's grid boxes follow grd and printgrid; the palette itself goes.
+        DrawingTools::hideToolbar();
+    }
+    option = 0;
+    marge_w = 0;
+    Canvas1->update(0, 0, Canvas1->width(), std::max(0, Canvas1->height() - G.band_height));
+    G.doc_changed = true;
 }
 
 void StageWindow::do_mystage() {

@@ -133,9 +133,10 @@ EnableOutcome appEnabling(const EnableState &s) {
         o.on({"FileSaveAs", "FilePageSetup", "FilePrint", "FileImport"});
     if (!s.stage_floor) {
         o.on({"StageImport", "StageCreate"});
+        o.off({"StageRemove"});
     } else {
         o.off({"StageCreate", "StageImport"});
-        o.on({"StageDelete"});
+        o.on({"StageDelete", "StageRemove"});
     }
     if (!s.items.empty() || !s.name1.isEmpty() || !s.list_text.isEmpty())
         o.on({"ExportAsPDF", "ExportAsJPG"});
