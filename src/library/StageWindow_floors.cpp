@@ -11,6 +11,7 @@
 #include "dialogs/StageImportSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
+#include "document/PlotPixels.h"
 #include "library/ImageFiles.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
@@ -96,7 +97,8 @@ void StageWindow::takeFloorOff() {
 void StageWindow::do_mystage() {
     // A floor larger than a picture can be stored would show now and be lost on saving; the
     // floor-size sheet refuses it, and stays open, before it gets here.
-    if (!StageFloors::createRefusal(t1.toDouble(), t2.toDouble()).isEmpty())
+    if (!StageFloors::createRefusal(t1.toDouble(), t2.toDouble()).isEmpty() ||
+        !Doc::floorFits(*this, StageFloors::createdSize(t1.toDouble(), t2.toDouble())))
         return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
@@ -181,6 +183,11 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     const QRect screen = availableScreen();
     if (!(Wp < screen.width() && Hp + G.band_height < screen.height()) || Hp < 1) {
         Dialogs::message(this, QStringLiteral("Stage is larger than screen. Please enter a smaller stage width."));
+        return;
+    }
+    // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
+    if (!Doc::floorFits(*this, QSize(Wp, Hp))) {
+        Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }
     App &app = theApp();

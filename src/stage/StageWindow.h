@@ -444,6 +444,9 @@ protected:
     void align_em();
     void checklist(const QString &label, std::int32_t index);
     void do_scale();
+    // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
+    // the user is told when it may not, and the item keeps its size.
+    bool resizeFits(const instrument &item);
     void Save_import();
     void Trim_inst();
     void bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic);
