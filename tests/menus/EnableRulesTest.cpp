@@ -221,6 +221,7 @@ TEST(EnableRules, ApplicationRows) {
                      {"StageCreate", c.stageCreate},
                      {"StageImport", c.stageCreate},
                      {"StageDelete", c.stageDelete},
+                     {"StageRemove", c.floor ? On : Off},
                      {"FileOpenRecent", c.openRecent},
                      {"OpenRecentClear", c.openRecent}},
                     c.name);
