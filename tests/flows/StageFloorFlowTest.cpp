@@ -3,6 +3,7 @@
 // an import leaves alone.
 #include "FlowFixture.h"
 
+#include "dialogs/ImportDialog.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
 #include "dialogs/StageRemoveSheet.h"
@@ -14,6 +15,8 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <functional>
 #include <optional>
@@ -211,4 +214,63 @@ TEST_F(StageFloorFlow, ImportingAFloorLeavesTheScalingPreferenceAlone) {
         }
         EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), before);
     }
+}
+
+// A picture of the user's placed on an imported, coloured floor and made larger with its grip:
+// around its edge the stage shows no pixel lighter than both the floor and the picture.
+TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
+    importFloor();
+    const QRgb floorColour = qRgb(120, 150, 190);
+    const QRgb subject = qRgb(150, 20, 20);
+    const QString disc = path(QStringLiteral("Disc.png"));
+    {
+        QImage img(40, 40, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter g(&img);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(subject));
+        g.drawEllipse(2, 2, 36, 36);
+        g.end();
+        ASSERT_TRUE(img.save(disc, "PNG"));
+    }
+    dialogs.openFiles = {disc};
+    ASSERT_TRUE(choose("FileImport"));
+    importwin *ask = sheet<importwin>();
+    ASSERT_NE(ask, nullptr);
+    ask->PushButton2->click(); // Don't Save: armed for this plot
+    settle();
+    const QPoint centre(stage().Canvas1->width() / 2, stage().option + stage().thestage.height() / 2);
+    clickStage(centre);
+    ASSERT_FALSE(G.stage_items.empty());
+    const InstrumentPtr item = G.stage_items.back();
+    ASSERT_EQ(item->width, 40);
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    ASSERT_TRUE(choose("EditSelectAll"));
+    ASSERT_TRUE(choose("EditResize"));
+
+    auto mouse = [](QEvent::Type type, QPoint p) {
+        CanvasControl *canvas = stage().Canvas1;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(p), canvas->mapToGlobal(QPointF(p)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QApplication::sendEvent(canvas, &e);
+    };
+    const QPoint to(item->left + 75, item->top + 75);
+    mouse(QEvent::MouseButtonPress, QPoint(item->left + 37, item->top + 37));
+    mouse(QEvent::MouseMove, to);
+    mouse(QEvent::MouseButtonRelease, to);
+    settle();
+    ASSERT_EQ(item->width, 75);
+
+    const QImage shot = stage().Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int lightest = std::max(qGray(floorColour), qGray(subject));
+    int fringe = 0;
+    for (int y = item->top; y < item->top + item->height; ++y)
+        for (int x = item->left; x < item->left + item->width; ++x)
+            fringe += qGray(shot.pixel(x, y)) > lightest;
+    EXPECT_EQ(fringe, 0) << "pixels lighter than both the floor and the picture";
+    EXPECT_EQ(shot.pixel(item->left + 2, item->top + 2), floorColour | 0xFF000000u)
+        << "the corner shows the floor";
+    EXPECT_EQ(shot.pixel(item->left + 37, item->top + 37), subject | 0xFF000000u);
 }
