@@ -20,7 +20,9 @@ bool RasterPlot::wants(PlotLayer layer) const {
     return (left_out_ & bit) == 0 && (only_ == 0 || (only_ & bit) != 0);
 }
 
-void RasterPlot::add(PlotLayer, QRect reach, Step step) { strips_.add(reach, std::move(step)); }
+void RasterPlot::add(PlotLayer, QRect reach, Step step) {
+    strips_.add(reach, std::move(step));
+}
 
 bool RasterPlot::now(PlotLayer, const Step &step) {
     ok_ = ok_ && strips_.run(raster_);

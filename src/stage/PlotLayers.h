@@ -23,8 +23,9 @@ enum class PlotLayer {
 };
 
 inline constexpr PlotLayer kPlotLayers[] = {
-    PlotLayer::Floor, PlotLayer::Grid,     PlotLayer::Curtain,       PlotLayer::LegsAndWings, PlotLayer::Drawing,
-    PlotLayer::Items, PlotLayer::ListBand, PlotLayer::ItemsOverBand, PlotLayer::Labels,       PlotLayer::Frame,
+    PlotLayer::Floor,   PlotLayer::Grid,  PlotLayer::Curtain,  PlotLayer::LegsAndWings,
+    PlotLayer::Drawing, PlotLayer::Items, PlotLayer::ListBand, PlotLayer::ItemsOverBand,
+    PlotLayer::Labels,  PlotLayer::Frame,
 };
 
 class PlotTarget {
@@ -92,4 +93,6 @@ class ScreenPlot final : public PlotTarget {
 };
 
 // A set of layers as bits, for targets that leave some out.
-inline unsigned plotLayerBit(PlotLayer layer) { return 1u << unsigned(layer); }
+inline unsigned plotLayerBit(PlotLayer layer) {
+    return 1u << unsigned(layer);
+}

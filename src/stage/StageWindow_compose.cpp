@@ -29,9 +29,13 @@ constexpr int kColumnWidth = 180;
 constexpr int kLegsWidth = 95;
 const QColor kGridColour(0, 200, 255);
 
-int px(double v) { return toInt32(v); }
+int px(double v) {
+    return toInt32(v);
+}
 // A scaled pen is never thinner than a pixel.
-int penSize(double scale) { return std::max(1, px(scale)); }
+int penSize(double scale) {
+    return std::max(1, px(scale));
+}
 
 // `pic` over the stage rectangle `at` (its whole area, or `source` of it), as a step of `layer`.
 // The picture is made ready here, on the calling thread; the step only reads it.
@@ -61,9 +65,13 @@ ScreenPlot::ScreenPlot(QPainter &g, std::initializer_list<PlotLayer> only,
         only_ |= plotLayerBit(layer);
 }
 
-bool ScreenPlot::wants(PlotLayer layer) const { return only_ == 0 || (only_ & plotLayerBit(layer)) != 0; }
+bool ScreenPlot::wants(PlotLayer layer) const {
+    return only_ == 0 || (only_ & plotLayerBit(layer)) != 0;
+}
 
-std::int32_t StageWindow::curtainTop() const { return adjxy->y(); }
+std::int32_t StageWindow::curtainTop() const {
+    return adjxy->y();
+}
 
 // The left strip is the right one mirrored: made again only when either has changed.
 const Picture &StageWindow::leftLegs() {
@@ -93,7 +101,8 @@ bool StageWindow::composePlot(PlotTarget &t, const std::function<void()> &step) 
         bool done = true;
         switch (layer) {
         case PlotLayer::Floor:
-            addPicture(t, layer, Canvas1->Backdrop(), QRect(QPoint(0, 0), Canvas1->Backdrop().image().size()));
+            addPicture(t, layer, Canvas1->Backdrop(),
+                       QRect(QPoint(0, 0), Canvas1->Backdrop().image().size()));
             break;
         case PlotLayer::Grid:
             composeGrid(t);
@@ -163,8 +172,10 @@ void StageWindow::composeDressing(PlotTarget &t, PlotLayer layer) {
         if (!drop || bkdrop_pic.isNull())
             return;
         const QRect at(drawRwing, Y, bkdrop_pic.width(), bkdrop_pic.height());
-        // An output stretches the curtain's own artwork, finer than its strip at stage scale.
-        const Picture art = t.isScreen() ? Picture() : Curtain::picture();
+        // An output stretches the curtain's own artwork, finer than its strip at stage scale,
+        // see-through where the strip is.
+        Picture art = t.isScreen() ? Picture() : Curtain::picture();
+        art.setTransparent(bkdrop_pic.Transparent());
         if (!art.isNull() && art.height() == bkdrop_pic.height())
             addPicture(t, layer, art, at);
         else
@@ -203,8 +214,8 @@ bool StageWindow::composeDrawing(PlotTarget &t) {
                 const QImage &pixels = layer_cache.image();
                 for (int y = 0; y < pixels.height() && layer_empty; ++y) {
                     const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-                    layer_empty =
-                        std::all_of(line, line + pixels.width(), [](QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; });
+                    layer_empty = std::all_of(line, line + pixels.width(),
+                                              [](QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; });
                 }
             }
         }
@@ -346,7 +357,8 @@ void StageWindow::composeFrame(PlotTarget &t) {
                 pen.line(g, l.x1(), l.y1(), l.x2(), l.y2());
         });
     }
-    t.add(PlotLayer::Frame, {}, [pen, w = px(W * xs), h = px(H * ys)](QPainter &g) { pen.rect(g, 0, 0, w, h); });
+    t.add(PlotLayer::Frame, {},
+          [pen, w = px(W * xs), h = px(H * ys)](QPainter &g) { pen.rect(g, 0, 0, w, h); });
 }
 
 // The grid at scale from the painter's origin, as do_grid draws it on the stage: lines every

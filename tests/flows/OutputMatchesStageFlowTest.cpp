@@ -12,8 +12,8 @@
 
 #include <QCheckBox>
 #include <QImageReader>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <cstdlib>
 
@@ -55,7 +55,8 @@ int unmatched(const QImage &a, const QImage &b, const QRect &area) {
             bool found = false;
             for (int dy = -1; dy <= 1 && !found; ++dy)
                 for (int dx = -1; dx <= 1 && !found; ++dx)
-                    found = b.valid(x + dx, y + dy) && difference(a.pixel(x, y), b.pixel(x + dx, y + dy)) < kTolerance;
+                    found = b.valid(x + dx, y + dy) &&
+                            difference(a.pixel(x, y), b.pixel(x + dx, y + dy)) < kTolerance;
             n += !found;
         }
     return n;

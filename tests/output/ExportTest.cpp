@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QTest>
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
@@ -11,6 +12,7 @@
 
 #include <new>
 #include <random>
+#include <tuple>
 
 namespace {
 // A 1-pixel grid line in a JPEG: its colour is blurred by chroma subsampling, but it stays
@@ -385,6 +387,58 @@ TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
         const QRect out = inkBounds(TA::compose(*w, scale, scale));
         EXPECT_NEAR(out.width(), onStage.width() * scale, 3 * scale);
         EXPECT_NEAR(out.height(), onStage.height() * scale, 3 * scale);
+    }
+}
+
+// At the stage's own scale the output is the stage's rendering pixel for pixel: the floor, the
+// grid, the curtain lowered by its depth handle and narrowed by its end handles, the legs at its
+// ends, the drawing and the items all lie where the stage shows them. (The texts are typeset
+// afresh, so the rows of the label and the band are left out of the comparison.)
+TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
+    w->bindDressingCommands();
+    place(QColor(200, 0, 0), 200, 150, 40, 40);
+    place(QColor(0, 0, 180), 600, 380, 60, 60); // reaches into the band
+    w->grd = true;
+    w->gridsize = 36;
+    theApp().printgrid = true;
+    struct Case {
+        const char *dressing;
+        bool wings;
+        const char *legs;
+    };
+    for (const Case &c : {Case{"curtain and legs", false, "Legsfour"}, Case{"curtain and wings", true, nullptr}}) {
+        SCOPED_TRACE(c.dressing);
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainBackdrop")));
+        if (c.wings) {
+            ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainWings")));
+        }
+        if (c.legs) {
+            ASSERT_TRUE(CommandDispatch::run(QString::fromLatin1(c.legs)));
+        }
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust")));
+        for (auto [handle, dx, dy] : {std::tuple<QWidget *, int, int>{w->adjxy, 0, 30}, {w->adjR, 50, 0}, {w->adjL, -70, 0}}) {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
+                const QPoint at = type == QEvent::MouseButtonPress ? QPoint(5, 5) : QPoint(5 + dx, 5 + dy);
+                const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                QMouseEvent e(type, QPointF(at), handle->mapToGlobal(QPointF(at)),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+                QApplication::sendEvent(handle, &e);
+            }
+        }
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust"))); // the handles go
+        ASSERT_GT(w->adjxy->y(), 0);
+        ASSERT_GT(w->drawRwing, 0);
+
+        const QImage onStage = screen();
+        const QImage out = TA::compose(*w, 1.0, 1.0).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(out.size(), onStage.size());
+        const int labelTop = onStage.height() - G.band_height - 22;
+        int differ = 0;
+        for (int y = 0; y < labelTop; ++y)
+            for (int x = 0; x < onStage.width(); ++x)
+                differ += (onStage.pixel(x, y) & 0xFFFFFF) != (out.pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(differ, 0);
+        w->drop_drop(); // the next case starts bare
     }
 }
 

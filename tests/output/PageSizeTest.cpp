@@ -1,7 +1,7 @@
 #include "output/PageSize.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 struct Case {
@@ -29,7 +29,9 @@ TEST(PageSize, ExportSizes) {
         EXPECT_EQ(PageSize::of(c.w, c.h, c.xs, c.ys), c.want) << c.w << "x" << c.h;
 }
 
-TEST(PageSize, EmptyWindowGivesNoPage) { EXPECT_FALSE(PageSize::of(0, 576, 10, 10).isValid()); }
+TEST(PageSize, EmptyWindowGivesNoPage) {
+    EXPECT_FALSE(PageSize::of(0, 576, 10, 10).isValid());
+}
 
 // The printed plot fills the printable area one way, keeps its proportions, and is centred the
 // other way; nothing of it lies outside the area.
@@ -40,11 +42,11 @@ TEST(PageSize, PrintFitsTheAreaCentred) {
         QRectF want;
     };
     const Fit cases[] = {
-        {{720, 576}, {0, 0, 720, 576}, {0, 0, 720, 576}},           // exactly the area
-        {{720, 576}, {0, 0, 842, 595}, {49.125, 0, 743.75, 595}},   // A4 landscape: bands left and right
-        {{720, 576}, {0, 0, 595, 842}, {0, 183, 595, 476}},         // A4 portrait: bands above and below
-        {{900, 576}, {85, 85, 672, 425}, {88.96875, 85, 664.0625, 425}},   // 30 mm margins all round
-        {{720, 1000}, {10, 20, 300, 300}, {52, 20, 216, 300}},      // tall plot, offset area
+        {{720, 576}, {0, 0, 720, 576}, {0, 0, 720, 576}},                // exactly the area
+        {{720, 576}, {0, 0, 842, 595}, {49.125, 0, 743.75, 595}},        // A4 landscape: bands left and right
+        {{720, 576}, {0, 0, 595, 842}, {0, 183, 595, 476}},              // A4 portrait: bands above and below
+        {{900, 576}, {85, 85, 672, 425}, {88.96875, 85, 664.0625, 425}}, // 30 mm margins all round
+        {{720, 1000}, {10, 20, 300, 300}, {52, 20, 216, 300}},           // tall plot, offset area
     };
     for (const Fit &c : cases) {
         const QRectF got = PageSize::fitCentred(c.plot, c.area);
@@ -57,7 +59,8 @@ TEST(PageSize, PrintFitsTheAreaCentred) {
         EXPECT_TRUE(c.area.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(got));
         EXPECT_NEAR(got.center().x(), c.area.center().x(), 1e-9);
         EXPECT_NEAR(got.center().y(), c.area.center().y(), 1e-9);
-        EXPECT_TRUE(std::abs(got.width() - c.area.width()) < 1e-9 || std::abs(got.height() - c.area.height()) < 1e-9);
+        EXPECT_TRUE(std::abs(got.width() - c.area.width()) < 1e-9 ||
+                    std::abs(got.height() - c.area.height()) < 1e-9);
     }
     EXPECT_TRUE(PageSize::fitCentred({720, 576}, {}).isEmpty());
     EXPECT_TRUE(PageSize::fitCentred({}, {0, 0, 100, 100}).isEmpty());
