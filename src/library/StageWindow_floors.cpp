@@ -19,6 +19,7 @@
 #include "library/StageFloors.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
+#include "stage/StageArea.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -141,7 +142,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         return;
     }
     const double r = double(image->height()) / image->width();
-    const int Wp = stageWidth * (G.metric ? 59 : 18);
+    const int Wp = stageWidth * StageArea::pixelsPerUnit(G.metric);
     const int Hp = toInt32(Wp * r);
     const int D = toInt32(stageWidth * r);
     const QRect screen = availableScreen();

@@ -88,9 +88,9 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     size->TextField2->setText("10");
     size->PushButton1->click();
     QApplication::processEvents();
-    const Picture edgeL = Catalogue::picture("stagedgeL.png"), edgeF = Catalogue::picture("stagedgeF.png");
-    EXPECT_EQ(w.thestage.width(), 20 * 18 + 2 * edgeL.width());
-    EXPECT_EQ(w.thestage.height(), 10 * 18 + edgeF.height());
+    // 18 pixels a foot from edge to edge: the stage's edges lie within its size.
+    EXPECT_EQ(w.thestage.width(), 20 * 18);
+    EXPECT_EQ(w.thestage.height(), 10 * 18);
     EXPECT_EQ(w.option, (w.Canvas1->height() - G.band_height) / 2 - w.thestage.height() / 2);
     EXPECT_EQ(app->s_width, "20");
     EXPECT_TRUE(w.that_stage); // in use before it is saved, so the plot keeps it
@@ -302,7 +302,7 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
         EXPECT_FALSE(refusal.contains(QRegularExpression(QStringLiteral("\\d (ft|m)\\. deep")))) << refusal.toStdString();
     }
 
-    // 999 x 99 metres, unscaled: once a picture of 73,000 pixels and gigabytes of memory.
+    // 999 x 99 metres: a picture of 59,000 pixels and gigabytes of memory.
     G.metric = true;
     G.scale_to_stage = false;
     const Picture before = w.thestage;
@@ -645,3 +645,4 @@ TEST_F(StageFloorTest, AFloorAloneStaysMarkedChangedThroughPreferences) {
     QApplication::processEvents();
     EXPECT_TRUE(G.doc_changed);
 }
+

@@ -27,9 +27,14 @@ TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
         {false, 1, "45", "", "45"},
         {false, 2, "50", "Please enter a number that is 45 or less.", "45"},
         {false, 3, "73", "Please enter a number that is 72 or less.", "72"},
-        {true, 1, "16", "Please enter a number that is 15 or less.", "15"},
-        {true, 3, "201", "Please enter a number that is 200 or less.", "200"},
-        {true, 3, "200", "", "200"},
+        // Metres take decimals, up to the feet limits: 45 ft is 13.7 m, 72 in is 183 cm.
+        {true, 1, "13.8", "Please enter a number that is 13.7 or less.", "13.7"},
+        {true, 1, "13.7", "", "13.7"},
+        {true, 1, "2.4", "", "2.4"},
+        {true, 2, "1,8", "", "1,8"},
+        {true, 2, "14", "Please enter a number that is 13.7 or less.", "13.7"},
+        {true, 3, "184", "Please enter a number that is 183 or less.", "183"},
+        {true, 3, "183", "", "183"},
     };
     newriser &r = newriser::instance();
     for (const Case &c : cases) {
@@ -51,10 +56,34 @@ TEST_F(RiserFixture, HeightTakesThreeDigitsOnlyInCentimetres) {
     G.metric = true;
     enter(r.TextField3, {});
     EXPECT_EQ(r.TextField3->maxLength(), 3);
-    EXPECT_EQ(r.si, 200);
+    EXPECT_EQ(r.si, 183);
     enter(r.TextField1, {});
-    EXPECT_EQ(r.TextField1->maxLength(), 2);
-    EXPECT_EQ(r.si, 15);
+    EXPECT_EQ(r.TextField1->maxLength(), 5);
+    EXPECT_EQ(r.si, 13.7);
+}
+
+// What the keys typed into a size field leave in it: whole feet and inches or centimetres,
+// metres with up to two decimals.
+TEST_F(RiserFixture, SizeFieldsTakeDecimalsOnlyInMetres) {
+    struct Case {
+        bool metric;
+        int field;
+        const char *keys, *after;
+    };
+    const Case cases[] = {
+        {false, 1, "2.4", "24"}, {false, 3, "1.5", "15"},  {true, 1, "2.4", "2.4"},
+        {true, 2, "1.85", "1.85"}, {true, 2, "1.856", "1.85"}, {true, 1, "2x", "2"},
+        {true, 3, "4.5", "45"},  {true, 1, "12.25", "12.25"},
+    };
+    newriser &r = newriser::instance();
+    for (const Case &c : cases) {
+        G.metric = c.metric;
+        QLineEdit *field = c.field == 1 ? r.TextField1 : c.field == 2 ? r.TextField2 : r.TextField3;
+        enter(field, {});
+        QTest::keyClicks(field, QLatin1String(c.keys));
+        EXPECT_EQ(field->text(), QLatin1String(c.after)) << c.keys << (c.metric ? " m" : " ft");
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(RiserFixture, ChoralSwitchEnablesItsControlsAndUntickingClearsIncludeChoir) {
@@ -165,11 +194,13 @@ TEST_F(RiserFixture, MetricRiserUsesMetresAndCentimetres) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
     G.metric = true;
-    newriser &r = fill("3", "2", "40");
+    newriser &r = fill("2.4", "1.8", "40");
     r.checkdim->setChecked(true); // "Below Riser"
     r.PushButton1_Action();
-    EXPECT_EQ(G.pick_pic.image().size(), QSize(61 * 3, 61 * 2 + 16 + 15));
-    EXPECT_EQ(G.pick_name, QStringLiteral("riser3m. X 2m. X 40cm."));
+    // 59 pixels a metre, fractions dropped: 2.4 m is 141 pixels, 1.8 m 106.
+    EXPECT_EQ(r.floorpic.image().size(), QSize(141, 106));
+    EXPECT_EQ(G.pick_pic.image().size(), QSize(141, 106 + 16 + 15));
+    EXPECT_EQ(G.pick_name, QStringLiteral("riser2.4m. X 1.8m. X 40cm."));
     EXPECT_TRUE(r.low);
 }
 
@@ -323,3 +354,4 @@ TEST_F(RiserFixture, DialogOpensInsideTheScreen) {
                                                          << dialog->frameGeometry().y();
     dialog->close();
 }
+
