@@ -153,6 +153,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     App &app = theApp();
     app.s_width = QString::number(stageWidth);
     app.s_height = QString::number(D);
+    app.s_metric = G.metric;
     that_stage = true;
     newname = ImageFiles::importName(path);
     Picture floor(Wp, Hp);

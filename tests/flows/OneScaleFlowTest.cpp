@@ -1,6 +1,6 @@
 // One scale on the plot, as a user meets it: the drawing grid, a riser from the Riser dialog and
 // a floor from Stage > Create measure alike, in feet and in metres, whether or not new items are
-// drawn smaller.
+// drawn smaller; and a floor keeps the size it was made with when the units change.
 #include "FlowFixture.h"
 
 #include "dialogs/PrefsWindow.h"
@@ -177,3 +177,45 @@ TEST_F(OneScaleFlowTest, ACreatedFloorMeasuresItsSizeOnTheGrid) {
     }
 }
 
+// A floor's size stays in the unit it was made in when Preferences switches the units: a 20 x
+// 12 ft floor never reads "20m. X 12m.", in the label, after a resize, or beside the size
+// fields of Preferences.
+TEST_F(OneScaleFlowTest, AFloorKeepsTheUnitItWasMadeIn) {
+    struct Case {
+        bool madeMetric;
+        const char *width, *depth, *label, *mark;
+    };
+    const Case cases[] = {
+        {false, "20", "12", "Stage area: 20' X 12'", "'"},
+        {true, "10", "6", "Stage area: 10m. X 6m.", "m."},
+    };
+    bool first = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!first) {
+            stop();
+            start({});
+        }
+        first = false;
+        preferences(c.madeMetric, false);
+        ASSERT_NO_FATAL_FAILURE(createFloor(QLatin1String(c.width), QLatin1String(c.depth)));
+        preferences(c.madeMetric, false, true); // Show Stage Size: the floor's own size
+        StageWindow &w = stage();
+        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+
+        preferences(!c.madeMetric, false, true); // the other units
+        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+        w.resize(w.width() + 20, w.height());
+        settle();
+        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+
+        ASSERT_TRUE(choose("MorePreferences"));
+        prefswindow *p = window<prefswindow>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->buttonMetric->isChecked(), !c.madeMetric);
+        EXPECT_EQ(p->TextField1->text(), QLatin1String(c.width));
+        EXPECT_EQ(p->StaticText2->text(), QLatin1String(c.mark));
+        p->PushButton2->click(); // Cancel
+        settle();
+    }
+}
