@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "dialogs/RiserPrefs.h"
+#include "platform/ImageKit.h"
 #include "stage/MenuMarks.h"
 
 #include <QCoreApplication>
@@ -355,3 +356,52 @@ TEST_F(RiserFixture, DialogOpensInsideTheScreen) {
     dialog->close();
 }
 
+// The label of a turned riser lies in its band beside the front face, as on a straight riser,
+// with the program's own face pictures: it stays within the turned riser's bounds (a label
+// shorter than the riser adds nothing to the trimmed picture) and changes no pixel of the deck
+// or the faces, for every angle, above or below.
+TEST_F(RiserFixture, TurnedRisersLabelStaysInItsBandClearOfTheFaces) {
+    if (!haveResources())
+        GTEST_SKIP() << "generated pictures missing";
+    using namespace RiserPictures;
+    const Picture side = Catalogue::picture(QStringLiteral("rs30.png"));
+    const Picture front = Catalogue::picture(QStringLiteral("rf30.png"));
+    const auto mirror = [](const Picture &p) { return StageWindow::instance().Reverse_it(p); };
+    const auto faint = [](QRgb c) { return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235; };
+    const QString label = QStringLiteral("8ft. X 4ft. X 24in.");
+    for (Angle angle : {Angle::Plus30, Angle::Minus60, Angle::Minus30, Angle::Plus60}) {
+        for (bool below : {true, false}) {
+            SCOPED_TRACE(angledSpec(angle).annex.toStdString() + (below ? " below" : " above"));
+            MarkerPos pos;
+            const Angled bare = buildAngled(angle, 144, 72, 9.6, !below, below, 15, {}, false, side, front, pos, mirror);
+            const Angled labelled =
+                buildAngled(angle, 144, 72, 9.6, !below, below, 15, label, true, side, front, pos, mirror);
+            ImageKit kit(bare.riser);
+            kit.trim(Qt::white);
+            const Picture unlabelled = kit.CopyPicture();
+            ASSERT_EQ(labelled.riser.image().size(), unlabelled.image().size()) << "the label leaves the riser";
+            // Covered: a pixel of the riser changed. Touching: a pixel of the label's ink less than
+            // two pixels from one of the riser.
+            const QRect inside = unlabelled.image().rect();
+            const auto nextToRiser = [&](int x, int y) {
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (inside.contains(x + dx, y + dy) && !faint(unlabelled.pixel(x + dx, y + dy)))
+                            return true;
+                return false;
+            };
+            int covered = 0, touching = 0, ink = 0;
+            for (int y = 0; y < unlabelled.height(); ++y)
+                for (int x = 0; x < unlabelled.width(); ++x) {
+                    const QRgb was = unlabelled.pixel(x, y), is = labelled.riser.pixel(x, y);
+                    covered += !faint(was) && is != was;
+                    const bool inkPixel = faint(was) && qGray(is) < 160;
+                    ink += inkPixel;
+                    touching += inkPixel && nextToRiser(x, y);
+                }
+            EXPECT_EQ(covered, 0);
+            EXPECT_EQ(touching, 0);
+            EXPECT_GT(ink, 20) << "the label is drawn";
+        }
+    }
+}
