@@ -646,3 +646,38 @@ TEST_F(StageFloorTest, AFloorAloneStaysMarkedChangedThroughPreferences) {
     EXPECT_TRUE(G.doc_changed);
 }
 
+// The floor-size sheet's captions are never cut by the field after them or by the sheet's edge,
+// in the desktop's font or a larger one: each control of the row stands clear of the next, and
+// the buttons stay inside the sheet.
+TEST_F(StageFloorTest, TheSizeSheetsCaptionsShowWhole) {
+    stage();
+    const QFont before = QApplication::font();
+    for (const double points : {before.pointSizeF(), 14.0}) {
+        SCOPED_TRACE(points);
+        QFont font = before;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        editstage *size = sizeSheet("20", "12");
+        ASSERT_TRUE(size);
+        QApplication::processEvents();
+        const QList<QWidget *> row{size->LabelWidth, size->TextField1, size->Label1,
+                                   size->LabelDepth, size->TextField2, size->Label2};
+        for (int i = 0; i < row.size(); ++i) {
+            const QWidget *w = row[i];
+            SCOPED_TRACE(w->objectName().toStdString());
+            if (auto *label = qobject_cast<const QLabel *>(w)) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            }
+            if (i + 1 < row.size()) {
+                EXPECT_LE(w->geometry().right(), row[i + 1]->x());
+            }
+            EXPECT_LE(w->geometry().right(), size->width());
+        }
+        for (const QPushButton *b : {size->PushButton1, size->PushButton2})
+            EXPECT_TRUE(size->rect().contains(b->geometry()));
+        size->PushButton2->click(); // Cancel
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QApplication::setFont(before);
+}
