@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
@@ -61,6 +62,28 @@ TEST_F(RiserFixture, HeightTakesThreeDigitsOnlyInCentimetres) {
     enter(r.TextField1, {});
     EXPECT_EQ(r.TextField1->maxLength(), 5);
     EXPECT_EQ(r.si, 13.7);
+}
+
+// The longest size each field takes shows whole in it, and the unit after it clear of it.
+TEST_F(RiserFixture, SizeFieldsShowTheirLongestSizeWhole) {
+    newriser &r = newriser::instance();
+    r.Event_Paint();
+    struct Case {
+        QLineEdit *field;
+        QLabel *unit;
+        const char *longest;
+    };
+    const Case cases[] = {{r.TextField1, r.labelW, "13.75"}, {r.TextField2, r.labelD, "13.75"},
+                          {r.TextField3, r.labelH, "183"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        // The line edit keeps its frame and a 2-pixel margin each side of the text.
+        const int frame = c.field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, c.field);
+        EXPECT_LE(c.field->fontMetrics().horizontalAdvance(QLatin1String(c.longest)) + 2 * (frame + 2),
+                  c.field->width());
+        EXPECT_LE(c.field->geometry().right(), c.unit->x());
+        EXPECT_GE(c.unit->width(), c.unit->sizeHint().width());
+    }
 }
 
 // What the keys typed into a size field leave in it: whole feet and inches or centimetres,
