@@ -63,10 +63,11 @@ void stagespecs::PushButton1_Action() {
     }
     if (!G.dont_scale && !G.scale_to_stage)
         prefswindow::instance().setScaleToStage(true);
-    if (PrefsWrites::writeSts(G.scale_to_stage)) {
-        if (prefswindow *p = prefswindow::existing())
-            p->hide();
-    } else {
+    // The setting passes through the Preferences window, which is no part of the import: it
+    // goes out of the way whether or not the store could keep the setting.
+    if (prefswindow *p = prefswindow::existing())
+        p->hide();
+    if (!PrefsWrites::writeSts(G.scale_to_stage)) {
         // The import goes on with the setting in effect; only keeping it for later failed.
         PrefsStore::reportWriteFailure(this, QStringLiteral("The setting \u201CScale New Instruments to Stage\u201D "
                                                             "is in effect until you quit, but it could not be "
