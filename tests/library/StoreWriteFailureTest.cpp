@@ -144,39 +144,25 @@ TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKept
     EXPECT_EQ(LibraryMenus::captions(Entry::Group), QStringList{"Horns"});
 }
 
-// Stage > Import's OK turns "Scale New Instruments to Stage" on and keeps it for later; a store
-// that cannot take it says so, and the import goes on with the setting in effect. Either way
-// the Preferences window that the setting passed through is not left open behind the
-// alignment sheet.
-TEST_F(StoreWriteFailureTest, AScaleSettingThatCannotBeStoredIsReported) {
+// Stage > Import's OK scales the items of this plot to its floor and writes no preference, so a
+// store that cannot be written has nothing to report; the import goes on, and the Preferences
+// window is not left open behind its sheets.
+TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten) {
     stage();
     installLibraryCommands();
-    for (bool writable : {true, false}) {
-        SCOPED_TRACE(writable ? "store writable" : "store blocked");
-        G.scale_to_stage = false;
-        G.dont_scale = false;
-        std::optional<FolderIsAFile> blocked;
-        if (!writable)
-            blocked.emplace();
-        ScriptedDialogs dialogs;
-        trigger("StageImport");
-        stagespecs *sheet = window<stagespecs>();
-        ASSERT_TRUE(sheet);
-        sheet->TextField1->setText("30");
-        sheet->PushButton1->click();
-        QApplication::processEvents();
-        if (writable) {
-            EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
-        } else {
-            ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join(u'|').toStdString();
-            EXPECT_TRUE(dialogs.shown[0].contains("could not be saved for later"));
-        }
-        EXPECT_TRUE(G.scale_to_stage) << "in effect for this run";
-        ASSERT_NE(Linewindow::existing(), nullptr);
-        EXPECT_TRUE(Linewindow::existing()->isVisible()) << "the import goes on";
-        EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible())
-            << "Preferences left open behind the sheet";
-        Linewindow::existing()->close();
-        QApplication::processEvents();
-    }
+    G.scale_to_stage = false;
+    G.dont_scale = false;
+    prefswindow::instance().show();
+    FolderIsAFile blocked;
+    ScriptedDialogs dialogs;
+    trigger("StageImport");
+    stagespecs *sheet = window<stagespecs>();
+    ASSERT_TRUE(sheet);
+    sheet->TextField1->setText("30");
+    sheet->PushButton1->click();
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
+    EXPECT_TRUE(G.scale_to_stage) << "in effect for this plot";
+    EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible());
+    ASSERT_NE(Linewindow::existing(), nullptr);
+    EXPECT_TRUE(Linewindow::existing()->isVisible()) << "the import goes on";
 }
