@@ -266,6 +266,7 @@ const std::map<QString, Routine> table = {
     {"Waxes", [](const Item &) { return guitarStands(5, true); }},
     {"MusicStand", [](const Item &) { return musicStand(0); }},
     {"MusicStand_w/Lamp", [](const Item &) { return musicStand(1); }},
+    {"MusicStand_w/2Lamps", [](const Item &) { return musicStand(2); }},
     {"BigBand", [](const Item &) { return bigBand(false); }},
     {"BigBand_w", [](const Item &) { return bigBand(true); }},
 };
