@@ -598,10 +598,25 @@ void paintLapSteel(QPainter &p, const Strung &s)
             line(p, {x, board.top() + 0.4}, {x, board.bottom() - 0.4}, paint, i % 3 == 0 ? 0.7 : 0.3);
     }
     const int strings = std::min(s.strings, 8);
-    for (int i = 0; i < strings; ++i) {
-        const double y = -W * 0.18 + W * 0.36 * (i + 0.5) / strings;
-        if (atPrintScale(p) || i % 2 == 0)
-            line(p, {-L / 2 + 4, y}, {L * 0.42, y}, metalLight, atPrintScale(p) ? 0.3 : 0.5);
+    if (atPrintScale(p)) {
+        for (int i = 0; i < strings; ++i) {
+            const double y = -W * 0.18 + W * 0.36 * (i + 0.5) / strings;
+            line(p, {-L / 2 + 4, y}, {L * 0.42, y}, metalLight, 0.3);
+        }
+    } else {
+        // the string field on screen: three bright strings, each on a pixel row of its own with
+        // the dark board between, snapped to the grid or they run together into one grey smear
+        const QTransform t = p.worldTransform();
+        p.save();
+        p.resetTransform();
+        auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
+        const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
+        for (int i = -1; i <= 1; ++i) {
+            const QPointF step = unit * (i * 2.0);
+            line(p, snap(t.map(QPointF(-L / 2 + 4, 0)) + step), snap(t.map(QPointF(L * 0.42, 0)) + step),
+                 QColor(236, 238, 242), 1.0);
+        }
+        p.restore();
     }
     outlined(p, rect(L * 0.42, -W * 0.2, 1.2, W * 0.4), metalDark, 0.4); // the bridge
     // the chrome hand rest arching over the pickup, the brightest thing on the slab
@@ -609,9 +624,10 @@ void paintLapSteel(QPainter &p, const Strung &s)
     p.fillRect(QRectF(L * 0.24 + 1.2, -W * 0.3, 1.2, W * 0.6), QColor(250, 250, 252));
     for (QPointF knob : {QPointF(L * 0.44, W * 0.33), QPointF(L * 0.44, -W * 0.33)}) // volume and tone
         outlined(p, ellipse(knob, 1.1, 1.1), knobBlack, 0.4);
-    // the steel bar lying across the strings, longer than the board is wide
-    outlined(p, rect(-L * 0.1 - 1.1, -W * 0.36, 2.2, W * 0.72, 1.1), metalLight, 0.5);
-    p.fillRect(QRectF(-L * 0.1 - 0.5, -W * 0.3, 0.5, W * 0.6), QColor(250, 250, 252));
+    // the steel bar lying across the strings, longer than the slab is wide, so it shows as a
+    // thing of its own lying on it
+    outlined(p, rect(-L * 0.1 - 1.5, -W * 0.5, 3.0, W, 1.4), metalLight, 0.7);
+    p.fillRect(QRectF(-L * 0.1 - 0.6, -W * 0.42, 0.8, W * 0.84), QColor(250, 250, 252));
 }
 
 void paintHarp(QPainter &p, const Strung &s)

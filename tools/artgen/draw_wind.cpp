@@ -155,6 +155,65 @@ void saxophone(QPainter &p, double size, Sax kind)
         outlined(p, rect(-1.4 * s, 33.5 * s, 2.8 * s, 4 * s, 0.6), brassDark, 0.6);
 }
 
+// A concert flute lying along the picture, about 2.2 ft: a bright silver tube too thin on its
+// own to read as anything but a rod, so it carries what a crew knows it by, drawn broad enough
+// for a screen's pixels. Near the top the lip plate stands out either side of the tube round its
+// dark blow hole; down the body runs the key line, a row of key cups with dark open holes
+// joined by their arms to the rod beside them, and the foot joint's keys jut out at the bottom.
+void flute(QPainter &p)
+{
+    const QColor bright(224, 226, 232), rodColour = metalDark;
+    line(p, {-3.0, 11.0}, {-3.0, 37.0}, rodColour, 1.0);                 // the key rod
+    for (int i = 0; i < 6; ++i) {
+        const double y = 12.6 + i * 3.6;
+        line(p, {-3.0, y}, {0, y}, rodColour, 0.8);                      // the key's arm
+        outlined(p, ellipse({-0.4, y}, 2.0, 1.5), metalLight, 0.7);      // its cup, out past the tube
+    }
+    outlined(p, rect(-1.7, 0.6, 3.4, 37.6, 0.8), bright);                // the tube
+    for (int i = 0; i < 6; ++i) // the cups sit on the tube, over it
+        outlined(p, ellipse({-0.4, 12.6 + i * 3.6}, 2.0, 1.5), metalLight, 0.7);
+    outlined(p, rect(-1.9, -0.4, 3.8, 1.8, 0.6), metalDark, 0.6);        // the crown
+    outlined(p, rect(-2.0, 9.0, 4.0, 1.3), metalDark, 0.5);              // head joint ring
+    outlined(p, rect(-2.0, 33.6, 4.0, 1.3), metalDark, 0.5);             // foot joint ring
+    outlined(p, ellipse({0.6, 4.8}, 4.6, 2.7), bright, 0.9);             // the lip plate
+    outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0);            // its blow hole
+}
+
+// A soprano recorder, about 13 in: plump pale wood, widest at the head. The head is the beak a
+// crew knows it by: rounded and tapering to the lip, with the dark window and its edge cut in
+// below it; then the darker joint ring, the body with its line of finger holes, and the foot
+// joint flaring out to a wide rim.
+void recorder(QPainter &p)
+{
+    const QColor pale(222, 172, 112), ring = woodDark;
+    QPainterPath body; // the body and foot, one turned piece
+    body.moveTo(-2.1, 9.0);
+    body.lineTo(2.1, 9.0);
+    body.lineTo(1.8, 23.0);
+    body.quadTo(1.9, 26.5, 3.2, 28.0);
+    body.lineTo(-3.2, 28.0);
+    body.quadTo(-1.9, 26.5, -1.8, 23.0);
+    body.closeSubpath();
+    outlined(p, body, pale);
+    QPainterPath head; // the beak: narrow at the lip, swelling to the head's full width
+    head.moveTo(-1.1, 0.0);
+    head.lineTo(1.1, 0.0);
+    head.quadTo(2.9, 1.4, 2.9, 4.5);
+    head.lineTo(2.9, 9.8);
+    head.lineTo(-2.9, 9.8);
+    head.lineTo(-2.9, 4.5);
+    head.quadTo(-2.9, 1.4, -1.1, 0.0);
+    head.closeSubpath();
+    outlined(p, head, pale);
+    outlined(p, rect(-2.9, 8.6, 5.8, 1.6), ring, 0.5);                   // the head joint's ring
+    outlined(p, rect(-1.4, 4.6, 2.8, 2.0), QColor(34, 24, 18), 0);       // the window
+    line(p, {-1.4, 6.6}, {1.4, 6.6}, QColor(250, 236, 210), 0.6);        // its sharp edge
+    outlined(p, rect(-2.2, 22.2, 4.4, 1.3), ring, 0.4);                  // the foot joint
+    outlined(p, rect(-3.2, 27.2, 6.4, 1.0), ring, 0.4);                  // the foot's rim
+    for (int i = 0; i < 7; ++i)
+        outlined(p, ellipse({0, 11.2 + i * 1.55}, 0.75, 0.65), QColor(34, 24, 18), 0);
+}
+
 void trumpet(QPainter &p, double length, double bell)
 {
     outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5); // mouthpiece
@@ -479,7 +538,7 @@ void gajda(QPainter &p)
 void paintWind(QPainter &p, const QString &label)
 {
     static const QHash<QString, std::function<void(QPainter &)>> table = {
-        {"Flute", [](QPainter &q) { tube(q, 38, 2.0, 1.0, silver, 6); }},
+        {"Flute", [](QPainter &q) { flute(q); }},
         {"Piccolo",
          [](QPainter &q) {
              // a short straight silver tube with no bell and no open holes: a dark crown cap
@@ -499,17 +558,7 @@ void paintWind(QPainter &p, const QString &label)
                  outlined(q, ellipse({side * 1.7, y}, 0.55, 0.5), shine, 0);    // its pad's shine
              }
          }},
-        {"Recorder",
-         [](QPainter &q) {
-             // short and plump: a rounded beak at the top, the dark window just below it, finger
-             // holes down the front and a flared foot joint
-             tube(q, 28, 3.2, 2.2, wood, 0);
-             outlined(q, mirroredFlare(1.0, 0, {1.9, 1.5}, 1.8, 4.5), woodDark, 0.5);
-             outlined(q, rect(-1.1, 6.0, 2.2, 1.6), blackwood, 0.3); // the window and its edge
-             outlined(q, rect(-1.9, 22.5, 3.8, 1.2), woodDark, 0.4);  // the foot joint
-             for (int i = 0; i < 7; ++i)
-                 outlined(q, ellipse({0, 10.5 + i * 1.6}, 0.6, 0.6), blackwood, 0);
-         }},
+        {"Recorder", [](QPainter &q) { recorder(q); }},
         {"Kaval", [](QPainter &q) { kaval(q); }},
         {"Clarinet",
          [](QPainter &q) {
