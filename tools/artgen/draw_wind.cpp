@@ -363,18 +363,43 @@ void tuba(QPainter &p)
     }
 }
 
-// The Scottish pipes: a round bag under its tartan-green cover and three drones fanned up
-// over the shoulder.
+// The Scottish pipes: a bag in its tartan cover, the check plain even at screen size, with
+// three drones lying side by side up over the player's shoulder, each ringed by pale mounts at
+// its joints and capped by a wide top, so they read as pipes and not as strings; the chanter
+// hangs down in front with its finger holes and its pale sole, and the blowpipe points up.
 void pipes(QPainter &p, const QColor &bag, int drones)
 {
-    outlined(p, ellipse({0, 12}, 9, 11), bag);
-    for (int i = 0; i < drones; ++i) {
-        const double dx = -5 + i * 5;
-        limb(p, {dx * 0.6, 6}, {dx * 1.6 - 4, -8.0 - i * 4}, 1.4, woodDeep);
-        outlined(p, ellipse({dx * 1.6 - 4, -8.0 - i * 4}, 1.6, 1.6), silver, 0.5);
+    const QColor mount(236, 226, 200), stripe(30, 52, 40), thread(214, 176, 80);
+    const QPainterPath cover = ellipse({0, 12}, 9, 11);
+    outlined(p, cover, bag);
+    p.save();
+    p.setClipPath(cover);
+    for (double v = -8; v <= 9; v += 4) { // the sett: broad dark bands both ways, a fine gold line
+        p.fillRect(QRectF(v, 0, 1.6, 24), stripe);
+        p.fillRect(QRectF(-9, v + 12, 18, 1.6), stripe);
+        line(p, {v + 2.6, 0}, {v + 2.6, 24}, thread, 0.35);
     }
-    limb(p, {4, 20}, {7, 36}, 1.6, woodDeep); // chanter
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, 1.0));
+    p.drawPath(cover);
+    const QPointF along = towards({0, 4}, {-8, -12});
+    for (int i = 0; i < drones; ++i) {
+        const QPointF base(-4.0 + i * 4.6, 4.5 - i * 1.4);
+        const double reach = i == 1 ? 19.4 : 16.5; // the bass drone stands tallest
+        const QPointF top = base + along * reach;
+        limb(p, base, top, 1.6, woodDeep);
+        const QPointF m = base + along * reach * 0.55; // the mount at the drone's joint
+        limb(p, m - along * 0.4, m + along * 0.4, 2.2, mount);
+        outlined(p, ellipse(top, 1.8, 1.8), mount, 0.6); // the drone's top
+        outlined(p, ellipse(top, 0.7, 0.7), woodDeep, 0);
+    }
+    limb(p, {4, 20}, {7, 35}, 1.7, woodDeep); // chanter
+    for (int i = 0; i < 3; ++i)
+        outlined(p, ellipse({4.6 + i * 0.75, 24.5 + i * 3.5}, 0.5, 0.5), mount, 0.2);
+    flareTo(p, {6.6, 33}, {7.3, 36.5}, 1.1, 2.1, mount, woodDark); // its sole
     limb(p, {6, 6}, {11, 1}, 0.9, woodDeep);  // blowpipe
+    outlined(p, ellipse({11, 1}, 1.1, 1.1), mount, 0.5);
 }
 
 // A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
@@ -727,25 +752,27 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"Ocarina",
          [](QPainter &q) {
-             // The sweet-potato shape lying on its side: mouthpiece sticking out of one end,
-             // the sound window behind it, finger holes along its top.
-             const QColor clay(176, 110, 74);
-             q.save();
-             q.rotate(-62);
-             outlined(q, rect(-2, -2, 4, 6, 1), clay, 0.7);
+             // The sweet-potato shape lying flat, tail to the right: the mouthpiece stands out of
+             // the blunt end as a square stub with its dark wind way, the sound window is cut just
+             // behind it with its pale edge, and the finger holes sit in two rows over the body.
+             // A shaker has no mouthpiece and no holes.
+             const QColor clay(176, 110, 74), glaze(216, 164, 124), hole(50, 30, 20);
+             outlined(q, rect(0, -2.6, 5.5, 5.2, 0.8), glaze, 0.8);   // the mouthpiece
+             line(q, {0.5, 0}, {3.5, 0}, hole, 0.9);                   // its wind way
              QPainterPath b;
-             b.moveTo(0, 2);
-             b.cubicTo(7, 2, 8, 12, 7, 17);
-             b.cubicTo(6, 22, 2, 25, 0, 27);
-             b.cubicTo(-2, 25, -6, 22, -7, 17);
-             b.cubicTo(-8, 12, -7, 2, 0, 2);
+             b.moveTo(4, -6.2);
+             b.cubicTo(9, -10.7, 20, -8.8, 26.2, 0);
+             b.cubicTo(20, 8.4, 9, 10.2, 4, 6.2);
+             b.cubicTo(2, 3.5, 2, -3.5, 4, -6.2);
              outlined(q, b, clay);
-             outlined(q, rect(-1.5, 5, 3, 2), QColor(50, 30, 20), 0);
-             for (int i = 0; i < 4; ++i)
-                 outlined(q, ellipse({i % 2 ? 2.8 : -2.8, 10.0 + i * 3.2}, 1.0, 1.0), QColor(50, 30, 20), 0.3);
-             q.restore();
+             q.fillPath(ellipse({15, -6.0}, 5, 1.1), glaze);            // the glaze's shine
+             outlined(q, rect(6.6, -2.0, 3.2, 4.0, 0.4), hole, 0);     // the window
+             line(q, {9.8, -2.0}, {9.8, 2.0}, QColor(240, 220, 196), 0.8); // its sharp edge
+             for (const QPointF h : {QPointF(13.5, -3.2), QPointF(17.5, -3.4), QPointF(21.5, -2.2),
+                                     QPointF(13.5, 3.4), QPointF(17.5, 3.6)})
+                 q.fillPath(ellipse(h, 1.3, 1.3), hole);
          }},
-        {"Bagpipes", [](QPainter &q) { pipes(q, QColor(60, 84, 66), 3); }},
+        {"Bagpipes", [](QPainter &q) { pipes(q, QColor(150, 44, 44), 3); }},
         {"Gajda", [](QPainter &q) { gajda(q); }},
     };
     const auto it = table.constFind(label);
