@@ -406,21 +406,24 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QColor strap(70, 52, 40);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
-        QPainterPath body; // a deep box, fullest at the tail and tapering toward the pegbox
-        body.moveTo(-19, -7.5);
-        body.cubicTo(-22, -7.5, -22, 7.5, -19, 7.5);
-        body.cubicTo(-8, 8.5, 4, 7, 10, 5);
-        body.cubicTo(12, 4.2, 12, -4.2, 10, -5);
-        body.cubicTo(4, -7, -8, -8.5, -19, -7.5);
+        // A guitar-waisted body in light wood, clear of the player's brown sleeves: the big
+        // lower bout at the tail, the waist, the smaller upper bout; a square box in the player's
+        // own colour read as an accordion's bellows.
+        const QColor gurdy = colour::wood;
+        QPainterPath body = ellipse({-13, 0}, 8.4, 8.2).united(ellipse({3, 0}, 7.4, 6.6));
+        QPainterPath waist;
+        waist.addRect(QRectF(-8, -5.4, 9, 10.8));
+        body = body.united(waist).simplified();
         p.save();
         p.translate(0, 14);
-        outlined(p, body, woodMid);
-        outlined(p, rect(-7, -3, 26, 6, 1), woodDark);            // keybox, on to the pegbox
+        outlined(p, body, gurdy);
+        outlined(p, rect(-7, -2.6, 26, 5.2, 1), woodDark);        // keybox, on to the pegbox
         outlined(p, rect(17, -3.6, 5, 7.2, 1.2), woodDeep);       // pegbox
-        for (double x = -5.5; x < 14; x += 2.2)                  // key tabs out of its front
-            outlined(p, rect(x, 3, 1.2, 2.4, 0.3), QColor(236, 228, 206), 0.4);
-        outlined(p, rect(-16, -6.5, 6, 13, 3), woodDark);         // the wheel's cover
-        line(p, {-13, -6}, {-13, 6}, QColor(176, 128, 84), 1.0); // its round top catching the light
+        for (double x = -5.5; x < 14; x += 3.3)                  // key tabs out of its front
+            outlined(p, rect(x, 2.6, 1.2, 2.2, 0.3), QColor(236, 228, 206), 0.4);
+        // the wheel's cover: a round hump standing over the strings by the tail, lit on top
+        outlined(p, ellipse({-14, 0}, 3.6, 5.6), woodDark);
+        outlined(p, ellipse({-14.6, -0.6}, 1.6, 3.4), QColor(196, 146, 96), 0);
         limb(p, {-21, 0}, {-26, 0}, 1.3, metalDark);              // the crank: a shaft out of the tail,
         limb(p, {-26, 0}, {-26, 6.5}, 1.3, metalDark);            // the bent arm
         outlined(p, rect(-27, 5.2, 3, 2.8, 1.2), woodMid, 0.7);  // and the knob sticking up out of it
