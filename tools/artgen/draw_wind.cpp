@@ -163,15 +163,15 @@ void saxophone(QPainter &p, double size, Sax kind)
 void flute(QPainter &p)
 {
     const QColor bright(224, 226, 232), rodColour = metalDark;
-    line(p, {-3.0, 11.0}, {-3.0, 37.0}, rodColour, 1.0);                 // the key rod
-    for (int i = 0; i < 6; ++i) {
-        const double y = 12.6 + i * 3.6;
-        line(p, {-3.0, y}, {0, y}, rodColour, 0.8);                      // the key's arm
-        outlined(p, ellipse({-0.4, y}, 2.0, 1.5), metalLight, 0.7);      // its cup, out past the tube
-    }
-    outlined(p, rect(-1.7, 0.6, 3.4, 37.6, 0.8), bright);                // the tube
-    for (int i = 0; i < 6; ++i) // the cups sit on the tube, over it
-        outlined(p, ellipse({-0.4, 12.6 + i * 3.6}, 2.0, 1.5), metalLight, 0.7);
+    line(p, {-3.0, 11.0}, {-3.0, 37.0}, rodColour, 1.0); // the key rod
+    for (int i = 0; i < 6; ++i)
+        line(p, {-3.0, 12.6 + i * 3.6}, {0, 12.6 + i * 3.6}, rodColour, 0.8); // the keys' arms
+    outlined(p, rect(-1.7, 0.6, 3.4, 37.6, 0.8), bright); // the tube
+    // the cups on the tube, rimmed in grey rather than black: black rims made a chain of beads
+    p.setPen(QPen(metalDark, 0.6));
+    p.setBrush(metalLight);
+    for (int i = 0; i < 6; ++i)
+        p.drawEllipse(QPointF(-0.4, 12.6 + i * 3.6), 2.0, 1.5);
     outlined(p, rect(-1.9, -0.4, 3.8, 1.8, 0.6), metalDark, 0.6);        // the crown
     outlined(p, rect(-2.0, 9.0, 4.0, 1.3), metalDark, 0.5);              // head joint ring
     outlined(p, rect(-2.0, 33.6, 4.0, 1.3), metalDark, 0.5);             // foot joint ring
