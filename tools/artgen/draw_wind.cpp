@@ -412,7 +412,7 @@ void pipes(QPainter &p, const QColor &bag, int drones)
 void kaval(QPainter &p)
 {
     const QColor plum(104, 54, 44), grain(146, 86, 60), bevel(222, 184, 136), inlay(230, 214, 178);
-    constexpr double len = 45, half = 1.0, ring = 1.25, slant = 1.4;
+    constexpr double len = 45, half = 1.6, ring = 1.9, slant = 1.4; // a little broad, so the holes show on screen
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
     tube.lineTo(half, -slant);
@@ -420,7 +420,7 @@ void kaval(QPainter &p)
     tube.lineTo(-half, len);
     tube.closeSubpath();
     outlined(p, tube, plum);
-    p.fillRect(QRectF(-0.35, 3.0, 0.7, len - 4.5), grain); // the light catching the round of the tube
+    p.fillRect(QRectF(-1.1, 3.0, 0.7, len - 4.5), grain); // the light catching the round of the tube
     QPainterPath cut; // the sharpened rim: a wedge of bare wood under the slanted edge
     cut.moveTo(-half, slant);
     cut.lineTo(half, -slant);
@@ -438,11 +438,11 @@ void kaval(QPainter &p)
     }
     outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
     // the thumb hole on the underside, just showing at the edge, then seven down the front
-    outlined(p, ellipse({-0.6, 17.6}, 0.3, 0.5), colour::outline, 0);
+    outlined(p, ellipse({-1.2, 17.6}, 0.3, 0.5), colour::outline, 0);
     for (int i = 0; i < 7; ++i) // four on the middle section, three on the foot section
-        outlined(p, ellipse({0, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.5, 0.5), colour::outline, 0);
+        outlined(p, ellipse({0.2, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.7, 0.7), colour::outline, 0);
     for (int i = 0; i < 4; ++i) // the devil's holes: small, in a square near the foot
-        outlined(p, ellipse({i % 2 ? 0.45 : -0.45, 37.6 + (i / 2) * 1.4}, 0.28, 0.28), colour::outline, 0);
+        outlined(p, ellipse({i % 2 ? 0.7 : -0.5, 37.6 + (i / 2) * 1.4}, 0.3, 0.3), colour::outline, 0);
 }
 
 // A gajda: the bag is a whole goat's skin turned hair out, still the shape of the animal from
