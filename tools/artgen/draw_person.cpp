@@ -611,7 +611,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     case Plays::Bagpipes: {
         // the bag in its tartan under the left arm, as the pipes alone show it, the drones
         // over the left shoulder each with a pale mount and a pale top
-        const QPainterPath bag = ellipse({10, 6}, 6, 7.5);
+        const QPainterPath bag = ellipse({11, 9}, 5.2, 7.2);
         outlined(p, bag, QColor(150, 44, 44));
         p.save();
         p.setClipPath(bag);
