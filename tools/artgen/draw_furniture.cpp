@@ -25,12 +25,21 @@ Drawing stool()
     });
 }
 
-Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
+// A round seat on its legs, in a square 2r + 4 across. `seat` (0: r) draws the seat itself
+// smaller inside that square, so the legs show splayed out past it.
+Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing, double seat = 0)
 {
     const double s = 2 * r + 4;
+    if (seat > 0)
+        r = seat;
     return drawing(s, s, [=](QPainter &p) {
         const QPointF c(s / 2, s / 2);
-        if (tripodBase)
+        if (tripodBase && seat > 0) {
+            // the legs with their rubber feet out past the seat's rim
+            tripod(p, c, s / 2 - 0.2, 90, colour::metal, 1.6);
+            for (int i = 0; i < 3; ++i)
+                disc(p, polar(c, s / 2 - 0.2, 90 + i * 120), 1.3, QColor(36, 36, 40), 0.6);
+        } else if (tripodBase)
             tripod(p, c, s / 2, 90, colour::metal, 1.2);
         else
             for (int i = 0; i < 4; ++i)
@@ -38,7 +47,10 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
         if (footRing)
             ring(p, c, r + 0.8, chrome, 1.2);
         disc(p, c, r, top);
-        ring(p, c, r * 0.65, top.darker(125), 0.5);
+        if (seat > 0) // the padding's stitched welt round the top
+            ring(p, c, r - 1.3, QColor(92, 92, 98), 0.6);
+        else
+            ring(p, c, r * 0.65, top.darker(125), 0.5);
     });
 }
 
@@ -154,7 +166,7 @@ const std::map<QString, Routine> table = {
     {"Chair", [](const Item &) { return chair(); }},
     {"Stool", [](const Item &) { return stool(); }},
     {"Barstool", [](const Item &) { return barStool(); }},
-    {"DrumThrone", [](const Item &) { return roundSeat(8, cushion, true, false); }},
+    {"DrumThrone", [](const Item &) { return roundSeat(8, cushion, true, false, 6.6); }},
     {"Table", [](const Item &) { return tableTop(54, 54, false); }},
     {"rectable", [](const Item &) { return tableTop(108, 45, false); }},
     {"RoundTable", [](const Item &) { return tableTop(72, 72, true); }},
