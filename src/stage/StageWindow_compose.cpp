@@ -17,14 +17,14 @@
 #include <algorithm>
 
 namespace {
-// Input-list band dividers: x, and the window width they need to exceed.
-struct Divider {
-    int x;
-    int minWidth;
-};
-constexpr Divider kDividers[] = {{180, 0},     {360, 0},     {540, 0},     {720, 725},  {900, 905},
-                                 {1080, 1085}, {1260, 1265}, {1440, 1445}, {1620, 1625}};
+// Input-list band columns, 180 pixels apart. The band shows a column only where the whole of
+// it fits: a window a little wider than a column step (a stage made 756 pixels wide) shows no
+// sliver of a column that can hold no text, neither its divider nor a grid page cut short.
 constexpr int kColumnWidth = 180;
+constexpr int kBandColumns = 10;
+bool columnFits(int column, int windowWidth) {
+    return kColumnWidth * (column + 1) <= windowWidth;
+}
 // The leg strips are this wide; the right one ends at the curtain's right end.
 constexpr int kLegsWidth = 95;
 const QColor kGridColour(0, 200, 255);
@@ -302,7 +302,8 @@ bool StageWindow::composeListBand(PlotTarget &t) {
     const int top = Canvas1->height() - G.band_height + 2;
     if (t.isScreen()) {
         if (G.use_subcolumns) {
-            for (std::size_t i = 0; i < big_pix.size() && i <= 10; ++i)
+            for (std::size_t i = 0; i < big_pix.size() && i <= 10 && columnFits(int(i), Canvas1->width());
+                 ++i)
                 addPicture(t, PlotLayer::ListBand, big_pix[i],
                            QRect(QPoint(2 + kColumnWidth * int(i), top), big_pix[i].image().size()));
         } else {
@@ -349,9 +350,9 @@ void StageWindow::composeFrame(PlotTarget &t) {
     const BigPen pen{penSize(xs), penSize(ys), Qt::black};
     if (!G.list_off) {
         std::vector<QLine> lines{QLine(px(2 * xs), px((H - B) * ys), px((W - 2) * xs), px((H - B) * ys))};
-        for (const Divider &d : kDividers)
-            if (W > d.minWidth)
-                lines.emplace_back(px(d.x * xs), px((H - B) * ys), px(d.x * xs), px((H - 4) * ys));
+        for (int column = 1; column < kBandColumns && columnFits(column, W); ++column)
+            lines.emplace_back(px(kColumnWidth * column * xs), px((H - B) * ys),
+                               px(kColumnWidth * column * xs), px((H - 4) * ys));
         t.add(PlotLayer::Frame, {}, [pen, lines](QPainter &g) {
             for (const QLine &l : lines)
                 pen.line(g, l.x1(), l.y1(), l.x2(), l.y2());
