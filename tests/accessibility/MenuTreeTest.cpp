@@ -1,6 +1,7 @@
 // A screen reader reaches every menu and item of the stage window's menu bar, by name and with
-// its enabled state, on the first window and on every window that takes its place (a plot
-// opened over another, Open Recent, Revert to Saved).
+// its enabled state, and Alt with a letter of its own opens each menu, on the first window and
+// on every window that takes its place (a plot opened over another, Open Recent, Revert to
+// Saved).
 #include "flows/FlowFixture.h"
 
 #include <QAccessible>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -83,6 +85,33 @@ class MenuTree : public FlowFixture {
         return faults;
     }
 
+    // The top menus that Alt and their letter do not open in the stage window on screen.
+    static QStringList menusAltDoesNotOpen() {
+        StageWindow &w = stage();
+        w.activateWindow();
+        for (int i = 0; i < 50 && !w.isActiveWindow(); ++i)
+            settle();
+        QStringList missed;
+        for (QAction *top : w.menuBar()->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(top->text());
+            if (mnemonic.isEmpty()) {
+                missed << spoken(top->text()) + QStringLiteral(" (no letter)");
+                continue;
+            }
+            QTest::keyClick(&w, Qt::Key(mnemonic[0].key()), Qt::AltModifier);
+            settle();
+            auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (open != top->menu())
+                missed << QStringLiteral("%1 (%2 opened %3)")
+                              .arg(spoken(top->text()), mnemonic.toString(),
+                                   open ? spoken(open->title()) : QStringLiteral("nothing"));
+            while (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+            settle();
+        }
+        return missed;
+    }
+
     ScriptedDialogs dialogs;
 };
 
@@ -120,5 +149,8 @@ TEST_F(MenuTree, EveryMenuAndItemIsReachableOnEachNewStageWindow) {
         const QStringList faults = faultsOfTheBarOnScreen();
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
                                       << faults.mid(0, 12).join(QStringLiteral("\n  ")).toStdString();
+        // Alt and a letter of its own opens each menu, from the keyboard as from a reader.
+        const QStringList missed = menusAltDoesNotOpen();
+        EXPECT_TRUE(missed.isEmpty()) << missed.join(QStringLiteral(", ")).toStdString();
     }
 }
