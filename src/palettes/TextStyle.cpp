@@ -4,11 +4,11 @@
 #include "platform/TextAlignment.h"
 #include "platform/TextSize.h"
 
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 

@@ -35,7 +35,10 @@ QString spoken(const QString &caption) {
 void walk(QAccessibleInterface *iface, QWidget *widget, const QString &path, QStringList &faults) {
     const QList<QAction *> actions = widget->actions();
     if (iface->childCount() != actions.size()) {
-        faults << QStringLiteral("%1: %2 children for %3 items").arg(path).arg(iface->childCount()).arg(actions.size());
+        faults << QStringLiteral("%1: %2 children for %3 items")
+                      .arg(path)
+                      .arg(iface->childCount())
+                      .arg(actions.size());
         return;
     }
     for (int i = 0; i < actions.size(); ++i) {
@@ -53,10 +56,12 @@ void walk(QAccessibleInterface *iface, QWidget *widget, const QString &path, QSt
             faults << where + QStringLiteral(": its parent is not the menu it sits in");
         if (action->isSeparator())
             continue;
-        if (item->text(QAccessible::Name) != spoken(action->text()) || item->text(QAccessible::Name).isEmpty())
+        if (item->text(QAccessible::Name) != spoken(action->text()) ||
+            item->text(QAccessible::Name).isEmpty())
             faults << where + QStringLiteral(": named \"%1\"").arg(item->text(QAccessible::Name));
         if (bool(item->state().disabled) == action->isEnabled())
-            faults << where + (action->isEnabled() ? QStringLiteral(": said disabled") : QStringLiteral(": said enabled"));
+            faults << where + (action->isEnabled() ? QStringLiteral(": said disabled")
+                                                   : QStringLiteral(": said enabled"));
         if (QMenu *menu = action->menu()) {
             QAccessibleInterface *sub = item->childCount() == 1 ? item->child(0) : nullptr;
             if (!sub || !sub->isValid() || sub->object() != menu)

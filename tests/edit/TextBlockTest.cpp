@@ -56,7 +56,8 @@ TEST_F(TextBlocks, AClickAnywhereInTheBoxTakesTheBlock) {
         {"between letters", gap, true},
         {"on the blank line", QPoint(box.center().x(), box.top() + box.height() / 2), true},
         {"the top left corner", box.topLeft(), true},
-        {"the bottom right corner", QPoint(box.left() + block->width - 1, box.top() + block->height - 1), true},
+        {"the bottom right corner", QPoint(box.left() + block->width - 1, box.top() + block->height - 1),
+         true},
         {"just right of the box", QPoint(box.left() + block->width + 1, box.center().y()), false},
         {"just above the box", QPoint(box.center().x(), box.top() - 2), false},
     };
@@ -188,7 +189,8 @@ TEST_F(TextBlocks, ALongTitleKeepsItsLinesAndStaysOnTheStage) {
         ASSERT_TRUE(block->note);
         EXPECT_EQ(block->message, typed);
         EXPECT_GT(block->width, palette.textplace1->width()) << "one line, wider than the palette's box";
-        EXPECT_NEAR(block->height, line->height + (c.lines.size() - 1) * spacing, spacing / 2) << "the lines as typed";
+        EXPECT_NEAR(block->height, line->height + (c.lines.size() - 1) * spacing, spacing / 2)
+            << "the lines as typed";
         EXPECT_GE(block->left, 0);
         EXPECT_LE(block->left + block->width, stageWidth) << "whole on the stage";
         if (c.x == stageWidth / 2) {
