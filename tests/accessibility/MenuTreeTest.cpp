@@ -1,7 +1,7 @@
 // A screen reader reaches every menu and item of the stage window's menu bar, by name and with
 // its enabled state, and Alt with a letter of its own opens each menu, on the first window and
 // on every window that takes its place (a plot opened over another, Open Recent, Revert to
-// Saved).
+// Saved, File > New).
 #include "flows/FlowFixture.h"
 
 #include <QAccessible>
@@ -142,7 +142,7 @@ TEST_F(MenuTree, EveryMenuAndItemIsReachableOnEachNewStageWindow) {
              dialogs.answers = {Revert};
              ASSERT_TRUE(choose(QStringLiteral("FileReverttoSaved")));
          }},
-        {"File > Open again", [&] { open(dialogs, plotA); }},
+        {"File > New", [] { ASSERT_TRUE(choose(QStringLiteral("FileNew"))); }},
     };
     QPointer<StageWindow> before;
     for (const Step &s : steps) {
