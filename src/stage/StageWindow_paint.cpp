@@ -4,21 +4,19 @@
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
 #include "stage/Pen.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// Input-list band dividers: x, and the window width they need to exceed.
-struct Divider {
-    int x;
-    int minWidth;
-};
-constexpr Divider kDividers[] = {{180, 0},     {360, 0},     {540, 0},     {720, 725},  {900, 905},
-                                 {1080, 1085}, {1260, 1265}, {1440, 1445}, {1620, 1625}};
-
+// Input-list band columns, 180 pixels apart. The band shows a column only where the whole of
+// it fits: a window a little wider than a column step (a stage made 756 pixels wide) shows no
+// sliver of a column that can hold no text, neither its divider nor a grid page cut short.
 constexpr int kColumnWidth = 180;
+constexpr int kBandColumns = 10;
+bool columnFits(int column, int windowWidth) { return kColumnWidth * (column + 1) <= windowWidth; }
 const QColor kGridColour(0, 200, 255);
 
 // The stage-size label shows only while the stage size is to be shown and it has a text:
@@ -132,7 +130,7 @@ void StageWindow::draw_stage(QPainter &g) {
 
     if (!G.list_off) {
         if (G.use_subcolumns) {
-            for (std::size_t i = 0; i < big_pix.size() && i <= 10; ++i)
+            for (std::size_t i = 0; i < big_pix.size() && i <= 10 && columnFits(int(i), W); ++i)
                 big_pix[i].drawOn(g, 2 + kColumnWidth * int(i), H - B + 2);
         } else {
             inlist.drawOn(g, 2, H - B + 2);
@@ -148,9 +146,8 @@ void StageWindow::draw_stage(QPainter &g) {
     Pen::setForeColor(g, Qt::black);
     if (!G.list_off) {
         Pen::DrawLine(g, 2, H - B, W - 2, H - B);
-        for (const Divider &d : kDividers)
-            if (W > d.minWidth)
-                Pen::DrawLine(g, d.x, H - B, d.x, H - 4);
+        for (int column = 1; column < kBandColumns && columnFits(column, W); ++column)
+            Pen::DrawLine(g, kColumnWidth * column, H - B, kColumnWidth * column, H - 4);
     }
     DrawRect(g, 0, 0, W, H);
 
@@ -232,13 +229,12 @@ void StageWindow::do_measure() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     const int B = G.band_height;
-    const int k = G.metric ? 59 : 18;
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    const long long wide = static_cast<long long>(std::floor(double(W) / k));
-    const long long deep = static_cast<long long>(std::floor(double(H - B) / k));
+    const long long wide = StageArea::wholeUnits(W, G.metric);
+    const long long deep = StageArea::wholeUnits(H - B, G.metric);
     StaticText1->move(StaticText1->x(), H - B - 20);
     if (G.show_size && !showas)
-        StaticText1->setText(QStringLiteral("Stage area: %1%2 X %3%2").arg(wide).arg(unit).arg(deep));
+        StaticText1->setText(
+            StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
     else if (showas)
         StaticText1->setText(user_str);
     showSizeLabel(*StaticText1);

@@ -12,6 +12,10 @@
 
 namespace {
 constexpr int kColumn = 180;
+// The text keeps clear of the column lines on either side: the band picture starts 2 pixels
+// right of the stage's left edge and each divider lies 2 pixels before a column's end.
+constexpr int kTextInset = 2;
+constexpr int kTextWidth = kColumn - 10;
 // After the column at x, more text needs a window `need` wide.
 struct Widening {
     int x;
@@ -49,16 +53,16 @@ void StageWindow::WriteList() {
         {
             QPainter g(&pic.edit());
             g.fillRect(QRect(2, 0, W - 2, B), Qt::white);
-            StyledTextPrinter printer(doc, kColumn);
-            printer.DrawBlock(g, 0, 0, B);
+            StyledTextPrinter printer(doc, kTextWidth);
+            printer.DrawBlock(g, kTextInset, 0, B);
             for (int x = kColumn; x <= 2 * kColumn && !printer.atEnd(); x += kColumn)
-                printer.DrawBlock(g, x, 0, B);
+                printer.DrawBlock(g, x + kTextInset, 0, B);
             bool stopped = false;
             for (const Widening &row : kWidenings) {
                 if (printer.atEnd())
                     break;
-                printer.setWidth(kColumn);
-                printer.DrawBlock(g, row.x, 0, B);
+                printer.setWidth(kTextWidth);
+                printer.DrawBlock(g, row.x + kTextInset, 0, B);
                 if (!printer.atEnd() && W < row.need) {
                     need = row.need;
                     stopped = true;
@@ -66,7 +70,7 @@ void StageWindow::WriteList() {
                 }
             }
             if (!stopped && !printer.atEnd())
-                printer.DrawBlock(g, kLastColumn, 0, B);
+                printer.DrawBlock(g, kLastColumn + kTextInset, 0, B);
         }
         inlist = pic;
         // A window held below the width (the screen's limit) is not widened and keeps what fits.

@@ -57,3 +57,4 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
         app->FileName.clear();
     }
 }
+
