@@ -2,7 +2,8 @@
 
 #include "platform/FileNames.h"
 
-#include <QCryptographicHash>
+#include <QHashFunctions>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,8 +18,13 @@ bool sameFacts(const FileStamp &a, const struct stat &st) {
 
 } // namespace
 
+// Two 64-bit hashes of the bytes under different seeds: a chance agreement of another file's
+// bytes is as good as impossible, and hashing costs next to nothing beside reading the file.
+// The values are compared only within one run of the program.
 QByteArray FileStamp::hashOf(QByteArrayView bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    const std::array<quint64, 2> h{quint64(qHashBits(bytes.data(), size_t(bytes.size()), 0x5bd1e995u)),
+                                   quint64(qHashBits(bytes.data(), size_t(bytes.size()), 0x27d4eb2fu))};
+    return QByteArray(reinterpret_cast<const char *>(h.data()), qsizetype(sizeof h));
 }
 
 FileStamp FileStamp::of(const struct stat &st, QByteArrayView bytes) {
@@ -44,23 +50,25 @@ FileStamp::State FileStamp::onDisk(const QString &path) const {
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return State::ChangedElsewhere;
-    QCryptographicHash hasher(QCryptographicHash::Sha256);
-    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     long long total = 0;
     bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), size_t(buffer.size()));
+    char extra = 0;
+    while (ok) {
+        // One byte more than the size asks whether the file has grown.
+        char *into = total < size ? bytes.data() + total : &extra;
+        const size_t want = total < size ? size_t(size - total) : 1;
+        const ssize_t n = ::read(fd, into, want);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            ok = false;
+        if (n <= 0) {
+            ok = n == 0;
             break;
         }
-        if (n == 0)
-            break;
-        hasher.addData(QByteArrayView(buffer.constData(), n));
         total += n;
+        if (total > size)
+            ok = false;
     }
     ::close(fd);
-    return ok && total == size && hasher.result() == hash ? State::Unchanged : State::ChangedElsewhere;
+    return ok && total == size && hashOf(bytes) == hash ? State::Unchanged : State::ChangedElsewhere;
 }

@@ -144,7 +144,7 @@ class Parser {
         // refused only for being too long.
         if (listBytes > kMaxListBytes && listBytes <= s.remaining())
             throw ListTooLong{};
-        p.listText = QString::fromUtf8(s.Read(listBytes));
+        p.listText = QString::fromUtf8(s.ReadView(listBytes));
         p.name = s.ReadPString();
         has().plotHead = true;
         if (bnd >= 0) {
