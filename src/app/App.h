@@ -45,6 +45,9 @@ public:
     // Closes the plot in use (asking to save it, unless reverting) and reads `path` into a new
     // stage window; false when the file was refused or the user kept the plot.
     bool openDocument(const QString &path, bool reverting);
+    // Closes the stage window and its plot (asking to save a changed plot, unless reverting)
+    // while the program goes on; false when the user kept the plot. True with no window.
+    bool closePlotInUse(bool reverting);
     void Event_Close();
     void Event_EnableMenuItems();
 
@@ -167,6 +170,8 @@ public:
     QStringList spex{QString()};
     std::int32_t ww = 0;
     std::int32_t hh = 0;
+    // The stored "Scale New Instruments to Stage (smaller)" preference, as read at start-up or
+    // last saved from Preferences: what a new plot starts with.
     bool carry_sts = false;
 
     // The page array of grid input-list page n (1..10), or nullptr.

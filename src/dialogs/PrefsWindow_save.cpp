@@ -126,6 +126,7 @@ void prefswindow::PushButton1_Action() {
     // with the choices so that Save can be tried again.
     if (PrefsWrites::writeSettings(G.metric, G.scale_to_stage, G.eight_lines, G.use_subcolumns, G.list_off,
                                    G.select_color)) {
+        app.carry_sts = G.scale_to_stage;
         if (w && w->grd)
             w->do_grid(toInt32(w->gridsize));
         if (w && !w->drawing)

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/StageSaveSheet.h"
+#include "document/PlotPixels.h"
 #include "library/StageFloors.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
@@ -91,6 +92,12 @@ void editstage::PushButton1_Action() {
         return;
     }
     StageWindow &w = StageWindow::instance();
+    // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
+    if (!Doc::floorFits(
+            w, StageFloors::createdSize(TextField1->text().toDouble(), TextField2->text().toDouble()))) {
+        Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
+        return;
+    }
     App &app = theApp();
     w.t1 = TextField1->text();
     app.s_width = TextField1->text();

@@ -320,12 +320,17 @@ public:
     bool FileImport_Action();
     bool StageCreate_Action();
     bool StageImport_Action();
+    // Takes the floor in use off the plot, wherever it came from, once the user confirms.
+    bool StageRemove_Action();
     bool CustomSaveGroup_Action();
     // Binds the commands above by item name.
     void bindLibraryCommands();
     // Composes the stage floor `floor` into the canvas backdrop `stemp` at the floor's
     // alignment (Topside) and returns its top offset.
     std::int32_t placeFloor(const Picture &floor);
+    // The floor in use leaves the plot with the curtain and grid laid on it; the library keeps
+    // its floors, and the plot is changed.
+    void takeFloorOff();
     // ---- end of user library commands ----
 
     // ---- Tool palettes (bodies in src/palettes) ----
@@ -439,6 +444,9 @@ protected:
     void align_em();
     void checklist(const QString &label, std::int32_t index);
     void do_scale();
+    // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
+    // the user is told when it may not, and the item keeps its size.
+    bool resizeFits(const instrument &item);
     void Save_import();
     void Trim_inst();
     void bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic);

@@ -79,9 +79,9 @@ void StageWindow::Event_Close() {
     app.passfold.reset();
     app.converted = false;
     G.show_size = false;
+    // The next plot starts with the stored preference, whatever this plot's floor switched on.
     if (!app.carry_sts)
         G.scale_to_stage = false;
-    app.carry_sts = false;
     if (keepvalue == QLatin1String("forty8")) {
         G.eight_lines = true;
         G.use_subcolumns = false;

@@ -392,7 +392,8 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         redraw = false;
         instsize = false;
         // A zero or negative size would leave an item that can never be seen or grabbed.
-        if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size())) {
+        if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size()) &&
+            resizeFits(*items[std::size_t(pixindex)])) {
             const InstrumentPtr item = items[std::size_t(pixindex)];
             const QSize size(item->width, item->height);
             const qint64 picture = item->p.image().cacheKey();

@@ -153,7 +153,7 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(sheet->Label1->text(), "Would you like to remove \"Hall\" from the menu or from your stage plot?");
     ScriptedDialogs dialogs;
     sheet->buttonboth->click();
-    EXPECT_EQ(dialogs.shown, QStringList{"Hall"});
+    EXPECT_EQ(dialogs.shown, QStringList{"The stage \u201CHall\u201D will be removed from the Stage menus."});
     EXPECT_FALSE(w.that_stage);
     EXPECT_TRUE(w.thestage.isNull());
     EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
