@@ -268,6 +268,11 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         reached(SaveStep::Started);
         stamp = writeTemporary(temp, bytes, replacing ? &old : nullptr);
         reached(SaveStep::Flushed);
+        // A journal or log some other writer left beside the old file belongs to that file:
+        // beside the new one it would be "rolled back" into it by the next reader. It goes
+        // before the new file takes the name.
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            ::unlink((targetName + suffix).constData());
         if (::rename(temp.constData(), targetName.constData()) != 0)
             throw WriteFailure{DocumentError::Kind::Create, errno};
         reached(SaveStep::Renamed);

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -478,4 +479,32 @@ TEST(DocumentFile, ASaveKilledAtAnyMomentLeavesTheFileAloneWhole) {
         EXPECT_TRUE(items == oldItems || items == newItems) << items;
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     }
+}
+
+// A journal another writer left beside the old file (killed mid-transaction) would be rolled
+// back into the new file by the next reader: a save takes it away with the old file.
+TEST(DocumentFile, ASaveOverAFileWithAJournalBesideItLeavesNoneBeside) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plot.bnx"));
+    Doc::PlotModel after = fullPlot();
+    after.items.pop_back();
+    Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        // a cache this small spills the change into the file before the commit
+        sqlite3_exec(db,
+                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=zeroblob(400000) WHERE name='thedata'",
+                     nullptr, nullptr, nullptr);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+    Doc::saveAsNew(path, Doc::writeStreams(after));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    EXPECT_EQ(Doc::openDocument(path).read.plot.items.size(), after.items.size());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.bnx"});
 }
