@@ -24,6 +24,17 @@ QString documentsFolder() {
     return !docs.isEmpty() && QDir(docs).exists() ? docs : QDir::homePath();
 }
 
+// A plot that has a file is offered its own folder, so that taking the name as offered
+// replaces the plot's file rather than leaving a second copy elsewhere.
+QString saveFolder(bool saved, const QString &plotFile) {
+    if (saved && !plotFile.isEmpty()) {
+        const QDir own = QFileInfo(plotFile).absoluteDir();
+        if (own.exists())
+            return own.path();
+    }
+    return documentsFolder();
+}
+
 void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
     if (e.kind() == Doc::DocumentError::Kind::Create)
         Dialogs::message(parent, QStringLiteral("Failed to create file!"), e.message());
@@ -59,7 +70,7 @@ void App::preparetosave() {
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(
         &w, QStringLiteral("Save Bandlayouter Document As"),
-        suggested.isEmpty() ? QString() : QDir(documentsFolder()).filePath(suggested), Doc::documentFilter(),
+        suggested.isEmpty() ? QString() : QDir(saveFolder(saved, f_path)).filePath(suggested), Doc::documentFilter(),
         Doc::documentExtensions());
     if (chosen.isEmpty()) {
         G.cancel_close = true;

@@ -38,6 +38,23 @@ QRect availableScreen(const QWidget &w) {
     return screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
 }
 
+// A plot written before the labels handed out were kept has only its items' labels to go by.
+// Shorter labels first, then in text order, so that a label's numbered forms follow it in
+// the order the unique-label pass counts them ("Upright", "Upright.2", …, "Upright.10"),
+// whatever order the items stand in.
+QStringList labelsOfItems(const std::vector<PlotItem> &items) {
+    QStringList labels;
+    for (const PlotItem &item : items)
+        if (!labels.contains(item.nom, Qt::CaseInsensitive))
+            labels << item.nom;
+    std::stable_sort(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
+        if (a.size() != b.size())
+            return a.size() < b.size();
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return labels;
+}
+
 } // namespace
 
 QSize StageApply::clampedCanvasSize(int width, int height, QSize screen) {
@@ -226,6 +243,8 @@ void StageApply::labelsAndList() {
     const PlotModel &p = r_.plot;
     if (r_.has.th_list)
         w_.thelist << p.thelist;
+    else
+        w_.thelist << labelsOfItems(p.items);
     if (!r_.has.listheight)
         return;
     G.eight_lines = p.eight_lines;

@@ -254,13 +254,14 @@ bool StageWindow::compose_bft(bool forPrint, double xs, double ys, const std::fu
         }
     }
 
-    // 8. The band's top edge and its column dividers (two more on a widened window).
+    // 8. The band's top edge and its column dividers (two more on a widened window, each only
+    // where the whole column after it fits, as on the screen: no sliver of a column).
     const int Wb = bft.width();
     const int Hb = bft.height();
     const int yb = px(Hb - G.band_height * ys);
     pen.line(g, px(2 * xs), yb, px(Wb - 2 * xs), yb);
     for (int X : {178, 358, 538, 720, 900}) {
-        if (X >= 720 && W0 <= 720)
+        if (X >= 720 && W0 < X + 180)
             break;
         pen.line(g, px(X * xs), yb, px(X * xs), px(Hb - 4 * ys));
     }

@@ -10,15 +10,12 @@
 #include <cmath>
 
 namespace {
-// Input-list band dividers: x, and the window width they need to exceed.
-struct Divider {
-    int x;
-    int minWidth;
-};
-constexpr Divider kDividers[] = {{180, 0},     {360, 0},     {540, 0},     {720, 725},  {900, 905},
-                                 {1080, 1085}, {1260, 1265}, {1440, 1445}, {1620, 1625}};
-
+// Input-list band columns, 180 pixels apart. The band shows a column only where the whole of
+// it fits: a window a little wider than a column step (a stage made 756 pixels wide) shows no
+// sliver of a column that can hold no text, neither its divider nor a grid page cut short.
 constexpr int kColumnWidth = 180;
+constexpr int kBandColumns = 10;
+bool columnFits(int column, int windowWidth) { return kColumnWidth * (column + 1) <= windowWidth; }
 const QColor kGridColour(0, 200, 255);
 
 // The stage-size label shows only while the stage size is to be shown and it has a text:
@@ -132,7 +129,7 @@ void StageWindow::draw_stage(QPainter &g) {
 
     if (!G.list_off) {
         if (G.use_subcolumns) {
-            for (std::size_t i = 0; i < big_pix.size() && i <= 10; ++i)
+            for (std::size_t i = 0; i < big_pix.size() && i <= 10 && columnFits(int(i), W); ++i)
                 big_pix[i].drawOn(g, 2 + kColumnWidth * int(i), H - B + 2);
         } else {
             inlist.drawOn(g, 2, H - B + 2);
@@ -148,9 +145,8 @@ void StageWindow::draw_stage(QPainter &g) {
     Pen::setForeColor(g, Qt::black);
     if (!G.list_off) {
         Pen::DrawLine(g, 2, H - B, W - 2, H - B);
-        for (const Divider &d : kDividers)
-            if (W > d.minWidth)
-                Pen::DrawLine(g, d.x, H - B, d.x, H - 4);
+        for (int column = 1; column < kBandColumns && columnFits(column, W); ++column)
+            Pen::DrawLine(g, kColumnWidth * column, H - B, kColumnWidth * column, H - 4);
     }
     DrawRect(g, 0, 0, W, H);
 

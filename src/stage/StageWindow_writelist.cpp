@@ -14,6 +14,10 @@
 
 namespace {
 constexpr int kColumn = 180;
+// The text keeps clear of the column lines on either side: the band picture starts 2 pixels
+// right of the stage's left edge and each divider lies 2 pixels before a column's end.
+constexpr int kTextInset = 2;
+constexpr int kTextWidth = kColumn - 10;
 // After the column at x, more text needs a window `need` wide.
 struct Widening {
     int x;
@@ -68,16 +72,16 @@ ListBand layOut(const QTextDocument &doc, int W, int B) {
     ListBand band{Picture(W - 4, B)};
     QPainter g(&band.pic.edit());
     g.fillRect(QRect(2, 0, W - 2, B), Qt::white);
-    StyledTextPrinter printer(doc, kColumn);
-    printer.DrawBlock(g, 0, 0, B);
+    StyledTextPrinter printer(doc, kTextWidth);
+    printer.DrawBlock(g, kTextInset, 0, B);
     for (int x = kColumn; x <= 2 * kColumn && !printer.atEnd(); x += kColumn)
-        printer.DrawBlock(g, x, 0, B);
+        printer.DrawBlock(g, x + kTextInset, 0, B);
     bool stopped = false;
     for (const Widening &row : kWidenings) {
         if (printer.atEnd())
             break;
-        printer.setWidth(kColumn);
-        printer.DrawBlock(g, row.x, 0, B);
+        printer.setWidth(kTextWidth);
+        printer.DrawBlock(g, row.x + kTextInset, 0, B);
         if (!printer.atEnd() && W < row.need) {
             band.need = row.need;
             stopped = true;
@@ -85,7 +89,7 @@ ListBand layOut(const QTextDocument &doc, int W, int B) {
         }
     }
     if (!stopped && !printer.atEnd())
-        printer.DrawBlock(g, kLastColumn, 0, B);
+        printer.DrawBlock(g, kLastColumn + kTextInset, 0, B);
     band.textLeft = !printer.atEnd();
     return band;
 }

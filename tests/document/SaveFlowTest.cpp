@@ -6,8 +6,8 @@
 #include "document/PlotCapture.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
-
 #include "app/App.h"
+#include "platform/VirtualVolume.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -354,4 +354,52 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     EXPECT_EQ(app->recentPaths(), QStringList{docs.front()});
     EXPECT_EQ(App::recentPathsIn(app->RecentItemsData()), QStringList{docs.front()});
     ::unlink(raw.constData()); // a name the temporary folder's own clean-up cannot spell
+}
+
+// Save As offers the folder the plot's file is in, whether the plot got its file by saving or
+// by opening, so that taking the offered name replaces that file instead of leaving a second
+// copy elsewhere; once that folder is gone it offers a folder that exists.
+TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
+    enum class Got { Saved, Opened, SavedFolderGone };
+    struct Case {
+        const char *what;
+        Got got;
+    } cases[] = {{"saved", Got::Saved}, {"opened", Got::Opened}, {"folder gone", Got::SavedFolderGone}};
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QStringLiteral("gigs%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = QDir(folder).filePath(QStringLiteral("Tour.bnx"));
+        if (c.got == Got::Opened) {
+            Doc::PlotModel plot;
+            plot.items.push_back(Doc::PlotItem());
+            plot.items.back().nom = QStringLiteral("Amp");
+            QImage amp(20, 20, QImage::Format_RGB32);
+            amp.fill(Qt::darkGray);
+            plot.items.back().p = Picture(amp, 1);
+            VirtualVolume::create(file, VirtualVolume::Kind::Document).writeAll(Doc::writeStreams(plot));
+            ScriptedDialogs dialogs;
+            dialogs.openFiles = {file};
+            choose("FileOpen");
+            ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+            ASSERT_EQ(StageWindow::existing()->windowTitle(), QStringLiteral("Tour.bnx"));
+        } else {
+            ScriptedDialogs dialogs;
+            saveOneItemAs(dialogs, file);
+        }
+        if (c.got == Got::SavedFolderGone) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        }
+        ScriptedDialogs dialogs;
+        choose("FileSaveAs"); // cancelled: only the offer is looked at
+        ASSERT_EQ(dialogs.suggestedNames.size(), 1);
+        const QFileInfo offered(dialogs.suggestedNames.front());
+        EXPECT_EQ(offered.fileName(), QStringLiteral("Tour.bnx"));
+        if (c.got == Got::SavedFolderGone) {
+            EXPECT_TRUE(offered.absoluteDir().exists()) << offered.filePath().toStdString();
+        } else {
+            EXPECT_EQ(offered.absolutePath(), QFileInfo(folder).absoluteFilePath());
+        }
+    }
 }

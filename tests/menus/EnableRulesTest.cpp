@@ -99,7 +99,7 @@ TEST(EnableRules, PasteStairsAndInputList) {
     s.list_off = true;
     expectItems(stageWindowEnabling(s), {{"EditPaste", On}, {"StairsUnlock", On}, {"windowInputList", Untouched}},
                 "all three");
-    EXPECT_EQ(catalogueEnableItems().size(), 331u);
+    EXPECT_EQ(catalogueEnableItems().size(), 332u);
 }
 
 TEST(EnableRules, EditBlockBySelection) {

@@ -202,7 +202,7 @@ TEST(MenuBar, EveryTableNameResolvesToAnItem) {
         EXPECT_EQ(item->Name(), r.menu_item);
         EXPECT_EQ(item->Parent()->Name(), r.under);
     }
-    EXPECT_EQ(insertRows().size(), 327u);
+    EXPECT_EQ(insertRows().size(), 328u);
 }
 
 TEST(MenuBar, FontsMenuListsInstalledFamilies) {

@@ -406,21 +406,24 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QColor strap(70, 52, 40);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
-        QPainterPath body; // a deep box, fullest at the tail and tapering toward the pegbox
-        body.moveTo(-19, -7.5);
-        body.cubicTo(-22, -7.5, -22, 7.5, -19, 7.5);
-        body.cubicTo(-8, 8.5, 4, 7, 10, 5);
-        body.cubicTo(12, 4.2, 12, -4.2, 10, -5);
-        body.cubicTo(4, -7, -8, -8.5, -19, -7.5);
+        // A guitar-waisted body in light wood, clear of the player's brown sleeves: the big
+        // lower bout at the tail, the waist, the smaller upper bout; a square box in the player's
+        // own colour read as an accordion's bellows.
+        const QColor gurdy = colour::wood;
+        QPainterPath body = ellipse({-13, 0}, 8.4, 8.2).united(ellipse({3, 0}, 7.4, 6.6));
+        QPainterPath waist;
+        waist.addRect(QRectF(-8, -5.4, 9, 10.8));
+        body = body.united(waist).simplified();
         p.save();
         p.translate(0, 14);
-        outlined(p, body, woodMid);
-        outlined(p, rect(-7, -3, 26, 6, 1), woodDark);            // keybox, on to the pegbox
+        outlined(p, body, gurdy);
+        outlined(p, rect(-7, -2.6, 26, 5.2, 1), woodDark);        // keybox, on to the pegbox
         outlined(p, rect(17, -3.6, 5, 7.2, 1.2), woodDeep);       // pegbox
-        for (double x = -5.5; x < 14; x += 2.2)                  // key tabs out of its front
-            outlined(p, rect(x, 3, 1.2, 2.4, 0.3), QColor(236, 228, 206), 0.4);
-        outlined(p, rect(-16, -6.5, 6, 13, 3), woodDark);         // the wheel's cover
-        line(p, {-13, -6}, {-13, 6}, QColor(176, 128, 84), 1.0); // its round top catching the light
+        for (double x = -5.5; x < 14; x += 3.3)                  // key tabs out of its front
+            outlined(p, rect(x, 2.6, 1.2, 2.2, 0.3), QColor(236, 228, 206), 0.4);
+        // the wheel's cover: a round hump standing over the strings by the tail, lit on top
+        outlined(p, ellipse({-14, 0}, 3.6, 5.6), woodDark);
+        outlined(p, ellipse({-14.6, -0.6}, 1.6, 3.4), QColor(196, 146, 96), 0);
         limb(p, {-21, 0}, {-26, 0}, 1.3, metalDark);              // the crank: a shaft out of the tail,
         limb(p, {-26, 0}, {-26, 6.5}, 1.3, metalDark);            // the bent arm
         outlined(p, rect(-27, 5.2, 3, 2.8, 1.2), woodMid, 0.7);  // and the knob sticking up out of it
@@ -467,15 +470,35 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     case Plays::BariSax:
     case Plays::SopranoSax: {
         const QString name = who.plays == Plays::Sax ? "Sax" : who.plays == Plays::BariSax ? "BaritoneSax" : "SopranoSax";
+        // Held upright, the horn is seen foreshortened from above. The baritone hangs a little
+        // lower and further out at the player's side, and the ring of its crook stands up by the
+        // chin, higher than the hands on the keys, so it is drawn over them: that ring and the big
+        // bell are what tell it from a tenor or an alto.
+        const bool soprano = who.plays == Plays::SopranoSax, bari = who.plays == Plays::BariSax;
+        QTransform horn;
+        horn.translate(bari ? 4 : 0, bari ? 9 : 7);
+        horn.rotate(soprano ? 0 : bari ? 30 : 18);
+        horn.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
         p.save();
-        p.translate(0, 7);
-        // Held upright, the horn is seen foreshortened from above.
-        const bool soprano = who.plays == Plays::SopranoSax;
-        p.rotate(soprano ? 0 : 18);
-        p.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
+        p.setTransform(horn, true);
         paintWind(p, name);
         p.restore();
-        return {soprano ? QPointF(-1.5, 17) : QPointF(-4, 14), QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+        Pose pose{soprano ? QPointF(-1.5, 17) : QPointF(-4, 14), QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+        if (bari)
+            pose.overHands = [&p, horn] {
+                // the same ring as the horn's own drawing: 3.4 wide at 1.4 times the alto's size
+                p.save();
+                p.setTransform(horn, true);
+                const QPointF ring(3.6 * 1.4, -3.2 * 1.4);
+                const double r = 3.4 * 1.4, tube = 1.6 * 1.4;
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(outline, tube + 2));
+                p.drawEllipse(ring, r, r);
+                p.setPen(QPen(brass, tube));
+                p.drawEllipse(ring, r, r);
+                p.restore();
+            };
+        return pose;
     }
     case Plays::Trumpet: {
         // Level and straight out from the lips, so from above its whole length shows: the
@@ -586,9 +609,26 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         outlined(p, ellipse({-3.7, 8.2}, 2, 2), metal, 0.7);
         return {{-2, 14}, {hw - 1, 9}, {-hw + 1, 9}, {}};
     case Plays::Bagpipes: {
-        outlined(p, ellipse({10, 6}, 6, 7.5), QColor(70, 90, 70));
-        for (double dx : {4.0, 8.0, 12.0}) // drones over the left shoulder
-            limb(p, {10, 4}, {dx + 2, -18 + dx * 0.5}, 1.2, woodDeep);
+        // the bag in its tartan under the left arm, as the pipes alone show it, the drones
+        // over the left shoulder each with a pale mount and a pale top
+        const QPainterPath bag = ellipse({11, 9}, 5.2, 7.2);
+        outlined(p, bag, QColor(150, 44, 44));
+        p.save();
+        p.setClipPath(bag);
+        for (double v = 4.5; v <= 16; v += 4) {
+            p.fillRect(QRectF(v, -2, 1.4, 16), QColor(30, 52, 40));
+            p.fillRect(QRectF(3, v - 8, 14, 1.4), QColor(30, 52, 40));
+        }
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(outline, 1.0));
+        p.drawPath(bag);
+        const QColor mount(236, 226, 200);
+        for (double dx : {4.0, 8.0, 12.0}) { // drones over the left shoulder
+            const QPointF top(dx + 2, -18 + dx * 0.5);
+            limb(p, {10, 4}, top, 1.2, woodDeep);
+            outlined(p, ellipse(top, 1.3, 1.3), mount, 0.5);
+        }
         limb(p, {0, 7}, {0, 20}, 1.4, woodDeep); // chanter
         return {{-1.5, 15}, {1.5, 11}, {-hw + 1, 9}, {hw + 1, 9}};
     }

@@ -233,13 +233,8 @@ Drawing bigBand(bool chair)
 {
     const double h = chair ? 40 : 20, top = chair ? 20 : 0;
     return drawing(32, h, [=](QPainter &p) {
-        if (chair) {
-            // the player's chair, backrest upstage
-            for (QPointF c : {QPointF(8, 4), QPointF(21, 4), QPointF(8, 15.5), QPointF(21, 15.5)})
-                box(p, QRectF(c, QSizeF(3, 3)), colour::woodDeep, 0, 0.6);
-            box(p, QRectF(9, 4, 14, 14), colour::wood, 1.5);
-            box(p, QRectF(8, 0, 16, 5), colour::woodDark, 1);
-        }
+        if (chair)
+            chairAt(p, 8, 0.8); // the player's chair, backrest upstage
         poly(p, QPolygonF({{1, top}, {31, top}, {32, top + 20}, {0, top + 20}}), panel); // desk and board
         for (double x0 : {3.0, 17.0}) {
             flat(p, QRectF(x0, top + 2, 12, 9), paper); // the parts
@@ -266,6 +261,7 @@ const std::map<QString, Routine> table = {
     {"Waxes", [](const Item &) { return guitarStands(5, true); }},
     {"MusicStand", [](const Item &) { return musicStand(0); }},
     {"MusicStand_w/Lamp", [](const Item &) { return musicStand(1); }},
+    {"MusicStand_w/2Lamps", [](const Item &) { return musicStand(2); }},
     {"BigBand", [](const Item &) { return bigBand(false); }},
     {"BigBand_w", [](const Item &) { return bigBand(true); }},
 };
