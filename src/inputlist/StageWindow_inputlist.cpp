@@ -53,9 +53,13 @@ void StageWindow::bindInputListCommands() {
         };
         if (const InputListWindow *w = InputListWindow::existing())
             return format(*w->TextArea1);
-        QTextEdit probe;
-        InputListWindow::setUpTextArea(probe);
-        return format(probe);
+        // Without the window, a text area set up as its own is, made once.
+        static const std::pair<QFont, QTextOption> unbuilt = [&format] {
+            QTextEdit probe;
+            InputListWindow::setUpTextArea(probe);
+            return format(probe);
+        }();
+        return unbuilt;
     };
     hooks.setText = [](const QString &text) {
         if (InputListWindow *w = InputListWindow::existing())
