@@ -1,6 +1,7 @@
-// Opening a plot through File > Open's own path (read, put on the stage, the list laid out in
-// its band and its window) with a 1 MB free-text input list, against the same plot with none.
-// Goal: at most 1.5 x. Prints the best of five opens of each, and of reading the file alone
+// Opening a 100-item plot through File > Open's own path (read, put on the stage, the list laid
+// out in its band, handed to its editor) with a 1 MB free-text input list, against the same
+// plot with none.
+// Goal: at most 1.5 x. Prints the best of nine opens of each, and of reading the file alone
 // (the document layer's part: the file read whole, its streams parsed).
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_open_list
 #include "app/App.h"
@@ -16,26 +17,38 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 namespace {
 
+// A plot of a full band's stage: 100 items, each its own picture of 40 to 110 pixels a side
+// as catalogue pictures are, a note every tenth.
 Doc::PlotModel plotWithList(const QString &list) {
     Doc::PlotModel p;
     p.width = 720;
     p.height = 576;
     p.name = QStringLiteral("Benchmark");
-    for (int i = 0; i < 60; ++i) {
-        QImage image(64, 48, QImage::Format_RGB32);
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> side(40, 110), x(0, 640), y(0, 380);
+    for (int i = 0; i < 100; ++i) {
+        const int w = side(rng), h = side(rng);
+        QImage image(w, h, QImage::Format_RGB32);
         image.fill(Qt::white);
-        QPainter g(&image);
-        g.setPen(Qt::black);
-        g.drawRect(2, 2, 59, 43);
-        g.drawLine(2, 2, 2 + i % 60, 45);
+        {
+            QPainter g(&image);
+            g.setPen(Qt::black);
+            g.setBrush(QColor(60 + i, 90, 140 - i));
+            g.drawEllipse(1, 1, w - 3, h - 3);
+            g.drawLine(2, 2, w - 3, h - 3 - i % 20);
+            g.drawRect(w / 4, h / 4, w / 2, h / 3);
+        }
         Doc::PlotItem item;
-        item.left = (i * 53) % 640;
-        item.top = (i * 31) % 380;
+        item.left = x(rng);
+        item.top = y(rng);
         item.nom = QStringLiteral("Item.%1").arg(i);
-        item.p = Picture(image, 0);
+        item.p = Picture(image, 1);
+        item.note = i % 10 == 0;
+        item.message = QStringLiteral("note %1").arg(i);
         p.items.push_back(item);
     }
     p.listText = list;
@@ -52,7 +65,7 @@ QString megabyteList() {
 
 double bestOpen(App &app, const QString &path) {
     double best = 1e99;
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 9; ++run) {
         G.doc_changed = false;
         QElapsedTimer t;
         t.start();
@@ -86,7 +99,7 @@ int main(int argc, char **argv) {
 
     auto bestRead = [](const QString &path) {
         double best = 1e99;
-        for (int run = 0; run < 5; ++run) {
+        for (int run = 0; run < 9; ++run) {
             QElapsedTimer t;
             t.start();
             (void)Doc::openDocument(path);
