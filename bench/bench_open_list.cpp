@@ -1,8 +1,8 @@
 // Opening a 100-item plot through File > Open's own path (read, put on the stage, the list laid
 // out in its band, handed to its editor) with a 1 MB free-text input list, against the same
 // plot with none.
-// Goal: at most 1.5 x. Prints the best of nine opens of each, and of reading the file alone
-// (the document layer's part: the file read whole, its streams parsed).
+// Goal: at most 1.5 x. Prints the best of nine opens of each in processor time, and of reading
+// the file alone (the document layer's part: the file read whole, its streams parsed).
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_open_list
 #include "app/App.h"
 #include "app/Globals.h"
@@ -12,12 +12,12 @@
 #include "stage/StageWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <time.h>
 
 namespace {
 
@@ -63,15 +63,22 @@ QString megabyteList() {
     return text;
 }
 
+// The machine is shared: the time taken is this thread's processor time, which other programs'
+// load does not stretch.
+double threadMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 double bestOpen(App &app, const QString &path) {
     double best = 1e99;
     for (int run = 0; run < 9; ++run) {
         G.doc_changed = false;
-        QElapsedTimer t;
-        t.start();
+        const double start = threadMillis();
         const bool opened = app.openDocument(path, false);
         QApplication::processEvents();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        best = std::min(best, threadMillis() - start);
         if (!opened)
             std::printf("  %s did not open\n", qPrintable(path));
     }
@@ -100,10 +107,9 @@ int main(int argc, char **argv) {
     auto bestRead = [](const QString &path) {
         double best = 1e99;
         for (int run = 0; run < 9; ++run) {
-            QElapsedTimer t;
-            t.start();
+            const double start = threadMillis();
             (void)Doc::openDocument(path);
-            best = std::min(best, t.nsecsElapsed() / 1e6);
+            best = std::min(best, threadMillis() - start);
         }
         return best;
     };
