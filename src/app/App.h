@@ -167,6 +167,9 @@ public:
     bool L2S = true;
     QString s_width;
     QString s_height;
+    // The unit s_width and s_height were given in (metres, else feet): a floor keeps the size
+    // it was made with when the units in force change.
+    bool s_metric = false;
     QStringList spex{QString()};
     std::int32_t ww = 0;
     std::int32_t hh = 0;
