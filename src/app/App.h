@@ -115,6 +115,9 @@ public:
     // object with its menu bar and commands; then, once the event loop runs, the Open event, the
     // stage window and the documents given; at the end, the Close event and the windows' release.
     static std::unique_ptr<App> boot();
+    // The documents named on the command line (argv as QApplication left it), absolute, each
+    // name kept as the bytes it is even where they are not UTF-8.
+    static QStringList documentArguments(int argc, char **argv);
     void startUp(const QStringList &documents);
     static void shutDown(std::unique_ptr<App> app);
     // File > Quit's own action: the stage window closes (asking to save) and the loop ends.

@@ -68,8 +68,8 @@ StageWindow *StageWindow::existing() { return g_window.data(); }
 
 // The close has been accepted: the window is on its way out (its delete is deferred, since the
 // close may come from its own menu bar). Nothing may reach it any more: the accessor forgets it,
-// its timers stop, and the menus stop asking it. Its tool windows are kept for the next window
-// when the program goes on.
+// its timers stop, and the menus stop asking it and leave its menu bar. Its tool windows are
+// kept for the next window when the program goes on.
 void StageWindow::retire(bool keepTools) {
     closing_ = true;
     if (g_window == this)
@@ -79,6 +79,7 @@ void StageWindow::retire(bool keepTools) {
             t->setMode(0);
     CommandDispatch::setWindowEnabler(nullptr);
     CommandDispatch::unbindWindow();
+    MenuBar1::detachFrom(this);
     if (!keepTools)
         return;
     g_clip = clip;
