@@ -746,9 +746,26 @@ void paintWind(QPainter &p, const QString &label)
         {"Tuba", [](QPainter &q) { tuba(q); }},
         {"Harmonica",
          [](QPainter &q) {
-             outlined(q, rect(-9, 0, 18, 5, 1), silver);
-             for (int i = 0; i < 8; ++i)
-                 outlined(q, rect(-7.5 + i * 1.9, 1.5, 1, 2), QColor(40, 40, 40), 0);
+             // seen from above and a little in front, as it lies: the top cover plate, bright
+             // chrome with its pressed rim and tapered ends, and under it the comb's face, a
+             // band of pale wood between the two plates' lips with its ten square holes. A
+             // power strip's sockets sit on its top; a harmonica's holes are along its edge.
+             const QColor chrome(214, 218, 226), shine(246, 247, 250), comb(222, 176, 104);
+             QPainterPath plate; // the cover plate, narrowing over the ends where it bends down
+             plate.moveTo(-7.2, 0);
+             plate.lineTo(7.2, 0);
+             plate.lineTo(9, 2.2);
+             plate.lineTo(9, 4.4);
+             plate.lineTo(-9, 4.4);
+             plate.lineTo(-9, 2.2);
+             plate.closeSubpath();
+             outlined(q, plate, chrome);
+             q.fillRect(QRectF(-6.6, 1.0, 13.2, 0.9), shine);                // the light along its crown
+             line(q, {-8.4, 3.6}, {8.4, 3.6}, metalDark, 0.5);               // the pressed rim
+             outlined(q, rect(-9, 4.4, 18, 3.2), comb, 0.8);                 // the comb between the plates
+             for (int i = 0; i < 10; ++i)
+                 q.fillRect(QRectF(-8.3 + i * 1.7, 5.1, 1.0, 1.9), QColor(36, 30, 26)); // its holes
+             outlined(q, rect(-9, 7.6, 18, 1.2), chrome, 0.6);               // the lower plate's lip
          }},
         {"Ocarina",
          [](QPainter &q) {
