@@ -624,10 +624,17 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         p.setPen(QPen(outline, 1.0));
         p.drawPath(bag);
         const QColor mount(236, 226, 200);
-        for (double dx : {4.0, 8.0, 12.0}) { // drones over the left shoulder
-            const QPointF top(dx + 2, -18 + dx * 0.5);
-            limb(p, {10, 4}, top, 1.2, woodDeep);
-            outlined(p, ellipse(top, 1.3, 1.3), mount, 0.5);
+        // the drones fan out over the left shoulder from their own stocks along the bag's top,
+        // apart and each ringed at its joint, as pipes stand and never as one neck with pegs
+        const struct {
+            QPointF stock, top;
+        } drones[] = {{{7.5, 4}, {4.5, -14}}, {{10.5, 3}, {10, -16}}, {{13.5, 4}, {15, -13}}};
+        for (const auto &d : drones) {
+            limb(p, d.stock, d.top, 1.4, woodDeep);
+            const QPointF joint = d.stock + (d.top - d.stock) * 0.55;
+            limb(p, joint, joint + towards(d.stock, d.top) * 0.9, 2.2, mount);
+            outlined(p, ellipse(d.top, 1.5, 1.5), mount, 0.5);
+            outlined(p, ellipse(d.top, 0.6, 0.6), woodDeep, 0);
         }
         limb(p, {0, 7}, {0, 20}, 1.4, woodDeep); // chanter
         return {{-1.5, 15}, {1.5, 11}, {-hw + 1, 9}, {hw + 1, 9}};

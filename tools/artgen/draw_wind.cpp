@@ -454,38 +454,33 @@ void kaval(QPainter &p)
 // rises to the mouth.
 void gajda(QPainter &p)
 {
-    const QColor hair(176, 140, 104), hairDark(96, 72, 52), lock(232, 214, 188), horn(214, 190, 140);
+    const QColor hair(204, 198, 184), hairDark(92, 88, 82), lock(232, 214, 188), horn(214, 190, 140);
     const QColor cord(84, 56, 36), carved(164, 112, 66), hornDark(96, 72, 50);
 
     // the one long drone, away up to the left over the shoulder: a wide stock where it is tied
-    // into the skin, three joints with turned horn rings, and a flared end
+    // into the skin, three joints ringed by broad pale horn mounts, and a flared horn end, so it
+    // reads as a pipe and never as a fretted neck
     const QPointF droneFoot(-6, 11), droneEnd(-17, -15);
     const auto along = [&](double t) { return droneFoot + (droneEnd - droneFoot) * t; };
-    limb(p, droneFoot, droneEnd, 1.8, woodDark);
-    limb(p, along(0.02), along(0.16), 2.8, woodDeep); // the stock
-    for (double t : {0.42, 0.72})                     // the joints' rings
-        limb(p, along(t), along(t + 0.04), 2.8, horn);
-    flareTo(p, along(0.9), along(1.06), 1.2, 2.6, woodDark, colour::outline);
-    // the short blowpipe to the mouth, from the skin's back on the right
-    limb(p, {4, 8}, {6.5, -1.5}, 1.2, woodDark);
-    outlined(p, ellipse({6.6, -1.8}, 1.0, 0.8), horn, 0.4);
+    limb(p, droneFoot, droneEnd, 2.4, woodDeep);
+    limb(p, along(0.02), along(0.16), 3.4, woodDark); // the stock
+    for (double t : {0.36, 0.62, 0.84})               // the joints' mounts
+        limb(p, along(t), along(t + 0.05), 3.4, lock);
+    flareTo(p, along(0.9), along(1.06), 1.8, 3.6, horn, colour::outline);
+    // the blowpipe to the mouth, up from the skin's back on the right, with its horn mouthpiece
+    limb(p, {4, 8}, {14.2, -2.5}, 1.4, woodDeep);
+    limb(p, {12.4, -0.5}, {14.6, -3.0}, 2.0, lock);
 
-    // the four legs, long and bent as a skin's legs hang, tied off short of the hooves: drawn
-    // first so the body covers their roots
+    // the four legs tied off short, stubs tucked against the flanks so the skin reads as a bag
+    // and not as a body with spokes: drawn first so the body covers their roots
     const struct {
-        QPointF root, knee, end;
-    } legs[] = {{{-6.5, 9}, {-11.5, 7}, {-15, 4}},
-                {{6.5, 9}, {11.5, 7}, {15, 4}},
-                {{-6, 25}, {-10.5, 27}, {-14, 30}},
-                {{6, 25}, {10.5, 27}, {14, 30}}};
+        QPointF root, end;
+    } legs[] = {{{-6.5, 9}, {-10.5, 7}}, {{6.5, 9}, {10.5, 7}}, {{-6, 25}, {-9.5, 27.5}}, {{6, 25}, {9.5, 27.5}}};
     for (const auto &leg : legs) {
-        limb(p, leg.root, leg.knee, 3.6, hair);
-        limb(p, leg.knee, leg.end, 2.8, hair);
-        const QPointF d = towards(leg.knee, leg.end);
-        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 1.0;
-        line(p, tie + across * 2.0, tie - across * 2.0, cord, 1.0); // the cord round the leg
-        for (double splay : {-0.6, 0.0, 0.6}) // the hair bunched out beyond the tie
-            line(p, leg.end, leg.end + d * 1.3 + across * splay, hairDark, 0.7);
+        limb(p, leg.root, leg.end, 3.0, hair);
+        const QPointF d = towards(leg.root, leg.end);
+        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 0.6;
+        line(p, tie + across * 1.8, tie - across * 1.8, cord, 1.0); // the cord round the leg
     }
     limb(p, {-0.5, 4}, {-1.2, 1.5}, 1.4, hair); // the stub of tail
 
@@ -516,12 +511,12 @@ void gajda(QPainter &p)
     patch.cubicTo(-6, 15, -2, 17, -1, 21);
     patch.cubicTo(0, 25, -3, 27, -5.5, 26.5);
     patch.cubicTo(-8, 25, -9, 22, -8, 19);
-    p.fillPath(patch, hair.darker(135));
+    p.fillPath(patch, QColor(72, 66, 62));
     QPainterPath haunch(QPointF(3, 5));
     haunch.cubicTo(6, 4.5, 8.5, 7, 8, 10.5);
     haunch.cubicTo(7, 12.5, 4, 11, 3, 9);
     haunch.cubicTo(2, 7.5, 2, 5.5, 3, 5);
-    p.fillPath(haunch, hair.darker(135));
+    p.fillPath(haunch, QColor(72, 66, 62));
     for (int i = 0; i < 12; ++i) { // pale locks lying back along the coat
         const QPointF q(i % 2 ? 2.5 + (i * 7 % 5) : -2.5 - (i * 5 % 5), 7 + i * 1.8);
         QPainterPath strand(q);
