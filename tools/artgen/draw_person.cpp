@@ -44,7 +44,7 @@ const QColor deepSkin{150, 100, 72}, midSkin{196, 146, 108};
 const QHash<QString, Person> &people()
 {
     static const QHash<QString, Person> table = {
-        {"Accordionist", {Plays::Accordion, red, darkBrown}},
+        {"Accordionist", {Plays::Accordion, blue, darkBrown}},
         {"AcouSeated", {Plays::Acoustic, teal, black, Hair::Short, true}},
         {"AcouWhite", {Plays::UprightBass, charcoal, grey}},
         {"Acoubassist", {Plays::UprightBass, brown, darkBrown, Hair::Short, false, 1.05, midSkin}},
@@ -435,12 +435,28 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                 }};
     }
     case Plays::Accordion: {
-        outlined(p, rect(-11, 6, 22, 10, 1), QColor(60, 60, 64));
-        for (double x = -7; x < 7; x += 2.2) // bellows
-            line(p, {x, 6.5}, {x, 15.5}, QColor(150, 150, 156), 0.6);
-        outlined(p, rect(-13, 5, 4.5, 12, 1), red);  // bass end
-        outlined(p, rect(8.5, 5, 4.5, 12, 1), red);  // keyboard end
-        outlined(p, rect(10.5, 5.5, 2, 11), whiteKey, 0.5);
+        // the bellows pleated in a zigzag between the two ends, each fold's pale tape catching
+        // the light, so it reads as bellows and never as a laptop's flat lid
+        QPolygonF bellows;
+        for (int i = 0; i <= 9; ++i)
+            bellows << QPointF(-9.5 + i * 2.1, i % 2 ? 5.6 : 7.0);
+        for (int i = 9; i >= 0; --i)
+            bellows << QPointF(-9.5 + i * 2.1, i % 2 ? 16.4 : 15.0);
+        p.setPen(QPen(outline, 0.8));
+        p.setBrush(QColor(40, 40, 46));
+        p.drawPolygon(bellows);
+        for (int i = 1; i < 9; i += 2) // the folds standing out
+            line(p, {-9.5 + i * 2.1, 6.2}, {-9.5 + i * 2.1, 15.8}, QColor(214, 208, 194), 0.9);
+        const QColor pearl(184, 44, 52); // the ends' pearloid red, apart from any shirt
+        outlined(p, rect(-13, 5, 4.5, 12, 1), pearl); // the bass end, its rows of buttons
+        for (int c = 0; c < 2; ++c)
+            for (double y = 6.8; y < 16; y += 2.2)
+                p.fillPath(ellipse({-11.9 + c * 2.2, y + (c ? 1.1 : 0)}, 0.6, 0.6), whiteKey);
+        outlined(p, rect(8.5, 5, 4.5, 12, 1), pearl); // the treble end with its piano keys
+        outlined(p, rect(10.2, 5.4, 2.6, 11.2), whiteKey, 0.5);
+        for (double y = 6.6; y < 16; y += 1.6)
+            if (int((y - 6.6) / 1.6 + 0.5) % 7 != 2)
+                p.fillRect(QRectF(10.2, y, 1.3, 0.8), QColor(24, 24, 26));
         return {{-11, 11}, {11.5, 10}, {-hw - 1, 6}, {hw + 1, 6}};
     }
     case Plays::Keys:
