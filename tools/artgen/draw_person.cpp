@@ -465,11 +465,24 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             p.save();
             p.translate(-hw * 0.3, y0);
             p.rotate(-10);
+            // a piano keyboard slung like a guitar: the keys fill most of the body, white keys
+            // with their black ones in twos and threes, so a crew sees a keyboard and never a
+            // guitar's strings; the short neck carries its ribbon and buttons
             outlined(p, rect(-12, -5, 26, 10, 3), QColor(200, 60, 60));
-            outlined(p, rect(-9, -4, 20, 4.5), whiteKey, 0.6);
-            for (double x = -7; x < 10; x += 2.5)
-                outlined(p, rect(x, -4, 1.2, 2.6), outline, 0);
+            outlined(p, rect(-10.5, -4, 23, 7), whiteKey, 0.6);
+            static const int blackAfter[] = {0, 1, 3, 4, 5}; // in each octave of seven white keys
+            for (int i = 0; i < 15; ++i) {
+                const double x = -10.5 + i * (23.0 / 15);
+                if (i > 0)
+                    line(p, {x, -4}, {x, 3}, QColor(150, 150, 150), 0.3);
+                for (int b : blackAfter)
+                    if (i % 7 == b && i < 14)
+                        p.fillRect(QRectF(x + 23.0 / 15 - 0.5, -4, 1.0, 4.0), QColor(24, 24, 26));
+            }
             outlined(p, rect(14, -2, 14, 4, 1.5), QColor(200, 60, 60));
+            line(p, {15.5, 0}, {23, 0}, QColor(40, 40, 44), 1.2);             // the ribbon
+            for (double x : {24.5, 26.3})
+                p.fillPath(ellipse({x, 0}, 0.7, 0.7), QColor(236, 226, 200)); // the neck's buttons
             p.restore();
             return {{-hw * 0.3 - 6, y0 - 2}, {hw * 0.3 + 12, y0 - 5}, {-hw - 1, 6}, {hw + 2, 7}};
         }
