@@ -561,22 +561,23 @@ void paintWind(QPainter &p, const QString &label)
         {"Flute", [](QPainter &q) { flute(q); }},
         {"Piccolo",
          [](QPainter &q) {
-             // a short straight silver tube with no bell and no open holes: a dark crown cap
-             // closing the top, the lip plate standing out round its blow hole, and the keys'
-             // cups jutting out either side of the tube with their shiny pads on a key rod
-             const QColor bright(222, 224, 230), shine(250, 250, 252);
-             line(q, {2.2, 8.0}, {2.2, 19.0}, metalDark, 0.7); // key rod
-             outlined(q, rect(-1.3, 0, 2.6, 20, 0.6), bright);
-             q.fillRect(QRectF(-0.6, 1, 0.6, 18), shine);                    // the tube's highlight
-             outlined(q, rect(-1.5, -0.6, 3.0, 1.6, 0.6), blackwood, 0.6);    // crown
-             outlined(q, rect(-1.5, 6.6, 3.0, 1.2), metalDark, 0.5);          // head joint ring
-             outlined(q, ellipse({0, 3.6}, 2.4, 1.5), bright, 0.6);           // lip plate
-             outlined(q, ellipse({0, 3.6}, 0.9, 0.6), blackwood, 0);          // blow hole
-             for (int i = 0; i < 5; ++i) {
-                 const double y = 9.0 + i * 2.3, side = i % 2 ? -1.0 : 1.0;
-                 outlined(q, ellipse({side * 1.7, y}, 1.25, 1.05), metal, 0.5); // the key's cup
-                 outlined(q, ellipse({side * 1.7, y}, 0.55, 0.5), shine, 0);    // its pad's shine
-             }
+             // the flute's little sister drawn the way the flute is, so it reads as one: a silver
+             // tube with no bell, the broad lip plate standing out to one side round its blow
+             // hole, a dark crown, and the key cups in one line on the tube with the rod and its
+             // arms beside them; a clarinet has a black bell and a beak, and none of these
+             const QColor bright(224, 226, 232);
+             line(q, {-2.6, 7.0}, {-2.6, 19.0}, metalDark, 0.9); // the key rod
+             for (int i = 0; i < 4; ++i)
+                 line(q, {-2.6, 8.6 + i * 3.0}, {0, 8.6 + i * 3.0}, metalDark, 0.7); // the keys' arms
+             outlined(q, rect(-1.4, 0.4, 2.8, 19.6, 0.7), bright);
+             q.setPen(QPen(metalDark, 0.6));
+             q.setBrush(metalLight);
+             for (int i = 0; i < 4; ++i)
+                 q.drawEllipse(QPointF(-0.3, 8.6 + i * 3.0), 1.6, 1.2); // the cups
+             outlined(q, rect(-1.6, -0.6, 3.2, 1.6, 0.6), blackwood, 0.6); // crown
+             outlined(q, rect(-1.7, 6.0, 3.4, 1.1), metalDark, 0.5);       // head joint ring
+             outlined(q, ellipse({0.6, 3.4}, 3.6, 2.1), bright, 0.9);      // the lip plate
+             outlined(q, ellipse({0.6, 3.4}, 1.3, 0.8), blackwood, 0);     // its blow hole
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
         {"Kaval", [](QPainter &q) { kaval(q); }},
