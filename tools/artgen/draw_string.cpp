@@ -1177,12 +1177,19 @@ Drawing drawStrung(const Item &item)
     return recorded([s, zinfonia](QPainter &p) {
         p.rotate(s.body == Body::Steel || s.body == Body::LapSteel || s.body == Body::Harp ? 0 : -90);
         paintStrung(p, s);
-        if (zinfonia) { // the hurdy-gurdy's key box along the strings and its crank at the tail
-            outlined(p, rect(-s.length * 0.1, -4, s.length * 0.62, 8, 1), woodDark);
-            for (int i = 0; i < 6; ++i)
-                outlined(p, rect(-s.length * 0.05 + i * 2.6, 3.5, 1.6, 2.2), whiteKey, 0.4);
-            limb(p, {-s.length * 0.5, 0}, {-s.length * 0.5 - 5, 3}, 1.2, metalDark);
-            outlined(p, ellipse({-s.length * 0.5 - 5, 3}, 1.6, 1.6), woodDark);
+        if (zinfonia) {
+            // what no fiddle or guitar has: the wheel's round cover humped across the strings by
+            // the tail, the long keybox over the neck with a comb of pale key tabs standing out
+            // of its side, and the crank bent out of the tail with its knob
+            const double L = s.length;
+            outlined(p, rect(-L * 0.1, -4, L * 0.62, 8, 1), woodDark);
+            for (int i = 0; i < 8; ++i)
+                outlined(p, rect(-L * 0.07 + i * 2.1, 3.2, 1.3, 3.2, 0.3), whiteKey, 0.4);
+            outlined(p, rect(-L * 0.3 - 3, -7.2, 6, 14.4, 2.6), woodDeep); // the wheel's cover, side to side
+            line(p, {-L * 0.3 + 1.6, -6.2}, {-L * 0.3 + 1.6, 6.2}, QColor(214, 160, 104), 1.0); // its lit crown
+            limb(p, {-L * 0.5, 0}, {-L * 0.5 - 4.5, 0}, 1.2, metalDark); // the crank's shaft
+            limb(p, {-L * 0.5 - 4.5, 0}, {-L * 0.5 - 4.5, 5.2}, 1.2, metalDark); // its arm
+            outlined(p, ellipse({-L * 0.5 - 4.5, 5.5}, 1.6, 1.6), woodMid, 0.8); // and its knob
         }
     });
 }
