@@ -72,7 +72,7 @@ const QHash<QString, Person> &people()
         {"Man1", {Plays::Nothing, blue, darkBrown, Hair::Short, false, 1.0, skin, Stance::Folded}},
         {"Man2", {Plays::Nothing, green, black, Hair::Short, false, 1.0, deepSkin, Stance::Hips}},
         {"Man3", {Plays::Nothing, red, grey, Hair::Bald, false, 1.0, skin, Stance::Pointing}},
-        {"MandolinPlayer", {Plays::Mandolin, mustard, darkBrown}},
+        {"MandolinPlayer", {Plays::Mandolin, charcoal, darkBrown}},
         {"Percussionist", {Plays::Congas, red, black, Hair::Short, false, 1.0, midSkin}},
         {"PercussionistOne", {Plays::Congas, blue, black, Hair::Bald, false, 1.0, deepSkin}},
         {"Piper", {Plays::Bagpipes, green, auburn}},
