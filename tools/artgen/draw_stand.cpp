@@ -208,7 +208,7 @@ Drawing apexStand()
 Drawing musicStand(int lamps)
 {
     return drawing(30, 24, [=](QPainter &p) {
-        const QColor lit(250, 240, 188), shade(40, 40, 44), bulb(252, 246, 206);
+        const QColor lit(250, 240, 188), shade(28, 28, 32), bulb(252, 246, 206);
         tripod(p, {15, 16}, 8, 90, colour::metal, 1.2);
         box(p, QRectF(0, 4, 30, 7), tube, 0.5);
         // the sheet music, open, and warm where a lamp's light falls on it
@@ -220,14 +220,14 @@ Drawing musicStand(int lamps)
                 line(p, {x, y}, {x + 10, y}, QColor(110, 110, 110), 0.5);
         line(p, {15, 5}, {15, 10}, colour::outline, 0.6);
         for (int i = 0; i < lamps; ++i) {
-            // a clip lamp gripping the desk's top edge: a small dark shade on a short gooseneck,
-            // its bright mouth turned down onto the music; small beside the desk, so two of them
-            // read as lamps and never as a pair of drums
-            const double x = lamps == 1 ? 15 : 6 + i * 18;
+            // a clip lamp gripping the desk's top edge, in the middle or at each end: a small
+            // black shade on a short gooseneck, its bright mouth turned down onto the music; small
+            // beside the desk, so two of them read as lamps and never as a pair of drums
+            const double x = lamps == 1 ? 15 : 6.5 + i * 17;
             const double lean = lamps == 2 ? (i ? 1.0 : -1.0) : 0.0;
             rod(p, {x - lean * 2.5, 4.2}, {x - lean * 0.5, 2.2}, 0.7, tube); // the gooseneck
-            poly(p, QPolygonF({{x - 2.2, 0}, {x + 2.2, 0}, {x + 3, 3.2}, {x - 3, 3.2}}), shade, 0.8);
-            flat(p, QRectF(x - 2.2, 2.3, 4.4, 0.9), bulb); // the shade's lit mouth
+            poly(p, QPolygonF({{x - 2.8, 0}, {x + 2.8, 0}, {x + 3.6, 3.4}, {x - 3.6, 3.4}}), shade, 0.8);
+            flat(p, QRectF(x - 2.8, 2.4, 5.6, 1.0), bulb); // the shade's lit mouth
         }
     });
 }
