@@ -411,7 +411,7 @@ void pipes(QPainter &p, const QColor &bag, int drones)
 // edge above them) and the four small "devil's holes" in a square near the foot.
 void kaval(QPainter &p)
 {
-    const QColor plum(104, 54, 44), grain(146, 86, 60), bevel(222, 184, 136), inlay(230, 214, 178);
+    const QColor plum(168, 110, 66), grain(196, 142, 92), bevel(222, 184, 136), inlay(230, 214, 178);
     constexpr double len = 45, half = 1.6, ring = 1.9, slant = 1.4; // a little broad, so the holes show on screen
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
