@@ -640,13 +640,13 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     case Plays::Bagpipes: {
         // the bag in its tartan under the left arm, as the pipes alone show it, the drones
         // over the left shoulder each with a pale mount and a pale top
-        const QPainterPath bag = ellipse({11, 9}, 5.2, 7.2);
+        const QPainterPath bag = ellipse({11, 13.2}, 5.2, 6.4); // low, so the tartan shows under the forearm
         outlined(p, bag, QColor(150, 44, 44));
         p.save();
         p.setClipPath(bag);
         for (double v = 4.5; v <= 16; v += 4) {
-            p.fillRect(QRectF(v, -2, 1.4, 16), QColor(30, 52, 40));
-            p.fillRect(QRectF(3, v - 8, 14, 1.4), QColor(30, 52, 40));
+            p.fillRect(QRectF(v, 4, 1.4, 18), QColor(30, 52, 40));
+            p.fillRect(QRectF(3, v - 2.5, 14, 1.4), QColor(30, 52, 40));
         }
         p.restore();
         p.setBrush(Qt::NoBrush);
