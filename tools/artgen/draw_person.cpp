@@ -419,8 +419,8 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         outlined(p, body, gurdy);
         outlined(p, rect(-7, -2.6, 26, 5.2, 1), woodDark);        // keybox, on to the pegbox
         outlined(p, rect(17, -3.6, 5, 7.2, 1.2), woodDeep);       // pegbox
-        for (double x = -5.5; x < 14; x += 3.3)                  // key tabs out of its front
-            outlined(p, rect(x, 2.6, 1.2, 2.2, 0.3), QColor(236, 228, 206), 0.4);
+        for (double x = -5.5; x < 15; x += 2.3) // a comb of key tabs standing out of its front
+            outlined(p, rect(x, 2.6, 1.2, 3.2, 0.3), QColor(236, 228, 206), 0.4);
         // the wheel's cover: a round hump standing over the strings by the tail, lit on top
         outlined(p, ellipse({-14, 0}, 3.6, 5.6), woodDark);
         outlined(p, ellipse({-14.6, -0.6}, 1.6, 3.4), QColor(196, 146, 96), 0);
