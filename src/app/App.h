@@ -115,6 +115,9 @@ public:
     // object with its menu bar and commands; then, once the event loop runs, the Open event, the
     // stage window and the documents given; at the end, the Close event and the windows' release.
     static std::unique_ptr<App> boot();
+    // The documents named on the command line (argv as QApplication left it), absolute, each
+    // name kept as the bytes it is even where they are not UTF-8.
+    static QStringList documentArguments(int argc, char **argv);
     void startUp(const QStringList &documents);
     static void shutDown(std::unique_ptr<App> app);
     // File > Quit's own action: the stage window closes (asking to save) and the loop ends.
@@ -164,6 +167,9 @@ public:
     bool L2S = true;
     QString s_width;
     QString s_height;
+    // The unit s_width and s_height were given in (metres, else feet): a floor keeps the size
+    // it was made with when the units in force change.
+    bool s_metric = false;
     QStringList spex{QString()};
     std::int32_t ww = 0;
     std::int32_t hh = 0;

@@ -9,6 +9,7 @@
 #include "library/PrefsWrites.h"
 #include "stage/DrawingTools.h"
 #include "stage/InputListHooks.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>
@@ -83,7 +84,8 @@ void prefswindow::PushButton1_Action() {
     // 5. The stage-size label. What it shows is kept with the plot: a new choice is a change.
     StageWindow *w = StageWindow::existing();
     const auto shown = [&] {
-        return std::tuple(G.show_size, w && w->showas, app.showno1, app.showno2, app.s_width, app.s_height);
+        return std::tuple(G.show_size, w && w->showas, app.showno1, app.showno2, app.s_width, app.s_height,
+                          app.s_metric);
     };
     const auto shownBefore = shown();
     G.show_size = CheckBoxShow->isChecked();
@@ -99,10 +101,15 @@ void prefswindow::PushButton1_Action() {
         if (w && w->that_stage && !floor) {
             app.s_width = QString::number(width);
             app.s_height = QString::number(depth);
+            app.s_metric = G.metric;
         }
         if (w) {
             w->showas = true;
-            w->user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(width).arg(unit).arg(depth);
+            // A floor's size stays in the unit it was given in; the user's own size takes
+            // the unit its fields showed.
+            const bool metric = floor ? app.s_metric : G.metric;
+            w->user_str =
+                StageArea::labelText(QString::number(width), QString::number(depth), metric);
             w->do_usersize();
         }
     } else if (w) {

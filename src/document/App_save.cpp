@@ -109,45 +109,41 @@ void App::preparetosave() {
     G.doc_changed = false;
 }
 
-// A complete new document at passfold, written beside it and renamed over it; the new
-// volume becomes the open document.
+// A complete new document at passfold, written beside it and renamed over it. The plot keeps
+// what its file now is, not the file open: a later save checks the file against that.
 void App::saveonce() {
     const QString target = *notNil(passfold ? &*passfold : nullptr, "no file to save into");
     StageWindow &w = StageWindow::instance();
     const Doc::PlotModel plot = Doc::capturePlot(w, *this, w.name1);
     blocks = plot.blocks;
+    // A list longer than a plot may hold would make a file that does not open again.
+    if (plot.listText.size() > Doc::kMaxListBytes / 4 && plot.listText.toUtf8().size() > Doc::kMaxListBytes)
+        throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
+                                 QStringLiteral("\u201C%1\u201D could not be saved: its input list is longer than %2, "
+                                                "more than a plot may hold.")
+                                     .arg(QFileInfo(target).fileName(), Doc::listLimitInWords()));
     VirtualVolume written = Doc::saveAsNew(target, Doc::writeStreams(plot));
+    written.close();
     vv = std::make_unique<VirtualVolume>(std::move(written));
     saved = true;
 }
 
-// Rewrites the open document in one transaction. Its file may have been changed or replaced
-// by another program (another copy of this one, a sync client) since it was opened here: that
-// file is replaced only when the user says so. One that was deleted is written anew, as the
-// user asked for their plot to be saved under that name.
+// Saves the plot over its own file. That file may have been changed or replaced by another
+// program (another copy of this one, a sync client, a copy over it) since it was read or last
+// saved here: it is replaced only when the user says so. One that was deleted is written anew,
+// as the user asked for their plot to be saved under that name.
 bool App::savemore() {
     VirtualVolume &volume = *notNil(vv.get(), "the document is not open");
     StageWindow &w = StageWindow::instance();
-    switch (volume.fileState()) {
-    case VirtualVolume::FileState::Unchanged:
-        break;
-    case VirtualVolume::FileState::ChangedElsewhere:
-        if (!Dialogs::confirmLoss(
-                w, nullptr,
-                QStringLiteral("\u201C%1\u201D has been changed by another program since it was opened here.")
-                    .arg(QFileInfo(volume.path()).fileName()),
-                QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
-                QStringLiteral("Replace")))
-            return false;
-        [[fallthrough]];
-    case VirtualVolume::FileState::Gone:
-        passfold = volume.path();
-        saveonce();
-        return true;
-    }
-    const Doc::PlotModel plot = Doc::capturePlot(w, *this, G.plot_name);
-    blocks = plot.blocks;
-    Doc::saveInto(volume, Doc::writeStreams(plot));
-    saved = true;
+    if (volume.fileState() == VirtualVolume::FileState::ChangedElsewhere &&
+        !Dialogs::confirmLoss(
+            w, nullptr,
+            QStringLiteral("\u201C%1\u201D has been changed by another program since it was opened here.")
+                .arg(QFileInfo(volume.path()).fileName()),
+            QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
+            QStringLiteral("Replace")))
+        return false;
+    passfold = volume.path();
+    saveonce();
     return true;
 }

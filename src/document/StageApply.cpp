@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "stage/StageArea.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuBar1.h"
 #include "stage/Curtain.h"
@@ -357,14 +358,18 @@ void StageApply::stageSize() {
     if (!w_.showas || !r_.has.showno)
         return;
     QString width, depth;
+    bool metric = G.metric;
     if (w_.that_stage) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
         if (app_.s_width.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
             app_.s_width = QString::number(p.showno1);
             app_.s_height = QString::number(p.showno2);
+            // A plot keeps no unit with its sizes: they are read in the units in force.
+            app_.s_metric = G.metric;
         }
         width = app_.s_width;
         depth = app_.s_height;
+        metric = app_.s_metric;
     } else {
         app_.showno1 = p.showno1;
         app_.showno2 = p.showno2;
@@ -373,8 +378,7 @@ void StageApply::stageSize() {
     }
     if (width.isEmpty() || depth.isEmpty())
         return;
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    w_.user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(width, unit, depth);
+    w_.user_str = StageArea::labelText(width, depth, metric);
     w_.do_usersize();
 }
 

@@ -160,6 +160,7 @@ void App::do_spex(const QString &name) {
     hh = toInt32(spec.mid(plus + 1).trimmed().toDouble());
     s_width = QString::number(ww);
     s_height = QString::number(hh);
+    s_metric = G.metric; // the library keeps no unit with a floor's size
 }
 
 bool App::MorePreferences_Action() {

@@ -55,6 +55,7 @@ void chooseStage(const QString &name) {
         if (plus >= 0) {
             app.s_width = spec.left(plus);
             app.s_height = spec.mid(plus + 1);
+            app.s_metric = G.metric; // the library keeps no unit with a floor's size
             break;
         }
     }

@@ -21,6 +21,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 #include "stage/DrawingTools.h"
+#include "stage/StageArea.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -177,7 +178,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         return;
     }
     const double r = double(image->height()) / image->width();
-    const int Wp = stageWidth * (G.metric ? 59 : 18);
+    const int Wp = stageWidth * StageArea::pixelsPerUnit(G.metric);
     const int Hp = toInt32(Wp * r);
     const int D = toInt32(stageWidth * r);
     const QRect screen = availableScreen();
@@ -193,6 +194,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     App &app = theApp();
     app.s_width = QString::number(stageWidth);
     app.s_height = QString::number(D);
+    app.s_metric = G.metric;
     that_stage = true;
     newname = ImageFiles::importName(path);
     Picture floor(Wp, Hp);

@@ -6,6 +6,8 @@ namespace StageArea {
 
 int pixelsPerUnit(bool metric) { return metric ? 59 : 18; }
 
+double gridUnit(bool metric) { return metric ? pixelsPerUnit(true) / 2.0 : pixelsPerUnit(false); }
+
 long long wholeUnits(int pixels, bool metric) {
     return static_cast<long long>(std::floor(double(pixels) / pixelsPerUnit(metric)));
 }
@@ -16,6 +18,12 @@ QString readoutText(int width, int height, int bandHeight, bool metric) {
     return QStringLiteral("Stage area: ") + cr + QString::number(wholeUnits(width, metric)) + unit +
            QStringLiteral("wide") + cr + QString::number(wholeUnits(height - bandHeight, metric)) + unit +
            QStringLiteral("deep");
+}
+
+QString unitMark(bool metric) { return metric ? QStringLiteral("m.") : QStringLiteral("'"); }
+
+QString labelText(const QString &width, const QString &depth, bool metric) {
+    return QStringLiteral("Stage area: %1%2 X %3%2").arg(width, unitMark(metric), depth);
 }
 
 } // namespace StageArea

@@ -524,10 +524,11 @@ protected:
     InstrumentPtr placeItem(int x, int y);
     void endPlacing();
     // The canvas's keys for what the mouse does: Return or Space places what is armed, and
-    // "]" / "[" select the next / previous placed item alone.
+    // "]" / "[" select the next / previous placed item alone; with Shift they add it to the
+    // selection, as a Shift-click does.
     void placeFromKeyboard();
     QPoint keyboardPlacePoint() const;
-    void selectNeighbour(int step);
+    void selectNeighbour(int step, bool add = false);
     // The canvas's accessible description names the selection, for screen readers.
     void describeSelection();
     void Canvas1_ContextClick(int x, int y, const QPoint &global);

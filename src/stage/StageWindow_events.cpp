@@ -54,6 +54,7 @@ void StageWindow::Event_Close() {
     app.printgrid = false;
     app.s_width.clear();
     app.s_height.clear();
+    app.s_metric = false;
     LoadInHooks::stageClosed();
     // The curtain goes with its wings and legs; the handles return to the window's edges.
     if (drop)

@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
 #include "stage/Pen.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
@@ -228,13 +229,12 @@ void StageWindow::do_measure() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     const int B = G.band_height;
-    const int k = G.metric ? 59 : 18;
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    const long long wide = static_cast<long long>(std::floor(double(W) / k));
-    const long long deep = static_cast<long long>(std::floor(double(H - B) / k));
+    const long long wide = StageArea::wholeUnits(W, G.metric);
+    const long long deep = StageArea::wholeUnits(H - B, G.metric);
     StaticText1->move(StaticText1->x(), H - B - 20);
     if (G.show_size && !showas)
-        StaticText1->setText(QStringLiteral("Stage area: %1%2 X %3%2").arg(wide).arg(unit).arg(deep));
+        StaticText1->setText(
+            StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
     else if (showas)
         StaticText1->setText(user_str);
     showSizeLabel(*StaticText1);

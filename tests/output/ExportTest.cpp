@@ -358,7 +358,7 @@ TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
     auto note = std::make_shared<instrument>();
     note->note = true;
     note->message = QStringLiteral("DRUM RISER");
-    note->p = renderTextBlock(note->message, style, 290, 148); // as the text palette renders it
+    note->p = renderTextBlock(note->message, style); // as the text palette renders it
     note->notesize = 16;
     note->notebold = true;
     note->notecolor = ink;
