@@ -22,16 +22,26 @@ Drawing cymbalOnStand(double r, std::function<void(QPainter &, QPointF)> over = 
 
 // The percussion section's cymbal: one cymbal flat on a straight stand, played with a pair of
 // soft yarn mallets, which lie across it with their handles toward the player. The mallets tell
-// it from a drum kit's crash, which hangs tilted on a boom and is played with sticks.
+// it from a drum kit's crash, which hangs tilted on a boom and is played with sticks. The cymbal
+// itself shows what no drum has: the lathe's grooves ringing the bow, a raised bell with its
+// shine, and the felt and wing nut on the stand's thread; the mallets are slim, with small heads
+// out on the bow, so they never read as a kettle drum's big sticks.
 Drawing suspendedCymbal(double r)
 {
     return cymbalOnStand(r, [r](QPainter &p, QPointF c) {
-        const QColor handle(214, 180, 128), yarn(58, 66, 112);
+        const QColor handle(214, 180, 128), yarn(58, 66, 112), lathe(170, 132, 52, 150);
+        for (double k : {r * 0.45, r * 0.62, r * 0.78})
+            ring(p, c, k, lathe, 0.5);
+        const double bell = r * 0.3;
+        disc(p, c, bell, colour::brassLight, 0.8); // the raised bell
+        disc(p, c + QPointF(-bell * 0.35, -bell * 0.35), bell * 0.35, QColor(250, 238, 196), 0); // its shine
+        disc(p, c, 1.3, QColor(150, 40, 40), 0); // the felt
+        line(p, c - QPointF(1.4, 0), c + QPointF(1.4, 0), colour::outline, 0.8); // the wing nut
         for (double side : {-1.0, 1.0}) {
-            const QPointF head(c.x() + side * r * 0.3, c.y() + r * 0.25);
+            const QPointF head(c.x() + side * r * 0.5, c.y() + r * 0.45);
             const QPointF grip(c.x() + side * r * 0.62, 1.0);
-            rod(p, head, grip, 0.9, handle);
-            disc(p, head, 2.1, yarn, 0.6);
+            rod(p, head, grip, 0.7, handle);
+            disc(p, head, 1.8, yarn, 0.5);
         }
     });
 }

@@ -362,7 +362,7 @@ Drawing handheld(bool wireless)
             // lead would be
             box(p, QRectF(6.2, 12, 3.6, 10.5), micBlack, 1, 0.8);
             box(p, QRectF(6.9, 13.6, 2.2, 2.2), QColor(96, 150, 170), 0, 0.4);
-            box(p, QRectF(5.7, 17.2, 4.6, 2.6), QColor(226, 118, 36), 0.4, 0.7);
+            box(p, QRectF(5.4, 16.8, 5.2, 3.2), QColor(240, 120, 30), 0.4, 0.8);
             box(p, QRectF(6.6, 21.6, 2.8, 2.0), colour::metalDark, 0.6, 0.6);
             box(p, QRectF(7.0, 23.2, 2.0, 3.2), QColor(30, 30, 32), 0.9, 0.5);
         } else {

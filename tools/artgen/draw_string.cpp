@@ -585,10 +585,11 @@ void paintLapSteel(QPainter &p, const Strung &s)
     slab.lineTo(-L / 2 + 4, neckHalf);
     slab.closeSubpath();
     outlined(p, slab, s.fill);
-    outlined(p, rect(-L / 2, -W * 0.34, 5, W * 0.68, 1), woodDark); // the head with its tuners
+    // the head with its six tuners' keys standing out past both sides, as a guitar's do
     for (int i = 0; i < 3; ++i)
         for (double side : {-1.0, 1.0})
-            outlined(p, ellipse({-L / 2 + 1.2 + i * 1.4, side * W * 0.4}, 0.6, 0.6), metalLight, 0.3);
+            outlined(p, rect(-L / 2 + 0.4 + i * 1.6, side > 0 ? W * 0.2 : -W * 0.52, 1.3, W * 0.32, 0.4), metal, 0.6);
+    outlined(p, rect(-L / 2, -W * 0.34, 5, W * 0.68, 1), woodDark);
     const QRectF board(-L / 2 + 5, -W * 0.22, L * 0.72, W * 0.44);
     outlined(p, rect(board.x(), board.y(), board.width(), board.height()), QColor(40, 38, 36), 0.6);
     const QColor paint(226, 220, 200);
@@ -626,8 +627,8 @@ void paintLapSteel(QPainter &p, const Strung &s)
         outlined(p, ellipse(knob, 1.1, 1.1), knobBlack, 0.4);
     // the steel bar lying across the strings, longer than the slab is wide, so it shows as a
     // thing of its own lying on it
-    outlined(p, rect(-L * 0.1 - 1.5, -W * 0.5, 3.0, W, 1.4), metalLight, 0.7);
-    p.fillRect(QRectF(-L * 0.1 - 0.6, -W * 0.42, 0.8, W * 0.84), QColor(250, 250, 252));
+    outlined(p, rect(-L * 0.1 - 1.5, -W * 0.54, 3.0, W * 1.08, 1.4), metalLight, 0.8);
+    p.fillRect(QRectF(-L * 0.1 - 0.6, -W * 0.46, 0.8, W * 0.92), QColor(250, 250, 252));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
@@ -688,7 +689,7 @@ Strung strungFor(const QString &label)
         {"Cuatro", {Body::Acoustic, 27, 17, 27, 2.8, QColor(196, 136, 78), 10, pickguard, Mark::Cuatro}},
         {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
-        {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
+        {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, QColor(232, 226, 210), 6}}, // white pearloid
         {"Lute", {Body::Teardrop, 32, 20, 22, 4, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
         {"Mandolin", {Body::Teardrop, 21, 15, 21, 2.6, QColor(214, 150, 70), 8, pickguard, Mark::Mandolin}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
@@ -1176,12 +1177,19 @@ Drawing drawStrung(const Item &item)
     return recorded([s, zinfonia](QPainter &p) {
         p.rotate(s.body == Body::Steel || s.body == Body::LapSteel || s.body == Body::Harp ? 0 : -90);
         paintStrung(p, s);
-        if (zinfonia) { // the hurdy-gurdy's key box along the strings and its crank at the tail
-            outlined(p, rect(-s.length * 0.1, -4, s.length * 0.62, 8, 1), woodDark);
-            for (int i = 0; i < 6; ++i)
-                outlined(p, rect(-s.length * 0.05 + i * 2.6, 3.5, 1.6, 2.2), whiteKey, 0.4);
-            limb(p, {-s.length * 0.5, 0}, {-s.length * 0.5 - 5, 3}, 1.2, metalDark);
-            outlined(p, ellipse({-s.length * 0.5 - 5, 3}, 1.6, 1.6), woodDark);
+        if (zinfonia) {
+            // what no fiddle or guitar has: the wheel's round cover humped across the strings by
+            // the tail, the long keybox over the neck with a comb of pale key tabs standing out
+            // of its side, and the crank bent out of the tail with its knob
+            const double L = s.length;
+            outlined(p, rect(-L * 0.1, -4, L * 0.62, 8, 1), woodDark);
+            for (int i = 0; i < 8; ++i)
+                outlined(p, rect(-L * 0.07 + i * 2.1, 3.2, 1.3, 3.2, 0.3), whiteKey, 0.4);
+            outlined(p, rect(-L * 0.3 - 3, -7.2, 6, 14.4, 2.6), woodDeep); // the wheel's cover, side to side
+            line(p, {-L * 0.3 + 1.6, -6.2}, {-L * 0.3 + 1.6, 6.2}, QColor(214, 160, 104), 1.0); // its lit crown
+            limb(p, {-L * 0.5, 0}, {-L * 0.5 - 4.5, 0}, 1.2, metalDark); // the crank's shaft
+            limb(p, {-L * 0.5 - 4.5, 0}, {-L * 0.5 - 4.5, 5.2}, 1.2, metalDark); // its arm
+            outlined(p, ellipse({-L * 0.5 - 4.5, 5.5}, 1.6, 1.6), woodMid, 0.8); // and its knob
         }
     });
 }

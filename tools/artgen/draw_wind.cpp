@@ -411,7 +411,7 @@ void pipes(QPainter &p, const QColor &bag, int drones)
 // edge above them) and the four small "devil's holes" in a square near the foot.
 void kaval(QPainter &p)
 {
-    const QColor plum(104, 54, 44), grain(146, 86, 60), bevel(222, 184, 136), inlay(230, 214, 178);
+    const QColor plum(168, 110, 66), grain(196, 142, 92), bevel(222, 184, 136), inlay(230, 214, 178);
     constexpr double len = 45, half = 1.6, ring = 1.9, slant = 1.4; // a little broad, so the holes show on screen
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
@@ -454,38 +454,33 @@ void kaval(QPainter &p)
 // rises to the mouth.
 void gajda(QPainter &p)
 {
-    const QColor hair(176, 140, 104), hairDark(96, 72, 52), lock(232, 214, 188), horn(214, 190, 140);
+    const QColor hair(204, 198, 184), hairDark(92, 88, 82), lock(232, 214, 188), horn(214, 190, 140);
     const QColor cord(84, 56, 36), carved(164, 112, 66), hornDark(96, 72, 50);
 
     // the one long drone, away up to the left over the shoulder: a wide stock where it is tied
-    // into the skin, three joints with turned horn rings, and a flared end
+    // into the skin, three joints ringed by broad pale horn mounts, and a flared horn end, so it
+    // reads as a pipe and never as a fretted neck
     const QPointF droneFoot(-6, 11), droneEnd(-17, -15);
     const auto along = [&](double t) { return droneFoot + (droneEnd - droneFoot) * t; };
-    limb(p, droneFoot, droneEnd, 1.8, woodDark);
-    limb(p, along(0.02), along(0.16), 2.8, woodDeep); // the stock
-    for (double t : {0.42, 0.72})                     // the joints' rings
-        limb(p, along(t), along(t + 0.04), 2.8, horn);
-    flareTo(p, along(0.9), along(1.06), 1.2, 2.6, woodDark, colour::outline);
-    // the short blowpipe to the mouth, from the skin's back on the right
-    limb(p, {4, 8}, {6.5, -1.5}, 1.2, woodDark);
-    outlined(p, ellipse({6.6, -1.8}, 1.0, 0.8), horn, 0.4);
+    limb(p, droneFoot, droneEnd, 2.4, woodDeep);
+    limb(p, along(0.02), along(0.16), 3.4, woodDark); // the stock
+    for (double t : {0.36, 0.62, 0.84})               // the joints' mounts
+        limb(p, along(t), along(t + 0.05), 3.4, lock);
+    flareTo(p, along(0.9), along(1.06), 1.8, 3.6, horn, colour::outline);
+    // the blowpipe to the mouth, up from the skin's back on the right, with its horn mouthpiece
+    limb(p, {4, 8}, {14.2, -2.5}, 1.4, woodDeep);
+    limb(p, {12.4, -0.5}, {14.6, -3.0}, 2.0, lock);
 
-    // the four legs, long and bent as a skin's legs hang, tied off short of the hooves: drawn
-    // first so the body covers their roots
+    // the four legs tied off short, stubs tucked against the flanks so the skin reads as a bag
+    // and not as a body with spokes: drawn first so the body covers their roots
     const struct {
-        QPointF root, knee, end;
-    } legs[] = {{{-6.5, 9}, {-11.5, 7}, {-15, 4}},
-                {{6.5, 9}, {11.5, 7}, {15, 4}},
-                {{-6, 25}, {-10.5, 27}, {-14, 30}},
-                {{6, 25}, {10.5, 27}, {14, 30}}};
+        QPointF root, end;
+    } legs[] = {{{-6.5, 9}, {-10.5, 7}}, {{6.5, 9}, {10.5, 7}}, {{-6, 25}, {-9.5, 27.5}}, {{6, 25}, {9.5, 27.5}}};
     for (const auto &leg : legs) {
-        limb(p, leg.root, leg.knee, 3.6, hair);
-        limb(p, leg.knee, leg.end, 2.8, hair);
-        const QPointF d = towards(leg.knee, leg.end);
-        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 1.0;
-        line(p, tie + across * 2.0, tie - across * 2.0, cord, 1.0); // the cord round the leg
-        for (double splay : {-0.6, 0.0, 0.6}) // the hair bunched out beyond the tie
-            line(p, leg.end, leg.end + d * 1.3 + across * splay, hairDark, 0.7);
+        limb(p, leg.root, leg.end, 3.0, hair);
+        const QPointF d = towards(leg.root, leg.end);
+        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 0.6;
+        line(p, tie + across * 1.8, tie - across * 1.8, cord, 1.0); // the cord round the leg
     }
     limb(p, {-0.5, 4}, {-1.2, 1.5}, 1.4, hair); // the stub of tail
 
@@ -516,12 +511,12 @@ void gajda(QPainter &p)
     patch.cubicTo(-6, 15, -2, 17, -1, 21);
     patch.cubicTo(0, 25, -3, 27, -5.5, 26.5);
     patch.cubicTo(-8, 25, -9, 22, -8, 19);
-    p.fillPath(patch, hair.darker(135));
+    p.fillPath(patch, QColor(72, 66, 62));
     QPainterPath haunch(QPointF(3, 5));
     haunch.cubicTo(6, 4.5, 8.5, 7, 8, 10.5);
     haunch.cubicTo(7, 12.5, 4, 11, 3, 9);
     haunch.cubicTo(2, 7.5, 2, 5.5, 3, 5);
-    p.fillPath(haunch, hair.darker(135));
+    p.fillPath(haunch, QColor(72, 66, 62));
     for (int i = 0; i < 12; ++i) { // pale locks lying back along the coat
         const QPointF q(i % 2 ? 2.5 + (i * 7 % 5) : -2.5 - (i * 5 % 5), 7 + i * 1.8);
         QPainterPath strand(q);
@@ -566,22 +561,23 @@ void paintWind(QPainter &p, const QString &label)
         {"Flute", [](QPainter &q) { flute(q); }},
         {"Piccolo",
          [](QPainter &q) {
-             // a short straight silver tube with no bell and no open holes: a dark crown cap
-             // closing the top, the lip plate standing out round its blow hole, and the keys'
-             // cups jutting out either side of the tube with their shiny pads on a key rod
-             const QColor bright(222, 224, 230), shine(250, 250, 252);
-             line(q, {2.2, 8.0}, {2.2, 19.0}, metalDark, 0.7); // key rod
-             outlined(q, rect(-1.3, 0, 2.6, 20, 0.6), bright);
-             q.fillRect(QRectF(-0.6, 1, 0.6, 18), shine);                    // the tube's highlight
-             outlined(q, rect(-1.5, -0.6, 3.0, 1.6, 0.6), blackwood, 0.6);    // crown
-             outlined(q, rect(-1.5, 6.6, 3.0, 1.2), metalDark, 0.5);          // head joint ring
-             outlined(q, ellipse({0, 3.6}, 2.4, 1.5), bright, 0.6);           // lip plate
-             outlined(q, ellipse({0, 3.6}, 0.9, 0.6), blackwood, 0);          // blow hole
-             for (int i = 0; i < 5; ++i) {
-                 const double y = 9.0 + i * 2.3, side = i % 2 ? -1.0 : 1.0;
-                 outlined(q, ellipse({side * 1.7, y}, 1.25, 1.05), metal, 0.5); // the key's cup
-                 outlined(q, ellipse({side * 1.7, y}, 0.55, 0.5), shine, 0);    // its pad's shine
-             }
+             // the flute's little sister drawn the way the flute is, so it reads as one: a silver
+             // tube with no bell, the broad lip plate standing out to one side round its blow
+             // hole, a dark crown, and the key cups in one line on the tube with the rod and its
+             // arms beside them; a clarinet has a black bell and a beak, and none of these
+             const QColor bright(224, 226, 232);
+             line(q, {-2.6, 7.0}, {-2.6, 19.0}, metalDark, 0.9); // the key rod
+             for (int i = 0; i < 4; ++i)
+                 line(q, {-2.6, 8.6 + i * 3.0}, {0, 8.6 + i * 3.0}, metalDark, 0.7); // the keys' arms
+             outlined(q, rect(-1.4, 0.4, 2.8, 19.6, 0.7), bright);
+             q.setPen(QPen(metalDark, 0.6));
+             q.setBrush(metalLight);
+             for (int i = 0; i < 4; ++i)
+                 q.drawEllipse(QPointF(-0.3, 8.6 + i * 3.0), 1.6, 1.2); // the cups
+             outlined(q, rect(-1.6, -0.6, 3.2, 1.6, 0.6), blackwood, 0.6); // crown
+             outlined(q, rect(-1.7, 6.0, 3.4, 1.1), metalDark, 0.5);       // head joint ring
+             outlined(q, ellipse({0.6, 3.4}, 3.6, 2.1), bright, 0.9);      // the lip plate
+             outlined(q, ellipse({0.6, 3.4}, 1.3, 0.8), blackwood, 0);     // its blow hole
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
         {"Kaval", [](QPainter &q) { kaval(q); }},
@@ -746,9 +742,26 @@ void paintWind(QPainter &p, const QString &label)
         {"Tuba", [](QPainter &q) { tuba(q); }},
         {"Harmonica",
          [](QPainter &q) {
-             outlined(q, rect(-9, 0, 18, 5, 1), silver);
-             for (int i = 0; i < 8; ++i)
-                 outlined(q, rect(-7.5 + i * 1.9, 1.5, 1, 2), QColor(40, 40, 40), 0);
+             // seen from above and a little in front, as it lies: the top cover plate, bright
+             // chrome with its pressed rim and tapered ends, and under it the comb's face, a
+             // band of pale wood between the two plates' lips with its ten square holes. A
+             // power strip's sockets sit on its top; a harmonica's holes are along its edge.
+             const QColor chrome(214, 218, 226), shine(246, 247, 250), comb(222, 176, 104);
+             QPainterPath plate; // the cover plate, narrowing over the ends where it bends down
+             plate.moveTo(-7.2, 0);
+             plate.lineTo(7.2, 0);
+             plate.lineTo(9, 2.2);
+             plate.lineTo(9, 4.4);
+             plate.lineTo(-9, 4.4);
+             plate.lineTo(-9, 2.2);
+             plate.closeSubpath();
+             outlined(q, plate, chrome);
+             q.fillRect(QRectF(-6.6, 1.0, 13.2, 0.9), shine);                // the light along its crown
+             line(q, {-8.4, 3.6}, {8.4, 3.6}, metalDark, 0.5);               // the pressed rim
+             outlined(q, rect(-9, 4.4, 18, 3.2), comb, 0.8);                 // the comb between the plates
+             for (int i = 0; i < 10; ++i)
+                 q.fillRect(QRectF(-8.3 + i * 1.7, 5.1, 1.0, 1.9), QColor(36, 30, 26)); // its holes
+             outlined(q, rect(-9, 7.6, 18, 1.2), chrome, 0.6);               // the lower plate's lip
          }},
         {"Ocarina",
          [](QPainter &q) {
