@@ -364,8 +364,10 @@ void StageApply::stageSize() {
         if (app_.s_width.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
             app_.s_width = QString::number(p.showno1);
             app_.s_height = QString::number(p.showno2);
-            // A plot keeps no unit with its sizes: they are read in the units in force.
-            app_.s_metric = G.metric;
+            // A plot keeps no unit with its sizes; a floor drawn to scale tells it by its
+            // pixels, any other size is read in the units in force.
+            app_.s_metric = StageArea::unitOfFloor(w_.thestage.width(), w_.thestage.height(), p.showno1, p.showno2)
+                                .value_or(G.metric);
         }
         width = app_.s_width;
         depth = app_.s_height;

@@ -8,6 +8,8 @@
 // beside it.
 #include <QString>
 
+#include <optional>
+
 namespace StageArea {
 
 // 18 pixels make a foot and 59 a metre.
@@ -21,6 +23,11 @@ long long wholeUnits(int pixels, bool metric);
 QString readoutText(int width, int height, int bandHeight, bool metric);
 // The mark after a number of the stage-area label: "'" for feet, "m." for metres.
 QString unitMark(bool metric);
+// The unit a floor of widthPx x heightPx pixels was made in, when it shows the given width and
+// depth at the scale of one unit (within a few per cent; older floors were built at 22.5 px a
+// foot and 73.25 a metre, their edges added): true for metres, false for feet, nothing when the
+// floor is not drawn to either scale (an imported plan).
+std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double depth);
 // The stage-area label for a width and depth given in feet or metres: "Stage area: 20' X 12'".
 QString labelText(const QString &width, const QString &depth, bool metric);
 

@@ -9,6 +9,7 @@
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "palettes/toolbarwindow.h"
+#include "stage/StageArea.h"
 #include "stage/instrument.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 class OneScaleFlowTest : public FlowFixture {
   protected:
@@ -217,5 +219,35 @@ TEST_F(OneScaleFlowTest, AFloorKeepsTheUnitItWasMadeIn) {
         EXPECT_EQ(p->StaticText2->text(), QLatin1String(c.mark));
         p->PushButton2->click(); // Cancel
         settle();
+
+        // Saved, then opened again in the other units: the floor's pixels tell its unit.
+        const QString plot = path(QStringLiteral("floor-%1.bnx").arg(c.madeMetric ? "m" : "ft"));
+        saveAs(dialogs, plot);
+        stop();
+        start({});
+        preferences(!c.madeMetric, false);
+        open(dialogs, plot);
+        EXPECT_EQ(stage().StaticText1->text(), QLatin1String(c.label));
     }
+}
+
+// The unit of a floor from its pixels: built floors of either scale tell it, a plan that is
+// not drawn to scale does not.
+TEST(FloorUnit, TakenFromAFloorDrawnToScale) {
+    struct Case {
+        int widthPx, heightPx;
+        double width, depth;
+        std::optional<bool> metric;
+    };
+    const Case cases[] = {
+        {360, 216, 20, 12, false},    // 18 px a foot
+        {590, 354, 10, 6, true},      // 59 px a metre
+        {470, 290, 20, 12, false},    // an older floor: 22.5 px a foot with its edges
+        {752, 460, 10, 6, true},      // an older floor: 73.25 px a metre with its edges
+        {700, 500, 20, 12, std::nullopt}, // an imported plan
+        {360, 216, 0, 12, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StageArea::unitOfFloor(c.widthPx, c.heightPx, c.width, c.depth), c.metric)
+            << c.widthPx << " x " << c.heightPx << " for " << c.width << " x " << c.depth;
 }
