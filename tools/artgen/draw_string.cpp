@@ -564,71 +564,76 @@ void paintSteel(QPainter &p, const Strung &s)
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
 }
 
-// A lap steel: a plain solid slab played flat on the lap, no legs and no pedals. A crew knows it
-// from a mandolin or a small electric by what it lacks and what lies on it: straight parallel
-// sides with no waist and no round end, a flat board with painted position markers and no frets,
-// the big chrome hand rest over the pickup, and the steel bar lying across the strings.
+// A lap steel: a guitar played flat on the lap. Alone it must read as a guitar lying down and
+// not as a plug or a bar: a sunburst wooden body broader than the neck, a long fingerboard with
+// fret lines and pearl markers under the strings, a head with its tuners at the far end, and the
+// chrome steel bar lying across the strings.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, W = s.width;
-    const double bodyFrom = L * 0.02, neckHalf = W * 0.3, bodyHalf = W * 0.46;
-    QPainterPath slab; // a narrower straight neck stepping out at square shoulders to the body
-    slab.moveTo(-L / 2 + 4, -neckHalf);
-    slab.lineTo(bodyFrom, -neckHalf);
-    slab.lineTo(bodyFrom + 2, -bodyHalf);
-    slab.lineTo(L / 2 - 1.5, -bodyHalf);
-    slab.quadTo(L / 2, -bodyHalf, L / 2, -bodyHalf + 1.5);
-    slab.lineTo(L / 2, bodyHalf - 1.5);
-    slab.quadTo(L / 2, bodyHalf, L / 2 - 1.5, bodyHalf);
-    slab.lineTo(bodyFrom + 2, bodyHalf);
-    slab.lineTo(bodyFrom, neckHalf);
-    slab.lineTo(-L / 2 + 4, neckHalf);
-    slab.closeSubpath();
-    outlined(p, slab, s.fill);
-    // the head with its six tuners' keys standing out past both sides, as a guitar's do
+    const double headTo = -L / 2 + 5, bodyFrom = L * 0.05, neckHalf = W * 0.3, bodyHalf = W * 0.5;
+    // the head, a little narrower than the neck, its six tuner keys standing out both sides
     for (int i = 0; i < 3; ++i)
         for (double side : {-1.0, 1.0})
-            outlined(p, rect(-L / 2 + 0.4 + i * 1.6, side > 0 ? W * 0.2 : -W * 0.52, 1.3, W * 0.32, 0.4), metal, 0.6);
-    outlined(p, rect(-L / 2, -W * 0.34, 5, W * 0.68, 1), woodDark);
-    const QRectF board(-L / 2 + 5, -W * 0.22, L * 0.72, W * 0.44);
-    outlined(p, rect(board.x(), board.y(), board.width(), board.height()), QColor(40, 38, 36), 0.6);
-    const QColor paint(226, 220, 200);
-    for (int i = 1; i <= 12; ++i) { // painted fret lines, closing up toward the body
-        const double x = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0 * 1.6)) / 0.67;
-        if (atPrintScale(p) || i % 3 == 0)
-            line(p, {x, board.top() + 0.4}, {x, board.bottom() - 0.4}, paint, i % 3 == 0 ? 0.7 : 0.3);
+            outlined(p, rect(-L / 2 + 0.6 + i * 1.5, side > 0 ? W * 0.12 : -W * 0.46, 1.2, W * 0.34, 0.4), metalLight,
+                     0.5);
+    outlined(p, rect(-L / 2, -W * 0.24, 5.4, W * 0.48, 1), woodDeep);
+    // the body: rounded shoulders stepping out from the neck, sunburst from a dark rim to amber
+    QPainterPath body;
+    body.moveTo(bodyFrom, -neckHalf);
+    body.quadTo(bodyFrom + 2, -bodyHalf, bodyFrom + 5, -bodyHalf);
+    body.lineTo(L / 2 - 3, -bodyHalf);
+    body.quadTo(L / 2, -bodyHalf, L / 2, -bodyHalf + 3);
+    body.lineTo(L / 2, bodyHalf - 3);
+    body.quadTo(L / 2, bodyHalf, L / 2 - 3, bodyHalf);
+    body.lineTo(bodyFrom + 5, bodyHalf);
+    body.quadTo(bodyFrom + 2, bodyHalf, bodyFrom, neckHalf);
+    body.closeSubpath();
+    outlined(p, body, QColor(96, 40, 22));
+    outlined(p, rect(bodyFrom + 4, -bodyHalf + 2, L / 2 - bodyFrom - 6, 2 * bodyHalf - 4, 2.5), QColor(232, 150, 52), 0);
+    // the neck and its fingerboard reaching from the head onto the body
+    outlined(p, rect(headTo, -neckHalf, bodyFrom - headTo + 1, 2 * neckHalf), QColor(120, 60, 30), 0.8);
+    const QRectF board(headTo + 0.5, -neckHalf + 1, L * 0.5, 2 * neckHalf - 2);
+    p.fillRect(board, QColor(48, 32, 26));
+    const QColor fret(214, 206, 186);
+    for (int i = 1; i <= 12; ++i) { // fret lines closing up toward the body
+        const double x = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
+        if (atPrintScale(p) || i % 2 == 1)
+            line(p, {x, board.top()}, {x, board.bottom()}, fret, atPrintScale(p) ? 0.3 : 0.6);
+    }
+    const QColor pearl(250, 250, 240);
+    for (int i : {3, 5, 7, 9, 12}) { // the position markers between the frets
+        const double x0 = board.left() + board.width() * (1 - std::pow(0.5, (i - 1) / 12.0)) * 2;
+        const double x1 = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
+        p.fillRect(QRectF((x0 + x1) / 2 - 0.6, -W * 0.16, 1.2, W * 0.32), pearl);
     }
     const int strings = std::min(s.strings, 8);
+    const double stringTo = L * 0.42;
     if (atPrintScale(p)) {
         for (int i = 0; i < strings; ++i) {
-            const double y = -W * 0.18 + W * 0.36 * (i + 0.5) / strings;
-            line(p, {-L / 2 + 4, y}, {L * 0.42, y}, metalLight, 0.3);
+            const double y = -W * 0.2 + W * 0.4 * (i + 0.5) / strings;
+            line(p, {-L / 2 + 4, y}, {stringTo, y}, metalLight, 0.3);
         }
     } else {
-        // the string field on screen: three bright strings, each on a pixel row of its own with
-        // the dark board between, snapped to the grid or they run together into one grey smear
+        // on screen two bright strings at the board's edges, snapped to pixel rows so they stay
+        // apart from the markers down the middle
         const QTransform t = p.worldTransform();
         p.save();
         p.resetTransform();
         auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
-        const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
-        for (int i = -1; i <= 1; ++i) {
-            const QPointF step = unit * (i * 2.0);
-            line(p, snap(t.map(QPointF(-L / 2 + 4, 0)) + step), snap(t.map(QPointF(L * 0.42, 0)) + step),
-                 QColor(236, 238, 242), 1.0);
-        }
+        for (double y : {-W * 0.2, W * 0.2})
+            line(p, snap(t.map(QPointF(-L / 2 + 4, y))), snap(t.map(QPointF(stringTo, y))), QColor(236, 238, 242),
+                 1.0);
         p.restore();
     }
-    outlined(p, rect(L * 0.42, -W * 0.2, 1.2, W * 0.4), metalDark, 0.4); // the bridge
-    // the chrome hand rest arching over the pickup, the brightest thing on the slab
-    outlined(p, rect(L * 0.24, -W * 0.4, 6.5, W * 0.8, 1.2), metalLight, 0.6);
-    p.fillRect(QRectF(L * 0.24 + 1.2, -W * 0.3, 1.2, W * 0.6), QColor(250, 250, 252));
-    for (QPointF knob : {QPointF(L * 0.44, W * 0.33), QPointF(L * 0.44, -W * 0.33)}) // volume and tone
-        outlined(p, ellipse(knob, 1.1, 1.1), knobBlack, 0.4);
-    // the steel bar lying across the strings, longer than the slab is wide, so it shows as a
-    // thing of its own lying on it
-    outlined(p, rect(-L * 0.1 - 1.5, -W * 0.54, 3.0, W * 1.08, 1.4), metalLight, 0.8);
-    p.fillRect(QRectF(-L * 0.1 - 0.6, -W * 0.46, 0.8, W * 0.92), QColor(250, 250, 252));
+    // the pickup under the strings and the bridge they end at, on the body
+    outlined(p, rect(L * 0.26, -W * 0.3, 2.6, W * 0.6, 0.6), QColor(30, 30, 32), 0.5);
+    outlined(p, rect(stringTo, -W * 0.26, 1.4, W * 0.52), metalLight, 0.5);
+    for (QPointF knob : {QPointF(L * 0.35, W * 0.36), QPointF(L * 0.35, -W * 0.36)}) // volume and tone
+        outlined(p, ellipse(knob, 1.0, 1.0), knobBlack, 0.4);
+    // the steel bar lying across the strings, reaching past the board's edges
+    outlined(p, rect(-L * 0.12 - 1.5, -W * 0.44, 3.0, W * 0.88, 1.4), metalLight, 0.8);
+    p.fillRect(QRectF(-L * 0.12 - 0.6, -W * 0.36, 0.8, W * 0.72), QColor(250, 250, 252));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
