@@ -20,28 +20,45 @@ Drawing cymbalOnStand(double r, std::function<void(QPainter &, QPointF)> over = 
     });
 }
 
-// The percussion section's cymbal: one cymbal flat on a straight stand, played with a pair of
-// soft yarn mallets, which lie across it with their handles toward the player. The mallets tell
-// it from a drum kit's crash, which hangs tilted on a boom and is played with sticks. The cymbal
-// itself shows what no drum has: the lathe's grooves ringing the bow, a raised bell with its
-// shine, and the felt and wing nut on the stand's thread; the mallets are slim, with small heads
-// out on the bow, so they never read as a kettle drum's big sticks.
+// A thin bronze disc as it leaves the lathe: fine grooves ringing the bow from the edge to a
+// small bell, alternately lit and shaded, which is what tells a cymbal from a drum's plain head
+// or a steel pan's dented notes.
+void latheDisc(QPainter &p, QPointF c, double r, double bell)
+{
+    disc(p, c, r, colour::brass, 0.8);
+    const QColor groove(176, 136, 54), sheen(234, 204, 124);
+    int i = 0;
+    for (double k = r - 1.2; k > bell + 0.9; k -= 1.0, ++i)
+        ring(p, c, k, i % 2 ? sheen : groove, 0.5);
+    disc(p, c, bell, colour::brassLight, 0.7); // the small raised bell
+    disc(p, c + QPointF(-bell * 0.35, -bell * 0.35), bell * 0.35, QColor(252, 242, 206), 0); // its shine
+    disc(p, c, 0.8, colour::outline, 0); // the stand's thread through it
+}
+
+// A stand's three legs, reaching out past the cymbal's rim to rubber feet.
+void standLegs(QPainter &p, QPointF c, double r, double firstDeg)
+{
+    tripod(p, c, r - 1, firstDeg, colour::metal, 1.1);
+    for (int i = 0; i < 3; ++i)
+        disc(p, polar(c, r - 1.2, firstDeg + i * 120), 1.2, QColor(44, 44, 48), 0);
+}
+
+// The percussion section's cymbal: one thin cymbal flat on a straight stand whose tripod legs
+// reach out past its rim, played with a pair of slim yarn mallets lying side by side at its
+// edge with their handles toward the player.
 Drawing suspendedCymbal(double r)
 {
-    return cymbalOnStand(r, [r](QPainter &p, QPointF c) {
-        const QColor handle(214, 180, 128), yarn(58, 66, 112), lathe(170, 132, 52, 150);
-        for (double k : {r * 0.45, r * 0.62, r * 0.78})
-            ring(p, c, k, lathe, 0.5);
-        const double bell = r * 0.3;
-        disc(p, c, bell, colour::brassLight, 0.8); // the raised bell
-        disc(p, c + QPointF(-bell * 0.35, -bell * 0.35), bell * 0.35, QColor(250, 238, 196), 0); // its shine
-        disc(p, c, 1.3, QColor(150, 40, 40), 0); // the felt
-        line(p, c - QPointF(1.4, 0), c + QPointF(1.4, 0), colour::outline, 0.8); // the wing nut
-        for (double side : {-1.0, 1.0}) {
-            const QPointF head(c.x() + side * r * 0.5, c.y() + r * 0.45);
-            const QPointF grip(c.x() + side * r * 0.62, 1.0);
-            rod(p, head, grip, 0.7, handle);
-            disc(p, head, 1.8, yarn, 0.5);
+    const double s = 2 * r;
+    return drawing(s, s, [r](QPainter &p) {
+        const QPointF c(r, r);
+        standLegs(p, c, r, 90);
+        latheDisc(p, c, r - 4, 2.2);
+        const QColor handle(214, 180, 128), yarn(58, 66, 112);
+        for (double off : {0.0, 2.6}) {
+            const QPointF head(c.x() + r * 0.38 + off, c.y() + r * 0.3 - off);
+            const QPointF grip(2 * r - 1.2, 2 * r - 4 - off * 1.4);
+            rod(p, head, grip, 0.6, handle);
+            disc(p, head, 1.4, yarn, 0.5);
         }
     });
 }
@@ -126,13 +143,11 @@ const std::map<QString, Routine> table = {
              box(p, QRectF(9.5, 7.5, 5, 2.5), QColor(44, 44, 48), 0.5, 0.6);         // its heel plate
              line(p, {12, 2}, {12, 6.5}, colour::metalLight, 0.7);                  // its tread
              rod(p, {12, 9.5}, {12, 12}, 1.2, colour::metalDark);                   // the pull rod
-             tripod(p, {12, 18}, 12, 90, colour::metal, 1.2);
-             disc(p, {12.8, 18.8}, 10, colour::brassDark, 0.9);                     // the bottom cymbal
-             disc(p, {11.4, 17.4}, 9.6, colour::brass, 0.9);                        // the top cymbal
-             ring(p, {11.4, 17.4}, 6.5, colour::brassDark, 0.5);
-             disc(p, {11.4, 17.4}, 3.2, colour::brassLight, 0.7);                   // its bell
-             box(p, QRectF(9.6, 15.6, 3.6, 3.6), QColor(44, 44, 48), 0.6, 0.6);      // the clutch's nut
-             disc(p, {11.4, 17.4}, 0.8, colour::metalLight, 0);                     // the rod's end
+             standLegs(p, {12, 18}, 12, 90);
+             disc(p, {12.6, 18.6}, 8.6, colour::brassDark, 0.9);                    // the bottom cymbal
+             latheDisc(p, {11.6, 17.6}, 8.2, 2.2);                                 // the top cymbal
+             box(p, QRectF(10.2, 16.2, 2.8, 2.8), QColor(44, 44, 48), 0.6, 0.5);     // the clutch's nut
+             disc(p, {11.6, 17.6}, 0.7, colour::metalLight, 0);                     // the rod's end
          });
      }},
     {"Gong",
