@@ -119,33 +119,23 @@ const std::map<QString, Routine> table = {
     {"DrumShield3", [](const Item &) { return drumShield(3); }},
     {"Sandbag",
      [](const Item &) {
-         // A stand weight: a saddlebag of two plump canvas pouches, each stitched round and
-         // sagging full of sand, joined by a flat strap across the middle with its webbing
-         // handle, so it drapes over a stand's leg. No box ever has that waist.
+         // A stand weight: one long flat canvas saddle bag lying over a stand's leg, square
+         // ended, with the stitched fold across its middle where it drapes, two webbing straps
+         // round it and the flat carry handle between them. Nothing round on it: round pouches
+         // read as a pair of drums.
          return drawing(28, 18, [](QPainter &p) {
-             const QColor seam(140, 120, 80), crease(170, 150, 100), strap(60, 60, 56);
-             for (double x0 : {0.5, 16.0}) {
-                 QPainterPath pouch; // plump and rounded, fuller at the bottom where the sand lies
-                 pouch.moveTo(x0 + 1.5, 4);
-                 pouch.quadTo(x0 + 5.75, 2.6, x0 + 10, 4);
-                 pouch.quadTo(x0 + 13, 11, x0 + 10.5, 17);
-                 pouch.quadTo(x0 + 5.75, 19.2, x0 + 1, 17);
-                 pouch.quadTo(x0 - 1.5, 11, x0 + 1.5, 4);
-                 path(p, pouch, canvasBag);
-                 p.setPen(QPen(seam, 0.6, Qt::DashLine));
-                 p.setBrush(Qt::NoBrush);
-                 p.drawRoundedRect(QRectF(x0 + 2, 5.5, 7.5, 10), 2, 2);
-                 line(p, {x0 + 3, 13}, {x0 + 6, 11}, crease, 0.8); // the sand's creases
-             }
-             box(p, QRectF(10.5, 7, 7, 5), QColor(96, 86, 62), 0, 0.8); // the joining strap
-             QPainterPath handle;
-             handle.moveTo(11.5, 8);
-             handle.cubicTo(11.5, -1.5, 16.5, -1.5, 16.5, 8);
-             p.setPen(ink(2.6));
+             const QColor seam(128, 110, 70), crease(176, 158, 110), webbing(70, 74, 58);
+             box(p, QRectF(0.5, 3, 27, 12), canvasBag, 1, 1.2);
+             p.setPen(QPen(seam, 0.6, Qt::DashLine)); // the stitching round the edge
              p.setBrush(Qt::NoBrush);
-             p.drawPath(handle);
-             p.setPen(ink(1.4, strap));
-             p.drawPath(handle);
+             p.drawRect(QRectF(2, 4.5, 24, 9));
+             line(p, {14, 3.5}, {14, 14.5}, seam, 1.0); // the fold's seam
+             for (double x : {4.0, 19.0}) // sand settling into creases
+                 line(p, {x, 11.5}, {x + 4, 9}, crease, 0.8);
+             for (double x : {6.5, 20.5}) // the webbing straps round the bag
+                 box(p, QRectF(x, 2, 2.4, 14), webbing, 0.6);
+             box(p, QRectF(9, 0.5, 10, 2.6), webbing, 0.6, 0.4); // the flat carry handle
+             box(p, QRectF(9, 15, 10, 2.6), webbing, 0.6, 0.4);
          });
      }},
     {"Stairs", [](const Item &) { return stairs(false, 54, 54, 4); }},
