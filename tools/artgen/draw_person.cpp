@@ -653,20 +653,27 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         p.setPen(QPen(outline, 1.0));
         p.drawPath(bag);
         const QColor mount(236, 226, 200);
-        // the drones fan out over the left shoulder from their own stocks along the bag's top,
-        // apart and each ringed at its joint, as pipes stand and never as one neck with pegs
-        const struct {
-            QPointF stock, top;
-        } drones[] = {{{7.5, 4}, {4.5, -14}}, {{10.5, 3}, {10, -16}}, {{13.5, 4}, {15, -13}}};
-        for (const auto &d : drones) {
-            limb(p, d.stock, d.top, 1.4, woodDeep);
-            const QPointF joint = d.stock + (d.top - d.stock) * 0.55;
-            limb(p, joint, joint + towards(d.stock, d.top) * 0.9, 2.2, mount);
-            outlined(p, ellipse(d.top, 1.5, 1.5), mount, 0.5);
-            outlined(p, ellipse(d.top, 0.6, 0.6), woodDeep, 0);
-        }
-        limb(p, {0, 7}, {0, 20}, 1.4, woodDeep); // chanter
-        return {{-1.5, 15}, {1.5, 11}, {-hw + 1, 9}, {hw + 1, 9}};
+        // the chanter down in front, held by both hands, its pale sole at the foot
+        limb(p, {0, 6}, {0, 21}, 2.0, woodDeep);
+        outlined(p, ellipse({0, 21.2}, 1.7, 1.2), mount, 0.6);
+        // The three drones lie together over the left shoulder, thick turned pipes side by side
+        // from their stocks on the bag back past the shoulder, each with pale ring mounts at its
+        // joints and a pale cap: drawn over the shoulder, so they read as pipes resting on it and
+        // never as strings fanned behind the player.
+        Pose pose{{-1.2, 16.5}, {1.2, 11}, {-hw + 1, 9}, {hw + 1, 9}};
+        pose.onShoulders = [&p, mount]() {
+            const struct {
+                QPointF stock, top;
+                double width;
+            } drones[] = {{{14.5, 6}, {19, -15}, 2.6}, {{11, 6}, {13.6, -13}, 2.2}, {{7.5, 6}, {8.4, -11}, 2.2}};
+            for (const auto &d : drones) {
+                limb(p, d.stock, d.top, d.width, woodDeep);
+                const QPointF joint = d.stock + (d.top - d.stock) * 0.55;
+                limb(p, joint, joint + towards(d.stock, d.top) * 0.8, d.width + 0.8, mount);
+                outlined(p, ellipse(d.top, d.width * 0.7, d.width * 0.7), mount, 0.6);
+            }
+        };
+        return pose;
     }
     case Plays::Nothing:
         switch (who.stance) {
