@@ -766,15 +766,28 @@ const std::map<QString, Routine> table = {
      }},
     {"PercussionPad",
      [](const Item &) {
-         // A sampling pad on its stand with a pair of sticks across it: struck, not pressed.
+         // A sampling pad on its stand: electronics, not a seat. A dark housing with a control
+         // strip along the player's side (a lit display, knobs and a LED), six black rubber
+         // playing zones in a grid each with its own pale rim, and under it the stand's clamp
+         // with the tripod's legs and feet showing below.
          return drawing(30, 26, [](QPainter &p) {
-             tripod(p, {15, 14}, 12, 90, colour::metal, 1.1);
-             box(p, QRectF(0, 0, 30, 20), colour::amp, 2);
-             for (int r = 0; r < 3; ++r)
+             tripod(p, {15, 19}, 7.5, 30, colour::metal, 1.1);
+             for (double deg : {30.0, 150.0})
+                 disc(p, polar({15, 19}, 7.5, deg), 1.2, QColor(40, 40, 44), 0);
+             box(p, QRectF(12.5, 18, 5, 3), colour::metalDark, 0.6, 0.5); // the clamp
+             box(p, QRectF(0.5, 0.5, 29, 19), QColor(70, 70, 76), 1, 1.5);
+             box(p, QRectF(2.5, 1.8, 8, 3), QColor(110, 196, 224), 0.6, 0.3); // the display
+             for (double x : {14.0, 17.5, 21.0})
+                 disc(p, {x, 3.3}, 1.1, colour::metalLight, 0.5);
+             disc(p, {25.5, 3.3}, 0.9, QColor(230, 60, 40), 0); // a LED
+             for (int r = 0; r < 2; ++r)
                  for (int i = 0; i < 3; ++i)
-                     box(p, QRectF(5 + i * 7, 2 + r * 5.5, 6.5, 5), QColor(92, 92, 100), 1, 0.6);
-             rod(p, {2, 24.5}, {28, 16}, 1.2, colour::wood); // sticks
-             rod(p, {2, 16}, {28, 24.5}, 1.2, colour::wood);
+                     box(p, QRectF(2 + i * 8.8, 6.3 + r * 6.4, 8, 5.8), QColor(28, 28, 30), 0.8, 0.8);
+             p.setPen(ink(0.5, QColor(150, 150, 160)));
+             p.setBrush(Qt::NoBrush);
+             for (int r = 0; r < 2; ++r)
+                 for (int i = 0; i < 3; ++i)
+                     p.drawRect(QRectF(3 + i * 8.8, 7.3 + r * 6.4, 6, 3.8));
          });
      }},
     // spun aluminium, as most are on stage: a wooden-looking goblet reads as a djembe
