@@ -235,30 +235,34 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 }
 
 // A cornet: the trumpet's cousin, held and seen the same way but about 1.2 ft against its
-// 1.6. Its short deep-cup mouthpiece sits at the end of a tight loop of lead pipe, its tubing
-// winds twice round the three pistons into a compact oblong (two loops show, where the trumpet
-// has one long wrap), and the conical bore widens steadily from the valves into a bell hardly
-// smaller than the trumpet's, with no long straight stretch before it.
+// 1.6. What names it from above is its tubing: open loops of pipe wound round the three
+// pistons, their silver caps in a row beside the bell's throat, the lead pipe running up past
+// them to the deep-cup mouthpiece, and the tuning slide's bend standing out to one side. The
+// bell starts beside the valves and widens steadily, so the valves and loops never sit on top
+// of it as a goblet's bowl on its stem.
 void cornet(QPainter &p)
 {
-    // the deep cup: a wide rim tapering into the shank
+    // the bell, off to the right of the valves, widening from their foot to its mouth
+    p.save();
+    p.translate(1.4, 0);
+    outlined(p, mirroredFlare(1.1, 9.5, {1.8, 16.2}, 4.2, 20.0), brass);
+    outlined(p, ellipse({0, 20.0}, 4.2, 1.2), brassDark, 0.6);
+    p.restore();
+    // the wraps: an open loop of pipe round the valve block and the tuning slide's bend out
+    // past it, both showing the floor through them as tubes do
+    loop(p, QRectF(-4.4, 4.0, 6.4, 9.0), 2.6, 1.0, brass);
+    loop(p, QRectF(1.6, 1.6, 3.6, 4.6), 1.6, 1.0, brass);
+    // the lead pipe up the left side to the mouthpiece
+    limb(p, {-3.2, 1.2}, {-3.2, 7.0}, 1.1, brass);
+    p.save();
+    p.translate(-3.2, 0);
     outlined(p, mirroredFlare(1.5, -1.2, {0.7, 0.2}, 0.6, 1.8), silver, 0.5);
-    QPainterPath lead(QPointF(0, 1.6)); // the shepherd's crook: down, round and back into the valves
-    lead.cubicTo(0, 4.2, -3.8, 4.4, -3.6, 2.4);
-    lead.cubicTo(-3.4, 0.8, -1.0, 1.0, -1.5, 3.8);
-    bentTube(p, lead, 1.2, brass);
-    // the compact oblong of the two wraps: the outer turn, and the inner one traced inside it
-    outlined(p, rect(-3.6, 3.4, 7.2, 7.8, 2.4), brass);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(brassDark, 0.6));
-    p.drawRoundedRect(QRectF(-2.5, 4.5, 5.0, 5.6), 1.6, 1.6);
-    for (int i = 0; i < 3; ++i) // the piston caps standing up along the axis
-        outlined(p, ellipse({0, 5.3 + i * 1.8}, 1.2, 1.2), brassLight, 0.6);
-    for (int i = 0; i < 3; ++i)
-        outlined(p, ellipse({0, 5.3 + i * 1.8}, 0.5, 0.5), silver, 0.3);
-    // conical: the bore widens steadily from the valves to the mouth
-    outlined(p, mirroredFlare(1.2, 11.0, {1.9, 16.2}, 4.4, 18.8), brass);
-    outlined(p, ellipse({0, 18.8}, 4.4, 1.2), brassDark, 0.6);
+    p.restore();
+    // the three piston caps in a row, each silver with its pearl finger button
+    for (int i = 0; i < 3; ++i) {
+        outlined(p, ellipse({-1.2, 5.9 + i * 2.6}, 1.35, 1.35), silver, 0.6);
+        outlined(p, ellipse({-1.2, 5.9 + i * 2.6}, 0.6, 0.6), QColor(246, 240, 224), 0.3);
+    }
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
