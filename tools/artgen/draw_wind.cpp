@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QtMath>
 #include <cmath>
+#include <vector>
 
 namespace art::inst {
 
@@ -179,13 +180,14 @@ void flute(QPainter &p)
     outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0);            // its blow hole
 }
 
-// A soprano recorder, about 13 in: plump pale wood, widest at the head. The head is the beak a
+// A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
 // crew knows it by: rounded and tapering to the lip, with the dark window and its edge cut in
-// below it; then the darker joint ring, the body with its line of finger holes, and the foot
-// joint flaring out to a wide rim.
+// below it; then a thin joint ring, the body with its line of finger holes standing apart, and
+// the foot joint flaring out to a wide rim. No keys and no dark wood: those make an oboe or a
+// bassoon of it.
 void recorder(QPainter &p)
 {
-    const QColor pale(222, 172, 112), ring = woodDark;
+    const QColor pale(236, 204, 150), ring(196, 150, 96), hole(40, 26, 18);
     QPainterPath body; // the body and foot, one turned piece
     body.moveTo(-2.1, 9.0);
     body.lineTo(2.1, 9.0);
@@ -205,13 +207,26 @@ void recorder(QPainter &p)
     head.quadTo(-2.9, 1.4, -1.1, 0.0);
     head.closeSubpath();
     outlined(p, head, pale);
-    outlined(p, rect(-2.9, 8.6, 5.8, 1.6), ring, 0.5);                   // the head joint's ring
-    outlined(p, rect(-1.4, 4.6, 2.8, 2.0), QColor(34, 24, 18), 0);       // the window
-    line(p, {-1.4, 6.6}, {1.4, 6.6}, QColor(250, 236, 210), 0.6);        // its sharp edge
-    outlined(p, rect(-2.2, 22.2, 4.4, 1.3), ring, 0.4);                  // the foot joint
+    outlined(p, rect(-2.9, 8.8, 5.8, 1.0), ring, 0.4);                   // the head joint's ring
+    outlined(p, rect(-1.4, 4.4, 2.8, 2.2), hole, 0);                     // the window
+    line(p, {-1.4, 6.6}, {1.4, 6.6}, QColor(252, 244, 226), 0.6);        // its sharp edge
     outlined(p, rect(-3.2, 27.2, 6.4, 1.0), ring, 0.4);                  // the foot's rim
-    for (int i = 0; i < 7; ++i)
-        outlined(p, ellipse({0, 11.2 + i * 1.55}, 0.75, 0.65), QColor(34, 24, 18), 0);
+    const std::vector<QPointF> holes{{0, 11.0}, {0, 13.0}, {0, 15.0}, {0, 17.5}, {0, 19.5}, {0, 21.5}, {0.6, 24.5}};
+    if (atPrintScale(p)) {
+        for (QPointF h : holes)
+            outlined(p, ellipse(h, 0.75, 0.65), hole, 0);
+        return;
+    }
+    // on screen each hole is one whole dark pixel with pale wood round it, so the line of holes
+    // never runs together into a dark stripe
+    const QTransform t = p.worldTransform();
+    p.save();
+    p.resetTransform();
+    for (QPointF h : holes) {
+        const QPointF d = t.map(h);
+        p.fillRect(QRect(int(std::floor(d.x())), int(std::floor(d.y())), 1, 1), hole);
+    }
+    p.restore();
 }
 
 void trumpet(QPainter &p, double length, double bell)
@@ -565,23 +580,24 @@ void paintWind(QPainter &p, const QString &label)
         {"Flute", [](QPainter &q) { flute(q); }},
         {"Piccolo",
          [](QPainter &q) {
-             // the flute's little sister drawn the way the flute is, so it reads as one: a silver
-             // tube with no bell, the broad lip plate standing out to one side round its blow
-             // hole, a dark crown, and the key cups in one line on the tube with the rod and its
-             // arms beside them; a clarinet has a black bell and a beak, and none of these
-             const QColor bright(224, 226, 232);
-             line(q, {-2.6, 7.0}, {-2.6, 19.0}, metalDark, 0.9); // the key rod
+             // the flute's little sister: a dark grenadilla body under bright silver keys, the
+             // silver head joint with the broad lip plate standing out to one side round its blow
+             // hole and a silver crown. The dark wood under silver keys is what a crew sees of a
+             // piccolo, and what no silver microphone has; the lip plate is what no clarinet has.
+             const QColor bright(228, 230, 236);
+             line(q, {-2.8, 8.0}, {-2.8, 19.2}, metalDark, 0.9); // the key rod
              for (int i = 0; i < 4; ++i)
-                 line(q, {-2.6, 8.6 + i * 3.0}, {0, 8.6 + i * 3.0}, metalDark, 0.7); // the keys' arms
-             outlined(q, rect(-1.4, 0.4, 2.8, 19.6, 0.7), bright);
-             q.setPen(QPen(metalDark, 0.6));
-             q.setBrush(metalLight);
+                 line(q, {-2.8, 9.0 + i * 3.0}, {0, 9.0 + i * 3.0}, metalDark, 0.7); // the keys' arms
+             outlined(q, rect(-1.5, 6.6, 3.0, 13.6, 0.7), blackwood);             // the wooden body
+             outlined(q, rect(-1.4, 0.4, 2.8, 6.8, 0.7), bright);                 // the head joint
+             q.setPen(QPen(metalDark, 0.5));
+             q.setBrush(bright);
              for (int i = 0; i < 4; ++i)
-                 q.drawEllipse(QPointF(-0.3, 8.6 + i * 3.0), 1.6, 1.2); // the cups
-             outlined(q, rect(-1.6, -0.6, 3.2, 1.6, 0.6), blackwood, 0.6); // crown
-             outlined(q, rect(-1.7, 6.0, 3.4, 1.1), metalDark, 0.5);       // head joint ring
-             outlined(q, ellipse({0.6, 3.4}, 3.6, 2.1), bright, 0.9);      // the lip plate
-             outlined(q, ellipse({0.6, 3.4}, 1.3, 0.8), blackwood, 0);     // its blow hole
+                 q.drawEllipse(QPointF(-0.2, 9.0 + i * 3.0), 1.6, 1.1); // the silver cups
+             outlined(q, rect(-1.7, 19.2, 3.4, 1.2), bright, 0.5);           // the foot's ferrule
+             outlined(q, rect(-1.6, -0.8, 3.2, 1.6, 0.6), bright, 0.6);      // crown
+             outlined(q, ellipse({0.6, 3.4}, 3.6, 2.1), bright, 0.9);        // the lip plate
+             outlined(q, ellipse({0.6, 3.4}, 1.3, 0.8), blackwood, 0);       // its blow hole
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
         {"Kaval", [](QPainter &q) { kaval(q); }},
