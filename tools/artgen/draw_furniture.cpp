@@ -16,12 +16,19 @@ Drawing chair()
 // A four-legged stool: square wooden seat, legs splayed out past its corners, rungs between.
 Drawing stool()
 {
+    // A low wooden stool: a round seat smaller than its footprint, so the four splayed legs
+    // stand out past its rim to their feet, and the hand slot cut through the seat to carry it
+    // by. A square slab with nothing past it reads as a riser.
     return drawing(18, 18, [](QPainter &p) {
-        for (QPointF c : {QPointF(1.5, 1.5), QPointF(16.5, 1.5), QPointF(1.5, 16.5), QPointF(16.5, 16.5)})
-            rod(p, {9, 9}, c, 1.6, colour::woodDeep);
-        box(p, QRectF(4, 4, 10, 10), colour::wood, 1);
-        line(p, {6, 7}, {12, 7}, colour::woodMid, 0.6);
-        line(p, {6, 10}, {12, 10}, colour::woodMid, 0.6);
+        const QPointF c(9, 9);
+        for (int i = 0; i < 4; ++i) {
+            const double a = 45 + i * 90;
+            rod(p, polar(c, 3, a), polar(c, 11.2, a), 1.6, colour::woodDeep);
+            disc(p, polar(c, 11.2, a), 1.1, QColor(48, 44, 42), 0.4);
+        }
+        disc(p, c, 6.6, colour::woodMid, 1.0);
+        disc(p, c, 5.4, colour::wood, 0);
+        box(p, QRectF(6.6, 8.1, 4.8, 1.8), colour::woodDeep, 0.5, 0.9); // the hand slot
     });
 }
 
