@@ -435,29 +435,47 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                 }};
     }
     case Plays::Accordion: {
-        // the bellows pleated in a zigzag between the two ends, each fold's pale tape catching
-        // the light, so it reads as bellows and never as a laptop's flat lid
-        QPolygonF bellows;
-        for (int i = 0; i <= 9; ++i)
-            bellows << QPointF(-9.5 + i * 2.1, i % 2 ? 5.6 : 7.0);
-        for (int i = 9; i >= 0; --i)
-            bellows << QPointF(-9.5 + i * 2.1, i % 2 ? 16.4 : 15.0);
-        p.setPen(QPen(outline, 0.8));
-        p.setBrush(QColor(40, 40, 46));
-        p.drawPolygon(bellows);
-        for (int i = 1; i < 9; i += 2) // the folds standing out
-            line(p, {-9.5 + i * 2.1, 6.2}, {-9.5 + i * 2.1, 15.8}, QColor(214, 208, 194), 0.9);
+        // Worn on the chest by two straps over the shoulders, the piano keys under the right
+        // hand (the picture's left) and the bass end pulled out under the left, so the bellows
+        // between them open into a fan of folds, wider at the front than at the chest: a
+        // keyboard lies flat with even keys, never fanned and never on straps.
         const QColor pearl(184, 44, 52); // the ends' pearloid red, apart from any shirt
-        outlined(p, rect(-13, 5, 4.5, 12, 1), pearl); // the bass end, its rows of buttons
-        for (int c = 0; c < 2; ++c)
-            for (double y = 6.8; y < 16; y += 2.2)
-                p.fillPath(ellipse({-11.9 + c * 2.2, y + (c ? 1.1 : 0)}, 0.6, 0.6), whiteKey);
-        outlined(p, rect(8.5, 5, 4.5, 12, 1), pearl); // the treble end with its piano keys
-        outlined(p, rect(10.2, 5.4, 2.6, 11.2), whiteKey, 0.5);
-        for (double y = 6.6; y < 16; y += 1.6)
+        const QPointF backL(-8.5, 6.0), frontL(-8.5, 20.0), backR(4.5, 6.0), frontR(12.0, 20.0);
+        const int folds = 7;
+        for (int i = 0; i < folds; ++i) {
+            const double t0 = double(i) / folds, t1 = double(i + 1) / folds;
+            QPolygonF pleat{backL + (backR - backL) * t0, backL + (backR - backL) * t1,
+                            frontL + (frontR - frontL) * t1, frontL + (frontR - frontL) * t0};
+            p.setPen(QPen(outline, 0.6));
+            p.setBrush(i % 2 ? QColor(40, 40, 46) : QColor(70, 70, 78));
+            p.drawPolygon(pleat);
+        }
+        for (int i = 1; i < folds; ++i) { // the folds' pale tape
+            const double t = double(i) / folds;
+            line(p, backL + (backR - backL) * t, frontL + (frontR - frontL) * t, QColor(220, 214, 200), 0.7);
+        }
+        // the treble end and its keys along the outer edge
+        outlined(p, rect(-14.5, 5, 6, 16, 1), pearl);
+        outlined(p, rect(-14.3, 5.7, 2.6, 14.6), whiteKey, 0.5);
+        for (double y = 6.6; y < 20; y += 1.6)
             if (int((y - 6.6) / 1.6 + 0.5) % 7 != 2)
-                p.fillRect(QRectF(10.2, y, 1.3, 0.8), QColor(24, 24, 26));
-        return {{-11, 11}, {11.5, 10}, {-hw - 1, 6}, {hw + 1, 6}};
+                p.fillRect(QRectF(-13.0, y, 1.3, 0.8), QColor(24, 24, 26));
+        // the bass end, swung out with the bellows, its rows of buttons
+        p.save();
+        p.translate(backR);
+        p.rotate(-qRadiansToDegrees(std::atan2(frontR.x() - backR.x(), frontR.y() - backR.y())));
+        outlined(p, rect(0, -1, 5, 17, 1), pearl);
+        for (int c = 0; c < 2; ++c)
+            for (double y = 0.8; y < 15; y += 2.2)
+                p.fillPath(ellipse({1.6 + c * 2.0, y + (c ? 1.1 : 0)}, 0.6, 0.6), whiteKey);
+        p.restore();
+        Pose pose{{-10.5, 15}, {15.5, 15}, {-hw - 2, 9}, {hw + 2.5, 9}};
+        pose.onShoulders = [&p] { // the two shoulder straps, over the shirt
+            const QColor leather(58, 40, 30);
+            limb(p, {-7, 6.5}, {-6.5, -5.5}, 1.8, leather);
+            limb(p, {5, 6.5}, {6.5, -5.5}, 1.8, leather);
+        };
+        return pose;
     }
     case Plays::Keys:
     case Plays::Keytar: {
