@@ -524,13 +524,21 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const bool soprano = who.plays == Plays::SopranoSax, bari = who.plays == Plays::BariSax;
         QTransform horn;
         horn.translate(bari ? 4 : 0, bari ? 9 : 7);
-        horn.rotate(soprano ? 0 : bari ? 30 : 18);
+        // The straight soprano is played angled well out from the body, bell forward and to the
+        // side: hanging straight down from the mouth it reads as a microphone on its stand.
+        horn.rotate(soprano ? 34 : bari ? 30 : 18);
         horn.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
         p.save();
         p.setTransform(horn, true);
         paintWind(p, name);
+        if (soprano) { // the bell's open mouth, and the key cups standing out along the horn's side
+            outlined(p, ellipse({0, 34}, 4.6, 1.8), brassDark, 0.7);
+            for (double y : {13.0, 17.0, 26.0})
+                outlined(p, ellipse({2.0, y}, 1.3, 1.3), metalLight, 0.6);
+        }
         p.restore();
-        Pose pose{soprano ? QPointF(-1.5, 17) : QPointF(-4, 14), QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+        Pose pose{soprano ? horn.map(QPointF(0, 22)) : QPointF(-4, 14),
+                  soprano ? horn.map(QPointF(0.6, 10)) : QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
         if (bari)
             pose.overHands = [&p, horn] {
                 // the same ring as the horn's own drawing: 3.4 wide at 1.4 times the alto's size
