@@ -58,7 +58,7 @@ Drawing suspendedCymbal(double r)
             const QPointF head(c.x() + r * 0.38 + off, c.y() + r * 0.3 - off);
             const QPointF grip(2 * r - 1.2, 2 * r - 4 - off * 1.4);
             rod(p, head, grip, 0.6, handle);
-            disc(p, head, 1.4, yarn, 0.5);
+            disc(p, head, 1.7, yarn, 0.5);
         }
     });
 }
