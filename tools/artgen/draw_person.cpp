@@ -87,7 +87,7 @@ const QHash<QString, Person> &people()
         {"Woman1", {Plays::Nothing, red, auburn, Hair::Long, false, 0.88, skin, Stance::Clipboard}},
         {"Woman2", {Plays::Nothing, blue, blonde, Hair::Bun, false, 0.88, skin, Stance::Waving}},
         {"Woman3", {Plays::Nothing, purple, black, Hair::Long, false, 0.88, midSkin, Stance::BehindBack}},
-        {"ZinfoniaPlayer", {Plays::Zinfonia, brown, darkBrown, Hair::Short, true}},
+        {"ZinfoniaPlayer", {Plays::Zinfonia, teal, darkBrown, Hair::Short, true}},
         {"Dancer", {Plays::Dance, plum, black, Hair::Bun, false, 0.86}},
         {"Singer", {Plays::Mic, teal, auburn, Hair::Long, false, 0.88}},
     };
@@ -406,7 +406,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QColor strap(70, 52, 40);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
-        // A guitar-waisted body in light wood, clear of the player's brown sleeves: the big
+        // A guitar-waisted body in light wood, apart from the player's teal sleeves: the big
         // lower bout at the tail, the waist, the smaller upper bout; a square box in the player's
         // own colour read as an accordion's bellows.
         const QColor gurdy = colour::wood;
