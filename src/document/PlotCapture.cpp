@@ -92,6 +92,10 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.drop = w.drop;
     p.sides = w.sides;
     p.listText = G.list_text;
+    // Text typed into the open free-text list is part of the plot before it is written to the
+    // stage, as the grid list's cells are.
+    if (const auto &shown = InputListHooks::hooks().shownText)
+        shown(p.listText);
     p.name = name;
     p.items.reserve(G.stage_items.size());
     for (const InstrumentPtr &i : G.stage_items)
@@ -110,12 +114,13 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
         c.curtainWidth = w.bkdrop_pic.width();
         c.adjRLeft = w.adjR->x();
         c.adjLLeft = w.adjL->x();
-        c.stagey = w.stagey;
+        // The depth the curtain hangs at, as the stage shows it (the depth handle's top).
+        c.stagey = w.adjxy->y();
         if (w.sides) {
             c.hasWingHeight = true;
-            // From the canvas and the list band as they are now: the drawing overlay's height
-            // follows the band only when the overlay is next opened.
-            c.wingHeight = w.Canvas1->height() - G.band_height - 26 - w.stagey;
+            // From the canvas, the list band and the depth as they are now: the drawing
+            // overlay's height follows the band only when the overlay is next opened.
+            c.wingHeight = w.Canvas1->height() - G.band_height - 26 - c.stagey;
             if (w.legpic_r.isNull()) {
                 c.hasWingEdges = true;
                 c.drawRwing = w.drawRwing;

@@ -118,7 +118,6 @@ void StageWindow::do_mystage() {
     option = placeFloor(thestage);
     // The floor is in use from now on, saved in the library or not: the plot keeps it.
     that_stage = true;
-    G.doc_changed = true;
 }
 
 // Nothing changes until the new floor is on the stage: a cancelled or refused import leaves
@@ -176,7 +175,6 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     sheet.ShowWithin();
     sheet.TextField1->setText(newname);
     sheet.TextField1->selectAll();
-    G.doc_changed = true;
 }
 
 void StageWindow::savethestage(const QString &name) {
@@ -216,7 +214,6 @@ void StageWindow::get_stage() {
         prefs.hide();
     }
     option = placeFloor(thestage);
-    G.doc_changed = true;
     if (thestage.height() + B < availableScreen().height())
         setMinimumHeight(height() - Canvas1->height() + thestage.height() + B);
     Canvas1->update();

@@ -63,6 +63,8 @@ struct EditHistory {
     Step open;              // entries recorded inside beginEdit/endEdit
     int depth = 0;          // open beginEdit calls
     Step carry;             // removals that join the next recorded step (an edited text block)
+    int moves = 0;          // Undos and Redos done so far: the plot as the last one left it is
+                            // where Redo may go on from
 
     // Removed entries put no name on `culprit`.
     static bool named(const Entry &e) { return e.kind != Kind::Removed; }

@@ -320,6 +320,7 @@ bool EditSteps::undoLast(StageWindow &w) {
             if (EditHistory::named(e))
                 w.suspect.append(e.name);
         h.redo.push_back(std::move(back));
+        ++h.moves;
         return true;
     }
     return false;
@@ -339,6 +340,7 @@ bool EditSteps::redoLast(StageWindow &w) {
         if (again.empty())
             continue;
         h.undo.push_back(std::move(again));
+        ++h.moves;
         return true;
     }
     return false;

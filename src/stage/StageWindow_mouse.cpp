@@ -237,7 +237,6 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     item->selected = false;
     item->nom = do_list(item->nom);
     recordAdd(item);
-    G.doc_changed = true;
     return item;
 }
 
@@ -353,8 +352,7 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
                 it.selected = false;
                 Canvas1->update(it.box());
             }
-            const std::int32_t lockB = it.LockB, lockR = it.LockR;
-            const double centered = it.centered, middle = it.middle;
+            // The lock values follow the item's new place.
             if (it.LockBottom)
                 it.LockB = H - it.top;
             if (it.LockRight)
@@ -363,9 +361,6 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
                 it.centered = double(it.left) / W;
             if (it.LockV && H > 0)
                 it.middle = double(it.top) / H;
-            // The lock values are saved: fresh ones are a change of the plot.
-            if (lockB != it.LockB || lockR != it.LockR || centered != it.centered || middle != it.middle)
-                G.doc_changed = true;
         }
         if (drop) {
             dropcurtain();
@@ -394,16 +389,10 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         // A zero or negative size would leave an item that can never be seen or grabbed.
         if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size())) {
             const InstrumentPtr item = items[std::size_t(pixindex)];
-            const QSize size(item->width, item->height);
-            const qint64 picture = item->p.image().cacheKey();
-            const bool wasResized = item->resized;
             const EditHistory::States before = statesOf({item});
             do_scale();
             // The drag is one step for Undo.
             recordChanges(before);
-            if (QSize(item->width, item->height) != size || item->p.image().cacheKey() != picture ||
-                item->resized != wasResized)
-                G.doc_changed = true;
         }
     }
     describeSelection();

@@ -1,6 +1,7 @@
 // Opening a document through File > Open: the window a stored size asks for is kept on the
 // screen, however large the stored size.
 #include "DocumentFixture.h"
+#include "document/PlotState.h"
 
 #include "document/model/write_streams.h"
 #include "platform/VirtualVolume.h"
@@ -29,13 +30,13 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
         }
         ScriptedDialogs dialogs;
         dialogs.openFiles = {file};
-        G.doc_changed = false;
+        PlotState::markSaved();
         choose("FileOpen");
         QApplication::processEvents();
         StageWindow *sw = StageWindow::existing();
         ASSERT_NE(sw, nullptr);
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
-        EXPECT_EQ(sw->windowTitle(), QFileInfo(file).fileName());
+        EXPECT_EQ(sw->windowTitle(), QFileInfo(file).fileName() + "[*]");
         // Never below the design size, never wider or taller than the screen beyond that.
         const QRect frame = sw->frameGeometry();
         EXPECT_GE(sw->Canvas1->width(), StageWindow::kDesignWidth);

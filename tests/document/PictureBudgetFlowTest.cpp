@@ -1,6 +1,7 @@
 // Paste and Import keep the plot within its pixel budget, so that a plot they let grow opens
 // again once saved; within the budget they add the picture as before.
 #include "DocumentFixture.h"
+#include "document/PlotState.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,12 +30,12 @@ TEST_F(DocumentFlow, PasteBeyondThePixelBudgetIsRefused) {
     };
     for (const Case &c : {Case{large(0), false}, Case{small, true}}) {
         ScriptedDialogs dialogs;
-        G.doc_changed = false;
+        PlotState::markSaved();
         const std::size_t before = G.stage_items.size();
         QGuiApplication::clipboard()->setImage(c.image);
         choose("EditPaste");
         EXPECT_EQ(G.stage_items.size(), before + (c.pasted ? 1 : 0)) << c.pasted;
-        EXPECT_EQ(G.doc_changed, c.pasted);
+        EXPECT_EQ(PlotState::changed(), c.pasted);
         if (c.pasted) {
             EXPECT_TRUE(dialogs.shown.isEmpty());
         } else {

@@ -2,6 +2,7 @@
 // save did: every action of the table starts from a freshly saved plot, and the streams of a
 // second save are compared with the first.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include <QPushButton>
 #include <QSlider>
@@ -35,7 +36,7 @@ class ChangeTracking : public FlowTest {
     int saves = 0;
     void checkpoint() {
         lastSaved = saveAs(QStringLiteral("plot%1.bly").arg(++saves));
-        ASSERT_FALSE(G.doc_changed);
+        ASSERT_FALSE(PlotState::changed());
     }
 };
 
@@ -194,7 +195,7 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
         buildPlot();
         checkpoint();
         row.act(*this);
-        const bool marked = G.doc_changed;
+        const bool marked = PlotState::changed();
         const StreamList after = saveAs(QStringLiteral("after%1.bly").arg(saves));
         EXPECT_EQ(after != lastSaved, row.changes) << row.name;
         EXPECT_EQ(marked, after != lastSaved) << row.name;
