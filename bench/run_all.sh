@@ -18,3 +18,5 @@ echo "--- document save and open (open <= 1.5 x raw read + each distinct picture
 "$bin/bench_document" 2>/dev/null
 echo "--- view loading threads (goal <= 1.2 x a plain loop)"
 "$bin/bench_catalogue" 2>/dev/null
+echo "--- the end of a user action: changed state and history (goal <= 2 ms with 1,000 items)"
+"$bin/bench_settle" 2>/dev/null

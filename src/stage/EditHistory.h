@@ -52,7 +52,7 @@ struct EditHistory {
         InstrumentPtr item;          // empty for ByName
         QString name;                // the name on `culprit` (not used by Removed)
         int index = -1;              // where a removed item stood, or where an added one was taken from
-        ItemState before{}, after{}; // Changed only
+        ItemState before{}, after{}; // Changed; a Move keeps the lock values from them
     };
     using Step = std::vector<Entry>;
     // Items as they stood before a command that changes them in place.

@@ -316,6 +316,9 @@ public:
     int anchored_w = kDesignWidth;
     // Items move by their lock rules for the canvas's present size.
     void applyLockRules();
+    // The lock values of every locked item follow its place now (after a gesture), so that the
+    // rules keep items where they stand.
+    void refreshLockValues();
     // Opens the stage-size readout window with the text given (set by the window that shows it).
     std::function<void(const QString &text)> sizeReadout;
     // ---- end of stage dressing commands ----

@@ -240,6 +240,22 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     return item;
 }
 
+void StageWindow::refreshLockValues() {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    for (const InstrumentPtr &item : G.stage_items) {
+        instrument &it = *item;
+        if (it.LockBottom)
+            it.LockB = H - it.top;
+        if (it.LockRight)
+            it.LockR = W - it.left;
+        if (it.lockH && W > 0)
+            it.centered = double(it.left) / W;
+        if (it.LockV && H > 0)
+            it.middle = double(it.top) / H;
+    }
+}
+
 void StageWindow::endPlacing() {
     if (G.placing && !LoadInHooks::leaveOn()) {
         G.placing = false;
@@ -340,8 +356,6 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
     if (!off.isNull())
         off = Picture();
 
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
     auto &items = G.stage_items;
     if (!shiftHeld(Canvas1)) {
         if (letgo && adjust)
@@ -352,16 +366,8 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
                 it.selected = false;
                 Canvas1->update(it.box());
             }
-            // The lock values follow the item's new place.
-            if (it.LockBottom)
-                it.LockB = H - it.top;
-            if (it.LockRight)
-                it.LockR = W - it.left;
-            if (it.lockH && W > 0)
-                it.centered = double(it.left) / W;
-            if (it.LockV && H > 0)
-                it.middle = double(it.top) / H;
         }
+        refreshLockValues();
         if (drop) {
             dropcurtain();
             if (sides) {
