@@ -11,6 +11,7 @@
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "output/PageSize.h"
 #include "output/PrinterSeam.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
@@ -187,8 +188,13 @@ int main(int argc, char **argv) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("alone.pdf")));
         printer.setResolution(g_dpi);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        // where the print lays the plot: fitted to the printable area, centred
+        const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+        const QRectF place = PageSize::fitCentred(QSizeF(720, 576), QRectF(QPointF(0, 0), QSizeF(printable.size())));
         QPainter g(&printer);
-        g.drawImage(QRect(0, 0, 720 * g_dpi / 72, 576 * g_dpi / 72), printRaster);
+        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        g.drawImage(place, printRaster);
     });
     std::printf("  print at 1200 dpi: %8.1f ms, the printer taking its %dx%d raster alone %8.1f ms, ratio %.2f\n",
                 print, printRaster.width(), printRaster.height(), printAlone, print / printAlone);

@@ -16,6 +16,8 @@ echo "--- painting and pointer work (Shift-drag over 300 items <= 4 ms a move)"
 "$bin/bench_paint" 2>/dev/null
 echo "--- document save and open (open <= 1.5 x raw read + each distinct picture decoded once)"
 "$bin/bench_document" 2>/dev/null
+echo "--- opening a plot with a 1 MB input list (goal <= 1.5 x the same plot without it)"
+"$bin/bench_open_list" 2>/dev/null
 echo "--- view loading threads (goal <= 1.2 x a plain loop)"
 "$bin/bench_catalogue" 2>/dev/null
 echo "--- the end of a user action: changed state and history (goal <= 2 ms with 1,000 items)"

@@ -45,6 +45,9 @@ public:
     // Closes the plot in use (asking to save it, unless reverting) and reads `path` into a new
     // stage window; false when the file was refused or the user kept the plot.
     bool openDocument(const QString &path, bool reverting);
+    // Closes the stage window and its plot (asking to save a changed plot, unless reverting)
+    // while the program goes on; false when the user kept the plot. True with no window.
+    bool closePlotInUse(bool reverting);
     void Event_Close();
     void Event_EnableMenuItems();
 
@@ -112,6 +115,9 @@ public:
     // object with its menu bar and commands; then, once the event loop runs, the Open event, the
     // stage window and the documents given; at the end, the Close event and the windows' release.
     static std::unique_ptr<App> boot();
+    // The documents named on the command line (argv as QApplication left it), absolute, each
+    // name kept as the bytes it is even where they are not UTF-8.
+    static QStringList documentArguments(int argc, char **argv);
     void startUp(const QStringList &documents);
     static void shutDown(std::unique_ptr<App> app);
     // File > Quit's own action: the stage window closes (asking to save) and the loop ends.
@@ -161,9 +167,14 @@ public:
     bool L2S = true;
     QString s_width;
     QString s_height;
+    // The unit s_width and s_height were given in (metres, else feet): a floor keeps the size
+    // it was made with when the units in force change.
+    bool s_metric = false;
     QStringList spex{QString()};
     std::int32_t ww = 0;
     std::int32_t hh = 0;
+    // The stored "Scale New Instruments to Stage (smaller)" preference, as read at start-up or
+    // last saved from Preferences: what a new plot starts with.
     bool carry_sts = false;
 
     // The page array of grid input-list page n (1..10), or nullptr.

@@ -11,7 +11,11 @@
 #include <QApplication>
 #include <QFile>
 
+// New closes the plot in use the way an open over it does (a changed plot asks to be saved, and
+// Cancel keeps everything), then brings an empty plot up in a new stage window.
 bool App::FileNew_Action() {
+    if (!closePlotInUse(false))
+        return false;
     StageWindow &w = StageWindow::instance();
     w.show();
     w.raise();

@@ -81,22 +81,9 @@ bool App::openDocument(const QString &path, bool reverting) {
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
     const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->name1.isEmpty()) ||
                        !G.list_text.isEmpty() || !FileName.isEmpty() || PlotState::changed();
-    if (w && (inUse || reverting)) {
-        bool closed = false;
-        if (reverting) {
-            revert = true;
-            closed = w->close();
-            revert = false;
-        } else {
-            close_me = true;
-            closed = w->close();
-            close_me = false;
-        }
-        if (!closed || cancel_open) {
-            cancel_open = false;
-            preparedDoc.reset();
-            return false;
-        }
+    if (w && (inUse || reverting) && !closePlotInUse(reverting)) {
+        preparedDoc.reset();
+        return false;
     }
     // The previous file stays the plot's until the new one has been read.
     const std::optional<QString> previous = passfold;
@@ -113,6 +100,27 @@ bool App::openDocument(const QString &path, bool reverting) {
         return false;
     beensaved = true;
     Do_recent(path);
+    return true;
+}
+
+bool App::closePlotInUse(bool reverting) {
+    StageWindow *w = StageWindow::existing();
+    if (!w)
+        return true;
+    bool closed = false;
+    if (reverting) {
+        revert = true;
+        closed = w->close();
+        revert = false;
+    } else {
+        close_me = true;
+        closed = w->close();
+        close_me = false;
+    }
+    if (!closed || cancel_open) {
+        cancel_open = false;
+        return false;
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 // The Open Recent list: the File menu's "Open Recent" submenu itself, its rules (newest on
 // top, no duplicates, a limit) and its stored form, the "recents" stream of the preferences
 // store: records of a little-endian Int32 length and that many bytes of the file's absolute
-// path in UTF-8, oldest first.
+// path in UTF-8, oldest first (a name that is not UTF-8 keeps its own bytes).
 #include "app/App.h"
 #include "app/RecentItemsMenuItem.h"
 
@@ -10,9 +10,11 @@
 #include "menus/MenuBar1.h"
 #include "platform/BinaryStream.h"
 #include "platform/Dispatch.h"
+#include "platform/FileNames.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <sys/stat.h>
 
 MenuItem *App::openRecentMenu() const {
     return notNil(MenuBar1::instance().byName(QStringLiteral("FileOpenRecent")), "FileOpenRecent");
@@ -25,6 +27,11 @@ const QString kRecentLimitStream = QStringLiteral("recentlimit");
 const QString kRecentsStream = QStringLiteral("recents");
 
 bool isOfferedLimit(std::int32_t n) { return n == 10 || n == 25 || n == 50; }
+
+bool isFile(const QString &path) {
+    struct stat st {};
+    return ::stat(FileNames::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
 } // namespace
 
 // The oldest entries go until no more are listed than the limit; the separator and Clear Menu
@@ -75,8 +82,8 @@ QStringList App::recentPathsIn(const QByteArray &data) {
         const std::int32_t n = in.ReadInt32LE();
         if (n < 0 || n > in.remaining())
             break;
-        const QString path = QString::fromUtf8(in.Read(n));
-        if (!path.isEmpty() && QFileInfo(path).isFile())
+        const QString path = FileNames::decode(in.Read(n));
+        if (!path.isEmpty() && isFile(path))
             paths.prepend(path);
     }
     return paths;
@@ -120,7 +127,7 @@ QByteArray App::RecentItemsData() const {
             continue;
         // An entry whose file is gone is written back unchanged: it may come back (a
         // removable disk), and the loader drops it at the next start if it has not.
-        const QByteArray bytes = entry->alias().toUtf8();
+        const QByteArray bytes = FileNames::encode(entry->alias());
         out.WriteInt32LE(static_cast<std::int32_t>(bytes.size()));
         out.Write(bytes);
     }

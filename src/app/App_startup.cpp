@@ -11,25 +11,50 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dispatch.h"
+#include "platform/FileNames.h"
 #include "platform/Look.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
-// A document path on the command line is how a Linux desktop hands a file to a program:
-// it arrives as the open-document event, after the Open event. No other options.
-QStringList documentArguments(const QStringList &args) {
-    QStringList docs;
-    for (int i = 1; i < args.size(); ++i)
-        if (!args[i].startsWith(QLatin1Char('-')) || QFileInfo::exists(args[i]))
-            docs.append(args[i]);
-    return docs;
+bool existsOnDisk(const QString &path) {
+    struct stat st {};
+    return ::stat(FileNames::encode(path).constData(), &st) == 0;
+}
+
+
+// Starts another copy of the program for `path`, passing its name as the very bytes it has.
+// The copy is detached the usual way (a child that starts it and ends at once), so it
+// outlives this one and never stays behind as a zombie.
+bool startCopyFor(const QString &path) {
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray file = FileNames::encode(path);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        ::setsid();
+        if (::fork() == 0) {
+            char *const args[] = {const_cast<char *>(program.constData()), const_cast<char *>(file.constData()),
+                                  nullptr};
+            ::execv(program.constData(), args);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void releaseModuleState() {
@@ -42,6 +67,20 @@ void releaseModuleState() {
     G.stage_pics.assign(1, Picture());
 }
 } // namespace
+
+// A document path on the command line is how a Linux desktop hands a file to a program:
+// it arrives as the open-document event, after the Open event. No other options. The names
+// are taken as the bytes they are (Qt's own decoding would lose a name that is not UTF-8),
+// and made absolute here, against the folder the program was started in.
+QStringList App::documentArguments(int argc, char **argv) {
+    QStringList docs;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = FileNames::decode(QByteArray(argv[i]));
+        if (!arg.startsWith(QLatin1Char('-')) || existsOnDisk(arg))
+            docs.append(FileNames::absolute(arg));
+    }
+    return docs;
+}
 
 std::unique_ptr<App> App::boot() {
     std::unique_ptr<App> app;
@@ -62,7 +101,7 @@ void App::startUp(const QStringList &documents) {
         return;
     Dispatch::guardedVoid([] { StageWindow::instance(); });
     for (const QString &doc : documents)
-        Dispatch::guardedVoid([&] { Event_OpenDocument(QFileInfo(doc).absoluteFilePath()); });
+        Dispatch::guardedVoid([&] { Event_OpenDocument(FileNames::absolute(doc)); });
 }
 
 void App::shutDown(std::unique_ptr<App> app) {
@@ -93,13 +132,14 @@ int App::run(int argc, char **argv) {
     std::unique_ptr<App> app = boot();
     if (!app)
         return 1;
-    QStringList docs = documentArguments(QApplication::arguments());
+    // QApplication has taken its own options out of argv.
+    QStringList docs = documentArguments(argc, argv);
     // One copy of the program shows one plot. A desktop hands every file of a selection to one
     // start (the desktop entry's %F), so each plot after the first gets a copy of its own.
-    for (const QString &doc : docs.mid(1)) {
-        const QString path = QFileInfo(doc).absoluteFilePath();
-        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {path}))
-            std::fprintf(stderr, "bandlayouter: could not start another copy for %s\n", qPrintable(path));
+    for (const QString &path : docs.mid(1)) {
+        if (!startCopyFor(path))
+            std::fprintf(stderr, "bandlayouter: could not start another copy for %s\n",
+                         FileNames::encode(path).constData());
     }
     docs = docs.mid(0, 1);
     QTimer::singleShot(0, &qapp, [&] { app->startUp(docs); });

@@ -1,8 +1,10 @@
 #include "app/RecentItemsMenuItem.h"
 
 #include "app/App.h"
+#include "platform/FileNames.h"
 
 #include <QFileInfo>
+#include <sys/stat.h>
 
 RecentItemsMenuItem::RecentItemsMenuItem(const QString &file)
     : MenuItem(QString(), escapeCaption(QFileInfo(file).fileName())),
@@ -25,7 +27,8 @@ RecentItemsMenuItem::RecentItemsMenuItem(const QString &file)
 }
 
 QString RecentItemsMenuItem::File() const {
-    if (alias_.isEmpty() || !QFileInfo(alias_).isFile())
+    struct stat st {};
+    if (alias_.isEmpty() || ::stat(FileNames::encode(alias_).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return QString();
     return alias_;
 }

@@ -212,17 +212,21 @@ void prefswindow::followLoadedValues() {
 void prefswindow::PushButton2_Action() { close(); }
 
 void prefswindow::buttonUS_Action() {
-    if (!buttonUS->isChecked())
-        return;
-    StaticText1->setText(QStringLiteral("' X"));
-    StaticText2->setText(QStringLiteral("'"));
+    if (buttonUS->isChecked())
+        showSizeUnits();
 }
 
 void prefswindow::buttonMetric_Action() {
-    if (!buttonMetric->isChecked())
-        return;
-    StaticText1->setText(QStringLiteral("m. X"));
-    StaticText2->setText(QStringLiteral("m."));
+    if (buttonMetric->isChecked())
+        showSizeUnits();
+}
+
+// The marks after the two size fields: the chosen units, but a floor's own size, which the
+// fields then show, in the unit it was given in.
+void prefswindow::showSizeUnits() {
+    const bool metric = floorSizeKnown() ? theApp().s_metric : buttonMetric->isChecked();
+    StaticText1->setText(metric ? QStringLiteral("m. X") : QStringLiteral("' X"));
+    StaticText2->setText(metric ? QStringLiteral("m.") : QStringLiteral("'"));
 }
 
 bool prefswindow::floorSizeKnown() {
@@ -244,6 +248,7 @@ void prefswindow::CheckBoxAs_Action() {
             TextField1->setReadOnly(true);
             TextField2->setText(theApp().s_height);
             TextField2->setReadOnly(true);
+            showSizeUnits();
         }
         TextField1->setEnabled(true);
         TextField2->setEnabled(true);
@@ -263,6 +268,7 @@ void prefswindow::CheckBoxShow_Action() {
             CheckBoxAs->setChecked(true);
             TextField1->setText(theApp().s_width);
             TextField2->setText(theApp().s_height);
+            showSizeUnits();
         }
         CheckBoxAs->setEnabled(true);
     } else {

@@ -92,6 +92,7 @@ class prefswindow : public QDialog {
     // Labels, enabling and preview that follow the loaded values (loading from code runs no
     // handler, so that showing the window never marks the plot as changed).
     void followLoadedValues();
+    void showSizeUnits();
     void applyStageLayout();
     // A floor is in use and its size is known (a plot read from a file knows it only when it was
     // saved showing it): "Show as" then shows that size, and the user cannot change it.

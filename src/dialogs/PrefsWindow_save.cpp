@@ -9,6 +9,7 @@
 #include "library/PrefsWrites.h"
 #include "stage/DrawingTools.h"
 #include "stage/InputListHooks.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <QCheckBox>
@@ -95,10 +96,15 @@ void prefswindow::PushButton1_Action() {
         if (w && w->that_stage && !floor) {
             app.s_width = QString::number(width);
             app.s_height = QString::number(depth);
+            app.s_metric = G.metric;
         }
         if (w) {
             w->showas = true;
-            w->user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(width).arg(unit).arg(depth);
+            // A floor's size stays in the unit it was given in; the user's own size takes
+            // the unit its fields showed.
+            const bool metric = floor ? app.s_metric : G.metric;
+            w->user_str =
+                StageArea::labelText(QString::number(width), QString::number(depth), metric);
             w->do_usersize();
         }
     } else if (w) {
@@ -120,6 +126,7 @@ void prefswindow::PushButton1_Action() {
     // with the choices so that Save can be tried again.
     if (PrefsWrites::writeSettings(G.metric, G.scale_to_stage, G.eight_lines, G.use_subcolumns, G.list_off,
                                    G.select_color)) {
+        app.carry_sts = G.scale_to_stage;
         if (w && w->grd)
             w->do_grid(toInt32(w->gridsize));
         if (w && !w->drawing)

@@ -68,11 +68,12 @@ newriser::~newriser() {
 
 void newriser::makeControls() {
     Label1 = make<QLabel>(this, "Label1", QStringLiteral("Width:"), 23, 8, 39, 20);
-    TextField1 = make<QLineEdit>(this, "TextField1", {}, 71, 7, 30, 22);
-    labelW = make<QLabel>(this, "labelW", {}, 110, 8, 30, 20);
+    // The width and depth fields hold a size in metres with its decimals ("13.75") whole.
+    TextField1 = make<QLineEdit>(this, "TextField1", {}, 71, 7, 40, 22);
+    labelW = make<QLabel>(this, "labelW", {}, 114, 8, 30, 20);
     Label2 = make<QLabel>(this, "Label2", QStringLiteral("Depth:"), 146, 8, 39, 20);
-    TextField2 = make<QLineEdit>(this, "TextField2", {}, 196, 7, 30, 22);
-    labelD = make<QLabel>(this, "labelD", {}, 235, 8, 30, 20);
+    TextField2 = make<QLineEdit>(this, "TextField2", {}, 196, 7, 40, 22);
+    labelD = make<QLabel>(this, "labelD", {}, 239, 8, 24, 20);
     Label3 = make<QLabel>(this, "Label3", QStringLiteral("Height:"), 264, 7, 44, 20);
     TextField3 = make<QLineEdit>(this, "TextField3", {}, 316, 7, 30, 22);
     TextField1->setAccessibleName(QStringLiteral("Width"));

@@ -68,7 +68,7 @@ class newriser : public QDialog {
     // ---- Properties ----
     Picture floorpic;
     Picture frontpic;
-    std::int32_t si = 0;
+    double si = 0; // the limit of the size field that last got the focus
     QString ss; // the dimension label last drawn
     std::int32_t posx = 0;
     std::int32_t posy = 0;
@@ -96,8 +96,11 @@ class newriser : public QDialog {
     void Event_Activate();
     void Event_Close();
 
-    // The upper limit of a size field in the present units.
-    static int limitOf(int fieldIndex, bool metric);
+    // The upper limit of a size field in the present units: 45 ft or 13.7 m across, 72 in or
+    // 183 cm high (the same riser either way).
+    static double limitOf(int fieldIndex, bool metric);
+    // A size field's number: metres take decimals ("2.4", or "2,4"); an empty text is 0.
+    static double sizeOf(const QLineEdit *field);
 
   protected:
     explicit newriser(QWidget *parent);

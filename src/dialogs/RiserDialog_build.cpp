@@ -23,7 +23,7 @@ Picture mirrored(const Picture &picture) { return StageWindow::instance().Revers
 } // namespace
 
 void newriser::PushButton1_Action() {
-    const Units units = unitsFor(G.metric, G.scale_to_stage);
+    const Units units = unitsFor(G.metric);
     if (choral) {
         choralBranch(units);
         return;
@@ -44,9 +44,9 @@ void newriser::PushButton1_Action() {
     } else {
         label.clear();
     }
-    const double W = TextField1->text().toInt() * double(units.pixelsPerUnit);
-    const double D = TextField2->text().toInt() * double(units.pixelsPerUnit);
-    const double H = TextField3->text().toInt() * kHeightScale;
+    const double W = sizeOf(TextField1) * units.pixelsPerUnit;
+    const double D = sizeOf(TextField2) * units.pixelsPerUnit;
+    const double H = sizeOf(TextField3) * kHeightScale;
 
     if (buttoncenter->isChecked())
         buildStraight(false, units, label);
@@ -75,9 +75,9 @@ void newriser::PushButton1_Action() {
 // The straight riser, or with `turned` the one turned by 90 degrees (width and depth swap).
 void newriser::buildStraight(bool turned, const Units &units, const QString &label) {
     myannex = QStringLiteral("0");
-    const int W = TextField1->text().toInt() * units.pixelsPerUnit;
-    const int D = TextField2->text().toInt() * units.pixelsPerUnit;
-    const int frontH = toInt32(TextField3->text().toInt() * kHeightScale);
+    const int W = toInt32(sizeOf(TextField1) * units.pixelsPerUnit);
+    const int D = toInt32(sizeOf(TextField2) * units.pixelsPerUnit);
+    const int frontH = toInt32(sizeOf(TextField3) * kHeightScale);
     const LabelPlace place = !checkdim->isChecked() ? LabelPlace::None : bov ? LabelPlace::Above : LabelPlace::Below;
     Straight s = RiserPictures::buildStraight(turned ? D : W, turned ? W : D, frontH,
                                               Catalogue::picture(QStringLiteral("riserfront.png")), place, label,

@@ -1,4 +1,5 @@
-// The riser dialog's size fields (masks and upper limits by units) and its check boxes.
+// The riser dialog's size fields (what they take and their upper limits by units) and its
+// check boxes.
 #include "dialogs/RiserDialog.h"
 
 #include "app/Globals.h"
@@ -10,11 +11,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 
-int newriser::limitOf(int fieldIndex, bool metric) {
+namespace {
+// What a field takes: whole feet and inches or centimetres in up to two or three digits;
+// metres in up to two digits with up to two decimals (a 2.4 x 1.8 m deck).
+struct Entry {
+    const char *pattern;
+    int maxLength;
+};
+Entry entryOf(int fieldIndex, bool metric) {
     if (fieldIndex == 2)
-        return metric ? 200 : 72;
-    return metric ? 15 : 45;
+        return metric ? Entry{"\\d{0,3}", 3} : Entry{"\\d{0,2}", 2};
+    return metric ? Entry{"\\d{0,2}([.,]\\d{0,2})?", 5} : Entry{"\\d{0,2}", 2};
+}
+} // namespace
+
+double newriser::limitOf(int fieldIndex, bool metric) {
+    if (fieldIndex == 2)
+        return metric ? 183 : 72;
+    return metric ? 13.7 : 45;
+}
+
+double newriser::sizeOf(const QLineEdit *field) {
+    bool ok = false;
+    const double v = QString(field->text()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? v : 0.0;
 }
 
 int newriser::fieldIndex(const QLineEdit *field) const {
@@ -27,7 +49,13 @@ int newriser::fieldIndex(const QLineEdit *field) const {
 
 void newriser::TextField_GotFocus(QLineEdit *field) {
     const int index = fieldIndex(field);
-    field->setMaxLength(index == 2 && G.metric ? 3 : 2);
+    const Entry entry = entryOf(index, G.metric);
+    const QRegularExpression accepted(QString::fromLatin1(entry.pattern));
+    if (auto *v = qobject_cast<QRegularExpressionValidator *>(const_cast<QValidator *>(field->validator())))
+        v->setRegularExpression(accepted);
+    else
+        field->setValidator(new QRegularExpressionValidator(accepted, field));
+    field->setMaxLength(entry.maxLength);
     si = limitOf(index, G.metric);
 }
 
@@ -35,9 +63,9 @@ void newriser::TextField_GotFocus(QLineEdit *field) {
 // field's own for the present units: the one the focus set for it, also for a text that
 // arrives while another field had the focus last.
 void newriser::TextField_TextChange(QLineEdit *field) {
-    const int limit = limitOf(fieldIndex(field), G.metric);
+    const double limit = limitOf(fieldIndex(field), G.metric);
     si = limit;
-    if (field->text().toInt() <= limit)
+    if (sizeOf(field) <= limit)
         return;
     Dialogs::message(this, QStringLiteral("Please enter a number that is ") + QString::number(limit) +
                                QStringLiteral(" or less."));

@@ -2,6 +2,7 @@
 #include "dialogs/RiserPictures.h"
 
 #include "platform/Dispatch.h"
+#include "stage/StageArea.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,10 +10,11 @@
 
 namespace RiserPictures {
 
-Units unitsFor(bool metric, bool scaleToStage) {
+Units unitsFor(bool metric) {
+    const int scale = StageArea::pixelsPerUnit(metric);
     if (metric)
-        return {scaleToStage ? 49 : 61, QStringLiteral("m."), QStringLiteral("cm."), QStringLiteral("m")};
-    return {scaleToStage ? 18 : 22, QStringLiteral("ft."), QStringLiteral("in."), QStringLiteral("ft")};
+        return {scale, QStringLiteral("m."), QStringLiteral("cm."), QStringLiteral("m")};
+    return {scale, QStringLiteral("ft."), QStringLiteral("in."), QStringLiteral("ft")};
 }
 
 QString dimensionLabel(const QString &width, const QString &depth, const QString &height, const Units &units) {

@@ -10,14 +10,15 @@
 
 namespace RiserPictures {
 
-// Units of the riser dialog: pixels per foot or metre, and the unit words of the label.
+// Units of the riser dialog: pixels per foot or metre (the plot's one scale, whether or not
+// new items are drawn smaller), and the unit words of the label.
 struct Units {
     int pixelsPerUnit;
     QString longUnit;   // width and depth: "ft." or "m."
     QString shortUnit;  // height: "in." or "cm."
     QString choralUnit; // "ft" or "m"
 };
-Units unitsFor(bool metric, bool scaleToStage);
+Units unitsFor(bool metric);
 // Every height (inches or centimetres) is 0.4 pixel per unit.
 constexpr double kHeightScale = 0.4;
 // The band the dimension label takes when one is drawn.

@@ -7,8 +7,12 @@
 #include "platform/ImageKit.h"
 #include "stage/instrument.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 namespace RiserPictures {
 
@@ -48,6 +52,40 @@ Picture trimmedWhite(const Picture &picture) {
     ImageKit kit(picture);
     kit.trim(QColor(255, 255, 255), 0.0);
     return kit.CopyPicture();
+}
+
+// The label written along the turned riser's label band, as a straight riser has it: centred
+// along the band, at its outer edge, and clear of the front face by at least two pixels
+// whatever the font (a label taller than the band reaches past the band's outer edge, never
+// onto the face). The band's place is found by turning its point of the flat riser (`flat` is
+// the flat riser's size) as the image kit turned the riser: about the picture's centre. The
+// picture is given a white margin first, so that nothing of a label longer than the riser is
+// cut off, and is trimmed after.
+Picture stampLabel(const Picture &turned, QSizeF flat, const AngledSpec &spec, bool below, int band,
+                   const QString &label) {
+    // Measured on a picture as the label is drawn: pictures are not the screen's resolution.
+    const QImage probe(1, 1, QImage::Format_RGB32);
+    const QFontMetricsF metrics(QFont(), &probe);
+    const QRectF ink = metrics.tightBoundingRect(label);
+    const int margin = int(std::ceil(metrics.horizontalAdvance(label) + metrics.height()));
+    Picture out(turned.width() + 2 * margin, turned.height() + 2 * margin);
+    QPainter g(&out.edit());
+    g.drawImage(margin, margin, turned.image());
+    // As far from the face as the band allows, a pixel short of the band's outer edge.
+    const double gap = std::max(2.0, band - ink.height() - 1.0);
+    // The baseline: the ink's top a gap below the face, or its bottom a gap above the deck.
+    const double baseline = below ? flat.height() - band + gap - ink.top() : band - gap - ink.bottom();
+    const QPointF anchor(flat.width() / 2.0, baseline);
+    const QPointF fromCentre =
+        QTransform().rotate(spec.rotate).map(anchor - QPointF(flat.width() / 2.0, flat.height() / 2.0));
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setPen(Qt::black);
+    g.translate(QPointF(out.width() / 2.0, out.height() / 2.0) + fromCentre);
+    g.rotate(spec.rotate);
+    g.drawText(QPointF(-(ink.left() + ink.width() / 2.0), 0), label);
+    g.end();
+    return trimmedWhite(out);
 }
 } // namespace
 
@@ -121,6 +159,7 @@ Angled buildAngled(Angle angle, double W, double D, double H, bool above, bool b
                     MarkerPos &pos, const std::function<Picture(const Picture &)> &mirror) {
     const AngledSpec &spec = angledSpec(angle);
     Picture riser = layOutAngled(W, D, H, above, below, band, side, front);
+    const QSizeF flat = riser.image().size();
     if (spec.mirrored)
         riser = mirror(riser);
     ImageKit kit(riser);
@@ -130,11 +169,7 @@ Angled buildAngled(Angle angle, double W, double D, double H, bool above, bool b
     if (!showLabel)
         return {turned, Picture()};
     const Picture labelPic = angledLabel(label, spec);
-    {
-        QPainter g(&turned.edit());
-        labelPic.drawOn(g, pos.x - labelPic.width() / 2, pos.y - labelPic.height() / 2);
-    }
-    return {trimmedWhite(turned), labelPic};
+    return {stampLabel(turned, flat, spec, below || !above, band, label), labelPic};
 }
 
 } // namespace RiserPictures

@@ -5,8 +5,6 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/iconbox.h"
-#include "library/PrefsStore.h"
-#include "library/PrefsWrites.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -61,17 +59,12 @@ void stagespecs::PushButton1_Action() {
         Dialogs::message(this, QStringLiteral("Please enter the desired width."));
         return;
     }
+    // The items are scaled to this plot's floor; the stored preference stays as the user set it
+    // in Preferences (the plot's close puts the setting back to it).
     if (!G.dont_scale && !G.scale_to_stage)
         prefswindow::instance().setScaleToStage(true);
-    if (PrefsWrites::writeSts(G.scale_to_stage)) {
-        if (prefswindow *p = prefswindow::existing())
-            p->hide();
-    } else {
-        // The import goes on with the setting in effect; only keeping it for later failed.
-        PrefsStore::reportWriteFailure(this, QStringLiteral("The setting \u201CScale New Instruments to Stage\u201D "
-                                                            "is in effect until you quit, but it could not be "
-                                                            "saved for later."));
-    }
+    if (prefswindow *p = prefswindow::existing())
+        p->hide();
     Linewindow &chooser = Linewindow::instance();
     chooser.snums = TextField1->text();
     accept();

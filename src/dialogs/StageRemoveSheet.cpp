@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
-#include "stage/DrawingTools.h"
 #include "stage/StageWindow.h"
 
 #include <QLabel>
@@ -11,12 +10,6 @@
 
 namespace {
 QPointer<Xthestage> g_window;
-
-// The canvas above the input-list band, repainted with no floor.
-void repaintStageArea(StageWindow &w) {
-    w.Canvas1->setBackdrop(Picture());
-    w.Canvas1->update(0, 0, w.Canvas1->width(), std::max(0, w.Canvas1->height() - G.band_height));
-}
 } // namespace
 
 Xthestage &Xthestage::instance() {
@@ -63,35 +56,12 @@ void Xthestage::ShowModalWithin() { DialogParts::showWithin(this); }
 
 void Xthestage::buttonboth_Action() {
     theApp().lose_stage(thistage);
-    StageWindow &w = StageWindow::instance();
-    w.that_stage = false;
-    w.option = 0;
-    w.marge_w = 0;
-    w.thestage_w = Picture();
-    w.thestage = Picture();
-    w.stemp = Picture();
-    repaintStageArea(w);
+    StageWindow::instance().takeFloorOff();
     accept();
 }
 
 void Xthestage::buttonplot_Action() {
-    StageWindow &w = StageWindow::instance();
-    w.thestage_w = Picture();
-    w.thestage = Picture();
-    w.that_stage = false;
-    if (w.drop)
-        w.drop_drop();
-    w.stemp = Picture();
-    if (w.grd) {
-        w.grd = false;
-        w.gridpic = Picture();
-        theApp().printgrid = false;
-        // The palette's grid boxes follow grd and printgrid; the palette itself goes.
-        DrawingTools::hideToolbar();
-        w.option = 0;
-        w.marge_w = 0;
-    }
-    repaintStageArea(w);
+    StageWindow::instance().takeFloorOff();
     accept();
 }
 

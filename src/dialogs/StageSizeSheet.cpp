@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/StageSaveSheet.h"
+#include "document/PlotPixels.h"
 #include "library/StageFloors.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 QPointer<editstage> g_window;
@@ -45,11 +48,35 @@ editstage::editstage(QWidget *parent)
     PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 137, 48, 80, 20);
     PushButton1 = button(this, "PushButton1", QStringLiteral("OK"), 229, 48, 80, 20);
     PushButton1->setDefault(true);
+    fitRow();
     setTabOrder(TextField1, TextField2);
     setTabOrder(TextField2, PushButton1);
     setTabOrder(PushButton1, PushButton2);
     connect(PushButton1, &QPushButton::clicked, this, &editstage::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &editstage::PushButton2_Action);
+}
+
+// The captions take the room their text needs in the font in force ("Stage Width:" is wider
+// than its design rectangle in most desktop fonts): each control of the row keeps its design
+// gap to the one before, the sheet widens to hold the row, and the buttons stay at its right.
+void editstage::fitRow() {
+    const int oldWidth = width();
+    const int rightMargin = oldWidth - (Label2->x() + Label2->width());
+    int shift = 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelWidth, TextField1, Label1, LabelDepth, TextField2, Label2}) {
+        const int designWidth = w->width();
+        int wide = designWidth;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            wide = std::max(wide, l->sizeHint().width());
+        w->setGeometry(w->x() + shift, w->y(), wide, w->height());
+        shift += wide - designWidth; // the controls after it move on by what it grew
+    }
+    const int newWidth = std::max(oldWidth, Label2->x() + Label2->width() + rightMargin);
+    if (newWidth == oldWidth)
+        return;
+    setFixedSize(newWidth, height());
+    for (QWidget *b : std::initializer_list<QWidget *>{PushButton1, PushButton2})
+        b->move(b->x() + newWidth - oldWidth, b->y());
 }
 
 void editstage::ShowWithin() { DialogParts::showWithin(this); }
@@ -91,11 +118,18 @@ void editstage::PushButton1_Action() {
         return;
     }
     StageWindow &w = StageWindow::instance();
+    // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
+    if (!Doc::floorFits(
+            w, StageFloors::createdSize(TextField1->text().toDouble(), TextField2->text().toDouble()))) {
+        Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
+        return;
+    }
     App &app = theApp();
     w.t1 = TextField1->text();
     app.s_width = TextField1->text();
     w.t2 = TextField2->text();
     app.s_height = TextField2->text();
+    app.s_metric = G.metric;
     savestage::instance().ShowWithin();
     w.do_mystage(); // closes this sheet
 }

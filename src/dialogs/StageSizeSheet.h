@@ -31,4 +31,7 @@ class editstage : public QDialog {
     explicit editstage(QWidget *parent);
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+
+  private:
+    void fitRow();
 };

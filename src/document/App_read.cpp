@@ -58,6 +58,8 @@ bool App::readfile() {
     f_path = path;
     FileName = QFileInfo(path).fileName();
     passfold = path;
+    // Only what the file was is kept: nothing stays connected to it, and its contents are read.
+    doc->volume.close();
     vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
     StageWindow &w = StageWindow::instance();
     w.setPlotTitle(FileName);

@@ -25,6 +25,17 @@ QString documentsFolder() {
     return !docs.isEmpty() && QDir(docs).exists() ? docs : QDir::homePath();
 }
 
+// A plot that has a file is offered its own folder, so that taking the name as offered
+// replaces the plot's file rather than leaving a second copy elsewhere.
+QString saveFolder(bool saved, const QString &plotFile) {
+    if (saved && !plotFile.isEmpty()) {
+        const QDir own = QFileInfo(plotFile).absoluteDir();
+        if (own.exists())
+            return own.path();
+    }
+    return documentsFolder();
+}
+
 void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
     if (e.kind() == Doc::DocumentError::Kind::Create)
         Dialogs::message(parent, QStringLiteral("Failed to create file!"), e.message());
@@ -60,7 +71,7 @@ void App::preparetosave() {
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(
         &w, QStringLiteral("Save Bandlayouter Document As"),
-        suggested.isEmpty() ? QString() : QDir(documentsFolder()).filePath(suggested), Doc::documentFilter(),
+        suggested.isEmpty() ? QString() : QDir(saveFolder(saved, f_path)).filePath(suggested), Doc::documentFilter(),
         Doc::documentExtensions());
     if (chosen.isEmpty()) {
         G.cancel_close = true;
@@ -99,45 +110,41 @@ void App::preparetosave() {
     PlotState::markSaved();
 }
 
-// A complete new document at passfold, written beside it and renamed over it; the new
-// volume becomes the open document.
+// A complete new document at passfold, written beside it and renamed over it. The plot keeps
+// what its file now is, not the file open: a later save checks the file against that.
 void App::saveonce() {
     const QString target = *notNil(passfold ? &*passfold : nullptr, "no file to save into");
     StageWindow &w = StageWindow::instance();
     const Doc::PlotModel plot = Doc::capturePlot(w, *this, w.name1);
     blocks = plot.blocks;
+    // A list longer than a plot may hold would make a file that does not open again.
+    if (plot.listText.size() > Doc::kMaxListBytes / 4 && plot.listText.toUtf8().size() > Doc::kMaxListBytes)
+        throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
+                                 QStringLiteral("\u201C%1\u201D could not be saved: its input list is longer than %2, "
+                                                "more than a plot may hold.")
+                                     .arg(QFileInfo(target).fileName(), Doc::listLimitInWords()));
     VirtualVolume written = Doc::saveAsNew(target, Doc::writeStreams(plot));
+    written.close();
     vv = std::make_unique<VirtualVolume>(std::move(written));
     saved = true;
 }
 
-// Rewrites the open document in one transaction. Its file may have been changed or replaced
-// by another program (another copy of this one, a sync client) since it was opened here: that
-// file is replaced only when the user says so. One that was deleted is written anew, as the
-// user asked for their plot to be saved under that name.
+// Saves the plot over its own file. That file may have been changed or replaced by another
+// program (another copy of this one, a sync client, a copy over it) since it was read or last
+// saved here: it is replaced only when the user says so. One that was deleted is written anew,
+// as the user asked for their plot to be saved under that name.
 bool App::savemore() {
     VirtualVolume &volume = *notNil(vv.get(), "the document is not open");
     StageWindow &w = StageWindow::instance();
-    switch (volume.fileState()) {
-    case VirtualVolume::FileState::Unchanged:
-        break;
-    case VirtualVolume::FileState::ChangedElsewhere:
-        if (!Dialogs::confirmLoss(
-                w, nullptr,
-                QStringLiteral("\u201C%1\u201D has been changed by another program since it was opened here.")
-                    .arg(QFileInfo(volume.path()).fileName()),
-                QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
-                QStringLiteral("Replace")))
-            return false;
-        [[fallthrough]];
-    case VirtualVolume::FileState::Gone:
-        passfold = volume.path();
-        saveonce();
-        return true;
-    }
-    const Doc::PlotModel plot = Doc::capturePlot(w, *this, G.plot_name);
-    blocks = plot.blocks;
-    Doc::saveInto(volume, Doc::writeStreams(plot));
-    saved = true;
+    if (volume.fileState() == VirtualVolume::FileState::ChangedElsewhere &&
+        !Dialogs::confirmLoss(
+            w, nullptr,
+            QStringLiteral("\u201C%1\u201D has been changed by another program since it was opened here.")
+                .arg(QFileInfo(volume.path()).fileName()),
+            QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
+            QStringLiteral("Replace")))
+        return false;
+    passfold = volume.path();
+    saveonce();
     return true;
 }

@@ -39,7 +39,8 @@ QString saveitwindow::question(const QString &fileName, const QString &plotName)
 }
 
 saveitwindow::Answer saveitwindow::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
-    const QStringList buttons{QStringLiteral("Save"), QStringLiteral("Cancel"), QStringLiteral("Don't Save")};
+    // Each button answers Alt and its own letter, as well as Return (Save) and Escape (Cancel).
+    const QStringList buttons{QStringLiteral("&Save"), QStringLiteral("&Cancel"), QStringLiteral("&Don't Save")};
     const int chosen = Dialogs::question(parent, QStringLiteral("Save changes to the Bandlayouter document"),
                                          question(fileName, plotName), buttons, 1);
     switch (chosen) {

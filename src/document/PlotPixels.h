@@ -1,25 +1,42 @@
 #pragma once
 // The plot's pictures counted against the plot's pixel budget, for the commands that add a
-// picture to it (Paste, Import). Every picture a saved plot could hold is counted, so a plot
-// that these commands let grow always opens again. Header-only: the stage's and the library's
-// commands use it without linking the document writer.
+// picture to it or make one larger (Paste, Import, a floor, a resize). Every picture a saved plot
+// could hold is counted, so a plot that these commands let grow always opens again. Header-only:
+// the stage's and the library's commands use it without linking the document writer.
 #include "app/Globals.h"
 #include "platform/PictureBlob.h"
 #include "stage/StageWindow.h"
 
 namespace Doc {
 
-// The budget already holding the plot's pictures.
-inline PictureBlob::PixelBudget plotPixels(const StageWindow &w) {
+// The budget already holding the plot's pictures: all of them, or all but the one picture
+// (`replaced`, an item's) or the floor (`floorReplaced`) that a command is about to replace.
+inline PictureBlob::PixelBudget plotPixels(const StageWindow &w, const Picture *replaced = nullptr,
+                                           bool floorReplaced = false) {
     PictureBlob::PixelBudget budget;
     for (const InstrumentPtr &item : G.stage_items)
-        if (item)
+        if (item && &item->p != replaced)
             budget.add(item->p);
-    for (const Picture *p : {&w.legpic_r, &w.thestage, &w.thestage_w})
-        budget.add(*p);
+    budget.add(w.legpic_r);
+    if (!floorReplaced) {
+        budget.add(w.thestage);
+        budget.add(w.thestage_w);
+    }
     for (const Picture &page : w.big_pix)
         budget.add(page);
     return budget;
+}
+
+// Whether a picture of `size`, not made yet, fits beside the pictures `budget` holds.
+inline bool fits(PictureBlob::PixelBudget budget, QSize size) {
+    constexpr qint64 kNotMadeYet = -1; // a key no picture has
+    return size.width() >= 0 && size.height() >= 0 &&
+           budget.admit(kNotMadeYet, qint64(size.width()) * size.height());
+}
+
+// Whether a floor of `size` fits in the plot in place of the floor in use.
+inline bool floorFits(const StageWindow &w, QSize size) {
+    return fits(plotPixels(w, nullptr, true), size);
 }
 
 // The message for a picture that would take the plot beyond its budget; `what` names it

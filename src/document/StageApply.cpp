@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "stage/StageArea.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuBar1.h"
 #include "stage/Curtain.h"
@@ -36,6 +37,23 @@ Picture stretched(const Picture &source, QRect from, int width, int height) {
 QRect availableScreen(const QWidget &w) {
     const QScreen *screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
+}
+
+// A plot written before the labels handed out were kept has only its items' labels to go by.
+// Shorter labels first, then in text order, so that a label's numbered forms follow it in
+// the order the unique-label pass counts them ("Upright", "Upright.2", …, "Upright.10"),
+// whatever order the items stand in.
+QStringList labelsOfItems(const std::vector<PlotItem> &items) {
+    QStringList labels;
+    for (const PlotItem &item : items)
+        if (!labels.contains(item.nom, Qt::CaseInsensitive))
+            labels << item.nom;
+    std::stable_sort(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
+        if (a.size() != b.size())
+            return a.size() < b.size();
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return labels;
 }
 
 } // namespace
@@ -231,6 +249,8 @@ void StageApply::labelsAndList() {
     const PlotModel &p = r_.plot;
     if (r_.has.th_list)
         w_.thelist << p.thelist;
+    else
+        w_.thelist << labelsOfItems(p.items);
     if (!r_.has.listheight)
         return;
     G.eight_lines = p.eight_lines;
@@ -343,14 +363,20 @@ void StageApply::stageSize() {
     if (!w_.showas || !r_.has.showno)
         return;
     QString width, depth;
+    bool metric = G.metric;
     if (w_.that_stage) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
         if (app_.s_width.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
             app_.s_width = QString::number(p.showno1);
             app_.s_height = QString::number(p.showno2);
+            // A plot keeps no unit with its sizes; a floor drawn to scale tells it by its
+            // pixels, any other size is read in the units in force.
+            app_.s_metric = StageArea::unitOfFloor(w_.thestage.width(), w_.thestage.height(), p.showno1, p.showno2)
+                                .value_or(G.metric);
         }
         width = app_.s_width;
         depth = app_.s_height;
+        metric = app_.s_metric;
     } else {
         app_.showno1 = p.showno1;
         app_.showno2 = p.showno2;
@@ -359,8 +385,7 @@ void StageApply::stageSize() {
     }
     if (width.isEmpty() || depth.isEmpty())
         return;
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    w_.user_str = QStringLiteral("Stage area: %1%2 X %3%2").arg(width, unit, depth);
+    w_.user_str = StageArea::labelText(width, depth, metric);
     w_.do_usersize();
 }
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTextEdit>
+#include <utility>
 
 namespace {
 using Controls::make;
@@ -89,17 +90,11 @@ void InputListWindow::CreateControls() {
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { Dispatch::guardedVoid([this] { CheckBox1_Action(); }); });
 
     TextArea1 = make<QTextEdit>(this, "TextArea1", {13, 14, 192, 369});
-    TextArea1->setAcceptRichText(false);
     TextArea1->setAccessibleName(QStringLiteral("Input list"));
     TextArea1->setTabChangesFocus(false);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TextArea1->setAlignment(Qt::AlignLeft);
-    setTextSize(TextArea1, 12);
-    QPalette pal = TextArea1->palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, Qt::black);
-    TextArea1->setPalette(pal);
+    setUpTextArea(*TextArea1);
 
     PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});
     PushButtonWrite->setText(QStringLiteral("Write To Stage"));
@@ -113,6 +108,33 @@ void InputListWindow::CreateControls() {
     setTextSize(PushButtonClear, 12);
     connect(PushButtonClear, &QPushButton::clicked, this,
             [this] { Dispatch::guardedVoid([this] { PushButtonClear_Action(); }); });
+}
+
+void InputListWindow::setUpTextArea(QTextEdit &area) {
+    area.setAcceptRichText(false);
+    area.setAlignment(Qt::AlignLeft);
+    setTextSize(&area, 12);
+    QPalette pal = area.palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    area.setPalette(pal);
+}
+
+void InputListWindow::setTextLater(const QString &text) {
+    pendingText_ = text;
+    hasPendingText_ = true;
+}
+
+void InputListWindow::takePendingText() {
+    if (!hasPendingText_)
+        return;
+    hasPendingText_ = false;
+    TextArea1->setPlainText(std::exchange(pendingText_, QString()));
+}
+
+void InputListWindow::showEvent(QShowEvent *e) {
+    takePendingText();
+    QWidget::showEvent(e);
 }
 
 // ---- Events ----
@@ -134,6 +156,7 @@ void InputListWindow::placeBesideStage() {
 bool InputListWindow::Event_CancelClose(bool) {
     if (G.quitting)
         return false;
+    takePendingText();
     G.list_text = TextArea1->toPlainText();
     hide();
     MenuMarks::setChecked("windowInputList", false);

@@ -3,6 +3,7 @@
 // user types the list, a "Number to" row that fills it with numbered lines, "Clear", and
 // "Write To Stage", which stores the text as the plot's list and lays it out into the band.
 // Closing it hides it (keeping its text) unless the program is quitting.
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -55,13 +56,25 @@ class InputListWindow : public QWidget {
     // Places the window left of the stage window (Window > Input List).
     void placeBesideStage();
 
+    // A plot being read hands its list over: the text area takes it when the window is next
+    // shown or its text is asked for, so that a long list costs nothing while it is not seen.
+    void setTextLater(const QString &text);
+    // The text handed over, if any, now in the text area.
+    void takePendingText();
+    // The text area's look: its font, wrapping and alignment (the band's list is laid out in
+    // them too).
+    static void setUpTextArea(QTextEdit &area);
+
   protected:
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
   private:
     // Its Edit commands' target while in front; dropped, as a member, before QWidget's destructor
     // deletes the fields.
     std::unique_ptr<FrontWindow::EditorRegistration> editor_;
+    QString pendingText_;
+    bool hasPendingText_ = false;
     explicit InputListWindow(QWidget *parent);
     void Layout();
     void CreateControls();

@@ -42,9 +42,33 @@ void StageWindow::bindInputListCommands() {
     bindCommands({{"windowInputList", &StageWindow::windowInputList_Action}});
 
     InputListHooks::Hooks hooks;
-    hooks.textArea = [] { return InputListWindow::instance().TextArea1->document(); };
-    hooks.setText = [](const QString &text) { InputListWindow::instance().TextArea1->setPlainText(text); };
-    hooks.hide = [] { InputListWindow::instance().hide(); };
+    hooks.textArea = [] {
+        InputListWindow &w = InputListWindow::instance();
+        w.takePendingText();
+        return w.TextArea1->document();
+    };
+    hooks.listFormat = [] {
+        auto format = [](const QTextEdit &area) {
+            return std::pair{area.document()->defaultFont(), area.document()->defaultTextOption()};
+        };
+        if (const InputListWindow *w = InputListWindow::existing())
+            return format(*w->TextArea1);
+        // Without the window, a text area set up as its own is, made once.
+        static const std::pair<QFont, QTextOption> unbuilt = [&format] {
+            QTextEdit probe;
+            InputListWindow::setUpTextArea(probe);
+            return format(probe);
+        }();
+        return unbuilt;
+    };
+    hooks.setText = [](const QString &text) {
+        if (InputListWindow *w = InputListWindow::existing())
+            w->setTextLater(text);
+    };
+    hooks.hide = [] {
+        if (InputListWindow *w = InputListWindow::existing())
+            w->hide();
+    };
     hooks.firstPage = [] {
         if (G.grid_list_open)
             new_win::instance().First_page();

@@ -167,7 +167,9 @@ void new_win::_CreateControls0() {
         cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(i / 3 + 1).arg(i % 3 + 1));
         cell->setFont(cellFont);
         cell->setGeometry(c.left, kCellTop + kRowHeight * (i / 3), c.width, kRowHeight);
-        cell->setTextMargins(1, 0, 1, 0);
+        // The line edit keeps 2 pixels of its own inside the border on either side; giving one
+        // of them back lets a 45-pixel name column show a name such as "Bass DI" whole.
+        cell->setTextMargins(-1, 0, -1, 0);
         QPalette pal = cell->palette();
         pal.setColor(QPalette::Base, Qt::white);
         pal.setColor(QPalette::Text, Qt::black);

@@ -11,6 +11,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 constexpr int kPicWidth = 175;
@@ -19,6 +20,12 @@ constexpr int kRow = 16;
 // The rows start at the picture's top: a row drawn from above it would lose the top of its
 // letters under the band's top line.
 constexpr int kFirstRowTop = 0;
+// A cell's text keeps a pixel clear on either side within its column, and the page keeps its
+// text clear of the band's column lines: the picture lies 2 pixels right of the line before
+// it and 3 pixels left of the line after it.
+constexpr int kCellPadding = 1;
+constexpr int kPageInset = 1;
+constexpr int kTextRight = kPicWidth - 1;
 
 // Page p needs a stage at least this wide (pages 1 to 4 fit the smallest stage).
 struct PageWidth {
@@ -27,10 +34,15 @@ struct PageWidth {
 };
 constexpr PageWidth kPageWidths[] = {{5, 900}, {6, 1080}, {7, 1260}, {8, 1440}, {9, 1620}, {10, 1800}};
 
-// One cell's text wrapped at the column's width; only the lines that fit the row are drawn.
+// One cell's text wrapped at the column's width less its padding, and never past the page's
+// text edge; only the lines that fit the row are drawn.
 void drawCell(QPainter &g, const GridCell &cell, int x, int y, int width) {
     g.fillRect(QRect(x, y, width, kRow), Qt::white);
     if (cell.text().isEmpty())
+        return;
+    x += kCellPadding;
+    width = std::min(width - 2 * kCellPadding, kTextRight - x);
+    if (width < 1)
         return;
     QTextDocument doc;
     doc.setDefaultFont(cell.font());
@@ -74,12 +86,13 @@ void new_win::Do_write(std::int32_t index) {
     };
     std::vector<Column> columns;
     const QString &cnum = theApp().cnum;
+    const int o = kPageInset;
     if (cnum == QLatin1String("3"))
-        columns = {{0, w1 + 1}, {w1 + 1, w2 + 1}, {w1 + w2 + 2, w3 + 1}};
+        columns = {{o, w1 + 1}, {o + w1 + 1, w2 + 1}, {o + w1 + w2 + 2, w3 + 1}};
     else if (cnum == QLatin1String("2"))
-        columns = {{0, w1 + 1}, {w1 + 1, w2 + 1}};
+        columns = {{o, w1 + 1}, {o + w1 + 1, w2 + 1}};
     else if (cnum == QLatin1String("1"))
-        columns = {{0, w1 + 1}};
+        columns = {{o, w1 + 1}};
     {
         QPainter g(&big_pic.edit());
         g.fillRect(QRect(0, 0, kPicWidth, kPicHeight), Qt::white);

@@ -113,7 +113,8 @@ void App::do_delete(const QString &name, const QString &kind) {
 void App::lose_stage(const QString &name) {
     const int i = LibraryNames::indexOf(stagecall, name);
     if (i > 0) {
-        Dialogs::MsgBox(stagecall[i]);
+        Dialogs::MsgBox(QStringLiteral("The stage \u201C%1\u201D will be removed from the Stage menus.")
+                            .arg(stagecall[i]));
         stagecall.removeAt(i);
         if (i < spex.size())
             spex.removeAt(i);
@@ -159,6 +160,7 @@ void App::do_spex(const QString &name) {
     hh = toInt32(spec.mid(plus + 1).trimmed().toDouble());
     s_width = QString::number(ww);
     s_height = QString::number(hh);
+    s_metric = G.metric; // the library keeps no unit with a floor's size
 }
 
 bool App::MorePreferences_Action() {

@@ -6,11 +6,13 @@
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageRemoveSheet.h"
+#include "document/PlotPixels.h"
 #include "insert/LoadInWindow.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
+#include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 #include "stage/StageWindow.h"
 
@@ -19,12 +21,26 @@
 namespace Library {
 
 bool samePicture(const Picture &a, const Picture &b) {
-    return !a.isNull() && !b.isNull() && a.image().cacheKey() == b.image().cacheKey();
+    if (a.isNull() || b.isNull())
+        return false;
+    // A floor read back from a plot is the library's floor when its pixels are.
+    return a.image().cacheKey() == b.image().cacheKey() ||
+           (a.image().size() == b.image().size() && Picture::opaque(a.image()) == Picture::opaque(b.image()));
 }
 
 void chooseStage(const QString &name) {
     App &app = theApp();
     StageWindow &w = StageWindow::instance();
+    const int found = LibraryNames::indexOf(app.stagecall, name);
+    const Picture chosen =
+        found > 0 && size_t(found) < G.stage_pics.size() ? G.stage_pics[size_t(found)] : Picture();
+    // Beyond the plot's pixel budget the plot, once saved, could not be opened again: the floor
+    // in use stays.
+    if (!chosen.isNull() && !Doc::floorFits(w, chosen.image().size())) {
+        Dialogs::message(&w,
+                         Doc::overBudgetMessage(QStringLiteral("The stage floor \u201C%1\u201D").arg(name)));
+        return;
+    }
     w.Canvas1->setBackdrop(Picture());
     w.stemp = Picture();
     if (w.drop)
@@ -39,6 +55,7 @@ void chooseStage(const QString &name) {
         if (plus >= 0) {
             app.s_width = spec.left(plus);
             app.s_height = spec.mid(plus + 1);
+            app.s_metric = G.metric; // the library keeps no unit with a floor's size
             break;
         }
     }

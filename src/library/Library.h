@@ -24,7 +24,8 @@ void saveGroup(const Picture &pic, const QString &name);
 // store, the stream or a decodable picture is missing.
 std::optional<Picture> storedPicture(const QString &name);
 
-// Whether the floor in use is the very picture the library holds (not an equal copy).
+// Whether the floor in use is the library's floor: the very picture, or one with its pixels
+// (the floor of a plot read back from its file).
 bool samePicture(const Picture &a, const Picture &b);
 
 } // namespace Library

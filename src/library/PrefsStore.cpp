@@ -13,6 +13,20 @@ QString g_problem;
 QString g_writeError;
 bool g_reported = false;
 bool g_damaged = false; // the last opening found the file there but no sound store in it
+QString g_aside;         // where a damaged store is kept once it is set aside; named once
+
+// The name a damaged store is kept under beside the new one: chosen the first time it is
+// needed, so that what the message says is where the file goes.
+QString asideName() {
+    if (g_aside.isEmpty() || QFileInfo::exists(g_aside)) {
+        const QString stem = PrefsStore::path() + QStringLiteral(".damaged-") +
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        g_aside = stem;
+        for (int n = 2; QFileInfo::exists(g_aside); ++n)
+            g_aside = stem + QStringLiteral("-%1").arg(n);
+    }
+    return g_aside;
+}
 
 // The nearest folder on the way to `folder` that exists: the one that could not be written
 // when `folder` could not be made.
@@ -113,16 +127,19 @@ bool PrefsStore::writeAll(const StreamList &streams, const QStringList &remove, 
     // Only a file that is there and is no sound store is set aside; one that is locked by another
     // program or may not be read may be whole, and is left alone (the write fails and says so).
     if (!vol && overwriteDamaged && g_damaged && QFileInfo(path()).isFile()) {
-        // Keep the damaged file beside the new store rather than destroying it.
-        const QString aside = path() + QStringLiteral(".damaged-") +
-                              QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        // Keep the damaged file beside the new store rather than destroying it. The user has
+        // been told where already, unless the name promised was taken meanwhile.
+        const QString promised = g_reported ? g_aside : QString();
+        const QString aside = asideName();
         if (QFile::rename(path(), aside)) {
             g_problem.clear(); // the store from here on is a sound one
             g_damaged = false;
             vol = openOrCreate();
-            Dialogs::MsgBox(QStringLiteral("Your preferences file could not be read, so a new one has been started. "
-                                           "The old file is kept as: ") +
-                            QDir::toNativeSeparators(aside));
+            if (aside != promised)
+                Dialogs::MsgBox(QStringLiteral("Your preferences file could not be read, so a new one has been "
+                                               "started. The old file is kept as: ") +
+                                QDir::toNativeSeparators(aside));
+            g_reported = true;
         }
     }
     return writeInto(vol, streams, remove);
@@ -145,6 +162,15 @@ void PrefsStore::reportProblemOnce() {
     if (g_problem.isEmpty() || g_reported)
         return;
     g_reported = true;
+    if (g_damaged) {
+        // A damaged store is set aside the first time the user changes a setting: say so now,
+        // and where it will be kept, so that nothing needs saying then.
+        Dialogs::MsgBox(QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
+                                       "The file is left as it was until you change a setting; then a new one is "
+                                       "started and the old file is kept as: ") +
+                        QDir::toNativeSeparators(asideName()) + QStringLiteral("\n") + g_problem);
+        return;
+    }
     Dialogs::MsgBox(QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
                                    "The file is left as it was: ") +
                     QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_problem);
@@ -152,6 +178,7 @@ void PrefsStore::reportProblemOnce() {
 
 void PrefsStore::resetForTesting() {
     g_damaged = false;
+    g_aside.clear();
     g_problem.clear();
     g_writeError.clear();
     g_reported = false;

@@ -2,7 +2,8 @@
 // The preferences store: the single-file volume "BandlayouterPrefs" in the user's
 // configuration folder, one stream per setting. Every user opens it afresh; nothing keeps
 // it open. A store that is damaged or not ours is never replaced with defaults: it is
-// reported once and left alone until the user changes a setting.
+// reported once and left alone until the user changes a setting; then it is kept beside the
+// new store under the name the report gave.
 #include "platform/VirtualVolume.h"
 
 #include <QByteArray>

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/PictureBlob.h"
+#include "stage/StageArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +24,15 @@ QSize edges() {
 int pixels(double v) { return int(std::clamp(std::trunc(v), 0.0, 2147483647.0)); }
 } // namespace
 
-double createScale() { return G.metric ? (G.scale_to_stage ? 59.0 : 73.25) : (G.scale_to_stage ? 18.0 : 22.5); }
+// The plot's one scale, whether or not new items are drawn smaller.
+double createScale() { return StageArea::pixelsPerUnit(G.metric); }
 
+// The edges lie within the floor, so that a floor of 20 ft is 20 ft of grid from edge to edge;
+// a floor narrower than its edges is as wide as they are.
 QSize createdSize(double width, double depth) {
     const QSize e = edges();
     const double scale = createScale();
-    return {std::max(1, pixels(width * scale + 2.0 * e.width())), std::max(1, pixels(depth * scale + e.height()))};
+    return {std::max({1, 2 * e.width(), pixels(width * scale)}), std::max({1, e.height(), pixels(depth * scale)})};
 }
 
 QString createRefusal(double width, double depth) {
@@ -38,18 +42,17 @@ QString createRefusal(double width, double depth) {
         return {};
     // The largest whole width or depth that still fits, in the units the user typed; only the
     // side that is too large is named (the depth field cannot even hold the depth limit).
-    const QSize e = edges();
     const double scale = createScale();
     const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("ft.");
     QStringList fits;
     if (size.width() > limit) {
-        int maxWidth = pixels((limit + 1.0 - 2.0 * e.width()) / scale);
+        int maxWidth = pixels((limit + 1.0) / scale);
         while (maxWidth > 0 && createdSize(maxWidth, 0).width() > limit)
             --maxWidth;
         fits << QStringLiteral("%1 %2 wide").arg(maxWidth).arg(unit);
     }
     if (size.height() > limit) {
-        int maxDepth = pixels((limit + 1.0 - double(e.height())) / scale);
+        int maxDepth = pixels((limit + 1.0) / scale);
         while (maxDepth > 0 && createdSize(0, maxDepth).height() > limit)
             --maxDepth;
         fits << QStringLiteral("%1 %2 deep").arg(maxDepth).arg(unit);

@@ -6,7 +6,7 @@
 
 namespace StageFloors {
 
-// Canvas pixels per foot or metre of a built floor, for the units and scaling in force.
+// Canvas pixels per foot or metre of a built floor: the plot's scale for the units in force.
 double createScale();
 // The built floor's size in pixels for a width and depth in the units in force.
 QSize createdSize(double width, double depth);

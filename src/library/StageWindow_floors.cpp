@@ -9,16 +9,19 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
-#include "platform/BusyCursor.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
+#include "document/PlotPixels.h"
 #include "library/ImageFiles.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
 #include "library/StageFloors.h"
+#include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
+#include "stage/DrawingTools.h"
+#include "stage/StageArea.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -59,10 +62,43 @@ bool StageWindow::StageImport_Action() {
     return true;
 }
 
+bool StageWindow::StageRemove_Action() {
+    if (thestage.isNull())
+        return true;
+    const int answer = Dialogs::question(
+        this, QStringLiteral("Would you like to remove the stage floor from your stage plot?"),
+        QStringLiteral("The Stage menus keep the floors saved in them."),
+        {QStringLiteral("Remove"), QStringLiteral("Cancel")}, 1);
+    if (answer == 0)
+        takeFloorOff();
+    return true;
+}
+
+void StageWindow::takeFloorOff() {
+    thestage_w = Picture();
+    thestage = Picture();
+    that_stage = false;
+    if (drop)
+        drop_drop();
+    stemp = Picture();
+    Canvas1->setBackdrop(Picture());
+    if (grd) {
+        grd = false;
+        gridpic = Picture();
+        theApp().printgrid = false;
+        // The palette's grid boxes follow grd and printgrid; the palette itself goes.
+        DrawingTools::hideToolbar();
+    }
+    option = 0;
+    marge_w = 0;
+    Canvas1->update(0, 0, Canvas1->width(), std::max(0, Canvas1->height() - G.band_height));
+}
+
 void StageWindow::do_mystage() {
     // A floor larger than a picture can be stored would show now and be lost on saving; the
     // floor-size sheet refuses it, and stays open, before it gets here.
-    if (!StageFloors::createRefusal(t1.toDouble(), t2.toDouble()).isEmpty())
+    if (!StageFloors::createRefusal(t1.toDouble(), t2.toDouble()).isEmpty() ||
+        !Doc::floorFits(*this, StageFloors::createdSize(t1.toDouble(), t2.toDouble())))
         return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
@@ -140,7 +176,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         return;
     }
     const double r = double(image->height()) / image->width();
-    const int Wp = stageWidth * (G.metric ? 59 : 18);
+    const int Wp = stageWidth * StageArea::pixelsPerUnit(G.metric);
     const int Hp = toInt32(Wp * r);
     const int D = toInt32(stageWidth * r);
     const QRect screen = availableScreen();
@@ -148,9 +184,15 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         Dialogs::message(this, QStringLiteral("Stage is larger than screen. Please enter a smaller stage width."));
         return;
     }
+    // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
+    if (!Doc::floorFits(*this, QSize(Wp, Hp))) {
+        Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
+        return;
+    }
     App &app = theApp();
     app.s_width = QString::number(stageWidth);
     app.s_height = QString::number(D);
+    app.s_metric = G.metric;
     that_stage = true;
     newname = ImageFiles::importName(path);
     Picture floor(Wp, Hp);

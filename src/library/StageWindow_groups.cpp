@@ -47,6 +47,7 @@ void StageWindow::bindLibraryCommands() {
         {"FileImport", &StageWindow::FileImport_Action},
         {"StageCreate", &StageWindow::StageCreate_Action},
         {"StageImport", &StageWindow::StageImport_Action},
+        {"StageRemove", &StageWindow::StageRemove_Action},
         {"CustomSaveGroup", &StageWindow::CustomSaveGroup_Action},
     });
 }

@@ -126,15 +126,17 @@ EnableOutcome stageWindowEnabling(const EnableState &s) {
 EnableOutcome appEnabling(const EnableState &s) {
     EnableOutcome r;
     Ops o{r.ops};
+    // New is always offered: closing the last stage window ends the program, so a new plot
+    // is started over the plot in use.
+    o.on({"FileNew"});
     if (s.stage_open)
         o.on({"FileSaveAs", "FilePageSetup", "FilePrint", "FileImport"});
-    else
-        o.on({"FileNew"});
     if (!s.stage_floor) {
         o.on({"StageImport", "StageCreate"});
+        o.off({"StageRemove"});
     } else {
         o.off({"StageCreate", "StageImport"});
-        o.on({"StageDelete"});
+        o.on({"StageDelete", "StageRemove"});
     }
     if (!s.items.empty() || !s.name1.isEmpty() || !s.list_text.isEmpty())
         o.on({"ExportAsPDF", "ExportAsJPG"});

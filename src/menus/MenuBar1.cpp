@@ -4,6 +4,7 @@
 #include "menus/MenuTable.h"
 #include "platform/Dispatch.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHash>
 #include <QKeySequence>
@@ -168,8 +169,35 @@ constexpr int kItemPadV = 3; // the menu bar items' padding, top and bottom
 constexpr int kItemPadH = 1; // left and right
 } // namespace
 
+// A screen reader meets a top menu through an accessible interface that Qt makes once per
+// action and binds to the menu bar it first met the action in. The top menus' actions move
+// from window to window: an interface bound to another window's bar (or to a bar that is gone,
+// which leaves it invalid and the menu null to the reader) is dropped, so that the next question
+// makes one for the bar the menus are in now.
+void MenuBar1::forgetAccessibleTops(const QMenuBar *keptFor) {
+    for (MenuItem *top : topPtrs_) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(top->action_);
+        if (!iface)
+            continue;
+        const QAccessibleInterface *parent = iface->isValid() ? iface->parent() : nullptr;
+        if (keptFor && parent && parent->object() == keptFor)
+            continue;
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
+void MenuBar1::detachFrom(QMainWindow *window) {
+    QMenuBar *bar = window ? qobject_cast<QMenuBar *>(window->menuWidget()) : nullptr;
+    if (!bar || !theBar)
+        return;
+    for (MenuItem *top : theBar->topPtrs_)
+        bar->removeAction(top->action_);
+    theBar->forgetAccessibleTops(nullptr);
+}
+
 void MenuBar1::attachTo(QMainWindow *window) {
     QMenuBar *bar = window->menuBar();
+    forgetAccessibleTops(bar);
     // Tighter padding than the style's own, so that every menu has its place in the bar of a
     // stage window at its smallest width and none hides behind the overflow button.
     bar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: %1px %2px; }").arg(kItemPadV).arg(kItemPadH));

@@ -91,6 +91,9 @@ public:
 
     // Puts the menus into a window's menu bar (hidden menus stay out of the bar).
     void attachTo(QMainWindow *window);
+    // Takes the menus out of the bar of a window that is closing for good, so that the next
+    // window's bar is the only one that holds them (no-op when no bar exists).
+    static void detachFrom(QMainWindow *window);
 
     // Every item built from the table, in build order.
     const std::vector<MenuItem *> &tableItems() const { return all_; }
@@ -125,6 +128,7 @@ private:
     void build();
     void giveTopMenusMnemonics();
     MenuItem *held(const QString &name) const;
+    void forgetAccessibleTops(const QMenuBar *keptFor);
 
     std::vector<std::unique_ptr<MenuItem>> tops_;
     std::vector<MenuItem *> topPtrs_;

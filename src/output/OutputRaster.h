@@ -13,6 +13,7 @@ constexpr double kMaxScale = 300.0 / 72.0;
 constexpr double kMaxPixels = 16.0 * 1024 * 1024;
 
 // The scale to compose a W0 x H0 stage at when xs x ys is asked for: the same proportions,
-// shrunk to both limits when it would pass either.
-QSizeF scaleFor(int W0, int H0, double xs, double ys);
+// shrunk to both limits when it would pass either. `maxScale` is the finest scale wanted: 300
+// dots an inch where a stage pixel is a point on paper, and in proportion where it is not.
+QSizeF scaleFor(int W0, int H0, double xs, double ys, double maxScale = kMaxScale);
 } // namespace OutputRaster

@@ -1,5 +1,5 @@
-// Page Setup and Print: the plot composed again at the printer's own resolution (one point
-// a stage pixel) and drawn on one page, landscape when the stage is wider than tall.
+// Page Setup and Print: the plot composed again at the printer's resolution and drawn on one
+// page, landscape when the stage is wider than tall, as large as the printable area allows.
 #include "app/App.h"
 #include "app/Globals.h"
 #include "output/OutputRaster.h"
@@ -45,22 +45,30 @@ bool StageWindow::FilePrint_Action() {
 
     if (PrinterSeam::hooks().printDialog(*Prt, this)) {
         BusyCursor busy(this, QStringLiteral("Printing\u2026"), int(G.stage_items.size()));
-        // Composed at most at the output raster's resolution; the printer scales that one
-        // raster to its own dots, so a fine printer costs no more memory than a coarse one.
-        const QSizeF scale = OutputRaster::scaleFor(W0, H0, xps, yps);
-        bool printed = compose_bft(true, scale.width(), scale.height(), [&busy] { busy.step(); });
+        // The plot as large as fits the printable area of the paper, orientation and margins the
+        // dialogs left, in its proportions and centred there (printer dots, from the corner of
+        // the printable area, where the printer's painter starts).
+        const QRect printable = Prt->pageLayout().paintRectPixels(Prt->resolution());
+        const QRectF place = PageSize::fitCentred(QSizeF(W0, H0), QRectF(QPointF(0, 0), QSizeF(printable.size())));
+        bool printed = !place.isEmpty();
         if (printed) {
-            // The page in printer dots: one point a stage pixel, or brought to the page size
-            // when the stage is larger than 720 x 576.
-            const QSize target = W0 > 720 || H0 > 576 ? PageSize::of(W0, H0, xps, yps, PageSize::Rule::Print)
-                                                      : QSize(toInt32(W0 * xps), toInt32(H0 * yps));
+            // Composed at most at the output raster's resolution on paper; the printer scales
+            // that one raster to its own dots, so a fine printer costs no more memory than a
+            // coarse one.
+            const double dots = place.width() / W0; // printer dots to a stage pixel
+            const double dotsPerPoint = Prt->resolution() / 72.0;
+            const QSizeF scale =
+                OutputRaster::scaleFor(W0, H0, dots, dots, OutputRaster::kMaxScale * dots / dotsPerPoint);
+            printed = compose_bft(scale.width(), scale.height(), [&busy] { busy.step(); });
+        }
+        if (printed) {
             // White is the paper's own colour, so the plot goes down opaque, as it is.
             const QImage raster = std::exchange(bft, Picture()).image();
             QPainter g;
             printed = g.begin(Prt.get());
             if (printed) {
                 g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                g.drawImage(QRect(QPoint(0, 0), target), raster);
+                g.drawImage(place, raster);
                 printed = g.end();
             }
         }

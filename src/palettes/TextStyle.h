@@ -1,7 +1,7 @@
 #pragma once
 // The five whole-entry settings of a text block and its rendering into a picture: the text
-// laid out as the entry shows it (wrapped at the entry's width, cut at its height), then
-// cropped to the ink. Exact white is the picture's only transparency.
+// laid out as the entry shows it, every line as the user typed it (no line is wrapped or left
+// out), then cropped to the ink. Exact white is the picture's only transparency.
 #include "platform/Picture.h"
 
 #include <QColor>
@@ -15,6 +15,6 @@ struct TextStyle {
     int alignment = 0;       // 0 default, 1 left, 2 centre, 3 right
 };
 
-// The text drawn in the style on a white width x height picture, whole lines only, then
-// trimmed to the ink (an inkless picture keeps one white pixel). Transparent is 1.
-Picture renderTextBlock(const QString &text, const TextStyle &style, int width, int height);
+// The text drawn in the style on a white picture as large as its lines, then trimmed to the
+// ink (an inkless picture keeps one white pixel). Transparent is 1.
+Picture renderTextBlock(const QString &text, const TextStyle &style);

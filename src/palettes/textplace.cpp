@@ -20,7 +20,8 @@ textplace::textplace(QWidget *parent) : QTextEdit(parent) {
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QTextEdit::WidgetWidth);
+    // A line runs on as typed, past the entry's width: the block keeps the lines the user made.
+    setLineWrapMode(QTextEdit::NoWrap);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::white);
     setPalette(pal);
@@ -79,7 +80,7 @@ void textplace::dochange() {
     TextStyle s = style_;
     if (isSystemFont(s.font))
         s.font.clear();
-    G.pick_pic = renderTextBlock(toPlainText(), s, width(), height());
+    G.pick_pic = renderTextBlock(toPlainText(), s);
 }
 
 void textplace::lineitup() {

@@ -168,6 +168,8 @@ void textwindow::PushButton2_Action() {
         if (!keepText) {
             textplace1->clear();
             restoreEditedBlock(); // its edited text is gone with the entry's
+        } else {
+            showEditedBlock();
         }
         hide();
     }
@@ -257,12 +259,16 @@ void textwindow::editedBlockPlaced() {
 }
 
 void textwindow::restoreEditedBlock() {
-    const InstrumentPtr item = std::exchange(edited_, nullptr);
-    if (!item)
+    showEditedBlock();
+    edited_ = nullptr;
+}
+
+void textwindow::showEditedBlock() {
+    if (!edited_)
         return;
-    item->seen = true;
+    edited_->seen = true;
     if (StageWindow *stage = StageWindow::existing())
-        stage->Canvas1->update(item->box());
+        stage->Canvas1->update(edited_->box());
 }
 
 // ---- Window events ----

@@ -74,14 +74,17 @@ class textwindow : public QWidget {
     // The alignment the buttons show: 1, 2 or 3, or 0 when none is highlighted.
     int highlightedAlignment() const;
 
-    // The text block the Edit tool took into the entry. It stays in the plot, out of sight,
-    // until the edited block is placed in its stead; until then Cancel Text, closing the
-    // palette or emptying its text shows it again where it was.
+    // The text block the Edit tool took into the entry. It stays in the plot, out of sight
+    // while the palette is open, until the edited block is placed in its stead; Cancel Text,
+    // closing the palette or emptying its text shows it again where it was.
     std::shared_ptr<instrument> editedBlock() const { return edited_; }
     // The placing click made a text block from the entry: the edited block gives way to it.
     void editedBlockPlaced();
     // The edited block comes back on the stage as it was.
     void restoreEditedBlock();
+    // The edited block is in sight again, as it was, while the palette hides with its text kept
+    // (SaveText): that text, once placed, still takes the block's place.
+    void showEditedBlock();
 
     // The window events (the Qt events below call them).
     void Event_Open();

@@ -52,7 +52,9 @@ toolbarwindow *toolbarwindow::existing() { return g_palette.data(); }
 toolbarwindow::toolbarwindow(QWidget *parent)
     : QWidget(parent, kFlags) {
     setObjectName(QStringLiteral("toolbarwindow"));
-    setWindowTitle(QString());
+    // A title short enough for the narrow title bar: without one the system shows the
+    // program's name, cut down to "Band...uter" between the buttons.
+    setWindowTitle(QStringLiteral("Draw"));
     Controls::setTextSize(this, 12);
     setFixedSize(kWidth, kHeight);
     makeControls();

@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <QButtonGroup>
@@ -92,7 +93,7 @@ void toolbarwindow::showStageStep(bool quietly) {
         return;
     // The button of the stage's step in the units in force; none when the grid was laid out in
     // the other units (a 1 ft grid is no step of 50 cm, 1 m or 1.5 m), until the user picks one.
-    const double step = stage->gridsize, unit = G.metric ? 29.5 : 18;
+    const double step = stage->gridsize, unit = StageArea::gridUnit(G.metric);
     QRadioButton *shown = step == unit       ? buttongrid1
                           : step == 2 * unit ? buttongrid2
                           : step == 3 * unit ? buttongrid3
@@ -117,7 +118,7 @@ void toolbarwindow::CheckBox1_Action() {
         return;
     if (CheckBox1->isChecked()) {
         stage->grd = true;
-        m = G.metric ? 29.5 : 18;
+        m = StageArea::gridUnit(G.metric);
         if (buttongrid1->isChecked())
             mg = m;
         else if (buttongrid2->isChecked())
@@ -146,7 +147,7 @@ void toolbarwindow::CheckBox2_Action() {
 }
 
 void toolbarwindow::buttongrid_Action(int n) {
-    m = G.metric ? 29.5 : 18; // the units in force now, which may have changed since Show Grid
+    m = StageArea::gridUnit(G.metric); // the units in force now, which may have changed since Show Grid
     mg = m * n;
     drawgrid();
 }

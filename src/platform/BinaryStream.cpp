@@ -85,6 +85,13 @@ QByteArray BinaryStream::Read(qint64 count) {
     return out;
 }
 
+QByteArrayView BinaryStream::ReadView(qint64 count) {
+    need(count);
+    const QByteArrayView out(data_.constData() + pos_, count);
+    pos_ += count;
+    return out;
+}
+
 void BinaryStream::WriteInt32(std::int32_t v) {
     char b[4];
     qToBigEndian(v, b);

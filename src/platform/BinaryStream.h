@@ -4,6 +4,7 @@
 // 255 bytes of UTF-8). Every read checks that its bytes are there and throws
 // StreamError otherwise, so a truncated or hostile stream can never read past its end.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <stdexcept>
@@ -33,6 +34,8 @@ public:
     std::uint8_t ReadByte();
     QString ReadPString();             // UTF-8
     QByteArray Read(qint64 count);     // throws when fewer bytes remain or count < 0
+    // The same bytes without a copy, valid while the stream and its bytes are.
+    QByteArrayView ReadView(qint64 count);
 
     void WriteInt32(std::int32_t v);
     void WriteInt32LE(std::int32_t v);

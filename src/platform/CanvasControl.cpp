@@ -25,7 +25,8 @@ void CanvasControl::setBackdrop(const Picture &picture) {
 void CanvasControl::paintEvent(QPaintEvent *) {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing, false);
-    backdrop_.drawOn(g, 0, 0);
+    if (PaintsBackdrop)
+        backdrop_.drawOn(g, 0, 0);
     if (Paint)
         Dispatch::guardedVoid([&] { Paint(g); });
     if (ShowsFocus && hasFocus()) {

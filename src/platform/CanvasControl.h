@@ -44,6 +44,8 @@ public:
     void actAsButton(std::function<void()> act);
 
     void setBackdrop(const Picture &picture);
+    // False for a canvas whose Paint draws the backdrop itself, in its place among its layers.
+    bool PaintsBackdrop = true;
     const Picture &Backdrop() const { return backdrop_; }
 
     // Modifier state of the event being handled (Shift, Alt, Ctrl).

@@ -22,6 +22,43 @@ struct Matcher {
         return double(dr * dr + dg * dg + db * db) <= limit;
     }
 };
+// Pure white is the see-through colour. Scaling and turning work on it as alpha, premultiplied,
+// so that a subject's edge is never blended with the white around it: blended, it would come
+// back as a light pixel that is not pure white, a fringe drawn around the subject on a
+// coloured floor.
+QImage whiteAsAlpha(const QImage &opaque) {
+    QImage out = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *p = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((p[x] & 0x00FFFFFFu) == 0x00FFFFFFu)
+                p[x] = 0;
+    }
+    return out;
+}
+
+// Opaque pixels again: a pixel that the subject covers by less than a quarter is see-through
+// (pure white); any other takes the subject's own colour, not lightened by the white beside it.
+QImage alphaAsWhite(const QImage &premultiplied) {
+    const QImage in = premultiplied.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage out(in.size(), QImage::Format_RGB32);
+    constexpr int kCovered = 64;
+    for (int y = 0; y < in.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(in.constScanLine(y));
+        auto *o = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < in.width(); ++x) {
+            if (qAlpha(p[x]) < kCovered) {
+                o[x] = 0xFFFFFFFFu;
+                continue;
+            }
+            QRgb c = qUnpremultiply(p[x]) | 0xFF000000u;
+            if (c == 0xFFFFFFFFu)
+                c = qRgb(254, 254, 254); // a subject's pixel is never see-through
+            o[x] = c;
+        }
+    }
+    return out;
+}
 } // namespace
 
 ImageKit::ImageKit(const Picture &picture) : ImageKit(picture.image()) {}
@@ -104,7 +141,8 @@ void ImageKit::scale(int w, int h) {
     w = std::max(w, 1);
     h = std::max(h, 1);
     if (w != width() || h != height())
-        image_ = image_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image_ =
+            alphaAsWhite(whiteAsAlpha(image_).scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void ImageKit::rotate(double degrees) {
@@ -119,16 +157,17 @@ void ImageKit::rotate(double degrees) {
     }
     const QTransform t = QTransform().rotate(turn);
     const QRectF box = t.mapRect(QRectF(0, 0, width(), height()));
-    QImage out(int(std::ceil(box.width() - 1e-6)), int(std::ceil(box.height() - 1e-6)), QImage::Format_RGB32);
-    out.fill(Qt::white);
+    QImage out(int(std::ceil(box.width() - 1e-6)), int(std::ceil(box.height() - 1e-6)),
+               QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
     {
         QPainter g(&out);
         g.setRenderHint(QPainter::SmoothPixmapTransform, true);
         g.translate(out.width() / 2.0, out.height() / 2.0);
         g.rotate(turn);
-        g.drawImage(QPointF(-width() / 2.0, -height() / 2.0), image_);
+        g.drawImage(QPointF(-width() / 2.0, -height() / 2.0), whiteAsAlpha(image_));
     }
-    image_ = out;
+    image_ = alphaAsWhite(out);
 }
 
 void ImageKit::flip() {

@@ -32,9 +32,11 @@ class ImageKit {
     // "x48" (one side, the other in proportion), with ">" only shrinking and "<" only
     // enlarging. Throws ImageKitError when the geometry does not parse.
     void scale(const QString &geometry);
-    // Exactly width × height pixels (each at least 1).
+    // Exactly width × height pixels (each at least 1). Pure white is see-through here: an edge
+    // keeps the subject's colours, never a blend with the white around it.
     void scale(int width, int height);
     // Clockwise by `degrees`, the corners filled with white; the image grows to hold it all.
+    // Edges are treated as scaling treats them.
     void rotate(double degrees);
     void flip();                               // upside down
     void flop();                               // left to right

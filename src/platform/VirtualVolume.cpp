@@ -1,10 +1,16 @@
 #include "platform/VirtualVolume.h"
 
+#include "platform/FileNames.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -161,6 +167,134 @@ sqlite3_int64 currentDataVersion(sqlite3 *db) {
     return st.step() ? st.int64(0) : -1;
 }
 
+// Throws (damaged) unless the open database is a sound volume of the given kind.
+void checkOurs(sqlite3 *db, const QString &path, VirtualVolume::Kind kind) {
+    int id = 0;
+    {
+        Statement st(db, "PRAGMA application_id");
+        if (st.step())
+            id = int(st.int64(0));
+    }
+    if (id != VirtualVolume::applicationId(kind) || !schemaIsOurs(db))
+        failDamaged(notOurs(path, kind));
+    Statement check(db, "PRAGMA quick_check(1)");
+    if (!check.step() || check.text(0) != QLatin1String("ok"))
+        failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+}
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The header of a database in write-ahead-log mode says so in bytes 18 and 19.
+bool walHeader(const QByteArray &bytes) {
+    return bytes.size() >= 20 && (bytes.at(18) == 2 || bytes.at(19) == 2);
+}
+
+bool besideExists(const QByteArray &name, const char *suffix) {
+    struct stat st {};
+    return ::lstat((name + suffix).constData(), &st) == 0;
+}
+
+bool hasCompanions(const QByteArray &name) {
+    return besideExists(name, "-journal") || besideExists(name, "-wal") || besideExists(name, "-shm");
+}
+
+struct WholeFile {
+    QByteArray bytes;
+    FileStamp stamp;
+};
+
+// Every byte of the file, and the stamp of exactly those bytes: a file that changes while it
+// is read is read again.
+WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::Kind kind) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                fail(QStringLiteral("%1 could not be found.").arg(quoted(path)));
+            fail(QStringLiteral("%1 could not be opened: %2").arg(quoted(path), systemReason(errno)));
+        }
+        struct stat before {};
+        if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
+            const bool folder = S_ISDIR(before.st_mode);
+            ::close(fd);
+            const QString what = folder ? QStringLiteral("%1 is a folder, not a Bandlayouter %2.")
+                                        : QStringLiteral("%1 is not a Bandlayouter %2.");
+            fail(what.arg(quoted(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
+                                                                              : QStringLiteral("preferences file")));
+        }
+        QByteArray bytes(qsizetype(before.st_size), Qt::Uninitialized);
+        qsizetype got = 0;
+        for (;;) {
+            if (got == bytes.size())
+                bytes.resize(bytes.size() + (1 << 16));
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                const int error = errno;
+                ::close(fd);
+                fail(QStringLiteral("%1 could not be read: %2").arg(quoted(path), systemReason(error)));
+            }
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.truncate(got);
+        struct stat after {};
+        const bool statted = ::fstat(fd, &after) == 0;
+        ::close(fd);
+        if (statted && after.st_size == before.st_size && after.st_size == got &&
+            after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec)
+            return {bytes, FileStamp::of(after, bytes)};
+    }
+    fail(QStringLiteral("%1 is in use by another program.").arg(quoted(path)));
+}
+
+// What a writer that stopped part-way left beside the file (a journal, a write-ahead log and
+// its index) is finished the way SQLite finishes it: a journal rolls the file back to its last
+// complete state, a log is folded into the file, and the file is left in the plain mode our
+// saves write. Then, holding the write lock, whatever is still there belongs to no writer.
+// A file that is not ours is left as it is (the read that follows refuses it).
+void settle(const QString &path, const QByteArray &name, VirtualVolume::Kind kind) {
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    struct Closer {
+        sqlite3 *db;
+        ~Closer() { sqlite3_close_v2(db); }
+    } closer{db};
+    if (rc != SQLITE_OK)
+        return;
+    try {
+        harden(db);
+        {
+            Statement st(db, "PRAGMA application_id");
+            if (!st.step() || int(st.int64(0)) != VirtualVolume::applicationId(kind))
+                return;
+        }
+        exec(db, "PRAGMA journal_mode=DELETE");
+        exec(db, "BEGIN IMMEDIATE");
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            ::unlink((name + suffix).constData());
+        exec(db, "COMMIT");
+    } catch (const VolumeError &e) {
+        switch (sqlite3_errcode(db) & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            fail(QStringLiteral("%1 is in use by another program.").arg(quoted(path)));
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+            fail(QStringLiteral("%1 could not be opened: an unfinished save beside it cannot be completed: %2")
+                     .arg(quoted(path), QString::fromUtf8(e.what())));
+        default:
+            return; // the read that follows says what is wrong with it
+        }
+    }
+}
+
 } // namespace
 
 // Names in storage order, and for each name folded to one case the first stream that has it.
@@ -202,7 +336,7 @@ VirtualVolume::VirtualVolume() = default;
 
 void VirtualVolume::noteOpened() {
     struct stat st {};
-    if (::stat(QFile::encodeName(path_).constData(), &st) == 0) {
+    if (::stat(FileNames::encode(path_).constData(), &st) == 0) {
         device_ = st.st_dev;
         inode_ = st.st_ino;
     }
@@ -210,8 +344,15 @@ void VirtualVolume::noteOpened() {
 }
 
 VirtualVolume::FileState VirtualVolume::fileState() const {
+    if (stamp_.valid) {
+        switch (stamp_.onDisk(path_)) {
+        case FileStamp::State::Unchanged: return FileState::Unchanged;
+        case FileStamp::State::Gone: return FileState::Gone;
+        case FileStamp::State::ChangedElsewhere: return FileState::ChangedElsewhere;
+        }
+    }
     struct stat st {};
-    if (::stat(QFile::encodeName(path_).constData(), &st) != 0)
+    if (::stat(FileNames::encode(path_).constData(), &st) != 0)
         return FileState::Gone;
     if (st.st_dev != device_ || st.st_ino != inode_)
         return FileState::ChangedElsewhere;
@@ -254,21 +395,11 @@ VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly)
     VirtualVolume v;
     v.path_ = path;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &v.db_, flags, nullptr) != SQLITE_OK)
+    if (sqlite3_open_v2(FileNames::encode(path).constData(), &v.db_, flags, nullptr) != SQLITE_OK)
         fail(QStringLiteral("%1 could not be opened.").arg(quoted(path)));
     try {
         harden(v.db_);
-        int id = 0;
-        {
-            Statement st(v.db_, "PRAGMA application_id");
-            if (st.step())
-                id = int(st.int64(0));
-        }
-        if (id != applicationId(kind) || !schemaIsOurs(v.db_))
-            failDamaged(notOurs(path, kind));
-        Statement check(v.db_, "PRAGMA quick_check(1)");
-        if (!check.step() || check.text(0) != QLatin1String("ok"))
-            failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+        checkOurs(v.db_, path, kind);
         v.noteOpened();
     } catch (const VolumeError &e) {
         const QString msg = QString::fromUtf8(e.what());
@@ -307,7 +438,7 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
     VirtualVolume v;
     v.path_ = path;
     try {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &v.db_, SQLITE_OPEN_READWRITE, nullptr) !=
+        if (sqlite3_open_v2(FileNames::encode(path).constData(), &v.db_, SQLITE_OPEN_READWRITE, nullptr) !=
             SQLITE_OK)
             throw VolumeError(v.db_ ? sqlite3_errmsg(v.db_) : "out of memory");
         harden(v.db_);
@@ -327,9 +458,99 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
     return v;
 }
 
+VirtualVolume VirtualVolume::load(const QString &path, Kind kind) {
+    const QByteArray name = FileNames::encode(path);
+    WholeFile whole = readWhole(path, name, kind);
+    if (hasCompanions(name) || walHeader(whole.bytes)) {
+        settle(path, name, kind);
+        whole = readWhole(path, name, kind);
+    }
+    return fromImage(path, kind, std::move(whole.bytes), whole.stamp);
+}
+
+VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArray bytes, const FileStamp &stamp) {
+    if (bytes.size() < 100 || !bytes.startsWith(QByteArray(kSqliteMagic, sizeof kSqliteMagic)))
+        failDamaged(notOurs(path, kind));
+    // A copy in memory has no log beside it: read as the plain database it is.
+    if (walHeader(bytes)) {
+        bytes[18] = 1;
+        bytes[19] = 1;
+    }
+    VirtualVolume v;
+    v.path_ = path;
+    v.stamp_ = stamp;
+    v.image_ = std::move(bytes);
+    if (sqlite3_open_v2(":memory:", &v.db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        fail(QStringLiteral("%1 could not be opened: out of memory.").arg(quoted(path)));
+    auto *data = reinterpret_cast<unsigned char *>(v.image_.data());
+    const auto size = sqlite3_int64(v.image_.size());
+    if (sqlite3_deserialize(v.db_, "main", data, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        fail(QStringLiteral("%1 could not be opened: %2").arg(quoted(path), QString::fromUtf8(sqlite3_errmsg(v.db_))));
+    try {
+        harden(v.db_);
+        checkOurs(v.db_, path, kind);
+    } catch (const VolumeError &e) {
+        if (QString::fromUtf8(e.what()).startsWith(quoted(path)))
+            throw;
+        failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+    }
+    return v;
+}
+
+QByteArray VirtualVolume::image(Kind kind, const StreamList &streams) {
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    struct Closer {
+        sqlite3 *db;
+        ~Closer() { sqlite3_close_v2(db); }
+    } closer{db};
+    if (rc != SQLITE_OK)
+        throw VolumeError("out of memory");
+    const int failAfter = std::exchange(g_failAfter, -1);
+    int written = 0;
+    auto simulatedFailure = [&] {
+        if (written == failAfter)
+            throw VolumeError("a write failure was simulated");
+    };
+    exec(db, "BEGIN");
+    const QByteArray idPragma = "PRAGMA application_id=" + QByteArray::number(applicationId(kind));
+    exec(db, idPragma.constData());
+    exec(db, "CREATE TABLE streams(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB NOT NULL)");
+    simulatedFailure();
+    {
+        // A name given twice keeps its first place and its last bytes, as rewriting does.
+        Statement insert(db, "INSERT INTO streams(name, data) VALUES(?, ?) "
+                             "ON CONFLICT(name) DO UPDATE SET data=excluded.data");
+        for (const auto &[name, data] : streams) {
+            insert.reset();
+            insert.bind(1, name);
+            insert.bind(2, data);
+            insert.run();
+            ++written;
+            simulatedFailure();
+        }
+    }
+    exec(db, "COMMIT");
+    sqlite3_int64 size = 0;
+    unsigned char *bytes = sqlite3_serialize(db, "main", &size, 0);
+    if (!bytes)
+        throw VolumeError("out of memory");
+    QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return out;
+}
+
+void VirtualVolume::close() {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    index_.reset();
+    image_ = QByteArray();
+}
+
 VirtualVolume::VirtualVolume(VirtualVolume &&other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), index_(std::move(other.index_)),
-      device_(other.device_), inode_(other.inode_), openedVersion_(other.openedVersion_) {}
+      device_(other.device_), inode_(other.inode_), openedVersion_(other.openedVersion_),
+      image_(std::move(other.image_)), stamp_(std::move(other.stamp_)) {}
 
 VirtualVolume &VirtualVolume::operator=(VirtualVolume &&other) noexcept {
     if (this != &other) {
@@ -340,6 +561,8 @@ VirtualVolume &VirtualVolume::operator=(VirtualVolume &&other) noexcept {
         device_ = other.device_;
         inode_ = other.inode_;
         openedVersion_ = other.openedVersion_;
+        image_ = std::move(other.image_);
+        stamp_ = std::move(other.stamp_);
     }
     return *this;
 }

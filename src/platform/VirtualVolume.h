@@ -3,6 +3,12 @@
 // streams(name TEXT PRIMARY KEY, data BLOB NOT NULL). The application_id marks whose file
 // it is, so a foreign SQLite file is refused rather than misread. Names compare without
 // regard to case, as the program's string equality does.
+//
+// A volume is either open on its file (the preferences store: small writes, one transaction
+// each) or a private copy of the file's bytes read whole (documents: nothing stays connected
+// to a file that another program may change, and a save writes a complete new file).
+#include "platform/FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -50,6 +56,20 @@ public:
     // Creates a new, empty volume (replacing nothing: fails if the file exists).
     static VirtualVolume create(const QString &path, Kind kind);
 
+    // Reads the whole file at `path` into memory and opens that copy, read-only; no connection
+    // to the file stays. A journal or write-ahead log that an interrupted writer left beside
+    // it is first settled by SQLite (the file is then its last complete state) and removed.
+    // Throws VolumeError as open() does.
+    static VirtualVolume load(const QString &path, Kind kind);
+    // The bytes of a complete new volume holding `streams` in their order.
+    static QByteArray image(Kind kind, const StreamList &streams);
+    // A read-only volume on `bytes`, which are what the file at `path` held as `stamp` says.
+    static VirtualVolume fromImage(const QString &path, Kind kind, QByteArray bytes, const FileStamp &stamp);
+    // Drops the contents: the path and what the file was stay, for fileState().
+    void close();
+    // What the file was when it was read or written (volumes read whole only).
+    const FileStamp &stamp() const { return stamp_; }
+
     VirtualVolume(VirtualVolume &&other) noexcept;
     VirtualVolume &operator=(VirtualVolume &&other) noexcept;
     VirtualVolume(const VirtualVolume &) = delete;
@@ -58,9 +78,9 @@ public:
 
     QString path() const { return path_; }
 
-    // What became of the file at path() since this volume opened it: still it and changed by
-    // no other connection, changed by another program (written, or replaced by another file),
-    // or gone. Our own writes count as no change.
+    // What became of the file at path() since this volume read or opened it: still it and
+    // unchanged, changed by another program (written, even in place, or replaced by another
+    // file), or gone. Our own writes count as no change.
     enum class FileState : int { Unchanged, ChangedElsewhere, Gone };
     FileState fileState() const;
     bool exists(const QString &name) const;
@@ -90,4 +110,8 @@ private:
     unsigned long long device_ = 0, inode_ = 0;
     long long openedVersion_ = -1;
     void noteOpened();
+    // A volume read whole: the bytes SQLite reads from (never changed while it is open) and
+    // what the file was then.
+    QByteArray image_;
+    FileStamp stamp_;
 };

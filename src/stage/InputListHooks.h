@@ -1,7 +1,10 @@
 #pragma once
 // What the stage window asks of the free-text input-list window, which is built on top of
 // it: the stage window installs them when it is made (StageWindow::bindInputListCommands).
+#include <QFont>
+#include <QTextOption>
 #include <functional>
+#include <utility>
 
 class QTextDocument;
 class QString;
@@ -10,9 +13,13 @@ namespace InputListHooks {
 struct Hooks {
     // The window's text area (its styled text); built when absent.
     std::function<QTextDocument *()> textArea;
-    // Sets the text area's text (a document being read).
+    // The font and text options the text area lays its text out in, without building the
+    // window or filling its text area.
+    std::function<std::pair<QFont, QTextOption>()> listFormat;
+    // Hands a document's list to the window, if there is one (one made later takes the plot's
+    // list when it opens); the text area takes it when it is next shown.
     std::function<void(const QString &)> setText;
-    // Hides the window.
+    // Hides the window, if there is one.
     std::function<void()> hide;
     // A document has been read: the grid window, when one exists, shows page 1 again.
     std::function<void()> firstPage;

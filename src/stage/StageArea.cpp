@@ -6,6 +6,8 @@ namespace StageArea {
 
 int pixelsPerUnit(bool metric) { return metric ? 59 : 18; }
 
+double gridUnit(bool metric) { return metric ? pixelsPerUnit(true) / 2.0 : pixelsPerUnit(false); }
+
 long long wholeUnits(int pixels, bool metric) {
     return static_cast<long long>(std::floor(double(pixels) / pixelsPerUnit(metric)));
 }
@@ -16,6 +18,26 @@ QString readoutText(int width, int height, int bandHeight, bool metric) {
     return QStringLiteral("Stage area: ") + cr + QString::number(wholeUnits(width, metric)) + unit +
            QStringLiteral("wide") + cr + QString::number(wholeUnits(height - bandHeight, metric)) + unit +
            QStringLiteral("deep");
+}
+
+std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double depth) {
+    if (widthPx <= 0 || heightPx <= 0 || width <= 0 || depth <= 0)
+        return std::nullopt;
+    const auto near = [](double scale, double target) { return std::abs(scale - target) <= 0.08 * target; };
+    const double across = widthPx / width, deep = heightPx / depth;
+    for (const bool metric : {false, true}) {
+        const double now = pixelsPerUnit(metric), before = metric ? 73.25 : 22.5;
+        for (const double scale : {now, before})
+            if (near(across, scale) && near(deep, scale))
+                return metric;
+    }
+    return std::nullopt;
+}
+
+QString unitMark(bool metric) { return metric ? QStringLiteral("m.") : QStringLiteral("'"); }
+
+QString labelText(const QString &width, const QString &depth, bool metric) {
+    return QStringLiteral("Stage area: %1%2 X %3%2").arg(width, unitMark(metric), depth);
 }
 
 } // namespace StageArea

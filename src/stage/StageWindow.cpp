@@ -8,6 +8,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dispatch.h"
+#include "stage/StageArea.h"
 
 #include <QCloseEvent>
 #include <QLoggingCategory>
@@ -72,8 +73,8 @@ StageWindow *StageWindow::existing() { return g_window.data(); }
 
 // The close has been accepted: the window is on its way out (its delete is deferred, since the
 // close may come from its own menu bar). Nothing may reach it any more: the accessor forgets it,
-// its timers stop, and the menus stop asking it. Its tool windows are kept for the next window
-// when the program goes on.
+// its timers stop, and the menus stop asking it and leave its menu bar. Its tool windows are
+// kept for the next window when the program goes on.
 void StageWindow::retire(bool keepTools) {
     closing_ = true;
     if (g_window == this)
@@ -83,6 +84,7 @@ void StageWindow::retire(bool keepTools) {
             t->setMode(0);
     CommandDispatch::setWindowEnabler(nullptr);
     CommandDispatch::unbindWindow();
+    MenuBar1::detachFrom(this);
     if (!keepTools)
         return;
     g_clip = clip;
@@ -159,6 +161,7 @@ StageWindow::~StageWindow() {
 void StageWindow::makeControls() {
     auto *canvas = new CanvasControl(this, QStringLiteral("Canvas1"));
     Canvas1 = canvas;
+    canvas->PaintsBackdrop = false; // the floor is the plot's first layer (composePlot)
     canvas->setAccessibleName(QStringLiteral("Stage"));
     canvas->setMinimumSize(kDesignWidth, kDesignHeight);
     canvas->setFocusPolicy(Qt::StrongFocus);
@@ -325,8 +328,7 @@ void StageWindow::Event_EnableMenuItems() { do_enable(); }
 // The stage-area label: placed above the input-list band and filled with the stage's
 // width and depth in the chosen unit.
 void StageWindow::StaticText1_Open() {
-    const int k = G.metric ? 59 : 18;
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    const int k = StageArea::pixelsPerUnit(G.metric);
     const int W = static_cast<int>(std::floor(double(Canvas1->width()) / k));
     if (!G.show_size)
         return;
@@ -340,7 +342,7 @@ void StageWindow::StaticText1_Open() {
         D = static_cast<int>(std::floor(double(windowHeight) / k));
     }
     if (!showas)
-        StaticText1->setText(QStringLiteral("Stage area: %1%2 X %3%2").arg(W).arg(unit).arg(D));
+        StaticText1->setText(StageArea::labelText(QString::number(W), QString::number(D), G.metric));
 }
 
 // ---- Timer actions ----

@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "stage/EditHistory.h"
+#include "stage/PlotLayers.h"
 #include "stage/instrument.h"
 
 #include <QColor>
@@ -227,7 +228,6 @@ public:
     // `step` runs after every item composed (a long plot shows its progress); a null picture
     // when the plot is too large to compose.
     Picture draw_export(const std::function<void()> &step = {});
-    Picture do_grid_big(std::int32_t step, double xs, double ys);
     // User library
     bool matchnames();
     void do_import();
@@ -327,12 +327,17 @@ public:
     bool FileImport_Action();
     bool StageCreate_Action();
     bool StageImport_Action();
+    // Takes the floor in use off the plot, wherever it came from, once the user confirms.
+    bool StageRemove_Action();
     bool CustomSaveGroup_Action();
     // Binds the commands above by item name.
     void bindLibraryCommands();
     // Composes the stage floor `floor` into the canvas backdrop `stemp` at the floor's
     // alignment (Topside) and returns its top offset.
     std::int32_t placeFloor(const Picture &floor);
+    // The floor in use leaves the plot with the curtain and grid laid on it; the library keeps
+    // its floors, and the plot is changed.
+    void takeFloorOff();
     // ---- end of user library commands ----
 
     // ---- Tool palettes (bodies in src/palettes) ----
@@ -362,12 +367,11 @@ public:
     void bindOutputCommands();
     // The stored form of the page setup last confirmed in Page Setup ("" until one is).
     QString printsettings;
-    // Composes the whole plot into bft at the scale xs x ys (the print's variant of a few
-    // layers when `forPrint`), running `step` after every item; false when the plot at that
-    // scale cannot be allocated.
-    bool compose_bft(bool forPrint, double xs, double ys, const std::function<void()> &step = {});
-    // The grid at scale: its size, and its lines drawn from the painter's origin.
-    QSize gridBigSize(double xs, double ys);
+    // Composes the whole plot into bft at the scale xs x ys, running `step` after every item;
+    // false when the plot at that scale cannot be allocated.
+    bool compose_bft(double xs, double ys, const std::function<void()> &step = {});
+    // The grid of `size` stage pixels with lines every `step` of them, drawn at scale xs x ys
+    // from the painter's origin.
     static void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
     // At the end of an output: arms printimer, which puts the screen grid back, when the grid is
     // shown and either the output left it off the page or `evenWhenPrinted`.
@@ -446,6 +450,9 @@ protected:
     void align_em();
     void checklist(const QString &label, std::int32_t index);
     void do_scale();
+    // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
+    // the user is told when it may not, and the item keeps its size.
+    bool resizeFits(const instrument &item);
     void Save_import();
     void Trim_inst();
     void bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic);
@@ -523,10 +530,11 @@ protected:
     InstrumentPtr placeItem(int x, int y);
     void endPlacing();
     // The canvas's keys for what the mouse does: Return or Space places what is armed, and
-    // "]" / "[" select the next / previous placed item alone.
+    // "]" / "[" select the next / previous placed item alone; with Shift they add it to the
+    // selection, as a Shift-click does.
     void placeFromKeyboard();
     QPoint keyboardPlacePoint() const;
-    void selectNeighbour(int step);
+    void selectNeighbour(int step, bool add = false);
     // The canvas's accessible description names the selection, for screen readers.
     void describeSelection();
     void Canvas1_ContextClick(int x, int y, const QPoint &global);
@@ -546,6 +554,23 @@ protected:
     std::vector<bool> fillSeedsOn(const QImage &dressing) const;
     // Curtain, wings and legs as the canvas paints them when no floor composes them.
     void drawLiveDressing(QPainter &g);
+    // The plot's layers composed into `t` at its scale (see PlotLayers.h), running `step` after
+    // every item an output draws; false when the target could not draw what it was given.
+    bool composePlot(PlotTarget &t, const std::function<void()> &step = {});
+    void composeGrid(PlotTarget &t);
+    void composeDressing(PlotTarget &t, PlotLayer layer);
+    bool composeDrawing(PlotTarget &t);
+    void composeItems(PlotTarget &t, PlotLayer layer, std::size_t first, std::size_t last,
+                      const std::function<void()> &step);
+    bool composeListBand(PlotTarget &t);
+    bool composeLabel(PlotTarget &t);
+    void composeFrame(PlotTarget &t);
+    // The top of the curtain, legs and wings: where its depth handle has lowered it.
+    std::int32_t curtainTop() const;
+    // The left leg strip: the right one mirrored, kept while neither changes.
+    const Picture &leftLegs();
+    // The drawing layer's outlines replayed at scale xs x ys onto `g`, pens scaled.
+    void replayOutlinesBig(QPainter &g, double xs, double ys);
 
     friend struct StageWindowTestAccess;
 

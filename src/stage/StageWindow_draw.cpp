@@ -219,30 +219,36 @@ void StageWindow::Draw4Me(QPainter &g) {
     bff.drawOn(g, 0, 0);
 }
 
+void StageWindow::replayOutlinesBig(QPainter &g, double xs, double ys) {
+    const int pw = std::max(1, toInt32(xs));
+    const int ph = std::max(1, toInt32(ys));
+    g.save();
+    Pen::prepare(g);
+    QPen pen(Qt::black);
+    pen.setWidth(std::max(pw, ph));
+    pen.setCapStyle(Qt::SquareCap);
+    g.setPen(pen);
+    auto X = [&](double v) { return toInt32(xs * v); };
+    auto Y = [&](double v) { return toInt32(ys * v); };
+    replayOutlines(
+        *this, [&](int a, int b, int c, int d) { g.drawLine(X(a), Y(b), X(c), Y(d)); },
+        [&](int a, int b, int c, int d) { thickRect(g, X(a), Y(b), X(c), Y(d), pw, ph); },
+        [&](int a, int b, int c, int d) {
+            int x = X(a), y = Y(b), w = X(c), h = Y(d);
+            if (!NormalizeRect(x, y, w, h))
+                return;
+            const int inset = std::max(pw, ph) / 2;
+            g.drawEllipse(x + inset, y + inset, std::max(0, w - 1 - 2 * inset), std::max(0, h - 1 - 2 * inset));
+        });
+    g.restore();
+}
+
 void StageWindow::do_bigbff(double xs, double ys, Picture &pic, QImage *under) {
     if (pic.isNull())
         return;
-    const int pw = std::max(1, toInt32(xs));
-    const int ph = std::max(1, toInt32(ys));
     {
         QPainter g(&pic.edit());
-        Pen::prepare(g);
-        QPen pen(Qt::black);
-        pen.setWidth(std::max(pw, ph));
-        pen.setCapStyle(Qt::SquareCap);
-        g.setPen(pen);
-        auto X = [&](double v) { return toInt32(xs * v); };
-        auto Y = [&](double v) { return toInt32(ys * v); };
-        replayOutlines(
-            *this, [&](int a, int b, int c, int d) { g.drawLine(X(a), Y(b), X(c), Y(d)); },
-            [&](int a, int b, int c, int d) { thickRect(g, X(a), Y(b), X(c), Y(d), pw, ph); },
-            [&](int a, int b, int c, int d) {
-                int x = X(a), y = Y(b), w = X(c), h = Y(d);
-                if (!NormalizeRect(x, y, w, h))
-                    return;
-                const int inset = std::max(pw, ph) / 2;
-                g.drawEllipse(x + inset, y + inset, std::max(0, w - 1 - 2 * inset), std::max(0, h - 1 - 2 * inset));
-            });
+        replayOutlinesBig(g, xs, ys);
     }
     const int W = Canvas1->width();
     const int H = Canvas1->height();

@@ -133,9 +133,7 @@ bool StageWindow::WindowDrawWindow_Action() {
 }
 
 // The dressing's own commands; the windows built on top of the stage bind theirs with the
-// windows (bindInputListCommands, bindRiserCommands, bindLibraryCommands, ...). Music Stand >
-// With 2 Lamps has no picture to place, so it is not bound and stays disabled rather than
-// doing nothing.
+// windows (bindInputListCommands, bindRiserCommands, bindLibraryCommands, ...).
 void StageWindow::bindDressingCommands() {
     bindCommands({
         {"CurtainBackdrop", &StageWindow::CurtainBackdrop_Action},

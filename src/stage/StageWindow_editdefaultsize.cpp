@@ -23,13 +23,8 @@ using EditPictures::viewPicture;
 Picture reducedForStage(const Picture &src) {
     const int w = std::max(1, toInt32(src.width() * 0.8));
     const int h = std::max(1, toInt32(src.height() * 0.8));
-    Picture small(w, h);
-    {
-        QPainter g(&small.edit());
-        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        g.drawImage(QRect(0, 0, w, h), src.image());
-    }
-    ImageKit kit(small);
+    ImageKit kit(src);
+    kit.scale(w, h);
     kit.sharpen(0.0, 1.0);
     return kit.CopyPicture();
 }

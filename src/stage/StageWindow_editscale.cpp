@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "menus/CommandDispatch.h"
+#include "platform/ImageKit.h"
 #include "stage/EditHooks.h"
 
 namespace {
@@ -70,13 +71,9 @@ void StageWindow::scale_this(const QString &how) {
                 // Placed reduced, with no full-size picture kept: enlarged from its top-left.
                 const int w = std::max(1, toInt32(item->p.width() * 1.25));
                 const int h = std::max(1, toInt32(item->p.height() * 1.25));
-                Picture big(w, h);
-                {
-                    QPainter g(&big.edit());
-                    g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                    g.drawImage(QRect(0, 0, w, h), item->p.image());
-                }
-                item->p = big;
+                ImageKit big(item->p);
+                big.scale(w, h);
+                item->p = big.CopyPicture();
                 item->width = w;
                 item->height = h;
                 storeView(*item);

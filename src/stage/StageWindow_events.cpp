@@ -54,6 +54,7 @@ void StageWindow::Event_Close() {
     app.printgrid = false;
     app.s_width.clear();
     app.s_height.clear();
+    app.s_metric = false;
     LoadInHooks::stageClosed();
     // The curtain goes with its wings and legs; the handles return to the window's edges.
     if (drop)
@@ -79,9 +80,9 @@ void StageWindow::Event_Close() {
     app.passfold.reset();
     app.converted = false;
     G.show_size = false;
+    // The next plot starts with the stored preference, whatever this plot's floor switched on.
     if (!app.carry_sts)
         G.scale_to_stage = false;
-    app.carry_sts = false;
     if (keepvalue == QLatin1String("forty8")) {
         G.eight_lines = true;
         G.use_subcolumns = false;

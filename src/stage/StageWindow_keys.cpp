@@ -26,8 +26,12 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
             placeFromKeyboard();
         return true;
     }
-    if (k == Qt::Key_BracketRight || k == Qt::Key_BracketLeft) {
-        selectNeighbour(k == Qt::Key_BracketRight ? 1 : -1);
+    // Shift and "]" arrives as "}" where Shift makes a brace of the bracket key.
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    const bool next = k == Qt::Key_BracketRight || (shift && k == Qt::Key_BraceRight);
+    const bool previous = k == Qt::Key_BracketLeft || (shift && k == Qt::Key_BraceLeft);
+    if (next || previous) {
+        selectNeighbour(next ? 1 : -1, shift);
         return true;
     }
     const bool remove = k == Qt::Key_Backspace || k == Qt::Key_Delete;
@@ -110,9 +114,10 @@ void StageWindow::placeFromKeyboard() {
 }
 
 // Walks the selection through the items in painting order, round from the last to the
-// first: the next after the topmost selected item, or the one before the lowest. Like a
-// click, selecting changes nothing that is saved.
-void StageWindow::selectNeighbour(int step) {
+// first: the next after the topmost selected item, or the one before the lowest. Alone, that
+// item becomes the selection; added, it joins it, and the walk passes over the items already
+// selected. Like a click, selecting changes nothing that is saved.
+void StageWindow::selectNeighbour(int step, bool add) {
     const auto &items = G.stage_items;
     const int count = int(items.size());
     int from = step > 0 ? -1 : count;
@@ -129,7 +134,8 @@ void StageWindow::selectNeighbour(int step) {
     int to = -1;
     for (int tries = 0, n = from; tries < count; ++tries) {
         n = ((n + step) % count + count) % count;
-        if (items[std::size_t(n)]->seen) {
+        const instrument &it = *items[std::size_t(n)];
+        if (it.seen && !(add && it.selected)) {
             to = n;
             break;
         }
@@ -137,7 +143,8 @@ void StageWindow::selectNeighbour(int step) {
     if (to < 0)
         return;
     for (int n = 0; n < count; ++n)
-        items[std::size_t(n)]->selected = n == to;
+        if (!add || n == to)
+            items[std::size_t(n)]->selected = n == to;
     describeSelection();
     CommandDispatch::requestEnable();
     Canvas1->update();

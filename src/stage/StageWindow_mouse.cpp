@@ -192,6 +192,12 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
 
     item->left = toInt32(x - item->width / 2.0);
     item->top = toInt32(y - item->height / 2.0);
+    if (kind == Armed::Text) {
+        // A block of text is read, not just seen: it lands whole on the stage, moved in from
+        // an edge it would run past (from the left and top one when it is larger than the stage).
+        item->left = std::max(0, std::min(item->left, Canvas1->width() - item->width));
+        item->top = std::max(0, std::min(item->top, Canvas1->height() - item->height));
+    }
 
     const QString &name = G.pick_name;
     if (!name.isEmpty()) {
@@ -393,7 +399,8 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         redraw = false;
         instsize = false;
         // A zero or negative size would leave an item that can never be seen or grabbed.
-        if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size())) {
+        if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size()) &&
+            resizeFits(*items[std::size_t(pixindex)])) {
             const InstrumentPtr item = items[std::size_t(pixindex)];
             const EditHistory::States before = statesOf({item});
             do_scale();

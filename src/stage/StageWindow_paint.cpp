@@ -4,21 +4,13 @@
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
 #include "stage/Pen.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// Input-list band dividers: x, and the window width they need to exceed.
-struct Divider {
-    int x;
-    int minWidth;
-};
-constexpr Divider kDividers[] = {{180, 0},     {360, 0},     {540, 0},     {720, 725},  {900, 905},
-                                 {1080, 1085}, {1260, 1265}, {1440, 1445}, {1620, 1625}};
-
-constexpr int kColumnWidth = 180;
 const QColor kGridColour(0, 200, 255);
 
 // The stage-size label shows only while the stage size is to be shown and it has a text:
@@ -42,27 +34,8 @@ void StageWindow::Canvas1_Paint(QPainter &g) { draw_stage(g); }
 // Curtain, wings and legs where the canvas paints them itself (no floor, or adjust mode).
 // Legs read from a plot are shown whenever they are there, as print and export show them.
 void StageWindow::drawLiveDressing(QPainter &g) {
-    const int Y = adjxy->y();
-    if (drop) {
-        bkdrop_pic.drawOn(g, drawRwing, Y);
-        if (sides && legpic_r.isNull()) {
-            rightwing.drawOn(g, drawRwing, Y);
-            leftwing.drawOn(g, drawLwing, Y);
-        }
-    }
-    if (!legpic_r.isNull()) {
-        const int curtainWidth = bkdrop_pic.isNull() ? Canvas1->width() : bkdrop_pic.width();
-        legpic_r.drawOn(g, drawRwing + curtainWidth - 95, Y);
-        // The left strip is the right one mirrored: made again only when either has changed.
-        if (legpic_l.isNull() || legpic_r.image().cacheKey() != legs_source_key ||
-            legpic_l.image().cacheKey() != legs_mirror_key) {
-            legpic_l = Reverse_it(legpic_r);
-            legs_source_key = legpic_r.image().cacheKey();
-            legs_mirror_key = legpic_l.image().cacheKey();
-        }
-        legpic_l.setTransparent(1);
-        legpic_l.drawOn(g, drawRwing, Y);
-    }
+    ScreenPlot dressing(g, {PlotLayer::Curtain, PlotLayer::LegsAndWings});
+    composePlot(dressing);
 }
 
 void StageWindow::draw_stage(QPainter &g) {
@@ -70,92 +43,46 @@ void StageWindow::draw_stage(QPainter &g) {
         return;
     PaintScope scope(in_paint);
     Pen::prepare(g);
-    const int W = Canvas1->width();
     const int H = Canvas1->height();
     const int B = G.band_height;
 
     // The floor in effect, and its top while the floor (not the live curtain) is shown.
     if (that_stage)
         t_stage = drop ? thestage_w : thestage;
-    const bool liveDressing = adjust || !that_stage;
-    if (!liveDressing && !t_stage.isNull())
+    if (!adjust && that_stage && !t_stage.isNull())
         option = Topside ? 0 : toInt32(double(H - B) / 2.0 - double(t_stage.height()) / 2.0);
 
     const App *app = App::instance();
     if (grd && !(app && app->closing))
         do_grid(toInt32(gridsize));
 
-    // The grid lies beneath everything the canvas paints (it belongs to the window surface).
-    if (!gridpic.isNull()) {
-        const QPoint at = that_stage ? QPoint(marge_w, gridtop) : QPoint(0, 0);
-        gridpic.drawOn(g, at.x(), at.y());
-    }
-
-    if (liveDressing)
-        drawLiveDressing(g);
-
-    // The drawing layer, replayed from its history at every paint: a picture kept from an
-    // earlier replay would show shapes as they were then beside the shapes as they are now.
-    // An unchanged layer keeps its prepared mask, and an empty one is not drawn at all.
-    // Outlines alone are replayed only when they changed (a replay is a full-canvas picture).
-    std::vector<std::int32_t> inputs = layerOutlineInputs();
-    if (inputs.empty() || inputs != layer_inputs || layer_cache.isNull()) {
-        layer_inputs = std::move(inputs);
-        const Picture layer = layerPicture();
-        if (layer.image() != layer_cache.image() || layer.Transparent() != layer_cache.Transparent()) {
-            layer_cache = layer;
-            layer_empty = true;
-            const QImage &px = layer_cache.image();
-            for (int y = 0; y < px.height() && layer_empty; ++y) {
-                const auto *line = reinterpret_cast<const QRgb *>(px.constScanLine(y));
-                layer_empty = std::all_of(line, line + px.width(), [](QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; });
-            }
-        }
-    }
-    if (!layer_empty || layer_cache.Transparent() != 1)
-        layer_cache.drawOn(g, 0, 0);
-    bff = Picture();
-
-    if (do_on) {
-        on.setTransparent(1);
-        on.drawOn(g, 0, 0);
-    }
-    if (!off.isNull()) {
-        off.setTransparent(1);
-        off.drawOn(g, 0, 0);
-    }
-
     // The label sits just above the band; moved only when that changes.
     if (G.show_size && StaticText1->y() != H - B - 20)
         StaticText1->move(StaticText1->x(), H - B - 20);
     showSizeLabel(*StaticText1);
 
-    if (!G.list_off) {
-        if (G.use_subcolumns) {
-            for (std::size_t i = 0; i < big_pix.size() && i <= 10; ++i)
-                big_pix[i].drawOn(g, 2 + kColumnWidth * int(i), H - B + 2);
-        } else {
-            inlist.drawOn(g, 2, H - B + 2);
+    // The plot as every output composes it, with what only the canvas shows laid in between:
+    // the drawing's shape in progress, the rotation preview and the item being placed.
+    ScreenPlot plot(g, {}, [this](PlotLayer done, QPainter &p) {
+        if (done == PlotLayer::Drawing) {
+            if (do_on) {
+                on.setTransparent(1);
+                on.drawOn(p, 0, 0);
+            }
+            if (!off.isNull()) {
+                off.setTransparent(1);
+                off.drawOn(p, 0, 0);
+            }
+        } else if (done == PlotLayer::ItemsOverBand) {
+            if (rotating)
+                turnpic.drawOn(p, inleft, intop);
+        } else if (done == PlotLayer::Frame) {
+            if (G.placing && !G.pick_pic.isNull() && gpx > 0 && gpy > 0)
+                G.pick_pic.drawOn(p, toInt32(gpx - G.pick_pic.width() / 2.0),
+                                  toInt32(gpy - G.pick_pic.height() / 2.0));
         }
-    }
-
-    for (const InstrumentPtr &item : G.stage_items)
-        item->paint(g);
-
-    if (rotating)
-        turnpic.drawOn(g, inleft, intop);
-
-    Pen::setForeColor(g, Qt::black);
-    if (!G.list_off) {
-        Pen::DrawLine(g, 2, H - B, W - 2, H - B);
-        for (const Divider &d : kDividers)
-            if (W > d.minWidth)
-                Pen::DrawLine(g, d.x, H - B, d.x, H - 4);
-    }
-    DrawRect(g, 0, 0, W, H);
-
-    if (G.placing && !G.pick_pic.isNull() && gpx > 0 && gpy > 0)
-        G.pick_pic.drawOn(g, toInt32(gpx - G.pick_pic.width() / 2.0), toInt32(gpy - G.pick_pic.height() / 2.0));
+    });
+    composePlot(plot);
 }
 
 // The grid picture over the stage area (the floor picture in use, else the canvas above
@@ -232,13 +159,12 @@ void StageWindow::do_measure() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     const int B = G.band_height;
-    const int k = G.metric ? 59 : 18;
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    const long long wide = static_cast<long long>(std::floor(double(W) / k));
-    const long long deep = static_cast<long long>(std::floor(double(H - B) / k));
+    const long long wide = StageArea::wholeUnits(W, G.metric);
+    const long long deep = StageArea::wholeUnits(H - B, G.metric);
     StaticText1->move(StaticText1->x(), H - B - 20);
     if (G.show_size && !showas)
-        StaticText1->setText(QStringLiteral("Stage area: %1%2 X %3%2").arg(wide).arg(unit).arg(deep));
+        StaticText1->setText(
+            StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
     else if (showas)
         StaticText1->setText(user_str);
     showSizeLabel(*StaticText1);

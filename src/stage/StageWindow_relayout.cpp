@@ -103,7 +103,6 @@ void StageWindow::size_it() {
     applyLockRules();
 
     // The stage-size label.
-    const QString unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     if (!squelch && !that_stage && sizeReadout)
@@ -111,11 +110,11 @@ void StageWindow::size_it() {
     if (G.show_size) {
         QString text;
         if (that_stage && app && !app->s_width.isEmpty())
-            text = QStringLiteral("Stage area: %1%2 X %3%2").arg(app->s_width, unit, app->s_height);
+            text = StageArea::labelText(app->s_width, app->s_height, app->s_metric);
         else if (showas && app)
-            text = QStringLiteral("Stage area: %1%2 X %3%2").arg(app->showno1).arg(unit).arg(app->showno2);
+            text = StageArea::labelText(QString::number(app->showno1), QString::number(app->showno2), G.metric);
         else
-            text = QStringLiteral("Stage area: %1%2 X %3%2").arg(wide).arg(unit).arg(deep);
+            text = StageArea::labelText(QString::number(wide), QString::number(deep), G.metric);
         StaticText1->setText(text);
     }
     Canvas1->update();

@@ -5,6 +5,9 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "document/PlotPixels.h"
+#include "platform/Dialogs.h"
+#include "platform/ImageKit.h"
 #include "stage/EditPictures.h"
 
 #include <algorithm>
@@ -31,6 +34,16 @@ std::optional<Picture> importPicture(const QString &label) {
 }
 
 } // namespace
+
+bool StageWindow::resizeFits(const instrument &item) {
+    if (Doc::fits(Doc::plotPixels(*this, &item.p), QSize(wid, hig)))
+        return true;
+    Dialogs::message(this,
+                     QStringLiteral("The item cannot be made this large: the plot\u2019s pictures would take "
+                                    "more than %1.")
+                         .arg(PictureBlob::budgetInWords()));
+    return false;
+}
 
 void StageWindow::do_scale() {
     if (pixindex < 0 || pixindex >= std::int32_t(G.stage_items.size()) ||
@@ -65,13 +78,9 @@ void StageWindow::do_scale() {
     if (item.width < 1 || item.height < 1)
         return;
 
-    Picture scaled(item.width, item.height);
-    {
-        QPainter g(&scaled.edit());
-        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        g.drawImage(QRect(0, 0, item.width, item.height), source->image());
-    }
-    item.p = scaled;
+    ImageKit scaled(*source);
+    scaled.scale(item.width, item.height);
+    item.p = scaled.CopyPicture();
     // The item keeps its frame and grip so that it can be resized again at once; the
     // caller's repaint draws them.
     item.selected = true;

@@ -9,9 +9,15 @@
 
 #include <QFont>
 #include <QTextDocument>
+#include <algorithm>
+#include <memory>
 
 namespace {
 constexpr int kColumn = 180;
+// The text keeps clear of the column lines on either side: the band picture starts 2 pixels
+// right of the stage's left edge and each divider lies 2 pixels before a column's end.
+constexpr int kTextInset = 2;
+constexpr int kTextWidth = kColumn - 10;
 // After the column at x, more text needs a window `need` wide.
 struct Widening {
     int x;
@@ -21,16 +27,71 @@ constexpr Widening kWidenings[] = {{540, 900},   {720, 1080},  {900, 1260},
                                    {1080, 1440}, {1260, 1620}, {1440, 1800}};
 constexpr int kLastColumn = 1620;
 
-// The text to lay out is the input-list window's text area; a plot being read puts its list
-// there first. The stage window installs the hooks when it is made, so there is always one.
-const QTextDocument &listDocument(const QTextDocument &none) {
+// A plot being read hands its list to the input-list window, which keeps it for when it is
+// next shown; the stage installs the hooks when it is made, so there is always one.
+void handListToEditor() {
     const InputListHooks::Hooks &h = InputListHooks::hooks();
     if (G.loading_doc && h.setText)
         h.setText(G.list_text);
-    QTextDocument *area = h.textArea ? h.textArea() : nullptr;
     if (G.loading_doc && h.hide)
         h.hide();
-    return area ? *area : none;
+}
+
+// The first `lines` lines of the list (the plot's list, which is the editor's text whenever
+// the list is written) in the editor's font and text options. `whole` says whether that is all
+// of it.
+std::unique_ptr<QTextDocument> listHead(qsizetype lines, bool &whole) {
+    const QString &text = G.list_text;
+    // A paragraph ends at a line feed, a return or a paragraph separator, as the text area has it.
+    auto breaks = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
+    qsizetype end = 0;
+    for (qsizetype n = 0; n < lines && end < text.size(); ++n) {
+        const auto next = std::find_if(text.cbegin() + end, text.cend(), breaks);
+        end = next == text.cend() ? text.size() : (next - text.cbegin()) + 1;
+    }
+    whole = end >= text.size();
+    auto doc = std::make_unique<QTextDocument>();
+    const InputListHooks::Hooks &h = InputListHooks::hooks();
+    if (h.listFormat) {
+        const auto [font, options] = h.listFormat();
+        doc->setDefaultFont(font);
+        doc->setDefaultTextOption(options);
+    }
+    doc->setPlainText(whole ? text : text.left(end));
+    return doc;
+}
+
+// What the band shows of a list: the picture, and the window width that more of it needs.
+struct ListBand {
+    Picture pic;
+    int need = 0;
+    bool textLeft = false; // text remains after the last column drawn
+};
+
+ListBand layOut(const QTextDocument &doc, int W, int B) {
+    ListBand band{Picture(W - 4, B)};
+    QPainter g(&band.pic.edit());
+    g.fillRect(QRect(2, 0, W - 2, B), Qt::white);
+    StyledTextPrinter printer(doc, kTextWidth);
+    printer.DrawBlock(g, kTextInset, 0, B);
+    for (int x = kColumn; x <= 2 * kColumn && !printer.atEnd(); x += kColumn)
+        printer.DrawBlock(g, x + kTextInset, 0, B);
+    bool stopped = false;
+    for (const Widening &row : kWidenings) {
+        if (printer.atEnd())
+            break;
+        printer.setWidth(kTextWidth);
+        printer.DrawBlock(g, row.x + kTextInset, 0, B);
+        if (!printer.atEnd() && W < row.need) {
+            band.need = row.need;
+            stopped = true;
+            break;
+        }
+    }
+    if (!stopped && !printer.atEnd())
+        printer.DrawBlock(g, kLastColumn + kTextInset, 0, B);
+    band.textLeft = !printer.atEnd();
+    return band;
 }
 } // namespace
 
@@ -39,36 +100,22 @@ void StageWindow::WriteList() {
     BusyCursor busy(this);
     const int W = Canvas1->width();
     const int B = G.band_height;
-    const QTextDocument none;
-    const QTextDocument &doc = listDocument(none);
-    const bool empty = doc.isEmpty();
+    handListToEditor();
+    const bool empty = G.list_text.isEmpty();
 
     if (B > 0 && W > 4) {
-        Picture pic(W - 4, B);
-        int need = 0;
-        {
-            QPainter g(&pic.edit());
-            g.fillRect(QRect(2, 0, W - 2, B), Qt::white);
-            StyledTextPrinter printer(doc, kColumn);
-            printer.DrawBlock(g, 0, 0, B);
-            for (int x = kColumn; x <= 2 * kColumn && !printer.atEnd(); x += kColumn)
-                printer.DrawBlock(g, x, 0, B);
-            bool stopped = false;
-            for (const Widening &row : kWidenings) {
-                if (printer.atEnd())
-                    break;
-                printer.setWidth(kColumn);
-                printer.DrawBlock(g, row.x, 0, B);
-                if (!printer.atEnd() && W < row.need) {
-                    need = row.need;
-                    stopped = true;
-                    break;
-                }
-            }
-            if (!stopped && !printer.atEnd())
-                printer.DrawBlock(g, kLastColumn, 0, B);
+        // The band shows a few hundred lines at the most: only a head of the list is laid out,
+        // taken again twice as long while the band would show all of it and there is more.
+        ListBand band;
+        for (qsizetype lines = 256;; lines *= 2) {
+            bool whole = false;
+            const std::unique_ptr<QTextDocument> head = listHead(lines, whole);
+            band = layOut(*head, W, B);
+            if (whole || band.textLeft)
+                break;
         }
-        inlist = pic;
+        inlist = band.pic;
+        const int need = band.need;
         // A window held below the width (the screen's limit) is not widened and keeps what fits.
         const int widest = maximumWidth() - (width() - Canvas1->width());
         if (need > 0 && need <= widest) {

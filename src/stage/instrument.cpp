@@ -95,10 +95,11 @@ void instrument::dropSelect(QPainter &g) {
     drawSelf(g);
 }
 
-// The pixel hit test (never on an item out of sight). Only this item counts, drawn opaque over white on a canvas-sized
-// ground: a point is on it where its picture is not pure white, on the frame of a selected
-// item, and on the frame and grip of an item in resize mode. The answer is computed from
-// the item's geometry and picture directly rather than from a scratch picture.
+// The pixel hit test (never on an item out of sight). Only this item counts, drawn opaque over
+// white on a canvas-sized ground: a point is on it where its picture is not pure white
+// (anywhere in its box for a text block), on the frame of a selected item, and on the frame and
+// grip of an item in resize mode. The answer is computed from the item's geometry and picture
+// directly rather than from a scratch picture.
 bool instrument::within(std::int32_t x, std::int32_t y) {
     const StageWindow *w = StageWindow::existing();
     if (!w || !w->Canvas1 || !seen)
@@ -123,8 +124,10 @@ bool instrument::within(std::int32_t x, std::int32_t y) {
     if (!hit && !p.isNull()) {
         const int px = x - left;
         const int py = y - top;
+        // A text block is taken by its whole box: the white between letters and lines is part
+        // of the block, not a gap through to what lies under it.
         if (px >= 0 && py >= 0 && px < p.width() && py < p.height())
-            hit = !p.isPureWhite(px, py);
+            hit = note || !p.isPureWhite(px, py);
     }
     return hit;
 }

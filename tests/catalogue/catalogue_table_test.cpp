@@ -6,7 +6,7 @@
 
 TEST(CatalogueTable, EveryFileOnceEvenIgnoringCase) {
     const auto rows = catalogueRows();
-    ASSERT_EQ(rows.size(), 1801u);
+    ASSERT_EQ(rows.size(), 1809u);
     QSet<QString> exact, folded, accessors;
     int transparent = 0, opaque = 0;
     for (const CatalogueRow &row : rows) {
@@ -18,10 +18,10 @@ TEST(CatalogueTable, EveryFileOnceEvenIgnoringCase) {
         EXPECT_EQ(QString::fromUtf8(row.accessor), CatalogueTable::accessorName(file)) << row.file;
         (row.kind == PictureKind::Transparent ? transparent : opaque)++;
     }
-    EXPECT_EQ(exact.size(), 1801);
-    EXPECT_EQ(folded.size(), 1801);
-    EXPECT_EQ(accessors.size(), 1801);
-    EXPECT_EQ(transparent, 1478);
+    EXPECT_EQ(exact.size(), 1809);
+    EXPECT_EQ(folded.size(), 1809);
+    EXPECT_EQ(accessors.size(), 1809);
+    EXPECT_EQ(transparent, 1486);
     EXPECT_EQ(opaque, 323);
 }
 
@@ -46,8 +46,8 @@ TEST(CatalogueTable, OddNamesKeepTheirFileAndGetTheRuleAccessor) {
 }
 
 TEST(CatalogueTable, ViewRowsPerThreadWithDistinctKeysAndFiles) {
-    EXPECT_EQ(viewRows(ViewThread::A).size(), 807u);
-    EXPECT_EQ(viewRows(ViewThread::B).size(), 366u);
+    EXPECT_EQ(viewRows(ViewThread::A).size(), 811u);
+    EXPECT_EQ(viewRows(ViewThread::B).size(), 369u);
     QSet<QString> keys, files;
     for (ViewThread t : {ViewThread::A, ViewThread::B}) {
         for (const ViewRow &row : viewRows(t)) {
@@ -56,12 +56,12 @@ TEST(CatalogueTable, ViewRowsPerThreadWithDistinctKeysAndFiles) {
             files.insert(QString::fromUtf8(row.file));
         }
     }
-    EXPECT_EQ(keys.size(), 807 + 366);
-    EXPECT_EQ(files.size(), 807 + 366);
+    EXPECT_EQ(keys.size(), 811 + 369);
+    EXPECT_EQ(files.size(), 811 + 369);
     EXPECT_STREQ(viewRows(ViewThread::A).front().key, "Harpsichord");
-    EXPECT_STREQ(viewRows(ViewThread::A).back().key, "RecorderRA");
+    EXPECT_STREQ(viewRows(ViewThread::A).back().key, "MusicStand_w/2LampsRA");
     EXPECT_STREQ(viewRows(ViewThread::B).front().key, "SingerBack");
-    EXPECT_STREQ(viewRows(ViewThread::B).back().key, "RhodesLegsBackRA");
+    EXPECT_STREQ(viewRows(ViewThread::B).back().key, "MusicStand_w/2LampsBackRA");
 }
 
 TEST(CatalogueTable, ViewKeysAreFoundWithoutRegardToCase) {

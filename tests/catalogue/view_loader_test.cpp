@@ -40,7 +40,7 @@ TEST_F(ViewLoaderTest, FillsEveryKeyOfBothThreadsWithItsPicture) {
     EXPECT_EQ(loader.progthread()->objectName(), QStringLiteral("progthread"));
     EXPECT_EQ(loader.progthreadB()->objectName(), QStringLiteral("progthreadB"));
 
-    EXPECT_EQ(dict.count(), 807 + 366);
+    EXPECT_EQ(dict.count(), 811 + 369);
     for (ViewThread t : {ViewThread::A, ViewThread::B}) {
         for (const ViewRow &row : viewRows(t)) {
             const auto found = dict.lookup(QString::fromUtf8(row.key));
@@ -60,7 +60,7 @@ TEST_F(ViewLoaderTest, AMissingFileLeavesItsKeyWithoutPictureAndTheRestLoad) {
     ViewLoader loader(dict, cat);
     loader.start();
     ASSERT_TRUE(loader.wait());
-    EXPECT_EQ(dict.count(), 807 + 366);
+    EXPECT_EQ(dict.count(), 811 + 369);
     for (const char *key : {"Woman4BackLA", "Straight_VocalR"}) {
         const auto entry = dict.lookup(QString::fromUtf8(key));
         ASSERT_TRUE(entry.has_value()) << key;
@@ -78,7 +78,7 @@ TEST_F(ViewLoaderTest, APictureStoredBeforeTheThreadReachesItsKeyStays) {
     ViewLoader loader(dict, cat);
     loader.start();
     ASSERT_TRUE(loader.wait());
-    EXPECT_EQ(dict.count(), 807 + 366);
+    EXPECT_EQ(dict.count(), 811 + 369);
     EXPECT_EQ(dict.lookup(QStringLiteral("GrandPianoRA"))->width(), 70);
 }
 

@@ -1,8 +1,9 @@
 // Opening a document through File > Open: the window a stored size asks for is kept on the
-// screen, however large the stored size.
+// screen, however large the stored size, and an input list beyond what a plot holds is refused.
 #include "DocumentFixture.h"
 #include "document/PlotState.h"
 
+#include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "platform/VirtualVolume.h"
 
@@ -57,4 +58,39 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
         // The next document opens into the same, still empty, window.
         app->FileName.clear();
     }
+}
+
+// An input list beyond what a plot holds: a file that has one is refused through File > Open
+// with a message naming the limit, and the plot on screen stays; a plot given one is not saved
+// into a file that would not open again, and stays marked changed.
+TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
+    const QString tooLong(Doc::kMaxListBytes + 1, QLatin1Char('x'));
+    const QString file = dir.filePath(QStringLiteral("Long.bnx"));
+    Doc::PlotModel plot;
+    plot.listText = tooLong;
+    Doc::saveAsNew(file, Doc::writeStreams(plot));
+
+    place(QColor(200, 0, 0), 40, 30);
+    w->name1 = QStringLiteral("Mine");
+    {
+        ScriptedDialogs dialogs;
+        dialogs.openFiles = {file};
+        choose("FileOpen");
+        EXPECT_EQ(dialogs.shown, QStringList{"\u201CLong.bnx\u201D cannot be opened: its input list is longer than "
+                                             "16 MB, more than a plot may hold."});
+        EXPECT_EQ(StageWindow::existing(), w);
+        EXPECT_EQ(w->name1, QStringLiteral("Mine"));
+        EXPECT_EQ(G.stage_items.size(), 1u);
+        EXPECT_TRUE(G.list_text.isEmpty());
+    }
+    G.list_text = tooLong;
+    const QString target = dir.filePath(QStringLiteral("Mine.bnx"));
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles = {target};
+    choose("FileSaveAs");
+    EXPECT_EQ(dialogs.shown, QStringList{"\u201CMine.bnx\u201D could not be saved: its input list is longer than "
+                                         "16 MB, more than a plot may hold."});
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(PlotState::changed());
+    G.list_text.clear();
 }

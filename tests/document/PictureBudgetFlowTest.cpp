@@ -3,8 +3,18 @@
 #include "DocumentFixture.h"
 #include "document/PlotState.h"
 
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
+#include "library/LibraryMenus.h"
+#include "platform/PictureBlob.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 // 36 million pixels: one such picture fits in a plot, two do not. One bit a pixel keeps the
@@ -62,4 +72,195 @@ TEST_F(DocumentFlow, ImportBeyondThePixelBudgetIsRefused) {
                                          "pictures would take more than 64 million pixels."});
     EXPECT_EQ(app->imports.size(), imports);
     EXPECT_EQ(G.stage_items.size(), 1u);
+}
+
+namespace {
+// A picture that leaves at most `room` pixels of the plot's budget (less by under a row): 8192 wide, one bit
+// a pixel, out of the way of every click.
+InstrumentPtr fillBudgetBut(qint64 room) {
+    QImage img(8192, int((PictureBlob::kPlotPixelBudget - room + 8191) / 8192), QImage::Format_Mono);
+    img.fill(1);
+    auto it = std::make_shared<instrument>();
+    it->p = Picture(img, 0);
+    it->left = -20000;
+    it->top = -20000;
+    it->width = img.width();
+    it->height = img.height();
+    it->nom = QStringLiteral("Backdrop");
+    G.stage_items.push_back(it);
+    return it;
+}
+
+template <class T> T *sheet() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+const QString kFloorTooLarge = QStringLiteral(
+    "The stage floor is too large to add to this plot: its pictures would take more than 64 million pixels.");
+} // namespace
+
+// A floor made with Stage > Create or Stage > Import takes the place of the floor in use within
+// the plot's budget; beyond it the floor is refused, with the reason, and nothing changes.
+TEST_F(DocumentFlow, AFloorBeyondThePixelBudgetIsRefused) {
+    const QString plan = dir.filePath(QStringLiteral("Room.png"));
+    {
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(qRgb(120, 150, 190));
+        ASSERT_TRUE(img.save(plan, "PNG"));
+    }
+    struct Case {
+        const char *name;
+        bool create;              // Stage > Create, else Stage > Import
+        const char *size, *depth; // the width typed, and the depth for Create
+        bool fits;
+    };
+    const Case cases[] = {
+        {"created, small", true, "20", "8", true},
+        {"created, beyond", true, "99", "99", false},
+        {"imported, small", false, "10", "", true},
+        {"imported, beyond", false, "30", "", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        G.stage_items.clear();
+        w->thestage = Picture();
+        w->that_stage = false;
+        fillBudgetBut(200'000);
+        PlotState::markSaved();
+        ScriptedDialogs dialogs;
+        if (c.create) {
+            choose("StageCreate");
+            ASSERT_NE(sheet<Linewindow>(), nullptr);
+            sheet<Linewindow>()->PushButton1->click();
+            QApplication::processEvents();
+            editstage *size = sheet<editstage>();
+            ASSERT_NE(size, nullptr);
+            size->TextField1->setText(QString::fromLatin1(c.size));
+            size->TextField2->setText(QString::fromLatin1(c.depth));
+            size->PushButton1->click();
+        } else {
+            choose("StageImport");
+            ASSERT_NE(sheet<stagespecs>(), nullptr);
+            sheet<stagespecs>()->TextField1->setText(QString::fromLatin1(c.size));
+            sheet<stagespecs>()->PushButton1->click();
+            QApplication::processEvents();
+            ASSERT_NE(sheet<Linewindow>(), nullptr);
+            dialogs.openFiles = {plan};
+            sheet<Linewindow>()->PushButton1->click();
+        }
+        QApplication::processEvents();
+        if (c.fits) {
+            EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
+            EXPECT_FALSE(w->thestage.isNull());
+            EXPECT_TRUE(PlotState::changed());
+            ASSERT_NE(sheet<savestage>(), nullptr);
+            sheet<savestage>()->PushButton2->click(); // Don't Save
+        } else {
+            EXPECT_EQ(dialogs.shown, QStringList{kFloorTooLarge});
+            EXPECT_TRUE(w->thestage.isNull());
+            EXPECT_FALSE(w->that_stage);
+            EXPECT_FALSE(PlotState::changed());
+            EXPECT_EQ(sheet<savestage>(), nullptr);
+            if (editstage *size = sheet<editstage>())
+                size->PushButton2->click(); // the sheet stayed open for a smaller stage
+        }
+        QApplication::processEvents();
+    }
+}
+
+// A floor from the library in place of the plot's own: refused when the plot could not hold it.
+TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
+    ScriptedDialogs dialogs;
+    choose("StageCreate");
+    sheet<Linewindow>()->PushButton1->click();
+    QApplication::processEvents();
+    ASSERT_NE(sheet<editstage>(), nullptr);
+    sheet<editstage>()->TextField1->setText(QStringLiteral("20"));
+    sheet<editstage>()->TextField2->setText(QStringLiteral("12"));
+    sheet<editstage>()->PushButton1->click();
+    QApplication::processEvents();
+    ASSERT_NE(sheet<savestage>(), nullptr);
+    sheet<savestage>()->TextField1->setText(QStringLiteral("Hall"));
+    sheet<savestage>()->PushButton1->click();
+    QApplication::processEvents();
+    const qint64 hall = qint64(w->thestage.width()) * w->thestage.height();
+    ASSERT_GT(hall, 0);
+
+    for (const bool fits : {false, true}) {
+        SCOPED_TRACE(fits ? "fits" : "beyond");
+        if (!w->thestage.isNull()) {
+            dialogs.answers = {0}; // Remove
+            choose("StageRemove");
+        }
+        G.stage_items.clear();
+        fillBudgetBut(fits ? hall + 10'000 : hall - 1000);
+        PlotState::markSaved();
+        dialogs.shown.clear();
+        MenuItem *get = LibraryMenus::menu(LibraryMenus::Entry::StageGet);
+        ASSERT_NE(get, nullptr);
+        ASSERT_EQ(get->Count(), 1);
+        CommandDispatch::choose(get->Item(0));
+        QApplication::processEvents();
+        if (fits) {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            ASSERT_NE(sheet<Linewindow>(), nullptr);
+            sheet<Linewindow>()->PushButton1->click();
+            QApplication::processEvents();
+            EXPECT_FALSE(w->thestage.isNull());
+        } else {
+            EXPECT_EQ(dialogs.shown,
+                      QStringList{"The stage floor \u201CHall\u201D is too large to add to this plot: "
+                                  "its pictures would take more than 64 million pixels."});
+            EXPECT_EQ(sheet<Linewindow>(), nullptr);
+            EXPECT_TRUE(w->thestage.isNull());
+            EXPECT_FALSE(PlotState::changed());
+        }
+    }
+}
+
+// Dragging an item's grip makes its picture larger only within the plot's budget.
+TEST_F(DocumentFlow, AResizeBeyondThePixelBudgetIsRefused) {
+    struct Case {
+        const char *name;
+        int dragTo; // the new width; the height follows in proportion (ten times it)
+        bool fits;
+    };
+    const Case cases[] = {{"within", 40, true}, {"beyond", 300, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        G.stage_items.clear();
+        fillBudgetBut(500'000);
+        const InstrumentPtr bass = place(QColor(0, 0, 150), 20, 200, QStringLiteral("Bass"));
+        bass->selected = true;
+        PlotState::markSaved();
+        ScriptedDialogs dialogs;
+        choose("EditResize");
+        auto mouse = [this](QEvent::Type type, QPoint p) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
+            QMouseEvent e(type, QPointF(p), w->Canvas1->mapToGlobal(QPointF(p)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+            QApplication::sendEvent(w->Canvas1, &e);
+        };
+        const QPoint to(bass->left + c.dragTo, bass->top + 150);
+        mouse(QEvent::MouseButtonPress, QPoint(bass->left + 17, bass->top + 197));
+        mouse(QEvent::MouseMove, to);
+        mouse(QEvent::MouseButtonRelease, to);
+        QApplication::processEvents();
+        if (c.fits) {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            EXPECT_EQ(QSize(bass->width, bass->height), QSize(40, 400));
+            EXPECT_TRUE(PlotState::changed());
+        } else {
+            EXPECT_EQ(dialogs.shown,
+                      QStringList{"The item cannot be made this large: the plot\u2019s pictures would "
+                                  "take more than 64 million pixels."});
+            EXPECT_EQ(QSize(bass->width, bass->height), QSize(20, 200));
+            EXPECT_EQ(bass->p.image().size(), QSize(20, 200));
+            EXPECT_FALSE(PlotState::changed());
+        }
+    }
 }

@@ -1,14 +1,22 @@
 // Saving through the File menu: a name typed without an extension never replaces an existing
-// document unasked, and the wings' height stored is the one the stage shows now.
+// document unasked, the wings' height stored is the one the stage shows now, and a file that
+// another program changed, even in place, is never overwritten unasked.
 #include "DocumentFixture.h"
 #include "document/PlotState.h"
 
 #include "document/PlotCapture.h"
 #include "document/model/DocumentFile.h"
+#include "document/model/write_streams.h"
+#include "app/App.h"
+#include "platform/VirtualVolume.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
     place(QColor(200, 0, 0), 40, 30);
@@ -186,4 +194,206 @@ TEST_F(DocumentFlow, SaveAsOntoALinkWritesTheFileItPointsAt) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(Doc::openDocument(target).read.plot.items.size(), 1u);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("link.bnx[*]"));
+}
+
+namespace {
+
+bool integrityOk(const QString &path) {
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_stmt *st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+              sqlite3_step(st) == SQLITE_ROW &&
+              QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0))) == "ok";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return ok;
+}
+
+// Writes `bytes` over the file in place, as `cp` or a sync tool does: the same file (inode),
+// truncated and written; with `keepTime` its modification time is put back, to the nanosecond.
+void overwriteInPlace(const QString &path, const QByteArray &bytes, bool keepTime) {
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    if (keepTime) {
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+}
+
+} // namespace
+
+// Another program copies another plot of the same size over the open plot's file in place
+// (`cp other.bnx gig.bnx` keeps the file; a sync tool may keep even its time). Save then asks,
+// as for a replaced file: Cancel leaves the other plot whole; Replace writes this plot. Save As
+// onto the same file asks too.
+TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
+    const QString gig = dir.filePath(QStringLiteral("Gig.bnx"));
+    const QString changedText =
+        QStringLiteral("\u201CGig.bnx\u201D has been changed by another program since it was opened here.");
+    enum { Cancel = 0, Replace = 1 };
+    struct Case {
+        const char *what;
+        bool keepTime;
+        bool saveAs;
+    } cases[] = {{"copied over", false, false},
+                 {"copied over keeping its time", true, false},
+                 {"copied over, then Save As onto it", true, true}};
+    {
+        ScriptedDialogs dialogs;
+        saveOneItemAs(dialogs, gig);
+    }
+    std::size_t items = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Another plot of ours of the very same size: this plot under another name of the same length.
+        const QString other = dir.filePath(QStringLiteral("other.bnx"));
+        Doc::PlotModel theirs = Doc::capturePlot(*w, *app, QStringLiteral("Theirs"));
+        Doc::saveAsNew(other, Doc::writeStreams(theirs));
+        ASSERT_EQ(readAll(other).size(), readAll(gig).size());
+        overwriteInPlace(gig, readAll(other), c.keepTime);
+        const QByteArray copied = readAll(gig);
+
+        place(QColor(0, 0, 200), 20, 20);
+        ++items;
+        auto save = [&](ScriptedDialogs &dialogs) {
+            if (c.saveAs) {
+                dialogs.saveFiles = {gig}; // the file dialog itself asked before replacing it
+                choose("FileSaveAs");
+            } else {
+                choose("FileSave");
+            }
+        };
+        {
+            ScriptedDialogs dialogs;
+            dialogs.answers = {Cancel};
+            save(dialogs);
+            EXPECT_EQ(dialogs.shown.last(), changedText);
+            EXPECT_TRUE(PlotState::changed());
+            EXPECT_EQ(readAll(gig), copied) << "the other plot is kept";
+            EXPECT_TRUE(integrityOk(gig));
+            EXPECT_EQ(Doc::openDocument(gig).read.plot.name, QStringLiteral("Theirs"));
+        }
+        ScriptedDialogs dialogs;
+        dialogs.answers = {Replace};
+        save(dialogs);
+        EXPECT_EQ(dialogs.shown.last(), changedText);
+        EXPECT_FALSE(PlotState::changed());
+        EXPECT_TRUE(integrityOk(gig));
+        const Doc::OpenedDocument doc = Doc::openDocument(gig);
+        EXPECT_EQ(doc.read.plot.items.size(), items);
+        EXPECT_NE(doc.read.plot.name, QStringLiteral("Theirs"));
+        QFile::remove(other);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gig.bnx"});
+    }
+}
+
+// A plot whose file name is not UTF-8 (made on a Latin-1 system) is handed over on the command
+// line as the desktop does, opens, and is saved back under the very same bytes.
+TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnderItsOwnName) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray raw = folder + "/name_\xFF\xFE_\xE9.bnx";
+    {
+        // made under a plain name, then given the odd one as bytes
+        const QString plain = dir.filePath(QStringLiteral("plain.bnx"));
+        Doc::PlotModel plot = Doc::capturePlot(*w, *app, QStringLiteral("Latin"));
+        Doc::saveAsNew(plain, Doc::writeStreams(plot));
+        ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
+    }
+    QByteArray program("bandlayouter");
+    QByteArray relative = "name_\xFF\xFE_\xE9.bnx";
+    char *argv[] = {program.data(), relative.data(), nullptr};
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QStringList docs = App::documentArguments(2, argv);
+    QDir::setCurrent(before);
+    ASSERT_EQ(docs.size(), 1);
+
+    ScriptedDialogs dialogs;
+    app->setRecentitemslimit(10);
+    app->Event_OpenDocument(docs.front());
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+    EXPECT_EQ(w->name1, QStringLiteral("Latin"));
+    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("name_")));
+
+    const std::size_t items = G.stage_items.size() + 1;
+    place(QColor(0, 120, 0), 30, 30);
+    choose("FileSave");
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+    EXPECT_TRUE(dialogs.suggestedNames.isEmpty()) << "Save asked for a name";
+    EXPECT_FALSE(PlotState::changed());
+    // The one file in the folder is the plot, under its own bytes, with the item placed.
+    QList<QByteArray> names;
+    DIR *d = ::opendir(folder.constData());
+    ASSERT_NE(d, nullptr);
+    while (const dirent *e = ::readdir(d))
+        if (e->d_name[0] != '.')
+            names << QByteArray(e->d_name);
+    ::closedir(d);
+    EXPECT_EQ(names, QList<QByteArray>{relative});
+    EXPECT_EQ(Doc::openDocument(docs.front()).read.plot.items.size(), items);
+    // and Open Recent offers it under the same bytes
+    EXPECT_EQ(app->recentPaths(), QStringList{docs.front()});
+    EXPECT_EQ(App::recentPathsIn(app->RecentItemsData()), QStringList{docs.front()});
+    ::unlink(raw.constData()); // a name the temporary folder's own clean-up cannot spell
+}
+
+// Save As offers the folder the plot's file is in, whether the plot got its file by saving or
+// by opening, so that taking the offered name replaces that file instead of leaving a second
+// copy elsewhere; once that folder is gone it offers a folder that exists.
+TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
+    enum class Got { Saved, Opened, SavedFolderGone };
+    struct Case {
+        const char *what;
+        Got got;
+    } cases[] = {{"saved", Got::Saved}, {"opened", Got::Opened}, {"folder gone", Got::SavedFolderGone}};
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QStringLiteral("gigs%1").arg(n++));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = QDir(folder).filePath(QStringLiteral("Tour.bnx"));
+        if (c.got == Got::Opened) {
+            Doc::PlotModel plot;
+            plot.items.push_back(Doc::PlotItem());
+            plot.items.back().nom = QStringLiteral("Amp");
+            QImage amp(20, 20, QImage::Format_RGB32);
+            amp.fill(Qt::darkGray);
+            plot.items.back().p = Picture(amp, 1);
+            VirtualVolume::create(file, VirtualVolume::Kind::Document).writeAll(Doc::writeStreams(plot));
+            ScriptedDialogs dialogs;
+            dialogs.openFiles = {file};
+            choose("FileOpen");
+            ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+            ASSERT_EQ(StageWindow::existing()->windowTitle(), QStringLiteral("Tour.bnx[*]"));
+        } else {
+            ScriptedDialogs dialogs;
+            saveOneItemAs(dialogs, file);
+        }
+        if (c.got == Got::SavedFolderGone) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        }
+        ScriptedDialogs dialogs;
+        choose("FileSaveAs"); // cancelled: only the offer is looked at
+        ASSERT_EQ(dialogs.suggestedNames.size(), 1);
+        const QFileInfo offered(dialogs.suggestedNames.front());
+        EXPECT_EQ(offered.fileName(), QStringLiteral("Tour.bnx"));
+        if (c.got == Got::SavedFolderGone) {
+            EXPECT_TRUE(offered.absoluteDir().exists()) << offered.filePath().toStdString();
+        } else {
+            EXPECT_EQ(offered.absolutePath(), QFileInfo(folder).absoluteFilePath());
+        }
+    }
 }

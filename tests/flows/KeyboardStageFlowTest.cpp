@@ -23,12 +23,12 @@ class KeyboardStageFlow : public FlowFixture {
         settle();
         ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
     }
-    static void press(int key, const QString &text = {}) {
+    static void press(int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget *target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
         QApplication::sendEvent(target, &up);
         settle();
     }
@@ -155,6 +155,62 @@ TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChanging
     EXPECT_EQ(G.stage_items.size(), 2u);
 }
 
+// Shift with "]" or "[" adds the next or the previous item to the selection, as a Shift-click
+// adds the item clicked; the keys then act on every item so chosen.
+TEST_F(KeyboardStageFlow, ShiftBracketsAddTheNextOrPreviousItemToTheSelection) {
+    for (int x : {100, 250, 400, 550})
+        placeUpright(QPoint(x, 100));
+    ASSERT_EQ(G.stage_items.size(), 4u);
+    focusStage();
+    PlotState::markSaved();
+    const bool couldUndo = enabled("EditUndo");
+    struct Step {
+        int key;
+        const char *text;
+        Qt::KeyboardModifiers modifiers;
+        std::vector<bool> expect;
+    } steps[] = {
+        {Qt::Key_BracketRight, "]", Qt::ShiftModifier, {true, false, false, false}},
+        {Qt::Key_BracketRight, "]", Qt::ShiftModifier, {true, true, false, false}},
+        // The key as a US keyboard reports Shift and "]".
+        {Qt::Key_BraceRight, "}", Qt::ShiftModifier, {true, true, true, false}},
+        // Before the lowest selected item, round to the last.
+        {Qt::Key_BraceLeft, "{", Qt::ShiftModifier, {true, true, true, true}},
+        // Everything selected: nothing left to add.
+        {Qt::Key_BracketRight, "]", Qt::ShiftModifier, {true, true, true, true}},
+        // Without Shift the next item is selected alone.
+        {Qt::Key_BracketRight, "]", Qt::NoModifier, {true, false, false, false}},
+        {Qt::Key_BracketLeft, "[", Qt::ShiftModifier, {true, false, false, true}},
+        // The walk passes over what is selected already.
+        {Qt::Key_BracketLeft, "[", Qt::ShiftModifier, {true, false, true, true}},
+        // A brace without Shift (another layout's own key) selects nothing.
+        {Qt::Key_BraceRight, "}", Qt::NoModifier, {true, false, true, true}},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(testing::Message() << s.text << (s.modifiers ? " with Shift" : ""));
+        press(s.key, QString::fromLatin1(s.text), s.modifiers);
+        EXPECT_EQ(selection(), s.expect);
+    }
+    EXPECT_EQ(stage().Canvas1->accessibleDescription(), QStringLiteral("3 items selected"));
+    EXPECT_FALSE(PlotState::changed()) << "selecting is no change to the plot";
+    EXPECT_EQ(enabled("EditUndo"), couldUndo);
+
+    // The arrows move the items so chosen, and only them.
+    std::vector<int> lefts;
+    for (const InstrumentPtr &it : G.stage_items)
+        lefts.push_back(it->left);
+    press(Qt::Key_Right);
+    for (std::size_t n = 0; n < lefts.size(); ++n)
+        EXPECT_EQ(G.stage_items[n]->left, lefts[n] + (n == 1 ? 0 : 1)) << n;
+    // Delete removes them, as one step for Undo.
+    const QString kept = G.stage_items[1]->nom;
+    press(Qt::Key_Delete);
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(G.stage_items[0]->nom, kept);
+    ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
+    EXPECT_EQ(G.stage_items.size(), 4u);
+}
+
 TEST_F(KeyboardStageFlow, TheCanvasShowsAFocusFrameOnScreenOnly) {
     placeUpright(QPoint(300, 200));
     CanvasControl *canvas = stage().Canvas1;
@@ -184,6 +240,6 @@ TEST(KeyboardDocs, TheDocumentationPageNamesTheStageKeys) {
     QFile page(QStringLiteral(BL_RESOURCES_DIR "/BandlayouterDocs.html"));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(page.readAll());
-    for (const char *needle : {"Keys on the stage", "Return", "Space", "]", "[", "Shift", "Delete", "Escape"})
+    for (const char *needle : {"Keys on the stage", "Return", "Space", "]", "[", "Shift+]", "Shift+[", "Delete", "Escape"})
         EXPECT_TRUE(text.contains(QLatin1String(needle))) << needle;
 }

@@ -2,6 +2,8 @@
 #include "InputListFixture.h"
 #include "document/PlotState.h"
 
+#include "menus/CommandDispatch.h"
+#include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
 
 #include <QCoreApplication>
@@ -48,13 +50,36 @@ TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
 
     EXPECT_EQ(G.list_text, text);
     EXPECT_FALSE(G.loading_doc);
-    ASSERT_NE(InputListWindow::existing(), nullptr);
-    EXPECT_EQ(InputListWindow::existing()->TextArea1->toPlainText(), text);
-    EXPECT_FALSE(InputListWindow::existing()->isVisible()) << "the reader hides the editor";
+    EXPECT_TRUE(!InputListWindow::existing() || !InputListWindow::existing()->isVisible())
+        << "the reader leaves the editor off the screen";
     const QImage band = TA::render(*stage);
     const int top = band.height() - G.band_height + 2;
     EXPECT_GT(darkPixels(band, QRect(4, top, 170, 45)), 60);
     EXPECT_EQ(darkPixels(band, QRect(4, top + 50, 170, 90)), 0);
+    // Window > Input List shows the list in the editor.
+    CommandDispatch::enableMenuItems();
+    MenuBar1::instance().byName(QStringLiteral("windowInputList"))->action()->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(InputListWindow::existing(), nullptr);
+    EXPECT_TRUE(InputListWindow::existing()->isVisible());
+    EXPECT_EQ(InputListWindow::existing()->TextArea1->toPlainText(), text);
+}
+
+// An editor left open over a plot while another plot is read (never closed with it) takes the
+// new plot's list when it is next shown, and closing it keeps that list as the plot's.
+TEST_F(KeptWithPlot, AnEditorThatOutlivesAReadShowsTheListReadWhenShown) {
+    InputListWindow &w = InputListWindow::instance();
+    w.TextArea1->setPlainText(QStringLiteral("old list"));
+    w.hide();
+    G.loading_doc = true;
+    G.list_text = QStringLiteral("the list read");
+    stage->WriteList();
+    G.loading_doc = false;
+    EXPECT_FALSE(w.isVisible());
+    w.show();
+    EXPECT_EQ(w.TextArea1->toPlainText(), QStringLiteral("the list read"));
+    w.close();
+    EXPECT_EQ(G.list_text, QStringLiteral("the list read"));
 }
 
 TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {

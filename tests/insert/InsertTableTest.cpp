@@ -19,7 +19,7 @@ class InsertTable : public InsertFixture {};
 
 TEST_F(InsertTable, TheTableHoldsEveryInsert) {
     const auto &rows = insertRows();
-    EXPECT_EQ(rows.size(), 327u);
+    EXPECT_EQ(rows.size(), 328u);
     int monitors = 0, direct = 0;
     for (const InsertRow &r : rows) {
         EXPECT_NE(MenuBar1::instance().byName(r.menu_item), nullptr) << r.menu_item.toStdString();

@@ -14,9 +14,8 @@ bool offered(const char *name) {
 
 using MenuOffer = InsertFixture;
 
-// The catalogue has no music stand with two lamps, so its item is never offered; its
-// siblings are, outside drawing mode.
-TEST_F(MenuOffer, MusicStandWithTwoLampsIsNeverOffered) {
+// The three music stands are offered together outside drawing mode and taken back in it.
+TEST_F(MenuOffer, MusicStandsAreOfferedOutsideDrawingMode) {
     QAction *draw = MenuBar1::instance().byName(QStringLiteral("WindowDrawWindow"))->action();
     for (bool drawing : {false, true}) {
         SCOPED_TRACE(drawing ? "drawing mode" : "stage mode");
@@ -26,9 +25,8 @@ TEST_F(MenuOffer, MusicStandWithTwoLampsIsNeverOffered) {
             QApplication::processEvents();
             ASSERT_EQ(stage->drawing, drawing);
         }
-        EXPECT_FALSE(offered("MusicStandWith2Lamps"));
-        EXPECT_EQ(offered("MusicStandWithLamp"), !drawing);
-        EXPECT_EQ(offered("MusicStandWithout"), !drawing);
+        for (const char *name : {"MusicStandWith2Lamps", "MusicStandWithLamp", "MusicStandWithout"})
+            EXPECT_EQ(offered(name), !drawing) << name;
     }
     draw->trigger();
     QApplication::processEvents();

@@ -401,3 +401,46 @@ TEST_F(Palette, StageOpenShowsAndStageCloseClearsTheBadgeArea) {
     LoadInHooks::show();
     EXPECT_TRUE(palette->isVisible());
 }
+
+// Each music stand, chosen from the menu bar's action, arms its own picture and the click
+// places it under its own label; the two-lamp stand in a turned view too.
+TEST_F(Palette, MusicStandsArmAndPlaceTheirOwnPictures) {
+    if (!haveResources())
+        GTEST_SKIP() << "no generated pictures";
+    const struct {
+        const char *item, *label, *file;
+    } cases[] = {
+        {"MusicStandWithout", "MusicStand", "musicstand.png"},
+        {"MusicStandWithLamp", "MusicStand_w/Lamp", "standwlamp.png"},
+        {"MusicStandWith2Lamps", "MusicStand_w/2Lamps", "standw2lamps.png"},
+    };
+    CommandDispatch::enableMenuItems();
+    QList<QImage> seen;
+    int x = 100;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction *action = MenuBar1::instance().byName(QLatin1String(c.item))->action();
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        ASSERT_TRUE(G.placing);
+        EXPECT_EQ(palette->Label1->text(), QLatin1String(c.label));
+        const QImage expected = Catalogue::picture(QLatin1String(c.file)).image();
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_TRUE(samePixels(G.pick_pic.image(), expected));
+        EXPECT_FALSE(seen.contains(expected)); // three different stands, not one picture thrice
+        seen << expected;
+        clickStage(QPoint(x, 200));
+        x += 100;
+        ASSERT_FALSE(G.stage_items.empty());
+        EXPECT_EQ(G.stage_items.back()->nom, QLatin1String(c.label));
+        EXPECT_TRUE(samePixels(G.stage_items.back()->p.image(), expected));
+    }
+    QAction *twoLamps = MenuBar1::instance().byName(QStringLiteral("MusicStandWith2Lamps"))->action();
+    twoLamps->trigger();
+    ASSERT_TRUE(palette->ButtonL->isEnabled());
+    palette->ButtonL->click();
+    clickStage(QPoint(400, 300));
+    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("MusicStand_w/2LampsL"));
+    EXPECT_TRUE(samePixels(G.stage_items.back()->p.image(), Catalogue::picture(QStringLiteral("standw2lampsL.png")).image()));
+    EXPECT_TRUE(PlotState::changed());
+}

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the program into a temporary prefix and checks it as a desktop sees it: the entry
 # validates, the icon is there at every size, the plot document type is known by name and by
-# contents, and the installed program starts from the prefix and finds its pictures.
+# contents, and the installed program starts from the prefix and finds its pictures; then the
+# uninstall step takes it all away again and leaves no cache that still knows it.
 #   install_check.sh <build dir> <app id> <svg icon ON|OFF> <install_probe> <make_test_prefs> <start_and_quit.sh>
+#                    <uninstall.cmake> <project version>
 set -euo pipefail
-build="$1" id="$2" svg="$3" probe="$4" make_prefs="$5" start_and_quit="$6"
+build="$1" id="$2" svg="$3" probe="$4" make_prefs="$5" start_and_quit="$6" uninstall="$7" version="$8"
 plot_type="application/x-bandlayouter-plot"
 
 for tool in desktop-file-validate update-mime-database xdg-mime mimetype appstreamcli xvfb-run xdotool; do
@@ -12,7 +14,14 @@ for tool in desktop-file-validate update-mime-database xdg-mime mimetype appstre
 done
 
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
+# The check's install writes the build's install manifest: the user's own, naming their real
+# install, is put back afterwards so that uninstalling still finds it.
+manifest="$build/install_manifest.txt"
+[ -f "$manifest" ] && cp -p "$manifest" "$tmp/users_manifest.txt"
+restore_manifest() {
+  if [ -f "$tmp/users_manifest.txt" ]; then cp -p "$tmp/users_manifest.txt" "$manifest"; else rm -f "$manifest"; fi
+}
+trap 'restore_manifest; rm -rf "$tmp"' EXIT
 prefix="$tmp/prefix"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -64,6 +73,12 @@ case ";$(value Categories)" in *";Graphics;"*) ;; *) fail "Categories lack Graph
 case ";$(value MimeType)" in *";$plot_type;"*) ;; *) fail "MimeType lacks $plot_type" ;; esac
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" 2>&1 ||
   { cat "$tmp/appstream.log"; fail "appstreamcli rejects the metainfo"; }
+# A software centre shows the newest release: there is one, and it is this version.
+released="$(sed -n 's/.*<release [^>]*version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -1)"
+case "$released" in
+  "$version" | "$version".*) ;;
+  *) fail "the metainfo's newest release is '$released', not version $version" ;;
+esac
 
 # ---- The plot document type ----
 mkdir -p "$tmp/files"
@@ -132,8 +147,26 @@ mv "$prefix/share/bandlayouter/Resources" "$prefix/share/bandlayouter/Resources.
 run_installed "$tmp/run-away.log" || true
 grep -q "cannot read" "$tmp/run-away.log" || fail "a run without pictures reports no missing picture"
 
+mv "$prefix/share/bandlayouter/Resources.away" "$prefix/share/bandlayouter/Resources"
+
+# ---- Taking the install away again ----
+# The install refreshed the prefix's own caches: they know the entry and the plot type now.
+prefix_mime() { XDG_DATA_HOME="$tmp/none" XDG_DATA_DIRS="$prefix/share" "$probe" mime "$1" 2>/dev/null; }
+[ "$(prefix_mime "$tmp/files/Gig.bnx")" = "$plot_type" ] || fail "the prefix's MIME cache does not know the plot type"
+grep -qs "$id.desktop" "$prefix/share/applications/mimeinfo.cache" ||
+  fail "the prefix's desktop-entry cache does not name the entry"
+cp "$manifest" "$tmp/manifest.txt"
+cmake -DMANIFEST="$tmp/manifest.txt" -P "$uninstall" >"$tmp/uninstall.log" 2>&1 ||
+  { cat "$tmp/uninstall.log"; fail "the uninstall step failed"; }
+while IFS= read -r file; do
+  [ ! -e "$file" ] || fail "left by the uninstall step: $file"
+done <"$tmp/manifest.txt"
+[ "$(prefix_mime "$tmp/files/Gig.bnx")" != "$plot_type" ] || fail "the MIME cache still knows the plot type"
+! grep -qs "$id.desktop" "$prefix/share/applications/mimeinfo.cache" ||
+  fail "the desktop-entry cache still names the removed entry"
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)"
   exit 1
 fi
-echo "installed into a prefix: entry, icon, document type and program all check out"
+echo "installed into a prefix: entry, icon, document type and program all check out, and uninstalled"

@@ -128,8 +128,13 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
     const QStringList aside = QDir(QFileInfo(PrefsStore::path()).absolutePath())
                                   .entryList({QStringLiteral("BandlayouterPrefs.damaged-*")});
     ASSERT_EQ(aside.size(), 1);
-    // and says where the old file went
-    EXPECT_TRUE(dialogs.shown.last().endsWith(aside[0])) << dialogs.shown.last().toStdString();
+    // The one message said it then, truthfully: left as it was until a setting is changed,
+    // then kept under the name it is now kept under. Nothing more is said.
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.shown.first().contains(QStringLiteral("left as it was until you change a setting")))
+        << dialogs.shown.first().toStdString();
+    EXPECT_TRUE(dialogs.shown.first().contains(QFileInfo(PrefsStore::path()).absolutePath() + "/" + aside[0]))
+        << dialogs.shown.first().toStdString();
     QFile::remove(QFileInfo(PrefsStore::path()).absolutePath() + "/" + aside[0]);
 }
 

@@ -89,9 +89,9 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     size->TextField2->setText("10");
     size->PushButton1->click();
     QApplication::processEvents();
-    const Picture edgeL = Catalogue::picture("stagedgeL.png"), edgeF = Catalogue::picture("stagedgeF.png");
-    EXPECT_EQ(w.thestage.width(), 20 * 18 + 2 * edgeL.width());
-    EXPECT_EQ(w.thestage.height(), 10 * 18 + edgeF.height());
+    // 18 pixels a foot from edge to edge: the stage's edges lie within its size.
+    EXPECT_EQ(w.thestage.width(), 20 * 18);
+    EXPECT_EQ(w.thestage.height(), 10 * 18);
     EXPECT_EQ(w.option, (w.Canvas1->height() - G.band_height) / 2 - w.thestage.height() / 2);
     EXPECT_EQ(app->s_width, "20");
     EXPECT_TRUE(w.that_stage); // in use before it is saved, so the plot keeps it
@@ -154,7 +154,7 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(sheet->Label1->text(), "Would you like to remove \"Hall\" from the menu or from your stage plot?");
     ScriptedDialogs dialogs;
     sheet->buttonboth->click();
-    EXPECT_EQ(dialogs.shown, QStringList{"Hall"});
+    EXPECT_EQ(dialogs.shown, QStringList{"The stage \u201CHall\u201D will be removed from the Stage menus."});
     EXPECT_FALSE(w.that_stage);
     EXPECT_TRUE(w.thestage.isNull());
     EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
@@ -303,7 +303,7 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
         EXPECT_FALSE(refusal.contains(QRegularExpression(QStringLiteral("\\d (ft|m)\\. deep")))) << refusal.toStdString();
     }
 
-    // 999 x 99 metres, unscaled: once a picture of 73,000 pixels and gigabytes of memory.
+    // 999 x 99 metres: a picture of 59,000 pixels and gigabytes of memory.
     G.metric = true;
     G.scale_to_stage = false;
     const Picture before = w.thestage;
@@ -645,4 +645,40 @@ TEST_F(StageFloorTest, AFloorAloneStaysMarkedChangedThroughPreferences) {
     prefs->PushButton1->click(); // Save
     QApplication::processEvents();
     EXPECT_TRUE(PlotState::changed());
+}
+
+// The floor-size sheet's captions are never cut by the field after them or by the sheet's edge,
+// in the desktop's font or a larger one: each control of the row stands clear of the next, and
+// the buttons stay inside the sheet.
+TEST_F(StageFloorTest, TheSizeSheetsCaptionsShowWhole) {
+    stage();
+    const QFont before = QApplication::font();
+    for (const double points : {before.pointSizeF(), 14.0}) {
+        SCOPED_TRACE(points);
+        QFont font = before;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        editstage *size = sizeSheet("20", "12");
+        ASSERT_TRUE(size);
+        QApplication::processEvents();
+        const QList<QWidget *> row{size->LabelWidth, size->TextField1, size->Label1,
+                                   size->LabelDepth, size->TextField2, size->Label2};
+        for (int i = 0; i < row.size(); ++i) {
+            const QWidget *w = row[i];
+            SCOPED_TRACE(w->objectName().toStdString());
+            if (auto *label = qobject_cast<const QLabel *>(w)) {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            }
+            if (i + 1 < row.size()) {
+                EXPECT_LE(w->geometry().right(), row[i + 1]->x());
+            }
+            EXPECT_LE(w->geometry().right(), size->width());
+        }
+        for (const QPushButton *b : {size->PushButton1, size->PushButton2})
+            EXPECT_TRUE(size->rect().contains(b->geometry()));
+        size->PushButton2->click(); // Cancel
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QApplication::setFont(before);
 }

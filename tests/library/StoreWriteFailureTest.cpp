@@ -144,13 +144,15 @@ TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKept
     EXPECT_EQ(LibraryMenus::captions(Entry::Group), QStringList{"Horns"});
 }
 
-// Stage > Import's OK turns "Scale New Instruments to Stage" on and keeps it for later; a store
-// that cannot take it says so, and the import goes on with the setting in effect.
-TEST_F(StoreWriteFailureTest, AScaleSettingThatCannotBeStoredIsReported) {
+// Stage > Import's OK scales the items of this plot to its floor and writes no preference, so a
+// store that cannot be written has nothing to report; the import goes on, and the Preferences
+// window is not left open behind its sheets.
+TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten) {
     stage();
     installLibraryCommands();
     G.scale_to_stage = false;
     G.dont_scale = false;
+    prefswindow::instance().show();
     FolderIsAFile blocked;
     ScriptedDialogs dialogs;
     trigger("StageImport");
@@ -158,9 +160,9 @@ TEST_F(StoreWriteFailureTest, AScaleSettingThatCannotBeStoredIsReported) {
     ASSERT_TRUE(sheet);
     sheet->TextField1->setText("30");
     sheet->PushButton1->click();
-    ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join(u'|').toStdString();
-    EXPECT_TRUE(dialogs.shown[0].contains("could not be saved for later"));
-    EXPECT_TRUE(G.scale_to_stage) << "in effect for this run";
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
+    EXPECT_TRUE(G.scale_to_stage) << "in effect for this plot";
+    EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible());
     ASSERT_NE(Linewindow::existing(), nullptr);
     EXPECT_TRUE(Linewindow::existing()->isVisible()) << "the import goes on";
 }

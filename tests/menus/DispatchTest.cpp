@@ -153,7 +153,7 @@ TEST_F(DispatchTest, InsertRowsShareOneHandler) {
     EXPECT_FALSE(CommandDispatch::isBound("KeysUprightPiano"));
     std::vector<InsertRow> got;
     CommandDispatch::setInsertHandler([&](const InsertRow &r) { return got.push_back(r), true; });
-    EXPECT_EQ(CommandDispatch::bindInsertCommands(), 327);
+    EXPECT_EQ(CommandDispatch::bindInsertCommands(), 328);
     enableLikeAStageWindow();
     EXPECT_TRUE(CommandDispatch::choose(bar().byName("KeysUprightPiano")));
     EXPECT_TRUE(CommandDispatch::choose(bar().byName("PercussionKalimba")));

@@ -99,7 +99,7 @@ TEST(EnableRules, PasteStairsAndInputList) {
     s.list_off = true;
     expectItems(stageWindowEnabling(s), {{"EditPaste", On}, {"StairsUnlock", On}, {"windowInputList", Untouched}},
                 "all three");
-    EXPECT_EQ(catalogueEnableItems().size(), 331u);
+    EXPECT_EQ(catalogueEnableItems().size(), 332u);
 }
 
 TEST(EnableRules, EditBlockBySelection) {
@@ -185,17 +185,19 @@ TEST(EnableRules, ApplicationRows) {
         Want saveAs, fileNew, open, exports, stageCreate, stageDelete, openRecent;
     };
     const Case cases[] = {
-        {"no stage window", false, false, false, 0, "", "", "", 2, Untouched, On, On, Untouched, On, Untouched, Off},
-        {"empty unchanged plot", true, false, false, 0, "", "", "", 2, On, Untouched, On, Untouched, On, Untouched,
-         Off},
-        {"changed plot", true, true, false, 0, "", "", "", 3, On, Untouched, Untouched, Untouched, On, Untouched, On},
-        {"items placed", true, false, false, 2, "", "", "", 2, On, Untouched, Untouched, On, On, Untouched, Off},
-        {"named plot", true, false, false, 0, "Gig.bnx", "", "", 2, On, Untouched, Untouched, Untouched, On,
+        {"no stage window", false, false, false, 0, "", "", "", 2, Untouched, On, On, Untouched, On,
          Untouched, Off},
-        {"title on stage", true, false, false, 0, "", "Gig", "", 2, On, Untouched, On, On, On, Untouched, Off},
-        {"input list text", true, false, false, 0, "", "", "1 Kick", 2, On, Untouched, Untouched, On, On, Untouched,
+        {"empty unchanged plot", true, false, false, 0, "", "", "", 2, On, On, On, Untouched, On, Untouched,
          Off},
-        {"stage floor", true, false, true, 0, "", "", "", 2, On, Untouched, On, Untouched, Off, On, Off},
+        {"changed plot", true, true, false, 0, "", "", "", 3, On, On, Untouched, Untouched, On, Untouched,
+         On},
+        {"items placed", true, false, false, 2, "", "", "", 2, On, On, Untouched, On, On, Untouched, Off},
+        {"named plot", true, false, false, 0, "Gig.bnx", "", "", 2, On, On, Untouched, Untouched, On,
+         Untouched, Off},
+        {"title on stage", true, false, false, 0, "", "Gig", "", 2, On, On, On, On, On, Untouched, Off},
+        {"input list text", true, false, false, 0, "", "", "1 Kick", 2, On, On, Untouched, On, On, Untouched,
+         Off},
+        {"stage floor", true, false, true, 0, "", "", "", 2, On, On, On, Untouched, Off, On, Off},
     };
     for (const Case &c : cases) {
         EnableState s;
@@ -219,6 +221,7 @@ TEST(EnableRules, ApplicationRows) {
                      {"StageCreate", c.stageCreate},
                      {"StageImport", c.stageCreate},
                      {"StageDelete", c.stageDelete},
+                     {"StageRemove", c.floor ? On : Off},
                      {"FileOpenRecent", c.openRecent},
                      {"OpenRecentClear", c.openRecent}},
                     c.name);

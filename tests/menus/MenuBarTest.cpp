@@ -29,7 +29,7 @@ QStringList captionsOf(const MenuItem *m) {
 
 TEST(MenuBar, BuildsTheWholeTableOnce) {
     EXPECT_EQ(&MenuBar1::instance(), &MenuBar1::instance());
-    EXPECT_EQ(bar().tableItems().size(), 503u);
+    EXPECT_EQ(bar().tableItems().size(), 504u);
     ASSERT_EQ(bar().topMenus().size(), 16u);
     int separators = 0, shortcuts = 0;
     QSet<QString> folded;
@@ -44,7 +44,7 @@ TEST(MenuBar, BuildsTheWholeTableOnce) {
     }
     EXPECT_EQ(separators, 14);
     EXPECT_EQ(shortcuts, 17);
-    EXPECT_EQ(folded.size(), 503); // names unique also when case is ignored
+    EXPECT_EQ(folded.size(), 504); // names unique also when case is ignored
 
     const QStringList order{"FileMenu", "EditMenu", "FontsMenu", "WindowMenu", "MicsMenu", "PercussionMenu",
                             "GuitarsMenu", "AmpsMenu", "KeysMenu", "StringsMenu", "HornsMenu", "MoreMenu",
@@ -105,7 +105,8 @@ TEST(MenuBar, FixedStructureAfterConstruction) {
         EXPECT_EQ(m->Count(), 0) << m->Name().toStdString();
     EXPECT_EQ(bar().fontsMenu()->Name(), "FontsMenu");
     EXPECT_FALSE(bar().fontsMenu()->Visible());
-    EXPECT_EQ(captionsOf(bar().byName("ZiviziveveStage")), (QStringList{"Create", "Import", "Get", "-", "Delete"}));
+    EXPECT_EQ(captionsOf(bar().byName("ZiviziveveStage")),
+              (QStringList{"Create", "Import", "Get", "-", "Delete", "Remove from Plot"}));
     EXPECT_EQ(captionsOf(bar().groupsMenu()), (QStringList{"-", "Delete", "-", "Save Group..."}));
     EXPECT_EQ(captionsOf(bar().importsMenu()), (QStringList{"-", "Delete"}));
 }
@@ -194,14 +195,14 @@ TEST(MenuBar, EveryTableNameResolvesToAnItem) {
         EXPECT_NE(bar().byName(h.itemName), nullptr) << h.itemName.toStdString();
     for (const QString &n : CommandDispatch::windowHandlerNames())
         EXPECT_TRUE(bar().byName(n) || n == "Activenone" || n == "StageMove") << n.toStdString();
-    EXPECT_EQ(CommandDispatch::windowHandlerNames().size(), 380);
+    EXPECT_EQ(CommandDispatch::windowHandlerNames().size(), 381);
     for (const InsertRow &r : insertRows()) {
         const MenuItem *item = bar().byName(r.menu_item);
         ASSERT_NE(item, nullptr) << r.menu_item.toStdString();
         EXPECT_EQ(item->Name(), r.menu_item);
         EXPECT_EQ(item->Parent()->Name(), r.under);
     }
-    EXPECT_EQ(insertRows().size(), 327u);
+    EXPECT_EQ(insertRows().size(), 328u);
 }
 
 TEST(MenuBar, FontsMenuListsInstalledFamilies) {

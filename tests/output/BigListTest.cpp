@@ -120,3 +120,31 @@ TEST_F(OutputTest, FreeTextFlowsThroughTheBandsColumns) {
     // Nothing right of the fourth column's 175 units.
     EXPECT_EQ(inkSpan(img, 540 + 176, 720, top, 576).first, -1);
 }
+
+// In print and export the band shows a column line only where the whole column after it fits,
+// as on the screen: a stage a little wider than a column step shows no sliver of a column.
+TEST_F(OutputTest, PrintedBandShowsOnlyWholeColumns) {
+    struct Case {
+        int width;
+        bool at720, at900;
+    } cases[] = {{720, false, false}, {756, false, false}, {900, true, false}, {1000, true, false}, {1080, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        w->setStageSize(c.width, 576);
+        ASSERT_EQ(w->Canvas1->width(), c.width);
+        const QImage img = w->draw_export().image();
+        const double k = double(img.width()) / c.width;
+        const int y = toInt32((576 - G.band_height / 2.0) * k);
+        const auto lineAt = [&](int X) {
+            const int x = toInt32(X * k);
+            return inkSpan(img, std::max(0, x - 3), std::min(img.width(), x + 4), y, y + 1).first >= 0;
+        };
+        EXPECT_TRUE(lineAt(540)) << "the fourth column's line, where the stage draws it";
+        if (c.width > 720 + 4) {
+            EXPECT_EQ(lineAt(720), c.at720);
+        }
+        if (c.width > 900 + 4) {
+            EXPECT_EQ(lineAt(900), c.at900);
+        }
+    }
+}

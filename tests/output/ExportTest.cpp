@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMouseEvent>
 #include <QTest>
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
@@ -11,6 +12,7 @@
 
 #include <new>
 #include <random>
+#include <tuple>
 
 namespace {
 // A 1-pixel grid line in a JPEG: its colour is blurred by chroma subsampling, but it stays
@@ -358,7 +360,7 @@ TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
     auto note = std::make_shared<instrument>();
     note->note = true;
     note->message = QStringLiteral("DRUM RISER");
-    note->p = renderTextBlock(note->message, style, 290, 148); // as the text palette renders it
+    note->p = renderTextBlock(note->message, style); // as the text palette renders it
     note->notesize = 16;
     note->notebold = true;
     note->notecolor = ink;
@@ -382,9 +384,117 @@ TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
     ASSERT_GT(onStage.width(), 60);
     for (double scale : {1.0, 3.0}) {
         SCOPED_TRACE(scale);
-        const QRect out = inkBounds(TA::compose(*w, false, scale, scale));
+        const QRect out = inkBounds(TA::compose(*w, scale, scale));
         EXPECT_NEAR(out.width(), onStage.width() * scale, 3 * scale);
         EXPECT_NEAR(out.height(), onStage.height() * scale, 3 * scale);
+    }
+}
+
+// At the stage's own scale the output is the stage's rendering pixel for pixel: the floor, the
+// grid, the curtain lowered by its depth handle and narrowed by its end handles, the legs at its
+// ends, the drawing and the items all lie where the stage shows them. (The texts are typeset
+// afresh, so the rows of the label and the band are left out of the comparison.)
+TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
+    w->bindDressingCommands();
+    place(QColor(200, 0, 0), 200, 150, 40, 40);
+    place(QColor(0, 0, 180), 600, 380, 60, 60); // reaches into the band
+    w->grd = true;
+    w->gridsize = 36;
+    theApp().printgrid = true;
+    struct Case {
+        const char *dressing;
+        bool wings;
+        const char *legs;
+    };
+    for (const Case &c : {Case{"curtain and legs", false, "Legsfour"}, Case{"curtain and wings", true, nullptr}}) {
+        SCOPED_TRACE(c.dressing);
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainBackdrop")));
+        if (c.wings) {
+            ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainWings")));
+        }
+        if (c.legs) {
+            ASSERT_TRUE(CommandDispatch::run(QString::fromLatin1(c.legs)));
+        }
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust")));
+        for (auto [handle, dx, dy] : {std::tuple<QWidget *, int, int>{w->adjxy, 0, 30}, {w->adjR, 50, 0}, {w->adjL, -70, 0}}) {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
+                const QPoint at = type == QEvent::MouseButtonPress ? QPoint(5, 5) : QPoint(5 + dx, 5 + dy);
+                const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+                QMouseEvent e(type, QPointF(at), handle->mapToGlobal(QPointF(at)),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+                QApplication::sendEvent(handle, &e);
+            }
+        }
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust"))); // the handles go
+        ASSERT_GT(w->adjxy->y(), 0);
+        ASSERT_GT(w->drawRwing, 0);
+
+        const QImage onStage = screen();
+        const QImage out = TA::compose(*w, 1.0, 1.0).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(out.size(), onStage.size());
+        const int labelTop = onStage.height() - G.band_height - 22;
+        int differ = 0;
+        for (int y = 0; y < labelTop; ++y)
+            for (int x = 0; x < onStage.width(); ++x)
+                differ += (onStage.pixel(x, y) & 0xFFFFFF) != (out.pixel(x, y) & 0xFFFFFF);
+        EXPECT_EQ(differ, 0);
+        w->drop_drop(); // the next case starts bare
+    }
+}
+
+// The stage-size label keeps its white box in every output, as the stage shows it: a floor's
+// border that runs beneath the label never strikes through its text, and shows on either side.
+TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
+    // A floor whose green border runs beneath the label: its bottom edge and its right side.
+    const QColor border(0, 160, 0);
+    QImage floor(700, 412, QImage::Format_RGB32);
+    floor.fill(QColor(235, 225, 200));
+    {
+        QPainter g(&floor);
+        g.setPen(QPen(border, 4));
+        g.drawRect(QRect(2, 2, floor.width() - 5, floor.height() - 5));
+    }
+    w->thestage = Picture(floor);
+    w->that_stage = true;
+    w->option = w->placeFloor(w->thestage);
+    G.show_size = true;
+    w->do_measure();
+    ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));
+    const QRect label = w->StaticText1->geometry();
+    const int floorBottom = w->option + floor.height() - 3;
+    ASSERT_TRUE(label.contains(label.x() + 20, floorBottom)) << "the border runs beneath the label";
+
+    auto isBorder = [](QRgb c) { return qGreen(c) - qRed(c) > 60 && qGreen(c) - qBlue(c) > 60; };
+    auto isInk = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 200; };
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles.push_back(path(QStringLiteral("label.jpg")));
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
+    struct Case {
+        const char *output;
+        double scale;
+        QImage image;
+    };
+    const Case cases[] = {
+        {"print at 1:1", 1.0, TA::compose(*w, 1.0, 1.0)},
+        {"print or PDF at 3 times", 3.0, TA::compose(*w, 3.0, 3.0)},
+        {"JPEG", 1.0, QImage(path(QStringLiteral("label.jpg")))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.output);
+        ASSERT_FALSE(c.image.isNull());
+        const double s = c.scale;
+        const QRect box(int(label.x() * s), int(label.y() * s), int(label.width() * s), int(label.height() * s));
+        const QRect inside = box.adjusted(int(2 * s), int(2 * s), -int(2 * s), -int(2 * s));
+        int borderInside = 0, ink = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                borderInside += isBorder(c.image.pixel(x, y));
+                ink += isInk(c.image.pixel(x, y));
+            }
+        EXPECT_EQ(borderInside, 0) << "the floor's border runs through the label";
+        EXPECT_GT(ink, int(40 * s * s)) << "the label's text";
+        EXPECT_TRUE(isBorder(c.image.pixel(int((label.x() - 10) * s), int((floorBottom + 0.5) * s))))
+            << "the border beside the label";
     }
 }
 
@@ -428,15 +538,14 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     G.stage_items.push_back(note);
 
     struct Case {
-        bool forPrint;
         double xs, ys;
     };
-    for (const Case &c : {Case{false, 10.0 / 3, 10.0 / 3}, Case{true, 2.0, 2.0}, Case{true, 1.0, 1.0}}) {
-        SCOPED_TRACE(std::string(c.forPrint ? "print" : "export") + " at " + std::to_string(c.xs));
+    for (const Case &c : {Case{10.0 / 3, 10.0 / 3}, Case{2.0, 2.0}, Case{1.0, 1.0}}) {
+        SCOPED_TRACE("at " + std::to_string(c.xs));
         StripComposer::setThreads(1);
-        const QImage one = TA::compose(*w, c.forPrint, c.xs, c.ys);
+        const QImage one = TA::compose(*w, c.xs, c.ys);
         StripComposer::setThreads(7);
-        const QImage many = TA::compose(*w, c.forPrint, c.xs, c.ys);
+        const QImage many = TA::compose(*w, c.xs, c.ys);
         StripComposer::setThreads(0);
         ASSERT_FALSE(one.isNull());
         EXPECT_EQ(one.size(), QSize(int(720 * c.xs), int(576 * c.ys)));

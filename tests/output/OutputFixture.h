@@ -16,9 +16,11 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QRegularExpression>
+#include <QTransform>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // Reaches the window's protected print state (the class names this struct its friend).
 struct StageWindowTestAccess {
@@ -31,8 +33,8 @@ struct StageWindowTestAccess {
         w.WriteBigColumnList(n, xs, ys, g);
     }
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) { w.WriteBigList(xs, ys, g); }
-    static QImage compose(StageWindow &w, bool forPrint, double xs, double ys) {
-        const bool done = w.compose_bft(forPrint, xs, ys);
+    static QImage compose(StageWindow &w, double xs, double ys) {
+        const bool done = w.compose_bft(xs, ys);
         QImage out = done ? w.bft.image() : QImage();
         w.bft = Picture();
         return out;
@@ -106,6 +108,50 @@ class OutputTest : public ::testing::Test {
             return {};
         return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    // Where the page's one picture lies, in points from the page's top-left corner: its
+    // drawing commands replayed (q, Q and cm) up to the picture's Do. Empty when there is none.
+    static QRectF pdfPicturePlace(const QByteArray &pdf) {
+        const double pageHeight = mediaBox(pdf).height();
+        for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at + 6)) {
+            if (at >= 3 && pdf.mid(at - 3, 3) == "end")
+                continue;
+            qsizetype start = at + 6;
+            while (start < pdf.size() && (pdf[start] == '\r' || pdf[start] == '\n'))
+                ++start;
+            const qsizetype end = pdf.indexOf("endstream", start);
+            if (end < 0)
+                break;
+            // Flate data behind the length header qUncompress wants (a guess it grows from).
+            const QByteArray text = qUncompress(QByteArray("\0\0\x10\0", 4) + pdf.mid(start, end - start));
+            if (text.isEmpty() || !text.contains(" Do") || text.size() > 100000)
+                continue;
+            std::vector<QTransform> saved;
+            QTransform ctm;
+            std::vector<double> numbers;
+            for (const QByteArray &word : text.simplified().split(' ')) {
+                bool isNumber = false;
+                const double v = word.toDouble(&isNumber);
+                if (isNumber) {
+                    numbers.push_back(v);
+                    continue;
+                }
+                if (word == "q") {
+                    saved.push_back(ctm);
+                } else if (word == "Q" && !saved.empty()) {
+                    ctm = saved.back();
+                    saved.pop_back();
+                } else if (word == "cm" && numbers.size() >= 6) {
+                    const double *m = numbers.data() + numbers.size() - 6;
+                    ctm = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * ctm;
+                } else if (word == "Do") {
+                    const QRectF box = ctm.mapRect(QRectF(0, 0, 1, 1));
+                    return QRectF(box.left(), pageHeight - box.bottom(), box.width(), box.height());
+                }
+                numbers.clear();
+            }
+        }
+        return {};
     }
     static bool near(QRgb c, QColor want, int tolerance = 40) {
         return std::abs(qRed(c) - want.red()) <= tolerance && std::abs(qGreen(c) - want.green()) <= tolerance &&

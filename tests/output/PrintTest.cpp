@@ -1,6 +1,7 @@
 #include "OutputFixture.h"
 
 #include <QPrinter>
+#include <cmath>
 
 // One page through the printer at its own resolution: landscape for a wide stage, portrait
 // for a tall one, the render scale being the printer's dots per point.
@@ -26,7 +27,7 @@ TEST_F(OutputTest, PrintsOnePageAtThePrintersResolution) {
 }
 
 // A fine printer costs no more memory than a 300 dpi one: the plot goes to the page as one
-// raster of at most 300 dots an inch, scaled by the printer to its own dots.
+// raster of at most 300 dots an inch on paper, scaled by the printer to its own dots.
 TEST_F(OutputTest, HighResolutionPrintComposesACappedRaster) {
     place(QColor(200, 0, 0), 200, 150, 40, 40);
     for (int dpi : {1200, 2400}) {
@@ -41,8 +42,57 @@ TEST_F(OutputTest, HighResolutionPrintComposesACappedRaster) {
         static const QRegularExpression widthOf(QStringLiteral("/Subtype\\s*/Image[^>]*/Width\\s+(\\d+)"));
         const auto m = widthOf.match(QString::fromLatin1(pdf));
         ASSERT_TRUE(m.hasMatch()) << dpi;
-        EXPECT_EQ(m.captured(1).toInt(), 3000) << dpi;
+        const QRectF place = pdfPicturePlace(pdf);
+        ASSERT_FALSE(place.isEmpty()) << dpi;
+        EXPECT_NEAR(m.captured(1).toInt(), place.width() / 72.0 * 300.0, 2.0) << dpi;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// The plot is printed as large as the printable area of the page set up allows: inside it,
+// centred in it, in its own proportions, whatever the margins and the page's orientation.
+TEST_F(OutputTest, PrintFitsThePrintableAreaCentred) {
+    place(QColor(200, 0, 0), 200, 150, 40, 40);
+    struct Case {
+        int w, h;
+        double marginMm;
+        bool landscape;
+    };
+    const Case cases[] = {
+        {720, 576, 0, true}, {720, 576, 30, true}, {720, 900, 0, false}, {720, 900, 30, false}, {900, 576, 30, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << ", margins " << c.marginMm << " mm");
+        QFile::remove(printed());
+        w->setStageSize(c.w, c.h);
+        PrinterSeam::Hooks h;
+        h.pageSetupDialog = [&](QPrinter &p, QWidget *) {
+            p.setPageSize(QPageSize(QPageSize::A4));
+            p.setPageMargins(QMarginsF(c.marginMm, c.marginMm, c.marginMm, c.marginMm), QPageLayout::Millimeter);
+            return true;
+        };
+        PrinterSeam::install(h);
+        ScriptedDialogs dialogs;
+        CommandDispatch::run(QStringLiteral("FilePageSetup"));
+        CommandDispatch::run(QStringLiteral("FilePrint"));
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+
+        const QByteArray pdf = readAll(printed());
+        ASSERT_TRUE(pdf.startsWith("%PDF"));
+        const QRectF page = mediaBox(pdf);
+        EXPECT_EQ(page.width() > page.height(), c.landscape);
+        const double margin = c.marginMm * 72.0 / 25.4;
+        const QRectF printable = QRectF(QPointF(0, 0), page.size()).adjusted(margin, margin, -margin, -margin);
+        const QRectF plot = pdfPicturePlace(pdf);
+        ASSERT_FALSE(plot.isEmpty());
+        EXPECT_TRUE(printable.adjusted(-0.5, -0.5, 0.5, 0.5).contains(plot))
+            << plot.x() << "," << plot.y() << " " << plot.width() << "x" << plot.height();
+        EXPECT_NEAR(plot.center().x(), printable.center().x(), 1.0);
+        EXPECT_NEAR(plot.center().y(), printable.center().y(), 1.0);
+        EXPECT_NEAR(plot.width() / plot.height(), double(c.w) / c.h, 0.005);
+        // as large as fits: it spans the printable area one way
+        EXPECT_TRUE(std::abs(plot.width() - printable.width()) < 1.0 ||
+                    std::abs(plot.height() - printable.height()) < 1.0);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -303,4 +305,18 @@ TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
     EXPECT_EQ(w->oldx.size(), 1u);
     EXPECT_EQ(w->oldy.size(), 1u);
     EXPECT_TRUE(PlotState::changed());
+}
+
+// The palette's title bar is as narrow as the palette: the title the system shows there (the
+// program's name when the palette has none) fits beside the room a window manager takes for
+// its buttons, so it is never cut short.
+TEST_F(DrawingPaletteTest, TitleFitsThePalettesTitleBar) {
+    toolbarwindow &p = drawMode();
+    const QString shown = p.windowTitle().isEmpty() ? QCoreApplication::applicationName() : p.windowTitle();
+    ASSERT_FALSE(shown.isEmpty());
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    constexpr int kButtonsAndMargins = 3 * 24 + 2 * 8;
+    EXPECT_LE(QFontMetrics(titleFont).horizontalAdvance(shown), p.width() - kButtonsAndMargins)
+        << shown.toStdString();
 }

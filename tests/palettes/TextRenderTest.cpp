@@ -1,4 +1,4 @@
-// Rendering a text block: cropped to the ink, whole lines only, in its size, weight, colour
+// Rendering a text block: cropped to the ink, every line as typed, in its size, weight, colour
 // and alignment; exact white is its only transparency.
 #include "palettes/TextStyle.h"
 
@@ -42,7 +42,7 @@ TextStyle style(double size = 12, bool bold = false, QColor color = Qt::black, i
 } // namespace
 
 TEST(TextRender, PictureIsCroppedToTheInkAndDrawsWhiteTransparent) {
-    const Picture p = renderTextBlock(QStringLiteral("\n   Stage left"), style(), 290, 148);
+    const Picture p = renderTextBlock(QStringLiteral("\n   Stage left"), style());
     ASSERT_FALSE(p.isNull());
     EXPECT_EQ(p.Transparent(), 1);
     EXPECT_LT(p.width(), 290);
@@ -52,20 +52,20 @@ TEST(TextRender, PictureIsCroppedToTheInkAndDrawsWhiteTransparent) {
 }
 
 TEST(TextRender, BiggerTextMakesABiggerPicture) {
-    const Picture small = renderTextBlock(QStringLiteral("Mon 1"), style(12), 290, 148);
-    const Picture big = renderTextBlock(QStringLiteral("Mon 1"), style(36), 290, 148);
+    const Picture small = renderTextBlock(QStringLiteral("Mon 1"), style(12));
+    const Picture big = renderTextBlock(QStringLiteral("Mon 1"), style(36));
     EXPECT_GT(big.height(), small.height() * 2);
     EXPECT_GT(big.width(), small.width() * 2);
 }
 
 TEST(TextRender, BoldLaysDownMoreInk) {
-    const Picture plain = renderTextBlock(QStringLiteral("Drum riser"), style(20, false), 290, 148);
-    const Picture bold = renderTextBlock(QStringLiteral("Drum riser"), style(20, true), 290, 148);
+    const Picture plain = renderTextBlock(QStringLiteral("Drum riser"), style(20, false));
+    const Picture bold = renderTextBlock(QStringLiteral("Drum riser"), style(20, true));
     EXPECT_GT(darkPixels(bold), darkPixels(plain) * 11 / 10);
 }
 
 TEST(TextRender, InkTakesTheTextColour) {
-    const Picture p = renderTextBlock(QStringLiteral("HHHH"), style(24, true, QColor(200, 0, 0)), 290, 148);
+    const Picture p = renderTextBlock(QStringLiteral("HHHH"), style(24, true, QColor(200, 0, 0)));
     int red = 0, other = 0;
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x) {
@@ -80,7 +80,7 @@ TEST(TextRender, InkTakesTheTextColour) {
 }
 
 TEST(TextRender, PureWhiteTextLeavesNoInk) {
-    const Picture p = renderTextBlock(QStringLiteral("ghost"), style(24, false, Qt::white), 290, 148);
+    const Picture p = renderTextBlock(QStringLiteral("ghost"), style(24, false, Qt::white));
     EXPECT_TRUE(inkIn(p).isNull());
     EXPECT_LE(p.width() * p.height(), 1);
 }
@@ -94,7 +94,7 @@ TEST(TextRender, AlignmentPlacesTheShorterLine) {
     };
     for (const Case c : {Case{1, "left"}, Case{2, "centre"}, Case{3, "right"}, Case{0, "default"}}) {
         SCOPED_TRACE(c.where);
-        const Picture p = renderTextBlock(text, style(20, false, Qt::black, c.alignment), 290, 148);
+        const Picture p = renderTextBlock(text, style(20, false, Qt::black, c.alignment));
         const QRect shortLine = inkIn(p, p.height() / 2 + 2);
         ASSERT_FALSE(shortLine.isNull());
         const int mid = shortLine.center().x();
@@ -108,25 +108,37 @@ TEST(TextRender, AlignmentPlacesTheShorterLine) {
 }
 
 TEST(TextRender, OneLineIsTheSamePictureUnderEveryAlignment) {
-    const QImage left = renderTextBlock(QStringLiteral("Keys"), style(18, false, Qt::black, 1), 290, 148).image();
+    const QImage left = renderTextBlock(QStringLiteral("Keys"), style(18, false, Qt::black, 1)).image();
     for (int a : {2, 3})
-        EXPECT_EQ(renderTextBlock(QStringLiteral("Keys"), style(18, false, Qt::black, a), 290, 148).image(), left);
+        EXPECT_EQ(renderTextBlock(QStringLiteral("Keys"), style(18, false, Qt::black, a)).image(), left);
 }
 
-TEST(TextRender, OnlyLinesThatFitTheHeightAreDrawn) {
-    const QString oneLine = QStringLiteral("Line");
-    const QString many = QStringLiteral("Line\nLine\nLine\nLine\nLine\nLine\nLine\nLine");
-    const int lineHeight = renderTextBlock(QStringLiteral("Ly\nLy"), style(12), 290, 400).height() / 2;
-    const Picture cut = renderTextBlock(many, style(12), 290, lineHeight * 3);
-    const Picture whole = renderTextBlock(many, style(12), 290, 400);
-    EXPECT_LT(cut.height(), whole.height() / 2);
-    EXPECT_GT(cut.height(), renderTextBlock(oneLine, style(12), 290, 400).height());
-}
-
-TEST(TextRender, TextWrapsAtTheWidth) {
-    const QString text = QStringLiteral("front of house mix position");
-    const Picture wide = renderTextBlock(text, style(12), 400, 148);
-    const Picture narrow = renderTextBlock(text, style(12), 80, 148);
-    EXPECT_LE(narrow.width(), 80);
-    EXPECT_GT(narrow.height(), wide.height() * 2);
+// The block keeps the lines the user typed, however long or many: none is wrapped at the
+// entry's width and none is left out below its height.
+TEST(TextRender, EveryLineIsKeptAsTyped) {
+    const QString title = QStringLiteral("The Midnight Ramblers - Spring Tour 2027 - Main Stage Plot");
+    const int one = renderTextBlock(QStringLiteral("Ly"), style(18)).height();
+    const int spacing = renderTextBlock(QStringLiteral("Ly\nLy"), style(18)).height() - one;
+    ASSERT_GT(spacing, 10);
+    struct Case {
+        const char *name;
+        QString text;
+        int lines;
+    };
+    const Case cases[] = {
+        {"one long title", title, 1},
+        {"a long title over a short line", title + QStringLiteral("\nFOH"), 2},
+        {"twelve short lines", QStringLiteral("Ly\n").repeated(11) + QStringLiteral("Ly"), 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture p = renderTextBlock(c.text, style(18));
+        // Lines of the same font stand one spacing apart: the height counts them.
+        EXPECT_NEAR(p.height(), one + (c.lines - 1) * spacing, spacing / 2);
+        if (c.text.startsWith(title)) {
+            EXPECT_GT(p.width(), 290 * 3 / 2) << "wider than the entry's box, on one line";
+            const Picture alone = renderTextBlock(title, style(18));
+            EXPECT_EQ(p.width(), alone.width());
+        }
+    }
 }

@@ -1,6 +1,8 @@
 #include "platform/ImageKit.h"
 
+#include <QPainter>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -199,3 +201,52 @@ TEST(ImageKit, TurnsKeepTheSubjectAndSharpenRaisesEdges) {
 }
 
 } // namespace
+
+// A picture scaled or turned and then drawn see-through on a coloured floor: no pixel of the
+// result is lighter than both the floor and the picture, so no light fringe rings the subject.
+TEST(ImageKit, ScaledAndTurnedPicturesLeaveNoLightFringeOnAColouredFloor) {
+    const QRgb subject = qRgb(150, 20, 20);
+    const QRgb floorColour = qRgb(40, 90, 40);
+    const int lightest = std::max(qGray(subject), qGray(floorColour));
+    // A disc: its edge meets the white ground at every angle.
+    QImage img(60, 44, QImage::Format_RGB32);
+    img.fill(kWhite);
+    {
+        QPainter g(&img);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(subject));
+        g.drawEllipse(8, 6, 44, 32);
+    }
+    struct Case {
+        const char *name;
+        std::function<void(ImageKit &)> apply;
+    } const cases[] = {
+        {"reduced to the stage", [](ImageKit &k) { k.scale(48, 35); }},
+        {"enlarged", [](ImageKit &k) { k.scale(107, 79); }},
+        {"half by geometry", [](ImageKit &k) { k.scale(QStringLiteral("50%")); }},
+        {"turned", [](ImageKit &k) { k.rotate(30); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageKit kit{img};
+        c.apply(kit);
+        Picture pic = kit.CopyPicture();
+        pic.setTransparent(1);
+        QImage floor(pic.width(), pic.height(), QImage::Format_RGB32);
+        floor.fill(floorColour);
+        {
+            QPainter g(&floor);
+            pic.drawOn(g, 0, 0);
+        }
+        int subjectPixels = 0, fringe = 0;
+        for (int y = 0; y < floor.height(); ++y)
+            for (int x = 0; x < floor.width(); ++x) {
+                const QRgb p = floor.pixel(x, y);
+                subjectPixels += p != (floorColour | 0xFF000000u);
+                fringe += qGray(p) > lightest;
+            }
+        EXPECT_GT(subjectPixels, 100) << "the subject is drawn";
+        EXPECT_EQ(fringe, 0) << "pixels lighter than both floor and picture";
+    }
+}

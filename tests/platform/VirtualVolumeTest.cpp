@@ -3,8 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -170,6 +176,154 @@ TEST_F(VolumeTest, AReadOnlyVolumeRefusesWrites) {
     EXPECT_EQ(v.read("a"), QByteArray("1"));
     EXPECT_THROW(v.write("a", "2"), VolumeError);
     EXPECT_EQ(fileBytes(file("ro.bnx")), before);
+}
+
+// Runs `body` in a child process that SIGKILL ends where `body` says, as a crash or a kill -9
+// would: SQLite gets no chance to tidy up.
+void inKilledChild(const std::function<void()> &body) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        body();
+        ::_exit(3); // never reached when body kills itself
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed";
+}
+
+sqlite3 *rawOpen(const QString &path) {
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+        ::_exit(4);
+    return db;
+}
+
+void rawExec(sqlite3 *db, const char *sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        ::_exit(5);
+}
+
+QStringList filesIn(const QString &folder) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
+// A volume read whole is a copy: what a writer that was killed left beside the file is settled
+// first (a journal rolls the file back, a log is folded in), and nothing stays beside it after.
+TEST_F(VolumeTest, ReadingWholeSettlesWhatAKilledWriterLeftBesideTheFile) {
+    const QString path = file("plot.bnx");
+    auto fresh = [&] {
+        QFile::remove(path);
+        auto v = VirtualVolume::create(path, Kind::Document);
+        v.writeAll({{"thedata", QByteArray(300000, 'o')}, {"show", "old"}});
+    };
+    struct Case {
+        const char *what;
+        std::function<void()> leave;
+        QByteArray show;      // what the stream reads after the settling
+        bool late;            // the stream the killed writer committed is there
+    } cases[] = {
+        {"a hot journal of a transaction that never committed",
+         [&] {
+             inKilledChild([&] {
+                 sqlite3 *db = rawOpen(path);
+                 // a cache this small spills the changes into the file before the commit
+                 rawExec(db, "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=zeroblob(400000) "
+                             "WHERE name='thedata'; UPDATE streams SET data='new' WHERE name='show'");
+                 ::raise(SIGKILL);
+             });
+             ASSERT_TRUE(QFile::exists(path + "-journal"));
+         },
+         "old", false},
+        {"a write-ahead log with a committed write not yet in the file",
+         [&] {
+             inKilledChild([&] {
+                 sqlite3 *db = rawOpen(path);
+                 rawExec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                             "INSERT INTO streams VALUES('late', 'committed'); "
+                             "UPDATE streams SET data='new' WHERE name='show'");
+                 ::raise(SIGKILL);
+             });
+             ASSERT_TRUE(QFile::exists(path + "-wal"));
+         },
+         "new", true},
+        {"a stale index and an empty journal of no writer",
+         [&] {
+             writeFile(path + "-shm", QByteArray(32768, '\0'));
+             writeFile(path + "-journal", QByteArray());
+         },
+         "old", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        c.leave();
+        const VirtualVolume v = VirtualVolume::load(path, Kind::Document);
+        EXPECT_EQ(v.read("show"), c.show);
+        EXPECT_EQ(v.exists("late"), c.late);
+        EXPECT_EQ(filesIn(dir.path()), QStringList{"plot.bnx"});
+        // and the file alone is the plot it was read as, in the plain mode
+        QFile alone(path);
+        ASSERT_TRUE(alone.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alone.read(20).mid(18, 2), QByteArray("\x01\x01", 2));
+    }
+}
+
+// A volume read whole keeps no connection to its file, and tells what another program did to
+// the file since: even a copy over it in place that keeps its inode, size and time.
+TEST_F(VolumeTest, AVolumeReadWholeSeesEveryChangeElsewhere) {
+    const QString path = file("plot.bnx");
+    const QString other = file("other.bnx");
+    VirtualVolume::create(other, Kind::Document).writeAll({{"thedata", "2222"}});
+    auto keepTime = [&](const std::function<void()> &change) {
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        change();
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    };
+    auto inPlace = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite)); // no truncation: the same file, written over
+        f.write(bytes);
+    };
+    using State = VirtualVolume::FileState;
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+        State expected;
+    } cases[] = {
+        {"nothing", [] {}, State::Unchanged},
+        {"its own bytes written again, time kept", [&] { keepTime([&] { inPlace(fileBytes(path)); }); },
+         State::Unchanged},
+        {"another plot of the same size copied over it, time kept",
+         [&] { keepTime([&] { inPlace(fileBytes(other)); }); }, State::ChangedElsewhere},
+        {"another plot copied over it", [&] { inPlace(fileBytes(other)); }, State::ChangedElsewhere},
+        {"written by SQLite", [&] { VirtualVolume::open(path, Kind::Document).write("x", "y"); },
+         State::ChangedElsewhere},
+        {"replaced by another file",
+         [&] {
+             QFile::copy(other, file("moved.bnx"));
+             ASSERT_EQ(::rename(QFile::encodeName(file("moved.bnx")).constData(), QFile::encodeName(path).constData()),
+                       0);
+         },
+         State::ChangedElsewhere},
+        {"deleted", [&] { QFile::remove(path); }, State::Gone},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        VirtualVolume::create(path, Kind::Document).writeAll({{"thedata", "1111"}});
+        ASSERT_EQ(fileBytes(path).size(), fileBytes(other).size());
+        VirtualVolume v = VirtualVolume::load(path, Kind::Document);
+        EXPECT_EQ(v.read("thedata"), QByteArray("1111"));
+        v.close(); // what the file was is kept without its contents
+        EXPECT_EQ(v.read("thedata"), std::nullopt);
+        c.change();
+        EXPECT_EQ(v.fileState(), c.expected);
+    }
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 #include <cstdlib>
 
 #include "dialogs/RiserPrefs.h"
+#include "platform/ImageKit.h"
 #include "stage/MenuMarks.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
@@ -27,9 +29,14 @@ TEST_F(RiserFixture, SizeOverItsLimitIsRefusedAndSetToTheLimit) {
         {false, 1, "45", "", "45"},
         {false, 2, "50", "Please enter a number that is 45 or less.", "45"},
         {false, 3, "73", "Please enter a number that is 72 or less.", "72"},
-        {true, 1, "16", "Please enter a number that is 15 or less.", "15"},
-        {true, 3, "201", "Please enter a number that is 200 or less.", "200"},
-        {true, 3, "200", "", "200"},
+        // Metres take decimals, up to the feet limits: 45 ft is 13.7 m, 72 in is 183 cm.
+        {true, 1, "13.8", "Please enter a number that is 13.7 or less.", "13.7"},
+        {true, 1, "13.7", "", "13.7"},
+        {true, 1, "2.4", "", "2.4"},
+        {true, 2, "1,8", "", "1,8"},
+        {true, 2, "14", "Please enter a number that is 13.7 or less.", "13.7"},
+        {true, 3, "184", "Please enter a number that is 183 or less.", "183"},
+        {true, 3, "183", "", "183"},
     };
     newriser &r = newriser::instance();
     for (const Case &c : cases) {
@@ -51,10 +58,56 @@ TEST_F(RiserFixture, HeightTakesThreeDigitsOnlyInCentimetres) {
     G.metric = true;
     enter(r.TextField3, {});
     EXPECT_EQ(r.TextField3->maxLength(), 3);
-    EXPECT_EQ(r.si, 200);
+    EXPECT_EQ(r.si, 183);
     enter(r.TextField1, {});
-    EXPECT_EQ(r.TextField1->maxLength(), 2);
-    EXPECT_EQ(r.si, 15);
+    EXPECT_EQ(r.TextField1->maxLength(), 5);
+    EXPECT_EQ(r.si, 13.7);
+}
+
+// The longest size each field takes shows whole in it, and the unit after it clear of it.
+TEST_F(RiserFixture, SizeFieldsShowTheirLongestSizeWhole) {
+    newriser &r = newriser::instance();
+    r.Event_Paint();
+    struct Case {
+        QLineEdit *field;
+        QLabel *unit;
+        const char *longest;
+    };
+    const Case cases[] = {{r.TextField1, r.labelW, "13.75"}, {r.TextField2, r.labelD, "13.75"},
+                          {r.TextField3, r.labelH, "183"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString());
+        // The line edit keeps its frame and a 2-pixel margin each side of the text.
+        const int frame = c.field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, c.field);
+        EXPECT_LE(c.field->fontMetrics().horizontalAdvance(QLatin1String(c.longest)) + 2 * (frame + 2),
+                  c.field->width());
+        EXPECT_LE(c.field->geometry().right(), c.unit->x());
+        EXPECT_GE(c.unit->width(), c.unit->sizeHint().width());
+    }
+}
+
+// What the keys typed into a size field leave in it: whole feet and inches or centimetres,
+// metres with up to two decimals.
+TEST_F(RiserFixture, SizeFieldsTakeDecimalsOnlyInMetres) {
+    struct Case {
+        bool metric;
+        int field;
+        const char *keys, *after;
+    };
+    const Case cases[] = {
+        {false, 1, "2.4", "24"}, {false, 3, "1.5", "15"},  {true, 1, "2.4", "2.4"},
+        {true, 2, "1.85", "1.85"}, {true, 2, "1.856", "1.85"}, {true, 1, "2x", "2"},
+        {true, 3, "4.5", "45"},  {true, 1, "12.25", "12.25"},
+    };
+    newriser &r = newriser::instance();
+    for (const Case &c : cases) {
+        G.metric = c.metric;
+        QLineEdit *field = c.field == 1 ? r.TextField1 : c.field == 2 ? r.TextField2 : r.TextField3;
+        enter(field, {});
+        QTest::keyClicks(field, QLatin1String(c.keys));
+        EXPECT_EQ(field->text(), QLatin1String(c.after)) << c.keys << (c.metric ? " m" : " ft");
+    }
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(RiserFixture, ChoralSwitchEnablesItsControlsAndUntickingClearsIncludeChoir) {
@@ -165,11 +218,13 @@ TEST_F(RiserFixture, MetricRiserUsesMetresAndCentimetres) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
     G.metric = true;
-    newriser &r = fill("3", "2", "40");
+    newriser &r = fill("2.4", "1.8", "40");
     r.checkdim->setChecked(true); // "Below Riser"
     r.PushButton1_Action();
-    EXPECT_EQ(G.pick_pic.image().size(), QSize(61 * 3, 61 * 2 + 16 + 15));
-    EXPECT_EQ(G.pick_name, QStringLiteral("riser3m. X 2m. X 40cm."));
+    // 59 pixels a metre, fractions dropped: 2.4 m is 141 pixels, 1.8 m 106.
+    EXPECT_EQ(r.floorpic.image().size(), QSize(141, 106));
+    EXPECT_EQ(G.pick_pic.image().size(), QSize(141, 106 + 16 + 15));
+    EXPECT_EQ(G.pick_name, QStringLiteral("riser2.4m. X 1.8m. X 40cm."));
     EXPECT_TRUE(r.low);
 }
 
@@ -322,4 +377,54 @@ TEST_F(RiserFixture, DialogOpensInsideTheScreen) {
     EXPECT_TRUE(avail.contains(dialog->frameGeometry())) << "dialog at " << dialog->frameGeometry().x() << ","
                                                          << dialog->frameGeometry().y();
     dialog->close();
+}
+
+// The label of a turned riser lies in its band beside the front face, as on a straight riser,
+// with the program's own face pictures: it stays within the turned riser's bounds (a label
+// shorter than the riser adds nothing to the trimmed picture) and changes no pixel of the deck
+// or the faces, for every angle, above or below.
+TEST_F(RiserFixture, TurnedRisersLabelStaysInItsBandClearOfTheFaces) {
+    if (!haveResources())
+        GTEST_SKIP() << "generated pictures missing";
+    using namespace RiserPictures;
+    const Picture side = Catalogue::picture(QStringLiteral("rs30.png"));
+    const Picture front = Catalogue::picture(QStringLiteral("rf30.png"));
+    const auto mirror = [](const Picture &p) { return StageWindow::instance().Reverse_it(p); };
+    const auto faint = [](QRgb c) { return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235; };
+    const QString label = QStringLiteral("8ft. X 4ft. X 24in.");
+    for (Angle angle : {Angle::Plus30, Angle::Minus60, Angle::Minus30, Angle::Plus60}) {
+        for (bool below : {true, false}) {
+            SCOPED_TRACE(angledSpec(angle).annex.toStdString() + (below ? " below" : " above"));
+            MarkerPos pos;
+            const Angled bare = buildAngled(angle, 144, 72, 9.6, !below, below, 15, {}, false, side, front, pos, mirror);
+            const Angled labelled =
+                buildAngled(angle, 144, 72, 9.6, !below, below, 15, label, true, side, front, pos, mirror);
+            ImageKit kit(bare.riser);
+            kit.trim(Qt::white);
+            const Picture unlabelled = kit.CopyPicture();
+            ASSERT_EQ(labelled.riser.image().size(), unlabelled.image().size()) << "the label leaves the riser";
+            // Covered: a pixel of the riser changed. Touching: a pixel of the label's ink less than
+            // two pixels from one of the riser.
+            const QRect inside = unlabelled.image().rect();
+            const auto nextToRiser = [&](int x, int y) {
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        if (inside.contains(x + dx, y + dy) && !faint(unlabelled.pixel(x + dx, y + dy)))
+                            return true;
+                return false;
+            };
+            int covered = 0, touching = 0, ink = 0;
+            for (int y = 0; y < unlabelled.height(); ++y)
+                for (int x = 0; x < unlabelled.width(); ++x) {
+                    const QRgb was = unlabelled.pixel(x, y), is = labelled.riser.pixel(x, y);
+                    covered += !faint(was) && is != was;
+                    const bool inkPixel = faint(was) && qGray(is) < 160;
+                    ink += inkPixel;
+                    touching += inkPixel && nextToRiser(x, y);
+                }
+            EXPECT_EQ(covered, 0);
+            EXPECT_EQ(touching, 0);
+            EXPECT_GT(ink, 20) << "the label is drawn";
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/ImageKit.h"
 
 #include <QColor>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace RiserPictures;
@@ -57,25 +58,23 @@ bool hasMarker(const Picture &p) {
 }
 } // namespace
 
-TEST(RiserUnits, PixelsPerUnitAndWordsFollowUnitsAndScale) {
+// Risers are drawn at the plot's one scale: 18 pixels a foot, 59 a metre.
+TEST(RiserUnits, PixelsPerUnitAndWordsFollowTheUnits) {
     struct Case {
-        bool metric, scale;
+        bool metric;
         int ppu;
         const char *longUnit, *shortUnit, *choral;
     };
-    const Case cases[] = {{false, true, 18, "ft.", "in.", "ft"},
-                          {false, false, 22, "ft.", "in.", "ft"},
-                          {true, true, 49, "m.", "cm.", "m"},
-                          {true, false, 61, "m.", "cm.", "m"}};
+    const Case cases[] = {{false, 18, "ft.", "in.", "ft"}, {true, 59, "m.", "cm.", "m"}};
     for (const Case &c : cases) {
-        const Units u = unitsFor(c.metric, c.scale);
+        const Units u = unitsFor(c.metric);
         EXPECT_EQ(u.pixelsPerUnit, c.ppu);
         EXPECT_EQ(u.longUnit, QLatin1String(c.longUnit));
         EXPECT_EQ(u.shortUnit, QLatin1String(c.shortUnit));
         EXPECT_EQ(u.choralUnit, QLatin1String(c.choral));
     }
-    EXPECT_EQ(dimensionLabel("8", "4", "25", unitsFor(false, true)), QStringLiteral("8ft. X 4ft. X 25in."));
-    EXPECT_EQ(dimensionLabel("2", "1", "40", unitsFor(true, false)), QStringLiteral("2m. X 1m. X 40cm."));
+    EXPECT_EQ(dimensionLabel("8", "4", "25", unitsFor(false)), QStringLiteral("8ft. X 4ft. X 25in."));
+    EXPECT_EQ(dimensionLabel("2.4", "1.8", "40", unitsFor(true)), QStringLiteral("2.4m. X 1.8m. X 40cm."));
 }
 
 TEST(StraightRiser, PictureSizesFromDeckFrontAndBand) {

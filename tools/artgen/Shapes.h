@@ -9,6 +9,7 @@
 #include <QtMath>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace art::shapes {
 
@@ -263,6 +264,41 @@ inline Drawer byLabel(std::map<QString, Routine> table, Routine fallback)
         const auto it = table.find(item.label);
         return it != table.end() ? it->second(item) : fallback(item);
     };
+}
+
+// A chair from above. A plain square seat reads as the top of a box (a cajón), so the chair
+// shows what a box lacks: its four legs splay out past the seat's corners, the seat is rounded
+// at the front, and the backrest stands apart from the seat, a bent rail on two posts with the
+// floor showing white between rail and seat. Its footprint is about 18 x 18 from (x - 1, y).
+inline void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
+{
+    const QPointF o(x, y);
+    for (const auto &[from, to] : {std::pair{QPointF(4, 8), QPointF(-0.8, 5.6)}, std::pair{QPointF(12, 8), QPointF(16.8, 5.6)},
+                                   std::pair{QPointF(4, 14), QPointF(-0.8, 17.4)},
+                                   std::pair{QPointF(12, 14), QPointF(16.8, 17.4)}})
+        rod(p, o + from, o + to, 1.4, colour::woodDeep); // the legs, out past the seat's corners
+    QPainterPath top; // the seat: square at the back, rounded at the front
+    top.moveTo(x + 2.5, y + 6.5);
+    top.lineTo(x + 13.5, y + 6.5);
+    top.lineTo(x + 13.5, y + 13.5);
+    top.quadTo(x + 13.5, y + 16.5, x + 10.5, y + 16.5);
+    top.lineTo(x + 5.5, y + 16.5);
+    top.quadTo(x + 2.5, y + 16.5, x + 2.5, y + 13.5);
+    top.closeSubpath();
+    p.setPen(ink(1.0));
+    p.setBrush(seat);
+    p.drawPath(top);
+    box(p, QRectF(x + 4.5, y + 8.5, 7, 5.5), seat.lighter(112), 1.5, 0.5);
+    // the backrest's two posts rising from the seat's back corners, the floor between them
+    for (double px : {x + 4.0, x + 12.0})
+        box(p, QRectF(px - 0.9, y + 2.6, 1.8, 4.4), colour::woodDeep, 0, 0.5);
+    QPainterPath rail(QPointF(x + 0.5, y + 3.2));
+    rail.quadTo(x + 8, y - 1.6, x + 15.5, y + 3.2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rail);
+    p.setPen(QPen(colour::woodDark, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rail);
 }
 
 } // namespace art::shapes

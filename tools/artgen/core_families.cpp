@@ -54,6 +54,7 @@ const std::vector<Family> &families()
          {"Projector_Stage", "Projector_Truss1", "Projector_Truss2", "Projector_Truss3", "Gobo"}},
         {QStringLiteral("guitars on stands"),
          {"GuitarOnStand", "DoubleGuitarsOnStand", "TripleGuitarsOnStand", "Waxes", "AcousticGuitar"}},
+        {QStringLiteral("music stands"), {"MusicStand", "MusicStand_w/Lamp", "MusicStand_w/2Lamps", "BigBand"}},
         {QStringLiteral("bare stands and mics"),
          {"Stand-No_Mic", "StraightStand-No_Mic", "Clip-On", "GuitarStand", "GuitarOnStand", "MusicStand",
           "ApexStand"}},

@@ -22,16 +22,26 @@ Drawing cymbalOnStand(double r, std::function<void(QPainter &, QPointF)> over = 
 
 // The percussion section's cymbal: one cymbal flat on a straight stand, played with a pair of
 // soft yarn mallets, which lie across it with their handles toward the player. The mallets tell
-// it from a drum kit's crash, which hangs tilted on a boom and is played with sticks.
+// it from a drum kit's crash, which hangs tilted on a boom and is played with sticks. The cymbal
+// itself shows what no drum has: the lathe's grooves ringing the bow, a raised bell with its
+// shine, and the felt and wing nut on the stand's thread; the mallets are slim, with small heads
+// out on the bow, so they never read as a kettle drum's big sticks.
 Drawing suspendedCymbal(double r)
 {
     return cymbalOnStand(r, [r](QPainter &p, QPointF c) {
-        const QColor handle(214, 180, 128), yarn(58, 66, 112);
+        const QColor handle(214, 180, 128), yarn(58, 66, 112), lathe(170, 132, 52, 150);
+        for (double k : {r * 0.45, r * 0.62, r * 0.78})
+            ring(p, c, k, lathe, 0.5);
+        const double bell = r * 0.3;
+        disc(p, c, bell, colour::brassLight, 0.8); // the raised bell
+        disc(p, c + QPointF(-bell * 0.35, -bell * 0.35), bell * 0.35, QColor(250, 238, 196), 0); // its shine
+        disc(p, c, 1.3, QColor(150, 40, 40), 0); // the felt
+        line(p, c - QPointF(1.4, 0), c + QPointF(1.4, 0), colour::outline, 0.8); // the wing nut
         for (double side : {-1.0, 1.0}) {
-            const QPointF head(c.x() + side * r * 0.3, c.y() + r * 0.25);
+            const QPointF head(c.x() + side * r * 0.5, c.y() + r * 0.45);
             const QPointF grip(c.x() + side * r * 0.62, 1.0);
-            rod(p, head, grip, 0.9, handle);
-            disc(p, head, 2.1, yarn, 0.6);
+            rod(p, head, grip, 0.7, handle);
+            disc(p, head, 1.8, yarn, 0.5);
         }
     });
 }
@@ -107,24 +117,44 @@ const std::map<QString, Routine> table = {
     {"RideCymbal", [](const Item &) { return rideOnStand(); }},
     {"Hi-Hat",
      [](const Item &) {
+         // Two cymbals face to face on a pedal stand. The top one sits a little off the bottom
+         // one, so the lower cymbal's rim shows as a dark crescent round it; the clutch's nut
+         // holds the top cymbal at the centre, and the pedal's footboard with its heel plate
+         // lies on the player's side: what a single cymbal on a stand never has.
          return drawing(24, 30, [](QPainter &p) {
-             box(p, QRectF(9, 0, 6, 9), colour::metalDark, 1); // pedal on the player's side
+             box(p, QRectF(8.5, 0.5, 7, 9), colour::metalDark, 1.5);                // the footboard
+             box(p, QRectF(9.5, 7.5, 5, 2.5), QColor(44, 44, 48), 0.5, 0.6);         // its heel plate
+             line(p, {12, 2}, {12, 6.5}, colour::metalLight, 0.7);                  // its tread
+             rod(p, {12, 9.5}, {12, 12}, 1.2, colour::metalDark);                   // the pull rod
              tripod(p, {12, 18}, 12, 90, colour::metal, 1.2);
-             cymbalTop(p, {12, 18}, 10);
-             ring(p, {12, 18}, 8, colour::brassDark, 0.5);
+             disc(p, {12.8, 18.8}, 10, colour::brassDark, 0.9);                     // the bottom cymbal
+             disc(p, {11.4, 17.4}, 9.6, colour::brass, 0.9);                        // the top cymbal
+             ring(p, {11.4, 17.4}, 6.5, colour::brassDark, 0.5);
+             disc(p, {11.4, 17.4}, 3.2, colour::brassLight, 0.7);                   // its bell
+             box(p, QRectF(9.6, 15.6, 3.6, 3.6), QColor(44, 44, 48), 0.6, 0.6);      // the clutch's nut
+             disc(p, {11.4, 17.4}, 0.8, colour::metalLight, 0);                     // the rod's end
          });
      }},
     {"Gong",
      [](const Item &) {
          return drawing(64, 22, [](QPainter &p) {
-             // The gong hangs edge-on in its frame; it is drawn tipped a little so its face shows.
-             box(p, QRectF(0, 8, 4, 6), colour::woodDark);
-             box(p, QRectF(60, 8, 4, 6), colour::woodDark);
-             rod(p, {3, 11}, {61, 11}, 2, colour::woodDark);
-             ellipse(p, QRectF(6, 0, 52, 22), colour::brass);
-             ellipse(p, QRectF(12, 3, 40, 16), colour::brassDark, 0.5);
-             ellipse(p, QRectF(14, 4, 36, 14), colour::brass, 0);
-             ellipse(p, QRectF(27, 7, 10, 8), colour::brassLight, 0.6);
+             // The gong hangs in its frame, drawn tipped a little so its face shows: the frame's
+             // two posts stand on long feet at the ends, the crossbar runs over the gong's top
+             // edge, and two cords hang it from the bar. Its face has the turned-down rim and the
+             // raised boss at the centre that a cymbal, which has a bell and no frame, lacks.
+             for (double x : {0.5, 58.5}) {
+                 box(p, QRectF(x, 0.2, 5, 21.6), colour::woodDark, 1);      // the feet
+                 box(p, QRectF(x + 0.8, 2.5, 3.4, 3.4), colour::woodDeep, 0.5); // the post
+             }
+             ellipse(p, QRectF(9, 3, 46, 19), colour::brassDark);               // the rim
+             ellipse(p, QRectF(11.5, 4.6, 41, 15.8), colour::brass, 0.6);       // the face
+             p.setPen(ink(0.5, colour::brassDark));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QRectF(18, 7.4, 28, 10.4));                           // a hammered ring
+             ellipse(p, QRectF(27.5, 9.4, 9, 6.4), colour::brassLight, 0.8);    // the boss
+             for (double x : {22.0, 42.0})
+                 line(p, {x, 4.2}, {x, 6.8}, QColor(150, 40, 36), 1.0);          // the cords
+             box(p, QRectF(2, 2.6, 60, 2.4), colour::woodDeep, 0.6, 0.8);       // the crossbar
          });
      }},
 };

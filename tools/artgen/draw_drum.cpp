@@ -167,13 +167,13 @@ Drawing darbuka(const DarbukaMetal &m)
         const QPointF c(w / 2, ry + 0.5);
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
-        b.cubicTo(c.x() - r - 0.6, c.y() + 6, c.x() - 2, c.y() + 9, c.x() - 1.7, c.y() + 12);
-        b.lineTo(c.x() - 1.7, c.y() + 14.5);
-        b.cubicTo(c.x() - 1.9, c.y() + 17, c.x() - 4.5, c.y() + 18.5, c.x() - 4.5, c.y() + 20);
-        b.quadTo(c.x(), c.y() + 21.6, c.x() + 4.5, c.y() + 20);
-        b.cubicTo(c.x() + 4.5, c.y() + 18.5, c.x() + 1.9, c.y() + 17, c.x() + 1.7, c.y() + 14.5);
-        b.lineTo(c.x() + 1.7, c.y() + 12);
-        b.cubicTo(c.x() + 2, c.y() + 9, c.x() + r + 0.6, c.y() + 6, c.x() + r, c.y());
+        // one smooth goblet: the bowl rounding in to a broad neck that flares straight on into
+        // a wide open foot, with no step between them, so it never reads as a drum on a pole
+        b.cubicTo(c.x() - r - 0.8, c.y() + 7, c.x() - 2.8, c.y() + 9, c.x() - 2.6, c.y() + 13);
+        b.cubicTo(c.x() - 2.6, c.y() + 16, c.x() - 6, c.y() + 18, c.x() - 6, c.y() + 20);
+        b.quadTo(c.x(), c.y() + 21.6, c.x() + 6, c.y() + 20);
+        b.cubicTo(c.x() + 6, c.y() + 18, c.x() + 2.6, c.y() + 16, c.x() + 2.6, c.y() + 13);
+        b.cubicTo(c.x() + 2.8, c.y() + 9, c.x() + r + 0.8, c.y() + 7, c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, m.body);
         p.save();

@@ -8,28 +8,6 @@ using namespace shapes;
 const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110}, rug{128, 52, 48},
     rugBorder{168, 120, 70}, chrome{176, 178, 182};
 
-// A chair from above: square seat, the backrest's bent rail on its two posts at the back, the
-// four legs showing at the corners.
-void chairAt(QPainter &p, double x, double y, QColor seat = colour::wood)
-{
-    for (QPointF c : {QPointF(x + 1.5, y + 4), QPointF(x + 14.5, y + 4), QPointF(x + 1.5, y + 16.5),
-                      QPointF(x + 14.5, y + 16.5)})
-        box(p, QRectF(c - QPointF(1.5, 1.5), QSizeF(3, 3)), colour::woodDeep, 0, 0.6);
-    box(p, QRectF(x + 1, y + 4, 14, 13), seat, 1.5);
-    box(p, QRectF(x + 3, y + 6, 10, 9), seat.lighter(112), 1, 0.5);
-    // the backrest: a bent rail behind the seat on its two posts, the floor showing between
-    // them; a straight bar flush on the seat reads as the top of a box
-    for (double px : {x + 3.0, x + 13.0})
-        box(p, QRectF(px - 1, y + 1.5, 2, 3.5), colour::woodDeep, 0, 0.5);
-    QPainterPath rail(QPointF(x + 0.5, y + 3.2));
-    rail.quadTo(x + 8, y - 1.6, x + 15.5, y + 3.2);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(rail);
-    p.setPen(QPen(colour::woodDark, 1.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(rail);
-}
-
 Drawing chair()
 {
     return drawing(16, 18, [](QPainter &p) { chairAt(p, 0, 0); });
@@ -47,12 +25,21 @@ Drawing stool()
     });
 }
 
-Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
+// A round seat on its legs, in a square 2r + 4 across. `seat` (0: r) draws the seat itself
+// smaller inside that square, so the legs show splayed out past it.
+Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing, double seat = 0)
 {
     const double s = 2 * r + 4;
+    if (seat > 0)
+        r = seat;
     return drawing(s, s, [=](QPainter &p) {
         const QPointF c(s / 2, s / 2);
-        if (tripodBase)
+        if (tripodBase && seat > 0) {
+            // the legs with their rubber feet out past the seat's rim
+            tripod(p, c, s / 2 - 0.2, 90, colour::metal, 1.6);
+            for (int i = 0; i < 3; ++i)
+                disc(p, polar(c, s / 2 - 0.2, 90 + i * 120), 1.3, QColor(36, 36, 40), 0.6);
+        } else if (tripodBase)
             tripod(p, c, s / 2, 90, colour::metal, 1.2);
         else
             for (int i = 0; i < 4; ++i)
@@ -60,7 +47,10 @@ Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing)
         if (footRing)
             ring(p, c, r + 0.8, chrome, 1.2);
         disc(p, c, r, top);
-        ring(p, c, r * 0.65, top.darker(125), 0.5);
+        if (seat > 0) // the padding's stitched welt round the top
+            ring(p, c, r - 1.3, QColor(92, 92, 98), 0.6);
+        else
+            ring(p, c, r * 0.65, top.darker(125), 0.5);
     });
 }
 
@@ -176,7 +166,7 @@ const std::map<QString, Routine> table = {
     {"Chair", [](const Item &) { return chair(); }},
     {"Stool", [](const Item &) { return stool(); }},
     {"Barstool", [](const Item &) { return barStool(); }},
-    {"DrumThrone", [](const Item &) { return roundSeat(8, cushion, true, false); }},
+    {"DrumThrone", [](const Item &) { return roundSeat(8, cushion, true, false, 6.6); }},
     {"Table", [](const Item &) { return tableTop(54, 54, false); }},
     {"rectable", [](const Item &) { return tableTop(108, 45, false); }},
     {"RoundTable", [](const Item &) { return tableTop(72, 72, true); }},

@@ -356,12 +356,15 @@ Drawing handheld(bool wireless)
 {
     return drawing(16, wireless ? 26 : 32, [=](QPainter &p) {
         if (wireless) {
-            // one long handle, no lead: the transmitter's body runs on from the grip, its coloured
-            // ID ring, then the battery cap with the stub antenna at the end
+            // one long handle, no lead: the transmitter's body runs on from the grip with its
+            // little display, then the bright coloured ID band a crew matches to its receiver,
+            // the battery cap, and the stub antenna sticking out of the end where a wired mic's
+            // lead would be
             box(p, QRectF(6.2, 12, 3.6, 10.5), micBlack, 1, 0.8);
-            box(p, QRectF(5.9, 17, 4.2, 1.8), colour::steelBlue, 0.4, 0.6);
-            box(p, QRectF(6.6, 22, 2.8, 2.2), colour::metalDark, 0.6, 0.6);
-            line(p, {8, 24.2}, {8, 25.6}, colour::outline, 1.0);
+            box(p, QRectF(6.9, 13.6, 2.2, 2.2), QColor(96, 150, 170), 0, 0.4);
+            box(p, QRectF(5.4, 16.8, 5.2, 3.2), QColor(240, 120, 30), 0.4, 0.8);
+            box(p, QRectF(6.6, 21.6, 2.8, 2.0), colour::metalDark, 0.6, 0.6);
+            box(p, QRectF(7.0, 23.2, 2.0, 3.2), QColor(30, 30, 32), 0.9, 0.5);
         } else {
             // the thick lead off the plug's tail, dropped in a loose loop on the floor: thin
             // curls are a lavalier's cord

@@ -44,7 +44,7 @@ const QColor deepSkin{150, 100, 72}, midSkin{196, 146, 108};
 const QHash<QString, Person> &people()
 {
     static const QHash<QString, Person> table = {
-        {"Accordionist", {Plays::Accordion, red, darkBrown}},
+        {"Accordionist", {Plays::Accordion, blue, darkBrown}},
         {"AcouSeated", {Plays::Acoustic, teal, black, Hair::Short, true}},
         {"AcouWhite", {Plays::UprightBass, charcoal, grey}},
         {"Acoubassist", {Plays::UprightBass, brown, darkBrown, Hair::Short, false, 1.05, midSkin}},
@@ -72,7 +72,7 @@ const QHash<QString, Person> &people()
         {"Man1", {Plays::Nothing, blue, darkBrown, Hair::Short, false, 1.0, skin, Stance::Folded}},
         {"Man2", {Plays::Nothing, green, black, Hair::Short, false, 1.0, deepSkin, Stance::Hips}},
         {"Man3", {Plays::Nothing, red, grey, Hair::Bald, false, 1.0, skin, Stance::Pointing}},
-        {"MandolinPlayer", {Plays::Mandolin, mustard, darkBrown}},
+        {"MandolinPlayer", {Plays::Mandolin, charcoal, darkBrown}},
         {"Percussionist", {Plays::Congas, red, black, Hair::Short, false, 1.0, midSkin}},
         {"PercussionistOne", {Plays::Congas, blue, black, Hair::Bald, false, 1.0, deepSkin}},
         {"Piper", {Plays::Bagpipes, green, auburn}},
@@ -406,21 +406,24 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QColor strap(70, 52, 40);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
-        QPainterPath body; // a deep box, fullest at the tail and tapering toward the pegbox
-        body.moveTo(-19, -7.5);
-        body.cubicTo(-22, -7.5, -22, 7.5, -19, 7.5);
-        body.cubicTo(-8, 8.5, 4, 7, 10, 5);
-        body.cubicTo(12, 4.2, 12, -4.2, 10, -5);
-        body.cubicTo(4, -7, -8, -8.5, -19, -7.5);
+        // A guitar-waisted body in light wood, clear of the player's brown sleeves: the big
+        // lower bout at the tail, the waist, the smaller upper bout; a square box in the player's
+        // own colour read as an accordion's bellows.
+        const QColor gurdy = colour::wood;
+        QPainterPath body = ellipse({-13, 0}, 8.4, 8.2).united(ellipse({3, 0}, 7.4, 6.6));
+        QPainterPath waist;
+        waist.addRect(QRectF(-8, -5.4, 9, 10.8));
+        body = body.united(waist).simplified();
         p.save();
         p.translate(0, 14);
-        outlined(p, body, woodMid);
-        outlined(p, rect(-7, -3, 26, 6, 1), woodDark);            // keybox, on to the pegbox
+        outlined(p, body, gurdy);
+        outlined(p, rect(-7, -2.6, 26, 5.2, 1), woodDark);        // keybox, on to the pegbox
         outlined(p, rect(17, -3.6, 5, 7.2, 1.2), woodDeep);       // pegbox
-        for (double x = -5.5; x < 14; x += 2.2)                  // key tabs out of its front
-            outlined(p, rect(x, 3, 1.2, 2.4, 0.3), QColor(236, 228, 206), 0.4);
-        outlined(p, rect(-16, -6.5, 6, 13, 3), woodDark);         // the wheel's cover
-        line(p, {-13, -6}, {-13, 6}, QColor(176, 128, 84), 1.0); // its round top catching the light
+        for (double x = -5.5; x < 15; x += 2.3) // a comb of key tabs standing out of its front
+            outlined(p, rect(x, 2.6, 1.2, 3.2, 0.3), QColor(236, 228, 206), 0.4);
+        // the wheel's cover: a round hump standing over the strings by the tail, lit on top
+        outlined(p, ellipse({-14, 0}, 3.6, 5.6), woodDark);
+        outlined(p, ellipse({-14.6, -0.6}, 1.6, 3.4), QColor(196, 146, 96), 0);
         limb(p, {-21, 0}, {-26, 0}, 1.3, metalDark);              // the crank: a shaft out of the tail,
         limb(p, {-26, 0}, {-26, 6.5}, 1.3, metalDark);            // the bent arm
         outlined(p, rect(-27, 5.2, 3, 2.8, 1.2), woodMid, 0.7);  // and the knob sticking up out of it
@@ -432,12 +435,28 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                 }};
     }
     case Plays::Accordion: {
-        outlined(p, rect(-11, 6, 22, 10, 1), QColor(60, 60, 64));
-        for (double x = -7; x < 7; x += 2.2) // bellows
-            line(p, {x, 6.5}, {x, 15.5}, QColor(150, 150, 156), 0.6);
-        outlined(p, rect(-13, 5, 4.5, 12, 1), red);  // bass end
-        outlined(p, rect(8.5, 5, 4.5, 12, 1), red);  // keyboard end
-        outlined(p, rect(10.5, 5.5, 2, 11), whiteKey, 0.5);
+        // the bellows pleated in a zigzag between the two ends, each fold's pale tape catching
+        // the light, so it reads as bellows and never as a laptop's flat lid
+        QPolygonF bellows;
+        for (int i = 0; i <= 9; ++i)
+            bellows << QPointF(-9.5 + i * 2.1, i % 2 ? 5.6 : 7.0);
+        for (int i = 9; i >= 0; --i)
+            bellows << QPointF(-9.5 + i * 2.1, i % 2 ? 16.4 : 15.0);
+        p.setPen(QPen(outline, 0.8));
+        p.setBrush(QColor(40, 40, 46));
+        p.drawPolygon(bellows);
+        for (int i = 1; i < 9; i += 2) // the folds standing out
+            line(p, {-9.5 + i * 2.1, 6.2}, {-9.5 + i * 2.1, 15.8}, QColor(214, 208, 194), 0.9);
+        const QColor pearl(184, 44, 52); // the ends' pearloid red, apart from any shirt
+        outlined(p, rect(-13, 5, 4.5, 12, 1), pearl); // the bass end, its rows of buttons
+        for (int c = 0; c < 2; ++c)
+            for (double y = 6.8; y < 16; y += 2.2)
+                p.fillPath(ellipse({-11.9 + c * 2.2, y + (c ? 1.1 : 0)}, 0.6, 0.6), whiteKey);
+        outlined(p, rect(8.5, 5, 4.5, 12, 1), pearl); // the treble end with its piano keys
+        outlined(p, rect(10.2, 5.4, 2.6, 11.2), whiteKey, 0.5);
+        for (double y = 6.6; y < 16; y += 1.6)
+            if (int((y - 6.6) / 1.6 + 0.5) % 7 != 2)
+                p.fillRect(QRectF(10.2, y, 1.3, 0.8), QColor(24, 24, 26));
         return {{-11, 11}, {11.5, 10}, {-hw - 1, 6}, {hw + 1, 6}};
     }
     case Plays::Keys:
@@ -446,11 +465,24 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             p.save();
             p.translate(-hw * 0.3, y0);
             p.rotate(-10);
+            // a piano keyboard slung like a guitar: the keys fill most of the body, white keys
+            // with their black ones in twos and threes, so a crew sees a keyboard and never a
+            // guitar's strings; the short neck carries its ribbon and buttons
             outlined(p, rect(-12, -5, 26, 10, 3), QColor(200, 60, 60));
-            outlined(p, rect(-9, -4, 20, 4.5), whiteKey, 0.6);
-            for (double x = -7; x < 10; x += 2.5)
-                outlined(p, rect(x, -4, 1.2, 2.6), outline, 0);
+            outlined(p, rect(-10.5, -4, 23, 7), whiteKey, 0.6);
+            static const int blackAfter[] = {0, 1, 3, 4, 5}; // in each octave of seven white keys
+            for (int i = 0; i < 15; ++i) {
+                const double x = -10.5 + i * (23.0 / 15);
+                if (i > 0)
+                    line(p, {x, -4}, {x, 3}, QColor(150, 150, 150), 0.3);
+                for (int b : blackAfter)
+                    if (i % 7 == b && i < 14)
+                        p.fillRect(QRectF(x + 23.0 / 15 - 0.5, -4, 1.0, 4.0), QColor(24, 24, 26));
+            }
             outlined(p, rect(14, -2, 14, 4, 1.5), QColor(200, 60, 60));
+            line(p, {15.5, 0}, {23, 0}, QColor(40, 40, 44), 1.2);             // the ribbon
+            for (double x : {24.5, 26.3})
+                p.fillPath(ellipse({x, 0}, 0.7, 0.7), QColor(236, 226, 200)); // the neck's buttons
             p.restore();
             return {{-hw * 0.3 - 6, y0 - 2}, {hw * 0.3 + 12, y0 - 5}, {-hw - 1, 6}, {hw + 2, 7}};
         }
@@ -467,15 +499,35 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     case Plays::BariSax:
     case Plays::SopranoSax: {
         const QString name = who.plays == Plays::Sax ? "Sax" : who.plays == Plays::BariSax ? "BaritoneSax" : "SopranoSax";
+        // Held upright, the horn is seen foreshortened from above. The baritone hangs a little
+        // lower and further out at the player's side, and the ring of its crook stands up by the
+        // chin, higher than the hands on the keys, so it is drawn over them: that ring and the big
+        // bell are what tell it from a tenor or an alto.
+        const bool soprano = who.plays == Plays::SopranoSax, bari = who.plays == Plays::BariSax;
+        QTransform horn;
+        horn.translate(bari ? 4 : 0, bari ? 9 : 7);
+        horn.rotate(soprano ? 0 : bari ? 30 : 18);
+        horn.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
         p.save();
-        p.translate(0, 7);
-        // Held upright, the horn is seen foreshortened from above.
-        const bool soprano = who.plays == Plays::SopranoSax;
-        p.rotate(soprano ? 0 : 18);
-        p.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
+        p.setTransform(horn, true);
         paintWind(p, name);
         p.restore();
-        return {soprano ? QPointF(-1.5, 17) : QPointF(-4, 14), QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+        Pose pose{soprano ? QPointF(-1.5, 17) : QPointF(-4, 14), QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+        if (bari)
+            pose.overHands = [&p, horn] {
+                // the same ring as the horn's own drawing: 3.4 wide at 1.4 times the alto's size
+                p.save();
+                p.setTransform(horn, true);
+                const QPointF ring(3.6 * 1.4, -3.2 * 1.4);
+                const double r = 3.4 * 1.4, tube = 1.6 * 1.4;
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(outline, tube + 2));
+                p.drawEllipse(ring, r, r);
+                p.setPen(QPen(brass, tube));
+                p.drawEllipse(ring, r, r);
+                p.restore();
+            };
+        return pose;
     }
     case Plays::Trumpet: {
         // Level and straight out from the lips, so from above its whole length shows: the
@@ -586,9 +638,33 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         outlined(p, ellipse({-3.7, 8.2}, 2, 2), metal, 0.7);
         return {{-2, 14}, {hw - 1, 9}, {-hw + 1, 9}, {}};
     case Plays::Bagpipes: {
-        outlined(p, ellipse({10, 6}, 6, 7.5), QColor(70, 90, 70));
-        for (double dx : {4.0, 8.0, 12.0}) // drones over the left shoulder
-            limb(p, {10, 4}, {dx + 2, -18 + dx * 0.5}, 1.2, woodDeep);
+        // the bag in its tartan under the left arm, as the pipes alone show it, the drones
+        // over the left shoulder each with a pale mount and a pale top
+        const QPainterPath bag = ellipse({11, 13.2}, 5.2, 6.4); // low, so the tartan shows under the forearm
+        outlined(p, bag, QColor(150, 44, 44));
+        p.save();
+        p.setClipPath(bag);
+        for (double v = 4.5; v <= 16; v += 4) {
+            p.fillRect(QRectF(v, 4, 1.4, 18), QColor(30, 52, 40));
+            p.fillRect(QRectF(3, v - 2.5, 14, 1.4), QColor(30, 52, 40));
+        }
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(outline, 1.0));
+        p.drawPath(bag);
+        const QColor mount(236, 226, 200);
+        // the drones fan out over the left shoulder from their own stocks along the bag's top,
+        // apart and each ringed at its joint, as pipes stand and never as one neck with pegs
+        const struct {
+            QPointF stock, top;
+        } drones[] = {{{7.5, 4}, {4.5, -14}}, {{10.5, 3}, {10, -16}}, {{13.5, 4}, {15, -13}}};
+        for (const auto &d : drones) {
+            limb(p, d.stock, d.top, 1.4, woodDeep);
+            const QPointF joint = d.stock + (d.top - d.stock) * 0.55;
+            limb(p, joint, joint + towards(d.stock, d.top) * 0.9, 2.2, mount);
+            outlined(p, ellipse(d.top, 1.5, 1.5), mount, 0.5);
+            outlined(p, ellipse(d.top, 0.6, 0.6), woodDeep, 0);
+        }
         limb(p, {0, 7}, {0, 20}, 1.4, woodDeep); // chanter
         return {{-1.5, 15}, {1.5, 11}, {-hw + 1, 9}, {hw + 1, 9}};
     }

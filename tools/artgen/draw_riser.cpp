@@ -119,27 +119,33 @@ const std::map<QString, Routine> table = {
     {"DrumShield3", [](const Item &) { return drumShield(3); }},
     {"Sandbag",
      [](const Item &) {
-         // A stand weight: one plump canvas bag, stitched round its edge, a webbing handle on top.
+         // A stand weight: a saddlebag of two plump canvas pouches, each stitched round and
+         // sagging full of sand, joined by a flat strap across the middle with its webbing
+         // handle, so it drapes over a stand's leg. No box ever has that waist.
          return drawing(28, 18, [](QPainter &p) {
-             QPainterPath bag;
-             bag.moveTo(1, 6);
-             bag.quadTo(14, 3, 27, 6);
-             bag.quadTo(28.5, 11.5, 27, 17);
-             bag.quadTo(14, 18.5, 1, 17);
-             bag.quadTo(-0.5, 11.5, 1, 6);
-             path(p, bag, canvasBag);
-             p.setPen(QPen(QColor(140, 120, 80), 0.6, Qt::DashLine));
-             p.setBrush(Qt::NoBrush);
-             p.drawRoundedRect(QRectF(3, 7, 22, 8.5), 2, 2);
+             const QColor seam(140, 120, 80), crease(170, 150, 100), strap(60, 60, 56);
+             for (double x0 : {0.5, 16.0}) {
+                 QPainterPath pouch; // plump and rounded, fuller at the bottom where the sand lies
+                 pouch.moveTo(x0 + 1.5, 4);
+                 pouch.quadTo(x0 + 5.75, 2.6, x0 + 10, 4);
+                 pouch.quadTo(x0 + 13, 11, x0 + 10.5, 17);
+                 pouch.quadTo(x0 + 5.75, 19.2, x0 + 1, 17);
+                 pouch.quadTo(x0 - 1.5, 11, x0 + 1.5, 4);
+                 path(p, pouch, canvasBag);
+                 p.setPen(QPen(seam, 0.6, Qt::DashLine));
+                 p.setBrush(Qt::NoBrush);
+                 p.drawRoundedRect(QRectF(x0 + 2, 5.5, 7.5, 10), 2, 2);
+                 line(p, {x0 + 3, 13}, {x0 + 6, 11}, crease, 0.8); // the sand's creases
+             }
+             box(p, QRectF(10.5, 7, 7, 5), QColor(96, 86, 62), 0, 0.8); // the joining strap
              QPainterPath handle;
-             handle.moveTo(9, 6);
-             handle.cubicTo(9, -0.5, 19, -0.5, 19, 6);
-             p.setPen(ink(3.0));
+             handle.moveTo(11.5, 8);
+             handle.cubicTo(11.5, -1.5, 16.5, -1.5, 16.5, 8);
+             p.setPen(ink(2.6));
+             p.setBrush(Qt::NoBrush);
              p.drawPath(handle);
-             p.setPen(ink(1.6, QColor(60, 60, 56)));
+             p.setPen(ink(1.4, strap));
              p.drawPath(handle);
-             line(p, {6, 12}, {10, 10}, QColor(170, 150, 100), 0.8); // creases of the filled canvas
-             line(p, {18, 10}, {22, 12.5}, QColor(170, 150, 100), 0.8);
          });
      }},
     {"Stairs", [](const Item &) { return stairs(false, 54, 54, 4); }},

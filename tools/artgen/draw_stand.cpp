@@ -208,21 +208,26 @@ Drawing apexStand()
 Drawing musicStand(int lamps)
 {
     return drawing(30, 24, [=](QPainter &p) {
-        const QColor glow(250, 238, 170);
+        const QColor lit(250, 240, 188), shade(28, 28, 32), bulb(252, 246, 206);
         tripod(p, {15, 16}, 8, 90, colour::metal, 1.2);
         box(p, QRectF(0, 4, 30, 7), tube, 0.5);
-        flat(p, QRectF(2, 5, 12, 5), paper); // the sheet music, open
-        flat(p, QRectF(16, 5, 12, 5), paper);
+        // the sheet music, open, and warm where a lamp's light falls on it
+        const auto litAt = [&](double x) { return lamps == 2 ? true : lamps == 1 && std::abs(x - 15) < 12; };
+        flat(p, QRectF(2, 5, 12, 5), litAt(8) ? lit : paper);
+        flat(p, QRectF(16, 5, 12, 5), litAt(22) ? lit : paper);
         for (double y : {6.5, 8.5})
             for (double x : {3.0, 17.0})
-                line(p, {x, y}, {x + 10, y}, QColor(150, 150, 150), 0.4);
+                line(p, {x, y}, {x + 10, y}, QColor(110, 110, 110), 0.5);
         line(p, {15, 5}, {15, 10}, colour::outline, 0.6);
         for (int i = 0; i < lamps; ++i) {
-            // a clip lamp on a gooseneck over the desk, its light falling on the music
-            const double x = lamps == 1 ? 15 : 8 + i * 14;
-            poly(p, QPolygonF({{x - 3, 3}, {x + 3, 3}, {x + 7, 10}, {x - 7, 10}}), glow, 0);
-            rod(p, {x + 5, 4.5}, {x + 3, 1.2}, 0.8, tube);
-            poly(p, QPolygonF({{x - 3.5, 0}, {x + 3.5, 0}, {x + 2.5, 3.5}, {x - 2.5, 3.5}}), lamp, 0.8);
+            // a clip lamp gripping the desk's top edge, in the middle or at each end: a small
+            // black shade on a short gooseneck, its bright mouth turned down onto the music; small
+            // beside the desk, so two of them read as lamps and never as a pair of drums
+            const double x = lamps == 1 ? 15 : 6.5 + i * 17;
+            const double lean = lamps == 2 ? (i ? 1.0 : -1.0) : 0.0;
+            rod(p, {x - lean * 2.5, 4.2}, {x - lean * 0.5, 2.2}, 0.7, tube); // the gooseneck
+            poly(p, QPolygonF({{x - 2.8, 0}, {x + 2.8, 0}, {x + 3.6, 3.4}, {x - 3.6, 3.4}}), shade, 0.8);
+            flat(p, QRectF(x - 2.8, 2.4, 5.6, 1.0), bulb); // the shade's lit mouth
         }
     });
 }
@@ -233,13 +238,8 @@ Drawing bigBand(bool chair)
 {
     const double h = chair ? 40 : 20, top = chair ? 20 : 0;
     return drawing(32, h, [=](QPainter &p) {
-        if (chair) {
-            // the player's chair, backrest upstage
-            for (QPointF c : {QPointF(8, 4), QPointF(21, 4), QPointF(8, 15.5), QPointF(21, 15.5)})
-                box(p, QRectF(c, QSizeF(3, 3)), colour::woodDeep, 0, 0.6);
-            box(p, QRectF(9, 4, 14, 14), colour::wood, 1.5);
-            box(p, QRectF(8, 0, 16, 5), colour::woodDark, 1);
-        }
+        if (chair)
+            chairAt(p, 8, 0.8); // the player's chair, backrest upstage
         poly(p, QPolygonF({{1, top}, {31, top}, {32, top + 20}, {0, top + 20}}), panel); // desk and board
         for (double x0 : {3.0, 17.0}) {
             flat(p, QRectF(x0, top + 2, 12, 9), paper); // the parts
@@ -266,6 +266,7 @@ const std::map<QString, Routine> table = {
     {"Waxes", [](const Item &) { return guitarStands(5, true); }},
     {"MusicStand", [](const Item &) { return musicStand(0); }},
     {"MusicStand_w/Lamp", [](const Item &) { return musicStand(1); }},
+    {"MusicStand_w/2Lamps", [](const Item &) { return musicStand(2); }},
     {"BigBand", [](const Item &) { return bigBand(false); }},
     {"BigBand_w", [](const Item &) { return bigBand(true); }},
 };

@@ -497,12 +497,12 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
         const QPointF a = t.map(QPointF(bridgeX, 0)), b = t.map(QPointF(s.length * 0.4, 0));
         const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
         if (banded) {
-            // each course two dark pixels wide, one pixel of the top between courses
-            for (int i = 0; i < courses; ++i)
-                for (int k = 0; k < 2; ++k) {
-                    const QPointF step = unit * ((i - (courses - 1) / 2.0) * 3.0 + k - 0.5);
-                    line(p, snap(a + step), snap(b + step), steel, 1.0);
-                }
+            // each course one dark pixel, two pixels of the top between courses: wider bands
+            // covered the sound hole and read as an electric's pickups
+            for (int i = 0; i < courses; ++i) {
+                const QPointF step = unit * ((i - (courses - 1) / 2.0) * 3.0);
+                line(p, snap(a + step), snap(b + step), steel, 1.0);
+            }
             p.restore();
             return;
         }
@@ -585,10 +585,11 @@ void paintLapSteel(QPainter &p, const Strung &s)
     slab.lineTo(-L / 2 + 4, neckHalf);
     slab.closeSubpath();
     outlined(p, slab, s.fill);
-    outlined(p, rect(-L / 2, -W * 0.34, 5, W * 0.68, 1), woodDark); // the head with its tuners
+    // the head with its six tuners' keys standing out past both sides, as a guitar's do
     for (int i = 0; i < 3; ++i)
         for (double side : {-1.0, 1.0})
-            outlined(p, ellipse({-L / 2 + 1.2 + i * 1.4, side * W * 0.4}, 0.6, 0.6), metalLight, 0.3);
+            outlined(p, rect(-L / 2 + 0.4 + i * 1.6, side > 0 ? W * 0.2 : -W * 0.52, 1.3, W * 0.32, 0.4), metal, 0.6);
+    outlined(p, rect(-L / 2, -W * 0.34, 5, W * 0.68, 1), woodDark);
     const QRectF board(-L / 2 + 5, -W * 0.22, L * 0.72, W * 0.44);
     outlined(p, rect(board.x(), board.y(), board.width(), board.height()), QColor(40, 38, 36), 0.6);
     const QColor paint(226, 220, 200);
@@ -598,10 +599,25 @@ void paintLapSteel(QPainter &p, const Strung &s)
             line(p, {x, board.top() + 0.4}, {x, board.bottom() - 0.4}, paint, i % 3 == 0 ? 0.7 : 0.3);
     }
     const int strings = std::min(s.strings, 8);
-    for (int i = 0; i < strings; ++i) {
-        const double y = -W * 0.18 + W * 0.36 * (i + 0.5) / strings;
-        if (atPrintScale(p) || i % 2 == 0)
-            line(p, {-L / 2 + 4, y}, {L * 0.42, y}, metalLight, atPrintScale(p) ? 0.3 : 0.5);
+    if (atPrintScale(p)) {
+        for (int i = 0; i < strings; ++i) {
+            const double y = -W * 0.18 + W * 0.36 * (i + 0.5) / strings;
+            line(p, {-L / 2 + 4, y}, {L * 0.42, y}, metalLight, 0.3);
+        }
+    } else {
+        // the string field on screen: three bright strings, each on a pixel row of its own with
+        // the dark board between, snapped to the grid or they run together into one grey smear
+        const QTransform t = p.worldTransform();
+        p.save();
+        p.resetTransform();
+        auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
+        const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
+        for (int i = -1; i <= 1; ++i) {
+            const QPointF step = unit * (i * 2.0);
+            line(p, snap(t.map(QPointF(-L / 2 + 4, 0)) + step), snap(t.map(QPointF(L * 0.42, 0)) + step),
+                 QColor(236, 238, 242), 1.0);
+        }
+        p.restore();
     }
     outlined(p, rect(L * 0.42, -W * 0.2, 1.2, W * 0.4), metalDark, 0.4); // the bridge
     // the chrome hand rest arching over the pickup, the brightest thing on the slab
@@ -609,9 +625,10 @@ void paintLapSteel(QPainter &p, const Strung &s)
     p.fillRect(QRectF(L * 0.24 + 1.2, -W * 0.3, 1.2, W * 0.6), QColor(250, 250, 252));
     for (QPointF knob : {QPointF(L * 0.44, W * 0.33), QPointF(L * 0.44, -W * 0.33)}) // volume and tone
         outlined(p, ellipse(knob, 1.1, 1.1), knobBlack, 0.4);
-    // the steel bar lying across the strings, longer than the board is wide
-    outlined(p, rect(-L * 0.1 - 1.1, -W * 0.36, 2.2, W * 0.72, 1.1), metalLight, 0.5);
-    p.fillRect(QRectF(-L * 0.1 - 0.5, -W * 0.3, 0.5, W * 0.6), QColor(250, 250, 252));
+    // the steel bar lying across the strings, longer than the slab is wide, so it shows as a
+    // thing of its own lying on it
+    outlined(p, rect(-L * 0.1 - 1.5, -W * 0.54, 3.0, W * 1.08, 1.4), metalLight, 0.8);
+    p.fillRect(QRectF(-L * 0.1 - 0.6, -W * 0.46, 0.8, W * 0.92), QColor(250, 250, 252));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
@@ -669,10 +686,10 @@ Strung strungFor(const QString &label)
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
         {"Charango", {Body::Charango, 17, 10.5, 21, 2.8, wood, 10}},
-        {"Cuatro", {Body::Acoustic, 27, 17, 27, 2.8, QColor(150, 94, 54), 10, pickguard, Mark::Cuatro}},
+        {"Cuatro", {Body::Acoustic, 27, 17, 27, 2.8, QColor(196, 136, 78), 10, pickguard, Mark::Cuatro}},
         {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
-        {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, woodMid, 6}},
+        {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, QColor(232, 226, 210), 6}}, // white pearloid
         {"Lute", {Body::Teardrop, 32, 20, 22, 4, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
         {"Mandolin", {Body::Teardrop, 21, 15, 21, 2.6, QColor(214, 150, 70), 8, pickguard, Mark::Mandolin}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
@@ -791,17 +808,11 @@ void paintStrung(QPainter &p, const Strung &s)
             outlined(p, guard, s.guard, 0.5);
         }
         if (s.mark == Mark::Cuatro) {
-            // no round hole: a small cluster of little sound holes in a ring on the upper bout, each
-            // one dark pixel at 1x; the bridge on the lower bout, and the ten strings in five pairs
-            const QPointF rose(L * 0.27, 0);
-            const QColor hole(40, 30, 24);
-            if (atPrintScale(p)) {
-                outlined(p, ellipse(rose, 0.5, 0.5), hole, 0);
-                for (int i = 0; i < 8; ++i)
-                    outlined(p, ellipse(polar(rose, W * 0.11, i * 45), 0.42, 0.42), hole, 0);
-            } else {
-                screenPixels(p, {rose}, hole, {QPoint(0, 0), QPoint(-2, 0), QPoint(2, 0), QPoint(0, -2), QPoint(0, 2)});
-            }
+            // an acoustic top: the round sound hole dark in its pale rosette on the upper bout,
+            // the bridge on the lower bout, and the ten strings in five pairs over them
+            const QPointF rose(L * 0.25, 0);
+            outlined(p, ellipse(rose, W * 0.21, W * 0.21), QColor(236, 214, 166), 0.5);
+            outlined(p, ellipse(rose, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.5);
             outlined(p, rect(-L * 0.3, -W * 0.18, 2, W * 0.36, 0.5), woodDark, 0.5);
             paintCourses(p, s, 5, 2, -L * 0.3 + 1, W * 0.14, false);
             break;
@@ -1166,12 +1177,19 @@ Drawing drawStrung(const Item &item)
     return recorded([s, zinfonia](QPainter &p) {
         p.rotate(s.body == Body::Steel || s.body == Body::LapSteel || s.body == Body::Harp ? 0 : -90);
         paintStrung(p, s);
-        if (zinfonia) { // the hurdy-gurdy's key box along the strings and its crank at the tail
-            outlined(p, rect(-s.length * 0.1, -4, s.length * 0.62, 8, 1), woodDark);
-            for (int i = 0; i < 6; ++i)
-                outlined(p, rect(-s.length * 0.05 + i * 2.6, 3.5, 1.6, 2.2), whiteKey, 0.4);
-            limb(p, {-s.length * 0.5, 0}, {-s.length * 0.5 - 5, 3}, 1.2, metalDark);
-            outlined(p, ellipse({-s.length * 0.5 - 5, 3}, 1.6, 1.6), woodDark);
+        if (zinfonia) {
+            // what no fiddle or guitar has: the wheel's round cover humped across the strings by
+            // the tail, the long keybox over the neck with a comb of pale key tabs standing out
+            // of its side, and the crank bent out of the tail with its knob
+            const double L = s.length;
+            outlined(p, rect(-L * 0.1, -4, L * 0.62, 8, 1), woodDark);
+            for (int i = 0; i < 8; ++i)
+                outlined(p, rect(-L * 0.07 + i * 2.1, 3.2, 1.3, 3.2, 0.3), whiteKey, 0.4);
+            outlined(p, rect(-L * 0.3 - 3, -7.2, 6, 14.4, 2.6), woodDeep); // the wheel's cover, side to side
+            line(p, {-L * 0.3 + 1.6, -6.2}, {-L * 0.3 + 1.6, 6.2}, QColor(214, 160, 104), 1.0); // its lit crown
+            limb(p, {-L * 0.5, 0}, {-L * 0.5 - 4.5, 0}, 1.2, metalDark); // the crank's shaft
+            limb(p, {-L * 0.5 - 4.5, 0}, {-L * 0.5 - 4.5, 5.2}, 1.2, metalDark); // its arm
+            outlined(p, ellipse({-L * 0.5 - 4.5, 5.5}, 1.6, 1.6), woodMid, 0.8); // and its knob
         }
     });
 }

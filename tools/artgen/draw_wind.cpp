@@ -155,6 +155,65 @@ void saxophone(QPainter &p, double size, Sax kind)
         outlined(p, rect(-1.4 * s, 33.5 * s, 2.8 * s, 4 * s, 0.6), brassDark, 0.6);
 }
 
+// A concert flute lying along the picture, about 2.2 ft: a bright silver tube too thin on its
+// own to read as anything but a rod, so it carries what a crew knows it by, drawn broad enough
+// for a screen's pixels. Near the top the lip plate stands out either side of the tube round its
+// dark blow hole; down the body runs the key line, a row of key cups with dark open holes
+// joined by their arms to the rod beside them, and the foot joint's keys jut out at the bottom.
+void flute(QPainter &p)
+{
+    const QColor bright(224, 226, 232), rodColour = metalDark;
+    line(p, {-3.0, 11.0}, {-3.0, 37.0}, rodColour, 1.0); // the key rod
+    for (int i = 0; i < 6; ++i)
+        line(p, {-3.0, 12.6 + i * 3.6}, {0, 12.6 + i * 3.6}, rodColour, 0.8); // the keys' arms
+    outlined(p, rect(-1.7, 0.6, 3.4, 37.6, 0.8), bright); // the tube
+    // the cups on the tube, rimmed in grey rather than black: black rims made a chain of beads
+    p.setPen(QPen(metalDark, 0.6));
+    p.setBrush(metalLight);
+    for (int i = 0; i < 6; ++i)
+        p.drawEllipse(QPointF(-0.4, 12.6 + i * 3.6), 2.0, 1.5);
+    outlined(p, rect(-1.9, -0.4, 3.8, 1.8, 0.6), metalDark, 0.6);        // the crown
+    outlined(p, rect(-2.0, 9.0, 4.0, 1.3), metalDark, 0.5);              // head joint ring
+    outlined(p, rect(-2.0, 33.6, 4.0, 1.3), metalDark, 0.5);             // foot joint ring
+    outlined(p, ellipse({0.6, 4.8}, 4.6, 2.7), bright, 0.9);             // the lip plate
+    outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0);            // its blow hole
+}
+
+// A soprano recorder, about 13 in: plump pale wood, widest at the head. The head is the beak a
+// crew knows it by: rounded and tapering to the lip, with the dark window and its edge cut in
+// below it; then the darker joint ring, the body with its line of finger holes, and the foot
+// joint flaring out to a wide rim.
+void recorder(QPainter &p)
+{
+    const QColor pale(222, 172, 112), ring = woodDark;
+    QPainterPath body; // the body and foot, one turned piece
+    body.moveTo(-2.1, 9.0);
+    body.lineTo(2.1, 9.0);
+    body.lineTo(1.8, 23.0);
+    body.quadTo(1.9, 26.5, 3.2, 28.0);
+    body.lineTo(-3.2, 28.0);
+    body.quadTo(-1.9, 26.5, -1.8, 23.0);
+    body.closeSubpath();
+    outlined(p, body, pale);
+    QPainterPath head; // the beak: narrow at the lip, swelling to the head's full width
+    head.moveTo(-1.1, 0.0);
+    head.lineTo(1.1, 0.0);
+    head.quadTo(2.9, 1.4, 2.9, 4.5);
+    head.lineTo(2.9, 9.8);
+    head.lineTo(-2.9, 9.8);
+    head.lineTo(-2.9, 4.5);
+    head.quadTo(-2.9, 1.4, -1.1, 0.0);
+    head.closeSubpath();
+    outlined(p, head, pale);
+    outlined(p, rect(-2.9, 8.6, 5.8, 1.6), ring, 0.5);                   // the head joint's ring
+    outlined(p, rect(-1.4, 4.6, 2.8, 2.0), QColor(34, 24, 18), 0);       // the window
+    line(p, {-1.4, 6.6}, {1.4, 6.6}, QColor(250, 236, 210), 0.6);        // its sharp edge
+    outlined(p, rect(-2.2, 22.2, 4.4, 1.3), ring, 0.4);                  // the foot joint
+    outlined(p, rect(-3.2, 27.2, 6.4, 1.0), ring, 0.4);                  // the foot's rim
+    for (int i = 0; i < 7; ++i)
+        outlined(p, ellipse({0, 11.2 + i * 1.55}, 0.75, 0.65), QColor(34, 24, 18), 0);
+}
+
 void trumpet(QPainter &p, double length, double bell)
 {
     outlined(p, rect(-1.2, -1, 2.4, 3), silver, 0.5); // mouthpiece
@@ -304,18 +363,43 @@ void tuba(QPainter &p)
     }
 }
 
-// The Scottish pipes: a round bag under its tartan-green cover and three drones fanned up
-// over the shoulder.
+// The Scottish pipes: a bag in its tartan cover, the check plain even at screen size, with
+// three drones lying side by side up over the player's shoulder, each ringed by pale mounts at
+// its joints and capped by a wide top, so they read as pipes and not as strings; the chanter
+// hangs down in front with its finger holes and its pale sole, and the blowpipe points up.
 void pipes(QPainter &p, const QColor &bag, int drones)
 {
-    outlined(p, ellipse({0, 12}, 9, 11), bag);
-    for (int i = 0; i < drones; ++i) {
-        const double dx = -5 + i * 5;
-        limb(p, {dx * 0.6, 6}, {dx * 1.6 - 4, -8.0 - i * 4}, 1.4, woodDeep);
-        outlined(p, ellipse({dx * 1.6 - 4, -8.0 - i * 4}, 1.6, 1.6), silver, 0.5);
+    const QColor mount(236, 226, 200), stripe(30, 52, 40), thread(214, 176, 80);
+    const QPainterPath cover = ellipse({0, 12}, 9, 11);
+    outlined(p, cover, bag);
+    p.save();
+    p.setClipPath(cover);
+    for (double v = -8; v <= 9; v += 4) { // the sett: broad dark bands both ways, a fine gold line
+        p.fillRect(QRectF(v, 0, 1.6, 24), stripe);
+        p.fillRect(QRectF(-9, v + 12, 18, 1.6), stripe);
+        line(p, {v + 2.6, 0}, {v + 2.6, 24}, thread, 0.35);
     }
-    limb(p, {4, 20}, {7, 36}, 1.6, woodDeep); // chanter
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, 1.0));
+    p.drawPath(cover);
+    const QPointF along = towards({0, 4}, {-8, -12});
+    for (int i = 0; i < drones; ++i) {
+        const QPointF base(-4.0 + i * 4.6, 4.5 - i * 1.4);
+        const double reach = i == 1 ? 19.4 : 16.5; // the bass drone stands tallest
+        const QPointF top = base + along * reach;
+        limb(p, base, top, 1.6, woodDeep);
+        const QPointF m = base + along * reach * 0.55; // the mount at the drone's joint
+        limb(p, m - along * 0.4, m + along * 0.4, 2.2, mount);
+        outlined(p, ellipse(top, 1.8, 1.8), mount, 0.6); // the drone's top
+        outlined(p, ellipse(top, 0.7, 0.7), woodDeep, 0);
+    }
+    limb(p, {4, 20}, {7, 35}, 1.7, woodDeep); // chanter
+    for (int i = 0; i < 3; ++i)
+        outlined(p, ellipse({4.6 + i * 0.75, 24.5 + i * 3.5}, 0.5, 0.5), mount, 0.2);
+    flareTo(p, {6.6, 33}, {7.3, 36.5}, 1.1, 2.1, mount, woodDark); // its sole
     limb(p, {6, 6}, {11, 1}, 0.9, woodDeep);  // blowpipe
+    outlined(p, ellipse({11, 1}, 1.1, 1.1), mount, 0.5);
 }
 
 // A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
@@ -327,8 +411,8 @@ void pipes(QPainter &p, const QColor &bag, int drones)
 // edge above them) and the four small "devil's holes" in a square near the foot.
 void kaval(QPainter &p)
 {
-    const QColor plum(104, 54, 44), grain(146, 86, 60), bevel(222, 184, 136), inlay(230, 214, 178);
-    constexpr double len = 45, half = 1.0, ring = 1.25, slant = 1.4;
+    const QColor plum(168, 110, 66), grain(196, 142, 92), bevel(222, 184, 136), inlay(230, 214, 178);
+    constexpr double len = 45, half = 1.6, ring = 1.9, slant = 1.4; // a little broad, so the holes show on screen
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
     tube.lineTo(half, -slant);
@@ -336,7 +420,7 @@ void kaval(QPainter &p)
     tube.lineTo(-half, len);
     tube.closeSubpath();
     outlined(p, tube, plum);
-    p.fillRect(QRectF(-0.35, 3.0, 0.7, len - 4.5), grain); // the light catching the round of the tube
+    p.fillRect(QRectF(-1.1, 3.0, 0.7, len - 4.5), grain); // the light catching the round of the tube
     QPainterPath cut; // the sharpened rim: a wedge of bare wood under the slanted edge
     cut.moveTo(-half, slant);
     cut.lineTo(half, -slant);
@@ -354,11 +438,11 @@ void kaval(QPainter &p)
     }
     outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
     // the thumb hole on the underside, just showing at the edge, then seven down the front
-    outlined(p, ellipse({-0.6, 17.6}, 0.3, 0.5), colour::outline, 0);
+    outlined(p, ellipse({-1.2, 17.6}, 0.3, 0.5), colour::outline, 0);
     for (int i = 0; i < 7; ++i) // four on the middle section, three on the foot section
-        outlined(p, ellipse({0, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.5, 0.5), colour::outline, 0);
+        outlined(p, ellipse({0.2, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.7, 0.7), colour::outline, 0);
     for (int i = 0; i < 4; ++i) // the devil's holes: small, in a square near the foot
-        outlined(p, ellipse({i % 2 ? 0.45 : -0.45, 37.6 + (i / 2) * 1.4}, 0.28, 0.28), colour::outline, 0);
+        outlined(p, ellipse({i % 2 ? 0.7 : -0.5, 37.6 + (i / 2) * 1.4}, 0.3, 0.3), colour::outline, 0);
 }
 
 // A gajda: the bag is a whole goat's skin turned hair out, still the shape of the animal from
@@ -370,38 +454,33 @@ void kaval(QPainter &p)
 // rises to the mouth.
 void gajda(QPainter &p)
 {
-    const QColor hair(176, 140, 104), hairDark(96, 72, 52), lock(232, 214, 188), horn(214, 190, 140);
+    const QColor hair(204, 198, 184), hairDark(92, 88, 82), lock(232, 214, 188), horn(214, 190, 140);
     const QColor cord(84, 56, 36), carved(164, 112, 66), hornDark(96, 72, 50);
 
     // the one long drone, away up to the left over the shoulder: a wide stock where it is tied
-    // into the skin, three joints with turned horn rings, and a flared end
+    // into the skin, three joints ringed by broad pale horn mounts, and a flared horn end, so it
+    // reads as a pipe and never as a fretted neck
     const QPointF droneFoot(-6, 11), droneEnd(-17, -15);
     const auto along = [&](double t) { return droneFoot + (droneEnd - droneFoot) * t; };
-    limb(p, droneFoot, droneEnd, 1.8, woodDark);
-    limb(p, along(0.02), along(0.16), 2.8, woodDeep); // the stock
-    for (double t : {0.42, 0.72})                     // the joints' rings
-        limb(p, along(t), along(t + 0.04), 2.8, horn);
-    flareTo(p, along(0.9), along(1.06), 1.2, 2.6, woodDark, colour::outline);
-    // the short blowpipe to the mouth, from the skin's back on the right
-    limb(p, {4, 8}, {6.5, -1.5}, 1.2, woodDark);
-    outlined(p, ellipse({6.6, -1.8}, 1.0, 0.8), horn, 0.4);
+    limb(p, droneFoot, droneEnd, 2.4, woodDeep);
+    limb(p, along(0.02), along(0.16), 3.4, woodDark); // the stock
+    for (double t : {0.36, 0.62, 0.84})               // the joints' mounts
+        limb(p, along(t), along(t + 0.05), 3.4, lock);
+    flareTo(p, along(0.9), along(1.06), 1.8, 3.6, horn, colour::outline);
+    // the blowpipe to the mouth, up from the skin's back on the right, with its horn mouthpiece
+    limb(p, {4, 8}, {14.2, -2.5}, 1.4, woodDeep);
+    limb(p, {12.4, -0.5}, {14.6, -3.0}, 2.0, lock);
 
-    // the four legs, long and bent as a skin's legs hang, tied off short of the hooves: drawn
-    // first so the body covers their roots
+    // the four legs tied off short, stubs tucked against the flanks so the skin reads as a bag
+    // and not as a body with spokes: drawn first so the body covers their roots
     const struct {
-        QPointF root, knee, end;
-    } legs[] = {{{-6.5, 9}, {-11.5, 7}, {-15, 4}},
-                {{6.5, 9}, {11.5, 7}, {15, 4}},
-                {{-6, 25}, {-10.5, 27}, {-14, 30}},
-                {{6, 25}, {10.5, 27}, {14, 30}}};
+        QPointF root, end;
+    } legs[] = {{{-6.5, 9}, {-10.5, 7}}, {{6.5, 9}, {10.5, 7}}, {{-6, 25}, {-9.5, 27.5}}, {{6, 25}, {9.5, 27.5}}};
     for (const auto &leg : legs) {
-        limb(p, leg.root, leg.knee, 3.6, hair);
-        limb(p, leg.knee, leg.end, 2.8, hair);
-        const QPointF d = towards(leg.knee, leg.end);
-        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 1.0;
-        line(p, tie + across * 2.0, tie - across * 2.0, cord, 1.0); // the cord round the leg
-        for (double splay : {-0.6, 0.0, 0.6}) // the hair bunched out beyond the tie
-            line(p, leg.end, leg.end + d * 1.3 + across * splay, hairDark, 0.7);
+        limb(p, leg.root, leg.end, 3.0, hair);
+        const QPointF d = towards(leg.root, leg.end);
+        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 0.6;
+        line(p, tie + across * 1.8, tie - across * 1.8, cord, 1.0); // the cord round the leg
     }
     limb(p, {-0.5, 4}, {-1.2, 1.5}, 1.4, hair); // the stub of tail
 
@@ -432,12 +511,12 @@ void gajda(QPainter &p)
     patch.cubicTo(-6, 15, -2, 17, -1, 21);
     patch.cubicTo(0, 25, -3, 27, -5.5, 26.5);
     patch.cubicTo(-8, 25, -9, 22, -8, 19);
-    p.fillPath(patch, hair.darker(135));
+    p.fillPath(patch, QColor(72, 66, 62));
     QPainterPath haunch(QPointF(3, 5));
     haunch.cubicTo(6, 4.5, 8.5, 7, 8, 10.5);
     haunch.cubicTo(7, 12.5, 4, 11, 3, 9);
     haunch.cubicTo(2, 7.5, 2, 5.5, 3, 5);
-    p.fillPath(haunch, hair.darker(135));
+    p.fillPath(haunch, QColor(72, 66, 62));
     for (int i = 0; i < 12; ++i) { // pale locks lying back along the coat
         const QPointF q(i % 2 ? 2.5 + (i * 7 % 5) : -2.5 - (i * 5 % 5), 7 + i * 1.8);
         QPainterPath strand(q);
@@ -479,37 +558,28 @@ void gajda(QPainter &p)
 void paintWind(QPainter &p, const QString &label)
 {
     static const QHash<QString, std::function<void(QPainter &)>> table = {
-        {"Flute", [](QPainter &q) { tube(q, 38, 2.0, 1.0, silver, 6); }},
+        {"Flute", [](QPainter &q) { flute(q); }},
         {"Piccolo",
          [](QPainter &q) {
-             // a short straight silver tube with no bell and no open holes: a dark crown cap
-             // closing the top, the lip plate standing out round its blow hole, and the keys'
-             // cups jutting out either side of the tube with their shiny pads on a key rod
-             const QColor bright(222, 224, 230), shine(250, 250, 252);
-             line(q, {2.2, 8.0}, {2.2, 19.0}, metalDark, 0.7); // key rod
-             outlined(q, rect(-1.3, 0, 2.6, 20, 0.6), bright);
-             q.fillRect(QRectF(-0.6, 1, 0.6, 18), shine);                    // the tube's highlight
-             outlined(q, rect(-1.5, -0.6, 3.0, 1.6, 0.6), blackwood, 0.6);    // crown
-             outlined(q, rect(-1.5, 6.6, 3.0, 1.2), metalDark, 0.5);          // head joint ring
-             outlined(q, ellipse({0, 3.6}, 2.4, 1.5), bright, 0.6);           // lip plate
-             outlined(q, ellipse({0, 3.6}, 0.9, 0.6), blackwood, 0);          // blow hole
-             for (int i = 0; i < 5; ++i) {
-                 const double y = 9.0 + i * 2.3, side = i % 2 ? -1.0 : 1.0;
-                 outlined(q, ellipse({side * 1.7, y}, 1.25, 1.05), metal, 0.5); // the key's cup
-                 outlined(q, ellipse({side * 1.7, y}, 0.55, 0.5), shine, 0);    // its pad's shine
-             }
+             // the flute's little sister drawn the way the flute is, so it reads as one: a silver
+             // tube with no bell, the broad lip plate standing out to one side round its blow
+             // hole, a dark crown, and the key cups in one line on the tube with the rod and its
+             // arms beside them; a clarinet has a black bell and a beak, and none of these
+             const QColor bright(224, 226, 232);
+             line(q, {-2.6, 7.0}, {-2.6, 19.0}, metalDark, 0.9); // the key rod
+             for (int i = 0; i < 4; ++i)
+                 line(q, {-2.6, 8.6 + i * 3.0}, {0, 8.6 + i * 3.0}, metalDark, 0.7); // the keys' arms
+             outlined(q, rect(-1.4, 0.4, 2.8, 19.6, 0.7), bright);
+             q.setPen(QPen(metalDark, 0.6));
+             q.setBrush(metalLight);
+             for (int i = 0; i < 4; ++i)
+                 q.drawEllipse(QPointF(-0.3, 8.6 + i * 3.0), 1.6, 1.2); // the cups
+             outlined(q, rect(-1.6, -0.6, 3.2, 1.6, 0.6), blackwood, 0.6); // crown
+             outlined(q, rect(-1.7, 6.0, 3.4, 1.1), metalDark, 0.5);       // head joint ring
+             outlined(q, ellipse({0.6, 3.4}, 3.6, 2.1), bright, 0.9);      // the lip plate
+             outlined(q, ellipse({0.6, 3.4}, 1.3, 0.8), blackwood, 0);     // its blow hole
          }},
-        {"Recorder",
-         [](QPainter &q) {
-             // short and plump: a rounded beak at the top, the dark window just below it, finger
-             // holes down the front and a flared foot joint
-             tube(q, 28, 3.2, 2.2, wood, 0);
-             outlined(q, mirroredFlare(1.0, 0, {1.9, 1.5}, 1.8, 4.5), woodDark, 0.5);
-             outlined(q, rect(-1.1, 6.0, 2.2, 1.6), blackwood, 0.3); // the window and its edge
-             outlined(q, rect(-1.9, 22.5, 3.8, 1.2), woodDark, 0.4);  // the foot joint
-             for (int i = 0; i < 7; ++i)
-                 outlined(q, ellipse({0, 10.5 + i * 1.6}, 0.6, 0.6), blackwood, 0);
-         }},
+        {"Recorder", [](QPainter &q) { recorder(q); }},
         {"Kaval", [](QPainter &q) { kaval(q); }},
         {"Clarinet",
          [](QPainter &q) {
@@ -672,31 +742,50 @@ void paintWind(QPainter &p, const QString &label)
         {"Tuba", [](QPainter &q) { tuba(q); }},
         {"Harmonica",
          [](QPainter &q) {
-             outlined(q, rect(-9, 0, 18, 5, 1), silver);
-             for (int i = 0; i < 8; ++i)
-                 outlined(q, rect(-7.5 + i * 1.9, 1.5, 1, 2), QColor(40, 40, 40), 0);
+             // seen from above and a little in front, as it lies: the top cover plate, bright
+             // chrome with its pressed rim and tapered ends, and under it the comb's face, a
+             // band of pale wood between the two plates' lips with its ten square holes. A
+             // power strip's sockets sit on its top; a harmonica's holes are along its edge.
+             const QColor chrome(214, 218, 226), shine(246, 247, 250), comb(222, 176, 104);
+             QPainterPath plate; // the cover plate, narrowing over the ends where it bends down
+             plate.moveTo(-7.2, 0);
+             plate.lineTo(7.2, 0);
+             plate.lineTo(9, 2.2);
+             plate.lineTo(9, 4.4);
+             plate.lineTo(-9, 4.4);
+             plate.lineTo(-9, 2.2);
+             plate.closeSubpath();
+             outlined(q, plate, chrome);
+             q.fillRect(QRectF(-6.6, 1.0, 13.2, 0.9), shine);                // the light along its crown
+             line(q, {-8.4, 3.6}, {8.4, 3.6}, metalDark, 0.5);               // the pressed rim
+             outlined(q, rect(-9, 4.4, 18, 3.2), comb, 0.8);                 // the comb between the plates
+             for (int i = 0; i < 10; ++i)
+                 q.fillRect(QRectF(-8.3 + i * 1.7, 5.1, 1.0, 1.9), QColor(36, 30, 26)); // its holes
+             outlined(q, rect(-9, 7.6, 18, 1.2), chrome, 0.6);               // the lower plate's lip
          }},
         {"Ocarina",
          [](QPainter &q) {
-             // The sweet-potato shape lying on its side: mouthpiece sticking out of one end,
-             // the sound window behind it, finger holes along its top.
-             const QColor clay(176, 110, 74);
-             q.save();
-             q.rotate(-62);
-             outlined(q, rect(-2, -2, 4, 6, 1), clay, 0.7);
+             // The sweet-potato shape lying flat, tail to the right: the mouthpiece stands out of
+             // the blunt end as a square stub with its dark wind way, the sound window is cut just
+             // behind it with its pale edge, and the finger holes sit in two rows over the body.
+             // A shaker has no mouthpiece and no holes.
+             const QColor clay(176, 110, 74), glaze(216, 164, 124), hole(50, 30, 20);
+             outlined(q, rect(0, -2.6, 5.5, 5.2, 0.8), glaze, 0.8);   // the mouthpiece
+             line(q, {0.5, 0}, {3.5, 0}, hole, 0.9);                   // its wind way
              QPainterPath b;
-             b.moveTo(0, 2);
-             b.cubicTo(7, 2, 8, 12, 7, 17);
-             b.cubicTo(6, 22, 2, 25, 0, 27);
-             b.cubicTo(-2, 25, -6, 22, -7, 17);
-             b.cubicTo(-8, 12, -7, 2, 0, 2);
+             b.moveTo(4, -6.2);
+             b.cubicTo(9, -10.7, 20, -8.8, 26.2, 0);
+             b.cubicTo(20, 8.4, 9, 10.2, 4, 6.2);
+             b.cubicTo(2, 3.5, 2, -3.5, 4, -6.2);
              outlined(q, b, clay);
-             outlined(q, rect(-1.5, 5, 3, 2), QColor(50, 30, 20), 0);
-             for (int i = 0; i < 4; ++i)
-                 outlined(q, ellipse({i % 2 ? 2.8 : -2.8, 10.0 + i * 3.2}, 1.0, 1.0), QColor(50, 30, 20), 0.3);
-             q.restore();
+             q.fillPath(ellipse({15, -6.0}, 5, 1.1), glaze);            // the glaze's shine
+             outlined(q, rect(6.6, -2.0, 3.2, 4.0, 0.4), hole, 0);     // the window
+             line(q, {9.8, -2.0}, {9.8, 2.0}, QColor(240, 220, 196), 0.8); // its sharp edge
+             for (const QPointF h : {QPointF(13.5, -3.2), QPointF(17.5, -3.4), QPointF(21.5, -2.2),
+                                     QPointF(13.5, 3.4), QPointF(17.5, 3.6)})
+                 q.fillPath(ellipse(h, 1.3, 1.3), hole);
          }},
-        {"Bagpipes", [](QPainter &q) { pipes(q, QColor(60, 84, 66), 3); }},
+        {"Bagpipes", [](QPainter &q) { pipes(q, QColor(150, 44, 44), 3); }},
         {"Gajda", [](QPainter &q) { gajda(q); }},
     };
     const auto it = table.constFind(label);

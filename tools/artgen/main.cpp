@@ -1,11 +1,14 @@
 // artgen: draws the program's pictures and sound into its Resources folder.
 //   artgen --table resources/catalogue.tsv --out build/Resources [--sheets build] [--threads N]
 //          [--blind build/blind [--blind-count 120] [--blind-seed N]]
-// With --blind and no --out it writes only the blind sheets and their key.
+//   artgen --table resources/catalogue.tsv --reading reading/s1 [--reading-count 60] [--reading-seed N]
+// With --blind and no --out it writes only the blind sheets and their key; --reading writes only
+// the reading pages (one picture a page) and their key beside the folder.
 //   artgen --table resources/catalogue.tsv --icons build/icons --icon-name org.bandlayouter.Bandlayouter
 #include "core_appicon.h"
 #include "core_blind.h"
 #include "core_generate.h"
+#include "core_reading.h"
 #include "core_table.h"
 
 #include <QCommandLineParser>
@@ -42,17 +45,29 @@ int main(int argc, char **argv)
     const QCommandLineOption blindSeedOption(QStringLiteral("blind-seed"),
                                              QStringLiteral("Seed of the blind sample (default 1)."),
                                              QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption readingOption(
+        QStringLiteral("reading"),
+        QStringLiteral("Write only reading pages (one picture a page, numbered) here, and their key beside it."),
+        QStringLiteral("folder"));
+    const QCommandLineOption readingCountOption(QStringLiteral("reading-count"),
+                                                QStringLiteral("Pages to write (default 60)."), QStringLiteral("n"),
+                                                QStringLiteral("60"));
+    const QCommandLineOption readingSeedOption(QStringLiteral("reading-seed"),
+                                               QStringLiteral("Seed of the reading sample (default 1)."),
+                                               QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption iconOption(
         QStringLiteral("icons"), QStringLiteral("Write only the program's icon, into this folder's hicolor theme."),
         QStringLiteral("folder"));
     const QCommandLineOption iconNameOption(QStringLiteral("icon-name"), QStringLiteral("The icon's file name."),
                                             QStringLiteral("name"), QStringLiteral("bandlayouter"));
     parser.addOptions({tableOption, outOption, sheetOption, threadOption, blindOption, blindCountOption,
-                       blindSeedOption, iconOption, iconNameOption});
+                       blindSeedOption, readingOption, readingCountOption, readingSeedOption, iconOption,
+                       iconNameOption});
     parser.process(app);
     if (!parser.isSet(tableOption) ||
-        (!parser.isSet(outOption) && !parser.isSet(blindOption) && !parser.isSet(iconOption))) {
-        std::fprintf(stderr, "artgen: --table and --out (or --blind, or --icons) are required\n");
+        (!parser.isSet(outOption) && !parser.isSet(blindOption) && !parser.isSet(iconOption) &&
+         !parser.isSet(readingOption))) {
+        std::fprintf(stderr, "artgen: --table and --out (or --blind, --reading or --icons) are required\n");
         return 2;
     }
     bool countOk = false, seedOk = false;
@@ -60,6 +75,12 @@ int main(int argc, char **argv)
     const quint32 blindSeed = parser.value(blindSeedOption).toUInt(&seedOk);
     if (!countOk || blindCount < 1 || !seedOk) {
         std::fprintf(stderr, "artgen: --blind-count needs a positive number and --blind-seed a whole number\n");
+        return 2;
+    }
+    const int readingCount = parser.value(readingCountOption).toInt(&countOk);
+    const quint32 readingSeed = parser.value(readingSeedOption).toUInt(&seedOk);
+    if (!countOk || readingCount < 1 || !seedOk) {
+        std::fprintf(stderr, "artgen: --reading-count needs a positive number and --reading-seed a whole number\n");
         return 2;
     }
 
@@ -74,6 +95,16 @@ int main(int argc, char **argv)
         for (const QString &error : errors)
             std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
         return errors.isEmpty() ? 0 : 1;
+    }
+
+    if (parser.isSet(readingOption)) {
+        const art::ReadingReport reading =
+            art::writeReadingPages(table.items, parser.value(readingOption), readingCount, readingSeed);
+        for (const QString &error : reading.errors)
+            std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
+        std::printf("artgen: %d reading pages (seed %u) in %s, their key in %s\n", reading.pages, readingSeed,
+                    qPrintable(parser.value(readingOption)), qPrintable(reading.keyFile));
+        return reading.errors.isEmpty() ? 0 : 1;
     }
 
     int threads = parser.isSet(threadOption) ? parser.value(threadOption).toInt()

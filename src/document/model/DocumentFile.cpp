@@ -3,15 +3,20 @@
 #include "platform/PictureBlob.h"
 #include "platform/WriteReason.h"
 
+#include "platform/FileNames.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Doc {
 
@@ -21,32 +26,38 @@ QString quoted(const QString &path) {
     return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
 }
 
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // A save writes ".bandlayouter-saving-<pid>-<n>.bnx" beside its target: short whatever the
-// target's name (a file name holds at most 255 bytes, and SQLite adds "-journal"), and
-// recognisable, so that one left by a save that never finished can be swept away later.
+// target's name (a file name holds at most 255 bytes), and recognisable, so that one left by a
+// save that never finished can be swept away later.
 const QString kTemporaryPrefix = QStringLiteral(".bandlayouter-saving-");
 const QRegularExpression kTemporaryName(
     QStringLiteral("^\\.bandlayouter-saving-(\\d+)-\\d+\\.bnx(-journal|-wal|-shm)?$"));
-const QStringList kSqliteCompanions{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
 // When this program started: a temporary file older than that belongs to no save of ours.
 const QDateTime kProgramStarted = QDateTime::currentDateTimeUtc();
 
+bool existsOnDisk(const QString &path) {
+    struct stat st {};
+    return ::lstat(FileNames::encode(path).constData(), &st) == 0;
+}
+
+QString folderOf(const QString &path) {
+    return QFileInfo(path).absolutePath();
+}
+
 // A name beside the target that no file has yet.
 QString temporaryBeside(const QString &path) {
-    const QString stem = QStringLiteral("%1/%2%3-").arg(QFileInfo(path).absolutePath(), kTemporaryPrefix).arg(
+    const QString stem = QStringLiteral("%1/%2%3-").arg(folderOf(path), kTemporaryPrefix).arg(
         QCoreApplication::applicationPid());
     for (int i = 0;; ++i) {
         const QString candidate = stem + QString::number(i) + QStringLiteral(".bnx");
-        if (!QFileInfo::exists(candidate) && !QFileInfo::exists(candidate + QStringLiteral("-journal")))
+        if (!existsOnDisk(candidate) && !existsOnDisk(candidate + QStringLiteral("-journal")))
             return candidate;
     }
-}
-
-void removeTemporary(const QString &temp) {
-    QFile::remove(temp);
-    for (const QString &companion : kSqliteCompanions)
-        QFile::remove(temp + companion);
 }
 
 bool processRuns(qint64 pid) {
@@ -54,43 +65,136 @@ bool processRuns(qint64 pid) {
 }
 
 // Removes this program's temporary files that a save in an earlier run left in `folder`
-// (a crash, a power cut): those older than this run whose process is gone, or is this one.
+// (a crash, a power cut, a kill): those older than this run whose process is gone, or is this
+// one. Names are read as bytes, so a folder whose name is not UTF-8 is swept too.
 void sweepStaleTemporaries(const QString &folder) {
-    const QDir dir(folder);
+    const QByteArray dirName = FileNames::encode(folder);
+    DIR *dir = ::opendir(dirName.constData());
+    if (!dir)
+        return;
     const qint64 self = QCoreApplication::applicationPid();
-    const QFileInfoList found = dir.entryInfoList({kTemporaryPrefix + QLatin1Char('*')},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : found) {
-        const QRegularExpressionMatch m = kTemporaryName.match(info.fileName());
-        if (!m.hasMatch() || info.lastModified() >= kProgramStarted)
+    const qint64 started = kProgramStarted.toMSecsSinceEpoch();
+    while (const dirent *entry = ::readdir(dir)) {
+        const QRegularExpressionMatch m = kTemporaryName.match(QString::fromLatin1(entry->d_name));
+        if (!m.hasMatch())
+            continue;
+        const QByteArray file = dirName + '/' + entry->d_name;
+        struct stat st {};
+        if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+        if (modified >= started)
             continue;
         const qint64 pid = m.captured(1).toLongLong();
         if (pid == self || !processRuns(pid))
-            QFile::remove(info.absoluteFilePath());
+            ::unlink(file.constData());
     }
+    ::closedir(dir);
 }
 
 // The file a save to `path` replaces: a link is saved through, so that it stays a link and the
-// file it points at gets the plot, as a save into the open file does.
+// file it points at gets the plot.
 QString throughLinks(const QString &path) {
-    QFileInfo info(path);
-    for (int hops = 0; info.isSymLink() && hops < 40; ++hops) {
-        const QString target = info.symLinkTarget();
-        if (target.isEmpty())
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; hops < 40; ++hops) {
+        const QByteArray name = FileNames::encode(current);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
             break;
-        info.setFile(target);
+        QByteArray target(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (n <= 0 || n >= target.size())
+            break;
+        target.truncate(n);
+        const QString next = FileNames::decode(target);
+        current = QDir::cleanPath(QDir::isRelativePath(next) ? folderOf(current) + QLatin1Char('/') + next : next);
     }
-    return info.absoluteFilePath();
+    return current;
 }
 
 QString reasonOf(const VolumeError &e) {
     return e.reason().isEmpty() ? QString::fromUtf8(e.what()) : e.reason();
 }
 
-QString writeReason(const QString &path, const VolumeError &e) {
-    return writeFailureReason(path, reasonOf(e));
+// The user's file cannot be changed by this user: a save does not replace it behind their back.
+bool readOnlyFile(const QByteArray &name) {
+    struct stat st {};
+    return ::stat(name.constData(), &st) == 0 && ::access(name.constData(), W_OK) != 0 && errno == EACCES;
 }
 
+// A failure of the system, with the step that failed and errno.
+struct WriteFailure {
+    DocumentError::Kind kind;
+    int error;
+};
+
+bool writeAllBytes(int fd, const QByteArray &bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Writes `bytes` as the new file `temp`, with the permissions and owner of the file it will
+// replace (when there is one), flushed to the disk; the stamp is that of the file as written.
+FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const struct stat *replaced) {
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        throw WriteFailure{DocumentError::Kind::Create, errno};
+    auto failed = [fd](int error) {
+        ::close(fd);
+        return WriteFailure{DocumentError::Kind::Write, error};
+    };
+    if (replaced) {
+        // Another owner's file keeps its owner where the system lets us; its mode always.
+        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
+        }
+        if (::fchmod(fd, replaced->st_mode & 07777) != 0)
+            throw failed(errno);
+    }
+    if (!writeAllBytes(fd, bytes))
+        throw failed(errno ? errno : EIO);
+    if (::fsync(fd) != 0)
+        throw failed(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw failed(errno);
+    if (::close(fd) != 0)
+        throw WriteFailure{DocumentError::Kind::Write, errno};
+    return FileStamp::of(st, bytes);
+}
+
+// The rename itself is on disk once the folder is.
+void syncFolder(const QByteArray &folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+namespace {
+// Test seam: the step of a save after which it stops as a crash would.
+std::function<void(SaveStep)> g_saveStepHook;
+} // namespace
+
+void setSaveStepHookForTesting(std::function<void(SaveStep)> hook) {
+    g_saveStepHook = std::move(hook);
+}
+
+namespace {
+void reached(SaveStep step) {
+    if (g_saveStepHook)
+        g_saveStepHook(step);
+}
 } // namespace
 
 QStringList documentExtensions() {
@@ -110,9 +214,10 @@ QString withDocumentExtension(const QString &path) {
 }
 
 OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
+    sweepStaleTemporaries(folderOf(path));
     std::optional<VirtualVolume> volume;
     try {
-        volume.emplace(VirtualVolume::open(path, VirtualVolume::Kind::Document));
+        volume.emplace(VirtualVolume::load(path, VirtualVolume::Kind::Document));
         if (!volume->exists(QStringLiteral("thedata")))
             throw DocumentError(DocumentError::Kind::Open,
                                 QStringLiteral("%1 holds no plot and cannot be opened.").arg(quoted(path)));
@@ -126,6 +231,11 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
                 QStringLiteral("%1 cannot be opened: its pictures would take more than %2, more than a plot may "
                                "hold.")
                     .arg(quoted(path), PictureBlob::budgetInWords()));
+        if (read.listTooLong)
+            throw DocumentError(DocumentError::Kind::Open,
+                                QStringLiteral("%1 cannot be opened: its input list is longer than %2, more than a "
+                                               "plot may hold.")
+                                    .arg(quoted(path), listLimitInWords()));
         if (!read.has.plotHead)
             throw DocumentError(DocumentError::Kind::Open,
                                 QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
@@ -135,48 +245,54 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
     }
 }
 
-void saveInto(VirtualVolume &volume, const StreamList &streams) {
-    sweepStaleTemporaries(QFileInfo(volume.path()).absolutePath());
-    try {
-        volume.writeAll(streams);
-    } catch (const VolumeError &e) {
-        throw DocumentError(DocumentError::Kind::Write, QStringLiteral("%1 could not be saved: %2")
-                                                            .arg(quoted(volume.path()), writeReason(volume.path(), e)));
-    }
-}
-
 VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
     const QString target = throughLinks(path);
-    sweepStaleTemporaries(QFileInfo(target).absolutePath());
-    const QString temp = temporaryBeside(target);
+    const QByteArray targetName = FileNames::encode(target);
+    sweepStaleTemporaries(folderOf(target));
     // Every message names the user's file; the temporary file is ours alone.
+    if (readOnlyFile(targetName))
+        throw DocumentError(DocumentError::Kind::Write,
+                            QStringLiteral("%1 could not be saved: the file is read-only.").arg(quoted(path)));
+    QByteArray bytes;
     try {
-        std::optional<VirtualVolume> fresh;
-        try {
-            fresh.emplace(VirtualVolume::create(temp, VirtualVolume::Kind::Document));
-        } catch (const VolumeError &e) {
-            throw DocumentError(DocumentError::Kind::Create,
-                                QStringLiteral("%1 could not be created: %2").arg(quoted(path), writeReason(path, e)));
-        }
-        try {
-            fresh->writeAll(streams);
-        } catch (const VolumeError &e) {
-            throw DocumentError(DocumentError::Kind::Write,
-                                QStringLiteral("%1 could not be saved: %2").arg(quoted(path), writeReason(path, e)));
-        }
-        fresh.reset(); // closed before the rename, so nothing is left in a journal
-        if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            throw DocumentError(DocumentError::Kind::Create,
-                                QStringLiteral("%1 could not be replaced: %2").arg(quoted(path), reason));
-        }
-    } catch (...) {
+        bytes = VirtualVolume::image(VirtualVolume::Kind::Document, streams);
+    } catch (const VolumeError &e) {
+        throw DocumentError(DocumentError::Kind::Write, QStringLiteral("%1 could not be saved: %2")
+                                                            .arg(quoted(path), writeFailureReason(path, reasonOf(e))));
+    }
+    struct stat old {};
+    const bool replacing = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const QByteArray temp = FileNames::encode(temporaryBeside(target));
+    FileStamp stamp;
+    try {
+        reached(SaveStep::Started);
+        stamp = writeTemporary(temp, bytes, replacing ? &old : nullptr);
+        reached(SaveStep::Flushed);
+        // A journal or log some other writer left beside the old file belongs to that file:
+        // beside the new one it would be "rolled back" into it by the next reader. It goes
+        // before the new file takes the name.
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            ::unlink((targetName + suffix).constData());
+        if (::rename(temp.constData(), targetName.constData()) != 0)
+            throw WriteFailure{DocumentError::Kind::Create, errno};
+        reached(SaveStep::Renamed);
+        syncFolder(FileNames::encode(folderOf(target)));
+    } catch (const WriteFailure &f) {
         // Whatever stopped the save, nothing of it stays behind.
-        removeTemporary(temp);
-        throw;
+        ::unlink(temp.constData());
+        const QString reason = writeFailureReason(path, systemReason(f.error));
+        const bool renaming = f.kind == DocumentError::Kind::Create && existsOnDisk(target) &&
+                              f.error != ENOENT && f.error != EACCES;
+        if (f.kind == DocumentError::Kind::Create)
+            throw DocumentError(DocumentError::Kind::Create,
+                                QStringLiteral("%1 could not be %2: %3")
+                                    .arg(quoted(path), renaming ? QStringLiteral("replaced") : QStringLiteral("created"),
+                                         renaming ? systemReason(f.error) : reason));
+        throw DocumentError(DocumentError::Kind::Write,
+                            QStringLiteral("%1 could not be saved: %2").arg(quoted(path), reason));
     }
     try {
-        return VirtualVolume::open(path, VirtualVolume::Kind::Document);
+        return VirtualVolume::fromImage(path, VirtualVolume::Kind::Document, std::move(bytes), stamp);
     } catch (const VolumeError &e) {
         throw DocumentError(DocumentError::Kind::Write, QString::fromUtf8(e.what()));
     }

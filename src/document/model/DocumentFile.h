@@ -1,13 +1,12 @@
 #pragma once
-// Plot documents on disk: opening one for reading, and the two ways a save reaches the file.
-// Saving into the open document is one transaction (every stream or none); a new file, or
-// Save As onto another file, is written to a temporary file beside the target and renamed
-// over it, so the target is either its old self or the complete new document. Nothing here
-// shows a dialog: failures come back as DocumentError with the message to show.
+// Plot documents on disk: opening one (read whole into memory, nothing left connected to the
+// file) and saving one (a complete new file renamed over the old). Nothing here shows a
+// dialog: failures come back as DocumentError with the message to show.
 #include "document/model/read_streams.h"
 #include "platform/VirtualVolume.h"
 
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace Doc {
@@ -40,18 +39,24 @@ struct OpenedDocument {
 // Opens and parses a document. Refuses (DocumentError::Kind::Open, the message naming the
 // file) what is not a readable Bandlayouter document: a missing or foreign file, the
 // preferences store, a damaged database, a document without `thedata` or whose `thedata` ends
-// before its head (window size, flags, item count, input list, plot name) is complete, and a
-// document whose pictures would decode beyond the plot's pixel budget.
+// before its head (window size, flags, item count, input list, plot name) is complete, a
+// document whose pictures would decode beyond the plot's pixel budget, and one whose input
+// list is longer than a plot may hold. Leftovers beside it (a journal, a log, our temporary
+// files of a save that never finished) are swept first.
 OpenedDocument openDocument(const QString &path, const ReadOptions &options = {});
 
-// Rewrites the streams of the open document in one transaction (Kind::Write on failure;
-// the file keeps its earlier content).
-void saveInto(VirtualVolume &volume, const StreamList &streams);
-
-// Writes a complete new document at `path` through a temporary file in the same folder and
-// returns the document opened there. Kind::Create when the file cannot be made there,
-// Kind::Write when writing it failed; `path` is untouched either way.
+// Every save: a complete new document written beside `path` under a temporary name of ours,
+// flushed to the disk, then renamed over the file, so the file is at every moment either the
+// old plot or the new one, whole and with nothing beside it. A link is saved through (it stays
+// a link); the file replaced keeps its permissions; a read-only file is not replaced.
+// Returns the document as written, with the stamp a later save checks the file against.
+// Kind::Create when the file cannot be made or replaced there, Kind::Write when writing it
+// failed; `path` is untouched either way, and no temporary file stays.
 VirtualVolume saveAsNew(const QString &path, const StreamList &streams);
+
+// The moments of a save, for tests that stop a save there as a crash would.
+enum class SaveStep { Started, Flushed, Renamed };
+void setSaveStepHookForTesting(std::function<void(SaveStep)> hook);
 
 } // namespace Doc
 

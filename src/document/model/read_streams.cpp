@@ -26,6 +26,8 @@ constexpr std::int32_t kMaxGridStep = 4096;
 
 // The document's pictures would decode beyond the plot's pixel budget: the read stops.
 struct OverBudget {};
+// The input list is longer than a plot holds: the read stops.
+struct ListTooLong {};
 
 // Pictures already decoded in this read, by their bytes: a plot holds many copies of the
 // same catalogue picture, and each distinct one is decoded, and counted against the
@@ -138,7 +140,11 @@ class Parser {
         const std::int32_t listBytes = s.ReadInt32();
         if (listBytes < 0)
             impossible("the input list has a negative length");
-        p.listText = QString::fromUtf8(s.Read(listBytes));
+        // A length beyond the bytes there is damage, as for any field; one that is there is
+        // refused only for being too long.
+        if (listBytes > kMaxListBytes && listBytes <= s.remaining())
+            throw ListTooLong{};
+        p.listText = QString::fromUtf8(s.ReadView(listBytes));
         p.name = s.ReadPString();
         has().plotHead = true;
         if (bnd >= 0) {
@@ -427,7 +433,15 @@ ReadResult readStreams(const StreamLookup &lookup, const ReadOptions &options) {
         ReadResult refused;
         refused.overBudget = true;
         return refused;
+    } catch (const ListTooLong &) {
+        ReadResult refused;
+        refused.listTooLong = true;
+        return refused;
     }
+}
+
+QString listLimitInWords() {
+    return QStringLiteral("%1 MB").arg(kMaxListBytes / (1024 * 1024));
 }
 
 std::int32_t versionNumber(const QString &version) {

@@ -54,7 +54,15 @@ struct ReadResult {
     // The pictures would decode beyond PictureBlob::kPlotPixelBudget: the read stopped there
     // and nothing else in this result is the document's.
     bool overBudget = false;
+    // The input list is longer than kMaxListBytes: the read stopped there, as for overBudget.
+    bool listTooLong = false;
 };
+
+// The longest input list a plot holds, in bytes of its stored text: hundreds of times any
+// real list, and what the stage's list band and the list window still lay out in moments.
+constexpr std::int32_t kMaxListBytes = 16 * 1024 * 1024;
+// The limit as the messages that name it say it: "16 MB".
+QString listLimitInWords();
 
 struct ReadOptions {
     bool metric = false; // the unit in use, for the grid codes of old documents

@@ -9,7 +9,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -69,14 +76,14 @@ TEST(DocumentFile, NewDocumentRoundTripsAndResavingLeavesNoStaleBytes) {
     }
     Doc::OpenedDocument doc = Doc::openDocument(path);
     expectSamePlot(plot, doc.read.plot);
-    // Delete two items and the labels, then save into the open document.
+    // Delete two items and the labels, then save over the document.
     plot.items.resize(1);
     plot.thelist.clear();
-    Doc::saveInto(doc.volume, Doc::writeStreams(plot));
-    EXPECT_EQ(doc.volume.read(QStringLiteral("thelock"))->size(), 28);
-    EXPECT_EQ(doc.volume.read(QStringLiteral("rotator"))->size(), 10);
-    EXPECT_EQ(doc.volume.read(QStringLiteral("belated"))->size(), 1);
-    EXPECT_TRUE(doc.volume.read(QStringLiteral("th_list"))->isEmpty());
+    const VirtualVolume resaved = Doc::saveAsNew(path, Doc::writeStreams(plot));
+    EXPECT_EQ(resaved.read(QStringLiteral("thelock"))->size(), 28);
+    EXPECT_EQ(resaved.read(QStringLiteral("rotator"))->size(), 10);
+    EXPECT_EQ(resaved.read(QStringLiteral("belated"))->size(), 1);
+    EXPECT_TRUE(resaved.read(QStringLiteral("th_list"))->isEmpty());
     const Doc::OpenedDocument again = Doc::openDocument(path);
     expectSamePlot(plot, again.read.plot);
     EXPECT_TRUE(again.read.damaged.isEmpty());
@@ -93,17 +100,11 @@ TEST(DocumentFile, ASaveInterruptedAtAnyStreamLeavesTheFileAsItWas) {
     after.name = QStringLiteral("changed");
     const StreamList streams = Doc::writeStreams(after);
     for (int n = 0; n < int(streams.size()); ++n) {
-        {
-            VirtualVolume v = VirtualVolume::open(path, VirtualVolume::Kind::Document);
-            VirtualVolume::failAfterForTesting(n);
-            EXPECT_THROW(Doc::saveInto(v, streams), Doc::DocumentError) << n;
-        }
-        EXPECT_EQ(fileBytes(path), onDisk) << "interrupted after " << n << " streams";
-        // Save As over the same file, interrupted: the target is untouched and no
+        // A save over the same file, interrupted: the target is untouched and no
         // temporary file is left behind.
         VirtualVolume::failAfterForTesting(n);
         EXPECT_THROW(Doc::saveAsNew(path, streams), Doc::DocumentError);
-        EXPECT_EQ(fileBytes(path), onDisk);
+        EXPECT_EQ(fileBytes(path), onDisk) << "interrupted after " << n << " streams";
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
     VirtualVolume::failAfterForTesting(-1);
@@ -261,14 +262,14 @@ TEST(DocumentFile, SavesOfAnyLegalNameLeaveOnlyTheTarget) {
     }
 }
 
-// A save in place that fails names the user's file and says why in the user's terms: a file
-// the user may not change is "read-only", not SQLite's "disk I/O error".
-TEST(DocumentFile, AFailedSaveInPlaceNamesTheFileAndWhy) {
+// A save over a plot that fails names the user's file and says why in the user's terms: a
+// file the user may not change is "read-only", and is not replaced behind their back.
+TEST(DocumentFile, AFailedSaveOverAPlotNamesTheFileAndWhy) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plot.bnx"));
-    auto message = [&](VirtualVolume &v) {
+    auto message = [&]() {
         try {
-            Doc::saveInto(v, Doc::writeStreams(fullPlot()));
+            Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
         } catch (const Doc::DocumentError &e) {
             EXPECT_EQ(e.kind(), Doc::DocumentError::Kind::Write);
             return e.message();
@@ -276,22 +277,23 @@ TEST(DocumentFile, AFailedSaveInPlaceNamesTheFileAndWhy) {
         return QStringLiteral("saved");
     };
     {
-        VirtualVolume v = Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+        Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
         VirtualVolume::failAfterForTesting(3);
-        const QString said = message(v);
+        const QString said = message();
         VirtualVolume::failAfterForTesting(-1);
         EXPECT_TRUE(said.startsWith(QStringLiteral("\u201Cplot.bnx\u201D could not be saved: "))) << said.toStdString();
     }
     if (geteuid() == 0)
         return; // permissions do not hold the superuser back
-    // made read-only before it is opened, as a plot the user may read but not change
+    // a plot the user may read but not change
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
-    VirtualVolume v = VirtualVolume::open(path, VirtualVolume::Kind::Document);
-    EXPECT_EQ(message(v), QStringLiteral("\u201Cplot.bnx\u201D could not be saved: the file is read-only."));
+    const QByteArray before = fileBytes(path);
+    EXPECT_EQ(message(), QStringLiteral("\u201Cplot.bnx\u201D could not be saved: the file is read-only."));
+    EXPECT_EQ(fileBytes(path), before);
 }
 
 // Temporary files that a save of an earlier run left behind (a crash, a power cut) are swept
-// from the folder the next time a plot is saved there; nothing else is touched.
+// from the folder the next time a plot is saved or opened there; nothing else is touched.
 TEST(DocumentFile, SavingSweepsStaleTemporaryFilesOfEarlierRuns) {
     QTemporaryDir dir;
     const QDateTime longAgo = QDateTime::currentDateTime().addDays(-2);
@@ -320,8 +322,7 @@ TEST(DocumentFile, SavingSweepsStaleTemporaryFilesOfEarlierRuns) {
         if (round == 0) {
             Doc::saveAsNew(target, Doc::writeStreams(fullPlot()));
         } else {
-            VirtualVolume v = VirtualVolume::open(target, VirtualVolume::Kind::Document);
-            Doc::saveInto(v, Doc::writeStreams(fullPlot()));
+            Doc::openDocument(target);
         }
         QStringList expected = kept;
         expected << QStringLiteral("plot.bnx");
@@ -330,4 +331,180 @@ TEST(DocumentFile, SavingSweepsStaleTemporaryFilesOfEarlierRuns) {
         found.sort();
         EXPECT_EQ(found, expected) << "round " << round;
     }
+}
+
+// An input list far beyond any real one is refused with a message naming the limit, before
+// anything of it is laid out; one at the limit opens. A length beyond the stream's bytes is
+// damage, as for any field, not a list too long.
+TEST(DocumentFile, AnInputListBeyondTheLimitIsRefusedNamingIt) {
+    QTemporaryDir dir;
+    struct Case {
+        const char *what;
+        qint64 stated, stored;
+        const char *error; // empty: it opens
+    } cases[] = {
+        {"at the limit", Doc::kMaxListBytes, Doc::kMaxListBytes, ""},
+        {"one byte beyond", Doc::kMaxListBytes + 1, Doc::kMaxListBytes + 1,
+         "\u201Cone byte beyond.bnx\u201D cannot be opened: its input list is longer than 16 MB, more than a plot "
+         "may hold."},
+        {"a length beyond the bytes there", Doc::kMaxListBytes + 1, 10,
+         "\u201Ca length beyond the bytes there.bnx\u201D is damaged and cannot be read."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray thedata = int32(720) + int32(576) + bytes({0, 0}) + int32(-1) + int32(int(c.stated)) +
+                                   QByteArray(c.stored, 'x') + pstring("Gig") + bytes({0});
+        const QString path = dir.filePath(QString::fromUtf8(c.what) + QStringLiteral(".bnx"));
+        writeDocument(path, {{QStringLiteral("thedata"), thedata}});
+        EXPECT_EQ(errorOpening(path), QString::fromUtf8(c.error));
+    }
+    EXPECT_EQ(Doc::openDocument(dir.filePath(QStringLiteral("at the limit.bnx"))).read.plot.listText.size(),
+              Doc::kMaxListBytes);
+}
+
+// A save replaces the file with one that keeps the old file's permissions, through a link
+// (the link stays a link), and leaves nothing beside it.
+TEST(DocumentFile, ASaveKeepsThePermissionsOfTheFileItReplaces) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.bnx"));
+    const QString link = dir.filePath(QStringLiteral("link.bnx"));
+    Doc::saveAsNew(real, Doc::writeStreams(fullPlot()));
+    ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &before), 0);
+    Doc::PlotModel changed = fullPlot();
+    changed.items.pop_back();
+    for (const QString &through : {real, link}) {
+        SCOPED_TRACE(through.toStdString());
+        const VirtualVolume v = Doc::saveAsNew(through, Doc::writeStreams(changed));
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        EXPECT_NE(after.st_ino, before.st_ino) << "a complete new file took its place";
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(v.fileState(), VirtualVolume::FileState::Unchanged) << "our own save is no change";
+        EXPECT_EQ(Doc::openDocument(real).read.plot.items.size(), changed.items.size());
+        QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.sort();
+        EXPECT_EQ(files, (QStringList{"link.bnx", "real.bnx"}));
+        before = after;
+    }
+}
+
+namespace {
+
+// How many items the file holds when it is copied away on its own (a backup or sync tool
+// taking only the .bnx) and opened there; -1 when it does not open.
+int itemsOfTheFileAlone(const QString &path) {
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.bnx"));
+    if (!QFile::copy(path, copy))
+        return -1;
+    try {
+        return int(Doc::openDocument(copy).read.plot.items.size());
+    } catch (const Doc::DocumentError &e) {
+        ADD_FAILURE() << e.message().toStdString();
+        return -1;
+    }
+}
+
+// Runs `save` in a child process and SIGKILLs it: at the moment `step` of the save when one is
+// given, else after `delay` microseconds of saving over and over.
+void killedWhileSaving(const std::function<void()> &save, std::optional<Doc::SaveStep> step, int delay) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (step) {
+            Doc::setSaveStepHookForTesting([at = *step](Doc::SaveStep now) {
+                if (now == at)
+                    ::raise(SIGKILL);
+            });
+            save();
+            ::_exit(0); // the moment never came
+        }
+        for (;;)
+            save();
+    }
+    if (!step) {
+        ::usleep(useconds_t(delay));
+        ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+} // namespace
+
+// A save killed at any moment (kill -9, a crash) leaves the plot's file on its own either the
+// old plot or the new one: no journal is needed beside it to make it whole.
+TEST(DocumentFile, ASaveKilledAtAnyMomentLeavesTheFileAloneWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plot.bnx"));
+    const Doc::PlotModel before = fullPlot();
+    Doc::PlotModel after = before;
+    after.items.pop_back();
+    after.name = QStringLiteral("changed");
+    const int oldItems = int(before.items.size());
+    const int newItems = int(after.items.size());
+    auto saveAfter = [&] { Doc::saveAsNew(path, Doc::writeStreams(after)); };
+    struct Moment {
+        const char *what;
+        std::optional<Doc::SaveStep> step;
+        int expected; // items
+    } moments[] = {
+        {"as it starts", Doc::SaveStep::Started, oldItems},
+        {"written and flushed, not yet renamed", Doc::SaveStep::Flushed, oldItems},
+        {"renamed, its folder not yet flushed", Doc::SaveStep::Renamed, newItems},
+    };
+    for (const Moment &m : moments) {
+        SCOPED_TRACE(m.what);
+        Doc::saveAsNew(path, Doc::writeStreams(before));
+        killedWhileSaving(saveAfter, m.step, 0);
+        EXPECT_EQ(itemsOfTheFileAlone(path), m.expected);
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    }
+    // and at moments of the clock, while saves of either plot follow one another
+    bool flip = false;
+    auto saveEither = [&] {
+        flip = !flip;
+        Doc::saveAsNew(path, Doc::writeStreams(flip ? after : before));
+    };
+    for (int delay : {0, 300, 1000, 3000, 7000, 15000, 30000, 60000}) {
+        SCOPED_TRACE(delay);
+        Doc::saveAsNew(path, Doc::writeStreams(before));
+        killedWhileSaving(saveEither, std::nullopt, delay);
+        const int items = itemsOfTheFileAlone(path);
+        EXPECT_TRUE(items == oldItems || items == newItems) << items;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    }
+}
+
+// A journal another writer left beside the old file (killed mid-transaction) would be rolled
+// back into the new file by the next reader: a save takes it away with the old file.
+TEST(DocumentFile, ASaveOverAFileWithAJournalBesideItLeavesNoneBeside) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plot.bnx"));
+    Doc::PlotModel after = fullPlot();
+    after.items.pop_back();
+    Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        // a cache this small spills the change into the file before the commit
+        sqlite3_exec(db,
+                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=zeroblob(400000) WHERE name='thedata'",
+                     nullptr, nullptr, nullptr);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+    Doc::saveAsNew(path, Doc::writeStreams(after));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+    EXPECT_EQ(Doc::openDocument(path).read.plot.items.size(), after.items.size());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.bnx"});
 }

@@ -1,0 +1,26 @@
+#pragma once
+// What a file was when the program read or wrote it: which file (device and inode), its size,
+// its modification time to the nanosecond, and a hash of its bytes. Another program may
+// write the file in place (a copy over it keeps the inode; a sync tool may even keep the
+// time), so where the cheap facts all agree the bytes decide.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+struct stat;
+
+struct FileStamp {
+    bool valid = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, seconds = 0, nanoseconds = 0;
+    QByteArray hash;
+
+    // The stamp of an open file as `st` describes it, holding exactly `bytes`.
+    static FileStamp of(const struct stat &st, QByteArrayView bytes);
+    static QByteArray hashOf(QByteArrayView bytes);
+
+    enum class State : int { Unchanged, ChangedElsewhere, Gone };
+    // The file at `path` (a name as FileNames decodes it) against this stamp. A file that
+    // cannot be examined counts as changed: it is never overwritten unasked.
+    State onDisk(const QString &path) const;
+};

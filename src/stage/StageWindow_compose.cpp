@@ -1,0 +1,387 @@
+// The plot composed in its layers, placed once for the stage canvas and every output. Positions
+// and sizes are the stage's, times the target's scale; the canvas draws its prepared pictures,
+// an output typesets and replays them afresh at its own scale. Selection frames, grips, the
+// rubber band, the pending item and the curtain handles are the canvas's own, not the plot's.
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/Catalogue.h"
+#include "output/BigPen.h"
+#include "output/PrintText.h"
+#include "platform/TextSize.h"
+#include "stage/Curtain.h"
+#include "stage/Pen.h"
+#include "stage/StageWindow.h"
+
+#include <QLabel>
+#include <QTextEdit>
+#include <algorithm>
+
+namespace {
+// Input-list band columns, 180 pixels apart. The band shows a column only where the whole of
+// it fits: a window a little wider than a column step (a stage made 756 pixels wide) shows no
+// sliver of a column that can hold no text, neither its divider nor a grid page cut short.
+constexpr int kColumnWidth = 180;
+constexpr int kBandColumns = 10;
+bool columnFits(int column, int windowWidth) {
+    return kColumnWidth * (column + 1) <= windowWidth;
+}
+// The leg strips are this wide; the right one ends at the curtain's right end.
+constexpr int kLegsWidth = 95;
+const QColor kGridColour(0, 200, 255);
+
+int px(double v) {
+    return toInt32(v);
+}
+// A scaled pen is never thinner than a pixel.
+int penSize(double scale) {
+    return std::max(1, px(scale));
+}
+
+// `pic` over the stage rectangle `at` (its whole area, or `source` of it), as a step of `layer`.
+// The picture is made ready here, on the calling thread; the step only reads it.
+void addPicture(PlotTarget &t, PlotLayer layer, const Picture &pic, QRect at, QRect source = {}) {
+    if (pic.isNull())
+        return;
+    const QRect to = t.scaled(at);
+    if (to.width() <= 0 || to.height() <= 0)
+        return;
+    const QImage image = pic.drawable();
+    const QRect from = source.isNull() ? image.rect() : source;
+    if (to.size() == from.size())
+        t.add(layer, to, [image, at = to.topLeft(), from](QPainter &g) { g.drawImage(at, image, from); });
+    else
+        t.add(layer, to, [image, to, from](QPainter &g) { g.drawImage(to, image, from); });
+}
+} // namespace
+
+QRect PlotTarget::scaled(QRect stage) const {
+    return {px(stage.x() * xs_), px(stage.y() * ys_), px(stage.width() * xs_), px(stage.height() * ys_)};
+}
+
+ScreenPlot::ScreenPlot(QPainter &g, std::initializer_list<PlotLayer> only,
+                       std::function<void(PlotLayer, QPainter &)> after)
+    : PlotTarget(1.0, 1.0), g_(g), after_(std::move(after)) {
+    for (PlotLayer layer : only)
+        only_ |= plotLayerBit(layer);
+}
+
+bool ScreenPlot::wants(PlotLayer layer) const {
+    return only_ == 0 || (only_ & plotLayerBit(layer)) != 0;
+}
+
+std::int32_t StageWindow::curtainTop() const {
+    return adjxy->y();
+}
+
+// The left strip is the right one mirrored: made again only when either has changed.
+const Picture &StageWindow::leftLegs() {
+    if (legpic_l.isNull() || legpic_r.image().cacheKey() != legs_source_key ||
+        legpic_l.image().cacheKey() != legs_mirror_key) {
+        legpic_l = Reverse_it(legpic_r);
+        legs_source_key = legpic_r.image().cacheKey();
+        legs_mirror_key = legpic_l.image().cacheKey();
+    }
+    legpic_l.setTransparent(1);
+    return legpic_l;
+}
+
+bool StageWindow::composePlot(PlotTarget &t, const std::function<void()> &step) {
+    const int H0 = Canvas1->height();
+    // The items from the first that reaches down into the band on are laid over the list.
+    const auto reachesBand = [bandTop = H0 - G.band_height](const InstrumentPtr &it) {
+        return !it->p.isNull() && it->top + it->p.height() + (it->note ? 20 : 0) > bandTop;
+    };
+    const std::size_t overBand =
+        G.list_off ? G.stage_items.size()
+                   : std::size_t(std::find_if(G.stage_items.begin(), G.stage_items.end(), reachesBand) -
+                                 G.stage_items.begin());
+    for (PlotLayer layer : kPlotLayers) {
+        if (!t.wants(layer))
+            continue;
+        bool done = true;
+        switch (layer) {
+        case PlotLayer::Floor:
+            addPicture(t, layer, Canvas1->Backdrop(),
+                       QRect(QPoint(0, 0), Canvas1->Backdrop().image().size()));
+            break;
+        case PlotLayer::Grid:
+            composeGrid(t);
+            break;
+        case PlotLayer::Curtain:
+        case PlotLayer::LegsAndWings:
+            composeDressing(t, layer);
+            break;
+        case PlotLayer::Drawing:
+            done = composeDrawing(t);
+            break;
+        case PlotLayer::Items:
+            composeItems(t, layer, 0, overBand, step);
+            break;
+        case PlotLayer::ListBand:
+            done = composeListBand(t);
+            break;
+        case PlotLayer::ItemsOverBand:
+            composeItems(t, layer, overBand, G.stage_items.size(), step);
+            break;
+        case PlotLayer::Labels:
+            done = composeLabel(t);
+            break;
+        case PlotLayer::Frame:
+            composeFrame(t);
+            break;
+        }
+        if (!done)
+            return false;
+        t.layerDone(layer);
+    }
+    return true;
+}
+
+// The grid over the floor picture in use (below a curtain hung over it), else over the stage
+// above the band: lines every grid step, a frame and a red centre cross.
+void StageWindow::composeGrid(PlotTarget &t) {
+    if (!t.isScreen())
+        do_grid(toInt32(gridsize)); // the grid as the stage has it now
+    if (gridpic.isNull())
+        return;
+    const QRect at(that_stage ? QPoint(marge_w, gridtop) : QPoint(0, 0), gridpic.image().size());
+    if (t.isScreen()) {
+        addPicture(t, PlotLayer::Grid, gridpic, at);
+        return;
+    }
+    // Its lines go straight onto the plot: a grid picture at scale would be one more copy of it.
+    const QRect to = t.scaled(at);
+    t.add(PlotLayer::Grid, to,
+          [to, size = at.size(), spacing = grid_cache_step, xs = t.xs(), ys = t.ys()](QPainter &g) {
+              g.save();
+              g.translate(to.topLeft());
+              g.setClipRect(QRect(QPoint(0, 0), to.size()));
+              drawGridBig(g, size, spacing, xs, ys);
+              g.restore();
+          });
+}
+
+// Curtain, legs and wings where the stage dressing puts them: the curtain lowered by its depth
+// handle and spanning its two end handles, the legs and wings at its ends. A made or imported
+// floor carries its own dressing, except while the curtain is being adjusted.
+void StageWindow::composeDressing(PlotTarget &t, PlotLayer layer) {
+    if (!adjust && that_stage)
+        return;
+    const int Y = curtainTop();
+    if (layer == PlotLayer::Curtain) {
+        if (!drop || bkdrop_pic.isNull())
+            return;
+        const QRect at(drawRwing, Y, bkdrop_pic.width(), bkdrop_pic.height());
+        // An output stretches the curtain's own artwork, finer than its strip at stage scale,
+        // see-through where the strip is.
+        Picture art = t.isScreen() ? Picture() : Curtain::picture();
+        art.setTransparent(bkdrop_pic.Transparent());
+        if (!art.isNull() && art.height() == bkdrop_pic.height())
+            addPicture(t, layer, art, at);
+        else
+            addPicture(t, layer, bkdrop_pic, at);
+        return;
+    }
+    if (!legpic_r.isNull()) {
+        const int curtainWidth = bkdrop_pic.isNull() ? Canvas1->width() : bkdrop_pic.width();
+        addPicture(t, layer, legpic_r,
+                   QRect(drawRwing + curtainWidth - kLegsWidth, Y, legpic_r.width(), legpic_r.height()));
+        const Picture &left = leftLegs();
+        addPicture(t, layer, left, QRect(drawRwing, Y, left.width(), left.height()));
+    } else if (drop && sides && !rightwing.isNull()) {
+        const QSize size = rightwing.image().size();
+        addPicture(t, layer, rightwing, QRect(QPoint(drawRwing, Y), size));
+        addPicture(t, layer, leftwing, QRect(QPoint(drawLwing, Y), size));
+    }
+}
+
+// The drawing layer over the grid and the dressing. The canvas replays it from its history at
+// 1:1, keeping the last replay while its outlines are unchanged; an output replays it at its
+// scale: fills were replayed beforehand, bounded by what lies beneath (drawingLayer), and
+// outlines alone go straight onto the plot.
+bool StageWindow::composeDrawing(PlotTarget &t) {
+    if (t.isScreen()) {
+        // A picture kept from an earlier replay would show shapes as they were then beside the
+        // shapes as they are now. An unchanged layer keeps its prepared mask, and an empty one
+        // is not drawn at all.
+        std::vector<std::int32_t> inputs = layerOutlineInputs();
+        if (inputs.empty() || inputs != layer_inputs || layer_cache.isNull()) {
+            layer_inputs = std::move(inputs);
+            const Picture layer = layerPicture();
+            if (layer.image() != layer_cache.image() || layer.Transparent() != layer_cache.Transparent()) {
+                layer_cache = layer;
+                layer_empty = true;
+                const QImage &pixels = layer_cache.image();
+                for (int y = 0; y < pixels.height() && layer_empty; ++y) {
+                    const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+                    layer_empty = std::all_of(line, line + pixels.width(),
+                                              [](QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; });
+                }
+            }
+        }
+        if (!layer_empty || layer_cache.Transparent() != 1)
+            addPicture(t, PlotLayer::Drawing, layer_cache, QRect(QPoint(0, 0), layer_cache.image().size()));
+        bff = Picture();
+        return true;
+    }
+    if (!bf_is)
+        return true;
+    if (!t.drawingLayer.isNull()) {
+        Picture layer = std::exchange(t.drawingLayer, Picture());
+        layer.setTransparent(1);
+        const QImage over = layer.drawable();
+        t.add(PlotLayer::Drawing, {}, [over](QPainter &g) { g.drawImage(0, 0, over); });
+        return true;
+    }
+    return t.now(PlotLayer::Drawing, [&](QPainter &g) { replayOutlinesBig(g, t.xs(), t.ys()); });
+}
+
+// The items from `first` to before `last`, in painting order. The canvas draws each as it
+// stands, selection marks and all; an output resamples each picture smoothly to its size and
+// typesets each text block afresh at its scale.
+void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first, std::size_t last,
+                               const std::function<void()> &step) {
+    const double xs = t.xs();
+    const double ys = t.ys();
+    for (std::size_t n = first; n < last && n < G.stage_items.size(); ++n) {
+        const InstrumentPtr &item = G.stage_items[n];
+        if (t.isScreen()) {
+            t.add(layer, {}, [item](QPainter &g) { item->paint(g); });
+            continue;
+        }
+        const instrument &it = *item;
+        if (it.p.isNull())
+            continue;
+        if (!it.note) {
+            const QRect to(px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
+                           int(unsigned(it.p.height() * ys)));
+            if (to.width() > 0 && to.height() > 0) {
+                const QImage picture = it.p.drawable();
+                t.add(layer, to, [picture, to](QPainter &g) {
+                    g.save();
+                    g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                    g.drawImage(to, picture);
+                    g.restore();
+                });
+            }
+        } else {
+            const int w = px(it.p.width() * xs + 5 * xs);
+            const int h = px(it.p.height() * ys + 20 * ys);
+            Picture S(w, h);
+            TextArea2->resize(w, h);
+            // the note's points as the stage draws them, scaled: the typesetter counts pixels
+            PrintText::setTextSize(*TextArea2, TextSize::scaledPixels(it.notesize, ys));
+            PrintText::setBold(*TextArea2, it.notebold);
+            PrintText::setTextColor(*TextArea2, it.notecolor);
+            PrintText::setText(*TextArea2, it.message);
+            PrintText::setAlignment(*TextArea2, it.lined);
+            PrintText::setTextFont(*TextArea2, it.fontname);
+            {
+                QPainter gs(&S.edit());
+                PrintText::printer(*TextArea2, w)->DrawBlock(gs, 0, 0, h);
+            }
+            PrintText::reset(*TextArea2);
+            S.setTransparent(1);
+            const QImage note = S.drawable();
+            const QPoint at(px(it.left * xs), px(it.top * ys));
+            t.add(layer, QRect(at, note.size()), [note, at](QPainter &g) { g.drawImage(at, note); });
+        }
+        if (step)
+            step();
+    }
+    // The typesetter is left as the notes leave it whenever there were items at all.
+    if (!t.isScreen() && first < last)
+        PrintText::reset(*TextArea2);
+}
+
+// The input list in the band: the canvas shows its pictures of the list, an output typesets
+// the list again at its scale.
+bool StageWindow::composeListBand(PlotTarget &t) {
+    if (G.list_off)
+        return true;
+    const int top = Canvas1->height() - G.band_height + 2;
+    if (t.isScreen()) {
+        if (G.use_subcolumns) {
+            for (std::size_t i = 0; i < big_pix.size() && i <= 10 && columnFits(int(i), Canvas1->width());
+                 ++i)
+                addPicture(t, PlotLayer::ListBand, big_pix[i],
+                           QRect(QPoint(2 + kColumnWidth * int(i), top), big_pix[i].image().size()));
+        } else {
+            addPicture(t, PlotLayer::ListBand, inlist, QRect(QPoint(2, top), inlist.image().size()));
+        }
+        return true;
+    }
+    const App &app = theApp();
+    return t.now(PlotLayer::ListBand, [&](QPainter &g) {
+        if (!G.use_subcolumns) {
+            WriteBigList(t.xs(), t.ys(), g);
+        } else if (app.blocks > 0) {
+            for (int n = 1; n <= app.blocks; ++n)
+                WriteBigColumnList(n, t.xs(), t.ys(), g);
+            offset = 0;
+            PrintText::setAlignment(*TextArea2, 1);
+        }
+    });
+}
+
+// The stage-size label: on the canvas its own widget; an output draws that widget at its scale,
+// its white box and all, so the floor's border never runs through its text.
+bool StageWindow::composeLabel(PlotTarget &t) {
+    if (t.isScreen() || !G.show_size || StaticText1->text().isEmpty())
+        return true;
+    const QRect at = t.scaled(StaticText1->geometry());
+    return t.now(PlotLayer::Labels, [&](QPainter &g) {
+        g.save();
+        g.translate(at.topLeft());
+        g.scale(t.xs(), t.ys());
+        g.setRenderHint(QPainter::TextAntialiasing, true);
+        StaticText1->render(&g, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        g.restore();
+    });
+}
+
+// The band's top edge and its column dividers, and the outer frame.
+void StageWindow::composeFrame(PlotTarget &t) {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+    const double xs = t.xs();
+    const double ys = t.ys();
+    const BigPen pen{penSize(xs), penSize(ys), Qt::black};
+    if (!G.list_off) {
+        std::vector<QLine> lines{QLine(px(2 * xs), px((H - B) * ys), px((W - 2) * xs), px((H - B) * ys))};
+        for (int column = 1; column < kBandColumns && columnFits(column, W); ++column)
+            lines.emplace_back(px(kColumnWidth * column * xs), px((H - B) * ys),
+                               px(kColumnWidth * column * xs), px((H - 4) * ys));
+        t.add(PlotLayer::Frame, {}, [pen, lines](QPainter &g) {
+            for (const QLine &l : lines)
+                pen.line(g, l.x1(), l.y1(), l.x2(), l.y2());
+        });
+    }
+    t.add(PlotLayer::Frame, {},
+          [pen, w = px(W * xs), h = px(H * ys)](QPainter &g) { pen.rect(g, 0, 0, w, h); });
+}
+
+// The grid at scale from the painter's origin, as do_grid draws it on the stage: lines every
+// `step` stage pixels over `size` (stage pixels), its frame and a red centre cross.
+void StageWindow::drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys) {
+    const int w = size.width();
+    const int h = size.height();
+    if (w < 1 || h < 1)
+        return;
+    BigPen pen{penSize(xs), penSize(ys), kGridColour};
+    const int W = px(w * xs);
+    const int H = px(h * ys);
+    if (step > 0) {
+        for (double y = 0; y <= h; y += step)
+            pen.line(g, 0, px(int(y) * ys), W, px(int(y) * ys));
+        for (double x = 0; x <= w; x += step)
+            pen.line(g, px(int(x) * xs), 0, px(int(x) * xs), H);
+    }
+    pen.rect(g, 0, 0, W, H);
+    pen.colour = QColor(255, 0, 0);
+    const int cx = px(toInt32(w / 2.0) * xs);
+    const int cy = px(toInt32(h / 2.0) * ys);
+    pen.line(g, cx, 0, cx, H);
+    pen.line(g, 0, cy, W, cy);
+}

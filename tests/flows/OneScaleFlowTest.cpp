@@ -1,0 +1,253 @@
+// One scale on the plot, as a user meets it: the drawing grid, a riser from the Riser dialog and
+// a floor from Stage > Create measure alike, in feet and in metres, whether or not new items are
+// drawn smaller; and a floor keeps the size it was made with when the units change.
+#include "FlowFixture.h"
+
+#include "dialogs/PrefsWindow.h"
+#include "dialogs/RiserDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
+#include "palettes/toolbarwindow.h"
+#include "stage/StageArea.h"
+#include "stage/instrument.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <optional>
+
+class OneScaleFlowTest : public FlowFixture {
+  protected:
+    template <class T> static T *window() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+
+    // More > Preferences: the units and "Scale New Instruments to Stage (smaller)" chosen, and
+    // "Show Stage Size" as asked, then Save.
+    static void preferences(bool metric, bool smaller, bool showSize = false) {
+        ASSERT_TRUE(choose("MorePreferences"));
+        prefswindow *p = window<prefswindow>();
+        ASSERT_NE(p, nullptr);
+        (metric ? p->buttonMetric : p->buttonUS)->click();
+        if (p->CheckBox_sts->isChecked() != smaller)
+            p->CheckBox_sts->click();
+        if (p->CheckBoxShow->isChecked() != showSize)
+            p->CheckBoxShow->click();
+        p->PushButton1->click();
+        settle();
+    }
+
+    // Window > Draw Window, Show Grid at its smallest step (1 ft or 50 cm), and draw mode left:
+    // the grid's step in pixels.
+    static double gridStep() {
+        EXPECT_TRUE(choose("WindowDrawWindow"));
+        toolbarwindow *p = toolbarwindow::existing();
+        if (!p) {
+            ADD_FAILURE() << "no drawing palette";
+            return 0;
+        }
+        if (!p->CheckBox1->isChecked())
+            p->CheckBox1->click();
+        p->buttongrid1->click();
+        settle();
+        EXPECT_TRUE(choose("WindowDrawWindow"));
+        return stage().gridsize;
+    }
+
+    // Types into a field as the user does: the field has the focus, then the keys.
+    static void type(QLineEdit *field, const QString &text) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &in);
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+
+    // Ziviziveve > Riser..., the sizes typed, OK, and a click on the stage: the placed riser.
+    InstrumentPtr placeRiser(const QString &width, const QString &depth, const QString &height) {
+        if (!choose("DizaroriduRevor"))
+            return nullptr;
+        newriser *r = newriser::existing();
+        if (!r)
+            return nullptr;
+        type(r->TextField1, width);
+        type(r->TextField2, depth);
+        type(r->TextField3, height);
+        r->PushButton1->click();
+        settle();
+        clickStage({300, 200});
+        for (const InstrumentPtr &item : G.stage_items)
+            if (item && item->riser)
+                return item;
+        return nullptr;
+    }
+
+    // Ziviziveve > Stage > Create, the floor in the middle, width x depth, and "Don't Save".
+    static void createFloor(const QString &width, const QString &depth) {
+        ASSERT_TRUE(choose("StageCreate"));
+        Linewindow *chooser = window<Linewindow>();
+        ASSERT_NE(chooser, nullptr);
+        chooser->PushButton1->click();
+        settle();
+        editstage *size = window<editstage>();
+        ASSERT_NE(size, nullptr);
+        type(size->TextField1, width);
+        type(size->TextField2, depth);
+        size->PushButton1->click();
+        settle();
+        savestage *save = window<savestage>();
+        ASSERT_NE(save, nullptr);
+        save->PushButton2->click(); // Don't Save
+        settle();
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+// A riser of 8 ft (2.4 m) is 8 ft (2.4 m) of grid, and 4 ft (1.8 m) deep, whether or not new
+// items are drawn smaller.
+TEST_F(OneScaleFlowTest, ARiserMeasuresItsSizeOnTheGrid) {
+    struct Case {
+        bool metric, smaller;
+        const char *width, *depth, *height;
+        double unitsWide, unitsDeep; // in grid steps: feet, or half metres
+    };
+    const Case cases[] = {
+        {false, false, "8", "4", "24", 8, 4},
+        {false, true, "8", "4", "24", 8, 4},
+        {true, false, "2.4", "1.8", "40", 4.8, 3.6},
+        {true, true, "2.4", "1.8", "40", 4.8, 3.6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.width) + (c.metric ? " m" : " ft") + (c.smaller ? ", smaller items" : ""));
+        G.stage_items.clear();
+        preferences(c.metric, c.smaller);
+        const double step = gridStep();
+        ASSERT_EQ(step, c.metric ? 29.5 : 18.0);
+        const InstrumentPtr riser = placeRiser(QLatin1String(c.width), QLatin1String(c.depth), QLatin1String(c.height));
+        ASSERT_NE(riser, nullptr);
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(" | ").toStdString();
+        // Whole pixels, the fraction dropped: within a pixel of the grid's length.
+        EXPECT_NEAR(riser->width, c.unitsWide * step, 1.0);
+        ASSERT_NE(newriser::existing(), nullptr);
+        EXPECT_NEAR(newriser::existing()->floorpic.height(), c.unitsDeep * step, 1.0);
+        newriser::existing()->close();
+        settle();
+    }
+}
+
+// A floor of 20 x 12 ft (10 x 6 m) is 20 x 12 ft (10 x 6 m) of grid from edge to edge, and the
+// grid laid over it ends on its edges.
+TEST_F(OneScaleFlowTest, ACreatedFloorMeasuresItsSizeOnTheGrid) {
+    struct Case {
+        bool metric, smaller;
+        const char *width, *depth;
+        int stepsWide, stepsDeep;
+    };
+    const Case cases[] = {
+        {false, false, "20", "12", 20, 12},
+        {false, true, "20", "12", 20, 12},
+        {true, false, "10", "6", 20, 12},
+    };
+    bool first = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.width) + (c.metric ? " m" : " ft") + (c.smaller ? ", smaller items" : ""));
+        // Each floor on a plot of its own: the program run again, as a user quits and starts it.
+        if (!first) {
+            stop();
+            start({});
+        }
+        first = false;
+        preferences(c.metric, c.smaller);
+        const double step = gridStep();
+        ASSERT_NO_FATAL_FAILURE(createFloor(QLatin1String(c.width), QLatin1String(c.depth)));
+        const StageWindow &w = stage();
+        ASSERT_FALSE(w.thestage.isNull());
+        EXPECT_EQ(w.thestage.width(), int(c.stepsWide * step));
+        EXPECT_EQ(w.thestage.height(), int(c.stepsDeep * step));
+        settle();
+        ASSERT_FALSE(w.gridpic.isNull());
+        EXPECT_EQ(w.gridpic.width(), w.thestage.width());
+        EXPECT_EQ(w.gridpic.height(), w.thestage.height());
+    }
+}
+
+// A floor's size stays in the unit it was made in when Preferences switches the units: a 20 x
+// 12 ft floor never reads "20m. X 12m.", in the label, after a resize, or beside the size
+// fields of Preferences.
+TEST_F(OneScaleFlowTest, AFloorKeepsTheUnitItWasMadeIn) {
+    struct Case {
+        bool madeMetric;
+        const char *width, *depth, *label, *mark;
+    };
+    const Case cases[] = {
+        {false, "20", "12", "Stage area: 20' X 12'", "'"},
+        {true, "10", "6", "Stage area: 10m. X 6m.", "m."},
+    };
+    bool first = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!first) {
+            stop();
+            start({});
+        }
+        first = false;
+        preferences(c.madeMetric, false);
+        ASSERT_NO_FATAL_FAILURE(createFloor(QLatin1String(c.width), QLatin1String(c.depth)));
+        preferences(c.madeMetric, false, true); // Show Stage Size: the floor's own size
+        StageWindow &w = stage();
+        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+
+        preferences(!c.madeMetric, false, true); // the other units
+        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+        w.resize(w.width() + 20, w.height());
+        settle();
+        EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
+
+        ASSERT_TRUE(choose("MorePreferences"));
+        prefswindow *p = window<prefswindow>();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->buttonMetric->isChecked(), !c.madeMetric);
+        EXPECT_EQ(p->TextField1->text(), QLatin1String(c.width));
+        EXPECT_EQ(p->StaticText2->text(), QLatin1String(c.mark));
+        p->PushButton2->click(); // Cancel
+        settle();
+
+        // Saved, then opened again in the other units: the floor's pixels tell its unit.
+        const QString plot = path(QStringLiteral("floor-%1.bnx").arg(c.madeMetric ? "m" : "ft"));
+        saveAs(dialogs, plot);
+        stop();
+        start({});
+        preferences(!c.madeMetric, false);
+        open(dialogs, plot);
+        EXPECT_EQ(stage().StaticText1->text(), QLatin1String(c.label));
+    }
+}
+
+// The unit of a floor from its pixels: built floors of either scale tell it, a plan that is
+// not drawn to scale does not.
+TEST(FloorUnit, TakenFromAFloorDrawnToScale) {
+    struct Case {
+        int widthPx, heightPx;
+        double width, depth;
+        std::optional<bool> metric;
+    };
+    const Case cases[] = {
+        {360, 216, 20, 12, false},    // 18 px a foot
+        {590, 354, 10, 6, true},      // 59 px a metre
+        {470, 290, 20, 12, false},    // an older floor: 22.5 px a foot with its edges
+        {752, 460, 10, 6, true},      // an older floor: 73.25 px a metre with its edges
+        {700, 500, 20, 12, std::nullopt}, // an imported plan
+        {360, 216, 0, 12, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StageArea::unitOfFloor(c.widthPx, c.heightPx, c.width, c.depth), c.metric)
+            << c.widthPx << " x " << c.heightPx << " for " << c.width << " x " << c.depth;
+}

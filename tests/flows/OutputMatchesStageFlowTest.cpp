@@ -1,0 +1,199 @@
+// What is exported is what the stage shows: the whole plot, layer for layer and in place, with
+// the curtain lowered and narrowed by its handles, legs at its ends, a drawing, items, a text
+// block, the input list and the stage-size label.
+#include "FlowFixture.h"
+
+#include "common/StageSession.h"
+#include "dialogs/PrefsWindow.h"
+#include "inputlist/InputListWindow.h"
+#include "palettes/textplace.h"
+#include "palettes/textwindow.h"
+#include "palettes/toolbarwindow.h"
+
+#include <QCheckBox>
+#include <QImageReader>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <cstdlib>
+
+namespace {
+// Channels summed: JPEG's blur of an edge and the resampling of a picture stay below this.
+constexpr int kTolerance = 96;
+
+int difference(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Each pixel the mean of its 3 x 3 neighbourhood.
+QImage blur(const QImage &in) {
+    QImage out(in.size(), QImage::Format_RGB32);
+    for (int y = 0; y < in.height(); ++y)
+        for (int x = 0; x < in.width(); ++x) {
+            int r = 0, g = 0, bl = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (in.valid(x + dx, y + dy)) {
+                        const QRgb c = in.pixel(x + dx, y + dy);
+                        r += qRed(c);
+                        g += qGreen(c);
+                        bl += qBlue(c);
+                        ++n;
+                    }
+            out.setPixel(x, y, qRgb(r / n, g / n, bl / n));
+        }
+    return out;
+}
+
+// The pixels of `a` in `area` that `b` has nowhere within a pixel of the same place, both seen
+// through the same 3 x 3 blur: resampling that spreads a line over two pixels or moves an edge
+// by half a pixel still matches; a layer drawn elsewhere does not.
+int unmatched(const QImage &a, const QImage &b, const QRect &area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    found = b.valid(x + dx, y + dy) &&
+                            difference(a.pixel(x, y), b.pixel(x + dx, y + dy)) < kTolerance;
+            n += !found;
+        }
+    return n;
+}
+} // namespace
+
+class OutputMatchesStage : public FlowFixture {
+  protected:
+    void mouse(QWidget *target, QEvent::Type type, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, {});
+        QApplication::sendEvent(target, &e);
+    }
+    // A press at (5, 5) of `handle`, a drag by (dx, dy) and the release.
+    void drag(QWidget *handle, int dx, int dy) {
+        mouse(handle, QEvent::MouseButtonPress, {5, 5});
+        mouse(handle, QEvent::MouseMove, {5 + dx, 5 + dy});
+        mouse(handle, QEvent::MouseButtonRelease, {5 + dx, 5 + dy});
+        settle();
+    }
+    void stroke(QPoint from, QPoint to) {
+        QWidget *canvas = stage().drawcanvas;
+        mouse(canvas, QEvent::MouseButtonPress, from);
+        mouse(canvas, QEvent::MouseMove, to);
+        mouse(canvas, QEvent::MouseButtonRelease, to);
+        settle();
+    }
+
+    // The plot of the test: everything a plot holds, set up through the menus and palettes.
+    void buildPlot() {
+        placeUpright(QPoint(420, 300));
+        // a text block through Edit > Add Text, placed with a click
+        ASSERT_TRUE(choose("EditAddText"));
+        textwindow &text = *textwindow::existing();
+        text.textplace1->setPlainText(QStringLiteral("DRUM RISER"));
+        text.PushButton1->click();
+        settle();
+        clickStage(QPoint(250, 330));
+        ASSERT_EQ(G.stage_items.size(), 2u);
+        ASSERT_TRUE(G.stage_items.back()->note);
+
+        // the input list, typed into its window
+        ASSERT_TRUE(choose("WindowInputList"));
+        InputListWindow &list = InputListWindow::instance();
+        list.TextArea1->setPlainText(QStringLiteral("1. Vocals\n2. Guitar\n3. Bass\n4. Keys"));
+        list.PushButtonWrite->click();
+        settle();
+        ASSERT_FALSE(G.list_text.isEmpty());
+
+        // the stage-size label, asked for in Preferences
+        ASSERT_TRUE(choose("MorePreferences"));
+        prefswindow *prefs = shownWindow<prefswindow>();
+        ASSERT_NE(prefs, nullptr);
+        if (!prefs->CheckBoxShow->isChecked())
+            prefs->CheckBoxShow->click();
+        prefs->PushButton1->click(); // Save
+        settle();
+        ASSERT_TRUE(G.show_size);
+
+        // the curtain with legs, lowered by its depth handle and narrowed by its end handles
+        ASSERT_TRUE(choose("CurtainBackdrop"));
+        ASSERT_TRUE(choose("CurtainWings"));
+        ASSERT_TRUE(choose("Legsfour"));
+        ASSERT_TRUE(choose("CurtainAdjust"));
+        StageWindow &w = stage();
+        drag(w.adjxy, 0, 40);
+        drag(w.adjR, 60, 0);
+        drag(w.adjL, -60, 0);
+        ASSERT_TRUE(choose("CurtainAdjust")); // the handles go; the curtain stays as set
+        ASSERT_GT(w.adjxy->y(), 20);
+        ASSERT_GE(w.adjR->x(), 50);
+        ASSERT_LE(w.adjL->x() + 25, w.Canvas1->width() - 50);
+        ASSERT_FALSE(w.legpic_r.isNull());
+
+        // a drawing with the grid shown and printed: a line over the curtain, a filled box
+        ASSERT_TRUE(choose("WindowDrawWindow"));
+        toolbarwindow *palette = toolbarwindow::existing();
+        ASSERT_NE(palette, nullptr);
+        palette->CheckBox1->click(); // Show Grid
+        palette->CheckBox2->click(); // Print Grid
+        palette->RadioLine->click();
+        stroke({150, 60}, {500, 60});
+        palette->RadioRectangle->click();
+        stroke({160, 150}, {300, 260});
+        palette->RadioFill->click();
+        stroke({200, 200}, {200, 200});
+        ASSERT_TRUE(choose("WindowDrawWindow")); // back to the stage
+    }
+
+    template <class W> static W *shownWindow() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<W *>(w); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+// Exported as a JPEG at the stage's own size, the plot is the stage's rendering pixel for pixel,
+// within the blur of JPEG and of resampling from the output's finer raster: layers drawn in
+// another place or at another depth show as whole areas that differ.
+TEST_F(OutputMatchesStage, TheJpegIsTheStagesOwnRendering) {
+    buildPlot();
+    if (HasFatalFailure())
+        return;
+    const QImage screen = StageSession::canvasOnScreen(stage());
+    const QString jpg = path(QStringLiteral("plot.jpg"));
+    dialogs.saveFiles = {jpg};
+    ASSERT_TRUE(choose("ExportAsJPG"));
+    const QImage exported = QImageReader(jpg).read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(exported.size(), screen.size());
+    const QImage onStage = blur(screen), inJpeg = blur(exported);
+    const StageWindow &w = stage();
+    const int W = screen.width();
+    const int curtainTop = w.adjxy->y();
+    const int curtainLeft = w.drawRwing;
+    const int curtainRight = w.drawRwing + w.bkdrop_pic.width();
+    struct Area {
+        const char *name;
+        QRect rect;
+    };
+    const Area areas[] = {
+        {"the whole plot", screen.rect()},
+        {"the curtain at its depth", QRect(curtainLeft, curtainTop, curtainRight - curtainLeft, 40)},
+        {"the legs at the curtain's left end", QRect(curtainLeft, curtainTop, 95, 200)},
+        {"the legs at the curtain's right end", QRect(curtainRight - 95, curtainTop, 95, 200)},
+        {"the list band", QRect(0, screen.height() - G.band_height, W, G.band_height)},
+        {"the stage-size label", w.StaticText1->geometry()},
+    };
+    for (const Area &a : areas) {
+        SCOPED_TRACE(a.name);
+        const QRect r = a.rect & screen.rect();
+        ASSERT_FALSE(r.isEmpty());
+        const int allowed = r.width() * r.height() / 200;
+        EXPECT_LE(unmatched(onStage, inJpeg, r), allowed) << "stage pixels missing from the export";
+        EXPECT_LE(unmatched(inJpeg, onStage, r), allowed) << "export pixels the stage does not show";
+    }
+}

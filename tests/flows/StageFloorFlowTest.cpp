@@ -1,0 +1,277 @@
+// Stage floors as a user lays them: imported, created or got from the library through the Stage
+// menu and its sheets, taken off again whatever their source, and the scaling preference that
+// an import leaves alone.
+#include "FlowFixture.h"
+#include "document/PlotState.h"
+
+#include "dialogs/ImportDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
+#include "dialogs/StageRemoveSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
+#include "library/LibraryMenus.h"
+#include "menus/CommandDispatch.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <functional>
+#include <optional>
+
+class StageFloorFlow : public FlowFixture {
+  protected:
+    template <class T> static T *sheet() {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+
+    // A floor plan on disk: a coloured room with a white margin.
+    QString floorPlan() {
+        const QString file = path(QStringLiteral("Room.png"));
+        if (!QFile::exists(file)) {
+            QImage img(400, 300, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            for (int y = 10; y < 290; ++y)
+                for (int x = 10; x < 390; ++x)
+                    img.setPixel(x, y, qRgb(120, 150, 190));
+            img.save(file, "PNG");
+        }
+        return file;
+    }
+
+    // The new floor's last sheet: Save keeps it in the library under `name`, else Don't Save.
+    void answerSaveSheet(const QString &name) {
+        savestage *save = sheet<savestage>();
+        ASSERT_NE(save, nullptr);
+        if (name.isEmpty()) {
+            save->PushButton2->click();
+        } else {
+            save->TextField1->setText(name);
+            save->PushButton1->click();
+        }
+        settle();
+    }
+
+    // Stage > Import, 20 wide, items scaled to it, the floor plan chosen, kept out of the library.
+    void importFloor() {
+        ASSERT_TRUE(choose("StageImport"));
+        stagespecs *specs = sheet<stagespecs>();
+        ASSERT_NE(specs, nullptr);
+        specs->TextField1->setText(QStringLiteral("20"));
+        specs->PushButton1->click();
+        settle();
+        Linewindow *align = sheet<Linewindow>();
+        ASSERT_NE(align, nullptr);
+        dialogs.openFiles = {floorPlan()};
+        align->PushButton1->click();
+        settle();
+        answerSaveSheet({});
+        ASSERT_FALSE(stage().thestage.isNull());
+    }
+
+    // Stage > Create, `width` x `depth`, kept in the library under `name` or not at all.
+    void createFloor(const char *width, const char *depth, const QString &name = {}) {
+        ASSERT_TRUE(choose("StageCreate"));
+        Linewindow *align = sheet<Linewindow>();
+        ASSERT_NE(align, nullptr);
+        align->PushButton1->click();
+        settle();
+        editstage *size = sheet<editstage>();
+        ASSERT_NE(size, nullptr);
+        size->TextField1->setText(QString::fromLatin1(width));
+        size->TextField2->setText(QString::fromLatin1(depth));
+        size->PushButton1->click();
+        settle();
+        answerSaveSheet(name);
+        ASSERT_FALSE(stage().thestage.isNull());
+    }
+
+    // File > New, a changed plot let go.
+    void newPlot() {
+        dialogs.answers = {DontSave};
+        ASSERT_TRUE(choose("FileNew"));
+        dialogs.answers.clear();
+    }
+
+    void expectNoFloor() {
+        EXPECT_TRUE(stage().thestage.isNull());
+        EXPECT_FALSE(stage().that_stage);
+        EXPECT_TRUE(stage().Canvas1->Backdrop().isNull());
+        EXPECT_TRUE(PlotState::changed()) << "taking the floor off is a change of the plot";
+        EXPECT_FALSE(enabled("StageRemove"));
+        EXPECT_TRUE(enabled("StageCreate")) << "another floor can take its place";
+        EXPECT_TRUE(enabled("StageImport"));
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(StageFloorFlow, AnyFloorInUseCanBeTakenOff) {
+    enum Remove { Yes = 0, No = 1 };
+    struct Case {
+        const char *name;
+        std::function<void()> lay;
+    } const cases[] = {
+        {"imported, not kept in the library", [this] { importFloor(); }},
+        {"created, not kept in the library", [this] { createFloor("20", "12"); }},
+        {"read with the plot",
+         [this] {
+             importFloor();
+             const QString file = path(QStringLiteral("WithFloor.bnx"));
+             saveAs(dialogs, file);
+             newPlot();
+             open(dialogs, file);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        newPlot();
+        c.lay();
+        const QString file = path(QStringLiteral("Floor-%1.bnx").arg(int(&c - cases)));
+        if (PlotState::changed())
+            saveAs(dialogs, file);
+        ASSERT_FALSE(PlotState::changed());
+        ASSERT_TRUE(enabled("StageRemove"));
+        EXPECT_FALSE(enabled("StageCreate"));
+
+        dialogs.shown.clear();
+        dialogs.answers = {No};
+        ASSERT_TRUE(choose("StageRemove"));
+        EXPECT_EQ(dialogs.shown.size(), 1);
+        EXPECT_FALSE(stage().thestage.isNull()) << "No keeps the floor";
+        EXPECT_FALSE(PlotState::changed());
+
+        dialogs.answers = {Yes};
+        ASSERT_TRUE(choose("StageRemove"));
+        expectNoFloor();
+
+        // Another floor in its place.
+        createFloor("10", "8");
+        EXPECT_TRUE(stage().that_stage);
+    }
+}
+
+// A floor kept in the library and read back with its plot is still that floor: Stage > Delete
+// offers to take it off the plot, and taking it off leaves the library alone.
+TEST_F(StageFloorFlow, ALibraryFloorReadWithThePlotIsOfferedForThePlot) {
+    createFloor("20", "12", QStringLiteral("Hall"));
+    const QString file = path(QStringLiteral("Hall.bnx"));
+    saveAs(dialogs, file);
+    newPlot();
+    open(dialogs, file);
+    ASSERT_FALSE(stage().thestage.isNull());
+    ASSERT_FALSE(PlotState::changed());
+
+    MenuItem *entries = LibraryMenus::menu(LibraryMenus::Entry::StageDelete);
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->Count(), 1);
+    CommandDispatch::choose(entries->Item(0));
+    settle();
+    Xthestage *remove = sheet<Xthestage>();
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->buttonplot->isVisibleTo(remove));
+    remove->buttonplot->click();
+    settle();
+    expectNoFloor();
+    EXPECT_EQ(LibraryMenus::captions(LibraryMenus::Entry::StageGet), QStringList{QStringLiteral("Hall")});
+}
+
+// Stage > Import scales the items of the plot it is made for, and no other: the stored
+// preference is what it was, and the next plot starts with it.
+TEST_F(StageFloorFlow, ImportingAFloorLeavesTheScalingPreferenceAlone) {
+    struct Case {
+        const char *name;
+        std::optional<bool> stored;
+    } const cases[] = {{"nothing stored", std::nullopt}, {"stored off", false}, {"stored on", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        stop();
+        freshStore();
+        ASSERT_TRUE(PrefsWrites::writeConcur(true));
+        if (c.stored) {
+            ASSERT_TRUE(PrefsWrites::writeSts(*c.stored));
+        }
+        PrefsStore::resetForTesting();
+        start({});
+        const std::optional<QByteArray> before = PrefsStore::read(QStringLiteral("sts"));
+
+        importFloor();
+        EXPECT_TRUE(G.scale_to_stage) << "this plot's items are scaled to its floor";
+        placeUpright(QPoint(300, 200));
+        ASSERT_FALSE(G.stage_items.empty());
+        EXPECT_TRUE(G.stage_items.back()->scaled);
+        EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), before);
+
+        // The next plots start with the stored preference, one after another.
+        for (int n = 0; n < 2; ++n) {
+            newPlot();
+            EXPECT_EQ(G.scale_to_stage, c.stored.value_or(false)) << "plot " << n + 2;
+        }
+        EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), before);
+    }
+}
+
+// A picture of the user's placed on an imported, coloured floor and made larger with its grip:
+// around its edge the stage shows no pixel lighter than both the floor and the picture.
+TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
+    importFloor();
+    const QRgb floorColour = qRgb(120, 150, 190);
+    const QRgb subject = qRgb(150, 20, 20);
+    const QString disc = path(QStringLiteral("Disc.png"));
+    {
+        QImage img(40, 40, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter g(&img);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(subject));
+        g.drawEllipse(2, 2, 36, 36);
+        g.end();
+        ASSERT_TRUE(img.save(disc, "PNG"));
+    }
+    dialogs.openFiles = {disc};
+    ASSERT_TRUE(choose("FileImport"));
+    importwin *ask = sheet<importwin>();
+    ASSERT_NE(ask, nullptr);
+    ask->PushButton2->click(); // Don't Save: armed for this plot
+    settle();
+    const QPoint centre(stage().Canvas1->width() / 2, stage().option + stage().thestage.height() / 2);
+    clickStage(centre);
+    ASSERT_FALSE(G.stage_items.empty());
+    const InstrumentPtr item = G.stage_items.back();
+    ASSERT_EQ(item->width, 40);
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    ASSERT_TRUE(choose("EditSelectAll"));
+    ASSERT_TRUE(choose("EditResize"));
+
+    auto mouse = [](QEvent::Type type, QPoint p) {
+        CanvasControl *canvas = stage().Canvas1;
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(p), canvas->mapToGlobal(QPointF(p)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QApplication::sendEvent(canvas, &e);
+    };
+    const QPoint to(item->left + 75, item->top + 75);
+    mouse(QEvent::MouseButtonPress, QPoint(item->left + 37, item->top + 37));
+    mouse(QEvent::MouseMove, to);
+    mouse(QEvent::MouseButtonRelease, to);
+    settle();
+    ASSERT_EQ(item->width, 75);
+
+    const QImage shot = stage().Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int lightest = std::max(qGray(floorColour), qGray(subject));
+    int fringe = 0;
+    for (int y = item->top; y < item->top + item->height; ++y)
+        for (int x = item->left; x < item->left + item->width; ++x)
+            fringe += qGray(shot.pixel(x, y)) > lightest;
+    EXPECT_EQ(fringe, 0) << "pixels lighter than both the floor and the picture";
+    EXPECT_EQ(shot.pixel(item->left + 2, item->top + 2), floorColour | 0xFF000000u)
+        << "the corner shows the floor";
+    EXPECT_EQ(shot.pixel(item->left + 37, item->top + 37), subject | 0xFF000000u);
+}

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the program with two plots whose file names are not UTF-8 (Latin-1 bytes), as a file
+# manager hands over a selection: both are on screen, each in a copy of its own; after Ctrl+Q in
+# both, the folder holds the two plots under their own bytes and nothing else.
+set -euo pipefail
+. "$(dirname "$0")/session.sh"
+make_plot="$3"
+mkdir "$tmp/plots"
+"$make_plot" "$tmp/plots/a.bnx" "$tmp/plots/b.bnx"
+first="$(printf 'name_\xff\xfe_\xe9.bnx')"
+second="$(printf 'caf\xe9.bnx')"
+mv "$tmp/plots/a.bnx" "$tmp/plots/$first"
+mv "$tmp/plots/b.bnx" "$tmp/plots/$second"
+
+status=0
+timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
+  set -euo pipefail
+  bin="$1"; tmp="$2"; . "$3/find_window.sh"; first="$4"; second="$5"
+  cd "$tmp/plots"
+  "$bin" "$first" "$second" >"$tmp/out.log" 2>&1 &
+  pid=$!
+  running() { kill -0 $pid 2>/dev/null || pgrep -f "^$bin " >/dev/null; }
+  fail() { echo "$1"; import -window root "$tmp/fail.png" 2>/dev/null || true; kill $pid 2>/dev/null || true; pkill -f "^$bin " || true; exit 1; }
+  one="$(find_window "^name_")" || true
+  [ -n "$one" ] || fail "no window showing the first plot"
+  two="$(find_window "^caf")" || true
+  [ -n "$two" ] || fail "no window showing the second plot beside the first"
+  sleep 2   # let the splashes fade
+  for wid in "$one" "$two"; do
+    xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
+  done
+  for _ in $(seq 1 100); do
+    running || break
+    sleep 0.1
+  done
+  if running; then fail "still running after Ctrl+Q in both windows"; fi
+  wait $pid
+' _ "$bin" "$tmp" "$here" "$first" "$second" || status=$?
+echo "--- the program printed:"; cat "$tmp/out.log" || true
+if [ $status -eq 0 ]; then
+  expected="$(printf '%s\n' "$second" "$first" | LC_ALL=C sort)"
+  found="$(cd "$tmp/plots" && LC_ALL=C ls -A | LC_ALL=C sort)"
+  if [ "$found" != "$expected" ]; then
+    echo "the folder holds other files than the two plots:"; printf '%s\n' "$found" | od -c | head; status=1
+  fi
+fi
+[ -f "$tmp/fail.png" ] && cp "$tmp/fail.png" "${BL_FAIL_SHOT:-/tmp/open_odd_names_fail.png}"
+exit $status
