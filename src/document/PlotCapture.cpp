@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "menus/EnableRules.h"
 #include "stage/StageWindow.h"
 
 namespace Doc {
@@ -27,7 +28,9 @@ PlotItem captureItem(const instrument &i) {
     it.rotated = i.rotated;
     it.r_angle = i.r_angle;
     it.imported = i.imported;
-    it.ineligible = i.ineligible;
+    // Selecting a note or a badged item marks it as not to be resized; the plot saves the mark
+    // whether or not it was ever selected, so selecting it is no change of the plot.
+    it.ineligible = i.ineligible || ineligibleName(i.nom);
     it.resized = i.resized;
     it.riser = i.riser;
     it.reversed = i.reversed;

@@ -234,6 +234,8 @@ TEST_F(DocumentFlow, AResizeBeyondThePixelBudgetIsRefused) {
         G.stage_items.clear();
         fillBudgetBut(500'000);
         const InstrumentPtr bass = place(QColor(0, 0, 150), 20, 200, QStringLiteral("Bass"));
+        // Mirrored, so that a resize scales the picture it shows: no catalogue view is needed.
+        bass->reversed = true;
         bass->selected = true;
         PlotState::markSaved();
         ScriptedDialogs dialogs;
