@@ -110,7 +110,8 @@ class ArmedState : public InsertFixture {
         EXPECT_EQ(it.note, k == Kind::Text);
         EXPECT_EQ(it.riser, k == Kind::Riser);
         EXPECT_EQ(it.imported, k == Kind::Import);
-        EXPECT_EQ(it.ineligible, k == Kind::MonitorMix);
+        // A note is saved as one not to be resized, as selecting it would mark it.
+        EXPECT_EQ(it.ineligible, k == Kind::MonitorMix || k == Kind::Text);
         switch (k) {
         case Kind::Item: EXPECT_EQ(it.nom, QStringLiteral("Violin")); break;
         case Kind::MonitorMix: EXPECT_EQ(it.nom, QStringLiteral("Wedge_mix5")); break;

@@ -59,6 +59,10 @@ class FrontFixture : public ProgramFixture {
         G.quitting = true;
         PlotState::markSaved();
         app->close_me = true;
+        // Text a test left typed in an input list is part of the plot; the close answers the
+        // save question with "Don't Save" rather than waiting on a real one.
+        ScriptedDialogs dialogs;
+        dialogs.answers = {2, 2};
         closeWindows({InputListWindow::existing(), new_win::existing(), textwindow::existing(),
                       LoadInWindow::existing()});
         EXPECT_EQ(StageWindow::existing(), nullptr);
