@@ -6,6 +6,7 @@
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_open_list
 #include "app/App.h"
 #include "app/Globals.h"
+#include "document/PlotState.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "menus/MenuBar1.h"
@@ -74,7 +75,7 @@ double threadMillis() {
 double bestOpen(App &app, const QString &path) {
     double best = 1e99;
     for (int run = 0; run < 9; ++run) {
-        G.doc_changed = false;
+        PlotState::markSaved(); // nothing to ask before the next open
         const double start = threadMillis();
         const bool opened = app.openDocument(path, false);
         QApplication::processEvents();
@@ -118,7 +119,7 @@ int main(int argc, char **argv) {
     const double listed = bestOpen(*app, with);
     std::printf("open with a %.1f MB input list %8.1f ms, without %8.1f ms: ratio %.2f (goal <= 1.5)\n",
                 list.toUtf8().size() / 1048576.0, listed, base, listed / base);
-    G.doc_changed = false;
+    PlotState::markSaved(); // nothing to ask before the next open
     std::fflush(stdout);
     std::_Exit(0); // the figures are printed; skip the teardown
 }

@@ -20,3 +20,5 @@ echo "--- opening a plot with a 1 MB input list (goal <= 1.5 x the same plot wit
 "$bin/bench_open_list" 2>/dev/null
 echo "--- view loading threads (goal <= 1.2 x a plain loop)"
 "$bin/bench_catalogue" 2>/dev/null
+echo "--- the end of a user action: changed state and history (goal <= 2 ms with 1,000 items)"
+"$bin/bench_settle" 2>/dev/null

@@ -1,6 +1,7 @@
 // The application object: creation, its initial state and the handler bindings.
 #include "app/App.h"
 
+#include "document/PlotState.h"
 #include "catalogue/ViewDictionary.h"
 #include "catalogue/ViewLoader.h"
 #include "menus/CommandDispatch.h"
@@ -31,6 +32,7 @@ std::unique_ptr<App> App::create_app() {
         if (App *a = App::instance())
             a->Event_EnableMenuItems();
     });
+    PlotState::installSettleNet();
     CommandDispatch::setQuitAction([] {
         if (App *a = App::instance())
             a->quitProgram();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/EnableStateNow.h"
 #include "app/Globals.h"
+#include "document/PlotState.h"
 
 #include "catalogue/ViewDictionary.h"
 #include "dialogs/EULA_win.h"
@@ -52,6 +53,8 @@ void App::Event_Open() {
     // 9.-11. The splash window and its fade.
     Splash::instance().ti = 100;
     applyStartupPrefs(StageWindow::instance());
+    // What the preferences lay out on the first plot is where it starts, not a change.
+    PlotState::markSaved();
     StageWindow::instance().timersplash->setMode(2);
     Splash::instance().show();
     // 12. The view-loading threads, once the stage has been painted.
@@ -77,7 +80,7 @@ bool App::openDocument(const QString &path, bool reverting) {
     StageWindow *w = StageWindow::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
     const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->name1.isEmpty()) ||
-                       !G.list_text.isEmpty() || !FileName.isEmpty() || G.doc_changed;
+                       !G.list_text.isEmpty() || !FileName.isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(reverting)) {
         preparedDoc.reset();
         return false;

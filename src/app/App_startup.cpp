@@ -120,6 +120,8 @@ void App::shutDown(std::unique_ptr<App> app) {
 int App::run(int argc, char **argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
+    // Window titles end in the program's name, as desktops show them.
+    QApplication::setApplicationDisplayName(QStringLiteral("Bandlayouter"));
     QApplication::setApplicationVersion(QStringLiteral("2.9.8.2"));
     // Lets the desktop match the windows to the installed entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.bandlayouter.Bandlayouter"));

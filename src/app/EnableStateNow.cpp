@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "document/PlotState.h"
 #include "platform/FileNames.h"
 #include "stage/StageWindow.h"
 
@@ -17,7 +18,7 @@ bool isFile(const QString &path) {
 EnableState currentEnableState() {
     EnableState s;
     s.stage_open = G.stage_open;
-    s.doc_changed = G.doc_changed;
+    s.doc_changed = PlotState::changed();
     if (const App *app = App::instance())
         // Revert is offered only while there is a file to revert to.
         s.beensaved = app->beensaved && app->passfold && isFile(*app->passfold);

@@ -1,7 +1,6 @@
 #pragma once
-// The state that every window shares: the plot's item list, the document-changed flag,
-// the input-list layout, preference mirrors, window and quit flags and the pending insert
-// (the PendingInsert it is made of).
+// The state that every window shares: the plot's item list, the input-list layout, preference
+// mirrors, window and quit flags and the pending insert (the PendingInsert it is made of).
 // It lives in this one struct; everything else is reached through its owner.
 #include "app/PendingInsert.h"
 #include "platform/Picture.h"
@@ -19,7 +18,6 @@ struct Globals : PendingInsert {
     std::vector<InstrumentPtr> stage_items; // painting order: index 0 first (lowest)
     QString list_text;                       // the free-text input list
     QString plot_name;
-    bool doc_changed = false;
 
     // Window and quit state
     bool stage_open = false;

@@ -275,7 +275,6 @@ void prefswindow::CheckBoxShow_Action() {
         CheckBoxAs->setChecked(false);
         CheckBoxAs->setEnabled(false);
     }
-    G.doc_changed = true;
 }
 
 void prefswindow::CheckBox_sts_Action() { G.scale_to_stage = CheckBox_sts->isChecked(); }

@@ -81,13 +81,8 @@ void prefswindow::PushButton1_Action() {
     G.use_subcolumns = layout.useSubcolumns;
     G.band_height = bandHeightFor(G.list_off, G.eight_lines, G.use_subcolumns);
     applyStageLayout();
-    // 5. The stage-size label. What it shows is kept with the plot: a new choice is a change.
+    // 5. The stage-size label.
     StageWindow *w = StageWindow::existing();
-    const auto shown = [&] {
-        return std::tuple(G.show_size, w && w->showas, app.showno1, app.showno2, app.s_width, app.s_height,
-                          app.s_metric);
-    };
-    const auto shownBefore = shown();
     G.show_size = CheckBoxShow->isChecked();
     if (w && !G.show_size)
         w->StaticText1->setVisible(false);
@@ -116,8 +111,6 @@ void prefswindow::PushButton1_Action() {
         w->showas = false;
         w->do_measure();
     }
-    if (w && shown() != shownBefore)
-        G.doc_changed = true;
     // 6. The free-text input list goes onto the stage again.
     if (w && !G.list_off && !G.use_subcolumns) {
         if (const auto &area = InputListHooks::hooks().textArea)

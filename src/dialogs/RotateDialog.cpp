@@ -135,8 +135,6 @@ void rotate_win::PushButton1_Action() {
     inst->r_angle = inst->r_angle + 360 - Slider1->value();
     ended_ = true;
     stage.recordChanges(before);
-    // The turned picture and its angle are saved with the plot.
-    G.doc_changed = true;
     CommandDispatch::requestEnable();
     stage.Canvas1->update();
     close();

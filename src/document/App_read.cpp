@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/model/DocumentFile.h"
+#include "document/PlotState.h"
 #include "document/StageApply.h"
 #include "platform/BinaryStream.h"
 #include "platform/BusyCursor.h"
@@ -61,7 +62,7 @@ bool App::readfile() {
     doc->volume.close();
     vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
     StageWindow &w = StageWindow::instance();
-    w.setWindowTitle(FileName);
+    w.setPlotTitle(FileName);
     w.show();
 
     const Doc::ReadResult &read = doc->read;
@@ -73,15 +74,11 @@ bool App::readfile() {
         L.push_back(item.left);
         T.push_back(item.top);
     }
-    // What the read itself lays out (the window's size, the list band, the dressing) is the
-    // plot as stored, not a change; only a read that converts the plot leaves it changed.
-    G.doc_changed = false;
     Doc::StageApply apply(w, *this, read);
     {
         BusyCursor busy(&w);
         apply.run();
     }
-    G.doc_changed = apply.convertedPlot();
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)
         InputListHooks::hooks().firstPage();
@@ -93,6 +90,12 @@ bool App::readfile() {
     L.clear();
     T.clear();
     w.Canvas1->update();
+    // What the read itself lays out (the window's size, the list band, the dressing) is the
+    // plot as stored, not a change; only a read that converts the plot leaves it changed.
+    if (apply.convertedPlot())
+        PlotState::markConverted();
+    else
+        PlotState::markSaved();
     if (!read.damaged.isEmpty())
         Dialogs::message(&w,
                          QStringLiteral("Part of \u201C%1\u201D could not be read.").arg(FileName),

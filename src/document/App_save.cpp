@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "document/model/DocumentFile.h"
 #include "document/PlotCapture.h"
+#include "document/PlotState.h"
 #include "document/model/write_streams.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
@@ -61,7 +62,7 @@ void App::preparetosave() {
         }
         G.quitting = true;
         G.cancel_close = false;
-        G.doc_changed = false;
+        PlotState::markSaved();
         return;
     }
 
@@ -99,14 +100,14 @@ void App::preparetosave() {
     if (!sameFile) {
         f_path = chosen;
         FileName = QFileInfo(chosen).fileName();
-        w.setWindowTitle(FileName);
+        w.setPlotTitle(FileName);
     }
     beensaved = true;
     Do_recent(chosen);
     saveas = false;
     G.quitting = true;
     G.cancel_close = false;
-    G.doc_changed = false;
+    PlotState::markSaved();
 }
 
 // A complete new document at passfold, written beside it and renamed over it. The plot keeps

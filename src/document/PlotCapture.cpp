@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "menus/EnableRules.h"
 #include "stage/StageWindow.h"
 
 namespace Doc {
@@ -27,7 +28,9 @@ PlotItem captureItem(const instrument &i) {
     it.rotated = i.rotated;
     it.r_angle = i.r_angle;
     it.imported = i.imported;
-    it.ineligible = i.ineligible;
+    // Selecting a note or a badged item marks it as not to be resized; the plot saves the mark
+    // whether or not it was ever selected, so selecting it is no change of the plot.
+    it.ineligible = i.ineligible || ineligibleName(i.nom);
     it.resized = i.resized;
     it.riser = i.riser;
     it.reversed = i.reversed;
@@ -92,6 +95,10 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.drop = w.drop;
     p.sides = w.sides;
     p.listText = G.list_text;
+    // Text typed into the open free-text list is part of the plot before it is written to the
+    // stage, as the grid list's cells are.
+    if (const auto &shown = InputListHooks::hooks().shownText)
+        shown(p.listText);
     p.name = name;
     p.items.reserve(G.stage_items.size());
     for (const InstrumentPtr &i : G.stage_items)
@@ -110,12 +117,13 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
         c.curtainWidth = w.bkdrop_pic.width();
         c.adjRLeft = w.adjR->x();
         c.adjLLeft = w.adjL->x();
-        c.stagey = w.stagey;
+        // The depth the curtain hangs at, as the stage shows it (the depth handle's top).
+        c.stagey = w.adjxy->y();
         if (w.sides) {
             c.hasWingHeight = true;
-            // From the canvas and the list band as they are now: the drawing overlay's height
-            // follows the band only when the overlay is next opened.
-            c.wingHeight = w.Canvas1->height() - G.band_height - 26 - w.stagey;
+            // From the canvas, the list band and the depth as they are now: the drawing
+            // overlay's height follows the band only when the overlay is next opened.
+            c.wingHeight = w.Canvas1->height() - G.band_height - 26 - c.stagey;
             if (w.legpic_r.isNull()) {
                 c.hasWingEdges = true;
                 c.drawRwing = w.drawRwing;

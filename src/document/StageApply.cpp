@@ -219,7 +219,12 @@ void StageApply::curtain() {
                                   width, Curtain::kBandHeight);
         w_.adjR->move(std::clamp(c.adjRLeft, 0, canvasW), w_.adjR->y());
         w_.adjL->move(std::clamp(c.adjLLeft, 0, canvasW), w_.adjL->y());
-        w_.stagey = std::clamp(c.stagey, 0, canvasH);
+        // The curtain hangs at the depth it was saved at. A plot with a floor places its curtain
+        // on the floor's top, whatever depth is stored.
+        const int depth = std::clamp(c.stagey, 0, std::min(canvasH, 300));
+        w_.adjxy->move(w_.adjxy->x(), depth);
+        if (!r_.has.stagePicture)
+            w_.stagey = std::clamp(c.stagey, 0, canvasH);
     }
     if (r_.has.thedata2 && c.hasWingHeight && w_.legpic_r.isNull() && c.hasWingEdges) {
         const int height = std::clamp(c.wingHeight, 1, canvasH);

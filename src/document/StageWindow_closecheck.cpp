@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/DocumentPrompts.h"
+#include "document/PlotState.h"
 
 // True calls the close off. The prompt only answers; saving and the flags that the close,
 // quit and open flows read are set here, after it has returned. A Save whose dialog is
@@ -16,12 +17,12 @@ bool StageWindow::Event_CancelClose(bool /*appQuitting*/) {
     if (app.revert) {
         app.revert = false; // a revert throws the changes away on purpose
     } else {
-        while (G.doc_changed) {
+        while (PlotState::changed()) {
             G.cancel_close = false;
             const auto answer = saveitwindow::ask(this, app.FileName, name1);
             if (answer == saveitwindow::Answer::Save) {
                 app.preparetosave();
-                continue; // saved: doc_changed is clear; otherwise ask again
+                continue; // saved: the plot is its file now; otherwise ask again
             }
             if (answer == saveitwindow::Answer::Cancel) {
                 G.cancel_close = true;
@@ -31,7 +32,6 @@ bool StageWindow::Event_CancelClose(bool /*appQuitting*/) {
                     app.close_me = false;
                 }
             } else {
-                G.doc_changed = false;
                 G.quitting = true;
             }
             break;

@@ -27,7 +27,6 @@ void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_
         item->scaled = true;
         item->oldpic = pic;
         shown = EditPictures::scaledToStage(pic);
-        G.doc_changed = true;
     }
     item->p = shown;
     if (App *app = App::instance(); app && app->the_dic)
@@ -84,7 +83,6 @@ void StageWindow::WriteName() {
         QString title = name1;
         while (!title.isEmpty() && title.front().isSpace())
             title.remove(0, 1);
-        setWindowTitle(title);
+        setPlotTitle(title);
     }
-    G.doc_changed = true;
 }

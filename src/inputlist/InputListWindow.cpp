@@ -228,11 +228,4 @@ void InputListWindow::PushButtonClear_Action() {
 void InputListWindow::PushButtonWrite_Action() {
     G.list_text = TextArea1->toPlainText();
     WriteToPage();
-    if (!G.list_text.isEmpty()) {
-        G.doc_changed = true;
-    } else {
-        const StageWindow *stage = StageWindow::existing();
-        if (!stage || stage->holdsNothing())
-            G.doc_changed = false;
-    }
 }

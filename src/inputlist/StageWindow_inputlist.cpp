@@ -73,6 +73,13 @@ void StageWindow::bindInputListCommands() {
         if (G.grid_list_open)
             new_win::instance().First_page();
     };
+    hooks.shownText = [](QString &text) {
+        const InputListWindow *editor = InputListWindow::existing();
+        if (!editor || !editor->isVisible() || G.use_subcolumns)
+            return false;
+        text = editor->TextArea1->toPlainText();
+        return true;
+    };
     hooks.storeShownPage = [] {
         if (new_win *grid = new_win::existing())
             grid->keepShownPage();

@@ -178,9 +178,6 @@ void new_win::_CreateControls0() {
             cell->setAttribute(Qt::WA_MacShowFocusRect, false);
         cell->KeyDown = [this](GridCell &g, QKeyEvent *k) { return TextField1_KeyDown(g, k); };
         cell->GotFocus = [this](GridCell &g) { TextField1_GotFocus(g); };
-        // What is typed in a cell is part of the plot from the first key: a save or a quit must
-        // not pass it by as nothing changed.
-        connect(cell, &QLineEdit::textEdited, this, [] { G.doc_changed = true; });
         cells[std::size_t(i)] = cell;
     }
 

@@ -184,7 +184,6 @@ void new_win::buttonGo_Action() {
     done = QStringList{QString()};
     Number_em();
     done.append(QStringLiteral("1"));
-    G.doc_changed = true;
 }
 
 void new_win::Number_em() {

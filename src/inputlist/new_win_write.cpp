@@ -58,7 +58,6 @@ void drawCell(QPainter &g, const GridCell &cell, int x, int y, int width) {
 } // namespace
 
 void new_win::PushButton1_Action() {
-    G.doc_changed = true;
     big_pic = Picture(kPicWidth, kPicHeight);
     StageWindow &stage = StageWindow::instance();
     const int page = pageShown();

@@ -36,7 +36,6 @@ bool placeDirect(const InsertRow &row) {
     item->top = 0;
     w.culprit.append(item->nom);
     w.Canvas1->update();
-    G.doc_changed = true;
     LoadInHooks::reset();
     return true;
 }

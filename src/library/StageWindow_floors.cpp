@@ -92,7 +92,6 @@ void StageWindow::takeFloorOff() {
     option = 0;
     marge_w = 0;
     Canvas1->update(0, 0, Canvas1->width(), std::max(0, Canvas1->height() - G.band_height));
-    G.doc_changed = true;
 }
 
 void StageWindow::do_mystage() {
@@ -155,7 +154,6 @@ void StageWindow::do_mystage() {
     option = placeFloor(thestage);
     // The floor is in use from now on, saved in the library or not: the plot keeps it.
     that_stage = true;
-    G.doc_changed = true;
 }
 
 // Nothing changes until the new floor is on the stage: a cancelled or refused import leaves
@@ -219,7 +217,6 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     sheet.ShowWithin();
     sheet.TextField1->setText(newname);
     sheet.TextField1->selectAll();
-    G.doc_changed = true;
 }
 
 void StageWindow::savethestage(const QString &name) {
@@ -259,7 +256,6 @@ void StageWindow::get_stage() {
         prefs.hide();
     }
     option = placeFloor(thestage);
-    G.doc_changed = true;
     if (thestage.height() + B < availableScreen().height())
         setMinimumHeight(height() - Canvas1->height() + thestage.height() + B);
     Canvas1->update();

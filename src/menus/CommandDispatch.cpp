@@ -22,6 +22,8 @@ struct Tables {
     std::function<void()> appEnabler;
     std::function<bool(const InsertRow &)> insertHandler;
     std::function<void()> quit;
+    std::function<void()> settle;
+    int running = 0; // commands under way (a command's dialog may run another)
     bool pending = false;
     bool enabling = false;
 };
@@ -124,6 +126,9 @@ bool CommandDispatch::run(const QString &itemName) {
 bool CommandDispatch::choose(MenuItem *item) {
     if (!item)
         return false;
+    // What happened since the last command is settled first, so the states below are its.
+    if (tables().settle && tables().running == 0)
+        Dispatch::guardedVoid(tables().settle);
     enableMenuItems();
     if (!item->Enabled())
         return false;
@@ -133,10 +138,20 @@ bool CommandDispatch::choose(MenuItem *item) {
     const QString name = item->Name();
     const bool quits = tableItem && name == QLatin1String("FileQuit");
     bool result = false;
-    if (const std::function<bool()> action = item->Action)
-        result = Dispatch::guarded(action);
-    else if (tableItem)
-        result = run(name);
+    {
+        struct Running {
+            Running() { ++tables().running; }
+            ~Running() { --tables().running; }
+            Running(const Running &) = delete;
+            Running &operator=(const Running &) = delete;
+        } running;
+        if (const std::function<bool()> action = item->Action)
+            result = Dispatch::guarded(action);
+        else if (tableItem)
+            result = run(name);
+    }
+    if (tables().settle && tables().running == 0)
+        Dispatch::guardedVoid(tables().settle);
     if (quits) {
         if (tables().quit)
             tables().quit();
@@ -150,6 +165,8 @@ bool CommandDispatch::choose(MenuItem *item) {
 void CommandDispatch::setWindowEnabler(std::function<void()> enabler) { tables().windowEnabler = std::move(enabler); }
 void CommandDispatch::setAppEnabler(std::function<void()> enabler) { tables().appEnabler = std::move(enabler); }
 void CommandDispatch::setQuitAction(std::function<void()> quit) { tables().quit = std::move(quit); }
+void CommandDispatch::setSettle(std::function<void()> settle) { tables().settle = std::move(settle); }
+bool CommandDispatch::commandRunning() { return tables().running > 0; }
 
 void CommandDispatch::enableMenuItems() {
     Tables &t = tables();

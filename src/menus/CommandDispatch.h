@@ -37,6 +37,12 @@ void requestEnable();
 // (items made at run time) or the command bound to its name. The quit item quits afterwards.
 bool choose(MenuItem *item);
 
+// The step run where every command ends, and before one starts (so that what happened since the
+// last command is recorded on its own): the plot's changed state and history follow from it.
+void setSettle(std::function<void()> settle);
+// A command chosen from a menu, a shortcut or the context menu is running.
+bool commandRunning();
+
 // Whether a command is bound under the name (either table), case ignored.
 bool isBound(const QString &itemName);
 

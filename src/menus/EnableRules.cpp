@@ -10,6 +10,10 @@
 #include <QMimeData>
 #include <initializer_list>
 
+bool ineligibleName(const QString &nom) {
+    return nom.endsWith(QLatin1String("...")) || nom.startsWith(QLatin1Char('#'));
+}
+
 namespace {
 struct Ops {
     std::vector<EnableOp> &out;
@@ -23,9 +27,6 @@ struct Ops {
     }
 };
 
-bool ineligibleName(const QString &nom) {
-    return nom.endsWith(QLatin1String("...")) || nom.startsWith(QLatin1Char('#'));
-}
 
 void editBlock(const EnableState &s, EnableOutcome &r) {
     Ops o{r.ops};

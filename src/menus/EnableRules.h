@@ -53,6 +53,9 @@ struct EnableOutcome {
 
 // The stage window's pass: document block, window-state block, Edit block by selection.
 EnableOutcome stageWindowEnabling(const EnableState &state);
+// A text note ("...") or a badged item ("#..."): the enabling pass marks such an item, once
+// selected, as one that may not be resized.
+bool ineligibleName(const QString &nom);
 // The application's rows: File and Stage items by window, plot, stage floor and Open Recent.
 EnableOutcome appEnabling(const EnableState &state);
 

@@ -139,7 +139,6 @@ void toolbarwindow::CheckBox1_Action() {
         stage->drawcanvas->update();
         stage->Canvas1->update();
     }
-    G.doc_changed = true;
 }
 
 void toolbarwindow::CheckBox2_Action() {

@@ -52,7 +52,7 @@ struct EditHistory {
         InstrumentPtr item;          // empty for ByName
         QString name;                // the name on `culprit` (not used by Removed)
         int index = -1;              // where a removed item stood, or where an added one was taken from
-        ItemState before{}, after{}; // Changed only
+        ItemState before{}, after{}; // Changed; a Move keeps the lock values from them
     };
     using Step = std::vector<Entry>;
     // Items as they stood before a command that changes them in place.
@@ -63,6 +63,8 @@ struct EditHistory {
     Step open;              // entries recorded inside beginEdit/endEdit
     int depth = 0;          // open beginEdit calls
     Step carry;             // removals that join the next recorded step (an edited text block)
+    int moves = 0;          // Undos and Redos done so far: the plot as the last one left it is
+                            // where Redo may go on from
 
     // Removed entries put no name on `culprit`.
     static bool named(const Entry &e) { return e.kind != Kind::Removed; }

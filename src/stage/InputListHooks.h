@@ -25,6 +25,9 @@ struct Hooks {
     std::function<void()> firstPage;
     // The plot is about to be saved: the grid window, when open, stores the page it shows.
     std::function<void()> storeShownPage;
+    // The free-text list as it stands in its window while the window is open (and the list
+    // is the free-text kind): what Save takes, written to the stage or not. False when closed.
+    std::function<bool(QString &)> shownText;
 };
 void install(Hooks hooks);
 const Hooks &hooks();

@@ -24,6 +24,7 @@ Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 
 namespace {
 QPointer<StageWindow> g_window;
+std::function<void(StageWindow &)> g_made; // see setOnMade
 
 // Tool windows (palettes, the input lists) of a stage window closed for a plot opened over it or
 // a revert: they outlive that window and become the next one's, as they were shown.
@@ -60,9 +61,13 @@ StageWindow &StageWindow::instance() {
         g_window = w;
         w->adoptTools();
         w->show();
+        if (g_made)
+            g_made(*w);
     }
     return *g_window;
 }
+
+void StageWindow::setOnMade(std::function<void(StageWindow &)> made) { g_made = std::move(made); }
 
 StageWindow *StageWindow::existing() { return g_window.data(); }
 
@@ -119,7 +124,7 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("StageWindow"));
     // Layout: the application's menu bar, then the window settings.
     MenuBar1::instance().attachTo(this);
-    setWindowTitle(QStringLiteral("Stage"));
+    setPlotTitle(QStringLiteral("Stage"));
     setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     makeControls();
@@ -372,11 +377,9 @@ void StageWindow::printimer_Action() {
 }
 
 void StageWindow::timerwings_Action() {
-    const bool changed = G.doc_changed;
     do_wings();
     if (!legpic_r.isNull())
         do_legs(legno, true);
-    G.doc_changed = changed;
     Canvas1->update();
 }
 

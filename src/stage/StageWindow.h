@@ -29,9 +29,6 @@ class QPrinter;
 class StageWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Nothing the user made is on this plot: no title, item, floor, dressing, grid or drawing. An
-    // empty list written onto such a plot leaves it unchanged.
-    bool holdsNothing() const;
     // What Copy or Cut kept of the item besides its picture, which the system clipboard holds.
     // It goes on to the stage window of the next plot opened, so that what was copied in one plot
     // pastes into the next.
@@ -54,6 +51,9 @@ public:
     // Tool windows kept from a window closed for a plot opened over it, when the program ends
     // before another stage window took them.
     static void releaseTools();
+    // Run for every stage window once it is made and shown: the plot it starts with is the
+    // unchanged one.
+    static void setOnMade(std::function<void(StageWindow &)> made);
 
     static constexpr int kDesignWidth = 720;
     static constexpr int kDesignHeight = 576;
@@ -240,6 +240,10 @@ public:
     // The stage-size label's top and text from the window's size (also run when the label opens).
     void StaticText1_Open();
 
+    // The title's text: the plot's name, or "Stage" until it has one. The desktop shows the
+    // program's name after it, and the unsaved-changes marker while the plot is changed.
+    void setPlotTitle(const QString &text) { setWindowTitle(text + QStringLiteral("[*]")); }
+
     // The height of the canvas above the list band.
     int stageHeight() const;
 
@@ -312,6 +316,9 @@ public:
     int anchored_w = kDesignWidth;
     // Items move by their lock rules for the canvas's present size.
     void applyLockRules();
+    // The lock values of every locked item follow its place now (after a gesture), so that the
+    // rules keep items where they stand.
+    void refreshLockValues();
     // Opens the stage-size readout window with the text given (set by the window that shows it).
     std::function<void(const QString &text)> sizeReadout;
     // ---- end of stage dressing commands ----
@@ -571,7 +578,6 @@ private:
     void makeControls();
     void layoutControls();
     void retire(bool keepTools);
-    QSize lastLaidOut_{kDesignWidth, kDesignHeight}; // the canvas size size_it laid out for last
     void adoptTools();
     bool closing_ = false;
 };

@@ -33,7 +33,6 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
     }
     Canvas1->update();
     fresh_arrows();
-    G.doc_changed = true;
 }
 
 void StageWindow::adjxy_MouseUp(int, int) {

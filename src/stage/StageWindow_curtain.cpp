@@ -107,7 +107,6 @@ void StageWindow::losecurtain() {
         Canvas1->setBackdrop(stemp);
     }
     Canvas1->update();
-    G.doc_changed = true;
 }
 
 void StageWindow::drop_drop() {
@@ -167,8 +166,6 @@ void StageWindow::do_wings() {
         drawLwing = adjR->x() + bkdrop_pic.width() - leftwing.width();
     }
     Canvas1->update();
-    if (!G.loading_doc)
-        G.doc_changed = true;
 }
 
 void StageWindow::losewings() {

@@ -288,7 +288,6 @@ void StageWindow::clearset() {
     startrectx = startrecty = circh = circw = circx = circy = 0;
     moverectx = moverecty = movex = movey = startx = starty = 0;
     drawcanvas->update();
-    G.doc_changed = true;
 }
 
 void StageWindow::do_setupwindow() {
@@ -368,7 +367,6 @@ bool StageWindow::drawcanvas_MouseDown(int x, int y) {
         whichdraw.append(QStringLiteral("fill"));
         drawcanvas->update();
     }
-    G.doc_changed = true;
     return true;
 }
 
@@ -429,7 +427,6 @@ void StageWindow::drawcanvas_MouseUp(int, int) {
         }
     }
     draw_moved = false;
-    G.doc_changed = true;
 }
 
 // The stage canvas beneath paints the layer afresh at every paint and this canvas lies

@@ -111,7 +111,6 @@ void StageWindow::dropcurtain() {
         bkdrop_pic = Curtain::strip(W());
     }
     Canvas1->update();
-    G.doc_changed = true;
 }
 
 // ---- The curtain's left end (adjR) ----
@@ -167,7 +166,6 @@ void StageWindow::adjR_MouseUp(int, int) {
     adjR->setCursor(Qt::ArrowCursor);
     Canvas1->update();
     fresh_arrows();
-    G.doc_changed = true;
 }
 
 void StageWindow::adjR_Paint(QPainter &g) { drawHandle(g, "adjrw.png", 0); }
@@ -250,7 +248,6 @@ void StageWindow::adjL_MouseUp(int, int) {
     adjL_lockRight = !justed && !that_stage;
     Canvas1->update();
     fresh_arrows();
-    G.doc_changed = true;
 }
 
 void StageWindow::adjL_Paint(QPainter &g) { drawHandle(g, "adjlw.png", adjL->width()); }

@@ -40,7 +40,6 @@ bool StageWindow::CurtainWings_Action() {
         losewings();
         if (!legpic_r.isNull())
             lose_legs();
-        G.doc_changed = true;
     } else {
         sides = true;
         MenuMarks::setChecked("CurtainWings", true);
@@ -80,7 +79,6 @@ bool StageWindow::chooseLegs(int row) {
         legno = legs.count;
         do_legs(legno, sides);
     }
-    G.doc_changed = true;
     return true;
 }
 

@@ -73,7 +73,6 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
 
     const QPoint shift = QPoint(x, y) - payload->press;
     // One drop is one step for Undo: every item it moved and the copy it made.
-    bool changed = false;
     beginEdit();
     for (std::size_t k = 0; k < dragged.size(); ++k) {
         instrument &src = *dragged[k];
@@ -112,7 +111,6 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             copy->nom = do_list(baseLabel(src.nom, src.note));
             recordAdd(copy);
             copy->selected = true;
-            changed = true;
         } else {
             if (dropAt == src.box().topLeft())
                 continue; // dropped where it was: nothing moves
@@ -123,12 +121,9 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             if (!thestage.isNull() && src.stair)
                 do_stepwise(dragged[k]);
             Canvas1->update(was_at);
-            changed = true;
         }
     }
     endEdit();
     letgo = false;
     Canvas1->update();
-    if (changed)
-        G.doc_changed = true;
 }

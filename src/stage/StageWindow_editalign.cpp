@@ -84,13 +84,10 @@ void StageWindow::align_em() {
                  : *std::max_element(values.begin(), values.end());
     const std::int32_t ref = toInt32(dbl);
 
-    // The alignment is one step for Undo, and a change of the plot once anything moved.
-    bool changed = false;
+    // The alignment is one step for Undo.
     beginEdit();
     for (const InstrumentPtr &it : gathered) {
         recordMove(it);
-        const QPoint at(it->left, it->top);
-        const std::int32_t lockB = it->LockB, lockR = it->LockR;
         switch (edge) {
         case Edge::Top:
             it->top = ref;
@@ -111,12 +108,8 @@ void StageWindow::align_em() {
         } else if (it->LockR > 0) {
             it->LockR = Canvas1->width() - it->left;
         }
-        if (QPoint(it->left, it->top) != at || it->LockB != lockB || it->LockR != lockR)
-            changed = true;
     }
     endEdit();
-    if (changed)
-        G.doc_changed = true;
     Canvas1->update();
     CommandDispatch::requestEnable();
 }

@@ -44,7 +44,6 @@ bool StageWindow::EditCut_Action() {
         items.erase(items.begin() + std::ptrdiff_t(n));
         recordRemove(item, int(n));
         Canvas1->update();
-        G.doc_changed = true;
         CommandDispatch::requestEnable();
         return true;
     }
@@ -98,7 +97,6 @@ bool StageWindow::EditPaste_Action() {
     G.stage_items.push_back(item);
     recordAdd(item);
     Canvas1->update();
-    G.doc_changed = true;
     CommandDispatch::requestEnable();
     return true;
 }

@@ -23,7 +23,6 @@ bool StageWindow::EditReverse_Action() {
         item->reversed = !item->reversed;
         recordChanges(before);
         Canvas1->update(QRect(item->left, item->top, item->width, item->height));
-        G.doc_changed = true;
         break;
     }
     CommandDispatch::requestEnable();

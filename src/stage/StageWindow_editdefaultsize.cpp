@@ -92,7 +92,6 @@ bool StageWindow::EditDefaultSize_Action() {
         item->height = item->p.height();
         // Shown again with its frame, and with its grip when it had one.
         item->selected = true;
-        G.doc_changed = true;
         item->resized = false;
     }
     recordChanges(before);

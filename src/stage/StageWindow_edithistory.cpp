@@ -137,6 +137,21 @@ void putBack(StageWindow &w, const InstrumentPtr &item, int index) {
     w.Canvas1->update(item->box());
 }
 
+// A move puts back the item's lock values with its place: the values a gesture left them at,
+// which Undo and Redo would otherwise leave as the last gesture set them.
+void setLocks(instrument &item, const ItemState &s) {
+    if (s.order < 0)
+        return; // not recorded
+    item.LockRight = s.LockRight;
+    item.LockR = s.LockR;
+    item.LockBottom = s.LockBottom;
+    item.LockB = s.LockB;
+    item.lockH = s.lockH;
+    item.centered = s.centered;
+    item.LockV = s.LockV;
+    item.middle = s.middle;
+}
+
 // Puts a changed item into the `target` state in every field the step changed, and back in
 // its old place in the drawing order when the step moved it there. Scale to Stage keeps the
 // item's picture as the view under its label, so the view follows the picture back and forth.
@@ -161,9 +176,14 @@ Entry takeBack(StageWindow &w, const Entry &e) {
     if (!canTakeBack(e))
         return {};
     switch (e.kind) {
-    case Kind::Moved:
-        e.item->do_undo(indexOf(e.item));
-        return e;
+    case Kind::Moved: {
+        const int i = indexOf(e.item);
+        Entry back = e;
+        back.after = ItemState::of(*e.item, i);
+        e.item->do_undo(i);
+        setLocks(*e.item, e.before);
+        return back;
+    }
     case Kind::Added: {
         const int i = indexOf(e.item);
         takeOut(w, e.item, i);
@@ -179,8 +199,10 @@ Entry takeBack(StageWindow &w, const Entry &e) {
             takeOut(w, item, i);
             return Entry{Kind::Added, item, e.name, i};
         }
+        Entry back{Kind::Moved, item, e.name, -1};
+        back.after = ItemState::of(*item, i);
         item->do_undo(i);
-        return Entry{Kind::Moved, item, e.name, -1};
+        return back;
     }
     case Kind::Changed:
         setState(w, e, e.before, e.after);
@@ -193,9 +215,13 @@ Entry bringBack(StageWindow &w, const Entry &e) {
     if (!canBringBack(e))
         return {};
     switch (e.kind) {
-    case Kind::Moved:
+    case Kind::Moved: {
+        Entry again = e;
+        again.before = ItemState::of(*e.item, indexOf(e.item));
         e.item->do_redo(); // puts the name back on `culprit`
-        return e;
+        setLocks(*e.item, e.after);
+        return again;
+    }
     case Kind::Added:
         putBack(w, e.item, e.index);
         w.culprit.append(e.name);
@@ -243,7 +269,7 @@ void StageWindow::recordMove(const InstrumentPtr &item) {
     culprit.append(item->nom);
     item->last_x.push_back(item->left);
     item->last_y.push_back(item->top);
-    add(*this, Entry{Kind::Moved, item, item->nom, -1});
+    add(*this, Entry{Kind::Moved, item, item->nom, -1, ItemState::of(*item, indexOf(item))});
 }
 
 void StageWindow::recordAdd(const InstrumentPtr &item) {
@@ -320,6 +346,7 @@ bool EditSteps::undoLast(StageWindow &w) {
             if (EditHistory::named(e))
                 w.suspect.append(e.name);
         h.redo.push_back(std::move(back));
+        ++h.moves;
         return true;
     }
     return false;
@@ -339,6 +366,7 @@ bool EditSteps::redoLast(StageWindow &w) {
         if (again.empty())
             continue;
         h.undo.push_back(std::move(again));
+        ++h.moves;
         return true;
     }
     return false;

@@ -8,34 +8,21 @@
 #include "menus/CommandDispatch.h"
 
 #include <functional>
-#include <tuple>
 
 namespace {
 
 enum class Rule { Right, Bottom, Horizontal, Vertical };
 
-// The lock rules and values, all of which the plot saves.
-auto lockState(const instrument &it) {
-    return std::make_tuple(it.LockRight, it.LockR, it.LockBottom, it.LockB, it.lockH, it.centered, it.LockV, it.middle);
-}
-
-// Applies f to every selected item; a rule or value that changed is a change of the plot,
-// and all of them together one step for Undo.
+// Applies f to every selected item, all of them together one step for Undo.
 void forSelected(StageWindow &w, const std::function<void(instrument &)> &f) {
     std::vector<InstrumentPtr> selected;
     for (const InstrumentPtr &it : G.stage_items)
         if (it && it->selected)
             selected.push_back(it);
     const EditHistory::States before = w.statesOf(selected);
-    bool changed = false;
-    for (const InstrumentPtr &it : selected) {
-        const auto was = lockState(*it);
+    for (const InstrumentPtr &it : selected)
         f(*it);
-        changed = changed || lockState(*it) != was;
-    }
     w.recordChanges(before);
-    if (changed)
-        G.doc_changed = true;
     CommandDispatch::requestEnable();
 }
 

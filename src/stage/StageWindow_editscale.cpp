@@ -39,7 +39,6 @@ void StageWindow::scale_this(const QString &how) {
         if (item && item->selected)
             selected.push_back(item);
     const EditHistory::States before = statesOf(selected);
-    bool changed = false;
     for (const InstrumentPtr &item : G.stage_items) {
         if (!item || !item->selected)
             continue;
@@ -60,7 +59,6 @@ void StageWindow::scale_this(const QString &how) {
             item->left = toInt32(item->left + 0.25 * item->width);
             item->top = toInt32(item->top + 0.25 * item->height);
             item->scaled = true;
-            changed = true;
         } else if (!doIt && item->scaled) {
             if (!item->oldpic.isNull()) {
                 item->p = item->oldpic;
@@ -81,13 +79,9 @@ void StageWindow::scale_this(const QString &how) {
                 storeView(*item);
             }
             item->scaled = false;
-            changed = true;
         }
     }
     recordChanges(before);
-    // A reduced or restored item is saved in its new form.
-    if (changed)
-        G.doc_changed = true;
     if (grd)
         do_grid(toInt32(gridsize));
     Canvas1->update();

@@ -47,7 +47,6 @@ bool StageWindow::EditBringtoFront_Action() {
         const EditHistory::States before = statesOf({*it});
         std::rotate(it, it + 1, items.end());
         recordChanges(before);
-        G.doc_changed = true;
     }
     Canvas1->update();
     CommandDispatch::requestEnable();
@@ -61,7 +60,6 @@ bool StageWindow::EditSendtoBack_Action() {
         const EditHistory::States before = statesOf({*it});
         std::rotate(items.begin(), it, it + 1);
         recordChanges(before);
-        G.doc_changed = true;
     }
     Canvas1->update();
     CommandDispatch::requestEnable();
@@ -80,7 +78,6 @@ bool StageWindow::EditDelete_Action() {
         items.erase(items.begin() + std::ptrdiff_t(n));
         recordRemove(item, int(n));
         Canvas1->update(QRect(item->left, item->top, item->width, item->height));
-        G.doc_changed = true;
         was = true;
     }
     endEdit();

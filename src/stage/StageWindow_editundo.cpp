@@ -19,10 +19,8 @@ template <typename T> void moveLast(std::vector<T> &from, std::vector<T> &to) {
     }
 }
 
-// A step taken back or brought back is a change to the plot; either way the menus follow.
-bool finishStep(bool changed) {
-    if (changed)
-        G.doc_changed = true;
+// Whether or not a step was taken back or brought back, the menus follow.
+bool finishStep(bool) {
     CommandDispatch::requestEnable();
     return true;
 }

@@ -70,14 +70,12 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
                 break;
             }
             item->selected = true;
-            G.doc_changed = true;
             Canvas1->update(dirty);
         }
         if (remove) {
             items.erase(items.begin() + n);
             recordRemove(item, n);
             Canvas1->update(item->box());
-            G.doc_changed = true;
             was = true;
         }
     }

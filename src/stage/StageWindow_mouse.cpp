@@ -243,8 +243,23 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     item->selected = false;
     item->nom = do_list(item->nom);
     recordAdd(item);
-    G.doc_changed = true;
     return item;
+}
+
+void StageWindow::refreshLockValues() {
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    for (const InstrumentPtr &item : G.stage_items) {
+        instrument &it = *item;
+        if (it.LockBottom)
+            it.LockB = H - it.top;
+        if (it.LockRight)
+            it.LockR = W - it.left;
+        if (it.lockH && W > 0)
+            it.centered = double(it.left) / W;
+        if (it.LockV && H > 0)
+            it.middle = double(it.top) / H;
+    }
 }
 
 void StageWindow::endPlacing() {
@@ -347,8 +362,6 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
     if (!off.isNull())
         off = Picture();
 
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
     auto &items = G.stage_items;
     if (!shiftHeld(Canvas1)) {
         if (letgo && adjust)
@@ -359,20 +372,8 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
                 it.selected = false;
                 Canvas1->update(it.box());
             }
-            const std::int32_t lockB = it.LockB, lockR = it.LockR;
-            const double centered = it.centered, middle = it.middle;
-            if (it.LockBottom)
-                it.LockB = H - it.top;
-            if (it.LockRight)
-                it.LockR = W - it.left;
-            if (it.lockH && W > 0)
-                it.centered = double(it.left) / W;
-            if (it.LockV && H > 0)
-                it.middle = double(it.top) / H;
-            // The lock values are saved: fresh ones are a change of the plot.
-            if (lockB != it.LockB || lockR != it.LockR || centered != it.centered || middle != it.middle)
-                G.doc_changed = true;
         }
+        refreshLockValues();
         if (drop) {
             dropcurtain();
             if (sides) {
@@ -401,16 +402,10 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size()) &&
             resizeFits(*items[std::size_t(pixindex)])) {
             const InstrumentPtr item = items[std::size_t(pixindex)];
-            const QSize size(item->width, item->height);
-            const qint64 picture = item->p.image().cacheKey();
-            const bool wasResized = item->resized;
             const EditHistory::States before = statesOf({item});
             do_scale();
             // The drag is one step for Undo.
             recordChanges(before);
-            if (QSize(item->width, item->height) != size || item->p.image().cacheKey() != picture ||
-                item->resized != wasResized)
-                G.doc_changed = true;
         }
     }
     describeSelection();

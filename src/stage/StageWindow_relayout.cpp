@@ -118,10 +118,4 @@ void StageWindow::size_it() {
         StaticText1->setText(text);
     }
     Canvas1->update();
-    // The window's size is part of the plot: a new size is a change, unless a plot being read
-    // sets it, or the same size is laid out again (the window system confirming a resize).
-    const QSize laidOut(W, H);
-    if (laidOut != lastLaidOut_ && !G.loading_doc)
-        G.doc_changed = true;
-    lastLaidOut_ = laidOut;
 }

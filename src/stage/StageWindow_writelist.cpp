@@ -137,21 +137,7 @@ void StageWindow::WriteList() {
 
     const int H = Canvas1->height();
     Canvas1->update(QRect(2, H - B, Canvas1->width() - 2, B));
-    if (!G.loading_doc) {
-        if (!empty) {
-            islist = true;
-            G.doc_changed = true;
-        } else {
-            islist = false;
-            if (holdsNothing())
-                G.doc_changed = false;
-        }
-    }
+    if (!G.loading_doc)
+        islist = !empty;
     Canvas1->setFocus();
-}
-
-bool StageWindow::holdsNothing() const {
-    return name1.isEmpty() && G.stage_items.empty() && thestage.isNull() && !that_stage && !drop && !sides &&
-           legpic_r.isNull() && !grd && oldx.size() <= 1 && oldstartrectx.size() <= 1 && oldcircx.size() <= 1 &&
-           fillx.size() <= 1;
 }

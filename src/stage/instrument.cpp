@@ -174,7 +174,6 @@ void instrument::lose_self() {
         w->Canvas1->update(QRect(left, top, width, height));
         w->was = true;
     }
-    G.doc_changed = true;
 }
 
 void instrument::do_redo() {

@@ -1,6 +1,7 @@
 // Every control of every window has a name a screen reader can say, and no two controls of
 // a window share one.
 #include "AccessibleNames.h"
+#include "document/PlotState.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -113,7 +114,7 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         for (QWidget *w : freeWindows())
             w->close();
         if (StageWindow *w = StageWindow::existing()) {
-            G.doc_changed = false;
+            PlotState::markSaved();
             w->close();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,6 @@
 // Closing and quitting: the close check asks about unsaved changes and never loses them silently.
 #include "AppFixture.h"
+#include "document/PlotState.h"
 
 #include "menus/CommandDispatch.h"
 
@@ -12,12 +13,15 @@ enum Button { Save = 0, Cancel = 1, DontSave = 2 };
 
 // File > Quit as the menu reaches it: the command, then the quit item's own action.
 void quit() { CommandDispatch::choose(MenuBar1::instance().byName(QStringLiteral("FileQuit"))); }
+
+// Something Save would write differently: a list entry on the plot.
+void changeThePlot() { G.list_text += QStringLiteral("1. Kick\n"); }
 } // namespace
 
 TEST_F(QuitTest, QuitWithoutChangesAsksNothing) {
     ScriptedDialogs dialogs;
     StageWindow::instance();
-    G.doc_changed = false;
+    PlotState::markSaved();
     quit();
     QApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -29,13 +33,12 @@ TEST_F(QuitTest, CancelKeepsThePlotAndTheProgram) {
     ScriptedDialogs dialogs;
     dialogs.answers = {Cancel};
     StageWindow &w = StageWindow::instance();
-    G.doc_changed = true;
     w.name1 = QStringLiteral("Tour plot");
     quit();
     QApplication::processEvents();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_NE(StageWindow::existing(), nullptr);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.quitting);
     EXPECT_EQ(StageWindow::existing()->name1, QStringLiteral("Tour plot"));
 }
@@ -44,7 +47,7 @@ TEST_F(QuitTest, DontSaveClosesWithoutWriting) {
     ScriptedDialogs dialogs;
     dialogs.answers = {DontSave};
     StageWindow::instance();
-    G.doc_changed = true;
+    changeThePlot();
     quit();
     QApplication::processEvents();
     EXPECT_EQ(dialogs.shown.size(), 1);
@@ -58,12 +61,12 @@ TEST_F(QuitTest, SaveWritesTheDocumentBeforeClosing) {
     const QString target = dir.filePath(QStringLiteral("plot.bnx"));
     dialogs.saveFiles = {target};
     StageWindow::instance();
-    G.doc_changed = true;
+    changeThePlot();
     quit();
     QApplication::processEvents();
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_EQ(StageWindow::existing(), nullptr);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 }
 
 // A cancelled Save dialog from the prompt keeps the window: nothing is lost.
@@ -71,11 +74,11 @@ TEST_F(QuitTest, CancelledSaveDialogKeepsTheWindow) {
     ScriptedDialogs dialogs;
     dialogs.answers = {Save, Cancel};
     StageWindow::instance();
-    G.doc_changed = true;
+    changeThePlot();
     quit();
     QApplication::processEvents();
     EXPECT_NE(StageWindow::existing(), nullptr);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.cancel_close); // cleared for the next close
 }
 
@@ -84,7 +87,6 @@ TEST_F(QuitTest, RefusedDocumentLeavesThePlot) {
     ScriptedDialogs dialogs;
     StageWindow &w = StageWindow::instance();
     w.name1 = QStringLiteral("Keep me");
-    G.doc_changed = true;
     const QString bogus = file(QStringLiteral("bogus.bnx"));
     app->Event_OpenDocument(bogus);
     ASSERT_EQ(dialogs.shown.size(), 1);
@@ -105,11 +107,11 @@ TEST_F(QuitTest, OpenOverAChangedPlotAsksFirst) {
     app->FileSaveAs_Action();
     ASSERT_TRUE(QFile::exists(saved));
     dialogs.shown.clear();
+    changeThePlot();
 
-    G.doc_changed = true;
     dialogs.openFiles = {saved};
     dialogs.answers = {Cancel};
     app->FileOpen_Action();
     EXPECT_EQ(dialogs.shown.size(), 1); // the save-changes question
-    EXPECT_TRUE(G.doc_changed);         // cancelled: the changed plot stays
+    EXPECT_TRUE(PlotState::changed());         // cancelled: the changed plot stays
 }

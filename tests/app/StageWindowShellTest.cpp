@@ -1,4 +1,5 @@
 #include "common/StageSession.h"
+#include "document/PlotState.h"
 #include "AppFixture.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,7 @@ using StageWindowShellTest = AppFixture;
 TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
     StageWindow &w = StageWindow::instance();
     EXPECT_EQ(&StageWindow::instance(), &w);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stage"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Stage[*]"));
     EXPECT_EQ(w.Canvas1->size(), QSize(720, 576));
     EXPECT_TRUE(w.Canvas1->isVisible());
     EXPECT_FALSE(w.drawcanvas->isVisible());
@@ -46,7 +47,7 @@ TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {
 TEST_F(StageWindowShellTest, ClosingAndReopeningGivesAFreshWindow) {
     StageWindow *first = &StageWindow::instance();
     first->name1 = QStringLiteral("old plot");
-    G.doc_changed = false;
+    PlotState::markSaved();
     EXPECT_TRUE(first->close());
     QApplication::processEvents();
     EXPECT_FALSE(G.stage_open);

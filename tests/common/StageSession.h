@@ -3,6 +3,7 @@
 // globals, the stage window at the size the tests measure against, the window's close-down
 // with its deferred delete, and the canvas read back as it stands on the screen.
 #include "app/App.h"
+#include "document/PlotState.h"
 #include "app/Globals.h"
 #include "library/PrefsStore.h"
 #include "menus/MenuBar1.h"
@@ -51,7 +52,7 @@ inline bool closeAndLetGo(std::initializer_list<QPointer<QWidget>> windows) {
 // lets it go, with any tool windows it left for a next one.
 inline void closeStage() {
     if (StageWindow *sw = StageWindow::existing()) {
-        G.doc_changed = false;
+        PlotState::markSaved();
         sw->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes
         StageWindow::releaseTools();

@@ -2,6 +2,7 @@
 // The application object and the real stage window, a clean preferences folder, scripted
 // dialogs, and the menu's own actions to drive saving, pasting and opening.
 #include "common/StageSession.h"
+#include "document/PlotState.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "library/PrefsStore.h"
@@ -27,7 +28,7 @@ class DocumentFlow : public ::testing::Test {
     }
     void TearDown() override {
         if (StageWindow *sw = StageWindow::existing()) {
-            G.doc_changed = false;
+            PlotState::markSaved();
             sw->close();
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -66,10 +67,9 @@ class DocumentFlow : public ::testing::Test {
     // A plot of one item saved under `file` through File > Save As, answered by `dialogs`.
     static void saveOneItemAs(ScriptedDialogs &dialogs, const QString &file) {
         place(QColor(200, 0, 0), 40, 30);
-        G.doc_changed = true;
         dialogs.saveFiles = {file};
         choose("FileSaveAs");
-        ASSERT_FALSE(G.doc_changed);
+        ASSERT_FALSE(PlotState::changed());
     }
 
     static QByteArray readAll(const QString &file) {

@@ -1,6 +1,7 @@
 // Opening a document through File > Open: the window a stored size asks for is kept on the
 // screen, however large the stored size, and an input list beyond what a plot holds is refused.
 #include "DocumentFixture.h"
+#include "document/PlotState.h"
 
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
@@ -30,13 +31,13 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
         }
         ScriptedDialogs dialogs;
         dialogs.openFiles = {file};
-        G.doc_changed = false;
+        PlotState::markSaved();
         choose("FileOpen");
         QApplication::processEvents();
         StageWindow *sw = StageWindow::existing();
         ASSERT_NE(sw, nullptr);
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
-        EXPECT_EQ(sw->windowTitle(), QFileInfo(file).fileName());
+        EXPECT_EQ(sw->windowTitle(), QFileInfo(file).fileName() + "[*]");
         // Never below the design size, never wider or taller than the screen beyond that.
         const QRect frame = sw->frameGeometry();
         EXPECT_GE(sw->Canvas1->width(), StageWindow::kDesignWidth);
@@ -71,7 +72,6 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
 
     place(QColor(200, 0, 0), 40, 30);
     w->name1 = QStringLiteral("Mine");
-    G.doc_changed = true;
     {
         ScriptedDialogs dialogs;
         dialogs.openFiles = {file};
@@ -91,6 +91,6 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
     EXPECT_EQ(dialogs.shown, QStringList{"\u201CMine.bnx\u201D could not be saved: its input list is longer than "
                                          "16 MB, more than a plot may hold."});
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     G.list_text.clear();
 }

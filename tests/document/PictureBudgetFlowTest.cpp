@@ -1,6 +1,7 @@
 // Paste and Import keep the plot within its pixel budget, so that a plot they let grow opens
 // again once saved; within the budget they add the picture as before.
 #include "DocumentFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
@@ -39,12 +40,12 @@ TEST_F(DocumentFlow, PasteBeyondThePixelBudgetIsRefused) {
     };
     for (const Case &c : {Case{large(0), false}, Case{small, true}}) {
         ScriptedDialogs dialogs;
-        G.doc_changed = false;
+        PlotState::markSaved();
         const std::size_t before = G.stage_items.size();
         QGuiApplication::clipboard()->setImage(c.image);
         choose("EditPaste");
         EXPECT_EQ(G.stage_items.size(), before + (c.pasted ? 1 : 0)) << c.pasted;
-        EXPECT_EQ(G.doc_changed, c.pasted);
+        EXPECT_EQ(PlotState::changed(), c.pasted);
         if (c.pasted) {
             EXPECT_TRUE(dialogs.shown.isEmpty());
         } else {
@@ -128,7 +129,7 @@ TEST_F(DocumentFlow, AFloorBeyondThePixelBudgetIsRefused) {
         w->thestage = Picture();
         w->that_stage = false;
         fillBudgetBut(200'000);
-        G.doc_changed = false;
+        PlotState::markSaved();
         ScriptedDialogs dialogs;
         if (c.create) {
             choose("StageCreate");
@@ -154,14 +155,14 @@ TEST_F(DocumentFlow, AFloorBeyondThePixelBudgetIsRefused) {
         if (c.fits) {
             EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
             EXPECT_FALSE(w->thestage.isNull());
-            EXPECT_TRUE(G.doc_changed);
+            EXPECT_TRUE(PlotState::changed());
             ASSERT_NE(sheet<savestage>(), nullptr);
             sheet<savestage>()->PushButton2->click(); // Don't Save
         } else {
             EXPECT_EQ(dialogs.shown, QStringList{kFloorTooLarge});
             EXPECT_TRUE(w->thestage.isNull());
             EXPECT_FALSE(w->that_stage);
-            EXPECT_FALSE(G.doc_changed);
+            EXPECT_FALSE(PlotState::changed());
             EXPECT_EQ(sheet<savestage>(), nullptr);
             if (editstage *size = sheet<editstage>())
                 size->PushButton2->click(); // the sheet stayed open for a smaller stage
@@ -196,7 +197,7 @@ TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
         }
         G.stage_items.clear();
         fillBudgetBut(fits ? hall + 10'000 : hall - 1000);
-        G.doc_changed = false;
+        PlotState::markSaved();
         dialogs.shown.clear();
         MenuItem *get = LibraryMenus::menu(LibraryMenus::Entry::StageGet);
         ASSERT_NE(get, nullptr);
@@ -215,7 +216,7 @@ TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
                                   "its pictures would take more than 64 million pixels."});
             EXPECT_EQ(sheet<Linewindow>(), nullptr);
             EXPECT_TRUE(w->thestage.isNull());
-            EXPECT_FALSE(G.doc_changed);
+            EXPECT_FALSE(PlotState::changed());
         }
     }
 }
@@ -233,8 +234,10 @@ TEST_F(DocumentFlow, AResizeBeyondThePixelBudgetIsRefused) {
         G.stage_items.clear();
         fillBudgetBut(500'000);
         const InstrumentPtr bass = place(QColor(0, 0, 150), 20, 200, QStringLiteral("Bass"));
+        // Mirrored, so that a resize scales the picture it shows: no catalogue view is needed.
+        bass->reversed = true;
         bass->selected = true;
-        G.doc_changed = false;
+        PlotState::markSaved();
         ScriptedDialogs dialogs;
         choose("EditResize");
         auto mouse = [this](QEvent::Type type, QPoint p) {
@@ -252,14 +255,14 @@ TEST_F(DocumentFlow, AResizeBeyondThePixelBudgetIsRefused) {
         if (c.fits) {
             EXPECT_TRUE(dialogs.shown.isEmpty());
             EXPECT_EQ(QSize(bass->width, bass->height), QSize(40, 400));
-            EXPECT_TRUE(G.doc_changed);
+            EXPECT_TRUE(PlotState::changed());
         } else {
             EXPECT_EQ(dialogs.shown,
                       QStringList{"The item cannot be made this large: the plot\u2019s pictures would "
                                   "take more than 64 million pixels."});
             EXPECT_EQ(QSize(bass->width, bass->height), QSize(20, 200));
             EXPECT_EQ(bass->p.image().size(), QSize(20, 200));
-            EXPECT_FALSE(G.doc_changed);
+            EXPECT_FALSE(PlotState::changed());
         }
     }
 }

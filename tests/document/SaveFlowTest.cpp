@@ -2,6 +2,7 @@
 // document unasked, the wings' height stored is the one the stage shows now, and a file that
 // another program changed, even in place, is never overwritten unasked.
 #include "DocumentFixture.h"
+#include "document/PlotState.h"
 
 #include "document/PlotCapture.h"
 #include "document/model/DocumentFile.h"
@@ -19,7 +20,6 @@
 
 TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
     place(QColor(200, 0, 0), 40, 30);
-    G.doc_changed = true;
     const QString existing = dir.filePath(QStringLiteral("Gig.bnx"));
     writeFile(existing, "someone's earlier plot");
 
@@ -32,7 +32,7 @@ TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
         EXPECT_EQ(dialogs.defaultSuffixes, QStringList{"bnx"});
         EXPECT_EQ(dialogs.shown, QStringList{"\u201CGig.bnx\u201D already exists. Do you want to replace it?"});
         EXPECT_EQ(readAll(existing), QByteArray("someone's earlier plot"));
-        EXPECT_TRUE(G.doc_changed);
+        EXPECT_TRUE(PlotState::changed());
         EXPECT_FALSE(app->saved);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gig.bnx"});
     }
@@ -42,8 +42,8 @@ TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
         dialogs.answers = {Replace};
         choose("FileSaveAs");
         EXPECT_EQ(dialogs.shown.size(), 1);
-        EXPECT_FALSE(G.doc_changed);
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Gig.bnx"));
+        EXPECT_FALSE(PlotState::changed());
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Gig.bnx[*]"));
         const Doc::OpenedDocument doc = Doc::openDocument(existing);
         ASSERT_EQ(doc.read.plot.items.size(), 1u);
         EXPECT_EQ(doc.read.plot.items[0].p.image().size(), QSize(40, 30));
@@ -73,17 +73,16 @@ TEST_F(DocumentFlow, SaveAsOffersAFolderThatExistsAndWhenItFailsOrIsCancelledSav
         ScriptedDialogs dialogs;
         place(QColor(0, 0, 200), 20, 20);
         ++items;
-        G.doc_changed = true;
         if (!c.target.isEmpty())
             dialogs.saveFiles = {c.target};
         choose("FileSaveAs");
         EXPECT_EQ(dialogs.shown.size(), c.messages);
-        EXPECT_TRUE(G.doc_changed) << "nothing was saved";
+        EXPECT_TRUE(PlotState::changed()) << "nothing was saved";
         choose("FileSave");
         EXPECT_TRUE(dialogs.saveFiles.empty());
         EXPECT_EQ(dialogs.suggestedNames.size(), 1) << "Save asked for a file name";
-        EXPECT_FALSE(G.doc_changed);
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Gig.bnx"));
+        EXPECT_FALSE(PlotState::changed());
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Gig.bnx[*]"));
         EXPECT_EQ(Doc::openDocument(gig).read.plot.items.size(), std::size_t(items));
     }
 }
@@ -106,7 +105,7 @@ TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
         EXPECT_TRUE(plot.curtain.hasWingHeight);
         EXPECT_EQ(plot.curtain.wingHeight, canvasH - c.band - 26) << c.band;
     }
-    w->stagey = 40;
+    w->adjxy->move(w->adjxy->x(), 40); // the curtain hung lower
     EXPECT_EQ(Doc::capturePlot(*w, *app, QString()).curtain.wingHeight, canvasH - 26 - 40);
 }
 
@@ -136,7 +135,6 @@ TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) 
         SCOPED_TRACE(c.what);
         place(QColor(0, 0, 200), 20, 20);
         ++items;
-        G.doc_changed = true;
         switch (c.outside) {
         case Outside::Deleted:
             ASSERT_TRUE(QFile::remove(gig));
@@ -157,7 +155,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) 
             dialogs.answers = {Cancel};
             choose("FileSave");
             EXPECT_EQ(dialogs.shown, QStringList{changedText});
-            EXPECT_TRUE(G.doc_changed);
+            EXPECT_TRUE(PlotState::changed());
             EXPECT_EQ(readAll(gig), theirs) << "the other program's file was kept";
         }
         ScriptedDialogs dialogs;
@@ -165,7 +163,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) 
         choose("FileSave");
         EXPECT_EQ(dialogs.shown, c.asks ? QStringList{changedText} : QStringList{});
         EXPECT_TRUE(dialogs.saveFiles.empty() && dialogs.suggestedNames.isEmpty()) << "Save asked for a name";
-        EXPECT_FALSE(G.doc_changed);
+        EXPECT_FALSE(PlotState::changed());
         const Doc::OpenedDocument doc = Doc::openDocument(gig);
         EXPECT_EQ(doc.read.plot.items.size(), items);
         EXPECT_FALSE(doc.volume.exists(QStringLiteral("other")));
@@ -174,7 +172,6 @@ TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) 
         // Saved again with nothing done outside, it asks nothing.
         place(QColor(0, 200, 0), 10, 10);
         ++items;
-        G.doc_changed = true;
         ScriptedDialogs quiet;
         choose("FileSave");
         EXPECT_TRUE(quiet.shown.isEmpty());
@@ -189,15 +186,14 @@ TEST_F(DocumentFlow, SaveAsOntoALinkWritesTheFileItPointsAt) {
     writeFile(target, "an older plot");
     ASSERT_TRUE(QFile::link(target, link));
     place(QColor(200, 0, 0), 40, 30);
-    G.doc_changed = true;
     ScriptedDialogs dialogs;
     dialogs.saveFiles = {link};
     dialogs.answers = {1}; // replace the file that exists
     choose("FileSaveAs");
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(Doc::openDocument(target).read.plot.items.size(), 1u);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("link.bnx"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("link.bnx[*]"));
 }
 
 namespace {
@@ -271,7 +267,6 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
 
         place(QColor(0, 0, 200), 20, 20);
         ++items;
-        G.doc_changed = true;
         auto save = [&](ScriptedDialogs &dialogs) {
             if (c.saveAs) {
                 dialogs.saveFiles = {gig}; // the file dialog itself asked before replacing it
@@ -285,7 +280,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
             dialogs.answers = {Cancel};
             save(dialogs);
             EXPECT_EQ(dialogs.shown.last(), changedText);
-            EXPECT_TRUE(G.doc_changed);
+            EXPECT_TRUE(PlotState::changed());
             EXPECT_EQ(readAll(gig), copied) << "the other plot is kept";
             EXPECT_TRUE(integrityOk(gig));
             EXPECT_EQ(Doc::openDocument(gig).read.plot.name, QStringLiteral("Theirs"));
@@ -294,7 +289,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
         dialogs.answers = {Replace};
         save(dialogs);
         EXPECT_EQ(dialogs.shown.last(), changedText);
-        EXPECT_FALSE(G.doc_changed);
+        EXPECT_FALSE(PlotState::changed());
         EXPECT_TRUE(integrityOk(gig));
         const Doc::OpenedDocument doc = Doc::openDocument(gig);
         EXPECT_EQ(doc.read.plot.items.size(), items);
@@ -335,11 +330,10 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
 
     const std::size_t items = G.stage_items.size() + 1;
     place(QColor(0, 120, 0), 30, 30);
-    G.doc_changed = true;
     choose("FileSave");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
     EXPECT_TRUE(dialogs.suggestedNames.isEmpty()) << "Save asked for a name";
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     // The one file in the folder is the plot, under its own bytes, with the item placed.
     QList<QByteArray> names;
     DIR *d = ::opendir(folder.constData());
@@ -383,7 +377,7 @@ TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
             dialogs.openFiles = {file};
             choose("FileOpen");
             ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
-            ASSERT_EQ(StageWindow::existing()->windowTitle(), QStringLiteral("Tour.bnx"));
+            ASSERT_EQ(StageWindow::existing()->windowTitle(), QStringLiteral("Tour.bnx[*]"));
         } else {
             ScriptedDialogs dialogs;
             saveOneItemAs(dialogs, file);

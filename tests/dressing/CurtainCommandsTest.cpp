@@ -1,5 +1,6 @@
 // Letting the backdrop curtain down and lifting it, over the bare stage and over a floor.
 #include "DressingFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/GroupSaveSheet.h"
 #include "dialogs/RiserDialog.h"
@@ -20,7 +21,7 @@ TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
     EXPECT_EQ(w->bkdrop_pic.width(), 720);
     EXPECT_EQ(w->bkdrop_pic.height(), curtainHeight());
     EXPECT_EQ(w->Canvas1->size(), QSize(720, 576)) << "the window is not resized";
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 
     // The curtain's own pixels are on the stage, at the depth handle's top.
     const QImage after = TA::render(*w);
@@ -36,7 +37,7 @@ TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
     }
     EXPECT_GT(shown, 5);
 
-    G.doc_changed = false;
+    PlotState::markSaved();
     ASSERT_TRUE(w->CurtainBackdrop_Action());
     EXPECT_FALSE(w->drop);
     EXPECT_TRUE(w->bkdrop_pic.isNull());
@@ -82,12 +83,12 @@ TEST_F(DressingTest, BackdropOverAFloorComposesAndWidensTheWindow) {
         const QImage stage = TA::render(*w);
         EXPECT_EQ(rgb(stage, X + 30 + 5, top + K + 5), qRgb(150, 110, 70) & 0xFFFFFF);
 
-        // A second call rebuilds nothing but still repaints and marks the plot changed.
+        // A second call rebuilds nothing: the plot is as it was.
         const qint64 key = w->bkdrop_pic.image().cacheKey();
-        G.doc_changed = false;
+        PlotState::markSaved();
         TA::dropcurtain(*w);
         EXPECT_EQ(w->bkdrop_pic.image().cacheKey(), key);
-        EXPECT_TRUE(G.doc_changed);
+        EXPECT_FALSE(PlotState::changed());
     }
 }
 
@@ -127,21 +128,21 @@ TEST_F(DressingTest, LegsChooseTheCountAndTakeThemAway) {
             EXPECT_EQ(MenuMarks::checked(other), other == item) << other;
     };
 
-    G.doc_changed = false;
+    PlotState::markSaved();
     EXPECT_TRUE(CommandDispatch::run(QStringLiteral("Legsfour")));
     onlyChecked("Legsfour");
     EXPECT_EQ(w->legno, 5);
     EXPECT_FALSE(w->legpic_r.isNull());
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     const QImage four = TA::render(*w);
 
-    G.doc_changed = false;
+    PlotState::markSaved();
     w->Legsfour_Action();
     onlyChecked(nullptr);
     EXPECT_TRUE(w->legpic_r.isNull());
     EXPECT_EQ(w->legno, 5) << "the count is kept";
     EXPECT_TRUE(w->sides) << "the wings stay";
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 
     w->LegsThree_Action();
     onlyChecked("LegsThree");
@@ -218,7 +219,7 @@ TEST_F(DressingTest, ClosingTheWindowLiftsTheCurtain) {
     w->CurtainBackdrop_Action();
     w->CurtainWings_Action();
     w->Legssix_Action();
-    G.doc_changed = false;
+    PlotState::markSaved();
     w->close();
     EXPECT_FALSE(MenuMarks::checked("CurtainBackdrop"));
     EXPECT_FALSE(MenuMarks::checked("CurtainWings"));
@@ -232,10 +233,10 @@ TEST_F(DressingTest, DressingCommandsRepaintWhatTheyChange) {
                            "CurtainWings",    "CurtainWings", "CurtainWings", "CurtainBackdrop"};
     (void)onScreen();
     for (const char *command : steps) {
-        G.doc_changed = false;
+        PlotState::markSaved();
         ASSERT_TRUE(CommandDispatch::run(QString::fromLatin1(command))) << command;
         EXPECT_EQ(onScreen(), TA::render(*w)) << "after " << command;
-        EXPECT_TRUE(G.doc_changed) << command;
+        EXPECT_TRUE(PlotState::changed()) << command;
     }
     EXPECT_FALSE(w->sides);
     EXPECT_FALSE(w->drop);

@@ -2,6 +2,7 @@
 // A fresh application and stage window per test, with the menu bar (check marks) and the
 // window free to grow past the test screen's size.
 #include "common/StageSession.h"
+#include "document/PlotState.h"
 
 #include "catalogue/Catalogue.h"
 #include "stage/MenuMarks.h"
@@ -34,7 +35,7 @@ class DressingTest : public ::testing::Test {
         app = StageSession::freshApp();
         w = &StageSession::roomyStage();
         w->bindDressingCommands();
-        G.doc_changed = false;
+        PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
     void TearDown() override { StageSession::closeAll(app); }
 

@@ -1,6 +1,7 @@
 // Dragging the curtain's ends: plain drags keep the handles in the window and 250 pixels
 // apart; Shift moves both ends about the middle.
 #include "DressingFixture.h"
+#include "document/PlotState.h"
 
 class HandlesTest : public DressingTest {
   protected:
@@ -11,7 +12,7 @@ class HandlesTest : public DressingTest {
         w->CurtainAdjust_Action();
         w->adjR->move(r, w->adjR->y());
         w->adjL->move(l, w->adjL->y());
-        G.doc_changed = false;
+        PlotState::markSaved();
     }
 };
 
@@ -43,7 +44,7 @@ TEST_F(HandlesTest, PlainDragsStopAtTheirLimits) {
         EXPECT_EQ(w->bkdrop_pic.width(), c.l - c.r + 25);
         EXPECT_EQ(w->bkdrop_pic.height(), 75);
         EXPECT_EQ(w->adjxy->x(), c.r + (c.l + 25 - c.r) / 2);
-        EXPECT_TRUE(G.doc_changed);
+        EXPECT_TRUE(PlotState::changed());
     }
 }
 

@@ -1,6 +1,7 @@
 // Resizing the window lays the stage out again: items by their lock rules, the curtain,
 // the floor and the stage-size texts.
 #include "DressingFixture.h"
+#include "document/PlotState.h"
 
 TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
     struct Case {
@@ -36,7 +37,7 @@ TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
     ASSERT_EQ(w->Canvas1->size(), QSize(901, 700));
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(QPoint(items[i]->left, items[i]->top), cases[i].want) << cases[i].what;
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(DressingTest, ResizeStretchesAnUntouchedCurtainWithItsWingsAndLegs) {

@@ -1,5 +1,6 @@
 // The free-text input list written into the band, widening the window for more columns.
 #include "DressingFixture.h"
+#include "document/PlotState.h"
 
 namespace {
 QString lines(int n) {
@@ -31,19 +32,17 @@ int DressingTest_linesPerColumn(StageWindow &w) {
 }
 
 TEST_F(DressingTest, AnEmptyListClearsTheBand) {
-    G.doc_changed = true;
     w->WriteList();
     EXPECT_FALSE(TA::islist(*w));
-    EXPECT_FALSE(G.doc_changed) << "no title, no items";
+    EXPECT_FALSE(PlotState::changed()) << "no title, no items";
     ASSERT_FALSE(TA::inlist(*w).isNull());
     EXPECT_EQ(TA::inlist(*w).width(), 716);
     EXPECT_EQ(TA::inlist(*w).height(), 153);
     EXPECT_FALSE(columnInked(TA::inlist(*w).image(), 0, 716));
 
     w->name1 = QStringLiteral("Gig");
-    G.doc_changed = true;
     w->WriteList();
-    EXPECT_TRUE(G.doc_changed) << "a titled plot stays changed";
+    EXPECT_TRUE(PlotState::changed()) << "a titled plot stays changed";
 }
 
 TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
@@ -72,7 +71,7 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
         for (int x = 0; x < band.width(); x += 180)
             EXPECT_EQ(columnInked(band, x), x <= c.lastInkedColumn) << x;
         EXPECT_TRUE(TA::islist(*w));
-        EXPECT_TRUE(G.doc_changed);
+        EXPECT_TRUE(PlotState::changed());
         EXPECT_TRUE(readouts.isEmpty()) << "a widening leaves the readout alone";
         EXPECT_EQ(w->focusWidget(), w->Canvas1);
         // The band shows on the stage below the band line.
@@ -103,11 +102,11 @@ TEST_F(DressingTest, AWindowThatCannotGrowStopsWidening) {
 TEST_F(DressingTest, ReadingADocumentLeavesTheFlagsAlone) {
     G.loading_doc = true;
     G.list_text = lines(3);
-    G.doc_changed = false;
+    PlotState::markSaved();
     w->WriteList();
     G.loading_doc = false;
     EXPECT_FALSE(TA::islist(*w));
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     EXPECT_TRUE(columnInked(TA::inlist(*w).image(), 0));
 }
 

@@ -1,5 +1,6 @@
 // Align and the Lock commands.
 #include "EditFixture.h"
+#include "document/PlotState.h"
 
 TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
     struct Item {
@@ -39,7 +40,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
         SCOPED_TRACE(c.name);
         G.stage_items.clear();
         w->culprit.clear();
-        G.doc_changed = false;
+        PlotState::markSaved();
         int n = 0;
         for (const Item &i : c.items)
             addItem(i.left, i.top, i.width, i.height, QStringLiteral("I%1").arg(n++), i.selected);
@@ -59,7 +60,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
         }
         EXPECT_EQ(w->culprit, expectedNames);
         EXPECT_FALSE(TA::topedges(*w) || TA::bottomedges(*w) || TA::leftedges(*w) || TA::rightedges(*w));
-        EXPECT_TRUE(G.doc_changed) << "the moved items are saved where they are now";
+        EXPECT_TRUE(PlotState::changed()) << "the moved items are saved where they are now";
     }
 }
 
@@ -118,10 +119,10 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     EXPECT_DOUBLE_EQ(sel->middle, 144.0 / H);
     EXPECT_FALSE(other->LockRight || other->LockBottom || other->lockH || other->LockV);
     EXPECT_EQ(QPoint(sel->left, sel->top), QPoint(180, 144)) << "locking moves nothing";
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(w->culprit, QStringList(4, QStringLiteral("Sel"))) << "each command is one step, of the selected item";
 
-    G.doc_changed = false;
+    PlotState::markSaved();
     w->UnlockRight_Action();
     w->UnlockBottom_Action();
     w->UnlockHorizontal_Action();
@@ -129,12 +130,12 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     EXPECT_FALSE(sel->LockRight || sel->LockBottom || sel->lockH || sel->LockV);
     EXPECT_EQ(sel->LockR, W - 180);
     EXPECT_EQ(sel->LockB, H - 144);
-    EXPECT_TRUE(G.doc_changed) << "the rules are saved: losing them is a change";
+    EXPECT_TRUE(PlotState::changed()) << "the rules are saved: losing them is a change";
 
     // Unlocking an item that holds no rule changes nothing and records no step.
-    G.doc_changed = false;
+    PlotState::markSaved();
     const qsizetype steps = w->culprit.size();
     w->UnlockRight_Action();
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     EXPECT_EQ(w->culprit.size(), steps);
 }

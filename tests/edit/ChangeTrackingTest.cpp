@@ -2,8 +2,13 @@
 // save did: every action of the table starts from a freshly saved plot, and the streams of a
 // second save are compared with the first.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
+
+#include "inputlist/InputListWindow.h"
 
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 #include <QSlider>
 #include <functional>
 
@@ -35,7 +40,7 @@ class ChangeTracking : public FlowTest {
     int saves = 0;
     void checkpoint() {
         lastSaved = saveAs(QStringLiteral("plot%1.bly").arg(++saves));
-        ASSERT_FALSE(G.doc_changed);
+        ASSERT_FALSE(PlotState::changed());
     }
 };
 
@@ -104,8 +109,43 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              textwindow::existing()->PushButton2->click();
              settle();
          }},
+        {"free-text list opened, nothing typed", false,
+         [](ChangeTracking &t) {
+             t.choose("windowInputList");
+             t.choose("windowInputList");
+         }},
 
         // Changes of the plot.
+        {"free-text list typed, not written to the stage", true,
+         [](ChangeTracking &t) {
+             t.choose("windowInputList");
+             QTest::keyClicks(InputListWindow::existing()->TextArea1, QStringLiteral("1. Kick"));
+             settle();
+         }},
+        {"placing, then Undo: the label handed out stays on the plot's list", true,
+         [](ChangeTracking &t) {
+             t.placeText("Monitor world", {400, 420});
+             t.choose("EditUndo");
+         }},
+        {"curtain lowered", true, [](ChangeTracking &t) { t.choose("CurtainBackdrop"); }},
+        {"curtain depth handle dragged", true,
+         [](ChangeTracking &t) {
+             t.choose("CurtainBackdrop");
+             t.choose("CurtainWings");
+             t.checkpoint();
+             t.choose("CurtainAdjust");
+             QWidget *handle = t.w->adjxy;
+             t.mouse(handle, QEvent::MouseButtonPress, {12, 5});
+             t.mouse(handle, QEvent::MouseMove, {12, 45});
+             t.mouse(handle, QEvent::MouseButtonRelease, {12, 45});
+             settle();
+         }},
+        {"drag, Undo, Redo", true,
+         [](ChangeTracking &t) {
+             t.dragItem(t.on(t.a), t.on(t.a) + QPoint(30, 0));
+             t.choose("EditUndo");
+             t.choose("EditRedo");
+         }},
         {"placing a text block", true, [](ChangeTracking &t) { t.placeText("Drum riser", {400, 420}); }},
         {"drag moves an item", true, [](ChangeTracking &t) { t.dragItem(t.on(t.a), t.on(t.a) + QPoint(30, 0)); }},
         {"copy-drag", true, [](ChangeTracking &t) { t.dragItem(t.on(t.a), {200, 400}, Qt::AltModifier); }},
@@ -194,12 +234,20 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
         buildPlot();
         checkpoint();
         row.act(*this);
-        const bool marked = G.doc_changed;
+        const bool marked = PlotState::changed();
         const StreamList after = saveAs(QStringLiteral("after%1.bly").arg(saves));
         EXPECT_EQ(after != lastSaved, row.changes) << row.name;
         EXPECT_EQ(marked, after != lastSaved) << row.name;
         if (textwindow *p = textwindow::existing())
             p->close();
+        if (InputListWindow *list = InputListWindow::existing()) {
+            list->TextArea1->clear();
+            list->hide();
+        }
+        if (w->sides)
+            choose("CurtainWings");
+        if (w->drop)
+            choose("CurtainBackdrop");
         settle();
     }
 }

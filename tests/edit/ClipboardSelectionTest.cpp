@@ -1,5 +1,6 @@
 // Copy, Cut and Paste; selection, stacking order and deletion; unique labels.
 #include "EditFixture.h"
+#include "document/PlotState.h"
 
 #include <QClipboard>
 
@@ -21,7 +22,7 @@ TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
     EXPECT_TRUE(pasted.reversed);
     EXPECT_FALSE(pasted.selected);
     EXPECT_EQ(w->culprit, (QStringList{"Upright.3", "Upright.4"}));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 
     // Undo takes the last paste away.
     w->EditUndo_Action();
@@ -47,7 +48,7 @@ TEST_F(EditTest, CopyTakesAGrippedItemBelowTheSelectedOne) {
     EXPECT_EQ(labels(), QStringList{"Above"});
     EXPECT_EQ(TA::onclip(*w), QStringLiteral("Below"));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(30, 20));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     // Undo puts the cut item back in its place; it names no item on the list of changes.
     w->EditUndo_Action();
     EXPECT_EQ(labels(), (QStringList{"Below", "Above"}));
@@ -81,13 +82,13 @@ TEST_F(EditTest, BringToFrontAndSendToBackMoveTheFirstSelected) {
                           {&StageWindow::EditSendtoBack_Action, {"two", "one", "three"}}};
     for (const Case &c : cases) {
         G.stage_items.clear();
-        G.doc_changed = false;
+        PlotState::markSaved();
         addItem(0, 0, 5, 5, "one");
         addItem(0, 0, 5, 5, "two", true);
         addItem(0, 0, 5, 5, "three", true);
         std::invoke(c.command, w);
         EXPECT_EQ(labels(), c.expect);
-        EXPECT_TRUE(G.doc_changed) << "the plot saves its items in this order";
+        EXPECT_TRUE(PlotState::changed()) << "the plot saves its items in this order";
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     b->selected = true;
     w->EditDelete_Action();
     EXPECT_EQ(labels(), QStringList{"Upright"});
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(w->was);
     EXPECT_EQ(w->do_list(QStringLiteral("Upright")), QStringLiteral("Upright.3"))
         << "deleted labels still count";

@@ -2,6 +2,7 @@
 // The real stage window over one application object per test, with a view dictionary of the
 // test's own and scripted message boxes; items are added straight to the item list.
 #include "common/QStringPrinter.h"
+#include "document/PlotState.h"
 #include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -47,8 +48,8 @@ class EditTest : public ::testing::Test {
         app = StageSession::freshApp(0);
         app->the_dic = &dict;
         w = &StageWindow::instance();
-        G.doc_changed = false;
         EditHooks::setStageReducer({});
+        PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
     void TearDown() override {
         EditHooks::setStageReducer({});

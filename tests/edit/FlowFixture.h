@@ -3,6 +3,7 @@
 // actions, the stage through mouse and key events on its canvas, dialogs answered by a
 // script, and windows closed (never deleted by hand) with the event loop run after them.
 #include "common/ProgramFixture.h"
+#include "document/PlotState.h"
 #include "common/QStringPrinter.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -40,12 +41,12 @@ class FlowTest : public ProgramFixture {
             return Picture(p.image().scaled(int(p.width() * 0.8), int(p.height() * 0.8)), 0);
         });
         settle();
-        G.doc_changed = false;
+        PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
     void TearDown() override {
         ItemDrag::setRunner(nullptr);
         EditHooks::setStageReducer({});
-        G.doc_changed = false;
+        PlotState::markSaved();
         closeWindows({rotate_win::existing(), textwindow::existing()});
         app->the_dic = nullptr;
         dropApp();

@@ -3,6 +3,7 @@
 // plot as saved before the command, Redo the plot as saved after it, and the action before
 // the command stays put until its own Undo. Driven through the menus, dialogs and canvas.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include <QSlider>
 #include <functional>
@@ -107,17 +108,17 @@ TEST_F(InPlaceUndo, EachCommandIsOneStepThatUndoAndRedoTakeBackAndBringBackExact
         const StreamList before = save();
 
         row.act(*this);
-        EXPECT_TRUE(G.doc_changed);
+        EXPECT_TRUE(PlotState::changed());
         const StreamList after = save();
         ASSERT_NE(after, before) << "the command changes the plot";
 
         ASSERT_TRUE(choose("EditUndo"));
-        EXPECT_TRUE(G.doc_changed) << "Undo changes what is saved";
+        EXPECT_TRUE(PlotState::changed()) << "Undo changes what is saved";
         EXPECT_EQ(save(), before) << "one Undo gives back the plot as it was before the command";
         EXPECT_TRUE(inPlot(note) && inPlot(a) && inPlot(b));
 
         ASSERT_TRUE(choose("EditRedo"));
-        EXPECT_TRUE(G.doc_changed);
+        EXPECT_TRUE(PlotState::changed());
         EXPECT_EQ(save(), after) << "Redo applies the command again";
         EXPECT_FALSE(enabled("EditRedo"));
 

@@ -1,5 +1,6 @@
 // Reverse, Resize, Default Size and Scale to Stage.
 #include "EditFixture.h"
+#include "document/PlotState.h"
 
 #include "platform/ImageKit.h"
 
@@ -30,7 +31,7 @@ TEST_F(EditTest, ReverseRefusesARotatedItemAndMirrorsTheNextOne) {
     EXPECT_FALSE(turned->reversed);
     EXPECT_EQ(at(plain->p, 9, 0), kMark);
     EXPECT_TRUE(plain->reversed);
-    EXPECT_TRUE(G.doc_changed) << "the mirrored picture is saved";
+    EXPECT_TRUE(PlotState::changed()) << "the mirrored picture is saved";
 
     // Mirrored back, the item is no longer marked mirrored.
     w->EditReverse_Action();
@@ -42,11 +43,12 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     auto riser = addItem(0, 0, 10, 10, "Riser", true);
     riser->riser = true;
     auto amp = addItem(0, 0, 10, 10, "Amp", true);
+    PlotState::markSaved();
     w->EditResize_Action();
     EXPECT_EQ(dialogs.shown, QStringList{"Please create a new riser to your specifications."});
     EXPECT_FALSE(riser->selected);
     EXPECT_FALSE(amp->toresize) << "the search stops at the riser";
-    EXPECT_FALSE(G.doc_changed) << "nothing saved has changed";
+    EXPECT_FALSE(PlotState::changed()) << "nothing saved has changed";
 
     auto monitor = addItem(0, 0, 10, 10, "Wedge");
     monitor->ineligible = true;
@@ -62,10 +64,10 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     // Nothing selected: nothing happens, and nothing is marked changed.
     TA::scaling(*w) = false;
     amp->selected = amp->toresize = false;
-    G.doc_changed = false;
+    PlotState::markSaved();
     w->EditResize_Action();
     EXPECT_FALSE(TA::scaling(*w));
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 }
 
 TEST_F(EditTest, DefaultSizeRebuildsFromTheSource) {
@@ -91,19 +93,19 @@ TEST_F(EditTest, DefaultSizeRebuildsFromTheSource) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         G.stage_items.clear();
-        G.doc_changed = false;
         auto it = addItem(33, 44, 200, 100, c.nom, c.selected);
         it->toresize = c.toresize;
         it->ineligible = c.ineligible;
         it->reversed = c.reversed;
         it->resized = true;
+        PlotState::markSaved();
         w->EditDefaultSize_Action();
         EXPECT_EQ(QSize(it->width, it->height), c.expectSize);
         EXPECT_EQ(it->p.image().size(), c.expectSize);
         EXPECT_EQ(at(it->p, 0, 0), c.expectLeftColumn);
         EXPECT_EQ(QPoint(it->left, it->top), QPoint(33, 44));
         const bool rebuilt = (c.selected || c.toresize) && !c.ineligible;
-        EXPECT_EQ(G.doc_changed, rebuilt);
+        EXPECT_EQ(PlotState::changed(), rebuilt);
         EXPECT_EQ(it->resized, !rebuilt);
         if (rebuilt) {
             EXPECT_TRUE(it->selected);
@@ -172,7 +174,7 @@ TEST_F(EditTest, ScaleToStageDoAndUndo) {
     EXPECT_FALSE(amp->selected || note->selected || riser->selected);
     EXPECT_EQ(QSize(note->width, riser->width), QSize(40, 40));
     EXPECT_FALSE(note->scaled || riser->scaled || idle->scaled);
-    EXPECT_TRUE(G.doc_changed) << "the reduced item is saved reduced";
+    EXPECT_TRUE(PlotState::changed()) << "the reduced item is saved reduced";
 
     // A second Do only deselects.
     amp->selected = true;
@@ -187,11 +189,11 @@ TEST_F(EditTest, ScaleToStageDoAndUndo) {
     EXPECT_EQ(dict.lookup(QStringLiteral("TestAmp"))->image().size(), QSize(100, 60));
 
     // Undo on an item at full size only deselects it, which changes nothing saved.
-    G.doc_changed = false;
+    PlotState::markSaved();
     amp->selected = true;
     w->ScaletoStageUndo_Action();
     EXPECT_EQ(QRect(amp->left, amp->top, amp->width, amp->height), QRect(200, 300, 100, 60));
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 }
 
 TEST_F(EditTest, ScaleToStageUndoEnlargesAnItemPlacedReduced) {

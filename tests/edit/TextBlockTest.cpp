@@ -2,6 +2,7 @@
 // into the text palette with its Edit tool and given back whole when the palette closes, and
 // kept as typed, line for line and on the stage, however long a title is.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include "common/StageSession.h"
 #include "stage/MenuMarks.h"
@@ -111,7 +112,7 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
         settle();
         const QPoint was(block->left, block->top);
         const QImage before = screenNow();
-        G.doc_changed = false;
+        PlotState::markSaved();
 
         select(block);
         textwindow &palette = *textwindow::existing();
@@ -130,7 +131,7 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
         EXPECT_TRUE(block->seen);
         EXPECT_EQ(QPoint(block->left, block->top), was);
         EXPECT_EQ(block->message, QStringLiteral("Lead vocal\nmic 1"));
-        EXPECT_FALSE(G.doc_changed);
+        EXPECT_FALSE(PlotState::changed());
         EXPECT_EQ(screenNow(), before) << "the stage shows it again";
 
         // Undo takes back its placing, which shows; Redo brings it back.

@@ -1,5 +1,6 @@
 // Undo and Redo of item changes and of drawn shapes.
 #include "EditFixture.h"
+#include "document/PlotState.h"
 
 #include <functional>
 
@@ -15,12 +16,13 @@ void nudge(StageWindow &w, instrument &it, int dx) {
 
 TEST_F(EditTest, UndoWithNothingRecordedChangesNothing) {
     auto a = addItem(10, 10, 20, 20, "A");
+    PlotState::markSaved();
     EXPECT_FALSE(w->canUndo());
     w->EditUndo_Action();
     w->EditRedo_Action();
     EXPECT_EQ(G.stage_items.size(), 1u);
     EXPECT_EQ(a->left, 10);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 }
 
 // A name recorded by a command that knows no steps (a catalogue insert) is a step of its own.
@@ -32,7 +34,7 @@ TEST_F(EditTest, UndoOfAPlacementRemovesTheItemAndRedoPutsItBack) {
     w->EditUndo_Action();
     EXPECT_EQ(labels(), (QStringList{"Under", "Over"}));
     EXPECT_EQ(w->suspect, QStringList{"A"});
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     w->EditRedo_Action();
     EXPECT_EQ(labels(), (QStringList{"Under", "A", "Over"})) << "back in its place in the drawing order";
     EXPECT_EQ(G.stage_items[1], a);
@@ -92,6 +94,7 @@ TEST_F(EditTest, UndoWithOneSelectedChangesOnlyTheUpperOfTwoNamesakes) {
 
 TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
     w->drawing = true;
+    w->bf_is = true; // the plot has a drawing layer, which Save writes
     // A line, then a rectangle.
     w->oldx.push_back(1);
     w->oldy.push_back(2);
@@ -120,11 +123,12 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
     EXPECT_EQ(QRect(QPoint(w->startrectx, w->startrecty), QPoint(w->moverectx, w->moverecty)),
               QRect(QPoint(10, 20), QPoint(30, 40)));
     EXPECT_EQ(TA::whichdraw(*w).last(), QStringLiteral("square"));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
     w->drawing = true;
+    w->bf_is = true; // the plot has a drawing layer, which Save writes
     w->EditUndo_Action();
     w->EditRedo_Action();
     EXPECT_EQ(TA::whichdraw(*w).size(), 1);
@@ -166,24 +170,25 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
          }},
     };
     w->drawing = true;
+    w->bf_is = true; // the plot has a drawing layer, which Save writes
     for (const Case &c : cases) {
         SCOPED_TRACE(c.word);
         c.add(*w);
         TA::whichdraw(*w) << QLatin1String(c.word);
         const std::size_t half = c.sizes(*w).size() / 2;
         const std::vector<std::size_t> drawn = c.sizes(*w);
-        G.doc_changed = false;
+        PlotState::markSaved();
         w->EditUndo_Action();
         std::vector<std::size_t> after = c.sizes(*w);
         for (std::size_t i = 0; i < half; ++i) {
             EXPECT_EQ(after[i], drawn[i] - 1) << i;
             EXPECT_EQ(after[half + i], drawn[half + i] + 1) << i;
         }
-        EXPECT_TRUE(G.doc_changed);
-        G.doc_changed = false;
+        EXPECT_TRUE(PlotState::changed());
+        PlotState::markSaved();
         w->EditRedo_Action();
         EXPECT_EQ(c.sizes(*w), drawn);
-        EXPECT_TRUE(G.doc_changed);
+        EXPECT_TRUE(PlotState::changed());
     }
     EXPECT_EQ(QRect(w->circx, w->circy, w->circw, w->circh), QRect(5, 6, 7, 8)) << "a redone oval is live again";
 }

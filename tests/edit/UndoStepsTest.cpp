@@ -2,6 +2,7 @@
 // both are offered only when they have something to do. Driven through the menus and the
 // stage canvas.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -118,7 +119,6 @@ TEST_F(UndoSteps, OneUndoTakesBackTheWholeLastActionAndRedoBringsItBack) {
 
 TEST_F(UndoSteps, OfferedOnlyWhenThereIsSomethingToTakeBackOrBringBack) {
     buildPlot();
-    G.doc_changed = true; // a changed plot alone offers no Undo
     EXPECT_FALSE(enabled("EditUndo"));
     EXPECT_FALSE(enabled("EditRedo"));
 
@@ -190,13 +190,13 @@ TEST_F(UndoSteps, EditedTextBlockComesBackUnlessTheEditedOneIsPlaced) {
         const InstrumentPtr block = placeText("Lead vocal", {400, 420});
         const InstrumentPtr other = placeText("Backing vocal", {200, 450});
         const QPoint was(block->left, block->top);
-        G.doc_changed = false;
+        PlotState::markSaved();
         select(block);
         textwindow &palette = *textwindow::existing();
         clickWidget(palette.canedit);
         EXPECT_EQ(palette.textplace1->toPlainText(), "Lead vocal");
         EXPECT_FALSE(block->seen) << "taken off the stage at once";
-        EXPECT_FALSE(G.doc_changed) << "the plot still holds it";
+        EXPECT_FALSE(PlotState::changed()) << "the plot still holds it";
         if (row.end != End::OtherBlockEdited)
             armText("Lead vocal, mic 1"); // OK: the next click on the stage places it
 
@@ -232,11 +232,11 @@ TEST_F(UndoSteps, EditedTextBlockComesBackUnlessTheEditedOneIsPlaced) {
             EXPECT_TRUE(block->seen);
             EXPECT_EQ(QPoint(block->left, block->top), was);
             EXPECT_TRUE(block->within(ink(block).x(), ink(block).y())) << "it can be picked again";
-            EXPECT_FALSE(G.doc_changed);
+            EXPECT_FALSE(PlotState::changed());
         } else {
             EXPECT_FALSE(inPlot);
             EXPECT_EQ(G.stage_items.back()->message, "Lead vocal, mic 1");
-            EXPECT_TRUE(G.doc_changed);
+            EXPECT_TRUE(PlotState::changed());
             // One Undo brings the old block back in place of the new one; Redo swaps them again.
             EXPECT_TRUE(choose("EditUndo"));
             EXPECT_NE(std::find(G.stage_items.begin(), G.stage_items.end(), block), G.stage_items.end());

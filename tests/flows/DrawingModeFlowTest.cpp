@@ -2,6 +2,7 @@
 // close button or close key, and a plot opened over one in drawing mode. Whatever ends the
 // mode, the palette, the Window > Draw mark and the stage agree afterwards.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include "palettes/toolbarwindow.h"
 
@@ -117,7 +118,7 @@ TEST_F(DrawingModeFlow, APlotOpenedOverOneInDrawingModeOpensOutOfIt) {
     ASSERT_FALSE(loadIn.isNull());
 
     drawALine();
-    ASSERT_TRUE(G.doc_changed);
+    ASSERT_TRUE(PlotState::changed());
     QPointer<StageWindow> old(&stage());
 
     dialogs.answers = {DontSave};

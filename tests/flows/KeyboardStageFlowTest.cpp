@@ -2,6 +2,7 @@
 // Space, the placed items walked through with "]" and "[", and the focus frame that shows
 // where the keys go while the keyboard is in use.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include "common/StageSession.h"
 
@@ -66,14 +67,14 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
         ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
         ASSERT_TRUE(G.placing);
         focusStage();
-        G.doc_changed = false;
+        PlotState::markSaved();
         press(c.key, QString::fromLatin1(c.text));
         ASSERT_EQ(G.stage_items.size(), ++count) << "the key places what is armed";
         const instrument &placed = *G.stage_items.back();
         // Named as a click names it: the label made unique in the plot.
         EXPECT_EQ(placed.nom, QStringLiteral("%1.%2").arg(G.stage_items.front()->nom).arg(count));
         EXPECT_LE((centreOf(placed) - floorMiddle()).manhattanLength(), 2) << "placed in the middle of the floor";
-        EXPECT_TRUE(G.doc_changed);
+        EXPECT_TRUE(PlotState::changed());
         EXPECT_FALSE(G.placing) << "without Leave on Dock one item is placed";
         std::vector<bool> alone(count, false);
         alone.back() = true;
@@ -129,7 +130,7 @@ TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChanging
     placeUpright(QPoint(500, 100));
     ASSERT_EQ(G.stage_items.size(), 3u);
     focusStage();
-    G.doc_changed = false;
+    PlotState::markSaved();
     const bool couldUndo = enabled("EditUndo");
     struct Step {
         int key;
@@ -147,7 +148,7 @@ TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChanging
             }
         }
     }
-    EXPECT_FALSE(G.doc_changed) << "selecting is no change to the plot";
+    EXPECT_FALSE(PlotState::changed()) << "selecting is no change to the plot";
     EXPECT_EQ(enabled("EditUndo"), couldUndo);
     // Undo still takes back the last placing, not a selection.
     ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
@@ -161,7 +162,7 @@ TEST_F(KeyboardStageFlow, ShiftBracketsAddTheNextOrPreviousItemToTheSelection) {
         placeUpright(QPoint(x, 100));
     ASSERT_EQ(G.stage_items.size(), 4u);
     focusStage();
-    G.doc_changed = false;
+    PlotState::markSaved();
     const bool couldUndo = enabled("EditUndo");
     struct Step {
         int key;
@@ -191,7 +192,7 @@ TEST_F(KeyboardStageFlow, ShiftBracketsAddTheNextOrPreviousItemToTheSelection) {
         EXPECT_EQ(selection(), s.expect);
     }
     EXPECT_EQ(stage().Canvas1->accessibleDescription(), QStringLiteral("3 items selected"));
-    EXPECT_FALSE(G.doc_changed) << "selecting is no change to the plot";
+    EXPECT_FALSE(PlotState::changed()) << "selecting is no change to the plot";
     EXPECT_EQ(enabled("EditUndo"), couldUndo);
 
     // The arrows move the items so chosen, and only them.

@@ -1,6 +1,7 @@
 // File > New with a plot on screen: the plot in use is closed the way an open over it closes it
 // (a changed plot asks to be saved first), and an empty plot comes up in a new stage window.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include "document/model/DocumentFile.h"
 
@@ -22,7 +23,7 @@ class NewPlotFlow : public FlowFixture {
         EXPECT_EQ(visibleStageWindows(), 1);
         ASSERT_NE(StageWindow::existing(), nullptr);
         EXPECT_TRUE(G.stage_items.empty());
-        EXPECT_FALSE(G.doc_changed);
+        EXPECT_FALSE(PlotState::changed());
         EXPECT_TRUE(app->FileName.isEmpty());
         EXPECT_FALSE(app->passfold.has_value());
         EXPECT_TRUE(enabled("FileNew"));
@@ -79,7 +80,7 @@ TEST_F(NewPlotFlow, NewOverAChangedPlotDoesWhatTheAnswerSays) {
             placeUpright(QPoint(400, 150));
             dialogs.saveFiles = {plot};
         }
-        ASSERT_TRUE(G.doc_changed);
+        ASSERT_TRUE(PlotState::changed());
         dialogs.shown.clear();
 
         QPointer<StageWindow> before(&stage());
@@ -97,7 +98,7 @@ TEST_F(NewPlotFlow, NewOverAChangedPlotDoesWhatTheAnswerSays) {
             EXPECT_EQ(StageWindow::existing(), before.data()) << "Cancel keeps the window";
             EXPECT_EQ(visibleStageWindows(), 1);
             EXPECT_EQ(G.stage_items.size(), 2u);
-            EXPECT_TRUE(G.doc_changed);
+            EXPECT_TRUE(PlotState::changed());
             EXPECT_EQ(app->FileName, QFileInfo(plot).fileName());
         }
         dialogs.saveFiles.clear();

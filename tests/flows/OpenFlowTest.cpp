@@ -1,6 +1,7 @@
 // Opening plots over each other, Open Recent, Revert and Quit, the way a user goes through them:
 // after each, exactly one stage window is on screen and it shows the plot asked for.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include "common/ProgressWatch.h"
 #include "platform/BinaryStream.h"
@@ -41,9 +42,9 @@ class OpenFlow : public FlowFixture {
     void expectShowing(const QString &file, int items) {
         EXPECT_EQ(visibleStageWindows(), 1);
         ASSERT_NE(StageWindow::existing(), nullptr);
-        EXPECT_EQ(stage().windowTitle(), QFileInfo(file).fileName());
+        EXPECT_EQ(stage().windowTitle(), QFileInfo(file).fileName() + "[*]");
         EXPECT_EQ(int(G.stage_items.size()), items);
-        EXPECT_FALSE(G.doc_changed);
+        EXPECT_FALSE(PlotState::changed());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor ends with the read";
         ASSERT_FALSE(app->recentPaths().isEmpty());
         EXPECT_EQ(QFileInfo(app->recentPaths().front()).fileName(), QFileInfo(file).fileName());
@@ -84,7 +85,7 @@ TEST_F(OpenFlow, OpenOverAChangedPlotAsksAndDoesWhatTheAnswerSays) {
         ASSERT_TRUE(QFile::copy(plotB, plot));
         open(dialogs, plot);
         placeUpright(QPoint(300, 250));
-        ASSERT_TRUE(G.doc_changed);
+        ASSERT_TRUE(PlotState::changed());
         dialogs.shown.clear();
 
         dialogs.answers = {c.answer};
@@ -95,9 +96,9 @@ TEST_F(OpenFlow, OpenOverAChangedPlotAsksAndDoesWhatTheAnswerSays) {
             expectShowing(plotA, 1);
         } else {
             EXPECT_EQ(visibleStageWindows(), 1);
-            EXPECT_EQ(stage().windowTitle(), QFileInfo(plot).fileName());
+            EXPECT_EQ(stage().windowTitle(), QFileInfo(plot).fileName() + "[*]");
             EXPECT_EQ(int(G.stage_items.size()), 3);
-            EXPECT_TRUE(G.doc_changed);
+            EXPECT_TRUE(PlotState::changed());
             EXPECT_EQ(app->recentPaths().front(), plot);
         }
     }
@@ -136,7 +137,7 @@ TEST_F(OpenFlow, RevertTakesBackTheChangesOnlyWhenConfirmed) {
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_EQ(G.stage_items.size(), 3u);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 
     dialogs.answers = {Revert};
     ASSERT_TRUE(choose(QStringLiteral("FileReverttoSaved")));
@@ -152,7 +153,7 @@ TEST_F(OpenFlow, RevertToAFileThatIsGoneKeepsThePlot) {
     choose(QStringLiteral("FileReverttoSaved"));
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_EQ(G.stage_items.size(), 3u);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(OpenFlow, ADamagedFileIsRefusedAndThePlotInUseStays) {
@@ -168,9 +169,9 @@ TEST_F(OpenFlow, ADamagedFileIsRefusedAndThePlotInUseStays) {
     EXPECT_TRUE(dialogs.shown.front().contains(QStringLiteral("damaged.bnx")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a refused file leaves no wait cursor";
     EXPECT_EQ(visibleStageWindows(), 1);
-    EXPECT_EQ(stage().windowTitle(), QStringLiteral("B.bnx"));
+    EXPECT_EQ(stage().windowTitle(), QStringLiteral("B.bnx[*]"));
     EXPECT_EQ(G.stage_items.size(), 3u);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(QFileInfo(app->recentPaths().front()).fileName(), QStringLiteral("B.bnx"));
 }
 
@@ -201,7 +202,7 @@ TEST_F(OpenFlow, ACopyMadeInOnePlotPastesIntoTheNext) {
     ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
     ASSERT_EQ(G.stage_items.size(), 2u);
     EXPECT_TRUE(G.stage_items.back()->nom.startsWith(QStringLiteral("Upright"))) << G.stage_items.back()->nom.toStdString();
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(OpenFlow, TheRecentLimitHoldsAtOnceAndAtTheNextStart) {
@@ -259,9 +260,9 @@ TEST_F(StartFlow, ADocumentGivenAtStartIsOnScreen) {
 
     start({plot});
     EXPECT_EQ(visibleStageWindows(), 1);
-    EXPECT_EQ(stage().windowTitle(), QStringLiteral("given.bnx"));
+    EXPECT_EQ(stage().windowTitle(), QStringLiteral("given.bnx[*]"));
     EXPECT_EQ(G.stage_items.size(), 1u);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
@@ -272,7 +273,7 @@ TEST_F(StartFlow, QuitCancelledOnceAsksOnceAndKeepsThePlot) {
     ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(visibleStageWindows(), 1);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.quitting);
     EXPECT_EQ(G.stage_items.size(), 1u);
 }
@@ -324,9 +325,9 @@ TEST_F(StartFlow, APlotWhoseListWidensTheWindowOpensUnchanged) {
     ScriptedDialogs dialogs;
     open(dialogs, file);
     EXPECT_EQ(visibleStageWindows(), 1);
-    EXPECT_EQ(stage().windowTitle(), QStringLiteral("long list.bnx"));
+    EXPECT_EQ(stage().windowTitle(), QStringLiteral("long list.bnx[*]"));
     EXPECT_GT(stage().Canvas1->width(), StageWindow::kDesignWidth) << "the list widens the window";
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "nothing to save";
 }

@@ -2,6 +2,7 @@
 // menu and its sheets, taken off again whatever their source, and the scaling preference that
 // an import leaves alone.
 #include "FlowFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/ImportDialog.h"
 #include "dialogs/StageAlignSheet.h"
@@ -102,7 +103,7 @@ class StageFloorFlow : public FlowFixture {
         EXPECT_TRUE(stage().thestage.isNull());
         EXPECT_FALSE(stage().that_stage);
         EXPECT_TRUE(stage().Canvas1->Backdrop().isNull());
-        EXPECT_TRUE(G.doc_changed) << "taking the floor off is a change of the plot";
+        EXPECT_TRUE(PlotState::changed()) << "taking the floor off is a change of the plot";
         EXPECT_FALSE(enabled("StageRemove"));
         EXPECT_TRUE(enabled("StageCreate")) << "another floor can take its place";
         EXPECT_TRUE(enabled("StageImport"));
@@ -133,9 +134,9 @@ TEST_F(StageFloorFlow, AnyFloorInUseCanBeTakenOff) {
         newPlot();
         c.lay();
         const QString file = path(QStringLiteral("Floor-%1.bnx").arg(int(&c - cases)));
-        if (G.doc_changed)
+        if (PlotState::changed())
             saveAs(dialogs, file);
-        ASSERT_FALSE(G.doc_changed);
+        ASSERT_FALSE(PlotState::changed());
         ASSERT_TRUE(enabled("StageRemove"));
         EXPECT_FALSE(enabled("StageCreate"));
 
@@ -144,7 +145,7 @@ TEST_F(StageFloorFlow, AnyFloorInUseCanBeTakenOff) {
         ASSERT_TRUE(choose("StageRemove"));
         EXPECT_EQ(dialogs.shown.size(), 1);
         EXPECT_FALSE(stage().thestage.isNull()) << "No keeps the floor";
-        EXPECT_FALSE(G.doc_changed);
+        EXPECT_FALSE(PlotState::changed());
 
         dialogs.answers = {Yes};
         ASSERT_TRUE(choose("StageRemove"));
@@ -165,7 +166,7 @@ TEST_F(StageFloorFlow, ALibraryFloorReadWithThePlotIsOfferedForThePlot) {
     newPlot();
     open(dialogs, file);
     ASSERT_FALSE(stage().thestage.isNull());
-    ASSERT_FALSE(G.doc_changed);
+    ASSERT_FALSE(PlotState::changed());
 
     MenuItem *entries = LibraryMenus::menu(LibraryMenus::Entry::StageDelete);
     ASSERT_NE(entries, nullptr);

@@ -1,6 +1,7 @@
 // Every input-list action that destroys typed text asks first, with the safe button as the
 // default; Cancel keeps the text, the destructive answer goes ahead.
 #include "InputListFixture.h"
+#include "document/PlotState.h"
 
 #include "platform/Dialogs.h"
 
@@ -62,11 +63,12 @@ class AskBeforeDestroyingTest : public InputListTest {
                  g.TextField1(0)->setText(QStringLiteral("Kick"));
                  g.CheckBox1->setChecked(true);
                  g.TextField2->setText(QStringLiteral("5"));
+                 PlotState::markSaved(); // the list as typed is the saved one
              },
              [] { new_win::instance().buttonGo->click(); },
              [] {
                  return theApp().page(2)->value(0) == QLatin1String("Gtr") &&
-                        new_win::instance().TextField1(0)->text() == QLatin1String("Kick") && !G.doc_changed;
+                        new_win::instance().TextField1(0)->text() == QLatin1String("Kick") && !PlotState::changed();
              },
              [] {
                  return theApp().page(2)->isEmpty() &&

@@ -1,5 +1,6 @@
 // The free-text input-list window: numbering, clearing, writing to the band, hiding.
 #include "InputListFixture.h"
+#include "document/PlotState.h"
 
 #include "platform/Dialogs.h"
 
@@ -64,7 +65,7 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
     w.PushButtonWrite->click();
     EXPECT_EQ(G.list_text, w.TextArea1->toPlainText());
     EXPECT_TRUE(TA::islist(*stage));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(stage->Canvas1->width(), 720) << "three columns fit";
 
     // Ten lines a column: 25 lines fill columns 1 and 2 and half of column 3.
@@ -88,7 +89,7 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
 
     // An empty list written on an empty plot leaves it unchanged.
     w.PushButtonWrite->click();
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     EXPECT_FALSE(TA::islist(*stage));
 }
 
@@ -133,7 +134,7 @@ TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(G.list_text, QStringLiteral("Kick\nSnare"));
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed()) << "the list stored is saved with the plot";
 
     InputListWindow::instance().show();
     w.TextArea1->setPlainText(QStringLiteral("typed, not stored"));

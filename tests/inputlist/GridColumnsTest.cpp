@@ -1,5 +1,6 @@
 // The grid window's column count, divider drag, alignment and numbering.
 #include "InputListFixture.h"
+#include "document/PlotState.h"
 
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
@@ -160,7 +161,7 @@ TEST_F(InputListTest, NumberToPutsNumbersInFrontOfRows) {
             expected = i / 3 < 5 ? QStringLiteral("%1.x").arg(i / 3 + 1) : QString();
         EXPECT_EQ(g.TextField1(i)->text(), expected) << i;
     }
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(g.done.size(), 2);
 
     g.CheckBox1->click();

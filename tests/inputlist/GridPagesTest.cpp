@@ -1,5 +1,6 @@
 // The grid window's pages: opening, storing and loading, turning pages, closing.
 #include "InputListFixture.h"
+#include "document/PlotState.h"
 
 #include "document/PlotCapture.h"
 #include "platform/CanvasControl.h"
@@ -67,7 +68,7 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
         EXPECT_EQ(app->settings[p - 1], QStringLiteral("3111.65,45!65")) << p;
     }
     EXPECT_EQ(app->blocks, 0) << "turning pages counts no page as in use";
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed()) << "the cells typed are saved with the plot";
 }
 
 TEST_F(InputListTest, ArrowsAtTheEndsChangeNothing) {
@@ -160,10 +161,10 @@ TEST_F(InputListTest, ClosingEndsTheWindowAndReopeningShowsStoredPageOne) {
 // so a quit asks first, and a save keeps the cell without a page turn or Write to Stage.
 TEST_F(InputListTest, WhatIsTypedInACellIsPartOfThePlot) {
     new_win &g = openGrid();
-    G.doc_changed = false;
+    PlotState::markSaved();
     g.TextField1(4)->setFocus();
     QTest::keyClicks(g.TextField1(4), QStringLiteral("Snare top"));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     const Doc::PlotModel plot = Doc::capturePlot(StageWindow::instance(), theApp(), QString());
     ASSERT_FALSE(plot.pages.empty());
     EXPECT_EQ(plot.pages[0].cells[4], QStringLiteral("Snare top"));
@@ -192,7 +193,7 @@ TEST_F(InputListTest, TheKeyboardTurnsPagesAlignsAndWrites) {
     QTest::keyClick(g.can9, Qt::Key_Space); // the third column aligned right
     EXPECT_EQ(g.TextField1(2)->alignmentCode(), 3);
 
-    G.doc_changed = false;
+    PlotState::markSaved();
     g.TextField1(0)->setFocus();
     QTest::keyClicks(g.TextField1(0), QStringLiteral("Kick"));
     QTest::keyClick(g.TextField1(0), Qt::Key_Return);

@@ -1,5 +1,6 @@
 // Writing a grid page onto the stage: the page picture lands in its column of the band.
 #include "InputListFixture.h"
+#include "document/PlotState.h"
 
 #include "platform/CanvasControl.h"
 
@@ -35,7 +36,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
         EXPECT_EQ(darkPixels(pic.image(), QRect(67, 0, 108, 130)), 0) << c.page;
     }
     EXPECT_EQ(stage->big_pix.size(), 11u);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(app->blocks, 3);
 
     // Read back from the band: pages 1 and 3 drawn, page 2's and 4's columns empty.

@@ -1,5 +1,6 @@
 // The input list is saved with the plot and comes back when the plot is opened again.
 #include "InputListFixture.h"
+#include "document/PlotState.h"
 
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
@@ -22,7 +23,7 @@ class KeptWithPlot : public InputListTest {
             ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
         }
         ASSERT_TRUE(QFile::exists(path));
-        G.doc_changed = false;
+        PlotState::markSaved();
         app->close_me = true;
         stage->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed window goes

@@ -1,6 +1,7 @@
 // The load-in palette driven as a user drives it: insert, pick a view, write a badge, click
 // the stage.
 #include "InsertFixture.h"
+#include "document/PlotState.h"
 #include "app/LoadInHooks.h"
 #include "stage/MenuMarks.h"
 
@@ -98,7 +99,7 @@ TEST_F(Palette, PlacingGivesUniqueLabels) {
     clickStage(QPoint(500, 200));
     EXPECT_EQ(placedNames(), (QStringList{"Upright", "Upright.2", "UprightLA"}));
     EXPECT_EQ(stage->culprit.last(), QStringLiteral("UprightLA"));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(Palette, LeaveOnDockKeepsPlacingAndCancelDisarms) {
@@ -370,7 +371,7 @@ TEST_F(Palette, SuspendedMicrophoneIsPlacedDirectly) {
     EXPECT_EQ(it.top, 0);
     EXPECT_EQ(it.left, int(stage->Canvas1->width() / 2.0 - it.width / 2.0));
     EXPECT_EQ(stage->culprit.last(), QStringLiteral("NeumannU87suspended.2"));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_name.isEmpty());
     EXPECT_TRUE(palette->Label1->text().isEmpty());
@@ -441,5 +442,5 @@ TEST_F(Palette, MusicStandsArmAndPlaceTheirOwnPictures) {
     clickStage(QPoint(400, 300));
     EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("MusicStand_w/2LampsL"));
     EXPECT_TRUE(samePixels(G.stage_items.back()->p.image(), Catalogue::picture(QStringLiteral("standw2lampsL.png")).image()));
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }

@@ -1,5 +1,6 @@
 // Custom groups: composed from the selection, saved, placed again and deleted.
 #include "LibraryFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/GroupSaveSheet.h"
 #include "dialogs/ImportDeleteDialog.h"
@@ -60,19 +61,19 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     EXPECT_EQ(dialogs.shown.last(), "That name is already being used for a group. Please enter a different name");
     sheet->PushButton2->click();
 
-    G.doc_changed = false;
+    PlotState::markSaved();
     CommandDispatch::choose(LibraryMenus::menu(Entry::Group)->Item(0));
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Risers");
     EXPECT_TRUE(G.custom());
     // Arming a group changes nothing yet: only the placing click records and marks it.
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     EXPECT_FALSE(w.culprit.contains("Risers"));
     // The placing click records the placed group under its own label and marks the plot.
     QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, QPoint(400, 300));
     ASSERT_EQ(G.stage_items.size(), 4u);
     EXPECT_TRUE(G.stage_items.back()->isagroup);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(w.culprit, QStringList{G.stage_items.back()->nom});
 
     CommandDispatch::choose(LibraryMenus::menu(Entry::GroupDelete)->Item(0));
@@ -92,5 +93,5 @@ TEST_F(GroupTest, OpeningAGroupWhoseStreamIsGoneChangesNothing) {
     ASSERT_TRUE(PrefsStore::write("groupfile", LibraryStreams::listBytes(true, {QString(), "Gone"})));
     app->open_group("Gone");
     EXPECT_FALSE(G.placing);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 }

@@ -1,5 +1,6 @@
 // File > Import: arming, keeping in the Imports library, the rename on a clash, deleting.
 #include "LibraryFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/ImportDialog.h"
@@ -109,12 +110,12 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
         ask->PushButton1->click();
     }
     G.placing = false;
-    G.doc_changed = false;
+    PlotState::markSaved();
     MenuItem *imports = LibraryMenus::menu(Entry::Import);
     CommandDispatch::choose(imports->Item(1)); // Amp
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Amp");
-    EXPECT_FALSE(G.doc_changed) << "arming places nothing yet";
+    EXPECT_FALSE(PlotState::changed()) << "arming places nothing yet";
 
     // Only labels given for Amp lose the mark: the name itself or with the plot's "." and number.
     const char *const labels[] = {"Amp", "Amp.1", "AMP.2", "Amplifier", "Amp2", "Amp.x", "Drum"};

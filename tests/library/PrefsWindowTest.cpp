@@ -1,6 +1,7 @@
 // The Preferences window: loading the settings, Save applying them and writing four streams,
 // and a damaged store that is only replaced when the user saves a setting.
 #include "LibraryFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/PrefsWindow.h"
 #include "library/LibraryStartup.h"
@@ -51,7 +52,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     StageWindow &w = stage();
     ASSERT_TRUE(PrefsStore::write("inputs", QByteArray("\x01\x01\x01\x01\x01\x01", 6)));
     prefswindow &p = prefswindow::instance();
-    G.doc_changed = false;
+    PlotState::markSaved();
     p.buttonMetric->click();
     EXPECT_EQ(p.StaticText1->text(), "m. X");
     EXPECT_FALSE(G.metric); // only Save changes it
@@ -62,7 +63,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     p.CheckBox_sts->click();
     EXPECT_TRUE(G.scale_to_stage); // at once
     p.CheckBoxShow->click();
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed()) << "nothing reaches the plot before Save";
     p.CheckBoxAs->click();
     p.TextField1->setText("32");
     p.TextField2->setText("24");
@@ -144,11 +145,11 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     G.show_size = false;
     prefswindow &p = prefswindow::instance();
     p.Event_Activate();
-    G.doc_changed = false;
+    PlotState::markSaved();
 
     p.CheckBoxShow->setChecked(true);
     EXPECT_TRUE(p.CheckBoxAs->isEnabled()); // "Show as" is offered
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed()) << "nothing reaches the plot before Save";
     p.CheckBoxAs->setChecked(true);
     EXPECT_TRUE(p.TextField1->isEnabled());
     EXPECT_TRUE(p.TextField2->isEnabled());
@@ -178,13 +179,13 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     G.show_size = true;
-    G.doc_changed = false;
+    PlotState::markSaved();
     installLibraryCommands();
     ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
     prefswindow *fresh = prefswindow::existing();
     ASSERT_TRUE(fresh && fresh->isVisible());
     EXPECT_TRUE(fresh->CheckBoxShow->isChecked());
     EXPECT_TRUE(fresh->CheckBoxAs->isEnabled());
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
     G.show_size = false;
 }

@@ -1,5 +1,6 @@
 // Saved stage floors: create, save, get back, and remove them, in memory, menus and store.
 #include "LibraryFixture.h"
+#include "document/PlotState.h"
 
 #include <QRegularExpression>
 
@@ -136,12 +137,12 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     ASSERT_TRUE(chooser && chooser->get);
     EXPECT_EQ(app->s_width, "30");
     EXPECT_EQ(app->s_height, "20");
-    G.doc_changed = false;
+    PlotState::markSaved();
     chooser->PushButton1->click(); // "Top Center"
     EXPECT_TRUE(w.Topside);
     EXPECT_EQ(w.option, 0);
     EXPECT_EQ(w.marge_w, w.Canvas1->width() / 2 - 150);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(G.scale_to_stage);
     EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.marge_w + 5, 5), solid(1, 1).image().pixel(0, 0));
 
@@ -189,7 +190,7 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     EXPECT_EQ(w.thestage.height(), 270);
     EXPECT_EQ(app->s_width, "20");
     EXPECT_EQ(app->s_height, "15");
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
     savestage *save = window<savestage>();
     ASSERT_TRUE(save);
     EXPECT_EQ(save->TextField1->text(), "Big");
@@ -247,11 +248,11 @@ void floorOfThePlotAlone() {
 TEST_F(StageFloorTest, ACreatedFloorNotSavedInTheLibraryIsSavedWithThePlot) {
     StageWindow &w = stage();
     G.scale_to_stage = true;
-    G.doc_changed = false;
+    PlotState::markSaved();
     ScriptedDialogs dialogs;
     ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
     EXPECT_TRUE(w.that_stage);
-    EXPECT_TRUE(G.doc_changed) << "a new floor is a change to the plot";
+    EXPECT_TRUE(PlotState::changed()) << "a new floor is a change to the plot";
     EXPECT_EQ(app->sally, 0);
     const QImage floor = w.thestage.image();
     ASSERT_FALSE(floor.isNull());
@@ -260,7 +261,7 @@ TEST_F(StageFloorTest, ACreatedFloorNotSavedInTheLibraryIsSavedWithThePlot) {
     dialogs.saveFiles = {path};
     trigger("FileSave");
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 
     // Close the plot, then open the file again.
     w.close();
@@ -388,7 +389,7 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         app->s_width = "7";
         app->s_height = "5";
         w.newname = "before";
-        G.doc_changed = false;
+        PlotState::markSaved();
         ScriptedDialogs dialogs;
         if (!c.file.isEmpty())
             dialogs.openFiles = {c.file};
@@ -409,7 +410,7 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         EXPECT_EQ(app->s_width, "7") << c.what;
         EXPECT_EQ(app->s_height, "5") << c.what;
         EXPECT_EQ(w.newname, "before") << c.what;
-        EXPECT_FALSE(G.doc_changed) << c.what;
+        EXPECT_FALSE(PlotState::changed()) << c.what;
         EXPECT_EQ(window<savestage>(), nullptr) << c.what;
         EXPECT_EQ(dialogs.shown.size(), c.file.isEmpty() ? 0 : 1) << c.what;
         QApplication::processEvents();
@@ -637,13 +638,13 @@ TEST_F(StageFloorTest, AFloorAloneStaysMarkedChangedThroughPreferences) {
     installLibraryCommands();
     ScriptedDialogs dialogs;
     ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
-    ASSERT_TRUE(G.doc_changed);
+    ASSERT_TRUE(PlotState::changed());
     trigger("MorePreferences");
     prefswindow *prefs = window<prefswindow>();
     ASSERT_TRUE(prefs);
     prefs->PushButton1->click(); // Save
     QApplication::processEvents();
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 // The floor-size sheet's captions are never cut by the field after them or by the sheet's edge,

@@ -4,6 +4,7 @@
 // and load-in palettes. Commands are reached through the menu bar's actions, windows are
 // brought to the front as the window system does, and every window is closed, never deleted.
 #include "common/ProgramFixture.h"
+#include "document/PlotState.h"
 #include "common/QStringPrinter.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -56,8 +57,12 @@ class FrontFixture : public ProgramFixture {
 
     void TearDown() override {
         G.quitting = true;
-        G.doc_changed = false;
+        PlotState::markSaved();
         app->close_me = true;
+        // Text a test left typed in an input list is part of the plot; the close answers the
+        // save question with "Don't Save" rather than waiting on a real one.
+        ScriptedDialogs dialogs;
+        dialogs.answers = {2, 2};
         closeWindows({InputListWindow::existing(), new_win::existing(), textwindow::existing(),
                       LoadInWindow::existing()});
         EXPECT_EQ(StageWindow::existing(), nullptr);

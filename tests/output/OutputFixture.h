@@ -2,6 +2,7 @@
 // A fresh application and stage window per test with the output commands bound, a printer
 // that writes PDF files into the test's folder, and helpers to place items and read files.
 #include "common/PdfPrinter.h"
+#include "document/PlotState.h"
 #include "common/StageSession.h"
 
 #include "menus/CommandDispatch.h"
@@ -54,7 +55,7 @@ class OutputTest : public ::testing::Test {
         h.pageSetupDialog = [this](QPrinter &, QWidget *) { return answerPageSetup; };
         PrinterSeam::install(h);
         Dialogs::forgetFolder();
-        G.doc_changed = false;
+        PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
     void TearDown() override {
         PrinterSeam::reset();

@@ -1,5 +1,6 @@
 // The drawing palette: its tools, its grey, the grid switch and steps, and Print Grid.
 #include "PaletteFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/ConfirmDialog.h"
 #include "stage/DrawingTools.h"
@@ -193,12 +194,12 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
 TEST_F(DrawingPaletteTest, ShowGridKeepsTheStagesStepAndAStepWhileOffChangesNothing) {
     toolbarwindow &p = drawMode();
     w->gridsize = 36;
-    G.doc_changed = false;
+    PlotState::markSaved();
     p.CheckBox1->setChecked(true);
     EXPECT_EQ(w->gridsize, 36);
     EXPECT_EQ(p.mg, 18);
     EXPECT_FALSE(w->gridpic.isNull());
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 
     p.CheckBox1->setChecked(false);
     w->gridsize = 36;
@@ -212,10 +213,10 @@ TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) 
     p.CheckBox1->setChecked(true);
     p.CheckBox2->setChecked(true);
     EXPECT_TRUE(app->printgrid);
-    G.doc_changed = false;
+    PlotState::markSaved();
     p.CheckBox2->setChecked(false);
     p.CheckBox2->setChecked(true);
-    EXPECT_FALSE(G.doc_changed); // Print Grid alone never marks the document
+    EXPECT_FALSE(PlotState::changed()); // Print Grid alone never marks the document
     p.CheckBox1->setChecked(false);
     EXPECT_FALSE(p.CheckBox2->isChecked());
     EXPECT_FALSE(p.CheckBox2->isEnabled());
@@ -223,7 +224,7 @@ TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) 
     EXPECT_FALSE(w->grd);
     EXPECT_TRUE(w->gridpic.isNull());
     EXPECT_TRUE(w->Canvas1->Backdrop().isNull());
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 // The palette shows the stage's step where one of its buttons has it in the units in force, and
@@ -289,7 +290,7 @@ TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
     toolbarwindow &p = drawMode();
     w->oldx.push_back(10);
     w->oldy.push_back(20);
-    G.doc_changed = false;
+    PlotState::markSaved();
     bool asked = false;
     // Answers the modal confirm dialog with its first button ("Clear").
     QTimer::singleShot(0, [&] {
@@ -303,7 +304,7 @@ TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(w->oldx.size(), 1u);
     EXPECT_EQ(w->oldy.size(), 1u);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 // The palette's title bar is as narrow as the palette: the title the system shows there (the

@@ -2,6 +2,7 @@
 // The application fixture's App and menu bar, plus a stage window per test with the palettes'
 // commands and hooks bound on it, and scripted message boxes.
 #include "common/QStringPrinter.h"
+#include "document/PlotState.h"
 #include "../app/AppFixture.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -29,7 +30,7 @@ class PaletteTest : public AppFixture {
         w = &StageWindow::instance();
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         w->bindPaletteCommands();
-        G.doc_changed = false;
+        PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
     void TearDown() override {
         textwindow::setColorPicker({});

@@ -1,6 +1,7 @@
 // The text palette: arming a block with OK, Cancel Text, Close, the Save boxes around the
 // placing click, the style tools, the alignment buttons, the Edit tool and the Fonts menu.
 #include "PaletteFixture.h"
+#include "document/PlotState.h"
 
 #include "menus/FontsMenu.h"
 #include "palettes/PaletteCommands.h"
@@ -300,6 +301,7 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
     note->fontname = "DejaVu Serif";
     note->lined = 3;
     G.stage_items.push_back(note);
+    PlotState::markSaved(); // the plot as built is the saved one
     click(p.canedit);
     EXPECT_EQ(dialogs.shown.size(), 2); // two selected
     pictureItem->selected = false;
@@ -317,7 +319,7 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
     EXPECT_EQ(entry().alignment(), 3);
     EXPECT_FALSE(G.pick_pic.isNull());
     EXPECT_FALSE(G.placing);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 }
 
 TEST_F(PaletteTest, ResizingRecentresTheToolRows) {

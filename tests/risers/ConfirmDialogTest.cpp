@@ -1,6 +1,7 @@
 // The confirm dialog: its question, Clear empties the drawing layer, Cancel and Escape
 // change nothing.
 #include "RiserFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/ConfirmDialog.h"
 
@@ -25,7 +26,7 @@ class ConfirmTest : public RiserFixture {
 TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
     stage->drawing = true;
     stage->oldx = {0, 5, 6};
-    G.doc_changed = false;
+    PlotState::markSaved();
     warnwindow &w = warnwindow::instance();
     EXPECT_EQ(w.StaticText1->text(), QStringLiteral("Clear all drawing on-stage? This cannot be undone."));
     EXPECT_EQ(w.PushButton1->text(), QStringLiteral("Clear"));
@@ -35,7 +36,7 @@ TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
     EXPECT_EQ(stage->oldx.size(), 3u);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 }
 
 TEST_F(ConfirmTest, ClearEmptiesTheDrawingLayerAndMarksTheDocumentChanged) {
@@ -43,14 +44,14 @@ TEST_F(ConfirmTest, ClearEmptiesTheDrawingLayerAndMarksTheDocumentChanged) {
     stage->bf_is = true;
     stage->bff = Picture(20, 20);
     stage->oldx = {0, 5, 6};
-    G.doc_changed = false;
+    PlotState::markSaved();
     warnwindow::instance().PushButton1_Action();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
     EXPECT_FALSE(stage->bf_is);
     EXPECT_TRUE(stage->bff.isNull());
     EXPECT_EQ(stage->oldx.size(), 1u);
-    EXPECT_TRUE(G.doc_changed);
+    EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(ConfirmTest, ModalEscapeCancelsAndReturnAnswersNothing) {

@@ -1,6 +1,7 @@
 // Edit > Rotate and the rotate dialog: the hand-over, the live preview on the stage, OK
 // keeping the turned picture with its angle, and Cancel putting the very picture back.
 #include "RiserFixture.h"
+#include "document/PlotState.h"
 
 #include "dialogs/RotateDialog.h"
 #include "document/model/DocumentFile.h"
@@ -109,7 +110,7 @@ TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     EXPECT_EQ(item->top, 150);
     EXPECT_TRUE(item->rotated);
     EXPECT_EQ(item->r_angle, 270);
-    EXPECT_TRUE(G.doc_changed) << "the turned picture and its angle are saved";
+    EXPECT_TRUE(PlotState::changed()) << "the turned picture and its angle are saved";
 }
 
 TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {
@@ -184,7 +185,7 @@ TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
     const InstrumentPtr item = addItem("Amp", true);
     const qint64 key = item->p.image().cacheKey();
     const bool undoBefore = stage->canUndo();
-    G.doc_changed = false;
+    PlotState::markSaved();
     rotate_win &w = rotateFirstSelected();
     const Qt::WindowFlags flags = w.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -196,7 +197,7 @@ TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
     settle();
     expectUnturned(*item, key); // no stray preview over the item either
     EXPECT_EQ(stage->canUndo(), undoBefore);
-    EXPECT_FALSE(G.doc_changed);
+    EXPECT_FALSE(PlotState::changed());
 }
 
 TEST_F(RotateTest, ItemWithoutPictureLeavesTheStageFree) {

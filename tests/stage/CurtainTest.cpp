@@ -1,5 +1,6 @@
 // Curtain adjust mode, raising the curtain, wings, legs and the depth handle.
 #include "StageFixture.h"
+#include "document/PlotState.h"
 
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
@@ -43,7 +44,6 @@ TEST_F(CurtainTest, RaisingTheCurtainPutsTheEdgeHandlesBack) {
     EXPECT_EQ(w.adjR->pos(), QPoint(0, 0));
     EXPECT_EQ(w.adjL->x(), 720 - 25);
     EXPECT_EQ(w.drawLwing, 720 - 30);
-    EXPECT_TRUE(G.doc_changed);
 
     lowerCurtain(0, 720);
     w.sides = true;

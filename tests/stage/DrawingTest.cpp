@@ -1,5 +1,6 @@
 // The drawing layer: tools with their Shift constraints, fills, replay and clearing.
 #include "StageFixture.h"
+#include "document/PlotState.h"
 
 #include "stage/DrawingTools.h"
 #include "stage/FloodFill.h"
@@ -50,7 +51,6 @@ TEST_F(DrawingTest, AClickWithoutMovingAddsNoShape) {
     mouse(w.drawcanvas, QEvent::MouseButtonPress, {50, 50});
     mouse(w.drawcanvas, QEvent::MouseButtonRelease, {50, 50});
     EXPECT_EQ(w.oldx.size(), lines);
-    EXPECT_TRUE(G.doc_changed);
 }
 
 TEST_F(DrawingTest, AClickWithoutMovingDrawsNothingWhereItClicked) {

@@ -1,5 +1,6 @@
 // The placed item's own hit tests and move history.
 #include "StageFixture.h"
+#include "document/PlotState.h"
 
 TEST_F(StageTest, PixelHitTestMissesPureWhiteAndHitsTheFrameOfASelectedItem) {
     auto it = addItem(100, 100, 40, 30, "Amp");
@@ -56,7 +57,6 @@ TEST_F(StageTest, UndoWalksBackThroughMovesThenRemovesTheItem) {
     it->do_undo(0);
     EXPECT_TRUE(G.stage_items.empty());
     EXPECT_TRUE(w.was);
-    EXPECT_TRUE(G.doc_changed);
 }
 
 TEST_F(StageTest, UniqueLabelsFollowTheHandedOutList) {

@@ -2,6 +2,7 @@
 // The real stage window, driven through its canvas with synthetic mouse and key events,
 // and read back from the pixels of the rendered stage.
 #include "common/QStringPrinter.h"
+#include "document/PlotState.h"
 #include "common/StageSession.h"
 #include "app/Globals.h"
 #include "stage/StageWindow.h"
@@ -60,7 +61,6 @@ protected:
         G.list_off = false;
         G.use_subcolumns = false;
         G.select_color = Qt::black;
-        G.doc_changed = false;
         w.thelist.clear();
         w.culprit.clear();
         w.grd = false;
@@ -80,7 +80,7 @@ protected:
         w.adjL->move(w.Canvas1->width() - 25, 0);
         w.drawRwing = 0;
         w.drawLwing = 0;
-        G.doc_changed = false;
+        PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
 
     // An item with a solid picture of `colour` (or a white hole in its middle).

@@ -21,7 +21,7 @@ QByteArray write_belated(const PlotModel &plot) {
     return s.data();
 }
 
-QByteArray write_thedata(const PlotModel &plot) {
+QByteArray write_thedata(const PlotModel &plot, PictureWriter picture) {
     BinaryStream s;
     s.WriteInt32(plot.width);
     s.WriteInt32(plot.height);
@@ -36,11 +36,11 @@ QByteArray write_thedata(const PlotModel &plot) {
         s.WriteInt32(item.left);
         s.WriteInt32(item.top);
         s.WritePString(item.nom);
-        PictureBlob::writeStored(s, item.p);
+        picture(s, item.p);
     }
     s.WriteBoolean(plot.bf_is);
     if (!plot.legpic_r.isNull()) {
-        PictureBlob::writeStored(s, plot.legpic_r);
+        picture(s, plot.legpic_r);
         s.WriteInt32(plot.legno);
     }
     return s.data();
@@ -163,17 +163,17 @@ QByteArray write_th_list(const PlotModel &plot) {
     return s.data();
 }
 
-QByteArray write_thestage(const PlotModel &plot) {
+QByteArray write_thestage(const PlotModel &plot, PictureWriter picture) {
     BinaryStream s;
     s.WriteBoolean(plot.that_stage);
     if (plot.that_stage) {
         s.WriteBoolean(plot.Topside);
-        PictureBlob::writeStored(s, plot.floor); // a missing floor picture is stored as length 0
+        picture(s, plot.floor); // a missing floor picture is stored as length 0
     }
     return s.data();
 }
 
-QByteArray write_listheight(const PlotModel &plot) {
+QByteArray write_listheight(const PlotModel &plot, PictureWriter picture) {
     BinaryStream s;
     s.WriteBoolean(plot.eight_lines);
     s.WriteBoolean(plot.use_subcolumns);
@@ -187,19 +187,19 @@ QByteArray write_listheight(const PlotModel &plot) {
     for (std::int32_t i = 0; i < count; ++i) {
         const GridPage page = size_t(i) < plot.pages.size() ? plot.pages[size_t(i)] : GridPage();
         s.WritePString(page.layout);
-        PictureBlob::writeStored(s, page.picture);
+        picture(s, page.picture);
         for (int j = 0; j < kCellsPerPage; ++j)
             s.WritePString(j < page.cells.size() ? page.cells[j] : QString());
     }
     return s.data();
 }
 
-StreamList writeStreams(const PlotModel &plot) {
+StreamList writeStreams(const PlotModel &plot, PictureWriter picture) {
     StreamList out;
     auto add = [&](const char *name, QByteArray bytes) { out.emplace_back(QString::fromLatin1(name), std::move(bytes)); };
     add("theversion", write_theversion(plot));
     add("belated", write_belated(plot));
-    add("thedata", write_thedata(plot));
+    add("thedata", write_thedata(plot, picture));
     if (!plot.items.empty())
         add("is_note", write_is_note(plot));
     add("rotator", write_rotator(plot));
@@ -211,8 +211,8 @@ StreamList writeStreams(const PlotModel &plot) {
     add("gridfile", write_gridfile(plot));
     add("show", write_show(plot));
     add("th_list", write_th_list(plot));
-    add("thestage", write_thestage(plot));
-    add("listheight", write_listheight(plot));
+    add("thestage", write_thestage(plot, picture));
+    add("listheight", write_listheight(plot, picture));
     return out;
 }
 

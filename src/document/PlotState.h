@@ -1,0 +1,37 @@
+#pragma once
+// Whether the plot is changed, by one rule: it is changed exactly when what Save would write
+// now differs from what was last saved, opened or reverted to (or from the plot a new stage
+// window starts with). Nothing sets it by hand; every reader asks changed().
+//
+// settle() runs where a user action ends: after a menu command, a mouse gesture, a key, a
+// palette or list edit, a dialog's OK, a window's close. It records the action as one step of
+// the edit history when it changed the plot, and shows the unsaved marker in the title. An
+// application-wide net (installSettleNet) reaches it after any user input too, so a new path
+// that forgets to settle still does.
+#include <QByteArray>
+
+class App;
+class StageWindow;
+
+namespace PlotState {
+
+// What Save would write now, reduced to a digest: every stream as the save writes it, with
+// each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
+QByteArray digest(const StageWindow &w, App &app);
+
+// The plot as it stands is the one on disk: saved, opened or reverted.
+void markSaved();
+// The plot was changed by being read (converted): it stays changed until it is saved.
+void markConverted();
+
+bool changed();
+
+// Brings the history and the title up to the plot as it stands. Does nothing while a command
+// or a modal dialog is under way (its end settles), while a document is read, or while a mouse
+// button is held (a gesture ends at its release).
+void settle();
+
+// The application-wide net: one settle, soon, after any user input that can end an action.
+void installSettleNet();
+
+} // namespace PlotState
