@@ -8,3 +8,17 @@ find_window() {
   done
   return 1
 }
+
+# Quits each window given with Ctrl+Q, after the splashes have faded, then waits up to 10 seconds
+# for the program to end. The check defines `running` (is any copy still up) and `fail`.
+quit_windows() {
+  sleep 2
+  for wid in "$@"; do
+    xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
+  done
+  for _ in $(seq 1 100); do
+    running || return 0
+    sleep 0.1
+  done
+  fail "still running after Ctrl+Q in every window"
+}

@@ -25,15 +25,7 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   [ -n "$one" ] || fail "no window showing the first plot"
   two="$(find_window "^caf")" || true
   [ -n "$two" ] || fail "no window showing the second plot beside the first"
-  sleep 2   # let the splashes fade
-  for wid in "$one" "$two"; do
-    xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
-  done
-  for _ in $(seq 1 100); do
-    running || break
-    sleep 0.1
-  done
-  if running; then fail "still running after Ctrl+Q in both windows"; fi
+  quit_windows "$one" "$two"
   wait $pid
 ' _ "$bin" "$tmp" "$here" "$first" "$second" || status=$?
 echo "--- the program printed:"; cat "$tmp/out.log" || true

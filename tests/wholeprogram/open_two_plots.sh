@@ -21,15 +21,7 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   [ -n "$first" ] || fail "no window showing first.bnx"
   second="$(find_window "^second one\.bnx$")" || true
   [ -n "$second" ] || fail "no window showing \"second one.bnx\" beside first.bnx"
-  sleep 2   # let the splashes fade
-  for wid in "$first" "$second"; do
-    xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
-  done
-  for _ in $(seq 1 100); do
-    running || break
-    sleep 0.1
-  done
-  if running; then fail "still running after Ctrl+Q in both windows"; fi
+  quit_windows "$first" "$second"
   wait $pid
 ' _ "$bin" "$tmp" "$here" || status=$?
 echo "--- the program printed:"; cat "$tmp/out.log" || true
