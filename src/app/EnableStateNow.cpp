@@ -18,7 +18,7 @@ bool isFile(const QString &path) {
 EnableState currentEnableState() {
     EnableState s;
     s.stage_open = G.stage_open;
-    s.doc_changed = PlotState::changed();
+    s.plot_changed = PlotState::changed();
     if (const App *app = App::instance())
         // Revert is offered only while there is a file to revert to.
         s.beensaved = app->beensaved && app->passfold && isFile(*app->passfold);

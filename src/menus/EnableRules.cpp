@@ -89,7 +89,7 @@ const std::vector<QString> &catalogueEnableItems() {
 EnableOutcome stageWindowEnabling(const EnableState &s) {
     EnableOutcome r;
     Ops o{r.ops};
-    if (s.doc_changed) {
+    if (s.plot_changed) {
         o.on({"FileSave"});
         if (s.beensaved)
             o.on({"FileReverttoSaved"});
@@ -141,7 +141,7 @@ EnableOutcome appEnabling(const EnableState &s) {
     }
     if (!s.items.empty() || !s.name1.isEmpty() || !s.list_text.isEmpty())
         o.on({"ExportAsPDF", "ExportAsJPG"});
-    if (!s.doc_changed && s.items.empty() && s.plot_name.isEmpty() && s.list_text.isEmpty())
+    if (!s.plot_changed && s.items.empty() && s.plot_name.isEmpty() && s.list_text.isEmpty())
         o.on({"FileOpen"});
     const bool recents = s.open_recent_count > 2;
     r.ops.push_back({QStringLiteral("FileOpenRecent"), recents});

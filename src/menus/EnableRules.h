@@ -19,7 +19,7 @@ struct PlacedItemFacts {
 struct EnableState {
     // Application and module-level state.
     bool stage_open = false;
-    bool doc_changed = false;
+    bool plot_changed = false; // what the one rule says now: Save would write something new
     bool beensaved = false;
     bool can_undo = false;              // Undo has a step (or drawn shape) to take back
     bool can_redo = false;              // Redo has one to bring back

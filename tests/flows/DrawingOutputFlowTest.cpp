@@ -29,12 +29,6 @@ class DrawingOutputFlow : public FlowFixture {
         mouse(QEvent::MouseButtonRelease, to);
         settle();
     }
-    template <class W> static W *shown() {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<W *>(w); found && found->isVisible())
-                return found;
-        return nullptr;
-    }
     // The pixels of `exported` that differ from the screen's by more than JPEG blur, in `area`.
     static int differing(const QImage &screen, const QImage &exported, const QRect &area) {
         int n = 0;

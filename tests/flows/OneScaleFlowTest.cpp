@@ -23,18 +23,11 @@
 
 class OneScaleFlowTest : public FlowFixture {
   protected:
-    template <class T> static T *window() {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
-                return t;
-        return nullptr;
-    }
-
     // More > Preferences: the units and "Scale New Instruments to Stage (smaller)" chosen, and
     // "Show Stage Size" as asked, then Save.
     static void preferences(bool metric, bool smaller, bool showSize = false) {
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *p = window<prefswindow>();
+        prefswindow *p = shown<prefswindow>();
         ASSERT_NE(p, nullptr);
         (metric ? p->buttonMetric : p->buttonUS)->click();
         if (p->CheckBox_sts->isChecked() != smaller)
@@ -92,17 +85,17 @@ class OneScaleFlowTest : public FlowFixture {
     // Ziviziveve > Stage > Create, the floor in the middle, width x depth, and "Don't Save".
     static void createFloor(const QString &width, const QString &depth) {
         ASSERT_TRUE(choose("StageCreate"));
-        Linewindow *chooser = window<Linewindow>();
+        Linewindow *chooser = shown<Linewindow>();
         ASSERT_NE(chooser, nullptr);
         chooser->PushButton1->click();
         settle();
-        editstage *size = window<editstage>();
+        editstage *size = shown<editstage>();
         ASSERT_NE(size, nullptr);
         type(size->TextField1, width);
         type(size->TextField2, depth);
         size->PushButton1->click();
         settle();
-        savestage *save = window<savestage>();
+        savestage *save = shown<savestage>();
         ASSERT_NE(save, nullptr);
         save->PushButton2->click(); // Don't Save
         settle();
@@ -212,7 +205,7 @@ TEST_F(OneScaleFlowTest, AFloorKeepsTheUnitItWasMadeIn) {
         EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
 
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *p = window<prefswindow>();
+        prefswindow *p = shown<prefswindow>();
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->buttonMetric->isChecked(), !c.madeMetric);
         EXPECT_EQ(p->TextField1->text(), QLatin1String(c.width));

@@ -109,7 +109,7 @@ class OutputMatchesStage : public FlowFixture {
 
         // the stage-size label, asked for in Preferences
         ASSERT_TRUE(choose("MorePreferences"));
-        prefswindow *prefs = shownWindow<prefswindow>();
+        prefswindow *prefs = shown<prefswindow>();
         ASSERT_NE(prefs, nullptr);
         if (!prefs->CheckBoxShow->isChecked())
             prefs->CheckBoxShow->click();
@@ -145,13 +145,6 @@ class OutputMatchesStage : public FlowFixture {
         palette->RadioFill->click();
         stroke({200, 200}, {200, 200});
         ASSERT_TRUE(choose("WindowDrawWindow")); // back to the stage
-    }
-
-    template <class W> static W *shownWindow() {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<W *>(w); found && found->isVisible())
-                return found;
-        return nullptr;
     }
 
     ScriptedDialogs dialogs;

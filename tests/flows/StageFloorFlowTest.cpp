@@ -24,13 +24,6 @@
 
 class StageFloorFlow : public FlowFixture {
   protected:
-    template <class T> static T *sheet() {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
-                return t;
-        return nullptr;
-    }
-
     // A floor plan on disk: a coloured room with a white margin.
     QString floorPlan() {
         const QString file = path(QStringLiteral("Room.png"));
@@ -47,7 +40,7 @@ class StageFloorFlow : public FlowFixture {
 
     // The new floor's last sheet: Save keeps it in the library under `name`, else Don't Save.
     void answerSaveSheet(const QString &name) {
-        savestage *save = sheet<savestage>();
+        savestage *save = shown<savestage>();
         ASSERT_NE(save, nullptr);
         if (name.isEmpty()) {
             save->PushButton2->click();
@@ -61,12 +54,12 @@ class StageFloorFlow : public FlowFixture {
     // Stage > Import, 20 wide, items scaled to it, the floor plan chosen, kept out of the library.
     void importFloor() {
         ASSERT_TRUE(choose("StageImport"));
-        stagespecs *specs = sheet<stagespecs>();
+        stagespecs *specs = shown<stagespecs>();
         ASSERT_NE(specs, nullptr);
         specs->TextField1->setText(QStringLiteral("20"));
         specs->PushButton1->click();
         settle();
-        Linewindow *align = sheet<Linewindow>();
+        Linewindow *align = shown<Linewindow>();
         ASSERT_NE(align, nullptr);
         dialogs.openFiles = {floorPlan()};
         align->PushButton1->click();
@@ -78,11 +71,11 @@ class StageFloorFlow : public FlowFixture {
     // Stage > Create, `width` x `depth`, kept in the library under `name` or not at all.
     void createFloor(const char *width, const char *depth, const QString &name = {}) {
         ASSERT_TRUE(choose("StageCreate"));
-        Linewindow *align = sheet<Linewindow>();
+        Linewindow *align = shown<Linewindow>();
         ASSERT_NE(align, nullptr);
         align->PushButton1->click();
         settle();
-        editstage *size = sheet<editstage>();
+        editstage *size = shown<editstage>();
         ASSERT_NE(size, nullptr);
         size->TextField1->setText(QString::fromLatin1(width));
         size->TextField2->setText(QString::fromLatin1(depth));
@@ -173,7 +166,7 @@ TEST_F(StageFloorFlow, ALibraryFloorReadWithThePlotIsOfferedForThePlot) {
     ASSERT_EQ(entries->Count(), 1);
     CommandDispatch::choose(entries->Item(0));
     settle();
-    Xthestage *remove = sheet<Xthestage>();
+    Xthestage *remove = shown<Xthestage>();
     ASSERT_NE(remove, nullptr);
     EXPECT_TRUE(remove->buttonplot->isVisibleTo(remove));
     remove->buttonplot->click();
@@ -236,7 +229,7 @@ TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
     }
     dialogs.openFiles = {disc};
     ASSERT_TRUE(choose("FileImport"));
-    importwin *ask = sheet<importwin>();
+    importwin *ask = shown<importwin>();
     ASSERT_NE(ask, nullptr);
     ask->PushButton2->click(); // Don't Save: armed for this plot
     settle();

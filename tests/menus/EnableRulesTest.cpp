@@ -47,7 +47,7 @@ TEST(EnableRules, DocumentBlock) {
     };
     for (const Case &c : cases) {
         EnableState s;
-        s.doc_changed = c.changed;
+        s.plot_changed = c.changed;
         s.beensaved = c.beensaved;
         s.can_undo = c.canUndo;
         s.can_redo = c.canRedo;
@@ -202,7 +202,7 @@ TEST(EnableRules, ApplicationRows) {
     for (const Case &c : cases) {
         EnableState s;
         s.stage_open = c.stageOpen;
-        s.doc_changed = c.changed;
+        s.plot_changed = c.changed;
         s.stage_floor = c.floor;
         for (int i = 0; i < c.items; ++i)
             s.items.push_back(item("A"));
