@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <optional>
 
 namespace PlotState {
@@ -66,6 +67,34 @@ void writePictureHash(BinaryStream &s, const Picture &picture) {
     s.Write(pixelHash(picture.image()));
 }
 
+// The list text as the digest sees it: the length of its UTF-8 bytes, then a hash of them.
+// A list may run to megabytes and every digest takes it, while it changes far less often: the
+// hash is kept with the text it was taken of. That copy shares the text's characters and so
+// keeps them from being changed in place: the same characters again are the same text, and
+// cost neither an encoding nor a hash.
+struct ListHash {
+    QString text;
+    std::int32_t bytes = 0;
+    QByteArray hash;
+};
+
+void writeListHash(BinaryStream &s, const QString &text) {
+    static ListHash last;
+    const bool same = !last.hash.isEmpty() && ((text.constData() == last.text.constData() &&
+                                               text.size() == last.text.size()) || text == last.text);
+    if (!same) {
+        const QByteArray utf8 = text.toUtf8();
+        // Two differently seeded hashes, 128 bits between them: two lists that differ are
+        // never taken for the same by chance.
+        const QByteArrayView view(utf8);
+        const std::array<quint64, 2> h{quint64(qHash(view, size_t(0x5bd1e995))),
+                                       quint64(qHash(view, size_t(0x9e3779b97f4a7c15ULL)))};
+        last = {text, std::int32_t(utf8.size()), QByteArray(reinterpret_cast<const char *>(h.data()), sizeof h)};
+    }
+    s.WriteInt32(last.bytes);
+    s.Write(last.hash);
+}
+
 // The baseline of a stage window that no save or open has set: the plot it starts with.
 void adopt(StageWindow &w) {
     State &s = state();
@@ -88,7 +117,7 @@ bool mayRecordNow() {
 QByteArray digest(const StageWindow &w, App &app) {
     const Doc::PlotModel plot = Doc::capturePlot(w, app, w.name1);
     QCryptographicHash h(QCryptographicHash::Md5);
-    for (const auto &[name, bytes] : Doc::writeStreams(plot, writePictureHash)) {
+    for (const auto &[name, bytes] : Doc::writeStreams(plot, {writePictureHash, writeListHash})) {
         h.addData(name.toUtf8());
         const std::int32_t size = std::int32_t(bytes.size());
         h.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
