@@ -6,6 +6,7 @@
 #include "document/model/write_streams.h"
 #include "menus/CommandDispatch.h"
 #include "platform/BinaryStream.h"
+#include "platform/FileStamp.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
-#include <array>
 #include <optional>
 
 namespace PlotState {
@@ -84,12 +84,7 @@ void writeListHash(BinaryStream &s, const QString &text) {
                                                text.size() == last.text.size()) || text == last.text);
     if (!same) {
         const QByteArray utf8 = text.toUtf8();
-        // Two differently seeded hashes, 128 bits between them: two lists that differ are
-        // never taken for the same by chance.
-        const QByteArrayView view(utf8);
-        const std::array<quint64, 2> h{quint64(qHash(view, size_t(0x5bd1e995))),
-                                       quint64(qHash(view, size_t(0x9e3779b97f4a7c15ULL)))};
-        last = {text, std::int32_t(utf8.size()), QByteArray(reinterpret_cast<const char *>(h.data()), sizeof h)};
+        last = {text, std::int32_t(utf8.size()), FileStamp::hashOf(utf8)};
     }
     s.WriteInt32(last.bytes);
     s.Write(last.hash);
