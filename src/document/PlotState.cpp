@@ -80,8 +80,9 @@ struct ListHash {
 
 void writeListHash(BinaryStream &s, const QString &text) {
     static ListHash last;
-    const bool same = !last.hash.isEmpty() && ((text.constData() == last.text.constData() &&
-                                               text.size() == last.text.size()) || text == last.text);
+    const bool same =
+        !last.hash.isEmpty() &&
+        ((text.constData() == last.text.constData() && text.size() == last.text.size()) || text == last.text);
     if (!same) {
         const QByteArray utf8 = text.toUtf8();
         last = {text, std::int32_t(utf8.size()), FileStamp::hashOf(utf8)};

@@ -67,8 +67,9 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
         SetUp();
         QStringList readouts;
         w->sizeReadout = [&](const QString &text) { readouts << text; };
-        setList(lines(c.lines) + (c.blanksThenLine ? QString(c.blanksThenLine + 1, u'\n') + QStringLiteral("Last")
-                                                   : QString()));
+        setList(lines(c.lines) + (c.blanksThenLine
+                                      ? QString(c.blanksThenLine + 1, u'\n') + QStringLiteral("Last")
+                                      : QString()));
         w->WriteList();
         EXPECT_EQ(w->Canvas1->width(), c.canvasWidth);
         const QImage band = TA::inlist(*w).image();
