@@ -177,9 +177,9 @@ void settle() {
         now.plot = PlotSnapshot::of(*w, *app);
         PlotStep *recorded = history.pushes != s.seen.pushes ? w->lastStep() : nullptr;
         if (recorded) {
-            // The action recorded what it did to items; what else it changed goes with that step.
-            if (now.parts != s.seen.parts)
-                recorded->attachParts(*s.seen.plot, *now.plot);
+            // The action recorded what it did to items; the whole plot before and after it goes
+            // with that step, for what else the action changed.
+            recorded->attachPlot(*s.seen.plot, *now.plot);
         } else {
             const bool textOnly = now.shape == s.seen.shape && now.plot->sameItems(*s.seen.plot);
             w->pushChange(*s.seen.plot, *now.plot, textOnly);

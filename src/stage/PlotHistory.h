@@ -1,8 +1,9 @@
 #pragma once
 // The steps of the plot's history as the stage window's QUndoStack holds them. Each is one
 // user action: the item step an action on items recorded, or the change of the plot found
-// where an action ended. What else an action on items changed of the plot rides on its item
-// step, so that one Undo takes back the whole action.
+// where an action ended. The whole plot before and after an action on items rides on its item
+// step too (what else it changed: the list of labels, other items' lock values, the dressing),
+// so that one Undo takes back the whole action and gives back the very plot.
 #include "stage/EditHistory.h"
 #include "stage/PlotSnapshot.h"
 
@@ -18,24 +19,22 @@ class PlotStep : public QUndoCommand {
     virtual QStringList names() const { return {}; }
     // Whether the last undo() or redo() changed the plot.
     bool tookEffect() const { return effect_; }
-    // The plot's other parts before and after the action, put back with the step.
-    void attachParts(PlotSnapshot before, PlotSnapshot after) {
-        parts_.emplace(std::move(before), std::move(after));
-    }
+    // The plot before and after the action, put back with the step.
+    void attachPlot(PlotSnapshot before, PlotSnapshot after) { plot_.emplace(std::move(before), std::move(after)); }
 
   protected:
     explicit PlotStep(StageWindow &w) : w_(w) {}
     // The first redo() is the action itself, already done when the step is pushed.
     bool firstRedo() { return std::exchange(first_, false); }
-    // Puts the parts back as they were before (undo) or after the action; false without parts.
-    bool partsBack(bool undo);
+    // Puts the plot back as it was before (undo) or after the action; false without it.
+    bool plotBack(bool undo);
 
     StageWindow &w_;
     bool effect_ = true;
 
   private:
     bool first_ = true;
-    std::optional<std::pair<PlotSnapshot, PlotSnapshot>> parts_;
+    std::optional<std::pair<PlotSnapshot, PlotSnapshot>> plot_;
 };
 
 // The items an action moved, added, removed or changed in place.
@@ -66,4 +65,5 @@ class PlotChange : public PlotStep {
   private:
     PlotSnapshot before_, after_;
     bool textOnly_;
+    bool sealed_ = false; // undone or redone since: typing after it is a step of its own
 };

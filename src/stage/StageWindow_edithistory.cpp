@@ -174,11 +174,11 @@ Entry bringBack(StageWindow &w, const Entry &e) {
 
 // ---- The steps on the stack ----
 
-bool PlotStep::partsBack(bool undo) {
-    if (!parts_)
+bool PlotStep::plotBack(bool undo) {
+    if (!plot_)
         return false;
     if (App *app = App::instance())
-        (undo ? parts_->first : parts_->second).restoreParts(w_, *app);
+        (undo ? plot_->first : plot_->second).restore(w_, *app);
     return true;
 }
 
@@ -192,7 +192,7 @@ void ItemStep::undo() {
     gone_ = back.empty();
     if (!gone_)
         step_ = std::move(back);
-    effect_ = partsBack(true) || !gone_;
+    effect_ = plotBack(true) || !gone_;
 }
 
 void ItemStep::redo() {
@@ -206,7 +206,7 @@ void ItemStep::redo() {
     gone_ = again.empty();
     if (!gone_)
         step_ = std::move(again);
-    effect_ = partsBack(false) || !gone_;
+    effect_ = plotBack(false) || !gone_;
 }
 
 QStringList ItemStep::names() const {
@@ -218,6 +218,7 @@ QStringList ItemStep::names() const {
 }
 
 void PlotChange::undo() {
+    sealed_ = true;
     if (App *app = App::instance())
         before_.restore(w_, *app);
 }
@@ -225,13 +226,14 @@ void PlotChange::undo() {
 void PlotChange::redo() {
     if (firstRedo())
         return;
+    sealed_ = true;
     if (App *app = App::instance())
         after_.restore(w_, *app);
 }
 
 bool PlotChange::mergeWith(const QUndoCommand *other) {
     const auto *next = dynamic_cast<const PlotChange *>(other);
-    if (!next || !next->textOnly_ || !textOnly_)
+    if (!next || !next->textOnly_ || !textOnly_ || sealed_)
         return false;
     after_ = next->after_;
     return true;
