@@ -94,21 +94,23 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 }
 
 // The plot as it stands, as the history sees it: what Save writes, and that without its items,
-// and without its items and list text too. The snapshot is taken only when asked for.
-Seen see(StageWindow &w, App &app, bool withSnapshot) {
+// and without its items and list text too (the last two only when `whole`, or when the plot
+// differs from `unless`). The snapshot is taken with the last two.
+Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr) {
     Doc::PlotModel plot = Doc::capturePlot(w, app, w.name1);
     Seen out;
     out.all = digestOf(plot);
+    out.moves = w.history.moves;
+    out.pushes = w.history.pushes;
+    if (unless && *unless == out.all)
+        return out;
     plot.items.clear();
     out.parts = digestOf(plot);
     plot.listText.clear();
     for (Doc::GridPage &page : plot.pages)
         page.cells = QStringList(Doc::kCellsPerPage);
     out.shape = digestOf(plot);
-    if (withSnapshot)
-        out.plot = PlotSnapshot::of(w, app);
-    out.moves = w.history.moves;
-    out.pushes = w.history.pushes;
+    out.plot = PlotSnapshot::of(w, app);
     return out;
 }
 
@@ -119,7 +121,7 @@ void adopt(StageWindow &w) {
         return;
     s.owner = &w;
     if (App *app = App::instance()) {
-        s.seen = see(w, *app, true);
+        s.seen = see(w, *app);
         s.saved = s.seen.all;
     }
 }
@@ -168,13 +170,12 @@ void settle() {
     } done;
     adopt(*w);
     const EditHistory &history = w->history;
-    Seen now = see(*w, *app, false);
-    if (!s.seen.plot || history.moves != s.seen.moves) {
+    const bool moved = !s.seen.plot || history.moves != s.seen.moves;
+    Seen now = see(*w, *app, moved ? nullptr : &s.seen.all);
+    if (moved) {
         // Undo or Redo moved through the history: it took the plot where it is now.
-        now.plot = PlotSnapshot::of(*w, *app);
         s.seen = std::move(now);
     } else if (now.all != s.seen.all) {
-        now.plot = PlotSnapshot::of(*w, *app);
         PlotStep *recorded = history.pushes != s.seen.pushes ? w->lastStep() : nullptr;
         if (recorded) {
             // The action recorded what it did to items; the whole plot before and after it goes
@@ -205,7 +206,7 @@ void rebase() {
     App *app = App::instance();
     if (s.settling || !w || !app || !mayRecordNow() || s.owner != w)
         return;
-    s.seen = see(*w, *app, true);
+    s.seen = see(*w, *app);
 }
 
 namespace {
