@@ -180,6 +180,79 @@ void flute(QPainter &p)
     outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0);            // its blow hole
 }
 
+// A piccolo, about 13 in: the flute's little sister, all silver. One slim tube of even width
+// from the capped end to the foot, so nothing at either end swells into the round head of a
+// microphone. The lip plate stands out to one side only, a little below the crown, a flat plate
+// with its dark blow hole, and the tube runs on past it to the cap. Down the body runs the key
+// line: a rod beside the tube, clear of it, with an arm across to each key, and the keys' dark
+// pads in a row down the tube.
+void piccolo(QPainter &p)
+{
+    const QColor bright(222, 225, 232), pad(58, 58, 66);
+    line(p, {-3.6, 8.6}, {-3.6, 19.2}, metalDark, 1.0); // the key rod
+    for (int i = 0; i < 4; ++i)
+        line(p, {-3.6, 10.0 + i * 2.8}, {-1.6, 10.0 + i * 2.8}, metalDark, 0.9); // the keys' arms
+    outlined(p, rect(-2.0, 0.0, 4.0, 21.0, 0.8), bright, 1.0); // the tube
+    outlined(p, rect(-2.4, -1.8, 4.8, 2.2, 0.6), metalDark, 0.6); // the crown cap
+    QPainterPath plate; // the lip plate, out to the player's side of the tube
+    plate.moveTo(1.0, 2.6);
+    plate.lineTo(4.0, 2.6);
+    plate.quadTo(6.2, 2.8, 6.2, 4.8);
+    plate.quadTo(6.2, 6.8, 4.0, 7.0);
+    plate.lineTo(1.0, 7.0);
+    plate.closeSubpath();
+    outlined(p, plate, bright, 1.0);
+    outlined(p, rect(-2.0, 7.8, 4.0, 1.0), metalDark, 0); // the head joint's ring
+    outlined(p, rect(-2.0, 19.6, 4.0, 1.4), metalDark, 0); // the foot's ring
+    outlined(p, ellipse({3.4, 4.8}, 1.3, 1.0), blackwood, 0); // its blow hole
+    for (int i = 0; i < 4; ++i)
+        outlined(p, ellipse({-0.2, 10.0 + i * 2.8}, 1.0, 0.8), QColor(58, 58, 66), 0); // the keys' pads
+}
+
+// On screen, facing the audience, the piccolo is drawn pixel by pixel: at its size smoothed
+// edges blur the tube, the plate and the pads into one grey rod. `#` outline, `c` the crown's
+// and rings' grey, `s` and `l` the silver's lit and shaded sides, `k` a key's dark pad, `h` the
+// blow hole, `r` the key rod and its arms.
+void piccoloPixels(QPainter &p)
+{
+    static const char *const rows[] = {
+        "..####....", //
+        "..#cc#....", //
+        "..#sl#....", //
+        "..#sss##..", //
+        "..#shhss#.", //
+        "..#shhss#.", //
+        "..#sss##..", //
+        "..#sl#....", //
+        "..#sl#....", //
+        "..#cc#....", //
+        "..#sl#....", //
+        "rr#kl#....", //
+        "r.#sl#....", //
+        "rr#kl#....", //
+        "r.#sl#....", //
+        "rr#kl#....", //
+        "r.#sl#....", //
+        "rr#kl#....", //
+        "..#sl#....", //
+        "..#sl#....", //
+        "..#sl#....", //
+        "..#cc#....", //
+        "..####....", //
+    };
+    const QHash<char, QColor> colours{{'#', outline},         {'c', metalDark}, {'s', QColor(228, 230, 236)},
+                                      {'l', QColor(186, 190, 198)}, {'k', QColor(50, 50, 58)}, {'h', blackwood},
+                                      {'r', metalDark}};
+    const QPoint o = p.worldTransform().map(QPointF(0, 0)).toPoint();
+    p.save();
+    p.resetTransform();
+    for (int y = 0; y < int(std::size(rows)); ++y)
+        for (int x = 0; rows[y][x]; ++x)
+            if (rows[y][x] != '.')
+                p.fillRect(QRect(o.x() + x, o.y() + y, 1, 1), colours.value(rows[y][x]));
+    p.restore();
+}
+
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
 // crew knows it by: rounded and tapering to the lip, with the dark window and its edge cut in
 // below it; then a thin joint ring, the body with its line of finger holes standing apart, and
@@ -580,24 +653,17 @@ void paintWind(QPainter &p, const QString &label)
         {"Flute", [](QPainter &q) { flute(q); }},
         {"Piccolo",
          [](QPainter &q) {
-             // the flute's little sister: a dark grenadilla body under bright silver keys, the
-             // silver head joint with the broad lip plate standing out to one side round its blow
-             // hole and a silver crown. The dark wood under silver keys is what a crew sees of a
-             // piccolo, and what no silver microphone has; the lip plate is what no clarinet has.
-             const QColor bright(228, 230, 236);
-             line(q, {-2.8, 8.0}, {-2.8, 19.2}, metalDark, 0.9); // the key rod
-             for (int i = 0; i < 4; ++i)
-                 line(q, {-2.8, 9.0 + i * 3.0}, {0, 9.0 + i * 3.0}, metalDark, 0.7); // the keys' arms
-             outlined(q, rect(-1.5, 6.6, 3.0, 13.6, 0.7), blackwood);             // the wooden body
-             outlined(q, rect(-1.4, 0.4, 2.8, 6.8, 0.7), bright);                 // the head joint
-             q.setPen(QPen(metalDark, 0.5));
-             q.setBrush(bright);
-             for (int i = 0; i < 4; ++i)
-                 q.drawEllipse(QPointF(-0.2, 9.0 + i * 3.0), 1.6, 1.1); // the silver cups
-             outlined(q, rect(-1.7, 19.2, 3.4, 1.2), bright, 0.5);           // the foot's ferrule
-             outlined(q, rect(-1.6, -0.8, 3.2, 1.6, 0.6), bright, 0.6);      // crown
-             outlined(q, ellipse({0.6, 3.4}, 3.6, 2.1), bright, 0.9);        // the lip plate
-             outlined(q, ellipse({0.6, 3.4}, 1.3, 0.8), blackwood, 0);       // its blow hole
+             // pixel by pixel only where the pixels line up with the picture's, not at print
+             // scale and not turned part way
+             const QTransform t = q.worldTransform();
+             if (!atPrintScale(q) && t.m12() == 0 && t.m21() == 0) {
+                 piccoloPixels(q);
+                 return;
+             }
+             q.save(); // onto the pixels' grid: the tube's left edge two pixels in, the crown on top
+             q.translate(4.0, 1.8);
+             piccolo(q);
+             q.restore();
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
         {"Kaval", [](QPainter &q) { kaval(q); }},
