@@ -180,6 +180,28 @@ void flute(QPainter &p)
     outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0);            // its blow hole
 }
 
+// Paints a small picture pixel by pixel from rows of characters, the drawing's origin on the
+// top left pixel; '.' is left empty. For the smallest pictures facing the audience at screen
+// size, where smoothed edges blur every detail into the next.
+void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
+{
+    const QPoint o = p.worldTransform().map(QPointF(0, 0)).toPoint();
+    p.save();
+    p.resetTransform();
+    for (int y = 0; y < int(rows.size()); ++y)
+        for (int x = 0; rows[size_t(y)][x]; ++x)
+            if (rows[size_t(y)][x] != '.')
+                p.fillRect(QRect(o.x() + x, o.y() + y, 1, 1), colours.value(rows[size_t(y)][x]));
+    p.restore();
+}
+
+// Whether pixels drawn now line up with the picture's own: at screen size and not turned part way.
+bool onPixelGrid(const QPainter &p)
+{
+    const QTransform t = p.worldTransform();
+    return !atPrintScale(p) && t.m12() == 0 && t.m21() == 0;
+}
+
 // A piccolo, about 13 in: the flute's little sister, all silver. One slim tube of even width
 // from the capped end to the foot, so nothing at either end swells into the round head of a
 // microphone. The lip plate stands out to one side only, a little below the crown, a flat plate
@@ -215,42 +237,39 @@ void piccolo(QPainter &p)
 // blow hole, `r` the key rod and its arms.
 void piccoloPixels(QPainter &p)
 {
-    static const char *const rows[] = {
-        "..####....", //
-        "..#cc#....", //
-        "..#sl#....", //
-        "..#sss##..", //
-        "..#shhss#.", //
-        "..#shhss#.", //
-        "..#sss##..", //
-        "..#sl#....", //
-        "..#sl#....", //
-        "..#cc#....", //
-        "..#sl#....", //
-        "rr#kl#....", //
-        "r.#sl#....", //
-        "rr#kl#....", //
-        "r.#sl#....", //
-        "rr#kl#....", //
-        "r.#sl#....", //
-        "rr#kl#....", //
-        "..#sl#....", //
-        "..#sl#....", //
-        "..#sl#....", //
-        "..#cc#....", //
-        "..####....", //
-    };
-    const QHash<char, QColor> colours{{'#', outline},         {'c', metalDark}, {'s', QColor(228, 230, 236)},
-                                      {'l', QColor(186, 190, 198)}, {'k', QColor(50, 50, 58)}, {'h', blackwood},
-                                      {'r', metalDark}};
-    const QPoint o = p.worldTransform().map(QPointF(0, 0)).toPoint();
-    p.save();
-    p.resetTransform();
-    for (int y = 0; y < int(std::size(rows)); ++y)
-        for (int x = 0; rows[y][x]; ++x)
-            if (rows[y][x] != '.')
-                p.fillRect(QRect(o.x() + x, o.y() + y, 1, 1), colours.value(rows[y][x]));
-    p.restore();
+    pixelMap(p,
+             {
+                 "..####....", //
+                 "..#cc#....", //
+                 "..#sl#....", //
+                 "..#sss##..", //
+                 "..#shhss#.", //
+                 "..#shhss#.", //
+                 "..#sss##..", //
+                 "..#sl#....", //
+                 "..#sl#....", //
+                 "..#cc#....", //
+                 "..#sl#....", //
+                 "rr#kl#....", //
+                 "r.#sl#....", //
+                 "rr#kl#....", //
+                 "r.#sl#....", //
+                 "rr#kl#....", //
+                 "r.#sl#....", //
+                 "rr#kl#....", //
+                 "..#sl#....", //
+                 "..#sl#....", //
+                 "..#sl#....", //
+                 "..#cc#....", //
+                 "..####....", //
+             },
+             {{'#', outline},
+              {'c', metalDark},
+              {'s', QColor(228, 230, 236)},
+              {'l', QColor(186, 190, 198)},
+              {'k', QColor(50, 50, 58)},
+              {'h', blackwood},
+              {'r', metalDark}});
 }
 
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
@@ -655,8 +674,7 @@ void paintWind(QPainter &p, const QString &label)
          [](QPainter &q) {
              // pixel by pixel only where the pixels line up with the picture's, not at print
              // scale and not turned part way
-             const QTransform t = q.worldTransform();
-             if (!atPrintScale(q) && t.m12() == 0 && t.m21() == 0) {
+             if (onPixelGrid(q)) {
                  piccoloPixels(q);
                  return;
              }
