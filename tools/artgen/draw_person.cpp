@@ -546,11 +546,29 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         horn.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
         p.save();
         p.setTransform(horn, true);
-        paintWind(p, name);
-        if (soprano) { // the bell's open mouth, and the key cups standing out along the horn's side
-            outlined(p, ellipse({0, 34}, 4.6, 1.8), brassDark, 0.7);
-            for (double y : {13.0, 17.0, 26.0})
-                outlined(p, ellipse({2.0, y}, 1.3, 1.3), metalLight, 0.6);
+        if (soprano) {
+            // a straight cone of brass widening steadily from the black mouthpiece to a small
+            // flared bell with its dark open mouth, the key cups in a row down its side and the
+            // rod beside them: a horn with keys, where a plain thin stick with a flare read as a
+            // microphone on a stand or a didgeridoo
+            QPainterPath cone;
+            cone.moveTo(-0.9, 2);
+            cone.lineTo(0.9, 2);
+            cone.lineTo(2.0, 28);
+            cone.quadTo(2.4, 32, 4.8, 34);
+            cone.lineTo(-4.8, 34);
+            cone.quadTo(-2.4, 32, -2.0, 28);
+            cone.closeSubpath();
+            outlined(p, cone, brass);
+            line(p, {-0.3, 4}, {-0.9, 29}, brassLight, 0.7); // the shine down the bore
+            outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(96, 70, 30), 0.7); // the bell's open mouth
+            outlined(p, rect(-1.0, -2.6, 2.0, 4.8, 0.7), QColor(46, 42, 42), 0.5); // the mouthpiece
+            outlined(p, rect(-1.3, 0.6, 2.6, 1.0), metalLight, 0.4);         // its ligature
+            line(p, {3.4, 8}, {3.6, 26}, metalDark, 0.7); // the key rod
+            for (double y : {8.0, 12.0, 16.0, 20.0, 24.0})
+                outlined(p, ellipse({1.9 + y * 0.02, y}, 1.4, 1.3), metalLight, 0.6); // key cups
+        } else {
+            paintWind(p, name);
         }
         p.restore();
         Pose pose{soprano ? horn.map(QPointF(0, 22)) : QPointF(-4, 14),
