@@ -180,26 +180,42 @@ void flute(QPainter &p)
     outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0);            // its blow hole
 }
 
-// Paints a small picture pixel by pixel from rows of characters, the drawing's origin on the
-// top left pixel; '.' is left empty. For the smallest pictures facing the audience at screen
-// size, where smoothed edges blur every detail into the next.
-void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
-{
-    const QPoint o = p.worldTransform().map(QPointF(0, 0)).toPoint();
-    p.save();
-    p.resetTransform();
-    for (int y = 0; y < int(rows.size()); ++y)
-        for (int x = 0; rows[size_t(y)][x]; ++x)
-            if (rows[size_t(y)][x] != '.')
-                p.fillRect(QRect(o.x() + x, o.y() + y, 1, 1), colours.value(rows[size_t(y)][x]));
-    p.restore();
-}
-
 // Whether pixels drawn now line up with the picture's own: at screen size and not turned part way.
 bool onPixelGrid(const QPainter &p)
 {
     const QTransform t = p.worldTransform();
     return !atPrintScale(p) && t.m12() == 0 && t.m21() == 0;
+}
+
+// Paints a small picture pixel by pixel from rows of characters, the drawing's origin on the
+// top left pixel; '.' is left empty. For the smallest pictures, where smoothed edges blur every
+// detail into the next: on screen facing the audience each character is one of the picture's
+// pixels; at print scale or turned part way, the same blocks are drawn through the painter, so
+// every view shows the same drawing.
+void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
+{
+    const bool grid = onPixelGrid(p);
+    const QPoint o = p.worldTransform().map(QPointF(0, 0)).toPoint();
+    p.save();
+    if (grid)
+        p.resetTransform();
+    p.setPen(Qt::NoPen);
+    for (int y = 0; y < int(rows.size()); ++y) {
+        const char *row = rows[size_t(y)];
+        for (int x = 0; row[x];) {
+            int run = 1; // a run of one colour as one box, so no seams show when turned
+            while (row[x + run] == row[x])
+                ++run;
+            if (row[x] != '.') {
+                if (grid)
+                    p.fillRect(QRect(o.x() + x, o.y() + y, run, 1), colours.value(row[x]));
+                else
+                    p.fillRect(QRectF(x, y, run, 1), colours.value(row[x]));
+            }
+            x += run;
+        }
+    }
+    p.restore();
 }
 
 // A piccolo, about 13 in: the flute's little sister, all silver. One slim tube of even width
@@ -341,35 +357,48 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
     p.drawRoundedRect(r, radius, radius);
 }
 
-// A cornet: the trumpet's cousin, held and seen the same way but about 1.2 ft against its
-// 1.6. What names it from above is its tubing: open loops of pipe wound round the three
-// pistons, their silver caps in a row beside the bell's throat, the lead pipe running up past
-// them to the deep-cup mouthpiece, and the tuning slide's bend standing out to one side. The
-// bell starts beside the valves and widens steadily, so the valves and loops never sit on top
-// of it as a goblet's bowl on its stem.
+// A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as a horn is put down,
+// so its profile shows, bell toward the audience. What names it is its three piston valves
+// standing out of the valve block side by side, each a silver cap on its stem with a pearl
+// finger button; the lead pipe runs down the side from the silver mouthpiece and turns in a
+// crook under the block, the tuning slide's U stands over it, and the modest bell widens from
+// under the block to its open mouth, dark inside. Small as it is, it is drawn pixel by pixel.
+// `#` outline, `b` brass, `d` the bell's dark inside, `o` silver, `m` a valve's stem, `p` pearl.
 void cornet(QPainter &p)
 {
-    // the bell, off to the right of the valves, widening from their foot to its mouth
-    p.save();
-    p.translate(1.4, 0);
-    outlined(p, mirroredFlare(1.1, 9.5, {1.8, 16.2}, 4.2, 20.0), brass);
-    outlined(p, ellipse({0, 20.0}, 4.2, 1.2), brassDark, 0.6);
-    p.restore();
-    // the wraps: an open loop of pipe round the valve block and the tuning slide's bend out
-    // past it, both showing the floor through them as tubes do
-    loop(p, QRectF(-4.4, 4.0, 6.4, 9.0), 2.6, 1.0, brass);
-    loop(p, QRectF(1.6, 1.6, 3.6, 4.6), 1.6, 1.0, brass);
-    // the lead pipe up the left side to the mouthpiece
-    limb(p, {-3.2, 1.2}, {-3.2, 7.0}, 1.1, brass);
-    p.save();
-    p.translate(-3.2, 0);
-    outlined(p, mirroredFlare(1.5, -1.2, {0.7, 0.2}, 0.6, 1.8), silver, 0.5);
-    p.restore();
-    // the three piston caps in a row, each silver with its pearl finger button
-    for (int i = 0; i < 3; ++i) {
-        outlined(p, ellipse({-1.2, 5.9 + i * 2.6}, 1.35, 1.35), silver, 0.6);
-        outlined(p, ellipse({-1.2, 5.9 + i * 2.6}, 0.6, 0.6), QColor(246, 240, 224), 0.3);
-    }
+    pixelMap(p,
+             {
+                 "#####.#####.....", //
+                 "#ooo#.#bbb#.....", //
+                 "##o##.#b#b#.....", //
+                 ".#b#..#b#b#.....", //
+                 ".#b#.##b#b######", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbb#####", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbb#####", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b###bbbbb#####", //
+                 ".##bb#bbbbb#....", //
+                 "..#####bbb##....", //
+                 "......#bbb#.....", //
+                 ".....##bbb##....", //
+                 "....##bbbbb##...", //
+                 "..###bbbbbbb###.", //
+                 "..#bbbdddddbbb#.", //
+                 "..#bbdddddddbb#.", //
+                 "..##bbdddddbb##.", //
+                 "...###########..", //
+             },
+             {{'#', outline},
+              {'b', brass},
+              {'d', QColor(120, 90, 36)},
+              {'o', QColor(206, 208, 214)},
+              {'m', metalDark},
+              {'p', QColor(250, 246, 234)}});
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
