@@ -701,8 +701,8 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         // The bag in its tartan under the left arm, full and low so its check shows below the
         // forearm; the chanter down in front, held by both hands, flaring to its pale sole; and
         // the three drones fanned apart up over the left shoulder from their stocks on the bag,
-        // thick dark turned pipes each with pale ring mounts and a pale cap, tied together by
-        // the bright drone cord looping from one to the next. A fan of ringed pipes tied by a
+        // dark ebony pipes each with pale ring mounts and a flat flared cup on top, tied together by
+        // the bright drone cord swinging in a swag across them. A fan of ringed pipes tied by a
         // cord over one shoulder and a chequered bag under the arm are what no fiddle or harp has.
         const QPainterPath bag = ellipse({12, 13.5}, 6.2, 7.2);
         outlined(p, bag, QColor(150, 44, 44));
@@ -733,24 +733,33 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                 QPointF stock, top;
                 double width;
             } drones[] = {{{15, 7}, {25, -13}, 2.6}, {{12.5, 6}, {16, -16}, 2.4}, {{10, 6}, {7.5, -13.5}, 2.4}};
+            const QColor ebony(44, 38, 36);
             for (const auto &d : drones) {
-                limb(p, d.stock, d.top, d.width, woodDeep);
+                const QPointF u = towards(d.stock, d.top), n(-u.y(), u.x());
+                limb(p, d.stock, d.top, d.width - 0.4, ebony);
                 for (double t : {0.35, 0.7}) { // the ring mounts at its joints
                     const QPointF joint = d.stock + (d.top - d.stock) * t;
-                    limb(p, joint, joint + towards(d.stock, d.top) * 0.7, d.width + 0.9, mount);
+                    limb(p, joint, joint + u * 0.7, d.width + 0.9, mount);
                 }
-                outlined(p, ellipse(d.top, d.width * 0.8, d.width * 0.8), mount, 0.6);
+                // the top: a flat flared cup, broader than the pipe, square across its end
+                QPolygonF cup{d.top - n * 0.8 - u * 1.2, d.top + n * 0.8 - u * 1.2, d.top + n * 2.4 + u * 1.0,
+                              d.top - n * 2.4 + u * 1.0};
+                outlined(p, [&] {
+                    QPainterPath c;
+                    c.addPolygon(cup);
+                    c.closeSubpath();
+                    return c;
+                }(), mount, 0.7);
             }
-            // the drone cord, in the clan's bright colour, swinging from drone to drone
-            QPainterPath cord(drones[2].stock + (drones[2].top - drones[2].stock) * 0.8);
-            const QPointF mid = drones[1].stock + (drones[1].top - drones[1].stock) * 0.6;
-            const QPointF end = drones[0].stock + (drones[0].top - drones[0].stock) * 0.8;
-            cord.quadTo(QPointF(10, -4), mid);
-            cord.quadTo(QPointF(19, -1), end);
+            // the drone cord, sagging in one swag from the outer drone to the inner one
+            const QPointF from = drones[2].stock + (drones[2].top - drones[2].stock) * 0.78;
+            const QPointF to = drones[0].stock + (drones[0].top - drones[0].stock) * 0.78;
+            QPainterPath cord(from);
+            cord.cubicTo(from + QPointF(1, 7), to + QPointF(-3, 7), to);
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(outline, 2.2, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(cord);
-            p.setPen(QPen(QColor(230, 184, 60), 1.2, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(214, 60, 52), 1.2, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(cord);
         };
         return pose;
