@@ -875,48 +875,36 @@ void paintWind(QPainter &p, const QString &label)
         {"Tuba", [](QPainter &q) { tuba(q); }},
         {"Harmonica",
          [](QPainter &q) {
-             // seen from above and a little in front, as it lies: the top cover plate, bright
-             // chrome with a shine along its crown, its ends rounding down and in where the plate
-             // bends over the reeds, and under its lip the comb's face, a band of pale wood with
-             // its row of square holes, each one apart from the next so the row reads as holes
-             // and never as a vent or a panel
-             const QColor chrome(214, 218, 226), shine(248, 249, 252), comb(226, 180, 106);
-             QPainterPath plate; // the cover plate, tapering and rounding over both ends
-             plate.moveTo(-6.8, 0);
-             plate.lineTo(6.8, 0);
-             plate.quadTo(9, 0.4, 9.2, 3.0);
-             plate.quadTo(9.2, 4.6, 8.4, 5.0);
-             plate.lineTo(-8.4, 5.0);
-             plate.quadTo(-9.2, 4.6, -9.2, 3.0);
-             plate.quadTo(-9, 0.4, -6.8, 0);
-             plate.closeSubpath();
-             outlined(q, plate, chrome);
-             q.fillRect(QRectF(-6.4, 1.1, 12.8, 1.0), shine); // the light along its crown
-             outlined(q, rect(-8.6, 5.0, 17.2, 3.4), comb, 0.8); // the comb between the plates
-             // the holes, snapped to whole pixels on screen: one pixel of wood between each
-             const QTransform t = q.worldTransform();
-             if (atPrintScale(q)) {
-                 for (int i = 0; i < 10; ++i)
-                     q.fillRect(QRectF(-8.0 + i * 1.7, 5.7, 1.0, 2.0), QColor(36, 30, 26));
-             } else {
-                 q.save();
-                 q.resetTransform();
-                 const QPointF from = t.map(QPointF(-7.8, 5.8)), to = t.map(QPointF(7.8, 7.6));
-                 const int y0 = int(std::floor(std::min(from.y(), to.y()))),
-                           y1 = int(std::ceil(std::max(from.y(), to.y())));
-                 const int x0 = int(std::ceil(std::min(from.x(), to.x()))),
-                           x1 = int(std::floor(std::max(from.x(), to.x())));
-                 const bool across = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
-                 if (across) {
-                     for (int x = x0; x + 1 <= x1; x += 2)
-                         q.fillRect(QRect(x, y0, 1, std::max(1, y1 - y0 - 1)), QColor(36, 30, 26));
-                 } else {
-                     for (int y = y0; y + 1 <= y1; y += 2)
-                         q.fillRect(QRect(x0, y, std::max(1, x1 - x0 - 1), 1), QColor(36, 30, 26));
-                 }
-                 q.restore();
-             }
-             outlined(q, rect(-8.4, 8.4, 16.8, 1.2), chrome, 0.6); // the lower plate's lip
+             // seen from above and a little in front, as it lies, drawn pixel by pixel so each
+             // part stays apart at its size: the top cover plate, bright chrome with a shine
+             // along its crown, its rounded ends and their screws; under its lip the comb's face,
+             // a band of pale wood with its row of square holes, each one apart from the next so
+             // the row reads as holes and never as a vent or a panel; and the lower plate's lip.
+             // `#` outline, `c` chrome, `s` its shine, `g` its shade, `m` a screw, `w` the comb's
+             // wood, `k` a hole.
+             pixelMap(q,
+                      {
+                          ".###################.", //
+                          "##ccccccccccccccccc##", //
+                          "#ccssssssssssssssscc#", //
+                          "#cmcccccccccccccccmc#", //
+                          "#cgggggggggggggggggc#", //
+                          "#####################", //
+                          "#wwwwwwwwwwwwwwwwwww#", //
+                          "#wwkwkwkwkwkwkwkwkww#", //
+                          "#wwkwkwkwkwkwkwkwkww#", //
+                          "#####################", //
+                          "#ggggggggggggggggggg#", //
+                          "##ggggggggggggggggg##", //
+                          ".###################.", //
+                      },
+                      {{'#', outline},
+                       {'c', QColor(214, 218, 226)},
+                       {'s', QColor(246, 247, 250)},
+                       {'g', QColor(160, 164, 172)},
+                       {'m', metalDark},
+                       {'w', QColor(226, 180, 106)},
+                       {'k', QColor(36, 30, 26)}});
          }},
         {"Ocarina",
          [](QPainter &q) {
