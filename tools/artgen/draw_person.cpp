@@ -571,8 +571,8 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             paintWind(p, name);
         }
         p.restore();
-        Pose pose{soprano ? horn.map(QPointF(0, 22)) : QPointF(-4, 14),
-                  soprano ? horn.map(QPointF(0.6, 10)) : QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+        Pose pose{soprano ? horn.map(QPointF(-2.2, 21)) : QPointF(-4, 14),
+                  soprano ? horn.map(QPointF(-2.0, 11)) : QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
         if (bari)
             pose.overHands = [&p, horn] {
                 // the same ring as the horn's own drawing: 3.4 wide at 1.4 times the alto's size
