@@ -833,28 +833,37 @@ const std::map<QString, Routine> table = {
      }},
     {"PercussionPad",
      [](const Item &) {
-         // A sampling pad on its stand: electronics, not a seat. A dark housing with a control
-         // strip along the player's side (a lit display, knobs and a LED), six black rubber
-         // playing zones in a grid each with its own pale rim, and under it the stand's clamp
-         // with the tripod's legs and feet showing below.
-         return drawing(30, 26, [](QPainter &p) {
-             tripod(p, {15, 19}, 7.5, 30, colour::metal, 1.1);
-             for (double deg : {30.0, 150.0})
-                 disc(p, polar({15, 19}, 7.5, deg), 1.2, QColor(40, 40, 44), 0);
-             box(p, QRectF(12.5, 18, 5, 3), colour::metalDark, 0.6, 0.5); // the clamp
-             box(p, QRectF(0.5, 0.5, 29, 19), QColor(70, 70, 76), 1, 1.5);
-             box(p, QRectF(2.5, 1.8, 8, 3), QColor(110, 196, 224), 0.6, 0.3); // the display
-             for (double x : {14.0, 17.5, 21.0})
-                 disc(p, {x, 3.3}, 1.1, colour::metalLight, 0.5);
-             disc(p, {25.5, 3.3}, 0.9, QColor(230, 60, 40), 0); // a LED
-             for (int r = 0; r < 2; ++r)
-                 for (int i = 0; i < 3; ++i)
-                     box(p, QRectF(2 + i * 8.8, 6.3 + r * 6.4, 8, 5.8), QColor(28, 28, 30), 0.8, 0.8);
-             p.setPen(ink(0.5, QColor(150, 150, 160)));
-             p.setBrush(Qt::NoBrush);
-             for (int r = 0; r < 2; ++r)
-                 for (int i = 0; i < 3; ++i)
-                     p.drawRect(QRectF(3 + i * 8.8, 7.3 + r * 6.4, 6, 3.8));
+         // A drummer's pad on its stand: round black rubber drum pads, each in its pale rim, set
+         // close in a dark housing with only a thin strip of buttons along the player's edge;
+         // under it the stand's clamp on its tripod, and the pair of drumsticks that play it
+         // lying beside the clamp. Rows of square pads under a screen read as a sampler.
+         return drawing(30, 24, [](QPainter &p) {
+             const QPointF hub(15, 18.5);
+             for (double deg : {35.0, 145.0}) {
+                 const QPointF foot = polar(hub, 7, deg);
+                 rod(p, hub, foot, 1.1, colour::metal);
+                 disc(p, foot, 1.2, QColor(40, 40, 44), 0);
+             }
+             box(p, QRectF(12.5, 16, 5, 4), colour::metalDark, 0.6, 0.6); // the clamp
+             disc(p, {15, 20.2}, 1.2, colour::metalLight, 0.5);                // its wing bolt
+             for (double dy : {0.0, 2.2}) { // the sticks, tips toward the middle
+                 rod(p, QPointF(1, 19.2 + dy), QPointF(10.5, 18.2 + dy), 0.8, QColor(222, 186, 128));
+                 rod(p, QPointF(29, 19.2 + dy), QPointF(19.5, 18.2 + dy), 0.8, QColor(222, 186, 128));
+             }
+             box(p, QRectF(0.5, 0.5, 29, 16), QColor(64, 64, 70), 2, 1.2);
+             flat(p, QRectF(4, 1.6, 22, 1.4), QColor(92, 92, 100)); // the button strip
+             for (double x : {6.0, 9.0, 12.0})
+                 disc(p, {x, 2.3}, 0.6, colour::metalLight, 0);
+             disc(p, {24, 2.3}, 0.7, QColor(230, 60, 40), 0); // a LED
+             const QColor rubber(22, 22, 24), rim(196, 198, 206);
+             for (int i = 0; i < 3; ++i) // the three pads on the back row, the two big ones in front
+                 disc(p, {5.5 + i * 9.5, 6.8}, 3.6, rim, 0.5);
+             for (int i = 0; i < 2; ++i)
+                 disc(p, {10.25 + i * 9.5, 12.2}, 3.9, rim, 0.5);
+             for (int i = 0; i < 3; ++i)
+                 disc(p, {5.5 + i * 9.5, 6.8}, 2.4, rubber, 0);
+             for (int i = 0; i < 2; ++i)
+                 disc(p, {10.25 + i * 9.5, 12.2}, 2.7, rubber, 0);
          });
      }},
     // spun aluminium, as most are on stage: a wooden-looking goblet reads as a djembe
