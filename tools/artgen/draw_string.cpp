@@ -564,76 +564,63 @@ void paintSteel(QPainter &p, const Strung &s)
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
 }
 
-// A lap steel: a guitar played flat on the lap. Alone it must read as a guitar lying down and
-// not as a plug or a bar: a sunburst wooden body broader than the neck, a long fingerboard with
-// fret lines and pearl markers under the strings, a head with its tuners at the far end, and the
-// chrome steel bar lying across the strings.
+// A lap steel: a guitar played flat on the lap, alone a long flat slab lying down the picture's
+// width and not a cable with a plug: a sunburst body nearly as broad as its length allows, the
+// dark fingerboard running most of it with its frets and pearl markers, the six strings down
+// its whole length from the tuning head to the bridge, each a bright pixel row with a dark one
+// between, the pickup under them, and the chrome steel bar lying across all six.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
-    const double L = s.length, W = s.width;
-    const double headTo = -L / 2 + 5, bodyFrom = L * 0.05, neckHalf = W * 0.3, bodyHalf = W * 0.5;
-    // the head, a little narrower than the neck, its six tuner keys standing out both sides
+    const double L = s.length, H = s.width; // 44 long, 13 across
+    const double left = -L / 2, right = L / 2, top = -H / 2;
+    const double nut = left + 6, bridge = right - 5;
+    // the head: a flat peghead, narrower than the body, its tuner keys standing out both sides
     for (int i = 0; i < 3; ++i)
         for (double side : {-1.0, 1.0})
-            outlined(p, rect(-L / 2 + 0.6 + i * 1.5, side > 0 ? W * 0.12 : -W * 0.46, 1.2, W * 0.34, 0.4), metalLight,
-                     0.5);
-    outlined(p, rect(-L / 2, -W * 0.24, 5.4, W * 0.48, 1), woodDeep);
-    // the body: rounded shoulders stepping out from the neck, sunburst from a dark rim to amber
-    QPainterPath body;
-    body.moveTo(bodyFrom, -neckHalf);
-    body.quadTo(bodyFrom + 2, -bodyHalf, bodyFrom + 5, -bodyHalf);
-    body.lineTo(L / 2 - 3, -bodyHalf);
-    body.quadTo(L / 2, -bodyHalf, L / 2, -bodyHalf + 3);
-    body.lineTo(L / 2, bodyHalf - 3);
-    body.quadTo(L / 2, bodyHalf, L / 2 - 3, bodyHalf);
-    body.lineTo(bodyFrom + 5, bodyHalf);
-    body.quadTo(bodyFrom + 2, bodyHalf, bodyFrom, neckHalf);
-    body.closeSubpath();
-    outlined(p, body, QColor(96, 40, 22));
-    outlined(p, rect(bodyFrom + 4, -bodyHalf + 2, L / 2 - bodyFrom - 6, 2 * bodyHalf - 4, 2.5), QColor(232, 150, 52), 0);
-    // the neck and its fingerboard reaching from the head onto the body
-    outlined(p, rect(headTo, -neckHalf, bodyFrom - headTo + 1, 2 * neckHalf), QColor(120, 60, 30), 0.8);
-    const QRectF board(headTo + 0.5, -neckHalf + 1, L * 0.5, 2 * neckHalf - 2);
-    p.fillRect(board, QColor(48, 32, 26));
-    const QColor fret(214, 206, 186);
-    for (int i = 1; i <= 12; ++i) { // fret lines closing up toward the body
+            outlined(p, rect(left + 0.5 + i * 1.8, side > 0 ? 3 : -7.5, 1.3, 4.5, 0.4), metalLight, 0.5);
+    outlined(p, rect(left, -4, 6.5, 8, 1), woodDeep);
+    // the slab: one straight-sided body from the nut to the tail, rounded at its corners,
+    // sunburst from a dark edge to amber
+    outlined(p, rect(nut - 0.5, top, right - nut + 0.5, H, 2), QColor(96, 40, 22));
+    outlined(p, rect(nut + 1.5, top + 1.5, right - nut - 3.5, H - 3, 1.5), QColor(226, 146, 56), 0);
+    // the fingerboard, dark, most of the slab's length; frets closing up toward the body, and
+    // the pearl markers on the middle row between the strings
+    const QRectF board(nut, -5, (bridge - nut) * 0.66, 10);
+    p.fillRect(board, QColor(44, 30, 24));
+    const QColor fret(128, 116, 98), pearl(250, 248, 236);
+    for (int i = 1; i <= 12; ++i) {
         const double x = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
-        if (atPrintScale(p) || i % 2 == 1)
-            line(p, {x, board.top()}, {x, board.bottom()}, fret, atPrintScale(p) ? 0.3 : 0.6);
+        if (atPrintScale(p))
+            line(p, {x, board.top()}, {x, board.bottom()}, fret, 0.3);
+        else if (i % 2 == 0)
+            line(p, {std::floor(x) + 0.5, board.top()}, {std::floor(x) + 0.5, board.bottom()}, fret, 1.0);
     }
-    const QColor pearl(250, 250, 240);
-    for (int i : {3, 5, 7, 9, 12}) { // the position markers between the frets
+    for (int i : {3, 5, 7, 9, 12}) {
         const double x0 = board.left() + board.width() * (1 - std::pow(0.5, (i - 1) / 12.0)) * 2;
         const double x1 = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
-        p.fillRect(QRectF((x0 + x1) / 2 - 0.6, -W * 0.16, 1.2, W * 0.32), pearl);
-    }
-    const int strings = std::min(s.strings, 8);
-    const double stringTo = L * 0.42;
-    if (atPrintScale(p)) {
-        for (int i = 0; i < strings; ++i) {
-            const double y = -W * 0.2 + W * 0.4 * (i + 0.5) / strings;
-            line(p, {-L / 2 + 4, y}, {stringTo, y}, metalLight, 0.3);
+        const double x = std::floor((x0 + x1) / 2);
+        if (i == 12) { // the double dot at the octave
+            p.fillRect(QRectF(x, -2, 1, 1), pearl);
+            p.fillRect(QRectF(x, 2, 1, 1), pearl);
+        } else {
+            p.fillRect(QRectF(x, 0, 1, 1), pearl);
         }
-    } else {
-        // on screen two bright strings at the board's edges, snapped to pixel rows so they stay
-        // apart from the markers down the middle
-        const QTransform t = p.worldTransform();
-        p.save();
-        p.resetTransform();
-        auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
-        for (double y : {-W * 0.2, W * 0.2})
-            line(p, snap(t.map(QPointF(-L / 2 + 4, y))), snap(t.map(QPointF(stringTo, y))), QColor(236, 238, 242),
-                 1.0);
-        p.restore();
     }
-    // the pickup under the strings and the bridge they end at, on the body
-    outlined(p, rect(L * 0.26, -W * 0.3, 2.6, W * 0.6, 0.6), QColor(30, 30, 32), 0.5);
-    outlined(p, rect(stringTo, -W * 0.26, 1.4, W * 0.52), metalLight, 0.5);
-    for (QPointF knob : {QPointF(L * 0.35, W * 0.36), QPointF(L * 0.35, -W * 0.36)}) // volume and tone
-        outlined(p, ellipse(knob, 1.0, 1.0), knobBlack, 0.4);
-    // the steel bar lying across the strings, reaching past the board's edges
-    outlined(p, rect(-L * 0.12 - 1.5, -W * 0.44, 3.0, W * 0.88, 1.4), metalLight, 0.8);
-    p.fillRect(QRectF(-L * 0.12 - 0.6, -W * 0.36, 0.8, W * 0.72), QColor(250, 250, 252));
+    // the pickup the strings run over, and the bridge they end at
+    outlined(p, rect(bridge - 8, -5.5, 3, 11, 0.5), QColor(30, 30, 32), 0.5);
+    outlined(p, rect(bridge, -5, 2, 10), metalLight, 0.5);
+    for (QPointF knob : {QPointF(right - 1.8, -3.5), QPointF(right - 1.8, 3.5)}) // volume and tone
+        outlined(p, ellipse(knob, 0.9, 0.9), knobBlack, 0.4);
+    // six strings from the head's posts to the bridge: at 1x each a bright pixel row with a
+    // row of the board between, so the field of strings reads down the whole slab
+    const QColor steel(236, 238, 242);
+    for (int i = 0; i < 6; ++i) {
+        const double y = atPrintScale(p) ? -4.2 + i * 1.68 : -5 + 2 * i + 0.5;
+        line(p, {left + 3, y}, {bridge + 1, y}, steel, atPrintScale(p) ? 0.3 : 1.0);
+    }
+    // the steel bar lying across all six, reaching past the slab's edges
+    outlined(p, rect(-L * 0.14 - 1.5, -7.5, 3, 15, 1.4), metalLight, 0.8);
+    p.fillRect(QRectF(-L * 0.14 - 0.5, -7, 1, 14), QColor(250, 250, 252));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
