@@ -588,13 +588,13 @@ TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall)
 TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
 {
     // A twelve-string and a tiple are told from a guitar and a ukulele by their long heads with
-    // six tuners a side, the cuatro and the charango by their five, the mandolin by its four: at
-    // 1x the outermost column beside the head must show the posts as separate dots, where a plain
-    // head shows one solid edge.
+    // six tuners a side, the charango by its five, the mandolin by its four and the four-string
+    // cuatro by the two big tuners each side of its broad plate: at 1x the outermost column beside
+    // the head must show the posts as separate dots, where a plain head shows one solid edge.
     const struct {
         const char *label;
         int pegs; // a side; 0 for a plain head
-    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 5},   {"Charango", 5},
+    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 2},   {"Charango", 5},
                  {"Mandolin", 4},     {"AcousticGuitar", 0}, {"Ukulele", 0}};
     for (const auto &c : cases) {
         const Item *item = frontOf(QString::fromLatin1(c.label));

@@ -1161,8 +1161,181 @@ void paintBow(QPainter &p, QPointF a, QPointF b)
 
 namespace {
 
+// The small Latin American guitars, each drawn straight on the picture's pixels with its neck up
+// the picture: at their few pixels a crew tells them apart by what carries their strings, so the
+// course pattern is drawn pixel by pixel where it would smear if scaled.
+Drawing upright(double w, double h, std::function<void(QPainter &)> routine)
+{
+    Drawing d;
+    d.size = QSizeF(w, h);
+    d.paint = [routine = std::move(routine)](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        routine(p);
+    };
+    return d;
+}
+
+// A small guitar's figure-8 seen from above, centred on x = cx from the neck's join at y0 to the
+// tail at y1: the upper bout's half-width, the waist's and the lower bout's.
+QPainterPath figureEight(double cx, double y0, double y1, double upper, double waist, double lower)
+{
+    const double h = y1 - y0, yw = y0 + h * 0.42;
+    QPainterPath b(QPointF(cx, y0));
+    b.cubicTo(cx + upper * 0.8, y0, cx + upper, y0 + h * 0.1, cx + upper, y0 + h * 0.2);
+    b.cubicTo(cx + upper, y0 + h * 0.32, cx + waist, yw - h * 0.06, cx + waist, yw);
+    b.cubicTo(cx + waist, yw + h * 0.08, cx + lower, yw + h * 0.12, cx + lower, y0 + h * 0.7);
+    b.cubicTo(cx + lower, y1 - h * 0.08, cx + lower * 0.6, y1, cx, y1);
+    b.cubicTo(cx - lower * 0.6, y1, cx - lower, y1 - h * 0.08, cx - lower, y0 + h * 0.7);
+    b.cubicTo(cx - lower, yw + h * 0.12, cx - waist, yw + h * 0.08, cx - waist, yw);
+    b.cubicTo(cx - waist, yw - h * 0.06, cx - upper, y0 + h * 0.32, cx - upper, y0 + h * 0.2);
+    b.cubicTo(cx - upper, y0 + h * 0.1, cx - upper * 0.8, y0, cx, y0);
+    b.closeSubpath();
+    return b;
+}
+
+// One whole screen pixel (or a run of them) of detail, crisp at 1x.
+void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1)
+{
+    p.fillRect(QRectF(x, y, w, h), c);
+}
+
+const QColor peg(52, 52, 58), steelString(236, 236, 230), board(48, 32, 26), holeDark(34, 24, 20);
+
+// Tuner pegs standing out of both sides of a head, one pixel tall at each of `rows`.
+void pegsAt(QPainter &p, double left, double right, std::initializer_list<double> rows, double reach)
+{
+    for (double y : rows) {
+        dot(p, left - reach, y, peg, reach);
+        dot(p, right, y, peg, reach);
+    }
+}
+
+// The charango: a tiny guitar of ten strings in five pairs, its back the rounded shell of an
+// armadillo. The shell's bands show all round the small figure-8 top as a striped rim, the
+// small head carries its five pegs a side, and the five pairs of strings run bright down the
+// lower bout from the bridge, each pair two strings a hair apart at print size.
+Drawing charango()
+{
+    return upright(16, 40, [](QPainter &p) {
+        const double cx = 8;
+        // the head: small, in the body's wood, its five pegs a side
+        pegsAt(p, 5, 11, {1, 3, 5, 7, 9}, 2);
+        outlined(p, rect(5, 0.5, 6, 10.5, 1), wood);
+        dot(p, 7, 1, woodDeep, 2, 9); // the slot between the rollers
+        // the neck, dark, down to the body
+        outlined(p, rect(6, 10, 4, 12), board, 1.0);
+        // the armadillo shell: a banded rim round the top, dark and pale bands across it
+        const QPainterPath shell = figureEight(cx, 19, 39.5, 5.6, 4.6, 7.5);
+        outlined(p, shell, QColor(150, 116, 74));
+        p.save();
+        p.setClipPath(shell);
+        for (double y = 19; y < 40; y += 2)
+            dot(p, 0, y, QColor(72, 50, 32), 16, 1);
+        p.restore();
+        outlined(p, shell, Qt::transparent);
+        // the top, set in the shell's rim
+        const QPainterPath top = figureEight(cx, 21, 37.8, 4.0, 3.0, 5.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(226, 170, 96));
+        p.drawPath(top);
+        outlined(p, ellipse({cx, 26.5}, 2.2, 2.2), holeDark, 0.6); // the sound hole
+        outlined(p, rect(2.5, 34, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        // five courses: at 1x each a bright pixel line, a pixel of the top between them; at
+        // print size each course two strings close together
+        for (int i = 0; i < 5; ++i) {
+            const double x = 4 + 2 * i;
+            if (atPrintScale(p)) {
+                for (double d : {-0.25, 0.25})
+                    line(p, {x + 0.5 + d, 34.5}, {x + 0.5 + d, 22}, steelString, 0.18);
+            } else {
+                dot(p, x, 29, steelString, 1, 5);
+            }
+        }
+    });
+}
+
+// The tiple: a slim guitar of twelve strings in four courses of three. The head's six pegs a
+// side stand in two threes, the bridge carries its string ends in four clusters of three, and
+// each course runs up from it as a band of three steel strings, a strip of the light top
+// between the bands.
+Drawing tiple()
+{
+    return upright(18, 56, [](QPainter &p) {
+        const double cx = 9;
+        pegsAt(p, 5, 13, {1, 3, 5, 9, 11, 13}, 2);
+        outlined(p, rect(5, 0.5, 8, 14.5, 1), woodDark);
+        for (double y : {1.0, 9.0}) // the slots, one per three rollers
+            for (double x : {6.0, 11.0})
+                dot(p, x, y, holeDark, 1, 5);
+        outlined(p, rect(6.5, 14.5, 5, 18.5), board, 1.0);
+        const QPainterPath body = figureEight(cx, 31, 55.5, 6.8, 5.2, 8.5);
+        outlined(p, body, QColor(228, 198, 142));
+        outlined(p, ellipse({cx, 37.5}, 2.6, 2.6), holeDark, 0.6); // the sound hole
+        outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);     // the bridge
+        const QColor band(70, 72, 80), pin(238, 230, 206);
+        for (int i = 0; i < 4; ++i) {
+            const double x = 2 + 4 * i; // each course three pixels wide, one of the top between
+            if (atPrintScale(p)) {
+                for (int k = 0; k < 3; ++k)
+                    line(p, {x + 0.5 + k, 48.5}, {x + 0.5 + k, 41}, band, 0.35);
+            } else { // two dark strings either side of a bright one, so the band reads as strings
+                dot(p, x, 41, band, 1, 7);
+                dot(p, x + 1, 41, QColor(206, 208, 212), 1, 7);
+                dot(p, x + 2, 41, band, 1, 7);
+            }
+            // the string ends on the bridge in a cluster of three: one above, two below
+            dot(p, x + 1, 48, pin);
+            dot(p, x, 49.5, pin, 1, 1);
+            dot(p, x + 2, 49.5, pin, 1, 1);
+        }
+    });
+}
+
+// The Venezuelan cuatro: a small guitar with just four single strings under a broad carved
+// head with two big tuners a side. The four strings run bright and far apart the whole way from
+// the bridge up the neck to the nut, which no guitar, tiple or mandolin shows.
+Drawing cuatro()
+{
+    return upright(18, 56, [](QPainter &p) {
+        const double cx = 9;
+        pegsAt(p, 2, 16, {3, 4, 8, 9}, 2);
+        QPainterPath plate(QPointF(2, 12));
+        plate.lineTo(2, 3);
+        plate.quadTo(2, 0.5, 5, 0.5);
+        plate.quadTo(cx, 2.5, 13, 0.5);
+        plate.quadTo(16, 0.5, 16, 3);
+        plate.lineTo(16, 12);
+        plate.closeSubpath();
+        outlined(p, plate, QColor(196, 136, 78));
+        dot(p, 4, 3, woodDeep, 1, 2); // the tuners' posts through the plate
+        dot(p, 4, 8, woodDeep, 1, 2);
+        dot(p, 13, 3, woodDeep, 1, 2);
+        dot(p, 13, 8, woodDeep, 1, 2);
+        outlined(p, rect(5, 11.5, 8, 20), board, 1.0);
+        const QPainterPath body = figureEight(cx, 29, 55.5, 7.2, 5.6, 8.5);
+        outlined(p, body, QColor(214, 166, 104));
+        outlined(p, ellipse({cx, 36.5}, 2.8, 2.8), holeDark, 0.6); // the sound hole
+        outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        // four strings from the bridge to the nut, two dark pixels between each
+        for (int i = 0; i < 4; ++i) {
+            const double x = 4.5 + 3 * i;
+            if (atPrintScale(p))
+                line(p, {x + 0.5, 48.5}, {x + 0.5, 12}, steelString, 0.3);
+            else
+                dot(p, std::floor(x), 12, steelString, 1, 36.5);
+        }
+    });
+}
+
 Drawing drawStrung(const Item &item)
 {
+    if (item.label == QLatin1String("Charango"))
+        return charango();
+    if (item.label == QLatin1String("Tiple"))
+        return tiple();
+    if (item.label == QLatin1String("Cuatro"))
+        return cuatro();
+
     const Strung s = strungFor(item.label);
     const bool zinfonia = item.label == QLatin1String("Zinfonia");
     // Alone, an instrument lies with its neck upstage and its body towards the audience.
