@@ -117,21 +117,21 @@ Drawing truss(double len, bool square)
 // Each pocket is a pillow, neither a box nor a drum: its sewn corners pinched out into ears and
 // its edges drawn in between them, the sand sagged into its lower half, creases running in from
 // the ears and the seam stitched where it meets the panel.
-void sandPocket(QPainter &p, QRectF r, double seamX)
+void sandPocket(QPainter &p, QRectF r, double seamX, double lump)
 {
     const QColor canvas{164, 156, 100}, sagged{134, 126, 78}, lit{190, 184, 132}, stitch{90, 84, 50};
     const double l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
     const double cx = r.center().x(), cy = r.center().y();
-    // a filled pillow, its sides bowed out, with the four sewn corners pinched into ears; the
-    // sand has slumped to the floor, so the lower half spreads wider than the top
+    // a filled pillow, its sides bowed out and lumpy with sand, its sewn corners pinched in
+    // soft ears; the sand has slumped to the floor, so the lower half spreads wider than the top
     QPolygonF outlinePts;
     for (int i = 0; i < 72; ++i) {
         const double a = i * 2 * M_PI / 72, c = std::cos(a), s = std::sin(a);
-        double x = std::copysign(std::pow(std::abs(c), 0.85), c), y = std::copysign(std::pow(std::abs(s), 0.85), s);
-        double ear = 0;
+        double x = std::copysign(std::pow(std::abs(c), 0.8), c), y = std::copysign(std::pow(std::abs(s), 0.8), s);
+        double ear = 0.06 * std::sin(3 * a + lump) + 0.04 * std::sin(5 * a + 2 * lump);
         for (double corner : {M_PI / 4, 3 * M_PI / 4, 5 * M_PI / 4, 7 * M_PI / 4})
-            ear += 0.42 * std::exp(-std::pow(std::remainder(a - corner, 2 * M_PI) / 0.16, 2));
-        x *= (1 + ear) * (y > 0 ? 1.0 + 0.1 * y : 1.0);
+            ear += 0.14 * std::exp(-std::pow(std::remainder(a - corner, 2 * M_PI) / 0.2, 2));
+        x *= (1 + ear) * (y > 0 ? 1.0 + 0.12 * y : 1.0);
         y *= 1 + ear;
         outlinePts << QPointF(x, y);
     }
@@ -165,8 +165,8 @@ Drawing sandbag()
         const QColor panel{150, 142, 92}, webbing{78, 84, 52}, webbingLit{128, 134, 90};
         // the flat panel between the pockets, lying over the stand's leg
         box(p, QRectF(9, 4.5, 10, 9), panel, 0, 0.9);
-        sandPocket(p, QRectF(0.8, 0.8, 11, 16.4), 9.3);
-        sandPocket(p, QRectF(16.2, 1.2, 11, 16), 18.7);
+        sandPocket(p, QRectF(0.8, 0.8, 11, 16.4), 9.3, 0.4);
+        sandPocket(p, QRectF(16.2, 1.2, 11, 16), 18.7, 2.1);
         // the carry loop, a flat band of webbing sewn down across the panel
         box(p, QRectF(11, 6.5, 6, 5), webbing, 0, 0.8);
         flat(p, QRectF(12.5, 8, 3, 2), panel.darker(135)); // the panel showing through the loop
