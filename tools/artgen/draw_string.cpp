@@ -1087,9 +1087,9 @@ Drawing tiple()
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         pegsAt(p, 5, 13, {1, 3, 5, 9, 11, 13}, 2);
-        outlined(p, rect(5, 0.5, 8, 14.5, 1), woodDark);
+        outlined(p, rect(5, 0.5, 8, 14.5, 1), woodMid);
         for (double y : {1.0, 9.0}) // the slots, one per three rollers
-            for (double x : {6.0, 11.0})
+            for (double x : {7.0, 10.0})
                 dot(p, x, y, holeDark, 1, 5);
         outlined(p, rect(6.5, 14.5, 5, 18.5), board, 1.0);
         const QPainterPath body = figureEight(cx, 31, 55.5, 6.8, 5.2, 8.5);
