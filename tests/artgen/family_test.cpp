@@ -689,6 +689,31 @@ TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
     }
 }
 
+TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
+{
+    // Alone, a cuatro, a charango and a tiple are told from a guitar by their courses: across the
+    // lower bout, between the hole and the bridge, the cuatro shows four bright strings, the
+    // charango five, and the tiple four grey bands of three strings each. Strings that smear
+    // into the top or into each other lose the count.
+    const auto bright = [](QRgb p) { return qGray(p) >= 225 && p != qRgb(255, 255, 255); };
+    const auto steelGrey = [](QRgb p) {
+        return qGray(p) >= 50 && qGray(p) <= 230 && std::abs(qRed(p) - qBlue(p)) < 16;
+    };
+    const struct {
+        const char *label;
+        std::function<bool(QRgb)> course;
+        int courses;
+    } cases[] = {{"Cuatro", bright, 4}, {"Charango", bright, 5}, {"Tiple", steelGrey, 4}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        const int y = int(image.height() * 0.79); // the neck points up: the lower bout above the bridge
+        EXPECT_EQ(runsOf(0, image.width(), [&](int x) { return c.course(image.pixel(x, y)); }), c.courses)
+            << c.label << " row " << y;
+    }
+}
+
 TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)
 {
     // The cuatro, the charango and the mandolin all carry tuners in a comb; the cuatro's broad
