@@ -836,7 +836,7 @@ const std::map<QString, Routine> table = {
          // A drummer's pad on its stand: round black rubber drum pads, each in its pale rim, set
          // close in a dark housing with only a thin strip of buttons along the player's edge;
          // under it the stand's clamp on its tripod, and the pair of drumsticks that play it
-         // lying beside the clamp. Rows of square pads under a screen read as a sampler.
+         // laid across it. Rows of square pads under a screen read as a sampler.
          return drawing(30, 24, [](QPainter &p) {
              const QPointF hub(15, 18.5);
              for (double deg : {35.0, 145.0}) {
@@ -846,10 +846,6 @@ const std::map<QString, Routine> table = {
              }
              box(p, QRectF(12.5, 16, 5, 4), colour::metalDark, 0.6, 0.6); // the clamp
              disc(p, {15, 20.2}, 1.2, colour::metalLight, 0.5);                // its wing bolt
-             for (double dy : {0.0, 2.2}) { // the sticks, tips toward the middle
-                 rod(p, QPointF(1, 19.2 + dy), QPointF(10.5, 18.2 + dy), 0.8, QColor(222, 186, 128));
-                 rod(p, QPointF(29, 19.2 + dy), QPointF(19.5, 18.2 + dy), 0.8, QColor(222, 186, 128));
-             }
              box(p, QRectF(0.5, 0.5, 29, 16), QColor(64, 64, 70), 2, 1.2);
              flat(p, QRectF(4, 1.6, 22, 1.4), QColor(92, 92, 100)); // the button strip
              for (double x : {6.0, 9.0, 12.0})
@@ -864,6 +860,13 @@ const std::map<QString, Routine> table = {
                  disc(p, {5.5 + i * 9.5, 6.8}, 2.4, rubber, 0);
              for (int i = 0; i < 2; ++i)
                  disc(p, {10.25 + i * 9.5, 12.2}, 2.7, rubber, 0);
+             // the pair of drumsticks laid on it, butts out over the front edge, beaded tips in
+             const QColor hickory(222, 186, 128);
+             for (const auto &[butt, tip] : {std::pair{QPointF(1.5, 22.5), QPointF(11.5, 10)},
+                                             std::pair{QPointF(6.5, 23), QPointF(15, 11)}}) {
+                 rod(p, butt, tip, 1.0, hickory);
+                 disc(p, tip, 1.0, hickory.lighter(108), 0.5);
+             }
          });
      }},
     // spun aluminium, as most are on stage: a wooden-looking goblet reads as a djembe
