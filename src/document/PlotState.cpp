@@ -7,6 +7,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStamp.h"
+#include "stage/PlotHistory.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -21,11 +22,19 @@ namespace PlotState {
 
 namespace {
 
+// The plot as the history last saw it, and what it kept of it.
+struct Seen {
+    QByteArray all;                  // the digest of everything Save writes
+    QByteArray parts;                // of all but the items
+    QByteArray shape;                // of all but the items and the input list's text
+    std::optional<PlotSnapshot> plot;
+    int moves = -1, pushes = -1;     // the history's counts of Undos and Redos, and item steps
+};
+
 struct State {
     QPointer<StageWindow> owner;        // the window the baseline belongs to
     std::optional<QByteArray> saved;    // none: changed whatever it holds (a converted read)
-    QByteArray afterMove;             // the plot as the last Undo or Redo left it
-    int movesSeen = -1;               // the history's count of Undos and Redos then
+    Seen seen;
     bool settling = false;
     bool settleQueued = false;
     QHash<qint64, QByteArray> pixelHashes; // QImage::cacheKey -> hash of its pixels
@@ -71,7 +80,8 @@ void writePictureHash(BinaryStream &s, const Picture &picture) {
 // A list may run to megabytes and every digest takes it, while it changes far less often: the
 // hash is kept with the text it was taken of. That copy shares the text's characters and so
 // keeps them from being changed in place: the same characters again are the same text, and
-// cost neither an encoding nor a hash.
+// cost neither an encoding nor a hash. An empty list (as the history's digests without the
+// list have it) is not kept, so that it does not push the plot's own list out.
 struct ListHash {
     QString text;
     std::int32_t bytes = 0;
@@ -79,6 +89,12 @@ struct ListHash {
 };
 
 void writeListHash(BinaryStream &s, const QString &text) {
+    if (text.isEmpty()) {
+        static const QByteArray none = FileStamp::hashOf({});
+        s.WriteInt32(0);
+        s.Write(none);
+        return;
+    }
     static ListHash last;
     const bool same =
         !last.hash.isEmpty() &&
@@ -91,16 +107,6 @@ void writeListHash(BinaryStream &s, const QString &text) {
     s.Write(last.hash);
 }
 
-// The baseline of a stage window that no save or open has set: the plot it starts with.
-void adopt(StageWindow &w) {
-    State &s = state();
-    if (s.owner == &w)
-        return;
-    s.owner = &w;
-    if (App *app = App::instance())
-        s.saved = digest(w, *app);
-}
-
 bool mayRecordNow() {
     if (G.loading_doc || CommandDispatch::commandRunning() || QApplication::activeModalWidget() ||
         QGuiApplication::mouseButtons() != Qt::NoButton)
@@ -108,10 +114,7 @@ bool mayRecordNow() {
     return true;
 }
 
-} // namespace
-
-QByteArray digest(const StageWindow &w, App &app) {
-    const Doc::PlotModel plot = Doc::capturePlot(w, app, w.name1);
+QByteArray digestOf(const Doc::PlotModel &plot) {
     QCryptographicHash h(QCryptographicHash::Md5);
     for (const auto &[name, bytes] : Doc::writeStreams(plot, {writePictureHash, writeListHash})) {
         h.addData(name.toUtf8());
@@ -121,6 +124,43 @@ QByteArray digest(const StageWindow &w, App &app) {
     }
     return h.result();
 }
+
+// The plot as it stands, as the history sees it: what Save writes, and that without its items,
+// and without its items and list text too (the last two only when `whole`, or when the plot
+// differs from `unless`). The snapshot is taken with the last two.
+Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr) {
+    Doc::PlotModel plot = Doc::capturePlot(w, app, w.name1);
+    Seen out;
+    out.all = digestOf(plot);
+    out.moves = w.history.moves;
+    out.pushes = w.history.pushes;
+    if (unless && *unless == out.all)
+        return out;
+    plot.items.clear();
+    out.parts = digestOf(plot);
+    plot.listText.clear();
+    for (Doc::GridPage &page : plot.pages)
+        page.cells = QStringList(Doc::kCellsPerPage);
+    out.shape = digestOf(plot);
+    out.plot = PlotSnapshot::of(w, app);
+    return out;
+}
+
+// The baseline of a stage window that no save or open has set: the plot it starts with.
+void adopt(StageWindow &w) {
+    State &s = state();
+    if (s.owner == &w)
+        return;
+    s.owner = &w;
+    if (App *app = App::instance()) {
+        s.seen = see(w, *app);
+        s.saved = s.seen.all;
+    }
+}
+
+} // namespace
+
+QByteArray digest(const StageWindow &w, App &app) { return digestOf(Doc::capturePlot(w, app, w.name1)); }
 
 void markSaved() {
     StageWindow *w = StageWindow::existing();
@@ -161,22 +201,44 @@ void settle() {
         ~Done() { state().settling = false; }
     } done;
     adopt(*w);
-    const QByteArray now = digest(*w, *app);
-    // A new action ends what Redo could bring back: Redo goes on only from the plot as the last
-    // Undo or Redo left it.
-    EditHistory &history = w->history;
-    if (history.moves != s.movesSeen) {
-        s.movesSeen = history.moves;
-        s.afterMove = now;
-    } else if (now != s.afterMove && !history.redo.empty()) {
-        history.redo.clear();
-        w->suspect.clear();
+    const EditHistory &history = w->history;
+    const bool moved = !s.seen.plot || history.moves != s.seen.moves;
+    Seen now = see(*w, *app, moved ? nullptr : &s.seen.all);
+    if (moved) {
+        // Undo or Redo moved through the history: it took the plot where it is now.
+        s.seen = std::move(now);
+    } else if (now.all != s.seen.all) {
+        PlotStep *recorded = history.pushes != s.seen.pushes ? w->lastStep() : nullptr;
+        if (recorded) {
+            // The action recorded what it did to items; the whole plot before and after it goes
+            // with that step, for what else the action changed.
+            recorded->attachPlot(*s.seen.plot, *now.plot);
+        } else {
+            const bool textOnly = now.shape == s.seen.shape && now.plot->sameItems(*s.seen.plot);
+            w->pushChange(*s.seen.plot, *now.plot, textOnly);
+        }
+        s.seen = std::move(now);
+        s.seen.pushes = history.pushes;
+        s.seen.moves = history.moves;
+    } else {
+        s.seen.pushes = history.pushes;
     }
-    const bool isChanged = !s.saved || *s.saved != now;
+    const bool isChanged = !s.saved || *s.saved != s.seen.all;
+    if (!isChanged)
+        w->markHistoryClean();
     if (w->isWindowModified() != isChanged) {
         w->setWindowModified(isChanged);
         CommandDispatch::requestEnable();
     }
+}
+
+void rebase() {
+    State &s = state();
+    StageWindow *w = StageWindow::existing();
+    App *app = App::instance();
+    if (s.settling || !w || !app || !mayRecordNow() || s.owner != w)
+        return;
+    s.seen = see(*w, *app);
 }
 
 namespace {
@@ -241,6 +303,9 @@ void installSettleNet() {
     installed = true;
     qApp->installEventFilter(new SettleNet(qApp));
     CommandDispatch::setSettle([] { settle(); });
+    // A resize is no edit: what the action before it did is recorded first, and what the
+    // resize itself changes (the size, items locked to the edges) is where the next step starts.
+    StageWindow::setOnResized([] { settle(); }, [] { rebase(); });
     StageWindow::setOnMade([](StageWindow &w) {
         state().owner = nullptr;
         adopt(w);

@@ -31,6 +31,10 @@ bool changed();
 // button is held (a gesture ends at its release).
 void settle();
 
+// Takes the plot as it stands as where the next step starts, recording nothing: what changed
+// it was no edit (the window resized, and items locked to its edges followed).
+void rebase();
+
 // The application-wide net: one settle, soon, after any user input that can end an action.
 void installSettleNet();
 

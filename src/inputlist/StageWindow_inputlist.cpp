@@ -80,6 +80,10 @@ void StageWindow::bindInputListCommands() {
         text = editor->TextArea1->toPlainText();
         return true;
     };
+    hooks.showStoredPage = [] {
+        if (new_win *grid = new_win::existing())
+            grid->showStored();
+    };
     hooks.storeShownPage = [] {
         if (new_win *grid = new_win::existing())
             grid->keepShownPage();

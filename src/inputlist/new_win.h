@@ -89,6 +89,7 @@ class new_win : public QWidget {
     // The page shown goes into its page list (what a page turn stores), the pages written to
     // the stage as they were: the plot then holds what is typed in the cells.
     void keepShownPage() { storeShown(false, false); }
+    void showStored();
     void First_page();
     void Clear_arrays();
     void Do_last();

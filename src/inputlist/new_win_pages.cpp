@@ -60,6 +60,19 @@ void new_win::applyLayout(const QString &entry) {
     Align_third(e.codes[2], false);
 }
 
+// The page shown, taken again from the plot's pages: its layout when it has one, its cells
+// whatever they hold.
+void new_win::showStored() {
+    App &app = theApp();
+    const int n = pageShown();
+    const QString layout = app.settings.value(n - 1);
+    if (!layout.isEmpty())
+        applyLayout(layout);
+    const QStringList *list = app.page(n);
+    for (int i = 0; i < kCells; ++i)
+        cells[std::size_t(i)]->setText(list ? list->value(i) : QString());
+}
+
 void new_win::First_page() {
     App &app = theApp();
     applyLayout(app.settings.value(0));

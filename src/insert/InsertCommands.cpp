@@ -34,7 +34,7 @@ bool placeDirect(const InsertRow &row) {
     item->height = pic.height();
     item->left = int(std::trunc(w.Canvas1->width() / 2.0 - item->width / 2.0));
     item->top = 0;
-    w.culprit.append(item->nom);
+    w.recordAdd(item);
     w.Canvas1->update();
     LoadInHooks::reset();
     return true;

@@ -1,11 +1,13 @@
 #pragma once
 // The plot's edit history: one step per user action, so that one Undo takes back exactly
-// the last action (one item or a whole selection moved, aligned, nudged, placed, pasted,
-// copied, removed, turned, mirrored, resized, restacked, locked or scaled together) and one
-// Redo brings it back. The stage window keeps it beside its list of changed names (`culprit`)
-// and redo names (`suspect`): every entry that names an item stands for one name on those
-// lists, in the same order. Names that other commands put on `culprit` without a step (an
-// item made by a catalogue command) count as one step each.
+// the last action and one Redo brings it back. The steps live on the stage window's
+// QUndoStack; the name lists `culprit` (undo) and `suspect` (redo) are read from it.
+//
+// An action on items records what it did to them (moved, added, removed, changed in place),
+// so that Undo and Redo keep the items' own move stacks as they go. Whatever else an action
+// changes of what Save writes (dressing, floor, grid, list, drawing, preferences) is found
+// where the action ends, by comparing the plot with the plot before it (PlotState::settle),
+// and kept as a whole before and after (PlotSnapshot).
 #include "stage/instrument.h"
 
 #include <QColor>
@@ -44,12 +46,11 @@ struct EditHistory {
         Moved,   // the item's old position is the last entry of its last_x/last_y stacks
         Added,   // the step put the item into the plot (placed, pasted, copied)
         Removed, // the step took the item out of the plot, from `index`
-        ByName,  // a name put on `culprit` without a step: the topmost item of that name
         Changed, // the step changed the item in place, from `before` to `after`
     };
     struct Entry {
-        Kind kind = Kind::ByName;
-        InstrumentPtr item;          // empty for ByName
+        Kind kind = Kind::Moved;
+        InstrumentPtr item;
         QString name;                // the name on `culprit` (not used by Removed)
         int index = -1;              // where a removed item stood, or where an added one was taken from
         ItemState before{}, after{}; // Changed; a Move keeps the lock values from them
@@ -58,22 +59,20 @@ struct EditHistory {
     // Items as they stood before a command that changes them in place.
     using States = std::vector<std::pair<InstrumentPtr, ItemState>>;
 
-    std::vector<Step> undo; // oldest first
-    std::vector<Step> redo; // the steps Undo took back, most recent last
     Step open;              // entries recorded inside beginEdit/endEdit
     int depth = 0;          // open beginEdit calls
     Step carry;             // removals that join the next recorded step (an edited text block)
-    int moves = 0;          // Undos and Redos done so far: the plot as the last one left it is
-                            // where Redo may go on from
+    int moves = 0;          // Undos and Redos done so far
+    int pushes = 0;         // item steps recorded so far
 
     // Removed entries put no name on `culprit`.
     static bool named(const Entry &e) { return e.kind != Kind::Removed; }
 };
 
 namespace EditSteps {
-// Takes back the last step that still has something to take back (steps whose items have all
-// left the plot are dropped on the way); false when there was none.
+// Takes back the last step that still has something to take back; false when there was none.
 bool undoLast(StageWindow &w);
-// Brings back the step Undo took back last; false when there was none.
+// Brings back the step Undo took back last that still has something to bring back; false when
+// there was none.
 bool redoLast(StageWindow &w);
 } // namespace EditSteps

@@ -23,6 +23,9 @@ struct Hooks {
     std::function<void()> hide;
     // A document has been read: the grid window, when one exists, shows page 1 again.
     std::function<void()> firstPage;
+    // The grid window, when one exists, shows its page again as the plot holds it (after Undo
+    // or Redo put the plot's pages back).
+    std::function<void()> showStoredPage;
     // The plot is about to be saved: the grid window, when open, stores the page it shows.
     std::function<void()> storeShownPage;
     // The free-text list as it stands in its window while the window is open (and the list

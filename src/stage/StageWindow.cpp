@@ -25,6 +25,7 @@ Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 namespace {
 QPointer<StageWindow> g_window;
 std::function<void(StageWindow &)> g_made; // see setOnMade
+std::function<void()> g_resizeStarts, g_resizeEnds; // see setOnResized
 
 // Tool windows (palettes, the input lists) of a stage window closed for a plot opened over it or
 // a revert: they outlive that window and become the next one's, as they were shown.
@@ -68,6 +69,16 @@ StageWindow &StageWindow::instance() {
 }
 
 void StageWindow::setOnMade(std::function<void(StageWindow &)> made) { g_made = std::move(made); }
+
+void StageWindow::setOnResized(std::function<void()> starts, std::function<void()> ends) {
+    g_resizeStarts = std::move(starts);
+    g_resizeEnds = std::move(ends);
+}
+
+void StageWindow::resizeHook(bool ends) {
+    if (const auto &hook = ends ? g_resizeEnds : g_resizeStarts)
+        hook();
+}
 
 StageWindow *StageWindow::existing() { return g_window.data(); }
 

@@ -23,11 +23,17 @@
 #include <initializer_list>
 #include <vector>
 
+class PlotSnapshot;
+class PlotStep;
 class QMimeData;
 class QPrinter;
+class QUndoStack;
 
 class StageWindow : public QMainWindow {
     Q_OBJECT
+    // A snapshot of the plot takes and puts back the window's parts of it.
+    friend class PlotSnapshot;
+
 public:
     // What Copy or Cut kept of the item besides its picture, which the system clipboard holds.
     // It goes on to the stage window of the next plot opened, so that what was copied in one plot
@@ -54,6 +60,10 @@ public:
     // Run for every stage window once it is made and shown: the plot it starts with is the
     // unchanged one.
     static void setOnMade(std::function<void(StageWindow &)> made);
+    // Run around the end of a resize: before the stage is laid out for the new size, and after
+    // items locked to its edges have followed.
+    static void setOnResized(std::function<void()> starts, std::function<void()> ends);
+    static void resizeHook(bool ends);
 
     static constexpr int kDesignWidth = 720;
     static constexpr int kDesignHeight = 576;
@@ -149,9 +159,23 @@ public:
 
     // Item undo and redo
     bool was = false;
-    QStringList culprit;
-    QStringList suspect;
     EditHistory history;
+    // The history's steps, oldest first (StageWindow_edithistory.cpp).
+    QUndoStack &undoStack();
+    // The names of the items the steps that Undo would take back stand for, oldest first
+    // (`culprit`), and of those Redo would bring back, the next one last (`suspect`).
+    QStringList culprit();
+    QStringList suspect();
+    // The newest step while nothing has been undone, else none: what an action that ends now
+    // recorded.
+    PlotStep *lastStep();
+    void pushStep(EditHistory::Step step);
+    // A change of the plot that no item step recorded: one step of its own.
+    void pushChange(PlotSnapshot before, PlotSnapshot after, bool textOnly);
+    // No step to take back or bring back (a plot that leaves the window).
+    void clearHistory();
+    // The history's place of the plot as saved.
+    void markHistoryClean();
     // Recording an action for Undo (StageWindow_edithistory.cpp). Records made between
     // beginEdit and endEdit form one step; a record outside them is a step of its own.
     void beginEdit();
@@ -545,6 +569,7 @@ protected:
     std::int32_t drag_x = 0, drag_y = 0; // the press point
     std::int32_t drag_index = -1;        // the pressed item
     bool in_paint = false;               // draw_stage is running: nothing may ask for a repaint
+    QUndoStack *undo_stack_ = nullptr;
     bool draw_moved = false;             // the drawing canvas's press has been dragged
     qint64 grid_cache_key = 0;           // the grid picture do_grid built last, and its step
     std::int32_t grid_cache_step = 0;

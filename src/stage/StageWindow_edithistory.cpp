@@ -1,15 +1,16 @@
-// Recording actions as Undo steps and taking them back and forward. Every named entry of a
-// step stands for one name on `culprit` (or, once undone, on `suspect`), so the two lists and
-// the steps stay in step; names that arrive on `culprit` without a step become steps of
-// their own, and steps whose names the list no longer holds (a cleared plot) are forgotten.
-// A command that changes items where they stand keeps each item's state before and after;
-// Undo and Redo put back only the fields it changed, so whatever else happened to the item
-// in between stays.
+// Recording actions as Undo steps and taking them back and forward. An action on items
+// records an entry per item; the entries recorded between beginEdit and endEdit (or one
+// recorded outside them) become one step on the window's undo stack. A command that changes
+// items where they stand keeps each item's state before and after; Undo and Redo put back
+// only the fields it changed, so whatever else happened to the item in between stays.
 #include "stage/StageWindow.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
+#include "stage/PlotHistory.h"
+
+#include <QUndoStack>
 
 #include <algorithm>
 
@@ -25,54 +26,6 @@ int indexOf(const InstrumentPtr &item) {
     return it == items.end() ? -1 : int(it - items.begin());
 }
 
-// The topmost item of that name (names compare without regard to case).
-int topmostNamed(const QString &name) {
-    const auto &items = G.stage_items;
-    for (int i = int(items.size()) - 1; i >= 0; --i)
-        if (items[std::size_t(i)] && items[std::size_t(i)]->nom.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-// Keeps `steps` to the longest run whose names `names` holds from its start, in order, and
-// turns the names beyond that run into steps of one entry each.
-void matchNames(std::vector<Step> &steps, const QStringList &names) {
-    qsizetype k = 0;
-    std::size_t kept = 0;
-    for (; kept < steps.size(); ++kept) {
-        qsizetype at = k;
-        bool same = true;
-        for (const Entry &e : steps[kept]) {
-            if (!EditHistory::named(e))
-                continue;
-            if (at >= names.size() || names[at] != e.name) {
-                same = false;
-                break;
-            }
-            ++at;
-        }
-        if (!same)
-            break;
-        k = at;
-    }
-    steps.resize(kept);
-    for (; k < names.size(); ++k)
-        steps.push_back(Step{Entry{Kind::ByName, nullptr, names[k], -1}});
-}
-
-void sync(StageWindow &w) {
-    if (w.history.depth > 0)
-        return;
-    const std::size_t before = w.history.undo.size();
-    matchNames(w.history.undo, w.culprit);
-    if (w.history.undo.size() < before && w.culprit.isEmpty()) {
-        // The list was cleared with its plot: nothing of the old plot can come back.
-        w.history.redo.clear();
-        w.suspect.clear();
-    }
-    matchNames(w.history.redo, w.suspect);
-}
-
 void add(StageWindow &w, Entry e) {
     EditHistory &h = w.history;
     if (h.depth > 0) {
@@ -84,7 +37,7 @@ void add(StageWindow &w, Entry e) {
     Step step = std::move(h.carry);
     h.carry.clear();
     step.push_back(std::move(e));
-    h.undo.push_back(std::move(step));
+    w.pushStep(std::move(step));
 }
 
 bool canTakeBack(const Entry &e) {
@@ -96,8 +49,6 @@ bool canTakeBack(const Entry &e) {
         return indexOf(e.item) >= 0;
     case Kind::Removed:
         return e.item && indexOf(e.item) < 0;
-    case Kind::ByName:
-        return topmostNamed(e.name) >= 0;
     case Kind::Changed:
         return indexOf(e.item) >= 0;
     }
@@ -112,17 +63,11 @@ bool canBringBack(const Entry &e) {
         return e.item && indexOf(e.item) < 0;
     case Kind::Removed:
         return indexOf(e.item) >= 0;
-    case Kind::ByName: {
-        const int i = topmostNamed(e.name);
-        return i >= 0 && !G.stage_items[std::size_t(i)]->next_x.empty();
-    }
     case Kind::Changed:
         return indexOf(e.item) >= 0;
     }
     return false;
 }
-
-bool anyOf(const Step &s, bool (*pred)(const Entry &)) { return std::any_of(s.begin(), s.end(), pred); }
 
 void takeOut(StageWindow &w, const InstrumentPtr &item, int index) {
     G.stage_items.erase(G.stage_items.begin() + index);
@@ -192,18 +137,6 @@ Entry takeBack(StageWindow &w, const Entry &e) {
     case Kind::Removed:
         putBack(w, e.item, e.index);
         return e;
-    case Kind::ByName: {
-        const int i = topmostNamed(e.name);
-        const InstrumentPtr item = G.stage_items[std::size_t(i)];
-        if (item->last_x.empty() || item->last_y.empty()) {
-            takeOut(w, item, i);
-            return Entry{Kind::Added, item, e.name, i};
-        }
-        Entry back{Kind::Moved, item, e.name, -1};
-        back.after = ItemState::of(*item, i);
-        item->do_undo(i);
-        return back;
-    }
     case Kind::Changed:
         setState(w, e, e.before, e.after);
         return e;
@@ -218,41 +151,144 @@ Entry bringBack(StageWindow &w, const Entry &e) {
     case Kind::Moved: {
         Entry again = e;
         again.before = ItemState::of(*e.item, indexOf(e.item));
-        e.item->do_redo(); // puts the name back on `culprit`
+        e.item->do_redo();
         setLocks(*e.item, e.after);
         return again;
     }
     case Kind::Added:
         putBack(w, e.item, e.index);
-        w.culprit.append(e.name);
         return e;
     case Kind::Removed: {
         const int i = indexOf(e.item);
         takeOut(w, e.item, i);
         return Entry{Kind::Removed, e.item, QString(), i};
     }
-    case Kind::ByName: {
-        const InstrumentPtr item = G.stage_items[std::size_t(topmostNamed(e.name))];
-        item->do_redo();
-        return Entry{Kind::Moved, item, item->nom, -1};
-    }
     case Kind::Changed:
         setState(w, e, e.after, e.before);
-        w.culprit.append(e.name);
         return e;
     }
     return {};
 }
 
-qsizetype namesIn(const Step &s) { return std::count_if(s.begin(), s.end(), EditHistory::named); }
-
 } // namespace
 
+// ---- The steps on the stack ----
+
+bool PlotStep::plotBack(bool undo) {
+    if (!plot_)
+        return false;
+    if (App *app = App::instance())
+        (undo ? plot_->first : plot_->second).restore(w_, *app);
+    return true;
+}
+
+void ItemStep::undo() {
+    Step back;
+    if (!gone_)
+        for (auto e = step_.rbegin(); e != step_.rend(); ++e)
+            if (Entry done = takeBack(w_, *e); done.item)
+                back.insert(back.begin(), std::move(done));
+    // Nothing to take back: everything the step changed has left the plot since.
+    gone_ = back.empty();
+    if (!gone_)
+        step_ = std::move(back);
+    effect_ = plotBack(true) || !gone_;
+}
+
+void ItemStep::redo() {
+    if (firstRedo())
+        return;
+    Step again;
+    if (!gone_)
+        for (const Entry &e : step_)
+            if (Entry done = bringBack(w_, e); done.item)
+                again.push_back(std::move(done));
+    gone_ = again.empty();
+    if (!gone_)
+        step_ = std::move(again);
+    effect_ = plotBack(false) || !gone_;
+}
+
+QStringList ItemStep::names() const {
+    QStringList out;
+    for (const Entry &e : step_)
+        if (EditHistory::named(e))
+            out << e.name;
+    return out;
+}
+
+void PlotChange::undo() {
+    sealed_ = true;
+    if (App *app = App::instance())
+        before_.restore(w_, *app);
+}
+
+void PlotChange::redo() {
+    if (firstRedo())
+        return;
+    sealed_ = true;
+    if (App *app = App::instance())
+        after_.restore(w_, *app);
+}
+
+bool PlotChange::mergeWith(const QUndoCommand *other) {
+    const auto *next = dynamic_cast<const PlotChange *>(other);
+    if (!next || !next->textOnly_ || !textOnly_ || sealed_)
+        return false;
+    after_ = next->after_;
+    return true;
+}
+
+// ---- The window's side ----
+
+QUndoStack &StageWindow::undoStack() {
+    if (!undo_stack_)
+        undo_stack_ = new QUndoStack(this);
+    return *undo_stack_;
+}
+
+void StageWindow::pushStep(EditHistory::Step step) {
+    ++history.pushes;
+    undoStack().push(new ItemStep(*this, std::move(step)));
+}
+
+PlotStep *StageWindow::lastStep() {
+    QUndoStack &stack = undoStack();
+    if (stack.index() == 0 || stack.index() != stack.count())
+        return nullptr;
+    return const_cast<PlotStep *>(static_cast<const PlotStep *>(stack.command(stack.index() - 1)));
+}
+
+void StageWindow::pushChange(PlotSnapshot before, PlotSnapshot after, bool textOnly) {
+    undoStack().push(new PlotChange(*this, std::move(before), std::move(after), textOnly));
+}
+
+void StageWindow::clearHistory() {
+    history = EditHistory();
+    undoStack().clear();
+}
+
+void StageWindow::markHistoryClean() { undoStack().setClean(); }
+
+QStringList StageWindow::culprit() {
+    QStringList out;
+    QUndoStack &stack = undoStack();
+    for (int i = 0; i < stack.index(); ++i)
+        out << static_cast<const PlotStep *>(stack.command(i))->names();
+    return out;
+}
+
+QStringList StageWindow::suspect() {
+    QStringList out;
+    QUndoStack &stack = undoStack();
+    for (int i = stack.count() - 1; i >= stack.index(); --i)
+        out << static_cast<const PlotStep *>(stack.command(i))->names();
+    return out;
+}
+
 void StageWindow::beginEdit() {
-    if (history.depth == 0) {
-        sync(*this);
+    if (history.depth == 0)
         history.open.clear();
-    }
     ++history.depth;
 }
 
@@ -260,26 +296,19 @@ void StageWindow::endEdit() {
     if (history.depth <= 0 || --history.depth > 0)
         return;
     if (!history.open.empty())
-        history.undo.push_back(std::move(history.open));
+        pushStep(std::move(history.open));
     history.open.clear();
 }
 
 void StageWindow::recordMove(const InstrumentPtr &item) {
-    sync(*this);
-    culprit.append(item->nom);
     item->last_x.push_back(item->left);
     item->last_y.push_back(item->top);
     add(*this, Entry{Kind::Moved, item, item->nom, -1, ItemState::of(*item, indexOf(item))});
 }
 
-void StageWindow::recordAdd(const InstrumentPtr &item) {
-    sync(*this);
-    culprit.append(item->nom);
-    add(*this, Entry{Kind::Added, item, item->nom, -1});
-}
+void StageWindow::recordAdd(const InstrumentPtr &item) { add(*this, Entry{Kind::Added, item, item->nom, -1}); }
 
 void StageWindow::recordRemove(const InstrumentPtr &item, int index, bool withNext) {
-    sync(*this);
     Entry e{Kind::Removed, item, QString(), index};
     if (withNext)
         history.carry.push_back(std::move(e));
@@ -305,7 +334,6 @@ bool StageWindow::recordChanges(const EditHistory::States &before) {
         ItemState now = ItemState::of(*item, at);
         if (now.sameAs(then))
             continue;
-        culprit.append(item->nom);
         add(*this, Entry{Kind::Changed, item, item->nom, -1, then, std::move(now)});
         any = true;
     }
@@ -316,58 +344,36 @@ bool StageWindow::recordChanges(const EditHistory::States &before) {
 bool StageWindow::canUndo() {
     if (drawing)
         return whichdraw.size() > 1;
-    sync(*this);
-    return std::any_of(history.undo.begin(), history.undo.end(),
-                       [](const Step &s) { return anyOf(s, canTakeBack); });
+    return undoStack().canUndo();
 }
 
 bool StageWindow::canRedo() {
     if (drawing)
         return lastdraw.size() > 1;
-    sync(*this);
-    return std::any_of(history.redo.begin(), history.redo.end(),
-                       [](const Step &s) { return anyOf(s, canBringBack); });
+    return undoStack().canRedo();
 }
 
+// A step that finds nothing left to change is passed over, so that one Undo always shows.
 bool EditSteps::undoLast(StageWindow &w) {
-    sync(w);
-    EditHistory &h = w.history;
-    while (!h.undo.empty()) {
-        const Step step = std::move(h.undo.back());
-        h.undo.pop_back();
-        w.culprit.remove(w.culprit.size() - namesIn(step), namesIn(step));
-        Step back;
-        for (auto e = step.rbegin(); e != step.rend(); ++e)
-            if (Entry done = takeBack(w, *e); done.item)
-                back.insert(back.begin(), std::move(done));
-        if (back.empty())
-            continue; // everything it changed has left the plot since
-        for (const Entry &e : back)
-            if (EditHistory::named(e))
-                w.suspect.append(e.name);
-        h.redo.push_back(std::move(back));
-        ++h.moves;
-        return true;
+    QUndoStack &stack = w.undoStack();
+    while (stack.canUndo()) {
+        const auto *step = static_cast<const PlotStep *>(stack.command(stack.index() - 1));
+        stack.undo();
+        ++w.history.moves;
+        if (step->tookEffect())
+            return true;
     }
     return false;
 }
 
 bool EditSteps::redoLast(StageWindow &w) {
-    sync(w);
-    EditHistory &h = w.history;
-    while (!h.redo.empty()) {
-        const Step step = std::move(h.redo.back());
-        h.redo.pop_back();
-        w.suspect.remove(w.suspect.size() - namesIn(step), namesIn(step));
-        Step again;
-        for (const Entry &e : step)
-            if (Entry done = bringBack(w, e); done.item)
-                again.push_back(std::move(done));
-        if (again.empty())
-            continue;
-        h.undo.push_back(std::move(again));
-        ++h.moves;
-        return true;
+    QUndoStack &stack = w.undoStack();
+    while (stack.canRedo()) {
+        const auto *step = static_cast<const PlotStep *>(stack.command(stack.index()));
+        stack.redo();
+        ++w.history.moves;
+        if (step->tookEffect())
+            return true;
     }
     return false;
 }

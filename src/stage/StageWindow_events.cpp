@@ -101,7 +101,7 @@ void StageWindow::Event_Close() {
     gridsize = 0.0;
     option = 0;
     marge_w = 0;
-    culprit.clear();
+    clearHistory();
     newname.clear();
     gridpic = Picture();
     newp = Picture();
@@ -130,6 +130,7 @@ void StageWindow::Event_Resizing() {
 // rules (right, bottom, then horizontal and vertical, so that a horizontal rule overrides a
 // right rule and a vertical rule a bottom rule).
 void StageWindow::Event_Resized() {
+    resizeHook(false);
     if (grd)
         do_grid(toInt32(gridsize));
     if (!thestage.isNull()) {
@@ -145,6 +146,7 @@ void StageWindow::Event_Resized() {
     Canvas1->update();
     if (!that_stage)
         closetimer->setMode(1);
+    resizeHook(true);
 }
 
 void StageWindow::timersplash_Action() {

@@ -180,8 +180,6 @@ void instrument::do_redo() {
     if (next_x.empty() || next_y.empty())
         return;
     StageWindow *w = StageWindow::existing();
-    if (w)
-        w->culprit.append(nom);
     const std::int32_t x = next_x.back();
     const std::int32_t y = next_y.back();
     next_x.pop_back();

@@ -588,13 +588,13 @@ TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall)
 TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
 {
     // A twelve-string and a tiple are told from a guitar and a ukulele by their long heads with
-    // six tuners a side, the cuatro and the charango by their five, the mandolin by its four: at
-    // 1x the outermost column beside the head must show the posts as separate dots, where a plain
-    // head shows one solid edge.
+    // six tuners a side, the charango by its five, the mandolin by its four and the four-string
+    // cuatro by the two big tuners each side of its broad plate: at 1x the outermost column beside
+    // the head must show the posts as separate dots, where a plain head shows one solid edge.
     const struct {
         const char *label;
         int pegs; // a side; 0 for a plain head
-    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 5},   {"Charango", 5},
+    } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 2},   {"Charango", 5},
                  {"Mandolin", 4},     {"AcousticGuitar", 0}, {"Ukulele", 0}};
     for (const auto &c : cases) {
         const Item *item = frontOf(QString::fromLatin1(c.label));
@@ -686,6 +686,31 @@ TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
             EXPECT_GE(depth, 2) << c.label << " waist " << narrowest << " px under a " << width[bout] << "-px bout";
         else
             EXPECT_EQ(depth, 0) << c.label << " widens again above its waist by " << depth << " px";
+    }
+}
+
+TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
+{
+    // Alone, a cuatro, a charango and a tiple are told from a guitar by their courses: across the
+    // lower bout, between the hole and the bridge, the cuatro shows four bright strings, the
+    // charango five, and the tiple four grey bands of three strings each. Strings that smear
+    // into the top or into each other lose the count.
+    const auto bright = [](QRgb p) { return qGray(p) >= 225 && p != qRgb(255, 255, 255); };
+    const auto steelGrey = [](QRgb p) {
+        return qGray(p) >= 50 && qGray(p) <= 230 && std::abs(qRed(p) - qBlue(p)) < 16;
+    };
+    const struct {
+        const char *label;
+        std::function<bool(QRgb)> course;
+        int courses;
+    } cases[] = {{"Cuatro", bright, 4}, {"Charango", bright, 5}, {"Tiple", steelGrey, 4}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        const int y = int(image.height() * 0.79); // the neck points up: the lower bout above the bridge
+        EXPECT_EQ(runsOf(0, image.width(), [&](int x) { return c.course(image.pixel(x, y)); }), c.courses)
+            << c.label << " row " << y;
     }
 }
 

@@ -28,8 +28,7 @@ class ChangeTracking : public FlowTest {
     // Three items, A under B under C; none selected.
     void buildPlot() {
         G.stage_items.clear();
-        w->culprit.clear();
-        w->suspect.clear();
+        w->clearHistory();
         a = addItem(100, 100, 40, 40, "Amp");
         b = addItem(300, 150, 40, 40, "Bass");
         c = addItem(500, 200, 40, 40, "Conga");
@@ -145,7 +144,7 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              QTest::keyClicks(InputListWindow::existing()->TextArea1, QStringLiteral("1. Kick"));
              settle();
          }},
-        {"placing, then Undo: the label handed out stays on the plot's list", true,
+        {"placing, then Undo: the whole placing is taken back, the label handed out with it", false,
          [](ChangeTracking &t) {
              t.placeText("Monitor world", {400, 420});
              t.choose("EditUndo");

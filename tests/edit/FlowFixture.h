@@ -67,9 +67,7 @@ class FlowTest : public ProgramFixture {
     // An empty plot with no history: nothing placed, nothing to take back or bring back.
     void emptyPlot() {
         G.stage_items.clear();
-        w->culprit.clear();
-        w->suspect.clear();
-        w->history = EditHistory();
+        w->clearHistory();
     }
 
     // An item as a placed one: a solid picture and a label handed out by the plot.
@@ -86,6 +84,7 @@ class FlowTest : public ProgramFixture {
         it->height = height;
         it->nom = w->do_list(label);
         G.stage_items.push_back(it);
+        PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;
     }
 

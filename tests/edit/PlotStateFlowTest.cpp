@@ -6,8 +6,15 @@
 
 #include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
 #include "inputlist/InputListWindow.h"
+#include "palettes/toolbarwindow.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -19,12 +26,83 @@ class PlotStateFlow : public FlowTest {
     // The bytes of every stream a save would write now.
     StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, *app, w->name1)); }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
+    // The plot as the action's last step starts: what Undo must give back.
+    StreamList before;
+    QSize sizeBefore;
+    void markStep() {
+        before = bytesNow();
+        sizeBefore = w->Canvas1->size();
+    }
+    // Edit > Undo and Redo for the plot, not for a text field that has the keys.
+    void focusStage() {
+        w->activateWindow();
+        w->Canvas1->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    // The visible top-level window of that kind (a sheet, a palette), if there is one.
+    template <class W> static W *shown() {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<W *>(top); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
+    // Ziviziveve > Stage > Create: a floor in the middle, width x depth feet, not kept.
+    void createFloor(int width, int depth) {
+        if (!choose("StageCreate"))
+            return;
+        if (Linewindow *chooser = shown<Linewindow>())
+            clickWidget(chooser->PushButton1);
+        settle();
+        if (editstage *size = shown<editstage>()) {
+            markStep();
+            size->TextField1->setText(QString::number(width));
+            size->TextField2->setText(QString::number(depth));
+            clickWidget(size->PushButton1);
+        }
+        settle();
+        if (savestage *save = shown<savestage>())
+            clickWidget(save->PushButton2); // Don't Save
+        settle();
+    }
+    // Draw mode: a line across the stage, or the grid shown or hidden, then Done.
+    void drawSomething(bool line, QPoint from, QPoint to) {
+        choose("WindowDrawWindow");
+        toolbarwindow *palette = toolbarwindow::existing();
+        if (!palette)
+            return;
+        settle();
+        if (line) {
+            clickWidget(palette->RadioLine);
+            markStep();
+            mouse(w->drawcanvas, QEvent::MouseButtonPress, from);
+            mouse(w->drawcanvas, QEvent::MouseMove, (from + to) / 2);
+            mouse(w->drawcanvas, QEvent::MouseMove, to);
+            mouse(w->drawcanvas, QEvent::MouseButtonRelease, to);
+        } else {
+            clickWidget(palette->CheckBox1); // Show Grid
+        }
+        settle();
+        clickWidget(palette->donebutton);
+    }
+    // The curtain lowered if need be, then its depth handle dragged by dy.
+    void dragCurtainDepth(int dy) {
+        if (!w->drop)
+            choose("CurtainBackdrop");
+        if (!w->adjxy->isVisible())
+            choose("CurtainAdjust");
+        markStep();
+        mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
+        mouse(w->adjxy, QEvent::MouseMove, {12, 5 + dy});
+        mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 5 + dy});
+        settle();
+    }
     // The names of the streams that differ between two saves.
     static std::string differing(const StreamList &a, const StreamList &b) {
         std::string out;
         for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
             if (i >= a.size() || i >= b.size() || a[i] != b[i])
-                out += (i < a.size() ? a[i].first : b[i].first).toStdString() + " ";
+                out += (i < a.size() ? a[i].first : b[i].first).toStdString() +
+                       (i < a.size() && i < b.size() && a[i].first != b[i].first ? "/" + b[i].first.toStdString() : "") + " ";
         return out;
     }
 };
@@ -121,11 +199,14 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
     QStringList done;
     for (int n = 0; n < kActions; ++n) {
         QString what;
-        switch (pick(8)) {
+        markStep();
+        bool historyMove = false; // Undo, Redo and saving are no steps of their own
+        switch (pick(12)) {
         case 0:
         case 1: {
             const char *name = kCommands[pick(int(std::size(kCommands)))];
             what = QString::fromLatin1(name);
+            historyMove = what == QLatin1String("EditUndo") || what == QLatin1String("EditRedo");
             choose(name);
             break;
         }
@@ -155,8 +236,37 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
             break;
         case 6:
             what = QStringLiteral("save");
+            historyMove = true;
             saveAs(QStringLiteral("random%1.bnx").arg(++saves));
             saved = bytesNow();
+            break;
+        case 7: {
+            const int dy = 10 + pick(80);
+            what = QStringLiteral("curtain depth by %1").arg(dy);
+            dragCurtainDepth(dy);
+            break;
+        }
+        case 8:
+            if (enabled("StageRemove")) {
+                what = QStringLiteral("floor taken off");
+                dialogs.answers = {0};
+                choose("StageRemove");
+                dialogs.answers.clear();
+            } else {
+                const int width = 12 + pick(20), depth = 8 + pick(10);
+                what = QStringLiteral("floor created %1 x %2").arg(width).arg(depth);
+                createFloor(width, depth);
+            }
+            break;
+        case 9: {
+            const bool line = pick(2);
+            what = line ? QStringLiteral("line drawn") : QStringLiteral("grid shown or hidden");
+            drawSomething(line, {40 + pick(600), 40 + pick(300)}, {40 + pick(600), 40 + pick(300)});
+            break;
+        }
+        case 10:
+            what = QStringLiteral("text block");
+            placeText(QStringLiteral("Note %1").arg(n), {40 + pick(600), 40 + pick(300)});
             break;
         default:
             what = QStringLiteral("free-text list");
@@ -176,7 +286,19 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
         const StreamList now = bytesNow();
         ASSERT_EQ(PlotState::changed(), now != saved) << "seed " << seed;
         ASSERT_EQ(w->isWindowModified(), now != saved) << "seed " << seed;
-        if (enabled("EditUndo")) {
+        // An action that changed the plot is one step: Undo gives back the plot before it (but
+        // for the window's size, which is no edit), Redo the plot after it.
+        const bool oneStep = !historyMove && now != before && w->Canvas1->size() == sizeBefore;
+        focusStage();
+        if (oneStep) {
+            ASSERT_TRUE(enabled("EditUndo")) << "seed " << seed << ": a change that Undo cannot take back";
+            ASSERT_TRUE(choose("EditUndo"));
+            const StreamList undone = bytesNow();
+            ASSERT_TRUE(undone == before) << "seed " << seed << ": Undo left " << differing(undone, before);
+            ASSERT_TRUE(choose("EditRedo"));
+            const StreamList again = bytesNow();
+            ASSERT_TRUE(again == now) << "seed " << seed << ": Undo then Redo changed " << differing(again, now);
+        } else if (enabled("EditUndo")) {
             ASSERT_TRUE(choose("EditUndo"));
             if (enabled("EditRedo")) {
                 ASSERT_TRUE(choose("EditRedo"));

@@ -6,11 +6,9 @@
 
 namespace {
 // What a nudge records before it moves the item.
-void nudge(StageWindow &w, instrument &it, int dx) {
-    w.culprit.append(it.nom);
-    it.last_x.push_back(it.left);
-    it.last_y.push_back(it.top);
-    it.left += dx;
+void nudge(StageWindow &w, const InstrumentPtr &it, int dx) {
+    w.recordMove(it);
+    it->left += dx;
 }
 } // namespace
 
@@ -25,27 +23,27 @@ TEST_F(EditTest, UndoWithNothingRecordedChangesNothing) {
     EXPECT_FALSE(PlotState::changed());
 }
 
-// A name recorded by a command that knows no steps (a catalogue insert) is a step of its own.
+// A placement is one step: Undo takes the item out, Redo puts it back where it stood.
 TEST_F(EditTest, UndoOfAPlacementRemovesTheItemAndRedoPutsItBack) {
     addItem(0, 0, 20, 20, "Under");
     auto a = addItem(10, 10, 20, 20, "A");
     addItem(50, 50, 20, 20, "Over");
-    w->culprit.append(QStringLiteral("A"));
+    w->recordAdd(a);
     w->EditUndo_Action();
     EXPECT_EQ(labels(), (QStringList{"Under", "Over"}));
-    EXPECT_EQ(w->suspect, QStringList{"A"});
+    EXPECT_EQ(w->suspect(), QStringList{"A"});
     EXPECT_TRUE(PlotState::changed());
     w->EditRedo_Action();
     EXPECT_EQ(labels(), (QStringList{"Under", "A", "Over"})) << "back in its place in the drawing order";
     EXPECT_EQ(G.stage_items[1], a);
-    EXPECT_TRUE(w->suspect.isEmpty());
-    EXPECT_EQ(w->culprit, QStringList{"A"});
+    EXPECT_TRUE(w->suspect().isEmpty());
+    EXPECT_EQ(w->culprit(), QStringList{"A"});
 }
 
 TEST_F(EditTest, UndoAndRedoStepThroughNudges) {
     auto a = addItem(100, 10, 20, 20, "A");
     for (int i = 0; i < 3; ++i)
-        nudge(*w, *a, 1);
+        nudge(*w, a, 1);
     ASSERT_EQ(a->left, 103);
     for (int i = 0; i < 3; ++i)
         w->EditUndo_Action();
@@ -53,7 +51,7 @@ TEST_F(EditTest, UndoAndRedoStepThroughNudges) {
     w->EditRedo_Action();
     w->EditRedo_Action();
     EXPECT_EQ(a->left, 102);
-    EXPECT_EQ(w->culprit, (QStringList{"A", "A"}));
+    EXPECT_EQ(w->culprit(), (QStringList{"A", "A"}));
 }
 
 TEST_F(EditTest, UndoWithSeveralSelectedTakesBackOnlyTheirStep) {
@@ -69,7 +67,7 @@ TEST_F(EditTest, UndoWithSeveralSelectedTakesBackOnlyTheirStep) {
     }
     w->endEdit();
     w->EditUndo_Action();
-    EXPECT_EQ(w->culprit, QStringList{"Earlier"});
+    EXPECT_EQ(w->culprit(), QStringList{"Earlier"});
     for (auto &it : group)
         EXPECT_EQ(it->left, 50);
     EXPECT_EQ(labels(), (QStringList{"Earlier", "A", "B", "C"})) << "the earlier placement stays";
@@ -81,15 +79,16 @@ TEST_F(EditTest, UndoWithSeveralSelectedTakesBackOnlyTheirStep) {
         EXPECT_EQ(it->left, 55);
 }
 
-TEST_F(EditTest, UndoWithOneSelectedChangesOnlyTheUpperOfTwoNamesakes) {
+// Two items of one name: Undo takes back the one the step moved, whichever lies on top.
+TEST_F(EditTest, UndoTakesBackTheItemMovedNotItsNamesake) {
     auto lower = addItem(100, 0, 10, 10, "Twin");
     auto upper = addItem(200, 0, 10, 10, "Twin");
-    nudge(*w, *lower, 5);
+    nudge(*w, lower, 5);
     upper->last_x.push_back(150);
     upper->last_y.push_back(0);
     w->EditUndo_Action();
-    EXPECT_EQ(upper->left, 150);
-    EXPECT_EQ(lower->left, 105);
+    EXPECT_EQ(lower->left, 100);
+    EXPECT_EQ(upper->left, 200);
 }
 
 TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {

@@ -140,7 +140,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         SCOPED_TRACE(std::string(nameOf(c.first)) + " then " + nameOf(c.second));
         G.stage_items.clear();
         stage->thelist.clear();
-        stage->culprit.clear();
+        stage->clearHistory();
         stage->risernames.clear();
         stage->riserpic.clear();
         // An item already on the stage shows where the new one goes: only a riser goes under it.

@@ -42,6 +42,7 @@ class RotateTest : public RiserFixture {
         it->selected = selected;
         it->th = truss;
         G.stage_items.push_back(it);
+        PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;
     }
     rotate_win &rotateFirstSelected() {

@@ -47,9 +47,9 @@ TEST_F(StageTest, UndoWalksBackThroughMovesThenRemovesTheItem) {
     it->do_redo();
     it->do_redo();
     EXPECT_EQ(QPoint(it->left, it->top), QPoint(10, 10));
-    EXPECT_EQ(w.culprit, QStringList({"Amp", "Amp"}));
+    EXPECT_TRUE(w.culprit().isEmpty()) << "the name lists follow the history, not the item's own stacks";
     it->do_redo(); // nothing left to redo
-    EXPECT_EQ(w.culprit.size(), 2);
+    EXPECT_EQ(QPoint(it->left, it->top), QPoint(10, 10));
 
     it->last_x.clear();
     it->last_y.clear();

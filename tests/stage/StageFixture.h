@@ -62,7 +62,7 @@ protected:
         G.use_subcolumns = false;
         G.select_color = Qt::black;
         w.thelist.clear();
-        w.culprit.clear();
+        w.clearHistory();
         w.grd = false;
         w.gridpic = Picture();
         w.gridsize = 0;
@@ -96,6 +96,7 @@ protected:
         it->height = height;
         it->nom = nom;
         G.stage_items.push_back(it);
+        PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;
     }
 

@@ -134,20 +134,32 @@ const std::map<QString, Routine> table = {
     {"RideCymbal", [](const Item &) { return rideOnStand(); }},
     {"Hi-Hat",
      [](const Item &) {
-         // Two cymbals face to face on a pedal stand. The top one sits a little off the bottom
-         // one, so the lower cymbal's rim shows as a dark crescent round it; the clutch's nut
-         // holds the top cymbal at the centre, and the pedal's footboard with its heel plate
-         // lies on the player's side: what a single cymbal on a stand never has.
-         return drawing(24, 30, [](QPainter &p) {
-             box(p, QRectF(8.5, 0.5, 7, 9), colour::metalDark, 1.5);                // the footboard
-             box(p, QRectF(9.5, 7.5, 5, 2.5), QColor(44, 44, 48), 0.5, 0.6);         // its heel plate
-             line(p, {12, 2}, {12, 6.5}, colour::metalLight, 0.7);                  // its tread
-             rod(p, {12, 9.5}, {12, 12}, 1.2, colour::metalDark);                   // the pull rod
-             standLegs(p, {12, 18}, 12, 90);
-             disc(p, {12.6, 18.6}, 8.6, colour::brassDark, 0.9);                    // the bottom cymbal
-             latheDisc(p, {11.6, 17.6}, 8.2, 2.2);                                 // the top cymbal
-             box(p, QRectF(10.2, 16.2, 2.8, 2.8), QColor(44, 44, 48), 0.6, 0.5);     // the clutch's nut
-             disc(p, {11.6, 17.6}, 0.7, colour::metalLight, 0);                     // the rod's end
+         // Two cymbals face to face on a pedal stand, seen from above. The top one sits a little
+         // off the bottom one, so the lower cymbal's rim shows as a second brass crescent below
+         // it; the clutch on its rod holds the top cymbal at the centre. The stand's three legs
+         // reach out well past the rims to rubber feet, and the pedal's long footboard, hinged
+         // at its heel plate, lies between the two back legs on the player's side, its pull
+         // rod running in under the cymbals: a tripod and a pedal, where a gong hangs in a frame.
+         return drawing(22, 30, [](QPainter &p) {
+             const QPointF c(11, 18);
+             for (double deg : {90.0, 215.0, 325.0}) { // the legs and their feet, out past the rims
+                 const QPointF foot = polar(c, deg == 90.0 ? 10.4 : 11, deg);
+                 rod(p, c, foot, 1.2, colour::metal);
+                 disc(p, foot, 1.4, QColor(40, 40, 44), 0);
+             }
+             rod(p, {11, 9}, c, 1.0, colour::metalDark);                              // the pull rod
+             box(p, QRectF(7.5, 0.5, 7, 9.5), QColor(60, 62, 68), 1.2);               // the footboard
+             for (double y : {2.5, 4.5, 6.5})                                         // its tread
+                 line(p, {9, y}, {13, y}, colour::metalLight, 0.6);
+             box(p, QRectF(8, 8.5, 6, 2.5), colour::metalLight, 0.4, 0.7);            // the heel hinge
+             disc(p, c + QPointF(1.4, 2.0), 7.6, colour::brassDark, 0.9);             // the bottom cymbal
+             p.save();
+             p.setClipRect(QRectF(0, c.y() + 2, 22, 10));
+             ring(p, c + QPointF(1.4, 2.0), 6.6, colour::brassLight, 0.7);            // its lit rim
+             p.restore();
+             latheDisc(p, c + QPointF(-0.6, -0.8), 7.2, 2.0);                         // the top cymbal
+             box(p, QRectF(8.9, 15.7, 3, 3), QColor(44, 44, 48), 0.6, 0.5);           // the clutch
+             disc(p, c + QPointF(-0.6, -0.8), 0.7, colour::metalLight, 0);            // the rod's end
          });
      }},
     {"Gong",

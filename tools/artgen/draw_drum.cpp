@@ -147,6 +147,73 @@ void steelPan(QPainter &p, QPointF c, double r)
     }
 }
 
+// A tenor pan on its stand, seen from above and a little in front: a chromed bowl whose face is
+// sunk in a shallow dish inside a rolled rim, with its skirt showing below as a band of chrome.
+// The notes are hammered into the face as grooved ovals lying round the dish in rings (the big
+// low notes round the rim, smaller ones inside, the top notes at the middle), each oval its own
+// raised patch inside a dark groove; the stand's legs reach out under the skirt, and the pair of
+// sticks with red rubber tips lies across the face. Nothing on it points out from the middle:
+// notes laid like spokes read as a fan's blades.
+Drawing tenorPan()
+{
+    return drawing(30, 29, [](QPainter &p) {
+        const QPointF c(15, 11.5);
+        const double r = 13, ry = 10.5, skirt = 5;
+        for (double deg : {30.0, 150.0}) { // the stand's legs out past the skirt
+            const QPointF hub = c + QPointF(0, skirt), foot = polar(hub, 15.2, deg);
+            rod(p, hub, foot, 1.2, colour::metal);
+            disc(p, foot, 1.3, QColor(40, 40, 44), 0);
+        }
+        rod(p, c, {15, 0.8}, 1.2, colour::metal); // the third leg, behind toward the player
+        // the skirt: the bowl's chrome side below its rim, lit down the left
+        const QRectF face(c.x() - r, c.y() - ry, 2 * r, 2 * ry);
+        QPainterPath side;
+        side.moveTo(c.x() - r, c.y());
+        side.lineTo(c.x() - r, c.y() + skirt);
+        side.arcTo(face.translated(0, skirt), 180, 180);
+        side.lineTo(c.x() + r, c.y());
+        side.closeSubpath();
+        path(p, side, colour::metal);
+        p.save();
+        p.setClipPath(side);
+        flat(p, QRectF(c.x() - r * 0.72, c.y(), r * 0.3, ry + skirt + 1), QColor(232, 234, 238));
+        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, ry + skirt + 1), colour::metalDark);
+        p.restore();
+        // the rolled rim round the sunken face
+        ellipse(p, face, colour::metalLight, 1.0);
+        ellipse(p, face.adjusted(1.4, 1.2, -1.4, -1.2), QColor(176, 180, 188), 0.6);
+        const QColor note(222, 225, 230), groove(40, 42, 50);
+        auto oval = [&](QPointF at, double along, double across, double deg) {
+            p.save();
+            p.translate(at);
+            p.scale(1.0, ry / r);
+            p.rotate(deg);
+            p.setPen(ink(0.9, groove));
+            p.setBrush(note);
+            p.drawEllipse(QPointF(0, 0), along / 2, across / 2);
+            p.restore();
+        };
+        auto on = [&](double rad, double deg) { return c + QPointF(rad * std::cos(qDegreesToRadians(deg)), rad * ry / r * std::sin(qDegreesToRadians(deg))); };
+        // the notes round the dish, falling in size from the low notes to the high ones, each
+        // oval lying along its ring, never pointing out from the middle
+        for (int i = 0; i < 6; ++i) {
+            const double a = 90 + i * 60.0, size = 1.0 - 0.05 * i;
+            oval(on(8.0, a), 7.0 * size, 4.2 * size, a + 90);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const double a = -90 + i * 120.0;
+            oval(on(3.0, a), 3.6, 2.6, a + 90);
+        }
+        disc(p, c + QPointF(-r * 0.5, -ry * 0.62), 0.9, QColor(246, 248, 250), 0); // the chrome's glint
+        // the pair of sticks lying across the skirt, red rubber tips up on the face
+        for (double dx : {0.0, 2.8}) {
+            const QPointF tail(c.x() + 6.5 + dx, c.y() + ry + skirt), tip(c.x() + 3 + dx, c.y() + ry * 0.45);
+            rod(p, tail, tip, 0.6, colour::wood);
+            disc(p, tip, 1.6, QColor(200, 50, 44), 0.5);
+        }
+    });
+}
+
 // A darbuka (doumbek) of spun aluminium, seen from above and a little in front like the djembe
 // but nothing like it: a small head (about 9 in) inside a thin, sharp metal edge, a round metal
 // bowl pinching to a slim neck and flaring to the foot, and no rope at all. The metal shows as
@@ -766,28 +833,40 @@ const std::map<QString, Routine> table = {
      }},
     {"PercussionPad",
      [](const Item &) {
-         // A sampling pad on its stand: electronics, not a seat. A dark housing with a control
-         // strip along the player's side (a lit display, knobs and a LED), six black rubber
-         // playing zones in a grid each with its own pale rim, and under it the stand's clamp
-         // with the tripod's legs and feet showing below.
-         return drawing(30, 26, [](QPainter &p) {
-             tripod(p, {15, 19}, 7.5, 30, colour::metal, 1.1);
-             for (double deg : {30.0, 150.0})
-                 disc(p, polar({15, 19}, 7.5, deg), 1.2, QColor(40, 40, 44), 0);
-             box(p, QRectF(12.5, 18, 5, 3), colour::metalDark, 0.6, 0.5); // the clamp
-             box(p, QRectF(0.5, 0.5, 29, 19), QColor(70, 70, 76), 1, 1.5);
-             box(p, QRectF(2.5, 1.8, 8, 3), QColor(110, 196, 224), 0.6, 0.3); // the display
-             for (double x : {14.0, 17.5, 21.0})
-                 disc(p, {x, 3.3}, 1.1, colour::metalLight, 0.5);
-             disc(p, {25.5, 3.3}, 0.9, QColor(230, 60, 40), 0); // a LED
-             for (int r = 0; r < 2; ++r)
-                 for (int i = 0; i < 3; ++i)
-                     box(p, QRectF(2 + i * 8.8, 6.3 + r * 6.4, 8, 5.8), QColor(28, 28, 30), 0.8, 0.8);
-             p.setPen(ink(0.5, QColor(150, 150, 160)));
-             p.setBrush(Qt::NoBrush);
-             for (int r = 0; r < 2; ++r)
-                 for (int i = 0; i < 3; ++i)
-                     p.drawRect(QRectF(3 + i * 8.8, 7.3 + r * 6.4, 6, 3.8));
+         // A drummer's pad on its stand: round black rubber drum pads, each in its pale rim, set
+         // close in a dark housing with only a thin strip of buttons along the player's edge;
+         // under it the stand's clamp on its tripod, and the pair of drumsticks that play it
+         // laid across it. Rows of square pads under a screen read as a sampler.
+         return drawing(30, 24, [](QPainter &p) {
+             const QPointF hub(15, 18.5);
+             for (double deg : {35.0, 145.0}) {
+                 const QPointF foot = polar(hub, 7, deg);
+                 rod(p, hub, foot, 1.1, colour::metal);
+                 disc(p, foot, 1.2, QColor(40, 40, 44), 0);
+             }
+             box(p, QRectF(12.5, 16, 5, 4), colour::metalDark, 0.6, 0.6); // the clamp
+             disc(p, {15, 20.2}, 1.2, colour::metalLight, 0.5);                // its wing bolt
+             box(p, QRectF(0.5, 0.5, 29, 16), QColor(64, 64, 70), 2, 1.2);
+             flat(p, QRectF(4, 1.6, 22, 1.4), QColor(92, 92, 100)); // the button strip
+             for (double x : {6.0, 9.0, 12.0})
+                 disc(p, {x, 2.3}, 0.6, colour::metalLight, 0);
+             disc(p, {24, 2.3}, 0.7, QColor(230, 60, 40), 0); // a LED
+             const QColor rubber(22, 22, 24), rim(196, 198, 206);
+             for (int i = 0; i < 3; ++i) // the three pads on the back row, the two big ones in front
+                 disc(p, {5.5 + i * 9.5, 6.8}, 3.6, rim, 0.5);
+             for (int i = 0; i < 2; ++i)
+                 disc(p, {10.25 + i * 9.5, 12.2}, 3.9, rim, 0.5);
+             for (int i = 0; i < 3; ++i)
+                 disc(p, {5.5 + i * 9.5, 6.8}, 2.4, rubber, 0);
+             for (int i = 0; i < 2; ++i)
+                 disc(p, {10.25 + i * 9.5, 12.2}, 2.7, rubber, 0);
+             // the pair of drumsticks laid on it, butts out over the front edge, beaded tips in
+             const QColor hickory(222, 186, 128);
+             for (const auto &[butt, tip] : {std::pair{QPointF(1.5, 22.5), QPointF(11.5, 10)},
+                                             std::pair{QPointF(6.5, 23), QPointF(15, 11)}}) {
+                 rod(p, butt, tip, 1.0, hickory);
+                 disc(p, tip, 1.0, hickory.lighter(108), 0.5);
+             }
          });
      }},
     // spun aluminium, as most are on stage: a wooden-looking goblet reads as a djembe
@@ -883,13 +962,7 @@ const std::map<QString, Routine> table = {
     {"Timpani2", [](const Item &) { return timpani(22); }},
     {"Timpani3", [](const Item &) { return timpani(19.5); }},
     {"Timpani4", [](const Item &) { return timpani(17); }},
-    {"TenorPan",
-     [](const Item &) {
-         return drawing(30, 30, [](QPainter &p) {
-             tripod(p, {15, 15}, 15, 90, colour::metal, 1.2);
-             steelPan(p, {15, 15}, 13);
-         });
-     }},
+    {"TenorPan", [](const Item &) { return tenorPan(); }},
     {"GuitarPan",
      [](const Item &) {
          return drawing(54, 28, [](QPainter &p) {

@@ -76,7 +76,7 @@ inline Drawing recorded(const std::function<void(QPainter &)> &routine, std::vec
 }
 
 // --- string instruments: body centre at the origin, neck along +x ---------------------
-enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, Resonator, Harp, Steel, LapSteel, Charango };
+enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, Resonator, Harp, Steel, LapSteel };
 // What sets an instrument apart from the look-alike of its body shape.
 enum class Mark {
     None,
@@ -84,10 +84,8 @@ enum class Mark {
     Guitarron,    // the deep, V-backed body's sides showing round the top
     Lute,         // the pegbox bent back from the neck, a carved rose
     Tumbi,        // a skin-topped wooden bowl on a bare bamboo stick with one string and one peg
-    Tiple,        // a small slim-waisted body under a long twelve-peg head, four courses of three strings
     Bouzouki,     // a pear-shaped flat top with a rosette round the hole, four pairs of pegs on a flat head
     Saz,          // a small deep one-piece bowl, a very long thin neck with tied frets, side pegs on a plain head
-    Cuatro,       // the keyhole body with horns at the upper bout, five pairs of strings, five tuners a side
     Oud,          // a big round ribbed bowl, three rosettes, a short fretless neck and a bent-back pegbox
     Mandolin,     // an A-style sunburst teardrop, two f-holes, four tuners a side
     Dobro,        // a wooden resonator guitar: a small steel cover plate in the lower bout, wood all round it

@@ -311,25 +311,30 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         Strung s = strungFor(names.value(int(who.plays)));
         if (who.finish.isValid())
             s.fill = who.finish;
-        s.width *= 0.8; // seen at a slant across the belly
         if (who.plays == Plays::Mandolin) {
-            // The small mandolin is held high on the chest, in front of the shirt, its neck steeply
-            // up past the left shoulder so the head and its eight tuners stand out clear beside
-            // it. The picking hand is small, just off the tail, its forearm lying along the top
-            // edge outside the body; the fretting hand takes the neck below the head. So the
-            // whole sunburst teardrop and its f-holes show, and beside the shoulders it reads a
-            // size below any guitar.
-            const double angle = -40, k = 0.86;
-            const QPointF at(1, 11.5);
-            const QPointF tail = along(at, angle, -s.length * 0.5 * k);
-            const QPointF edge = along(at, angle - 90, s.width * 0.5 + 1.6); // outside the top edge
-            const QPointF pick = tail + (edge - at) * 0.7;
-            const QPointF fret = along(at, angle, (s.length * 0.42 + s.neck * 0.5) * k) + QPointF(1.6, 1.4);
-            Pose pose{pick, fret, along(edge, angle, 2), {hw + 4, 8}};
-            pose.onShoulders = [held, s, at, angle, k] { held(s, at, angle, 1.0, k); };
-            pose.handRadius = 1.6;
+            // The small mandolin is held level across the chest below the shoulders, its whole
+            // round teardrop in sight and at its full width, a size below any guitar: the
+            // picking hand rests just off the tail and the fretting hand takes the short neck
+            // near the head, so neither forearm crosses the body. Its big dark oval sound hole
+            // and the head's eight tuners are what a guitar does not have.
+            const double angle = -12;
+            const QPointF at(-3, 13.5);
+            const QPointF tail = along(at, angle, -s.length * 0.5);
+            const QPointF hole = along(at, angle, s.length * 0.12);
+            const QPointF fret = along(at, angle, s.length * 0.5 + s.neck * 0.62) + QPointF(0.4, -2.2);
+            Pose pose{tail + QPointF(-1.2, -2.6), fret, {-hw - 2, 7}, {hw + 3, 6}};
+            pose.onShoulders = [&p, held, s, at, angle, hole] {
+                held(s, at, angle);
+                p.save();
+                p.translate(hole);
+                p.rotate(angle);
+                outlined(p, ellipse({0, 0}, 2.6, 3.4), QColor(30, 20, 14), 0.5); // the oval sound hole
+                p.restore();
+            };
+            pose.handRadius = 1.8;
             return pose;
         }
+        s.width *= 0.8; // seen at a slant across the belly
         const QPointF at(-hw * 0.35, y0);
         const double angle = -8;
         if (who.plays == Plays::Guitar || who.plays == Plays::Bass) {
@@ -406,29 +411,40 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QColor strap(70, 52, 40);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
-        // A guitar-waisted body in light wood, apart from the player's teal sleeves: the big
-        // lower bout at the tail, the waist, the smaller upper bout; a square box in the player's
-        // own colour read as an accordion's bellows.
+        // A boxy lute-shaped body in light wood, apart from the player's teal sleeves: broad
+        // and square-ended at the tail, narrowing without any waist toward the keybox, so it
+        // never reads as a guitar's figure of eight.
         const QColor gurdy = colour::wood;
-        QPainterPath body = ellipse({-13, 0}, 8.4, 8.2).united(ellipse({3, 0}, 7.4, 6.6));
-        QPainterPath waist;
-        waist.addRect(QRectF(-8, -5.4, 9, 10.8));
-        body = body.united(waist).simplified();
+        QPainterPath body;
+        body.moveTo(-19, -8);
+        body.lineTo(-4, -7.4);
+        body.quadTo(8, -6.4, 14, -4.2);
+        body.lineTo(14, 4.2);
+        body.quadTo(8, 6.4, -4, 7.4);
+        body.lineTo(-19, 8);
+        body.quadTo(-22.5, 8, -22.5, 4);
+        body.lineTo(-22.5, -4);
+        body.quadTo(-22.5, -8, -19, -8);
+        body.closeSubpath();
         p.save();
         p.translate(0, 14);
         outlined(p, body, gurdy);
-        outlined(p, rect(-7, -2.6, 26, 5.2, 1), woodDark);        // keybox, on to the pegbox
-        outlined(p, rect(17, -3.6, 5, 7.2, 1.2), woodDeep);       // pegbox
+        for (double y : {-5.6, 5.6}) // the strings running out beside the keybox to the tail
+            line(p, {-21, y * 0.5}, {-8, y * 0.5}, QColor(120, 90, 60), 0.4);
+        outlined(p, rect(-8, -3.2, 26, 6.4, 1), woodDark);        // keybox, on to the pegbox
+        outlined(p, rect(17, -4.0, 5, 8.0, 1.2), woodDeep);       // pegbox
         for (double x = -5.5; x < 15; x += 2.3) // a comb of key tabs standing out of its front
-            outlined(p, rect(x, 2.6, 1.2, 3.2, 0.3), QColor(236, 228, 206), 0.4);
-        // the wheel's cover: a round hump standing over the strings by the tail, lit on top
-        outlined(p, ellipse({-14, 0}, 3.6, 5.6), woodDark);
-        outlined(p, ellipse({-14.6, -0.6}, 1.6, 3.4), QColor(196, 146, 96), 0);
-        limb(p, {-21, 0}, {-26, 0}, 1.3, metalDark);              // the crank: a shaft out of the tail,
-        limb(p, {-26, 0}, {-26, 6.5}, 1.3, metalDark);            // the bent arm
-        outlined(p, rect(-27, 5.2, 3, 2.8, 1.2), woodMid, 0.7);  // and the knob sticking up out of it
+            outlined(p, rect(x, 3.2, 1.2, 3.2, 0.3), QColor(236, 228, 206), 0.4);
+        // the wheel's cover: a dark arch standing over the strings by the tail, lit on top
+        outlined(p, rect(-17, -5.6, 6.4, 11.2, 2.6), woodDeep);
+        line(p, {-15.8, -4.2}, {-15.8, 4.2}, QColor(196, 146, 96), 1.0);
+        // the crank: a bright steel shaft out of the tail's end, bent back toward the player
+        // into its arm, the right hand on the knob at the arm's end, so shaft and arm show
+        // clear below and beside the hand
+        limb(p, {-22.5, 0}, {-29.5, 0}, 1.6, QColor(210, 212, 218));
+        limb(p, {-29.5, 0}, {-29.5, -7.0}, 1.6, QColor(210, 212, 218));
         p.restore();
-        return {{-29, 20.5}, {11, 19}, {-hw - 10, 9}, {hw + 2, 14}, {},
+        return {{-29.5, 6.6}, {11, 19}, {-hw - 7, 2.5}, {hw + 2, 14}, {},
                 [&p, skinTone = who.skinTone] {
                     for (double x : {4.4, 6.6, 8.8}) // fingertips on the key tabs
                         outlined(p, ellipse({x, 18.4}, 0.9, 0.9), skinTone, 0.5);
@@ -530,15 +546,33 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         horn.scale(soprano ? 0.9 : 0.62, soprano ? 0.9 : 0.62); // the slim soprano needs its size to read
         p.save();
         p.setTransform(horn, true);
-        paintWind(p, name);
-        if (soprano) { // the bell's open mouth, and the key cups standing out along the horn's side
-            outlined(p, ellipse({0, 34}, 4.6, 1.8), brassDark, 0.7);
-            for (double y : {13.0, 17.0, 26.0})
-                outlined(p, ellipse({2.0, y}, 1.3, 1.3), metalLight, 0.6);
+        if (soprano) {
+            // a straight cone of brass widening steadily from the black mouthpiece to a small
+            // flared bell with its dark open mouth, the key cups in a row down its side and the
+            // rod beside them: a horn with keys, where a plain thin stick with a flare read as a
+            // microphone on a stand or a didgeridoo
+            QPainterPath cone;
+            cone.moveTo(-0.9, 2);
+            cone.lineTo(0.9, 2);
+            cone.lineTo(2.0, 28);
+            cone.quadTo(2.4, 32, 4.8, 34);
+            cone.lineTo(-4.8, 34);
+            cone.quadTo(-2.4, 32, -2.0, 28);
+            cone.closeSubpath();
+            outlined(p, cone, brass);
+            line(p, {-0.3, 4}, {-0.9, 29}, brassLight, 0.7); // the shine down the bore
+            outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(96, 70, 30), 0.7); // the bell's open mouth
+            outlined(p, rect(-1.0, -2.6, 2.0, 4.8, 0.7), QColor(46, 42, 42), 0.5); // the mouthpiece
+            outlined(p, rect(-1.3, 0.6, 2.6, 1.0), metalLight, 0.4);         // its ligature
+            line(p, {3.4, 8}, {3.6, 26}, metalDark, 0.7); // the key rod
+            for (double y : {8.0, 12.0, 16.0, 20.0, 24.0})
+                outlined(p, ellipse({1.9 + y * 0.02, y}, 1.4, 1.3), metalLight, 0.6); // key cups
+        } else {
+            paintWind(p, name);
         }
         p.restore();
-        Pose pose{soprano ? horn.map(QPointF(0, 22)) : QPointF(-4, 14),
-                  soprano ? horn.map(QPointF(0.6, 10)) : QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
+        Pose pose{soprano ? horn.map(QPointF(-2.2, 21)) : QPointF(-4, 14),
+                  soprano ? horn.map(QPointF(-2.0, 11)) : QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
         if (bari)
             pose.overHands = [&p, horn] {
                 // the same ring as the horn's own drawing: 3.4 wide at 1.4 times the alto's size
@@ -664,40 +698,69 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         outlined(p, ellipse({-3.7, 8.2}, 2, 2), metal, 0.7);
         return {{-2, 14}, {hw - 1, 9}, {-hw + 1, 9}, {}};
     case Plays::Bagpipes: {
-        // the bag in its tartan under the left arm, as the pipes alone show it, the drones
-        // over the left shoulder each with a pale mount and a pale top
-        const QPainterPath bag = ellipse({11, 13.2}, 5.2, 6.4); // low, so the tartan shows under the forearm
+        // The bag in its tartan under the left arm, full and low so its check shows below the
+        // forearm; the chanter down in front, held by both hands, flaring to its pale sole; and
+        // the three drones fanned apart up over the left shoulder from their stocks on the bag,
+        // dark ebony pipes each with pale ring mounts and a flat flared cup on top, tied together by
+        // the bright drone cord swinging in a swag across them. A fan of ringed pipes tied by a
+        // cord over one shoulder and a chequered bag under the arm are what no fiddle or harp has.
+        const QPainterPath bag = ellipse({12, 13.5}, 6.2, 7.2);
         outlined(p, bag, QColor(150, 44, 44));
         p.save();
         p.setClipPath(bag);
-        for (double v = 4.5; v <= 16; v += 4) {
-            p.fillRect(QRectF(v, 4, 1.4, 18), QColor(30, 52, 40));
-            p.fillRect(QRectF(3, v - 2.5, 14, 1.4), QColor(30, 52, 40));
+        for (double v = 4.5; v <= 20; v += 3.6) {
+            p.fillRect(QRectF(v, 4, 1.4, 20), QColor(30, 52, 40));
+            p.fillRect(QRectF(4, v + 0.5, 18, 1.4), QColor(30, 52, 40));
         }
         p.restore();
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(outline, 1.0));
         p.drawPath(bag);
         const QColor mount(236, 226, 200);
-        // the chanter down in front, held by both hands, its pale sole at the foot
-        limb(p, {0, 6}, {0, 21}, 2.0, woodDeep);
-        outlined(p, ellipse({0, 21.2}, 1.7, 1.2), mount, 0.6);
-        // The three drones lie together over the left shoulder, thick turned pipes side by side
-        // from their stocks on the bag back past the shoulder, each with pale ring mounts at its
-        // joints and a pale cap: drawn over the shoulder, so they read as pipes resting on it and
-        // never as strings fanned behind the player.
-        Pose pose{{-1.2, 16.5}, {1.2, 11}, {-hw + 1, 9}, {hw + 1, 9}};
+        // the chanter: a turned pipe down from the bag's neck, flaring to a pale sole
+        limb(p, {0, 7}, {0, 22}, 2.2, woodDeep);
+        QPainterPath sole;
+        sole.moveTo(-1.4, 21.5);
+        sole.lineTo(1.4, 21.5);
+        sole.lineTo(2.6, 24.6);
+        sole.lineTo(-2.6, 24.6);
+        sole.closeSubpath();
+        outlined(p, sole, mount, 0.7);
+        limb(p, {0, 7}, {9, 9}, 1.2, woodDeep); // the chanter's stock into the bag
+        Pose pose{{-1.4, 18.5}, {1.4, 12.5}, {-hw + 1, 9}, {hw + 1, 9}};
         pose.onShoulders = [&p, mount]() {
             const struct {
                 QPointF stock, top;
                 double width;
-            } drones[] = {{{14.5, 6}, {19, -15}, 2.6}, {{11, 6}, {13.6, -13}, 2.2}, {{7.5, 6}, {8.4, -11}, 2.2}};
+            } drones[] = {{{15, 7}, {25, -13}, 2.6}, {{12.5, 6}, {16, -16}, 2.4}, {{10, 6}, {7.5, -13.5}, 2.4}};
+            const QColor ebony(44, 38, 36);
             for (const auto &d : drones) {
-                limb(p, d.stock, d.top, d.width, woodDeep);
-                const QPointF joint = d.stock + (d.top - d.stock) * 0.55;
-                limb(p, joint, joint + towards(d.stock, d.top) * 0.8, d.width + 0.8, mount);
-                outlined(p, ellipse(d.top, d.width * 0.7, d.width * 0.7), mount, 0.6);
+                const QPointF u = towards(d.stock, d.top), n(-u.y(), u.x());
+                limb(p, d.stock, d.top, d.width - 0.4, ebony);
+                for (double t : {0.35, 0.7}) { // the ring mounts at its joints
+                    const QPointF joint = d.stock + (d.top - d.stock) * t;
+                    limb(p, joint, joint + u * 0.7, d.width + 0.9, mount);
+                }
+                // the top: a flat flared cup, broader than the pipe, square across its end
+                QPolygonF cup{d.top - n * 0.8 - u * 1.2, d.top + n * 0.8 - u * 1.2, d.top + n * 2.4 + u * 1.0,
+                              d.top - n * 2.4 + u * 1.0};
+                outlined(p, [&] {
+                    QPainterPath c;
+                    c.addPolygon(cup);
+                    c.closeSubpath();
+                    return c;
+                }(), mount, 0.7);
             }
+            // the drone cord, sagging in one swag from the outer drone to the inner one
+            const QPointF from = drones[2].stock + (drones[2].top - drones[2].stock) * 0.78;
+            const QPointF to = drones[0].stock + (drones[0].top - drones[0].stock) * 0.78;
+            QPainterPath cord(from);
+            cord.cubicTo(from + QPointF(1, 7), to + QPointF(-3, 7), to);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(outline, 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(cord);
+            p.setPen(QPen(QColor(214, 60, 52), 1.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(cord);
         };
         return pose;
     }

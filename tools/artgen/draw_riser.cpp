@@ -5,7 +5,7 @@ namespace art {
 namespace {
 using namespace shapes;
 
-const QColor perspex{176, 214, 238}, perspexEdge{96, 146, 186}, canvasBag{196, 178, 128},
+const QColor perspex{176, 214, 238}, perspexEdge{96, 146, 186},
     tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
 
 // A crowd barrier seen from above and in front: an open steel frame, a round top rail over a
@@ -112,32 +112,74 @@ Drawing truss(double len, bool square)
     });
 }
 
+// A stand weight: a soft saddle of olive canvas, two sand-filled pockets slumped on the floor
+// either side of the flat canvas panel that joins them, the webbing carry loop sewn across it.
+// Each pocket is a pillow, neither a box nor a drum: its sewn corners pinched out into ears and
+// its edges drawn in between them, the sand sagged into its lower half, creases running in from
+// the ears and the seam stitched where it meets the panel.
+void sandPocket(QPainter &p, QRectF r, double seamX, double lump)
+{
+    const QColor canvas{164, 156, 100}, sagged{134, 126, 78}, lit{190, 184, 132}, stitch{90, 84, 50};
+    const double l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
+    const double cx = r.center().x(), cy = r.center().y();
+    // a filled pillow, its sides bowed out and lumpy with sand, its sewn corners pinched in
+    // soft ears; the sand has slumped to the floor, so the lower half spreads wider than the top
+    QPolygonF outlinePts;
+    for (int i = 0; i < 72; ++i) {
+        const double a = i * 2 * M_PI / 72, c = std::cos(a), s = std::sin(a);
+        double x = std::copysign(std::pow(std::abs(c), 0.8), c), y = std::copysign(std::pow(std::abs(s), 0.8), s);
+        double ear = 0.06 * std::sin(3 * a + lump) + 0.04 * std::sin(5 * a + 2 * lump);
+        for (double corner : {M_PI / 4, 3 * M_PI / 4, 5 * M_PI / 4, 7 * M_PI / 4})
+            ear += 0.14 * std::exp(-std::pow(std::remainder(a - corner, 2 * M_PI) / 0.2, 2));
+        x *= (1 + ear) * (y > 0 ? 1.0 + 0.12 * y : 1.0);
+        y *= 1 + ear;
+        outlinePts << QPointF(x, y);
+    }
+    const QRectF span = outlinePts.boundingRect();
+    for (QPointF &q : outlinePts)
+        q = QPointF(l + (q.x() - span.left()) / span.width() * r.width(), t + (q.y() - span.top()) / span.height() * r.height());
+    QPainterPath bag;
+    bag.addPolygon(outlinePts);
+    bag.closeSubpath();
+    path(p, bag, canvas);
+    p.save();
+    p.setClipPath(bag);
+    // the sand sags: the lower part lies heavier and darker, the top catches the light
+    ellipse(p, QRectF(l - 2, cy + 0.8, r.width() + 4, r.height()), sagged, 0);
+    ellipse(p, QRectF(l + 2.5, t + 2.2, r.width() - 5, r.height() * 0.32), lit, 0);
+    // creases pulled in from the ears toward the middle
+    for (const QPointF &ear : {QPointF(l + 0.8, t + 0.8), QPointF(rt - 0.8, t + 1.0), QPointF(rt - 0.8, b - 0.8),
+                               QPointF(l + 1.0, b - 0.8)})
+        line(p, ear, ear + (QPointF(cx, cy) - ear) * 0.42, stitch, 0.7);
+    p.restore();
+    // the seam stitched down the side that meets the panel
+    p.setPen(QPen(stitch, 0.8, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(seamX, t + 3), QPointF(seamX, b - 3));
+    path(p, bag, Qt::transparent, 1.0); // the outline again over the shading
+}
+
+Drawing sandbag()
+{
+    return drawing(28, 18, [](QPainter &p) {
+        const QColor panel{150, 142, 92}, webbing{78, 84, 52}, webbingLit{128, 134, 90};
+        // the flat panel between the pockets, lying over the stand's leg
+        box(p, QRectF(9, 4.5, 10, 9), panel, 0, 0.9);
+        sandPocket(p, QRectF(0.8, 0.8, 11, 16.4), 9.3, 0.4);
+        sandPocket(p, QRectF(16.2, 1.2, 11, 16), 18.7, 2.1);
+        // the carry loop, a flat band of webbing sewn down across the panel
+        box(p, QRectF(11, 6.5, 6, 5), webbing, 0, 0.8);
+        flat(p, QRectF(12.5, 8, 3, 2), panel.darker(135)); // the panel showing through the loop
+        line(p, {11.8, 7.2}, {16.2, 7.2}, webbingLit, 0.5);
+    });
+}
+
 const std::map<QString, Routine> table = {
     {"Barricade", [](const Item &) { return barricade(); }},
     {"DrumShield1", [](const Item &) { return drumShield(1); }},
     {"DrumShield2", [](const Item &) { return drumShield(2); }},
     {"DrumShield3", [](const Item &) { return drumShield(3); }},
-    {"Sandbag",
-     [](const Item &) {
-         // A stand weight: one long flat canvas saddle bag lying over a stand's leg, square
-         // ended, with the stitched fold across its middle where it drapes, two webbing straps
-         // round it and the flat carry handle between them. Nothing round on it: round pouches
-         // read as a pair of drums.
-         return drawing(28, 18, [](QPainter &p) {
-             const QColor seam(128, 110, 70), crease(176, 158, 110), webbing(70, 74, 58);
-             box(p, QRectF(0.5, 3, 27, 12), canvasBag, 1, 1.2);
-             p.setPen(QPen(seam, 0.6, Qt::DashLine)); // the stitching round the edge
-             p.setBrush(Qt::NoBrush);
-             p.drawRect(QRectF(2, 4.5, 24, 9));
-             line(p, {14, 3.5}, {14, 14.5}, seam, 1.0); // the fold's seam
-             for (double x : {4.0, 19.0}) // sand settling into creases
-                 line(p, {x, 11.5}, {x + 4, 9}, crease, 0.8);
-             for (double x : {6.5, 20.5}) // the webbing straps round the bag
-                 box(p, QRectF(x, 2, 2.4, 14), webbing, 0.6);
-             box(p, QRectF(9, 0.5, 10, 2.6), webbing, 0.6, 0.4); // the flat carry handle
-             box(p, QRectF(9, 15, 10, 2.6), webbing, 0.6, 0.4);
-         });
-     }},
+    {"Sandbag", [](const Item &) { return sandbag(); }},
     {"Stairs", [](const Item &) { return stairs(false, 54, 54, 4); }},
     {"Steps", [](const Item &) { return stairs(true, 40, 45, 3); }},
     {"Truss", [](const Item &) { return truss(144, false); }},

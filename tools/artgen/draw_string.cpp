@@ -14,37 +14,27 @@ const QColor knobBlack{36, 36, 38};
 
 
 // Tuners standing out of each side of the head in a comb, one per string: six a side on the
-// twelve-string and the tiple, five on the cuatro and the charango, four on the mandolin. Zero:
-// the head is drawn its own way.
+// twelve-string, four on the mandolin. Zero: the head is drawn its own way.
 int combPegs(const Strung &s)
 {
-    if (s.mark == Mark::TwelveString || s.mark == Mark::Tiple)
+    if (s.mark == Mark::TwelveString)
         return 6;
-    if (s.mark == Mark::Cuatro || s.body == Body::Charango)
-        return 5;
     if (s.mark == Mark::Mandolin)
         return 4;
     return 0;
 }
 
-// The tiple's six tuners a side stand in two threes, one three per course of strings, with a
-// pixel more between the threes: the head counts four threes where a twelve-string's counts pairs.
-bool groupedInThrees(const Strung &s)
-{
-    return s.mark == Mark::Tiple;
-}
-
 // Where the i-th tuner post of a comb stands along the head, from its start.
-double combPost(const Strung &s, int i)
+double combPost(int i)
 {
-    return 1 + 2 * i + (groupedInThrees(s) && i >= 3 ? 1 : 0);
+    return 1 + 2 * i;
 }
 
 // A comb of tuners needs a long head: each a pixel wide with a pixel between them.
 double headLength(const Strung &s)
 {
     const int comb = combPegs(s);
-    return comb > 0 ? 2.0 * comb + 1 + (groupedInThrees(s) ? 1 : 0) : std::max(5.0, s.neck * 0.2);
+    return comb > 0 ? 2.0 * comb + 1 : std::max(5.0, s.neck * 0.2);
 }
 
 // Where the neck leaves the body, from the body's centre: a round body's rim meets it sooner.
@@ -131,36 +121,9 @@ QPainterPath bodyPath(const Strung &s)
                       ellipse({0, 0}, L * 0.2, W * 0.29)});
     case Body::Acoustic:
     case Body::Resonator:
-    case Body::Charango:
-        if (s.mark == Mark::Cuatro) {
-            // the Puerto Rican cuatro's violin-like outline, carved from one block: a wide round
-            // lower bout, a deep waist, and a smaller upper bout whose shoulders sweep up into two
-            // horns that stand well clear of the neck on either side. The notch between each horn
-            // and the neck is what a crew sees first, so it is cut a few pixels deep and wide.
-            const auto half = [&](QPainterPath &out, double y) {
-                // from the neck out to the horn's tip, down the shoulder to the waist, round the
-                // lower bout to the tail
-                out.cubicTo(L * 0.46, W * 0.12 * y, L * 0.48, W * 0.26 * y, L * 0.52, W * 0.38 * y);
-                out.cubicTo(L * 0.44, W * 0.44 * y, L * 0.4, W * 0.46 * y, L * 0.3, W * 0.45 * y);
-                out.cubicTo(L * 0.18, W * 0.44 * y, L * 0.15, W * 0.27 * y, L * 0.05, W * 0.27 * y);
-                out.cubicTo(-L * 0.03, W * 0.26 * y, -L * 0.05, W * 0.5 * y, -L * 0.19, W * 0.5 * y);
-                out.cubicTo(-L * 0.36, W * 0.5 * y, -L * 0.5, W * 0.32 * y, -L * 0.5, 0);
-            };
-            QPainterPath top(QPointF(L * 0.44, -W * 0.09));
-            half(top, -1.0);
-            QPainterPath bottom(QPointF(L * 0.44, W * 0.09));
-            half(bottom, 1.0);
-            return unite({top, bottom, polygonPath({{L * 0.44, -W * 0.09}, {L * 0.44, W * 0.09}, {-L * 0.5, 0}})});
-        }
         if (s.mark == Mark::Guitarron) // broad shoulders nearly as wide as the lower bout, a shallow waist
             return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.23, 0}, L * 0.27, W * 0.45),
                           ellipse({0, 0}, L * 0.22, W * 0.42)});
-        if (s.body == Body::Charango) // a tiny guitar's figure-8: a real waist, never a mandolin's teardrop
-            return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.27, 0}, L * 0.23, W * 0.42),
-                          ellipse({L * 0.03, 0}, L * 0.16, W * 0.2)});
-        if (s.mark == Mark::Tiple) // a narrow, deep-cut waist between two round bouts
-            return unite({ellipse({-L * 0.22, 0}, L * 0.29, W * 0.5), ellipse({L * 0.26, 0}, L * 0.25, W * 0.4),
-                          ellipse({0, 0}, L * 0.2, W * 0.27)});
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
     case Body::Round:
@@ -339,23 +302,17 @@ void paintNeck(QPainter &p, const Strung &s, double from)
         p.restore();
         outlined(p, ellipse({to - 0.3, 0}, nw * 0.55, nw * 0.55), QColor(52, 34, 24), 0.4); // the fold
     } else {
-        // The charango's small slotted head and the cuatro's broad carved plate are both in the
-        // body's own wood: a crew tells them from the mandolin's dark paddle bristling with
-        // tuners, and from each other, by the head before anything else.
-        const bool charango = s.body == Body::Charango, cuatro = s.mark == Mark::Cuatro;
-        const QColor headFill = s.body == Body::Electric || charango || cuatro ? s.fill : woodDark;
-        // a combed head's long edges sit on whole pixels so its row of posts stays a comb at 1x;
-        // the cuatro's plate is two pixels broader each side than any other comb
-        const double headW = combed ? 2 * std::round(nw * 0.95) + (cuatro ? 5 : 1)
+        const QColor headFill = s.body == Body::Electric ? s.fill : woodDark;
+        // a combed head's long edges sit on whole pixels so its row of posts stays a comb at 1x
+        const double headW = combed ? 2 * std::round(nw * 0.95) + 1
                              : s.mark == Mark::Saz ? nw * 1.2
                                                    : nw * 1.5;
         if (combed) {
-            // the tuners a side: a dark post on every other pixel standing out of each edge; the
-            // charango's small pegs sit tight to its head, a single pixel out
+            // the tuners a side: a dark post on every other pixel standing out of each edge
             const double edge = headW / 2 + 0.5;
-            const double reach = charango ? 1 : 2;
+            const double reach = 2;
             for (int i = 0; i < comb; ++i) {
-                const double x = std::floor(to) + combPost(s, i);
+                const double x = std::floor(to) + combPost(i);
                 for (double side : {-1.0, 1.0}) {
                     p.setPen(Qt::NoPen);
                     p.setBrush(QColor(58, 58, 62));
@@ -365,47 +322,8 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 }
             }
         }
-        if (cuatro) {
-            // the flat plate ends in a carved crest, a pointed arch past the last tuners
-            const double x0 = to - 0.5, x1 = x0 + head, h = headW / 2;
-            QPainterPath crest(QPointF(x1 - 1, -h));
-            crest.cubicTo(x1 + 1.2, -h, x1 + 1.6, -h * 0.35, x1 + 3, 0);
-            crest.cubicTo(x1 + 1.6, h * 0.35, x1 + 1.2, h, x1 - 1, h);
-            crest.closeSubpath();
-            outlined(p, unite({rect(x0, -h, head, headW, 1), crest}), headFill);
-            if (atPrintScale(p)) // the carving's groove round the plate
-                for (double side : {-1.0, 1.0})
-                    line(p, {x0 + 1, side * (h - 1.2)}, {x1 - 0.6, side * (h - 1.2)}, woodDeep, 0.3);
-        } else {
-            outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
-        }
-        if (charango) {
-            // a classical slotted head: one long slot a side under the pegs, the rollers across
-            // it at print size
-            for (double side : {-1.0, 1.0}) {
-                const double x0 = std::floor(to) + combPost(s, 0) - 0.5;
-                const QRectF slot(x0, side > 0 ? 1 : -2, combPost(s, comb - 1) - combPost(s, 0) + 2, 1);
-                outlined(p, rect(slot.x(), slot.y(), slot.width(), slot.height()), QColor(30, 22, 18), 0);
-                if (atPrintScale(p))
-                    for (int i = 0; i < comb; ++i) {
-                        const double x = std::floor(to) + combPost(s, i) + 0.5;
-                        line(p, {x, slot.top()}, {x, slot.bottom()}, QColor(236, 228, 206), 0.3);
-                    }
-            }
-        } else if (s.mark == Mark::Tiple) {
-            // the classical slotted head, its slots cut in threes like its tuners: one short open
-            // slot per course, the three rollers across it at print size
-            for (double side : {-1.0, 1.0})
-                for (int g = 0; g < 2; ++g) {
-                    const double x0 = std::floor(to) + combPost(s, 3 * g) - 0.5;
-                    const QRectF slot(x0, side > 0 ? 1 : -2, 5, 1);
-                    outlined(p, rect(slot.x(), slot.y(), slot.width(), slot.height()), QColor(30, 22, 18), 0);
-                    if (atPrintScale(p))
-                        for (int i = 0; i < 3; ++i)
-                            line(p, {slot.x() + 1 + 2 * i, slot.top()}, {slot.x() + 1 + 2 * i, slot.bottom()},
-                                 QColor(236, 228, 206), 0.3);
-                }
-        } else if (s.mark == Mark::Saz) {
+        outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
+        if (s.mark == Mark::Saz) {
             // wooden pegs standing straight out of both sides of the plain head, plain at any size
             for (int i = 0; i < 4; ++i) {
                 const double x = to + 0.8 + i * (head - 1.8) / 3;
@@ -471,24 +389,15 @@ void paintNeck(QPainter &p, const Strung &s, double from)
 }
 
 // The strings from the bridge to the nut in their courses, over the top. A crew counts the
-// courses: the tiple's four of three strings, the twelve-string's six pairs, the cuatro's five
-// pairs. At print size each string is a hairline; at 1x (when `screen` is set) each course is
-// one pale pixel line over the body, two pixels apart so the count still reads, left off the
-// narrow neck where it would only smear.
-void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, double bridgeX, double bridgeHalf,
-                  bool screen = true, double gauge = 0.16)
+// courses: the twelve-string's six pairs, a mandolin's four. At print size each string is a
+// hairline; at 1x each course is one pale pixel line over the body, two pixels apart so the
+// count still reads, left off the narrow neck where it would only smear.
+void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, double bridgeX, double bridgeHalf)
 {
     const double nw = s.neckWidth;
     const double nut = nutAt(s);
     const QColor pale(246, 242, 228);
-    // Courses of three (the tiple's) lie over a light top: each course is drawn as a dark steel
-    // band, its three strings in it, with the pale top plain between the bands, so a crew counts
-    // four threes where a twelve-string shows six pairs.
-    const bool banded = perCourse >= 3;
-    const QColor steel(62, 64, 70), steelLight(176, 180, 188);
     if (!atPrintScale(p)) {
-        if (!screen)
-            return;
         // straight and snapped to the pixel grid, or the lines run together into one pale smear
         const QTransform t = p.worldTransform();
         p.save();
@@ -496,16 +405,6 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
         auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
         const QPointF a = t.map(QPointF(bridgeX, 0)), b = t.map(QPointF(s.length * 0.4, 0));
         const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
-        if (banded) {
-            // each course one dark pixel, two pixels of the top between courses: wider bands
-            // covered the sound hole and read as an electric's pickups
-            for (int i = 0; i < courses; ++i) {
-                const QPointF step = unit * ((i - (courses - 1) / 2.0) * 3.0);
-                line(p, snap(a + step), snap(b + step), steel, 1.0);
-            }
-            p.restore();
-            return;
-        }
         for (int i = 0; i < courses; ++i) {
             const QPointF step = unit * ((i - (courses - 1) / 2.0) * 2.0);
             line(p, snap(a + step), snap(b + step), pale, 1.0);
@@ -515,30 +414,11 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     }
     for (int i = 0; i < courses; ++i) {
         const double t = (i + 0.5) / courses - 0.5;
-        if (banded) {
-            // the course's three strings close together in a dark band over half the spacing,
-            // the other half the top showing between courses, from the bridge up the whole neck
-            const double spread = 0.5 / courses;
-            QPainterPath band;
-            band.moveTo(bridgeX, (t - spread / 2) * 2 * bridgeHalf);
-            band.lineTo(nut, (t - spread / 2) * 2 * nw * 0.44);
-            band.lineTo(nut, (t + spread / 2) * 2 * nw * 0.44);
-            band.lineTo(bridgeX, (t + spread / 2) * 2 * bridgeHalf);
-            band.closeSubpath();
-            p.setPen(Qt::NoPen);
-            p.setBrush(steel);
-            p.drawPath(band);
-            for (int k = 0; k < perCourse; ++k) {
-                const double off = (k - (perCourse - 1) / 2.0) / (perCourse - 1) * spread * 0.62;
-                line(p, {bridgeX, (t + off) * 2 * bridgeHalf}, {nut, (t + off) * 2 * nw * 0.44}, steelLight, 0.16);
-            }
-            continue;
-        }
         for (int k = 0; k < perCourse; ++k) {
             const double off = perCourse > 1 ? (k - (perCourse - 1) / 2.0) / perCourse : 0.0;
             const double yB = (t + off * 0.55 / courses) * 2 * bridgeHalf;
             const double yN = (t + off * 0.55 / courses) * 2 * nw * 0.4;
-            line(p, {bridgeX, yB}, {nut, yN}, pale, gauge);
+            line(p, {bridgeX, yB}, {nut, yN}, pale, 0.16);
         }
     }
 }
@@ -564,76 +444,63 @@ void paintSteel(QPainter &p, const Strung &s)
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
 }
 
-// A lap steel: a guitar played flat on the lap. Alone it must read as a guitar lying down and
-// not as a plug or a bar: a sunburst wooden body broader than the neck, a long fingerboard with
-// fret lines and pearl markers under the strings, a head with its tuners at the far end, and the
-// chrome steel bar lying across the strings.
+// A lap steel: a guitar played flat on the lap, alone a long flat slab lying down the picture's
+// width and not a cable with a plug: a sunburst body nearly as broad as its length allows, the
+// dark fingerboard running most of it with its frets and pearl markers, the six strings down
+// its whole length from the tuning head to the bridge, each a bright pixel row with a dark one
+// between, the pickup under them, and the chrome steel bar lying across all six.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
-    const double L = s.length, W = s.width;
-    const double headTo = -L / 2 + 5, bodyFrom = L * 0.05, neckHalf = W * 0.3, bodyHalf = W * 0.5;
-    // the head, a little narrower than the neck, its six tuner keys standing out both sides
+    const double L = s.length, H = s.width; // 44 long, 13 across
+    const double left = -L / 2, right = L / 2, top = -H / 2;
+    const double nut = left + 6, bridge = right - 5;
+    // the head: a flat peghead, narrower than the body, its tuner keys standing out both sides
     for (int i = 0; i < 3; ++i)
         for (double side : {-1.0, 1.0})
-            outlined(p, rect(-L / 2 + 0.6 + i * 1.5, side > 0 ? W * 0.12 : -W * 0.46, 1.2, W * 0.34, 0.4), metalLight,
-                     0.5);
-    outlined(p, rect(-L / 2, -W * 0.24, 5.4, W * 0.48, 1), woodDeep);
-    // the body: rounded shoulders stepping out from the neck, sunburst from a dark rim to amber
-    QPainterPath body;
-    body.moveTo(bodyFrom, -neckHalf);
-    body.quadTo(bodyFrom + 2, -bodyHalf, bodyFrom + 5, -bodyHalf);
-    body.lineTo(L / 2 - 3, -bodyHalf);
-    body.quadTo(L / 2, -bodyHalf, L / 2, -bodyHalf + 3);
-    body.lineTo(L / 2, bodyHalf - 3);
-    body.quadTo(L / 2, bodyHalf, L / 2 - 3, bodyHalf);
-    body.lineTo(bodyFrom + 5, bodyHalf);
-    body.quadTo(bodyFrom + 2, bodyHalf, bodyFrom, neckHalf);
-    body.closeSubpath();
-    outlined(p, body, QColor(96, 40, 22));
-    outlined(p, rect(bodyFrom + 4, -bodyHalf + 2, L / 2 - bodyFrom - 6, 2 * bodyHalf - 4, 2.5), QColor(232, 150, 52), 0);
-    // the neck and its fingerboard reaching from the head onto the body
-    outlined(p, rect(headTo, -neckHalf, bodyFrom - headTo + 1, 2 * neckHalf), QColor(120, 60, 30), 0.8);
-    const QRectF board(headTo + 0.5, -neckHalf + 1, L * 0.5, 2 * neckHalf - 2);
-    p.fillRect(board, QColor(48, 32, 26));
-    const QColor fret(214, 206, 186);
-    for (int i = 1; i <= 12; ++i) { // fret lines closing up toward the body
+            outlined(p, rect(left + 0.5 + i * 1.8, side > 0 ? 3 : -7.5, 1.3, 4.5, 0.4), metalLight, 0.5);
+    outlined(p, rect(left, -4, 6.5, 8, 1), woodDeep);
+    // the slab: one straight-sided body from the nut to the tail, rounded at its corners,
+    // sunburst from a dark edge to amber
+    outlined(p, rect(nut - 0.5, top, right - nut + 0.5, H, 2), QColor(96, 40, 22));
+    outlined(p, rect(nut + 1.5, top + 1.5, right - nut - 3.5, H - 3, 1.5), QColor(226, 146, 56), 0);
+    // the fingerboard, dark, most of the slab's length; frets closing up toward the body, and
+    // the pearl markers on the middle row between the strings
+    const QRectF board(nut, -5, (bridge - nut) * 0.66, 10);
+    p.fillRect(board, QColor(44, 30, 24));
+    const QColor fret(128, 116, 98), pearl(250, 248, 236);
+    for (int i = 1; i <= 12; ++i) {
         const double x = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
-        if (atPrintScale(p) || i % 2 == 1)
-            line(p, {x, board.top()}, {x, board.bottom()}, fret, atPrintScale(p) ? 0.3 : 0.6);
+        if (atPrintScale(p))
+            line(p, {x, board.top()}, {x, board.bottom()}, fret, 0.3);
+        else if (i % 2 == 0)
+            line(p, {std::floor(x) + 0.5, board.top()}, {std::floor(x) + 0.5, board.bottom()}, fret, 1.0);
     }
-    const QColor pearl(250, 250, 240);
-    for (int i : {3, 5, 7, 9, 12}) { // the position markers between the frets
+    for (int i : {3, 5, 7, 9, 12}) {
         const double x0 = board.left() + board.width() * (1 - std::pow(0.5, (i - 1) / 12.0)) * 2;
         const double x1 = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
-        p.fillRect(QRectF((x0 + x1) / 2 - 0.6, -W * 0.16, 1.2, W * 0.32), pearl);
-    }
-    const int strings = std::min(s.strings, 8);
-    const double stringTo = L * 0.42;
-    if (atPrintScale(p)) {
-        for (int i = 0; i < strings; ++i) {
-            const double y = -W * 0.2 + W * 0.4 * (i + 0.5) / strings;
-            line(p, {-L / 2 + 4, y}, {stringTo, y}, metalLight, 0.3);
+        const double x = std::floor((x0 + x1) / 2);
+        if (i == 12) { // the double dot at the octave
+            p.fillRect(QRectF(x, -2, 1, 1), pearl);
+            p.fillRect(QRectF(x, 2, 1, 1), pearl);
+        } else {
+            p.fillRect(QRectF(x, 0, 1, 1), pearl);
         }
-    } else {
-        // on screen two bright strings at the board's edges, snapped to pixel rows so they stay
-        // apart from the markers down the middle
-        const QTransform t = p.worldTransform();
-        p.save();
-        p.resetTransform();
-        auto snap = [](QPointF q) { return QPointF(std::floor(q.x()) + 0.5, std::floor(q.y()) + 0.5); };
-        for (double y : {-W * 0.2, W * 0.2})
-            line(p, snap(t.map(QPointF(-L / 2 + 4, y))), snap(t.map(QPointF(stringTo, y))), QColor(236, 238, 242),
-                 1.0);
-        p.restore();
     }
-    // the pickup under the strings and the bridge they end at, on the body
-    outlined(p, rect(L * 0.26, -W * 0.3, 2.6, W * 0.6, 0.6), QColor(30, 30, 32), 0.5);
-    outlined(p, rect(stringTo, -W * 0.26, 1.4, W * 0.52), metalLight, 0.5);
-    for (QPointF knob : {QPointF(L * 0.35, W * 0.36), QPointF(L * 0.35, -W * 0.36)}) // volume and tone
-        outlined(p, ellipse(knob, 1.0, 1.0), knobBlack, 0.4);
-    // the steel bar lying across the strings, reaching past the board's edges
-    outlined(p, rect(-L * 0.12 - 1.5, -W * 0.44, 3.0, W * 0.88, 1.4), metalLight, 0.8);
-    p.fillRect(QRectF(-L * 0.12 - 0.6, -W * 0.36, 0.8, W * 0.72), QColor(250, 250, 252));
+    // the pickup the strings run over, and the bridge they end at
+    outlined(p, rect(bridge - 8, -5.5, 3, 11, 0.5), QColor(30, 30, 32), 0.5);
+    outlined(p, rect(bridge, -5, 2, 10), metalLight, 0.5);
+    for (QPointF knob : {QPointF(right - 1.8, -3.5), QPointF(right - 1.8, 3.5)}) // volume and tone
+        outlined(p, ellipse(knob, 0.9, 0.9), knobBlack, 0.4);
+    // six strings from the head's posts to the bridge: at 1x each a bright pixel row with a
+    // row of the board between, so the field of strings reads down the whole slab
+    const QColor steel(236, 238, 242);
+    for (int i = 0; i < 6; ++i) {
+        const double y = atPrintScale(p) ? -4.2 + i * 1.68 : -5 + 2 * i + 0.5;
+        line(p, {left + 3, y}, {bridge + 1, y}, steel, atPrintScale(p) ? 0.3 : 1.0);
+    }
+    // the steel bar lying across all six, reaching past the slab's edges
+    outlined(p, rect(-L * 0.14 - 1.5, -7.5, 3, 15, 1.4), metalLight, 0.8);
+    p.fillRect(QRectF(-L * 0.14 - 0.5, -7, 1, 14), QColor(250, 250, 252));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
@@ -690,8 +557,6 @@ Strung strungFor(const QString &label)
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
-        {"Charango", {Body::Charango, 17, 10.5, 21, 2.8, wood, 10}},
-        {"Cuatro", {Body::Acoustic, 27, 17, 27, 2.8, QColor(196, 136, 78), 10, pickguard, Mark::Cuatro}},
         {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, QColor(232, 226, 210), 6}}, // white pearloid
@@ -701,7 +566,6 @@ Strung strungFor(const QString &label)
         {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
-        {"Tiple", {Body::Acoustic, 24, 16.5, 32, 3.0, QColor(228, 198, 142), 12, pickguard, Mark::Tiple}},
         {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
@@ -724,20 +588,6 @@ void paintStrung(QPainter &p, const Strung &s)
         return paintHarp(p, s);
     const double L = s.length, W = s.width;
     const double neckFrom = neckStart(s);
-    if (s.body == Body::Charango) {
-        // the armadillo-shell bowl back shows round the top's edge as a banded rim
-        // hugging the top's figure-8 a pixel wide, so the waist still shows through it
-        QPainterPathStroker around;
-        around.setWidth(2.4);
-        around.setJoinStyle(Qt::RoundJoin);
-        const QPainterPath shell = bodyPath(s).united(around.createStroke(bodyPath(s))).simplified();
-        outlined(p, shell, QColor(120, 92, 60));
-        p.save();
-        p.setClipPath(shell);
-        for (double x = -L * 0.6; x < L * 0.5; x += 1.6)
-            line(p, {x, -W}, {x, W}, QColor(70, 52, 36), 0.5);
-        p.restore();
-    }
     if (s.body == Body::Gourd) // the sitar's second, smaller gourd behind the neck's top, wider than the neck
         outlined(p, ellipse({neckFrom + s.neck * 0.8, 0}, 6.5, 6.5), woodDark);
     if (s.mark == Mark::Tumbi) // the bamboo stick runs right through the bowl, its foot showing below
@@ -805,22 +655,11 @@ void paintStrung(QPainter &p, const Strung &s)
         break;
     }
     case Body::Acoustic:
-    case Body::Charango:
         if (s.mark == Mark::TwelveString) { // a steel-string top: the pickguard beside the hole
             QPainterPath guard(QPointF(L * 0.24, W * 0.2));
             guard.cubicTo(L * 0.26, W * 0.36, L * 0.06, W * 0.42, -L * 0.02, W * 0.3);
             guard.cubicTo(L * 0.04, W * 0.26, L * 0.14, W * 0.22, L * 0.24, W * 0.2);
             outlined(p, guard, s.guard, 0.5);
-        }
-        if (s.mark == Mark::Cuatro) {
-            // an acoustic top: the round sound hole dark in its pale rosette on the upper bout,
-            // the bridge on the lower bout, and the ten strings in five pairs over them
-            const QPointF rose(L * 0.25, 0);
-            outlined(p, ellipse(rose, W * 0.21, W * 0.21), QColor(236, 214, 166), 0.5);
-            outlined(p, ellipse(rose, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.5);
-            outlined(p, rect(-L * 0.3, -W * 0.18, 2, W * 0.36, 0.5), woodDark, 0.5);
-            paintCourses(p, s, 5, 2, -L * 0.3 + 1, W * 0.14, false);
-            break;
         }
         if (s.mark == Mark::Guitarron) {
             // a big round hole in a pale rosette, the wide bridge low on the lower bout, and
@@ -840,22 +679,6 @@ void paintStrung(QPainter &p, const Strung &s)
                 }
             break;
         }
-        if (s.body == Body::Charango) {
-            // a round hole in a pale rosette, the bridge, and over them at print size the ten
-            // nylon strings in five pairs, heavy enough to count: what tells it from a four-string
-            // ukulele or an eight-string mandolin
-            const QPointF hole(L * 0.21, 0); // in the upper bout, clear of the waist
-            if (atPrintScale(p)) { // at 1x the ring would only blur the hole into the waist
-                outlined(p, ellipse(hole, W * 0.24, W * 0.24), QColor(236, 214, 166), 0.3);
-                p.setPen(QPen(woodDark, 0.3));
-                p.setBrush(Qt::NoBrush);
-                p.drawEllipse(hole, W * 0.2, W * 0.2);
-            }
-            outlined(p, ellipse(hole, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
-            outlined(p, rect(-L * 0.3, -W * 0.32, 1.6, W * 0.64, 0.5), woodDark, 0.5);
-            paintCourses(p, s, 5, 2, -L * 0.3 + 0.8, W * 0.3, false, 0.22);
-            break;
-        }
         outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
         if (s.mark == Mark::TwelveString) { // a pin bridge for the twelve strings
             outlined(p, rect(-L * 0.32, -W * 0.22, 2.6, W * 0.44, 0.6), QColor(40, 32, 28), 0.5);
@@ -864,19 +687,7 @@ void paintStrung(QPainter &p, const Strung &s)
                     p.drawEllipse(QPointF(-L * 0.32 + 1.3, -W * 0.19 + i * W * 0.38 / 11), 0.2, 0.2);
             paintCourses(p, s, 6, 2, -L * 0.32 + 1.3, W * 0.19);
         } else {
-            // the tiple's bridge is wide for its size, to space its four courses well apart, its
-            // pins in four threes
-            const double bridgeHalf = s.mark == Mark::Tiple ? W * 0.36 : W * 0.2;
-            outlined(p, rect(-L * 0.3, -bridgeHalf, 2, 2 * bridgeHalf, 0.5), woodDark, 0.5);
-            if (s.mark == Mark::Tiple) {
-                paintCourses(p, s, 4, 3, -L * 0.3 + 1, W * 0.32);
-                if (atPrintScale(p))
-                    for (int i = 0; i < 4; ++i)
-                        for (int k = -1; k <= 1; ++k) {
-                            const double y = ((i + 0.5) / 4 - 0.5 + k * 0.045) * 2 * W * 0.32;
-                            outlined(p, ellipse({-L * 0.3 + 1, y}, 0.22, 0.22), QColor(236, 228, 206), 0);
-                        }
-            }
+            outlined(p, rect(-L * 0.3, -W * 0.2, 2, W * 0.4, 0.5), woodDark, 0.5);
         }
         break;
     case Body::Resonator:
@@ -1174,8 +985,181 @@ void paintBow(QPainter &p, QPointF a, QPointF b)
 
 namespace {
 
+// The small Latin American guitars, each drawn straight on the picture's pixels with its neck up
+// the picture: at their few pixels a crew tells them apart by what carries their strings, so the
+// course pattern is drawn pixel by pixel where it would smear if scaled.
+Drawing upright(double w, double h, std::function<void(QPainter &)> routine)
+{
+    Drawing d;
+    d.size = QSizeF(w, h);
+    d.paint = [routine = std::move(routine)](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        routine(p);
+    };
+    return d;
+}
+
+// A small guitar's figure-8 seen from above, centred on x = cx from the neck's join at y0 to the
+// tail at y1: the upper bout's half-width, the waist's and the lower bout's.
+QPainterPath figureEight(double cx, double y0, double y1, double upper, double waist, double lower)
+{
+    const double h = y1 - y0, yw = y0 + h * 0.42;
+    QPainterPath b(QPointF(cx, y0));
+    b.cubicTo(cx + upper * 0.8, y0, cx + upper, y0 + h * 0.1, cx + upper, y0 + h * 0.2);
+    b.cubicTo(cx + upper, y0 + h * 0.32, cx + waist, yw - h * 0.06, cx + waist, yw);
+    b.cubicTo(cx + waist, yw + h * 0.08, cx + lower, yw + h * 0.12, cx + lower, y0 + h * 0.7);
+    b.cubicTo(cx + lower, y1 - h * 0.08, cx + lower * 0.6, y1, cx, y1);
+    b.cubicTo(cx - lower * 0.6, y1, cx - lower, y1 - h * 0.08, cx - lower, y0 + h * 0.7);
+    b.cubicTo(cx - lower, yw + h * 0.12, cx - waist, yw + h * 0.08, cx - waist, yw);
+    b.cubicTo(cx - waist, yw - h * 0.06, cx - upper, y0 + h * 0.32, cx - upper, y0 + h * 0.2);
+    b.cubicTo(cx - upper, y0 + h * 0.1, cx - upper * 0.8, y0, cx, y0);
+    b.closeSubpath();
+    return b;
+}
+
+// One whole screen pixel (or a run of them) of detail, crisp at 1x.
+void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1)
+{
+    p.fillRect(QRectF(x, y, w, h), c);
+}
+
+const QColor peg(52, 52, 58), steelString(236, 236, 230), board(48, 32, 26), holeDark(34, 24, 20);
+
+// Tuner pegs standing out of both sides of a head, one pixel tall at each of `rows`.
+void pegsAt(QPainter &p, double left, double right, std::initializer_list<double> rows, double reach)
+{
+    for (double y : rows) {
+        dot(p, left - reach, y, peg, reach);
+        dot(p, right, y, peg, reach);
+    }
+}
+
+// The charango: a tiny guitar of ten strings in five pairs, its back the rounded shell of an
+// armadillo. The shell's bands show all round the small figure-8 top as a striped rim, the
+// small head carries its five pegs a side, and the five pairs of strings run bright down the
+// lower bout from the bridge, each pair two strings a hair apart at print size.
+Drawing charango()
+{
+    return upright(16, 40, [](QPainter &p) {
+        const double cx = 8;
+        // the head: small, in the body's wood, its five pegs a side
+        pegsAt(p, 5, 11, {1, 3, 5, 7, 9}, 2);
+        outlined(p, rect(5, 0.5, 6, 10.5, 1), wood);
+        dot(p, 7, 1, woodDeep, 2, 9); // the slot between the rollers
+        // the neck, dark, down to the body
+        outlined(p, rect(6, 10, 4, 12), board, 1.0);
+        // the armadillo shell: a banded rim round the top, dark and pale bands across it
+        const QPainterPath shell = figureEight(cx, 19, 39.5, 5.6, 4.6, 7.5);
+        outlined(p, shell, QColor(150, 116, 74));
+        p.save();
+        p.setClipPath(shell);
+        for (double y = 19; y < 40; y += 2)
+            dot(p, 0, y, QColor(72, 50, 32), 16, 1);
+        p.restore();
+        outlined(p, shell, Qt::transparent);
+        // the top, set in the shell's rim
+        const QPainterPath top = figureEight(cx, 21, 37.8, 4.0, 3.0, 5.8);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(226, 170, 96));
+        p.drawPath(top);
+        outlined(p, ellipse({cx, 26.5}, 2.2, 2.2), holeDark, 0.6); // the sound hole
+        outlined(p, rect(2.5, 34, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        // five courses: at 1x each a bright pixel line, a pixel of the top between them; at
+        // print size each course two strings close together
+        for (int i = 0; i < 5; ++i) {
+            const double x = 4 + 2 * i;
+            if (atPrintScale(p)) {
+                for (double d : {-0.25, 0.25})
+                    line(p, {x + 0.5 + d, 34.5}, {x + 0.5 + d, 22}, steelString, 0.18);
+            } else {
+                dot(p, x, 29, steelString, 1, 5);
+            }
+        }
+    });
+}
+
+// The tiple: a slim guitar of twelve strings in four courses of three. The head's six pegs a
+// side stand in two threes, the bridge carries its string ends in four clusters of three, and
+// each course runs up from it as a band of three steel strings, a strip of the light top
+// between the bands.
+Drawing tiple()
+{
+    return upright(18, 56, [](QPainter &p) {
+        const double cx = 9;
+        pegsAt(p, 5, 13, {1, 3, 5, 9, 11, 13}, 2);
+        outlined(p, rect(5, 0.5, 8, 14.5, 1), woodMid);
+        for (double y : {1.0, 9.0}) // the slots, one per three rollers
+            for (double x : {7.0, 10.0})
+                dot(p, x, y, holeDark, 1, 5);
+        outlined(p, rect(6.5, 14.5, 5, 18.5), board, 1.0);
+        const QPainterPath body = figureEight(cx, 31, 55.5, 6.8, 5.2, 8.5);
+        outlined(p, body, QColor(228, 198, 142));
+        outlined(p, ellipse({cx, 37.5}, 2.6, 2.6), holeDark, 0.6); // the sound hole
+        outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);     // the bridge
+        const QColor band(70, 72, 80), pin(238, 230, 206);
+        for (int i = 0; i < 4; ++i) {
+            const double x = 2 + 4 * i; // each course three pixels wide, one of the top between
+            if (atPrintScale(p)) {
+                for (int k = 0; k < 3; ++k)
+                    line(p, {x + 0.5 + k, 48.5}, {x + 0.5 + k, 41}, band, 0.35);
+            } else { // two dark strings either side of a bright one, so the band reads as strings
+                dot(p, x, 41, band, 1, 7);
+                dot(p, x + 1, 41, QColor(206, 208, 212), 1, 7);
+                dot(p, x + 2, 41, band, 1, 7);
+            }
+            // the string ends on the bridge in a cluster of three: one above, two below
+            dot(p, x + 1, 48, pin);
+            dot(p, x, 49.5, pin, 1, 1);
+            dot(p, x + 2, 49.5, pin, 1, 1);
+        }
+    });
+}
+
+// The Venezuelan cuatro: a small guitar with just four single strings under a broad carved
+// head with two big tuners a side. The four strings run bright and far apart the whole way from
+// the bridge up the neck to the nut, which no guitar, tiple or mandolin shows.
+Drawing cuatro()
+{
+    return upright(18, 56, [](QPainter &p) {
+        const double cx = 9;
+        pegsAt(p, 2, 16, {3, 4, 8, 9}, 2);
+        QPainterPath plate(QPointF(2, 12));
+        plate.lineTo(2, 3);
+        plate.quadTo(2, 0.5, 5, 0.5);
+        plate.quadTo(cx, 2.5, 13, 0.5);
+        plate.quadTo(16, 0.5, 16, 3);
+        plate.lineTo(16, 12);
+        plate.closeSubpath();
+        outlined(p, plate, QColor(196, 136, 78));
+        dot(p, 4, 3, woodDeep, 1, 2); // the tuners' posts through the plate
+        dot(p, 4, 8, woodDeep, 1, 2);
+        dot(p, 13, 3, woodDeep, 1, 2);
+        dot(p, 13, 8, woodDeep, 1, 2);
+        outlined(p, rect(5, 11.5, 8, 20), board, 1.0);
+        const QPainterPath body = figureEight(cx, 29, 55.5, 7.2, 5.6, 8.5);
+        outlined(p, body, QColor(214, 166, 104));
+        outlined(p, ellipse({cx, 36.5}, 2.8, 2.8), holeDark, 0.6); // the sound hole
+        outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        // four strings from the bridge to the nut, two dark pixels between each
+        for (int i = 0; i < 4; ++i) {
+            const double x = 4.5 + 3 * i;
+            if (atPrintScale(p))
+                line(p, {x + 0.5, 48.5}, {x + 0.5, 12}, steelString, 0.3);
+            else
+                dot(p, std::floor(x), 12, steelString, 1, 36.5);
+        }
+    });
+}
+
 Drawing drawStrung(const Item &item)
 {
+    if (item.label == QLatin1String("Charango"))
+        return charango();
+    if (item.label == QLatin1String("Tiple"))
+        return tiple();
+    if (item.label == QLatin1String("Cuatro"))
+        return cuatro();
+
     const Strung s = strungFor(item.label);
     const bool zinfonia = item.label == QLatin1String("Zinfonia");
     // Alone, an instrument lies with its neck upstage and its body towards the audience.

@@ -180,6 +180,114 @@ void flute(QPainter &p)
     outlined(p, ellipse({0.6, 4.8}, 1.6, 1.0), blackwood, 0);            // its blow hole
 }
 
+// Whether pixels drawn now line up with the picture's own: at screen size and not turned part way.
+bool onPixelGrid(const QPainter &p)
+{
+    const QTransform t = p.worldTransform();
+    return !atPrintScale(p) && t.m12() == 0 && t.m21() == 0;
+}
+
+// Paints a small picture pixel by pixel from rows of characters, the drawing's origin on the
+// top left pixel; '.' is left empty. For the smallest pictures, where smoothed edges blur every
+// detail into the next: on screen facing the audience each character is one of the picture's
+// pixels; at print scale or turned part way, the same blocks are drawn through the painter, so
+// every view shows the same drawing.
+void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
+{
+    const bool grid = onPixelGrid(p);
+    const QPoint o = p.worldTransform().map(QPointF(0, 0)).toPoint();
+    p.save();
+    if (grid)
+        p.resetTransform();
+    p.setPen(Qt::NoPen);
+    for (int y = 0; y < int(rows.size()); ++y) {
+        const char *row = rows[size_t(y)];
+        for (int x = 0; row[x];) {
+            int run = 1; // a run of one colour as one box, so no seams show when turned
+            while (row[x + run] == row[x])
+                ++run;
+            if (row[x] != '.') {
+                if (grid)
+                    p.fillRect(QRect(o.x() + x, o.y() + y, run, 1), colours.value(row[x]));
+                else
+                    p.fillRect(QRectF(x, y, run, 1), colours.value(row[x]));
+            }
+            x += run;
+        }
+    }
+    p.restore();
+}
+
+// A piccolo, about 13 in: the flute's little sister, all silver. One slim tube of even width
+// from the capped end to the foot, so nothing at either end swells into the round head of a
+// microphone. The lip plate stands out to one side only, a little below the crown, a flat plate
+// with its dark blow hole, and the tube runs on past it to the cap. Down the body runs the key
+// line: a rod beside the tube, clear of it, with an arm across to each key, and the keys' dark
+// pads in a row down the tube.
+void piccolo(QPainter &p)
+{
+    const QColor bright(222, 225, 232), pad(58, 58, 66);
+    line(p, {-3.6, 8.6}, {-3.6, 19.2}, metalDark, 1.0); // the key rod
+    for (int i = 0; i < 4; ++i)
+        line(p, {-3.6, 10.0 + i * 2.8}, {-1.6, 10.0 + i * 2.8}, metalDark, 0.9); // the keys' arms
+    outlined(p, rect(-2.0, 0.0, 4.0, 21.0, 0.8), bright, 1.0); // the tube
+    outlined(p, rect(-2.4, -1.8, 4.8, 2.2, 0.6), metalDark, 0.6); // the crown cap
+    QPainterPath plate; // the lip plate, out to the player's side of the tube
+    plate.moveTo(1.0, 2.6);
+    plate.lineTo(4.0, 2.6);
+    plate.quadTo(6.2, 2.8, 6.2, 4.8);
+    plate.quadTo(6.2, 6.8, 4.0, 7.0);
+    plate.lineTo(1.0, 7.0);
+    plate.closeSubpath();
+    outlined(p, plate, bright, 1.0);
+    outlined(p, rect(-2.0, 7.8, 4.0, 1.0), metalDark, 0); // the head joint's ring
+    outlined(p, rect(-2.0, 19.6, 4.0, 1.4), metalDark, 0); // the foot's ring
+    outlined(p, ellipse({3.4, 4.8}, 1.3, 1.0), blackwood, 0); // its blow hole
+    for (int i = 0; i < 4; ++i)
+        outlined(p, ellipse({-0.2, 10.0 + i * 2.8}, 1.0, 0.8), QColor(58, 58, 66), 0); // the keys' pads
+}
+
+// On screen, facing the audience, the piccolo is drawn pixel by pixel: at its size smoothed
+// edges blur the tube, the plate and the pads into one grey rod. `#` outline, `c` the crown's
+// and rings' grey, `s` and `l` the silver's lit and shaded sides, `k` a key's dark pad, `h` the
+// blow hole, `r` the key rod and its arms.
+void piccoloPixels(QPainter &p)
+{
+    pixelMap(p,
+             {
+                 "..####....", //
+                 "..#cc#....", //
+                 "..#sl#....", //
+                 "..#sss##..", //
+                 "..#shhss#.", //
+                 "..#shhss#.", //
+                 "..#sss##..", //
+                 "..#sl#....", //
+                 "..#sl#....", //
+                 "..#cc#....", //
+                 "..#sl#....", //
+                 "rr#kl#....", //
+                 "r.#sl#....", //
+                 "rr#kl#....", //
+                 "r.#sl#....", //
+                 "rr#kl#....", //
+                 "r.#sl#....", //
+                 "rr#kl#....", //
+                 "..#sl#....", //
+                 "..#sl#....", //
+                 "..#sl#....", //
+                 "..#cc#....", //
+                 "..####....", //
+             },
+             {{'#', outline},
+              {'c', metalDark},
+              {'s', QColor(228, 230, 236)},
+              {'l', QColor(186, 190, 198)},
+              {'k', QColor(50, 50, 58)},
+              {'h', blackwood},
+              {'r', metalDark}});
+}
+
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
 // crew knows it by: rounded and tapering to the lip, with the dark window and its edge cut in
 // below it; then a thin joint ring, the body with its line of finger holes standing apart, and
@@ -249,35 +357,48 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
     p.drawRoundedRect(r, radius, radius);
 }
 
-// A cornet: the trumpet's cousin, held and seen the same way but about 1.2 ft against its
-// 1.6. What names it from above is its tubing: open loops of pipe wound round the three
-// pistons, their silver caps in a row beside the bell's throat, the lead pipe running up past
-// them to the deep-cup mouthpiece, and the tuning slide's bend standing out to one side. The
-// bell starts beside the valves and widens steadily, so the valves and loops never sit on top
-// of it as a goblet's bowl on its stem.
+// A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as a horn is put down,
+// so its profile shows, bell toward the audience. What names it is its three piston valves
+// standing out of the valve block side by side, each a silver cap on its stem with a pearl
+// finger button; the lead pipe runs down the side from the silver mouthpiece and turns in a
+// crook under the block, the tuning slide's U stands over it, and the modest bell widens from
+// under the block to its open mouth, dark inside. Small as it is, it is drawn pixel by pixel.
+// `#` outline, `b` brass, `d` the bell's dark inside, `o` silver, `m` a valve's stem, `p` pearl.
 void cornet(QPainter &p)
 {
-    // the bell, off to the right of the valves, widening from their foot to its mouth
-    p.save();
-    p.translate(1.4, 0);
-    outlined(p, mirroredFlare(1.1, 9.5, {1.8, 16.2}, 4.2, 20.0), brass);
-    outlined(p, ellipse({0, 20.0}, 4.2, 1.2), brassDark, 0.6);
-    p.restore();
-    // the wraps: an open loop of pipe round the valve block and the tuning slide's bend out
-    // past it, both showing the floor through them as tubes do
-    loop(p, QRectF(-4.4, 4.0, 6.4, 9.0), 2.6, 1.0, brass);
-    loop(p, QRectF(1.6, 1.6, 3.6, 4.6), 1.6, 1.0, brass);
-    // the lead pipe up the left side to the mouthpiece
-    limb(p, {-3.2, 1.2}, {-3.2, 7.0}, 1.1, brass);
-    p.save();
-    p.translate(-3.2, 0);
-    outlined(p, mirroredFlare(1.5, -1.2, {0.7, 0.2}, 0.6, 1.8), silver, 0.5);
-    p.restore();
-    // the three piston caps in a row, each silver with its pearl finger button
-    for (int i = 0; i < 3; ++i) {
-        outlined(p, ellipse({-1.2, 5.9 + i * 2.6}, 1.35, 1.35), silver, 0.6);
-        outlined(p, ellipse({-1.2, 5.9 + i * 2.6}, 0.6, 0.6), QColor(246, 240, 224), 0.3);
-    }
+    pixelMap(p,
+             {
+                 "#####.#####.....", //
+                 "#ooo#.#bbb#.....", //
+                 "##o##.#b#b#.....", //
+                 ".#b#..#b#b#.....", //
+                 ".#b#.##b#b######", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbb#####", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbb#####", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b#.#bbbbboomp#", //
+                 ".#b###bbbbb#####", //
+                 ".##bb#bbbbb#....", //
+                 "..#####bbb##....", //
+                 "......#bbb#.....", //
+                 ".....##bbb##....", //
+                 "....##bbbbb##...", //
+                 "..###bbbbbbb###.", //
+                 "..#bbbdddddbbb#.", //
+                 "..#bbdddddddbb#.", //
+                 "..##bbdddddbb##.", //
+                 "...###########..", //
+             },
+             {{'#', outline},
+              {'b', brass},
+              {'d', QColor(120, 90, 36)},
+              {'o', QColor(206, 208, 214)},
+              {'m', metalDark},
+              {'p', QColor(250, 246, 234)}});
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
@@ -580,24 +701,16 @@ void paintWind(QPainter &p, const QString &label)
         {"Flute", [](QPainter &q) { flute(q); }},
         {"Piccolo",
          [](QPainter &q) {
-             // the flute's little sister: a dark grenadilla body under bright silver keys, the
-             // silver head joint with the broad lip plate standing out to one side round its blow
-             // hole and a silver crown. The dark wood under silver keys is what a crew sees of a
-             // piccolo, and what no silver microphone has; the lip plate is what no clarinet has.
-             const QColor bright(228, 230, 236);
-             line(q, {-2.8, 8.0}, {-2.8, 19.2}, metalDark, 0.9); // the key rod
-             for (int i = 0; i < 4; ++i)
-                 line(q, {-2.8, 9.0 + i * 3.0}, {0, 9.0 + i * 3.0}, metalDark, 0.7); // the keys' arms
-             outlined(q, rect(-1.5, 6.6, 3.0, 13.6, 0.7), blackwood);             // the wooden body
-             outlined(q, rect(-1.4, 0.4, 2.8, 6.8, 0.7), bright);                 // the head joint
-             q.setPen(QPen(metalDark, 0.5));
-             q.setBrush(bright);
-             for (int i = 0; i < 4; ++i)
-                 q.drawEllipse(QPointF(-0.2, 9.0 + i * 3.0), 1.6, 1.1); // the silver cups
-             outlined(q, rect(-1.7, 19.2, 3.4, 1.2), bright, 0.5);           // the foot's ferrule
-             outlined(q, rect(-1.6, -0.8, 3.2, 1.6, 0.6), bright, 0.6);      // crown
-             outlined(q, ellipse({0.6, 3.4}, 3.6, 2.1), bright, 0.9);        // the lip plate
-             outlined(q, ellipse({0.6, 3.4}, 1.3, 0.8), blackwood, 0);       // its blow hole
+             // pixel by pixel only where the pixels line up with the picture's, not at print
+             // scale and not turned part way
+             if (onPixelGrid(q)) {
+                 piccoloPixels(q);
+                 return;
+             }
+             q.save(); // onto the pixels' grid: the tube's left edge two pixels in, the crown on top
+             q.translate(4.0, 1.8);
+             piccolo(q);
+             q.restore();
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
         {"Kaval", [](QPainter &q) { kaval(q); }},
@@ -762,48 +875,36 @@ void paintWind(QPainter &p, const QString &label)
         {"Tuba", [](QPainter &q) { tuba(q); }},
         {"Harmonica",
          [](QPainter &q) {
-             // seen from above and a little in front, as it lies: the top cover plate, bright
-             // chrome with a shine along its crown, its ends rounding down and in where the plate
-             // bends over the reeds, and under its lip the comb's face, a band of pale wood with
-             // its row of square holes, each one apart from the next so the row reads as holes
-             // and never as a vent or a panel
-             const QColor chrome(214, 218, 226), shine(248, 249, 252), comb(226, 180, 106);
-             QPainterPath plate; // the cover plate, tapering and rounding over both ends
-             plate.moveTo(-6.8, 0);
-             plate.lineTo(6.8, 0);
-             plate.quadTo(9, 0.4, 9.2, 3.0);
-             plate.quadTo(9.2, 4.6, 8.4, 5.0);
-             plate.lineTo(-8.4, 5.0);
-             plate.quadTo(-9.2, 4.6, -9.2, 3.0);
-             plate.quadTo(-9, 0.4, -6.8, 0);
-             plate.closeSubpath();
-             outlined(q, plate, chrome);
-             q.fillRect(QRectF(-6.4, 1.1, 12.8, 1.0), shine); // the light along its crown
-             outlined(q, rect(-8.6, 5.0, 17.2, 3.4), comb, 0.8); // the comb between the plates
-             // the holes, snapped to whole pixels on screen: one pixel of wood between each
-             const QTransform t = q.worldTransform();
-             if (atPrintScale(q)) {
-                 for (int i = 0; i < 10; ++i)
-                     q.fillRect(QRectF(-8.0 + i * 1.7, 5.7, 1.0, 2.0), QColor(36, 30, 26));
-             } else {
-                 q.save();
-                 q.resetTransform();
-                 const QPointF from = t.map(QPointF(-7.8, 5.8)), to = t.map(QPointF(7.8, 7.6));
-                 const int y0 = int(std::floor(std::min(from.y(), to.y()))),
-                           y1 = int(std::ceil(std::max(from.y(), to.y())));
-                 const int x0 = int(std::ceil(std::min(from.x(), to.x()))),
-                           x1 = int(std::floor(std::max(from.x(), to.x())));
-                 const bool across = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
-                 if (across) {
-                     for (int x = x0; x + 1 <= x1; x += 2)
-                         q.fillRect(QRect(x, y0, 1, std::max(1, y1 - y0 - 1)), QColor(36, 30, 26));
-                 } else {
-                     for (int y = y0; y + 1 <= y1; y += 2)
-                         q.fillRect(QRect(x0, y, std::max(1, x1 - x0 - 1), 1), QColor(36, 30, 26));
-                 }
-                 q.restore();
-             }
-             outlined(q, rect(-8.4, 8.4, 16.8, 1.2), chrome, 0.6); // the lower plate's lip
+             // seen from above and a little in front, as it lies, drawn pixel by pixel so each
+             // part stays apart at its size: the top cover plate, bright chrome with a shine
+             // along its crown, its rounded ends and their screws; under its lip the comb's face,
+             // a band of pale wood with its row of square holes, each one apart from the next so
+             // the row reads as holes and never as a vent or a panel; and the lower plate's lip.
+             // `#` outline, `c` chrome, `s` its shine, `g` its shade, `m` a screw, `w` the comb's
+             // wood, `k` a hole.
+             pixelMap(q,
+                      {
+                          ".###################.", //
+                          "##ccccccccccccccccc##", //
+                          "#ccssssssssssssssscc#", //
+                          "#cmcccccccccccccccmc#", //
+                          "#cgggggggggggggggggc#", //
+                          "#####################", //
+                          "#wwwwwwwwwwwwwwwwwww#", //
+                          "#wwkwkwkwkwkwkwkwkww#", //
+                          "#wwkwkwkwkwkwkwkwkww#", //
+                          "#####################", //
+                          "#ggggggggggggggggggg#", //
+                          "##ggggggggggggggggg##", //
+                          ".###################.", //
+                      },
+                      {{'#', outline},
+                       {'c', QColor(214, 218, 226)},
+                       {'s', QColor(246, 247, 250)},
+                       {'g', QColor(160, 164, 172)},
+                       {'m', metalDark},
+                       {'w', QColor(226, 180, 106)},
+                       {'k', QColor(36, 30, 26)}});
          }},
         {"Ocarina",
          [](QPainter &q) {

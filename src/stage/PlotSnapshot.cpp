@@ -1,0 +1,194 @@
+#include "stage/PlotSnapshot.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
+#include "menus/CommandDispatch.h"
+#include "stage/InputListHooks.h"
+#include "stage/MenuMarks.h"
+#include "stage/StageWindow.h"
+
+#include <QLabel>
+#include <algorithm>
+
+namespace {
+
+// Copies `from` into `to`: one direction of the mirror.
+template <class T> void pass(T &snapshot, T &window, bool toWindow) {
+    if (toWindow)
+        window = snapshot;
+    else
+        snapshot = window;
+}
+
+constexpr struct {
+    const char *item;
+    std::int32_t count;
+} kLegs[] = {{"LegsThree", 4}, {"Legsfour", 5}, {"Legsfive", 6}, {"Legssix", 7}};
+
+} // namespace
+
+PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app) {
+    PlotSnapshot s;
+    const auto &items = G.stage_items;
+    s.items_.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i])
+            s.items_.emplace_back(items[i], ItemState::of(*items[i], int(i)));
+    s.mirror(w, app, false);
+    s.adjR_ = w.adjR->pos();
+    s.adjL_ = w.adjL->pos();
+    s.adjxy_ = w.adjxy->pos();
+    s.backdrop_ = w.Canvas1->Backdrop();
+    s.labelText_ = w.StaticText1->text();
+    s.labelGeometry_ = w.StaticText1->geometry();
+    s.labelShown_ = !w.StaticText1->isHidden();
+    // The free-text list as its open window shows it is the plot's list.
+    if (const auto &shown = InputListHooks::hooks().shownText)
+        shown(s.list_text_);
+    return s;
+}
+
+void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
+    pass(stemp_, w.stemp, to);
+    pass(thestage_, w.thestage, to);
+    pass(thestage_w_, w.thestage_w, to);
+    pass(that_stage_, w.that_stage, to);
+    pass(Topside_, w.Topside, to);
+    pass(option_, w.option, to);
+    pass(gridtop_, w.gridtop, to);
+
+    pass(drop_, w.drop, to);
+    pass(sides_, w.sides, to);
+    pass(adjL_lockRight_, w.adjL_lockRight, to);
+    pass(bkdrop_pic_, w.bkdrop_pic, to);
+    pass(leftwing_, w.leftwing, to);
+    pass(rightwing_, w.rightwing, to);
+    pass(legpic_r_, w.legpic_r, to);
+    pass(legpic_l_, w.legpic_l, to);
+    pass(drawLwing_, w.drawLwing, to);
+    pass(drawRwing_, w.drawRwing, to);
+    pass(legno_, w.legno, to);
+    pass(stagex_, w.stagex, to);
+    pass(stagey_, w.stagey, to);
+
+    pass(gridpic_, w.gridpic, to);
+    pass(grd_, w.grd, to);
+    pass(gridsize_, w.gridsize, to);
+    pass(showas_, w.showas, to);
+    pass(user_str_, w.user_str, to);
+    pass(show_size_, G.show_size, to);
+    pass(printgrid_, app.printgrid, to);
+    pass(showno1_, app.showno1, to);
+    pass(showno2_, app.showno2, to);
+    pass(s_width_, app.s_width, to);
+    pass(s_height_, app.s_height, to);
+    pass(s_metric_, app.s_metric, to);
+
+    pass(bff_, w.bff, to);
+    pass(bf_is_, w.bf_is, to);
+    std::vector<std::int32_t> *const shapes[] = {
+        &w.oldx,          &w.oldy,          &w.oldcircw,      &w.oldcirch,      &w.oldstartrectx, &w.oldstartrecty,
+        &w.oldendrectx,   &w.oldendrecty,   &w.oldcircx,      &w.oldcircy,      &w.oldendcircw,   &w.oldendcirch,
+        &w.oldendx,       &w.oldendy,       &w.fillx,         &w.filly,         &w.newx,          &w.newy,
+        &w.newendx,       &w.newendy,       &w.newstartrectx, &w.newstartrecty, &w.newendrectx,   &w.newendrecty,
+        &w.newcircx,      &w.newcircy,      &w.newendcircw,   &w.newendcirch,
+    };
+    static_assert(std::size(shapes) == std::tuple_size_v<decltype(shapes_)>);
+    for (std::size_t i = 0; i < shapes_.size(); ++i)
+        pass(shapes_[i], *shapes[i], to);
+    pass(fillc_, w.fillc, to);
+    pass(newfillc_, w.newfillc, to);
+    pass(whichdraw_, w.whichdraw, to);
+    pass(lastdraw_, w.lastdraw, to);
+    std::int32_t *const outline[] = {&w.startx,     &w.starty,     &w.movex, &w.movey, &w.startrectx, &w.startrecty,
+                                     &w.moverectx,  &w.moverecty,  &w.circx, &w.circy, &w.circw,      &w.circh};
+    static_assert(std::size(outline) == std::tuple_size_v<decltype(outline_)>);
+    for (std::size_t i = 0; i < outline_.size(); ++i)
+        pass(outline_[i], *outline[i], to);
+
+    pass(list_text_, G.list_text, to);
+    pass(eight_lines_, G.eight_lines, to);
+    pass(use_subcolumns_, G.use_subcolumns, to);
+    pass(list_off_, G.list_off, to);
+    pass(band_height_, G.band_height, to);
+    pass(blocks_, app.blocks, to);
+    pass(inlist_, w.inlist, to);
+    pass(big_pix_, w.big_pix, to);
+    pass(settings_, app.settings, to);
+    for (int n = 1; n <= int(pages_.size()); ++n)
+        if (QStringList *cells = app.page(n))
+            pass(pages_[std::size_t(n - 1)], *cells, to);
+
+    pass(thelist_, w.thelist, to);
+    pass(risernames_, w.risernames, to);
+    pass(risers_, w.risers, to);
+    pass(name1_, w.name1, to);
+    pass(converted_, app.converted, to);
+    pass(dont_scale_, G.dont_scale, to);
+    pass(scale_to_stage_, G.scale_to_stage, to);
+}
+
+void PlotSnapshot::restoreItems(StageWindow &w) const {
+    auto &items = G.stage_items;
+    for (const InstrumentPtr &item : items)
+        if (item)
+            w.Canvas1->update(item->box());
+    items.clear();
+    items.reserve(items_.size());
+    for (const auto &[item, state] : items_) {
+        const bool wasScaled = item->scaled;
+        ItemState::patch(*item, state, ItemState::of(*item, state.order));
+        // Scale to Stage keeps the item's picture as the view under its label.
+        if (item->scaled != wasScaled)
+            if (App *app = App::instance(); app && app->the_dic)
+                app->the_dic->set(item->nom, item->p);
+        items.push_back(item);
+    }
+    w.was = true;
+    w.Canvas1->update();
+}
+
+bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
+    return std::equal(items_.begin(), items_.end(), other.items_.begin(), other.items_.end(),
+                      [](const auto &a, const auto &b) { return a.first == b.first && a.second.sameAs(b.second); });
+}
+
+void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
+    const_cast<PlotSnapshot *>(this)->mirror(w, app, true);
+    w.adjR->move(adjR_);
+    w.adjL->move(adjL_);
+    w.adjxy->move(adjxy_);
+    w.Canvas1->setBackdrop(backdrop_);
+    w.StaticText1->setText(labelText_);
+    w.StaticText1->setGeometry(labelGeometry_);
+    w.StaticText1->setHidden(!labelShown_);
+    // What the drawing layer and the grid painted last was drawn from the parts replaced.
+    w.layer_cache = Picture();
+    w.layer_inputs.clear();
+    w.grid_cache_key = 0;
+
+    MenuMarks::setChecked("CurtainBackdrop", drop_);
+    MenuMarks::setChecked("CurtainWings", sides_);
+    for (const auto &legs : kLegs)
+        MenuMarks::setChecked(legs.item, !legpic_r_.isNull() && legno_ == legs.count);
+
+    // An open list window shows the list put back, so that what it shows stays the plot's.
+    const InputListHooks::Hooks &hooks = InputListHooks::hooks();
+    if (QString shown; hooks.shownText && hooks.shownText(shown) && shown != list_text_ && hooks.setText &&
+                       hooks.textArea) {
+        hooks.setText(list_text_);
+        hooks.textArea();
+    }
+    if (hooks.showStoredPage)
+        hooks.showStoredPage();
+
+    w.Canvas1->update();
+    w.drawcanvas->update();
+    CommandDispatch::requestEnable();
+}
+
+void PlotSnapshot::restore(StageWindow &w, App &app) const {
+    restoreParts(w, app);
+    restoreItems(w);
+}

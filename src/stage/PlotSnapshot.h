@@ -1,0 +1,80 @@
+#pragma once
+// The plot as the stage window and the application hold it, kept whole so that Undo and Redo
+// can put it back: the items (the very objects, in drawing order, each with its state) and
+// every other part a save writes (floor, curtain, wings, legs, grid, drawing layer, input list
+// and its band, stage-size label), with the pictures the stage shows for them. Pictures and
+// texts are shared rather than copied, so keeping one costs little.
+//
+// The window's size is not part of it: a window is sized by the user and the desktop, not by
+// editing, and items locked to its edges follow it.
+#include "stage/EditHistory.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <utility>
+#include <vector>
+
+class App;
+class StageWindow;
+
+class PlotSnapshot {
+  public:
+    static PlotSnapshot of(StageWindow &w, App &app);
+    // Puts the whole plot back as it was taken.
+    void restore(StageWindow &w, App &app) const;
+    // Puts back all but the items.
+    void restoreParts(StageWindow &w, App &app) const;
+    // The items as they stood (order and state), restored in place.
+    void restoreItems(StageWindow &w) const;
+    // The same items, in the same order and state.
+    bool sameItems(const PlotSnapshot &other) const;
+
+  private:
+    // Copies every part between the snapshot and the window, in the direction given.
+    void mirror(StageWindow &w, App &app, bool toWindow);
+
+    std::vector<std::pair<InstrumentPtr, ItemState>> items_;
+
+    // Floor and backdrop
+    Picture stemp_, backdrop_, thestage_, thestage_w_;
+    bool that_stage_ = false, Topside_ = false;
+    std::int32_t option_ = 0, gridtop_ = 0;
+    // Curtain, wings, legs and their handles
+    bool drop_ = false, sides_ = false, adjL_lockRight_ = true;
+    Picture bkdrop_pic_, leftwing_, rightwing_, legpic_r_, legpic_l_;
+    std::int32_t drawLwing_ = 0, drawRwing_ = 0, legno_ = 0, stagex_ = 0, stagey_ = 0;
+    QPoint adjR_, adjL_, adjxy_;
+    // Grid and stage-size label
+    Picture gridpic_;
+    bool grd_ = false, showas_ = false, show_size_ = false, printgrid_ = false;
+    double gridsize_ = 0;
+    QString user_str_, labelText_;
+    QRect labelGeometry_;
+    bool labelShown_ = false;
+    std::int32_t showno1_ = 0, showno2_ = 0;
+    QString s_width_, s_height_;
+    bool s_metric_ = false;
+    // Drawing layer: its history, what Undo in draw mode took back, the shape in progress
+    Picture bff_;
+    bool bf_is_ = false;
+    std::array<std::vector<std::int32_t>, 28> shapes_;
+    std::vector<QColor> fillc_, newfillc_;
+    QStringList whichdraw_, lastdraw_;
+    std::array<std::int32_t, 12> outline_{};
+    // Input list, its band and its pages
+    QString list_text_;
+    bool eight_lines_ = false, use_subcolumns_ = false, list_off_ = false;
+    std::int32_t band_height_ = 0, blocks_ = 0;
+    Picture inlist_;
+    std::vector<Picture> big_pix_;
+    QStringList settings_;
+    std::array<QStringList, 10> pages_;
+    // Plot identity and scaling
+    QStringList thelist_, risernames_;
+    std::vector<Picture> risers_;
+    QString name1_;
+    bool converted_ = false, dont_scale_ = false, scale_to_stage_ = false;
+};
