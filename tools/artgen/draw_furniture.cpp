@@ -32,32 +32,32 @@ Drawing stool()
     });
 }
 
-// A round seat on its legs, in a square 2r + 4 across. `seat` (0: r) draws the seat itself
-// smaller inside that square, so the legs show splayed out past it.
-Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing, double seat = 0)
+// A drum throne from above is its seat: a big round black cushion filling the picture, thick
+// enough that its padded side shows as a darker band at the front, its top bulging with the
+// light on its crown and the piping stitched round its edge. Only four short feet show past the
+// rim at the corners; a small seat on long legs reads as a tripod stand.
+Drawing throne()
 {
-    const double s = 2 * r + 4;
-    if (seat > 0)
-        r = seat;
-    return drawing(s, s, [=](QPainter &p) {
-        const QPointF c(s / 2, s / 2);
-        if (tripodBase && seat > 0) {
-            // the legs with their rubber feet out past the seat's rim
-            tripod(p, c, s / 2 - 0.2, 90, colour::metal, 1.6);
-            for (int i = 0; i < 3; ++i)
-                disc(p, polar(c, s / 2 - 0.2, 90 + i * 120), 1.3, QColor(36, 36, 40), 0.6);
-        } else if (tripodBase)
-            tripod(p, c, s / 2, 90, colour::metal, 1.2);
-        else
-            for (int i = 0; i < 4; ++i)
-                rod(p, c, polar(c, s / 2 - 0.8, 45 + i * 90), 1.6, colour::woodDark);
-        if (footRing)
-            ring(p, c, r + 0.8, chrome, 1.2);
-        disc(p, c, r, top);
-        if (seat > 0) // the padding's stitched welt round the top
-            ring(p, c, r - 1.3, QColor(92, 92, 98), 0.6);
-        else
-            ring(p, c, r * 0.65, top.darker(125), 0.5);
+    const QColor side{28, 28, 32}, seam{150, 150, 158};
+    return drawing(20, 19, [=](QPainter &p) {
+        const QPointF c(10, 9.5);
+        for (double sx : {-1.0, 1.0}) // the feet, splayed out to the corners from under the seat
+            for (double sy : {-1.0, 1.0}) {
+                const QPointF foot = c + QPointF(sx * 8.3, sy * 7.9);
+                rod(p, c + QPointF(sx * 5, sy * 5), foot, 1.6, colour::metal);
+                disc(p, foot, 1.3, QColor(36, 36, 40), 0.5);
+            }
+        disc(p, c, 9.4, side, 1.0); // the cushion's thick side, showing at the front
+        // the padded top bulges: lit on its crown, falling off dark toward the piped edge
+        const QPointF top = c - QPointF(0, 0.9);
+        QRadialGradient puff(top, 8.2, top + QPointF(-2.2, -2.4));
+        puff.setColorAt(0, QColor(128, 128, 136));
+        puff.setColorAt(0.55, QColor(74, 74, 80));
+        puff.setColorAt(1, QColor(40, 40, 44));
+        p.setPen(Qt::NoPen);
+        p.setBrush(puff);
+        p.drawEllipse(top, 8.2, 7.9);
+        ring(p, top, 7.2, seam, 0.8); // the piping stitched round the top's edge
     });
 }
 
@@ -173,7 +173,7 @@ const std::map<QString, Routine> table = {
     {"Chair", [](const Item &) { return chair(); }},
     {"Stool", [](const Item &) { return stool(); }},
     {"Barstool", [](const Item &) { return barStool(); }},
-    {"DrumThrone", [](const Item &) { return roundSeat(8, cushion, true, false, 6.6); }},
+    {"DrumThrone", [](const Item &) { return throne(); }},
     {"Table", [](const Item &) { return tableTop(54, 54, false); }},
     {"rectable", [](const Item &) { return tableTop(108, 45, false); }},
     {"RoundTable", [](const Item &) { return tableTop(72, 72, true); }},
