@@ -61,43 +61,29 @@ Drawing throne()
     });
 }
 
-// A bar stool from above is named by what a drum throne or a chair lacks: height. Its long legs
-// splay far out past a small round seat of natural light wood (a throne is black padding), the
-// round foot ring shows big and plain between seat and feet, and the feet stand at the corners.
-// There is no backrest at all, so nothing reads as a chair's back or a throne's.
+// A bar stool from above is named by what a drum throne or a chair lacks: height. Its four long
+// legs splay far out past a small round seat, the thin foot ring shows big and plain between seat
+// and feet, and the feet stand at the corners. The seat is small, dark and plain, with only the
+// shine of its varnish: a big light disc with a rim reads as a drum's head.
 Drawing barStool()
 {
-    const QColor seatWood{222, 180, 120}, grain{176, 126, 76}, rimWood{196, 146, 92}, foot{48, 44, 42};
+    const QColor seatWood{150, 92, 50}, shine{196, 140, 90}, foot{48, 44, 42};
     return drawing(30, 30, [=](QPainter &p) {
         const QPointF c(15, 15);
         const double reach = 18.8; // centre to the leg's foot, out in the picture's corner
         for (int i = 0; i < 4; ++i) { // the legs, out from under the seat to the floor
             const double a = 45 + i * 90;
-            rod(p, polar(c, 5, a), polar(c, reach, a), 1.8, colour::woodMid);
+            rod(p, polar(c, 4, a), polar(c, reach, a), 1.8, colour::woodDark);
             disc(p, polar(c, reach, a), 1.3, foot, 0.5); // the rubber foot cap
         }
         // the foot ring, halfway down the legs and welded to them, so drawn over them
-        ring(p, c, 13.0, colour::outline, 2.6);
-        ring(p, c, 13.0, chrome, 1.4);
-        // the seat: a darker turned edge round light wood with its grain running across
-        disc(p, c, 9.6, rimWood, 1.0);
-        p.save();
-        QPainterPath top;
-        top.addEllipse(c, 8.2, 8.2);
-        p.setClipPath(top);
-        p.setPen(Qt::NoPen);
-        p.setBrush(seatWood);
-        p.drawPath(top);
+        ring(p, c, 12.2, colour::outline, 2.2);
+        ring(p, c, 12.2, chrome, 1.0);
+        // the seat, with the light on its rounded edge
+        disc(p, c, 6.4, seatWood, 1.0);
+        p.setPen(QPen(shine, 1.0));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(grain, 0.5));
-        for (int i = -3; i <= 3; ++i) { // gently waving grain lines, one ring of a knot
-            const double y = c.y() + i * 2.3;
-            QPainterPath g(QPointF(c.x() - 9, y));
-            g.cubicTo(c.x() - 3, y - 0.9 + 0.2 * i, c.x() + 2, y + 0.9, c.x() + 9, y - 0.3);
-            p.drawPath(g);
-        }
-        p.drawEllipse(c + QPointF(3, 1.2), 1.4, 0.8);
-        p.restore();
+        p.drawArc(QRectF(c - QPointF(4.4, 4.4), QSizeF(8.8, 8.8)), 100 * 16, 70 * 16);
     });
 }
 
