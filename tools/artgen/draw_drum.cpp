@@ -750,33 +750,49 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // a small metal frame drum with no jingles: six tuning tabs round the rim, the handle
-         // below, and the bundle-of-rods stick across it
+         // a small metal frame drum held in the hand: a black rim round a small pale head, six
+         // tuning tabs round it, and lying beside it the stick of thin nylon rods taped together,
+         // their free ends splayed; nothing stands under it, which reads as a stand's pole
          return drawing(16, 21, [](QPainter &p) {
-             rod(p, {8, 13}, {8, 20}, 2, colour::outline);
+             const QPointF c(8, 8);
              for (int i = 0; i < 6; ++i)
-                 box(p, QRectF(polar({8, 7}, 7, i * 60 + 30) - QPointF(1.2, 1.2), QSizeF(2.4, 2.4)), colour::metalDark,
-                     0, 0.4);
-             ellipse(p, QRectF(1, 0.5, 14, 14), QColor(34, 34, 38)); // black shell
-             disc(p, {8, 7}, 5.6, colour::drumHead, 0.5);
-             rod(p, {2, 15}, {14.5, 2.5}, 0.9, QColor(230, 210, 150)); // the stick
+                 box(p, QRectF(polar(c, 6.6, i * 60 + 30) - QPointF(1.2, 1.2), QSizeF(2.4, 2.4)), colour::metalDark, 0,
+                     0.4);
+             disc(p, c, 6.9, QColor(34, 34, 38)); // black rim
+             disc(p, c, 5.1, colour::drumHead, 0.5);
+             // the multi-rod stick lying apart under the drum, its taped grip at the left
+             const QPointF grip(1.5, 22.8), tip(14.5, 17.8);
+             rod(p, grip, grip + (tip - grip) * 0.35, 1.8, QColor(40, 40, 44));
+             const QPointF across(0.35, 0.9);
+             for (int k = -1; k <= 1; ++k)
+                 line(p, grip + (tip - grip) * 0.35 + across * (k * 0.5), tip + across * (k * 1.4), QColor(214, 196, 140),
+                      0.8);
+             p.setPen(ink(0.5));
+             p.setBrush(Qt::NoBrush);
+             p.drawPolygon(QPolygonF({grip + (tip - grip) * 0.35 - across, tip - across * 2.2, tip + across * 2.2,
+                                      grip + (tip - grip) * 0.35 + across}));
          });
      }},
     {"Triangle",
      [](const Item &) {
+         // a steel bar bent into a triangle, hung by a cord from its clip at the top corner, with
+         // the gap at the lower corner where the bar's ends stop short of each other; its beater
+         // lies level under it, well apart, so nothing swings like a pendulum
          return drawing(18, 18, [](QPainter &p) {
              QPainterPath t;
-             t.moveTo(7.5, 3);
-             t.lineTo(2, 16);
-             t.lineTo(16, 16);
-             t.lineTo(10, 4.5);
-             p.setPen(QPen(colour::outline, 2.4));
+             t.moveTo(15.5, 12.5);
+             t.lineTo(9, 4);
+             t.lineTo(2.5, 13.5);
+             t.lineTo(12.5, 13.5);
+             p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
              p.drawPath(t);
-             p.setPen(QPen(colour::metalLight, 1.1));
+             p.setPen(QPen(colour::metalLight, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.drawPath(t);
-             line(p, {9, 0.5}, {9, 3.5}, colour::outline, 0.8); // hanging loop
-             rod(p, {12, 9}, {17, 1.5}, 0.8, colour::metal);   // beater
+             line(p, {9, 2.5}, {9, 4.2}, colour::outline, 0.8);               // the cord
+             box(p, QRectF(6, 0.5, 6, 2.5), QColor(60, 60, 66), 0.5, 0.7);     // the clip
+             rod(p, {1.5, 16.0}, {13.5, 16.0}, 0.9, colour::metal);            // the beater
+             box(p, QRectF(13.5, 14.8, 4, 2.4), QColor(40, 40, 44), 0.5, 0.5); // its grip
          });
      }},
     {"Cowbell",
