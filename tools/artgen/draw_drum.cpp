@@ -60,7 +60,7 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     } else if (d.stand) {
         // chrome legs splayed well past the shell with dark rubber feet, so a stand reads at 1x
         const QPointF hub(c.x(), c.y() + d.depth * 0.5);
-        for (double a : {200.0, 340.0, 90.0}) {
+        for (double a : {160.0, 20.0, 90.0}) { // feet down on the floor, not handles at the rim
             const QPointF foot = polar(hub, r + 2.8, a);
             rod(p, hub, foot, 1.4, colour::metalLight);
             disc(p, foot, 1.3, colour::outline, 0);
@@ -93,14 +93,30 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     }
     p.restore();
     if (d.fitting == Shell::SnareStrainer) {
-        // the throw-off lever on the left, the butt plate on the right
+        // the butt plate on the right (the throw-off on the left goes over the hoop)
         const double y = c.y() + d.depth * 0.55;
-        box(p, QRectF(c.x() - r - 1.5, y - 1.6, 3, 3.2), colour::metalLight, 0.5, 0.5);
-        rod(p, {c.x() - r - 1, y - 1.2}, {c.x() - r - 2.5, y - 3.6}, 0.6, colour::metalLight);
         box(p, QRectF(c.x() + r - 1.5, y - 1.3, 3, 2.6), colour::metalLight, 0.5, 0.5);
     }
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), d.hoop);
-    ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), colour::drumHead, 0.5);
+    // a snare's head is coated, a cooler white than a skin or a tom's clear head
+    const QColor head = d.fitting == Shell::SnareStrainer ? QColor(248, 247, 242) : colour::drumHead;
+    ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), head, 0.5);
+    if (d.fitting == Shell::SnareStrainer) {
+        // the tension rods' heads all round the hoop, the basket stand's rubber-tipped arms
+        // gripping it at the sides, and the throw-off's black lever thrown up beside the hoop
+        for (int i = 0; i < 10; ++i) {
+            const double a = qDegreesToRadians(i * 36.0); // none at the very back, on the edge
+            disc(p, {c.x() + (r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.8, colour::metalDark, 0);
+        }
+        for (double a : {160.0, 20.0}) {
+            const double rad = qDegreesToRadians(a);
+            const QPointF at(c.x() + (r - 0.3) * std::cos(rad), c.y() + (ry - 0.3) * std::sin(rad));
+            disc(p, at, 1.3, QColor(30, 30, 34), 0.4);
+        }
+        const double y = c.y() + d.depth * 0.55;
+        box(p, QRectF(c.x() - r - 1.5, y - 2, 3.4, 4), colour::metalLight, 0.5, 0.6);
+        rod(p, {c.x() - r - 0.2, y - 1.2}, {c.x() - r - 1.6, y - 5.4}, 1.2, QColor(30, 30, 34));
+    }
     if (d.fitting == Shell::TomMount) {
         // a rack tom hangs: the holder's arm leaves the bracket on the shell's side and slants in
         // under the drum and on out of the picture toward the kick, its memory lock's ring near
