@@ -486,48 +486,45 @@ Drawing atabaque()
     });
 }
 
-// A nagara (nagada): a pair of kettle drums of unequal size standing apart on the floor, each a
-// round-bottomed copper bowl (a hemisphere, wider than deep) under a plain hide head with no
-// black spot (that is a tabla's). What names it is its lacing: pale rawhide straps run in V's from
-// the head's rim down to a ring low on the bowl and back up, zig-zag all round.
+// A nagara seen from above and in front: a wide round kettle of hammered metal, bare and
+// shining, its hide head tied down by a thick rope round the rim and by cords crossing over the
+// head to carry it. A wooden drum laced with straps and a black spot on its head is a tabla.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor copperLight{236, 170, 116}, copperDark{128, 70, 40}, rawhide{232, 214, 170};
-    const double ry = r * 0.4, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
+    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28};
+    const double ry = r * 0.45, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
     bowl.cubicTo(c.x() + r * 0.55, c.y() + depth, c.x() + r, c.y() + depth * 0.75, c.x() + r, c.y());
     bowl.closeSubpath();
-    path(p, bowl, copper.darker(118));
+    path(p, bowl, copper);
     p.save();
     p.setClipPath(bowl);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(copperDark, std::max(1.0, r * 0.16)));
-    p.drawEllipse(QRectF(c.x() - r * 0.6, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    // the lacing: V's from the rim down to the lower ring and back, the straps wide enough to
-    // read as leather at 1x, each with its dark edge
-    const double low = c.y() + depth * 0.86;
-    QPainterPath lace;
-    const int vees = r > 11 ? 5 : 4;
-    for (int i = 0; i <= 2 * vees; ++i) {
-        const double u = -1 + double(i) / vees; // across the front, rim to rim
-        const bool top = i % 2 == 0;
-        const QPointF at = top ? QPointF(c.x() + u * r * 0.98, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)))
-                               : QPointF(c.x() + u * r * 0.6, low);
-        if (i == 0)
-            lace.moveTo(at);
-        else
-            lace.lineTo(at);
-    }
-    p.setPen(QPen(copperDark.darker(140), std::max(1.5, r * 0.15), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(lace);
-    p.setPen(QPen(rawhide, std::max(0.9, r * 0.09), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(lace);
+    p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
+    p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
+    p.setPen(QPen(metalLight, std::max(1.0, r * 0.14), Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(c.x() - r * 0.78, c.y() - depth * 0.5, r * 1.2, depth * 1.3), 180 * 16, 50 * 16); // the shine
     p.restore();
-    ellipse(p, QRectF(c.x() - r * 0.55, low - 1.1, r * 1.1, 2.2), leatherDark, 0.6); // the lower ring
-    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), leather, 1.0);       // the laced rim
-    ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1, 2 * r - 2.8, 2 * ry - 2), hide, 0.6);
+    // the rope round the rim, twisted, then the hide head inside it
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), rope, 1.0);
+    p.setPen(QPen(cord, 0.6));
+    for (int i = 0; i < 16; ++i) { // the rope's twist
+        const double a = qDegreesToRadians(i * 22.5);
+        const QPointF at(c.x() + (r - 0.7) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a));
+        p.drawLine(at - QPointF(0.5, 0.4), at + QPointF(0.5, 0.4));
+    }
+    const QRectF head(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2);
+    ellipse(p, head, hide, 0.6);
+    // the cords crossing over the head from rim to rim
+    p.save();
+    QPainterPath in;
+    in.addEllipse(head);
+    p.setClipPath(in);
+    for (double s : {-1.0, 1.0})
+        line(p, {c.x() - s * r * 0.7, c.y() - ry}, {c.x() + s * r * 0.7, c.y() + ry}, cord, 1.0);
+    p.restore();
 }
 
 // A nagara's stick (dagga): a slim wooden stick bent in a shallow curve, its grip end thicker.
@@ -665,13 +662,13 @@ const std::map<QString, Routine> table = {
      }},
     {"Nagada",
      [](const Item &) {
-         // the pair apart on the floor, the larger (the bass) on the left, and the two curved
+         // the pair apart on the floor, the bass far larger on the left, and the two curved
          // sticks the player beats them with, one lying across each head
          return drawing(46, 24, [](QPainter &p) {
-             nagara(p, {12.5, 5.5}, 12.5);
-             nagara(p, {36, 8}, 9.5);
-             naqqaraStick(p, {2.5, 10}, {9, 1}, {26, 3});
-             naqqaraStick(p, {27.5, 12.5}, {32, 3.5}, {44.5, 6});
+             nagara(p, {12.8, 6.2}, 12.2);
+             nagara(p, {38.2, 9.8}, 8);
+             naqqaraStick(p, {2.5, 9.5}, {9.5, 1.2}, {26.5, 3});
+             naqqaraStick(p, {29.5, 12}, {34, 5.5}, {45.4, 7.5});
          });
      }},
     {"Cajon",
