@@ -443,41 +443,112 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // crook under the block, the tuning slide's U stands over it, and the modest bell widens from
 // under the block to its open mouth, dark inside. Small as it is, it is drawn pixel by pixel.
 // `#` outline, `b` brass, `d` the bell's dark inside, `o` silver, `m` a valve's stem, `p` pearl.
+const QHash<char, QColor> &cornetColours()
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'b', brass},
+        {'d', QColor(120, 90, 36)},
+        {'o', QColor(206, 208, 214)},
+        {'m', metalDark},
+        {'p', QColor(250, 246, 234)}};
+    return colours;
+}
+
+const std::vector<const char *> cornetFront = {
+    "#####.#####.....", //
+    "#ooo#.#bbb#.....", //
+    "##o##.#b#b#.....", //
+    ".#b#..#b#b#.....", //
+    ".#b#.##b#b######", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbb#####", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbb#####", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbboomp#", //
+    ".#b###bbbbb#####", //
+    ".##bb#bbbbb#....", //
+    "..#####bbb##....", //
+    "......#bbb#.....", //
+    ".....##bbb##....", //
+    "....##bbbbb##...", //
+    "..###bbbbbbb###.", //
+    "..#bbbdddddbbb#.", //
+    "..#bbdddddddbb#.", //
+    "..##bbdddddbb##.", //
+    "...###########..", //
+};
+
+// The same cornet turned an eighth clockwise, bell to the lower left, and anticlockwise, bell to
+// the lower right: each valve a silver bar of its own with the dark between them, the lead pipe
+// and mouthpiece a clean staircase, where the front map smoothed through the turn ran the valves
+// and pipes into one lump over the bell, the look of a tuba.
+const std::vector<const char *> cornetClockwise = {
+    "...............#........", //
+    "..............###.......", //
+    "..............#oo#......", //
+    ".............##oo##.....", //
+    "............##b###......", //
+    "...........##b##...##...", //
+    "..........##b##...#bb#..", //
+    ".........##b##.###b#bb#.", //
+    "........##b##.##bb##b##.", //
+    ".......##b##.##bbb#b##..", //
+    "......##b##.##bbbbb##...", //
+    ".....##b##.##bbbbboo#...", //
+    "......###.##bbbbbbooo#..", //
+    "......#b###bbbbbo##oom#.", //
+    ".......###bbbbbboo##mmp#", //
+    "........#bbbbbo##oo##pp#", //
+    "..#######bbbbooo##mm####", //
+    ".#bb####bbbbb#ooo##pp#..", //
+    "##bbbbbbbbb####omm####..", //
+    "##bdddbbbb###..#mpp#....", //
+    ".#bddddbbb#.....#p##....", //
+    "..#dddddbb#......##.....", //
+    "...#dddddb##............", //
+    "....#dddbb#.............", //
+    ".....#dbbbb#............", //
+    "......#bbb##............", //
+    ".......####.............", //
+    ".........#..............", //
+};
+
+const std::vector<const char *> cornetAnticlockwise = {
+    "..............###...........", //
+    ".......##....#pp#...........", //
+    "......#b##..#mmp###.........", //
+    ".....#bbb###oom##p#.........", //
+    ".....#b##b#ooo##mp###.......", //
+    "...#..#b##boo##om##p##......", //
+    "..###..#bbbbb#oo##mpp#......", //
+    ".#oo#..#bbbbboo##omm#.......", //
+    "##oo##.##bbbbbb#ooo#........", //
+    ".###b##.##bbbbbooo#.........", //
+    "...##b##.##bbbbbo##.........", //
+    "....##b##.##bbbbbb##........", //
+    ".....##b##.##bbbbb##..####..", //
+    "......##b##.##bbbbb#####b##.", //
+    ".......##b##.##bbbbbbbbbbb##", //
+    "........##b######bbbbbdbbb#.", //
+    ".........##b#b#.##bbbdddbb#.", //
+    "..........####..##bbddddd#..", //
+    "...........#....##bddddd#...", //
+    "................##bdddd#....", //
+    "................#bbddd#.....", //
+    "................#bbbb#......", //
+    ".................####.......", //
+    "..................##........", //
+};
+
 void cornet(QPainter &p)
 {
-    pixelMap(p,
-             {
-                 "#####.#####.....", //
-                 "#ooo#.#bbb#.....", //
-                 "##o##.#b#b#.....", //
-                 ".#b#..#b#b#.....", //
-                 ".#b#.##b#b######", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbb#####", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbb#####", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b###bbbbb#####", //
-                 ".##bb#bbbbb#....", //
-                 "..#####bbb##....", //
-                 "......#bbb#.....", //
-                 ".....##bbb##....", //
-                 "....##bbbbb##...", //
-                 "..###bbbbbbb###.", //
-                 "..#bbbdddddbbb#.", //
-                 "..#bbdddddddbb#.", //
-                 "..##bbdddddbb##.", //
-                 "...###########..", //
-             },
-             {{'#', outline},
-              {'b', brass},
-              {'d', QColor(120, 90, 36)},
-              {'o', QColor(206, 208, 214)},
-              {'m', metalDark},
-              {'p', QColor(250, 246, 234)}});
+    if (const int turn = eighthTurn(p))
+        turnedPixelMap(p, QSizeF(16, 24), turn > 0 ? cornetClockwise : cornetAnticlockwise, cornetColours());
+    else
+        pixelMap(p, cornetFront, cornetColours());
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
