@@ -1245,3 +1245,34 @@ TEST(Families, TheLutesAlmondIsLongerThanTheOudsRoundBowlAndFretted)
     EXPECT_GE(paleTicks(luteImage, l), 3) << "the lute's frets";
     EXPECT_EQ(paleTicks(oudImage, o), 0) << "the oud's neck is fretless";
 }
+
+TEST(Families, SmallPixelDrawnWindsStayCrispTurnedAnEighth)
+{
+    // The piccolo and the cornet are drawn pixel by pixel at screen size, since smoothed edges
+    // blur their few pixels into a lump. Turned an eighth they keep that: every pixel of the
+    // turned picture is white or one of the front picture's own colours, never a smoothed blend.
+    const struct {
+        const char *label, *file;
+    } cases[] = {{"Piccolo", "piccoloLA.png"},
+                 {"Piccolo", "piccoloRA.png"},
+                 {"Cornet", "cornetLA.png"},
+                 {"Cornet", "cornetRA.png"}};
+    for (const auto &c : cases) {
+        const Item *front = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(front, nullptr) << c.label;
+        const auto turned = std::find_if(catalogue().begin(), catalogue().end(),
+                                         [&](const Item &item) { return item.file == QLatin1String(c.file); });
+        ASSERT_NE(turned, catalogue().end()) << c.file;
+        QSet<QRgb> palette;
+        const QImage frontImage = renderItem(*front, 1.0);
+        for (int y = 0; y < frontImage.height(); ++y)
+            for (int x = 0; x < frontImage.width(); ++x)
+                palette.insert(frontImage.pixel(x, y) | 0xff000000u);
+        const QImage image = renderItem(*turned, 1.0);
+        int blended = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                blended += palette.contains(image.pixel(x, y) | 0xff000000u) ? 0 : 1;
+        EXPECT_EQ(blended, 0) << c.file << " " << image.width() << "x" << image.height();
+    }
+}
