@@ -441,9 +441,12 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         p.drawPath(body);
         // the keybox, one pale box from the wheel to the pegbox, with its comb of key heads
         // standing out of the front edge over the dark body
-        for (double x = -6.5; x < 15; x += 2.6) // each as long as the body under it is deep
-            outlined(p, rect(x, 2.0, 1.4, std::min(4.4, 4.6 - (x + 4) * 0.17), 0.3), lid, 0.6);
         outlined(p, rect(-9, -3.8, 27, 6.6, 1), lid);
+        // whole pixels, pale on the dark gaps between them, so the comb holds at screen size;
+        // each head as long as the body under it is deep
+        p.fillRect(QRectF(-8, 2.8, 19, 3.2), outline);
+        for (int x = -7; x <= 9; x += 2)
+            p.fillRect(QRectF(x, 2.8, 1, x < 6 ? 3.2 : 2.2), lid);
         line(p, {-8.2, -2.4}, {17.2, -2.4}, lidShade, 0.8); // the lid's edge, lit along its top
         outlined(p, rect(17, -4.0, 5, 8.0, 1.2), side); // the pegbox
         for (double x : {18.6, 20.6}) // the pegs' heads along its sides
