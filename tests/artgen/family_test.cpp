@@ -693,11 +693,12 @@ TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
 {
     // Alone, a cuatro, a charango and a tiple are told from a guitar by their courses: across the
     // lower bout, between the hole and the bridge, the cuatro shows four bright strings, the
-    // charango five, and the tiple four grey bands of three strings each. Strings that smear
-    // into the top or into each other lose the count.
+    // charango five, and the tiple four silver bands of three strings each, a dark gap between
+    // the bands. Strings that smear into the top or into each other lose the count; the grey
+    // fringe of the body's outline is no string.
     const auto bright = [](QRgb p) { return qGray(p) >= 225 && p != qRgb(255, 255, 255); };
     const auto steelGrey = [](QRgb p) {
-        return qGray(p) >= 50 && qGray(p) <= 230 && std::abs(qRed(p) - qBlue(p)) < 16;
+        return qGray(p) >= 200 && p != qRgb(255, 255, 255) && std::abs(qRed(p) - qBlue(p)) < 16;
     };
     const struct {
         const char *label;
@@ -712,6 +713,31 @@ TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
         EXPECT_EQ(runsOf(0, image.width(), [&](int x) { return c.course(image.pixel(x, y)); }), c.courses)
             << c.label << " row " << y;
     }
+}
+
+TEST(Families, TheSandbagIsOneLongBagNotAPairOfPouches)
+{
+    // A pair of round pouches joined by a narrow panel read as a pair of bongos. One bag lies
+    // across the picture: along its lower side the canvas runs unbroken from end to end, and
+    // its middle hangs as low as its ends, where a join between two pouches is short.
+    const Item *item = frontOf(QStringLiteral("Sandbag"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    ASSERT_GT(image.width(), image.height()) << "the bag lies across";
+    const QRgb ground = qRgb(255, 255, 255);
+    const int row = image.height() * 3 / 4;
+    EXPECT_EQ(runsOf(0, image.width(), [&](int x) { return image.pixel(x, row) != ground; }), 1) << "row " << row;
+    const auto [l, r] = rowSpan(image, row);
+    EXPECT_GE(r - l + 1, image.width() * 9 / 10) << "row " << row;
+    const auto lowest = [&](int x) {
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            bottom = image.pixel(x, y) != ground ? y : bottom;
+        return bottom;
+    };
+    const int middle = lowest(image.width() / 2);
+    for (int x : {image.width() / 5, image.width() * 4 / 5})
+        EXPECT_GE(middle, lowest(x)) << "the middle ends at row " << middle << ", column " << x << " at " << lowest(x);
 }
 
 TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)
