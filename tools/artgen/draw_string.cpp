@@ -1078,10 +1078,12 @@ Drawing charango()
     });
 }
 
-// The tiple: a slim guitar of twelve strings in four courses of three. The head's six pegs a
-// side stand in two threes, the bridge carries its string ends in four clusters of three, and
-// each course runs up from it as a band of three steel strings, a strip of the light top
-// between the bands.
+// The tiple: a guitar body a size above the cuatro's with twelve strings in four courses of
+// three. The strings fill the neck from edge to edge as one band of steel, so the neck shows
+// silver where a guitar's shows its dark board between six strings; across the lower bout each
+// course is a band of three strings, two bright outer ones either side of the middle one, framed
+// by dark gaps; the bridge carries the string ends in four clusters of three and the long head
+// its six pegs a side in two threes.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
@@ -1091,27 +1093,41 @@ Drawing tiple()
         for (double y : {1.0, 9.0}) // the slots, one per three rollers
             for (double x : {7.0, 10.0})
                 dot(p, x, y, holeDark, 1, 5);
-        outlined(p, rect(6.5, 14.5, 5, 18.5), board, 1.0);
-        const QPainterPath body = figureEight(cx, 31, 55.5, 6.8, 5.2, 8.5);
-        outlined(p, body, QColor(228, 198, 142));
-        outlined(p, ellipse({cx, 37.5}, 2.6, 2.6), holeDark, 0.6); // the sound hole
-        outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);     // the bridge
-        const QColor band(70, 72, 80), pin(238, 230, 206);
+        outlined(p, rect(6.5, 14.5, 5, 16.5), board, 1.0);
+        const QPainterPath body = figureEight(cx, 29, 55.5, 7.0, 5.3, 8.45);
+        outlined(p, body, QColor(200, 146, 86));
+        const QColor outer(240, 240, 236), inner(212, 214, 220), gap(58, 40, 30), pin(244, 238, 216);
+        if (atPrintScale(p)) {
+            for (int i = 0; i < 12; ++i) // twelve strings over the nut, in threes
+                line(p, {7.2 + i * 0.3 + (i / 3) * 0.15, 14}, {7.2 + i * 0.3 + (i / 3) * 0.15, 35}, outer, 0.12);
+        } else {
+            dot(p, 7, 14, outer, 1, 21);
+            dot(p, 8, 14, inner, 2, 21);
+            dot(p, 10, 14, outer, 1, 21);
+        }
+        outlined(p, ellipse({cx, 37}, 2.6, 2.6), holeDark, 0.6); // the sound hole
+        outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
+        p.save();
+        p.setClipPath(body);
         for (int i = 0; i < 4; ++i) {
-            const double x = 2 + 4 * i; // each course three pixels wide, one of the top between
+            const double x = 2 + 4 * i; // each course three pixels wide, a dark pixel either side
             if (atPrintScale(p)) {
                 for (int k = 0; k < 3; ++k)
-                    line(p, {x + 0.5 + k, 48.5}, {x + 0.5 + k, 41}, band, 0.35);
-            } else { // two dark strings either side of a bright one, so the band reads as strings
-                dot(p, x, 41, band, 1, 7);
-                dot(p, x + 1, 41, QColor(206, 208, 212), 1, 7);
-                dot(p, x + 2, 41, band, 1, 7);
+                    line(p, {x + 0.5 + k * 0.9 + 0.1, 48.5}, {x + 0.5 + k * 0.9 + 0.1, 41}, outer, 0.3);
+            } else {
+                dot(p, x - 1, 42, gap, 1, 6);
+                dot(p, x, 42, outer, 1, 6);
+                dot(p, x + 1, 42, inner, 1, 6);
+                dot(p, x + 2, 42, outer, 1, 6);
+                dot(p, x + 3, 42, gap, 1, 6);
             }
-            // the string ends on the bridge in a cluster of three: one above, two below
-            dot(p, x + 1, 48, pin);
-            dot(p, x, 49.5, pin, 1, 1);
-            dot(p, x + 2, 49.5, pin, 1, 1);
+            // the string ends on the bridge in a cluster of three: two above, one below
+            dot(p, x, 48.5, pin);
+            dot(p, x + 2, 48.5, pin);
+            dot(p, x + 1, 49.5, pin);
         }
+        p.restore();
+        outlined(p, body, Qt::transparent);
     });
 }
 
