@@ -1152,9 +1152,9 @@ Drawing cuatro()
         dot(p, 13, 3, woodDeep, 1, 2);
         dot(p, 13, 8, woodDeep, 1, 2);
         outlined(p, rect(5, 11.5, 8, 20), board, 1.0);
-        const QPainterPath body = figureEight(cx, 29, 55.5, 7.2, 5.6, 8.5);
-        outlined(p, body, QColor(214, 166, 104));
-        outlined(p, ellipse({cx, 36.5}, 2.8, 2.8), holeDark, 0.6); // the sound hole
+        const QPainterPath body = figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3);
+        outlined(p, body, QColor(198, 138, 76));
+        outlined(p, ellipse({cx, 38}, 2.6, 2.6), holeDark, 0.6); // the sound hole
         outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
         // four strings from the bridge to the nut, two dark pixels between each
         for (int i = 0; i < 4; ++i) {
