@@ -715,6 +715,38 @@ TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
     }
 }
 
+TEST(Families, TheCharangosNeckIsLongForItsSmallBody)
+{
+    // A charango read as a guitar when its body filled half its length like a guitar's. Going up
+    // from the lower bout's widest row, the rows at least 60 % as wide are the body, down to the
+    // tail: the charango's must be a plainly smaller share of its length than the guitar's or the
+    // ukulele's.
+    const auto bodyShare = [](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        if (!item)
+            return 0.0;
+        const QImage image = renderItem(*item, 1.0);
+        const auto width = [&](int y) {
+            const auto [l, r] = rowSpan(image, y);
+            return r - l + 1;
+        };
+        int bout = image.height() / 2; // the neck points up: the lower bout is the widest lowest row
+        for (int y = bout; y < image.height(); ++y)
+            bout = width(y) >= width(bout) ? y : bout;
+        int y = bout;
+        while (y > 0 && width(y - 1) * 5 >= width(bout) * 3)
+            --y;
+        return double(image.height() - y) / image.height();
+    };
+    const double charango = bodyShare("Charango");
+    ASSERT_GT(charango, 0);
+    for (const char *cousin : {"AcousticGuitar", "Ukulele"}) {
+        const double other = bodyShare(cousin);
+        EXPECT_LE(charango * 1.1, other) << "charango body " << charango << " of its length against " << cousin << " "
+                                         << other;
+    }
+}
+
 TEST(Families, TheSandbagIsOneLongBagNotAPairOfPouches)
 {
     // A pair of round pouches joined by a narrow panel read as a pair of bongos. One bag lies

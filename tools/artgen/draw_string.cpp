@@ -1034,10 +1034,11 @@ void pegsAt(QPainter &p, double left, double right, std::initializer_list<double
     }
 }
 
-// The charango: a tiny guitar of ten strings in five pairs, its back the rounded shell of an
-// armadillo. The shell's bands show all round the small figure-8 top as a striped rim, the
-// small head carries its five pegs a side, and the five pairs of strings run bright down the
-// lower bout from the bridge, each pair two strings a hair apart at print size.
+// The charango: a tiny guitar of ten strings in five pairs on a neck long for its body, its back
+// the rounded shell of an armadillo. The top sits well inside the shell, so the shell's bands show
+// all round it as a rim striped dark and pale; the small head carries its five pegs a side, and
+// the five courses run bright down the long neck and the top to the bridge, each course two
+// strings a hair apart at print size.
 Drawing charango()
 {
     return upright(16, 40, [](QPainter &p) {
@@ -1046,34 +1047,40 @@ Drawing charango()
         pegsAt(p, 5, 11, {1, 3, 5, 7, 9}, 2);
         outlined(p, rect(5, 0.5, 6, 10.5, 1), wood);
         dot(p, 7, 1, woodDeep, 2, 9); // the slot between the rollers
-        // the neck, dark, down to the body
-        outlined(p, rect(6, 10, 4, 12), board, 1.0);
-        // the armadillo shell: a banded rim round the top, dark and pale bands across it
-        const QPainterPath shell = figureEight(cx, 19, 39.5, 5.6, 4.6, 7.5);
-        outlined(p, shell, QColor(150, 116, 74));
+        // the neck, long and dark, down to the body
+        outlined(p, rect(5, 10, 6, 16), board, 1.0);
+        // the armadillo shell: bands of dark horn and pale hide across it, showing as a
+        // striped rim all round the top
+        const QPainterPath shell = figureEight(cx, 23, 39.5, 6.1, 4.8, 7.4);
+        outlined(p, shell, QColor(232, 212, 164));
         p.save();
         p.setClipPath(shell);
-        for (double y = 19; y < 40; y += 2)
-            dot(p, 0, y, QColor(72, 50, 32), 16, 1);
+        for (double y = 23; y < 40; y += 2)
+            dot(p, 0, y, QColor(128, 84, 46), 16, 1);
         p.restore();
         outlined(p, shell, Qt::transparent);
         // the top, set in the shell's rim
-        const QPainterPath top = figureEight(cx, 21, 37.8, 4.0, 3.0, 5.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(226, 170, 96));
+        const QPainterPath top = figureEight(cx, 25.2, 37.4, 3.5, 2.4, 4.7);
+        p.setPen(QPen(woodDeep, 0.5));
+        p.setBrush(QColor(204, 132, 64));
         p.drawPath(top);
-        outlined(p, ellipse({cx, 26.5}, 2.2, 2.2), holeDark, 0.6); // the sound hole
-        outlined(p, rect(2.5, 34, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
-        // five courses: at 1x each a bright pixel line, a pixel of the top between them; at
-        // print size each course two strings close together
+        outlined(p, ellipse({cx, 29}, 1.8, 1.8), holeDark, 0.6); // the sound hole
+        outlined(p, rect(3.5, 34, 9, 1.6, 0.5), woodDeep, 0.5);     // the bridge
+        // five courses: at 1x each a bright pixel line with a pixel between, from the nut to
+        // the bridge; at print size each course two strings close together
         for (int i = 0; i < 5; ++i) {
             const double x = 4 + 2 * i;
             if (atPrintScale(p)) {
-                for (double d : {-0.25, 0.25})
-                    line(p, {x + 0.5 + d, 34.5}, {x + 0.5 + d, 22}, steelString, 0.18);
+                const double nut = 6.6 + 0.7 * i;
+                for (double d : {-0.2, 0.2})
+                    line(p, {x + 0.5 + d, 34.5}, {nut + 0.5 + d, 10.5}, steelString, 0.15);
             } else {
-                dot(p, x, 29, steelString, 1, 5);
+                dot(p, x, 31, steelString, 1, 3);
             }
+        }
+        if (!atPrintScale(p)) {
+            for (double x : {6.0, 9.0}) // over the narrow neck the courses close up
+                dot(p, x, 10.5, steelString, 1, 15.5);
         }
     });
 }
