@@ -56,10 +56,10 @@ Doc::PlotModel plotWithList(const QString &list) {
     return p;
 }
 
-// About 1 MB of list lines such as a long festival's input list would have.
-QString megabyteList() {
+// About 1 MB of list lines such as a long festival's input list would have, numbered from `first`.
+QString megabyteList(int first) {
     QString text;
-    for (int i = 1; text.size() < 1024 * 1024; ++i)
+    for (int i = first; text.size() < 1024 * 1024; ++i)
         text += QStringLiteral("%1  Kick In %2  Beta 91A  short stand  48 V\n").arg(i % 64 + 1).arg(i);
     return text;
 }
@@ -72,9 +72,17 @@ double threadMillis() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double bestOpen(App &app, const QString &path) {
+// Every timed open replaces a plot of its own kind, as a user going from one such plot to
+// another does: a first, untimed open puts one on the stage, so neither figure gains from
+// replacing the empty stage of the start or loses by replacing the other kind. The two files
+// of a kind take turns, so no open finds the very plot it reads already there.
+double bestOpen(App &app, const QString (&paths)[2]) {
+    PlotState::markSaved();
+    app.openDocument(paths[1], false);
+    QApplication::processEvents();
     double best = 1e99;
     for (int run = 0; run < 9; ++run) {
+        const QString &path = paths[run % 2];
         PlotState::markSaved(); // nothing to ask before the next open
         const double start = threadMillis();
         const bool opened = app.openDocument(path, false);
@@ -99,11 +107,15 @@ int main(int argc, char **argv) {
     StageWindow::instance().show();
     G.stage_open = true;
 
-    const QString without = dir.filePath(QStringLiteral("without.bnx"));
-    const QString with = dir.filePath(QStringLiteral("with.bnx"));
-    const QString list = megabyteList();
-    Doc::saveAsNew(without, Doc::writeStreams(plotWithList(QString())));
-    Doc::saveAsNew(with, Doc::writeStreams(plotWithList(list)));
+    const QString without[2] = {dir.filePath(QStringLiteral("without1.bnx")),
+                                dir.filePath(QStringLiteral("without2.bnx"))};
+    const QString with[2] = {dir.filePath(QStringLiteral("with1.bnx")),
+                             dir.filePath(QStringLiteral("with2.bnx"))};
+    const QString list = megabyteList(1);
+    for (int k = 0; k < 2; ++k) {
+        Doc::saveAsNew(without[k], Doc::writeStreams(plotWithList(QString())));
+        Doc::saveAsNew(with[k], Doc::writeStreams(plotWithList(k == 0 ? list : megabyteList(2))));
+    }
 
     auto bestRead = [](const QString &path) {
         double best = 1e99;
@@ -114,7 +126,8 @@ int main(int argc, char **argv) {
         }
         return best;
     };
-    std::printf("reading the file alone: with the list %8.1f ms, without %8.1f ms\n", bestRead(with), bestRead(without));
+    std::printf("reading the file alone: with the list %8.1f ms, without %8.1f ms\n", bestRead(with[0]),
+                bestRead(without[0]));
     const double base = bestOpen(*app, without);
     const double listed = bestOpen(*app, with);
     std::printf("open with a %.1f MB input list %8.1f ms, without %8.1f ms: ratio %.2f (goal <= 1.5)\n",

@@ -6,6 +6,7 @@
 #include "document/model/write_streams.h"
 #include "menus/CommandDispatch.h"
 #include "platform/BinaryStream.h"
+#include "platform/FileStamp.h"
 #include "stage/PlotHistory.h"
 #include "stage/StageWindow.h"
 
@@ -26,7 +27,7 @@ struct Seen {
     QByteArray all;                  // the digest of everything Save writes
     QByteArray parts;                // of all but the items
     QByteArray shape;                // of all but the items and the input list's text
-    std::optional<PlotSnapshot> plot;
+    SharedSnapshot plot;
     int moves = -1, pushes = -1;     // the history's counts of Undos and Redos, and item steps
 };
 
@@ -75,6 +76,37 @@ void writePictureHash(BinaryStream &s, const Picture &picture) {
     s.Write(pixelHash(picture.image()));
 }
 
+// The list text as the digest sees it: the length of its UTF-8 bytes, then a hash of them.
+// A list may run to megabytes and every digest takes it, while it changes far less often: the
+// hash is kept with the text it was taken of. That copy shares the text's characters and so
+// keeps them from being changed in place: the same characters again are the same text, and
+// cost neither an encoding nor a hash. An empty list (as the history's digests without the
+// list have it) is not kept, so that it does not push the plot's own list out.
+struct ListHash {
+    QString text;
+    std::int32_t bytes = 0;
+    QByteArray hash;
+};
+
+void writeListHash(BinaryStream &s, const QString &text) {
+    if (text.isEmpty()) {
+        static const QByteArray none = FileStamp::hashOf({});
+        s.WriteInt32(0);
+        s.Write(none);
+        return;
+    }
+    static ListHash last;
+    const bool same =
+        !last.hash.isEmpty() &&
+        ((text.constData() == last.text.constData() && text.size() == last.text.size()) || text == last.text);
+    if (!same) {
+        const QByteArray utf8 = text.toUtf8();
+        last = {text, std::int32_t(utf8.size()), FileStamp::hashOf(utf8)};
+    }
+    s.WriteInt32(last.bytes);
+    s.Write(last.hash);
+}
+
 bool mayRecordNow() {
     if (G.loading_doc || CommandDispatch::commandRunning() || QApplication::activeModalWidget() ||
         QGuiApplication::mouseButtons() != Qt::NoButton)
@@ -84,7 +116,7 @@ bool mayRecordNow() {
 
 QByteArray digestOf(const Doc::PlotModel &plot) {
     QCryptographicHash h(QCryptographicHash::Md5);
-    for (const auto &[name, bytes] : Doc::writeStreams(plot, writePictureHash)) {
+    for (const auto &[name, bytes] : Doc::writeStreams(plot, {writePictureHash, writeListHash})) {
         h.addData(name.toUtf8());
         const std::int32_t size = std::int32_t(bytes.size());
         h.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
@@ -110,7 +142,7 @@ Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr) {
     for (Doc::GridPage &page : plot.pages)
         page.cells = QStringList(Doc::kCellsPerPage);
     out.shape = digestOf(plot);
-    out.plot = PlotSnapshot::of(w, app);
+    out.plot = std::make_shared<const PlotSnapshot>(PlotSnapshot::of(w, app));
     return out;
 }
 
@@ -180,10 +212,10 @@ void settle() {
         if (recorded) {
             // The action recorded what it did to items; the whole plot before and after it goes
             // with that step, for what else the action changed.
-            recorded->attachPlot(*s.seen.plot, *now.plot);
+            recorded->attachPlot(s.seen.plot, now.plot);
         } else {
             const bool textOnly = now.shape == s.seen.shape && now.plot->sameItems(*s.seen.plot);
-            w->pushChange(*s.seen.plot, *now.plot, textOnly);
+            w->pushChange(s.seen.plot, now.plot, textOnly);
         }
         s.seen = std::move(now);
         s.seen.pushes = history.pushes;

@@ -95,6 +95,7 @@ void InputListWindow::CreateControls() {
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUpTextArea(*TextArea1);
+    connect(TextArea1->document(), &QTextDocument::contentsChanged, this, [this] { text_.reset(); });
 
     PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});
     PushButtonWrite->setText(QStringLiteral("Write To Stage"));
@@ -118,6 +119,12 @@ void InputListWindow::setUpTextArea(QTextEdit &area) {
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     area.setPalette(pal);
+}
+
+QString InputListWindow::text() const {
+    if (!text_)
+        text_ = TextArea1->toPlainText();
+    return *text_;
 }
 
 void InputListWindow::setTextLater(const QString &text) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace FrontWindow {
 class EditorRegistration;
@@ -64,6 +65,9 @@ class InputListWindow : public QWidget {
     // The text area's look: its font, wrapping and alignment (the band's list is laid out in
     // them too).
     static void setUpTextArea(QTextEdit &area);
+    // The text area's plain text, kept until the text changes: the plot is looked at after
+    // every action, and a long list is not copied out of the text area each time.
+    QString text() const;
 
   protected:
     void closeEvent(QCloseEvent *e) override;
@@ -75,6 +79,7 @@ class InputListWindow : public QWidget {
     std::unique_ptr<FrontWindow::EditorRegistration> editor_;
     QString pendingText_;
     bool hasPendingText_ = false;
+    mutable std::optional<QString> text_; // the text area's text, while it has not changed since
     explicit InputListWindow(QWidget *parent);
     void Layout();
     void CreateControls();

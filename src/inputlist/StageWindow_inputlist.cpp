@@ -77,7 +77,7 @@ void StageWindow::bindInputListCommands() {
         const InputListWindow *editor = InputListWindow::existing();
         if (!editor || !editor->isVisible() || G.use_subcolumns)
             return false;
-        text = editor->TextArea1->toPlainText();
+        text = editor->text();
         return true;
     };
     hooks.showStoredPage = [] {

@@ -224,7 +224,9 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
             fail(what.arg(quoted(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
                                                                               : QStringLiteral("preferences file")));
         }
-        QByteArray bytes(qsizetype(before.st_size), Qt::Uninitialized);
+        // A byte more than the file holds: the read that finds its end needs no bigger buffer
+        // (growing one would copy the whole file once more).
+        QByteArray bytes(qsizetype(before.st_size) + 1, Qt::Uninitialized);
         qsizetype got = 0;
         for (;;) {
             if (got == bytes.size())

@@ -8,9 +8,12 @@
 #include "stage/StyledTextPrinter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr int kColumn = 180;
@@ -37,10 +40,35 @@ void handListToEditor() {
         h.hide();
 }
 
+using ListFormat = std::pair<QFont, QTextOption>;
+
+// The editor's font and text options, which the band lays the list out in; without them, a
+// text document's own.
+ListFormat listFormat() {
+    const InputListHooks::Hooks &h = InputListHooks::hooks();
+    if (h.listFormat)
+        return h.listFormat();
+    const QTextDocument plain;
+    return {plain.defaultFont(), plain.defaultTextOption()};
+}
+
+// The most lines a band B high shows in a window W wide: four columns, one more for each
+// widening the window is wide enough for (and the last column beyond them), each holding no
+// more lines than there is room for at the font's line height. One line more tells whether
+// text is left over.
+qsizetype bandLines(int W, int B, const QFont &font) {
+    qsizetype columns = 4;
+    for (const Widening &row : kWidenings)
+        if (W >= row.need)
+            ++columns;
+    const qreal lineHeight = std::max<qreal>(1, QFontMetricsF(font).height());
+    return columns * qsizetype(std::ceil(B / lineHeight)) + 1;
+}
+
 // The first `lines` lines of the list (the plot's list, which is the editor's text whenever
 // the list is written) in the editor's font and text options. `whole` says whether that is all
 // of it.
-std::unique_ptr<QTextDocument> listHead(qsizetype lines, bool &whole) {
+std::unique_ptr<QTextDocument> listHead(qsizetype lines, const ListFormat &format, bool &whole) {
     const QString &text = G.list_text;
     // A paragraph ends at a line feed, a return or a paragraph separator, as the text area has it.
     auto breaks = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
@@ -51,12 +79,8 @@ std::unique_ptr<QTextDocument> listHead(qsizetype lines, bool &whole) {
     }
     whole = end >= text.size();
     auto doc = std::make_unique<QTextDocument>();
-    const InputListHooks::Hooks &h = InputListHooks::hooks();
-    if (h.listFormat) {
-        const auto [font, options] = h.listFormat();
-        doc->setDefaultFont(font);
-        doc->setDefaultTextOption(options);
-    }
+    doc->setDefaultFont(format.first);
+    doc->setDefaultTextOption(format.second);
     doc->setPlainText(whole ? text : text.left(end));
     return doc;
 }
@@ -104,12 +128,14 @@ void StageWindow::WriteList() {
     const bool empty = G.list_text.isEmpty();
 
     if (B > 0 && W > 4) {
-        // The band shows a few hundred lines at the most: only a head of the list is laid out,
-        // taken again twice as long while the band would show all of it and there is more.
+        // The band shows a few dozen lines: only a head of the list that long is laid out,
+        // taken again twice as long while the band would show all of it and there is more (a
+        // line of another script may be lower than the font's own).
+        const ListFormat format = listFormat();
         ListBand band;
-        for (qsizetype lines = 256;; lines *= 2) {
+        for (qsizetype lines = bandLines(W, B, format.first);; lines *= 2) {
             bool whole = false;
-            const std::unique_ptr<QTextDocument> head = listHead(lines, whole);
+            const std::unique_ptr<QTextDocument> head = listHead(lines, format, whole);
             band = layOut(*head, W, B);
             if (whole || band.textLeft)
                 break;

@@ -52,18 +52,24 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
         int lines;
         int canvasWidth;
         int lastInkedColumn; // x of the last column that holds text
+        int blanksThenLine = 0; // blank lines after them, then one line more
     } cases[] = {{n + 1, 720, 180},
                  {4 * n, 720, 540},
                  {4 * n + 1, 900, 720},
                  {6 * n + 1, 1260, 1080},
-                 {12 * n, 1800, 1620}};
+                 {12 * n, 1800, 1620},
+                 // Blank lines fill columns too: the line after them is past the widest band.
+                 {4 * n, 1800, 540, 10 * n}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.lines);
+        SCOPED_TRACE(c.blanksThenLine);
         TearDown();
         SetUp();
         QStringList readouts;
         w->sizeReadout = [&](const QString &text) { readouts << text; };
-        setList(lines(c.lines));
+        setList(lines(c.lines) + (c.blanksThenLine
+                                      ? QString(c.blanksThenLine + 1, u'\n') + QStringLiteral("Last")
+                                      : QString()));
         w->WriteList();
         EXPECT_EQ(w->Canvas1->width(), c.canvasWidth);
         const QImage band = TA::inlist(*w).image();

@@ -34,6 +34,20 @@ class ChangeTracking : public FlowTest {
         c = addItem(500, 200, 40, 40, "Conga");
     }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 10, item->top + 10); }
+    // The free-text list typed, written to the stage and saved; its text area stays open.
+    QTextEdit *writtenList(const QStringList &lines) {
+        choose("windowInputList");
+        InputListWindow *list = InputListWindow::existing();
+        for (const QString &line : lines) {
+            if (line != lines.front())
+                QTest::keyClick(list->TextArea1, Qt::Key_Return);
+            QTest::keyClicks(list->TextArea1, line);
+        }
+        list->PushButtonWrite->click();
+        settle();
+        checkpoint();
+        return list->TextArea1;
+    }
     // Saves the plot: what the next save is compared with.
     StreamList lastSaved;
     int saves = 0;
@@ -113,6 +127,15 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
              t.choose("windowInputList");
              t.choose("windowInputList");
          }},
+        {"written free-text list typed on, then the typing taken back", false,
+         [](ChangeTracking &t) {
+             QTextEdit *area = t.writtenList({QStringLiteral("1. Kick"), QStringLiteral("2. Snare")});
+             QTest::keyClicks(area, QStringLiteral("x"));
+             settle();
+             EXPECT_TRUE(PlotState::changed()) << "a letter more is a change";
+             QTest::keyClick(area, Qt::Key_Backspace);
+             settle();
+         }},
 
         // Changes of the plot.
         {"free-text list typed, not written to the stage", true,
@@ -125,6 +148,24 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
          [](ChangeTracking &t) {
              t.placeText("Monitor world", {400, 420});
              t.choose("EditUndo");
+         }},
+        {"a letter of a written free-text list swapped for another", true,
+         [](ChangeTracking &t) {
+             QTextEdit *area = t.writtenList({QStringLiteral("1. Kick"), QStringLiteral("2. Snare")});
+             QTest::keyClick(area, Qt::Key_Home, Qt::ControlModifier);
+             QTest::keyClick(area, Qt::Key_Delete);
+             QTest::keyClicks(area, QStringLiteral("3")); // as long as it was
+             settle();
+         }},
+        {"a written free-text list written again with a letter swapped", true,
+         [](ChangeTracking &t) {
+             QTextEdit *area = t.writtenList({QStringLiteral("1. Kick"), QStringLiteral("2. Snare")});
+             QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(area, Qt::Key_Backspace);
+             QTest::keyClicks(area, QStringLiteral("a"));
+             InputListWindow::existing()->PushButtonWrite->click();
+             t.choose("windowInputList"); // closed: the stage's list is what counts
+             settle();
          }},
         {"curtain lowered", true, [](ChangeTracking &t) { t.choose("CurtainBackdrop"); }},
         {"curtain depth handle dragged", true,
@@ -239,10 +280,13 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
         EXPECT_EQ(marked, after != lastSaved) << row.name;
         if (textwindow *p = textwindow::existing())
             p->close();
+        // The next row starts with no list, and with the list window closed the way a user does.
         if (InputListWindow *list = InputListWindow::existing()) {
             list->TextArea1->clear();
-            list->hide();
+            if (list->isVisible())
+                choose("windowInputList");
         }
+        G.list_text.clear();
         if (w->sides)
             choose("CurtainWings");
         if (w->drop)

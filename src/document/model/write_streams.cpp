@@ -21,26 +21,30 @@ QByteArray write_belated(const PlotModel &plot) {
     return s.data();
 }
 
-QByteArray write_thedata(const PlotModel &plot, PictureWriter picture) {
+void writeListText(BinaryStream &s, const QString &text) {
+    const QByteArray list = text.toUtf8();
+    s.WriteInt32(std::int32_t(list.size()));
+    s.Write(list);
+}
+
+QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk) {
     BinaryStream s;
     s.WriteInt32(plot.width);
     s.WriteInt32(plot.height);
     s.WriteBoolean(plot.drop);
     s.WriteBoolean(plot.sides);
     s.WriteInt32(std::int32_t(plot.items.size()) - 1);
-    const QByteArray list = plot.listText.toUtf8();
-    s.WriteInt32(std::int32_t(list.size()));
-    s.Write(list);
+    bulk.list(s, plot.listText);
     s.WritePString(plot.name);
     for (const PlotItem &item : plot.items) {
         s.WriteInt32(item.left);
         s.WriteInt32(item.top);
         s.WritePString(item.nom);
-        picture(s, item.p);
+        bulk.picture(s, item.p);
     }
     s.WriteBoolean(plot.bf_is);
     if (!plot.legpic_r.isNull()) {
-        picture(s, plot.legpic_r);
+        bulk.picture(s, plot.legpic_r);
         s.WriteInt32(plot.legno);
     }
     return s.data();
@@ -163,17 +167,17 @@ QByteArray write_th_list(const PlotModel &plot) {
     return s.data();
 }
 
-QByteArray write_thestage(const PlotModel &plot, PictureWriter picture) {
+QByteArray write_thestage(const PlotModel &plot, const BulkWriters &bulk) {
     BinaryStream s;
     s.WriteBoolean(plot.that_stage);
     if (plot.that_stage) {
         s.WriteBoolean(plot.Topside);
-        picture(s, plot.floor); // a missing floor picture is stored as length 0
+        bulk.picture(s, plot.floor); // a missing floor picture is stored as length 0
     }
     return s.data();
 }
 
-QByteArray write_listheight(const PlotModel &plot, PictureWriter picture) {
+QByteArray write_listheight(const PlotModel &plot, const BulkWriters &bulk) {
     BinaryStream s;
     s.WriteBoolean(plot.eight_lines);
     s.WriteBoolean(plot.use_subcolumns);
@@ -187,19 +191,19 @@ QByteArray write_listheight(const PlotModel &plot, PictureWriter picture) {
     for (std::int32_t i = 0; i < count; ++i) {
         const GridPage page = size_t(i) < plot.pages.size() ? plot.pages[size_t(i)] : GridPage();
         s.WritePString(page.layout);
-        picture(s, page.picture);
+        bulk.picture(s, page.picture);
         for (int j = 0; j < kCellsPerPage; ++j)
             s.WritePString(j < page.cells.size() ? page.cells[j] : QString());
     }
     return s.data();
 }
 
-StreamList writeStreams(const PlotModel &plot, PictureWriter picture) {
+StreamList writeStreams(const PlotModel &plot, const BulkWriters &bulk) {
     StreamList out;
     auto add = [&](const char *name, QByteArray bytes) { out.emplace_back(QString::fromLatin1(name), std::move(bytes)); };
     add("theversion", write_theversion(plot));
     add("belated", write_belated(plot));
-    add("thedata", write_thedata(plot, picture));
+    add("thedata", write_thedata(plot, bulk));
     if (!plot.items.empty())
         add("is_note", write_is_note(plot));
     add("rotator", write_rotator(plot));
@@ -211,8 +215,8 @@ StreamList writeStreams(const PlotModel &plot, PictureWriter picture) {
     add("gridfile", write_gridfile(plot));
     add("show", write_show(plot));
     add("th_list", write_th_list(plot));
-    add("thestage", write_thestage(plot, picture));
-    add("listheight", write_listheight(plot, picture));
+    add("thestage", write_thestage(plot, bulk));
+    add("listheight", write_listheight(plot, bulk));
     return out;
 }
 
