@@ -1118,15 +1118,16 @@ Drawing tiple()
         p.setClipPath(body);
         for (int i = 0; i < 4; ++i) {
             const double x = 2 + 4 * i; // each course three pixels wide, a dark pixel either side
+            dot(p, x - 1, 42, gap, 1, 6);
+            dot(p, x + 3, 42, gap, 1, 6);
             if (atPrintScale(p)) {
+                dot(p, x, 42, QColor(200, 146, 86).darker(125), 3, 6);
                 for (int k = 0; k < 3; ++k)
-                    line(p, {x + 0.5 + k * 0.9 + 0.1, 48.5}, {x + 0.5 + k * 0.9 + 0.1, 41}, outer, 0.3);
+                    line(p, {x + 0.5 + k, 48.5}, {x + 0.5 + k, 41.5}, outer, 0.45);
             } else {
-                dot(p, x - 1, 42, gap, 1, 6);
                 dot(p, x, 42, outer, 1, 6);
                 dot(p, x + 1, 42, inner, 1, 6);
                 dot(p, x + 2, 42, outer, 1, 6);
-                dot(p, x + 3, 42, gap, 1, 6);
             }
             // the string ends on the bridge in a cluster of three: two above, one below
             dot(p, x, 48.5, pin);
