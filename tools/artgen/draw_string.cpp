@@ -1168,7 +1168,7 @@ Drawing cuatro()
         for (int i = 0; i < 4; ++i) {
             const double x = 4.5 + 3 * i;
             if (atPrintScale(p))
-                line(p, {x + 0.5, 48.5}, {x + 0.5, 12}, steelString, 0.3);
+                line(p, {x + 0.5, 48.5}, {x + 0.5, 12}, steelString, 0.45);
             else
                 dot(p, std::floor(x), 12, steelString, 1, 36.5);
         }
