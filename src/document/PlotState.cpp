@@ -27,7 +27,7 @@ struct Seen {
     QByteArray all;                  // the digest of everything Save writes
     QByteArray parts;                // of all but the items
     QByteArray shape;                // of all but the items and the input list's text
-    std::optional<PlotSnapshot> plot;
+    SharedSnapshot plot;
     int moves = -1, pushes = -1;     // the history's counts of Undos and Redos, and item steps
 };
 
@@ -142,7 +142,7 @@ Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr) {
     for (Doc::GridPage &page : plot.pages)
         page.cells = QStringList(Doc::kCellsPerPage);
     out.shape = digestOf(plot);
-    out.plot = PlotSnapshot::of(w, app);
+    out.plot = std::make_shared<const PlotSnapshot>(PlotSnapshot::of(w, app));
     return out;
 }
 
@@ -212,10 +212,10 @@ void settle() {
         if (recorded) {
             // The action recorded what it did to items; the whole plot before and after it goes
             // with that step, for what else the action changed.
-            recorded->attachPlot(*s.seen.plot, *now.plot);
+            recorded->attachPlot(s.seen.plot, now.plot);
         } else {
             const bool textOnly = now.shape == s.seen.shape && now.plot->sameItems(*s.seen.plot);
-            w->pushChange(*s.seen.plot, *now.plot, textOnly);
+            w->pushChange(s.seen.plot, now.plot, textOnly);
         }
         s.seen = std::move(now);
         s.seen.pushes = history.pushes;

@@ -20,7 +20,7 @@ class PlotStep : public QUndoCommand {
     // Whether the last undo() or redo() changed the plot.
     bool tookEffect() const { return effect_; }
     // The plot before and after the action, put back with the step.
-    void attachPlot(PlotSnapshot before, PlotSnapshot after) { plot_.emplace(std::move(before), std::move(after)); }
+    void attachPlot(SharedSnapshot before, SharedSnapshot after) { plot_.emplace(std::move(before), std::move(after)); }
 
   protected:
     explicit PlotStep(StageWindow &w) : w_(w) {}
@@ -34,7 +34,7 @@ class PlotStep : public QUndoCommand {
 
   private:
     bool first_ = true;
-    std::optional<std::pair<PlotSnapshot, PlotSnapshot>> plot_;
+    std::optional<std::pair<SharedSnapshot, SharedSnapshot>> plot_;
 };
 
 // The items an action moved, added, removed or changed in place.
@@ -55,7 +55,7 @@ class PlotChange : public PlotStep {
   public:
     // `textOnly`: the action changed nothing but the input list's text, so that typing into
     // the list is one step until something else happens.
-    PlotChange(StageWindow &w, PlotSnapshot before, PlotSnapshot after, bool textOnly)
+    PlotChange(StageWindow &w, SharedSnapshot before, SharedSnapshot after, bool textOnly)
         : PlotStep(w), before_(std::move(before)), after_(std::move(after)), textOnly_(textOnly) {}
     void undo() override;
     void redo() override;
@@ -63,7 +63,7 @@ class PlotChange : public PlotStep {
     bool mergeWith(const QUndoCommand *other) override;
 
   private:
-    PlotSnapshot before_, after_;
+    SharedSnapshot before_, after_;
     bool textOnly_;
     bool sealed_ = false; // undone or redone since: typing after it is a step of its own
 };

@@ -155,6 +155,7 @@ bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
 }
 
 void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
+    // Toward the window the mirror only reads the snapshot.
     const_cast<PlotSnapshot *>(this)->mirror(w, app, true);
     w.adjR->move(adjR_);
     w.adjL->move(adjL_);

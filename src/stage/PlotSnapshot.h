@@ -14,11 +14,16 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class App;
 class StageWindow;
+
+class PlotSnapshot;
+// Snapshots are shared: the plot after one step is the plot before the next.
+using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 
 class PlotSnapshot {
   public:

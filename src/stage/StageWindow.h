@@ -21,9 +21,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 class PlotSnapshot;
+using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 class PlotStep;
 class QMimeData;
 class QPrinter;
@@ -33,6 +35,7 @@ class StageWindow : public QMainWindow {
     Q_OBJECT
     // A snapshot of the plot takes and puts back the window's parts of it.
     friend class PlotSnapshot;
+using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 
 public:
     // What Copy or Cut kept of the item besides its picture, which the system clipboard holds.
@@ -160,7 +163,9 @@ public:
     // Item undo and redo
     bool was = false;
     EditHistory history;
-    // The history's steps, oldest first (StageWindow_edithistory.cpp).
+    // The history's steps, oldest first (StageWindow_edithistory.cpp); the oldest go beyond
+    // kUndoSteps.
+    static constexpr int kUndoSteps = 500;
     QUndoStack &undoStack();
     // The names of the items the steps that Undo would take back stand for, oldest first
     // (`culprit`), and of those Redo would bring back, the next one last (`suspect`).
@@ -171,7 +176,7 @@ public:
     PlotStep *lastStep();
     void pushStep(EditHistory::Step step);
     // A change of the plot that no item step recorded: one step of its own.
-    void pushChange(PlotSnapshot before, PlotSnapshot after, bool textOnly);
+    void pushChange(SharedSnapshot before, SharedSnapshot after, bool textOnly);
     // No step to take back or bring back (a plot that leaves the window).
     void clearHistory();
     // The history's place of the plot as saved.

@@ -178,7 +178,7 @@ bool PlotStep::plotBack(bool undo) {
     if (!plot_)
         return false;
     if (App *app = App::instance())
-        (undo ? plot_->first : plot_->second).restore(w_, *app);
+        (undo ? plot_->first : plot_->second)->restore(w_, *app);
     return true;
 }
 
@@ -220,7 +220,7 @@ QStringList ItemStep::names() const {
 void PlotChange::undo() {
     sealed_ = true;
     if (App *app = App::instance())
-        before_.restore(w_, *app);
+        before_->restore(w_, *app);
 }
 
 void PlotChange::redo() {
@@ -228,7 +228,7 @@ void PlotChange::redo() {
         return;
     sealed_ = true;
     if (App *app = App::instance())
-        after_.restore(w_, *app);
+        after_->restore(w_, *app);
 }
 
 bool PlotChange::mergeWith(const QUndoCommand *other) {
@@ -242,8 +242,12 @@ bool PlotChange::mergeWith(const QUndoCommand *other) {
 // ---- The window's side ----
 
 QUndoStack &StageWindow::undoStack() {
-    if (!undo_stack_)
+    if (!undo_stack_) {
         undo_stack_ = new QUndoStack(this);
+        // Each step keeps the plot before and after it (pictures shared): a bound keeps a long
+        // day's work on a large plot from growing without end.
+        undo_stack_->setUndoLimit(kUndoSteps);
+    }
     return *undo_stack_;
 }
 
@@ -259,7 +263,7 @@ PlotStep *StageWindow::lastStep() {
     return const_cast<PlotStep *>(static_cast<const PlotStep *>(stack.command(stack.index() - 1)));
 }
 
-void StageWindow::pushChange(PlotSnapshot before, PlotSnapshot after, bool textOnly) {
+void StageWindow::pushChange(SharedSnapshot before, SharedSnapshot after, bool textOnly) {
     undoStack().push(new PlotChange(*this, std::move(before), std::move(after), textOnly));
 }
 

@@ -21,6 +21,13 @@ class ProgramFixture : public ::testing::Test {
   protected:
     // Lets the event loop run: queued calls, timers due now, and the deletes of closed windows,
     // a few rounds so that work queued by that work is done too.
+    // The visible top-level window of that kind (a sheet, a palette, a dialog), if there is one.
+    template <class W> static W *shown() {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<W *>(top); found && found->isVisible())
+                return found;
+        return nullptr;
+    }
     static void settle() {
         for (int i = 0; i < 4; ++i) {
             QApplication::processEvents();

@@ -39,13 +39,6 @@ class PlotStateFlow : public FlowTest {
         w->Canvas1->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
     }
-    // The visible top-level window of that kind (a sheet, a palette), if there is one.
-    template <class W> static W *shown() {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<W *>(top); found && found->isVisible())
-                return found;
-        return nullptr;
-    }
     // Ziviziveve > Stage > Create: a floor in the middle, width x depth feet, not kept.
     void createFloor(int width, int depth) {
         if (!choose("StageCreate"))

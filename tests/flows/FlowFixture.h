@@ -56,14 +56,6 @@ class FlowFixture : public ProgramFixture {
 
     static StageWindow &stage() { return StageWindow::instance(); }
 
-    // The visible top-level window of that kind (a sheet, a palette, a dialog), if there is one.
-    template <class W> static W *shown() {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<W *>(w); found && found->isVisible())
-                return found;
-        return nullptr;
-    }
-
     // The stage windows a user can see.
     static int visibleStageWindows() {
         int n = 0;

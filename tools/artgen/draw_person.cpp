@@ -404,17 +404,18 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {along(at, angle, 3), along(at, angle, (s.length * 0.4 + s.neck * 0.3) * scale), {-2, 12}, {}};
     }
     case Plays::Zinfonia: {
-        // The hurdy-gurdy across the lap on its strap, tail to the player's right: the crank
-        // sticking out of the tail with its knob in the right hand, the wheel's round cover
-        // humped over the strings by the tail, and the long keybox up the neck to the pegbox
-        // with the left hand's fingers on its row of key tabs. No neck of frets, no slide.
-        const QColor strap(70, 52, 40);
+        // The hurdy-gurdy across the lap on its strap, tail to the player's right. What names it
+        // are the two things no guitar has: the crank, a bright steel L out of the tail's end with
+        // its knob in the right hand, the forearm reaching out past the body to turn it; and the
+        // keybox, a pale lidded box down the middle from the wheel to the pegbox, its row of key
+        // heads standing out of its front edge like a comb's teeth, the left hand's fingers on them.
+        // The body is a deep dark box with its side showing along the front, with no waist, no
+        // sound hole and no neck: the keybox runs over it to the end; the wheel's domed cover
+        // stands across it by the tail.
+        const QColor strap(70, 52, 40), varnish(150, 84, 50), side(104, 56, 34), lid(232, 206, 150),
+            lidShade(196, 160, 104), steel(226, 228, 234);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
-        // A boxy lute-shaped body in light wood, apart from the player's teal sleeves: broad
-        // and square-ended at the tail, narrowing without any waist toward the keybox, so it
-        // never reads as a guitar's figure of eight.
-        const QColor gurdy = colour::wood;
         QPainterPath body;
         body.moveTo(-19, -8);
         body.lineTo(-4, -7.4);
@@ -428,26 +429,45 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         body.closeSubpath();
         p.save();
         p.translate(0, 14);
-        outlined(p, body, gurdy);
-        for (double y : {-5.6, 5.6}) // the strings running out beside the keybox to the tail
-            line(p, {-21, y * 0.5}, {-8, y * 0.5}, QColor(120, 90, 60), 0.4);
-        outlined(p, rect(-8, -3.2, 26, 6.4, 1), woodDark);        // keybox, on to the pegbox
-        outlined(p, rect(17, -4.0, 5, 8.0, 1.2), woodDeep);       // pegbox
-        for (double x = -5.5; x < 15; x += 2.3) // a comb of key tabs standing out of its front
-            outlined(p, rect(x, 3.2, 1.2, 3.2, 0.3), QColor(236, 228, 206), 0.4);
-        // the wheel's cover: a dark arch standing over the strings by the tail, lit on top
-        outlined(p, rect(-17, -5.6, 6.4, 11.2, 2.6), woodDeep);
-        line(p, {-15.8, -4.2}, {-15.8, 4.2}, QColor(196, 146, 96), 1.0);
-        // the crank: a bright steel shaft out of the tail's end, bent back toward the player
-        // into its arm, the right hand on the knob at the arm's end, so shaft and arm show
-        // clear below and beside the hand
-        limb(p, {-22.5, 0}, {-29.5, 0}, 1.6, QColor(210, 212, 218));
-        limb(p, {-29.5, 0}, {-29.5, -7.0}, 1.6, QColor(210, 212, 218));
+        outlined(p, body, varnish);
+        // the deep body's side in shadow along its front edge
+        p.save();
+        p.setClipPath(body);
+        QPainterPath sideBand = body.translated(0, -2.2);
+        p.fillPath(body.subtracted(sideBand), side);
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(outline, 1.0));
+        p.drawPath(body);
+        // the keybox, one pale box from the wheel to the pegbox, with its comb of key heads
+        // standing out of the front edge over the dark body
+        outlined(p, rect(-9, -3.8, 27, 6.6, 1), lid);
+        // whole pixels, pale on the dark gaps between them, so the comb holds at screen size;
+        // each head as long as the body under it is deep
+        p.fillRect(QRectF(-8, 2.8, 19, 3.2), outline);
+        for (int x = -7; x <= 9; x += 2)
+            p.fillRect(QRectF(x, 2.8, 1, x < 6 ? 3.2 : 2.2), lid);
+        line(p, {-8.2, -2.4}, {17.2, -2.4}, lidShade, 0.8); // the lid's edge, lit along its top
+        outlined(p, rect(17, -4.0, 5, 8.0, 1.2), side); // the pegbox
+        for (double x : {18.6, 20.6}) // the pegs' heads along its sides
+            for (double y : {-2.4, 2.4})
+                outlined(p, ellipse({x, y}, 0.8, 0.8), lid, 0.4);
+        // the wheel's domed cover across the strings by the tail, lit along its crown, in a
+        // lighter wood than the body so it never reads as a dark sound hole
+        outlined(p, rect(-18, -6.2, 6.6, 12.4, 3.0), wood);
+        line(p, {-15.2, -4.4}, {-15.2, 4.4}, QColor(240, 192, 132), 1.4);
+        // the strings from the tailpiece under the cover
+        for (double y : {-1.6, 0.0, 1.6})
+            line(p, {-22, y}, {-18, y}, QColor(236, 232, 220), 0.4);
+        // the crank: a bright steel shaft out of the tail's end and its arm bent back toward
+        // the player, the right hand on the knob at the arm's end
+        limb(p, {-22.5, 0}, {-28.9, 0}, 2.0, steel);
+        limb(p, {-28.9, 0}, {-28.9, -7.0}, 2.0, steel);
         p.restore();
         return {{-29.5, 6.6}, {11, 19}, {-hw - 7, 2.5}, {hw + 2, 14}, {},
                 [&p, skinTone = who.skinTone] {
-                    for (double x : {4.4, 6.6, 8.8}) // fingertips on the key tabs
-                        outlined(p, ellipse({x, 18.4}, 0.9, 0.9), skinTone, 0.5);
+                    for (double x : {4.3, 6.9, 9.5}) // fingertips on the key heads
+                        outlined(p, ellipse({x, 19.4 - (x - 4.3) * 0.17}, 0.9, 0.9), skinTone, 0.5);
                 }};
     }
     case Plays::Accordion: {

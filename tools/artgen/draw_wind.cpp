@@ -192,10 +192,9 @@ bool onPixelGrid(const QPainter &p)
 // detail into the next: on screen facing the audience each character is one of the picture's
 // pixels; at print scale or turned part way, the same blocks are drawn through the painter, so
 // every view shows the same drawing.
-void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
+void pixelMapAt(QPainter &p, QPoint at, const std::vector<const char *> &rows, const QHash<char, QColor> &colours,
+                bool grid)
 {
-    const bool grid = onPixelGrid(p);
-    const QPoint o = p.worldTransform().map(QPointF(0, 0)).toPoint();
     p.save();
     if (grid)
         p.resetTransform();
@@ -208,7 +207,7 @@ void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<ch
                 ++run;
             if (row[x] != '.') {
                 if (grid)
-                    p.fillRect(QRect(o.x() + x, o.y() + y, run, 1), colours.value(row[x]));
+                    p.fillRect(QRect(at.x() + x, at.y() + y, run, 1), colours.value(row[x]));
                 else
                     p.fillRect(QRectF(x, y, run, 1), colours.value(row[x]));
             }
@@ -218,74 +217,154 @@ void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<ch
     p.restore();
 }
 
-// A piccolo, about 13 in: the flute's little sister, all silver. One slim tube of even width
-// from the capped end to the foot, so nothing at either end swells into the round head of a
-// microphone. The lip plate stands out to one side only, a little below the crown, a flat plate
-// with its dark blow hole, and the tube runs on past it to the cap. Down the body runs the key
-// line: a rod beside the tube, clear of it, with an arm across to each key, and the keys' dark
-// pads in a row down the tube.
+void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
+{
+    const bool grid = onPixelGrid(p);
+    pixelMapAt(p, p.worldTransform().map(QPointF(0, 0)).toPoint(), rows, colours, grid);
+}
+
+// At screen size, turned an eighth of a turn: 1 clockwise, -1 anticlockwise, 0 for any other
+// painter. There a small picture drawn by its front map through the painter smears into grey,
+// so it carries maps of its own already turned.
+int eighthTurn(const QPainter &p)
+{
+    const QTransform t = p.worldTransform();
+    const double h = M_SQRT1_2;
+    if (atPrintScale(p) || std::abs(t.m11() - h) > 1e-6 || std::abs(t.m22() - h) > 1e-6 ||
+        std::abs(std::abs(t.m12()) - h) > 1e-6)
+        return 0;
+    return t.m12() > 0 ? 1 : -1;
+}
+
+// Paints the map of a picture turned an eighth, centred where the front map's centre lands.
+void turnedPixelMap(QPainter &p, QSizeF front, const std::vector<const char *> &rows,
+                    const QHash<char, QColor> &colours)
+{
+    const QPointF centre = p.worldTransform().map(QPointF(front.width() / 2, front.height() / 2));
+    const int w = int(std::strlen(rows.front())), h = int(rows.size());
+    pixelMapAt(p, QPoint(int(std::lround(centre.x() - w / 2.0)), int(std::lround(centre.y() - h / 2.0))), rows, colours,
+               true);
+}
+
+// A piccolo, about 13 in: the flute's little sister, all silver, in the same coordinates as its
+// pixel map below (one unit a pixel, the crown on top). One slim tube of even width from the
+// crown to the foot, so nothing at either end swells into the round head of a microphone; the
+// lip plate an oval across the tube a little below the crown, wider than the tube on both sides
+// with its dark blow hole, the tube running on past it to the cap; the keys' pads small dark
+// dots in one line down the body, with no rod or arms beside it, which at this size only make
+// a comb of keys like a small keyboard's.
 void piccolo(QPainter &p)
 {
-    const QColor bright(222, 225, 232), pad(58, 58, 66);
-    line(p, {-3.6, 8.6}, {-3.6, 19.2}, metalDark, 1.0); // the key rod
+    const QColor bright(224, 227, 233), pad(50, 50, 58);
+    outlined(p, rect(3.5, 0.5, 4.0, 22.0, 0.6), bright, 1.0);           // the tube
+    outlined(p, rect(3.5, 0.5, 4.0, 1.6, 0.4), metalDark, 1.0);         // the crown cap
+    outlined(p, rect(3.5, 11.0, 4.0, 1.0), metalDark, 0);               // the head joint's ring
+    outlined(p, rect(3.5, 20.8, 4.0, 1.4), metalDark, 0);               // the foot's ring
+    outlined(p, ellipse({5.5, 7.0}, 4.2, 2.6), bright, 1.0);            // the lip plate
+    outlined(p, ellipse({5.5, 7.0}, 1.5, 1.0), blackwood, 0);           // its blow hole
     for (int i = 0; i < 4; ++i)
-        line(p, {-3.6, 10.0 + i * 2.8}, {-1.6, 10.0 + i * 2.8}, metalDark, 0.9); // the keys' arms
-    outlined(p, rect(-2.0, 0.0, 4.0, 21.0, 0.8), bright, 1.0); // the tube
-    outlined(p, rect(-2.4, -1.8, 4.8, 2.2, 0.6), metalDark, 0.6); // the crown cap
-    QPainterPath plate; // the lip plate, out to the player's side of the tube
-    plate.moveTo(1.0, 2.6);
-    plate.lineTo(4.0, 2.6);
-    plate.quadTo(6.2, 2.8, 6.2, 4.8);
-    plate.quadTo(6.2, 6.8, 4.0, 7.0);
-    plate.lineTo(1.0, 7.0);
-    plate.closeSubpath();
-    outlined(p, plate, bright, 1.0);
-    outlined(p, rect(-2.0, 7.8, 4.0, 1.0), metalDark, 0); // the head joint's ring
-    outlined(p, rect(-2.0, 19.6, 4.0, 1.4), metalDark, 0); // the foot's ring
-    outlined(p, ellipse({3.4, 4.8}, 1.3, 1.0), blackwood, 0); // its blow hole
-    for (int i = 0; i < 4; ++i)
-        outlined(p, ellipse({-0.2, 10.0 + i * 2.8}, 1.0, 0.8), QColor(58, 58, 66), 0); // the keys' pads
+        outlined(p, ellipse({5.5, 13.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
 }
 
 // On screen, facing the audience, the piccolo is drawn pixel by pixel: at its size smoothed
 // edges blur the tube, the plate and the pads into one grey rod. `#` outline, `c` the crown's
-// and rings' grey, `s` and `l` the silver's lit and shaded sides, `k` a key's dark pad, `h` the
-// blow hole, `r` the key rod and its arms.
+// and rings' grey, `s`, `m` and `l` the silver's lit, middle and shaded sides, `k` a key's dark
+// pad, `h` the blow hole.
+const QHash<char, QColor> &piccoloColours()
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'c', metalDark},
+        {'s', QColor(232, 234, 240)},
+        {'m', QColor(212, 215, 222)},
+        {'l', QColor(180, 184, 192)},
+        {'k', QColor(44, 44, 52)},
+        {'h', blackwood}};
+    return colours;
+}
+
+const std::vector<const char *> piccoloFront = {
+    "...#####...", //
+    "...#ccc#...", //
+    "...#sml#...", //
+    "...#sml#...", //
+    "..#######..", //
+    ".#sssssss#.", //
+    ".#sshhhss#.", //
+    ".#sshhhss#.", //
+    ".#lllllll#.", //
+    "..#######..", //
+    "...#sml#...", //
+    "...#ccc#...", //
+    "...#sml#...", //
+    "...#skl#...", //
+    "...#sml#...", //
+    "...#skl#...", //
+    "...#sml#...", //
+    "...#skl#...", //
+    "...#sml#...", //
+    "...#skl#...", //
+    "...#sml#...", //
+    "...#ccc#...", //
+    "...#####...", //
+};
+
+// The same piccolo turned an eighth clockwise, its crown to the upper right: the tube a clean
+// staircase, the lip plate across it with its blow hole, the pads in their line.
+const std::vector<const char *> piccoloClockwise = {
+    "..................##.", //
+    ".................#c##", //
+    "................#scc#", //
+    "...........###.#sml#.", //
+    "...........#ms##ml#..", //
+    "...........#lhhs##...", //
+    "............#hhh#....", //
+    "...........##lhhs#...", //
+    "..........#sm##lm#...", //
+    ".........#ccl#.###...", //
+    "........#smc#........", //
+    ".......#skl#.........", //
+    "......#sml#..........", //
+    ".....#skl#...........", //
+    "....#sml#............", //
+    "...#skl#.............", //
+    "..#sml#..............", //
+    ".#cml#...............", //
+    "##cc#................", //
+    ".###.................", //
+    "..#..................", //
+};
+
+// And turned an eighth anticlockwise, its crown to the upper left.
+const std::vector<const char *> piccoloAnticlockwise = {
+    ".##..................", //
+    "##c#.................", //
+    "#ccl#................", //
+    ".#sml#.###...........", //
+    "..#sm##lm#...........", //
+    "...##lhhs#...........", //
+    "....#hhh#............", //
+    "...#lhhs##...........", //
+    "...#ms##ml#..........", //
+    "...###.#scc#.........", //
+    "........#cml#........", //
+    ".........#skl#.......", //
+    "..........#sml#......", //
+    "...........#skl#.....", //
+    "............#sml#....", //
+    ".............#skl#...", //
+    "..............#sml#..", //
+    "...............#smc#.", //
+    "................#cc##", //
+    ".................###.", //
+    "..................#..", //
+};
+
 void piccoloPixels(QPainter &p)
 {
-    pixelMap(p,
-             {
-                 "..####....", //
-                 "..#cc#....", //
-                 "..#sl#....", //
-                 "..#sss##..", //
-                 "..#shhss#.", //
-                 "..#shhss#.", //
-                 "..#sss##..", //
-                 "..#sl#....", //
-                 "..#sl#....", //
-                 "..#cc#....", //
-                 "..#sl#....", //
-                 "rr#kl#....", //
-                 "r.#sl#....", //
-                 "rr#kl#....", //
-                 "r.#sl#....", //
-                 "rr#kl#....", //
-                 "r.#sl#....", //
-                 "rr#kl#....", //
-                 "..#sl#....", //
-                 "..#sl#....", //
-                 "..#sl#....", //
-                 "..#cc#....", //
-                 "..####....", //
-             },
-             {{'#', outline},
-              {'c', metalDark},
-              {'s', QColor(228, 230, 236)},
-              {'l', QColor(186, 190, 198)},
-              {'k', QColor(50, 50, 58)},
-              {'h', blackwood},
-              {'r', metalDark}});
+    if (const int turn = eighthTurn(p))
+        turnedPixelMap(p, QSizeF(11, 23), turn > 0 ? piccoloClockwise : piccoloAnticlockwise, piccoloColours());
+    else
+        pixelMap(p, piccoloFront, piccoloColours());
 }
 
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
@@ -364,41 +443,112 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // crook under the block, the tuning slide's U stands over it, and the modest bell widens from
 // under the block to its open mouth, dark inside. Small as it is, it is drawn pixel by pixel.
 // `#` outline, `b` brass, `d` the bell's dark inside, `o` silver, `m` a valve's stem, `p` pearl.
+const QHash<char, QColor> &cornetColours()
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'b', brass},
+        {'d', QColor(120, 90, 36)},
+        {'o', QColor(206, 208, 214)},
+        {'m', metalDark},
+        {'p', QColor(250, 246, 234)}};
+    return colours;
+}
+
+const std::vector<const char *> cornetFront = {
+    "#####.#####.....", //
+    "#ooo#.#bbb#.....", //
+    "##o##.#b#b#.....", //
+    ".#b#..#b#b#.....", //
+    ".#b#.##b#b######", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbb#####", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbb#####", //
+    ".#b#.#bbbbboomp#", //
+    ".#b#.#bbbbboomp#", //
+    ".#b###bbbbb#####", //
+    ".##bb#bbbbb#....", //
+    "..#####bbb##....", //
+    "......#bbb#.....", //
+    ".....##bbb##....", //
+    "....##bbbbb##...", //
+    "..###bbbbbbb###.", //
+    "..#bbbdddddbbb#.", //
+    "..#bbdddddddbb#.", //
+    "..##bbdddddbb##.", //
+    "...###########..", //
+};
+
+// The same cornet turned an eighth clockwise, bell to the lower left, and anticlockwise, bell to
+// the lower right: each valve a silver bar of its own with the dark between them, the lead pipe
+// and mouthpiece a clean staircase, where the front map smoothed through the turn ran the valves
+// and pipes into one lump over the bell, the look of a tuba.
+const std::vector<const char *> cornetClockwise = {
+    "...............#........", //
+    "..............###.......", //
+    "..............#oo#......", //
+    ".............##oo##.....", //
+    "............##b###......", //
+    "...........##b##...##...", //
+    "..........##b##...#bb#..", //
+    ".........##b##.###b#bb#.", //
+    "........##b##.##bb##b##.", //
+    ".......##b##.##bbb#b##..", //
+    "......##b##.##bbbbb##...", //
+    ".....##b##.##bbbbboo#...", //
+    "......###.##bbbbbbooo#..", //
+    "......#b###bbbbbo##oom#.", //
+    ".......###bbbbbboo##mmp#", //
+    "........#bbbbbo##oo##pp#", //
+    "..#######bbbbooo##mm####", //
+    ".#bb####bbbbb#ooo##pp#..", //
+    "##bbbbbbbbb####omm####..", //
+    "##bdddbbbb###..#mpp#....", //
+    ".#bddddbbb#.....#p##....", //
+    "..#dddddbb#......##.....", //
+    "...#dddddb##............", //
+    "....#dddbb#.............", //
+    ".....#dbbbb#............", //
+    "......#bbb##............", //
+    ".......####.............", //
+    ".........#..............", //
+};
+
+const std::vector<const char *> cornetAnticlockwise = {
+    "..............###...........", //
+    ".......##....#pp#...........", //
+    "......#b##..#mmp###.........", //
+    ".....#bbb###oom##p#.........", //
+    ".....#b##b#ooo##mp###.......", //
+    "...#..#b##boo##om##p##......", //
+    "..###..#bbbbb#oo##mpp#......", //
+    ".#oo#..#bbbbboo##omm#.......", //
+    "##oo##.##bbbbbb#ooo#........", //
+    ".###b##.##bbbbbooo#.........", //
+    "...##b##.##bbbbbo##.........", //
+    "....##b##.##bbbbbb##........", //
+    ".....##b##.##bbbbb##..####..", //
+    "......##b##.##bbbbb#####b##.", //
+    ".......##b##.##bbbbbbbbbbb##", //
+    "........##b######bbbbbdbbb#.", //
+    ".........##b#b#.##bbbdddbb#.", //
+    "..........####..##bbddddd#..", //
+    "...........#....##bddddd#...", //
+    "................##bdddd#....", //
+    "................#bbddd#.....", //
+    "................#bbbb#......", //
+    ".................####.......", //
+    "..................##........", //
+};
+
 void cornet(QPainter &p)
 {
-    pixelMap(p,
-             {
-                 "#####.#####.....", //
-                 "#ooo#.#bbb#.....", //
-                 "##o##.#b#b#.....", //
-                 ".#b#..#b#b#.....", //
-                 ".#b#.##b#b######", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbb#####", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbb#####", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b#.#bbbbboomp#", //
-                 ".#b###bbbbb#####", //
-                 ".##bb#bbbbb#....", //
-                 "..#####bbb##....", //
-                 "......#bbb#.....", //
-                 ".....##bbb##....", //
-                 "....##bbbbb##...", //
-                 "..###bbbbbbb###.", //
-                 "..#bbbdddddbbb#.", //
-                 "..#bbdddddddbb#.", //
-                 "..##bbdddddbb##.", //
-                 "...###########..", //
-             },
-             {{'#', outline},
-              {'b', brass},
-              {'d', QColor(120, 90, 36)},
-              {'o', QColor(206, 208, 214)},
-              {'m', metalDark},
-              {'p', QColor(250, 246, 234)}});
+    if (const int turn = eighthTurn(p))
+        turnedPixelMap(p, QSizeF(16, 24), turn > 0 ? cornetClockwise : cornetAnticlockwise, cornetColours());
+    else
+        pixelMap(p, cornetFront, cornetColours());
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
@@ -701,16 +851,13 @@ void paintWind(QPainter &p, const QString &label)
         {"Flute", [](QPainter &q) { flute(q); }},
         {"Piccolo",
          [](QPainter &q) {
-             // pixel by pixel only where the pixels line up with the picture's, not at print
-             // scale and not turned part way
-             if (onPixelGrid(q)) {
+             // pixel by pixel on screen, facing the audience or turned an eighth; smoothed at print
+             // scale
+             if (onPixelGrid(q) || eighthTurn(q)) {
                  piccoloPixels(q);
                  return;
              }
-             q.save(); // onto the pixels' grid: the tube's left edge two pixels in, the crown on top
-             q.translate(4.0, 1.8);
              piccolo(q);
-             q.restore();
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
         {"Kaval", [](QPainter &q) { kaval(q); }},
