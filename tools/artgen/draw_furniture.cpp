@@ -63,11 +63,11 @@ Drawing throne()
 
 // A bar stool from above is named by what a drum throne or a chair lacks: height. Its four long
 // legs splay far out past a small round seat, the thin foot ring shows big and plain between seat
-// and feet, and the feet stand at the corners. The seat is small, dark and plain, with only the
-// shine of its varnish: a big light disc with a rim reads as a drum's head.
+// and feet, and the feet stand at the corners. The seat is small, plain light wood (a throne is
+// black padding) with only the shine of its varnish: a big disc with grain reads as a drum's head.
 Drawing barStool()
 {
-    const QColor seatWood{150, 92, 50}, shine{196, 140, 90}, foot{48, 44, 42};
+    const QColor seatWood{208, 152, 94}, shine{238, 200, 152}, foot{48, 44, 42};
     return drawing(30, 30, [=](QPainter &p) {
         const QPointF c(15, 15);
         const double reach = 18.8; // centre to the leg's foot, out in the picture's corner
