@@ -763,18 +763,17 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // a small metal frame drum held in the hand: a black rim round a small pale head, six
-         // tuning tabs round it, and lying beside it the stick of thin nylon rods taped together,
+         // a small metal frame drum held in the hand: a round metal frame round a small pale head,
+         // six tuning screws on it, and lying beside it the stick of thin nylon rods taped together,
          // their free ends splayed; nothing stands under it, which reads as a stand's pole
          return drawing(16, 21, [](QPainter &p) {
-             const QPointF c(8, 8);
-             for (int i = 0; i < 6; ++i)
-                 box(p, QRectF(polar(c, 6.6, i * 60 + 30) - QPointF(1.2, 1.2), QSizeF(2.4, 2.4)), colour::metalDark, 0,
-                     0.4);
-             disc(p, c, 6.9, QColor(34, 34, 38)); // black rim
-             disc(p, c, 5.1, colour::drumHead, 0.5);
+             const QPointF c(8, 6.6);
+             disc(p, c, 7.4, colour::metal); // the round metal frame
+             disc(p, c, 5.4, colour::drumHead, 0.8);
+             for (int i = 0; i < 6; ++i) // the tuning screws on the frame
+                 disc(p, polar(c, 6.5, i * 60 + 30), 0.8, QColor(60, 60, 66), 0);
              // the multi-rod stick lying apart under the drum, its taped grip at the left
-             const QPointF grip(1.5, 22.8), tip(14.5, 17.8);
+             const QPointF grip(1.5, 22.6), tip(14.5, 17.6);
              rod(p, grip, grip + (tip - grip) * 0.35, 1.8, QColor(40, 40, 44));
              const QPointF across(0.35, 0.9);
              for (int k = -1; k <= 1; ++k)
@@ -793,10 +792,10 @@ const std::map<QString, Routine> table = {
          // lies level under it, well apart, so nothing swings like a pendulum
          return drawing(18, 18, [](QPainter &p) {
              QPainterPath t;
-             t.moveTo(15.5, 12.5);
+             t.moveTo(15.3, 11.5);
              t.lineTo(9, 4);
-             t.lineTo(2.5, 13.5);
-             t.lineTo(12.5, 13.5);
+             t.lineTo(2.5, 12.8);
+             t.lineTo(12.3, 12.8);
              p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
              p.drawPath(t);
@@ -804,8 +803,8 @@ const std::map<QString, Routine> table = {
              p.drawPath(t);
              line(p, {9, 2.5}, {9, 4.2}, colour::outline, 0.8);               // the cord
              box(p, QRectF(6, 0.5, 6, 2.5), QColor(60, 60, 66), 0.5, 0.7);     // the clip
-             rod(p, {1.5, 16.0}, {13.5, 16.0}, 0.9, colour::metal);            // the beater
-             box(p, QRectF(13.5, 14.8, 4, 2.4), QColor(40, 40, 44), 0.5, 0.5); // its grip
+             rod(p, {3.5, 16.3}, {13.5, 16.3}, 0.9, colour::metal);            // the beater
+             box(p, QRectF(13.5, 15.1, 4, 2.4), QColor(40, 40, 44), 0.5, 0.5); // its grip
          });
      }},
     {"Cowbell",

@@ -294,14 +294,14 @@ Drawing emptyBoomStand()
         p.save();
         p.translate(end);
         QPainterPath jaws;
-        jaws.arcMoveTo(QRectF(-2.8, -3.8, 5.6, 5.6), 125);
-        jaws.arcTo(QRectF(-2.8, -3.8, 5.6, 5.6), 125, 290);
-        QPen o(colour::outline, 2.8);
+        jaws.arcMoveTo(QRectF(-2.4, -3.4, 4.8, 4.8), 120);
+        jaws.arcTo(QRectF(-2.4, -3.4, 4.8, 4.8), 120, 300);
+        QPen o(colour::outline, 2.4);
         o.setCapStyle(Qt::FlatCap);
         p.setPen(o);
         p.setBrush(Qt::NoBrush);
         p.drawPath(jaws);
-        QPen f(QColor(84, 84, 90), 1.2);
+        QPen f(QColor(84, 84, 90), 0.9);
         f.setCapStyle(Qt::FlatCap);
         p.setPen(f);
         p.drawPath(jaws);
