@@ -197,8 +197,8 @@ Drawing tenorPan()
         p.restore();
         // the rolled rim round the sunken face
         ellipse(p, face, colour::metalLight, 1.0);
-        ellipse(p, face.adjusted(1.4, 1.2, -1.4, -1.2), QColor(150, 154, 164), 0.6); // the dish, a shade under the notes
-        const QColor note(236, 238, 242), groove(30, 32, 40);
+        ellipse(p, face.adjusted(1.4, 1.2, -1.4, -1.2), QColor(176, 180, 188), 0.6);
+        const QColor note(222, 225, 230), groove(40, 42, 50);
         auto oval = [&](QPointF at, double along, double across, double deg) {
             p.save();
             p.translate(at);
