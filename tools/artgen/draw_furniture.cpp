@@ -32,32 +32,41 @@ Drawing stool()
     });
 }
 
-// A drum throne from above is its seat: a big round black cushion filling the picture, thick
-// enough that its padded side shows as a darker band at the front, its top bulging with the
-// light on its crown and the piping stitched round its edge. Only four short feet show past the
-// rim at the corners; a small seat on long legs reads as a tripod stand.
+// A drum throne from above: a black padded saddle seat, wide at the back and narrowing toward
+// the drums, smooth with one soft highlight and nothing round or dark at its middle (a ring and
+// a dark centre read as a loudspeaker's cone). The small backrest pad stands behind it on its
+// chrome post, and the bright chrome legs splay out to their feet well past the seat's edge.
 Drawing throne()
 {
-    const QColor side{28, 28, 32}, seam{150, 150, 158};
+    const QColor pad{34, 34, 38}, padLit{110, 110, 120}, foot{30, 30, 34};
     return drawing(20, 19, [=](QPainter &p) {
-        const QPointF c(10, 9.5);
-        for (double sx : {-1.0, 1.0}) // the feet, splayed out to the corners from under the seat
+        const QPointF c(10, 10.5);
+        for (double sx : {-1.0, 1.0}) // four chrome legs, out to the corners past the seat
             for (double sy : {-1.0, 1.0}) {
-                const QPointF foot = c + QPointF(sx * 8.3, sy * 7.9);
-                rod(p, c + QPointF(sx * 5, sy * 5), foot, 1.6, colour::metal);
-                disc(p, foot, 1.3, QColor(36, 36, 40), 0.5);
+                const QPointF end = c + QPointF(sx * 8.3, sy * 7.6);
+                rod(p, c, end, 1.8, colour::metalLight);
+                disc(p, end, 1.2, foot, 0.4);
             }
-        disc(p, c, 9.4, side, 1.0); // the cushion's thick side, showing at the front
-        // the padded top bulges: lit on its crown, falling off dark toward the piped edge
-        const QPointF top = c - QPointF(0, 0.9);
-        QRadialGradient puff(top, 8.2, top + QPointF(-2.2, -2.4));
-        puff.setColorAt(0, QColor(128, 128, 136));
-        puff.setColorAt(0.55, QColor(74, 74, 80));
-        puff.setColorAt(1, QColor(40, 40, 44));
-        p.setPen(Qt::NoPen);
-        p.setBrush(puff);
-        p.drawEllipse(top, 8.2, 7.9);
-        ring(p, top, 7.2, seam, 0.8); // the piping stitched round the top's edge
+        rod(p, {10, 8}, {10, 2.6}, 1.4, colour::metalLight); // the backrest's post
+        QPainterPath back(QPointF(6.4, 2.8)); // the backrest pad, curved round the sitter's back
+        back.quadTo(10, 0.2, 13.6, 2.8);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 3.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(back);
+        p.setPen(QPen(padLit, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(back);
+        QPainterPath seat(QPointF(10, 5.4)); // the saddle: broad rounded back, narrower front
+        seat.cubicTo(14.6, 5.0, 16.2, 7.6, 15.6, 10.6);
+        seat.cubicTo(15.0, 13.4, 12.4, 15.4, 10, 15.4);
+        seat.cubicTo(7.6, 15.4, 5.0, 13.4, 4.4, 10.6);
+        seat.cubicTo(3.8, 7.6, 5.4, 5.0, 10, 5.4);
+        QLinearGradient sheen(QPointF(5.5, 6), QPointF(12, 15)); // the light along the padding
+        sheen.setColorAt(0, padLit);
+        sheen.setColorAt(0.5, pad.lighter(130));
+        sheen.setColorAt(1, pad);
+        p.setPen(ink(1.0));
+        p.setBrush(sheen);
+        p.drawPath(seat);
     });
 }
 
