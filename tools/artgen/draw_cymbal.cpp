@@ -147,21 +147,19 @@ const std::map<QString, Routine> table = {
                  rod(p, c, foot, 1.4, colour::metalDark);
                  disc(p, foot, 1.5, QColor(40, 40, 44), 0);
              }
-             rod(p, {11, 9}, c, 1.0, colour::metalDark);                              // the pull rod
-             box(p, QRectF(7.5, 0.5, 7, 9.5), QColor(60, 62, 68), 1.2);               // the footboard
-             for (double y : {2.5, 4.5, 6.5})                                         // its tread
-                 line(p, {9, y}, {13, y}, colour::metalLight, 0.6);
-             box(p, QRectF(8, 8.5, 6, 2.5), colour::metalLight, 0.4, 0.7);            // the heel hinge
-             // the bottom cymbal, set off far enough that its rim shows as a full second crescent
-             // at 1x, with the dark gap between the two
-             const QPointF low = c + QPointF(2.0, 2.6), high = c + QPointF(-0.8, -1.0);
-             disc(p, low, 7.6, colour::brassDark, 1.0);
-             p.save();
-             p.setClipRect(QRectF(0, c.y() + 2, 22, 12));
-             ring(p, low, 6.6, colour::brassLight, 0.8);                               // its lit rim
-             p.restore();
-             disc(p, high + QPointF(0.6, 0.7), 7.4, QColor(70, 52, 20), 0);            // the gap's shadow
-             latheDisc(p, high, 7.2, 2.0);                                             // the top cymbal
+             rod(p, {11, 10}, c, 1.0, colour::metalDark);                             // the pull rod
+             // the pedal: a bright footboard, wider at the toe, hinged to the black heel plate at
+             // the drummer's end, sticking out well past the cymbals
+             poly(p, QPolygonF({{8.6, 3.6}, {13.4, 3.6}, {14.4, 11.4}, {7.6, 11.4}}), colour::metalLight, 0.9);
+             line(p, {11, 5.0}, {11, 10.4}, colour::metal, 0.9);                      // its grip ridge
+             box(p, QRectF(8.2, 0.3, 5.6, 3.4), QColor(36, 36, 40), 0.6, 0.8);         // the heel plate
+             // the two cymbals face to face: the lower one a little larger and set off, so its
+             // lit edge shows all round the top one as a double rim with a dark gap between
+             const QPointF low = c + QPointF(0.5, 0.8), high = c + QPointF(-0.3, -0.4);
+             disc(p, low, 8.0, colour::brassDark, 1.0);
+             ring(p, low, 7.2, colour::brassLight, 0.9);                                // its lit rim
+             disc(p, high, 6.6, QColor(60, 44, 16), 0);                                 // the gap's shadow
+             latheDisc(p, high, 6.0, 2.0);                                              // the top cymbal
              box(p, QRectF(high.x() - 1.5, high.y() - 1.5, 3, 3), QColor(44, 44, 48), 0.6, 0.5); // the clutch
              disc(p, high, 0.7, colour::metalLight, 0);                                 // the rod's end
          });
