@@ -270,26 +270,25 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
     });
 }
 
-// A boom stand waiting for its mic. With no mic at its end a short tripod and a long dark tube
-// read as a wind instrument with its keys, and a round base under a tube as a banjo; so the bare
-// stand spreads its tripod wide over the picture, with rubber feet, the clutch and pivot clamp on
-// the upright's top, a thin light boom and, at its end, the empty clip: a horseshoe open toward
-// the performer.
+// A boom stand waiting for its mic, drawn as the overhead booms are: the boom crosses the
+// upright's clutch at a plain slant, a round iron counterweight on its short end and, at its
+// long end, the empty clip, a horseshoe open toward the performer. The tripod stays small round
+// the hub, its legs clear of the boom and the weight: a wide tripod under a pole reads as a
+// guitar stand's cradle, a long dark tube alone as a wind instrument.
 Drawing emptyBoomStand()
 {
-    const double deg = 20, boom = 26;
-    const QPointF dir = boomDirection(deg), t(12.5, 29.0), end = t + dir * boom;
+    const double deg = 24, boom = 24, arm = 8.6, weightR = 3.6;
+    const QPointF dir = boomDirection(deg), side(-dir.y(), dir.x());
+    const QPointF t(10.5, 25.5), end = t + dir * boom, weight = t - dir * arm;
     return drawing(26, 39, [=](QPainter &p) {
-        standLegs(p, t, 13.8, 90 + deg + 30); // the weight hangs out between two legs
-        // the boom through its clamp, its short back end with a small weight
-        bar(p, t - dir * 6, end, colour::metalLight);
-        p.save();
-        p.translate(t - dir * 6);
-        p.rotate(deg);
-        box(p, QRectF(-2.5, -1.5, 5, 3), micBlack, 0.8, 0.8);
-        p.restore();
-        disc(p, t, 3.4, micBlack, 0.8); // the clutch at the upright's top, under the clamp
-        pivotClamp(p, t, deg, 1.0, 0.8);
+        standLegs(p, t, 7.6, deg); // small, each leg clear of the boom and of the weight's arm
+        disc(p, t, 2.6, colour::metalDark, 0.8); // the clutch at the upright's top
+        rod(p, weight, t, 2.2, QColor(70, 70, 76)); // the boom's short end, out to the weight
+        bar(p, t, end, colour::metalLight);         // and its long thin end, out to the clip
+        // the counterweight: round and heavy, the light on its domed top
+        disc(p, weight, weightR, micBlack, 1.1);
+        disc(p, weight - side * 1.0 - dir * 1.0, 1.0, QColor(128, 130, 138), 0);
+        pivotClamp(p, t, deg, 0.9, 0.8);
         // the empty clip on the boom's thread, its open jaws toward the performer
         p.save();
         p.translate(end);
