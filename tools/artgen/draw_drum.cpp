@@ -745,18 +745,24 @@ const std::map<QString, Routine> table = {
      }},
     {"Tambourine",
      [](const Item &) {
-         // small, with five slots through its rim, each holding a pair of brass jingles
+         // A tambourine is named by its jingles: six slots cut through the wooden frame, each
+         // with a pair of bright metal discs side by side, shining against the dark slot and
+         // brighter than the head, so the ring of them shows at 1x where a plain rim reads as a drum.
          return drawing(20, 20, [](QPainter &p) {
-             disc(p, {10, 10}, 10, colour::wood);
-             disc(p, {10, 10}, 7.2, colour::drumHead, 0.6);
-             for (int i = 0; i < 5; ++i) {
-                 const double a = i * 72 + 18;
+             const QPointF c(10, 10);
+             disc(p, c, 9.8, colour::wood);
+             disc(p, c, 5.6, colour::drumHead, 0.6);
+             const QColor jingle(236, 238, 244), jingleEdge(120, 124, 134);
+             for (int i = 0; i < 6; ++i) {
+                 const double a = i * 60 + 30;
                  p.save();
-                 p.translate(polar({10, 10}, 8.6, a));
+                 p.translate(polar(c, 7.7, a));
                  p.rotate(a + 90);
-                 box(p, QRectF(-2.4, -1.1, 4.8, 2.2), colour::woodDeep, 0, 0.4); // the slot
-                 for (double dx : {-1.1, 1.1})
-                     disc(p, {dx, 0}, 1.0, colour::brassLight, 0.4); // the pair of jingles
+                 box(p, QRectF(-3.0, -1.6, 6.0, 3.2), QColor(40, 28, 20), 0.8, 0); // the slot
+                 for (double dx : {-1.35, 1.35}) {
+                     disc(p, {dx, 0}, 1.35, jingleEdge, 0); // a jingle's rim
+                     disc(p, {dx - 0.2, -0.2}, 0.9, jingle, 0); // and its lit face
+                 }
                  p.restore();
              }
          });
