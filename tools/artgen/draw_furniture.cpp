@@ -8,9 +8,41 @@ using namespace shapes;
 const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110}, rug{128, 52, 48},
     rugBorder{168, 120, 70}, chrome{176, 178, 182};
 
+// A chair alone on a plot must not read as a box (a cajon is a plain wooden square): its four
+// legs stand out dark past the seat's four corners to their feet, and the backrest is a bar of
+// its own behind the seat, held on two posts with the floor showing between.
 Drawing chair()
 {
-    return drawing(16, 18, [](QPainter &p) { chairAt(p, 0, 0); });
+    return drawing(16, 18, [](QPainter &p) {
+        const QColor leg{62, 40, 24};
+        for (QPointF foot : {QPointF(0.9, 6.4), QPointF(15.1, 6.4), QPointF(0.9, 17.1), QPointF(15.1, 17.1)}) {
+            const QPointF corner(foot.x() < 8 ? 4.6 : 11.4, foot.y() < 10 ? 8.2 : 14.0);
+            rod(p, corner, foot, 1.8, leg); // each leg, splayed out from under a corner
+            disc(p, foot, 1.0, leg.darker(150), 0.4);
+        }
+        QPainterPath seat; // square at the back, rounded at the front
+        seat.moveTo(3.4, 7.0);
+        seat.lineTo(12.6, 7.0);
+        seat.lineTo(12.6, 13.2);
+        seat.quadTo(12.6, 15.8, 10.0, 15.8);
+        seat.lineTo(6.0, 15.8);
+        seat.quadTo(3.4, 15.8, 3.4, 13.2);
+        seat.closeSubpath();
+        p.setPen(ink(1.0));
+        p.setBrush(colour::wood);
+        p.drawPath(seat);
+        line(p, {4.6, 14.4}, {11.4, 14.4}, colour::wood.lighter(118), 0.8); // the light on its front edge
+        // the backrest's two posts rising from the seat's back corners, the floor between them
+        for (double px : {4.4, 11.6})
+            box(p, QRectF(px - 0.9, 2.6, 1.8, 4.6), colour::woodDeep, 0, 0.5);
+        QPainterPath rail(QPointF(2.8, 3.4));
+        rail.quadTo(8, -0.4, 13.2, 3.4);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 3.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(rail);
+        p.setPen(QPen(colour::woodDark, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(rail);
+    });
 }
 
 // A four-legged stool: square wooden seat, legs splayed out past its corners, rungs between.
