@@ -70,31 +70,26 @@ Drawing stool()
 // chrome post, and the bright chrome legs splay out to their feet well past the seat's edge.
 Drawing throne()
 {
-    const QColor pad{34, 34, 38}, padLit{110, 110, 120}, foot{30, 30, 34};
+    const QColor pad{34, 34, 38}, padLit{120, 120, 130}, foot{30, 30, 34};
     return drawing(20, 19, [=](QPainter &p) {
-        const QPointF c(10, 10.5);
+        const QPointF c(10, 11.6);
         for (double sx : {-1.0, 1.0}) // four chrome legs, out to the corners past the seat
             for (double sy : {-1.0, 1.0}) {
-                const QPointF end = c + QPointF(sx * 8.3, sy * 7.6);
+                const QPointF end = c + QPointF(sx * 8.4, sy * (sy < 0 ? 6.4 : 6.2));
                 rod(p, c, end, 1.8, colour::metalLight);
                 disc(p, end, 1.2, foot, 0.4);
             }
-        rod(p, {10, 8}, {10, 2.6}, 1.4, colour::metalLight); // the backrest's post
-        QPainterPath back(QPointF(6.4, 2.8)); // the backrest pad, curved round the sitter's back
-        back.quadTo(10, 0.2, 13.6, 2.8);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 3.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(back);
-        p.setPen(QPen(padLit, 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(back);
-        QPainterPath seat(QPointF(10, 5.4)); // the saddle: broad rounded back, narrower front
-        seat.cubicTo(14.6, 5.0, 16.2, 7.6, 15.6, 10.6);
-        seat.cubicTo(15.0, 13.4, 12.4, 15.4, 10, 15.4);
-        seat.cubicTo(7.6, 15.4, 5.0, 13.4, 4.4, 10.6);
-        seat.cubicTo(3.8, 7.6, 5.4, 5.0, 10, 5.4);
-        QLinearGradient sheen(QPointF(5.5, 6), QPointF(12, 15)); // the light along the padding
+        rod(p, {10, 7}, {10, 2.6}, 1.4, colour::metalLight); // the backrest's post
+        box(p, QRectF(5.6, 0.5, 8.8, 3.2), pad, 1.4, 0.9);    // the backrest pad
+        line(p, {7.0, 1.4}, {13.0, 1.4}, padLit, 0.8);       // the light along its top
+        QPainterPath seat(QPointF(10, 6.0)); // the round seat, a little broader at the back
+        seat.cubicTo(14.4, 5.8, 16.2, 8.2, 15.9, 11.2);
+        seat.cubicTo(15.6, 14.4, 13.0, 16.8, 10, 16.8);
+        seat.cubicTo(7.0, 16.8, 4.4, 14.4, 4.1, 11.2);
+        seat.cubicTo(3.8, 8.2, 5.6, 5.8, 10, 6.0);
+        QRadialGradient sheen(QPointF(8.2, 8.8), 7.6); // a soft light on the padding's back
         sheen.setColorAt(0, padLit);
-        sheen.setColorAt(0.5, pad.lighter(130));
+        sheen.setColorAt(0.5, pad.lighter(140));
         sheen.setColorAt(1, pad);
         p.setPen(ink(1.0));
         p.setBrush(sheen);
