@@ -281,20 +281,22 @@ Drawing emptyBoomStand()
     const QPointF dir = boomDirection(deg), side(-dir.y(), dir.x());
     const QPointF t(10.5, 25.5), end = t + dir * boom, weight = t - dir * arm;
     return drawing(26, 39, [=](QPainter &p) {
-        standLegs(p, t, 7.6, deg); // small, each leg clear of the boom and of the weight's arm
+        standLegs(p, t, 9.0, deg); // small, each leg clear of the boom and of the weight's arm
         disc(p, t, 2.6, colour::metalDark, 0.8); // the clutch at the upright's top
         rod(p, weight, t, 2.2, QColor(70, 70, 76)); // the boom's short end, out to the weight
-        bar(p, t, end, colour::metalLight);         // and its long thin end, out to the clip
+        rod(p, t, end, 1.2, QColor(84, 84, 92));    // and its long thin end, out to the clip
         // the counterweight: round and heavy, the light on its domed top
         disc(p, weight, weightR, micBlack, 1.1);
         disc(p, weight - side * 1.0 - dir * 1.0, 1.0, QColor(128, 130, 138), 0);
-        pivotClamp(p, t, deg, 0.9, 0.8);
-        // the empty clip on the boom's thread, its open jaws toward the performer
+        pivotClamp(p, t, deg, 0.75, 0.7);
+        // the empty clip on the boom's thread: a small ring open at its side, so the boom's end
+        // does not fork like a guitar stand's yoke
         p.save();
-        p.translate(end);
+        p.translate(end + dir * 1.6);
+        p.rotate(deg);
         QPainterPath jaws;
-        jaws.arcMoveTo(QRectF(-2.4, -3.4, 4.8, 4.8), 120);
-        jaws.arcTo(QRectF(-2.4, -3.4, 4.8, 4.8), 120, 300);
+        jaws.arcMoveTo(QRectF(-2.2, -2.2, 4.4, 4.4), 20);
+        jaws.arcTo(QRectF(-2.2, -2.2, 4.4, 4.4), 20, 320);
         QPen o(colour::outline, 2.4);
         o.setCapStyle(Qt::FlatCap);
         p.setPen(o);
@@ -305,7 +307,7 @@ Drawing emptyBoomStand()
         p.setPen(f);
         p.drawPath(jaws);
         p.restore();
-        disc(p, end + QPointF(0, 2.6), 1.2, colour::metal, 0.6); // the clip's swivel on the thread
+        disc(p, end - dir * 0.6, 1.1, colour::metal, 0.6); // the clip's swivel on the thread
     });
 }
 
