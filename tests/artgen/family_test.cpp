@@ -633,7 +633,7 @@ int widestRow(const QImage &image, int from, int to)
 
 } // namespace
 
-TEST(Families, TheLapSteelIsAStraightSidedSlab)
+TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead)
 {
     // A crew tells a lap steel from a mandolin or a small electric lying on its side by its
     // straight, parallel sides: over the body, every column of the 1x picture stands the same
@@ -654,6 +654,28 @@ TEST(Families, TheLapSteelIsAStraightSidedSlab)
         highest = std::max(highest, bottom - top + 1);
     }
     EXPECT_LE(highest - lowest, 1) << "the body's columns run from " << lowest << " to " << highest << " px";
+
+    // It is a guitar lying down and not an even bar like a harmonica's: the neck between the
+    // head and the body stands well short of the body, and the head's top row shows its tuner
+    // keys as three separate stubs.
+    const auto columnHeight = [&](int x) {
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        return bottom - top + 1;
+    };
+    int neck = 0;
+    for (int x = image.width() * 22 / 100; x < image.width() * 28 / 100; ++x)
+        neck = std::max(neck, columnHeight(x));
+    EXPECT_LE(neck, lowest - 4) << "a " << neck << "-px neck on a " << lowest << "-px body";
+    int edge = 0; // the head's top row
+    while (edge < image.height() && rowSpan(image.copy(0, 0, image.width() / 5, image.height()), edge).second < 0)
+        ++edge;
+    const int keys = runsOf(0, image.width() / 5, [&](int x) { return image.pixel(x, edge) != qRgb(255, 255, 255); });
+    EXPECT_EQ(keys, 3) << "tuner keys along the head's edge";
 }
 
 TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)

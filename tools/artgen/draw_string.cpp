@@ -444,63 +444,92 @@ void paintSteel(QPainter &p, const Strung &s)
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
 }
 
-// A lap steel: a guitar played flat on the lap, alone a long flat slab lying down the picture's
-// width and not a cable with a plug: a sunburst body nearly as broad as its length allows, the
-// dark fingerboard running most of it with its frets and pearl markers, the six strings down
-// its whole length from the tuning head to the bridge, each a bright pixel row with a dark one
-// between, the pickup under them, and the chrome steel bar lying across all six.
+// A lap steel: a guitar played flat on the lap, lying down the picture's width. Alone it must
+// read as a long guitar and not a harmonica, so it keeps a guitar's outline, never an even bar:
+// a dark peghead at the left end with its tuner keys standing out both sides, a neck narrower
+// than the body, and a broad sunburst body with straight sides. The strings run as fine unbroken
+// lines the whole way from the head to the bridge (no frets cutting them into a comb of blocks:
+// the fret marks stay at the board's edges), the black pickup with its pole pieces sits under
+// them near the tail, and the chrome steel bar, thick and round-ended, lies across the neck out
+// past both its edges.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, H = s.width; // 44 long, 13 across
     const double left = -L / 2, right = L / 2, top = -H / 2;
-    const double nut = left + 6, bridge = right - 5;
-    // the head: a flat peghead, narrower than the body, its tuner keys standing out both sides
-    for (int i = 0; i < 3; ++i)
-        for (double side : {-1.0, 1.0})
-            outlined(p, rect(left + 0.5 + i * 1.8, side > 0 ? 3 : -7.5, 1.3, 4.5, 0.4), metalLight, 0.5);
-    outlined(p, rect(left, -4, 6.5, 8, 1), woodDeep);
-    // the slab: one straight-sided body from the nut to the tail, rounded at its corners,
-    // sunburst from a dark edge to amber
-    outlined(p, rect(nut - 0.5, top, right - nut + 0.5, H, 2), QColor(96, 40, 22));
-    outlined(p, rect(nut + 1.5, top + 1.5, right - nut - 3.5, H - 3, 1.5), QColor(226, 146, 56), 0);
-    // the fingerboard, dark, most of the slab's length; frets closing up toward the body, and
-    // the pearl markers on the middle row between the strings
-    const QRectF board(nut, -5, (bridge - nut) * 0.66, 10);
-    p.fillRect(board, QColor(44, 30, 24));
-    const QColor fret(128, 116, 98), pearl(250, 248, 236);
-    for (int i = 1; i <= 12; ++i) {
-        const double x = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
-        if (atPrintScale(p))
-            line(p, {x, board.top()}, {x, board.bottom()}, fret, 0.3);
-        else if (i % 2 == 0)
-            line(p, {std::floor(x) + 0.5, board.top()}, {std::floor(x) + 0.5, board.bottom()}, fret, 1.0);
+    const bool print = atPrintScale(p);
+    const double headEnd = left + 7, shoulder = -3, bridge = right - 5;
+    const double neckHalf = 3.5; // the neck, a pixel short of the body's edge each side and more
+    // the head: a narrow dark peghead with three chrome keys a side, spaced apart like a guitar's
+    if (print) {
+        for (int i = 0; i < 3; ++i)
+            for (double side : {-1.0, 1.0})
+                outlined(p, rect(left + 0.5 + i * 2.2, side > 0 ? 2 : -7, 1.4, 5, 0.4), metalLight, 0.5);
+    } else { // at 1x each key a dark stub with a pixel of white between it and the next
+        std::vector<QPointF> keys;
+        for (int i = 0; i < 3; ++i)
+            for (double y : {-6.5, -5.5, -4.5, 4.5, 5.5, 6.5})
+                keys.push_back({left + 1.5 + 2 * i, y});
+        screenPixels(p, keys, QColor(92, 94, 100));
     }
-    for (int i : {3, 5, 7, 9, 12}) {
-        const double x0 = board.left() + board.width() * (1 - std::pow(0.5, (i - 1) / 12.0)) * 2;
-        const double x1 = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
-        const double x = std::floor((x0 + x1) / 2);
-        if (i == 12) { // the double dot at the octave
-            p.fillRect(QRectF(x, -2, 1, 1), pearl);
-            p.fillRect(QRectF(x, 2, 1, 1), pearl);
-        } else {
-            p.fillRect(QRectF(x, 0, 1, 1), pearl);
+    outlined(p, rect(left, -3.5, headEnd - left + 1, 7, 1), QColor(40, 26, 20));
+    // the body, broad and straight-sided, its shoulders curving in to the narrower neck
+    QPainterPath body;
+    body.moveTo(shoulder + 3, top);
+    body.lineTo(right - 2, top);
+    body.quadTo(right, top, right, top + 2);
+    body.lineTo(right, -top - 2);
+    body.quadTo(right, -top, right - 2, -top);
+    body.lineTo(shoulder + 3, -top);
+    body.cubicTo(shoulder, -top, shoulder, neckHalf + 0.5, shoulder - 3, neckHalf + 0.5);
+    body.lineTo(shoulder - 3, -neckHalf - 0.5);
+    body.cubicTo(shoulder, -neckHalf - 0.5, shoulder, top, shoulder + 3, top);
+    body.closeSubpath();
+    outlined(p, body, QColor(96, 40, 22));
+    p.save();
+    p.setClipPath(body);
+    p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, H - 3), QColor(226, 146, 56)); // the burst's amber
+    p.restore();
+    // the neck: a dark fingerboard from the head to the body, pearl dots down its middle, frets
+    // only as short ticks at its edges so they never chop the strings
+    outlined(p, rect(headEnd, -neckHalf, shoulder - headEnd + 1, 2 * neckHalf), QColor(44, 30, 24), 0.6);
+    const QColor fret(150, 138, 116), pearl(250, 248, 236);
+    for (int i = 1; i <= 9; ++i) {
+        const double x = std::floor(headEnd + (shoulder + 6 - headEnd) * (1 - std::pow(0.5, i / 12.0)) * 1.6);
+        if (print)
+            line(p, {x, -neckHalf}, {x, neckHalf}, fret, 0.3);
+        else if (i % 3 == 0)
+            for (double y : {-neckHalf, neckHalf - 1})
+                p.fillRect(QRectF(x, y, 1, 1), fret);
+    }
+    // the pickup the strings cross, a black bar with a chrome pole piece under each string
+    const double pickup = bridge - 8;
+    outlined(p, rect(pickup, -5, 3, 10, 0.6), QColor(26, 26, 28), 0.5);
+    // the bridge they end at, and the volume and tone knobs past it
+    outlined(p, rect(bridge, -4.5, 2, 9, 0.3), metalLight, 0.5);
+    for (QPointF knob : {QPointF(right - 2, -4), QPointF(right - 2, 4)})
+        outlined(p, ellipse(knob, 1, 1), knobBlack, 0.4);
+    // six strings from the head's posts to the bridge, fine lines unbroken the whole length; at
+    // 1x three fine lines hold the place of the six
+    const QColor steel(226, 230, 236);
+    if (print) {
+        for (int i = 0; i < 6; ++i) {
+            const double y = -2.5 + i * 1.0;
+            line(p, {left + 2, y}, {bridge + 1, y * 1.2}, steel, 0.25);
+            p.setPen(Qt::NoPen);
+            p.setBrush(metalLight);
+            p.drawEllipse(QPointF(pickup + 1.5, y * 1.1), 0.35, 0.35);
         }
+    } else {
+        for (double y : {-2.0, 0.0, 2.0})
+            line(p, {left + 2, y + 0.5}, {bridge + 1, y + 0.5}, steel, 0.6);
     }
-    // the pickup the strings run over, and the bridge they end at
-    outlined(p, rect(bridge - 8, -5.5, 3, 11, 0.5), QColor(30, 30, 32), 0.5);
-    outlined(p, rect(bridge, -5, 2, 10), metalLight, 0.5);
-    for (QPointF knob : {QPointF(right - 1.8, -3.5), QPointF(right - 1.8, 3.5)}) // volume and tone
-        outlined(p, ellipse(knob, 0.9, 0.9), knobBlack, 0.4);
-    // six strings from the head's posts to the bridge: at 1x each a bright pixel row with a
-    // row of the board between, so the field of strings reads down the whole slab
-    const QColor steel(236, 238, 242);
-    for (int i = 0; i < 6; ++i) {
-        const double y = atPrintScale(p) ? -4.2 + i * 1.68 : -5 + 2 * i + 0.5;
-        line(p, {left + 3, y}, {bridge + 1, y}, steel, atPrintScale(p) ? 0.3 : 1.0);
-    }
-    // the steel bar lying across all six, reaching past the slab's edges
-    outlined(p, rect(-L * 0.14 - 1.5, -7.5, 3, 15, 1.4), metalLight, 0.8);
-    p.fillRect(QRectF(-L * 0.14 - 0.5, -7, 1, 14), QColor(250, 250, 252));
+    // the steel bar lying across the neck, thick and round-ended, out past the edges, its shade
+    // on the tail side and its shine along it
+    const double bar = left + 14;
+    outlined(p, rect(bar - 1.5, -7, 3, 14, 1.5), QColor(200, 204, 212), 0.8);
+    p.fillRect(QRectF(bar - 0.5, -6, 1, 12), QColor(252, 252, 253));
+    if (!print)
+        p.fillRect(QRectF(bar + 1.5, -3, 1, 6), QColor(70, 52, 40));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
