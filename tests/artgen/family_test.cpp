@@ -618,6 +618,37 @@ TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
     }
 }
 
+TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings)
+{
+    // A full-size guitar is named by its big round sound hole in a pale rosette; heavy pale
+    // strings drawn solid across it hide the hole and leave the few bright courses of a cuatro.
+    // At 1x some row through the hole shows a dark run at least six pixels long, with the pale
+    // ring close on both sides.
+    const Item *item = frontOf(QStringLiteral("TwelveString"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 140; };
+    const auto ring = [&](int x, int y) {
+        if (x < 0 || x >= image.width())
+            return false;
+        const QRgb px = image.pixel(x, y);
+        return qGray(px) >= 195 && px != qRgb(255, 255, 255);
+    };
+    int best = 0;
+    for (int y = image.height() / 2; y < image.height() * 4 / 5; ++y) // the body between the neck and the bridge
+        for (int x = 0; x < image.width();) {
+            int end = x;
+            while (end < image.width() && dark(end, y))
+                ++end;
+            if (end - x >= 6) {
+                if ((ring(x - 1, y) || ring(x - 2, y)) && (ring(end, y) || ring(end + 1, y)))
+                    best = std::max(best, end - x);
+            }
+            x = std::max(end, x + 1);
+        }
+    EXPECT_GE(best, 6) << "no row crosses a dark hole inside a pale ring";
+}
+
 namespace {
 
 // The widest row over rows from..to (exclusive) of an item's front picture at 1x.

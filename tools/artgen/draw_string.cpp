@@ -124,6 +124,9 @@ QPainterPath bodyPath(const Strung &s)
         if (s.mark == Mark::Guitarron) // broad shoulders nearly as wide as the lower bout, a shallow waist
             return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.23, 0}, L * 0.27, W * 0.45),
                           ellipse({0, 0}, L * 0.22, W * 0.42)});
+        if (s.mark == Mark::TwelveString) // a jumbo: a broad round lower bout and a deep waist
+            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.26, 0}, L * 0.24, W * 0.41),
+                          ellipse({L * 0.02, 0}, L * 0.2, W * 0.3)});
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
     case Body::Round:
@@ -407,7 +410,9 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
         const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
         for (int i = 0; i < courses; ++i) {
             const QPointF step = unit * ((i - (courses - 1) / 2.0) * 2.0);
-            line(p, snap(a + step), snap(b + step), pale, 1.0);
+            // the twelve-string's fine steel lets its big hole show through; thick nylon or
+            // a few heavy courses stay solid
+            line(p, snap(a + step), snap(b + step), s.mark == Mark::TwelveString ? QColor(246, 242, 228, 120) : pale, 1.0);
         }
         p.restore();
         return;
@@ -581,7 +586,7 @@ Strung strungFor(const QString &label)
         {"ElectricGuitar", {Body::Electric, 27, 19, 31, 3, wood, 6}},
         {"P_bass", {Body::Electric, 28, 20, 50, 3.4, bassRed, 4, QColor(244, 240, 228)}},
         {"AcousticGuitar", {Body::Acoustic, 30, 23, 30, 3.2, wood, 6}},
-        {"TwelveString", {Body::Acoustic, 31, 24, 31, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
+        {"TwelveString", {Body::Acoustic, 33, 24, 29.16, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
         {"Azerisaz", {Body::Teardrop, 15, 11, 54, 1.6, woodMid, 7, pickguard, Mark::Saz}},
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
@@ -708,7 +713,14 @@ void paintStrung(QPainter &p, const Strung &s)
                 }
             break;
         }
-        outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
+        if (s.mark == Mark::TwelveString) {
+            // a big round hole in a pale rosette ring, a full-size guitar's, never hidden by the strings
+            const QPointF hole(L * 0.16, 0);
+            outlined(p, ellipse(hole, W * 0.25, W * 0.25), QColor(246, 234, 204), 0.5);
+            outlined(p, ellipse(hole, W * 0.17, W * 0.17), QColor(30, 22, 18), 0);
+        } else {
+            outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
+        }
         if (s.mark == Mark::TwelveString) { // a pin bridge for the twelve strings
             outlined(p, rect(-L * 0.32, -W * 0.22, 2.6, W * 0.44, 0.6), QColor(40, 32, 28), 0.5);
             if (atPrintScale(p))
