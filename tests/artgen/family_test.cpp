@@ -618,6 +618,37 @@ TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
     }
 }
 
+TEST(Families, DrumShieldsStandAsClearPanesJoinedByHinges)
+{
+    // A drum shield is told from a rail or a stage edge by its panes: most of the picture is the
+    // pale blue-grey of clear acrylic, not a thin bar, and between panels a dark hinge post stands
+    // the panes' height, one fewer than the panels.
+    const struct {
+        const char *label;
+        int hinges;
+    } cases[] = {{"DrumShield1", 0}, {"DrumShield2", 1}, {"DrumShield3", 2}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        int pane = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                pane += px != qRgb(255, 255, 255) && qGray(px) >= 170 && qBlue(px) >= qRed(px) + 12;
+            }
+        EXPECT_GE(pane, image.width() * image.height() * 35 / 100) << c.label << " " << pane << " pane pixels";
+        const auto post = [&](int x) { // dark most of the way up, its knuckles' light centres aside
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                dark += qGray(image.pixel(x, y)) < 110;
+            return dark >= image.height() * 45 / 100;
+        };
+        // the ends of the row are frames, not hinges: only the inner columns count
+        EXPECT_EQ(runsOf(3, image.width() - 3, post), c.hinges) << c.label;
+    }
+}
+
 TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings)
 {
     // A full-size guitar is named by its big round sound hole in a pale rosette; heavy pale
