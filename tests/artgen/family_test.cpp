@@ -649,6 +649,46 @@ TEST(Families, DrumShieldsStandAsClearPanesJoinedByHinges)
     }
 }
 
+TEST(Families, TheDobroPlayersCoverPlateFillsTheLowerBout)
+{
+    // A resonator guitar is named by its big round steel cover plate; a small grey disc in a
+    // wooden top is only a guitar's sound hole. At 1x in the player's lap the plate's grey steel
+    // is one patch at least thirteen pixels across both ways (the body is twenty wide).
+    const Item *item = frontOf(QStringLiteral("DobroPlayer"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const auto steel = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return qGray(px) >= 140 && qGray(px) <= 236 && std::abs(qRed(px) - qGreen(px)) <= 16 && qBlue(px) >= qRed(px) &&
+               qBlue(px) - qRed(px) <= 28;
+    };
+    std::vector<char> seen(size_t(image.width() * image.height()), 0);
+    QRect biggest;
+    for (int y0 = 0; y0 < image.height(); ++y0)
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (seen[size_t(y0 * image.width() + x0)] || !steel(x0, y0))
+                continue;
+            QRect box(x0, y0, 1, 1);
+            std::vector<QPoint> stack{{x0, y0}};
+            seen[size_t(y0 * image.width() + x0)] = 1;
+            while (!stack.empty()) {
+                const QPoint q = stack.back();
+                stack.pop_back();
+                box = box.united(QRect(q, QSize(1, 1)));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = q + d;
+                    if (image.rect().contains(n) && !seen[size_t(n.y() * image.width() + n.x())] && steel(n.x(), n.y())) {
+                        seen[size_t(n.y() * image.width() + n.x())] = 1;
+                        stack.push_back(n);
+                    }
+                }
+            }
+            if (std::min(box.width(), box.height()) > std::min(biggest.width(), biggest.height()))
+                biggest = box;
+        }
+    EXPECT_GE(std::min(biggest.width(), biggest.height()), 13) << biggest.width() << "x" << biggest.height();
+}
+
 TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings)
 {
     // A full-size guitar is named by its big round sound hole in a pale rosette; heavy pale

@@ -733,14 +733,15 @@ void paintStrung(QPainter &p, const Strung &s)
         break;
     case Body::Resonator:
         if (s.mark == Mark::Dobro) {
-            // The wooden dobro's cover plate is a mirror-bright chrome "hubcap" about half the
-            // body's width, with the wooden top plainly all round it (a big pale disc filling the
-            // body is a banjo's head): a ring of little holes punched round it, the round biscuit
-            // in its middle with the bridge across it, a glint where the stage light catches it.
-            // Never a grey or dark disc, which reads as a guitar's sound hole. Two small screened
-            // holes on the upper bout, chrome rims round a dark mesh, and no round hole at all.
-            const QPointF plate(-L * 0.2, 0);
-            const double r = W * 0.25;
+            // The wooden dobro's cover plate is a big chrome "hubcap" filling most of the lower
+            // bout, the wooden top still plain round it: its pressed pattern is what names it, the
+            // cone's spokes fanning out from the round biscuit in the middle (the bridge across
+            // it) to a ring, the sectors between them in light and shade and each with its
+            // punched hole, and a glint where the stage light catches it. A plain pale disc is a
+            // banjo's head and a plain grey one a guitar's sound hole: the fan of spokes is
+            // neither. Two small screened holes on the upper bout, chrome rims round a dark mesh.
+            const QPointF plate(-L * 0.21, 0);
+            const double r = W * 0.35;
             const bool print = atPrintScale(p);
             const QColor chrome(212, 218, 228), chromeShade(150, 156, 168), holeDark(44, 46, 54);
             auto flat = [&p](const QPainterPath &path, QColor fill) {
@@ -763,25 +764,35 @@ void paintStrung(QPainter &p, const Strung &s)
                 }
             }
             outlined(p, ellipse(plate, r, r), chrome, 0.7);
+            // the cone under the plate, pressed through it: sectors in light and shade between
+            // eight spokes, inside a ring a little in from the rim
+            p.save();
+            p.setClipPath(ellipse(plate, r * 0.84, r * 0.84));
+            for (int i = 0; i < 8; i += 2) {
+                QPainterPath sector(plate);
+                sector.arcTo(QRectF(plate.x() - r, plate.y() - r, 2 * r, 2 * r), i * 45 + 22.5, 45);
+                sector.closeSubpath();
+                flat(sector, chromeShade.lighter(112));
+            }
+            p.restore();
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(chromeShade, print ? 0.3 : 0.7));
+            p.drawEllipse(plate, r * 0.84, r * 0.84);
+            for (int i = 0; i < 8; ++i)
+                line(p, polar(plate, r * 0.3, i * 45 + 22.5), polar(plate, r * 0.84, i * 45 + 22.5), QColor(96, 100, 112),
+                     print ? 0.3 : 0.6);
             if (print) {
-                // two rings of punched holes, the outer one between the spokes of a pressed pattern
-                p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(chromeShade, 0.25));
-                p.drawEllipse(plate, r * 0.86, r * 0.86);
-                for (int i = 0; i < 16; ++i)
-                    flat(ellipse(polar(plate, r * 0.7, i * 22.5), 0.32, 0.32), holeDark);
+                // a punched hole in each sector, and a ring of small ones round the rim
                 for (int i = 0; i < 8; ++i)
-                    flat(ellipse(polar(plate, r * 0.5, i * 45 + 22.5), 0.28, 0.28), holeDark);
+                    flat(ellipse(polar(plate, r * 0.62, i * 45), 0.4, 0.4), holeDark);
+                for (int i = 0; i < 24; ++i)
+                    flat(ellipse(polar(plate, r * 0.92, i * 15), 0.2, 0.2), holeDark);
             } else {
-                // at 1x the ring of holes as single dark pixels round the bright plate
                 std::vector<QPointF> holes;
                 for (int i = 0; i < 8; ++i)
-                    holes.push_back(polar(plate, r * 0.66, i * 45 + 22.5));
-                screenPixels(p, holes, QColor(80, 84, 94));
+                    holes.push_back(polar(plate, r * 0.62, i * 45));
+                screenPixels(p, holes, QColor(64, 68, 78));
             }
-            // the biscuit: a raised chrome disc in the middle, the maple bridge across it
-            outlined(p, ellipse(plate, r * 0.3, r * 0.3), QColor(226, 230, 238), 0.4);
-            outlined(p, rect(plate.x() - 0.5, plate.y() - r * 0.42, 1.0, r * 0.84, 0.3), QColor(150, 110, 70), 0.3);
             // the glint on the polished steel, a thin bright arc on its upper edge
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(250, 251, 253), print ? 0.45 : 0.8, Qt::SolidLine, Qt::RoundCap));
