@@ -472,18 +472,18 @@ void paintLapSteel(QPainter &p, const Strung &s)
     } else { // at 1x each key a dark stub with a pixel of white between it and the next
         std::vector<QPointF> keys;
         for (int i = 0; i < 3; ++i)
-            for (double y : {-6.5, -5.5, -4.5, 4.5, 5.5, 6.5})
-                keys.push_back({left + 1.5 + 2 * i, y});
+            for (double y : {-7.25, -6.25, -5.25, 5.25, 6.25, 7.25})
+                keys.push_back({left + 0.5 + 2 * i, y});
         screenPixels(p, keys, QColor(92, 94, 100));
     }
     outlined(p, rect(left, -3.5, headEnd - left + 1, 7, 1), QColor(40, 26, 20));
     // the body, broad and straight-sided, its shoulders curving in to the narrower neck
     QPainterPath body;
     body.moveTo(shoulder + 3, top);
-    body.lineTo(right - 2, top);
-    body.quadTo(right, top, right, top + 2);
-    body.lineTo(right, -top - 2);
-    body.quadTo(right, -top, right - 2, -top);
+    body.lineTo(right - 3, top);
+    body.quadTo(right, top, right, top + 3);
+    body.lineTo(right, -top - 3);
+    body.quadTo(right, -top, right - 3, -top);
     body.lineTo(shoulder + 3, -top);
     body.cubicTo(shoulder, -top, shoulder, neckHalf + 0.5, shoulder - 3, neckHalf + 0.5);
     body.lineTo(shoulder - 3, -neckHalf - 0.5);
