@@ -735,112 +735,92 @@ void kaval(QPainter &p)
         outlined(p, ellipse({i % 2 ? 0.7 : -0.5, 37.6 + (i / 2) * 1.4}, 0.3, 0.3), colour::outline, 0);
 }
 
-// A gajda: the bag is a whole goat's skin turned hair out, still the shape of the animal from
-// above, so a crew reads it as a goat and never as a cushion: the rump and a stub of tail at the
-// back, the four long legs tied off with cord, a piebald shaggy coat, and the neck tapering to
-// the front where the chanter's stock is tied in. That stock is carved as a ram's head, curled
-// horns and all, with the chanter coming out of its muzzle and ending in a cow-horn bell. One
-// long drone (never the Scottish three) reaches away over the shoulder and a short blowpipe
-// rises to the mouth.
+// A gajda: the bag is a whole goat's skin turned hair out, and from above it keeps the animal's
+// lumpy shape: a broad hide, bulging at haunches and shoulders, with all four legs sticking out
+// at its corners, each tied off with cord at a knotted end, and a piebald shaggy coat. Nothing
+// runs through it: the one long drone lies along the hide's flank, wide stock in the foreleg and
+// a horn end by the rump, pale mounts ringing it; the chanter leaves the tied neck short, a
+// carved stock, a finger-holed pipe and a cow-horn bell; a short blowpipe rises from the back.
 void gajda(QPainter &p)
 {
-    const QColor hair(204, 198, 184), hairDark(92, 88, 82), lock(232, 214, 188), horn(214, 190, 140);
-    const QColor cord(84, 56, 36), carved(164, 112, 66), hornDark(96, 72, 50);
+    const QColor hair(222, 214, 196), hairDark(86, 70, 58), patchBrown(110, 74, 48), horn(214, 190, 140);
+    const QColor cord(150, 40, 34), mount(238, 226, 196), carved(164, 112, 66), skin(236, 206, 170);
 
-    // the one long drone, away up to the left over the shoulder: a wide stock where it is tied
-    // into the skin, three joints ringed by broad pale horn mounts, and a flared horn end, so it
-    // reads as a pipe and never as a fretted neck
-    const QPointF droneFoot(-6, 11), droneEnd(-17, -15);
-    const auto along = [&](double t) { return droneFoot + (droneEnd - droneFoot) * t; };
-    limb(p, droneFoot, droneEnd, 2.4, woodDeep);
-    limb(p, along(0.02), along(0.16), 3.4, woodDark); // the stock
-    for (double t : {0.36, 0.62, 0.84})               // the joints' mounts
-        limb(p, along(t), along(t + 0.05), 3.4, lock);
-    flareTo(p, along(0.9), along(1.06), 1.8, 3.6, horn, colour::outline);
-    // the blowpipe to the mouth, up from the skin's back on the right, with its horn mouthpiece
-    limb(p, {4, 8}, {14.2, -2.5}, 1.4, woodDeep);
-    limb(p, {12.4, -0.5}, {14.6, -3.0}, 2.0, lock);
-
-    // the four legs tied off short, stubs tucked against the flanks so the skin reads as a bag
-    // and not as a body with spokes: drawn first so the body covers their roots
+    // the four legs, drawn first so the hide covers their roots: broad stubs out of the corners,
+    // each with its bare skin end and a red cord tied round above it
     const struct {
         QPointF root, end;
-    } legs[] = {{{-6.5, 9}, {-10.5, 7}}, {{6.5, 9}, {10.5, 7}}, {{-6, 25}, {-9.5, 27.5}}, {{6, 25}, {9.5, 27.5}}};
+    } legs[] = {{{-8, 9}, {-15.5, 3}}, {{8, 9}, {15.5, 3}}, {{-8, 44}, {-15.5, 51}}, {{8, 44}, {15.5, 51}}};
     for (const auto &leg : legs) {
-        limb(p, leg.root, leg.end, 3.0, hair);
+        limb(p, leg.root, leg.end, 4.2, hair);
         const QPointF d = towards(leg.root, leg.end);
-        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 0.6;
-        line(p, tie + across * 1.8, tie - across * 1.8, cord, 1.0); // the cord round the leg
+        const QPointF across(-d.y(), d.x());
+        outlined(p, ellipse(leg.end + d * 0.6, 1.8, 1.8), skin, 0.8); // the tied-off end
+        const QPointF tie = leg.end - d * 1.6;
+        line(p, tie + across * 3.0, tie - across * 3.0, cord, 1.4);
     }
-    limb(p, {-0.5, 4}, {-1.2, 1.5}, 1.4, hair); // the stub of tail
 
-    // the body: rump at the back, full flanks, narrowing over the shoulders into a long neck
-    // that bends a little, as a skin's does
-    QPainterPath body(QPointF(0, 3.5));
-    body.cubicTo(6, 3.5, 9, 6, 9, 12);          // rump round to the right flank
-    body.cubicTo(9.5, 18, 9, 22, 7, 25.5);       // the flank, full at the belly
-    body.cubicTo(5, 28.5, 3.8, 29, 3.2, 33);     // over the shoulder into the neck
-    body.lineTo(-2.2, 33);
-    body.cubicTo(-3.5, 29.5, -5.5, 28.5, -7.5, 25.5);
-    body.cubicTo(-9.5, 22, -10, 18, -9.5, 12);
-    body.cubicTo(-9.5, 6, -6, 3.5, 0, 3.5);
+    // the hide: rump at the top, haunches, a waist, shoulders, and the neck tied at the bottom
+    QPainterPath body(QPointF(0, 3));
+    body.cubicTo(5, 2.5, 11, 3, 12, 9);          // over the rump to the right haunch
+    body.cubicTo(13, 15, 9, 18, 8.5, 22);        // the haunch, and in at the waist
+    body.cubicTo(8, 27, 13, 32, 12, 40);         // out over the belly
+    body.cubicTo(11.5, 45, 7, 46, 4, 49);        // the shoulder
+    body.lineTo(-4, 49);                          // the neck, tied round
+    body.cubicTo(-7, 47, -11.5, 46, -12, 41);
+    body.cubicTo(-12.5, 34, -8.5, 28, -9, 23);
+    body.cubicTo(-9.5, 18, -13, 15, -11.5, 9);
+    body.cubicTo(-10.5, 3, -5, 2.5, 0, 3);
     body.closeSubpath();
-    // hair out: tufts of differing length all round the edge, under the skin's own outline
-    const QPointF middle(0, 18);
-    for (int i = 0; i < 56; ++i) {
-        const double t = (i + 0.5) / 56;
-        const QPointF q = body.pointAtPercent(t);
+    // hair out: tufts of differing length all round the edge, under the hide's own outline
+    const QPointF middle(0, 25);
+    for (int i = 0; i < 64; ++i) {
+        const QPointF q = body.pointAtPercent((i + 0.5) / 64);
         const QPointF out = towards(middle, q);
-        const double len = i % 3 == 0 ? 2.0 : i % 3 == 1 ? 1.1 : 1.6;
-        if (q.y() < 32.5) // the neck is tied smooth round the stock
-            line(p, q, q + out * len + QPointF(out.y(), -out.x()) * 0.6, hairDark, 0.8);
+        const double len = i % 3 == 0 ? 2.2 : i % 3 == 1 ? 1.2 : 1.7;
+        if (q.y() < 48)
+            line(p, q, q + out * len + QPointF(out.y(), -out.x()) * 0.7, hairDark, 0.9);
     }
     outlined(p, body, hair);
-    // the goat's piebald coat: uneven dark patches, one over the shoulder, one on the haunch
-    QPainterPath patch(QPointF(-8, 19));
-    patch.cubicTo(-6, 15, -2, 17, -1, 21);
-    patch.cubicTo(0, 25, -3, 27, -5.5, 26.5);
-    patch.cubicTo(-8, 25, -9, 22, -8, 19);
-    p.fillPath(patch, QColor(72, 66, 62));
-    QPainterPath haunch(QPointF(3, 5));
-    haunch.cubicTo(6, 4.5, 8.5, 7, 8, 10.5);
-    haunch.cubicTo(7, 12.5, 4, 11, 3, 9);
-    haunch.cubicTo(2, 7.5, 2, 5.5, 3, 5);
-    p.fillPath(haunch, QColor(72, 66, 62));
-    for (int i = 0; i < 12; ++i) { // pale locks lying back along the coat
-        const QPointF q(i % 2 ? 2.5 + (i * 7 % 5) : -2.5 - (i * 5 % 5), 7 + i * 1.8);
-        QPainterPath strand(q);
-        strand.quadTo(q + QPointF(q.x() > 0 ? 0.9 : -0.9, -0.8), q + QPointF(q.x() > 0 ? 0.5 : -0.5, -2.2));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(lock, 0.5));
-        p.drawPath(strand);
+    // the piebald coat: broad dark patches, one across the haunch, one over the shoulder
+    QPainterPath rump(QPointF(1, 4));
+    rump.cubicTo(6, 3, 10.5, 6, 10.5, 11);
+    rump.cubicTo(10, 16, 5, 17, 2, 14);
+    rump.cubicTo(0, 12, -1, 6, 1, 4);
+    p.fillPath(rump, patchBrown);
+    QPainterPath shoulder(QPointF(-9, 29));
+    shoulder.cubicTo(-5, 26, 0, 30, -0.5, 35);
+    shoulder.cubicTo(-1, 41, -6, 43, -9.5, 40);
+    shoulder.cubicTo(-11, 36, -10, 32, -9, 29);
+    shoulder.closeSubpath();
+    p.fillPath(shoulder, patchBrown);
+    p.fillPath(ellipse({6.5, 36}, 2.6, 3.4), patchBrown);
+    for (int i = 0; i < 10; ++i) { // pale locks lying back along the coat
+        const QPointF q(i % 2 ? 2.5 + (i * 7 % 4) : -2.0 - (i * 5 % 4), 16 + i * 2.2);
+        line(p, q, q + QPointF(q.x() > 0 ? 0.6 : -0.6, -2.0), QColor(246, 240, 226), 0.6);
     }
-    line(p, {-2.9, 32.2}, {3.9, 32.2}, cord, 1.0); // the neck tied round the stock
+    line(p, {-4.6, 48.6}, {4.6, 48.6}, cord, 1.6); // the neck tied round the stock
 
-    // the stock carved as a ram's head, muzzle forward: the horns curl back and out over the
-    // cheeks, two eyes, and the chanter leaves through the muzzle
-    for (double side : {-1.0, 1.0}) {
-        QPainterPath curl(QPointF(side * 1.2, 34.2));
-        curl.cubicTo(QPointF(side * 3.2, 32.4), QPointF(side * 5.2, 34.2), QPointF(side * 4.2, 36.6));
-        curl.cubicTo(QPointF(side * 3.6, 38.0), QPointF(side * 2.4, 37.4), QPointF(side * 2.8, 36.2));
-        bentTube(p, curl, 1.0, hornDark);
-    }
-    QPainterPath head(QPointF(0, 33.2));
-    head.cubicTo(2.8, 33.2, 2.8, 36.5, 2.2, 38.0);
-    head.cubicTo(1.6, 39.5, 1.3, 40.8, 0, 41.2);
-    head.cubicTo(-1.3, 40.8, -1.6, 39.5, -2.2, 38.0);
-    head.cubicTo(-2.8, 36.5, -2.8, 33.2, 0, 33.2);
-    outlined(p, head, carved, 0.8);
-    for (double side : {-1.0, 1.0})
-        p.fillPath(ellipse({side * 1.0, 36.6}, 0.45, 0.4), colour::outline); // the eyes
-    line(p, {-0.8, 40.0}, {0.8, 40.0}, woodDeep, 0.4);                    // the mouth
-    // the chanter, its finger holes, and the cow-horn bell
-    limb(p, {0, 41}, {0.8, 52}, 1.5, woodDark);
-    for (int i = 0; i < 6; ++i) {
-        const double t = 0.12 + i * 0.14;
-        outlined(p, ellipse({0.8 * t, 41 + 11 * t}, 0.45, 0.45), QColor(236, 226, 200), 0.2);
-    }
-    flareTo(p, {0.7, 51}, {1.5, 56}, 0.9, 2.2, horn, QColor(120, 96, 60));
+    // the one drone, lying along the left flank from the foreleg up to the rump: a wide stock
+    // where it is tied in, three joints ringed by pale mounts, and the flared horn end
+    const QPointF droneFoot(-12.5, 47), droneEnd(-15, 0.5);
+    const auto along = [&](double t) { return droneFoot + (droneEnd - droneFoot) * t; };
+    limb(p, droneFoot, droneEnd, 2.2, woodDeep);
+    limb(p, along(0.0), along(0.1), 3.4, woodDark); // the stock
+    for (double t : {0.3, 0.52, 0.74})
+        limb(p, along(t), along(t + 0.04), 3.6, mount);
+    flareTo(p, along(0.9), along(1.04), 2.0, 3.8, horn, colour::outline);
+    // the blowpipe, short, up from the rump on the right, with its horn mouthpiece
+    limb(p, {5, 6}, {8.5, -1.5}, 1.5, woodDeep);
+    limb(p, {7.8, 0}, {8.9, -2.3}, 2.2, mount);
+
+    // the chanter out of the neck: the carved stock, the pipe with its finger holes, the bell
+    outlined(p, rect(-2.6, 49, 5.2, 5, 1.2), carved, 0.8);
+    line(p, {-2.4, 51.5}, {2.4, 51.5}, woodDeep, 0.6);
+    limb(p, {0, 54}, {0, 65}, 1.6, woodDark);
+    for (int i = 0; i < 5; ++i)
+        outlined(p, ellipse({0, 55.6 + i * 1.9}, 0.5, 0.5), mount, 0.2);
+    flareTo(p, {0, 64}, {0, 70}, 1.0, 3.0, horn, QColor(120, 96, 60));
 }
 
 } // namespace
