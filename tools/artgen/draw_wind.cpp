@@ -653,43 +653,64 @@ void tuba(QPainter &p)
     }
 }
 
-// The Scottish pipes: a bag in its tartan cover, the check plain even at screen size, with
-// three drones lying side by side up over the player's shoulder, each ringed by pale mounts at
-// its joints and capped by a wide top, so they read as pipes and not as strings; the chanter
-// hangs down in front with its finger holes and its pale sole, and the blowpipe points up.
+// The Scottish pipes: a bag in its tartan cover, the check plain even at screen size, and out
+// of its top three drones fanned wide apart like the fingers of a hand, each dark pipe ringed by
+// two pale mounts and capped by a broad flat cup, tied together by the bright cord swinging
+// across them; no neck and no strings go anywhere near three diverging ringed pipes. The chanter
+// hangs down in front with its finger holes and its pale sole, and the blowpipe points aside.
 void pipes(QPainter &p, const QColor &bag, int drones)
 {
-    const QColor mount(236, 226, 200), stripe(30, 52, 40), thread(214, 176, 80);
-    const QPainterPath cover = ellipse({0, 12}, 9, 11);
+    const QColor mount(236, 226, 200), stripe(30, 52, 40), thread(214, 176, 80), ebony(44, 38, 36);
+    const QColor cordColour(214, 60, 50);
+    const struct {
+        QPointF stock, top;
+    } fan[] = {{{-3.5, 7}, {-10, -11}}, {{0.5, 5.5}, {1.0, -14}}, {{4.5, 7}, {11, -10}}};
+    QPointF mid[3];
+    for (int i = 0; i < drones && i < 3; ++i) {
+        const QPointF a = fan[i].stock, b = fan[i].top, u = towards(a, b), n(-u.y(), u.x());
+        limb(p, a, b, 1.8, ebony);
+        for (double t : {0.38, 0.72}) { // the ring mounts at the joints
+            const QPointF m = a + (b - a) * t;
+            limb(p, m - u * 0.5, m + u * 0.5, 3.0, mount);
+        }
+        mid[i] = a + (b - a) * 0.55;
+        QPainterPath cup; // the flat flared cup on top
+        cup.moveTo(b - u * 1.2 + n * 1.0);
+        cup.lineTo(b + n * 2.4);
+        cup.lineTo(b - n * 2.4);
+        cup.lineTo(b - u * 1.2 - n * 1.0);
+        cup.closeSubpath();
+        outlined(p, cup, mount, 0.7);
+    }
+    if (drones >= 3) { // the drone cord swinging across the fan
+        QPainterPath swag(mid[0]);
+        swag.quadTo(mid[0] + QPointF(3, 4), mid[1]);
+        swag.quadTo(mid[1] + QPointF(3, 4), mid[2]);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 1.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(swag);
+        p.setPen(QPen(cordColour, 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(swag);
+    }
+    const QPainterPath cover = ellipse({0.5, 15}, 9, 10);
     outlined(p, cover, bag);
     p.save();
     p.setClipPath(cover);
     for (double v = -8; v <= 9; v += 4) { // the sett: broad dark bands both ways, a fine gold line
-        p.fillRect(QRectF(v, 0, 1.6, 24), stripe);
-        p.fillRect(QRectF(-9, v + 12, 18, 1.6), stripe);
-        line(p, {v + 2.6, 0}, {v + 2.6, 24}, thread, 0.35);
+        p.fillRect(QRectF(v, 4, 1.6, 24), stripe);
+        p.fillRect(QRectF(-9, v + 14, 19, 1.6), stripe);
+        line(p, {v + 2.6, 4}, {v + 2.6, 28}, thread, 0.35);
     }
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, 1.0));
     p.drawPath(cover);
-    const QPointF along = towards({0, 4}, {-8, -12});
-    for (int i = 0; i < drones; ++i) {
-        const QPointF base(-4.0 + i * 4.6, 4.5 - i * 1.4);
-        const double reach = i == 1 ? 19.4 : 16.5; // the bass drone stands tallest
-        const QPointF top = base + along * reach;
-        limb(p, base, top, 1.6, woodDeep);
-        const QPointF m = base + along * reach * 0.55; // the mount at the drone's joint
-        limb(p, m - along * 0.4, m + along * 0.4, 2.2, mount);
-        outlined(p, ellipse(top, 1.8, 1.8), mount, 0.6); // the drone's top
-        outlined(p, ellipse(top, 0.7, 0.7), woodDeep, 0);
-    }
-    limb(p, {4, 20}, {7, 35}, 1.7, woodDeep); // chanter
-    for (int i = 0; i < 3; ++i)
-        outlined(p, ellipse({4.6 + i * 0.75, 24.5 + i * 3.5}, 0.5, 0.5), mount, 0.2);
-    flareTo(p, {6.6, 33}, {7.3, 36.5}, 1.1, 2.1, mount, woodDark); // its sole
-    limb(p, {6, 6}, {11, 1}, 0.9, woodDeep);  // blowpipe
-    outlined(p, ellipse({11, 1}, 1.1, 1.1), mount, 0.5);
+    limb(p, {3, 23}, {5, 36}, 1.8, woodDeep); // chanter
+    for (int i = 0; i < 4; ++i)
+        outlined(p, ellipse({3.5 + i * 0.45, 26.0 + i * 2.6}, 0.5, 0.5), mount, 0.2);
+    flareTo(p, {4.7, 34.5}, {5.2, 38}, 1.1, 2.3, mount, woodDark); // its sole
+    limb(p, {8, 11}, {12.4, 7.4}, 0.9, woodDeep); // blowpipe
+    outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
 // A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
