@@ -960,8 +960,8 @@ void paintWind(QPainter &p, const QString &label)
              outlined(q, ellipse({bx, 72}, 5.5, 1.6), metalDark, 0.7);
          }},
         // The bass clarinets are black with a silver crook at the top and a silver bell that
-        // turns up at the bottom; the contra folds back on itself once, a black paperclip of two
-        // tubes, nothing like the contrabassoon's four brown ones with their bell turned down.
+        // turns up at the bottom. The contra is one tall, wide black body, plainly a single tube
+        // and never the bassoon's brown pair, so its silver key cups stand out on the black.
         {"BassClarinet",
          [](QPainter &q) {
              QPainterPath neck(QPointF(-4, 0));
@@ -976,39 +976,38 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"ContraClarinet",
          [](QPainter &q) {
-             // the paperclip: a long black tube down from the neck, a silver U-bend at the foot,
-             // and a second black tube back up beside it; from its top a silver pipe runs down the
-             // outside and at the bottom turns up and forward into the bell, mouth to the ceiling.
-             // The curved silver neck carries a clarinet's black beaked mouthpiece and ligature.
-             QPainterPath neck(QPointF(0, 7));
-             neck.cubicTo(0, -1, -3, -3, -7, -1);
-             bentTube(q, neck, 1.3, silver);
+             // the wide black body standing tall; at its top the broad silver neck curls up and
+             // over into the clarinet's black beaked mouthpiece with its ligature; at its foot a
+             // wide silver bow turns the bore up into a big metal bell, mouth to the ceiling,
+             // beside the body. Down the black, silver key cups, their rods and the joint rings.
+             QPainterPath neck(QPointF(0, 8));
+             neck.cubicTo(0, -2, -5, -4, -8, 0);
+             bentTube(q, neck, 2.2, silver);
              q.save();
-             q.translate(-7, -1);
-             q.rotate(60);
-             outlined(q, rect(-1.1, -0.5, 2.2, 5.0, 0.8), blackwood, 0.5); // the beaked mouthpiece
-             outlined(q, rect(-1.6, 0.6, 3.2, 1.3), silver, 0.5);          // its ligature
+             q.translate(-8, 0);
+             q.rotate(40);
+             outlined(q, rect(-1.4, -0.5, 2.8, 5.5, 0.9), blackwood, 0.6); // the beaked mouthpiece
+             outlined(q, rect(-1.9, 0.8, 3.8, 1.5), silver, 0.5);          // its ligature
              q.restore();
-             QPainterPath foot(QPointF(0, 58));
-             foot.cubicTo(0, 65, 7.5, 65, 7.5, 58);
-             bentTube(q, foot, 3.4, silver);
-             QPainterPath over(QPointF(7.5, 12)); // over the second tube's top and down the outside
-             over.cubicTo(7.5, 6, 14, 6, 14, 12);
-             over.lineTo(14, 52);
-             over.cubicTo(14, 58, 17, 60, 19.5, 55);
-             bentTube(q, over, 1.8, silver);
-             outlined(q, rect(-2.6, 6, 5.2, 53, 1.8), blackwood);
-             outlined(q, rect(4.9, 11, 5.2, 48, 1.8), blackwood);
-             keysAlong(q, 12, 54, 0, 7);
-             keysAlong(q, 16, 54, 7.5, 5);
-             for (double y : {24.0, 40.0}) // the joints' silver rings
-                 for (double x : {0.0, 7.5})
-                     outlined(q, rect(x - 2.8, y, 5.6, 1.0), silver, 0.4);
-             flareTo(q, {19, 56}, {21, 44}, 1.4, 5.2, silver); // the bell, turned up and forward
+             QPainterPath bow(QPointF(0, 55)); // the bow at the foot, up into the bell
+             bow.cubicTo(0, 64, 13, 65, 15, 55);
+             bentTube(q, bow, 4.0, silver);
+             outlined(q, rect(-4.0, 6, 8.0, 51, 2.5), blackwood, 1.0);
+             q.fillRect(QRectF(-2.6, 9, 1.0, 45), QColor(84, 80, 82)); // the light along the black
+             for (double y : {7.0, 24.0, 41.0}) // the joints' silver rings
+                 outlined(q, rect(-4.6, y, 9.2, 1.4), silver, 0.4);
+             line(q, {3.0, 11}, {3.0, 53}, silver, 0.6); // the key rod down the side
+             for (int i = 0; i < 8; ++i) { // the key cups: silver rings on the black
+                 const double y = 11.5 + i * 5.4;
+                 outlined(q, ellipse({0.2, y}, 1.9, 1.9), silver, 0.6);
+                 q.fillPath(ellipse({0.2, y}, 0.7, 0.7), blackwood);
+             }
+             flareTo(q, {15, 57}, {19, 41}, 2.2, 6.6, silver, metalDark); // the bell, turned up
+             q.fillRect(QRectF(14.6, 44, 1.0, 9), QColor(246, 247, 250));    // its shine
              q.save();
-             q.translate(21, 44);
-             q.rotate(qRadiansToDegrees(std::atan2(2.0, 12.0)));
-             outlined(q, ellipse({0, 0}, 5.2, 1.5), metalDark, 0.7); // its metal mouth
+             q.translate(19, 41);
+             q.rotate(qRadiansToDegrees(std::atan2(4.0, 16.0)));
+             outlined(q, ellipse({0, 0}, 6.6, 1.9), metalDark, 0.7); // its metal mouth
              q.restore();
          }},
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
