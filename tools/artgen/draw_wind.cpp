@@ -359,6 +359,78 @@ const std::vector<const char *> piccoloAnticlockwise = {
     "..................#..", //
 };
 
+// Whether a picture with a smoothed drawing for print and turned views draws its pixel map
+// instead: on screen facing the audience, but not while its footprint is taken, which stays the
+// smoothed drawing's so the turned views keep their frame.
+bool pixelsInstead(const QPainter &p)
+{
+    return onPixelGrid(p) && p.device()->devType() != QInternal::Picture;
+}
+
+// On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
+// end to end so it never darkens into a clarinet: the lip plate wide across the tube near the
+// crown with its dark blow hole, the head joint's ring, a line of key cups down the body as
+// small grey pads, the rod standing apart beside them, and the foot's key jutting out.
+// `#` outline, `c` the crown's and rings' grey, `s`, `m` and `l` the silver's lit, middle and
+// shaded sides, `k` a key cup, `h` the blow hole.
+const std::vector<const char *> fluteFront = {
+    "...######...", //
+    "...#cccc#...", //
+    "...#smml#...", //
+    "...#smml#...", //
+    ".##########.", //
+    "#sssssssml#.", //
+    "#ssshhhsml#.", //
+    "#ssshhhsml#.", //
+    "#lllllllll#.", //
+    ".##########.", //
+    "...#smml#...", //
+    "...#smml#...", //
+    "..#cccccc#..", //
+    "...#smml#...", //
+    "...#smml#...", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#...", //
+    "...#smml#...", //
+    "..#cccccc#..", //
+    "...#smml#...", //
+    "...#smml##..", //
+    "...#smmlkk#.", //
+    "...#smml##..", //
+    "...#smml#...", //
+    "...######...", //
+};
+
+void flutePixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'c', metalDark},
+        {'s', QColor(236, 238, 243)},
+        {'m', QColor(218, 221, 228)},
+        {'l', QColor(186, 190, 198)},
+        {'k', QColor(128, 132, 142)},
+        {'h', blackwood}};
+    p.save();
+    p.translate(-6, -1); // over the smoothed flute, which print and the turned views draw
+    pixelMap(p, fluteFront, colours);
+    p.restore();
+}
+
 void piccoloPixels(QPainter &p)
 {
     if (const int turn = eighthTurn(p))
@@ -849,7 +921,13 @@ void gajda(QPainter &p)
 void paintWind(QPainter &p, const QString &label)
 {
     static const QHash<QString, std::function<void(QPainter &)>> table = {
-        {"Flute", [](QPainter &q) { flute(q); }},
+        {"Flute",
+         [](QPainter &q) {
+             if (pixelsInstead(q))
+                 flutePixels(q);
+             else
+                 flute(q);
+         }},
         {"Piccolo",
          [](QPainter &q) {
              // pixel by pixel on screen, facing the audience or turned an eighth; smoothed at print
