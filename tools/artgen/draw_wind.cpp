@@ -431,6 +431,69 @@ void flutePixels(QPainter &p)
     p.restore();
 }
 
+// The soprano saxophone on screen, pixel by pixel: a straight cone of brass widening steadily
+// from the black mouthpiece and its silver ligature at the narrow end to a small flared bell
+// with its dark mouth, lit down one side, with the silver key cups in a line down the bore.
+// `#` outline, `k` the mouthpiece, `g` the ligature, `y`, `b` and `d` the brass lit, middle and
+// shaded, `o` a key cup, `h` the bell's mouth.
+const std::vector<const char *> sopranoFront = {
+    "....###....", //
+    "....#k#....", //
+    "....#k#....", //
+    "....#k#....", //
+    "...#ggg#...", //
+    "....#k#....", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#yod#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#yod#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "..#yybd#...", //
+    "..#yobd#...", //
+    "..#yybd#...", //
+    "..#yybd#...", //
+    "..#yobd#...", //
+    "..#yybd#...", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    ".#yyybbbd#.", //
+    ".#yyybbbd#.", //
+    "#yyybbbbbd#", //
+    "#yyybbbbbd#", //
+    "#hhhhhhhhh#", //
+    "#dhhhhhhhd#", //
+    ".#########.", //
+};
+
+void sopranoPixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'k', blackwood},
+        {'g', QColor(214, 218, 226)},
+        {'y', brassLight},
+        {'b', brass},
+        {'d', brassDark},
+        {'o', QColor(238, 240, 244)},
+        {'h', QColor(96, 70, 30)}};
+    p.save();
+    p.translate(-5, -4); // over the smoothed horn, which print and the turned views draw
+    pixelMap(p, sopranoFront, colours);
+    p.restore();
+}
+
 void piccoloPixels(QPainter &p)
 {
     if (const int turn = eighthTurn(p))
@@ -1091,7 +1154,13 @@ void paintWind(QPainter &p, const QString &label)
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.9, Sax::Alto); }}, // about 2.1 ft, neck and all
         {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
-        {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); }},
+        {"SopranoSax",
+         [](QPainter &q) {
+             if (pixelsInstead(q))
+                 sopranoPixels(q);
+             else
+                 saxophone(q, 1.0, Sax::Soprano);
+         }},
         {"Trumpet", [](QPainter &q) { trumpet(q, 26, 5); }},
         {"Cornet", [](QPainter &q) { cornet(q); }},
         {"Trombone", [](QPainter &q) { trombone(q); }},
