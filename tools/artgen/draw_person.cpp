@@ -672,9 +672,12 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             outlined(p, rect(-9.1, y, 18.2, 1.6, 0.6), metalLight, 0.6);
         for (double x : {-5.5, -2.0, 2.0, 5.5}) // the lugs down the shell
             outlined(p, rect(x - 0.6, 30.2, 1.2, 1.6), metalLight, 0.4);
-        auto drum = [&p, wrap](QPointF c, double r) {
+        // the toms' heads coated, a shade warmer than the snare's: a lone round white head in a
+        // ring is a banjo's
+        const QColor coated(222, 208, 178);
+        auto drum = [&p, wrap, coated](QPointF c, double r) {
             outlined(p, ellipse(c, r, r), wrap);
-            outlined(p, ellipse(c - QPointF(0, r * 0.14), r - 1.3, r - 1.5), drumHead, 0.6);
+            outlined(p, ellipse(c - QPointF(0, r * 0.14), r - 1.3, r - 1.5), coated, 0.6);
         };
         auto cymbal = [&p](QPointF c, double r) {
             outlined(p, ellipse(c, r, r), brass);
@@ -689,7 +692,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         cymbal(hat, 6.0);
         // Sticks about 16 in long, held a quarter of the way up, crossing to the snare's head.
         const QPointF rightHand(-10, 18.5), leftHand(10, 18);
-        const QPointF rightTip = snare + QPointF(-2.5, 2.5), leftTip = snare + QPointF(0.5, 3.0);
+        const QPointF rightTip = snare + QPointF(1.5, 2.5), leftTip = snare + QPointF(-1.5, 2.5);
         const QColor hickory(236, 198, 136);
         for (const auto &[hand, tip] : {std::pair{rightHand, rightTip}, std::pair{leftHand, leftTip}}) {
             const QPointF dir = towards(hand, tip);
