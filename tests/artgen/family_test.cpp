@@ -693,11 +693,12 @@ TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
 {
     // Alone, a cuatro, a charango and a tiple are told from a guitar by their courses: across the
     // lower bout, between the hole and the bridge, the cuatro shows four bright strings, the
-    // charango five, and the tiple four grey bands of three strings each. Strings that smear
-    // into the top or into each other lose the count.
+    // charango five, and the tiple four silver bands of three strings each, a dark gap between
+    // the bands. Strings that smear into the top or into each other lose the count; the grey
+    // fringe of the body's outline is no string.
     const auto bright = [](QRgb p) { return qGray(p) >= 225 && p != qRgb(255, 255, 255); };
     const auto steelGrey = [](QRgb p) {
-        return qGray(p) >= 50 && qGray(p) <= 230 && std::abs(qRed(p) - qBlue(p)) < 16;
+        return qGray(p) >= 200 && p != qRgb(255, 255, 255) && std::abs(qRed(p) - qBlue(p)) < 16;
     };
     const struct {
         const char *label;
@@ -712,6 +713,63 @@ TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
         EXPECT_EQ(runsOf(0, image.width(), [&](int x) { return c.course(image.pixel(x, y)); }), c.courses)
             << c.label << " row " << y;
     }
+}
+
+TEST(Families, TheCharangosNeckIsLongForItsSmallBody)
+{
+    // A charango read as a guitar when its body filled half its length like a guitar's. Going up
+    // from the lower bout's widest row, the rows at least 60 % as wide are the body, down to the
+    // tail: the charango's must be a plainly smaller share of its length than the guitar's or the
+    // ukulele's.
+    const auto bodyShare = [](const char *label) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        if (!item)
+            return 0.0;
+        const QImage image = renderItem(*item, 1.0);
+        const auto width = [&](int y) {
+            const auto [l, r] = rowSpan(image, y);
+            return r - l + 1;
+        };
+        int bout = image.height() / 2; // the neck points up: the lower bout is the widest lowest row
+        for (int y = bout; y < image.height(); ++y)
+            bout = width(y) >= width(bout) ? y : bout;
+        int y = bout;
+        while (y > 0 && width(y - 1) * 5 >= width(bout) * 3)
+            --y;
+        return double(image.height() - y) / image.height();
+    };
+    const double charango = bodyShare("Charango");
+    ASSERT_GT(charango, 0);
+    for (const char *cousin : {"AcousticGuitar", "Ukulele"}) {
+        const double other = bodyShare(cousin);
+        EXPECT_LE(charango * 1.1, other) << "charango body " << charango << " of its length against " << cousin << " "
+                                         << other;
+    }
+}
+
+TEST(Families, TheSandbagIsOneLongBagNotAPairOfPouches)
+{
+    // A pair of round pouches joined by a narrow panel read as a pair of bongos. One bag lies
+    // across the picture: along its lower side the canvas runs unbroken from end to end, and
+    // its middle hangs as low as its ends, where a join between two pouches is short.
+    const Item *item = frontOf(QStringLiteral("Sandbag"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    ASSERT_GT(image.width(), image.height()) << "the bag lies across";
+    const QRgb ground = qRgb(255, 255, 255);
+    const int row = image.height() * 3 / 4;
+    EXPECT_EQ(runsOf(0, image.width(), [&](int x) { return image.pixel(x, row) != ground; }), 1) << "row " << row;
+    const auto [l, r] = rowSpan(image, row);
+    EXPECT_GE(r - l + 1, image.width() * 9 / 10) << "row " << row;
+    const auto lowest = [&](int x) {
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            bottom = image.pixel(x, y) != ground ? y : bottom;
+        return bottom;
+    };
+    const int middle = lowest(image.width() / 2);
+    for (int x : {image.width() / 5, image.width() * 4 / 5})
+        EXPECT_GE(middle, lowest(x)) << "the middle ends at row " << middle << ", column " << x << " at " << lowest(x);
 }
 
 TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)

@@ -112,65 +112,69 @@ Drawing truss(double len, bool square)
     });
 }
 
-// A stand weight: a soft saddle of olive canvas, two sand-filled pockets slumped on the floor
-// either side of the flat canvas panel that joins them, the webbing carry loop sewn across it.
-// Each pocket is a pillow, neither a box nor a drum: its sewn corners pinched out into ears and
-// its edges drawn in between them, the sand sagged into its lower half, creases running in from
-// the ears and the seam stitched where it meets the panel.
-void sandPocket(QPainter &p, QRectF r, double seamX, double lump)
+// A stand weight: one long sausage of olive canvas lying across, filled with sand that has
+// slumped into its middle so the top edge sags and the lower side bulges; one end is closed by
+// sewing and gathered, the other flattened empty and folded back over itself. Stitching runs the
+// whole length along both sides, and a webbing carry loop, sewn down at both ends, arches up from
+// the top. One bag, square ends, no round lumps: a pair of pouches reads as a pair of drums.
+// One whole screen pixel (or a run of them) of detail, crisp at 1x.
+void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1)
 {
-    const QColor canvas{164, 156, 100}, sagged{134, 126, 78}, lit{190, 184, 132}, stitch{90, 84, 50};
-    const double l = r.left(), t = r.top(), rt = r.right(), b = r.bottom();
-    const double cx = r.center().x(), cy = r.center().y();
-    // a filled pillow, its sides bowed out and lumpy with sand, its sewn corners pinched in
-    // soft ears; the sand has slumped to the floor, so the lower half spreads wider than the top
-    QPolygonF outlinePts;
-    for (int i = 0; i < 72; ++i) {
-        const double a = i * 2 * M_PI / 72, c = std::cos(a), s = std::sin(a);
-        double x = std::copysign(std::pow(std::abs(c), 0.8), c), y = std::copysign(std::pow(std::abs(s), 0.8), s);
-        double ear = 0.06 * std::sin(3 * a + lump) + 0.04 * std::sin(5 * a + 2 * lump);
-        for (double corner : {M_PI / 4, 3 * M_PI / 4, 5 * M_PI / 4, 7 * M_PI / 4})
-            ear += 0.14 * std::exp(-std::pow(std::remainder(a - corner, 2 * M_PI) / 0.2, 2));
-        x *= (1 + ear) * (y > 0 ? 1.0 + 0.12 * y : 1.0);
-        y *= 1 + ear;
-        outlinePts << QPointF(x, y);
-    }
-    const QRectF span = outlinePts.boundingRect();
-    for (QPointF &q : outlinePts)
-        q = QPointF(l + (q.x() - span.left()) / span.width() * r.width(), t + (q.y() - span.top()) / span.height() * r.height());
-    QPainterPath bag;
-    bag.addPolygon(outlinePts);
-    bag.closeSubpath();
-    path(p, bag, canvas);
-    p.save();
-    p.setClipPath(bag);
-    // the sand sags: the lower part lies heavier and darker, the top catches the light
-    ellipse(p, QRectF(l - 2, cy + 0.8, r.width() + 4, r.height()), sagged, 0);
-    ellipse(p, QRectF(l + 2.5, t + 2.2, r.width() - 5, r.height() * 0.32), lit, 0);
-    // creases pulled in from the ears toward the middle
-    for (const QPointF &ear : {QPointF(l + 0.8, t + 0.8), QPointF(rt - 0.8, t + 1.0), QPointF(rt - 0.8, b - 0.8),
-                               QPointF(l + 1.0, b - 0.8)})
-        line(p, ear, ear + (QPointF(cx, cy) - ear) * 0.42, stitch, 0.7);
-    p.restore();
-    // the seam stitched down the side that meets the panel
-    p.setPen(QPen(stitch, 0.8, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(seamX, t + 3), QPointF(seamX, b - 3));
-    path(p, bag, Qt::transparent, 1.0); // the outline again over the shading
+    p.fillRect(QRectF(x, y, w, h), c);
 }
 
 Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
-        const QColor panel{150, 142, 92}, webbing{78, 84, 52}, webbingLit{128, 134, 90};
-        // the flat panel between the pockets, lying over the stand's leg
-        box(p, QRectF(9, 4.5, 10, 9), panel, 0, 0.9);
-        sandPocket(p, QRectF(0.8, 0.8, 11, 16.4), 9.3, 0.4);
-        sandPocket(p, QRectF(16.2, 1.2, 11, 16), 18.7, 2.1);
-        // the carry loop, a flat band of webbing sewn down across the panel
-        box(p, QRectF(11, 6.5, 6, 5), webbing, 0, 0.8);
-        flat(p, QRectF(12.5, 8, 3, 2), panel.darker(135)); // the panel showing through the loop
-        line(p, {11.8, 7.2}, {16.2, 7.2}, webbingLit, 0.5);
+        const QColor canvas{172, 162, 106}, sagged{138, 128, 78}, lit{198, 190, 140}, flap{154, 146, 94},
+            stitch{84, 76, 44}, webbing{70, 76, 44}, webbingLit{116, 122, 80};
+        // the sand-filled length: top edge sagging to the middle, lower edge bulging under it
+        QPainterPath bag(QPointF(2.5, 5.5));
+        bag.cubicTo(7, 5.5, 9, 8.2, 13, 8.2);
+        bag.cubicTo(17, 8.2, 19, 5.5, 22.5, 5.5);
+        bag.lineTo(22.5, 16.5);
+        bag.cubicTo(17, 16.7, 15, 17.4, 12, 17.4);
+        bag.cubicTo(8, 17.4, 5, 16.6, 2.5, 16.6);
+        bag.cubicTo(0.4, 16.6, 0.5, 15.5, 0.5, 14);
+        bag.lineTo(0.5, 8);
+        bag.cubicTo(0.5, 6.5, 0.6, 5.5, 2.5, 5.5);
+        bag.closeSubpath();
+        path(p, bag, canvas);
+        p.save();
+        p.setClipPath(bag);
+        // the sand lies heavy along the lower side and the light catches the upper one
+        flat(p, QRectF(0, 13.5, 24, 5), sagged);
+        flat(p, QRectF(2, 7, 20, 2), lit);
+        flat(p, QRectF(8, 9, 10, 1), lit);
+        p.restore();
+        path(p, bag, Qt::transparent);
+        // the sewn end, gathered: short creases pulled in from its corners
+        for (const auto &[a, b] : {std::pair{QPointF(1.5, 7), QPointF(4, 9)}, std::pair{QPointF(1.5, 15.5), QPointF(4, 13.5)}})
+            line(p, a, b, stitch, 0.8);
+        // the empty end flattened and folded back over itself: a flat, squarer flap, its fold
+        // a dark edge against the full bag
+        box(p, QRectF(21.5, 6.5, 6, 10), flap, 0.8);
+        dot(p, 22, 7, stitch, 1, 9); // the fold
+        dot(p, 24, 8, lit, 3, 1);
+        // stitching down the whole length, along the top and the bottom
+        for (double x = 3; x < 21; x += 2) {
+            dot(p, x, x > 7 && x < 19 ? 10 : 8, stitch);
+            dot(p, x, 15, stitch);
+        }
+        for (double y = 8; y < 16; y += 2) // across the flap's free end
+            dot(p, 26, y, stitch);
+        // the carry loop: a band of webbing sewn down at both ends, arching up off the top
+        QPainterPath loop(QPointF(8, 8.5));
+        loop.cubicTo(8, 0.5, 18, 0.5, 18, 8.5);
+        p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(loop);
+        p.setPen(QPen(webbing, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.drawPath(loop);
+        for (double x : {6.5, 16.5}) { // the sewn tabs, a box of stitching on each
+            box(p, QRectF(x, 7.5, 3, 4), webbing, 0, 0.8);
+            dot(p, x + 1, 8.5, webbingLit, 1, 2);
+        }
     });
 }
 

@@ -1034,10 +1034,11 @@ void pegsAt(QPainter &p, double left, double right, std::initializer_list<double
     }
 }
 
-// The charango: a tiny guitar of ten strings in five pairs, its back the rounded shell of an
-// armadillo. The shell's bands show all round the small figure-8 top as a striped rim, the
-// small head carries its five pegs a side, and the five pairs of strings run bright down the
-// lower bout from the bridge, each pair two strings a hair apart at print size.
+// The charango: a tiny guitar of ten strings in five pairs on a neck long for its body, its back
+// the rounded shell of an armadillo. The top sits well inside the shell, so the shell's bands show
+// all round it as a rim striped dark and pale; the small head carries its five pegs a side, and
+// the five courses run bright down the long neck and the top to the bridge, each course two
+// strings a hair apart at print size.
 Drawing charango()
 {
     return upright(16, 40, [](QPainter &p) {
@@ -1046,42 +1047,50 @@ Drawing charango()
         pegsAt(p, 5, 11, {1, 3, 5, 7, 9}, 2);
         outlined(p, rect(5, 0.5, 6, 10.5, 1), wood);
         dot(p, 7, 1, woodDeep, 2, 9); // the slot between the rollers
-        // the neck, dark, down to the body
-        outlined(p, rect(6, 10, 4, 12), board, 1.0);
-        // the armadillo shell: a banded rim round the top, dark and pale bands across it
-        const QPainterPath shell = figureEight(cx, 19, 39.5, 5.6, 4.6, 7.5);
-        outlined(p, shell, QColor(150, 116, 74));
+        // the neck, long and dark, down to the body
+        outlined(p, rect(5, 10, 6, 16), board, 1.0);
+        // the armadillo shell: bands of dark horn and pale hide across it, showing as a
+        // striped rim all round the top
+        const QPainterPath shell = figureEight(cx, 23, 39.5, 6.1, 4.8, 7.4);
+        outlined(p, shell, QColor(232, 212, 164));
         p.save();
         p.setClipPath(shell);
-        for (double y = 19; y < 40; y += 2)
-            dot(p, 0, y, QColor(72, 50, 32), 16, 1);
+        for (double y = 23; y < 40; y += 2)
+            dot(p, 0, y, QColor(128, 84, 46), 16, 1);
         p.restore();
         outlined(p, shell, Qt::transparent);
         // the top, set in the shell's rim
-        const QPainterPath top = figureEight(cx, 21, 37.8, 4.0, 3.0, 5.8);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(226, 170, 96));
+        const QPainterPath top = figureEight(cx, 25.2, 37.4, 3.5, 2.4, 4.7);
+        p.setPen(QPen(woodDeep, 0.5));
+        p.setBrush(QColor(204, 132, 64));
         p.drawPath(top);
-        outlined(p, ellipse({cx, 26.5}, 2.2, 2.2), holeDark, 0.6); // the sound hole
-        outlined(p, rect(2.5, 34, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
-        // five courses: at 1x each a bright pixel line, a pixel of the top between them; at
-        // print size each course two strings close together
+        outlined(p, ellipse({cx, 29}, 1.8, 1.8), holeDark, 0.6); // the sound hole
+        outlined(p, rect(3.5, 34, 9, 1.6, 0.5), woodDeep, 0.5);     // the bridge
+        // five courses: at 1x each a bright pixel line with a pixel between, from the nut to
+        // the bridge; at print size each course two strings close together
         for (int i = 0; i < 5; ++i) {
             const double x = 4 + 2 * i;
             if (atPrintScale(p)) {
-                for (double d : {-0.25, 0.25})
-                    line(p, {x + 0.5 + d, 34.5}, {x + 0.5 + d, 22}, steelString, 0.18);
+                const double nut = 6.6 + 0.7 * i;
+                for (double d : {-0.2, 0.2})
+                    line(p, {x + 0.5 + d, 34.5}, {nut + 0.5 + d, 10.5}, steelString, 0.15);
             } else {
-                dot(p, x, 29, steelString, 1, 5);
+                dot(p, x, 31, steelString, 1, 3);
             }
+        }
+        if (!atPrintScale(p)) {
+            for (double x : {6.0, 9.0}) // over the narrow neck the courses close up
+                dot(p, x, 10.5, steelString, 1, 15.5);
         }
     });
 }
 
-// The tiple: a slim guitar of twelve strings in four courses of three. The head's six pegs a
-// side stand in two threes, the bridge carries its string ends in four clusters of three, and
-// each course runs up from it as a band of three steel strings, a strip of the light top
-// between the bands.
+// The tiple: a guitar body a size above the cuatro's with twelve strings in four courses of
+// three. The strings fill the neck from edge to edge as one band of steel, so the neck shows
+// silver where a guitar's shows its dark board between six strings; across the lower bout each
+// course is a band of three strings, two bright outer ones either side of the middle one, framed
+// by dark gaps; the bridge carries the string ends in four clusters of three and the long head
+// its six pegs a side in two threes.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
@@ -1091,27 +1100,42 @@ Drawing tiple()
         for (double y : {1.0, 9.0}) // the slots, one per three rollers
             for (double x : {7.0, 10.0})
                 dot(p, x, y, holeDark, 1, 5);
-        outlined(p, rect(6.5, 14.5, 5, 18.5), board, 1.0);
-        const QPainterPath body = figureEight(cx, 31, 55.5, 6.8, 5.2, 8.5);
-        outlined(p, body, QColor(228, 198, 142));
-        outlined(p, ellipse({cx, 37.5}, 2.6, 2.6), holeDark, 0.6); // the sound hole
-        outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);     // the bridge
-        const QColor band(70, 72, 80), pin(238, 230, 206);
-        for (int i = 0; i < 4; ++i) {
-            const double x = 2 + 4 * i; // each course three pixels wide, one of the top between
-            if (atPrintScale(p)) {
-                for (int k = 0; k < 3; ++k)
-                    line(p, {x + 0.5 + k, 48.5}, {x + 0.5 + k, 41}, band, 0.35);
-            } else { // two dark strings either side of a bright one, so the band reads as strings
-                dot(p, x, 41, band, 1, 7);
-                dot(p, x + 1, 41, QColor(206, 208, 212), 1, 7);
-                dot(p, x + 2, 41, band, 1, 7);
-            }
-            // the string ends on the bridge in a cluster of three: one above, two below
-            dot(p, x + 1, 48, pin);
-            dot(p, x, 49.5, pin, 1, 1);
-            dot(p, x + 2, 49.5, pin, 1, 1);
+        outlined(p, rect(6.5, 14.5, 5, 16.5), board, 1.0);
+        const QPainterPath body = figureEight(cx, 29, 55.5, 7.0, 5.3, 8.45);
+        outlined(p, body, QColor(200, 146, 86));
+        const QColor outer(240, 240, 236), inner(212, 214, 220), gap(58, 40, 30), pin(244, 238, 216);
+        if (atPrintScale(p)) {
+            for (int i = 0; i < 12; ++i) // twelve strings over the nut, in threes
+                line(p, {7.2 + i * 0.3 + (i / 3) * 0.15, 14}, {7.2 + i * 0.3 + (i / 3) * 0.15, 35}, outer, 0.12);
+        } else {
+            dot(p, 7, 14, outer, 1, 21);
+            dot(p, 8, 14, inner, 2, 21);
+            dot(p, 10, 14, outer, 1, 21);
         }
+        outlined(p, ellipse({cx, 37}, 2.6, 2.6), holeDark, 0.6); // the sound hole
+        outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
+        p.save();
+        p.setClipPath(body);
+        for (int i = 0; i < 4; ++i) {
+            const double x = 2 + 4 * i; // each course three pixels wide, a dark pixel either side
+            dot(p, x - 1, 42, gap, 1, 6);
+            dot(p, x + 3, 42, gap, 1, 6);
+            if (atPrintScale(p)) {
+                dot(p, x, 42, QColor(200, 146, 86).darker(125), 3, 6);
+                for (int k = 0; k < 3; ++k)
+                    line(p, {x + 0.5 + k, 48.5}, {x + 0.5 + k, 41.5}, outer, 0.45);
+            } else {
+                dot(p, x, 42, outer, 1, 6);
+                dot(p, x + 1, 42, inner, 1, 6);
+                dot(p, x + 2, 42, outer, 1, 6);
+            }
+            // the string ends on the bridge in a cluster of three: two above, one below
+            dot(p, x, 48.5, pin);
+            dot(p, x + 2, 48.5, pin);
+            dot(p, x + 1, 49.5, pin);
+        }
+        p.restore();
+        outlined(p, body, Qt::transparent);
     });
 }
 
@@ -1136,15 +1160,15 @@ Drawing cuatro()
         dot(p, 13, 3, woodDeep, 1, 2);
         dot(p, 13, 8, woodDeep, 1, 2);
         outlined(p, rect(5, 11.5, 8, 20), board, 1.0);
-        const QPainterPath body = figureEight(cx, 29, 55.5, 7.2, 5.6, 8.5);
-        outlined(p, body, QColor(214, 166, 104));
-        outlined(p, ellipse({cx, 36.5}, 2.8, 2.8), holeDark, 0.6); // the sound hole
+        const QPainterPath body = figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3);
+        outlined(p, body, QColor(198, 138, 76));
+        outlined(p, ellipse({cx, 38}, 2.6, 2.6), holeDark, 0.6); // the sound hole
         outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
         // four strings from the bridge to the nut, two dark pixels between each
         for (int i = 0; i < 4; ++i) {
             const double x = 4.5 + 3 * i;
             if (atPrintScale(p))
-                line(p, {x + 0.5, 48.5}, {x + 0.5, 12}, steelString, 0.3);
+                line(p, {x + 0.5, 48.5}, {x + 0.5, 12}, steelString, 0.45);
             else
                 dot(p, std::floor(x), 12, steelString, 1, 36.5);
         }
