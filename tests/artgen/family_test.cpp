@@ -1427,3 +1427,118 @@ TEST(Families, TheLutesAlmondIsLongerThanTheOudsRoundBowlAndFretted)
     EXPECT_GE(paleTicks(luteImage, l), 3) << "the lute's frets";
     EXPECT_EQ(paleTicks(oudImage, o), 0) << "the oud's neck is fretless";
 }
+
+TEST(Families, SmallPixelDrawnWindsStayCrispTurnedAnEighth)
+{
+    // The piccolo and the cornet are drawn pixel by pixel at screen size, since smoothed edges
+    // blur their few pixels into a lump. Turned an eighth they keep that: every pixel of the
+    // turned picture is white or one of the front picture's own colours, never a smoothed blend.
+    const struct {
+        const char *label, *file;
+    } cases[] = {{"Piccolo", "piccoloLA.png"},
+                 {"Piccolo", "piccoloRA.png"},
+                 {"Cornet", "cornetLA.png"},
+                 {"Cornet", "cornetRA.png"}};
+    for (const auto &c : cases) {
+        const Item *front = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(front, nullptr) << c.label;
+        const auto turned = std::find_if(catalogue().begin(), catalogue().end(),
+                                         [&](const Item &item) { return item.file == QLatin1String(c.file); });
+        ASSERT_NE(turned, catalogue().end()) << c.file;
+        QSet<QRgb> palette;
+        const QImage frontImage = renderItem(*front, 1.0);
+        for (int y = 0; y < frontImage.height(); ++y)
+            for (int x = 0; x < frontImage.width(); ++x)
+                palette.insert(frontImage.pixel(x, y) | 0xff000000u);
+        const QImage image = renderItem(*turned, 1.0);
+        int blended = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                blended += palette.contains(image.pixel(x, y) | 0xff000000u) ? 0 : 1;
+        EXPECT_EQ(blended, 0) << c.file << " " << image.width() << "x" << image.height();
+    }
+}
+
+TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply)
+{
+    // At screen size a flute or a soprano sax is a few pixels across; smoothed, its edges grey
+    // the whole tube, and a grey-black rod is a clarinet's. Drawn pixel by pixel the picture
+    // holds a handful of colours, and most of it is its metal: bright silver for the flute,
+    // brass for the soprano. The clarinet beside them stays dark.
+    const auto silver = [](QRgb c) {
+        return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
+               std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
+    };
+    const auto brassy = [](QRgb c) { return qRed(c) >= 150 && qRed(c) - qBlue(c) >= 70 && qGreen(c) > qBlue(c); };
+    const struct {
+        const char *label;
+        std::function<bool(QRgb)> metal;
+        double least, most;
+        int colours; // at most, white included; 0 when smoothed
+    } cases[] = {{"Flute", silver, 0.4, 1.0, 10},
+                 {"SopranoSax", brassy, 0.4, 1.0, 10},
+                 {"Clarinet", silver, 0.0, 0.2, 0}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        QSet<QRgb> seen;
+        int subject = 0, metal = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y) | 0xff000000u;
+                seen.insert(px);
+                if ((px & 0xffffff) == 0xffffff)
+                    continue;
+                ++subject;
+                metal += c.metal(px) ? 1 : 0;
+            }
+        ASSERT_GT(subject, 0) << c.label;
+        const double share = double(metal) / subject;
+        EXPECT_GE(share, c.least) << c.label;
+        EXPECT_LE(share, c.most) << c.label;
+        if (c.colours > 0) {
+            EXPECT_LE(seen.size(), c.colours) << c.label;
+        }
+    }
+}
+
+TEST(Families, ADrummerSitsAtAWholeKit)
+{
+    // One drum and one cymbal beside a player is a percussionist at timbales; a kit has the hi-hat
+    // and cymbals either side, apart from each other, and the bass drum's shell across the front.
+    for (const char *label : {"Drummer", "DrummerOne"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const QImage image = renderItem(*item, 1.0);
+        auto brass = [&](QPoint pt) {
+            const QRgb c = image.pixel(pt);
+            return qRed(c) >= 205 && qGreen(c) >= 160 && qBlue(c) <= 110 && qRed(c) - qBlue(c) >= 100;
+        };
+        // the brass patches of a cymbal's size, each 4-connected: a mustard shirt is far bigger
+        std::vector<char> seen(size_t(image.width() * image.height()), 0);
+        int cymbals = 0;
+        for (int y0 = 0; y0 < image.height(); ++y0)
+            for (int x0 = 0; x0 < image.width(); ++x0) {
+                if (seen[size_t(y0 * image.width() + x0)] || !brass({x0, y0}))
+                    continue;
+                std::vector<QPoint> stack{{x0, y0}};
+                seen[size_t(y0 * image.width() + x0)] = 1;
+                int area = 0;
+                while (!stack.empty()) {
+                    const QPoint pt = stack.back();
+                    stack.pop_back();
+                    ++area;
+                    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint n = pt + d;
+                        if (!image.rect().contains(n) || seen[size_t(n.y() * image.width() + n.x())] || !brass(n))
+                            continue;
+                        seen[size_t(n.y() * image.width() + n.x())] = 1;
+                        stack.push_back(n);
+                    }
+                }
+                cymbals += area >= 12 && area <= 130 ? 1 : 0;
+            }
+        EXPECT_GE(cymbals, 3) << label;
+    }
+}

@@ -144,22 +144,26 @@ const std::map<QString, Routine> table = {
              const QPointF c(11, 18);
              for (double deg : {90.0, 215.0, 325.0}) { // the legs and their feet, out past the rims
                  const QPointF foot = polar(c, deg == 90.0 ? 10.4 : 11, deg);
-                 rod(p, c, foot, 1.2, colour::metal);
-                 disc(p, foot, 1.4, QColor(40, 40, 44), 0);
+                 rod(p, c, foot, 1.4, colour::metalDark);
+                 disc(p, foot, 1.5, QColor(40, 40, 44), 0);
              }
              rod(p, {11, 9}, c, 1.0, colour::metalDark);                              // the pull rod
              box(p, QRectF(7.5, 0.5, 7, 9.5), QColor(60, 62, 68), 1.2);               // the footboard
              for (double y : {2.5, 4.5, 6.5})                                         // its tread
                  line(p, {9, y}, {13, y}, colour::metalLight, 0.6);
              box(p, QRectF(8, 8.5, 6, 2.5), colour::metalLight, 0.4, 0.7);            // the heel hinge
-             disc(p, c + QPointF(1.4, 2.0), 7.6, colour::brassDark, 0.9);             // the bottom cymbal
+             // the bottom cymbal, set off far enough that its rim shows as a full second crescent
+             // at 1x, with the dark gap between the two
+             const QPointF low = c + QPointF(2.0, 2.6), high = c + QPointF(-0.8, -1.0);
+             disc(p, low, 7.6, colour::brassDark, 1.0);
              p.save();
-             p.setClipRect(QRectF(0, c.y() + 2, 22, 10));
-             ring(p, c + QPointF(1.4, 2.0), 6.6, colour::brassLight, 0.7);            // its lit rim
+             p.setClipRect(QRectF(0, c.y() + 2, 22, 12));
+             ring(p, low, 6.6, colour::brassLight, 0.8);                               // its lit rim
              p.restore();
-             latheDisc(p, c + QPointF(-0.6, -0.8), 7.2, 2.0);                         // the top cymbal
-             box(p, QRectF(8.9, 15.7, 3, 3), QColor(44, 44, 48), 0.6, 0.5);           // the clutch
-             disc(p, c + QPointF(-0.6, -0.8), 0.7, colour::metalLight, 0);            // the rod's end
+             disc(p, high + QPointF(0.6, 0.7), 7.4, QColor(70, 52, 20), 0);            // the gap's shadow
+             latheDisc(p, high, 7.2, 2.0);                                             // the top cymbal
+             box(p, QRectF(high.x() - 1.5, high.y() - 1.5, 3, 3), QColor(44, 44, 48), 0.6, 0.5); // the clutch
+             disc(p, high, 0.7, colour::metalLight, 0);                                 // the rod's end
          });
      }},
     {"Gong",

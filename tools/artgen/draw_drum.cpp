@@ -60,7 +60,7 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     } else if (d.stand) {
         // chrome legs splayed well past the shell with dark rubber feet, so a stand reads at 1x
         const QPointF hub(c.x(), c.y() + d.depth * 0.5);
-        for (double a : {200.0, 340.0, 90.0}) {
+        for (double a : {160.0, 20.0, 90.0}) { // feet down on the floor, not handles at the rim
             const QPointF foot = polar(hub, r + 2.8, a);
             rod(p, hub, foot, 1.4, colour::metalLight);
             disc(p, foot, 1.3, colour::outline, 0);
@@ -93,14 +93,30 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
     }
     p.restore();
     if (d.fitting == Shell::SnareStrainer) {
-        // the throw-off lever on the left, the butt plate on the right
+        // the butt plate on the right (the throw-off on the left goes over the hoop)
         const double y = c.y() + d.depth * 0.55;
-        box(p, QRectF(c.x() - r - 1.5, y - 1.6, 3, 3.2), colour::metalLight, 0.5, 0.5);
-        rod(p, {c.x() - r - 1, y - 1.2}, {c.x() - r - 2.5, y - 3.6}, 0.6, colour::metalLight);
         box(p, QRectF(c.x() + r - 1.5, y - 1.3, 3, 2.6), colour::metalLight, 0.5, 0.5);
     }
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), d.hoop);
-    ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), colour::drumHead, 0.5);
+    // a snare's head is coated, a cooler white than a skin or a tom's clear head
+    const QColor head = d.fitting == Shell::SnareStrainer ? QColor(248, 247, 242) : colour::drumHead;
+    ellipse(p, QRectF(c.x() - r + 1.2, c.y() - ry + 1, 2 * r - 2.4, 2 * ry - 2), head, 0.5);
+    if (d.fitting == Shell::SnareStrainer) {
+        // the tension rods' heads all round the hoop, the basket stand's rubber-tipped arms
+        // gripping it at the sides, and the throw-off's black lever thrown up beside the hoop
+        for (int i = 0; i < 10; ++i) {
+            const double a = qDegreesToRadians(i * 36.0); // none at the very back, on the edge
+            disc(p, {c.x() + (r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.8, colour::metalDark, 0);
+        }
+        for (double a : {160.0, 20.0}) {
+            const double rad = qDegreesToRadians(a);
+            const QPointF at(c.x() + (r - 0.3) * std::cos(rad), c.y() + (ry - 0.3) * std::sin(rad));
+            disc(p, at, 1.3, QColor(30, 30, 34), 0.4);
+        }
+        const double y = c.y() + d.depth * 0.55;
+        box(p, QRectF(c.x() - r - 1.5, y - 2, 3.4, 4), colour::metalLight, 0.5, 0.6);
+        rod(p, {c.x() - r - 0.2, y - 1.2}, {c.x() - r - 1.6, y - 5.4}, 1.2, QColor(30, 30, 34));
+    }
     if (d.fitting == Shell::TomMount) {
         // a rack tom hangs: the holder's arm leaves the bracket on the shell's side and slants in
         // under the drum and on out of the picture toward the kick, its memory lock's ring near
@@ -181,8 +197,8 @@ Drawing tenorPan()
         p.restore();
         // the rolled rim round the sunken face
         ellipse(p, face, colour::metalLight, 1.0);
-        ellipse(p, face.adjusted(1.4, 1.2, -1.4, -1.2), QColor(176, 180, 188), 0.6);
-        const QColor note(222, 225, 230), groove(40, 42, 50);
+        ellipse(p, face.adjusted(1.4, 1.2, -1.4, -1.2), QColor(150, 154, 164), 0.6); // the dish, a shade under the notes
+        const QColor note(236, 238, 242), groove(30, 32, 40);
         auto oval = [&](QPointF at, double along, double across, double deg) {
             p.save();
             p.translate(at);
@@ -470,48 +486,45 @@ Drawing atabaque()
     });
 }
 
-// A nagara (nagada): a pair of kettle drums of unequal size standing apart on the floor, each a
-// round-bottomed copper bowl (a hemisphere, wider than deep) under a plain hide head with no
-// black spot (that is a tabla's). What names it is its lacing: pale rawhide straps run in V's from
-// the head's rim down to a ring low on the bowl and back up, zig-zag all round.
+// A nagara seen from above and in front: a wide round kettle of hammered metal, bare and
+// shining, its hide head tied down by a thick rope round the rim and by cords crossing over the
+// head to carry it. A wooden drum laced with straps and a black spot on its head is a tabla.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor copperLight{236, 170, 116}, copperDark{128, 70, 40}, rawhide{232, 214, 170};
-    const double ry = r * 0.4, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
+    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28};
+    const double ry = r * 0.45, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
     bowl.cubicTo(c.x() + r * 0.55, c.y() + depth, c.x() + r, c.y() + depth * 0.75, c.x() + r, c.y());
     bowl.closeSubpath();
-    path(p, bowl, copper.darker(118));
+    path(p, bowl, copper);
     p.save();
     p.setClipPath(bowl);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(copperDark, std::max(1.0, r * 0.16)));
-    p.drawEllipse(QRectF(c.x() - r * 0.6, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    // the lacing: V's from the rim down to the lower ring and back, the straps wide enough to
-    // read as leather at 1x, each with its dark edge
-    const double low = c.y() + depth * 0.86;
-    QPainterPath lace;
-    const int vees = r > 11 ? 5 : 4;
-    for (int i = 0; i <= 2 * vees; ++i) {
-        const double u = -1 + double(i) / vees; // across the front, rim to rim
-        const bool top = i % 2 == 0;
-        const QPointF at = top ? QPointF(c.x() + u * r * 0.98, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)))
-                               : QPointF(c.x() + u * r * 0.6, low);
-        if (i == 0)
-            lace.moveTo(at);
-        else
-            lace.lineTo(at);
-    }
-    p.setPen(QPen(copperDark.darker(140), std::max(1.5, r * 0.15), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(lace);
-    p.setPen(QPen(rawhide, std::max(0.9, r * 0.09), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(lace);
+    p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
+    p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
+    p.setPen(QPen(metalLight, std::max(1.0, r * 0.14), Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(c.x() - r * 0.78, c.y() - depth * 0.5, r * 1.2, depth * 1.3), 180 * 16, 50 * 16); // the shine
     p.restore();
-    ellipse(p, QRectF(c.x() - r * 0.55, low - 1.1, r * 1.1, 2.2), leatherDark, 0.6); // the lower ring
-    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), leather, 1.0);       // the laced rim
-    ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1, 2 * r - 2.8, 2 * ry - 2), hide, 0.6);
+    // the rope round the rim, twisted, then the hide head inside it
+    ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), rope, 1.0);
+    p.setPen(QPen(cord, 0.6));
+    for (int i = 0; i < 16; ++i) { // the rope's twist
+        const double a = qDegreesToRadians(i * 22.5);
+        const QPointF at(c.x() + (r - 0.7) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a));
+        p.drawLine(at - QPointF(0.5, 0.4), at + QPointF(0.5, 0.4));
+    }
+    const QRectF head(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2);
+    ellipse(p, head, hide, 0.6);
+    // the cords crossing over the head from rim to rim
+    p.save();
+    QPainterPath in;
+    in.addEllipse(head);
+    p.setClipPath(in);
+    for (double s : {-1.0, 1.0})
+        line(p, {c.x() - s * r * 0.7, c.y() - ry}, {c.x() + s * r * 0.7, c.y() + ry}, cord, 1.0);
+    p.restore();
 }
 
 // A nagara's stick (dagga): a slim wooden stick bent in a shallow curve, its grip end thicker.
@@ -649,13 +662,13 @@ const std::map<QString, Routine> table = {
      }},
     {"Nagada",
      [](const Item &) {
-         // the pair apart on the floor, the larger (the bass) on the left, and the two curved
+         // the pair apart on the floor, the bass far larger on the left, and the two curved
          // sticks the player beats them with, one lying across each head
          return drawing(46, 24, [](QPainter &p) {
-             nagara(p, {12.5, 5.5}, 12.5);
-             nagara(p, {36, 8}, 9.5);
-             naqqaraStick(p, {2.5, 10}, {9, 1}, {26, 3});
-             naqqaraStick(p, {27.5, 12.5}, {32, 3.5}, {44.5, 6});
+             nagara(p, {12.8, 6.2}, 12.2);
+             nagara(p, {38.2, 9.8}, 8);
+             naqqaraStick(p, {2.5, 9.5}, {9.5, 1.2}, {26.5, 3});
+             naqqaraStick(p, {29.5, 12}, {34, 5.5}, {45.4, 7.5});
          });
      }},
     {"Cajon",
@@ -750,33 +763,48 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // a small metal frame drum with no jingles: six tuning tabs round the rim, the handle
-         // below, and the bundle-of-rods stick across it
+         // a small metal frame drum held in the hand: a round metal frame round a small pale head,
+         // six tuning screws on it, and lying beside it the stick of thin nylon rods taped together,
+         // their free ends splayed; nothing stands under it, which reads as a stand's pole
          return drawing(16, 21, [](QPainter &p) {
-             rod(p, {8, 13}, {8, 20}, 2, colour::outline);
-             for (int i = 0; i < 6; ++i)
-                 box(p, QRectF(polar({8, 7}, 7, i * 60 + 30) - QPointF(1.2, 1.2), QSizeF(2.4, 2.4)), colour::metalDark,
-                     0, 0.4);
-             ellipse(p, QRectF(1, 0.5, 14, 14), QColor(34, 34, 38)); // black shell
-             disc(p, {8, 7}, 5.6, colour::drumHead, 0.5);
-             rod(p, {2, 15}, {14.5, 2.5}, 0.9, QColor(230, 210, 150)); // the stick
+             const QPointF c(8, 6.6);
+             disc(p, c, 7.4, colour::metal); // the round metal frame
+             disc(p, c, 5.4, colour::drumHead, 0.8);
+             for (int i = 0; i < 6; ++i) // the tuning screws on the frame
+                 disc(p, polar(c, 6.5, i * 60 + 30), 0.8, QColor(60, 60, 66), 0);
+             // the multi-rod stick lying apart under the drum, its taped grip at the left
+             const QPointF grip(1.5, 22.6), tip(14.5, 17.6);
+             rod(p, grip, grip + (tip - grip) * 0.35, 1.8, QColor(40, 40, 44));
+             const QPointF across(0.35, 0.9);
+             for (int k = -1; k <= 1; ++k)
+                 line(p, grip + (tip - grip) * 0.35 + across * (k * 0.5), tip + across * (k * 1.4), QColor(214, 196, 140),
+                      0.8);
+             p.setPen(ink(0.5));
+             p.setBrush(Qt::NoBrush);
+             p.drawPolygon(QPolygonF({grip + (tip - grip) * 0.35 - across, tip - across * 2.2, tip + across * 2.2,
+                                      grip + (tip - grip) * 0.35 + across}));
          });
      }},
     {"Triangle",
      [](const Item &) {
+         // a steel bar bent into a triangle, hung by a cord from its clip at the top corner, with
+         // the gap at the lower corner where the bar's ends stop short of each other; its beater
+         // lies level under it, well apart, so nothing swings like a pendulum
          return drawing(18, 18, [](QPainter &p) {
              QPainterPath t;
-             t.moveTo(7.5, 3);
-             t.lineTo(2, 16);
-             t.lineTo(16, 16);
-             t.lineTo(10, 4.5);
-             p.setPen(QPen(colour::outline, 2.4));
+             t.moveTo(15.3, 11.5);
+             t.lineTo(9, 4);
+             t.lineTo(2.5, 12.8);
+             t.lineTo(12.3, 12.8);
+             p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.setBrush(Qt::NoBrush);
              p.drawPath(t);
-             p.setPen(QPen(colour::metalLight, 1.1));
+             p.setPen(QPen(colour::metalLight, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
              p.drawPath(t);
-             line(p, {9, 0.5}, {9, 3.5}, colour::outline, 0.8); // hanging loop
-             rod(p, {12, 9}, {17, 1.5}, 0.8, colour::metal);   // beater
+             line(p, {9, 2.5}, {9, 4.2}, colour::outline, 0.8);               // the cord
+             box(p, QRectF(6, 0.5, 6, 2.5), QColor(60, 60, 66), 0.5, 0.7);     // the clip
+             rod(p, {3.5, 16.3}, {13.5, 16.3}, 0.9, colour::metal);            // the beater
+             box(p, QRectF(13.5, 15.1, 4, 2.4), QColor(40, 40, 44), 0.5, 0.5); // its grip
          });
      }},
     {"Cowbell",

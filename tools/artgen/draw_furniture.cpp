@@ -32,72 +32,58 @@ Drawing stool()
     });
 }
 
-// A round seat on its legs, in a square 2r + 4 across. `seat` (0: r) draws the seat itself
-// smaller inside that square, so the legs show splayed out past it.
-Drawing roundSeat(double r, QColor top, bool tripodBase, bool footRing, double seat = 0)
+// A drum throne from above is its seat: a big round black cushion filling the picture, thick
+// enough that its padded side shows as a darker band at the front, its top bulging with the
+// light on its crown and the piping stitched round its edge. Only four short feet show past the
+// rim at the corners; a small seat on long legs reads as a tripod stand.
+Drawing throne()
 {
-    const double s = 2 * r + 4;
-    if (seat > 0)
-        r = seat;
-    return drawing(s, s, [=](QPainter &p) {
-        const QPointF c(s / 2, s / 2);
-        if (tripodBase && seat > 0) {
-            // the legs with their rubber feet out past the seat's rim
-            tripod(p, c, s / 2 - 0.2, 90, colour::metal, 1.6);
-            for (int i = 0; i < 3; ++i)
-                disc(p, polar(c, s / 2 - 0.2, 90 + i * 120), 1.3, QColor(36, 36, 40), 0.6);
-        } else if (tripodBase)
-            tripod(p, c, s / 2, 90, colour::metal, 1.2);
-        else
-            for (int i = 0; i < 4; ++i)
-                rod(p, c, polar(c, s / 2 - 0.8, 45 + i * 90), 1.6, colour::woodDark);
-        if (footRing)
-            ring(p, c, r + 0.8, chrome, 1.2);
-        disc(p, c, r, top);
-        if (seat > 0) // the padding's stitched welt round the top
-            ring(p, c, r - 1.3, QColor(92, 92, 98), 0.6);
-        else
-            ring(p, c, r * 0.65, top.darker(125), 0.5);
+    const QColor side{28, 28, 32}, seam{150, 150, 158};
+    return drawing(20, 19, [=](QPainter &p) {
+        const QPointF c(10, 9.5);
+        for (double sx : {-1.0, 1.0}) // the feet, splayed out to the corners from under the seat
+            for (double sy : {-1.0, 1.0}) {
+                const QPointF foot = c + QPointF(sx * 8.3, sy * 7.9);
+                rod(p, c + QPointF(sx * 5, sy * 5), foot, 1.6, colour::metal);
+                disc(p, foot, 1.3, QColor(36, 36, 40), 0.5);
+            }
+        disc(p, c, 9.4, side, 1.0); // the cushion's thick side, showing at the front
+        // the padded top bulges: lit on its crown, falling off dark toward the piped edge
+        const QPointF top = c - QPointF(0, 0.9);
+        QRadialGradient puff(top, 8.2, top + QPointF(-2.2, -2.4));
+        puff.setColorAt(0, QColor(128, 128, 136));
+        puff.setColorAt(0.55, QColor(74, 74, 80));
+        puff.setColorAt(1, QColor(40, 40, 44));
+        p.setPen(Qt::NoPen);
+        p.setBrush(puff);
+        p.drawEllipse(top, 8.2, 7.9);
+        ring(p, top, 7.2, seam, 0.8); // the piping stitched round the top's edge
     });
 }
 
-// A bar stool from above is named by what a drum throne or a chair lacks: height. Its long legs
-// splay far out past a small round seat of natural light wood (a throne is black padding), the
-// round foot ring shows big and plain between seat and feet, and the feet stand at the corners.
-// There is no backrest at all, so nothing reads as a chair's back or a throne's.
+// A bar stool from above is named by what a drum throne or a chair lacks: height. Its four long
+// legs splay far out past a small round seat, the thin foot ring shows big and plain between seat
+// and feet, and the feet stand at the corners. The seat is small, plain light wood (a throne is
+// black padding) with only the shine of its varnish: a big disc with grain reads as a drum's head.
 Drawing barStool()
 {
-    const QColor seatWood{222, 180, 120}, grain{176, 126, 76}, rimWood{196, 146, 92}, foot{48, 44, 42};
+    const QColor seatWood{208, 152, 94}, shine{238, 200, 152}, foot{48, 44, 42};
     return drawing(30, 30, [=](QPainter &p) {
         const QPointF c(15, 15);
         const double reach = 18.8; // centre to the leg's foot, out in the picture's corner
         for (int i = 0; i < 4; ++i) { // the legs, out from under the seat to the floor
             const double a = 45 + i * 90;
-            rod(p, polar(c, 5, a), polar(c, reach, a), 1.8, colour::woodMid);
+            rod(p, polar(c, 4, a), polar(c, reach, a), 1.8, colour::woodDark);
             disc(p, polar(c, reach, a), 1.3, foot, 0.5); // the rubber foot cap
         }
         // the foot ring, halfway down the legs and welded to them, so drawn over them
-        ring(p, c, 13.0, colour::outline, 2.6);
-        ring(p, c, 13.0, chrome, 1.4);
-        // the seat: a darker turned edge round light wood with its grain running across
-        disc(p, c, 9.6, rimWood, 1.0);
-        p.save();
-        QPainterPath top;
-        top.addEllipse(c, 8.2, 8.2);
-        p.setClipPath(top);
-        p.setPen(Qt::NoPen);
-        p.setBrush(seatWood);
-        p.drawPath(top);
+        ring(p, c, 12.2, colour::outline, 2.2);
+        ring(p, c, 12.2, chrome, 1.0);
+        // the seat, with the light on its rounded edge
+        disc(p, c, 6.4, seatWood, 1.0);
+        p.setPen(QPen(shine, 1.0));
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(grain, 0.5));
-        for (int i = -3; i <= 3; ++i) { // gently waving grain lines, one ring of a knot
-            const double y = c.y() + i * 2.3;
-            QPainterPath g(QPointF(c.x() - 9, y));
-            g.cubicTo(c.x() - 3, y - 0.9 + 0.2 * i, c.x() + 2, y + 0.9, c.x() + 9, y - 0.3);
-            p.drawPath(g);
-        }
-        p.drawEllipse(c + QPointF(3, 1.2), 1.4, 0.8);
-        p.restore();
+        p.drawArc(QRectF(c - QPointF(4.4, 4.4), QSizeF(8.8, 8.8)), 100 * 16, 70 * 16);
     });
 }
 
@@ -173,7 +159,7 @@ const std::map<QString, Routine> table = {
     {"Chair", [](const Item &) { return chair(); }},
     {"Stool", [](const Item &) { return stool(); }},
     {"Barstool", [](const Item &) { return barStool(); }},
-    {"DrumThrone", [](const Item &) { return roundSeat(8, cushion, true, false, 6.6); }},
+    {"DrumThrone", [](const Item &) { return throne(); }},
     {"Table", [](const Item &) { return tableTop(54, 54, false); }},
     {"rectable", [](const Item &) { return tableTop(108, 45, false); }},
     {"RoundTable", [](const Item &) { return tableTop(72, 72, true); }},

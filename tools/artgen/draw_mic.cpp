@@ -250,11 +250,6 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
             p.drawPath(lead);
         }
         pivotClamp(p, t, deg, instrument ? 0.9 : 1.05, 0.8); // over the lead where it drops down the upright
-        if (mic == Mic::None) { // the bare thread at the boom's end
-            disc(p, end, 2.2, colour::metalLight, 0.7);
-            disc(p, end, 0.9, colour::outline, 0);
-            return;
-        }
         if (clipped) {
             micInClip(p, clip, mic);
             return;
@@ -272,6 +267,46 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         }
         micBody(p, mic);
         p.restore();
+    });
+}
+
+// A boom stand waiting for its mic. With no mic at its end a short tripod and a long dark tube
+// read as a wind instrument with its keys, and a round base under a tube as a banjo; so the bare
+// stand spreads its tripod wide over the picture, with rubber feet, the clutch and pivot clamp on
+// the upright's top, a thin light boom and, at its end, the empty clip: a horseshoe open toward
+// the performer.
+Drawing emptyBoomStand()
+{
+    const double deg = 20, boom = 26;
+    const QPointF dir = boomDirection(deg), t(12.5, 29.0), end = t + dir * boom;
+    return drawing(26, 39, [=](QPainter &p) {
+        standLegs(p, t, 13.8, 90 + deg + 30); // the weight hangs out between two legs
+        // the boom through its clamp, its short back end with a small weight
+        bar(p, t - dir * 6, end, colour::metalLight);
+        p.save();
+        p.translate(t - dir * 6);
+        p.rotate(deg);
+        box(p, QRectF(-2.5, -1.5, 5, 3), micBlack, 0.8, 0.8);
+        p.restore();
+        disc(p, t, 3.4, micBlack, 0.8); // the clutch at the upright's top, under the clamp
+        pivotClamp(p, t, deg, 1.0, 0.8);
+        // the empty clip on the boom's thread, its open jaws toward the performer
+        p.save();
+        p.translate(end);
+        QPainterPath jaws;
+        jaws.arcMoveTo(QRectF(-2.4, -3.4, 4.8, 4.8), 120);
+        jaws.arcTo(QRectF(-2.4, -3.4, 4.8, 4.8), 120, 300);
+        QPen o(colour::outline, 2.4);
+        o.setCapStyle(Qt::FlatCap);
+        p.setPen(o);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(jaws);
+        QPen f(QColor(84, 84, 90), 0.9);
+        f.setCapStyle(Qt::FlatCap);
+        p.setPen(f);
+        p.drawPath(jaws);
+        p.restore();
+        disc(p, end + QPointF(0, 2.6), 1.2, colour::metal, 0.6); // the clip's swivel on the thread
     });
 }
 
@@ -406,7 +441,7 @@ const std::map<QString, Routine> table = {
     // and the instrument overhead's leans the other way.
     {"Overhead", [](const Item &) { return overheadBoom(56, -40, 16); }},
     {"DrumOverhead", [](const Item &) { return overheadBoom(60, 44, 17); }},
-    {"Stand-No_Mic", [](const Item &) { return boomStand(24, 30, Mic::None); }},
+    {"Stand-No_Mic", [](const Item &) { return emptyBoomStand(); }},
     {"Straight_Vocal", [](const Item &) { return straightStand(9, Mic::Vocal); }},
     {"Straight_Short", [](const Item &) { return straightStand(8, Mic::Instrument); }},
     {"StraightStand-No_Mic", [](const Item &) { return straightStand(9, Mic::None); }},

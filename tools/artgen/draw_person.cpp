@@ -404,17 +404,18 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {along(at, angle, 3), along(at, angle, (s.length * 0.4 + s.neck * 0.3) * scale), {-2, 12}, {}};
     }
     case Plays::Zinfonia: {
-        // The hurdy-gurdy across the lap on its strap, tail to the player's right: the crank
-        // sticking out of the tail with its knob in the right hand, the wheel's round cover
-        // humped over the strings by the tail, and the long keybox up the neck to the pegbox
-        // with the left hand's fingers on its row of key tabs. No neck of frets, no slide.
-        const QColor strap(70, 52, 40);
+        // The hurdy-gurdy across the lap on its strap, tail to the player's right. What names it
+        // are the two things no guitar has: the crank, a bright steel L out of the tail's end with
+        // its knob in the right hand, the forearm reaching out past the body to turn it; and the
+        // keybox, a pale lidded box down the middle from the wheel to the pegbox, its row of key
+        // heads standing out of its front edge like a comb's teeth, the left hand's fingers on them.
+        // The body is a deep dark box with its side showing along the front, with no waist, no
+        // sound hole and no neck: the keybox runs over it to the end; the wheel's domed cover
+        // stands across it by the tail.
+        const QColor strap(70, 52, 40), varnish(150, 84, 50), side(104, 56, 34), lid(232, 206, 150),
+            lidShade(196, 160, 104), steel(226, 228, 234);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
-        // A boxy lute-shaped body in light wood, apart from the player's teal sleeves: broad
-        // and square-ended at the tail, narrowing without any waist toward the keybox, so it
-        // never reads as a guitar's figure of eight.
-        const QColor gurdy = colour::wood;
         QPainterPath body;
         body.moveTo(-19, -8);
         body.lineTo(-4, -7.4);
@@ -428,26 +429,45 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         body.closeSubpath();
         p.save();
         p.translate(0, 14);
-        outlined(p, body, gurdy);
-        for (double y : {-5.6, 5.6}) // the strings running out beside the keybox to the tail
-            line(p, {-21, y * 0.5}, {-8, y * 0.5}, QColor(120, 90, 60), 0.4);
-        outlined(p, rect(-8, -3.2, 26, 6.4, 1), woodDark);        // keybox, on to the pegbox
-        outlined(p, rect(17, -4.0, 5, 8.0, 1.2), woodDeep);       // pegbox
-        for (double x = -5.5; x < 15; x += 2.3) // a comb of key tabs standing out of its front
-            outlined(p, rect(x, 3.2, 1.2, 3.2, 0.3), QColor(236, 228, 206), 0.4);
-        // the wheel's cover: a dark arch standing over the strings by the tail, lit on top
-        outlined(p, rect(-17, -5.6, 6.4, 11.2, 2.6), woodDeep);
-        line(p, {-15.8, -4.2}, {-15.8, 4.2}, QColor(196, 146, 96), 1.0);
-        // the crank: a bright steel shaft out of the tail's end, bent back toward the player
-        // into its arm, the right hand on the knob at the arm's end, so shaft and arm show
-        // clear below and beside the hand
-        limb(p, {-22.5, 0}, {-29.5, 0}, 1.6, QColor(210, 212, 218));
-        limb(p, {-29.5, 0}, {-29.5, -7.0}, 1.6, QColor(210, 212, 218));
+        outlined(p, body, varnish);
+        // the deep body's side in shadow along its front edge
+        p.save();
+        p.setClipPath(body);
+        QPainterPath sideBand = body.translated(0, -2.2);
+        p.fillPath(body.subtracted(sideBand), side);
+        p.restore();
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(outline, 1.0));
+        p.drawPath(body);
+        // the keybox, one pale box from the wheel to the pegbox, with its comb of key heads
+        // standing out of the front edge over the dark body
+        outlined(p, rect(-9, -3.8, 27, 6.6, 1), lid);
+        // whole pixels, pale on the dark gaps between them, so the comb holds at screen size;
+        // each head as long as the body under it is deep
+        p.fillRect(QRectF(-8, 2.8, 19, 3.2), outline);
+        for (int x = -7; x <= 9; x += 2)
+            p.fillRect(QRectF(x, 2.8, 1, x < 6 ? 3.2 : 2.2), lid);
+        line(p, {-8.2, -2.4}, {17.2, -2.4}, lidShade, 0.8); // the lid's edge, lit along its top
+        outlined(p, rect(17, -4.0, 5, 8.0, 1.2), side); // the pegbox
+        for (double x : {18.6, 20.6}) // the pegs' heads along its sides
+            for (double y : {-2.4, 2.4})
+                outlined(p, ellipse({x, y}, 0.8, 0.8), lid, 0.4);
+        // the wheel's domed cover across the strings by the tail, lit along its crown, in a
+        // lighter wood than the body so it never reads as a dark sound hole
+        outlined(p, rect(-18, -6.2, 6.6, 12.4, 3.0), wood);
+        line(p, {-15.2, -4.4}, {-15.2, 4.4}, QColor(240, 192, 132), 1.4);
+        // the strings from the tailpiece under the cover
+        for (double y : {-1.6, 0.0, 1.6})
+            line(p, {-22, y}, {-18, y}, QColor(236, 232, 220), 0.4);
+        // the crank: a bright steel shaft out of the tail's end and its arm bent back toward
+        // the player, the right hand on the knob at the arm's end
+        limb(p, {-22.5, 0}, {-28.9, 0}, 2.0, steel);
+        limb(p, {-28.9, 0}, {-28.9, -7.0}, 2.0, steel);
         p.restore();
         return {{-29.5, 6.6}, {11, 19}, {-hw - 7, 2.5}, {hw + 2, 14}, {},
                 [&p, skinTone = who.skinTone] {
-                    for (double x : {4.4, 6.6, 8.8}) // fingertips on the key tabs
-                        outlined(p, ellipse({x, 18.4}, 0.9, 0.9), skinTone, 0.5);
+                    for (double x : {4.3, 6.9, 9.5}) // fingertips on the key heads
+                        outlined(p, ellipse({x, 19.4 - (x - 4.3) * 0.17}, 0.9, 0.9), skinTone, 0.5);
                 }};
     }
     case Plays::Accordion: {
@@ -635,38 +655,48 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {{-8, 14}, {8, 14}, {-hw - 1, 8}, {hw + 1, 8}};
     }
     case Plays::Drums: {
-        // Hi-hat at the player's left, the snare out in front of the knees on its own stand. From
-        // above a pale round head under two hands is also what a banjo looks like; a crew tells the
-        // drummer by what a banjo never has: two long bright sticks crossing over the head with
-        // their tips on it, the stand's three legs splayed out round the drum, the chrome hoop
-        // with its lug ears, and the cymbal beside it on legs of its own.
-        const QPointF snare(0, 27), hat(17.5, 22);
-        const double hoop = 7;
-        auto legs = [&p](QPointF c, double reach, double firstDeg) {
-            for (int i = 0; i < 3; ++i)
-                limb(p, c, polar(c, reach, firstDeg + i * 120), 1.0, metal);
+        // A whole kit round the seated player, so a crew reads a drum set and never one drum or a
+        // pair of timbales: across the front the bass drum lying on its side, its shell in the
+        // kit's wrap between the chrome hoops of its two heads, with the rack tom mounted over
+        // it; the snare between the knees with both sticks on it; the floor tom by the right
+        // knee; the hi-hat at the left hand, and a crash and a ride out in front either side.
+        const QColor wrap(156, 30, 40), wrapLight(206, 70, 70);
+        const QPointF snare(6.5, 22.5), hat(17.5, 15), floorTom(-13, 21.5), rackTom(-1, 24.5), crash(13, 29),
+            ride(-13, 29);
+        for (int i = 0; i < 3; ++i) // the hi-hat's stand
+            limb(p, hat, polar(hat, 7.5, 30 + i * 120), 1.0, metal);
+        // the bass drum across the front: a wrapped shell seen from above, a hoop at each end
+        outlined(p, rect(-8.5, 27, 17, 7, 1), wrap);
+        p.fillRect(QRectF(-7.5, 28.4, 15, 1.2), wrapLight); // the light along the shell
+        for (double y : {26.6, 33.2})
+            outlined(p, rect(-9.1, y, 18.2, 1.6, 0.6), metalLight, 0.6);
+        for (double x : {-5.5, -2.0, 2.0, 5.5}) // the lugs down the shell
+            outlined(p, rect(x - 0.6, 30.2, 1.2, 1.6), metalLight, 0.4);
+        // the toms' heads coated, a shade warmer than the snare's: a lone round white head in a
+        // ring is a banjo's
+        const QColor coated(222, 208, 178);
+        auto drum = [&p, wrap, coated](QPointF c, double r) {
+            outlined(p, ellipse(c, r, r), wrap);
+            outlined(p, ellipse(c - QPointF(0, r * 0.14), r - 1.3, r - 1.5), coated, 0.6);
         };
-        legs(hat, 9.5, 30);
-        legs(snare, 10.5, 30); // the third leg runs back between the knees
-        for (int i = 0; i < 8; ++i) // the hoop's ears, one per tension rod
-            outlined(p, ellipse(polar(snare, hoop + 0.3, 22.5 + i * 45), 0.9, 0.9), metalLight, 0.5);
-        outlined(p, ellipse(snare, hoop, hoop), metalLight);
-        outlined(p, ellipse(snare, hoop - 1.3, hoop - 1.3), drumHead, 0.6);
-        outlined(p, ellipse(hat, 7, 7), brass);
-        if (atPrintScale(p)) { // the tone ring round the bell
-            p.setPen(QPen(brassDark, 0.4));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(hat, 4.6, 4.6);
-        }
-        outlined(p, ellipse(hat, 1.5, 1.5), brassDark, 0.5);
-        // Sticks about 16 in long, held a quarter of the way up: the hands come in beside the near
-        // half of the drum, so the sticks cross over the middle of the head to rest on its far side.
+        auto cymbal = [&p](QPointF c, double r) {
+            outlined(p, ellipse(c, r, r), brass);
+            outlined(p, ellipse(c, 1.4, 1.4), brassDark, 0.5);
+        };
+        cymbal(ride, 5.0);
+        cymbal(crash, 4.6);
+        drum(rackTom, 4.4);
+        drum(floorTom, 5.5);
+        outlined(p, ellipse(snare, 6, 6), metalLight); // the snare in its chrome hoop
+        outlined(p, ellipse(snare, 4.8, 4.8), drumHead, 0.6);
+        cymbal(hat, 6.0);
+        // Sticks about 16 in long, held a quarter of the way up, crossing to the snare's head.
         const QPointF rightHand(-10, 18.5), leftHand(10, 18);
-        const QPointF rightTip = snare + QPointF(4, 2.5), leftTip = snare + QPointF(-4, 2.5);
+        const QPointF rightTip = snare + QPointF(1.5, 2.5), leftTip = snare + QPointF(-1.5, 2.5);
         const QColor hickory(236, 198, 136);
         for (const auto &[hand, tip] : {std::pair{rightHand, rightTip}, std::pair{leftHand, leftTip}}) {
             const QPointF dir = towards(hand, tip);
-            limb(p, tip - dir * 24.0, tip, 1.3, hickory);
+            limb(p, tip - dir * 22.0, tip, 1.3, hickory);
         }
         return {rightHand, leftHand, {-hw - 1, 8}, {hw + 1, 7}};
     }
