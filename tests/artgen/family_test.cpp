@@ -618,6 +618,108 @@ TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
     }
 }
 
+TEST(Families, DrumShieldsStandAsClearPanesJoinedByHinges)
+{
+    // A drum shield is told from a rail or a stage edge by its panes: most of the picture is the
+    // pale blue-grey of clear acrylic, not a thin bar, and between panels a dark hinge post stands
+    // the panes' height, one fewer than the panels.
+    const struct {
+        const char *label;
+        int hinges;
+    } cases[] = {{"DrumShield1", 0}, {"DrumShield2", 1}, {"DrumShield3", 2}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        int pane = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                pane += px != qRgb(255, 255, 255) && qGray(px) >= 170 && qBlue(px) >= qRed(px) + 12;
+            }
+        EXPECT_GE(pane, image.width() * image.height() * 35 / 100) << c.label << " " << pane << " pane pixels";
+        const auto post = [&](int x) { // dark most of the way up, its knuckles' light centres aside
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                dark += qGray(image.pixel(x, y)) < 110;
+            return dark >= image.height() * 45 / 100;
+        };
+        // the ends of the row are frames, not hinges: only the inner columns count
+        EXPECT_EQ(runsOf(3, image.width() - 3, post), c.hinges) << c.label;
+    }
+}
+
+TEST(Families, TheDobroPlayersCoverPlateFillsTheLowerBout)
+{
+    // A resonator guitar is named by its big round steel cover plate; a small grey disc in a
+    // wooden top is only a guitar's sound hole. At 1x in the player's lap the plate's grey steel
+    // is one patch at least thirteen pixels across both ways (the body is twenty wide).
+    const Item *item = frontOf(QStringLiteral("DobroPlayer"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const auto steel = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return qGray(px) >= 140 && qGray(px) <= 236 && std::abs(qRed(px) - qGreen(px)) <= 16 && qBlue(px) >= qRed(px) &&
+               qBlue(px) - qRed(px) <= 28;
+    };
+    std::vector<char> seen(size_t(image.width() * image.height()), 0);
+    QRect biggest;
+    for (int y0 = 0; y0 < image.height(); ++y0)
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (seen[size_t(y0 * image.width() + x0)] || !steel(x0, y0))
+                continue;
+            QRect box(x0, y0, 1, 1);
+            std::vector<QPoint> stack{{x0, y0}};
+            seen[size_t(y0 * image.width() + x0)] = 1;
+            while (!stack.empty()) {
+                const QPoint q = stack.back();
+                stack.pop_back();
+                box = box.united(QRect(q, QSize(1, 1)));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = q + d;
+                    if (image.rect().contains(n) && !seen[size_t(n.y() * image.width() + n.x())] && steel(n.x(), n.y())) {
+                        seen[size_t(n.y() * image.width() + n.x())] = 1;
+                        stack.push_back(n);
+                    }
+                }
+            }
+            if (std::min(box.width(), box.height()) > std::min(biggest.width(), biggest.height()))
+                biggest = box;
+        }
+    EXPECT_GE(std::min(biggest.width(), biggest.height()), 13) << biggest.width() << "x" << biggest.height();
+}
+
+TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings)
+{
+    // A full-size guitar is named by its big round sound hole in a pale rosette; heavy pale
+    // strings drawn solid across it hide the hole and leave the few bright courses of a cuatro.
+    // At 1x some row through the hole shows a dark run at least six pixels long, with the pale
+    // ring close on both sides.
+    const Item *item = frontOf(QStringLiteral("TwelveString"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 140; };
+    const auto ring = [&](int x, int y) {
+        if (x < 0 || x >= image.width())
+            return false;
+        const QRgb px = image.pixel(x, y);
+        return qGray(px) >= 195 && px != qRgb(255, 255, 255);
+    };
+    int best = 0;
+    for (int y = image.height() / 2; y < image.height() * 4 / 5; ++y) // the body between the neck and the bridge
+        for (int x = 0; x < image.width();) {
+            int end = x;
+            while (end < image.width() && dark(end, y))
+                ++end;
+            if (end - x >= 6) {
+                if ((ring(x - 1, y) || ring(x - 2, y)) && (ring(end, y) || ring(end + 1, y)))
+                    best = std::max(best, end - x);
+            }
+            x = std::max(end, x + 1);
+        }
+    EXPECT_GE(best, 6) << "no row crosses a dark hole inside a pale ring";
+}
+
 namespace {
 
 // The widest row over rows from..to (exclusive) of an item's front picture at 1x.
@@ -633,7 +735,7 @@ int widestRow(const QImage &image, int from, int to)
 
 } // namespace
 
-TEST(Families, TheLapSteelIsAStraightSidedSlab)
+TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead)
 {
     // A crew tells a lap steel from a mandolin or a small electric lying on its side by its
     // straight, parallel sides: over the body, every column of the 1x picture stands the same
@@ -654,6 +756,28 @@ TEST(Families, TheLapSteelIsAStraightSidedSlab)
         highest = std::max(highest, bottom - top + 1);
     }
     EXPECT_LE(highest - lowest, 1) << "the body's columns run from " << lowest << " to " << highest << " px";
+
+    // It is a guitar lying down and not an even bar like a harmonica's: the neck between the
+    // head and the body stands well short of the body, and the head's top row shows its tuner
+    // keys as three separate stubs.
+    const auto columnHeight = [&](int x) {
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        return bottom - top + 1;
+    };
+    int neck = 0;
+    for (int x = image.width() * 22 / 100; x < image.width() * 28 / 100; ++x)
+        neck = std::max(neck, columnHeight(x));
+    EXPECT_LE(neck, lowest - 4) << "a " << neck << "-px neck on a " << lowest << "-px body";
+    int edge = 0; // the head's top row
+    while (edge < image.height() && rowSpan(image.copy(0, 0, image.width() / 5, image.height()), edge).second < 0)
+        ++edge;
+    const int keys = runsOf(0, image.width() / 5, [&](int x) { return image.pixel(x, edge) != qRgb(255, 255, 255); });
+    EXPECT_EQ(keys, 3) << "tuner keys along the head's edge";
 }
 
 TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
@@ -1332,5 +1456,89 @@ TEST(Families, SmallPixelDrawnWindsStayCrispTurnedAnEighth)
             for (int x = 0; x < image.width(); ++x)
                 blended += palette.contains(image.pixel(x, y) | 0xff000000u) ? 0 : 1;
         EXPECT_EQ(blended, 0) << c.file << " " << image.width() << "x" << image.height();
+    }
+}
+
+TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply)
+{
+    // At screen size a flute or a soprano sax is a few pixels across; smoothed, its edges grey
+    // the whole tube, and a grey-black rod is a clarinet's. Drawn pixel by pixel the picture
+    // holds a handful of colours, and most of it is its metal: bright silver for the flute,
+    // brass for the soprano. The clarinet beside them stays dark.
+    const auto silver = [](QRgb c) {
+        return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
+               std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
+    };
+    const auto brassy = [](QRgb c) { return qRed(c) >= 150 && qRed(c) - qBlue(c) >= 70 && qGreen(c) > qBlue(c); };
+    const struct {
+        const char *label;
+        std::function<bool(QRgb)> metal;
+        double least, most;
+        int colours; // at most, white included; 0 when smoothed
+    } cases[] = {{"Flute", silver, 0.4, 1.0, 10},
+                 {"SopranoSax", brassy, 0.4, 1.0, 10},
+                 {"Clarinet", silver, 0.0, 0.2, 0}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        QSet<QRgb> seen;
+        int subject = 0, metal = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y) | 0xff000000u;
+                seen.insert(px);
+                if ((px & 0xffffff) == 0xffffff)
+                    continue;
+                ++subject;
+                metal += c.metal(px) ? 1 : 0;
+            }
+        ASSERT_GT(subject, 0) << c.label;
+        const double share = double(metal) / subject;
+        EXPECT_GE(share, c.least) << c.label;
+        EXPECT_LE(share, c.most) << c.label;
+        if (c.colours > 0) {
+            EXPECT_LE(seen.size(), c.colours) << c.label;
+        }
+    }
+}
+
+TEST(Families, ADrummerSitsAtAWholeKit)
+{
+    // One drum and one cymbal beside a player is a percussionist at timbales; a kit has the hi-hat
+    // and cymbals either side, apart from each other, and the bass drum's shell across the front.
+    for (const char *label : {"Drummer", "DrummerOne"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const QImage image = renderItem(*item, 1.0);
+        auto brass = [&](QPoint pt) {
+            const QRgb c = image.pixel(pt);
+            return qRed(c) >= 205 && qGreen(c) >= 160 && qBlue(c) <= 110 && qRed(c) - qBlue(c) >= 100;
+        };
+        // the brass patches of a cymbal's size, each 4-connected: a mustard shirt is far bigger
+        std::vector<char> seen(size_t(image.width() * image.height()), 0);
+        int cymbals = 0;
+        for (int y0 = 0; y0 < image.height(); ++y0)
+            for (int x0 = 0; x0 < image.width(); ++x0) {
+                if (seen[size_t(y0 * image.width() + x0)] || !brass({x0, y0}))
+                    continue;
+                std::vector<QPoint> stack{{x0, y0}};
+                seen[size_t(y0 * image.width() + x0)] = 1;
+                int area = 0;
+                while (!stack.empty()) {
+                    const QPoint pt = stack.back();
+                    stack.pop_back();
+                    ++area;
+                    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                        const QPoint n = pt + d;
+                        if (!image.rect().contains(n) || seen[size_t(n.y() * image.width() + n.x())] || !brass(n))
+                            continue;
+                        seen[size_t(n.y() * image.width() + n.x())] = 1;
+                        stack.push_back(n);
+                    }
+                }
+                cymbals += area >= 12 && area <= 130 ? 1 : 0;
+            }
+        EXPECT_GE(cymbals, 3) << label;
     }
 }

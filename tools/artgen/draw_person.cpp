@@ -655,38 +655,48 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {{-8, 14}, {8, 14}, {-hw - 1, 8}, {hw + 1, 8}};
     }
     case Plays::Drums: {
-        // Hi-hat at the player's left, the snare out in front of the knees on its own stand. From
-        // above a pale round head under two hands is also what a banjo looks like; a crew tells the
-        // drummer by what a banjo never has: two long bright sticks crossing over the head with
-        // their tips on it, the stand's three legs splayed out round the drum, the chrome hoop
-        // with its lug ears, and the cymbal beside it on legs of its own.
-        const QPointF snare(0, 27), hat(17.5, 22);
-        const double hoop = 7;
-        auto legs = [&p](QPointF c, double reach, double firstDeg) {
-            for (int i = 0; i < 3; ++i)
-                limb(p, c, polar(c, reach, firstDeg + i * 120), 1.0, metal);
+        // A whole kit round the seated player, so a crew reads a drum set and never one drum or a
+        // pair of timbales: across the front the bass drum lying on its side, its shell in the
+        // kit's wrap between the chrome hoops of its two heads, with the rack tom mounted over
+        // it; the snare between the knees with both sticks on it; the floor tom by the right
+        // knee; the hi-hat at the left hand, and a crash and a ride out in front either side.
+        const QColor wrap(156, 30, 40), wrapLight(206, 70, 70);
+        const QPointF snare(6.5, 22.5), hat(17.5, 15), floorTom(-13, 21.5), rackTom(-1, 24.5), crash(13, 29),
+            ride(-13, 29);
+        for (int i = 0; i < 3; ++i) // the hi-hat's stand
+            limb(p, hat, polar(hat, 7.5, 30 + i * 120), 1.0, metal);
+        // the bass drum across the front: a wrapped shell seen from above, a hoop at each end
+        outlined(p, rect(-8.5, 27, 17, 7, 1), wrap);
+        p.fillRect(QRectF(-7.5, 28.4, 15, 1.2), wrapLight); // the light along the shell
+        for (double y : {26.6, 33.2})
+            outlined(p, rect(-9.1, y, 18.2, 1.6, 0.6), metalLight, 0.6);
+        for (double x : {-5.5, -2.0, 2.0, 5.5}) // the lugs down the shell
+            outlined(p, rect(x - 0.6, 30.2, 1.2, 1.6), metalLight, 0.4);
+        // the toms' heads coated, a shade warmer than the snare's: a lone round white head in a
+        // ring is a banjo's
+        const QColor coated(222, 208, 178);
+        auto drum = [&p, wrap, coated](QPointF c, double r) {
+            outlined(p, ellipse(c, r, r), wrap);
+            outlined(p, ellipse(c - QPointF(0, r * 0.14), r - 1.3, r - 1.5), coated, 0.6);
         };
-        legs(hat, 9.5, 30);
-        legs(snare, 10.5, 30); // the third leg runs back between the knees
-        for (int i = 0; i < 8; ++i) // the hoop's ears, one per tension rod
-            outlined(p, ellipse(polar(snare, hoop + 0.3, 22.5 + i * 45), 0.9, 0.9), metalLight, 0.5);
-        outlined(p, ellipse(snare, hoop, hoop), metalLight);
-        outlined(p, ellipse(snare, hoop - 1.3, hoop - 1.3), drumHead, 0.6);
-        outlined(p, ellipse(hat, 7, 7), brass);
-        if (atPrintScale(p)) { // the tone ring round the bell
-            p.setPen(QPen(brassDark, 0.4));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(hat, 4.6, 4.6);
-        }
-        outlined(p, ellipse(hat, 1.5, 1.5), brassDark, 0.5);
-        // Sticks about 16 in long, held a quarter of the way up: the hands come in beside the near
-        // half of the drum, so the sticks cross over the middle of the head to rest on its far side.
+        auto cymbal = [&p](QPointF c, double r) {
+            outlined(p, ellipse(c, r, r), brass);
+            outlined(p, ellipse(c, 1.4, 1.4), brassDark, 0.5);
+        };
+        cymbal(ride, 5.0);
+        cymbal(crash, 4.6);
+        drum(rackTom, 4.4);
+        drum(floorTom, 5.5);
+        outlined(p, ellipse(snare, 6, 6), metalLight); // the snare in its chrome hoop
+        outlined(p, ellipse(snare, 4.8, 4.8), drumHead, 0.6);
+        cymbal(hat, 6.0);
+        // Sticks about 16 in long, held a quarter of the way up, crossing to the snare's head.
         const QPointF rightHand(-10, 18.5), leftHand(10, 18);
-        const QPointF rightTip = snare + QPointF(4, 2.5), leftTip = snare + QPointF(-4, 2.5);
+        const QPointF rightTip = snare + QPointF(1.5, 2.5), leftTip = snare + QPointF(-1.5, 2.5);
         const QColor hickory(236, 198, 136);
         for (const auto &[hand, tip] : {std::pair{rightHand, rightTip}, std::pair{leftHand, leftTip}}) {
             const QPointF dir = towards(hand, tip);
-            limb(p, tip - dir * 24.0, tip, 1.3, hickory);
+            limb(p, tip - dir * 22.0, tip, 1.3, hickory);
         }
         return {rightHand, leftHand, {-hw - 1, 8}, {hw + 1, 7}};
     }

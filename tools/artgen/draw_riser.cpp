@@ -5,7 +5,7 @@ namespace art {
 namespace {
 using namespace shapes;
 
-const QColor perspex{176, 214, 238}, perspexEdge{96, 146, 186},
+const QColor perspexEdge{96, 146, 186},
     tread{214, 204, 180}, treadEdge{170, 156, 126}, alu{186, 188, 192};
 
 // A crowd barrier seen from above and in front: an open steel frame, a round top rail over a
@@ -30,28 +30,72 @@ Drawing barricade()
     });
 }
 
-// Clear panels joined at hinges, set in an arc in front of the kit.
+// A drum shield seen from above and in front, as the barrier is: tall panels of clear acrylic
+// standing on the floor, each a light blue-grey pane the white shows through, a bright edge
+// along its top and sides, glare streaks slanting across it; where two panels meet, a dark
+// hinge post with its knuckles. Several panels stand in an arc round the kit's place, the end
+// ones turned back toward it, so the row reads as a screen round something and not as a flat
+// bar or a stage edge. The single panel stands on its own two feet.
 Drawing drumShield(int panels)
 {
-    const double w = panels == 1 ? 38 : panels == 2 ? 64 : 90, h = panels == 1 ? 22 : panels == 2 ? 32 : 42;
+    const double w = panels == 1 ? 39 : panels == 2 ? 66 : 94, h = panels == 1 ? 16 : panels == 2 ? 31 : 40;
     return drawing(w, h, [=](QPainter &p) {
-        const double r = panels == 1 ? 26 : panels == 2 ? 38 : 48;
-        const QPointF c(w / 2, h - 4 - r);
-        const double span = panels == 1 ? 84 : panels == 2 ? 110 : 140;
-        std::vector<QPointF> pts;
-        for (int i = 0; i <= panels; ++i)
-            pts.push_back(polar(c, r, 90 - span / 2 + i * span / panels));
-        for (int i = 0; i < panels; ++i) {
-            QPolygonF pl({pts[i], pts[i + 1], pts[i + 1] + QPointF(0, 3), pts[i] + QPointF(0, 3)});
-            poly(p, pl, perspex, 0.9);
-            line(p, pts[i] + QPointF(0, 1.5), pts[i + 1] + QPointF(0, 1.5), perspexEdge, 0.5);
-            // a glossy streak across the clear panel, so it reads as plexiglass and not a rail
-            const QPointF a = pts[i] + (pts[i + 1] - pts[i]) * 0.2, b = pts[i] + (pts[i + 1] - pts[i]) * 0.6;
-            line(p, a + QPointF(0, 0.8), b + QPointF(0, 0.8), Qt::white, 0.7);
+        const QColor pane{206, 226, 238}, paneShade{178, 204, 222}, edgeLit{250, 252, 255}, hinge{70, 78, 88};
+        // the panels' feet on the floor, front (bottom) to back, and how tall a panel stands
+        const double floor = panels == 1 ? h - 1.5 : h - 0.5, back = panels == 1 ? floor : panels == 2 ? floor - 8 : floor - 15;
+        const double tall = panels == 1 ? 12.5 : back - 0.5;
+        std::vector<QPointF> feet;
+        if (panels == 1)
+            feet = {{0.5, floor}, {w - 0.5, floor}};
+        else if (panels == 2)
+            feet = {{0.5, back}, {w / 2, floor}, {w - 0.5, back}};
+        else
+            feet = {{0.5, back}, {std::round(w * 0.33) + 0.5, floor}, {std::round(w * 0.67) + 0.5, floor}, {w - 0.5, back}};
+        const QPointF up(0, -tall);
+        p.setClipRect(QRectF(0, 0, w, h)); // the sloping edges' corners stay inside the picture
+        for (size_t i = 0; i + 1 < feet.size(); ++i) {
+            const QPointF a = feet[i], b = feet[i + 1];
+            const bool turned = std::abs(a.y() - b.y()) > 0.1; // an end panel turned back to the kit
+            const QPolygonF pl({a + up, b + up, b, a});
+            poly(p, pl, turned ? paneShade : pane, 0);
+            // glare: two streaks slanting across the pane, one broad, one thin
+            p.save();
+            QPainterPath clip;
+            clip.addPolygon(pl);
+            p.setClipPath(clip, Qt::IntersectClip);
+            for (const auto &[t, width] : {std::pair{0.3, 2.2}, std::pair{0.55, 1.0}}) {
+                const QPointF foot = a + (b - a) * t;
+                line(p, foot + QPointF(-tall * 0.3, 0), foot + QPointF(tall * 0.3, -tall), edgeLit, width);
+            }
+            p.restore();
+            // the frame: a blue-grey rim round the pane, lit bright along its top edge
+            p.setPen(QPen(perspexEdge, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPolygon(pl);
+            line(p, a + up + QPointF(0, 1), b + up + QPointF(0, 1), edgeLit, 0.8);
+            line(p, a, b, colour::metalDark, 1.0); // the bottom edge standing on the floor
         }
-        for (const QPointF &q : pts) {
-            rod(p, q + QPointF(0, 1.5), q + QPointF(0, -9), 1.2, colour::metalDark); // feet reach back
-            disc(p, q + QPointF(0, 1.5), 1.5, colour::metalDark, 0.6);               // hinges
+        if (panels == 1) {
+            for (const QPointF &f : feet) { // the panel's two feet, flat on the floor, and the
+                                            // hinge leaves on its sides that the next panel clips to
+                const double in = f.x() < w / 2 ? 1 : -1;
+                line(p, f + QPointF(in * 0.5, 0), f + QPointF(in * 4.5, 0), colour::outline, 1.4);
+                for (double y : {4.0, 9.0})
+                    box(p, QRectF(f.x() < w / 2 ? 0 : w - 3, y, 3, 3), QColor(150, 158, 168), 0, 0.8);
+            }
+            return;
+        }
+        // a hinge post where two panels meet, its knuckles along it; the outer ends have plain posts
+        for (size_t i = 0; i < feet.size(); ++i) {
+            const QPointF f = feet[i];
+            const bool joint = i > 0 && i + 1 < feet.size();
+            p.setPen(QPen(joint ? hinge : perspexEdge, joint ? 2.0 : 1.0, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(f + QPointF(0, -0.5), f + up + QPointF(0, 0.5));
+            if (joint)
+                for (int k = 0; k < 3; ++k) {
+                    const double y = f.y() - tall * (0.2 + 0.3 * k);
+                    box(p, QRectF(std::floor(f.x()) - 1, std::floor(y) - 1, 3, 3), QColor(150, 158, 168), 0, 0.8);
+                }
         }
     });
 }

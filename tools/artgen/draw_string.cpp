@@ -124,6 +124,9 @@ QPainterPath bodyPath(const Strung &s)
         if (s.mark == Mark::Guitarron) // broad shoulders nearly as wide as the lower bout, a shallow waist
             return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.23, 0}, L * 0.27, W * 0.45),
                           ellipse({0, 0}, L * 0.22, W * 0.42)});
+        if (s.mark == Mark::TwelveString) // a jumbo: a broad round lower bout and a deep waist
+            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.26, 0}, L * 0.24, W * 0.41),
+                          ellipse({L * 0.02, 0}, L * 0.2, W * 0.3)});
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
     case Body::Round:
@@ -407,7 +410,9 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
         const QPointF unit = t.map(QPointF(0, 1)) - t.map(QPointF(0, 0));
         for (int i = 0; i < courses; ++i) {
             const QPointF step = unit * ((i - (courses - 1) / 2.0) * 2.0);
-            line(p, snap(a + step), snap(b + step), pale, 1.0);
+            // the twelve-string's fine steel lets its big hole show through; thick nylon or
+            // a few heavy courses stay solid
+            line(p, snap(a + step), snap(b + step), s.mark == Mark::TwelveString ? QColor(246, 242, 228, 120) : pale, 1.0);
         }
         p.restore();
         return;
@@ -444,63 +449,92 @@ void paintSteel(QPainter &p, const Strung &s)
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
 }
 
-// A lap steel: a guitar played flat on the lap, alone a long flat slab lying down the picture's
-// width and not a cable with a plug: a sunburst body nearly as broad as its length allows, the
-// dark fingerboard running most of it with its frets and pearl markers, the six strings down
-// its whole length from the tuning head to the bridge, each a bright pixel row with a dark one
-// between, the pickup under them, and the chrome steel bar lying across all six.
+// A lap steel: a guitar played flat on the lap, lying down the picture's width. Alone it must
+// read as a long guitar and not a harmonica, so it keeps a guitar's outline, never an even bar:
+// a dark peghead at the left end with its tuner keys standing out both sides, a neck narrower
+// than the body, and a broad sunburst body with straight sides. The strings run as fine unbroken
+// lines the whole way from the head to the bridge (no frets cutting them into a comb of blocks:
+// the fret marks stay at the board's edges), the black pickup with its pole pieces sits under
+// them near the tail, and the chrome steel bar, thick and round-ended, lies across the neck out
+// past both its edges.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, H = s.width; // 44 long, 13 across
     const double left = -L / 2, right = L / 2, top = -H / 2;
-    const double nut = left + 6, bridge = right - 5;
-    // the head: a flat peghead, narrower than the body, its tuner keys standing out both sides
-    for (int i = 0; i < 3; ++i)
-        for (double side : {-1.0, 1.0})
-            outlined(p, rect(left + 0.5 + i * 1.8, side > 0 ? 3 : -7.5, 1.3, 4.5, 0.4), metalLight, 0.5);
-    outlined(p, rect(left, -4, 6.5, 8, 1), woodDeep);
-    // the slab: one straight-sided body from the nut to the tail, rounded at its corners,
-    // sunburst from a dark edge to amber
-    outlined(p, rect(nut - 0.5, top, right - nut + 0.5, H, 2), QColor(96, 40, 22));
-    outlined(p, rect(nut + 1.5, top + 1.5, right - nut - 3.5, H - 3, 1.5), QColor(226, 146, 56), 0);
-    // the fingerboard, dark, most of the slab's length; frets closing up toward the body, and
-    // the pearl markers on the middle row between the strings
-    const QRectF board(nut, -5, (bridge - nut) * 0.66, 10);
-    p.fillRect(board, QColor(44, 30, 24));
-    const QColor fret(128, 116, 98), pearl(250, 248, 236);
-    for (int i = 1; i <= 12; ++i) {
-        const double x = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
-        if (atPrintScale(p))
-            line(p, {x, board.top()}, {x, board.bottom()}, fret, 0.3);
-        else if (i % 2 == 0)
-            line(p, {std::floor(x) + 0.5, board.top()}, {std::floor(x) + 0.5, board.bottom()}, fret, 1.0);
+    const bool print = atPrintScale(p);
+    const double headEnd = left + 7, shoulder = -3, bridge = right - 5;
+    const double neckHalf = 3.5; // the neck, a pixel short of the body's edge each side and more
+    // the head: a narrow dark peghead with three chrome keys a side, spaced apart like a guitar's
+    if (print) {
+        for (int i = 0; i < 3; ++i)
+            for (double side : {-1.0, 1.0})
+                outlined(p, rect(left + 0.5 + i * 2.2, side > 0 ? 2 : -7, 1.4, 5, 0.4), metalLight, 0.5);
+    } else { // at 1x each key a dark stub with a pixel of white between it and the next
+        std::vector<QPointF> keys;
+        for (int i = 0; i < 3; ++i)
+            for (double y : {-7.25, -6.25, -5.25, 5.25, 6.25, 7.25})
+                keys.push_back({left + 0.5 + 2 * i, y});
+        screenPixels(p, keys, QColor(92, 94, 100));
     }
-    for (int i : {3, 5, 7, 9, 12}) {
-        const double x0 = board.left() + board.width() * (1 - std::pow(0.5, (i - 1) / 12.0)) * 2;
-        const double x1 = board.left() + board.width() * (1 - std::pow(0.5, i / 12.0)) * 2;
-        const double x = std::floor((x0 + x1) / 2);
-        if (i == 12) { // the double dot at the octave
-            p.fillRect(QRectF(x, -2, 1, 1), pearl);
-            p.fillRect(QRectF(x, 2, 1, 1), pearl);
-        } else {
-            p.fillRect(QRectF(x, 0, 1, 1), pearl);
+    outlined(p, rect(left, -3.5, headEnd - left + 1, 7, 1), QColor(40, 26, 20));
+    // the body, broad and straight-sided, its shoulders curving in to the narrower neck
+    QPainterPath body;
+    body.moveTo(shoulder + 3, top);
+    body.lineTo(right - 3, top);
+    body.quadTo(right, top, right, top + 3);
+    body.lineTo(right, -top - 3);
+    body.quadTo(right, -top, right - 3, -top);
+    body.lineTo(shoulder + 3, -top);
+    body.cubicTo(shoulder, -top, shoulder, neckHalf + 0.5, shoulder - 3, neckHalf + 0.5);
+    body.lineTo(shoulder - 3, -neckHalf - 0.5);
+    body.cubicTo(shoulder, -neckHalf - 0.5, shoulder, top, shoulder + 3, top);
+    body.closeSubpath();
+    outlined(p, body, QColor(96, 40, 22));
+    p.save();
+    p.setClipPath(body);
+    p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, H - 3), QColor(226, 146, 56)); // the burst's amber
+    p.restore();
+    // the neck: a dark fingerboard from the head to the body, pearl dots down its middle, frets
+    // only as short ticks at its edges so they never chop the strings
+    outlined(p, rect(headEnd, -neckHalf, shoulder - headEnd + 1, 2 * neckHalf), QColor(44, 30, 24), 0.6);
+    const QColor fret(150, 138, 116), pearl(250, 248, 236);
+    for (int i = 1; i <= 9; ++i) {
+        const double x = std::floor(headEnd + (shoulder + 6 - headEnd) * (1 - std::pow(0.5, i / 12.0)) * 1.6);
+        if (print)
+            line(p, {x, -neckHalf}, {x, neckHalf}, fret, 0.3);
+        else if (i % 3 == 0)
+            for (double y : {-neckHalf, neckHalf - 1})
+                p.fillRect(QRectF(x, y, 1, 1), fret);
+    }
+    // the pickup the strings cross, a black bar with a chrome pole piece under each string
+    const double pickup = bridge - 8;
+    outlined(p, rect(pickup, -5, 3, 10, 0.6), QColor(26, 26, 28), 0.5);
+    // the bridge they end at, and the volume and tone knobs past it
+    outlined(p, rect(bridge, -4.5, 2, 9, 0.3), metalLight, 0.5);
+    for (QPointF knob : {QPointF(right - 2, -4), QPointF(right - 2, 4)})
+        outlined(p, ellipse(knob, 1, 1), knobBlack, 0.4);
+    // six strings from the head's posts to the bridge, fine lines unbroken the whole length; at
+    // 1x three fine lines hold the place of the six
+    const QColor steel(226, 230, 236);
+    if (print) {
+        for (int i = 0; i < 6; ++i) {
+            const double y = -2.5 + i * 1.0;
+            line(p, {left + 2, y}, {bridge + 1, y * 1.2}, steel, 0.25);
+            p.setPen(Qt::NoPen);
+            p.setBrush(metalLight);
+            p.drawEllipse(QPointF(pickup + 1.5, y * 1.1), 0.35, 0.35);
         }
+    } else {
+        for (double y : {-2.0, 0.0, 2.0})
+            line(p, {left + 2, y + 0.5}, {bridge + 1, y + 0.5}, steel, 0.6);
     }
-    // the pickup the strings run over, and the bridge they end at
-    outlined(p, rect(bridge - 8, -5.5, 3, 11, 0.5), QColor(30, 30, 32), 0.5);
-    outlined(p, rect(bridge, -5, 2, 10), metalLight, 0.5);
-    for (QPointF knob : {QPointF(right - 1.8, -3.5), QPointF(right - 1.8, 3.5)}) // volume and tone
-        outlined(p, ellipse(knob, 0.9, 0.9), knobBlack, 0.4);
-    // six strings from the head's posts to the bridge: at 1x each a bright pixel row with a
-    // row of the board between, so the field of strings reads down the whole slab
-    const QColor steel(236, 238, 242);
-    for (int i = 0; i < 6; ++i) {
-        const double y = atPrintScale(p) ? -4.2 + i * 1.68 : -5 + 2 * i + 0.5;
-        line(p, {left + 3, y}, {bridge + 1, y}, steel, atPrintScale(p) ? 0.3 : 1.0);
-    }
-    // the steel bar lying across all six, reaching past the slab's edges
-    outlined(p, rect(-L * 0.14 - 1.5, -7.5, 3, 15, 1.4), metalLight, 0.8);
-    p.fillRect(QRectF(-L * 0.14 - 0.5, -7, 1, 14), QColor(250, 250, 252));
+    // the steel bar lying across the neck, thick and round-ended, out past the edges, its shade
+    // on the tail side and its shine along it
+    const double bar = left + 14;
+    outlined(p, rect(bar - 1.5, -7, 3, 14, 1.5), QColor(200, 204, 212), 0.8);
+    p.fillRect(QRectF(bar - 0.5, -6, 1, 12), QColor(252, 252, 253));
+    if (!print)
+        p.fillRect(QRectF(bar + 1.5, -3, 1, 6), QColor(70, 52, 40));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
@@ -552,7 +586,7 @@ Strung strungFor(const QString &label)
         {"ElectricGuitar", {Body::Electric, 27, 19, 31, 3, wood, 6}},
         {"P_bass", {Body::Electric, 28, 20, 50, 3.4, bassRed, 4, QColor(244, 240, 228)}},
         {"AcousticGuitar", {Body::Acoustic, 30, 23, 30, 3.2, wood, 6}},
-        {"TwelveString", {Body::Acoustic, 31, 24, 31, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
+        {"TwelveString", {Body::Acoustic, 33, 24, 29.16, 4, wood, 12, QColor(44, 30, 24), Mark::TwelveString}},
         {"Azerisaz", {Body::Teardrop, 15, 11, 54, 1.6, woodMid, 7, pickguard, Mark::Saz}},
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
@@ -679,7 +713,14 @@ void paintStrung(QPainter &p, const Strung &s)
                 }
             break;
         }
-        outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
+        if (s.mark == Mark::TwelveString) {
+            // a big round hole in a pale rosette ring, a full-size guitar's, never hidden by the strings
+            const QPointF hole(L * 0.16, 0);
+            outlined(p, ellipse(hole, W * 0.25, W * 0.25), QColor(246, 234, 204), 0.5);
+            outlined(p, ellipse(hole, W * 0.17, W * 0.17), QColor(30, 22, 18), 0);
+        } else {
+            outlined(p, ellipse({L * 0.15, 0}, W * 0.16, W * 0.16), QColor(40, 30, 24), 0.6);
+        }
         if (s.mark == Mark::TwelveString) { // a pin bridge for the twelve strings
             outlined(p, rect(-L * 0.32, -W * 0.22, 2.6, W * 0.44, 0.6), QColor(40, 32, 28), 0.5);
             if (atPrintScale(p))
@@ -692,14 +733,15 @@ void paintStrung(QPainter &p, const Strung &s)
         break;
     case Body::Resonator:
         if (s.mark == Mark::Dobro) {
-            // The wooden dobro's cover plate is a mirror-bright chrome "hubcap" about half the
-            // body's width, with the wooden top plainly all round it (a big pale disc filling the
-            // body is a banjo's head): a ring of little holes punched round it, the round biscuit
-            // in its middle with the bridge across it, a glint where the stage light catches it.
-            // Never a grey or dark disc, which reads as a guitar's sound hole. Two small screened
-            // holes on the upper bout, chrome rims round a dark mesh, and no round hole at all.
-            const QPointF plate(-L * 0.2, 0);
-            const double r = W * 0.25;
+            // The wooden dobro's cover plate is a big chrome "hubcap" filling most of the lower
+            // bout, the wooden top still plain round it: its pressed pattern is what names it, the
+            // cone's spokes fanning out from the round biscuit in the middle (the bridge across
+            // it) to a ring, the sectors between them in light and shade and each with its
+            // punched hole, and a glint where the stage light catches it. A plain pale disc is a
+            // banjo's head and a plain grey one a guitar's sound hole: the fan of spokes is
+            // neither. Two small screened holes on the upper bout, chrome rims round a dark mesh.
+            const QPointF plate(-L * 0.21, 0);
+            const double r = W * 0.35;
             const bool print = atPrintScale(p);
             const QColor chrome(212, 218, 228), chromeShade(150, 156, 168), holeDark(44, 46, 54);
             auto flat = [&p](const QPainterPath &path, QColor fill) {
@@ -722,25 +764,35 @@ void paintStrung(QPainter &p, const Strung &s)
                 }
             }
             outlined(p, ellipse(plate, r, r), chrome, 0.7);
+            // the cone under the plate, pressed through it: sectors in light and shade between
+            // eight spokes, inside a ring a little in from the rim
+            p.save();
+            p.setClipPath(ellipse(plate, r * 0.84, r * 0.84));
+            for (int i = 0; i < 8; i += 2) {
+                QPainterPath sector(plate);
+                sector.arcTo(QRectF(plate.x() - r, plate.y() - r, 2 * r, 2 * r), i * 45 + 22.5, 45);
+                sector.closeSubpath();
+                flat(sector, chromeShade.lighter(112));
+            }
+            p.restore();
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(chromeShade, print ? 0.3 : 0.7));
+            p.drawEllipse(plate, r * 0.84, r * 0.84);
+            for (int i = 0; i < 8; ++i)
+                line(p, polar(plate, r * 0.3, i * 45 + 22.5), polar(plate, r * 0.84, i * 45 + 22.5), QColor(96, 100, 112),
+                     print ? 0.3 : 0.6);
             if (print) {
-                // two rings of punched holes, the outer one between the spokes of a pressed pattern
-                p.setBrush(Qt::NoBrush);
-                p.setPen(QPen(chromeShade, 0.25));
-                p.drawEllipse(plate, r * 0.86, r * 0.86);
-                for (int i = 0; i < 16; ++i)
-                    flat(ellipse(polar(plate, r * 0.7, i * 22.5), 0.32, 0.32), holeDark);
+                // a punched hole in each sector, and a ring of small ones round the rim
                 for (int i = 0; i < 8; ++i)
-                    flat(ellipse(polar(plate, r * 0.5, i * 45 + 22.5), 0.28, 0.28), holeDark);
+                    flat(ellipse(polar(plate, r * 0.62, i * 45), 0.4, 0.4), holeDark);
+                for (int i = 0; i < 24; ++i)
+                    flat(ellipse(polar(plate, r * 0.92, i * 15), 0.2, 0.2), holeDark);
             } else {
-                // at 1x the ring of holes as single dark pixels round the bright plate
                 std::vector<QPointF> holes;
                 for (int i = 0; i < 8; ++i)
-                    holes.push_back(polar(plate, r * 0.66, i * 45 + 22.5));
-                screenPixels(p, holes, QColor(80, 84, 94));
+                    holes.push_back(polar(plate, r * 0.62, i * 45));
+                screenPixels(p, holes, QColor(64, 68, 78));
             }
-            // the biscuit: a raised chrome disc in the middle, the maple bridge across it
-            outlined(p, ellipse(plate, r * 0.3, r * 0.3), QColor(226, 230, 238), 0.4);
-            outlined(p, rect(plate.x() - 0.5, plate.y() - r * 0.42, 1.0, r * 0.84, 0.3), QColor(150, 110, 70), 0.3);
             // the glint on the polished steel, a thin bright arc on its upper edge
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(QColor(250, 251, 253), print ? 0.45 : 0.8, Qt::SolidLine, Qt::RoundCap));

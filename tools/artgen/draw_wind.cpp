@@ -359,6 +359,141 @@ const std::vector<const char *> piccoloAnticlockwise = {
     "..................#..", //
 };
 
+// Whether a picture with a smoothed drawing for print and turned views draws its pixel map
+// instead: on screen facing the audience, but not while its footprint is taken, which stays the
+// smoothed drawing's so the turned views keep their frame.
+bool pixelsInstead(const QPainter &p)
+{
+    return onPixelGrid(p) && p.device()->devType() != QInternal::Picture;
+}
+
+// On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
+// end to end so it never darkens into a clarinet: the lip plate wide across the tube near the
+// crown with its dark blow hole, the head joint's ring, a line of key cups down the body as
+// small grey pads, the rod standing apart beside them, and the foot's key jutting out.
+// `#` outline, `c` the crown's and rings' grey, `s`, `m` and `l` the silver's lit, middle and
+// shaded sides, `k` a key cup, `h` the blow hole.
+const std::vector<const char *> fluteFront = {
+    "...######...", //
+    "...#cccc#...", //
+    "...#smml#...", //
+    "...#smml#...", //
+    ".##########.", //
+    "#sssssssml#.", //
+    "#ssshhhsml#.", //
+    "#ssshhhsml#.", //
+    "#lllllllll#.", //
+    ".##########.", //
+    "...#smml#...", //
+    "...#smml#...", //
+    "..#cccccc#..", //
+    "...#smml#...", //
+    "...#smml#...", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#.c.", //
+    "...#smml#.c.", //
+    "...#skkl#.c.", //
+    "...#smml#...", //
+    "...#smml#...", //
+    "..#cccccc#..", //
+    "...#smml#...", //
+    "...#smml##..", //
+    "...#smmlkk#.", //
+    "...#smml##..", //
+    "...#smml#...", //
+    "...######...", //
+};
+
+void flutePixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'c', metalDark},
+        {'s', QColor(236, 238, 243)},
+        {'m', QColor(218, 221, 228)},
+        {'l', QColor(186, 190, 198)},
+        {'k', QColor(128, 132, 142)},
+        {'h', blackwood}};
+    p.save();
+    p.translate(-6, -1); // over the smoothed flute, which print and the turned views draw
+    pixelMap(p, fluteFront, colours);
+    p.restore();
+}
+
+// The soprano saxophone on screen, pixel by pixel: a straight cone of brass widening steadily
+// from the black mouthpiece and its silver ligature at the narrow end to a small flared bell
+// with its dark mouth, lit down one side, with the silver key cups in a line down the bore.
+// `#` outline, `k` the mouthpiece, `g` the ligature, `y`, `b` and `d` the brass lit, middle and
+// shaded, `o` a key cup, `h` the bell's mouth.
+const std::vector<const char *> sopranoFront = {
+    "....###....", //
+    "....#k#....", //
+    "....#k#....", //
+    "....#k#....", //
+    "...#ggg#...", //
+    "....#k#....", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#yod#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#yod#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "..#yybd#...", //
+    "..#yobd#...", //
+    "..#yybd#...", //
+    "..#yybd#...", //
+    "..#yobd#...", //
+    "..#yybd#...", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    ".#yyybbbd#.", //
+    ".#yyybbbd#.", //
+    "#yyybbbbbd#", //
+    "#yyybbbbbd#", //
+    "#hhhhhhhhh#", //
+    "#dhhhhhhhd#", //
+    ".#########.", //
+};
+
+void sopranoPixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'k', blackwood},
+        {'g', QColor(214, 218, 226)},
+        {'y', brassLight},
+        {'b', brass},
+        {'d', brassDark},
+        {'o', QColor(238, 240, 244)},
+        {'h', QColor(96, 70, 30)}};
+    p.save();
+    p.translate(-5, -4); // over the smoothed horn, which print and the turned views draw
+    pixelMap(p, sopranoFront, colours);
+    p.restore();
+}
+
 void piccoloPixels(QPainter &p)
 {
     if (const int turn = eighthTurn(p))
@@ -653,43 +788,64 @@ void tuba(QPainter &p)
     }
 }
 
-// The Scottish pipes: a bag in its tartan cover, the check plain even at screen size, with
-// three drones lying side by side up over the player's shoulder, each ringed by pale mounts at
-// its joints and capped by a wide top, so they read as pipes and not as strings; the chanter
-// hangs down in front with its finger holes and its pale sole, and the blowpipe points up.
+// The Scottish pipes: a bag in its tartan cover, the check plain even at screen size, and out
+// of its top three drones fanned wide apart like the fingers of a hand, each dark pipe ringed by
+// two pale mounts and capped by a broad flat cup, tied together by the bright cord swinging
+// across them; no neck and no strings go anywhere near three diverging ringed pipes. The chanter
+// hangs down in front with its finger holes and its pale sole, and the blowpipe points aside.
 void pipes(QPainter &p, const QColor &bag, int drones)
 {
-    const QColor mount(236, 226, 200), stripe(30, 52, 40), thread(214, 176, 80);
-    const QPainterPath cover = ellipse({0, 12}, 9, 11);
+    const QColor mount(236, 226, 200), stripe(30, 52, 40), thread(214, 176, 80), ebony(44, 38, 36);
+    const QColor cordColour(214, 60, 50);
+    const struct {
+        QPointF stock, top;
+    } fan[] = {{{-3.5, 7}, {-10, -11}}, {{0.5, 5.5}, {1.0, -14}}, {{4.5, 7}, {11, -10}}};
+    QPointF mid[3];
+    for (int i = 0; i < drones && i < 3; ++i) {
+        const QPointF a = fan[i].stock, b = fan[i].top, u = towards(a, b), n(-u.y(), u.x());
+        limb(p, a, b, 1.8, ebony);
+        for (double t : {0.38, 0.72}) { // the ring mounts at the joints
+            const QPointF m = a + (b - a) * t;
+            limb(p, m - u * 0.5, m + u * 0.5, 3.0, mount);
+        }
+        mid[i] = a + (b - a) * 0.55;
+        QPainterPath cup; // the flat flared cup on top
+        cup.moveTo(b - u * 1.2 + n * 1.0);
+        cup.lineTo(b + n * 2.4);
+        cup.lineTo(b - n * 2.4);
+        cup.lineTo(b - u * 1.2 - n * 1.0);
+        cup.closeSubpath();
+        outlined(p, cup, mount, 0.7);
+    }
+    if (drones >= 3) { // the drone cord swinging across the fan
+        QPainterPath swag(mid[0]);
+        swag.quadTo(mid[0] + QPointF(3, 4), mid[1]);
+        swag.quadTo(mid[1] + QPointF(3, 4), mid[2]);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 1.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(swag);
+        p.setPen(QPen(cordColour, 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(swag);
+    }
+    const QPainterPath cover = ellipse({0.5, 15}, 9, 10);
     outlined(p, cover, bag);
     p.save();
     p.setClipPath(cover);
     for (double v = -8; v <= 9; v += 4) { // the sett: broad dark bands both ways, a fine gold line
-        p.fillRect(QRectF(v, 0, 1.6, 24), stripe);
-        p.fillRect(QRectF(-9, v + 12, 18, 1.6), stripe);
-        line(p, {v + 2.6, 0}, {v + 2.6, 24}, thread, 0.35);
+        p.fillRect(QRectF(v, 4, 1.6, 24), stripe);
+        p.fillRect(QRectF(-9, v + 14, 19, 1.6), stripe);
+        line(p, {v + 2.6, 4}, {v + 2.6, 28}, thread, 0.35);
     }
     p.restore();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(colour::outline, 1.0));
     p.drawPath(cover);
-    const QPointF along = towards({0, 4}, {-8, -12});
-    for (int i = 0; i < drones; ++i) {
-        const QPointF base(-4.0 + i * 4.6, 4.5 - i * 1.4);
-        const double reach = i == 1 ? 19.4 : 16.5; // the bass drone stands tallest
-        const QPointF top = base + along * reach;
-        limb(p, base, top, 1.6, woodDeep);
-        const QPointF m = base + along * reach * 0.55; // the mount at the drone's joint
-        limb(p, m - along * 0.4, m + along * 0.4, 2.2, mount);
-        outlined(p, ellipse(top, 1.8, 1.8), mount, 0.6); // the drone's top
-        outlined(p, ellipse(top, 0.7, 0.7), woodDeep, 0);
-    }
-    limb(p, {4, 20}, {7, 35}, 1.7, woodDeep); // chanter
-    for (int i = 0; i < 3; ++i)
-        outlined(p, ellipse({4.6 + i * 0.75, 24.5 + i * 3.5}, 0.5, 0.5), mount, 0.2);
-    flareTo(p, {6.6, 33}, {7.3, 36.5}, 1.1, 2.1, mount, woodDark); // its sole
-    limb(p, {6, 6}, {11, 1}, 0.9, woodDeep);  // blowpipe
-    outlined(p, ellipse({11, 1}, 1.1, 1.1), mount, 0.5);
+    limb(p, {3, 23}, {5, 36}, 1.8, woodDeep); // chanter
+    for (int i = 0; i < 4; ++i)
+        outlined(p, ellipse({3.5 + i * 0.45, 26.0 + i * 2.6}, 0.5, 0.5), mount, 0.2);
+    flareTo(p, {4.7, 34.5}, {5.2, 38}, 1.1, 2.3, mount, woodDark); // its sole
+    limb(p, {8, 11}, {12.4, 7.4}, 0.9, woodDeep); // blowpipe
+    outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
 // A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
@@ -735,112 +891,92 @@ void kaval(QPainter &p)
         outlined(p, ellipse({i % 2 ? 0.7 : -0.5, 37.6 + (i / 2) * 1.4}, 0.3, 0.3), colour::outline, 0);
 }
 
-// A gajda: the bag is a whole goat's skin turned hair out, still the shape of the animal from
-// above, so a crew reads it as a goat and never as a cushion: the rump and a stub of tail at the
-// back, the four long legs tied off with cord, a piebald shaggy coat, and the neck tapering to
-// the front where the chanter's stock is tied in. That stock is carved as a ram's head, curled
-// horns and all, with the chanter coming out of its muzzle and ending in a cow-horn bell. One
-// long drone (never the Scottish three) reaches away over the shoulder and a short blowpipe
-// rises to the mouth.
+// A gajda: the bag is a whole goat's skin turned hair out, and from above it keeps the animal's
+// lumpy shape: a broad hide, bulging at haunches and shoulders, with all four legs sticking out
+// at its corners, each tied off with cord at a knotted end, and a piebald shaggy coat. Nothing
+// runs through it: the one long drone lies along the hide's flank, wide stock in the foreleg and
+// a horn end by the rump, pale mounts ringing it; the chanter leaves the tied neck short, a
+// carved stock, a finger-holed pipe and a cow-horn bell; a short blowpipe rises from the back.
 void gajda(QPainter &p)
 {
-    const QColor hair(204, 198, 184), hairDark(92, 88, 82), lock(232, 214, 188), horn(214, 190, 140);
-    const QColor cord(84, 56, 36), carved(164, 112, 66), hornDark(96, 72, 50);
+    const QColor hair(222, 214, 196), hairDark(86, 70, 58), patchBrown(110, 74, 48), horn(214, 190, 140);
+    const QColor cord(150, 40, 34), mount(238, 226, 196), carved(164, 112, 66), skin(236, 206, 170);
 
-    // the one long drone, away up to the left over the shoulder: a wide stock where it is tied
-    // into the skin, three joints ringed by broad pale horn mounts, and a flared horn end, so it
-    // reads as a pipe and never as a fretted neck
-    const QPointF droneFoot(-6, 11), droneEnd(-17, -15);
-    const auto along = [&](double t) { return droneFoot + (droneEnd - droneFoot) * t; };
-    limb(p, droneFoot, droneEnd, 2.4, woodDeep);
-    limb(p, along(0.02), along(0.16), 3.4, woodDark); // the stock
-    for (double t : {0.36, 0.62, 0.84})               // the joints' mounts
-        limb(p, along(t), along(t + 0.05), 3.4, lock);
-    flareTo(p, along(0.9), along(1.06), 1.8, 3.6, horn, colour::outline);
-    // the blowpipe to the mouth, up from the skin's back on the right, with its horn mouthpiece
-    limb(p, {4, 8}, {14.2, -2.5}, 1.4, woodDeep);
-    limb(p, {12.4, -0.5}, {14.6, -3.0}, 2.0, lock);
-
-    // the four legs tied off short, stubs tucked against the flanks so the skin reads as a bag
-    // and not as a body with spokes: drawn first so the body covers their roots
+    // the four legs, drawn first so the hide covers their roots: broad stubs out of the corners,
+    // each with its bare skin end and a red cord tied round above it
     const struct {
         QPointF root, end;
-    } legs[] = {{{-6.5, 9}, {-10.5, 7}}, {{6.5, 9}, {10.5, 7}}, {{-6, 25}, {-9.5, 27.5}}, {{6, 25}, {9.5, 27.5}}};
+    } legs[] = {{{-8, 9}, {-15.5, 3}}, {{8, 9}, {15.5, 3}}, {{-8, 44}, {-15.5, 51}}, {{8, 44}, {15.5, 51}}};
     for (const auto &leg : legs) {
-        limb(p, leg.root, leg.end, 3.0, hair);
+        limb(p, leg.root, leg.end, 4.2, hair);
         const QPointF d = towards(leg.root, leg.end);
-        const QPointF across(-d.y(), d.x()), tie = leg.end - d * 0.6;
-        line(p, tie + across * 1.8, tie - across * 1.8, cord, 1.0); // the cord round the leg
+        const QPointF across(-d.y(), d.x());
+        outlined(p, ellipse(leg.end + d * 0.6, 1.8, 1.8), skin, 0.8); // the tied-off end
+        const QPointF tie = leg.end - d * 1.6;
+        line(p, tie + across * 3.0, tie - across * 3.0, cord, 1.4);
     }
-    limb(p, {-0.5, 4}, {-1.2, 1.5}, 1.4, hair); // the stub of tail
 
-    // the body: rump at the back, full flanks, narrowing over the shoulders into a long neck
-    // that bends a little, as a skin's does
-    QPainterPath body(QPointF(0, 3.5));
-    body.cubicTo(6, 3.5, 9, 6, 9, 12);          // rump round to the right flank
-    body.cubicTo(9.5, 18, 9, 22, 7, 25.5);       // the flank, full at the belly
-    body.cubicTo(5, 28.5, 3.8, 29, 3.2, 33);     // over the shoulder into the neck
-    body.lineTo(-2.2, 33);
-    body.cubicTo(-3.5, 29.5, -5.5, 28.5, -7.5, 25.5);
-    body.cubicTo(-9.5, 22, -10, 18, -9.5, 12);
-    body.cubicTo(-9.5, 6, -6, 3.5, 0, 3.5);
+    // the hide: rump at the top, haunches, a waist, shoulders, and the neck tied at the bottom
+    QPainterPath body(QPointF(0, 3));
+    body.cubicTo(5, 2.5, 11, 3, 12, 9);          // over the rump to the right haunch
+    body.cubicTo(13, 15, 9, 18, 8.5, 22);        // the haunch, and in at the waist
+    body.cubicTo(8, 27, 13, 32, 12, 40);         // out over the belly
+    body.cubicTo(11.5, 45, 7, 46, 4, 49);        // the shoulder
+    body.lineTo(-4, 49);                          // the neck, tied round
+    body.cubicTo(-7, 47, -11.5, 46, -12, 41);
+    body.cubicTo(-12.5, 34, -8.5, 28, -9, 23);
+    body.cubicTo(-9.5, 18, -13, 15, -11.5, 9);
+    body.cubicTo(-10.5, 3, -5, 2.5, 0, 3);
     body.closeSubpath();
-    // hair out: tufts of differing length all round the edge, under the skin's own outline
-    const QPointF middle(0, 18);
-    for (int i = 0; i < 56; ++i) {
-        const double t = (i + 0.5) / 56;
-        const QPointF q = body.pointAtPercent(t);
+    // hair out: tufts of differing length all round the edge, under the hide's own outline
+    const QPointF middle(0, 25);
+    for (int i = 0; i < 64; ++i) {
+        const QPointF q = body.pointAtPercent((i + 0.5) / 64);
         const QPointF out = towards(middle, q);
-        const double len = i % 3 == 0 ? 2.0 : i % 3 == 1 ? 1.1 : 1.6;
-        if (q.y() < 32.5) // the neck is tied smooth round the stock
-            line(p, q, q + out * len + QPointF(out.y(), -out.x()) * 0.6, hairDark, 0.8);
+        const double len = i % 3 == 0 ? 2.2 : i % 3 == 1 ? 1.2 : 1.7;
+        if (q.y() < 48)
+            line(p, q, q + out * len + QPointF(out.y(), -out.x()) * 0.7, hairDark, 0.9);
     }
     outlined(p, body, hair);
-    // the goat's piebald coat: uneven dark patches, one over the shoulder, one on the haunch
-    QPainterPath patch(QPointF(-8, 19));
-    patch.cubicTo(-6, 15, -2, 17, -1, 21);
-    patch.cubicTo(0, 25, -3, 27, -5.5, 26.5);
-    patch.cubicTo(-8, 25, -9, 22, -8, 19);
-    p.fillPath(patch, QColor(72, 66, 62));
-    QPainterPath haunch(QPointF(3, 5));
-    haunch.cubicTo(6, 4.5, 8.5, 7, 8, 10.5);
-    haunch.cubicTo(7, 12.5, 4, 11, 3, 9);
-    haunch.cubicTo(2, 7.5, 2, 5.5, 3, 5);
-    p.fillPath(haunch, QColor(72, 66, 62));
-    for (int i = 0; i < 12; ++i) { // pale locks lying back along the coat
-        const QPointF q(i % 2 ? 2.5 + (i * 7 % 5) : -2.5 - (i * 5 % 5), 7 + i * 1.8);
-        QPainterPath strand(q);
-        strand.quadTo(q + QPointF(q.x() > 0 ? 0.9 : -0.9, -0.8), q + QPointF(q.x() > 0 ? 0.5 : -0.5, -2.2));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(lock, 0.5));
-        p.drawPath(strand);
+    // the piebald coat: broad dark patches, one across the haunch, one over the shoulder
+    QPainterPath rump(QPointF(1, 4));
+    rump.cubicTo(6, 3, 10.5, 6, 10.5, 11);
+    rump.cubicTo(10, 16, 5, 17, 2, 14);
+    rump.cubicTo(0, 12, -1, 6, 1, 4);
+    p.fillPath(rump, patchBrown);
+    QPainterPath shoulder(QPointF(-9, 29));
+    shoulder.cubicTo(-5, 26, 0, 30, -0.5, 35);
+    shoulder.cubicTo(-1, 41, -6, 43, -9.5, 40);
+    shoulder.cubicTo(-11, 36, -10, 32, -9, 29);
+    shoulder.closeSubpath();
+    p.fillPath(shoulder, patchBrown);
+    p.fillPath(ellipse({6.5, 36}, 2.6, 3.4), patchBrown);
+    for (int i = 0; i < 10; ++i) { // pale locks lying back along the coat
+        const QPointF q(i % 2 ? 2.5 + (i * 7 % 4) : -2.0 - (i * 5 % 4), 16 + i * 2.2);
+        line(p, q, q + QPointF(q.x() > 0 ? 0.6 : -0.6, -2.0), QColor(246, 240, 226), 0.6);
     }
-    line(p, {-2.9, 32.2}, {3.9, 32.2}, cord, 1.0); // the neck tied round the stock
+    line(p, {-4.6, 48.6}, {4.6, 48.6}, cord, 1.6); // the neck tied round the stock
 
-    // the stock carved as a ram's head, muzzle forward: the horns curl back and out over the
-    // cheeks, two eyes, and the chanter leaves through the muzzle
-    for (double side : {-1.0, 1.0}) {
-        QPainterPath curl(QPointF(side * 1.2, 34.2));
-        curl.cubicTo(QPointF(side * 3.2, 32.4), QPointF(side * 5.2, 34.2), QPointF(side * 4.2, 36.6));
-        curl.cubicTo(QPointF(side * 3.6, 38.0), QPointF(side * 2.4, 37.4), QPointF(side * 2.8, 36.2));
-        bentTube(p, curl, 1.0, hornDark);
-    }
-    QPainterPath head(QPointF(0, 33.2));
-    head.cubicTo(2.8, 33.2, 2.8, 36.5, 2.2, 38.0);
-    head.cubicTo(1.6, 39.5, 1.3, 40.8, 0, 41.2);
-    head.cubicTo(-1.3, 40.8, -1.6, 39.5, -2.2, 38.0);
-    head.cubicTo(-2.8, 36.5, -2.8, 33.2, 0, 33.2);
-    outlined(p, head, carved, 0.8);
-    for (double side : {-1.0, 1.0})
-        p.fillPath(ellipse({side * 1.0, 36.6}, 0.45, 0.4), colour::outline); // the eyes
-    line(p, {-0.8, 40.0}, {0.8, 40.0}, woodDeep, 0.4);                    // the mouth
-    // the chanter, its finger holes, and the cow-horn bell
-    limb(p, {0, 41}, {0.8, 52}, 1.5, woodDark);
-    for (int i = 0; i < 6; ++i) {
-        const double t = 0.12 + i * 0.14;
-        outlined(p, ellipse({0.8 * t, 41 + 11 * t}, 0.45, 0.45), QColor(236, 226, 200), 0.2);
-    }
-    flareTo(p, {0.7, 51}, {1.5, 56}, 0.9, 2.2, horn, QColor(120, 96, 60));
+    // the one drone, lying along the left flank from the foreleg up to the rump: a wide stock
+    // where it is tied in, three joints ringed by pale mounts, and the flared horn end
+    const QPointF droneFoot(-12.5, 47), droneEnd(-15, 0.5);
+    const auto along = [&](double t) { return droneFoot + (droneEnd - droneFoot) * t; };
+    limb(p, droneFoot, droneEnd, 2.2, woodDeep);
+    limb(p, along(0.0), along(0.1), 3.4, woodDark); // the stock
+    for (double t : {0.3, 0.52, 0.74})
+        limb(p, along(t), along(t + 0.04), 3.6, mount);
+    flareTo(p, along(0.9), along(1.04), 2.0, 3.8, horn, colour::outline);
+    // the blowpipe, short, up from the rump on the right, with its horn mouthpiece
+    limb(p, {5, 6}, {8.5, -1.5}, 1.5, woodDeep);
+    limb(p, {7.8, 0}, {8.9, -2.3}, 2.2, mount);
+
+    // the chanter out of the neck: the carved stock, the pipe with its finger holes, the bell
+    outlined(p, rect(-2.6, 49, 5.2, 5, 1.2), carved, 0.8);
+    line(p, {-2.4, 51.5}, {2.4, 51.5}, woodDeep, 0.6);
+    limb(p, {0, 54}, {0, 65}, 1.6, woodDark);
+    for (int i = 0; i < 5; ++i)
+        outlined(p, ellipse({0, 55.6 + i * 1.9}, 0.5, 0.5), mount, 0.2);
+    flareTo(p, {0, 64}, {0, 70}, 1.0, 3.0, horn, QColor(120, 96, 60));
 }
 
 } // namespace
@@ -848,7 +984,13 @@ void gajda(QPainter &p)
 void paintWind(QPainter &p, const QString &label)
 {
     static const QHash<QString, std::function<void(QPainter &)>> table = {
-        {"Flute", [](QPainter &q) { flute(q); }},
+        {"Flute",
+         [](QPainter &q) {
+             if (pixelsInstead(q))
+                 flutePixels(q);
+             else
+                 flute(q);
+         }},
         {"Piccolo",
          [](QPainter &q) {
              // pixel by pixel on screen, facing the audience or turned an eighth; smoothed at print
@@ -959,8 +1101,8 @@ void paintWind(QPainter &p, const QString &label)
              outlined(q, ellipse({bx, 72}, 5.5, 1.6), metalDark, 0.7);
          }},
         // The bass clarinets are black with a silver crook at the top and a silver bell that
-        // turns up at the bottom; the contra folds back on itself once, a black paperclip of two
-        // tubes, nothing like the contrabassoon's four brown ones with their bell turned down.
+        // turns up at the bottom. The contra is one tall, wide black body, plainly a single tube
+        // and never the bassoon's brown pair, so its silver key cups stand out on the black.
         {"BassClarinet",
          [](QPainter &q) {
              QPainterPath neck(QPointF(-4, 0));
@@ -975,45 +1117,50 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"ContraClarinet",
          [](QPainter &q) {
-             // the paperclip: a long black tube down from the neck, a silver U-bend at the foot,
-             // and a second black tube back up beside it; from its top a silver pipe runs down the
-             // outside and at the bottom turns up and forward into the bell, mouth to the ceiling.
-             // The curved silver neck carries a clarinet's black beaked mouthpiece and ligature.
-             QPainterPath neck(QPointF(0, 7));
-             neck.cubicTo(0, -1, -3, -3, -7, -1);
-             bentTube(q, neck, 1.3, silver);
+             // the wide black body standing tall; at its top the broad silver neck curls up and
+             // over into the clarinet's black beaked mouthpiece with its ligature; at its foot a
+             // wide silver bow turns the bore up into a big metal bell, mouth to the ceiling,
+             // beside the body. Down the black, silver key cups, their rods and the joint rings.
+             QPainterPath neck(QPointF(0, 8));
+             neck.cubicTo(0, -2, -5, -4, -8, 0);
+             bentTube(q, neck, 2.2, silver);
              q.save();
-             q.translate(-7, -1);
-             q.rotate(60);
-             outlined(q, rect(-1.1, -0.5, 2.2, 5.0, 0.8), blackwood, 0.5); // the beaked mouthpiece
-             outlined(q, rect(-1.6, 0.6, 3.2, 1.3), silver, 0.5);          // its ligature
+             q.translate(-8, 0);
+             q.rotate(40);
+             outlined(q, rect(-1.4, -0.5, 2.8, 5.5, 0.9), blackwood, 0.6); // the beaked mouthpiece
+             outlined(q, rect(-1.9, 0.8, 3.8, 1.5), silver, 0.5);          // its ligature
              q.restore();
-             QPainterPath foot(QPointF(0, 58));
-             foot.cubicTo(0, 65, 7.5, 65, 7.5, 58);
-             bentTube(q, foot, 3.4, silver);
-             QPainterPath over(QPointF(7.5, 12)); // over the second tube's top and down the outside
-             over.cubicTo(7.5, 6, 14, 6, 14, 12);
-             over.lineTo(14, 52);
-             over.cubicTo(14, 58, 17, 60, 19.5, 55);
-             bentTube(q, over, 1.8, silver);
-             outlined(q, rect(-2.6, 6, 5.2, 53, 1.8), blackwood);
-             outlined(q, rect(4.9, 11, 5.2, 48, 1.8), blackwood);
-             keysAlong(q, 12, 54, 0, 7);
-             keysAlong(q, 16, 54, 7.5, 5);
-             for (double y : {24.0, 40.0}) // the joints' silver rings
-                 for (double x : {0.0, 7.5})
-                     outlined(q, rect(x - 2.8, y, 5.6, 1.0), silver, 0.4);
-             flareTo(q, {19, 56}, {21, 44}, 1.4, 5.2, silver); // the bell, turned up and forward
+             QPainterPath bow(QPointF(0, 55)); // the bow at the foot, up into the bell
+             bow.cubicTo(0, 64, 13, 65, 15, 55);
+             bentTube(q, bow, 4.0, silver);
+             outlined(q, rect(-4.0, 6, 8.0, 51, 2.5), blackwood, 1.0);
+             q.fillRect(QRectF(-2.6, 9, 1.0, 45), QColor(84, 80, 82)); // the light along the black
+             for (double y : {7.0, 24.0, 41.0}) // the joints' silver rings
+                 outlined(q, rect(-4.6, y, 9.2, 1.4), silver, 0.4);
+             line(q, {3.0, 11}, {3.0, 53}, silver, 0.6); // the key rod down the side
+             for (int i = 0; i < 8; ++i) { // the key cups: silver rings on the black
+                 const double y = 11.5 + i * 5.4;
+                 outlined(q, ellipse({0.2, y}, 1.9, 1.9), silver, 0.6);
+                 q.fillPath(ellipse({0.2, y}, 0.7, 0.7), blackwood);
+             }
+             flareTo(q, {15, 57}, {19, 41}, 2.2, 6.6, silver, metalDark); // the bell, turned up
+             q.fillRect(QRectF(14.6, 44, 1.0, 9), QColor(246, 247, 250));    // its shine
              q.save();
-             q.translate(21, 44);
-             q.rotate(qRadiansToDegrees(std::atan2(2.0, 12.0)));
-             outlined(q, ellipse({0, 0}, 5.2, 1.5), metalDark, 0.7); // its metal mouth
+             q.translate(19, 41);
+             q.rotate(qRadiansToDegrees(std::atan2(4.0, 16.0)));
+             outlined(q, ellipse({0, 0}, 6.6, 1.9), metalDark, 0.7); // its metal mouth
              q.restore();
          }},
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.9, Sax::Alto); }}, // about 2.1 ft, neck and all
         {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
-        {"SopranoSax", [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); }},
+        {"SopranoSax",
+         [](QPainter &q) {
+             if (pixelsInstead(q))
+                 sopranoPixels(q);
+             else
+                 saxophone(q, 1.0, Sax::Soprano);
+         }},
         {"Trumpet", [](QPainter &q) { trumpet(q, 26, 5); }},
         {"Cornet", [](QPainter &q) { cornet(q); }},
         {"Trombone", [](QPainter &q) { trombone(q); }},
