@@ -15,7 +15,7 @@ Drawing chair()
 {
     return drawing(16, 18, [](QPainter &p) {
         const QColor leg{62, 40, 24};
-        for (QPointF foot : {QPointF(0.9, 6.4), QPointF(15.1, 6.4), QPointF(0.9, 17.1), QPointF(15.1, 17.1)}) {
+        for (QPointF foot : {QPointF(-0.6, 4.8), QPointF(16.6, 4.8), QPointF(-0.6, 17.4), QPointF(16.6, 17.4)}) {
             const QPointF corner(foot.x() < 8 ? 4.6 : 11.4, foot.y() < 10 ? 8.2 : 14.0);
             rod(p, corner, foot, 1.8, leg); // each leg, splayed out from under a corner
             disc(p, foot, 1.0, leg.darker(150), 0.4);
@@ -72,16 +72,16 @@ Drawing throne()
 {
     const QColor pad{34, 34, 38}, padLit{120, 120, 130}, foot{30, 30, 34};
     return drawing(20, 19, [=](QPainter &p) {
-        const QPointF c(10, 11.6);
+        const QPointF c(10, 11.4);
         for (double sx : {-1.0, 1.0}) // four chrome legs, out to the corners past the seat
             for (double sy : {-1.0, 1.0}) {
-                const QPointF end = c + QPointF(sx * 8.4, sy * (sy < 0 ? 6.4 : 6.2));
+                const QPointF end = c + QPointF(sx * 8.4, sy * (sy < 0 ? 6.2 : 5.9));
                 rod(p, c, end, 1.8, colour::metalLight);
                 disc(p, end, 1.2, foot, 0.4);
             }
         rod(p, {10, 7}, {10, 2.6}, 1.4, colour::metalLight); // the backrest's post
-        box(p, QRectF(5.6, 0.5, 8.8, 3.2), pad, 1.4, 0.9);    // the backrest pad
-        line(p, {7.0, 1.4}, {13.0, 1.4}, padLit, 0.8);       // the light along its top
+        box(p, QRectF(5.6, 0.8, 8.8, 3.0), pad, 1.4, 0.9);    // the backrest pad
+        line(p, {7.0, 1.7}, {13.0, 1.7}, padLit, 0.8);       // the light along its top
         QPainterPath seat(QPointF(10, 6.0)); // the round seat, a little broader at the back
         seat.cubicTo(14.4, 5.8, 16.2, 8.2, 15.9, 11.2);
         seat.cubicTo(15.6, 14.4, 13.0, 16.8, 10, 16.8);
