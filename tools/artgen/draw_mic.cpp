@@ -277,11 +277,11 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
 // guitar stand's cradle, a long dark tube alone as a wind instrument.
 Drawing emptyBoomStand()
 {
-    const double deg = 24, boom = 24, arm = 8.6, weightR = 3.6;
+    const double deg = 27, boom = 25, arm = 8.6, weightR = 3.6;
     const QPointF dir = boomDirection(deg), side(-dir.y(), dir.x());
     const QPointF t(10.5, 25.5), end = t + dir * boom, weight = t - dir * arm;
     return drawing(26, 39, [=](QPainter &p) {
-        standLegs(p, t, 9.0, deg); // small, each leg clear of the boom and of the weight's arm
+        standLegs(p, t, 10.5, deg); // small, each leg clear of the boom and of the weight's arm
         disc(p, t, 2.6, colour::metalDark, 0.8); // the clutch at the upright's top
         rod(p, weight, t, 2.2, QColor(70, 70, 76)); // the boom's short end, out to the weight
         rod(p, t, end, 1.2, QColor(84, 84, 92));    // and its long thin end, out to the clip
