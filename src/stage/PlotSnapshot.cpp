@@ -21,6 +21,12 @@ template <class T> void pass(T &snapshot, T &window, bool toWindow) {
         snapshot = window;
 }
 
+// Each of the window's values in `window` against the snapshot's array of the same length.
+template <class T, std::size_t N> void passEach(std::array<T, N> &snapshot, T *const (&window)[N], bool toWindow) {
+    for (std::size_t i = 0; i < N; ++i)
+        pass(snapshot[i], *window[i], toWindow);
+}
+
 constexpr struct {
     const char *item;
     std::int32_t count;
@@ -94,18 +100,14 @@ void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
         &w.newendx,       &w.newendy,       &w.newstartrectx, &w.newstartrecty, &w.newendrectx,   &w.newendrecty,
         &w.newcircx,      &w.newcircy,      &w.newendcircw,   &w.newendcirch,
     };
-    static_assert(std::size(shapes) == std::tuple_size_v<decltype(shapes_)>);
-    for (std::size_t i = 0; i < shapes_.size(); ++i)
-        pass(shapes_[i], *shapes[i], to);
+    passEach(shapes_, shapes, to);
     pass(fillc_, w.fillc, to);
     pass(newfillc_, w.newfillc, to);
     pass(whichdraw_, w.whichdraw, to);
     pass(lastdraw_, w.lastdraw, to);
     std::int32_t *const outline[] = {&w.startx,     &w.starty,     &w.movex, &w.movey, &w.startrectx, &w.startrecty,
                                      &w.moverectx,  &w.moverecty,  &w.circx, &w.circy, &w.circw,      &w.circh};
-    static_assert(std::size(outline) == std::tuple_size_v<decltype(outline_)>);
-    for (std::size_t i = 0; i < outline_.size(); ++i)
-        pass(outline_[i], *outline[i], to);
+    passEach(outline_, outline, to);
 
     pass(list_text_, G.list_text, to);
     pass(eight_lines_, G.eight_lines, to);
