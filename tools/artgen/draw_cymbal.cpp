@@ -134,34 +134,39 @@ const std::map<QString, Routine> table = {
     {"RideCymbal", [](const Item &) { return rideOnStand(); }},
     {"Hi-Hat",
      [](const Item &) {
-         // Two cymbals face to face on a pedal stand, seen from above. The top one sits a little
-         // off the bottom one, so the lower cymbal's rim shows as a second brass crescent below
-         // it; the clutch on its rod holds the top cymbal at the centre. The stand's three legs
-         // reach out well past the rims to rubber feet, and the pedal's long footboard, hinged
-         // at its heel plate, lies between the two back legs on the player's side, its pull
-         // rod running in under the cymbals: a tripod and a pedal, where a gong hangs in a frame.
+         // Two cymbals face to face on one rod over a pedal, seen from above. The top cymbal is
+         // clearly smaller and set up off the bottom one, so two separate bronze edges show with
+         // a dark gap between them: the bottom one's broad crescent below, a thin one above. The
+         // clutch holds the top cymbal on the rod at their centre. The pedal's long footboard
+         // runs from its heel plate on the drummer's side straight in to the stand's base under
+         // the cymbals, held there by its frame, and the legs' feet stand out past the rims.
          return drawing(22, 30, [](QPainter &p) {
-             const QPointF c(11, 18);
-             for (double deg : {90.0, 215.0, 325.0}) { // the legs and their feet, out past the rims
-                 const QPointF foot = polar(c, deg == 90.0 ? 10.4 : 11, deg);
-                 rod(p, c, foot, 1.4, colour::metalDark);
-                 disc(p, foot, 1.5, QColor(40, 40, 44), 0);
+             const QPointF low(11, 20.4), high(10.2, 18.0);
+             for (double deg : {40.0, 140.0}) { // the two front legs and their feet, past the rim
+                 const QPointF foot = polar(low, 11.6, deg);
+                 rod(p, low, foot, 1.2, colour::metalDark);
+                 disc(p, foot, 1.3, QColor(40, 40, 44), 0);
              }
-             rod(p, {11, 10}, c, 1.0, colour::metalDark);                             // the pull rod
-             // the pedal: a bright footboard, wider at the toe, hinged to the black heel plate at
-             // the drummer's end, sticking out well past the cymbals
-             poly(p, QPolygonF({{8.6, 3.6}, {13.4, 3.6}, {14.4, 11.4}, {7.6, 11.4}}), colour::metalLight, 0.9);
-             line(p, {11, 5.0}, {11, 10.4}, colour::metal, 0.9);                      // its grip ridge
-             box(p, QRectF(8.2, 0.3, 5.6, 3.4), QColor(36, 36, 40), 0.6, 0.8);         // the heel plate
-             // the two cymbals face to face: the lower one a little larger and set off, so its
-             // lit edge shows all round the top one as a double rim with a dark gap between
-             const QPointF low = c + QPointF(0.5, 0.8), high = c + QPointF(-0.3, -0.4);
-             disc(p, low, 8.0, colour::brassDark, 1.0);
-             ring(p, low, 7.2, colour::brassLight, 0.9);                                // its lit rim
-             disc(p, high, 6.6, QColor(60, 44, 16), 0);                                 // the gap's shadow
-             latheDisc(p, high, 6.0, 2.0);                                              // the top cymbal
-             box(p, QRectF(high.x() - 1.5, high.y() - 1.5, 3, 3), QColor(44, 44, 48), 0.6, 0.5); // the clutch
-             disc(p, high, 0.7, colour::metalLight, 0);                                 // the rod's end
+             // the pedal's frame: a chrome rail each side from the heel plate to the base
+             for (double x : {6.4, 15.6}) {
+                 line(p, {x, 3.0}, {x + (11 - x) * 0.3, 13.5}, colour::outline, 1.8);
+                 line(p, {x, 3.0}, {x + (11 - x) * 0.3, 13.5}, colour::metalLight, 0.7);
+             }
+             // the footboard: long, bright, wider at the toe, hinged to the black heel plate
+             poly(p, QPolygonF({{8.4, 3.4}, {13.6, 3.4}, {14.2, 13.6}, {7.8, 13.6}}), colour::metalLight, 0.9);
+             for (double y = 5.6; y < 12; y += 2.0) // its grip ridges
+                 line(p, {9.4, y}, {12.6, y}, colour::metal, 0.7);
+             box(p, QRectF(7.4, 0.3, 7.2, 3.4), QColor(36, 36, 40), 0.6, 0.8); // the heel plate
+             // the bottom cymbal, a deeper bronze, its lit edge a broad crescent below the top one
+             disc(p, low, 9.2, colour::brassDark, 1.0);
+             ring(p, low, 8.2, colour::brass, 0.9);
+             disc(p, high, 7.7, QColor(40, 28, 10), 0); // the dark gap between the two
+             // the top cymbal, smaller and paler, with its own black rim and lathe rings
+             latheDisc(p, high, 6.7, 2.0);
+             // the clutch on the rod at the centre, with its wing nut
+             box(p, QRectF(high.x() - 1.6, high.y() - 1.6, 3.2, 3.2), QColor(44, 44, 48), 0.6, 0.6);
+             line(p, high - QPointF(2.6, 0), high + QPointF(2.6, 0), QColor(44, 44, 48), 1.0);
+             disc(p, high, 0.8, colour::metalLight, 0); // the rod's end
          });
      }},
     {"Gong",
