@@ -64,36 +64,45 @@ Drawing stool()
     });
 }
 
-// A drum throne from above: a black padded saddle seat, wide at the back and narrowing toward
-// the drums, smooth with one soft highlight and nothing round or dark at its middle (a ring and
-// a dark centre read as a loudspeaker's cone). The small backrest pad stands behind it on its
-// chrome post, and the bright chrome legs splay out to their feet well past the seat's edge.
+// A drum throne from above must not read as a drum: its seat is matte black upholstery in a
+// saddle's outline, broad and squarish at the back with rounded corners and narrowing to a
+// blunt nose toward the drums, with a grey seam stitched round inside its edge and no shine or
+// ring (a round head with a light on it reads as a floor tom). The chrome spindle shows behind
+// the seat where the backrest's post rises from it to the curved, padded backrest, and the thin
+// chrome legs splay out to their feet past the seat.
 Drawing throne()
 {
-    const QColor pad{34, 34, 38}, padLit{120, 120, 130}, foot{30, 30, 34};
+    const QColor pad{40, 40, 44}, seam{128, 128, 136}, foot{30, 30, 34};
     return drawing(20, 19, [=](QPainter &p) {
         const QPointF c(10, 11.4);
-        for (double sx : {-1.0, 1.0}) // four chrome legs, out to the corners past the seat
+        for (double sx : {-1.0, 1.0}) // four thin chrome legs, out to the corners past the seat
             for (double sy : {-1.0, 1.0}) {
                 const QPointF end = c + QPointF(sx * 8.4, sy * (sy < 0 ? 6.2 : 5.9));
-                rod(p, c, end, 1.8, colour::metalLight);
-                disc(p, end, 1.2, foot, 0.4);
+                rod(p, c, end, 1.0, colour::metalLight);
+                disc(p, end, 1.1, foot, 0.4);
             }
-        rod(p, {10, 7}, {10, 2.6}, 1.4, colour::metalLight); // the backrest's post
-        box(p, QRectF(5.6, 0.8, 8.8, 3.0), pad, 1.4, 0.9);    // the backrest pad
-        line(p, {7.0, 1.7}, {13.0, 1.7}, padLit, 0.8);       // the light along its top
-        QPainterPath seat(QPointF(10, 6.0)); // the round seat, a little broader at the back
-        seat.cubicTo(14.4, 5.8, 16.2, 8.2, 15.9, 11.2);
-        seat.cubicTo(15.6, 14.4, 13.0, 16.8, 10, 16.8);
-        seat.cubicTo(7.0, 16.8, 4.4, 14.4, 4.1, 11.2);
-        seat.cubicTo(3.8, 8.2, 5.6, 5.8, 10, 6.0);
-        QRadialGradient sheen(QPointF(8.2, 8.8), 7.6); // a soft light on the padding's back
-        sheen.setColorAt(0, padLit);
-        sheen.setColorAt(0.5, pad.lighter(140));
-        sheen.setColorAt(1, pad);
-        p.setPen(ink(1.0));
-        p.setBrush(sheen);
-        p.drawPath(seat);
+        rod(p, {10, 8.4}, {10, 2.6}, 1.8, colour::metalLight); // the spindle and backrest's post
+        line(p, {9.0, 6.2}, {11.0, 6.2}, colour::metalDark, 0.7); // a turn of its thread
+        QPainterPath back(QPointF(5.0, 3.2)); // the backrest pad, curved round the sitter's back
+        back.quadTo(10, 0.4, 15.0, 3.2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 3.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(back);
+        p.setPen(QPen(pad.lighter(150), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(back);
+        QPainterPath seat(QPointF(6.4, 8.0)); // squarish, broad at the back, a dipped front edge
+        seat.lineTo(13.6, 8.0);
+        seat.quadTo(16.4, 8.0, 16.4, 10.4);
+        seat.cubicTo(16.4, 12.6, 15.8, 16.6, 13.2, 16.6);
+        seat.quadTo(10.0, 16.6, 10.0, 15.9);
+        seat.quadTo(10.0, 16.6, 6.8, 16.6);
+        seat.cubicTo(4.2, 16.6, 3.6, 12.6, 3.6, 10.4);
+        seat.quadTo(3.6, 8.0, 6.4, 8.0);
+        path(p, seat, pad, 1.0);
+        const QPainterPath stitch = QTransform().translate(10, 12.2).scale(0.72, 0.66).translate(-10, -12.2).map(seat);
+        p.setPen(QPen(seam, 0.6, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(stitch);
     });
 }
 
