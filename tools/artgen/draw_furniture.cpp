@@ -45,22 +45,33 @@ Drawing chair()
     });
 }
 
-// A four-legged stool: square wooden seat, legs splayed out past its corners, rungs between.
+// A low wooden stool from above: a round seat with its grain and a thin darker rim, smaller than
+// its footprint, so the four thin legs splay out past the seat to their feet, tied by a round
+// footrest ring between seat and feet. Nothing square: a square top reads as a box drum's.
 Drawing stool()
 {
-    // A low wooden stool: a round seat smaller than its footprint, so the four splayed legs
-    // stand out past its rim to their feet, and the hand slot cut through the seat to carry it
-    // by. A square slab with nothing past it reads as a riser.
     return drawing(18, 18, [](QPainter &p) {
         const QPointF c(9, 9);
         for (int i = 0; i < 4; ++i) {
             const double a = 45 + i * 90;
-            rod(p, polar(c, 3, a), polar(c, 11.2, a), 1.6, colour::woodDeep);
-            disc(p, polar(c, 11.2, a), 1.1, QColor(48, 44, 42), 0.4);
+            rod(p, polar(c, 3, a), polar(c, 11.4, a), 1.2, colour::woodDeep);
+            disc(p, polar(c, 11.4, a), 1.1, QColor(48, 44, 42), 0.4);
         }
-        disc(p, c, 6.6, colour::woodMid, 1.0);
-        disc(p, c, 5.4, colour::wood, 0);
-        box(p, QRectF(6.6, 8.1, 4.8, 1.8), colour::woodDeep, 0.5, 0.9); // the hand slot
+        ring(p, c, 8.0, colour::woodDeep, 1.1); // the footrest ring, over the legs it is fixed to
+        disc(p, c, 6.2, colour::woodDark, 0.9); // the seat's thin rim
+        disc(p, c, 5.3, QColor(222, 162, 100), 0);
+        p.save();
+        QPainterPath top;
+        top.addEllipse(c, 5.2, 5.2);
+        p.setClipPath(top);
+        for (double dy : {-3.0, -0.6, 1.8, 3.8}) { // the grain running across the top
+            QPainterPath grain(QPointF(c.x() - 5, c.y() + dy));
+            grain.cubicTo(c.x() - 1.6, c.y() + dy - 1.2, c.x() + 1.6, c.y() + dy + 1.0, c.x() + 5, c.y() + dy - 0.4);
+            p.setPen(QPen(colour::woodMid, 0.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(grain);
+        }
+        p.restore();
     });
 }
 
