@@ -449,92 +449,81 @@ void paintSteel(QPainter &p, const Strung &s)
     outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
 }
 
-// A lap steel: a guitar played flat on the lap, lying down the picture's width. Alone it must
-// read as a long guitar and not a harmonica, so it keeps a guitar's outline, never an even bar:
-// a dark peghead at the left end with its tuner keys standing out both sides, a neck narrower
-// than the body, and a broad sunburst body with straight sides. The strings run as fine unbroken
-// lines the whole way from the head to the bridge (no frets cutting them into a comb of blocks:
-// the fret marks stay at the board's edges), the black pickup with its pole pieces sits under
-// them near the tail, and the chrome steel bar, thick and round-ended, lies across the neck out
-// past both its edges.
+// A lap steel: a guitar played flat on the lap, lying down the picture's width and filling it
+// from end to end. Alone it must read as a wooden guitar, not a plug or a harmonica: the
+// wooden peghead at the left end with three chrome keys standing out each side, the dark neck
+// between, and at the right end the honey-brown body, darker at its edge, its shoulders curving
+// in to the neck. Six strings run unbroken from the nut over the pickup to the bridge, each on
+// its own row of pixels on screen with a row of wood between, and the chrome steel bar, thick
+// and round-ended, lies across the neck out past both its edges. Edges sit on whole pixels.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
-    const double L = s.length, H = s.width; // 44 long, 13 across
-    const double left = -L / 2, right = L / 2, top = -H / 2;
+    const double L = s.length, H = s.width; // 44 long, 14 across with the keys and the bar
+    const double left = -L / 2 - 0.5, right = L / 2 + 0.5, top = -H / 2 + 0.5;
     const bool print = atPrintScale(p);
-    const double headEnd = left + 7, shoulder = -3, bridge = right - 5;
-    const double neckHalf = 3.5; // the neck, a pixel short of the body's edge each side and more
-    // the head: a narrow dark peghead with three chrome keys a side, spaced apart like a guitar's
-    if (print) {
-        for (int i = 0; i < 3; ++i)
-            for (double side : {-1.0, 1.0})
-                outlined(p, rect(left + 0.5 + i * 2.2, side > 0 ? 2 : -7, 1.4, 5, 0.4), metalLight, 0.5);
-    } else { // at 1x each key a dark stub with a pixel of white between it and the next
-        std::vector<QPointF> keys;
-        for (int i = 0; i < 3; ++i)
-            for (double y : {-7.25, -6.25, -5.25, 5.25, 6.25, 7.25})
-                keys.push_back({left + 0.5 + 2 * i, y});
-        screenPixels(p, keys, QColor(92, 94, 100));
-    }
-    outlined(p, rect(left, -3.5, headEnd - left + 1, 7, 1), QColor(40, 26, 20));
-    // the body, broad and straight-sided, its shoulders curving in to the narrower neck
+    const double nut = -13, shoulder = -3, bridge = right - 4.5, neck = 6.5; // neck: its half width
+    const QColor honey(204, 154, 96), burst(146, 92, 52), headWood(192, 140, 84), board(58, 40, 32);
+    // the tuner keys, three a side, standing out of the head to the picture's edges
+    for (double x : {left + 1.5, left + 4.5, left + 7.5})
+        for (double y : {top - 0.5, -top - 1.5})
+            outlined(p, rect(x + 0.3, y + 0.3, 1.4, 1.4, 0.3), metalLight, 0.6);
+    // the head: a wooden peghead narrower than the neck, the tuners' posts on it
+    outlined(p, rect(left, -4.5, nut - left + 0.5, 9, 0), headWood);
+    for (double x : {left + 2.5, left + 5.5, left + 8.5})
+        for (double y : {-2.5, 2.5})
+            p.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), metalDark);
+    // the body, straight-sided with rounded corners, its shoulders curving in to the neck
     QPainterPath body;
-    body.moveTo(shoulder + 3, top);
-    body.lineTo(right - 3, top);
-    body.quadTo(right, top, right, top + 3);
-    body.lineTo(right, -top - 3);
-    body.quadTo(right, -top, right - 3, -top);
-    body.lineTo(shoulder + 3, -top);
-    body.cubicTo(shoulder, -top, shoulder, neckHalf + 0.5, shoulder - 3, neckHalf + 0.5);
-    body.lineTo(shoulder - 3, -neckHalf - 0.5);
-    body.cubicTo(shoulder, -neckHalf - 0.5, shoulder, top, shoulder + 3, top);
+    body.moveTo(shoulder + 4, top);
+    body.lineTo(right - 4, top);
+    body.quadTo(right, top, right, top + 4);
+    body.lineTo(right, -top - 4);
+    body.quadTo(right, -top, right - 4, -top);
+    body.lineTo(shoulder + 4, -top);
+    body.cubicTo(shoulder + 1, -top, shoulder + 1, neck, shoulder - 2, neck);
+    body.lineTo(shoulder - 2, -neck + 1);
+    body.cubicTo(shoulder + 1, -neck + 1, shoulder + 1, top, shoulder + 4, top);
     body.closeSubpath();
-    outlined(p, body, QColor(96, 40, 22));
+    outlined(p, body, burst);
     p.save();
     p.setClipPath(body);
-    p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, H - 3), QColor(226, 146, 56)); // the burst's amber
+    p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, -2 * top - 3), honey);
     p.restore();
-    // the neck: a dark fingerboard from the head to the body, pearl dots down its middle, frets
-    // only as short ticks at its edges so they never chop the strings
-    outlined(p, rect(headEnd, -neckHalf, shoulder - headEnd + 1, 2 * neckHalf), QColor(44, 30, 24), 0.6);
-    const QColor fret(150, 138, 116), pearl(250, 248, 236);
-    for (int i = 1; i <= 9; ++i) {
-        const double x = std::floor(headEnd + (shoulder + 6 - headEnd) * (1 - std::pow(0.5, i / 12.0)) * 1.6);
+    // the neck: a dark board from the nut to the body, its fret marks short ticks at its edges
+    outlined(p, rect(nut, -neck + 1, shoulder - nut + 1, 2 * neck - 1), board);
+    const QColor fret(176, 162, 134);
+    for (int i = 1; i <= 4; ++i) {
+        const double x = nut + 2 * i + 0.5;
         if (print)
-            line(p, {x, -neckHalf}, {x, neckHalf}, fret, 0.3);
-        else if (i % 3 == 0)
-            for (double y : {-neckHalf, neckHalf - 1})
-                p.fillRect(QRectF(x, y, 1, 1), fret);
+            line(p, {x, -neck + 1.5}, {x, neck - 0.5}, fret, 0.3);
+        else
+            screenPixels(p, {QPointF(x, -neck + 2), QPointF(x, neck - 1)}, fret);
     }
-    // the pickup the strings cross, a black bar with a chrome pole piece under each string
-    const double pickup = bridge - 8;
-    outlined(p, rect(pickup, -5, 3, 10, 0.6), QColor(26, 26, 28), 0.5);
-    // the bridge they end at, and the volume and tone knobs past it
-    outlined(p, rect(bridge, -4.5, 2, 9, 0.3), metalLight, 0.5);
-    for (QPointF knob : {QPointF(right - 2, -4), QPointF(right - 2, 4)})
-        outlined(p, ellipse(knob, 1, 1), knobBlack, 0.4);
-    // six strings from the head's posts to the bridge, fine lines unbroken the whole length; at
-    // 1x three fine lines hold the place of the six
-    const QColor steel(226, 230, 236);
-    if (print) {
-        for (int i = 0; i < 6; ++i) {
-            const double y = -2.5 + i * 1.0;
-            line(p, {left + 2, y}, {bridge + 1, y * 1.2}, steel, 0.25);
-            p.setPen(Qt::NoPen);
-            p.setBrush(metalLight);
-            p.drawEllipse(QPointF(pickup + 1.5, y * 1.1), 0.35, 0.35);
+    // the pickup the strings cross, and the bridge they end at
+    const double pickup = bridge - 7;
+    outlined(p, rect(pickup, -neck + 1, 3, 2 * neck - 1, 0.6), QColor(26, 26, 28), 0.6);
+    outlined(p, rect(bridge, -neck + 0.5, 2, 2 * neck, 0.3), metalLight, 0.6);
+    // six strings from the nut to the bridge, two pixels apart so each shows on its own
+    const QColor steel(204, 206, 212);
+    for (int i = 0; i < 6; ++i) {
+        const double y = -4.5 + 2 * i;
+        if (print || p.worldTransform().isRotating()) {
+            line(p, {nut + 0.5, y}, {bridge + 1, y}, steel, print ? 0.3 : 0.6);
+            continue;
         }
-    } else {
-        for (double y : {-2.0, 0.0, 2.0})
-            line(p, {left + 2, y + 0.5}, {bridge + 1, y + 0.5}, steel, 0.6);
+        std::vector<QPointF> run;
+        for (double x = nut + 0.5; x < bridge + 1.5; x += 1)
+            run.push_back({x, y});
+        screenPixels(p, run, steel);
     }
+    line(p, {nut + 0.5, -neck + 1.5}, {nut + 0.5, neck - 0.5}, QColor(236, 228, 206), 1.0); // the nut
     // the steel bar lying across the neck, thick and round-ended, out past the edges, its shade
     // on the tail side and its shine along it
-    const double bar = left + 14;
-    outlined(p, rect(bar - 1.5, -7, 3, 14, 1.5), QColor(200, 204, 212), 0.8);
-    p.fillRect(QRectF(bar - 0.5, -6, 1, 12), QColor(252, 252, 253));
+    const double bar = nut + 5;
+    outlined(p, rect(bar - 1.5, top, 3, -2 * top, 1.5), QColor(196, 200, 208), 0.8);
+    p.fillRect(QRectF(bar - 0.5, top + 1, 1, -2 * top - 2), QColor(252, 252, 253));
     if (!print)
-        p.fillRect(QRectF(bar + 1.5, -3, 1, 6), QColor(70, 52, 40));
+        p.fillRect(QRectF(bar + 1.5, -neck + 2, 1, 2 * neck - 3), QColor(30, 22, 18));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
@@ -593,7 +582,7 @@ Strung strungFor(const QString &label)
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
         {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
-        {"LapSteel", {Body::LapSteel, 44, 13, 0, 0, QColor(232, 226, 210), 6}}, // white pearloid
+        {"LapSteel", {Body::LapSteel, 44, 14, 0, 0, QColor(206, 156, 98), 6}},
         {"Lute", {Body::Teardrop, 32, 20, 22, 4, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
         {"Mandolin", {Body::Teardrop, 21, 15, 21, 2.6, QColor(214, 150, 70), 8, pickguard, Mark::Mandolin}},
         {"National", {Body::Resonator, 28, 20, 30, 3.2, metal, 6}},
