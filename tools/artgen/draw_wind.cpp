@@ -494,6 +494,73 @@ void sopranoPixels(QPainter &p)
     p.restore();
 }
 
+// The oboe on screen, pixel by pixel: a long thin dark shape on its own reads as a column
+// speaker, so what names it must hold at its size. The thin tan double reed stands out of the
+// top on its red thread; the black wood carries bright silver rings at its joints and silver key
+// cups down the bore, their rods running beside it now on one side, now on the other; the foot
+// flares into a small bell with a silver rim. `#` outline, `r` the reed, `t` its thread, `b` and
+// `g` the wood and its light, `s` the silver, `m` a key rod.
+const std::vector<const char *> oboeFront = {
+    "..#####..", //
+    "..#rrr#..", //
+    "...#r#...", //
+    "...#r#...", //
+    "...#t#...", //
+    "...#t#...", //
+    "..#sss#..", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    "..#gsb#m.", //
+    "..#gbb#m.", //
+    "..#gsb#m.", //
+    "..#gbb#m.", //
+    "..#gsb#m.", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    ".#sssss#.", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    ".m#gsb#..", //
+    ".m#gbb#..", //
+    ".m#gsb#..", //
+    ".m#gbb#..", //
+    ".m#gsb#..", //
+    "..#gbb#..", //
+    "..#gbb#m.", //
+    "..#gsb#m.", //
+    "..#gbb#m.", //
+    "..#gsb#m.", //
+    "..#gbb#m.", //
+    "..#gbb#..", //
+    ".#sssss#.", //
+    "..#gbb#..", //
+    "..#gsb#..", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    ".#gbbbb#.", //
+    ".#gbbbb#.", //
+    "#gbbbbbb#", //
+    "#gbbbbbb#", //
+    "#sssssss#", //
+    ".#######.", //
+};
+
+void oboePixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'r', QColor(226, 198, 130)},
+        {'t', QColor(168, 62, 50)},
+        {'b', blackwood},
+        {'g', QColor(98, 90, 88)},
+        {'s', QColor(232, 235, 241)},
+        {'m', QColor(150, 156, 168)}};
+    p.save();
+    p.translate(-4, -7); // over the smoothed oboe, which print and the turned views draw
+    pixelMap(p, oboeFront, colours);
+    p.restore();
+}
+
 void piccoloPixels(QPainter &p)
 {
     if (const int turn = eighthTurn(p))
@@ -1013,6 +1080,10 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"Oboe",
          [](QPainter &q) {
+             if (pixelsInstead(q)) {
+                 oboePixels(q);
+                 return;
+             }
              // a slim dark wooden cone widening only a little to a barely flared foot, silver
              // keys down it, and the thin tan double reed standing out of the top on its thread
              QPainterPath body;
