@@ -561,6 +561,84 @@ void oboePixels(QPainter &p)
     p.restore();
 }
 
+// The English horn on screen, pixel by pixel: an oboe's black wood, silver rings and keys, but
+// the reed sits on a short silver crook bent back from the top, and the foot swells into a
+// pear-shaped bulb that narrows again to a small rimmed mouth. Nothing runs along it but the key
+// rods, so it never reads as a bowed neck. The colours are the oboe's.
+const std::vector<const char *> englishHornFront = {
+    ".##........", //
+    "#rr#.......", //
+    "#rrr#......", //
+    ".#rtt#.....", //
+    "..##ts#....", //
+    "....#s#....", //
+    "....#s#....", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gsb#m..", //
+    "...#gbb#m..", //
+    "...#gsb#m..", //
+    "...#gbb#m..", //
+    "...#gsb#m..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..m#gsb#...", //
+    "..m#gbb#...", //
+    "..m#gsb#...", //
+    "..m#gbb#...", //
+    "..m#gsb#...", //
+    "...#gbb#...", //
+    "...#gbb#m..", //
+    "...#gsb#m..", //
+    "...#gbb#m..", //
+    "...#gsb#m..", //
+    "...#gbb#m..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gsb#...", //
+    "...#gbb#...", //
+    "...#gsb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..#gbbbb#..", //
+    ".#gbbbbbb#.", //
+    ".#gbbbbbb#.", //
+    ".#gbbbbbb#.", //
+    ".#ggbbbbb#.", //
+    "..#gbbbb#..", //
+    "...#sss#...", //
+    "...#####...", //
+};
+
+void englishHornPixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'r', QColor(226, 198, 130)},
+        {'t', QColor(168, 62, 50)},
+        {'b', blackwood},
+        {'g', QColor(98, 90, 88)},
+        {'s', QColor(232, 235, 241)},
+        {'m', QColor(150, 156, 168)}};
+    p.save();
+    p.translate(-5, -8); // over the smoothed horn, which print and the turned views draw
+    pixelMap(p, englishHornFront, colours);
+    p.restore();
+}
+
 void piccoloPixels(QPainter &p)
 {
     if (const int turn = eighthTurn(p))
@@ -1109,6 +1187,10 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"EnglishHorn",
          [](QPainter &q) {
+             if (pixelsInstead(q)) {
+                 englishHornPixels(q);
+                 return;
+             }
              // an oboe a fifth lower: longer, with a pear-shaped bulb for a bell and the reed on a
              // bent silver bocal, not straight in the top as the oboe's is
              tube(q, 44, 2.6, 2.6, woodDark, 6);
