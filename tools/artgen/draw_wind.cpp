@@ -639,6 +639,77 @@ void englishHornPixels(QPainter &p)
     p.restore();
 }
 
+// The kaval on screen, pixel by pixel, so it never reads as an oboe: plain pale wood from end to
+// end with nothing at the top but the open end cut on a slant, its bevel a sliver of bare wood;
+// turned beads and carved grooves ring it near both ends and at the joint; down the front its
+// finger holes, dark and wide apart, four and three. No keys, no reed, no metal. `#` outline,
+// `l`, `w` and `d` the wood lit, middle and shaded, `b` the bevel, `c` a groove, `h` a hole.
+const std::vector<const char *> kavalFront = {
+    "....##.", //
+    "..##b#.", //
+    ".#bbb#.", //
+    ".#lwd#.", //
+    "#llwdd#", //
+    ".#ccc#.", //
+    "#llwdd#", //
+    ".#ccc#.", //
+    "#llwdd#", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#ccc#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    "#llwdd#", //
+    ".#ccc#.", //
+    "#llwdd#", //
+    ".#ccc#.", //
+    "#llwdd#", //
+    ".#####.", //
+};
+
+void kavalPixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'l', QColor(242, 214, 164)},
+        {'w', QColor(224, 184, 128)},
+        {'d', QColor(190, 144, 90)},
+        {'b', QColor(248, 232, 200)},
+        {'c', QColor(112, 70, 38)},
+        {'h', QColor(36, 24, 16)}};
+    p.save();
+    p.translate(-3, -2); // over the smoothed kaval, which print and the turned views draw
+    pixelMap(p, kavalFront, colours);
+    p.restore();
+}
+
 void piccoloPixels(QPainter &p)
 {
     if (const int turn = eighthTurn(p))
@@ -993,16 +1064,17 @@ void pipes(QPainter &p, const QColor &bag, int drones)
     outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
-// A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
+// A kaval, the shepherd's end-blown flute: about 2.5 ft of plain pale wood, longer than a
 // concert flute and half as thick as a recorder, the same slim tube from end to end. Nothing is
 // at the top: no lip plate, no beak, no window, no keys, no reed, only the tube cut off on a slant
 // and sharpened, so its bevel shows as a pale sliver of bare wood. It comes in three sections,
-// and thin brass ferrules ring the top, both joints and the foot flush with the wood, each with a
-// carved band beside it. Eight finger holes (seven down the front, the thumb hole showing at the
+// and turned wooden beads ring the top, both joints and the foot, each with a carved groove
+// beside it: no metal anywhere, which would make keys of them. Eight finger holes (seven down the front, the thumb hole showing at the
 // edge above them) and the four small "devil's holes" in a square near the foot.
 void kaval(QPainter &p)
 {
-    const QColor plum(168, 110, 66), grain(196, 142, 92), bevel(222, 184, 136), inlay(230, 214, 178);
+    const QColor plum(224, 184, 128), grain(242, 214, 164), bevel(248, 232, 200), inlay(112, 70, 38),
+        beadWood(204, 160, 104);
     constexpr double len = 45, half = 1.6, ring = 1.9, slant = 1.4; // a little broad, so the holes show on screen
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
@@ -1019,12 +1091,12 @@ void kaval(QPainter &p)
     cut.lineTo(-half, slant + 1.0);
     cut.closeSubpath();
     outlined(p, cut, bevel, 0.4);
-    // the ferrules at the top, the two joints and the foot, each with a carved band inside it
+    // the beads at the top, the two joints and the foot, each with a carved groove beside it
     const struct {
         double y, band;
-    } ferrules[] = {{3.0, 2.4}, {13.5, -1.0}, {13.5, 2.0}, {26.6, -1.0}, {26.6, 2.0}, {len - 1.4, -1.2}};
-    for (const auto &f : ferrules) {
-        outlined(p, rect(-ring, f.y, 2 * ring, 1.2), brassLight, 0.5);
+    } beads[] = {{3.0, 2.4}, {13.5, -1.0}, {13.5, 2.0}, {26.6, -1.0}, {26.6, 2.0}, {len - 1.4, -1.2}};
+    for (const auto &f : beads) {
+        outlined(p, rect(-ring, f.y, 2 * ring, 1.2), beadWood, 0.5);
         line(p, {-half + 0.2, f.y + f.band + 0.3}, {half - 0.2, f.y + f.band + 0.3}, inlay, 0.4);
     }
     outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
@@ -1147,7 +1219,13 @@ void paintWind(QPainter &p, const QString &label)
              piccolo(q);
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
-        {"Kaval", [](QPainter &q) { kaval(q); }},
+        {"Kaval",
+         [](QPainter &q) {
+             if (pixelsInstead(q))
+                 kavalPixels(q);
+             else
+                 kaval(q);
+         }},
         {"Clarinet",
          [](QPainter &q) {
              // black, with a plainly flared bell at the foot and a beaked mouthpiece at the top
