@@ -249,8 +249,8 @@ void turnedPixelMap(QPainter &p, QSizeF front, const std::vector<const char *> &
 // A piccolo, about 13 in: the flute's little sister, all silver, in the same coordinates as its
 // pixel map below (one unit a pixel, the crown on top). One slim tube of even width from the
 // crown to the foot, so nothing at either end swells into the round head of a microphone; the
-// lip plate an oval across the tube a little below the crown, wider than the tube on both sides
-// with its dark blow hole, the tube running on past it to the cap; the keys' pads small dark
+// lip plate an oval a little below the crown, jutting out to one side of the tube, never a band
+// right across it, with its dark blow hole over the tube, the tube running on past it to the cap; the keys' pads small dark
 // dots in one line down the body, with no rod or arms beside it, which at this size only make
 // a comb of keys like a small keyboard's.
 void piccolo(QPainter &p)
@@ -260,16 +260,19 @@ void piccolo(QPainter &p)
     outlined(p, rect(3.5, 0.5, 4.0, 1.6, 0.4), metalDark, 1.0);         // the crown cap
     outlined(p, rect(3.5, 11.0, 4.0, 1.0), metalDark, 0);               // the head joint's ring
     outlined(p, rect(3.5, 20.8, 4.0, 1.4), metalDark, 0);               // the foot's ring
-    outlined(p, ellipse({5.5, 7.0}, 4.2, 2.6), bright, 1.0);            // the lip plate
+    outlined(p, ellipse({6.5, 7.0}, 4.0, 2.6), bright, 1.0);            // the lip plate, out to one side
     outlined(p, ellipse({5.5, 7.0}, 1.5, 1.0), blackwood, 0);           // its blow hole
     for (int i = 0; i < 4; ++i)
         outlined(p, ellipse({5.5, 13.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
 }
 
 // On screen, facing the audience, the piccolo is drawn pixel by pixel: at its size smoothed
-// edges blur the tube, the plate and the pads into one grey rod. `#` outline, `c` the crown's
-// and rings' grey, `s`, `m` and `l` the silver's lit, middle and shaded sides, `k` a key's dark
-// pad, `h` the blow hole.
+// edges blur the tube, the plate and the pads into one grey rod. Facing the audience the lip
+// plate juts out to one side of the tube only, never a band right across it, which reads as a
+// microphone's clip; the tube stays bright silver from the crown to the foot, with the key line
+// of pads down it and the rod standing apart beside them, and the foot's key jutting out.
+// `#` outline, `c` the rod's and rings' grey, `s`, `m` and `l` the silver's lit, middle and
+// shaded sides, `k` a key's dark pad, `h` the blow hole.
 const QHash<char, QColor> &piccoloColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
@@ -283,29 +286,29 @@ const QHash<char, QColor> &piccoloColours()
 }
 
 const std::vector<const char *> piccoloFront = {
-    "...#####...", //
-    "...#ccc#...", //
-    "...#sml#...", //
-    "...#sml#...", //
-    "..#######..", //
+    "..#####....", //
+    "..#lll#....", //
+    "..#sml#....", //
+    "..#sml###..", //
     ".#sssssss#.", //
-    ".#sshhhss#.", //
-    ".#sshhhss#.", //
+    ".#sshhssss#", //
+    ".#sshhssss#", //
     ".#lllllll#.", //
-    "..#######..", //
-    "...#sml#...", //
-    "...#ccc#...", //
-    "...#sml#...", //
-    "...#skl#...", //
-    "...#sml#...", //
-    "...#skl#...", //
-    "...#sml#...", //
-    "...#skl#...", //
-    "...#sml#...", //
-    "...#skl#...", //
-    "...#sml#...", //
-    "...#ccc#...", //
-    "...#####...", //
+    "..#sml###..", //
+    "..#sml#....", //
+    "..#sml#....", //
+    "..#sml#.c..", //
+    "..#skl#.c..", //
+    "..#sml#.c..", //
+    "..#skl#.c..", //
+    "..#sml#.c..", //
+    "..#skl#.c..", //
+    "..#sml#.c..", //
+    "..#skl#.c..", //
+    "..#sml#....", //
+    "..#sml##...", //
+    "..#smlk#...", //
+    "..######...", //
 };
 
 // The same piccolo turned an eighth clockwise, its crown to the upper right: the tube a clean
