@@ -1274,8 +1274,17 @@ void paintWind(QPainter &p, const QString &label)
              }
              // an oboe a fifth lower: longer, with a pear-shaped bulb for a bell and the reed on a
              // bent silver bocal, not straight in the top as the oboe's is
-             tube(q, 44, 2.6, 2.6, woodDark, 6);
-             outlined(q, ellipse({0, 41.5}, 3.6, 4.6), woodDark);
+             tube(q, 44, 2.6, 2.6, blackwood, 6);
+             for (double y : {13.0, 27.0}) // the joints' silver rings
+                 outlined(q, rect(-1.8, y, 3.6, 1.0), silver, 0.4);
+             QPainterPath pear; // the bulb: swelling from the bore, round at the foot
+             pear.moveTo(-1.3, 36.9);
+             pear.lineTo(1.3, 36.9);
+             pear.cubicTo(3.8, 39.0, 3.6, 46.1, 0, 46.1);
+             pear.cubicTo(-3.6, 46.1, -3.8, 39.0, -1.3, 36.9);
+             pear.closeSubpath();
+             outlined(q, pear, blackwood);
+             q.fillRect(QRectF(-2.2, 40.0, 0.8, 3.6), QColor(98, 90, 88)); // its light
              outlined(q, ellipse({0, 44.8}, 1.6, 0.8), colour::outline, 0);
              QPainterPath bocal(QPointF(0, 0.5));
              bocal.cubicTo(QPointF(0, -3), QPointF(-1, -5), QPointF(-4, -6.5));
