@@ -405,24 +405,27 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     }
     case Plays::Zinfonia: {
         // The hurdy-gurdy across the lap on its strap, tail to the player's right. What names it
-        // are the two things no other instrument has, drawn biggest: the crank, a thick bright
-        // steel L out of the tail's end with its knob in the right hand, the forearm reaching out
-        // past the body to turn it; and the wheel's domed cover standing right across the body
-        // by the tail. The body is round-backed like a lute, broad and rounded at the tail and
-        // tapering to the pegbox, with its side showing along the front; the keybox is a narrow
-        // dark lidded box down the middle to the pegbox, its key heads a few small knobs, never a
-        // pale comb of keys, which reads as an accordion's.
-        const QColor strap(70, 52, 40), varnish(226, 184, 122), side(140, 78, 42), keybox(86, 52, 32),
-            keyboxLit(132, 88, 56), cover(166, 92, 52), coverLit(226, 156, 104), steel(226, 228, 234);
+        // are the two things no guitar has: the crank, a bright steel L out of the tail's end with
+        // its knob in the right hand, the forearm reaching out past the body to turn it; and the
+        // keybox, a pale lidded box down the middle from the wheel to the pegbox, its row of key
+        // heads standing out of its front edge like a comb's teeth, the left hand's fingers on them.
+        // The body is a deep dark box with its side showing along the front, with no waist, no
+        // sound hole and no neck: the keybox runs over it to the end; the wheel's domed cover
+        // stands across it by the tail.
+        const QColor strap(70, 52, 40), varnish(150, 84, 50), side(104, 56, 34), lid(232, 206, 150),
+            lidShade(196, 160, 104), steel(226, 228, 234);
         limb(p, {-15, 13}, {-hw + 1, 3}, 1.4, strap);
         limb(p, {13, 13}, {hw - 1, 3}, 1.4, strap);
-        QPainterPath body; // a lute's pear: round at the tail, narrowing to the pegbox
-        body.moveTo(-22.5, 0);
-        body.cubicTo(-22.5, -6, -19, -8, -13, -8);
-        body.cubicTo(-4, -8, 6, -5.6, 14, -3.8);
-        body.lineTo(14, 3.8);
-        body.cubicTo(6, 5.6, -4, 8, -13, 8);
-        body.cubicTo(-19, 8, -22.5, 6, -22.5, 0);
+        QPainterPath body;
+        body.moveTo(-19, -8);
+        body.lineTo(-4, -7.4);
+        body.quadTo(8, -6.4, 14, -4.2);
+        body.lineTo(14, 4.2);
+        body.quadTo(8, 6.4, -4, 7.4);
+        body.lineTo(-19, 8);
+        body.quadTo(-22.5, 8, -22.5, 4);
+        body.lineTo(-22.5, -4);
+        body.quadTo(-22.5, -8, -19, -8);
         body.closeSubpath();
         p.save();
         p.translate(0, 14);
@@ -436,28 +439,30 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(outline, 1.0));
         p.drawPath(body);
-        // the strings from the tailpiece, under the cover, and on to the pegbox beside the keybox
-        for (double y : {-1.6, 0.0, 1.6})
-            line(p, {-22, y}, {17, y * 0.7}, QColor(236, 232, 220), 0.4);
-        // the keybox: a narrow dark lidded box from the wheel to the pegbox, lit along its lid's
-        // edge, with a few small key heads showing at its front
-        outlined(p, rect(-9, -2.4, 26, 4.4, 1), keybox);
-        line(p, {-8.2, -1.4}, {16.2, -1.4}, keyboxLit, 0.8);
-        for (double x : {-5.0, 0.0, 5.0, 10.0})
-            outlined(p, rect(x, 2.0, 1.4, 1.6, 0.4), keyboxLit, 0.5);
-        outlined(p, rect(17, -3.6, 5, 7.2, 1.2), side); // the pegbox
+        // the keybox, one pale box from the wheel to the pegbox, with its comb of key heads
+        // standing out of the front edge over the dark body
+        outlined(p, rect(-9, -3.8, 27, 6.6, 1), lid);
+        // whole pixels, pale on the dark gaps between them, so the comb holds at screen size;
+        // each head as long as the body under it is deep
+        p.fillRect(QRectF(-8, 2.8, 19, 3.2), outline);
+        for (int x = -7; x <= 9; x += 2)
+            p.fillRect(QRectF(x, 2.8, 1, x < 6 ? 3.2 : 2.2), lid);
+        line(p, {-8.2, -2.4}, {17.2, -2.4}, lidShade, 0.8); // the lid's edge, lit along its top
+        outlined(p, rect(17, -4.0, 5, 8.0, 1.2), side); // the pegbox
         for (double x : {18.6, 20.6}) // the pegs' heads along its sides
-            for (double y : {-2.2, 2.2})
-                outlined(p, ellipse({x, y}, 0.8, 0.8), cover, 0.4);
-        // the wheel's domed cover right across the body by the tail, pale and lit along its
-        // crown, so it stands out as the biggest thing on the body
-        outlined(p, rect(-19.4, -7.0, 8.0, 14.0, 3.6), cover, 1.2);
-        line(p, {-16.6, -5.0}, {-16.6, 5.0}, coverLit, 1.8);
-        line(p, {-13.4, -4.6}, {-13.4, 4.6}, QColor(110, 60, 34), 0.8);
-        // the crank: a thick bright steel shaft out of the tail's end and its arm bent back
-        // toward the player, the right hand on the knob at the arm's end
-        limb(p, {-22.5, 0}, {-28.6, 0}, 2.6, steel);
-        limb(p, {-28.6, 0}, {-28.6, -7.0}, 2.6, steel);
+            for (double y : {-2.4, 2.4})
+                outlined(p, ellipse({x, y}, 0.8, 0.8), lid, 0.4);
+        // the wheel's domed cover across the strings by the tail, lit along its crown, in a
+        // lighter wood than the body so it never reads as a dark sound hole
+        outlined(p, rect(-18, -6.2, 6.6, 12.4, 3.0), wood);
+        line(p, {-15.2, -4.4}, {-15.2, 4.4}, QColor(240, 192, 132), 1.4);
+        // the strings from the tailpiece under the cover
+        for (double y : {-1.6, 0.0, 1.6})
+            line(p, {-22, y}, {-18, y}, QColor(236, 232, 220), 0.4);
+        // the crank: a bright steel shaft out of the tail's end and its arm bent back toward
+        // the player, the right hand on the knob at the arm's end
+        limb(p, {-22.5, 0}, {-28.9, 0}, 2.0, steel);
+        limb(p, {-28.9, 0}, {-28.9, -7.0}, 2.0, steel);
         p.restore();
         return {{-29.5, 6.6}, {11, 19}, {-hw - 7, 2.5}, {hw + 2, 14}, {},
                 [&p, skinTone = who.skinTone] {
