@@ -249,8 +249,8 @@ void turnedPixelMap(QPainter &p, QSizeF front, const std::vector<const char *> &
 // A piccolo, about 13 in: the flute's little sister, all silver, in the same coordinates as its
 // pixel map below (one unit a pixel, the crown on top). One slim tube of even width from the
 // crown to the foot, so nothing at either end swells into the round head of a microphone; the
-// lip plate an oval across the tube a little below the crown, wider than the tube on both sides
-// with its dark blow hole, the tube running on past it to the cap; the keys' pads small dark
+// lip plate an oval a little below the crown, jutting out to one side of the tube, never a band
+// right across it, with its dark blow hole over the tube, the tube running on past it to the cap; the keys' pads small dark
 // dots in one line down the body, with no rod or arms beside it, which at this size only make
 // a comb of keys like a small keyboard's.
 void piccolo(QPainter &p)
@@ -260,16 +260,19 @@ void piccolo(QPainter &p)
     outlined(p, rect(3.5, 0.5, 4.0, 1.6, 0.4), metalDark, 1.0);         // the crown cap
     outlined(p, rect(3.5, 11.0, 4.0, 1.0), metalDark, 0);               // the head joint's ring
     outlined(p, rect(3.5, 20.8, 4.0, 1.4), metalDark, 0);               // the foot's ring
-    outlined(p, ellipse({5.5, 7.0}, 4.2, 2.6), bright, 1.0);            // the lip plate
+    outlined(p, ellipse({6.5, 7.0}, 4.0, 2.6), bright, 1.0);            // the lip plate, out to one side
     outlined(p, ellipse({5.5, 7.0}, 1.5, 1.0), blackwood, 0);           // its blow hole
     for (int i = 0; i < 4; ++i)
         outlined(p, ellipse({5.5, 13.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
 }
 
 // On screen, facing the audience, the piccolo is drawn pixel by pixel: at its size smoothed
-// edges blur the tube, the plate and the pads into one grey rod. `#` outline, `c` the crown's
-// and rings' grey, `s`, `m` and `l` the silver's lit, middle and shaded sides, `k` a key's dark
-// pad, `h` the blow hole.
+// edges blur the tube, the plate and the pads into one grey rod. Facing the audience the lip
+// plate juts out to one side of the tube only, never a band right across it, which reads as a
+// microphone's clip; the tube stays bright silver from the crown to the foot, with the key line
+// of pads down it and the rod standing apart beside them, and the foot's key jutting out.
+// `#` outline, `c` the rod's and rings' grey, `s`, `m` and `l` the silver's lit, middle and
+// shaded sides, `k` a key's dark pad, `h` the blow hole.
 const QHash<char, QColor> &piccoloColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
@@ -283,29 +286,29 @@ const QHash<char, QColor> &piccoloColours()
 }
 
 const std::vector<const char *> piccoloFront = {
-    "...#####...", //
-    "...#ccc#...", //
-    "...#sml#...", //
-    "...#sml#...", //
-    "..#######..", //
+    "..#####....", //
+    "..#lll#....", //
+    "..#sml#....", //
+    "..#sml###..", //
     ".#sssssss#.", //
-    ".#sshhhss#.", //
-    ".#sshhhss#.", //
+    ".#sshhssss#", //
+    ".#sshhssss#", //
     ".#lllllll#.", //
-    "..#######..", //
-    "...#sml#...", //
-    "...#ccc#...", //
-    "...#sml#...", //
-    "...#skl#...", //
-    "...#sml#...", //
-    "...#skl#...", //
-    "...#sml#...", //
-    "...#skl#...", //
-    "...#sml#...", //
-    "...#skl#...", //
-    "...#sml#...", //
-    "...#ccc#...", //
-    "...#####...", //
+    "..#sml###..", //
+    "..#sml#....", //
+    "..#sml#....", //
+    "..#sml#.c..", //
+    "..#skl#.c..", //
+    "..#sml#.c..", //
+    "..#skl#.c..", //
+    "..#sml#.c..", //
+    "..#skl#.c..", //
+    "..#sml#.c..", //
+    "..#skl#.c..", //
+    "..#sml#....", //
+    "..#sml##...", //
+    "..#smlk#...", //
+    "..######...", //
 };
 
 // The same piccolo turned an eighth clockwise, its crown to the upper right: the tube a clean
@@ -491,6 +494,222 @@ void sopranoPixels(QPainter &p)
     p.save();
     p.translate(-5, -4); // over the smoothed horn, which print and the turned views draw
     pixelMap(p, sopranoFront, colours);
+    p.restore();
+}
+
+// The oboe on screen, pixel by pixel: a long thin dark shape on its own reads as a column
+// speaker, so what names it must hold at its size. The thin tan double reed stands out of the
+// top on its red thread; the black wood carries bright silver rings at its joints and silver key
+// cups down the bore, their rods running beside it now on one side, now on the other; the foot
+// flares into a small bell with a silver rim. `#` outline, `r` the reed, `t` its thread, `b` and
+// `g` the wood and its light, `s` the silver, `m` a key rod.
+const std::vector<const char *> oboeFront = {
+    "..#####..", //
+    "..#rrr#..", //
+    "...#r#...", //
+    "...#r#...", //
+    "...#t#...", //
+    "...#t#...", //
+    "..#sss#..", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    "..#gsb#m.", //
+    "..#gbb#m.", //
+    "..#gsb#m.", //
+    "..#gbb#m.", //
+    "..#gsb#m.", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    ".#sssss#.", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    ".m#gsb#..", //
+    ".m#gbb#..", //
+    ".m#gsb#..", //
+    ".m#gbb#..", //
+    ".m#gsb#..", //
+    "..#gbb#..", //
+    "..#gbb#m.", //
+    "..#gsb#m.", //
+    "..#gbb#m.", //
+    "..#gsb#m.", //
+    "..#gbb#m.", //
+    "..#gbb#..", //
+    ".#sssss#.", //
+    "..#gbb#..", //
+    "..#gsb#..", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    "..#gbb#..", //
+    ".#gbbbb#.", //
+    ".#gbbbb#.", //
+    "#gbbbbbb#", //
+    "#gbbbbbb#", //
+    "#sssssss#", //
+    ".#######.", //
+};
+
+void oboePixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'r', QColor(226, 198, 130)},
+        {'t', QColor(168, 62, 50)},
+        {'b', blackwood},
+        {'g', QColor(98, 90, 88)},
+        {'s', QColor(232, 235, 241)},
+        {'m', QColor(150, 156, 168)}};
+    p.save();
+    p.translate(-4, -7); // over the smoothed oboe, which print and the turned views draw
+    pixelMap(p, oboeFront, colours);
+    p.restore();
+}
+
+// The English horn on screen, pixel by pixel: an oboe's black wood, silver rings and keys, but
+// the reed sits on a short silver crook bent back from the top, and the foot swells into a
+// pear-shaped bulb that narrows again to a small rimmed mouth. Nothing runs along it but the key
+// rods, so it never reads as a bowed neck. The colours are the oboe's.
+const std::vector<const char *> englishHornFront = {
+    ".##........", //
+    "#rr#.......", //
+    "#rrr#......", //
+    ".#rtt#.....", //
+    "..##ts#....", //
+    "....#s#....", //
+    "....#s#....", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gsb#m..", //
+    "...#gbb#m..", //
+    "...#gsb#m..", //
+    "...#gbb#m..", //
+    "...#gsb#m..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..m#gsb#...", //
+    "..m#gbb#...", //
+    "..m#gsb#...", //
+    "..m#gbb#...", //
+    "..m#gsb#...", //
+    "...#gbb#...", //
+    "...#gbb#m..", //
+    "...#gsb#m..", //
+    "...#gbb#m..", //
+    "...#gsb#m..", //
+    "...#gbb#m..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gsb#...", //
+    "...#gbb#...", //
+    "...#gsb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..#gbbbb#..", //
+    ".#gbbbbbb#.", //
+    ".#gbbbbbb#.", //
+    ".#gbbbbbb#.", //
+    ".#ggbbbbb#.", //
+    "..#gbbbb#..", //
+    "...#sss#...", //
+    "...#####...", //
+};
+
+void englishHornPixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'r', QColor(226, 198, 130)},
+        {'t', QColor(168, 62, 50)},
+        {'b', blackwood},
+        {'g', QColor(98, 90, 88)},
+        {'s', QColor(232, 235, 241)},
+        {'m', QColor(150, 156, 168)}};
+    p.save();
+    p.translate(-5, -8); // over the smoothed horn, which print and the turned views draw
+    pixelMap(p, englishHornFront, colours);
+    p.restore();
+}
+
+// The kaval on screen, pixel by pixel, so it never reads as an oboe: plain pale wood from end to
+// end with nothing at the top but the open end cut on a slant, its bevel a sliver of bare wood;
+// turned beads and carved grooves ring it near both ends and at the joint; down the front its
+// finger holes, dark and wide apart, four and three. No keys, no reed, no metal. `#` outline,
+// `l`, `w` and `d` the wood lit, middle and shaded, `b` the bevel, `c` a groove, `h` a hole.
+const std::vector<const char *> kavalFront = {
+    "....##.", //
+    "..##b#.", //
+    ".#bbb#.", //
+    ".#lwd#.", //
+    "#llwdd#", //
+    ".#ccc#.", //
+    "#llwdd#", //
+    ".#ccc#.", //
+    "#llwdd#", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#ccc#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    "#llwdd#", //
+    ".#ccc#.", //
+    "#llwdd#", //
+    ".#ccc#.", //
+    "#llwdd#", //
+    ".#####.", //
+};
+
+void kavalPixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'l', QColor(242, 214, 164)},
+        {'w', QColor(224, 184, 128)},
+        {'d', QColor(190, 144, 90)},
+        {'b', QColor(248, 232, 200)},
+        {'c', QColor(112, 70, 38)},
+        {'h', QColor(36, 24, 16)}};
+    p.save();
+    p.translate(-3, -2); // over the smoothed kaval, which print and the turned views draw
+    pixelMap(p, kavalFront, colours);
     p.restore();
 }
 
@@ -848,16 +1067,17 @@ void pipes(QPainter &p, const QColor &bag, int drones)
     outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
-// A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
+// A kaval, the shepherd's end-blown flute: about 2.5 ft of plain pale wood, longer than a
 // concert flute and half as thick as a recorder, the same slim tube from end to end. Nothing is
 // at the top: no lip plate, no beak, no window, no keys, no reed, only the tube cut off on a slant
 // and sharpened, so its bevel shows as a pale sliver of bare wood. It comes in three sections,
-// and thin brass ferrules ring the top, both joints and the foot flush with the wood, each with a
-// carved band beside it. Eight finger holes (seven down the front, the thumb hole showing at the
+// and turned wooden beads ring the top, both joints and the foot, each with a carved groove
+// beside it: no metal anywhere, which would make keys of them. Eight finger holes (seven down the front, the thumb hole showing at the
 // edge above them) and the four small "devil's holes" in a square near the foot.
 void kaval(QPainter &p)
 {
-    const QColor plum(168, 110, 66), grain(196, 142, 92), bevel(222, 184, 136), inlay(230, 214, 178);
+    const QColor plum(224, 184, 128), grain(242, 214, 164), bevel(248, 232, 200), inlay(112, 70, 38),
+        beadWood(204, 160, 104);
     constexpr double len = 45, half = 1.6, ring = 1.9, slant = 1.4; // a little broad, so the holes show on screen
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
@@ -874,12 +1094,12 @@ void kaval(QPainter &p)
     cut.lineTo(-half, slant + 1.0);
     cut.closeSubpath();
     outlined(p, cut, bevel, 0.4);
-    // the ferrules at the top, the two joints and the foot, each with a carved band inside it
+    // the beads at the top, the two joints and the foot, each with a carved groove beside it
     const struct {
         double y, band;
-    } ferrules[] = {{3.0, 2.4}, {13.5, -1.0}, {13.5, 2.0}, {26.6, -1.0}, {26.6, 2.0}, {len - 1.4, -1.2}};
-    for (const auto &f : ferrules) {
-        outlined(p, rect(-ring, f.y, 2 * ring, 1.2), brassLight, 0.5);
+    } beads[] = {{3.0, 2.4}, {13.5, -1.0}, {13.5, 2.0}, {26.6, -1.0}, {26.6, 2.0}, {len - 1.4, -1.2}};
+    for (const auto &f : beads) {
+        outlined(p, rect(-ring, f.y, 2 * ring, 1.2), beadWood, 0.5);
         line(p, {-half + 0.2, f.y + f.band + 0.3}, {half - 0.2, f.y + f.band + 0.3}, inlay, 0.4);
     }
     outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
@@ -1002,7 +1222,13 @@ void paintWind(QPainter &p, const QString &label)
              piccolo(q);
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
-        {"Kaval", [](QPainter &q) { kaval(q); }},
+        {"Kaval",
+         [](QPainter &q) {
+             if (pixelsInstead(q))
+                 kavalPixels(q);
+             else
+                 kaval(q);
+         }},
         {"Clarinet",
          [](QPainter &q) {
              // black, with a plainly flared bell at the foot and a beaked mouthpiece at the top
@@ -1013,6 +1239,10 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"Oboe",
          [](QPainter &q) {
+             if (pixelsInstead(q)) {
+                 oboePixels(q);
+                 return;
+             }
              // a slim dark wooden cone widening only a little to a barely flared foot, silver
              // keys down it, and the thin tan double reed standing out of the top on its thread
              QPainterPath body;
@@ -1038,10 +1268,23 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"EnglishHorn",
          [](QPainter &q) {
+             if (pixelsInstead(q)) {
+                 englishHornPixels(q);
+                 return;
+             }
              // an oboe a fifth lower: longer, with a pear-shaped bulb for a bell and the reed on a
              // bent silver bocal, not straight in the top as the oboe's is
-             tube(q, 44, 2.6, 2.6, woodDark, 6);
-             outlined(q, ellipse({0, 41.5}, 3.6, 4.6), woodDark);
+             tube(q, 44, 2.6, 2.6, blackwood, 6);
+             for (double y : {13.0, 27.0}) // the joints' silver rings
+                 outlined(q, rect(-1.8, y, 3.6, 1.0), silver, 0.4);
+             QPainterPath pear; // the bulb: swelling from the bore, round at the foot
+             pear.moveTo(-1.3, 36.9);
+             pear.lineTo(1.3, 36.9);
+             pear.cubicTo(3.8, 39.0, 3.6, 46.1, 0, 46.1);
+             pear.cubicTo(-3.6, 46.1, -3.8, 39.0, -1.3, 36.9);
+             pear.closeSubpath();
+             outlined(q, pear, blackwood);
+             q.fillRect(QRectF(-2.2, 40.0, 0.8, 3.6), QColor(98, 90, 88)); // its light
              outlined(q, ellipse({0, 44.8}, 1.6, 0.8), colour::outline, 0);
              QPainterPath bocal(QPointF(0, 0.5));
              bocal.cubicTo(QPointF(0, -3), QPointF(-1, -5), QPointF(-4, -6.5));
