@@ -453,23 +453,24 @@ void paintSteel(QPainter &p, const Strung &s)
 // from end to end. Alone it must read as a wooden guitar, not a plug or a harmonica: the
 // wooden peghead at the left end with three chrome keys standing out each side, the dark neck
 // between, and at the right end the honey-brown body, darker at its edge, its shoulders curving
-// in to the neck. Six strings run unbroken from the nut over the pickup to the bridge, each on
-// its own row of pixels on screen with a row of wood between, and the chrome steel bar, thick
-// and round-ended, lies across the neck out past both its edges. Edges sit on whole pixels.
+// in to the neck. Six strings run unbroken from the nut over the pickup to the bridge, fanning
+// out over the body until each has its own row of pixels on screen with a row of wood between,
+// and the chrome steel bar, thick and round-ended, lies across the neck out past both its
+// edges. Edges sit on whole pixels.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, H = s.width; // 44 long, 14 across with the keys and the bar
     const double left = -L / 2 - 0.5, right = L / 2 + 0.5, top = -H / 2 + 0.5;
     const bool print = atPrintScale(p);
-    const double nut = -13, shoulder = -3, bridge = right - 4.5, neck = 6.5; // neck: its half width
+    const double nut = -13, shoulder = -3, bridge = right - 4.5, neck = 4.5; // neck: its half width
     const QColor honey(204, 154, 96), burst(146, 92, 52), headWood(192, 140, 84), board(58, 40, 32);
     // the tuner keys, three a side, standing out of the head to the picture's edges
-    for (double x : {left + 1.5, left + 4.5, left + 7.5})
+    for (double x : {left + 1, left + 3.5, left + 6})
         for (double y : {top - 0.5, -top - 1.5})
-            outlined(p, rect(x + 0.3, y + 0.3, 1.4, 1.4, 0.3), metalLight, 0.6);
-    // the head: a wooden peghead narrower than the neck, the tuners' posts on it
+            outlined(p, rect(x + 0.4, y + 0.2, 1.2, 1.4, 0.3), metalLight, 0.6);
+    // the head: a wooden peghead as wide as the neck, the tuners' posts on it
     outlined(p, rect(left, -4.5, nut - left + 0.5, 9, 0), headWood);
-    for (double x : {left + 2.5, left + 5.5, left + 8.5})
+    for (double x : {left + 2, left + 4.5, left + 7})
         for (double y : {-2.5, 2.5})
             p.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), metalDark);
     // the body, straight-sided with rounded corners, its shoulders curving in to the neck
@@ -501,19 +502,30 @@ void paintLapSteel(QPainter &p, const Strung &s)
     }
     // the pickup the strings cross, and the bridge they end at
     const double pickup = bridge - 7;
-    outlined(p, rect(pickup, -neck + 1, 3, 2 * neck - 1, 0.6), QColor(26, 26, 28), 0.6);
-    outlined(p, rect(bridge, -neck + 0.5, 2, 2 * neck, 0.3), metalLight, 0.6);
-    // six strings from the nut to the bridge, two pixels apart so each shows on its own
-    const QColor steel(204, 206, 212);
+    outlined(p, rect(pickup, -5.5, 3, 12, 0.6), QColor(26, 26, 28), 0.6);
+    outlined(p, rect(bridge, -6, 2, 13, 0.3), metalLight, 0.6);
+    // six strings from the nut to the bridge: close over the neck, fanning out past the body's
+    // shoulder to two pixels apart, so on screen each has its own row there; every other one a
+    // shade darker (wound and plain) so the six still count apart where they lie close
+    const double flare = shoulder + 6;
+    const auto stringAt = [&](int i, double x) {
+        const double spread = x <= shoulder ? 1.0 : x >= flare ? 2.0 : 1.0 + (x - shoulder) / (flare - shoulder);
+        return 0.5 + (i - 2.5) * spread;
+    };
     for (int i = 0; i < 6; ++i) {
-        const double y = -4.5 + 2 * i;
+        const QColor steel = i % 2 ? QColor(222, 224, 228) : QColor(160, 160, 164);
         if (print || p.worldTransform().isRotating()) {
-            line(p, {nut + 0.5, y}, {bridge + 1, y}, steel, print ? 0.3 : 0.6);
+            QPainterPath run(QPointF(nut + 0.5, stringAt(i, nut)));
+            for (double x : {shoulder, flare, bridge + 1})
+                run.lineTo(x, stringAt(i, x));
+            p.setPen(QPen(steel, print ? 0.3 : 0.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(run);
             continue;
         }
         std::vector<QPointF> run;
         for (double x = nut + 0.5; x < bridge + 1.5; x += 1)
-            run.push_back({x, y});
+            run.push_back({x, stringAt(i, x)});
         screenPixels(p, run, steel);
     }
     line(p, {nut + 0.5, -neck + 1.5}, {nut + 0.5, neck - 0.5}, QColor(236, 228, 206), 1.0); // the nut
