@@ -549,7 +549,8 @@ const std::vector<const char *> oboeFront = {
     ".#######.", //
 };
 
-void oboePixels(QPainter &p)
+// The double-reed family's colours: reed, its thread, black wood, its shade, silver, key rods.
+const QHash<char, QColor> &doubleReedColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
         {'r', QColor(226, 198, 130)},
@@ -558,9 +559,14 @@ void oboePixels(QPainter &p)
         {'g', QColor(98, 90, 88)},
         {'s', QColor(232, 235, 241)},
         {'m', QColor(150, 156, 168)}};
+    return colours;
+}
+
+void oboePixels(QPainter &p)
+{
     p.save();
     p.translate(-4, -7); // over the smoothed oboe, which print and the turned views draw
-    pixelMap(p, oboeFront, colours);
+    pixelMap(p, oboeFront, doubleReedColours());
     p.restore();
 }
 
@@ -629,16 +635,9 @@ const std::vector<const char *> englishHornFront = {
 
 void englishHornPixels(QPainter &p)
 {
-    static const QHash<char, QColor> colours = {{'#', outline},
-        {'r', QColor(226, 198, 130)},
-        {'t', QColor(168, 62, 50)},
-        {'b', blackwood},
-        {'g', QColor(98, 90, 88)},
-        {'s', QColor(232, 235, 241)},
-        {'m', QColor(150, 156, 168)}};
     p.save();
     p.translate(-5, -8); // over the smoothed horn, which print and the turned views draw
-    pixelMap(p, englishHornFront, colours);
+    pixelMap(p, englishHornFront, doubleReedColours());
     p.restore();
 }
 
