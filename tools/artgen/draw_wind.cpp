@@ -570,6 +570,74 @@ void oboePixels(QPainter &p)
     p.restore();
 }
 
+// The clarinet on screen, pixel by pixel. A straight black tube with evenly spaced pale marks
+// reads as a column speaker's grille, so nothing along it repeats: the black beaked mouthpiece
+// with its silver ligature at the top, the barrel swelling between two rings, silver rings only at
+// the joints, a few keys in uneven clusters (the big one low on the lower joint), and a plainly
+// flared black bell with a silver rim at the foot. `#` outline, `k` the mouthpiece, `b` and `g`
+// the wood and its light, `s` the silver, `m` the ligature's screws and the levers standing out
+// beside the tube.
+const std::vector<const char *> clarinetFront = {
+    "....###....", //
+    "...#kkk#...", //
+    "...#kkk#...", //
+    "...#gkk#...", //
+    "..#sssss#..", //
+    "..#smsms#..", //
+    "...#gkk#...", //
+    "..#sssss#..", //
+    "..#gbbbb#..", //
+    "..#gbbbb#..", //
+    "..#gbbbb#..", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gbs#m..", //
+    "...#gbs#m..", //
+    "...#gsb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..m#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "...#gsb#...", //
+    "...#gbb#...", //
+    "..m#ssb#...", //
+    "..m#gss#m..", //
+    "..m#ssb#m..", //
+    "...#gss#m..", //
+    "...#gbb#...", //
+    "..#sssss#..", //
+    "...#gbb#...", //
+    "...#gbb#...", //
+    "..#gbbbb#..", //
+    "..#gbbbb#..", //
+    ".#gbbbbbb#.", //
+    "#gbbbbbbbb#", //
+    "#gbbbbbbbb#", //
+    "#sssssssss#", //
+    ".#########.", //
+};
+
+void clarinetPixels(QPainter &p)
+{
+    static const QHash<char, QColor> colours = {{'#', outline},
+        {'k', QColor(22, 20, 20)},
+        {'b', blackwood},
+        {'g', QColor(98, 90, 88)},
+        {'s', QColor(232, 235, 241)},
+        {'m', QColor(150, 156, 168)}};
+    p.save();
+    p.translate(-5, -5); // over the smoothed clarinet, which print and the turned views draw
+    pixelMap(p, clarinetFront, colours);
+    p.restore();
+}
+
 // The English horn on screen, pixel by pixel: an oboe's black wood, silver rings and keys, but
 // the reed sits on a short silver crook bent back from the top, and the foot swells into a
 // pear-shaped bulb that narrows again to a small rimmed mouth. Nothing runs along it but the key
@@ -1230,6 +1298,10 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"Clarinet",
          [](QPainter &q) {
+             if (pixelsInstead(q)) {
+                 clarinetPixels(q);
+                 return;
+             }
              // black, with a plainly flared bell at the foot and a beaked mouthpiece at the top
              // held by its silver ligature
              tube(q, 38, 2.4, 4.0, blackwood, 6);
