@@ -497,56 +497,56 @@ void sopranoPixels(QPainter &p)
     p.restore();
 }
 
-// The oboe on screen, pixel by pixel: a long thin dark shape on its own reads as a column
-// speaker, so what names it must hold at its size. The thin tan double reed stands out of the
-// top on its red thread; the black wood carries bright silver rings at its joints and silver key
-// cups down the bore, their rods running beside it now on one side, now on the other; the foot
-// flares into a small bell with a silver rim. `#` outline, `r` the reed, `t` its thread, `b` and
-// `g` the wood and its light, `s` the silver, `m` a key rod.
+// The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no black
+// beak at the top but the thin tan double reed standing out of it on its red thread, a body
+// slimmer than the clarinet's, and only the slightest widening at the foot, nothing like a
+// flared bell. Silver rings at the joints, silver key cups down the bore with their rods beside
+// it, now on one side, now on the other. `#` outline, `r` the reed, `t` its thread, `b` and `g`
+// the wood and its light, `s` the silver, `m` a key rod.
 const std::vector<const char *> oboeFront = {
-    "..#####..", //
-    "..#rrr#..", //
-    "...#r#...", //
-    "...#r#...", //
-    "...#t#...", //
-    "...#t#...", //
-    "..#sss#..", //
-    "..#gbb#..", //
-    "..#gbb#..", //
-    "..#gsb#m.", //
-    "..#gbb#m.", //
-    "..#gsb#m.", //
-    "..#gbb#m.", //
-    "..#gsb#m.", //
-    "..#gbb#..", //
-    "..#gbb#..", //
-    ".#sssss#.", //
-    "..#gbb#..", //
-    "..#gbb#..", //
-    ".m#gsb#..", //
-    ".m#gbb#..", //
-    ".m#gsb#..", //
-    ".m#gbb#..", //
-    ".m#gsb#..", //
-    "..#gbb#..", //
-    "..#gbb#m.", //
-    "..#gsb#m.", //
-    "..#gbb#m.", //
-    "..#gsb#m.", //
-    "..#gbb#m.", //
-    "..#gbb#..", //
-    ".#sssss#.", //
-    "..#gbb#..", //
-    "..#gsb#..", //
-    "..#gbb#..", //
-    "..#gbb#..", //
-    "..#gbb#..", //
-    ".#gbbbb#.", //
-    ".#gbbbb#.", //
-    "#gbbbbbb#", //
-    "#gbbbbbb#", //
-    "#sssssss#", //
-    ".#######.", //
+    "..######..", //
+    "..#rrrr#..", //
+    "...#rr#...", //
+    "...#rr#...", //
+    "...#rr#...", //
+    "...#rr#...", //
+    "...#tt#...", //
+    "...#tt#...", //
+    "..#ssss#..", //
+    "...#gb#...", //
+    "...#gb#...", //
+    "...#sb#m..", //
+    "...#gb#m..", //
+    "...#gs#m..", //
+    "...#gb#...", //
+    "...#sb#...", //
+    "...#gb#...", //
+    "...#gb#m..", //
+    "...#gs#m..", //
+    "...#gb#...", //
+    "...#gb#...", //
+    "..#ssss#..", //
+    "...#gb#...", //
+    "..m#sb#...", //
+    "..m#gb#...", //
+    "..m#gs#...", //
+    "...#gb#...", //
+    "...#gb#...", //
+    "...#sb#m..", //
+    "...#gb#m..", //
+    "...#gs#m..", //
+    "...#gb#...", //
+    "...#gb#...", //
+    "...#gb#...", //
+    "..#ssss#..", //
+    "...#gb#...", //
+    "...#gb#...", //
+    "...#gb#...", //
+    "..#gbbb#..", //
+    "..#gbbb#..", //
+    "..#gbbb#..", //
+    "..#ssss#..", //
+    "..######..", //
 };
 
 // The double-reed family's colours: reed, its thread, black wood, its shade, silver, key rods.
@@ -565,7 +565,7 @@ const QHash<char, QColor> &doubleReedColours()
 void oboePixels(QPainter &p)
 {
     p.save();
-    p.translate(-4, -7); // over the smoothed oboe, which print and the turned views draw
+    p.translate(-5, -7); // over the smoothed oboe, which print and the turned views draw
     pixelMap(p, oboeFront, doubleReedColours());
     p.restore();
 }
