@@ -709,60 +709,61 @@ void englishHornPixels(QPainter &p)
     p.restore();
 }
 
-// The kaval on screen, pixel by pixel, so it never reads as an oboe: plain pale wood from end to
-// end with nothing at the top but the open end cut on a slant, its bevel a sliver of bare wood;
-// turned beads and carved grooves ring it near both ends and at the joint; down the front its
-// finger holes, dark and wide apart, four and three. No keys, no reed, no metal. `#` outline,
-// `l`, `w` and `d` the wood lit, middle and shaded, `b` the bevel, `c` a groove, `h` a hole.
+// The kaval on screen, pixel by pixel: a long, slender tube of plain pale wood, never a
+// recorder's plump body with its beak and the window cut below it. Nothing at the top but the
+// open rim, its bevel a sliver of bare wood; carved grooves and a turned bead ring it at both
+// ends and a groove marks the joint; down the front seven small dark finger holes, four and
+// three. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood lit, middle and
+// shaded, `b` the bevel, `c` a groove, `h` a hole.
 const std::vector<const char *> kavalFront = {
-    "....##.", //
-    "..##b#.", //
-    ".#bbb#.", //
-    ".#lwd#.", //
-    "#llwdd#", //
-    ".#ccc#.", //
-    "#llwdd#", //
-    ".#ccc#.", //
-    "#llwdd#", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#ccc#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lhd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    "#llwdd#", //
-    ".#ccc#.", //
-    "#llwdd#", //
-    ".#ccc#.", //
-    "#llwdd#", //
-    ".#####.", //
+    ".####.", //
+    ".#bb#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    "#llwd#", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    "#llwd#", //
+    ".#lw#.", //
+    ".####.", //
 };
 
 void kavalPixels(QPainter &p)
@@ -772,7 +773,7 @@ void kavalPixels(QPainter &p)
         {'w', QColor(224, 184, 128)},
         {'d', QColor(190, 144, 90)},
         {'b', QColor(248, 232, 200)},
-        {'c', QColor(112, 70, 38)},
+        {'c', QColor(96, 58, 30)},
         {'h', QColor(36, 24, 16)}};
     p.save();
     p.translate(-3, -2); // over the smoothed kaval, which print and the turned views draw
