@@ -134,39 +134,29 @@ const std::map<QString, Routine> table = {
     {"RideCymbal", [](const Item &) { return rideOnStand(); }},
     {"Hi-Hat",
      [](const Item &) {
-         // Two cymbals face to face on one rod over a pedal, seen from above. The top cymbal is
-         // clearly smaller and set up off the bottom one, so two separate bronze edges show with
-         // a dark gap between them: the bottom one's broad crescent below, a thin one above. The
-         // clutch holds the top cymbal on the rod at their centre. The pedal's long footboard
-         // runs from its heel plate on the drummer's side straight in to the stand's base under
-         // the cymbals, held there by its frame, and the legs' feet stand out past the rims.
+         // Two bronze cymbals face to face on one rod, seen from above: they fill the picture, so
+         // the lathe-ringed metal is what the eye meets first, never a plain drum head. The top
+         // cymbal sits a little off the bottom one, whose own ringed bronze edge shows as a broad
+         // crescent round it; the clutch and its wing nut hold the top one at the small bell.
+         // The pedal is only a short footboard on the drummer's side, between two of the legs.
          return drawing(22, 30, [](QPainter &p) {
-             const QPointF low(11, 20.4), high(10.2, 18.0);
-             for (double deg : {40.0, 140.0}) { // the two front legs and their feet, past the rim
-                 const QPointF foot = polar(low, 11.6, deg);
-                 rod(p, low, foot, 1.2, colour::metalDark);
-                 disc(p, foot, 1.3, QColor(40, 40, 44), 0);
-             }
-             // the pedal's frame: a chrome rail each side from the heel plate to the base
-             for (double x : {6.4, 15.6}) {
-                 line(p, {x, 3.0}, {x + (11 - x) * 0.3, 13.5}, colour::outline, 1.8);
-                 line(p, {x, 3.0}, {x + (11 - x) * 0.3, 13.5}, colour::metalLight, 0.7);
-             }
-             // the footboard: long, bright, wider at the toe, hinged to the black heel plate
-             poly(p, QPolygonF({{8.4, 3.4}, {13.6, 3.4}, {14.2, 13.6}, {7.8, 13.6}}), colour::metalLight, 0.9);
-             for (double y = 5.6; y < 12; y += 2.0) // its grip ridges
-                 line(p, {9.4, y}, {12.6, y}, colour::metal, 0.7);
-             box(p, QRectF(7.4, 0.3, 7.2, 3.4), QColor(36, 36, 40), 0.6, 0.8); // the heel plate
-             // the bottom cymbal, a deeper bronze, its lit edge a broad crescent below the top one
-             disc(p, low, 9.2, colour::brassDark, 1.0);
-             ring(p, low, 8.2, colour::brass, 0.9);
-             disc(p, high, 7.7, QColor(40, 28, 10), 0); // the dark gap between the two
-             // the top cymbal, smaller and paler, with its own black rim and lathe rings
-             latheDisc(p, high, 6.7, 2.0);
+             const QPointF low(11, 19), high(10.3, 18.2); // the legs hide under the rims
+             // the footboard: a short chrome plate with grip ridges, hinged at a slim heel
+             poly(p, QPolygonF({{8.9, 1.4}, {13.1, 1.4}, {13.6, 9.4}, {8.4, 9.4}}), colour::metalLight, 0.8);
+             for (double y = 3.4; y < 9; y += 1.8)
+                 line(p, {9.6, y}, {12.4, y}, colour::metal, 0.6);
+             box(p, QRectF(8.6, 0.3, 4.8, 1.6), colour::metalDark, 0.4, 0.6);
+             // the bottom cymbal: a full bronze disc with its own lathe rings at the rim
+             disc(p, low, 10.5, colour::brass, 0.9);
+             ring(p, low, 9.5, QColor(176, 136, 54), 0.6);
+             ring(p, low, 8.6, QColor(234, 204, 124), 0.6);
+             // the top cymbal's edge lifted off it: a thin bronze shadow, never a dark gap
+             ring(p, high + QPointF(0.5, 0.6), 8.4, colour::brassDark, 0.9);
+             latheDisc(p, high, 7.9, 2.2);
              // the clutch on the rod at the centre, with its wing nut
-             box(p, QRectF(high.x() - 1.6, high.y() - 1.6, 3.2, 3.2), QColor(44, 44, 48), 0.6, 0.6);
-             line(p, high - QPointF(2.6, 0), high + QPointF(2.6, 0), QColor(44, 44, 48), 1.0);
-             disc(p, high, 0.8, colour::metalLight, 0); // the rod's end
+             box(p, QRectF(high.x() - 1.2, high.y() - 1.2, 2.4, 2.4), colour::metalDark, 0.5, 0.5);
+             line(p, high - QPointF(2.2, 0), high + QPointF(2.2, 0), colour::metalDark, 0.9);
+             disc(p, high, 0.7, colour::metalLight, 0); // the rod's end
          });
      }},
     {"Gong",

@@ -75,7 +75,7 @@ Drawing diBox(bool stereo)
     }, {{{w / 2, h / 2}, stereo ? "ST DI" : "DI", 5, QColor(20, 20, 24)}});
 }
 
-enum class Socket { US, Euro, UK };
+enum class Socket { US, Euro };
 
 void receptacle(QPainter &p, QPointF c, Socket s)
 {
@@ -92,12 +92,6 @@ void receptacle(QPainter &p, QPointF c, Socket s)
         disc(p, {c.x() + 1.7, c.y()}, 0.8, colour::outline, 0);
         flat(p, QRectF(c.x() - 0.5, c.y() - 4, 1, 1.2), colour::metalDark);
         break;
-    case Socket::UK:
-        box(p, QRectF(c.x() - 4, c.y() - 4, 8, 8), light, 0.8, 0.7);
-        flat(p, QRectF(c.x() - 0.5, c.y() - 3, 1, 2), colour::outline);
-        flat(p, QRectF(c.x() - 2.6, c.y() + 1, 1.6, 1), colour::outline);
-        flat(p, QRectF(c.x() + 1, c.y() + 1, 1.6, 1), colour::outline);
-        break;
     }
 }
 
@@ -110,6 +104,32 @@ Drawing powerDrop(int outlets, Socket s, const QString &volts)
         for (int i = 0; i < outlets; ++i)
             receptacle(p, {w / (outlets + 1) * (i + 1) + (outlets == 2 ? (i ? 0.5 : -0.5) : 0), 9}, s);
     }, {{{w / 2, 17.5}, volts, 5, light}});
+}
+
+// A UK drop box: a black box with its flex leaving the top through a gland, and a white
+// faceplate of square sockets, each with the three oblong pin slots (earth upright on top,
+// live and neutral flat below) and its rocker switch, lit red, beside it. The light plate, the
+// slots and the switches are what a crew knows the mains by: nothing round that could pass for
+// a loudspeaker.
+Drawing ukDrop(int outlets)
+{
+    const double w = outlets == 4 ? 38 : 20, h = 22;
+    const QColor plate(246, 245, 240), slot(30, 30, 34), rocker(200, 46, 40);
+    return drawing(w, h, [=](QPainter &p) {
+        rod(p, {w / 2, 0.5}, {w / 2, 2.5}, 2.2, rubber);                         // the flex
+        box(p, QRectF(w / 2 - 2.2, 1.4, 4.4, 2), boot, 0.4, 0.5);                // its gland
+        box(p, QRectF(0, 3, w, h - 3), rubber, 1.6, 1);                          // the box
+        flat(p, QRectF(1, 4, w - 2, 10), plate);                                 // the faceplate
+        for (int i = 0; i < outlets; ++i) { // on whole pixels, so the slots stay crisp at 1x
+            const double x = 1 + 9 * i;
+            box(p, QRectF(x, 5, 7, 8), plate, 0, 1);         // the socket
+            flat(p, QRectF(x + 3, 7, 1, 2), slot);           // earth
+            flat(p, QRectF(x + 1, 10, 2, 1), slot);          // live
+            flat(p, QRectF(x + 4, 10, 2, 1), slot);          // neutral
+            box(p, QRectF(x + 6, 6, 3, 6), plate, 0, 1);     // the rocker
+            flat(p, QRectF(x + 7, 7, 1, 2), rocker);         // switched on
+        }
+    }, {{{w / 2, 17.5}, "240V", 5, light}});
 }
 
 Drawing stageBox(int channels)
@@ -151,8 +171,8 @@ const std::map<QString, Routine> table = {
     {"Electric110v(4)", [](const Item &) { return powerDrop(4, Socket::US, "110V"); }},
     {"Electric230v", [](const Item &) { return powerDrop(2, Socket::Euro, "230V"); }},
     {"Electric230v(4)", [](const Item &) { return powerDrop(4, Socket::Euro, "230V"); }},
-    {"240UK", [](const Item &) { return powerDrop(2, Socket::UK, "240V"); }},
-    {"240UK4", [](const Item &) { return powerDrop(4, Socket::UK, "240V"); }},
+    {"240UK", [](const Item &) { return ukDrop(2); }},
+    {"240UK4", [](const Item &) { return ukDrop(4); }},
     {"StageBox8", [](const Item &) { return stageBox(8); }},
     {"StageBox12", [](const Item &) { return stageBox(12); }},
     {"StageBox16", [](const Item &) { return stageBox(16); }},

@@ -978,18 +978,29 @@ const std::map<QString, Routine> table = {
     {"FloorTom", [](const Item &) { return shellDrumAlone({12.5, 15, colour::wood, Hardware::Lugs, 5, true}); }},
     {"Surdo",
      [](const Item &) {
-         // a samba bass drum: plainly deeper than the snare or any tom, carried on a strap
-         // whose black webbing runs up from the hooks on either side of the shell
+         // a samba bass drum: a big head over a shell plainly deeper than the snare or any tom,
+         // long rods down its shiny aluminium side and their tops all round the hoop, carried on
+         // a strap of broad webbing that runs up from the hooks on either side of the shell, and
+         // its fleece-padded mallet lying across the head: no stand and no throw-off
          const Shell d{14.5, 22, QColor(206, 210, 218), Hardware::LongRods, 7, false, colour::metalDark};
          const double ry = headHalfHeight(d);
          return drawing(2 * d.r + 3, 2 * ry + d.depth, [=](QPainter &p) {
              const QPointF c(d.r + 1.5, ry);
              shellDrum(p, c, d);
+             for (int i = 0; i < 12; ++i) { // the rods' tops on the hoop, all the way round
+                 const double a = qDegreesToRadians(i * 30.0 + 15);
+                 disc(p, {c.x() + (d.r - 0.6) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a)}, 0.9, colour::metalLight, 0.4);
+             }
              for (double side : {-1.0, 1.0}) {
                  const QPointF hook(c.x() + side * (d.r + 0.3), c.y() + 3.5);
-                 rod(p, hook, {hook.x(), 0.6}, 1.2, colour::outline); // the strap, up to the player
-                 disc(p, hook, 1.3, colour::metalLight, 0.5);          // the hook
+                 rod(p, hook, {hook.x(), 0.8}, 1.8, QColor(40, 40, 44)); // the strap, up to the player
+                 disc(p, hook, 1.3, colour::metalLight, 0.5);            // the hook
              }
+             // the mallet: a short wooden handle and a big round pad of pale fleece on the head
+             const QPointF pad(c.x() - 3.5, c.y() - 0.5), grip(c.x() + 9, c.y() + 4.5);
+             rod(p, pad, grip, 1.6, colour::wood);
+             disc(p, pad, 3.6, QColor(226, 214, 188), 0.9);
+             ring(p, pad, 2.2, QColor(188, 172, 140), 0.6);
          });
      }},
     {"Timpani1", [](const Item &) { return timpani(24); }},
