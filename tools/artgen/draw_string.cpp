@@ -451,9 +451,9 @@ void paintSteel(QPainter &p, const Strung &s)
 
 // A lap steel: a guitar played flat on the lap, lying down the picture's width and filling it
 // from end to end. Alone it must read as a wooden guitar, not a plug or a harmonica: the
-// wooden peghead at the left end with three chrome keys standing out each side, the narrow dark
-// neck between, and at the right end the honey-brown body, a flat rectangle with rounded corners
-// clearly wider than the neck. Six strings run unbroken from the nut over the pickup to the bridge, fanning
+// wooden peghead at the left end with three chrome keys standing out each side, the dark neck
+// between, and at the right end the honey-brown body, darker at its edge, its shoulders curving
+// in to the neck. Six strings run unbroken from the nut over the pickup to the bridge, fanning
 // out over the body until each has its own row of pixels on screen with a row of wood between,
 // and the chrome steel bar, thick and round-ended, lies across the neck out past both its
 // edges. Edges sit on whole pixels.
@@ -462,8 +462,8 @@ void paintLapSteel(QPainter &p, const Strung &s)
     const double L = s.length, H = s.width; // 44 long, 14 across with the keys and the bar
     const double left = -L / 2 - 0.5, right = L / 2 + 0.5, top = -H / 2 + 0.5;
     const bool print = atPrintScale(p);
-    const double nut = -13, shoulder = -3, bridge = right - 4.5, neck = 3.5; // neck: its half width
-    const QColor honey(212, 164, 104), headWood(192, 140, 84), board(58, 40, 32);
+    const double nut = -13, shoulder = -3, bridge = right - 4.5, neck = 4.5; // neck: its half width
+    const QColor honey(204, 154, 96), burst(146, 92, 52), headWood(192, 140, 84), board(58, 40, 32);
     // the tuner keys, three a side, standing out of the head to the picture's edges
     for (double x : {left + 1, left + 3.5, left + 6})
         for (double y : {top - 0.5, -top - 1.5})
@@ -473,9 +473,23 @@ void paintLapSteel(QPainter &p, const Strung &s)
     for (double x : {left + 2, left + 4.5, left + 7})
         for (double y : {-2.5, 2.5})
             p.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), metalDark);
-    // the body: one plain rectangle of honey wood with rounded corners and a black edge, no
-    // shading at its edge that could round it into a tube
-    outlined(p, rect(shoulder - 1, top, right - shoulder + 1, -2 * top, 3.5), honey);
+    // the body, straight-sided with rounded corners, its shoulders curving in to the neck
+    QPainterPath body;
+    body.moveTo(shoulder + 4, top);
+    body.lineTo(right - 4, top);
+    body.quadTo(right, top, right, top + 4);
+    body.lineTo(right, -top - 4);
+    body.quadTo(right, -top, right - 4, -top);
+    body.lineTo(shoulder + 4, -top);
+    body.cubicTo(shoulder + 1, -top, shoulder + 1, neck, shoulder - 2, neck);
+    body.lineTo(shoulder - 2, -neck + 1);
+    body.cubicTo(shoulder + 1, -neck + 1, shoulder + 1, top, shoulder + 4, top);
+    body.closeSubpath();
+    outlined(p, body, burst);
+    p.save();
+    p.setClipPath(body);
+    p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, -2 * top - 3), honey);
+    p.restore();
     // the neck: a dark board from the nut to the body, its fret marks short ticks at its edges
     outlined(p, rect(nut, -neck + 1, shoulder - nut + 1, 2 * neck - 1), board);
     const QColor fret(176, 162, 134);
