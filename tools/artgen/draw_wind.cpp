@@ -223,6 +223,16 @@ void pixelMap(QPainter &p, const std::vector<const char *> &rows, const QHash<ch
     pixelMapAt(p, p.worldTransform().map(QPointF(0, 0)).toPoint(), rows, colours, grid);
 }
 
+// A wind's screen picture drawn pixel by pixel at `offset`, over the smoothed drawing that print
+// and the turned views use.
+void pixelMapOver(QPainter &p, QPoint offset, const std::vector<const char *> &rows, const QHash<char, QColor> &colours)
+{
+    p.save();
+    p.translate(offset);
+    pixelMap(p, rows, colours);
+    p.restore();
+}
+
 // At screen size, turned an eighth of a turn: 1 clockwise, -1 anticlockwise, 0 for any other
 // painter. There a small picture drawn by its front map through the painter smears into grey,
 // so it carries maps of its own already turned.
@@ -428,10 +438,7 @@ void flutePixels(QPainter &p)
         {'l', QColor(186, 190, 198)},
         {'k', QColor(128, 132, 142)},
         {'h', blackwood}};
-    p.save();
-    p.translate(-6, -1); // over the smoothed flute, which print and the turned views draw
-    pixelMap(p, fluteFront, colours);
-    p.restore();
+    pixelMapOver(p, QPoint(-6, -1), fluteFront, colours);
 }
 
 // The soprano saxophone on screen, pixel by pixel: a straight cone of brass widening steadily
@@ -491,10 +498,7 @@ void sopranoPixels(QPainter &p)
         {'d', brassDark},
         {'o', QColor(238, 240, 244)},
         {'h', QColor(96, 70, 30)}};
-    p.save();
-    p.translate(-5, -4); // over the smoothed horn, which print and the turned views draw
-    pixelMap(p, sopranoFront, colours);
-    p.restore();
+    pixelMapOver(p, QPoint(-5, -4), sopranoFront, colours);
 }
 
 // The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no black
@@ -564,10 +568,7 @@ const QHash<char, QColor> &doubleReedColours()
 
 void oboePixels(QPainter &p)
 {
-    p.save();
-    p.translate(-5, -7); // over the smoothed oboe, which print and the turned views draw
-    pixelMap(p, oboeFront, doubleReedColours());
-    p.restore();
+    pixelMapOver(p, QPoint(-5, -7), oboeFront, doubleReedColours());
 }
 
 // The clarinet on screen, pixel by pixel. A straight black tube with evenly spaced pale marks
@@ -632,10 +633,7 @@ void clarinetPixels(QPainter &p)
         {'g', QColor(98, 90, 88)},
         {'s', QColor(232, 235, 241)},
         {'m', QColor(150, 156, 168)}};
-    p.save();
-    p.translate(-5, -5); // over the smoothed clarinet, which print and the turned views draw
-    pixelMap(p, clarinetFront, colours);
-    p.restore();
+    pixelMapOver(p, QPoint(-5, -5), clarinetFront, colours);
 }
 
 // The English horn on screen, pixel by pixel: an oboe's black wood, silver rings and keys, but
@@ -703,10 +701,7 @@ const std::vector<const char *> englishHornFront = {
 
 void englishHornPixels(QPainter &p)
 {
-    p.save();
-    p.translate(-5, -8); // over the smoothed horn, which print and the turned views draw
-    pixelMap(p, englishHornFront, doubleReedColours());
-    p.restore();
+    pixelMapOver(p, QPoint(-5, -8), englishHornFront, doubleReedColours());
 }
 
 // The kaval on screen, pixel by pixel: a long, slender tube of plain pale wood, never a
@@ -775,10 +770,7 @@ void kavalPixels(QPainter &p)
         {'b', QColor(248, 232, 200)},
         {'c', QColor(96, 58, 30)},
         {'h', QColor(36, 24, 16)}};
-    p.save();
-    p.translate(-3, -2); // over the smoothed kaval, which print and the turned views draw
-    pixelMap(p, kavalFront, colours);
-    p.restore();
+    pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
 void piccoloPixels(QPainter &p)
