@@ -4,6 +4,7 @@
 // Goal: at most 1.5 x. Prints the best of nine opens of each in processor time, and of reading
 // the file alone (the document layer's part: the file read whole, its streams parsed).
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_open_list
+#include "BenchEnvironment.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/PlotState.h"
@@ -97,10 +98,9 @@ double bestOpen(App &app, const QString (&paths)[2]) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication qapp(argc, argv);
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    benchEnvironment(dir);
+    QApplication qapp(argc, argv);
     G = Globals();
     G.band_height = 153;
     auto app = App::create_app();

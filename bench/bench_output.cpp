@@ -7,6 +7,7 @@
 //  - When the export's save dialog appears, against the whole export. Goal: before the render.
 // Usage: bench_output            (runs every figure; children measure the memory)
 //        bench_output rss <dpi> <width>   (one print in this process, prints its peak RSS)
+#include "BenchEnvironment.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
@@ -123,10 +124,9 @@ void pdfOfRaster(const QImage &raster, const QString &file, QSizeF page) {
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication qapp(argc, argv);
     QTemporaryDir dir;
-    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    benchEnvironment(dir);
+    QApplication qapp(argc, argv);
     g_printFile = dir.filePath(QStringLiteral("printed.pdf"));
     G = Globals();
     G.band_height = 153;

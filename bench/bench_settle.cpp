@@ -2,6 +2,7 @@
 // (a digest of what Save would write) and keeps the history and the title up to it. Timed on a
 // plot of 1,000 items, each with a picture of its own, after an action that moved one item.
 // Goal: at most 2 ms per action.
+#include "BenchEnvironment.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/PlotState.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 int main(int argc, char **argv) {
+    QTemporaryDir config;
+    benchEnvironment(config);
     QApplication qapp(argc, argv);
     std::unique_ptr<App> app = App::create_app();
     StageWindow &w = StageWindow::instance();
