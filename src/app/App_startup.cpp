@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>

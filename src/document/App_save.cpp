@@ -123,9 +123,7 @@ void App::saveonce() {
                                  QStringLiteral("\u201C%1\u201D could not be saved: its input list is longer than %2, "
                                                 "more than a plot may hold.")
                                      .arg(QFileInfo(target).fileName(), Doc::listLimitInWords()));
-    VirtualVolume written = Doc::saveAsNew(target, Doc::writeStreams(plot));
-    written.close();
-    vv = std::make_unique<VirtualVolume>(std::move(written));
+    vv = std::make_unique<VirtualVolume>(Doc::saveAsNew(target, Doc::writeStreams(plot)));
     saved = true;
 }
 

@@ -158,9 +158,11 @@ void adopt(StageWindow &w) {
     }
 }
 
-} // namespace
-
+// What Save would write now, reduced to a digest: every stream as the save writes it, with
+// each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
 QByteArray digest(const StageWindow &w, App &app) { return digestOf(Doc::capturePlot(w, app, w.name1)); }
+
+} // namespace
 
 void markSaved() {
     StageWindow *w = StageWindow::existing();

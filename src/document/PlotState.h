@@ -15,10 +15,6 @@ class StageWindow;
 
 namespace PlotState {
 
-// What Save would write now, reduced to a digest: every stream as the save writes it, with
-// each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
-QByteArray digest(const StageWindow &w, App &app);
-
 // The plot as it stands is the one on disk: saved, opened or reverted.
 void markSaved();
 // The plot was changed by being read (converted): it stays changed until it is saved.

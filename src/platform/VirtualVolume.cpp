@@ -499,6 +499,13 @@ VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArra
     return v;
 }
 
+VirtualVolume VirtualVolume::written(const QString &path, const FileStamp &stamp) {
+    VirtualVolume v;
+    v.path_ = path;
+    v.stamp_ = stamp;
+    return v;
+}
+
 QByteArray VirtualVolume::image(Kind kind, const StreamList &streams) {
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -65,6 +65,9 @@ public:
     static QByteArray image(Kind kind, const StreamList &streams);
     // A read-only volume on `bytes`, which are what the file at `path` held as `stamp` says.
     static VirtualVolume fromImage(const QString &path, Kind kind, QByteArray bytes, const FileStamp &stamp);
+    // A file this program has just written whole, as `stamp` says: the path and what the file
+    // is, for fileState(), without its contents.
+    static VirtualVolume written(const QString &path, const FileStamp &stamp);
     // Drops the contents: the path and what the file was stay, for fileState().
     void close();
     // What the file was when it was read or written (volumes read whole only).

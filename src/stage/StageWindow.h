@@ -35,7 +35,6 @@ class StageWindow : public QMainWindow {
     Q_OBJECT
     // A snapshot of the plot takes and puts back the window's parts of it.
     friend class PlotSnapshot;
-using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 
 public:
     // What Copy or Cut kept of the item besides its picture, which the system clipboard holds.

@@ -291,11 +291,8 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         throw DocumentError(DocumentError::Kind::Write,
                             QStringLiteral("%1 could not be saved: %2").arg(quoted(path), reason));
     }
-    try {
-        return VirtualVolume::fromImage(path, VirtualVolume::Kind::Document, std::move(bytes), stamp);
-    } catch (const VolumeError &e) {
-        throw DocumentError(DocumentError::Kind::Write, QString::fromUtf8(e.what()));
-    }
+    // The bytes were just made and written whole: reading them back would only repeat them.
+    return VirtualVolume::written(path, stamp);
 }
 
 } // namespace Doc

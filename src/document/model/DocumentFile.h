@@ -49,7 +49,7 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options = {}
 // flushed to the disk, then renamed over the file, so the file is at every moment either the
 // old plot or the new one, whole and with nothing beside it. A link is saved through (it stays
 // a link); the file replaced keeps its permissions; a read-only file is not replaced.
-// Returns the document as written, with the stamp a later save checks the file against.
+// Returns the file as written (its path and stamp, not its contents), which a later save checks against.
 // Kind::Create when the file cannot be made or replaced there, Kind::Write when writing it
 // failed; `path` is untouched either way, and no temporary file stays.
 VirtualVolume saveAsNew(const QString &path, const StreamList &streams);

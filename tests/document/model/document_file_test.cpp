@@ -70,7 +70,8 @@ TEST(DocumentFile, NewDocumentRoundTripsAndResavingLeavesNoStaleBytes) {
     const QString path = dir.filePath(QStringLiteral("plot.bnx"));
     Doc::PlotModel plot = fullPlot();
     {
-        VirtualVolume v = Doc::saveAsNew(path, Doc::writeStreams(plot));
+        Doc::saveAsNew(path, Doc::writeStreams(plot));
+        const VirtualVolume v = VirtualVolume::load(path, VirtualVolume::Kind::Document);
         EXPECT_EQ(v.names().join(' '), QStringLiteral("theversion belated thedata is_note rotator thelock thedata1 "
                                                       "thedata2 gridfile show th_list thestage listheight"));
     }
@@ -79,7 +80,8 @@ TEST(DocumentFile, NewDocumentRoundTripsAndResavingLeavesNoStaleBytes) {
     // Delete two items and the labels, then save over the document.
     plot.items.resize(1);
     plot.thelist.clear();
-    const VirtualVolume resaved = Doc::saveAsNew(path, Doc::writeStreams(plot));
+    Doc::saveAsNew(path, Doc::writeStreams(plot));
+    const VirtualVolume resaved = VirtualVolume::load(path, VirtualVolume::Kind::Document);
     EXPECT_EQ(resaved.read(QStringLiteral("thelock"))->size(), 28);
     EXPECT_EQ(resaved.read(QStringLiteral("rotator"))->size(), 10);
     EXPECT_EQ(resaved.read(QStringLiteral("belated"))->size(), 1);
