@@ -1,6 +1,7 @@
 #include "platform/VirtualVolume.h"
 
 #include "platform/FileNames.h"
+#include "platform/WriteReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,14 +23,10 @@ constexpr char kSqliteMagic[] = "SQLite format 3"; // followed by a NUL in the f
 
 int g_failAfter = -1;
 
-QString quoted(const QString &path) {
-    return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
-}
-
 QString notOurs(const QString &path, VirtualVolume::Kind kind) {
     const QString what = QFileInfo(path).isDir() ? QStringLiteral("%1 is a folder, not a Bandlayouter %2.")
                                                   : QStringLiteral("%1 is not a Bandlayouter %2.");
-    return what.arg(quoted(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
+    return what.arg(quotedFileName(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
                                                                         : QStringLiteral("preferences file"));
 }
 
@@ -44,7 +41,7 @@ QString notOurs(const QString &path, VirtualVolume::Kind kind) {
 
 // "<file> <what>: <reason>", keeping the reason apart for callers that name another file.
 [[noreturn]] void fail(const QString &path, const char *what, const QString &reason) {
-    throw VolumeError(QStringLiteral("%1 %2: %3").arg(quoted(path), QLatin1String(what), reason), reason);
+    throw VolumeError(QStringLiteral("%1 %2: %3").arg(quotedFileName(path), QLatin1String(what), reason), reason);
 }
 
 // One prepared statement, finalized on every path out.
@@ -179,11 +176,7 @@ void checkOurs(sqlite3 *db, const QString &path, VirtualVolume::Kind kind) {
         failDamaged(notOurs(path, kind));
     Statement check(db, "PRAGMA quick_check(1)");
     if (!check.step() || check.text(0) != QLatin1String("ok"))
-        failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
-}
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+        failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
 }
 
 // The header of a database in write-ahead-log mode says so in bytes 18 and 19.
@@ -212,8 +205,8 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
         const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) {
             if (errno == ENOENT || errno == ENOTDIR)
-                fail(QStringLiteral("%1 could not be found.").arg(quoted(path)));
-            fail(QStringLiteral("%1 could not be opened: %2").arg(quoted(path), systemReason(errno)));
+                fail(QStringLiteral("%1 could not be found.").arg(quotedFileName(path)));
+            fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), systemReason(errno)));
         }
         struct stat before {};
         if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
@@ -221,7 +214,7 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
             ::close(fd);
             const QString what = folder ? QStringLiteral("%1 is a folder, not a Bandlayouter %2.")
                                         : QStringLiteral("%1 is not a Bandlayouter %2.");
-            fail(what.arg(quoted(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
+            fail(what.arg(quotedFileName(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
                                                                               : QStringLiteral("preferences file")));
         }
         // A byte more than the file holds: the read that finds its end needs no bigger buffer
@@ -237,7 +230,7 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
             if (n < 0) {
                 const int error = errno;
                 ::close(fd);
-                fail(QStringLiteral("%1 could not be read: %2").arg(quoted(path), systemReason(error)));
+                fail(QStringLiteral("%1 could not be read: %2").arg(quotedFileName(path), systemReason(error)));
             }
             if (n == 0)
                 break;
@@ -251,7 +244,7 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
             after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec)
             return {bytes, FileStamp::of(after, bytes)};
     }
-    fail(QStringLiteral("%1 is in use by another program.").arg(quoted(path)));
+    fail(QStringLiteral("%1 is in use by another program.").arg(quotedFileName(path)));
 }
 
 // What a writer that stopped part-way left beside the file (a journal, a write-ahead log and
@@ -284,13 +277,13 @@ void settle(const QString &path, const QByteArray &name, VirtualVolume::Kind kin
         switch (sqlite3_errcode(db) & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            fail(QStringLiteral("%1 is in use by another program.").arg(quoted(path)));
+            fail(QStringLiteral("%1 is in use by another program.").arg(quotedFileName(path)));
         case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_IOERR:
             fail(QStringLiteral("%1 could not be opened: an unfinished save beside it cannot be completed: %2")
-                     .arg(quoted(path), QString::fromUtf8(e.what())));
+                     .arg(quotedFileName(path), QString::fromUtf8(e.what())));
         default:
             return; // the read that follows says what is wrong with it
         }
@@ -383,12 +376,12 @@ void VirtualVolume::failAfterForTesting(int streams) {
 VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly) {
     const QFileInfo info(path);
     if (!info.exists())
-        fail(QStringLiteral("%1 could not be found.").arg(quoted(path)));
+        fail(QStringLiteral("%1 could not be found.").arg(quotedFileName(path)));
     if (!info.isFile())
         fail(notOurs(path, kind));
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("%1 could not be opened: %2").arg(quoted(path), probe.errorString()));
+        fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), probe.errorString()));
     probe.close();
     // An empty file would open as an empty database; only a real SQLite header will do.
     if (!hasSqliteHeader(path))
@@ -398,29 +391,29 @@ VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly)
     v.path_ = path;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (sqlite3_open_v2(FileNames::encode(path).constData(), &v.db_, flags, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("%1 could not be opened.").arg(quoted(path)));
+        fail(QStringLiteral("%1 could not be opened.").arg(quotedFileName(path)));
     try {
         harden(v.db_);
         checkOurs(v.db_, path, kind);
         v.noteOpened();
     } catch (const VolumeError &e) {
         const QString msg = QString::fromUtf8(e.what());
-        if (msg.startsWith(quoted(path)))
+        if (msg.startsWith(quotedFileName(path)))
             throw;
         // SQLite's own complaint. A file another program holds locked, or one that cannot be
         // read, may well be whole; anything else (not a database, corrupt) is damage.
         switch (sqlite3_errcode(v.db_) & 0xFF) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            fail(QStringLiteral("%1 is in use by another program.").arg(quoted(path)));
+            fail(QStringLiteral("%1 is in use by another program.").arg(quotedFileName(path)));
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_AUTH:
         case SQLITE_IOERR:
         case SQLITE_NOMEM:
-            fail(QStringLiteral("%1 could not be opened: %2").arg(quoted(path), msg));
+            fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), msg));
         default:
-            failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+            failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
         }
     }
     return v;
@@ -432,7 +425,7 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             if (QFileInfo::exists(path))
-                throw VolumeError(QStringLiteral("%1 already exists.").arg(quoted(path)),
+                throw VolumeError(QStringLiteral("%1 already exists.").arg(quotedFileName(path)),
                                   QStringLiteral("A file of that name already exists."));
             fail(path, "could not be created", f.errorString());
         }
@@ -483,18 +476,18 @@ VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArra
     v.stamp_ = stamp;
     v.image_ = std::move(bytes);
     if (sqlite3_open_v2(":memory:", &v.db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("%1 could not be opened: out of memory.").arg(quoted(path)));
+        fail(QStringLiteral("%1 could not be opened: out of memory.").arg(quotedFileName(path)));
     auto *data = reinterpret_cast<unsigned char *>(v.image_.data());
     const auto size = sqlite3_int64(v.image_.size());
     if (sqlite3_deserialize(v.db_, "main", data, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
-        fail(QStringLiteral("%1 could not be opened: %2").arg(quoted(path), QString::fromUtf8(sqlite3_errmsg(v.db_))));
+        fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), QString::fromUtf8(sqlite3_errmsg(v.db_))));
     try {
         harden(v.db_);
         checkOurs(v.db_, path, kind);
     } catch (const VolumeError &e) {
-        if (QString::fromUtf8(e.what()).startsWith(quoted(path)))
+        if (QString::fromUtf8(e.what()).startsWith(quotedFileName(path)))
             throw;
-        failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+        failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
     }
     return v;
 }
@@ -586,7 +579,7 @@ bool VirtualVolume::exists(const QString &name) const {
     try {
         return index().find(name).has_value();
     } catch (const VolumeError &e) {
-        fail(QStringLiteral("%1 could not be read: %2").arg(quoted(path_), QString::fromUtf8(e.what())));
+        fail(QStringLiteral("%1 could not be read: %2").arg(quotedFileName(path_), QString::fromUtf8(e.what())));
     }
 }
 
@@ -603,7 +596,7 @@ std::optional<QByteArray> VirtualVolume::read(const QString &name) const {
             return std::nullopt;
         return st.blob(0);
     } catch (const VolumeError &e) {
-        fail(QStringLiteral("%1 could not be read: %2").arg(quoted(path_), QString::fromUtf8(e.what())));
+        fail(QStringLiteral("%1 could not be read: %2").arg(quotedFileName(path_), QString::fromUtf8(e.what())));
     }
 }
 
@@ -615,7 +608,7 @@ QStringList VirtualVolume::names() const {
         for (const Row &r : index().all)
             out << r.name;
     } catch (const VolumeError &e) {
-        fail(QStringLiteral("%1 could not be read: %2").arg(quoted(path_), QString::fromUtf8(e.what())));
+        fail(QStringLiteral("%1 could not be read: %2").arg(quotedFileName(path_), QString::fromUtf8(e.what())));
     }
     return out;
 }

@@ -1,6 +1,13 @@
 #include "platform/WriteReason.h"
 
 #include <QFileInfo>
+#include <cstring>
+
+QString quotedFileName(const QString &path) {
+    return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString writeFailureReason(const QString &path, const QString &fallback) {
     const QFileInfo file(path);

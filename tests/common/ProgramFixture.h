@@ -19,8 +19,6 @@
 
 class ProgramFixture : public ::testing::Test {
   protected:
-    // Lets the event loop run: queued calls, timers due now, and the deletes of closed windows,
-    // a few rounds so that work queued by that work is done too.
     // The visible top-level window of that kind (a sheet, a palette, a dialog), if there is one.
     template <class W> static W *shown() {
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -28,6 +26,8 @@ class ProgramFixture : public ::testing::Test {
                 return found;
         return nullptr;
     }
+    // Lets the event loop run: queued calls, timers due now, and the deletes of closed windows,
+    // a few rounds so that work queued by that work is done too.
     static void settle() {
         for (int i = 0; i < 4; ++i) {
             QApplication::processEvents();

@@ -22,14 +22,6 @@ namespace Doc {
 
 namespace {
 
-QString quoted(const QString &path) {
-    return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
-}
-
-QString systemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 // A save writes ".bandlayouter-saving-<pid>-<n>.bnx" beside its target: short whatever the
 // target's name (a file name holds at most 255 bytes), and recognisable, so that one left by a
 // save that never finished can be swept away later.
@@ -220,7 +212,7 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
         volume.emplace(VirtualVolume::load(path, VirtualVolume::Kind::Document));
         if (!volume->exists(QStringLiteral("thedata")))
             throw DocumentError(DocumentError::Kind::Open,
-                                QStringLiteral("%1 holds no plot and cannot be opened.").arg(quoted(path)));
+                                QStringLiteral("%1 holds no plot and cannot be opened.").arg(quotedFileName(path)));
         VirtualVolume &v = *volume;
         ReadResult read = readStreams([&v](const QString &name) { return v.read(name); }, options);
         // Without the head of thedata there is no plot to show, and opening an empty one
@@ -230,15 +222,15 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
                 DocumentError::Kind::Open,
                 QStringLiteral("%1 cannot be opened: its pictures would take more than %2, more than a plot may "
                                "hold.")
-                    .arg(quoted(path), PictureBlob::budgetInWords()));
+                    .arg(quotedFileName(path), PictureBlob::budgetInWords()));
         if (read.listTooLong)
             throw DocumentError(DocumentError::Kind::Open,
                                 QStringLiteral("%1 cannot be opened: its input list is longer than %2, more than a "
                                                "plot may hold.")
-                                    .arg(quoted(path), listLimitInWords()));
+                                    .arg(quotedFileName(path), listLimitInWords()));
         if (!read.has.plotHead)
             throw DocumentError(DocumentError::Kind::Open,
-                                QStringLiteral("%1 is damaged and cannot be read.").arg(quoted(path)));
+                                QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
         return OpenedDocument{std::move(*volume), std::move(read)};
     } catch (const VolumeError &e) {
         throw DocumentError(DocumentError::Kind::Open, QString::fromUtf8(e.what()));
@@ -252,13 +244,13 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
     // Every message names the user's file; the temporary file is ours alone.
     if (readOnlyFile(targetName))
         throw DocumentError(DocumentError::Kind::Write,
-                            QStringLiteral("%1 could not be saved: the file is read-only.").arg(quoted(path)));
+                            QStringLiteral("%1 could not be saved: the file is read-only.").arg(quotedFileName(path)));
     QByteArray bytes;
     try {
         bytes = VirtualVolume::image(VirtualVolume::Kind::Document, streams);
     } catch (const VolumeError &e) {
         throw DocumentError(DocumentError::Kind::Write, QStringLiteral("%1 could not be saved: %2")
-                                                            .arg(quoted(path), writeFailureReason(path, reasonOf(e))));
+                                                            .arg(quotedFileName(path), writeFailureReason(path, reasonOf(e))));
     }
     struct stat old {};
     const bool replacing = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
@@ -286,10 +278,10 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         if (f.kind == DocumentError::Kind::Create)
             throw DocumentError(DocumentError::Kind::Create,
                                 QStringLiteral("%1 could not be %2: %3")
-                                    .arg(quoted(path), renaming ? QStringLiteral("replaced") : QStringLiteral("created"),
+                                    .arg(quotedFileName(path), renaming ? QStringLiteral("replaced") : QStringLiteral("created"),
                                          renaming ? systemReason(f.error) : reason));
         throw DocumentError(DocumentError::Kind::Write,
-                            QStringLiteral("%1 could not be saved: %2").arg(quoted(path), reason));
+                            QStringLiteral("%1 could not be saved: %2").arg(quotedFileName(path), reason));
     }
     // The bytes were just made and written whole: reading them back would only repeat them.
     return VirtualVolume::written(path, stamp);
