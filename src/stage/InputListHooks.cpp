@@ -1,5 +1,7 @@
 #include "stage/InputListHooks.h"
 
+#include <QString>
+
 namespace InputListHooks {
 namespace {
 Hooks &store() {
@@ -13,5 +15,12 @@ void install(Hooks hooks) {
 }
 const Hooks &hooks() {
     return store();
+}
+
+QString plotListText(const QString &stored) {
+    QString text = stored;
+    if (const auto &shown = store().shownText)
+        shown(text);
+    return text;
 }
 } // namespace InputListHooks

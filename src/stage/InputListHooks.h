@@ -34,4 +34,7 @@ struct Hooks {
 };
 void install(Hooks hooks);
 const Hooks &hooks();
+// The free-text list as the plot holds it: the text of its open window, typed there whether or
+// not it was written to the stage, else `stored`.
+QString plotListText(const QString &stored);
 } // namespace InputListHooks

@@ -49,9 +49,7 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app) {
     s.labelText_ = w.StaticText1->text();
     s.labelGeometry_ = w.StaticText1->geometry();
     s.labelShown_ = !w.StaticText1->isHidden();
-    // The free-text list as its open window shows it is the plot's list.
-    if (const auto &shown = InputListHooks::hooks().shownText)
-        shown(s.list_text_);
+    s.list_text_ = InputListHooks::plotListText(G.list_text);
     return s;
 }
 
