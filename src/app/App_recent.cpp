@@ -14,7 +14,6 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <sys/stat.h>
 
 MenuItem *App::openRecentMenu() const {
     return notNil(MenuBar1::instance().byName(QStringLiteral("FileOpenRecent")), "FileOpenRecent");
@@ -27,11 +26,6 @@ const QString kRecentLimitStream = QStringLiteral("recentlimit");
 const QString kRecentsStream = QStringLiteral("recents");
 
 bool isOfferedLimit(std::int32_t n) { return n == 10 || n == 25 || n == 50; }
-
-bool isFile(const QString &path) {
-    struct stat st {};
-    return ::stat(FileNames::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
 } // namespace
 
 // The oldest entries go until no more are listed than the limit; the separator and Clear Menu
@@ -83,7 +77,7 @@ QStringList App::recentPathsIn(const QByteArray &data) {
         if (n < 0 || n > in.remaining())
             break;
         const QString path = FileNames::decode(in.Read(n));
-        if (!path.isEmpty() && isFile(path))
+        if (!path.isEmpty() && FileNames::isFile(path))
             paths.prepend(path);
     }
     return paths;

@@ -6,22 +6,13 @@
 #include "platform/FileNames.h"
 #include "stage/StageWindow.h"
 
-#include <sys/stat.h>
-
-namespace {
-bool isFile(const QString &path) {
-    struct stat st {};
-    return ::stat(FileNames::encode(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
-}
-} // namespace
-
 EnableState currentEnableState() {
     EnableState s;
     s.stage_open = G.stage_open;
     s.plot_changed = PlotState::changed();
     if (const App *app = App::instance())
         // Revert is offered only while there is a file to revert to.
-        s.beensaved = app->beensaved && app->passfold && isFile(*app->passfold);
+        s.beensaved = app->beensaved && app->passfold && FileNames::isFile(*app->passfold);
     s.plot_name = G.plot_name;
     s.list_text = G.list_text;
     s.list_off = G.list_off;

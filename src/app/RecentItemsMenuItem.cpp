@@ -4,7 +4,6 @@
 #include "platform/FileNames.h"
 
 #include <QFileInfo>
-#include <sys/stat.h>
 
 RecentItemsMenuItem::RecentItemsMenuItem(const QString &file)
     : MenuItem(QString(), escapeCaption(QFileInfo(file).fileName())),
@@ -27,8 +26,5 @@ RecentItemsMenuItem::RecentItemsMenuItem(const QString &file)
 }
 
 QString RecentItemsMenuItem::File() const {
-    struct stat st {};
-    if (alias_.isEmpty() || ::stat(FileNames::encode(alias_).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return QString();
-    return alias_;
+    return !alias_.isEmpty() && FileNames::isFile(alias_) ? alias_ : QString();
 }

@@ -1,6 +1,7 @@
 #include "platform/FileNames.h"
 
 #include <QDir>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -97,4 +98,9 @@ QString FileNames::absolute(const QString &name) {
     }
     folder.truncate(qsizetype(qstrlen(folder.constData())));
     return QDir::cleanPath(decode(folder) + QLatin1Char('/') + name);
+}
+
+bool FileNames::isFile(const QString &name) {
+    struct stat st {};
+    return ::stat(encode(name).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }

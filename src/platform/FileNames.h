@@ -14,4 +14,6 @@ QByteArray encode(const QString &name);
 // `name` made absolute against the current folder, cleaned ("." and ".." gone), without the
 // trip through the system's encoding that QFileInfo takes for a relative name.
 QString absolute(const QString &name);
+// A regular file (through any link) is there under that name.
+bool isFile(const QString &name);
 } // namespace FileNames
