@@ -124,8 +124,7 @@ void StageApply::windowAndItems() {
         w_.legpic_r = p.legpic_r;
         w_.legpic_r.setTransparent(1);
         w_.legno = p.legno;
-        static const char *const legItems[] = {"LegsThree", "Legsfour", "Legsfive", "Legssix"};
-        check(legItems[p.legno - 4]);
+        w_.markLegs();
     }
 }
 

@@ -27,11 +27,6 @@ template <class T, std::size_t N> void passEach(std::array<T, N> &snapshot, T *c
         pass(snapshot[i], *window[i], toWindow);
 }
 
-constexpr struct {
-    const char *item;
-    std::int32_t count;
-} kLegs[] = {{"LegsThree", 4}, {"Legsfour", 5}, {"Legsfive", 6}, {"Legssix", 7}};
-
 } // namespace
 
 PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app) {
@@ -171,8 +166,7 @@ void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
 
     MenuMarks::setChecked("CurtainBackdrop", drop_);
     MenuMarks::setChecked("CurtainWings", sides_);
-    for (const auto &legs : kLegs)
-        MenuMarks::setChecked(legs.item, !legpic_r_.isNull() && legno_ == legs.count);
+    w.markLegs();
 
     // An open list window shows the list put back, so that what it shows stays the plot's.
     const InputListHooks::Hooks &hooks = InputListHooks::hooks();

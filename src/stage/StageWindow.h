@@ -333,6 +333,8 @@ public:
     bool WindowDrawWindow_Action();
     // One Legs command: row 0..3 of the Legs items ("3" .. "6").
     bool chooseLegs(int row);
+    // The Legs items show the strip in use: the one of its count ticked, none without legs.
+    void markLegs();
     // Binds the commands above (those whose windows exist) by item name.
     void bindDressingCommands();
     // Resizes the window so that the stage canvas becomes w x h.

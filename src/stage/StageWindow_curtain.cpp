@@ -22,7 +22,6 @@ Picture resourcePicture(const char *file) {
 using Pen::drawInto;
 using Pen::stretchInto;
 
-const char *const kLegsItems[] = {"LegsThree", "Legsfour", "Legsfive", "Legssix"};
 } // namespace
 
 // ---- Curtain adjust mode ----
@@ -121,8 +120,7 @@ void StageWindow::drop_drop() {
         legpic_r = Picture();
         legpic_l = Picture();
         legno = 0;
-        for (const char *item : kLegsItems)
-            MenuMarks::setChecked(item, false);
+        markLegs();
     }
     CommandDispatch::requestEnable();
 }
@@ -254,8 +252,7 @@ void StageWindow::lose_legs() {
     legpic_l = Picture();
     legpic_r = Picture();
     legno = 0;
-    for (const char *item : kLegsItems)
-        MenuMarks::setChecked(item, false);
+    markLegs();
     if (!in_paint)
         Canvas1->update();
 }

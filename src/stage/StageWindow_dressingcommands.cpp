@@ -66,6 +66,11 @@ struct LegsRow {
 constexpr LegsRow kLegs[] = {{"LegsThree", 4}, {"Legsfour", 5}, {"Legsfive", 6}, {"Legssix", 7}};
 } // namespace
 
+void StageWindow::markLegs() {
+    for (const LegsRow &row : kLegs)
+        MenuMarks::setChecked(row.item, !legpic_r.isNull() && legno == row.count);
+}
+
 bool StageWindow::chooseLegs(int row) {
     const LegsRow &legs = kLegs[row];
     if (MenuMarks::checked(legs.item)) {
