@@ -329,33 +329,17 @@ struct VirtualVolume::Index {
 
 VirtualVolume::VirtualVolume() = default;
 
-void VirtualVolume::noteOpened() {
-    struct stat st {};
-    if (::stat(FileNames::encode(path_).constData(), &st) == 0) {
-        device_ = st.st_dev;
-        inode_ = st.st_ino;
-    }
-    openedVersion_ = currentDataVersion(db_);
-}
-
 VirtualVolume::FileState VirtualVolume::fileState() const {
-    if (stamp_.valid) {
-        switch (stamp_.onDisk(path_)) {
-        case FileStamp::State::Unchanged: return FileState::Unchanged;
-        case FileStamp::State::Gone: return FileState::Gone;
-        case FileStamp::State::ChangedElsewhere: return FileState::ChangedElsewhere;
-        }
-    }
-    struct stat st {};
-    if (::stat(FileNames::encode(path_).constData(), &st) != 0)
-        return FileState::Gone;
-    if (st.st_dev != device_ || st.st_ino != inode_)
+    // A file this volume did not read or write whole cannot be vouched for: it may not be
+    // overwritten unasked.
+    if (!stamp_.valid)
         return FileState::ChangedElsewhere;
-    try {
-        return db_ && currentDataVersion(db_) == openedVersion_ ? FileState::Unchanged : FileState::ChangedElsewhere;
-    } catch (const VolumeError &) {
-        return FileState::ChangedElsewhere; // what cannot be read may not be overwritten unasked
+    switch (stamp_.onDisk(path_)) {
+    case FileStamp::State::Unchanged: return FileState::Unchanged;
+    case FileStamp::State::Gone: return FileState::Gone;
+    case FileStamp::State::ChangedElsewhere: break;
     }
+    return FileState::ChangedElsewhere;
 }
 
 // Throws VolumeError (SQLite's words) when the names cannot be read.
@@ -395,7 +379,6 @@ VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly)
     try {
         harden(v.db_);
         checkOurs(v.db_, path, kind);
-        v.noteOpened();
     } catch (const VolumeError &e) {
         const QString msg = QString::fromUtf8(e.what());
         if (msg.startsWith(quotedFileName(path)))
@@ -442,7 +425,6 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
         exec(v.db_, idPragma.constData());
         exec(v.db_, "CREATE TABLE streams(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB NOT NULL)");
         exec(v.db_, "COMMIT");
-        v.noteOpened();
     } catch (const VolumeError &e) {
         sqlite3_close_v2(v.db_);
         v.db_ = nullptr;
@@ -551,7 +533,6 @@ void VirtualVolume::close() {
 
 VirtualVolume::VirtualVolume(VirtualVolume &&other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)), index_(std::move(other.index_)),
-      device_(other.device_), inode_(other.inode_), openedVersion_(other.openedVersion_),
       image_(std::move(other.image_)), stamp_(std::move(other.stamp_)) {}
 
 VirtualVolume &VirtualVolume::operator=(VirtualVolume &&other) noexcept {
@@ -560,9 +541,6 @@ VirtualVolume &VirtualVolume::operator=(VirtualVolume &&other) noexcept {
         db_ = std::exchange(other.db_, nullptr);
         path_ = std::move(other.path_);
         index_ = std::move(other.index_);
-        device_ = other.device_;
-        inode_ = other.inode_;
-        openedVersion_ = other.openedVersion_;
         image_ = std::move(other.image_);
         stamp_ = std::move(other.stamp_);
     }

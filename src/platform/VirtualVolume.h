@@ -70,8 +70,6 @@ public:
     static VirtualVolume written(const QString &path, const FileStamp &stamp);
     // Drops the contents: the path and what the file was stay, for fileState().
     void close();
-    // What the file was when it was read or written (volumes read whole only).
-    const FileStamp &stamp() const { return stamp_; }
 
     VirtualVolume(VirtualVolume &&other) noexcept;
     VirtualVolume &operator=(VirtualVolume &&other) noexcept;
@@ -81,9 +79,10 @@ public:
 
     QString path() const { return path_; }
 
-    // What became of the file at path() since this volume read or opened it: still it and
+    // What became of the file at path() since this volume read or wrote it whole: still it and
     // unchanged, changed by another program (written, even in place, or replaced by another
-    // file), or gone. Our own writes count as no change.
+    // file), or gone. Our own writes count as no change; a volume opened in place, never read
+    // whole, counts as changed.
     enum class FileState : int { Unchanged, ChangedElsewhere, Gone };
     FileState fileState() const;
     bool exists(const QString &name) const;
@@ -109,10 +108,6 @@ private:
     // Every stream's name and rowid, read once and kept until another connection changes
     // the file, so looking a stream up does not read every name again.
     mutable std::unique_ptr<Index> index_;
-    // The file as opened: its device and inode, and SQLite's data version then.
-    unsigned long long device_ = 0, inode_ = 0;
-    long long openedVersion_ = -1;
-    void noteOpened();
     // A volume read whole: the bytes SQLite reads from (never changed while it is open) and
     // what the file was then.
     QByteArray image_;
