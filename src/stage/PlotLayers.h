@@ -5,6 +5,7 @@
 // among threads).
 #include "platform/Picture.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QRect>
 #include <functional>
@@ -21,6 +22,9 @@ enum class PlotLayer {
     Labels,        // the stage-size label
     Frame,         // the band's lines and the outer frame
 };
+
+// The grid's lines, on the stage and in every output (its centre cross is red).
+inline const QColor kGridColour(0, 200, 255);
 
 inline constexpr PlotLayer kPlotLayers[] = {
     PlotLayer::Floor,   PlotLayer::Grid,  PlotLayer::Curtain,  PlotLayer::LegsAndWings,

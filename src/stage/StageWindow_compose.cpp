@@ -27,7 +27,6 @@ bool columnFits(int column, int windowWidth) {
 }
 // The leg strips are this wide; the right one ends at the curtain's right end.
 constexpr int kLegsWidth = 95;
-const QColor kGridColour(0, 200, 255);
 
 int px(double v) {
     return toInt32(v);

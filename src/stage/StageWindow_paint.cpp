@@ -11,8 +11,6 @@
 #include <cmath>
 
 namespace {
-const QColor kGridColour(0, 200, 255);
-
 // The stage-size label shows only while the stage size is to be shown and it has a text:
 // an empty label is a white box over the stage.
 void showSizeLabel(QLabel &label) {
