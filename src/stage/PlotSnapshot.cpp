@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "catalogue/ViewDictionary.h"
 #include "menus/CommandDispatch.h"
 #include "stage/InputListHooks.h"
 #include "stage/MenuMarks.h"
@@ -132,12 +131,7 @@ void PlotSnapshot::restoreItems(StageWindow &w) const {
     items.clear();
     items.reserve(items_.size());
     for (const auto &[item, state] : items_) {
-        const bool wasScaled = item->scaled;
         ItemState::patch(*item, state, ItemState::of(*item, state.order));
-        // Scale to Stage keeps the item's picture as the view under its label.
-        if (item->scaled != wasScaled)
-            if (App *app = App::instance(); app && app->the_dic)
-                app->the_dic->set(item->nom, item->p);
         items.push_back(item);
     }
     w.was = true;

@@ -7,7 +7,6 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "catalogue/ViewDictionary.h"
 #include "stage/PlotHistory.h"
 
 #include <QUndoStack>
@@ -98,8 +97,7 @@ void setLocks(instrument &item, const ItemState &s) {
 }
 
 // Puts a changed item into the `target` state in every field the step changed, and back in
-// its old place in the drawing order when the step moved it there. Scale to Stage keeps the
-// item's picture as the view under its label, so the view follows the picture back and forth.
+// its old place in the drawing order when the step moved it there.
 void setState(StageWindow &w, const Entry &e, const ItemState &target, const ItemState &other) {
     instrument &item = *e.item;
     w.Canvas1->update(item.box());
@@ -109,9 +107,6 @@ void setState(StageWindow &w, const Entry &e, const ItemState &target, const Ite
         items.erase(items.begin() + indexOf(e.item));
         items.insert(items.begin() + std::clamp(target.order, 0, int(items.size())), e.item);
     }
-    if (target.scaled != other.scaled)
-        if (App *app = App::instance(); app && app->the_dic)
-            app->the_dic->set(item.nom, item.p);
     w.Canvas1->update(item.box());
 }
 

@@ -3,6 +3,9 @@
 // Undo and Redo can put back exactly the fields the command changed.
 #include "stage/EditHistory.h"
 
+#include "app/App.h"
+#include "catalogue/ViewDictionary.h"
+
 namespace {
 
 bool same(const Picture &a, const Picture &b) {
@@ -64,4 +67,9 @@ void ItemState::patch(instrument &item, const ItemState &target, const ItemState
         if (!same(target.*field, other.*field))
             item.*own = target.*field;
     });
+    // Scale to Stage keeps the item's picture as the view under its label, so the view follows
+    // the picture back and forth.
+    if (target.scaled != other.scaled)
+        if (App *app = App::instance(); app && app->the_dic)
+            app->the_dic->set(item.nom, item.p);
 }
