@@ -134,29 +134,44 @@ const std::map<QString, Routine> table = {
     {"RideCymbal", [](const Item &) { return rideOnStand(); }},
     {"Hi-Hat",
      [](const Item &) {
-         // Two bronze cymbals face to face on one rod, seen from above: they fill the picture, so
-         // the lathe-ringed metal is what the eye meets first, never a plain drum head. The top
-         // cymbal sits a little off the bottom one, whose own ringed bronze edge shows as a broad
-         // crescent round it; the clutch and its wing nut hold the top one at the small bell.
-         // The pedal is only a short footboard on the drummer's side, between two of the legs.
+         // Two cymbals face to face on one rod, seen from above and a little in front like the
+         // drums, so the pair shows as a pair: the top cymbal held up off the bottom one by the
+         // clutch, a dark gap under its front edge and the bottom cymbal's own bronze rim as a
+         // broad crescent below it. The stand's three legs reach out past the rims to their
+         // feet, and the pedal's footboard runs out between the two back legs toward the drummer.
+         // One flat disc would be a crash or a ride.
          return drawing(22, 30, [](QPainter &p) {
-             const QPointF low(11, 19), high(10.3, 18.2); // the legs hide under the rims
-             // the footboard: a short chrome plate with grip ridges, hinged at a slim heel
-             poly(p, QPolygonF({{8.9, 1.4}, {13.1, 1.4}, {13.6, 9.4}, {8.4, 9.4}}), colour::metalLight, 0.8);
-             for (double y = 3.4; y < 9; y += 1.8)
-                 line(p, {9.6, y}, {12.4, y}, colour::metal, 0.6);
-             box(p, QRectF(8.6, 0.3, 4.8, 1.6), colour::metalDark, 0.4, 0.6);
-             // the bottom cymbal: a full bronze disc with its own lathe rings at the rim
-             disc(p, low, 10.5, colour::brass, 0.9);
-             ring(p, low, 9.5, QColor(176, 136, 54), 0.6);
-             ring(p, low, 8.6, QColor(234, 204, 124), 0.6);
-             // the top cymbal's edge lifted off it: a thin bronze shadow, never a dark gap
-             ring(p, high + QPointF(0.5, 0.6), 8.4, colour::brassDark, 0.9);
-             latheDisc(p, high, 7.9, 2.2);
-             // the clutch on the rod at the centre, with its wing nut
-             box(p, QRectF(high.x() - 1.2, high.y() - 1.2, 2.4, 2.4), colour::metalDark, 0.5, 0.5);
-             line(p, high - QPointF(2.2, 0), high + QPointF(2.2, 0), colour::metalDark, 0.9);
-             disc(p, high, 0.7, colour::metalLight, 0); // the rod's end
+             const QPointF hub(11, 15);
+             for (const QPointF foot : {QPointF(1.6, 9.6), QPointF(20.4, 9.6), QPointF(11, 27.2)}) {
+                 rod(p, hub, foot, 1.3, colour::metal);
+                 disc(p, foot, 1.3, QColor(44, 44, 48), 0);
+             }
+             // the footboard: a chrome plate with grip ridges, its heel hinged at the stand
+             poly(p, QPolygonF({{7.6, 0.4}, {14.4, 0.4}, {13.2, 11}, {8.8, 11}}), colour::metalLight, 0.8);
+             for (double y = 2.5; y < 9; y += 2)
+                 line(p, {8.9 + y * 0.06, y}, {13.1 - y * 0.06, y}, colour::metalDark, 0.7);
+             box(p, QRectF(8.6, 8.8, 4.8, 2.2), colour::metalDark, 0.4, 0.6);
+             // the bottom cymbal, its near rim low in front
+             const QRectF low(0.4, 13.4, 21.2, 12.4), high(1.6, 10.2, 18.8, 11);
+             ellipse(p, low, colour::brass, 0.9);
+             p.setPen(ink(0.6, QColor(234, 204, 124)));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(low.adjusted(1.2, 1.1, -1.2, -1.1));
+             // the gap between them, dark, where the top cymbal's edge overhangs the bottom one
+             ellipse(p, high.translated(0, 1.4).adjusted(-0.4, 0, 0.4, 0.2), QColor(52, 40, 20), 0);
+             // the top cymbal, its lathe rings round a small lit bell
+             ellipse(p, high, colour::brass, 0.9);
+             int i = 0;
+             for (double k = 1.1; k < 6; k += 1.1, ++i) {
+                 p.setPen(ink(0.5, i % 2 ? QColor(234, 204, 124) : QColor(176, 136, 54)));
+                 p.drawEllipse(high.adjusted(k, k * 0.58, -k, -k * 0.58));
+             }
+             const QPointF bell = high.center();
+             ellipse(p, QRectF(bell.x() - 2.7, bell.y() - 1.8, 5.4, 3.6), colour::brassLight, 0.7);
+             // the rod up through the bell, and the clutch on it with its wing nut
+             rod(p, bell, {bell.x(), bell.y() - 5}, 1.0, colour::metalDark);
+             box(p, QRectF(bell.x() - 1.3, bell.y() - 3.4, 2.6, 2.6), QColor(44, 44, 48), 0.5, 0.5);
+             line(p, {bell.x() - 2.6, bell.y() - 2.1}, {bell.x() + 2.6, bell.y() - 2.1}, colour::metalDark, 1.0);
          });
      }},
     {"Gong",
