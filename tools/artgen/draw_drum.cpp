@@ -118,15 +118,16 @@ void shellDrum(QPainter &p, QPointF c, const Shell &d)
         rod(p, {c.x() - r - 0.2, y - 1.2}, {c.x() - r - 1.6, y - 5.4}, 1.2, QColor(30, 30, 34));
     }
     if (d.fitting == Shell::TomMount) {
-        // a rack tom hangs: the holder's arm leaves the bracket on the shell's side and slants in
-        // under the drum and on out of the picture toward the kick, its memory lock's ring near
-        // the bracket; nothing stands above the head and nothing reaches the floor. An arm that
-        // drops straight down reads as a floor tom's leg, and a clamp block at its low end,
-        // under a head seen nearly round, as a kick drum's pedal.
-        const QPointF bracket(c.x() + r + 0.2, c.y() + d.depth * 0.35), away(c.x() - r * 0.1, bottom + ry + 4);
-        rod(p, bracket, away, 1.8, colour::metalLight);
-        disc(p, bracket + (away - bracket) * 0.3, 1.5, colour::metalDark, 0.6); // the memory lock
-        box(p, QRectF(c.x() + r - 1.8, bracket.y() - 2.5, 3.6, 5), colour::metalDark, 0.6, 0.7);
+        // a rack tom hangs from its holder: the L-arm leaves the bracket high on the shell's
+        // side, turns down close beside the shell, its memory lock's ring on it, into the
+        // holder's clamp below. It never crosses the drum: an arm slanting over the shell reads
+        // as a stick lying on a snare.
+        const double x = c.x() + r + 0.1, top = c.y() + d.depth * 0.3, low = bottom + ry + 3.6;
+        rod(p, {c.x() + r - 1, top}, {x, top}, 1.6, colour::metalLight);
+        rod(p, {x, top}, {x, low}, 1.6, colour::metalLight);
+        disc(p, {x, top + (low - top) * 0.45}, 1.4, colour::metalDark, 0.6); // the memory lock
+        box(p, QRectF(x - 1.6, low - 1, 3.2, 3.2), colour::metalDark, 0.6, 0.7); // the clamp
+        box(p, QRectF(c.x() + r - 2.2, top - 2.5, 3.2, 5), colour::metalDark, 0.6, 0.7); // the bracket
     }
 }
 
