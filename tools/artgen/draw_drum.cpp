@@ -770,26 +770,29 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // a small metal frame drum held in the hand: a round metal frame round a small pale head,
-         // six tuning screws on it, and lying beside it the stick of thin nylon rods taped together,
-         // their free ends splayed; nothing stands under it, which reads as a stand's pole
-         return drawing(16, 21, [](QPainter &p) {
-             const QPointF c(8, 6.6);
-             disc(p, c, 7.4, colour::metal); // the round metal frame
-             disc(p, c, 5.4, colour::drumHead, 0.8);
+         // a tiny frame drum held up in one hand: the player's hand comes in from the back, the
+         // fingers under the frame and the thumb hooked over its rim; a round metal frame with
+         // its tuning screws round a small pale head and no jingles. Across the front lies the
+         // beater of thin black rods bound together at the grip and splayed at their free ends.
+         // Nothing stands under it: a stand and a stick make it a snare or a practice pad.
+         return drawing(16, 24, [](QPainter &p) {
+             const QPointF c(8, 10.0);
+             const QColor hand(228, 186, 152), rods(36, 36, 40);
+             ellipse(p, QRectF(3.4, 0.4, 9.6, 6.4), hand, 0.8); // the palm under the frame
+             for (double x : {8.2, 10.2}) // the fingers' knuckles, bent up round the frame
+                 line(p, {x, 0.9}, {x + 0.3, 2.9}, QColor(176, 128, 96), 0.7);
+             disc(p, c, 6.6, colour::metal, 0.9); // the round metal frame
+             ring(p, c, 5.8, colour::metalLight, 0.7);
+             disc(p, c, 4.7, colour::drumHead, 0.7);
              for (int i = 0; i < 6; ++i) // the tuning screws on the frame
-                 disc(p, polar(c, 6.5, i * 60 + 30), 0.8, QColor(60, 60, 66), 0);
-             // the multi-rod stick lying apart under the drum, its taped grip at the left
-             const QPointF grip(1.5, 22.6), tip(14.5, 17.6);
-             rod(p, grip, grip + (tip - grip) * 0.35, 1.8, QColor(40, 40, 44));
-             const QPointF across(0.35, 0.9);
-             for (int k = -1; k <= 1; ++k)
-                 line(p, grip + (tip - grip) * 0.35 + across * (k * 0.5), tip + across * (k * 1.4), QColor(214, 196, 140),
-                      0.8);
-             p.setPen(ink(0.5));
-             p.setBrush(Qt::NoBrush);
-             p.drawPolygon(QPolygonF({grip + (tip - grip) * 0.35 - across, tip - across * 2.2, tip + across * 2.2,
-                                      grip + (tip - grip) * 0.35 + across}));
+                 disc(p, polar(c, 5.7, i * 60 + 60), 0.7, QColor(60, 60, 66), 0);
+             rod(p, {4.0, 2.8}, {6.6, 6.4}, 2.2, hand); // the thumb over the rim
+             // the beater: a bound black grip, then the rods fanning out toward their tips
+             const QPointF grip(14.4, 21.9), bind(9.6, 20.1);
+             rod(p, grip, bind, 2.2, rods);
+             for (int k = 0; k < 3; ++k)
+                 line(p, bind, {0.9 + k * 0.3, 16.9 + k * 2.6}, rods, 0.9);
+             line(p, bind - QPointF(0.4, -0.6), bind + QPointF(0.4, -0.6), colour::metalLight, 0.7); // the band
          });
      }},
     {"Triangle",
