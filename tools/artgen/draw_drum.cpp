@@ -235,14 +235,15 @@ Drawing tenorPan()
 // but nothing like it: a small head (about 9 in) inside a thin, sharp metal edge, a round metal
 // bowl pinching to a slim neck and flaring to the foot, and no rope at all. The metal shows as
 // a bright sheen down the left and shade down the right, and the engraved bands that run round
-// the bowl and the foot show as dark bands dotted with light. A brass or copper one is the same
-// drum in its own metal, and a hammered one shows the dimples of the hammer across the bowl.
+// the bowl and the foot show as dark bands dotted with light. A clay one is the same goblet in
+// its glaze, its bands painted on.
 struct DarbukaMetal {
     QColor body, shade, engraved, inlay, sheen;
-    bool hammered = false;
 };
 const DarbukaMetal aluminium{colour::metalLight, colour::metal, {64, 68, 78}, {230, 232, 236}, {246, 247, 250}};
-const DarbukaMetal goldBrass{{222, 178, 84}, {176, 126, 52}, {92, 56, 30}, {244, 222, 150}, {252, 240, 196}, true};
+// a glazed clay one: deep blue glaze with painted gold bands dotted in red, never the brown of
+// a wooden goblet
+const DarbukaMetal glazedClay{{44, 96, 156}, {30, 66, 112}, {226, 184, 80}, {170, 44, 36}, {150, 196, 236}};
 
 Drawing darbuka(const DarbukaMetal &m)
 {
@@ -263,12 +264,6 @@ Drawing darbuka(const DarbukaMetal &m)
         p.save();
         p.setClipPath(b);
         flat(p, QRectF(c.x() + 2.5, c.y(), r, 22), m.shade); // shade down the right
-        if (m.hammered) // the hammer's dimples, a dark dot with its lit rim, scattered over the bowl
-            for (QPointF d : {QPointF(3, 14), QPointF(7, 15), QPointF(9, 14), QPointF(12, 14), QPointF(5, 16),
-                              QPointF(11, 16), QPointF(13, 16)}) {
-                flat(p, QRectF(d.x(), d.y(), 1, 1), m.shade.darker(115));
-                flat(p, QRectF(d.x() - 1, d.y(), 1, 1), m.sheen);
-            }
         // the engraved bands, on whole pixels so their beading survives at 1x: round the bowl
         // just under the head, and round the foot; a zig-zag there would read as a djembe's rope
         flat(p, QRectF(0, 10, w, 3), m.engraved);
@@ -909,8 +904,8 @@ const std::map<QString, Routine> table = {
      }},
     // spun aluminium, as most are on stage: a wooden-looking goblet reads as a djembe
     {"Dhumbuk", [](const Item &) { return darbuka(aluminium); }},
-    // the same darbuka, in the gold brass many are spun from and hammered over its bowl
-    {"Tarabuka", [](const Item &) { return darbuka(goldBrass); }},
+    // the same goblet in glazed and painted clay, as many are made
+    {"Tarabuka", [](const Item &) { return darbuka(glazedClay); }},
     {"Dholak", [](const Item &) { return dholak(); }},
     {"TamboraDomInicana", [](const Item &) { return tambora(); }},
     {"BassDrum",
