@@ -366,8 +366,8 @@ Drawing timpani(double r)
 
 // A standing hand drum seen from above and a little from the front, so its tall shell shows
 // below the head: conga and atabaque are barrels with metal bands, the djembe a goblet with its
-// rope laced in a zig-zag down the bowl, the caja a short laced drum.
-enum class Hand { Barrel, Goblet, Laced };
+// rope laced in a zig-zag down the bowl.
+enum class Hand { Barrel, Goblet };
 void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand kind)
 {
     const double ry = r * 0.62, bot = c.y() + len;
@@ -382,7 +382,7 @@ void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand k
                   c.y() + len * 0.62);
         b.cubicTo(c.x() + r * 0.35, c.y() + len * 0.45, c.x() + r, c.y() + len * 0.35, c.x() + r, c.y());
     } else {
-        const double bulge = kind == Hand::Barrel ? 1.08 : 1.0, foot = kind == Hand::Barrel ? 0.78 : 0.95;
+        const double bulge = 1.08, foot = 0.78; // a barrel: fuller than its head, narrower at the foot
         b.cubicTo(c.x() - r * bulge, c.y() + len * 0.4, c.x() - r * foot, c.y() + len * 0.7, c.x() - r * foot,
                   bot - 1.5);
         b.quadTo(c.x(), bot + 1.5, c.x() + r * foot, bot - 1.5);
@@ -401,15 +401,15 @@ void handDrum(QPainter &p, QPointF c, double r, double len, QColor shell, Hand k
                  1.0);
     } else {
         // rope from the head's hoop zig-zagging down to a ring low on the bowl
-        const double low = c.y() + len * (kind == Hand::Goblet ? 0.5 : 0.85);
+        const double low = c.y() + len * 0.5;
         QPainterPath zig;
         bool down = true;
-        const int n = kind == Hand::Goblet ? 8 : 6;
+        const int n = 8;
         for (int i = 0; i <= n; ++i, down = !down) {
             const double x = c.x() - r + 2 * r * i / n;
             const double u = (x - c.x()) / r;
             const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) + 0.5;
-            const QPointF pt(c.x() + (x - c.x()) * (down ? 1.0 : (kind == Hand::Goblet ? 0.55 : 0.95)),
+            const QPointF pt(c.x() + (x - c.x()) * (down ? 1.0 : 0.55),
                              down ? top : low);
             if (i == 0)
                 zig.moveTo(pt);
@@ -433,6 +433,76 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
 {
     const double ry = r * 0.62;
     return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
+}
+
+// The rope drums of the Colombian coast, seen from above and a little in front: the head in a
+// thick wooden hoop, pulled down by a rope laced in long V's to a second hoop low on the body,
+// where a djembe's rope runs to a ring round a goblet's waist. The tambor alegre is a barrel
+// with the light wooden wedges driven under its lower hoop that tune it; the caja vallenata a
+// small cone narrowing to its foot, a few wide V's on its light wood.
+struct RopeDrum {
+    double r, len;
+    double foot;  // the foot's half-width against the head's
+    QColor shell;
+    bool wedges = false;
+};
+
+Drawing ropeDrum(const RopeDrum &d)
+{
+    const double r = d.r, ry = r * 0.62;
+    return drawing(2 * r + 2, ry + d.len + 3, [=](QPainter &p) {
+        const QPointF c(r + 1, ry + 1);
+        const double bot = c.y() + d.len, lowHoop = c.y() + d.len * (d.wedges ? 0.62 : 0.8);
+        QPainterPath b;
+        b.moveTo(c.x() - r, c.y());
+        if (d.foot < 0.8) { // a cone: straight sides
+            b.lineTo(c.x() - r * d.foot, bot - 1);
+            b.quadTo(c.x(), bot + 1.2, c.x() + r * d.foot, bot - 1);
+        } else { // a barrel: full in the middle, a little narrower at the foot
+            b.cubicTo(c.x() - r, c.y() + d.len * 0.5, c.x() - r * d.foot, c.y() + d.len * 0.8, c.x() - r * d.foot, bot - 1);
+            b.quadTo(c.x(), bot + 1.2, c.x() + r * d.foot, bot - 1);
+            b.cubicTo(c.x() + r * d.foot, c.y() + d.len * 0.8, c.x() + r, c.y() + d.len * 0.5, c.x() + r, c.y());
+        }
+        if (d.foot < 0.8)
+            b.lineTo(c.x() + r, c.y());
+        b.closeSubpath();
+        path(p, b, d.shell);
+        p.save();
+        p.setClipPath(b);
+        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, d.len + 2), d.shell.darker(125));
+        flat(p, QRectF(c.x() - r * 0.62, c.y(), std::max(1.0, r * 0.16), d.len + 2), d.shell.lighter(125));
+        // the lower hoop, a band of wood round the body
+        line(p, {c.x() - r, lowHoop}, {c.x() + r, lowHoop}, colour::outline, 2.4);
+        line(p, {c.x() - r, lowHoop}, {c.x() + r, lowHoop}, colour::woodDark.lighter(130), 1.0);
+        // the rope in long V's from the head's hoop to the lower hoop
+        const int vs = d.r > 9 ? 5 : 3;
+        QPainterPath lace;
+        for (int i = 0; i <= 2 * vs; ++i) {
+            const double u = -0.92 + 1.84 * i / (2 * vs);
+            const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
+            const QPointF at(c.x() + u * r * (i % 2 ? 0.96 : 1.0), i % 2 ? lowHoop - 1 : top);
+            if (i == 0)
+                lace.moveTo(at);
+            else
+                lace.lineTo(at);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(ink(1.8, colour::outline));
+        p.drawPath(lace);
+        p.setPen(ink(0.9, rope));
+        p.drawPath(lace);
+        p.restore();
+        if (d.wedges) // the tuning wedges, driven down under the lower hoop between the V's
+            for (int i = 0; i < vs; ++i) {
+                const double x = c.x() + r * (-0.92 + 1.84 * (2 * i + 1) / (2 * vs)) * 0.96;
+                poly(p, QPolygonF({{x - 1.3, lowHoop + 1.2}, {x + 1.3, lowHoop + 1.2}, {x + 0.5, lowHoop + 5.2},
+                                   {x - 0.5, lowHoop + 5.2}}),
+                     QColor(222, 184, 124), 0.5);
+            }
+        // the head in its thick wooden hoop
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
+        ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.3, 2 * r - 3.2, 2 * ry - 2.6), hide, 0.6);
+    });
 }
 
 // An atabaque: a tall, narrow drum of staves, wider in the middle like a conga but much taller,
@@ -589,8 +659,8 @@ Drawing fallback(const Item &)
 const std::map<QString, Routine> table = {
     {"Atabaque", [](const Item &) { return atabaque(); }},
     {"Djembe", [](const Item &) { return handDrumAlone(10.5, 26, colour::woodDark, Hand::Goblet); }},
-    {"TamborAlegre", [](const Item &) { return handDrumAlone(10, 14, colour::woodDark, Hand::Laced); }},
-    {"CajaVallenata", [](const Item &) { return handDrumAlone(7.5, 12, colour::wood, Hand::Laced); }},
+    {"TamborAlegre", [](const Item &) { return ropeDrum({10, 14, 0.86, colour::woodMid, true}); }},
+    {"CajaVallenata", [](const Item &) { return ropeDrum({7.5, 12, 0.6, colour::wood}); }},
     {"Conga", [](const Item &) { return handDrumAlone(9.5, 28, colour::woodMid, Hand::Barrel); }},
     {"Conga_Double",
      [](const Item &) {
