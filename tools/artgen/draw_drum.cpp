@@ -292,7 +292,8 @@ Drawing darbuka(const DarbukaMetal &m)
 // A tambora lying on the player's lap: a short, wide drum, barely longer than it is across. Its
 // near head faces the picture's right as a big light goatskin disc in a thick wooden hoop, the far
 // head shows as a light goatskin sliver in its hoop at the left, and the rope is laced in broad V's
-// from hoop to hoop across the short straight shell. No rings: that is a dholak.
+// from hoop to hoop across the short straight shell, and the one short stick it is played with
+// (the other hand plays bare) lies across the near head. No rings: that is a dholak.
 Drawing tambora()
 {
     const double w = 29, h = 25;
@@ -321,6 +322,8 @@ Drawing tambora()
         ellipse(p, QRectF(right - 3, 0, 16, h), hoop, 1.0); // the near hoop round the head
         ellipse(p, QRectF(right - 1, 2, 12, h - 4), goatskin, 0.6);
         flat(p, QRectF(right + 2, 6, 1, h - 12), QColor(252, 246, 232)); // the skin's sheen
+        // the short stick it is played with, lying across the near head
+        rod(p, {right + 1.5, h - 2.5}, {w - 2.5, 3}, 1.4, colour::woodDark);
     });
 }
 
