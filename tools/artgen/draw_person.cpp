@@ -182,30 +182,38 @@ void paintElectric(QPainter &p, const Strung &s)
 
     // The neck and head, under the body's heel.
     const double from = L * 0.42;
-    const double head = bass ? 13.5 : 7.5;
+    const double head = bass ? 16.0 : 10.0;
     const double to = from + s.neck - head;
     const double headW = nw * (bass ? 1.6 : 1.5);
+    const double end = to + head - 0.5; // the head's far end
     if (bass) {
-        // four big keys in one row out of the head's upper edge, each wide enough to stand
-        // apart from its neighbours at 1x: no guitar has these
-        for (int i = 0; i < 4; ++i) {
-            const double x = to + 0.9 + i * 3.2;
-            outlined(p, rect(x, -headW / 2 - 3.2, 2.4, 3.6, 0.9), metalLight, 0.6);
-        }
+        // four big keys in one row out of the head's upper edge, spaced so each stands apart
+        // from its neighbours at 1x: no guitar has these
+        for (int i = 0; i < 4; ++i)
+            outlined(p, rect(end - 2.5 - (3 - i) * 3.9, -headW / 2 - 3.2, 2.4, 3.6, 0.9), metalLight, 0.6);
+        outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), s.fill);
     } else {
-        // six small posts in a row along the upper edge: a fine comb, not keys
+        // a small head flaring out from the neck, its six small posts in a row along the
+        // upper edge: a fine comb, never the bass's four big keys
         for (int i = 0; i < 6; ++i) {
             p.setPen(Qt::NoPen);
             p.setBrush(tuner);
-            p.drawRect(QRectF(to + 0.9 + i * 1.15, -headW / 2 - 1.1, 0.7, 1.3));
+            p.drawRect(QRectF(end - 6.1 + i * 1.15, -headW / 2 - 1.1, 0.7, 1.3));
         }
+        QPainterPath h = rect(end - 7.5, -headW / 2, 7.5, headW, 1.5);
+        QPainterPath flare;
+        flare.moveTo(to - 0.5, -nw / 2);
+        flare.quadTo(end - 8.5, -nw / 2, end - 7, -headW / 2);
+        flare.lineTo(end - 7, headW / 2);
+        flare.quadTo(end - 8.5, nw / 2, to - 0.5, nw / 2);
+        flare.closeSubpath();
+        outlined(p, h.united(flare).simplified(), s.fill);
+        for (int i = 0; i < 6; ++i) // the keys' posts through the head, dark on the wood
+            p.fillPath(ellipse({end - 5.75 + i * 1.15, -headW / 2 + 0.7}, 0.45, 0.45), tuner);
     }
-    outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), s.fill);
-    if (fine) // the posts through the head
-        for (int i = 0; i < (bass ? 4 : 6); ++i) {
-            const double x = bass ? to + 2.1 + i * 3.2 : to + 1.25 + i * 1.15;
-            outlined(p, ellipse({x, -headW / 2 + 0.9}, bass ? 0.6 : 0.35, bass ? 0.6 : 0.35), metalLight, 0.2);
-        }
+    if (fine && bass) // the posts through the head
+        for (int i = 0; i < 4; ++i)
+            outlined(p, ellipse({end - 1.3 - (3 - i) * 3.9, -headW / 2 + 0.9}, 0.6, 0.6), metalLight, 0.2);
     outlined(p, rect(from, -nw / 2, to - from, nw), woodDark);
     if (fine)
         for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 16))
@@ -240,14 +248,15 @@ void paintElectric(QPainter &p, const Strung &s)
             outlined(p, ellipse({x, W * 0.27}, 0.9, 0.9), knob, 0.5);
         bridgeX = -L * 0.42;
     } else {
-        // the plate lies below and beside the pickups, a curved strip from the neck's foot
-        // round toward the tail, thin enough that the amber shows on both sides of it
-        QPainterPath guard(QPointF(L * 0.34, W * 0.16));
-        guard.cubicTo(L * 0.22, W * 0.38, -L * 0.15, W * 0.41, -L * 0.27, W * 0.32);
-        guard.cubicTo(-L * 0.15, W * 0.24, L * 0.15, W * 0.22, L * 0.34, W * 0.16);
+        // the plate lies below and beside the pickups, a broad curved crescent from the neck's
+        // foot round toward the tail, the finish showing on both sides of it: a pale wing on the
+        // body that a bass's dark plate never makes
+        QPainterPath guard(QPointF(L * 0.36, W * 0.1));
+        guard.cubicTo(L * 0.24, W * 0.4, -L * 0.15, W * 0.43, -L * 0.3, W * 0.32);
+        guard.cubicTo(-L * 0.18, W * 0.12, L * 0.15, W * 0.14, L * 0.36, W * 0.1);
         outlined(p, guard, s.guard, 0.6);
         for (double x : {-L * 0.22, L * 0.12}) // two pickups, dark bars across the strings
-            outlined(p, rect(x - 1.1, -W * 0.18, 2.2, W * 0.36, 0.6), pickupBlack, 0.5);
+            outlined(p, rect(x - 1.1, -W * 0.2, 2.2, W * 0.3, 0.6), pickupBlack, 0.5);
         for (const QPointF c : {QPointF(-L * 0.32, W * 0.33), QPointF(-L * 0.4, W * 0.22), QPointF(-L * 0.44, W * 0.08)})
             outlined(p, ellipse(c, 0.95, 0.95), knob, 0.5); // the controls near the tail
         bridgeX = -L * 0.35;
@@ -334,9 +343,19 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             pose.handRadius = 1.8;
             return pose;
         }
-        s.width *= 0.8; // seen at a slant across the belly
-        const QPointF at(-hw * 0.35, y0);
         const double angle = -8;
+        QPointF at(-hw * 0.35, y0);
+        if (who.plays == Plays::Bass) {
+            // The bass's body is bigger than a guitar's, so more of it shows round the arms; it
+            // grows toward the neck with the tail and the jack where they were, and the neck gives
+            // up what the body takes so the whole is as long as before.
+            const double grow = 4.0;
+            at = along(at, angle, grow * 0.47) + QPointF(0, 0.15);
+            s.length += grow;
+            s.width += 2.4;
+            s.neck -= grow * 0.875;
+        }
+        s.width *= 0.8; // seen at a slant across the belly
         if (who.plays == Plays::Guitar || who.plays == Plays::Bass) {
             // the lead out of the jack at the tail, looping down to the floor: the first thing
             // that tells an electric player from an acoustic one at a glance
