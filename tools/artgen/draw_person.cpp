@@ -102,6 +102,7 @@ struct Pose {
     // hands (fingers on the valves, a bow across the strings): drawn in their height's turn.
     std::function<void()> onShoulders = {}, overHands = {};
     double handRadius = 2.1; // a hand that only touches the strings shows smaller
+    std::function<void()> overHead = {}; // held at the mouth, in front of the face
 };
 
 void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand, double handRadius)
@@ -742,10 +743,26 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         outlined(p, skirt, who.shirt.lighter(140));
         return {{-hw - 9, -9}, {hw + 6, 14}, {-hw - 5, -4}, {hw + 4, 7}};
     }
-    case Plays::Mic:
-        limb(p, {-3.5, 9}, {-1.5, 16}, 1.4, QColor(40, 40, 44));
-        outlined(p, ellipse({-3.7, 8.2}, 2, 2), metal, 0.7);
-        return {{-2, 14}, {hw - 1, 9}, {-hw + 1, 9}, {}};
+    case Plays::Mic: {
+        // A handheld microphone up at the mouth in the right hand: the black ball of its grille
+        // over the chin and the black handle running down out of the fist between the feet.
+        // Nothing else a person on a stage holds like that, so the held mic says singer where a
+        // hand lowered with a small grey mic beside the chest said nothing.
+        const QPointF ball(0, 6.9), butt(0.4, 15.6), fist(0.1, 11.8);
+        Pose pose{fist, {hw - 1, 9}, {-hw + 1, 9}, {}};
+        pose.overHands = [&p, butt, fist, skinTone = who.skinTone] {
+            limb(p, fist, butt, 2.0, QColor(30, 30, 32));
+            outlined(p, ellipse(fist, 2.1, 2.1), skinTone, 0.8); // the fist round the handle
+        };
+        pose.overHead = [&p, ball] {
+            // the same grey ball grille with the light on its crown as the handheld mic's own
+            // picture, on a silver band
+            limb(p, ball + QPointF(0, 2.3), ball + QPointF(0.05, 3.1), 2.4, metalLight);
+            outlined(p, ellipse(ball, 2.8, 2.8), QColor(128, 130, 136), 0.9);
+            p.fillPath(ellipse(ball + QPointF(-0.8, -0.8), 1.0, 1.0), QColor(176, 178, 184));
+        };
+        return pose;
+    }
     case Plays::Bagpipes: {
         // The bag in its tartan under the left arm, full and low so its check shows below the
         // forearm; the chanter down in front, held by both hands, flaring to its pale sole; and
@@ -856,6 +873,8 @@ void paintPerson(QPainter &p, const Person &who)
     if (pose.overHands)
         pose.overHands();
     paintHead(p, who);
+    if (pose.overHead)
+        pose.overHead();
 }
 
 Drawing drawPerson(const Item &item)
