@@ -168,10 +168,11 @@ void paintLegs(QPainter &p, const Person &who, double halfWidth)
 
 // A player's electric guitar or bass: body centred on the origin, neck along +x, the treble
 // side (toward the floor) at +y. Under the arms only a few things show, so they are the ones a
-// crew tells the instruments by. The guitar: a narrow ivory plate curving below its two dark
-// pickups with the amber showing all round it, knobs at the tail, a small head with six small
-// tuners in a row. The bass: the long neck, a head with four big tuner keys standing out of it,
-// four heavy strings, a tortoise plate and a split pickup. Neither has anything round and pale
+// crew tells the instruments by. The guitar: a broad ivory crescent of plate curving below its
+// two dark pickups with the finish showing all round it, knobs at the tail, a small head flaring
+// from the neck with six small tuners in a row. The bass: a bigger body, the long neck, a long
+// head with four big tuner keys standing apart out of it, four heavy strings, a tortoise plate
+// and a split pickup. Neither has anything round and pale
 // on its body, which is what a banjo's head looks like from above.
 void paintElectric(QPainter &p, const Strung &s)
 {
