@@ -616,16 +616,20 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                   soprano ? horn.map(QPointF(-2.0, 11)) : QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
         if (bari)
             pose.overHands = [&p, horn] {
-                // the same ring as the horn's own drawing: 3.4 wide at 1.4 times the alto's size
+                // round the horn's own ring (3.4 wide at 1.4 times the alto's size), a size up
+                // and a heavier tube with the light along it, so the loop over the body holds at
+                // screen size against the shirt behind it
                 p.save();
                 p.setTransform(horn, true);
                 const QPointF ring(3.6 * 1.4, -3.2 * 1.4);
-                const double r = 3.4 * 1.4, tube = 1.6 * 1.4;
+                const double r = 3.4 * 1.4 + 0.6, tube = 1.6 * 1.4 + 1.0;
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(outline, tube + 2));
                 p.drawEllipse(ring, r, r);
                 p.setPen(QPen(brass, tube));
                 p.drawEllipse(ring, r, r);
+                p.setPen(QPen(brassLight, tube * 0.35));
+                p.drawArc(QRectF(ring - QPointF(r, r), QSizeF(2 * r, 2 * r)), 60 * 16, 130 * 16);
                 p.restore();
             };
         return pose;
