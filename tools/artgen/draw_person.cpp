@@ -229,7 +229,7 @@ void paintElectric(QPainter &p, const Strung &s)
         // a tortoise plate over the front half round the neck's foot, inset from the edge so the
         // red shows round it, with the split pickup on it and the chrome control plate at the tail
         QPainterPathStroker inset;
-        inset.setWidth(4.0);
+        inset.setWidth(5.6);
         QPainterPath plate = body.subtracted(inset.createStroke(body));
         QPainterPath front;
         front.moveTo(-L * 0.14, -W);
