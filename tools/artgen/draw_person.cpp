@@ -102,6 +102,7 @@ struct Pose {
     // hands (fingers on the valves, a bow across the strings): drawn in their height's turn.
     std::function<void()> onShoulders = {}, overHands = {};
     double handRadius = 2.1; // a hand that only touches the strings shows smaller
+    std::function<void()> overHead = {}; // held at the mouth, in front of the face
 };
 
 void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand, double handRadius)
@@ -167,10 +168,11 @@ void paintLegs(QPainter &p, const Person &who, double halfWidth)
 
 // A player's electric guitar or bass: body centred on the origin, neck along +x, the treble
 // side (toward the floor) at +y. Under the arms only a few things show, so they are the ones a
-// crew tells the instruments by. The guitar: a narrow ivory plate curving below its two dark
-// pickups with the amber showing all round it, knobs at the tail, a small head with six small
-// tuners in a row. The bass: the long neck, a head with four big tuner keys standing out of it,
-// four heavy strings, a tortoise plate and a split pickup. Neither has anything round and pale
+// crew tells the instruments by. The guitar: a broad ivory crescent of plate curving below its
+// two dark pickups with the finish showing all round it, knobs at the tail, a small head flaring
+// from the neck with six small tuners in a row. The bass: a bigger body, the long neck, a long
+// head with four big tuner keys standing apart out of it, four heavy strings, a tortoise plate
+// and a split pickup. Neither has anything round and pale
 // on its body, which is what a banjo's head looks like from above.
 void paintElectric(QPainter &p, const Strung &s)
 {
@@ -182,30 +184,38 @@ void paintElectric(QPainter &p, const Strung &s)
 
     // The neck and head, under the body's heel.
     const double from = L * 0.42;
-    const double head = bass ? 13.5 : 7.5;
+    const double head = bass ? 16.0 : 10.0;
     const double to = from + s.neck - head;
     const double headW = nw * (bass ? 1.6 : 1.5);
+    const double end = to + head - 0.5; // the head's far end
     if (bass) {
-        // four big keys in one row out of the head's upper edge, each wide enough to stand
-        // apart from its neighbours at 1x: no guitar has these
-        for (int i = 0; i < 4; ++i) {
-            const double x = to + 0.9 + i * 3.2;
-            outlined(p, rect(x, -headW / 2 - 3.2, 2.4, 3.6, 0.9), metalLight, 0.6);
-        }
+        // four big keys in one row out of the head's upper edge, spaced so each stands apart
+        // from its neighbours at 1x: no guitar has these
+        for (int i = 0; i < 4; ++i)
+            outlined(p, rect(end - 2.5 - (3 - i) * 3.9, -headW / 2 - 3.2, 2.4, 3.6, 0.9), metalLight, 0.6);
+        outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), s.fill);
     } else {
-        // six small posts in a row along the upper edge: a fine comb, not keys
+        // a small head flaring out from the neck, its six small posts in a row along the
+        // upper edge: a fine comb, never the bass's four big keys
         for (int i = 0; i < 6; ++i) {
             p.setPen(Qt::NoPen);
             p.setBrush(tuner);
-            p.drawRect(QRectF(to + 0.9 + i * 1.15, -headW / 2 - 1.1, 0.7, 1.3));
+            p.drawRect(QRectF(end - 6.1 + i * 1.15, -headW / 2 - 1.1, 0.7, 1.3));
         }
+        QPainterPath h = rect(end - 7.5, -headW / 2, 7.5, headW, 1.5);
+        QPainterPath flare;
+        flare.moveTo(to - 0.5, -nw / 2);
+        flare.quadTo(end - 8.5, -nw / 2, end - 7, -headW / 2);
+        flare.lineTo(end - 7, headW / 2);
+        flare.quadTo(end - 8.5, nw / 2, to - 0.5, nw / 2);
+        flare.closeSubpath();
+        outlined(p, h.united(flare).simplified(), s.fill);
+        for (int i = 0; i < 6; ++i) // the keys' posts through the head, dark on the wood
+            p.fillPath(ellipse({end - 5.75 + i * 1.15, -headW / 2 + 0.7}, 0.45, 0.45), tuner);
     }
-    outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), s.fill);
-    if (fine) // the posts through the head
-        for (int i = 0; i < (bass ? 4 : 6); ++i) {
-            const double x = bass ? to + 2.1 + i * 3.2 : to + 1.25 + i * 1.15;
-            outlined(p, ellipse({x, -headW / 2 + 0.9}, bass ? 0.6 : 0.35, bass ? 0.6 : 0.35), metalLight, 0.2);
-        }
+    if (fine && bass) // the posts through the head
+        for (int i = 0; i < 4; ++i)
+            outlined(p, ellipse({end - 1.3 - (3 - i) * 3.9, -headW / 2 + 0.9}, 0.6, 0.6), metalLight, 0.2);
     outlined(p, rect(from, -nw / 2, to - from, nw), woodDark);
     if (fine)
         for (double x = from + 2; x < to - 1; x += std::max(1.2, (to - from) / 16))
@@ -219,7 +229,7 @@ void paintElectric(QPainter &p, const Strung &s)
         // a tortoise plate over the front half round the neck's foot, inset from the edge so the
         // red shows round it, with the split pickup on it and the chrome control plate at the tail
         QPainterPathStroker inset;
-        inset.setWidth(4.0);
+        inset.setWidth(5.6);
         QPainterPath plate = body.subtracted(inset.createStroke(body));
         QPainterPath front;
         front.moveTo(-L * 0.14, -W);
@@ -240,14 +250,15 @@ void paintElectric(QPainter &p, const Strung &s)
             outlined(p, ellipse({x, W * 0.27}, 0.9, 0.9), knob, 0.5);
         bridgeX = -L * 0.42;
     } else {
-        // the plate lies below and beside the pickups, a curved strip from the neck's foot
-        // round toward the tail, thin enough that the amber shows on both sides of it
-        QPainterPath guard(QPointF(L * 0.34, W * 0.16));
-        guard.cubicTo(L * 0.22, W * 0.38, -L * 0.15, W * 0.41, -L * 0.27, W * 0.32);
-        guard.cubicTo(-L * 0.15, W * 0.24, L * 0.15, W * 0.22, L * 0.34, W * 0.16);
+        // the plate lies below and beside the pickups, a broad curved crescent from the neck's
+        // foot round toward the tail, the finish showing on both sides of it: a pale wing on the
+        // body that a bass's dark plate never makes
+        QPainterPath guard(QPointF(L * 0.36, W * 0.1));
+        guard.cubicTo(L * 0.24, W * 0.4, -L * 0.15, W * 0.43, -L * 0.3, W * 0.32);
+        guard.cubicTo(-L * 0.18, W * 0.12, L * 0.15, W * 0.14, L * 0.36, W * 0.1);
         outlined(p, guard, s.guard, 0.6);
         for (double x : {-L * 0.22, L * 0.12}) // two pickups, dark bars across the strings
-            outlined(p, rect(x - 1.1, -W * 0.18, 2.2, W * 0.36, 0.6), pickupBlack, 0.5);
+            outlined(p, rect(x - 1.1, -W * 0.2, 2.2, W * 0.3, 0.6), pickupBlack, 0.5);
         for (const QPointF c : {QPointF(-L * 0.32, W * 0.33), QPointF(-L * 0.4, W * 0.22), QPointF(-L * 0.44, W * 0.08)})
             outlined(p, ellipse(c, 0.95, 0.95), knob, 0.5); // the controls near the tail
         bridgeX = -L * 0.35;
@@ -334,9 +345,19 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             pose.handRadius = 1.8;
             return pose;
         }
-        s.width *= 0.8; // seen at a slant across the belly
-        const QPointF at(-hw * 0.35, y0);
         const double angle = -8;
+        QPointF at(-hw * 0.35, y0);
+        if (who.plays == Plays::Bass) {
+            // The bass's body is bigger than a guitar's, so more of it shows round the arms; it
+            // grows toward the neck with the tail and the jack where they were, and the neck gives
+            // up what the body takes so the whole is as long as before.
+            const double grow = 4.0;
+            at = along(at, angle, grow * 0.47) + QPointF(0, 0.15);
+            s.length += grow;
+            s.width += 2.4;
+            s.neck -= grow * 0.875;
+        }
+        s.width *= 0.8; // seen at a slant across the belly
         if (who.plays == Plays::Guitar || who.plays == Plays::Bass) {
             // the lead out of the jack at the tail, looping down to the floor: the first thing
             // that tells an electric player from an acoustic one at a glance
@@ -595,16 +616,20 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                   soprano ? horn.map(QPointF(-2.0, 11)) : QPointF(0.5, 10), {-hw - 1, 9}, {hw, 7}};
         if (bari)
             pose.overHands = [&p, horn] {
-                // the same ring as the horn's own drawing: 3.4 wide at 1.4 times the alto's size
+                // round the horn's own ring (3.4 wide at 1.4 times the alto's size), a size up
+                // and a heavier tube with the light along it, so the loop over the body holds at
+                // screen size against the shirt behind it
                 p.save();
                 p.setTransform(horn, true);
                 const QPointF ring(3.6 * 1.4, -3.2 * 1.4);
-                const double r = 3.4 * 1.4, tube = 1.6 * 1.4;
+                const double r = 3.4 * 1.4 + 0.6, tube = 1.6 * 1.4 + 1.0;
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(outline, tube + 2));
                 p.drawEllipse(ring, r, r);
                 p.setPen(QPen(brass, tube));
                 p.drawEllipse(ring, r, r);
+                p.setPen(QPen(brassLight, tube * 0.35));
+                p.drawArc(QRectF(ring - QPointF(r, r), QSizeF(2 * r, 2 * r)), 60 * 16, 130 * 16);
                 p.restore();
             };
         return pose;
@@ -723,10 +748,26 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         outlined(p, skirt, who.shirt.lighter(140));
         return {{-hw - 9, -9}, {hw + 6, 14}, {-hw - 5, -4}, {hw + 4, 7}};
     }
-    case Plays::Mic:
-        limb(p, {-3.5, 9}, {-1.5, 16}, 1.4, QColor(40, 40, 44));
-        outlined(p, ellipse({-3.7, 8.2}, 2, 2), metal, 0.7);
-        return {{-2, 14}, {hw - 1, 9}, {-hw + 1, 9}, {}};
+    case Plays::Mic: {
+        // A handheld microphone up at the mouth in the right hand: the black ball of its grille
+        // over the chin and the black handle running down out of the fist between the feet.
+        // Nothing else a person on a stage holds like that, so the held mic says singer where a
+        // hand lowered with a small grey mic beside the chest said nothing.
+        const QPointF ball(0, 6.9), butt(0.4, 15.6), fist(0.1, 11.8);
+        Pose pose{fist, {hw - 1, 9}, {-hw + 1, 9}, {}};
+        pose.overHands = [&p, butt, fist, skinTone = who.skinTone] {
+            limb(p, fist, butt, 2.0, QColor(30, 30, 32));
+            outlined(p, ellipse(fist, 2.1, 2.1), skinTone, 0.8); // the fist round the handle
+        };
+        pose.overHead = [&p, ball] {
+            // the same grey ball grille with the light on its crown as the handheld mic's own
+            // picture, on a silver band
+            limb(p, ball + QPointF(0, 2.3), ball + QPointF(0.05, 3.1), 2.4, metalLight);
+            outlined(p, ellipse(ball, 2.8, 2.8), QColor(128, 130, 136), 0.9);
+            p.fillPath(ellipse(ball + QPointF(-0.8, -0.8), 1.0, 1.0), QColor(176, 178, 184));
+        };
+        return pose;
+    }
     case Plays::Bagpipes: {
         // The bag in its tartan under the left arm, full and low so its check shows below the
         // forearm; the chanter down in front, held by both hands, flaring to its pale sole; and
@@ -837,6 +878,8 @@ void paintPerson(QPainter &p, const Person &who)
     if (pose.overHands)
         pose.overHands();
     paintHead(p, who);
+    if (pose.overHead)
+        pose.overHead();
 }
 
 Drawing drawPerson(const Item &item)
