@@ -1228,6 +1228,52 @@ Drawing cuatro()
     });
 }
 
+// The tumbi: one string on a bare bamboo stick that runs through a small round wooden bowl
+// whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
+// skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
+// runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
+// the pale stick to the single big peg through the stick's top; the woollen tassels tied above
+// the peg splay out as one bright bunch at the very end, never in rows down the sides where
+// they would read as a lute's pegs.
+Drawing tumbi()
+{
+    return upright(16, 46, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const QColor bamboo(220, 190, 120), node(150, 116, 60), gut(44, 30, 22);
+        const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
+        const double cx = 8;
+        // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
+        outlined(p, rect(5.5, 6.5, 5, 38.5), bamboo);
+        for (double y : {19.0, 28.0})
+            dot(p, 6, y, node, 4, 1);
+        // the bowl, small against the long stick: its wooden side below, the skin in its rim above
+        const QPainterPath bowl = ellipse({cx, 38.5}, 6.0, 6.0);
+        outlined(p, bowl, bowlShade);
+        outlined(p, ellipse({cx, 37.7}, 5.5, 5.2), bowlWood, 0.0);
+        outlined(p, ellipse({cx, 37.3}, 4.2, 3.9), goatSkin, 0.8);
+        rim(p, bowl);
+        // the bridge on the skin
+        outlined(p, rect(6.0, 38.5, 4, 1.6), woodDeep, 0.6);
+        // the peg: one big wooden peg through the stick, its round grip out to the left
+        outlined(p, rect(3.5, 12.5, 9, 2.4, 0.8), woodDark, 0.8);
+        outlined(p, ellipse({3.6, 13.7}, 2.4, 2.4), woodDark, 0.8);
+        // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
+        if (print)
+            line(p, {cx, 14}, {cx, 43.5}, gut, 0.5);
+        else {
+            dot(p, 7.5, 15, gut, 1, 23.5);
+            dot(p, 7.5, 40, gut, 1, 3.5);
+        }
+        // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
+        const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
+                               QColor(60, 110, 200)};
+        const QPointF tufts[] = {{4.2, 3.3}, {11.8, 3.3}, {6.4, 2.3}, {9.6, 2.3}, {8.0, 4.6}, {3.0, 6.6}, {13.0, 6.6}};
+        for (int i = 0; i < 7; ++i)
+            outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
+        outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
+    });
+}
+
 Drawing drawStrung(const Item &item)
 {
     if (item.label == QLatin1String("Charango"))
@@ -1236,6 +1282,8 @@ Drawing drawStrung(const Item &item)
         return tiple();
     if (item.label == QLatin1String("Cuatro"))
         return cuatro();
+    if (item.label == QLatin1String("Tumbi"))
+        return tumbi();
 
     const Strung s = strungFor(item.label);
     const bool zinfonia = item.label == QLatin1String("Zinfonia");
