@@ -1139,53 +1139,56 @@ Drawing charango()
 }
 
 // The tiple: a guitar body a size above the cuatro's with twelve strings in four courses of
-// three. The strings fill the neck from edge to edge as one band of steel, so the neck shows
-// silver where a guitar's shows its dark board between six strings; across the lower bout each
-// course is a band of three strings, two bright outer ones either side of the middle one, framed
-// by dark gaps; the bridge carries the string ends in four clusters of three and the long head
-// its six pegs a side in two threes.
+// three, and that grouping is what a crew knows it by. The four courses run as four bright lines
+// down the dark neck from a solid head with six pegs a side (no slots: slots read as a classical
+// guitar), fan out over the top past the sound hole, and across the lower bout each course is a
+// band of three strings, two bright ones either side of a darker wound one, framed by the wood
+// between the courses; the bridge carries the string ends in four clusters of three.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        pegsAt(p, 5, 13, {1, 3, 5, 9, 11, 13}, 2);
-        outlined(p, rect(5, 0.5, 8, 14.5, 1), woodMid);
-        for (double y : {1.0, 9.0}) // the slots, one per three rollers
-            for (double x : {7.0, 10.0})
-                dot(p, x, y, holeDark, 1, 5);
-        outlined(p, rect(6.5, 14.5, 5, 16.5), board, 1.0);
+        const bool print = atPrintScale(p);
+        pegsAt(p, 4, 14, {1, 3, 5, 9, 11, 13}, 2);
+        outlined(p, rect(4.5, 0.5, 9, 14.5, 1), woodDark);
+        for (double y : {1.0, 3.0, 5.0, 9.0, 11.0, 13.0}) // the tuners' posts through the solid head
+            for (double x : {6.0, 11.0})
+                dot(p, x, y, metalLight);
+        outlined(p, rect(4.5, 14.5, 9, 16.5), board, 1.0);
         const QPainterPath body = figureEight(cx, 29, 55.5, 7.0, 5.3, 8.45);
-        outlined(p, body, QColor(200, 146, 86));
-        const QColor outer(240, 240, 236), inner(212, 214, 220), gap(58, 40, 30), pin(244, 238, 216);
-        if (atPrintScale(p)) {
-            for (int i = 0; i < 12; ++i) // twelve strings over the nut, in threes
-                line(p, {7.2 + i * 0.3 + (i / 3) * 0.15, 14}, {7.2 + i * 0.3 + (i / 3) * 0.15, 35}, outer, 0.12);
-        } else {
-            dot(p, 7, 14, outer, 1, 21);
-            dot(p, 8, 14, inner, 2, 21);
-            dot(p, 10, 14, outer, 1, 21);
-        }
-        outlined(p, ellipse({cx, 37}, 2.6, 2.6), holeDark, 0.6); // the sound hole
+        const QColor top(206, 152, 92);
+        outlined(p, body, top);
+        outlined(p, ellipse({cx, 35.5}, 3.1, 3.1), holeDark, 0.6); // the sound hole
         outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
+        const QColor bright(246, 246, 242), wound(150, 148, 144), pin(244, 238, 216);
         p.save();
-        p.setClipPath(body);
+        p.setClipPath(body.united(rect(4.5, 14, 9, 17)));
         for (int i = 0; i < 4; ++i) {
-            const double x = 2 + 4 * i; // each course three pixels wide, a dark pixel either side
-            dot(p, x - 1, 42, gap, 1, 6);
-            dot(p, x + 3, 42, gap, 1, 6);
-            if (atPrintScale(p)) {
-                dot(p, x, 42, QColor(200, 146, 86).darker(125), 3, 6);
-                for (int k = 0; k < 3; ++k)
-                    line(p, {x + 0.5 + k, 48.5}, {x + 0.5 + k, 41.5}, outer, 0.45);
+            const double band = 2 + 4 * i;        // the course's three pixels over the lower bout
+            const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i; // its pixel on the neck, the middle gap wider
+            if (print) {
+                for (int k = 0; k < 3; ++k) {
+                    const double off = (k - 1) * 0.32;
+                    QPainterPath run(QPointF(atNut + 0.5 + off, 14.5));
+                    run.lineTo(atNut + 0.5 + off, 30);
+                    run.lineTo(band + 1.5 + (k - 1) * 0.9, 41.5);
+                    run.lineTo(band + 1.5 + (k - 1) * 0.9, 48.5);
+                    p.setBrush(Qt::NoBrush);
+                    p.setPen(QPen(k == 1 ? wound : bright, 0.3));
+                    p.drawPath(run);
+                }
             } else {
-                dot(p, x, 42, outer, 1, 6);
-                dot(p, x + 1, 42, inner, 1, 6);
-                dot(p, x + 2, 42, outer, 1, 6);
+                dot(p, std::floor(atNut), 14.5, bright, 1, 16);
+                for (int y = 31; y < 40; ++y) // fanning out over the upper bout, pixel by pixel
+                    dot(p, std::round(atNut + (band + 1 - atNut) * (y - 30) / 10.0), y, bright);
+                dot(p, band, 40, bright, 1, 8);
+                dot(p, band + 1, 40, wound, 1, 8);
+                dot(p, band + 2, 40, bright, 1, 8);
             }
             // the string ends on the bridge in a cluster of three: two above, one below
-            dot(p, x, 48.5, pin);
-            dot(p, x + 2, 48.5, pin);
-            dot(p, x + 1, 49.5, pin);
+            dot(p, band, 48.5, pin);
+            dot(p, band + 2, 48.5, pin);
+            dot(p, band + 1, 49.5, pin);
         }
         p.restore();
         outlined(p, body, Qt::transparent);
