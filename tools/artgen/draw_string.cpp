@@ -1160,7 +1160,7 @@ Drawing tiple()
         outlined(p, body, top);
         outlined(p, ellipse({cx, 35.5}, 3.1, 3.1), holeDark, 0.6); // the sound hole
         outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
-        const QColor bright(246, 246, 242), wound(150, 148, 144), pin(244, 238, 216);
+        const QColor bright(250, 250, 248), wound(200, 202, 206), pin(244, 238, 216);
         p.save();
         p.setClipPath(body.united(rect(4.5, 14, 9, 17)));
         for (int i = 0; i < 4; ++i) {
@@ -1195,38 +1195,38 @@ Drawing tiple()
     });
 }
 
-// The Venezuelan cuatro: a small guitar with just four single strings under a broad carved
-// head with two big tuners a side. The four strings run bright and far apart the whole way from
+// The Venezuelan cuatro: a small, light guitar with just four single nylon strings. Its body
+// takes well over half its length, as a ukulele's does, under a short neck and a small carved
+// head with two small tuners a side; the four strings run bright and far apart the whole way from
 // the bridge up the neck to the nut, which no guitar, tiple or mandolin shows.
 Drawing cuatro()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        pegsAt(p, 2, 16, {3, 4, 8, 9}, 2);
-        QPainterPath plate(QPointF(2, 12));
-        plate.lineTo(2, 3);
+        pegsAt(p, 2, 16, {3, 7}, 2);
+        QPainterPath plate(QPointF(3, 10));
+        plate.lineTo(2, 2.5);
         plate.quadTo(2, 0.5, 5, 0.5);
         plate.quadTo(cx, 2.5, 13, 0.5);
-        plate.quadTo(16, 0.5, 16, 3);
-        plate.lineTo(16, 12);
+        plate.quadTo(16, 0.5, 16, 2.5);
+        plate.lineTo(15, 10);
         plate.closeSubpath();
         outlined(p, plate, QColor(196, 136, 78));
-        dot(p, 4, 3, woodDeep, 1, 2); // the tuners' posts through the plate
-        dot(p, 4, 8, woodDeep, 1, 2);
-        dot(p, 13, 3, woodDeep, 1, 2);
-        dot(p, 13, 8, woodDeep, 1, 2);
-        outlined(p, rect(5, 11.5, 8, 20), board, 1.0);
-        const QPainterPath body = figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3);
-        outlined(p, body, QColor(198, 138, 76));
-        outlined(p, ellipse({cx, 38}, 2.6, 2.6), holeDark, 0.6); // the sound hole
-        outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        for (double y : {3.0, 7.0}) // the tuners' posts through the plate
+            for (double x : {4.0, 13.0})
+                dot(p, x, y, woodDeep);
+        outlined(p, rect(5, 9.5, 8, 16), board, 1.0);
+        const QPainterPath body = figureEight(cx, 24.5, 55.5, 7.0, 4.9, 8.4);
+        outlined(p, body, QColor(226, 184, 124));
+        outlined(p, ellipse({cx, 34.0}, 3.0, 3.0), holeDark, 0.6); // the sound hole
+        outlined(p, rect(3.5, 47, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
         // four strings from the bridge to the nut, two dark pixels between each
         for (int i = 0; i < 4; ++i) {
             const double x = 4.5 + 3 * i;
             if (atPrintScale(p))
-                line(p, {x + 0.5, 48.5}, {x + 0.5, 12}, steelString, 0.45);
+                line(p, {x + 0.5, 47.5}, {x + 0.5, 10}, steelString, 0.45);
             else
-                dot(p, std::floor(x), 12, steelString, 1, 36.5);
+                dot(p, std::floor(x), 10, steelString, 1, 37.5);
         }
     });
 }
