@@ -1231,6 +1231,66 @@ Drawing cuatro()
     });
 }
 
+// The guitarrón: a very large, deep acoustic bass on a short neck. Its back is built in a V, so
+// from above the lower bout does not round off but runs in to a blunt point at the tail, and
+// its deep sides show as a broad band of darker wood all round below the pale top, widest at
+// the point. A big round hole in a wide rosette, a long bridge across the lower bout, six thick
+// strings and a small head with three pegs a side.
+Drawing guitarron()
+{
+    return upright(40, 66, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 20;
+        // the outline of a body that narrows from its broad lower bout to a point at the tail
+        const auto outlineAt = [cx](double y0, double y1, double upper, double waist, double lower) {
+            const double h = y1 - y0;
+            QPainterPath b(QPointF(cx, y0));
+            for (double side : {1.0, -1.0}) {
+                if (side < 0)
+                    b.moveTo(cx, y0);
+                b.cubicTo(cx + side * upper * 0.7, y0, cx + side * upper, y0 + h * 0.05, cx + side * upper, y0 + h * 0.18);
+                b.cubicTo(cx + side * upper, y0 + h * 0.28, cx + side * waist, y0 + h * 0.3, cx + side * waist, y0 + h * 0.38);
+                b.cubicTo(cx + side * waist, y0 + h * 0.46, cx + side * lower, y0 + h * 0.5, cx + side * lower, y0 + h * 0.62);
+                b.cubicTo(cx + side * lower, y0 + h * 0.74, cx + side * lower * 0.5, y0 + h * 0.9, cx, y1);
+            }
+            return b.simplified();
+        };
+        const QPainterPath body = unite({outlineAt(20.5, 65.5, 17.0, 15.2, 19.5),
+                                         rect(cx - 8, 20.5, 16, 4)});
+        const QPainterPath top = unite({outlineAt(20.8, 58.0, 15.6, 13.9, 17.6), rect(cx - 7, 20.8, 14, 4)});
+        // the small head and its pegs, the short neck
+        for (double y : {2.5, 5.0, 7.5})
+            for (double x : {10.5, 26.5})
+                outlined(p, rect(x, y - 0.6, 3, 1.8, 0.3), peg, 0.5);
+        outlined(p, rect(13.5, 0.5, 13, 9.5, 1.2), woodDark);
+        outlined(p, rect(15.5, 9.5, 9, 13), board, 1.0);
+        // the deep sides, then the pale spruce top set in them
+        outlined(p, body, QColor(150, 94, 54));
+        p.save();
+        p.setClipPath(body);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(108, 66, 38)); // the sides' shade down the far side of the V
+        p.drawPath(polygonPath({{cx, 66}, {cx + 22, 44}, {cx + 22, 66}}));
+        p.restore();
+        rim(p, body);
+        outlined(p, top, QColor(232, 206, 152), 0.8);
+        // the big rosette and hole, and the long bridge low on the lower bout
+        const QPointF hole(cx, 35.0);
+        outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
+        p.setPen(QPen(QColor(236, 214, 166), print ? 0.5 : 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(hole, 6.6, 6.6);
+        outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
+        outlined(p, rect(cx - 10, 48.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
+        // six thick strings from the bridge to the nut
+        for (int i = 0; i < 6; ++i) {
+            const double t = i - 2.5;
+            line(p, {cx + t * 2.2, 49.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212), print ? 0.45 : 0.8);
+        }
+        outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
+    });
+}
+
 // The tumbi: one string on a bare bamboo stick that runs through a small round wooden bowl
 // whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
 // skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
@@ -1287,6 +1347,8 @@ Drawing drawStrung(const Item &item)
         return cuatro();
     if (item.label == QLatin1String("Tumbi"))
         return tumbi();
+    if (item.label == QLatin1String("Guitarron"))
+        return guitarron();
 
     const Strung s = strungFor(item.label);
     const bool zinfonia = item.label == QLatin1String("Zinfonia");
