@@ -243,7 +243,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 outlined(p, rect(end - head + 1.2 + i * (head - 3), side > 0 ? nw * 0.55 : -nw * 0.55 - 2.2, 1.6, 2.2, 0.5),
                          woodDeep, 0.4);
         for (int i = 0; i < 7; ++i) // pegs along the neck's side, one per sympathetic string
-            outlined(p, rect(from + s.neck * 0.3 + i * s.neck * 0.07, nw / 2 - 0.2, 1.2, 1.8, 0.4), woodDeep, 0.3);
+            outlined(p, rect(from + s.neck * 0.25 + i * s.neck * 0.06, nw / 2 - 0.2, 1.4, 2.4, 0.4), woodDeep, 0.5);
         p.setBrush(Qt::NoBrush);
         const double fretStep = atPrintScale(p) ? 1.8 : 3.0;
         for (double x = from + 2; x < end - head - 1; x += fretStep) {
@@ -623,8 +623,14 @@ void paintStrung(QPainter &p, const Strung &s)
         return paintHarp(p, s);
     const double L = s.length, W = s.width;
     const double neckFrom = neckStart(s);
-    if (s.body == Body::Gourd) // the sitar's second, smaller gourd behind the neck's top, wider than the neck
-        outlined(p, ellipse({neckFrom + s.neck * 0.8, 0}, 6.5, 6.5), woodDark);
+    if (s.body == Body::Gourd) {
+        // the sitar's second, smaller gourd behind the neck's top, plainly wider than the neck,
+        // in the same amber wood as the big one and ribbed like it
+        const QPointF upper(neckFrom + s.neck * 0.72, 0);
+        outlined(p, ellipse(upper, 5.6, 6.5), wood);
+        line(p, upper + QPointF(-5, -3.2), upper + QPointF(5, -3.2), woodDark, atPrintScale(p) ? 0.3 : 0.6);
+        line(p, upper + QPointF(-5, 3.2), upper + QPointF(5, 3.2), woodDark, atPrintScale(p) ? 0.3 : 0.6);
+    }
     if (s.mark == Mark::Tumbi) // the bamboo stick runs right through the bowl, its foot showing below
         outlined(p, rect(-L * 0.5 - 2.4, -s.neckWidth / 2, neckFrom + L * 0.5 + 2.4, s.neckWidth, 0.6),
                  QColor(214, 184, 116));
@@ -1006,14 +1012,24 @@ void paintStrung(QPainter &p, const Strung &s)
             break;
         }
         if (s.body == Body::Gourd) {
-            // the big gourd's ribs round its wooden top plate, and the bridge on the plate
+            // The big gourd is wood all over, a pumpkin's lobes curving round it from the neck
+            // to the tail, with no pale disc or metal ring to read as a drum head; the neck's
+            // carved foot runs down onto it and the flat bone bridge stands across its middle.
             p.save();
             p.setClipPath(body);
-            for (double y = -W * 0.4; y <= W * 0.41; y += W * 0.2)
-                line(p, {-L * 0.5, y * 1.1}, {L * 0.5, y * 0.6}, woodDeep, atPrintScale(p) ? 0.3 : 0.5);
+            p.setBrush(Qt::NoBrush);
+            for (double k : {0.3, 0.62, 0.9}) {
+                p.setPen(QPen(woodDark, atPrintScale(p) ? 0.3 : 0.7));
+                p.drawEllipse(QPointF(0, 0), L * 0.5, W * 0.5 * k);
+            }
             p.restore();
-            outlined(p, ellipse({L * 0.06, 0}, L * 0.36, W * 0.36), QColor(206, 160, 100), 0.6);
-            outlined(p, rect(-L * 0.12, -W * 0.14, 2.2, W * 0.28, 0.4), QColor(236, 228, 206), 0.4);
+            rim(p, body);
+            const double nw = s.neckWidth;
+            outlined(p, polygonPath({{L * 0.5, -nw / 2}, {L * 0.18, -nw * 0.35}, {L * 0.18, nw * 0.35}, {L * 0.5, nw / 2}}),
+                     woodDark, 0.5);
+            outlined(p, rect(-L * 0.16, -W * 0.2, 2.4, W * 0.4, 0.4), QColor(222, 208, 176), 0.5);
+            for (double y : {-nw * 0.2, 0.0, nw * 0.2}) // the main strings from the bridge up
+                line(p, {-L * 0.16, y}, {L * 0.5, y}, QColor(225, 222, 210), atPrintScale(p) ? 0.2 : 0.35);
             break;
         }
         outlined(p, ellipse({s.body == Body::Triangle ? -L * 0.05 : L * 0.1, 0}, W * 0.13, W * 0.13),
