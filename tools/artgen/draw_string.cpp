@@ -428,25 +428,48 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     }
 }
 
+// A pedal steel seen from above: a long wooden cabinet carrying two necks side by side. Each
+// neck is a pale scale board with dark fret lines across it and coloured position marks, the
+// strings running its whole length from the tuning keys at the left end to the chrome changer at
+// the right, a black pickup before the changer. Below, toward the player, the pedal bar with its
+// row of pedals on rods. Drawn on whole pixels so the fret lines stay apart at 1x; no dark
+// field of stripes, which reads as a grille.
 void paintSteel(QPainter &p, const Strung &s)
 {
-    const double L = s.length, W = s.width;
-    // A pedal steel: a console on four legs, the pedal rack at the front.
-    for (QPointF c : {QPointF(-L / 2 + 3, -W / 2 + 2), QPointF(L / 2 - 3, -W / 2 + 2), QPointF(-L / 2 + 3, W / 2 - 2),
-                      QPointF(L / 2 - 3, W / 2 - 2)})
-        outlined(p, ellipse(c, 2, 2), metal);
-    outlined(p, rect(-L * 0.3, W / 2, L * 0.35, 5, 1), metalDark);
-    for (int i = 0; i < 3; ++i)
-        outlined(p, rect(-L * 0.27 + i * L * 0.1, W / 2 + 4, 3, 3, 0.5), metal);
-    outlined(p, rect(-L / 2, -W / 2, L, W, 2), s.fill);
-    outlined(p, rect(-L / 2 + 3, -W / 2 + 2.5, L - 6, W - 5, 1), QColor(34, 32, 32));
-    const int strings = std::min(s.strings, 10);
-    for (int i = 0; i < strings; ++i) {
-        const double y = -W / 2 + 3.5 + (W - 7) * (i + 0.5) / strings;
-        if (atPrintScale(p) || i % 2 == 0)
-            line(p, {-L / 2 + 4, y}, {L / 2 - 4, y}, metalLight, atPrintScale(p) ? 0.3 : 0.6);
+    p.save();
+    p.translate(-s.length / 2 - 1, -13); // the 58 x 25 footprint from its top left corner
+    const bool print = atPrintScale(p);
+    const auto dotAt = [&p](double x, double y, const QColor &c, double w = 1, double h = 1) {
+        p.fillRect(QRectF(x, y, w, h), c);
+    };
+    // the pedal bar on its rods, four pedals hanging toward the player
+    for (double x : {17.0, 36.0})
+        dotAt(x, 16, metalDark, 1.5, 3);
+    outlined(p, rect(13.5, 17.5, 27, 3, 0.8), metalDark, 0.8);
+    for (int i = 0; i < 4; ++i)
+        outlined(p, rect(16.5 + 6 * i, 20.5, 4, 3.5, 0.6), metalLight, 0.8);
+    // the cabinet
+    outlined(p, rect(0.5, 0.5, 57, 16, 1), woodDark);
+    const QColor scale(214, 190, 146), fretLine(104, 84, 62), string(246, 246, 244);
+    const QColor marks[] = {QColor(200, 50, 50), QColor(50, 110, 200), QColor(40, 150, 70)};
+    for (double top : {2.0, 9.0}) {
+        dotAt(6, top, scale, 39, 6); // the scale board
+        for (int i = 0; i < 13; ++i) { // fret lines across it, between the strings
+            const double x = 8 + 3 * i;
+            if (print)
+                dotAt(x, top, fretLine, 0.35, 6);
+            else
+                for (double y : {top, top + 2, top + 4})
+                    dotAt(x, y, i % 4 == 2 ? marks[(i / 4) % 3] : fretLine);
+        }
+        for (double y : {top + 1, top + 3, top + 5}) // the strings, the whole length of the neck
+            dotAt(2, y, string, 50, print ? 0.35 : 1);
+        outlined(p, rect(45.5, top - 0.5, 3, 7, 0.4), QColor(30, 30, 32), 0.6); // the pickup
+        outlined(p, rect(51.5, top - 0.5, 4, 7, 0.6), metalLight, 0.6);        // the changer
+        for (double y : {top + 0.5, top + 3, top + 5.5}) // the tuning keys at the left end
+            dotAt(1.5, y, metalLight, 3, 1);
     }
-    outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
+    p.restore();
 }
 
 // A lap steel: a guitar played flat on the lap, lying down the picture's width and filling it
