@@ -1330,6 +1330,64 @@ Drawing guitarron()
     });
 }
 
+// The electric guitar alone: a double-cutaway solid body in a sunburst, a neck shorter than
+// the body is long, and the six-in-line head with its six tuners in a row down one side, which a
+// bass's four big tuners never show. Three black pickups lie across the body under the six
+// strings, each string its own bright line with a pixel of wood beside it, down to the bridge.
+Drawing electricGuitar()
+{
+    return upright(20, 57, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 10;
+        const Strung s = strungFor(QStringLiteral("ElectricGuitar"));
+        // the six tuners in one row down the head's left side, their posts on the head
+        for (int i = 0; i < 6; ++i) {
+            dot(p, 4, 1 + 2 * i, metalLight);
+            dot(p, 5, 1 + 2 * i, peg, 3, 1);
+        }
+        QPainterPath head(QPointF(8, 14));
+        head.lineTo(7.5, 1.5);
+        head.quadTo(7.5, 0.5, 9.5, 0.5);
+        head.lineTo(11.5, 0.5);
+        head.quadTo(13.5, 0.5, 13, 4);
+        head.lineTo(12, 14);
+        head.closeSubpath();
+        outlined(p, head, s.fill);
+        for (int i = 0; i < 6; ++i)
+            dot(p, 8.5, 1.5 + 2 * i, metalDark);
+        // the maple neck with dark fret dots, shorter than the body
+        outlined(p, rect(7.5, 13.5, 5, 18), QColor(226, 190, 132), 1.0);
+        for (double y : {17.0, 21.0, 25.0})
+            dot(p, 9.5, y, QColor(40, 30, 24));
+        // the body: the double cutaway in a burst, darker all round its edge
+        p.save();
+        p.translate(cx, 41.5);
+        p.rotate(-90);
+        const Strung shape{Body::Electric, 30, 18, 0, 0, s.fill, 6};
+        const QPainterPath body = bodyPath(shape);
+        outlined(p, body, s.fill);
+        p.setClipPath(body);
+        p.setPen(QPen(woodDark, 4.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(body);
+        p.setClipping(false);
+        rim(p, body);
+        outlined(p, ellipse({-30 * 0.06, -19.2 * 0.18}, 30 * 0.22, 19.2 * 0.2).intersected(body), s.guard, 0.6);
+        p.restore();
+        outlined(p, rect(8.5, 28, 3, 5), QColor(226, 190, 132), 0.0); // the neck's heel on the body
+        // three pickups across the body, the bridge below them, two knobs by the tail
+        for (double y : {35.5, 40.0, 44.5})
+            outlined(p, rect(5.5, y, 9, 2, 0.6), QColor(30, 30, 32), 0.6);
+        outlined(p, rect(5.5, 49.5, 9, 2), metalLight, 0.6);
+        for (const QPointF k : {QPointF(15.5, 48.5), QPointF(14.5, 52.5)})
+            outlined(p, ellipse(k, 1.0, 1.0), QColor(244, 240, 228), 0.5);
+        // six strings from the bridge up over the pickups to the neck
+        const QColor string(238, 236, 228);
+        for (int i = 0; i < 6; ++i)
+            line(p, {6.9 + i * 1.24, 50.5}, {8.6 + i * 0.56, 14}, string, print ? 0.25 : 0.55);
+    });
+}
+
 // The tumbi: one string on a bare bamboo stick that runs through a small round wooden bowl
 // whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
 // skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
@@ -1388,6 +1446,8 @@ Drawing drawStrung(const Item &item)
         return tumbi();
     if (item.label == QLatin1String("Guitarron"))
         return guitarron();
+    if (item.label == QLatin1String("ElectricGuitar"))
+        return electricGuitar();
 
     const Strung s = strungFor(item.label);
     const bool zinfonia = item.label == QLatin1String("Zinfonia");
