@@ -449,7 +449,7 @@ void paintSteel(QPainter &p, const Strung &s)
     for (int i = 0; i < 4; ++i)
         outlined(p, rect(16.5 + 6 * i, 20.5, 4, 3.5, 0.6), metalLight, 0.8);
     // the cabinet
-    outlined(p, rect(0.5, 0.5, 57, 16, 1), woodDark);
+    outlined(p, rect(0.5, 0.5, 57, 16, 3), woodDark);
     const QColor scale(214, 190, 146), fretLine(104, 84, 62), string(246, 246, 244);
     const QColor marks[] = {QColor(200, 50, 50), QColor(50, 110, 200), QColor(40, 150, 70)};
     for (double top : {2.0, 9.0}) {
@@ -1255,7 +1255,9 @@ Drawing cuatro()
             for (double x : {4.0, 13.0})
                 dot(p, x, y, woodDeep);
         outlined(p, rect(5, 9.5, 8, 16), board, 1.0);
-        const QPainterPath body = figureEight(cx, 24.5, 55.5, 7.0, 4.9, 8.4);
+        // the lower bout full and round down to the tail, the waist and upper bout higher up
+        const QPainterPath body = unite({figureEight(cx, 24.5, 55.5, 7.0, 4.9, 8.4),
+                                         figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3).intersected(rect(0, 45, 18, 12))});
         outlined(p, body, QColor(226, 184, 124));
         outlined(p, ellipse({cx, 34.0}, 3.0, 3.0), holeDark, 0.6); // the sound hole
         outlined(p, rect(3.5, 47, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
@@ -1341,20 +1343,18 @@ Drawing electricGuitar()
         const double cx = 10;
         const Strung s = strungFor(QStringLiteral("ElectricGuitar"));
         // the six tuners in one row down the head's left side, their posts on the head
-        for (int i = 0; i < 6; ++i) {
-            dot(p, 4, 1 + 2 * i, metalLight);
-            dot(p, 5, 1 + 2 * i, peg, 3, 1);
-        }
-        QPainterPath head(QPointF(8, 14));
+        for (int i = 0; i < 6; ++i)
+            dot(p, 4, 3 + 2 * i, peg, 3, 1);
+        QPainterPath head(QPointF(8, 15));
         head.lineTo(7.5, 1.5);
         head.quadTo(7.5, 0.5, 9.5, 0.5);
         head.lineTo(11.5, 0.5);
         head.quadTo(13.5, 0.5, 13, 4);
-        head.lineTo(12, 14);
+        head.lineTo(12, 15);
         head.closeSubpath();
         outlined(p, head, s.fill);
         for (int i = 0; i < 6; ++i)
-            dot(p, 8.5, 1.5 + 2 * i, metalDark);
+            dot(p, 8.5, 3 + 2 * i, metalDark);
         // the maple neck with dark fret dots, shorter than the body
         outlined(p, rect(7.5, 13.5, 5, 18), QColor(226, 190, 132), 1.0);
         for (double y : {17.0, 21.0, 25.0})
