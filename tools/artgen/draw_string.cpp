@@ -1291,8 +1291,8 @@ Drawing guitarron()
                     b.moveTo(cx, y0);
                 b.cubicTo(cx + side * upper * 0.7, y0, cx + side * upper, y0 + h * 0.05, cx + side * upper, y0 + h * 0.18);
                 b.cubicTo(cx + side * upper, y0 + h * 0.28, cx + side * waist, y0 + h * 0.3, cx + side * waist, y0 + h * 0.38);
-                b.cubicTo(cx + side * waist, y0 + h * 0.46, cx + side * lower, y0 + h * 0.5, cx + side * lower, y0 + h * 0.62);
-                b.cubicTo(cx + side * lower, y0 + h * 0.74, cx + side * lower * 0.5, y0 + h * 0.9, cx, y1);
+                b.cubicTo(cx + side * waist, y0 + h * 0.46, cx + side * lower, y0 + h * 0.49, cx + side * lower, y0 + h * 0.6);
+                b.cubicTo(cx + side * lower, y0 + h * 0.69, cx + side * lower * 0.5, y0 + h * 0.9, cx, y1);
             }
             return b.simplified();
         };
@@ -1300,10 +1300,10 @@ Drawing guitarron()
                                          rect(cx - 8, 20.5, 16, 4)});
         const QPainterPath top = unite({outlineAt(20.8, 58.0, 15.6, 13.9, 17.6), rect(cx - 7, 20.8, 14, 4)});
         // the small head and its pegs, the short neck
-        for (double y : {2.5, 5.0, 7.5})
-            for (double x : {10.5, 26.5})
-                outlined(p, rect(x, y - 0.6, 3, 1.8, 0.3), peg, 0.5);
-        outlined(p, rect(13.5, 0.5, 13, 9.5, 1.2), woodDark);
+        for (double y : {4.6, 6.8, 9.0})
+            for (double x : {14.0, 23.5})
+                outlined(p, rect(x, y - 0.6, 2.5, 1.6, 0.3), peg, 0.5);
+        outlined(p, rect(16.5, 0.5, 7, 10, 2), woodDark);
         outlined(p, rect(15.5, 9.5, 9, 13), board, 1.0);
         // the deep sides, then the pale spruce top set in them
         outlined(p, body, QColor(150, 94, 54));
@@ -1403,31 +1403,31 @@ Drawing tumbi()
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
         const double cx = 8;
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
-        outlined(p, rect(5.5, 6.5, 5, 38.5), bamboo);
+        outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
         for (double y : {19.0, 28.0})
             dot(p, 6, y, node, 4, 1);
         // the bowl, small against the long stick: its wooden side below, the skin in its rim above
-        const QPainterPath bowl = ellipse({cx, 38.5}, 6.0, 6.0);
+        const QPainterPath bowl = ellipse({cx, 39.3}, 5.8, 5.8);
         outlined(p, bowl, bowlShade);
-        outlined(p, ellipse({cx, 37.7}, 5.5, 5.2), bowlWood, 0.0);
-        outlined(p, ellipse({cx, 37.3}, 4.2, 3.9), goatSkin, 0.8);
+        outlined(p, ellipse({cx, 38.7}, 5.3, 5.0), bowlWood, 0.0);
+        outlined(p, ellipse({cx, 38.4}, 4.5, 4.2), goatSkin, 0.6);
         rim(p, bowl);
         // the bridge on the skin
-        outlined(p, rect(6.0, 38.5, 4, 1.6), woodDeep, 0.6);
+        outlined(p, rect(6.0, 39.3, 4, 1.6), woodDeep, 0.6);
         // the peg: one big wooden peg through the stick, its round grip out to the left
-        outlined(p, rect(3.5, 12.5, 9, 2.4, 0.8), woodDark, 0.8);
-        outlined(p, ellipse({3.6, 13.7}, 2.4, 2.4), woodDark, 0.8);
+        outlined(p, rect(3.5, 12.5, 12, 2.4, 0.8), woodDark, 0.8);
+        outlined(p, ellipse({3.0, 13.7}, 2.4, 2.4), woodDark, 0.8);
         // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
         if (print)
-            line(p, {cx, 14}, {cx, 43.5}, gut, 0.5);
+            line(p, {cx, 14}, {cx, 44.2}, gut, 0.5);
         else {
-            dot(p, 7.5, 15, gut, 1, 23.5);
-            dot(p, 7.5, 40, gut, 1, 3.5);
+            dot(p, 7, 15, gut, 1, 25);
+            dot(p, 7, 41, gut, 1, 3);
         }
         // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
         const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
                                QColor(60, 110, 200)};
-        const QPointF tufts[] = {{4.2, 3.3}, {11.8, 3.3}, {6.4, 2.3}, {9.6, 2.3}, {8.0, 4.6}, {3.0, 6.6}, {13.0, 6.6}};
+        const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
         for (int i = 0; i < 7; ++i)
             outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
         outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
