@@ -121,22 +121,12 @@ QPainterPath bodyPath(const Strung &s)
                       ellipse({0, 0}, L * 0.2, W * 0.29)});
     case Body::Acoustic:
     case Body::Resonator:
-        if (s.mark == Mark::Guitarron) // broad shoulders nearly as wide as the lower bout, a shallow waist
-            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.23, 0}, L * 0.27, W * 0.45),
-                          ellipse({0, 0}, L * 0.22, W * 0.42)});
         if (s.mark == Mark::TwelveString) // a jumbo: a broad round lower bout and a deep waist
             return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.26, 0}, L * 0.24, W * 0.41),
                           ellipse({L * 0.02, 0}, L * 0.2, W * 0.3)});
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
     case Body::Round:
-        if (s.mark == Mark::Tumbi) { // a deep half-sphere seen from the side, its flat skin toward the stick
-            QPainterPath bowl(QPointF(L * 0.2, -W * 0.5));
-            bowl.arcTo(QRectF(L * 0.2 - L * 0.7, -W * 0.5, L * 1.4, W), 90, 180);
-            bowl.closeSubpath();
-            return bowl;
-        }
-        return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Gourd:
         return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Teardrop: {
@@ -210,27 +200,6 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     const double to = from + s.neck - head;
     const double nw = s.neckWidth;
     const bool violin = s.body == Body::Violin;
-    if (s.mark == Mark::Tumbi) {
-        // no head and no frets: a plain bamboo stick with its nodes, one wooden peg through its
-        // top, and the one string running from the bowl to the peg, dark so it shows at any size
-        const QColor bamboo(214, 184, 116), node(150, 118, 64);
-        const double end = from + s.neck;
-        outlined(p, rect(from, -nw / 2, s.neck, nw, 0.6), bamboo);
-        for (double x = from + s.neck * 0.3; x < end - 2; x += s.neck * 0.3)
-            line(p, {x, -nw / 2 + 0.4}, {x, nw / 2 - 0.4}, node, 0.6);
-        outlined(p, rect(end - 3.2, -nw / 2 - 2.4, 1.6, nw + 3.6, 0.5), woodDeep, 0.5); // the peg
-        line(p, {-s.length * 0.25, 0}, {end - 2.4, 0}, QColor(60, 50, 40), 0.45);
-        // the woollen tassels tied under the peg, hanging either side of the stick: a crew
-        // knows the tumbi by them before anything else
-        const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160)};
-        for (int i = 0; i < 4; ++i)
-            for (double side : {-1.0, 1.0}) {
-                const QPointF knot(end - 6 - i * 2.6, side * (nw / 2 + 1.2 + (i % 2) * 0.6));
-                line(p, {end - 4.5, side * nw / 2}, knot, QColor(120, 40, 40), 0.4);
-                outlined(p, ellipse(knot, 1.3, 1.3), wool[(i + (side > 0 ? 2 : 0)) % 4], 0.4);
-            }
-        return;
-    }
     if (s.body == Body::Gourd) {
         // the sitar's wide, hollow neck: curved metal frets arched over it, the sympathetic
         // strings' little pegs standing out along its side, and a peg head with big pegs both
@@ -615,7 +584,6 @@ Strung strungFor(const QString &label)
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
-        {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 14, 0, 0, QColor(206, 156, 98), 6}},
         {"Lute", {Body::Teardrop, 32, 20, 22, 4, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
@@ -624,7 +592,6 @@ Strung strungFor(const QString &label)
         {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
-        {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
@@ -654,40 +621,9 @@ void paintStrung(QPainter &p, const Strung &s)
         line(p, upper + QPointF(-5, -3.2), upper + QPointF(5, -3.2), woodDark, atPrintScale(p) ? 0.3 : 0.6);
         line(p, upper + QPointF(-5, 3.2), upper + QPointF(5, 3.2), woodDark, atPrintScale(p) ? 0.3 : 0.6);
     }
-    if (s.mark == Mark::Tumbi) // the bamboo stick runs right through the bowl, its foot showing below
-        outlined(p, rect(-L * 0.5 - 2.4, -s.neckWidth / 2, neckFrom + L * 0.5 + 2.4, s.neckWidth, 0.6),
-                 QColor(214, 184, 116));
     paintNeck(p, s, neckFrom);
     const QPainterPath body = bodyPath(s);
-    if (s.mark == Mark::Guitarron) {
-        // the deep, convex V back, as if seen a little from above: its two slanting sides bulge
-        // out past the top on both sides and meet in a point well below the tail; one side in
-        // light, one in shade, the keel between them
-        const double deep = W * 0.3;
-        const QPainterPath back = QTransform::fromScale(1.0, 1.18).map(body).translated(-deep * 0.25, 0);
-        const QPainterPath vee = polygonPath({{-L * 0.5 - deep, 0}, {-L * 0.2 - deep * 0.25, -W * 0.58}, {-L * 0.2 - deep * 0.25, W * 0.58}});
-        const QPainterPath shell = back.united(vee).simplified();
-        outlined(p, shell, woodDark);
-        p.save();
-        p.setClipPath(shell);
-        p.setPen(Qt::NoPen);
-        p.setBrush(woodDeep);
-        p.drawRect(QRectF(-L, 0, 2 * L, W)); // the shaded side
-        p.restore();
-        line(p, {-L * 0.5 - deep + 0.8, 0}, {-L * 0.3, 0}, QColor(56, 34, 22), atPrintScale(p) ? 0.5 : 0.8); // the keel
-        rim(p, shell);
-    }
     outlined(p, body, s.fill);
-    if (s.mark == Mark::Guitarron) {
-        // a thin dark binding round the light spruce top
-        p.save();
-        p.setClipPath(body);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(60, 38, 26), atPrintScale(p) ? 1.8 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(body);
-        p.restore();
-        rim(p, body);
-    }
     switch (s.body) {
     case Body::Electric: {
         if (s.strings == 4) { // the bass's big pickguard round the neck's foot and its one split pickup
@@ -724,24 +660,6 @@ void paintStrung(QPainter &p, const Strung &s)
             guard.cubicTo(L * 0.26, W * 0.36, L * 0.06, W * 0.42, -L * 0.02, W * 0.3);
             guard.cubicTo(L * 0.04, W * 0.26, L * 0.14, W * 0.22, L * 0.24, W * 0.2);
             outlined(p, guard, s.guard, 0.5);
-        }
-        if (s.mark == Mark::Guitarron) {
-            // a big round hole in a pale rosette, the wide bridge low on the lower bout, and
-            // only six strings at print size (at 1x they would only smear over the hole)
-            const QPointF hole(L * 0.14, 0);
-            outlined(p, ellipse(hole, W * 0.25, W * 0.25), QColor(150, 96, 56), 0.5); // the big rosette
-            p.setPen(QPen(QColor(236, 214, 166), atPrintScale(p) ? 0.5 : 0.8));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(hole, W * 0.2, W * 0.2);
-            outlined(p, ellipse(hole, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.5);
-            outlined(p, rect(-L * 0.3, -W * 0.28, 2.6, W * 0.56, 0.6), QColor(40, 26, 20), 0.5); // the wide bridge
-            if (atPrintScale(p))
-                for (int i = 0; i < 6; ++i) {
-                    const double t = (i + 0.5) / 6 - 0.5;
-                    line(p, {-L * 0.3 + 1.3, t * W * 0.3}, {L * 0.5 + 1, t * s.neckWidth * 0.9}, QColor(236, 230, 212),
-                         0.3);
-                }
-            break;
         }
         if (s.mark == Mark::TwelveString) {
             // a big round hole in a pale rosette ring, a full-size guitar's, never hidden by the strings
@@ -880,22 +798,6 @@ void paintStrung(QPainter &p, const Strung &s)
         break;
     }
     case Body::Round:
-        if (s.mark == Mark::Tumbi) {
-            // the bowl's wooden staves curving round it, the skin across its mouth seen nearly
-            // edge-on as a thin tan band, and the one string from the stick's foot below the
-            // bowl up over the skin to the peg
-            p.save();
-            p.setClipPath(body);
-            outlined(p, ellipse({-L * 0.05, -W * 0.18}, L * 0.3, W * 0.16), s.fill.lighter(130), 0); // the wood's sheen
-            p.setPen(QPen(woodDeep, 0.5));
-            p.setBrush(Qt::NoBrush);
-            for (double k : {0.5, 0.85})
-                p.drawEllipse(QPointF(L * 0.2, 0), L * 0.7 * k, W * 0.5);
-            p.restore();
-            outlined(p, ellipse({L * 0.2, 0}, 1.0, W * 0.52), QColor(226, 198, 150), 0.5);
-            line(p, {-L * 0.5 - 2.2, 0}, {L * 0.5, 0}, QColor(60, 50, 40), 0.45);
-            break;
-        }
         p.setPen(QPen(metalDark, std::max(1.0, W * 0.08)));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(0, 0), L * 0.44, W * 0.44);
