@@ -1542,3 +1542,18 @@ TEST(Families, ADrummerSitsAtAWholeKit)
         EXPECT_GE(cymbals, 3) << label;
     }
 }
+
+TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead)
+{
+    // Alone, a guitar with a plain little head read as a bass. Its six-in-line head carries six
+    // tuners in one row down a side: at 1x a column beside the head crosses six dark tuners
+    // parted by the ground, where a bass shows four big ones.
+    const Item *item = frontOf(QStringLiteral("ElectricGuitar"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const int headRows = image.height() / 4; // the neck points up the picture, its head on top
+    int most = 0;
+    for (int x = 0; x < image.width() / 2; ++x)
+        most = std::max(most, darkRuns(image, x, 0, headRows));
+    EXPECT_EQ(most, 6) << "tuners down the head's side";
+}

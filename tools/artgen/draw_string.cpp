@@ -121,22 +121,12 @@ QPainterPath bodyPath(const Strung &s)
                       ellipse({0, 0}, L * 0.2, W * 0.29)});
     case Body::Acoustic:
     case Body::Resonator:
-        if (s.mark == Mark::Guitarron) // broad shoulders nearly as wide as the lower bout, a shallow waist
-            return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.23, 0}, L * 0.27, W * 0.45),
-                          ellipse({0, 0}, L * 0.22, W * 0.42)});
         if (s.mark == Mark::TwelveString) // a jumbo: a broad round lower bout and a deep waist
             return unite({ellipse({-L * 0.2, 0}, L * 0.3, W * 0.5), ellipse({L * 0.26, 0}, L * 0.24, W * 0.41),
                           ellipse({L * 0.02, 0}, L * 0.2, W * 0.3)});
         return unite({ellipse({-L * 0.22, 0}, L * 0.28, W * 0.5), ellipse({L * 0.25, 0}, L * 0.25, W * 0.4),
                       ellipse({0, 0}, L * 0.22, W * 0.36)});
     case Body::Round:
-        if (s.mark == Mark::Tumbi) { // a deep half-sphere seen from the side, its flat skin toward the stick
-            QPainterPath bowl(QPointF(L * 0.2, -W * 0.5));
-            bowl.arcTo(QRectF(L * 0.2 - L * 0.7, -W * 0.5, L * 1.4, W), 90, 180);
-            bowl.closeSubpath();
-            return bowl;
-        }
-        return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Gourd:
         return ellipse({0, 0}, L * 0.5, W * 0.5);
     case Body::Teardrop: {
@@ -210,27 +200,6 @@ void paintNeck(QPainter &p, const Strung &s, double from)
     const double to = from + s.neck - head;
     const double nw = s.neckWidth;
     const bool violin = s.body == Body::Violin;
-    if (s.mark == Mark::Tumbi) {
-        // no head and no frets: a plain bamboo stick with its nodes, one wooden peg through its
-        // top, and the one string running from the bowl to the peg, dark so it shows at any size
-        const QColor bamboo(214, 184, 116), node(150, 118, 64);
-        const double end = from + s.neck;
-        outlined(p, rect(from, -nw / 2, s.neck, nw, 0.6), bamboo);
-        for (double x = from + s.neck * 0.3; x < end - 2; x += s.neck * 0.3)
-            line(p, {x, -nw / 2 + 0.4}, {x, nw / 2 - 0.4}, node, 0.6);
-        outlined(p, rect(end - 3.2, -nw / 2 - 2.4, 1.6, nw + 3.6, 0.5), woodDeep, 0.5); // the peg
-        line(p, {-s.length * 0.25, 0}, {end - 2.4, 0}, QColor(60, 50, 40), 0.45);
-        // the woollen tassels tied under the peg, hanging either side of the stick: a crew
-        // knows the tumbi by them before anything else
-        const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160)};
-        for (int i = 0; i < 4; ++i)
-            for (double side : {-1.0, 1.0}) {
-                const QPointF knot(end - 6 - i * 2.6, side * (nw / 2 + 1.2 + (i % 2) * 0.6));
-                line(p, {end - 4.5, side * nw / 2}, knot, QColor(120, 40, 40), 0.4);
-                outlined(p, ellipse(knot, 1.3, 1.3), wool[(i + (side > 0 ? 2 : 0)) % 4], 0.4);
-            }
-        return;
-    }
     if (s.body == Body::Gourd) {
         // the sitar's wide, hollow neck: curved metal frets arched over it, the sympathetic
         // strings' little pegs standing out along its side, and a peg head with big pegs both
@@ -243,7 +212,7 @@ void paintNeck(QPainter &p, const Strung &s, double from)
                 outlined(p, rect(end - head + 1.2 + i * (head - 3), side > 0 ? nw * 0.55 : -nw * 0.55 - 2.2, 1.6, 2.2, 0.5),
                          woodDeep, 0.4);
         for (int i = 0; i < 7; ++i) // pegs along the neck's side, one per sympathetic string
-            outlined(p, rect(from + s.neck * 0.3 + i * s.neck * 0.07, nw / 2 - 0.2, 1.2, 1.8, 0.4), woodDeep, 0.3);
+            outlined(p, rect(from + s.neck * 0.25 + i * s.neck * 0.06, nw / 2 - 0.2, 1.4, 2.4, 0.4), woodDeep, 0.5);
         p.setBrush(Qt::NoBrush);
         const double fretStep = atPrintScale(p) ? 1.8 : 3.0;
         for (double x = from + 2; x < end - head - 1; x += fretStep) {
@@ -428,25 +397,48 @@ void paintCourses(QPainter &p, const Strung &s, int courses, int perCourse, doub
     }
 }
 
+// A pedal steel seen from above: a long wooden cabinet carrying two necks side by side. Each
+// neck is a pale scale board with dark fret lines across it and coloured position marks, the
+// strings running its whole length from the tuning keys at the left end to the chrome changer at
+// the right, a black pickup before the changer. Below, toward the player, the pedal bar with its
+// row of pedals on rods. Drawn on whole pixels so the fret lines stay apart at 1x; no dark
+// field of stripes, which reads as a grille.
 void paintSteel(QPainter &p, const Strung &s)
 {
-    const double L = s.length, W = s.width;
-    // A pedal steel: a console on four legs, the pedal rack at the front.
-    for (QPointF c : {QPointF(-L / 2 + 3, -W / 2 + 2), QPointF(L / 2 - 3, -W / 2 + 2), QPointF(-L / 2 + 3, W / 2 - 2),
-                      QPointF(L / 2 - 3, W / 2 - 2)})
-        outlined(p, ellipse(c, 2, 2), metal);
-    outlined(p, rect(-L * 0.3, W / 2, L * 0.35, 5, 1), metalDark);
-    for (int i = 0; i < 3; ++i)
-        outlined(p, rect(-L * 0.27 + i * L * 0.1, W / 2 + 4, 3, 3, 0.5), metal);
-    outlined(p, rect(-L / 2, -W / 2, L, W, 2), s.fill);
-    outlined(p, rect(-L / 2 + 3, -W / 2 + 2.5, L - 6, W - 5, 1), QColor(34, 32, 32));
-    const int strings = std::min(s.strings, 10);
-    for (int i = 0; i < strings; ++i) {
-        const double y = -W / 2 + 3.5 + (W - 7) * (i + 0.5) / strings;
-        if (atPrintScale(p) || i % 2 == 0)
-            line(p, {-L / 2 + 4, y}, {L / 2 - 4, y}, metalLight, atPrintScale(p) ? 0.3 : 0.6);
+    p.save();
+    p.translate(-s.length / 2 - 1, -13); // the 58 x 25 footprint from its top left corner
+    const bool print = atPrintScale(p);
+    const auto dotAt = [&p](double x, double y, const QColor &c, double w = 1, double h = 1) {
+        p.fillRect(QRectF(x, y, w, h), c);
+    };
+    // the pedal bar on its rods, four pedals hanging toward the player
+    for (double x : {17.0, 36.0})
+        dotAt(x, 16, metalDark, 1.5, 3);
+    outlined(p, rect(13.5, 17.5, 27, 3, 0.8), metalDark, 0.8);
+    for (int i = 0; i < 4; ++i)
+        outlined(p, rect(16.5 + 6 * i, 20.5, 4, 3.5, 0.6), metalLight, 0.8);
+    // the cabinet
+    outlined(p, rect(0.5, 0.5, 57, 16, 3), woodDark);
+    const QColor scale(214, 190, 146), fretLine(104, 84, 62), string(246, 246, 244);
+    const QColor marks[] = {QColor(200, 50, 50), QColor(50, 110, 200), QColor(40, 150, 70)};
+    for (double top : {2.0, 9.0}) {
+        dotAt(6, top, scale, 39, 6); // the scale board
+        for (int i = 0; i < 13; ++i) { // fret lines across it, between the strings
+            const double x = 8 + 3 * i;
+            if (print)
+                dotAt(x, top, fretLine, 0.35, 6);
+            else
+                for (double y : {top, top + 2, top + 4})
+                    dotAt(x, y, i % 4 == 2 ? marks[(i / 4) % 3] : fretLine);
+        }
+        for (double y : {top + 1, top + 3, top + 5}) // the strings, the whole length of the neck
+            dotAt(2, y, string, 50, print ? 0.35 : 1);
+        outlined(p, rect(45.5, top - 0.5, 3, 7, 0.4), QColor(30, 30, 32), 0.6); // the pickup
+        outlined(p, rect(51.5, top - 0.5, 4, 7, 0.6), metalLight, 0.6);        // the changer
+        for (double y : {top + 0.5, top + 3, top + 5.5}) // the tuning keys at the left end
+            dotAt(1.5, y, metalLight, 3, 1);
     }
-    outlined(p, rect(L / 2 - 8, -W / 2 + 1, 3, W - 2), metal); // pickup
+    p.restore();
 }
 
 // A lap steel: a guitar played flat on the lap, lying down the picture's width and filling it
@@ -592,7 +584,6 @@ Strung strungFor(const QString &label)
         {"Balalaika", {Body::Triangle, 24, 24, 26, 2.6, wood, 3}},
         {"Banjo", {Body::Round, 20, 20, 34, 3, drumHead, 5}},
         {"Cello", {Body::Violin, 45, 26, 28, 3.5, violinVarnish, 4}},
-        {"Guitarron", {Body::Acoustic, 35, 33, 23, 4, QColor(230, 202, 148), 6, pickguard, Mark::Guitarron}},
         {"Harp", {Body::Harp, 30, 52, 0, 0, wood, 40}},
         {"LapSteel", {Body::LapSteel, 44, 14, 0, 0, QColor(206, 156, 98), 6}},
         {"Lute", {Body::Teardrop, 32, 20, 22, 4, QColor(196, 150, 96), 11, pickguard, Mark::Lute}},
@@ -601,7 +592,6 @@ Strung strungFor(const QString &label)
         {"Sitar", {Body::Gourd, 22, 22, 56, 5.6, woodMid, 7}},
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
-        {"Tumbi", {Body::Round, 12, 12, 31, 2.4, QColor(132, 84, 50), 1, pickguard, Mark::Tumbi}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
@@ -623,42 +613,17 @@ void paintStrung(QPainter &p, const Strung &s)
         return paintHarp(p, s);
     const double L = s.length, W = s.width;
     const double neckFrom = neckStart(s);
-    if (s.body == Body::Gourd) // the sitar's second, smaller gourd behind the neck's top, wider than the neck
-        outlined(p, ellipse({neckFrom + s.neck * 0.8, 0}, 6.5, 6.5), woodDark);
-    if (s.mark == Mark::Tumbi) // the bamboo stick runs right through the bowl, its foot showing below
-        outlined(p, rect(-L * 0.5 - 2.4, -s.neckWidth / 2, neckFrom + L * 0.5 + 2.4, s.neckWidth, 0.6),
-                 QColor(214, 184, 116));
+    if (s.body == Body::Gourd) {
+        // the sitar's second, smaller gourd behind the neck's top, plainly wider than the neck,
+        // in the same amber wood as the big one and ribbed like it
+        const QPointF upper(neckFrom + s.neck * 0.72, 0);
+        outlined(p, ellipse(upper, 5.6, 6.5), wood);
+        line(p, upper + QPointF(-5, -3.2), upper + QPointF(5, -3.2), woodDark, atPrintScale(p) ? 0.3 : 0.6);
+        line(p, upper + QPointF(-5, 3.2), upper + QPointF(5, 3.2), woodDark, atPrintScale(p) ? 0.3 : 0.6);
+    }
     paintNeck(p, s, neckFrom);
     const QPainterPath body = bodyPath(s);
-    if (s.mark == Mark::Guitarron) {
-        // the deep, convex V back, as if seen a little from above: its two slanting sides bulge
-        // out past the top on both sides and meet in a point well below the tail; one side in
-        // light, one in shade, the keel between them
-        const double deep = W * 0.3;
-        const QPainterPath back = QTransform::fromScale(1.0, 1.18).map(body).translated(-deep * 0.25, 0);
-        const QPainterPath vee = polygonPath({{-L * 0.5 - deep, 0}, {-L * 0.2 - deep * 0.25, -W * 0.58}, {-L * 0.2 - deep * 0.25, W * 0.58}});
-        const QPainterPath shell = back.united(vee).simplified();
-        outlined(p, shell, woodDark);
-        p.save();
-        p.setClipPath(shell);
-        p.setPen(Qt::NoPen);
-        p.setBrush(woodDeep);
-        p.drawRect(QRectF(-L, 0, 2 * L, W)); // the shaded side
-        p.restore();
-        line(p, {-L * 0.5 - deep + 0.8, 0}, {-L * 0.3, 0}, QColor(56, 34, 22), atPrintScale(p) ? 0.5 : 0.8); // the keel
-        rim(p, shell);
-    }
     outlined(p, body, s.fill);
-    if (s.mark == Mark::Guitarron) {
-        // a thin dark binding round the light spruce top
-        p.save();
-        p.setClipPath(body);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(60, 38, 26), atPrintScale(p) ? 1.8 : 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(body);
-        p.restore();
-        rim(p, body);
-    }
     switch (s.body) {
     case Body::Electric: {
         if (s.strings == 4) { // the bass's big pickguard round the neck's foot and its one split pickup
@@ -695,24 +660,6 @@ void paintStrung(QPainter &p, const Strung &s)
             guard.cubicTo(L * 0.26, W * 0.36, L * 0.06, W * 0.42, -L * 0.02, W * 0.3);
             guard.cubicTo(L * 0.04, W * 0.26, L * 0.14, W * 0.22, L * 0.24, W * 0.2);
             outlined(p, guard, s.guard, 0.5);
-        }
-        if (s.mark == Mark::Guitarron) {
-            // a big round hole in a pale rosette, the wide bridge low on the lower bout, and
-            // only six strings at print size (at 1x they would only smear over the hole)
-            const QPointF hole(L * 0.14, 0);
-            outlined(p, ellipse(hole, W * 0.25, W * 0.25), QColor(150, 96, 56), 0.5); // the big rosette
-            p.setPen(QPen(QColor(236, 214, 166), atPrintScale(p) ? 0.5 : 0.8));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(hole, W * 0.2, W * 0.2);
-            outlined(p, ellipse(hole, W * 0.14, W * 0.14), QColor(40, 30, 24), 0.5);
-            outlined(p, rect(-L * 0.3, -W * 0.28, 2.6, W * 0.56, 0.6), QColor(40, 26, 20), 0.5); // the wide bridge
-            if (atPrintScale(p))
-                for (int i = 0; i < 6; ++i) {
-                    const double t = (i + 0.5) / 6 - 0.5;
-                    line(p, {-L * 0.3 + 1.3, t * W * 0.3}, {L * 0.5 + 1, t * s.neckWidth * 0.9}, QColor(236, 230, 212),
-                         0.3);
-                }
-            break;
         }
         if (s.mark == Mark::TwelveString) {
             // a big round hole in a pale rosette ring, a full-size guitar's, never hidden by the strings
@@ -851,22 +798,6 @@ void paintStrung(QPainter &p, const Strung &s)
         break;
     }
     case Body::Round:
-        if (s.mark == Mark::Tumbi) {
-            // the bowl's wooden staves curving round it, the skin across its mouth seen nearly
-            // edge-on as a thin tan band, and the one string from the stick's foot below the
-            // bowl up over the skin to the peg
-            p.save();
-            p.setClipPath(body);
-            outlined(p, ellipse({-L * 0.05, -W * 0.18}, L * 0.3, W * 0.16), s.fill.lighter(130), 0); // the wood's sheen
-            p.setPen(QPen(woodDeep, 0.5));
-            p.setBrush(Qt::NoBrush);
-            for (double k : {0.5, 0.85})
-                p.drawEllipse(QPointF(L * 0.2, 0), L * 0.7 * k, W * 0.5);
-            p.restore();
-            outlined(p, ellipse({L * 0.2, 0}, 1.0, W * 0.52), QColor(226, 198, 150), 0.5);
-            line(p, {-L * 0.5 - 2.2, 0}, {L * 0.5, 0}, QColor(60, 50, 40), 0.45);
-            break;
-        }
         p.setPen(QPen(metalDark, std::max(1.0, W * 0.08)));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(0, 0), L * 0.44, W * 0.44);
@@ -1006,14 +937,24 @@ void paintStrung(QPainter &p, const Strung &s)
             break;
         }
         if (s.body == Body::Gourd) {
-            // the big gourd's ribs round its wooden top plate, and the bridge on the plate
+            // The big gourd is wood all over, a pumpkin's lobes curving round it from the neck
+            // to the tail, with no pale disc or metal ring to read as a drum head; the neck's
+            // carved foot runs down onto it and the flat bone bridge stands across its middle.
             p.save();
             p.setClipPath(body);
-            for (double y = -W * 0.4; y <= W * 0.41; y += W * 0.2)
-                line(p, {-L * 0.5, y * 1.1}, {L * 0.5, y * 0.6}, woodDeep, atPrintScale(p) ? 0.3 : 0.5);
+            p.setBrush(Qt::NoBrush);
+            for (double k : {0.3, 0.62, 0.9}) {
+                p.setPen(QPen(woodDark, atPrintScale(p) ? 0.3 : 0.7));
+                p.drawEllipse(QPointF(0, 0), L * 0.5, W * 0.5 * k);
+            }
             p.restore();
-            outlined(p, ellipse({L * 0.06, 0}, L * 0.36, W * 0.36), QColor(206, 160, 100), 0.6);
-            outlined(p, rect(-L * 0.12, -W * 0.14, 2.2, W * 0.28, 0.4), QColor(236, 228, 206), 0.4);
+            rim(p, body);
+            const double nw = s.neckWidth;
+            outlined(p, polygonPath({{L * 0.5, -nw / 2}, {L * 0.18, -nw * 0.35}, {L * 0.18, nw * 0.35}, {L * 0.5, nw / 2}}),
+                     woodDark, 0.5);
+            outlined(p, rect(-L * 0.16, -W * 0.2, 2.4, W * 0.4, 0.4), QColor(222, 208, 176), 0.5);
+            for (double y : {-nw * 0.2, 0.0, nw * 0.2}) // the main strings from the bridge up
+                line(p, {-L * 0.16, y}, {L * 0.5, y}, QColor(225, 222, 210), atPrintScale(p) ? 0.2 : 0.35);
             break;
         }
         outlined(p, ellipse({s.body == Body::Triangle ? -L * 0.05 : L * 0.1, 0}, W * 0.13, W * 0.13),
@@ -1139,92 +1080,259 @@ Drawing charango()
 }
 
 // The tiple: a guitar body a size above the cuatro's with twelve strings in four courses of
-// three. The strings fill the neck from edge to edge as one band of steel, so the neck shows
-// silver where a guitar's shows its dark board between six strings; across the lower bout each
-// course is a band of three strings, two bright outer ones either side of the middle one, framed
-// by dark gaps; the bridge carries the string ends in four clusters of three and the long head
-// its six pegs a side in two threes.
+// three, and that grouping is what a crew knows it by. The four courses run as four bright lines
+// down the dark neck from a solid head with six pegs a side (no slots: slots read as a classical
+// guitar), fan out over the top past the sound hole, and across the lower bout each course is a
+// band of three strings, two bright ones either side of a darker wound one, framed by the wood
+// between the courses; the bridge carries the string ends in four clusters of three.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        pegsAt(p, 5, 13, {1, 3, 5, 9, 11, 13}, 2);
-        outlined(p, rect(5, 0.5, 8, 14.5, 1), woodMid);
-        for (double y : {1.0, 9.0}) // the slots, one per three rollers
-            for (double x : {7.0, 10.0})
-                dot(p, x, y, holeDark, 1, 5);
-        outlined(p, rect(6.5, 14.5, 5, 16.5), board, 1.0);
+        const bool print = atPrintScale(p);
+        pegsAt(p, 4, 14, {1, 3, 5, 9, 11, 13}, 2);
+        outlined(p, rect(4.5, 0.5, 9, 14.5, 1), woodDark);
+        for (double y : {1.0, 3.0, 5.0, 9.0, 11.0, 13.0}) // the tuners' posts through the solid head
+            for (double x : {6.0, 11.0})
+                dot(p, x, y, metalLight);
+        outlined(p, rect(4.5, 14.5, 9, 16.5), board, 1.0);
         const QPainterPath body = figureEight(cx, 29, 55.5, 7.0, 5.3, 8.45);
-        outlined(p, body, QColor(200, 146, 86));
-        const QColor outer(240, 240, 236), inner(212, 214, 220), gap(58, 40, 30), pin(244, 238, 216);
-        if (atPrintScale(p)) {
-            for (int i = 0; i < 12; ++i) // twelve strings over the nut, in threes
-                line(p, {7.2 + i * 0.3 + (i / 3) * 0.15, 14}, {7.2 + i * 0.3 + (i / 3) * 0.15, 35}, outer, 0.12);
-        } else {
-            dot(p, 7, 14, outer, 1, 21);
-            dot(p, 8, 14, inner, 2, 21);
-            dot(p, 10, 14, outer, 1, 21);
-        }
-        outlined(p, ellipse({cx, 37}, 2.6, 2.6), holeDark, 0.6); // the sound hole
+        const QColor top(206, 152, 92);
+        outlined(p, body, top);
+        outlined(p, ellipse({cx, 35.5}, 3.1, 3.1), holeDark, 0.6); // the sound hole
         outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
+        const QColor bright(250, 250, 248), wound(200, 202, 206), pin(244, 238, 216);
         p.save();
-        p.setClipPath(body);
+        p.setClipPath(body.united(rect(4.5, 14, 9, 17)));
         for (int i = 0; i < 4; ++i) {
-            const double x = 2 + 4 * i; // each course three pixels wide, a dark pixel either side
-            dot(p, x - 1, 42, gap, 1, 6);
-            dot(p, x + 3, 42, gap, 1, 6);
-            if (atPrintScale(p)) {
-                dot(p, x, 42, QColor(200, 146, 86).darker(125), 3, 6);
-                for (int k = 0; k < 3; ++k)
-                    line(p, {x + 0.5 + k, 48.5}, {x + 0.5 + k, 41.5}, outer, 0.45);
+            const double band = 2 + 4 * i;        // the course's three pixels over the lower bout
+            const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i; // its pixel on the neck, the middle gap wider
+            if (print) {
+                for (int k = 0; k < 3; ++k) {
+                    const double off = (k - 1) * 0.32;
+                    QPainterPath run(QPointF(atNut + 0.5 + off, 14.5));
+                    run.lineTo(atNut + 0.5 + off, 30);
+                    run.lineTo(band + 1.5 + (k - 1) * 0.9, 41.5);
+                    run.lineTo(band + 1.5 + (k - 1) * 0.9, 48.5);
+                    p.setBrush(Qt::NoBrush);
+                    p.setPen(QPen(k == 1 ? wound : bright, 0.3));
+                    p.drawPath(run);
+                }
             } else {
-                dot(p, x, 42, outer, 1, 6);
-                dot(p, x + 1, 42, inner, 1, 6);
-                dot(p, x + 2, 42, outer, 1, 6);
+                dot(p, std::floor(atNut), 14.5, bright, 1, 16);
+                for (int y = 31; y < 40; ++y) // fanning out over the upper bout, pixel by pixel
+                    dot(p, std::round(atNut + (band + 1 - atNut) * (y - 30) / 10.0), y, bright);
+                dot(p, band, 40, bright, 1, 8);
+                dot(p, band + 1, 40, wound, 1, 8);
+                dot(p, band + 2, 40, bright, 1, 8);
             }
             // the string ends on the bridge in a cluster of three: two above, one below
-            dot(p, x, 48.5, pin);
-            dot(p, x + 2, 48.5, pin);
-            dot(p, x + 1, 49.5, pin);
+            dot(p, band, 48.5, pin);
+            dot(p, band + 2, 48.5, pin);
+            dot(p, band + 1, 49.5, pin);
         }
         p.restore();
         outlined(p, body, Qt::transparent);
     });
 }
 
-// The Venezuelan cuatro: a small guitar with just four single strings under a broad carved
-// head with two big tuners a side. The four strings run bright and far apart the whole way from
+// The Venezuelan cuatro: a small, light guitar with just four single nylon strings. Its body
+// takes well over half its length, as a ukulele's does, under a short neck and a small carved
+// head with two small tuners a side; the four strings run bright and far apart the whole way from
 // the bridge up the neck to the nut, which no guitar, tiple or mandolin shows.
 Drawing cuatro()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        pegsAt(p, 2, 16, {3, 4, 8, 9}, 2);
-        QPainterPath plate(QPointF(2, 12));
-        plate.lineTo(2, 3);
+        pegsAt(p, 2, 16, {3, 7}, 2);
+        QPainterPath plate(QPointF(3, 10));
+        plate.lineTo(2, 2.5);
         plate.quadTo(2, 0.5, 5, 0.5);
         plate.quadTo(cx, 2.5, 13, 0.5);
-        plate.quadTo(16, 0.5, 16, 3);
-        plate.lineTo(16, 12);
+        plate.quadTo(16, 0.5, 16, 2.5);
+        plate.lineTo(15, 10);
         plate.closeSubpath();
         outlined(p, plate, QColor(196, 136, 78));
-        dot(p, 4, 3, woodDeep, 1, 2); // the tuners' posts through the plate
-        dot(p, 4, 8, woodDeep, 1, 2);
-        dot(p, 13, 3, woodDeep, 1, 2);
-        dot(p, 13, 8, woodDeep, 1, 2);
-        outlined(p, rect(5, 11.5, 8, 20), board, 1.0);
-        const QPainterPath body = figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3);
-        outlined(p, body, QColor(198, 138, 76));
-        outlined(p, ellipse({cx, 38}, 2.6, 2.6), holeDark, 0.6); // the sound hole
-        outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        for (double y : {3.0, 7.0}) // the tuners' posts through the plate
+            for (double x : {4.0, 13.0})
+                dot(p, x, y, woodDeep);
+        outlined(p, rect(5, 9.5, 8, 16), board, 1.0);
+        // the lower bout full and round down to the tail, the waist and upper bout higher up
+        const QPainterPath body = unite({figureEight(cx, 24.5, 55.5, 7.0, 4.9, 8.4),
+                                         figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3).intersected(rect(0, 45, 18, 12))});
+        outlined(p, body, QColor(226, 184, 124));
+        outlined(p, ellipse({cx, 34.0}, 3.0, 3.0), holeDark, 0.6); // the sound hole
+        outlined(p, rect(3.5, 47, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
         // four strings from the bridge to the nut, two dark pixels between each
         for (int i = 0; i < 4; ++i) {
             const double x = 4.5 + 3 * i;
             if (atPrintScale(p))
-                line(p, {x + 0.5, 48.5}, {x + 0.5, 12}, steelString, 0.45);
+                line(p, {x + 0.5, 47.5}, {x + 0.5, 10}, steelString, 0.45);
             else
-                dot(p, std::floor(x), 12, steelString, 1, 36.5);
+                dot(p, std::floor(x), 10, steelString, 1, 37.5);
         }
+    });
+}
+
+// The guitarrón: a very large, deep acoustic bass on a short neck. Its back is built in a V, so
+// from above the lower bout does not round off but runs in to a blunt point at the tail, and
+// its deep sides show as a broad band of darker wood all round below the pale top, widest at
+// the point. A big round hole in a wide rosette, a long bridge across the lower bout, six thick
+// strings and a small head with three pegs a side.
+Drawing guitarron()
+{
+    return upright(40, 66, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 20;
+        // the outline of a body that narrows from its broad lower bout to a point at the tail
+        const auto outlineAt = [cx](double y0, double y1, double upper, double waist, double lower) {
+            const double h = y1 - y0;
+            QPainterPath b(QPointF(cx, y0));
+            for (double side : {1.0, -1.0}) {
+                if (side < 0)
+                    b.moveTo(cx, y0);
+                b.cubicTo(cx + side * upper * 0.7, y0, cx + side * upper, y0 + h * 0.05, cx + side * upper, y0 + h * 0.18);
+                b.cubicTo(cx + side * upper, y0 + h * 0.28, cx + side * waist, y0 + h * 0.3, cx + side * waist, y0 + h * 0.38);
+                b.cubicTo(cx + side * waist, y0 + h * 0.46, cx + side * lower, y0 + h * 0.49, cx + side * lower, y0 + h * 0.6);
+                b.cubicTo(cx + side * lower, y0 + h * 0.69, cx + side * lower * 0.5, y0 + h * 0.9, cx, y1);
+            }
+            return b.simplified();
+        };
+        const QPainterPath body = unite({outlineAt(20.5, 65.5, 17.0, 15.2, 19.5),
+                                         rect(cx - 8, 20.5, 16, 4)});
+        const QPainterPath top = unite({outlineAt(20.8, 58.0, 15.6, 13.9, 17.6), rect(cx - 7, 20.8, 14, 4)});
+        // the small head and its pegs, the short neck
+        for (double y : {4.6, 6.8, 9.0})
+            for (double x : {14.0, 23.5})
+                outlined(p, rect(x, y - 0.6, 2.5, 1.6, 0.3), peg, 0.5);
+        outlined(p, rect(16.5, 0.5, 7, 10, 2), woodDark);
+        outlined(p, rect(15.5, 9.5, 9, 13), board, 1.0);
+        // the deep sides, then the pale spruce top set in them
+        outlined(p, body, QColor(150, 94, 54));
+        p.save();
+        p.setClipPath(body);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(108, 66, 38)); // the sides' shade down the far side of the V
+        p.drawPath(polygonPath({{cx, 66}, {cx + 22, 44}, {cx + 22, 66}}));
+        p.restore();
+        rim(p, body);
+        outlined(p, top, QColor(232, 206, 152), 0.8);
+        // the big rosette and hole, and the long bridge low on the lower bout
+        const QPointF hole(cx, 35.0);
+        outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
+        p.setPen(QPen(QColor(236, 214, 166), print ? 0.5 : 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(hole, 6.6, 6.6);
+        outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
+        outlined(p, rect(cx - 10, 48.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
+        // six thick strings from the bridge to the nut
+        for (int i = 0; i < 6; ++i) {
+            const double t = i - 2.5;
+            line(p, {cx + t * 2.2, 49.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212), print ? 0.45 : 0.8);
+        }
+        outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
+    });
+}
+
+// The electric guitar alone: a double-cutaway solid body in a sunburst, a neck shorter than
+// the body is long, and the six-in-line head with its six tuners in a row down one side, which a
+// bass's four big tuners never show. Three black pickups lie across the body under the six
+// strings, each string its own bright line with a pixel of wood beside it, down to the bridge.
+Drawing electricGuitar()
+{
+    return upright(20, 57, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 10;
+        const Strung s = strungFor(QStringLiteral("ElectricGuitar"));
+        // the six tuners in one row down the head's left side, their posts on the head
+        for (int i = 0; i < 6; ++i)
+            dot(p, 4, 3 + 2 * i, peg, 3, 1);
+        QPainterPath head(QPointF(8, 15));
+        head.lineTo(7.5, 1.5);
+        head.quadTo(7.5, 0.5, 9.5, 0.5);
+        head.lineTo(11.5, 0.5);
+        head.quadTo(13.5, 0.5, 13, 4);
+        head.lineTo(12, 15);
+        head.closeSubpath();
+        outlined(p, head, s.fill);
+        for (int i = 0; i < 6; ++i)
+            dot(p, 8.5, 3 + 2 * i, metalDark);
+        // the maple neck with dark fret dots, shorter than the body
+        outlined(p, rect(7.5, 13.5, 5, 18), QColor(226, 190, 132), 1.0);
+        for (double y : {17.0, 21.0, 25.0})
+            dot(p, 9.5, y, QColor(40, 30, 24));
+        // the body: the double cutaway in a burst, darker all round its edge
+        p.save();
+        p.translate(cx, 41.5);
+        p.rotate(-90);
+        const Strung shape{Body::Electric, 30, 18, 0, 0, s.fill, 6};
+        const QPainterPath body = bodyPath(shape);
+        outlined(p, body, s.fill);
+        p.setClipPath(body);
+        p.setPen(QPen(woodDark, 4.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(body);
+        p.setClipping(false);
+        rim(p, body);
+        outlined(p, ellipse({-30 * 0.06, -19.2 * 0.18}, 30 * 0.22, 19.2 * 0.2).intersected(body), s.guard, 0.6);
+        p.restore();
+        outlined(p, rect(8.5, 28, 3, 5), QColor(226, 190, 132), 0.0); // the neck's heel on the body
+        // three pickups across the body, the bridge below them, two knobs by the tail
+        for (double y : {35.5, 40.0, 44.5})
+            outlined(p, rect(5.5, y, 9, 2, 0.6), QColor(30, 30, 32), 0.6);
+        outlined(p, rect(5.5, 49.5, 9, 2), metalLight, 0.6);
+        for (const QPointF k : {QPointF(15.5, 48.5), QPointF(14.5, 52.5)})
+            outlined(p, ellipse(k, 1.0, 1.0), QColor(244, 240, 228), 0.5);
+        // six strings from the bridge up over the pickups to the neck
+        const QColor string(238, 236, 228);
+        for (int i = 0; i < 6; ++i)
+            line(p, {6.9 + i * 1.24, 50.5}, {8.6 + i * 0.56, 14}, string, print ? 0.25 : 0.55);
+    });
+}
+
+// The tumbi: one string on a bare bamboo stick that runs through a small round wooden bowl
+// whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
+// skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
+// runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
+// the pale stick to the single big peg through the stick's top; the woollen tassels tied above
+// the peg splay out as one bright bunch at the very end, never in rows down the sides where
+// they would read as a lute's pegs.
+Drawing tumbi()
+{
+    return upright(16, 46, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const QColor bamboo(220, 190, 120), node(150, 116, 60), gut(44, 30, 22);
+        const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
+        const double cx = 8;
+        // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
+        outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
+        for (double y : {19.0, 28.0})
+            dot(p, 6, y, node, 4, 1);
+        // the bowl, small against the long stick: its wooden side below, the skin in its rim above
+        const QPainterPath bowl = ellipse({cx, 39.3}, 5.8, 5.8);
+        outlined(p, bowl, bowlShade);
+        outlined(p, ellipse({cx, 38.7}, 5.3, 5.0), bowlWood, 0.0);
+        outlined(p, ellipse({cx, 38.4}, 4.5, 4.2), goatSkin, 0.6);
+        rim(p, bowl);
+        // the bridge on the skin
+        outlined(p, rect(6.0, 39.3, 4, 1.6), woodDeep, 0.6);
+        // the peg: one big wooden peg through the stick, its round grip out to the left
+        outlined(p, rect(3.5, 12.5, 12, 2.4, 0.8), woodDark, 0.8);
+        outlined(p, ellipse({3.0, 13.7}, 2.4, 2.4), woodDark, 0.8);
+        // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
+        if (print)
+            line(p, {cx, 14}, {cx, 44.2}, gut, 0.5);
+        else {
+            dot(p, 7, 15, gut, 1, 25);
+            dot(p, 7, 41, gut, 1, 3);
+        }
+        // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
+        const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
+                               QColor(60, 110, 200)};
+        const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
+        for (int i = 0; i < 7; ++i)
+            outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
+        outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
     });
 }
 
@@ -1236,6 +1344,12 @@ Drawing drawStrung(const Item &item)
         return tiple();
     if (item.label == QLatin1String("Cuatro"))
         return cuatro();
+    if (item.label == QLatin1String("Tumbi"))
+        return tumbi();
+    if (item.label == QLatin1String("Guitarron"))
+        return guitarron();
+    if (item.label == QLatin1String("ElectricGuitar"))
+        return electricGuitar();
 
     const Strung s = strungFor(item.label);
     const bool zinfonia = item.label == QLatin1String("Zinfonia");
