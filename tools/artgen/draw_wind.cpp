@@ -81,13 +81,58 @@ void taperedTube(QPainter &p, const QPainterPath &path, double from, double to, 
         }
 }
 
+// The baritone saxophone, about 3.6 ft with its crook: not a big alto. Its body is a long
+// straight cone, narrow for its length, and its bell, turned up beside it from a deep bow, is
+// big against that body. What names it is the crook: the tube climbs out of the body's top and
+// curls right round in a tight, thick ring standing over it, open in the middle, before it runs
+// out across itself to the mouthpiece.
+void baritoneSax(QPainter &p)
+{
+    // the crook: up out of the body to the ring's side, over the top and right round it, then
+    // out across its own rise to the mouthpiece, this second pass drawn over the first so the
+    // crossing shows the tube looping over itself
+    const QPointF ring(3.5, -5.0);
+    const double r = 4.5, bore = 3.0;
+    QPainterPath rise(QPointF(5.4, 7));
+    rise.quadTo(ring.x() + r, 2.0, ring.x() + r, ring.y());
+    rise.arcTo(QRectF(ring.x() - r, ring.y() - r, 2 * r, 2 * r), 0, 270);
+    bentTube(p, rise, bore, brass);
+    QPainterPath out(QPointF(ring.x(), ring.y() + r));
+    out.quadTo(8.6, ring.y() + r, 9.5, 2.4);
+    bentTube(p, out, bore * 0.85, brass);
+    p.save(); // the mouthpiece, carrying on down from the crook's end
+    p.translate(9.5, 2.4);
+    p.rotate(-5);
+    outlined(p, rect(-1.1, -0.2, 2.2, 3.6, 0.6), blackwood, 0.5);
+    p.restore();
+    // the long body, the deep bow and the bell tube climbing beside it to the big bell
+    QPainterPath body;
+    body.moveTo(2.8, 6);
+    body.lineTo(7.4, 6);
+    body.lineTo(8.2, 42);
+    body.quadTo(8.2, 49.5, 0, 49.5);
+    body.quadTo(-8.0, 49.5, -8.0, 42);
+    body.lineTo(-16.4, 24);
+    body.lineTo(-2.6, 24);
+    body.lineTo(-2.2, 40);
+    body.quadTo(-2.2, 43, 0, 43);
+    body.quadTo(2.2, 43, 2.2, 40);
+    body.closeSubpath();
+    outlined(p, body, brass);
+    outlined(p, ellipse({-9.55, 24}, 7.35, 2.6), brassDark);       // the bell's mouth
+    p.fillPath(ellipse({-9.55, 24.3}, 5.0, 1.2), QColor(96, 70, 28)); // dark inside it
+    keysAlong(p, 11, 39, 5.2, 8);
+    // the low-A extension: a short tube with its own small cap below the bow
+    outlined(p, rect(-1.96, 47.4, 3.92, 5.1, 0.6), brassDark, 0.6);
+}
+
 // The saxophones, lying on their side: one family outline, told apart by the crook and the
 // bore. The alto's neck is short and plain, angled up out of the body. The tenor's is a long
 // swan-neck: it leaves the body's top, rises in one smooth wide bow well above it and comes
 // down forward to a mouthpiece pointing down along the curve, narrowing all the way; its body
-// is longer for its width, its bottom bow deeper and its bell larger. The baritone's loops right
-// round over the body before it reaches the mouthpiece; the soprano is straight.
-enum class Sax { Alto, Tenor, Baritone, Soprano };
+// is longer for its width, its bottom bow deeper and its bell larger. The soprano is straight;
+// the baritone, drawn above, loops right round over its body.
+enum class Sax { Alto, Tenor, Soprano };
 void saxophone(QPainter &p, double size, Sax kind)
 {
     if (kind == Sax::Soprano) {
@@ -97,8 +142,8 @@ void saxophone(QPainter &p, double size, Sax kind)
     }
     const double s = size;
     const bool tenor = kind == Sax::Tenor;
-    // how far the bell flares past the bow: the tenor's wider, the baritone's wider still
-    const double bell = tenor ? 1.45 : kind == Sax::Baritone ? 1.4 : 1.0;
+    // how far the bell flares past the bow: the tenor's wider
+    const double bell = tenor ? 1.45 : 1.0;
     // the tenor's bore: a fuller bow under keys that stay the same size
     const double bore = tenor ? 1.12 : 1.0;
     // the tenor's body runs longer for its width, and its bow hangs deeper under the bell
@@ -117,17 +162,6 @@ void saxophone(QPainter &p, double size, Sax kind)
         p.rotate(-18);
         outlined(p, rect(-1.1, -0.3, 2.2, 4.0, 0.6), blackwood, 0.5);
         p.restore();
-    } else if (kind == Sax::Baritone) {
-        // the pigtail: the tube rises out of the body's top, turns once right round in a closed
-        // ring standing above the body, and only then runs on as the neck to the mouthpiece
-        const QPointF ring(3.6 * s, -3.2 * s);
-        const double rr = 3.4 * s;
-        QPainterPath loop(QPointF(3.2 * s, 5 * s));
-        loop.lineTo(ring + QPointF(0, rr));
-        loop.addEllipse(ring, rr, rr);
-        bentTube(p, loop, 1.6 * s, brass);
-        crook = QPainterPath(ring + QPointF(-rr, 0));
-        crook.cubicTo(ring.x() - rr - 1.5 * s, ring.y() + 1 * s, -1.5 * s, 0.5 * s, 0, 0);
     } else {
         crook.lineTo(3.2 * s, 5 * s);
     }
@@ -151,9 +185,7 @@ void saxophone(QPainter &p, double size, Sax kind)
     outlined(p, body, brass);
     const double mouth = 4.2 * bell * size; // the bell's mouth
     outlined(p, ellipse({-1.5 * size - mouth * 0.8, Y(16)}, mouth, 1.6 * bell * size), brassDark);
-    keysAlong(p, Y(9), Y(26), 3.5 * size, kind == Sax::Baritone ? 7 : tenor ? 6 : 5);
-    if (kind == Sax::Baritone) // the low-A extension: a short tube with its own small bell below the bow
-        outlined(p, rect(-1.4 * s, 33.5 * s, 2.8 * s, 4 * s, 0.6), brassDark, 0.6);
+    keysAlong(p, Y(9), Y(26), 3.5 * size, tenor ? 6 : 5);
 }
 
 // A concert flute lying along the picture, about 2.2 ft: a bright silver tube too thin on its
@@ -1460,7 +1492,7 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.9, Sax::Alto); }}, // about 2.1 ft, neck and all
-        {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
+        {"BaritoneSax", [](QPainter &q) { baritoneSax(q); }},
         {"SopranoSax",
          [](QPainter &q) {
              if (pixelsInstead(q))
