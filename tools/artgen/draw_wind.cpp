@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QtMath>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace art::inst {
@@ -882,117 +884,100 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
     p.drawRoundedRect(r, radius, radius);
 }
 
-// A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as a horn is put down,
-// so its profile shows, bell toward the audience. What names it is its three piston valves
-// standing out of the valve block side by side, each a silver cap on its stem with a pearl
-// finger button; the lead pipe runs down the side from the silver mouthpiece and turns in a
-// crook under the block, the tuning slide's U stands over it, and the modest bell widens from
-// under the block to its open mouth, dark inside. Small as it is, it is drawn pixel by pixel.
-// `#` outline, `b` brass, `d` the bell's dark inside, `o` silver, `m` a valve's stem, `p` pearl.
+// A cornet, about 1.2 ft against the trumpet's 1.6, lying as the trumpet does, mouthpiece
+// upstage and bell toward the audience, so it reads as the trumpet's short cousin and never as
+// an upright horn. Down its middle the three piston valves stand in a row, each a silver cap
+// with its pearl button, in the block its tubing is wound round, short for a trumpet's; from
+// under them the bell widens to its open mouth, dark inside. Small as it is, it is
+// drawn pixel by pixel. `#` outline, `b` brass, `d` the bell's dark inside, `o` silver, `p`
+// pearl.
 const QHash<char, QColor> &cornetColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
         {'b', brass},
         {'d', QColor(120, 90, 36)},
         {'o', QColor(206, 208, 214)},
-        {'m', metalDark},
         {'p', QColor(250, 246, 234)}};
     return colours;
 }
 
 const std::vector<const char *> cornetFront = {
-    "#####.#####.....", //
-    "#ooo#.#bbb#.....", //
-    "##o##.#b#b#.....", //
-    ".#b#..#b#b#.....", //
-    ".#b#.##b#b######", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbb#####", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbb#####", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbboomp#", //
-    ".#b###bbbbb#####", //
-    ".##bb#bbbbb#....", //
-    "..#####bbb##....", //
-    "......#bbb#.....", //
-    ".....##bbb##....", //
-    "....##bbbbb##...", //
-    "..###bbbbbbb###.", //
-    "..#bbbdddddbbb#.", //
-    "..#bbdddddddbb#.", //
-    "..##bbdddddbb##.", //
-    "...###########..", //
+    "......####......", //
+    "......#oo#......", //
+    ".......##.......", //
+    "......#bb#......", //
+    "...##########...", //
+    "...#b#oppo#b#...", //
+    "...#b#oooo#b#...", //
+    "...#b######b#...", //
+    "...#b#oppo#b#...", //
+    "...#b#oooo#b#...", //
+    "...#b######b#...", //
+    "...#b#oppo#b#...", //
+    "...#b#oooo#b#...", //
+    "...##########...", //
+    "......#bb#......", //
+    "......#bb#......", //
+    ".....#bbbb#.....", //
+    ".....#bbbb#.....", //
+    "....#bbbbbb#....", //
+    "....#bbbbbb#....", //
+    "...#bbbbbbbb#...", //
+    "..##bbbbbbbb##..", //
+    "#bbbddddddddbbb#", //
+    "################", //
 };
 
-// The same cornet turned an eighth clockwise, bell to the lower left, and anticlockwise, bell to
-// the lower right: each valve a silver bar of its own with the dark between them, the lead pipe
-// and mouthpiece a clean staircase, where the front map smoothed through the turn ran the valves
-// and pipes into one lump over the bell, the look of a tuba.
-const std::vector<const char *> cornetClockwise = {
-    "...............#........", //
-    "..............###.......", //
-    "..............#oo#......", //
-    ".............##oo##.....", //
-    "............##b###......", //
-    "...........##b##...##...", //
-    "..........##b##...#bb#..", //
-    ".........##b##.###b#bb#.", //
-    "........##b##.##bb##b##.", //
-    ".......##b##.##bbb#b##..", //
-    "......##b##.##bbbbb##...", //
-    ".....##b##.##bbbbboo#...", //
-    "......###.##bbbbbbooo#..", //
-    "......#b###bbbbbo##oom#.", //
-    ".......###bbbbbboo##mmp#", //
-    "........#bbbbbo##oo##pp#", //
-    "..#######bbbbooo##mm####", //
-    ".#bb####bbbbb#ooo##pp#..", //
-    "##bbbbbbbbb####omm####..", //
-    "##bdddbbbb###..#mpp#....", //
-    ".#bddddbbb#.....#p##....", //
-    "..#dddddbb#......##.....", //
-    "...#dddddb##............", //
-    "....#dddbb#.............", //
-    ".....#dbbbb#............", //
-    "......#bbb##............", //
-    ".......####.............", //
-    ".........#..............", //
-};
+// A pixel map turned an eighth, clockwise for `direction` 1 and anticlockwise for -1, for a
+// picture too small to turn smoothly: each turned pixel takes the map's character under it,
+// looked at in nine places, and the outline wins wherever it covers a third of them, so the
+// outline stays closed along the slant.
+std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction)
+{
+    const int w = int(std::strlen(rows.front())), h = int(rows.size());
+    const double c = M_SQRT1_2, sn = direction * M_SQRT1_2;
+    const int side = int(std::ceil((w + h) * M_SQRT1_2));
+    const QPointF centre(w / 2.0, h / 2.0), turnedCentre(side / 2.0, side / 2.0);
+    std::vector<std::string> out(size_t(side), std::string(size_t(side), '.'));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            QHash<char, int> votes;
+            for (int i = 0; i < 9; ++i) {
+                const QPointF q = QPointF(x + (i % 3 + 0.5) / 3, y + (i / 3 + 0.5) / 3) - turnedCentre;
+                // back through the turn to the front map
+                const QPointF f = centre + QPointF(c * q.x() + sn * q.y(), -sn * q.x() + c * q.y());
+                const int fx = int(std::floor(f.x())), fy = int(std::floor(f.y()));
+                votes[fx >= 0 && fy >= 0 && fx < w && fy < h ? rows[size_t(fy)][fx] : '.'] += 1;
+            }
+            char best = '.';
+            for (auto v = votes.cbegin(); v != votes.cend(); ++v)
+                if (v.key() != '.' && v.value() > (best == '.' ? 0 : votes.value(best)))
+                    best = v.key();
+            if (votes.value('#') >= 3)
+                best = '#';
+            else if (votes.value('.') >= 5)
+                best = '.';
+            out[size_t(y)][size_t(x)] = best;
+        }
+    return out;
+}
 
-const std::vector<const char *> cornetAnticlockwise = {
-    "..............###...........", //
-    ".......##....#pp#...........", //
-    "......#b##..#mmp###.........", //
-    ".....#bbb###oom##p#.........", //
-    ".....#b##b#ooo##mp###.......", //
-    "...#..#b##boo##om##p##......", //
-    "..###..#bbbbb#oo##mpp#......", //
-    ".#oo#..#bbbbboo##omm#.......", //
-    "##oo##.##bbbbbb#ooo#........", //
-    ".###b##.##bbbbbooo#.........", //
-    "...##b##.##bbbbbo##.........", //
-    "....##b##.##bbbbbb##........", //
-    ".....##b##.##bbbbb##..####..", //
-    "......##b##.##bbbbb#####b##.", //
-    ".......##b##.##bbbbbbbbbbb##", //
-    "........##b######bbbbbdbbb#.", //
-    ".........##b#b#.##bbbdddbb#.", //
-    "..........####..##bbddddd#..", //
-    "...........#....##bddddd#...", //
-    "................##bdddd#....", //
-    "................#bbddd#.....", //
-    "................#bbbb#......", //
-    ".................####.......", //
-    "..................##........", //
-};
+std::vector<const char *> rowPointers(const std::vector<std::string> &rows)
+{
+    std::vector<const char *> pointers;
+    for (const std::string &row : rows)
+        pointers.push_back(row.c_str());
+    return pointers;
+}
 
 void cornet(QPainter &p)
 {
+    static const std::vector<std::string> clockwise = mapTurnedAnEighth(cornetFront, 1),
+                                           anticlockwise = mapTurnedAnEighth(cornetFront, -1);
+    static const std::vector<const char *> clockwiseRows = rowPointers(clockwise),
+                                           anticlockwiseRows = rowPointers(anticlockwise);
     if (const int turn = eighthTurn(p))
-        turnedPixelMap(p, QSizeF(16, 24), turn > 0 ? cornetClockwise : cornetAnticlockwise, cornetColours());
+        turnedPixelMap(p, QSizeF(16, 24), turn > 0 ? clockwiseRows : anticlockwiseRows, cornetColours());
     else
         pixelMap(p, cornetFront, cornetColours());
 }
