@@ -175,18 +175,22 @@ Clip clipAt(QPointF boomEnd, double boomDeg)
     return {boomEnd, deg, boomEnd + boomDirection(deg) * micLength};
 }
 
-void micInClip(QPainter &p, const Clip &clip, Mic mic)
+void micInClip(QPainter &p, const Clip &clip, Mic mic, double micScale = 1.0)
 {
     disc(p, clip.at, 1.8, colour::metalDark, 0.7);
     p.save();
     p.translate(clip.tip);
     p.rotate(clip.deg);
+    p.translate(0, (micScale - 1) * 1.0); // a larger mic sits back along itself, its tip where it was
+    p.scale(micScale, micScale);
     micBody(p, mic);
     p.restore();
 }
 
-// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
-Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
+// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left). A
+// short boom's mic is drawn `micScale` up, since on a short boom the mic, in line with it,
+// is lost against the tube and the stand reads as empty.
+Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micScale = 1.0)
 {
     const QPointF dir = boomDirection(deg);
     // Every boom pivots in a clamp on top of the tripod and runs both ways from it: the long
@@ -251,7 +255,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         }
         pivotClamp(p, t, deg, instrument ? 0.9 : 1.05, 0.8); // over the lead where it drops down the upright
         if (clipped) {
-            micInClip(p, clip, mic);
+            micInClip(p, clip, mic, micScale);
             return;
         }
         p.save();
@@ -487,8 +491,8 @@ const std::map<QString, Routine> table = {
     {"Right_Vocal", [](const Item &) { return boomStand(30, 40, Mic::Vocal); }},
     {"Left_Instrument", [](const Item &) { return boomStand(16, -45, Mic::Instrument); }},
     {"Right_Instrument", [](const Item &) { return boomStand(16, 45, Mic::Instrument); }},
-    {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 10); }},
-    {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 10); }},
+    {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 10, 1.3); }},
+    {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 10, 1.3); }},
     // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.
     {"NeumannU87", [](const Item &) { return boomStand(24, -25, Mic::U87); }},
     // Slanted well off the upright so the long boom never reads as a straight stand from above;
