@@ -181,7 +181,7 @@ void micInClip(QPainter &p, const Clip &clip, Mic mic, double micScale = 1.0)
     p.save();
     p.translate(clip.tip);
     p.rotate(clip.deg);
-    p.translate(0, (micScale - 1) * 1.0); // a larger mic sits back along itself, its tip where it was
+    p.translate(0, micScale - 1); // a larger mic sits back along itself, its tip where it was
     p.scale(micScale, micScale);
     micBody(p, mic);
     p.restore();
