@@ -93,7 +93,7 @@ void baritoneSax(QPainter &p)
     // the crook: up out of the body to the ring's side, over the top and right round it, then
     // out across its own rise to the mouthpiece, this second pass drawn over the first so the
     // crossing shows the tube looping over itself
-    const QPointF ring(3.5, -5.0);
+    const QPointF ring(4.6, -4.8);
     const double r = 4.5, bore = 3.0;
     QPainterPath rise(QPointF(5.4, 7));
     rise.quadTo(ring.x() + r, 2.0, ring.x() + r, ring.y());
