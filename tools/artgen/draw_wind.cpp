@@ -888,9 +888,9 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // upstage and bell toward the audience, so it reads as the trumpet's short cousin and never as
 // an upright horn. Down its middle the three piston valves stand in a row, each a silver cap
 // with its pearl button, in the block its tubing is wound round, short for a trumpet's; from
-// under them the bell widens to its open mouth, dark inside. Small as it is, it is
-// drawn pixel by pixel. `#` outline, `b` brass, `d` the bell's dark inside, `o` silver, `p`
-// pearl.
+// under them the bell's stem flares out at the last to its open mouth, dark inside. Small as it
+// is, it is drawn pixel by pixel. `#` outline, `b` brass, `d` the bell's dark inside, `o`
+// silver, `p` pearl.
 const QHash<char, QColor> &cornetColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
@@ -906,7 +906,7 @@ const std::vector<const char *> cornetFront = {
     "......#oo#......", //
     ".......##.......", //
     "......#bb#......", //
-    "...##########...", //
+    "....########....", //
     "...#b#oppo#b#...", //
     "...#b#oooo#b#...", //
     "...#b######b#...", //
@@ -915,17 +915,17 @@ const std::vector<const char *> cornetFront = {
     "...#b######b#...", //
     "...#b#oppo#b#...", //
     "...#b#oooo#b#...", //
-    "...##########...", //
+    "....########....", //
+    "......#bb#......", //
     "......#bb#......", //
     "......#bb#......", //
     ".....#bbbb#.....", //
     ".....#bbbb#.....", //
-    "....#bbbbbb#....", //
     "....#bbbbbb#....", //
     "...#bbbbbbbb#...", //
-    "..##bbbbbbbb##..", //
-    "#bbbddddddddbbb#", //
-    "################", //
+    ".##bbbbbbbbbb##.", //
+    "#bbddddddddddbb#", //
+    ".##############.", //
 };
 
 // A pixel map turned an eighth, clockwise for `direction` 1 and anticlockwise for -1, for a
