@@ -871,6 +871,26 @@ TEST(Families, TheCharangosNeckIsLongForItsSmallBody)
     }
 }
 
+TEST(Families, EveryRackUnitShowsItsEarsWithTheirScrewHoles)
+{
+    // A dark box with a word on it reads as a computer; rack ears at both ends are what make it
+    // rack gear. Down the middle of each ear runs light metal broken by its dark screw holes.
+    for (const char *label : {"Compressor", "GraphicEQ", "NoiseGates"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const QImage image = renderItem(*item, 1.0);
+        for (const int x : {2, image.width() - 3}) {
+            int metalRows = 0;
+            for (int y = 0; y < image.height(); ++y)
+                metalRows += qGray(image.pixel(x, y)) >= 130 ? 1 : 0;
+            const int holes =
+                runsOf(1, image.height() - 1, [&](int y) { return qGray(image.pixel(x, y)) < 90; });
+            EXPECT_GE(metalRows, image.height() / 2) << label << " ear at x " << x;
+            EXPECT_GE(holes, 2) << label << " ear at x " << x;
+        }
+    }
+}
+
 TEST(Families, TheSandbagIsOneLongBagNotAPairOfPouches)
 {
     // A pair of round pouches joined by a narrow panel read as a pair of bongos. One bag lies

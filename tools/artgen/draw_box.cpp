@@ -8,14 +8,57 @@ using namespace shapes;
 const QColor rackBlack{40, 40, 44}, face{64, 64, 70}, screen{96, 136, 170}, bossOrange{226, 120, 40},
     caseGrey{96, 98, 104}, fader{200, 200, 196}, light{236, 236, 232};
 
-// A rack unit lying flat: ears at the sides, a caption naming what it does.
-Drawing rackUnit(const QString &name, int knobCount)
+// A 19-inch rack unit: its front panel spans between the two rack ears, lighter metal flanges
+// at the ends, each with its pair of screw holes, which is what tells a crew it is rack gear and
+// not a computer or a case. `panel` paints what sits between the ears.
+Drawing rackUnit(std::function<void(QPainter &)> panel, std::vector<Caption> captions)
 {
     return drawing(30, 20, [=](QPainter &p) {
         box(p, QRectF(0, 0, 30, 20), rackBlack, 1);
-        box(p, QRectF(2, 14, 26, 5), face, 0, 0.6); // front panel edge
-        knobs(p, 5, 16.5, 20.0 / std::max(1, knobCount - 1), knobCount, 0.9);
-    }, {{{15, 7}, name, 5, light}});
+        for (double x : {0.0, 26.0}) {
+            box(p, QRectF(x, 0, 4, 20), colour::metal, 0.5);
+            for (double y : {3.0, 14.0}) // the screw holes, slotted
+                box(p, QRectF(x + 1, y, 2, 3), colour::outline, 0.8, 0.5);
+        }
+        panel(p);
+    }, std::move(captions));
+}
+
+// A plain rack unit: a caption naming what it does over a row of knobs along the panel.
+Drawing rackUnit(const QString &name, int knobCount)
+{
+    return rackUnit(
+        [=](QPainter &p) {
+            box(p, QRectF(5, 14, 20, 4.5), face, 0, 0.6); // the knob strip
+            knobs(p, 6.5, 16.2, 17.0 / std::max(1, knobCount - 1), knobCount, 0.9);
+        },
+        {{{15, 7}, name, 5, light}});
+}
+
+// A compressor, by what sets it apart from every other rack box: the lit needle meter that shows
+// its gain reduction, the knobs for threshold, ratio, attack and release, and the
+// bypass switch's red lamp; its name along the panel's foot.
+Drawing compressor()
+{
+    return rackUnit(
+        [](QPainter &p) {
+            const QColor dial(240, 224, 168), scale(90, 70, 40), hot(204, 52, 40);
+            box(p, QRectF(5, 2, 10, 9), dial, 0.5); // the meter's window
+            QPainterPath arc;                        // its scale, red at the loud end
+            arc.arcMoveTo(QRectF(6, 4.2, 8, 9), 150);
+            arc.arcTo(QRectF(6, 4.2, 8, 9), 150, -90);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(ink(0.7, scale));
+            p.drawPath(arc);
+            line(p, {12.9, 4.6}, {13.9, 5.6}, hot, 1.0);
+            line(p, {10, 10}, {12.3, 4.0}, colour::outline, 0.9); // the needle
+            // pale knobs, so they read as knobs on the dark panel and not as holes in it
+            for (const QPointF k : {QPointF(18, 4.5), QPointF(22.7, 4.5), QPointF(18, 9)})
+                disc(p, k, 2.1, light, 0.5);
+            disc(p, {22.7, 9}, 1.6, hot, 0.5); // the bypass switch's lamp
+            flat(p, QRectF(5, 13, 20, 5), face);                 // the name's strip
+        },
+        {{{15, 15.5}, QStringLiteral("COMP"), 5, light}});
 }
 
 Drawing pedal()
@@ -222,7 +265,7 @@ Drawing guitarSynth()
 const std::map<QString, Routine> table = {
     {"BossPedal", [](const Item &) { return pedal(); }},
     {"PedalBoard", [](const Item &) { return pedalBoard(); }},
-    {"Compressor", [](const Item &) { return rackUnit("COMP", 6); }},
+    {"Compressor", [](const Item &) { return compressor(); }},
     {"GraphicEQ", [](const Item &) { return rackUnit("EQ", 8); }},
     {"NoiseGates", [](const Item &) { return rackUnit("GATE", 6); }},
     {"Laptop", [](const Item &) { return laptop(); }},

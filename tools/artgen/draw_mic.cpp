@@ -175,18 +175,22 @@ Clip clipAt(QPointF boomEnd, double boomDeg)
     return {boomEnd, deg, boomEnd + boomDirection(deg) * micLength};
 }
 
-void micInClip(QPainter &p, const Clip &clip, Mic mic)
+void micInClip(QPainter &p, const Clip &clip, Mic mic, double micScale = 1.0)
 {
     disc(p, clip.at, 1.8, colour::metalDark, 0.7);
     p.save();
     p.translate(clip.tip);
     p.rotate(clip.deg);
+    p.translate(0, micScale - 1); // a larger mic sits back along itself, its tip where it was
+    p.scale(micScale, micScale);
     micBody(p, mic);
     p.restore();
 }
 
-// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left).
-Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
+// A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left). A
+// short boom's mic is drawn `micScale` up, since on a short boom the mic, in line with it,
+// is lost against the tube and the stand reads as empty.
+Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micScale = 1.0)
 {
     const QPointF dir = boomDirection(deg);
     // Every boom pivots in a clamp on top of the tripod and runs both ways from it: the long
@@ -251,7 +255,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9)
         }
         pivotClamp(p, t, deg, instrument ? 0.9 : 1.05, 0.8); // over the lead where it drops down the upright
         if (clipped) {
-            micInClip(p, clip, mic);
+            micInClip(p, clip, mic, micScale);
             return;
         }
         p.save();
@@ -422,6 +426,60 @@ Drawing handheld(bool wireless)
     });
 }
 
+// The large studio condenser hung upside down over a choir or a room, as a crew rigs it: its lead
+// drops from the rigging to the tail, the long nickel body hangs below, and its big head, a
+// mesh grille, is at the bottom, pointing down at the source. Round the body the shock mount's
+// two hoops stand out either side on their struts, the elastic cords crossing in from them to
+// the body: a cradle, not the yoke of a light.
+Drawing hungCondenser()
+{
+    return drawing(20, 30, [](QPainter &p) {
+        const QColor nickel(206, 208, 210), shine(232, 233, 235), mesh(206, 208, 212), wire(96, 98, 104),
+            elastic(196, 70, 60);
+        line(p, {10, 1.0}, {10, 6.5}, colour::outline, 1.4); // the lead from the rigging to the tail
+        box(p, QRectF(7.5, 5.5, 5, 2.4), colour::metalDark, 0.6, 0.7); // the connector at the tail
+        // the shock mount's back half, behind the body: its struts and the far side of its hoops
+        for (double x : {1.2, 18.8})
+            line(p, {x, 10}, {x, 17}, colour::outline, 1.3);
+        p.setBrush(Qt::NoBrush);
+        for (double y : {10.0, 17.0}) {
+            p.setPen(ink(1.2, colour::outline));
+            p.drawArc(QRectF(1, y - 2, 18, 4), 0, 180 * 16);
+        }
+        box(p, QRectF(6, 7.5, 8, 12.5), nickel, 1.2, 0.9); // the body
+        flat(p, QRectF(7.3, 8.8, 1.2, 10), shine);
+        for (double y : {10.0, 17.0}) { // the elastic cords from the hoops in to the body
+            line(p, {1.6, y}, {6.2, y - 1.6}, elastic, 0.8);
+            line(p, {18.4, y}, {13.8, y - 1.6}, elastic, 0.8);
+            line(p, {1.6, y}, {6.2, y + 1.6}, elastic, 0.8);
+            line(p, {18.4, y}, {13.8, y + 1.6}, elastic, 0.8);
+        }
+        for (double y : {10.0, 17.0}) { // and the hoops' near halves, in front
+            p.setBrush(Qt::NoBrush);
+            p.setPen(ink(1.2, colour::outline));
+            p.drawArc(QRectF(1, y - 2, 18, 4), 180 * 16, 180 * 16);
+        }
+        // the head: a rounded mesh grille, wider than the body, pointing down
+        QPainterPath head;
+        head.moveTo(5, 19.5);
+        head.lineTo(15, 19.5);
+        head.lineTo(15, 24);
+        head.cubicTo(15, 30.6, 5, 30.6, 5, 24);
+        head.closeSubpath();
+        path(p, head, mesh, 0.9);
+        p.save();
+        p.setClipPath(head);
+        // the mesh: dark wires a pixel wide on every other pixel, so the grid holds at 1x
+        for (double y = 21.5; y < 30; y += 2)
+            line(p, {5, y}, {15, y}, wire, 1.0);
+        for (double x = 6.5; x < 15; x += 2)
+            line(p, {x, 19.5}, {x, 30}, wire, 1.0);
+        p.restore();
+        line(p, {5.6, 20.2}, {14.4, 20.2}, colour::metalDark, 0.9); // the seam over the head
+        disc(p, {10, 14}, 0.8, colour::outline, 0);                  // the badge
+    });
+}
+
 const std::map<QString, Routine> table = {
     // Swung well off the upright: a boom pointing up the picture over its tripod reads as a pole.
     // A singer's boom reaches out its full length to head height; an instrument's is short,
@@ -433,8 +491,8 @@ const std::map<QString, Routine> table = {
     {"Right_Vocal", [](const Item &) { return boomStand(30, 40, Mic::Vocal); }},
     {"Left_Instrument", [](const Item &) { return boomStand(16, -45, Mic::Instrument); }},
     {"Right_Instrument", [](const Item &) { return boomStand(16, 45, Mic::Instrument); }},
-    {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 10); }},
-    {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 10); }},
+    {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 10, 1.3); }},
+    {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 10, 1.3); }},
     // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.
     {"NeumannU87", [](const Item &) { return boomStand(24, -25, Mic::U87); }},
     // Slanted well off the upright so the long boom never reads as a straight stand from above;
@@ -448,17 +506,7 @@ const std::map<QString, Routine> table = {
     {"StraightStand-No_Mic", [](const Item &) { return straightStand(9, Mic::None); }},
     {"Wired_Mic", [](const Item &) { return handheld(false); }},
     {"Wirless_Mic", [](const Item &) { return handheld(true); }},
-    {"NeumannU87suspended",
-     [](const Item &) {
-         // hung upside down from its own lead: the hook and the lead above, then the mic whole
-         return drawing(16, 34, [](QPainter &p) {
-             ring(p, {8, 2}, 1.6, colour::metalDark, 0.9); // the hook in the rigging
-             line(p, {8, 3.6}, {8, 7.5}, colour::outline, 1);
-             p.translate(8, 7);
-             p.scale(1.3, 1.3);
-             micBody(p, Mic::U87);
-         });
-     }},
+    {"NeumannU87suspended", [](const Item &) { return hungCondenser(); }},
     {"Clip-On",
      [](const Item &) {
          // a clip-on instrument mic: the spring clamp gripping a brass bell's rim, a short

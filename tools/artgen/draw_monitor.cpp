@@ -72,18 +72,37 @@ void earbuds(QPainter &p, QPointF a, QPointF b, QPointF join)
     disc(p, b, 2.6, colour::metalDark, 0.8);
 }
 
-// In-ear monitors: the two ear moulds on their cord, and the pack they plug into (a
-// belt pack with its antenna, or a wired headphone pack); "IEM" on the pack.
+// In-ear monitors: the two ear moulds on their cord and the belt pack they plug into, "IEM" on
+// the pack. What a crew must tell apart is how the pack gets its mix: the wireless receiver
+// stands a tall, thick antenna up off its top, clear of the ear moulds; the wired pack has no
+// antenna, and its thick cable leaves its foot and loops round to the jack that plugs into the
+// desk's feed.
 Drawing iem(bool wireless)
 {
-    return drawing(20, 26, [=](QPainter &p) {
-        earbuds(p, {3, 3}, {17, 3}, {10, 11});
-        rod(p, {10, 11}, {10, 13}, 0.9, cord);
-        box(p, QRectF(2, 12, 16, 14), pack, 1.5);
-        if (wireless)
-            rod(p, {15, 12}, {15, 8}, 1, cord); // antenna
-        knobs(p, 6, 23.5, 8, 2, 1, colour::metalLight);
-    }, {{{10, 17.5}, "IEM", 5, QColor(226, 232, 240)}});
+    if (wireless)
+        return drawing(20, 26, [](QPainter &p) {
+            earbuds(p, {3, 3}, {10.6, 3}, {6.8, 11});
+            rod(p, {6.8, 11}, {6.8, 13}, 0.9, cord);
+            rod(p, {16, 13}, {16, 2.6}, 1.8, cord); // the antenna
+            disc(p, {16, 2.4}, 2.0, cord, 0.5);     // its tip
+            box(p, QRectF(0.5, 12, 19, 14), pack, 1.5);
+            knobs(p, 6, 23.5, 8, 2, 1, colour::metalLight);
+        }, {{{10, 17.5}, "IEM", 5, QColor(226, 232, 240)}});
+    return drawing(20, 26, [](QPainter &p) {
+        earbuds(p, {3, 3}, {14, 3}, {8.5, 10});
+        rod(p, {8.5, 10}, {8.5, 12}, 0.9, cord);
+        // the cable out of the pack's foot, round and up to its jack
+        QPainterPath cable(QPointF(6, 20));
+        cable.cubicTo(QPointF(6, 26.2), QPointF(17.6, 26.2), QPointF(17.6, 19));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(cable);
+        p.setPen(QPen(cord, 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(cable);
+        box(p, QRectF(15.6, 12.5, 4, 7), colour::metalLight, 0.8, 0.8); // the jack's body
+        rod(p, {17.6, 12.5}, {17.6, 10.5}, 0.8, colour::metal);       // and its tip
+        box(p, QRectF(0.5, 11, 15, 10), pack, 1.5);
+    }, {{{8, 16}, "IEM", 5, QColor(226, 232, 240)}});
 }
 
 Drawing personal()

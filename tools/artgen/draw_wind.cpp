@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QtMath>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace art::inst {
@@ -81,13 +83,58 @@ void taperedTube(QPainter &p, const QPainterPath &path, double from, double to, 
         }
 }
 
+// The baritone saxophone, about 3.6 ft with its crook: not a big alto. Its body is a long
+// straight cone, narrow for its length, and its bell, turned up beside it from a deep bow, is
+// big against that body. What names it is the crook: the tube climbs out of the body's top and
+// curls right round in a tight, thick ring standing over it, open in the middle, before it runs
+// out across itself to the mouthpiece.
+void baritoneSax(QPainter &p)
+{
+    // the crook: up out of the body to the ring's side, over the top and right round it, then
+    // out across its own rise to the mouthpiece, this second pass drawn over the first so the
+    // crossing shows the tube looping over itself
+    const QPointF ring(4.6, -4.8);
+    const double r = 4.5, bore = 3.0;
+    QPainterPath rise(QPointF(5.4, 7));
+    rise.quadTo(ring.x() + r, 2.0, ring.x() + r, ring.y());
+    rise.arcTo(QRectF(ring.x() - r, ring.y() - r, 2 * r, 2 * r), 0, 270);
+    bentTube(p, rise, bore, brass);
+    QPainterPath out(QPointF(ring.x(), ring.y() + r));
+    out.quadTo(8.6, ring.y() + r, 9.5, 2.4);
+    bentTube(p, out, bore * 0.85, brass);
+    p.save(); // the mouthpiece, carrying on down from the crook's end
+    p.translate(9.5, 2.4);
+    p.rotate(-5);
+    outlined(p, rect(-1.1, -0.2, 2.2, 3.6, 0.6), blackwood, 0.5);
+    p.restore();
+    // the long body, the deep bow and the bell tube climbing beside it to the big bell
+    QPainterPath body;
+    body.moveTo(2.8, 6);
+    body.lineTo(7.4, 6);
+    body.lineTo(8.2, 42);
+    body.quadTo(8.2, 49.5, 0, 49.5);
+    body.quadTo(-8.0, 49.5, -8.0, 42);
+    body.lineTo(-16.4, 24);
+    body.lineTo(-2.6, 24);
+    body.lineTo(-2.2, 40);
+    body.quadTo(-2.2, 43, 0, 43);
+    body.quadTo(2.2, 43, 2.2, 40);
+    body.closeSubpath();
+    outlined(p, body, brass);
+    outlined(p, ellipse({-9.55, 24}, 7.35, 2.6), brassDark);       // the bell's mouth
+    p.fillPath(ellipse({-9.55, 24.3}, 5.0, 1.2), QColor(96, 70, 28)); // dark inside it
+    keysAlong(p, 11, 39, 5.2, 8);
+    // the low-A extension: a short tube with its own small cap below the bow
+    outlined(p, rect(-1.96, 47.4, 3.92, 5.1, 0.6), brassDark, 0.6);
+}
+
 // The saxophones, lying on their side: one family outline, told apart by the crook and the
 // bore. The alto's neck is short and plain, angled up out of the body. The tenor's is a long
 // swan-neck: it leaves the body's top, rises in one smooth wide bow well above it and comes
 // down forward to a mouthpiece pointing down along the curve, narrowing all the way; its body
-// is longer for its width, its bottom bow deeper and its bell larger. The baritone's loops right
-// round over the body before it reaches the mouthpiece; the soprano is straight.
-enum class Sax { Alto, Tenor, Baritone, Soprano };
+// is longer for its width, its bottom bow deeper and its bell larger. The soprano is straight;
+// the baritone, drawn above, loops right round over its body.
+enum class Sax { Alto, Tenor, Soprano };
 void saxophone(QPainter &p, double size, Sax kind)
 {
     if (kind == Sax::Soprano) {
@@ -97,8 +144,8 @@ void saxophone(QPainter &p, double size, Sax kind)
     }
     const double s = size;
     const bool tenor = kind == Sax::Tenor;
-    // how far the bell flares past the bow: the tenor's wider, the baritone's wider still
-    const double bell = tenor ? 1.45 : kind == Sax::Baritone ? 1.4 : 1.0;
+    // how far the bell flares past the bow: the tenor's wider
+    const double bell = tenor ? 1.45 : 1.0;
     // the tenor's bore: a fuller bow under keys that stay the same size
     const double bore = tenor ? 1.12 : 1.0;
     // the tenor's body runs longer for its width, and its bow hangs deeper under the bell
@@ -117,17 +164,6 @@ void saxophone(QPainter &p, double size, Sax kind)
         p.rotate(-18);
         outlined(p, rect(-1.1, -0.3, 2.2, 4.0, 0.6), blackwood, 0.5);
         p.restore();
-    } else if (kind == Sax::Baritone) {
-        // the pigtail: the tube rises out of the body's top, turns once right round in a closed
-        // ring standing above the body, and only then runs on as the neck to the mouthpiece
-        const QPointF ring(3.6 * s, -3.2 * s);
-        const double rr = 3.4 * s;
-        QPainterPath loop(QPointF(3.2 * s, 5 * s));
-        loop.lineTo(ring + QPointF(0, rr));
-        loop.addEllipse(ring, rr, rr);
-        bentTube(p, loop, 1.6 * s, brass);
-        crook = QPainterPath(ring + QPointF(-rr, 0));
-        crook.cubicTo(ring.x() - rr - 1.5 * s, ring.y() + 1 * s, -1.5 * s, 0.5 * s, 0, 0);
     } else {
         crook.lineTo(3.2 * s, 5 * s);
     }
@@ -151,9 +187,7 @@ void saxophone(QPainter &p, double size, Sax kind)
     outlined(p, body, brass);
     const double mouth = 4.2 * bell * size; // the bell's mouth
     outlined(p, ellipse({-1.5 * size - mouth * 0.8, Y(16)}, mouth, 1.6 * bell * size), brassDark);
-    keysAlong(p, Y(9), Y(26), 3.5 * size, kind == Sax::Baritone ? 7 : tenor ? 6 : 5);
-    if (kind == Sax::Baritone) // the low-A extension: a short tube with its own small bell below the bow
-        outlined(p, rect(-1.4 * s, 33.5 * s, 2.8 * s, 4 * s, 0.6), brassDark, 0.6);
+    keysAlong(p, Y(9), Y(26), 3.5 * size, tenor ? 6 : 5);
 }
 
 // A concert flute lying along the picture, about 2.2 ft: a bright silver tube too thin on its
@@ -850,117 +884,100 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
     p.drawRoundedRect(r, radius, radius);
 }
 
-// A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as a horn is put down,
-// so its profile shows, bell toward the audience. What names it is its three piston valves
-// standing out of the valve block side by side, each a silver cap on its stem with a pearl
-// finger button; the lead pipe runs down the side from the silver mouthpiece and turns in a
-// crook under the block, the tuning slide's U stands over it, and the modest bell widens from
-// under the block to its open mouth, dark inside. Small as it is, it is drawn pixel by pixel.
-// `#` outline, `b` brass, `d` the bell's dark inside, `o` silver, `m` a valve's stem, `p` pearl.
+// A cornet, about 1.2 ft against the trumpet's 1.6, lying as the trumpet does, mouthpiece
+// upstage and bell toward the audience, so it reads as the trumpet's short cousin and never as
+// an upright horn. Down its middle the three piston valves stand in a row, each a silver cap
+// with its pearl button, in the block its tubing is wound round, short for a trumpet's; from
+// under them the bell's stem flares out at the last to its open mouth, dark inside. Small as it
+// is, it is drawn pixel by pixel. `#` outline, `b` brass, `d` the bell's dark inside, `o`
+// silver, `p` pearl.
 const QHash<char, QColor> &cornetColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
         {'b', brass},
         {'d', QColor(120, 90, 36)},
         {'o', QColor(206, 208, 214)},
-        {'m', metalDark},
         {'p', QColor(250, 246, 234)}};
     return colours;
 }
 
 const std::vector<const char *> cornetFront = {
-    "#####.#####.....", //
-    "#ooo#.#bbb#.....", //
-    "##o##.#b#b#.....", //
-    ".#b#..#b#b#.....", //
-    ".#b#.##b#b######", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbb#####", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbb#####", //
-    ".#b#.#bbbbboomp#", //
-    ".#b#.#bbbbboomp#", //
-    ".#b###bbbbb#####", //
-    ".##bb#bbbbb#....", //
-    "..#####bbb##....", //
-    "......#bbb#.....", //
-    ".....##bbb##....", //
-    "....##bbbbb##...", //
-    "..###bbbbbbb###.", //
-    "..#bbbdddddbbb#.", //
-    "..#bbdddddddbb#.", //
-    "..##bbdddddbb##.", //
-    "...###########..", //
+    "......####......", //
+    "......#oo#......", //
+    ".......##.......", //
+    "......#bb#......", //
+    "....########....", //
+    "...#b#oppo#b#...", //
+    "...#b#oooo#b#...", //
+    "...#b######b#...", //
+    "...#b#oppo#b#...", //
+    "...#b#oooo#b#...", //
+    "...#b######b#...", //
+    "...#b#oppo#b#...", //
+    "...#b#oooo#b#...", //
+    "....########....", //
+    "......#bb#......", //
+    "......#bb#......", //
+    "......#bb#......", //
+    ".....#bbbb#.....", //
+    ".....#bbbb#.....", //
+    "....#bbbbbb#....", //
+    "...#bbbbbbbb#...", //
+    ".##bbbbbbbbbb##.", //
+    "#bbddddddddddbb#", //
+    ".##############.", //
 };
 
-// The same cornet turned an eighth clockwise, bell to the lower left, and anticlockwise, bell to
-// the lower right: each valve a silver bar of its own with the dark between them, the lead pipe
-// and mouthpiece a clean staircase, where the front map smoothed through the turn ran the valves
-// and pipes into one lump over the bell, the look of a tuba.
-const std::vector<const char *> cornetClockwise = {
-    "...............#........", //
-    "..............###.......", //
-    "..............#oo#......", //
-    ".............##oo##.....", //
-    "............##b###......", //
-    "...........##b##...##...", //
-    "..........##b##...#bb#..", //
-    ".........##b##.###b#bb#.", //
-    "........##b##.##bb##b##.", //
-    ".......##b##.##bbb#b##..", //
-    "......##b##.##bbbbb##...", //
-    ".....##b##.##bbbbboo#...", //
-    "......###.##bbbbbbooo#..", //
-    "......#b###bbbbbo##oom#.", //
-    ".......###bbbbbboo##mmp#", //
-    "........#bbbbbo##oo##pp#", //
-    "..#######bbbbooo##mm####", //
-    ".#bb####bbbbb#ooo##pp#..", //
-    "##bbbbbbbbb####omm####..", //
-    "##bdddbbbb###..#mpp#....", //
-    ".#bddddbbb#.....#p##....", //
-    "..#dddddbb#......##.....", //
-    "...#dddddb##............", //
-    "....#dddbb#.............", //
-    ".....#dbbbb#............", //
-    "......#bbb##............", //
-    ".......####.............", //
-    ".........#..............", //
-};
+// A pixel map turned an eighth, clockwise for `direction` 1 and anticlockwise for -1, for a
+// picture too small to turn smoothly: each turned pixel takes the map's character under it,
+// looked at in nine places, and the outline wins wherever it covers a third of them, so the
+// outline stays closed along the slant.
+std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction)
+{
+    const int w = int(std::strlen(rows.front())), h = int(rows.size());
+    const double c = M_SQRT1_2, sn = direction * M_SQRT1_2;
+    const int side = int(std::ceil((w + h) * M_SQRT1_2));
+    const QPointF centre(w / 2.0, h / 2.0), turnedCentre(side / 2.0, side / 2.0);
+    std::vector<std::string> out(size_t(side), std::string(size_t(side), '.'));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            QHash<char, int> votes;
+            for (int i = 0; i < 9; ++i) {
+                const QPointF q = QPointF(x + (i % 3 + 0.5) / 3, y + (i / 3 + 0.5) / 3) - turnedCentre;
+                // back through the turn to the front map
+                const QPointF f = centre + QPointF(c * q.x() + sn * q.y(), -sn * q.x() + c * q.y());
+                const int fx = int(std::floor(f.x())), fy = int(std::floor(f.y()));
+                votes[fx >= 0 && fy >= 0 && fx < w && fy < h ? rows[size_t(fy)][fx] : '.'] += 1;
+            }
+            char best = '.';
+            for (auto v = votes.cbegin(); v != votes.cend(); ++v)
+                if (v.key() != '.' && v.value() > (best == '.' ? 0 : votes.value(best)))
+                    best = v.key();
+            if (votes.value('#') >= 3)
+                best = '#';
+            else if (votes.value('.') >= 5)
+                best = '.';
+            out[size_t(y)][size_t(x)] = best;
+        }
+    return out;
+}
 
-const std::vector<const char *> cornetAnticlockwise = {
-    "..............###...........", //
-    ".......##....#pp#...........", //
-    "......#b##..#mmp###.........", //
-    ".....#bbb###oom##p#.........", //
-    ".....#b##b#ooo##mp###.......", //
-    "...#..#b##boo##om##p##......", //
-    "..###..#bbbbb#oo##mpp#......", //
-    ".#oo#..#bbbbboo##omm#.......", //
-    "##oo##.##bbbbbb#ooo#........", //
-    ".###b##.##bbbbbooo#.........", //
-    "...##b##.##bbbbbo##.........", //
-    "....##b##.##bbbbbb##........", //
-    ".....##b##.##bbbbb##..####..", //
-    "......##b##.##bbbbb#####b##.", //
-    ".......##b##.##bbbbbbbbbbb##", //
-    "........##b######bbbbbdbbb#.", //
-    ".........##b#b#.##bbbdddbb#.", //
-    "..........####..##bbddddd#..", //
-    "...........#....##bddddd#...", //
-    "................##bdddd#....", //
-    "................#bbddd#.....", //
-    "................#bbbb#......", //
-    ".................####.......", //
-    "..................##........", //
-};
+std::vector<const char *> rowPointers(const std::vector<std::string> &rows)
+{
+    std::vector<const char *> pointers;
+    for (const std::string &row : rows)
+        pointers.push_back(row.c_str());
+    return pointers;
+}
 
 void cornet(QPainter &p)
 {
+    static const std::vector<std::string> clockwise = mapTurnedAnEighth(cornetFront, 1),
+                                           anticlockwise = mapTurnedAnEighth(cornetFront, -1);
+    static const std::vector<const char *> clockwiseRows = rowPointers(clockwise),
+                                           anticlockwiseRows = rowPointers(anticlockwise);
     if (const int turn = eighthTurn(p))
-        turnedPixelMap(p, QSizeF(16, 24), turn > 0 ? cornetClockwise : cornetAnticlockwise, cornetColours());
+        turnedPixelMap(p, QSizeF(16, 24), turn > 0 ? clockwiseRows : anticlockwiseRows, cornetColours());
     else
         pixelMap(p, cornetFront, cornetColours());
 }
@@ -1460,7 +1477,7 @@ void paintWind(QPainter &p, const QString &label)
          }},
         {"Sax", [](QPainter &q) { saxophone(q, 1.0, Sax::Tenor); }},
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.9, Sax::Alto); }}, // about 2.1 ft, neck and all
-        {"BaritoneSax", [](QPainter &q) { saxophone(q, 1.4, Sax::Baritone); }},
+        {"BaritoneSax", [](QPainter &q) { baritoneSax(q); }},
         {"SopranoSax",
          [](QPainter &q) {
              if (pixelsInstead(q))
