@@ -81,9 +81,7 @@ enum class Body { Electric, Acoustic, Violin, Round, Teardrop, Triangle, Gourd, 
 enum class Mark {
     None,
     TwelveString, // six tuners a side on a steel-string head, paired strings, a pickguard
-    Guitarron,    // the deep, V-backed body's sides showing round the top
     Lute,         // the pegbox bent back from the neck, a carved rose
-    Tumbi,        // a skin-topped wooden bowl on a bare bamboo stick with one string and one peg
     Bouzouki,     // a pear-shaped flat top with a rosette round the hole, four pairs of pegs on a flat head
     Saz,          // a small deep one-piece bowl, a very long thin neck with tied frets, side pegs on a plain head
     Oud,          // a big round ribbed bowl, three rosettes, a short fretless neck and a bent-back pegbox
