@@ -438,73 +438,96 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
     return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
 }
 
-// The rope drums of the Colombian coast, seen from above and a little in front: the head in a
-// thick wooden hoop, pulled down by a rope laced in long V's to a second hoop low on the body,
-// where a djembe's rope runs to a ring round a goblet's waist. The tambor alegre is a barrel
-// with the light wooden wedges driven under its lower hoop that tune it; the caja vallenata a
-// small cone narrowing to its foot, a few wide V's on its light wood.
-struct RopeDrum {
-    double r, len;
-    double foot;  // the foot's half-width against the head's
-    QColor shell;
-    bool wedges = false;
-};
-
-Drawing ropeDrum(const RopeDrum &d)
+// The tambor alegre standing, seen from above and a little in front: a tall wooden barrel with
+// straight sides, its head in a wooden hoop, a few cords running straight down to a second hoop
+// low on the body, and under that hoop the row of big light wooden wedges that are driven in to
+// tune it. The wedges name it: cords crossing in V's down a body would make it a djembe.
+Drawing tamborAlegre()
 {
-    const double r = d.r, ry = r * 0.62;
-    return drawing(2 * r + 2, ry + d.len + 3, [=](QPainter &p) {
+    const double r = 10, ry = 4, len = 16.2, w = 2 * r + 2;
+    const QColor wedge{236, 204, 146};
+    return drawing(w, ry + len + 3, [=](QPainter &p) {
         const QPointF c(r + 1, ry + 1);
-        const double bot = c.y() + d.len, lowHoop = c.y() + d.len * (d.wedges ? 0.62 : 0.8);
+        const double bot = c.y() + len, hoopY = c.y() + len * 0.42;
+        const double side = r - 0.6; // a cylinder: nearly as wide at the foot as at the head
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
-        if (d.foot < 0.8) { // a cone: straight sides
-            b.lineTo(c.x() - r * d.foot, bot - 1);
-            b.quadTo(c.x(), bot + 1.2, c.x() + r * d.foot, bot - 1);
-        } else { // a barrel: full in the middle, a little narrower at the foot
-            b.cubicTo(c.x() - r, c.y() + d.len * 0.5, c.x() - r * d.foot, c.y() + d.len * 0.8, c.x() - r * d.foot, bot - 1);
-            b.quadTo(c.x(), bot + 1.2, c.x() + r * d.foot, bot - 1);
-            b.cubicTo(c.x() + r * d.foot, c.y() + d.len * 0.8, c.x() + r, c.y() + d.len * 0.5, c.x() + r, c.y());
-        }
-        if (d.foot < 0.8)
-            b.lineTo(c.x() + r, c.y());
+        b.lineTo(c.x() - side, bot - 1.5);
+        b.quadTo(c.x(), bot + 1.5, c.x() + side, bot - 1.5);
+        b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, d.shell);
+        path(p, b, colour::woodMid);
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, d.len + 2), d.shell.darker(125));
-        flat(p, QRectF(c.x() - r * 0.62, c.y(), std::max(1.0, r * 0.16), d.len + 2), d.shell.lighter(125));
-        // the lower hoop, a band of wood round the body
-        line(p, {c.x() - r, lowHoop}, {c.x() + r, lowHoop}, colour::outline, 2.4);
-        line(p, {c.x() - r, lowHoop}, {c.x() + r, lowHoop}, colour::woodDark.lighter(130), 1.0);
-        // the rope in long V's from the head's hoop to the lower hoop
-        const int vs = d.r > 9 ? 5 : 3;
-        QPainterPath lace;
-        for (int i = 0; i <= 2 * vs; ++i) {
-            const double u = -0.92 + 1.84 * i / (2 * vs);
+        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), colour::woodMid.darker(125));
+        flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), colour::woodMid.lighter(122));
+        for (double u : {-0.6, -0.2, 0.2, 0.6}) { // a few cords straight down to the lower hoop
             const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
-            const QPointF at(c.x() + u * r * (i % 2 ? 0.96 : 1.0), i % 2 ? lowHoop - 1 : top);
-            if (i == 0)
-                lace.moveTo(at);
-            else
-                lace.lineTo(at);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r, hoopY}, colour::outline, 1.4);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r, hoopY}, rope, 0.6);
         }
-        p.setBrush(Qt::NoBrush);
-        p.setPen(ink(1.8, colour::outline));
-        p.drawPath(lace);
-        p.setPen(ink(0.9, rope));
-        p.drawPath(lace);
         p.restore();
-        if (d.wedges) // the tuning wedges, driven down under the lower hoop between the V's
-            for (int i = 0; i < vs; ++i) {
-                const double x = c.x() + r * (-0.92 + 1.84 * (2 * i + 1) / (2 * vs)) * 0.96;
-                poly(p, QPolygonF({{x - 1.3, lowHoop + 1.2}, {x + 1.3, lowHoop + 1.2}, {x + 0.5, lowHoop + 5.2},
-                                   {x - 0.5, lowHoop + 5.2}}),
-                     QColor(222, 184, 124), 0.5);
-            }
-        // the head in its thick wooden hoop
+        // the lower hoop, a band of dark wood proud of the body
+        box(p, QRectF(c.x() - r - 0.6, hoopY - 1.2, 2 * r + 1.2, 2.4), colour::woodDark, 0.4, 0.7);
+        // the wedges, big and light, driven down under the hoop side by side
+        const int n = 5;
+        for (int i = 0; i < n; ++i) {
+            const double x = c.x() - r * 0.8 + i * r * 1.6 / (n - 1);
+            poly(p, QPolygonF({{x - 1.8, hoopY + 1.2}, {x + 1.8, hoopY + 1.2}, {x + 0.7, hoopY + 8.0},
+                               {x - 0.7, hoopY + 8.0}}),
+                 wedge, 0.7);
+        }
+        // the head in its wooden hoop
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.3, 2 * r - 3.2, 2 * ry - 2.6), hide, 0.6);
+        ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1.0, 2 * r - 2.8, 2 * ry - 2.0), hide, 0.6);
+    });
+}
+
+// The caja vallenata as its player holds it, seen from above: a small cone-shaped drum gripped
+// between the knees, the player's thighs coming down either side of it from the back, the small
+// head in its hoop on top and a few short cords straight down the cone. A big goblet with rope
+// laced down it would be a djembe.
+Drawing cajaVallenata()
+{
+    const double w = 17, h = 7.5 * 0.62 + 12 + 3, knee = 16.3; // the knees' front edge
+    return drawing(w, h, [=](QPainter &p) {
+        const QPointF c(w / 2, 6.0);
+        const double r = 4.6, ry = 2.8;
+        QPainterPath b; // the cone, narrowing straight down to its small foot
+        b.moveTo(c.x() - r, c.y());
+        b.lineTo(c.x() - 2.0, knee - 1.2);
+        b.quadTo(c.x(), knee + 0.2, c.x() + 2.0, knee - 1.2);
+        b.lineTo(c.x() + r, c.y());
+        b.closeSubpath();
+        path(p, b, colour::wood);
+        p.save();
+        p.setClipPath(b);
+        flat(p, QRectF(c.x() + 1.6, c.y(), r, h), colour::wood.darker(125));
+        for (double u : {-0.5, 0.0, 0.5}) { // short cords from the hoop partway down
+            const double top = c.y() + ry * std::sqrt(1 - u * u);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, colour::outline, 1.2);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, rope, 0.5);
+        }
+        line(p, {c.x() - r, c.y() + 5.4}, {c.x() + r, c.y() + 5.4}, colour::woodDark, 1.2);
+        p.restore();
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
+        ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
+        // the thighs, from the player at the back down to the rounded knees, pressing in on
+        // the cone's sides
+        for (double s : {-1.0, 1.0}) {
+            QPainterPath thigh;
+            const double in = c.x() + s * 3.0, out = c.x() + s * 8.0;
+            thigh.moveTo(out, 0.4);
+            thigh.lineTo(out - s * 0.3, knee - 3.2);
+            thigh.quadTo(out - s * 0.3, knee, (in + out) / 2, knee);
+            thigh.quadTo(in, knee, in, knee - 3.2);
+            thigh.lineTo(in, c.y() + 3.2);
+            thigh.quadTo(in + s * 2.0, c.y() + 1.0, in + s * 2.2, 0.4);
+            thigh.closeSubpath();
+            path(p, thigh, colour::trousers, 0.8);
+            flat(p, QRectF(std::min(in, out) + (s < 0 ? 1.0 : 3.2), 1.5, 0.8, knee - 4.5),
+                 colour::trousers.lighter(135)); // the light down each thigh
+        }
     });
 }
 
@@ -662,8 +685,8 @@ Drawing fallback(const Item &)
 const std::map<QString, Routine> table = {
     {"Atabaque", [](const Item &) { return atabaque(); }},
     {"Djembe", [](const Item &) { return handDrumAlone(10.5, 26, colour::woodDark, Hand::Goblet); }},
-    {"TamborAlegre", [](const Item &) { return ropeDrum({10, 14, 0.86, colour::woodMid, true}); }},
-    {"CajaVallenata", [](const Item &) { return ropeDrum({7.5, 12, 0.6, colour::wood}); }},
+    {"TamborAlegre", [](const Item &) { return tamborAlegre(); }},
+    {"CajaVallenata", [](const Item &) { return cajaVallenata(); }},
     {"Conga", [](const Item &) { return handDrumAlone(9.5, 28, colour::woodMid, Hand::Barrel); }},
     {"Conga_Double",
      [](const Item &) {
