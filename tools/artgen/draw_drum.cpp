@@ -861,29 +861,28 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // a tiny frame drum held up in one hand: the player's hand comes in from the back, the
-         // fingers under the frame and the thumb hooked over its rim; a round metal frame with
-         // its tuning screws round a small pale head and no jingles. Across the front lies the
-         // beater of thin black rods bound together at the grip and splayed at their free ends.
-         // Nothing stands under it: a stand and a stick make it a snare or a practice pad.
+         // a tiny frame drum held up in the player's hand, seen from above: the forearm comes in
+         // from the player at the back, the palm is under the drum, and the big skin-coloured
+         // fingers reach round the frame and curl up over its front rim while the thumb hooks
+         // over its side. A thin black frame round a small pale head, no jingles, no screws
+         // round it and no stand or sticks: those make it a tambourine or a snare.
          return drawing(16, 24, [](QPainter &p) {
-             const QPointF c(8, 10.0);
-             const QColor hand(228, 186, 152), rods(36, 36, 40);
-             ellipse(p, QRectF(3.4, 0.4, 9.6, 6.4), hand, 0.8); // the palm under the frame
-             for (double x : {8.2, 10.2}) // the fingers' knuckles, bent up round the frame
-                 line(p, {x, 0.9}, {x + 0.3, 2.9}, QColor(176, 128, 96), 0.7);
-             disc(p, c, 6.6, colour::metal, 0.9); // the round metal frame
-             ring(p, c, 5.8, colour::metalLight, 0.7);
-             disc(p, c, 4.7, colour::drumHead, 0.7);
-             for (int i = 0; i < 6; ++i) // the tuning screws on the frame
-                 disc(p, polar(c, 5.7, i * 60 + 60), 0.7, QColor(60, 60, 66), 0);
-             rod(p, {4.0, 2.8}, {6.6, 6.4}, 2.2, hand); // the thumb over the rim
-             // the beater: a bound black grip, then the rods fanning out toward their tips
-             const QPointF grip(14.4, 21.9), bind(9.6, 20.1);
-             rod(p, grip, bind, 2.2, rods);
-             for (int k = 0; k < 3; ++k)
-                 line(p, bind, {0.9 + k * 0.3, 16.9 + k * 2.6}, rods, 0.9);
-             line(p, bind - QPointF(0.4, -0.6), bind + QPointF(0.4, -0.6), colour::metalLight, 0.7); // the band
+             const QPointF c(8.4, 13.2);
+             const double r = 6.6;
+             const QColor hand = colour::skin, crease(176, 128, 96), frame(40, 40, 44);
+             rod(p, {11.8, 4.6}, {8.8, 10}, 4.4, hand); // the forearm, going in under the drum
+             rod(p, {12.8, 2.7}, {12.2, 3.9}, 4.6, QColor(84, 110, 150)); // the sleeve
+             disc(p, c, r, frame, 0.9); // the frame
+             disc(p, c, r - 1.3, colour::drumHead, 0.6); // the head
+             ring(p, c, r - 1.8, QColor(214, 208, 192), 0.5);
+             // the four fingers curling up over the front rim from underneath
+             for (int i = 0; i < 4; ++i) {
+                 const double a = 58 + i * 21.0;
+                 const QPointF tip = polar(c, r - 2.4, a), root = polar(c, r + 1.5, a);
+                 rod(p, root, tip, 2.6, hand);
+                 disc(p, tip, 0.5, crease, 0); // the nail end
+             }
+             rod(p, polar(c, r + 0.9, 210), polar(c, r - 2.6, 196), 2.8, hand); // the thumb over the side
          });
      }},
     {"Triangle",
