@@ -806,33 +806,33 @@ const std::map<QString, Routine> table = {
          // discs in a neat row would be a tambourine's jingles, and no chain at all a bodhran.
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
-             const QColor goatskin(236, 222, 188), iron(48, 48, 54);
-             ellipse(p, QRectF(0, 1, 30, 29), colour::woodDark); // the hoop's depth shows at the front
-             disc(p, c, 14.5, colour::woodDark);
-             disc(p, c, 13.4, goatskin, 0.5);
+             const QColor goatskin(236, 222, 188), iron(44, 44, 50), shine(206, 208, 214);
+             ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the hoop's shallow depth at the front
+             disc(p, c, 14.5, colour::woodMid);
+             disc(p, c, 13.6, goatskin, 0.6); // a wide head inside a thin hoop
              // where the hooks hold the chain, and how far it sags between one hook and the next
              const double hooks[] = {0, 41, 79, 122, 160, 201, 238, 284, 318, 360};
-             const double sags[] = {1.5, 2.7, 1.0, 2.2, 3.0, 1.3, 2.5, 1.1, 2.0};
-             QPainterPath chain;
-             QList<QPointF> links;
+             const double sags[] = {1.8, 3.0, 1.4, 2.6, 3.2, 1.6, 2.8, 1.4, 2.4};
+             QList<QPointF> along;
              for (int h = 0; h < 9; ++h)
-                 for (int k = 0; k <= 12; ++k) {
-                     const double t = k / 12.0, a = hooks[h] + t * (hooks[h + 1] - hooks[h]);
-                     const QPointF at = polar(c, 12.5 - sags[h] * std::sin(M_PI * t), a);
-                     if (h == 0 && k == 0)
-                         chain.moveTo(at);
-                     else if (k > 0)
-                         chain.lineTo(at);
-                     if (k % 2 == 0 && k < 12)
-                         links << at;
+                 for (int k = 0; k < 40; ++k) {
+                     const double t = k / 40.0, a = hooks[h] + t * (hooks[h + 1] - hooks[h]);
+                     along << polar(c, 12.0 - sags[h] * std::sin(M_PI * t), a);
                  }
-             p.setBrush(Qt::NoBrush);
-             p.setPen(ink(0.8, iron));
-             p.drawPath(chain);
-             for (QPointF l : links) // each ring an open loop on the chain
-                 p.drawEllipse(l, 0.8, 0.8);
+             // the rings, big enough to show each one, linked edge to edge along the chain
+             QList<QPointF> links{along.first()};
+             for (QPointF at : along)
+                 if (QLineF(links.last(), at).length() >= 2.1)
+                     links << at;
+             for (QPointF l : links) {
+                 p.setBrush(Qt::NoBrush);
+                 p.setPen(ink(0.9, iron));
+                 p.drawEllipse(l, 1.05, 1.05);
+                 p.setPen(ink(0.35, shine));
+                 p.drawArc(QRectF(l.x() - 0.9, l.y() - 0.9, 1.8, 1.8), 60 * 16, 90 * 16);
+             }
              for (int h = 0; h < 9; ++h) // the hooks, on the hoop's inside
-                 disc(p, polar(c, 12.9, hooks[h]), 0.7, iron, 0);
+                 disc(p, polar(c, 13.0, hooks[h]), 0.8, iron, 0);
          });
      }},
     {"Tambourine",
