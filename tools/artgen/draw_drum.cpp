@@ -164,25 +164,19 @@ void steelPan(QPainter &p, QPointF c, double r)
     }
 }
 
-// A tenor pan on its stand, seen from above and a little in front: a chromed bowl whose face is
-// sunk in a shallow dish inside a rolled rim, with its skirt showing below as a band of chrome.
-// The notes are hammered into the face as grooved ovals lying round the dish in rings (the big
-// low notes round the rim, smaller ones inside, the top notes at the middle), each oval its own
-// raised patch inside a dark groove; the stand's legs reach out under the skirt, and the pair of
-// sticks with red rubber tips lies across the face. Nothing on it points out from the middle:
-// notes laid like spokes read as a fan's blades.
+// A tenor pan seen from above and a little in front: a chromed bowl whose face is sunk in a
+// shallow dish inside a rolled rim, with its deep skirt showing below as a broad band of chrome
+// (the stand is hidden under it: legs reaching out make it a snare on its stand). The notes are
+// hammered into the face as grooved ovals of many sizes lying round the dish in rings (the big
+// low notes round the rim, smaller ones inside, the top notes at the middle), each a raised
+// patch inside a dark groove. The pair of short sticks with fat red rubber tips lies on the
+// face. Nothing on it points out from the middle: notes laid like spokes read as a fan's blades.
 Drawing tenorPan()
 {
     return drawing(30, 29, [](QPainter &p) {
-        const QPointF c(15, 11.5);
-        const double r = 13, ry = 10.5, skirt = 5;
-        for (double deg : {30.0, 150.0}) { // the stand's legs out past the skirt
-            const QPointF hub = c + QPointF(0, skirt), foot = polar(hub, 15.2, deg);
-            rod(p, hub, foot, 1.2, colour::metal);
-            disc(p, foot, 1.3, QColor(40, 40, 44), 0);
-        }
-        rod(p, c, {15, 0.8}, 1.2, colour::metal); // the third leg, behind toward the player
-        // the skirt: the bowl's chrome side below its rim, lit down the left
+        const double r = 14.5, ry = 10.4, skirt = 7.2;
+        const QPointF c(15, ry + 0.5);
+        // the skirt: the bowl's chrome side below its rim, lit down the left, with its sheen
         const QRectF face(c.x() - r, c.y() - ry, 2 * r, 2 * ry);
         QPainterPath side;
         side.moveTo(c.x() - r, c.y());
@@ -193,40 +187,43 @@ Drawing tenorPan()
         path(p, side, colour::metal);
         p.save();
         p.setClipPath(side);
-        flat(p, QRectF(c.x() - r * 0.72, c.y(), r * 0.3, ry + skirt + 1), QColor(232, 234, 238));
-        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, ry + skirt + 1), colour::metalDark);
+        flat(p, QRectF(c.x() - r * 0.78, c.y(), r * 0.22, ry + skirt + 1), QColor(236, 238, 242));
+        flat(p, QRectF(c.x() - r * 0.3, c.y(), r * 0.12, ry + skirt + 1), colour::metalLight);
+        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, ry + skirt + 1), colour::metalDark);
         p.restore();
-        // the rolled rim round the sunken face
+        // the rolled rim round the sunken face, the dish darker toward its edge
         ellipse(p, face, colour::metalLight, 1.0);
-        ellipse(p, face.adjusted(1.4, 1.2, -1.4, -1.2), QColor(176, 180, 188), 0.6);
-        const QColor note(222, 225, 230), groove(40, 42, 50);
-        auto oval = [&](QPointF at, double along, double across, double deg) {
+        ellipse(p, face.adjusted(1.3, 1.1, -1.3, -1.1), QColor(150, 154, 164), 0.6);
+        ellipse(p, face.adjusted(4.5, 3.3, -4.5, -3.3), QColor(164, 168, 178), 0);
+        const QColor note(226, 229, 234), groove(34, 36, 44);
+        auto on = [&](double rad, double deg) {
+            return c + QPointF(rad * std::cos(qDegreesToRadians(deg)), rad * ry / r * std::sin(qDegreesToRadians(deg)));
+        };
+        auto oval = [&](double rad, double deg, double along, double across) {
             p.save();
-            p.translate(at);
+            p.translate(on(rad, deg));
             p.scale(1.0, ry / r);
-            p.rotate(deg);
+            p.rotate(deg + 90);
             p.setPen(ink(0.9, groove));
             p.setBrush(note);
             p.drawEllipse(QPointF(0, 0), along / 2, across / 2);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(246, 247, 250)); // the hammered dome's shine
+            p.drawEllipse(QPointF(-along * 0.12, -across * 0.12), along * 0.14, across * 0.14);
             p.restore();
         };
-        auto on = [&](double rad, double deg) { return c + QPointF(rad * std::cos(qDegreesToRadians(deg)), rad * ry / r * std::sin(qDegreesToRadians(deg))); };
         // the notes round the dish, falling in size from the low notes to the high ones, each
-        // oval lying along its ring, never pointing out from the middle
-        for (int i = 0; i < 6; ++i) {
-            const double a = 90 + i * 60.0, size = 1.0 - 0.05 * i;
-            oval(on(8.0, a), 7.0 * size, 4.2 * size, a + 90);
-        }
-        for (int i = 0; i < 3; ++i) {
-            const double a = -90 + i * 120.0;
-            oval(on(3.0, a), 3.6, 2.6, a + 90);
-        }
-        disc(p, c + QPointF(-r * 0.5, -ry * 0.62), 0.9, QColor(246, 248, 250), 0); // the chrome's glint
-        // the pair of sticks lying across the skirt, red rubber tips up on the face
-        for (double dx : {0.0, 2.8}) {
-            const QPointF tail(c.x() + 6.5 + dx, c.y() + ry + skirt), tip(c.x() + 3 + dx, c.y() + ry * 0.45);
-            rod(p, tail, tip, 0.6, colour::wood);
-            disc(p, tip, 1.6, QColor(200, 50, 44), 0.5);
+        // oval lying along its ring
+        for (int i = 0; i < 7; ++i)
+            oval(9.6, 90 + i * 360.0 / 7, 8.4 - 0.4 * i, 5.0 - 0.22 * i);
+        for (int i = 0; i < 4; ++i)
+            oval(4.6, -90 + i * 90.0, 4.6 - 0.3 * i, 3.2 - 0.2 * i);
+        oval(0, 0, 2.2, 1.8);
+        // the pair of short sticks lying on the face, fat red rubber tips inward
+        for (double dy : {0.0, 2.6}) {
+            const QPointF tail(c.x() + 12.0, c.y() + 3.4 + dy), tip(c.x() + 4.0, c.y() + 0.6 + dy);
+            rod(p, tail, tip, 0.7, colour::wood);
+            disc(p, tip, 1.7, QColor(200, 50, 44), 0.6);
         }
     });
 }
