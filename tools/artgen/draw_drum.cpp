@@ -623,11 +623,13 @@ void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
     s.moveTo(grip);
     s.quadTo(bend, tip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(s);
-    p.setPen(QPen(colour::wood, 1.3, Qt::SolidLine, Qt::RoundCap));
+    // dark against the pale heads and the copper, so the curved sticks (which a tabla never
+    // has) show at 1x
+    p.setPen(QPen(colour::woodDeep, 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(s);
-    disc(p, grip, 1.2, colour::woodDark, 0.6);
+    disc(p, grip, 1.3, colour::woodDeep, 0.6);
 }
 
 // A six-bass: six steel barrels standing in two rows, each a full oil drum with its rolled
