@@ -1577,3 +1577,36 @@ TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead)
         most = std::max(most, darkRuns(image, x, 0, headRows));
     EXPECT_EQ(most, 6) << "tuners down the head's side";
 }
+
+TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
+{
+    // At 1x a small drum is named by what holds it, which has to cover a fair share of the
+    // picture: the tamborim by the hand holding it up (skin), the caja vallenata by the knees
+    // gripping it (trousers). Without them both are just a small drum.
+    auto near = [](QRgb c, QColor want, int slack) {
+        return qAlpha(c) == 255 && std::abs(qRed(c) - want.red()) <= slack &&
+               std::abs(qGreen(c) - want.green()) <= slack && std::abs(qBlue(c) - want.blue()) <= slack;
+    };
+    const struct {
+        const char *label;
+        QColor feature;
+        double least; // of the subject's (not white) pixels
+    } cases[] = {
+        {"Tamborim", QColor(228, 186, 152), 0.10},
+        {"CajaVallenata", QColor(62, 68, 88), 0.25},
+    };
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+        int subject = 0, feature = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                subject += qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
+                feature += near(px, c.feature, 24);
+            }
+        ASSERT_GT(subject, 0) << c.label;
+        EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
+    }
+}
