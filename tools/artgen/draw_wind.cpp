@@ -884,48 +884,48 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
     p.drawRoundedRect(r, radius, radius);
 }
 
-// A cornet, about 1.2 ft against the trumpet's 1.6, lying as the trumpet does, mouthpiece
-// upstage and bell toward the audience, so it reads as the trumpet's short cousin and never as
-// an upright horn. Down its middle the three piston valves stand in a row, each a silver cap
-// with its pearl button, in the block its tubing is wound round, short for a trumpet's; from
-// under them the bell's stem flares out at the last to its open mouth, dark inside. Small as it
-// is, it is drawn pixel by pixel. `#` outline, `b` brass, `d` the bell's dark inside, `o`
-// silver, `p` pearl.
+// A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as it is laid down,
+// mouthpiece upstage and bell toward the audience, so it reads as the trumpet's short, more
+// wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
+// in a row to one side of the block, the tubing wound round them shows as an open loop on the
+// other side, and the bell flares to an open mouth whose dark inside shows. Small as it is, it
+// is drawn pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
+// `o` silver.
 const QHash<char, QColor> &cornetColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
         {'b', brass},
-        {'d', QColor(120, 90, 36)},
+        {'d', QColor(82, 56, 22)},
         {'o', QColor(206, 208, 214)},
-        {'p', QColor(250, 246, 234)}};
+        {'l', QColor(226, 192, 110)}};
     return colours;
 }
 
 const std::vector<const char *> cornetFront = {
-    "......####......", //
-    "......#oo#......", //
-    ".......##.......", //
-    "......#bb#......", //
-    "....########....", //
-    "...#b#oppo#b#...", //
-    "...#b#oooo#b#...", //
-    "...#b######b#...", //
-    "...#b#oppo#b#...", //
-    "...#b#oooo#b#...", //
-    "...#b######b#...", //
-    "...#b#oppo#b#...", //
-    "...#b#oooo#b#...", //
-    "....########....", //
-    "......#bb#......", //
-    "......#bb#......", //
-    "......#bb#......", //
-    ".....#bbbb#.....", //
-    ".....#bbbb#.....", //
-    "....#bbbbbb#....", //
-    "...#bbbbbbbb#...", //
-    ".##bbbbbbbbbb##.", //
-    "#bbddddddddddbb#", //
-    ".##############.", //
+    "....####........", //
+    "....#oo#........", //
+    ".....##.........", //
+    ".....#b#........", //
+    ".....#b#######..", //
+    "..####bbbbbbbb#.", //
+    ".#oo#bbb#####b#.", //
+    ".#oo#bbb#...#b#.", //
+    "..###bbb#...#b#.", //
+    ".#oo#bbb#...#b#.", //
+    ".#oo#bbb#...#b#.", //
+    "..###bbb#...#b#.", //
+    ".#oo#bbb#...#b#.", //
+    ".#oo#bbb#####b#.", //
+    "..####bbbbbbbb#.", //
+    "....#bb#######..", //
+    "....#bbb#.......", //
+    "...#bbbbb#......", //
+    "...#bbbbb#......", //
+    "..#bbbbbbb#.....", //
+    ".#bbbbbbbbb#....", //
+    "#lddddddddddl#..", //
+    "#bddddddddddb#..", //
+    ".############...", //
 };
 
 // A pixel map turned an eighth, clockwise for `direction` 1 and anticlockwise for -1, for a
