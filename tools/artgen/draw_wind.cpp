@@ -721,16 +721,16 @@ const std::vector<const char *> englishHornFront = {
     "...#gbb#...", //
     "...#gbb#...", //
     "...#gbb#...", //
-    "...#gbb#...", //
-    "...#gbb#...", //
     "..#gbbbb#..", //
     ".#gbbbbbb#.", //
+    "#ggbbbbbbb#", //
+    "#gbbbbbbbb#", //
+    "#gbbbbbbbb#", //
+    "#gbbbbbbbb#", //
     ".#gbbbbbb#.", //
-    ".#gbbbbbb#.", //
-    ".#ggbbbbb#.", //
     "..#gbbbb#..", //
     "...#sss#...", //
-    "...#####...", //
+    "....###....", //
 };
 
 void englishHornPixels(QPainter &p)
