@@ -310,13 +310,13 @@ void piccolo(QPainter &p)
         outlined(p, ellipse({5.5, 13.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
 }
 
-// On screen, facing the audience, the piccolo is drawn pixel by pixel: at its size smoothed
-// edges blur the tube, the plate and the pads into one grey rod. Facing the audience the lip
-// plate juts out to one side of the tube only, never a band right across it, which reads as a
-// microphone's clip; the tube stays bright silver from the crown to the foot, with the key line
-// of pads down it and the rod standing apart beside them, and the foot's key jutting out.
-// `#` outline, `c` the rod's and rings' grey, `s`, `m` and `l` the silver's lit, middle and
-// shaded sides, `k` a key's dark pad, `h` the blow hole.
+// On screen the piccolo is drawn pixel by pixel: at its size smoothed edges blur the tube, the
+// plate and the pads into one grey rod. It is a side-blown flute, never an end-blown whistle: a
+// slim tube of even width, closed by its crown cap, with the lip plate jutting out to one side a
+// little below the crown, its blow hole over the tube; the key line of pads down the body with
+// the rod standing apart beside them, and the foot's key jutting out. `#` outline, `c` the rod's
+// and rings' grey, `s`, `m` and `l` the silver's lit, middle and shaded sides, `k` a key's dark
+// pad, `h` the blow hole.
 const QHash<char, QColor> &piccoloColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
@@ -330,80 +330,29 @@ const QHash<char, QColor> &piccoloColours()
 }
 
 const std::vector<const char *> piccoloFront = {
-    "..#####....", //
-    "..#lll#....", //
-    "..#sml#....", //
-    "..#sml###..", //
-    ".#sssssss#.", //
-    ".#sshhssss#", //
-    ".#sshhssss#", //
-    ".#lllllll#.", //
-    "..#sml###..", //
-    "..#sml#....", //
-    "..#sml#....", //
-    "..#sml#.c..", //
-    "..#skl#.c..", //
-    "..#sml#.c..", //
-    "..#skl#.c..", //
-    "..#sml#.c..", //
-    "..#skl#.c..", //
-    "..#sml#.c..", //
-    "..#skl#.c..", //
-    "..#sml#....", //
-    "..#sml##...", //
-    "..#smlk#...", //
-    "..######...", //
-};
-
-// The same piccolo turned an eighth clockwise, its crown to the upper right: the tube a clean
-// staircase, the lip plate across it with its blow hole, the pads in their line.
-const std::vector<const char *> piccoloClockwise = {
-    "..................##.", //
-    ".................#c##", //
-    "................#scc#", //
-    "...........###.#sml#.", //
-    "...........#ms##ml#..", //
-    "...........#lhhs##...", //
-    "............#hhh#....", //
-    "...........##lhhs#...", //
-    "..........#sm##lm#...", //
-    ".........#ccl#.###...", //
-    "........#smc#........", //
-    ".......#skl#.........", //
-    "......#sml#..........", //
-    ".....#skl#...........", //
-    "....#sml#............", //
-    "...#skl#.............", //
-    "..#sml#..............", //
-    ".#cml#...............", //
-    "##cc#................", //
-    ".###.................", //
-    "..#..................", //
-};
-
-// And turned an eighth anticlockwise, its crown to the upper left.
-const std::vector<const char *> piccoloAnticlockwise = {
-    ".##..................", //
-    "##c#.................", //
-    "#ccl#................", //
-    ".#sml#.###...........", //
-    "..#sm##lm#...........", //
-    "...##lhhs#...........", //
-    "....#hhh#............", //
-    "...#lhhs##...........", //
-    "...#ms##ml#..........", //
-    "...###.#scc#.........", //
-    "........#cml#........", //
-    ".........#skl#.......", //
-    "..........#sml#......", //
-    "...........#skl#.....", //
-    "............#sml#....", //
-    ".............#skl#...", //
-    "..............#sml#..", //
-    "...............#smc#.", //
-    "................#cc##", //
-    ".................###.", //
-    "..................#..", //
+    "...####....", //
+    "...#cc#....", //
+    "...#sm#....", //
+    "...#sm#....", //
+    "...#sm####.", //
+    "...#sssssl#", //
+    "...#hhsssl#", //
+    "...#sssssl#", //
+    "...#sm####.", //
+    "...#cc#....", //
+    "...#sm#....", //
+    "...#sm#.c..", //
+    "...#km#.c..", //
+    "...#sm#.c..", //
+    "...#km#.c..", //
+    "...#sm#.c..", //
+    "...#km#.c..", //
+    "...#sm#.c..", //
+    "...#km#....", //
+    "...#cc#....", //
+    "...#sm##...", //
+    "...#smk#...", //
+    "...#####...", //
 };
 
 // Whether a picture with a smoothed drawing for print and turned views draws its pixel map
@@ -807,10 +756,19 @@ void kavalPixels(QPainter &p)
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
+std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction);
+std::vector<const char *> rowPointers(const std::vector<std::string> &rows);
+
+// Turned an eighth, the piccolo is its own front map turned, so every view shows the same slim
+// tube with the plate out to its side.
 void piccoloPixels(QPainter &p)
 {
+    static const std::vector<std::string> clockwise = mapTurnedAnEighth(piccoloFront, 1),
+                                           anticlockwise = mapTurnedAnEighth(piccoloFront, -1);
+    static const std::vector<const char *> clockwiseRows = rowPointers(clockwise),
+                                           anticlockwiseRows = rowPointers(anticlockwise);
     if (const int turn = eighthTurn(p))
-        turnedPixelMap(p, QSizeF(11, 23), turn > 0 ? piccoloClockwise : piccoloAnticlockwise, piccoloColours());
+        turnedPixelMap(p, QSizeF(11, 23), turn > 0 ? clockwiseRows : anticlockwiseRows, piccoloColours());
     else
         pixelMap(p, piccoloFront, piccoloColours());
 }
