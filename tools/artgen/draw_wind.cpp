@@ -300,14 +300,14 @@ void turnedPixelMap(QPainter &p, QSizeF front, const std::vector<const char *> &
 void piccolo(QPainter &p)
 {
     const QColor bright(224, 227, 233), pad(50, 50, 58);
-    outlined(p, rect(3.5, 0.5, 4.0, 22.0, 0.6), bright, 1.0);           // the tube
-    outlined(p, rect(3.5, 0.5, 4.0, 1.6, 0.4), metalDark, 1.0);         // the crown cap
-    outlined(p, rect(3.5, 11.0, 4.0, 1.0), metalDark, 0);               // the head joint's ring
-    outlined(p, rect(3.5, 20.8, 4.0, 1.4), metalDark, 0);               // the foot's ring
-    outlined(p, ellipse({6.5, 7.0}, 4.0, 2.6), bright, 1.0);            // the lip plate, out to one side
-    outlined(p, ellipse({5.5, 7.0}, 1.5, 1.0), blackwood, 0);           // its blow hole
+    outlined(p, rect(3.5, 0.5, 3.0, 22.0, 0.6), bright, 1.0);           // the tube
+    outlined(p, rect(3.5, 0.5, 3.0, 1.6, 0.4), metalDark, 1.0);         // the crown cap
+    outlined(p, rect(3.5, 9.0, 3.0, 1.0), metalDark, 0);                // the head joint's ring
+    outlined(p, rect(3.5, 19.0, 3.0, 1.0), metalDark, 0);               // the foot's ring
+    outlined(p, ellipse({7.0, 6.5}, 3.5, 2.5), bright, 1.0);            // the lip plate, out to one side
+    outlined(p, ellipse({5.0, 6.5}, 1.2, 0.9), blackwood, 0);           // its blow hole
     for (int i = 0; i < 4; ++i)
-        outlined(p, ellipse({5.5, 13.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
+        outlined(p, ellipse({4.5, 12.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
 }
 
 // On screen the piccolo is drawn pixel by pixel: at its size smoothed edges blur the tube, the
