@@ -138,19 +138,20 @@ void standLegs(QPainter &p, QPointF c, double legs, double firstDeg)
     disc(p, c, 2.4, colour::metalDark, 0.8); // the hub
 }
 
-// The pivot clamp on a boom stand's upright, turned with the boom, its T-handle standing out to
-// the side; `k` sizes it to the stand.
+// The clutch on a boom stand's upright, turned with the boom: a bright clamp round the tube with
+// its round knob standing out to the side on a short screw, plain at 1x against the black boom
+// and the hub under it; `k` sizes it to the stand.
 void pivotClamp(QPainter &p, QPointF at, double deg, double k, double bolt)
 {
     p.save();
     p.translate(at);
     p.rotate(deg);
     p.scale(k, k);
-    line(p, {2.2, 0}, {5.4, 0}, colour::outline, 1.4 / k); // the T-handle's screw
-    box(p, QRectF(4.6, -1.6, 1.6, 3.2), micBlack, 0.5, 0.6 / k);
-    // the clamp, lighter than the boom so it shows against the black tube
-    box(p, QRectF(-2.4, -3, 4.8, 6), colour::metal, 0.8, 0.9 / k);
-    disc(p, {0, 0}, bolt, colour::outline, 0); // its pivot bolt
+    line(p, {2.2, 0}, {4.0, 0}, colour::outline, 1.6 / k); // the knob's screw
+    disc(p, {5.0, 0}, 1.9, QColor(226, 228, 232), 1.1 / k); // the clutch knob
+    disc(p, {5.0, 0}, 0.7, colour::outline, 0);
+    box(p, QRectF(-3, -3.2, 6, 6.4), colour::metalLight, 0.8, 1.0 / k); // the clamp
+    disc(p, {0, 0}, bolt, colour::outline, 0);                  // its pivot bolt
     p.restore();
 }
 
@@ -211,8 +212,6 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micS
     const QPointF floorEnd = t + QPointF(deg < 0 ? -legs - 3 : legs + 3, legs + 2);
     // bounds of everything in the local frame
     QRectF b(t - QPointF(legs, legs), QSizeF(2 * legs, 2 * legs));
-    // the weight's size across and along the boom
-    const QSizeF weightSize = instrument ? QSizeF(5.0, 4.0) : QSizeF(6.4, 5.0);
     const double weightHalf = instrument ? 3.3 : 4.2;
     b = b.united(QRectF(weight - QPointF(weightHalf, weightHalf), QSizeF(2 * weightHalf, 2 * weightHalf)));
     const double half = mic == Mic::U87 ? 8.5 : mic == Mic::Condenser ? 7 : 6;
@@ -232,14 +231,16 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micS
         // the pivot clamp on the tripod's top with its T-handle standing out to the side; an
         // instrument boom's is a size smaller
         bar(p, weight, end, QColor(70, 70, 76)); // one tube through the clamp
-        // the weight on the boom's short back end, a block squared to the tube
+        // the counterweight on the boom's short back end: a heavy iron block squared to the tube,
+        // as big as the space beyond the clutch allows, the light along its edges; square, so it
+        // never reads as a second mic's ball
         p.save();
         p.translate(weight);
         p.rotate(deg);
-        const double ww = weightSize.width(), wl = weightSize.height();
+        const double ww = weightHalf * 1.52, wl = weightHalf * 1.2;
         box(p, QRectF(-ww / 2, -wl / 2, ww, wl), micBlack, 1.0, 0.9);
-        const double sheen = -wl / 2 + 1.3;
-        line(p, {-ww / 2 + 1, sheen}, {ww / 2 - 1, sheen}, QColor(96, 98, 104), 0.6);
+        line(p, {-ww / 2 + 1.1, -wl / 2 + 1.2}, {ww / 2 - 1.1, -wl / 2 + 1.2}, QColor(128, 130, 138), 0.8);
+        line(p, {-ww / 2 + 1.1, wl / 2 - 1.2}, {ww / 2 - 1.1, wl / 2 - 1.2}, QColor(128, 130, 138), 0.8);
         p.restore();
         if (mic != Mic::None) {
             // Every mic on a boom has its lead: it is what tells a mic at the boom's end from the

@@ -188,20 +188,32 @@ Drawing keyStand(int tiers)
     });
 }
 
-// A column stand: one upright on a flat base, two tiers of arms reaching back to the player.
+// A column stand: one upright on a heavy base, and two tiers of arms, a pair each, reaching
+// back to the player at a keyboard's width, each arm padded at both ends. The back tier stands
+// higher up the column, lighter in the light, so from above the two pairs sit at two depths:
+// that second tier, and arms spread as wide as a keyboard rather than a Y, are what tell it
+// from a guitar stand.
 Drawing apexStand()
 {
-    const double w = 44, h = 36;
+    const double w = 44, h = 36, cx = w / 2;
+    const QColor upper(96, 96, 104);
     return drawing(w, h, [=](QPainter &p) {
-        box(p, QRectF(2, h - 5, w - 4, 5), tube, 1.5); // base foot across the front
-        const QPointF c(w / 2, h - 8);
-        for (double s : {-1.0, 1.0}) {
-            rod(p, c, {w / 2 + s * 20, 2}, 2.2, QColor(84, 84, 90)); // upper tier
-            rod(p, c, {w / 2 + s * 13, 12}, 2.2, tube);              // lower tier
-            disc(p, {w / 2 + s * 20, 2.5}, 1.6, rubber, 0.6);
-            disc(p, {w / 2 + s * 13, 12.5}, 1.6, rubber, 0.6);
+        box(p, QRectF(cx - 8, h - 8.6, 16, 8.2), QColor(40, 40, 44), 2, 1.2); // the heavy base plate
+        rod(p, {cx, h - 5}, {cx, 5}, 3.4, tube);                          // the column, leaning back
+        struct Tier {
+            double y, half, from, to;
+            QColor c;
+        };
+        for (const Tier &t : {Tier{8, 19.5, 1.5, 15, upper}, Tier{23, 19.5, 17.5, 34.5, tube}}) {
+            rod(p, {cx - t.half, t.y}, {cx + t.half, t.y}, 2.0, t.c); // the tier's cross bar
+            for (double s : {-1.0, 1.0}) {
+                const double x = cx + s * t.half;
+                rod(p, {x, t.from + 1}, {x, t.to - 1}, 2.4, t.c);
+                for (double y : {t.from + 1.2, t.to - 1.2}) // the pads at both ends
+                    box(p, QRectF(x - 2, y - 1.2, 4, 2.4), rubber, 0.8, 0.6);
+            }
+            disc(p, {cx, t.y}, 2.4, colour::metalDark, 0.8); // its clamp on the column
         }
-        disc(p, c, 3.5, tube, 1);
     });
 }
 

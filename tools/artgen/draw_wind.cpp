@@ -300,23 +300,23 @@ void turnedPixelMap(QPainter &p, QSizeF front, const std::vector<const char *> &
 void piccolo(QPainter &p)
 {
     const QColor bright(224, 227, 233), pad(50, 50, 58);
-    outlined(p, rect(3.5, 0.5, 4.0, 22.0, 0.6), bright, 1.0);           // the tube
-    outlined(p, rect(3.5, 0.5, 4.0, 1.6, 0.4), metalDark, 1.0);         // the crown cap
-    outlined(p, rect(3.5, 11.0, 4.0, 1.0), metalDark, 0);               // the head joint's ring
-    outlined(p, rect(3.5, 20.8, 4.0, 1.4), metalDark, 0);               // the foot's ring
-    outlined(p, ellipse({6.5, 7.0}, 4.0, 2.6), bright, 1.0);            // the lip plate, out to one side
-    outlined(p, ellipse({5.5, 7.0}, 1.5, 1.0), blackwood, 0);           // its blow hole
+    outlined(p, rect(3.5, 0.5, 3.0, 22.0, 0.6), bright, 1.0);           // the tube
+    outlined(p, rect(3.5, 0.5, 3.0, 1.6, 0.4), metalDark, 1.0);         // the crown cap
+    outlined(p, rect(3.5, 9.0, 3.0, 1.0), metalDark, 0);                // the head joint's ring
+    outlined(p, rect(3.5, 19.0, 3.0, 1.0), metalDark, 0);               // the foot's ring
+    outlined(p, ellipse({7.0, 6.5}, 3.5, 2.5), bright, 1.0);            // the lip plate, out to one side
+    outlined(p, ellipse({5.0, 6.5}, 1.2, 0.9), blackwood, 0);           // its blow hole
     for (int i = 0; i < 4; ++i)
-        outlined(p, ellipse({5.5, 13.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
+        outlined(p, ellipse({4.5, 12.5 + i * 2.0}, 0.6, 0.6), pad, 0); // the keys' pads
 }
 
-// On screen, facing the audience, the piccolo is drawn pixel by pixel: at its size smoothed
-// edges blur the tube, the plate and the pads into one grey rod. Facing the audience the lip
-// plate juts out to one side of the tube only, never a band right across it, which reads as a
-// microphone's clip; the tube stays bright silver from the crown to the foot, with the key line
-// of pads down it and the rod standing apart beside them, and the foot's key jutting out.
-// `#` outline, `c` the rod's and rings' grey, `s`, `m` and `l` the silver's lit, middle and
-// shaded sides, `k` a key's dark pad, `h` the blow hole.
+// On screen the piccolo is drawn pixel by pixel: at its size smoothed edges blur the tube, the
+// plate and the pads into one grey rod. It is a side-blown flute, never an end-blown whistle: a
+// slim tube of even width, closed by its crown cap, with the lip plate jutting out to one side a
+// little below the crown, its blow hole over the tube; the key line of pads down the body with
+// the rod standing apart beside them, and the foot's key jutting out. `#` outline, `c` the rod's
+// and rings' grey, `s`, `m` and `l` the silver's lit, middle and shaded sides, `k` a key's dark
+// pad, `h` the blow hole.
 const QHash<char, QColor> &piccoloColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
@@ -330,80 +330,29 @@ const QHash<char, QColor> &piccoloColours()
 }
 
 const std::vector<const char *> piccoloFront = {
-    "..#####....", //
-    "..#lll#....", //
-    "..#sml#....", //
-    "..#sml###..", //
-    ".#sssssss#.", //
-    ".#sshhssss#", //
-    ".#sshhssss#", //
-    ".#lllllll#.", //
-    "..#sml###..", //
-    "..#sml#....", //
-    "..#sml#....", //
-    "..#sml#.c..", //
-    "..#skl#.c..", //
-    "..#sml#.c..", //
-    "..#skl#.c..", //
-    "..#sml#.c..", //
-    "..#skl#.c..", //
-    "..#sml#.c..", //
-    "..#skl#.c..", //
-    "..#sml#....", //
-    "..#sml##...", //
-    "..#smlk#...", //
-    "..######...", //
-};
-
-// The same piccolo turned an eighth clockwise, its crown to the upper right: the tube a clean
-// staircase, the lip plate across it with its blow hole, the pads in their line.
-const std::vector<const char *> piccoloClockwise = {
-    "..................##.", //
-    ".................#c##", //
-    "................#scc#", //
-    "...........###.#sml#.", //
-    "...........#ms##ml#..", //
-    "...........#lhhs##...", //
-    "............#hhh#....", //
-    "...........##lhhs#...", //
-    "..........#sm##lm#...", //
-    ".........#ccl#.###...", //
-    "........#smc#........", //
-    ".......#skl#.........", //
-    "......#sml#..........", //
-    ".....#skl#...........", //
-    "....#sml#............", //
-    "...#skl#.............", //
-    "..#sml#..............", //
-    ".#cml#...............", //
-    "##cc#................", //
-    ".###.................", //
-    "..#..................", //
-};
-
-// And turned an eighth anticlockwise, its crown to the upper left.
-const std::vector<const char *> piccoloAnticlockwise = {
-    ".##..................", //
-    "##c#.................", //
-    "#ccl#................", //
-    ".#sml#.###...........", //
-    "..#sm##lm#...........", //
-    "...##lhhs#...........", //
-    "....#hhh#............", //
-    "...#lhhs##...........", //
-    "...#ms##ml#..........", //
-    "...###.#scc#.........", //
-    "........#cml#........", //
-    ".........#skl#.......", //
-    "..........#sml#......", //
-    "...........#skl#.....", //
-    "............#sml#....", //
-    ".............#skl#...", //
-    "..............#sml#..", //
-    "...............#smc#.", //
-    "................#cc##", //
-    ".................###.", //
-    "..................#..", //
+    "...####....", //
+    "...#cc#....", //
+    "...#sm#....", //
+    "...#sm#....", //
+    "...#sm####.", //
+    "...#sssssl#", //
+    "...#hhsssl#", //
+    "...#sssssl#", //
+    "...#sm####.", //
+    "...#cc#....", //
+    "...#sm#....", //
+    "...#sm#.c..", //
+    "...#km#.c..", //
+    "...#sm#.c..", //
+    "...#km#.c..", //
+    "...#sm#.c..", //
+    "...#km#.c..", //
+    "...#sm#.c..", //
+    "...#km#....", //
+    "...#cc#....", //
+    "...#sm##...", //
+    "...#smk#...", //
+    "...#####...", //
 };
 
 // Whether a picture with a smoothed drawing for print and turned views draws its pixel map
@@ -721,16 +670,16 @@ const std::vector<const char *> englishHornFront = {
     "...#gbb#...", //
     "...#gbb#...", //
     "...#gbb#...", //
-    "...#gbb#...", //
-    "...#gbb#...", //
     "..#gbbbb#..", //
     ".#gbbbbbb#.", //
+    "#ggbbbbbbb#", //
+    "#gbbbbbbbb#", //
+    "#gbbbbbbbb#", //
+    "#gbbbbbbbb#", //
     ".#gbbbbbb#.", //
-    ".#gbbbbbb#.", //
-    ".#ggbbbbb#.", //
     "..#gbbbb#..", //
     "...#sss#...", //
-    "...#####...", //
+    "....###....", //
 };
 
 void englishHornPixels(QPainter &p)
@@ -807,10 +756,19 @@ void kavalPixels(QPainter &p)
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
+std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction);
+std::vector<const char *> rowPointers(const std::vector<std::string> &rows);
+
+// Turned an eighth, the piccolo is its own front map turned, so every view shows the same slim
+// tube with the plate out to its side.
 void piccoloPixels(QPainter &p)
 {
+    static const std::vector<std::string> clockwise = mapTurnedAnEighth(piccoloFront, 1),
+                                           anticlockwise = mapTurnedAnEighth(piccoloFront, -1);
+    static const std::vector<const char *> clockwiseRows = rowPointers(clockwise),
+                                           anticlockwiseRows = rowPointers(anticlockwise);
     if (const int turn = eighthTurn(p))
-        turnedPixelMap(p, QSizeF(11, 23), turn > 0 ? piccoloClockwise : piccoloAnticlockwise, piccoloColours());
+        turnedPixelMap(p, QSizeF(11, 23), turn > 0 ? clockwiseRows : anticlockwiseRows, piccoloColours());
     else
         pixelMap(p, piccoloFront, piccoloColours());
 }
@@ -884,48 +842,48 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
     p.drawRoundedRect(r, radius, radius);
 }
 
-// A cornet, about 1.2 ft against the trumpet's 1.6, lying as the trumpet does, mouthpiece
-// upstage and bell toward the audience, so it reads as the trumpet's short cousin and never as
-// an upright horn. Down its middle the three piston valves stand in a row, each a silver cap
-// with its pearl button, in the block its tubing is wound round, short for a trumpet's; from
-// under them the bell's stem flares out at the last to its open mouth, dark inside. Small as it
-// is, it is drawn pixel by pixel. `#` outline, `b` brass, `d` the bell's dark inside, `o`
-// silver, `p` pearl.
+// A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as it is laid down,
+// mouthpiece upstage and bell toward the audience, so it reads as the trumpet's short, more
+// wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
+// in a row to one side of the block, the tubing wound round them shows as an open loop on the
+// other side, and the bell flares to an open mouth whose dark inside shows. Small as it is, it
+// is drawn pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
+// `o` silver.
 const QHash<char, QColor> &cornetColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
         {'b', brass},
-        {'d', QColor(120, 90, 36)},
+        {'d', QColor(82, 56, 22)},
         {'o', QColor(206, 208, 214)},
-        {'p', QColor(250, 246, 234)}};
+        {'l', QColor(226, 192, 110)}};
     return colours;
 }
 
 const std::vector<const char *> cornetFront = {
-    "......####......", //
-    "......#oo#......", //
-    ".......##.......", //
-    "......#bb#......", //
-    "....########....", //
-    "...#b#oppo#b#...", //
-    "...#b#oooo#b#...", //
-    "...#b######b#...", //
-    "...#b#oppo#b#...", //
-    "...#b#oooo#b#...", //
-    "...#b######b#...", //
-    "...#b#oppo#b#...", //
-    "...#b#oooo#b#...", //
-    "....########....", //
-    "......#bb#......", //
-    "......#bb#......", //
-    "......#bb#......", //
-    ".....#bbbb#.....", //
-    ".....#bbbb#.....", //
-    "....#bbbbbb#....", //
-    "...#bbbbbbbb#...", //
-    ".##bbbbbbbbbb##.", //
-    "#bbddddddddddbb#", //
-    ".##############.", //
+    "....####........", //
+    "....#oo#........", //
+    ".....##.........", //
+    ".....#b#........", //
+    ".....#b#######..", //
+    "..####bbbbbbbb#.", //
+    ".#oo#bbb#####b#.", //
+    ".#oo#bbb#...#b#.", //
+    "..###bbb#...#b#.", //
+    ".#oo#bbb#...#b#.", //
+    ".#oo#bbb#...#b#.", //
+    "..###bbb#...#b#.", //
+    ".#oo#bbb#...#b#.", //
+    ".#oo#bbb#####b#.", //
+    "..####bbbbbbbb#.", //
+    "....#bb#######..", //
+    "....#bbb#.......", //
+    "...#bbbbb#......", //
+    "...#bbbbb#......", //
+    "..#bbbbbbb#.....", //
+    ".#bbbbbbbbb#....", //
+    "#lddddddddddl#..", //
+    "#bddddddddddb#..", //
+    ".############...", //
 };
 
 // A pixel map turned an eighth, clockwise for `direction` 1 and anticlockwise for -1, for a
