@@ -860,28 +860,28 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // a tiny frame drum held up in the player's hand, seen from above: the forearm comes in
-         // from the player at the back, the palm is under the drum, and the big skin-coloured
-         // fingers reach round the frame and curl up over its front rim while the thumb hooks
-         // over its side. A thin black frame round a small pale head, no jingles, no screws
-         // round it and no stand or sticks: those make it a tambourine or a snare.
+         // a tiny frame drum held up by the player, seen from above: a thin black frame with a
+         // bright steel hoop round a pale head filling the picture, the player's hand behind it
+         // with its fingers hooked over the far rim, and the one thin straight stick it is
+         // played with lying across the head. No jingles (a tambourine), no stand (a snare).
          return drawing(16, 24, [](QPainter &p) {
-             const QPointF c(8.4, 13.2);
-             const double r = 6.6;
-             const QColor hand = colour::skin, crease(176, 128, 96), frame(40, 40, 44);
-             rod(p, {11.8, 4.6}, {8.8, 10}, 4.4, hand); // the forearm, going in under the drum
-             rod(p, {12.8, 2.7}, {12.2, 3.9}, 4.6, QColor(84, 110, 150)); // the sleeve
+             const QPointF c(8, 15.6);
+             const double r = 7.6;
+             const QColor hand = colour::skin, crease(176, 128, 96), frame(34, 34, 38);
+             rod(p, {8.6, 0.6}, {8.2, 6.4}, 5.0, hand); // the back of the hand, behind the drum
              disc(p, c, r, frame, 0.9); // the frame
-             disc(p, c, r - 1.3, colour::drumHead, 0.6); // the head
-             ring(p, c, r - 1.8, QColor(214, 208, 192), 0.5);
-             // the four fingers curling up over the front rim from underneath
+             ring(p, c, r - 1.2, QColor(206, 210, 218), 0.5); // the steel hoop
+             disc(p, c, r - 1.7, colour::drumHead, 0.6); // the head
+             // the four fingers hooked over the far rim onto the head
              for (int i = 0; i < 4; ++i) {
-                 const double a = 58 + i * 21.0;
-                 const QPointF tip = polar(c, r - 2.4, a), root = polar(c, r + 1.5, a);
-                 rod(p, root, tip, 2.6, hand);
-                 disc(p, tip, 0.5, crease, 0); // the nail end
+                 const double x = 5.0 + i * 2.0;
+                 rod(p, {x, 5.4}, {x + 0.1 * (i - 1.5), 9.9}, 2.1, hand);
+                 disc(p, {x + 0.1 * (i - 1.5), 9.5}, 0.45, crease, 0); // the nail end
              }
-             rod(p, polar(c, r + 0.9, 210), polar(c, r - 2.6, 196), 2.8, hand); // the thumb over the side
+             rod(p, {10.6, 3.6}, {13.4, 8.6}, 2.2, hand); // the thumb, over the side of the rim
+             // the stick, thin and straight, lying across the head and out past the rims
+             line(p, {1.0, 23.0}, {15.2, 10.6}, colour::outline, 2.2);
+             line(p, {1.0, 23.0}, {15.2, 10.6}, colour::woodDark, 1.0);
          });
      }},
     {"Triangle",
