@@ -442,10 +442,10 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
 Drawing tamborAlegre()
 {
     const double r = 10, ry = 4, len = 16.2, w = 2 * r + 2;
-    const QColor wedge{236, 204, 146};
+    const QColor wedge{244, 220, 166};
     return drawing(w, ry + len + 3, [=](QPainter &p) {
         const QPointF c(r + 1, ry + 1);
-        const double bot = c.y() + len, hoopY = c.y() + len * 0.42;
+        const double bot = c.y() + len, hoopY = c.y() + len * 0.3;
         const double side = r - 0.6; // a cylinder: nearly as wide at the foot as at the head
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
@@ -453,25 +453,33 @@ Drawing tamborAlegre()
         b.quadTo(c.x(), bot + 1.5, c.x() + side, bot - 1.5);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, colour::woodMid);
+        const QColor body = colour::woodDark;
+        path(p, b, body);
+        // where the lower hoop runs round the front of the body, at height `u` across it
+        const auto onHoop = [&](double u) { return hoopY + ry * std::sqrt(std::max(0.0, 1 - u * u)); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), colour::woodMid.darker(125));
-        flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), colour::woodMid.lighter(122));
-        for (double u : {-0.6, -0.2, 0.2, 0.6}) { // a few cords straight down to the lower hoop
+        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), body.darker(125));
+        flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), body.lighter(130));
+        for (double u : {-0.66, -0.22, 0.22, 0.66}) { // the cords, straight down to the lower hoop
             const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
-            line(p, {c.x() + u * r, top}, {c.x() + u * r, hoopY}, colour::outline, 1.4);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r, hoopY}, rope, 0.6);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r, onHoop(u)}, colour::outline, 2.0);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r, onHoop(u)}, rope, 1.0);
         }
         p.restore();
-        // the lower hoop, a band of dark wood proud of the body
-        box(p, QRectF(c.x() - r - 0.6, hoopY - 1.2, 2 * r + 1.2, 2.4), colour::woodDark, 0.4, 0.7);
-        // the wedges, big and light, driven down under the hoop side by side
-        const int n = 5;
+        // the lower hoop, a ring of dark wood proud of the body, curving round its front
+        const QRectF hoop(c.x() - r - 0.6, hoopY - ry, 2 * r + 1.2, 2 * ry);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(hoop, 180 * 16, 180 * 16);
+        p.setPen(QPen(colour::woodDeep, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.drawArc(hoop, 180 * 16, 180 * 16);
+        // the wedges, big and light, driven down under the hoop all the way round the front
+        const int n = 6;
         for (int i = 0; i < n; ++i) {
-            const double x = c.x() - r * 0.8 + i * r * 1.6 / (n - 1);
-            poly(p, QPolygonF({{x - 1.8, hoopY + 1.2}, {x + 1.8, hoopY + 1.2}, {x + 0.7, hoopY + 8.0},
-                               {x - 0.7, hoopY + 8.0}}),
+            const double u = -0.86 + i * 1.72 / (n - 1), x = c.x() + u * r, y = onHoop(u) + 1.0;
+            const double half = 1.9 * std::sqrt(1 - u * u) + 0.5; // narrower as they turn away
+            poly(p, QPolygonF({{x - half, y}, {x + half, y}, {x + half * 0.4, y + 6.4}, {x - half * 0.4, y + 6.4}}),
                  wedge, 0.7);
         }
         // the head in its wooden hoop
