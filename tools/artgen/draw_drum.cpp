@@ -498,22 +498,24 @@ Drawing cajaVallenata()
     return drawing(w, h, [=](QPainter &p) {
         const QPointF c(w / 2, 6.0);
         const double r = 4.6, ry = 2.8;
-        QPainterPath b; // the cone, narrowing straight down to its small foot
+        QPainterPath b; // the cone, narrowing straight down to its small foot, which shows
+                        // in front of the knees
+        const double foot = h - 0.8;
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - 2.0, knee - 1.2);
-        b.quadTo(c.x(), knee + 0.2, c.x() + 2.0, knee - 1.2);
+        b.lineTo(c.x() - 1.1, foot - 0.6);
+        b.quadTo(c.x(), foot + 0.2, c.x() + 1.1, foot - 0.6);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, colour::wood);
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.6, c.y(), r, h), colour::wood.darker(125));
+        flat(p, QRectF(c.x() + 1.2, c.y(), r, h), colour::wood.darker(130));
+        flat(p, QRectF(c.x() - 2.6, c.y(), 1.0, h), colour::wood.lighter(125));
         for (double u : {-0.5, 0.0, 0.5}) { // short cords from the hoop partway down
             const double top = c.y() + ry * std::sqrt(1 - u * u);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, colour::outline, 1.2);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, rope, 0.5);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.6, c.y() + 6.0}, colour::outline, 1.5);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.6, c.y() + 6.0}, rope, 0.7);
         }
-        line(p, {c.x() - r, c.y() + 5.4}, {c.x() + r, c.y() + 5.4}, colour::woodDark, 1.2);
         p.restore();
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
