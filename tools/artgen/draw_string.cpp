@@ -1079,57 +1079,57 @@ Drawing charango()
     });
 }
 
-// The tiple: a guitar body a size above the cuatro's with twelve strings in four courses of
-// three, and that grouping is what a crew knows it by. The four courses run as four bright lines
-// down the dark neck from a solid head with six pegs a side (no slots: slots read as a classical
-// guitar), fan out over the top past the sound hole, and across the lower bout each course is a
-// band of three strings, two bright ones either side of a darker wound one, framed by the wood
-// between the courses; the bridge carries the string ends in four clusters of three.
+// The tiple: a small guitar, its figure-eight body taking well over half its length under a
+// short neck, with twelve strings in four courses of three, and that grouping is what a crew
+// knows it by. The four courses run as four bright lines down the dark neck from a solid head
+// with six pegs a side (no slots: slots read as a classical guitar), fan out over the upper bout
+// and cross the sound hole and the lower bout as four broad bright bands with wide wood between
+// them, never the six even lines of a twelve-string guitar; the bridge carries the string ends in
+// four clusters of three.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         const bool print = atPrintScale(p);
-        pegsAt(p, 4, 14, {1, 3, 5, 9, 11, 13}, 2);
-        outlined(p, rect(4.5, 0.5, 9, 14.5, 1), woodDark);
-        for (double y : {1.0, 3.0, 5.0, 9.0, 11.0, 13.0}) // the tuners' posts through the solid head
+        pegsAt(p, 4, 14, {1, 3, 5, 7, 9, 11}, 2);
+        outlined(p, rect(4.5, 0.5, 9, 12.5, 1), woodDark);
+        for (double y : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0}) // the tuners' posts through the solid head
             for (double x : {6.0, 11.0})
                 dot(p, x, y, metalLight);
-        outlined(p, rect(4.5, 14.5, 9, 16.5), board, 1.0);
-        const QPainterPath body = figureEight(cx, 29, 55.5, 7.0, 5.3, 8.45);
-        const QColor top(206, 152, 92);
+        outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
+        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.6, 5.2, 8.45);
+        const QColor top(192, 132, 72);
         outlined(p, body, top);
-        outlined(p, ellipse({cx, 35.5}, 3.1, 3.1), holeDark, 0.6); // the sound hole
+        outlined(p, ellipse({cx, 33.5}, 3.4, 3.4), holeDark, 0.6); // the sound hole
         outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
         const QColor bright(250, 250, 248), wound(200, 202, 206), pin(244, 238, 216);
         p.save();
-        p.setClipPath(body.united(rect(4.5, 14, 9, 17)));
+        p.setClipPath(body.united(rect(4.5, 12, 9, 12)));
         for (int i = 0; i < 4; ++i) {
-            const double band = 2 + 4 * i;        // the course's three pixels over the lower bout
-            const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i; // its pixel on the neck, the middle gap wider
+            const double band = 2 + 4 * i;                       // the course's two pixels over the lower bout
+            const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i;  // its pixel on the neck, the middle gap wider
             if (print) {
                 for (int k = 0; k < 3; ++k) {
                     const double off = (k - 1) * 0.32;
-                    QPainterPath run(QPointF(atNut + 0.5 + off, 14.5));
-                    run.lineTo(atNut + 0.5 + off, 30);
-                    run.lineTo(band + 1.5 + (k - 1) * 0.9, 41.5);
-                    run.lineTo(band + 1.5 + (k - 1) * 0.9, 48.5);
+                    QPainterPath run(QPointF(atNut + 0.5 + off, 12.5));
+                    run.lineTo(atNut + 0.5 + off, 36);
+                    run.lineTo(band + 1 + (k - 1) * 0.6, 41);
+                    run.lineTo(band + 1 + (k - 1) * 0.6, 48.5);
                     p.setBrush(Qt::NoBrush);
                     p.setPen(QPen(k == 1 ? wound : bright, 0.3));
                     p.drawPath(run);
                 }
             } else {
-                dot(p, std::floor(atNut), 14.5, bright, 1, 16);
-                for (int y = 31; y < 40; ++y) // fanning out over the upper bout, pixel by pixel
-                    dot(p, std::round(atNut + (band + 1 - atNut) * (y - 30) / 10.0), y, bright);
-                dot(p, band, 40, bright, 1, 8);
-                dot(p, band + 1, 40, wound, 1, 8);
-                dot(p, band + 2, 40, bright, 1, 8);
+                dot(p, atNut, 12.5, bright, 1, 24); // straight down the neck and past the waist
+                for (int y = 37; y < 41; ++y) // spreading out below the waist into a band
+                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 36) / 5.0), y, bright);
+                dot(p, band, 41, bright, 1, 7);
+                dot(p, band + 1, 41, wound, 1, 7);
             }
             // the string ends on the bridge in a cluster of three: two above, one below
             dot(p, band, 48.5, pin);
-            dot(p, band + 2, 48.5, pin);
-            dot(p, band + 1, 49.5, pin);
+            dot(p, band + 1, 48.5, pin);
+            dot(p, band + (i < 2 ? 1 : 0), 49.5, pin);
         }
         p.restore();
         outlined(p, body, Qt::transparent);
