@@ -1079,57 +1079,57 @@ Drawing charango()
     });
 }
 
-// The tiple: a guitar body a size above the cuatro's with twelve strings in four courses of
-// three, and that grouping is what a crew knows it by. The four courses run as four bright lines
-// down the dark neck from a solid head with six pegs a side (no slots: slots read as a classical
-// guitar), fan out over the top past the sound hole, and across the lower bout each course is a
-// band of three strings, two bright ones either side of a darker wound one, framed by the wood
-// between the courses; the bridge carries the string ends in four clusters of three.
+// The tiple: a small guitar, its figure-eight body taking well over half its length under a
+// short neck, with twelve strings in four courses of three, and that grouping is what a crew
+// knows it by. The four courses run as four bright lines down the dark neck from a solid head
+// with six pegs a side (no slots: slots read as a classical guitar), fan out over the upper bout
+// and cross the sound hole and the lower bout as four broad bright bands with wide wood between
+// them, never the six even lines of a twelve-string guitar; the bridge carries the string ends in
+// four clusters of three.
 Drawing tiple()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
         const bool print = atPrintScale(p);
-        pegsAt(p, 4, 14, {1, 3, 5, 9, 11, 13}, 2);
-        outlined(p, rect(4.5, 0.5, 9, 14.5, 1), woodDark);
-        for (double y : {1.0, 3.0, 5.0, 9.0, 11.0, 13.0}) // the tuners' posts through the solid head
+        pegsAt(p, 4, 14, {1, 3, 5, 7, 9, 11}, 2);
+        outlined(p, rect(4.5, 0.5, 9, 12.5, 1), woodDark);
+        for (double y : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0}) // the tuners' posts through the solid head
             for (double x : {6.0, 11.0})
                 dot(p, x, y, metalLight);
-        outlined(p, rect(4.5, 14.5, 9, 16.5), board, 1.0);
-        const QPainterPath body = figureEight(cx, 29, 55.5, 7.0, 5.3, 8.45);
-        const QColor top(206, 152, 92);
+        outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
+        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.6, 5.2, 8.45);
+        const QColor top(192, 132, 72);
         outlined(p, body, top);
-        outlined(p, ellipse({cx, 35.5}, 3.1, 3.1), holeDark, 0.6); // the sound hole
+        outlined(p, ellipse({cx, 33.5}, 3.4, 3.4), holeDark, 0.6); // the sound hole
         outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
         const QColor bright(250, 250, 248), wound(200, 202, 206), pin(244, 238, 216);
         p.save();
-        p.setClipPath(body.united(rect(4.5, 14, 9, 17)));
+        p.setClipPath(body.united(rect(4.5, 12, 9, 12)));
         for (int i = 0; i < 4; ++i) {
-            const double band = 2 + 4 * i;        // the course's three pixels over the lower bout
-            const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i; // its pixel on the neck, the middle gap wider
+            const double band = 2 + 4 * i;                       // the course's two pixels over the lower bout
+            const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i;  // its pixel on the neck, the middle gap wider
             if (print) {
                 for (int k = 0; k < 3; ++k) {
                     const double off = (k - 1) * 0.32;
-                    QPainterPath run(QPointF(atNut + 0.5 + off, 14.5));
-                    run.lineTo(atNut + 0.5 + off, 30);
-                    run.lineTo(band + 1.5 + (k - 1) * 0.9, 41.5);
-                    run.lineTo(band + 1.5 + (k - 1) * 0.9, 48.5);
+                    QPainterPath run(QPointF(atNut + 0.5 + off, 12.5));
+                    run.lineTo(atNut + 0.5 + off, 36);
+                    run.lineTo(band + 1 + (k - 1) * 0.6, 41);
+                    run.lineTo(band + 1 + (k - 1) * 0.6, 48.5);
                     p.setBrush(Qt::NoBrush);
                     p.setPen(QPen(k == 1 ? wound : bright, 0.3));
                     p.drawPath(run);
                 }
             } else {
-                dot(p, std::floor(atNut), 14.5, bright, 1, 16);
-                for (int y = 31; y < 40; ++y) // fanning out over the upper bout, pixel by pixel
-                    dot(p, std::round(atNut + (band + 1 - atNut) * (y - 30) / 10.0), y, bright);
-                dot(p, band, 40, bright, 1, 8);
-                dot(p, band + 1, 40, wound, 1, 8);
-                dot(p, band + 2, 40, bright, 1, 8);
+                dot(p, atNut, 12.5, bright, 1, 24); // straight down the neck and past the waist
+                for (int y = 37; y < 41; ++y) // spreading out below the waist into a band
+                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 36) / 5.0), y, bright);
+                dot(p, band, 41, bright, 1, 7);
+                dot(p, band + 1, 41, wound, 1, 7);
             }
             // the string ends on the bridge in a cluster of three: two above, one below
             dot(p, band, 48.5, pin);
-            dot(p, band + 2, 48.5, pin);
-            dot(p, band + 1, 49.5, pin);
+            dot(p, band + 1, 48.5, pin);
+            dot(p, band + (i < 2 ? 1 : 0), 49.5, pin);
         }
         p.restore();
         outlined(p, body, Qt::transparent);
@@ -1292,22 +1292,24 @@ Drawing electricGuitar()
 
 // The tumbi: one string on a bare bamboo stick that runs through a small round wooden bowl
 // whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
-// skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
-// runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
-// the pale stick to the single big peg through the stick's top; the woollen tassels tied above
-// the peg splay out as one bright bunch at the very end, never in rows down the sides where
-// they would read as a lute's pegs.
+// skin disc set in its dark wooden rim, the bowl's side showing below it. The stick is bare pale
+// bamboo with no dark edges, so the one dark string running from its knot at the bowl's foot over
+// the little bridge on the skin and up the middle of the stick is the only line along it: nothing
+// beside it reads as a second string or a bow. A small peg pokes out of one side of the stick
+// below the woollen tassels, which splay out as one bright bunch at the very top.
 Drawing tumbi()
 {
     return upright(16, 46, [](QPainter &p) {
         const bool print = atPrintScale(p);
-        const QColor bamboo(220, 190, 120), node(150, 116, 60), gut(44, 30, 22);
+        const QColor bamboo(222, 192, 122), bambooEdge(204, 170, 102), node(160, 124, 66), gut(44, 30, 22);
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
-        const double cx = 8;
+        const double cx = 7.5;
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
-        outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
+        dot(p, 5, 6, bamboo, 5, 37);
+        dot(p, 5, 6, bambooEdge, 1, 37);
+        dot(p, 9, 6, bambooEdge, 1, 37);
         for (double y : {19.0, 28.0})
-            dot(p, 6, y, node, 4, 1);
+            dot(p, 5, y, node, 5, 1);
         // the bowl, small against the long stick: its wooden side below, the skin in its rim above
         const QPainterPath bowl = ellipse({cx, 39.3}, 5.8, 5.8);
         outlined(p, bowl, bowlShade);
@@ -1315,24 +1317,24 @@ Drawing tumbi()
         outlined(p, ellipse({cx, 38.4}, 4.5, 4.2), goatSkin, 0.6);
         rim(p, bowl);
         // the bridge on the skin
-        outlined(p, rect(6.0, 39.3, 4, 1.6), woodDeep, 0.6);
-        // the peg: one big wooden peg through the stick, its round grip out to the left
-        outlined(p, rect(3.5, 12.5, 12, 2.4, 0.8), woodDark, 0.8);
-        outlined(p, ellipse({3.0, 13.7}, 2.4, 2.4), woodDark, 0.8);
+        outlined(p, rect(5.0, 39.3, 5, 1.6), woodDeep, 0.6);
+        // the peg: one small wooden peg through the stick, its grip just out to the right
+        outlined(p, rect(9.5, 12.3, 3, 1.6, 0.5), woodDark, 0.6);
+        outlined(p, ellipse({13.0, 13.1}, 1.5, 1.5), woodDark, 0.6);
         // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
         if (print)
-            line(p, {cx, 14}, {cx, 44.2}, gut, 0.5);
+            line(p, {cx, 13.1}, {cx, 44.2}, gut, 0.5);
         else {
-            dot(p, 7, 15, gut, 1, 25);
+            dot(p, 7, 13, gut, 1, 26);
             dot(p, 7, 41, gut, 1, 3);
         }
         // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
         const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
                                QColor(60, 110, 200)};
-        const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
+        const QPointF tufts[] = {{5.1, 3.6}, {9.9, 3.6}, {6.3, 2.3}, {8.7, 2.3}, {7.5, 4.8}, {4.7, 7.0}, {10.3, 7.0}};
         for (int i = 0; i < 7; ++i)
             outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
-        outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
+        outlined(p, ellipse({7.5, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
     });
 }
 
