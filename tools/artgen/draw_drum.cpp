@@ -498,24 +498,22 @@ Drawing cajaVallenata()
     return drawing(w, h, [=](QPainter &p) {
         const QPointF c(w / 2, 6.0);
         const double r = 4.6, ry = 2.8;
-        QPainterPath b; // the cone, narrowing straight down to its small foot, which shows
-                        // in front of the knees
-        const double foot = h - 0.8;
+        QPainterPath b; // the cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - 1.1, foot - 0.6);
-        b.quadTo(c.x(), foot + 0.2, c.x() + 1.1, foot - 0.6);
+        b.lineTo(c.x() - 2.0, knee - 1.2);
+        b.quadTo(c.x(), knee + 0.2, c.x() + 2.0, knee - 1.2);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, colour::wood);
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.2, c.y(), r, h), colour::wood.darker(130));
-        flat(p, QRectF(c.x() - 2.6, c.y(), 1.0, h), colour::wood.lighter(125));
+        flat(p, QRectF(c.x() + 1.6, c.y(), r, h), colour::wood.darker(125));
         for (double u : {-0.5, 0.0, 0.5}) { // short cords from the hoop partway down
             const double top = c.y() + ry * std::sqrt(1 - u * u);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.6, c.y() + 6.0}, colour::outline, 1.5);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.6, c.y() + 6.0}, rope, 0.7);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, colour::outline, 1.2);
+            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, rope, 0.5);
         }
+        line(p, {c.x() - r, c.y() + 5.4}, {c.x() + r, c.y() + 5.4}, colour::woodDark, 1.2);
         p.restore();
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
@@ -585,12 +583,12 @@ Drawing atabaque()
     });
 }
 
-// A nagara seen from above and in front: a wide round kettle of hammered copper, its plain pale
-// hide head tied down by a thick rope round the rim and by leather straps laced down over the
-// bowl to its foot. A spot in the middle of the head is a tabla's; a nagara's head is plain.
+// A nagara seen from above and in front: a wide round kettle of hammered metal, bare and
+// shining, its hide head tied down by a thick rope round the rim and by cords crossing over the
+// head to carry it. A wooden drum laced with straps and a black spot on its head is a tabla.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28}, head{242, 232, 204};
+    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28};
     const double ry = r * 0.45, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
@@ -605,14 +603,8 @@ void nagara(QPainter &p, QPointF c, double r)
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
     p.setPen(QPen(metalLight, std::max(1.0, r * 0.14), Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(c.x() - r * 0.78, c.y() - depth * 0.5, r * 1.2, depth * 1.3), 180 * 16, 50 * 16); // the shine
-    // the leather straps, laced from the rim down over the bowl to the ring at its foot
-    for (double u : {-0.7, -0.22, 0.22, 0.7}) {
-        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u)), foot(c.x() + u * r * 0.3, c.y() + depth);
-        line(p, top, foot, leatherDark, 1.1);
-    }
     p.restore();
-    ellipse(p, QRectF(c.x() - r * 0.32, c.y() + depth - 2.2, r * 0.64, 2.6), leatherDark, 0.6); // the foot ring
-    // the rope round the rim, twisted, then the plain hide head inside it
+    // the rope round the rim, twisted, then the hide head inside it
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), rope, 1.0);
     p.setPen(QPen(cord, 0.6));
     for (int i = 0; i < 16; ++i) { // the rope's twist
@@ -620,7 +612,16 @@ void nagara(QPainter &p, QPointF c, double r)
         const QPointF at(c.x() + (r - 0.7) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a));
         p.drawLine(at - QPointF(0.5, 0.4), at + QPointF(0.5, 0.4));
     }
-    ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2), head, 0.6);
+    const QRectF head(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2);
+    ellipse(p, head, hide, 0.6);
+    // the cords crossing over the head from rim to rim
+    p.save();
+    QPainterPath in;
+    in.addEllipse(head);
+    p.setClipPath(in);
+    for (double s : {-1.0, 1.0})
+        line(p, {c.x() - s * r * 0.7, c.y() - ry}, {c.x() + s * r * 0.7, c.y() + ry}, cord, 1.0);
+    p.restore();
 }
 
 // A nagara's stick (dagga): a slim wooden stick bent in a shallow curve, its grip end thicker.
@@ -630,13 +631,13 @@ void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
     s.moveTo(grip);
     s.quadTo(bend, tip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(s);
     // dark against the pale heads and the copper, so the curved sticks (which a tabla never
     // has) show at 1x
-    p.setPen(QPen(colour::woodDark, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour::woodDeep, 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(s);
-    disc(p, grip, 1.5, colour::woodDeep, 0.6);
+    disc(p, grip, 1.3, colour::woodDeep, 0.6);
 }
 
 // A six-bass: six steel barrels standing in two rows, each a full oil drum with its rolled
@@ -760,13 +761,13 @@ const std::map<QString, Routine> table = {
      }},
     {"Nagada",
      [](const Item &) {
-         // the pair side by side on the floor, nearly of a size, and the two long curved sticks
-         // the player beats them with, one lying right across each head
+         // the pair apart on the floor, the bass far larger on the left, and the two curved
+         // sticks the player beats them with, one lying across each head
          return drawing(46, 24, [](QPainter &p) {
-             nagara(p, {11.6, 6.6}, 10.8);
-             nagara(p, {34.6, 7.4}, 10.2);
-             naqqaraStick(p, {1.2, 14.5}, {9.5, 3.2}, {22.8, 4.4});
-             naqqaraStick(p, {24.2, 15.2}, {32.5, 4.0}, {45.4, 5.4});
+             nagara(p, {12.8, 6.2}, 12.2);
+             nagara(p, {38.2, 9.8}, 8);
+             naqqaraStick(p, {2.5, 9.5}, {9.5, 1.2}, {26.5, 3});
+             naqqaraStick(p, {29.5, 12}, {34, 5.5}, {45.4, 7.5});
          });
      }},
     {"Cajon",

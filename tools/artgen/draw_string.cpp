@@ -1292,24 +1292,22 @@ Drawing electricGuitar()
 
 // The tumbi: one string on a bare bamboo stick that runs through a small round wooden bowl
 // whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
-// skin disc set in its dark wooden rim, the bowl's side showing below it. The stick is bare pale
-// bamboo with no dark edges, so the one dark string running from its knot at the bowl's foot over
-// the little bridge on the skin and up the middle of the stick is the only line along it: nothing
-// beside it reads as a second string or a bow. A small peg pokes out of one side of the stick
-// below the woollen tassels, which splay out as one bright bunch at the very top.
+// skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
+// runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
+// the pale stick to the single big peg through the stick's top; the woollen tassels tied above
+// the peg splay out as one bright bunch at the very end, never in rows down the sides where
+// they would read as a lute's pegs.
 Drawing tumbi()
 {
     return upright(16, 46, [](QPainter &p) {
         const bool print = atPrintScale(p);
-        const QColor bamboo(222, 192, 122), bambooEdge(204, 170, 102), node(160, 124, 66), gut(44, 30, 22);
+        const QColor bamboo(220, 190, 120), node(150, 116, 60), gut(44, 30, 22);
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
-        const double cx = 7.5;
+        const double cx = 8;
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
-        dot(p, 5, 6, bamboo, 5, 37);
-        dot(p, 5, 6, bambooEdge, 1, 37);
-        dot(p, 9, 6, bambooEdge, 1, 37);
+        outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
         for (double y : {19.0, 28.0})
-            dot(p, 5, y, node, 5, 1);
+            dot(p, 6, y, node, 4, 1);
         // the bowl, small against the long stick: its wooden side below, the skin in its rim above
         const QPainterPath bowl = ellipse({cx, 39.3}, 5.8, 5.8);
         outlined(p, bowl, bowlShade);
@@ -1317,24 +1315,24 @@ Drawing tumbi()
         outlined(p, ellipse({cx, 38.4}, 4.5, 4.2), goatSkin, 0.6);
         rim(p, bowl);
         // the bridge on the skin
-        outlined(p, rect(5.0, 39.3, 5, 1.6), woodDeep, 0.6);
-        // the peg: one small wooden peg through the stick, its grip just out to the right
-        outlined(p, rect(9.5, 12.3, 3, 1.6, 0.5), woodDark, 0.6);
-        outlined(p, ellipse({13.0, 13.1}, 1.5, 1.5), woodDark, 0.6);
+        outlined(p, rect(6.0, 39.3, 4, 1.6), woodDeep, 0.6);
+        // the peg: one big wooden peg through the stick, its round grip out to the left
+        outlined(p, rect(3.5, 12.5, 12, 2.4, 0.8), woodDark, 0.8);
+        outlined(p, ellipse({3.0, 13.7}, 2.4, 2.4), woodDark, 0.8);
         // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
         if (print)
-            line(p, {cx, 13.1}, {cx, 44.2}, gut, 0.5);
+            line(p, {cx, 14}, {cx, 44.2}, gut, 0.5);
         else {
-            dot(p, 7, 13, gut, 1, 26);
+            dot(p, 7, 15, gut, 1, 25);
             dot(p, 7, 41, gut, 1, 3);
         }
         // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
         const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
                                QColor(60, 110, 200)};
-        const QPointF tufts[] = {{5.1, 3.6}, {9.9, 3.6}, {6.3, 2.3}, {8.7, 2.3}, {7.5, 4.8}, {4.7, 7.0}, {10.3, 7.0}};
+        const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
         for (int i = 0; i < 7; ++i)
             outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
-        outlined(p, ellipse({7.5, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
+        outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
     });
 }
 
