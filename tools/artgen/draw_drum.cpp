@@ -1043,20 +1043,47 @@ const std::map<QString, Routine> table = {
      }},
     {"KickDrum",
      [](const Item &) {
-         // Drawn the way crews draw a kick: its round front head, hoop and tension rods, the
-         // pedal with its beater and the spurs on the drummer's side (up the picture).
+         // A 22" kick lies on its side, so from above it is its long wooden shell, shaded darker
+         // toward the two sides where it curves away, with a dark hoop across each end: the
+         // batter side toward the drummer (up), the front head toward the audience. Its lugs
+         // stand out along both sides, the spurs splay out from the front corners, and the
+         // pedal's footboard points at the drummer with its beater reaching the batter hoop.
          return drawing(36, 40, [](QPainter &p) {
-             box(p, QRectF(14, 0, 8, 8), colour::metalDark, 1); // pedal board
-             rod(p, {18, 6}, {18, 9}, 1.2, colour::metalLight); // beater
-             rod(p, {5, 8}, {1, 3}, 1.0, colour::metal);        // spurs
-             rod(p, {31, 8}, {35, 3}, 1.0, colour::metal);
-             const QPointF c(18, 23.5);
-             disc(p, c, 16.5, colour::wood);                      // the hoop
-             disc(p, c, 13.5, colour::drumHead, 0.8);             // the front head
-             for (int i = 0; i < 10; ++i)
-                 disc(p, polar(c, 15, i * 36), 1.0, colour::metalLight, 0.4); // rods
-             ring(p, c, 8, QColor(200, 80, 60), 1.2);             // the logo ring
-             disc(p, polar(c, 8, 55), 2.2, QColor(40, 40, 42), 0.6); // port hole
+             const QColor hoop{54, 46, 40}, felt{226, 214, 188};
+             for (double side : {-1.0, 1.0}) { // spurs, under the shell where they are clamped
+                 rod(p, {18 + side * 12.5, 32}, {18 + side * 16.4, 38.6}, 1.2, colour::metal);
+                 const QPointF tip(18 + side * 16.4, 38.6); // its rubber tip
+                 rod(p, {18 + side * 15.8, 37.6}, tip, 1.2, QColor(40, 40, 42));
+             }
+             // the pedal: two posts clamped to the hoop with the axle between them, and the
+             // footboard hinged at a heel plate toward the drummer
+             line(p, {13, 7.5}, {23, 7.5}, colour::metalDark, 1.2);
+             box(p, QRectF(11, 5, 3, 5), colour::metal, 0, 0.7);
+             box(p, QRectF(22, 5, 3, 5), colour::metal, 0, 0.7);
+             box(p, QRectF(15, 0, 6, 8), colour::metalDark, 0, 1); // the footboard
+             flat(p, QRectF(16, 1, 4, 1.5), QColor(72, 72, 78));    // heel plate
+             for (double y : {13.0, 19.5, 26.0}) {                   // lugs, three a side
+                 box(p, QRectF(0.5, y, 2.5, 3), colour::metalLight, 0, 0.7);
+                 box(p, QRectF(33, y, 2.5, 3), colour::metalLight, 0, 0.7);
+             }
+             QLinearGradient round(2, 0, 34, 0);
+             round.setColorAt(0.0, colour::woodDark);
+             round.setColorAt(0.16, colour::woodMid);
+             round.setColorAt(0.42, QColor(226, 156, 90));
+             round.setColorAt(0.62, colour::wood);
+             round.setColorAt(0.86, colour::woodMid);
+             round.setColorAt(1.0, colour::woodDark);
+             p.setPen(ink(1));
+             p.setBrush(round);
+             p.drawRect(QRectF(2.5, 9.5, 31, 25)); // the shell
+             box(p, QRectF(1, 9, 34, 3), hoop, 0, 1);  // batter hoop
+             box(p, QRectF(1, 32, 34, 3), hoop, 0, 1); // front hoop
+             for (double x : {6.0, 12.0, 18.0, 24.0, 30.0}) { // tension rods from the hoops
+                 line(p, {x, 12.5}, {x, 14}, colour::metalLight, 0.8);
+                 line(p, {x, 30}, {x, 31.5}, colour::metalLight, 0.8);
+             }
+             rod(p, {18, 7.5}, {18, 9.5}, 1.0, colour::metalDark); // the beater's shaft
+             disc(p, {18, 8.2}, 1.8, felt, 0.7);                 // and its felt on the head
          });
      }},
     // shallow chrome snare on its basket stand, toms of growing depth, the deep aluminium surdo
