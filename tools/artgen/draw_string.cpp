@@ -1336,66 +1336,6 @@ Drawing tumbi()
     });
 }
 
-// The hurdy-gurdy alone, pegbox upstage and tail towards the audience like the other strung
-// instruments. What names it are the two things no fiddle or guitar has, drawn biggest: the
-// keybox, a long pale box down the middle from the wheel to the pegbox with its comb of key heads
-// standing out of its side, and the bright steel crank bent out of the tail with its knob. The
-// body is a deep box with no waist, no sound holes and no neck; the pegbox is a plain square
-// box with pegs in its sides, never a curled scroll, and nothing stands out past the tail but
-// the crank.
-Drawing zinfonia()
-{
-    return recorded([](QPainter &p) {
-        p.rotate(-90);
-        const QColor varnish(150, 84, 50), side(96, 52, 32), lid(236, 212, 156), lidShade(196, 160, 104),
-            steel(226, 228, 234);
-        QPainterPath body;
-        body.moveTo(-10, -9.2);
-        body.lineTo(0, -8.6);
-        body.quadTo(9, -7.4, 13, -4.8);
-        body.lineTo(13, 4.8);
-        body.quadTo(9, 7.4, 0, 8.6);
-        body.lineTo(-10, 9.2);
-        body.quadTo(-14, 9.2, -14, 4);
-        body.lineTo(-14, -4);
-        body.quadTo(-14, -9.2, -10, -9.2);
-        body.closeSubpath();
-        outlined(p, body, varnish);
-        // the deep body's side in shadow along the keys' edge
-        p.save();
-        p.setClipPath(body);
-        p.fillPath(body.subtracted(body.translated(0, -2.0)), side);
-        p.restore();
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(outline, 1.0));
-        p.drawPath(body);
-        // the crank: a steel shaft straight out of the tail's end, its arm bent across, the knob
-        // at the arm's end
-        limb(p, {-14, 0}, {-18.6, 0}, 1.8, steel);
-        limb(p, {-18.6, 0}, {-18.6, 5.8}, 1.8, steel);
-        outlined(p, ellipse({-18.6, 6.6}, 1.5, 1.5), woodDark, 0.8);
-        // the strings from the tailpiece to the wheel
-        for (double y : {-1.8, 0.0, 1.8})
-            line(p, {-13.6, y}, {-11, y}, QColor(236, 232, 220), 0.5);
-        // the wheel's domed cover across the strings by the tail, lit along its crown
-        outlined(p, rect(-11.4, -6.4, 6.4, 12.8, 3.0), wood);
-        line(p, {-8.6, -4.6}, {-8.6, 4.6}, QColor(240, 192, 132), 1.4);
-        // the keybox, a pale lidded box from the wheel to the pegbox
-        outlined(p, rect(-4.2, -4.2, 21, 7, 1), lid);
-        line(p, {-3.4, -2.8}, {16, -2.8}, lidShade, 0.8);
-        // the key heads out of its side over the dark body: whole pixels, pale on dark gaps,
-        // so the comb holds at screen size
-        p.fillRect(QRectF(-3, 2.8, 18, 4.2), outline);
-        for (int x = -2; x <= 14; x += 2)
-            p.fillRect(QRectF(x, 2.8, 1, 3.6), lid);
-        // the pegbox, a square box with the pegs' heads in its sides
-        outlined(p, rect(16.6, -4.2, 4.4, 8.4, 1), side);
-        for (double x : {17.8, 19.8})
-            for (double y : {-2.6, 2.6})
-                outlined(p, ellipse({x, y}, 0.8, 0.8), lid, 0.4);
-    });
-}
-
 Drawing drawStrung(const Item &item)
 {
     if (item.label == QLatin1String("Charango"))
@@ -1411,14 +1351,26 @@ Drawing drawStrung(const Item &item)
     if (item.label == QLatin1String("ElectricGuitar"))
         return electricGuitar();
 
-    if (item.label == QLatin1String("Zinfonia"))
-        return zinfonia();
-
     const Strung s = strungFor(item.label);
+    const bool zinfonia = item.label == QLatin1String("Zinfonia");
     // Alone, an instrument lies with its neck upstage and its body towards the audience.
-    return recorded([s](QPainter &p) {
+    return recorded([s, zinfonia](QPainter &p) {
         p.rotate(s.body == Body::Steel || s.body == Body::LapSteel || s.body == Body::Harp ? 0 : -90);
         paintStrung(p, s);
+        if (zinfonia) {
+            // what no fiddle or guitar has: the wheel's round cover humped across the strings by
+            // the tail, the long keybox over the neck with a comb of pale key tabs standing out
+            // of its side, and the crank bent out of the tail with its knob
+            const double L = s.length;
+            outlined(p, rect(-L * 0.1, -4, L * 0.62, 8, 1), woodDark);
+            for (int i = 0; i < 8; ++i)
+                outlined(p, rect(-L * 0.07 + i * 2.1, 3.2, 1.3, 3.2, 0.3), whiteKey, 0.4);
+            outlined(p, rect(-L * 0.3 - 3, -7.2, 6, 14.4, 2.6), woodDeep); // the wheel's cover, side to side
+            line(p, {-L * 0.3 + 1.6, -6.2}, {-L * 0.3 + 1.6, 6.2}, QColor(214, 160, 104), 1.0); // its lit crown
+            limb(p, {-L * 0.5, 0}, {-L * 0.5 - 4.5, 0}, 1.2, metalDark); // the crank's shaft
+            limb(p, {-L * 0.5 - 4.5, 0}, {-L * 0.5 - 4.5, 5.2}, 1.2, metalDark); // its arm
+            outlined(p, ellipse({-L * 0.5 - 4.5, 5.5}, 1.6, 1.6), woodMid, 0.8); // and its knob
+        }
     });
 }
 
