@@ -1599,13 +1599,10 @@ TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;
         const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
-        int subject = 0, feature = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb px = image.pixel(x, y);
-                subject += qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
-                feature += near(px, c.feature, 24);
-            }
+        const int subject = pixelsWhere(image, 0, [](QRgb px) {
+            return qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
+        });
+        const int feature = pixelsWhere(image, 0, [&](QRgb px) { return near(px, c.feature, 24); });
         ASSERT_GT(subject, 0) << c.label;
         EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
     }
