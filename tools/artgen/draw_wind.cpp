@@ -290,6 +290,75 @@ void turnedPixelMap(QPainter &p, QSizeF front, const std::vector<const char *> &
                true);
 }
 
+// A pixel map turned an eighth, clockwise for `direction` 1 and anticlockwise for -1, for a
+// picture too small to turn smoothly: each turned pixel takes the map's character under it,
+// looked at in nine places, and the outline wins wherever it covers a third of them, so the
+// outline stays closed along the slant.
+std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction)
+{
+    const int w = int(std::strlen(rows.front())), h = int(rows.size());
+    const double c = M_SQRT1_2, sn = direction * M_SQRT1_2;
+    const int side = int(std::ceil((w + h) * M_SQRT1_2));
+    const QPointF centre(w / 2.0, h / 2.0), turnedCentre(side / 2.0, side / 2.0);
+    std::vector<std::string> out(size_t(side), std::string(size_t(side), '.'));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            QHash<char, int> votes;
+            for (int i = 0; i < 9; ++i) {
+                const QPointF q = QPointF(x + (i % 3 + 0.5) / 3, y + (i / 3 + 0.5) / 3) - turnedCentre;
+                // back through the turn to the front map
+                const QPointF f = centre + QPointF(c * q.x() + sn * q.y(), -sn * q.x() + c * q.y());
+                const int fx = int(std::floor(f.x())), fy = int(std::floor(f.y()));
+                votes[fx >= 0 && fy >= 0 && fx < w && fy < h ? rows[size_t(fy)][fx] : '.'] += 1;
+            }
+            char best = '.';
+            for (auto v = votes.cbegin(); v != votes.cend(); ++v)
+                if (v.key() != '.' && v.value() > (best == '.' ? 0 : votes.value(best)))
+                    best = v.key();
+            if (votes.value('#') >= 3)
+                best = '#';
+            else if (votes.value('.') >= 5)
+                best = '.';
+            out[size_t(y)][size_t(x)] = best;
+        }
+    return out;
+}
+
+std::vector<const char *> rowPointers(const std::vector<std::string> &rows)
+{
+    std::vector<const char *> pointers;
+    for (const std::string &row : rows)
+        pointers.push_back(row.c_str());
+    return pointers;
+}
+
+// A small picture's pixel map in every view: the front map as drawn, and the same map turned an
+// eighth each way, worked out once, for the 45-degree views a smooth turn would blur.
+class PixelMapViews
+{
+public:
+    PixelMapViews(const std::vector<const char *> &front, QSizeF size)
+        : front_(front), size_(size), clockwise_(mapTurnedAnEighth(front, 1)),
+          anticlockwise_(mapTurnedAnEighth(front, -1)), clockwiseRows_(rowPointers(clockwise_)),
+          anticlockwiseRows_(rowPointers(anticlockwise_))
+    {
+    }
+
+    void paint(QPainter &p, const QHash<char, QColor> &colours) const
+    {
+        if (const int turn = eighthTurn(p))
+            turnedPixelMap(p, size_, turn > 0 ? clockwiseRows_ : anticlockwiseRows_, colours);
+        else
+            pixelMap(p, front_, colours);
+    }
+
+private:
+    const std::vector<const char *> &front_;
+    QSizeF size_;
+    std::vector<std::string> clockwise_, anticlockwise_;
+    std::vector<const char *> clockwiseRows_, anticlockwiseRows_;
+};
+
 // A piccolo, about 13 in: the flute's little sister, all silver, in the same coordinates as its
 // pixel map below (one unit a pixel, the crown on top). One slim tube of even width from the
 // crown to the foot, so nothing at either end swells into the round head of a microphone; the
@@ -756,21 +825,12 @@ void kavalPixels(QPainter &p)
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
-std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction);
-std::vector<const char *> rowPointers(const std::vector<std::string> &rows);
-
 // Turned an eighth, the piccolo is its own front map turned, so every view shows the same slim
 // tube with the plate out to its side.
 void piccoloPixels(QPainter &p)
 {
-    static const std::vector<std::string> clockwise = mapTurnedAnEighth(piccoloFront, 1),
-                                           anticlockwise = mapTurnedAnEighth(piccoloFront, -1);
-    static const std::vector<const char *> clockwiseRows = rowPointers(clockwise),
-                                           anticlockwiseRows = rowPointers(anticlockwise);
-    if (const int turn = eighthTurn(p))
-        turnedPixelMap(p, QSizeF(11, 23), turn > 0 ? clockwiseRows : anticlockwiseRows, piccoloColours());
-    else
-        pixelMap(p, piccoloFront, piccoloColours());
+    static const PixelMapViews views(piccoloFront, QSizeF(11, 23));
+    views.paint(p, piccoloColours());
 }
 
 // A soprano recorder, about 13 in: plump pale maple, widest at the head. The head is the beak a
@@ -886,58 +946,10 @@ const std::vector<const char *> cornetFront = {
     ".############...", //
 };
 
-// A pixel map turned an eighth, clockwise for `direction` 1 and anticlockwise for -1, for a
-// picture too small to turn smoothly: each turned pixel takes the map's character under it,
-// looked at in nine places, and the outline wins wherever it covers a third of them, so the
-// outline stays closed along the slant.
-std::vector<std::string> mapTurnedAnEighth(const std::vector<const char *> &rows, int direction)
-{
-    const int w = int(std::strlen(rows.front())), h = int(rows.size());
-    const double c = M_SQRT1_2, sn = direction * M_SQRT1_2;
-    const int side = int(std::ceil((w + h) * M_SQRT1_2));
-    const QPointF centre(w / 2.0, h / 2.0), turnedCentre(side / 2.0, side / 2.0);
-    std::vector<std::string> out(size_t(side), std::string(size_t(side), '.'));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            QHash<char, int> votes;
-            for (int i = 0; i < 9; ++i) {
-                const QPointF q = QPointF(x + (i % 3 + 0.5) / 3, y + (i / 3 + 0.5) / 3) - turnedCentre;
-                // back through the turn to the front map
-                const QPointF f = centre + QPointF(c * q.x() + sn * q.y(), -sn * q.x() + c * q.y());
-                const int fx = int(std::floor(f.x())), fy = int(std::floor(f.y()));
-                votes[fx >= 0 && fy >= 0 && fx < w && fy < h ? rows[size_t(fy)][fx] : '.'] += 1;
-            }
-            char best = '.';
-            for (auto v = votes.cbegin(); v != votes.cend(); ++v)
-                if (v.key() != '.' && v.value() > (best == '.' ? 0 : votes.value(best)))
-                    best = v.key();
-            if (votes.value('#') >= 3)
-                best = '#';
-            else if (votes.value('.') >= 5)
-                best = '.';
-            out[size_t(y)][size_t(x)] = best;
-        }
-    return out;
-}
-
-std::vector<const char *> rowPointers(const std::vector<std::string> &rows)
-{
-    std::vector<const char *> pointers;
-    for (const std::string &row : rows)
-        pointers.push_back(row.c_str());
-    return pointers;
-}
-
 void cornet(QPainter &p)
 {
-    static const std::vector<std::string> clockwise = mapTurnedAnEighth(cornetFront, 1),
-                                           anticlockwise = mapTurnedAnEighth(cornetFront, -1);
-    static const std::vector<const char *> clockwiseRows = rowPointers(clockwise),
-                                           anticlockwiseRows = rowPointers(anticlockwise);
-    if (const int turn = eighthTurn(p))
-        turnedPixelMap(p, QSizeF(16, 24), turn > 0 ? clockwiseRows : anticlockwiseRows, cornetColours());
-    else
-        pixelMap(p, cornetFront, cornetColours());
+    static const PixelMapViews views(cornetFront, QSizeF(16, 24));
+    views.paint(p, cornetColours());
 }
 
 // A bell flare from the narrow end a to the mouth at b, half-widths w0 and w1; the mouth's
