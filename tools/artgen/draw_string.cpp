@@ -1,5 +1,6 @@
 // String instruments: guitars, basses, the violin family, banjos, lutes, harp, steels.
 #include "draw_instruments.h"
+#include "Shapes.h"
 
 #include <QHash>
 #include <cmath>
@@ -1336,21 +1337,19 @@ Drawing tumbi()
     });
 }
 
+// The instruments shared bodies cannot name, each drawn whole by its own routine.
+const std::map<QString, shapes::Routine> ownDrawings = {
+    {"Charango", [](const Item &) { return charango(); }},
+    {"Tiple", [](const Item &) { return tiple(); }},
+    {"Cuatro", [](const Item &) { return cuatro(); }},
+    {"Tumbi", [](const Item &) { return tumbi(); }},
+    {"Guitarron", [](const Item &) { return guitarron(); }},
+    {"ElectricGuitar", [](const Item &) { return electricGuitar(); }},
+};
+
+// Everything else is a shared body with the marks that set it apart.
 Drawing drawStrung(const Item &item)
 {
-    if (item.label == QLatin1String("Charango"))
-        return charango();
-    if (item.label == QLatin1String("Tiple"))
-        return tiple();
-    if (item.label == QLatin1String("Cuatro"))
-        return cuatro();
-    if (item.label == QLatin1String("Tumbi"))
-        return tumbi();
-    if (item.label == QLatin1String("Guitarron"))
-        return guitarron();
-    if (item.label == QLatin1String("ElectricGuitar"))
-        return electricGuitar();
-
     const Strung s = strungFor(item.label);
     const bool zinfonia = item.label == QLatin1String("Zinfonia");
     // Alone, an instrument lies with its neck upstage and its body towards the audience.
@@ -1374,7 +1373,7 @@ Drawing drawStrung(const Item &item)
     });
 }
 
-const Registrar reg("string instrument", Viewpoint::Above, drawStrung);
+const Registrar reg("string instrument", Viewpoint::Above, shapes::byLabel(ownDrawings, drawStrung));
 
 } // namespace
 
