@@ -891,29 +891,45 @@ TEST(Families, EveryRackUnitShowsItsEarsWithTheirScrewHoles)
     }
 }
 
-TEST(Families, TheSandbagIsOneLongBagNotAPairOfPouches)
+TEST(Families, TheSandbagIsTwoPouchesHungFromANarrowBridge)
 {
-    // A pair of round pouches joined by a narrow panel read as a pair of bongos. One bag lies
-    // across the picture: along its lower side the canvas runs unbroken from end to end, and
-    // its middle hangs as low as its ends, where a join between two pouches is short.
+    // The stand weight crews lay over a leg is a saddle bag: two pouches joined only by a narrow
+    // bridge, so the floor shows under the bridge between them, where one long bag reads as a
+    // duffel or a gig bag. Each pouch stands taller than it is wide and dark with its canvas:
+    // a round, light pouch reads as a bongo's head.
     const Item *item = frontOf(QStringLiteral("Sandbag"));
     ASSERT_NE(item, nullptr);
     const QImage image = renderItem(*item, 1.0);
-    ASSERT_GT(image.width(), image.height()) << "the bag lies across";
     const QRgb ground = qRgb(255, 255, 255);
-    const int row = image.height() * 3 / 4;
-    EXPECT_EQ(runsOf(0, image.width(), [&](int x) { return image.pixel(x, row) != ground; }), 1) << "row " << row;
-    const auto [l, r] = rowSpan(image, row);
-    EXPECT_GE(r - l + 1, image.width() * 9 / 10) << "row " << row;
-    const auto lowest = [&](int x) {
-        int bottom = -1;
-        for (int y = 0; y < image.height(); ++y)
-            bottom = image.pixel(x, y) != ground ? y : bottom;
-        return bottom;
-    };
-    const int middle = lowest(image.width() / 2);
-    for (int x : {image.width() / 5, image.width() * 4 / 5})
-        EXPECT_GE(middle, lowest(x)) << "the middle ends at row " << middle << ", column " << x << " at " << lowest(x);
+    const auto subject = [&](int x, int y) { return image.pixel(x, y) != ground; };
+    const int w = image.width(), h = image.height();
+
+    const int bridgeRow = h / 2;
+    EXPECT_EQ(runsOf(0, w, [&](int x) { return subject(x, bridgeRow); }), 1) << "the bridge joins them";
+    const int lowRow = h * 3 / 4;
+    ASSERT_EQ(runsOf(0, w, [&](int x) { return subject(x, lowRow); }), 2) << "row " << lowRow;
+    EXPECT_FALSE(subject(w / 2, lowRow)) << "floor under the bridge";
+
+    struct Pouch { const char *side; int from, to; };
+    for (const Pouch &c : {Pouch{"left", 0, w / 2}, Pouch{"right", w / 2, w}}) {
+        int left = w, right = -1, top = h, bottom = -1, lit = 0;
+        for (int y = lowRow; y < h; ++y) // the pouch's width where it lies on the floor
+            for (int x = c.from; x < c.to; ++x)
+                if (subject(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int column = (left + right) / 2;
+        for (int y = 0; y < h; ++y)
+            if (subject(column, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                lit += qGray(image.pixel(column, y)) > 170 ? 1 : 0;
+            }
+        EXPECT_GE(right - left + 1, w / 3) << c.side;
+        EXPECT_GT(bottom - top + 1, right - left + 1) << c.side << " pouch taller than wide";
+        EXPECT_LE(lit, 2) << c.side << " pouch's light pixels down column " << column;
+    }
 }
 
 TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)

@@ -156,69 +156,75 @@ Drawing truss(double len, bool square)
     });
 }
 
-// A stand weight: one long sausage of olive canvas lying across, filled with sand that has
-// slumped into its middle so the top edge sags and the lower side bulges; one end is closed by
-// sewing and gathered, the other flattened empty and folded back over itself. Stitching runs the
-// whole length along both sides, and a webbing carry loop, sewn down at both ends, arches up from
-// the top. One bag, square ends, no round lumps: a pair of pouches reads as a pair of drums.
 // One whole screen pixel (or a run of them) of detail, crisp at 1x.
 void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double h = 1)
 {
     p.fillRect(QRectF(x, y, w, h), c);
 }
 
+// A stand weight as crews lay it over a stand's or a truss's foot: a saddle bag of heavy olive
+// canvas, two plump pouches of sand either side of a narrow flat bridge that drapes over the
+// leg, a black webbing strap sewn across the bridge with its carry loop. The pouches are soft
+// pillows, narrower at the top and spread at the floor where the sand has slumped, their outer
+// ends folded and sewn, creases pulled in toward the bridge: nothing round or light that a drum
+// head could be, no zip, no hard corner or lid line of a case, and not one long bag.
+
+// One pouch of the saddle bag: a filled canvas pillow, its sides bowed out by the sand and its
+// lower half wider where the sand has slumped.
+QPainterPath pouch(double left, double right, double top, double bottom)
+{
+    const double w = right - left, mid = (left + right) / 2, in = 1.3; // narrower at the top
+    QPainterPath pp(QPointF(left + in + 1.5, top + 0.4));
+    pp.cubicTo(mid - w * 0.15, top - 0.4, mid + w * 0.15, top + 0.3, right - in - 1.5, top);
+    pp.cubicTo(right - in + 0.2, top + 0.2, right - in + 0.6, top + 2, right - 0.4, top + 5);
+    pp.cubicTo(right + 0.3, top + 9, right + 0.3, bottom - 2, right - 1.5, bottom - 0.2);
+    pp.cubicTo(mid + w * 0.2, bottom + 0.3, mid - w * 0.2, bottom + 0.1, left + 1.5, bottom - 0.3);
+    pp.cubicTo(left - 0.3, bottom - 2, left - 0.3, top + 9, left + 0.4, top + 5);
+    pp.cubicTo(left + in - 0.6, top + 2, left + in - 0.2, top + 0.6, left + in + 1.5, top + 0.4);
+    pp.closeSubpath();
+    return pp;
+}
+
 Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
-        const QColor canvas{172, 162, 106}, sagged{138, 128, 78}, lit{198, 190, 140}, flap{154, 146, 94},
-            stitch{84, 76, 44}, webbing{70, 76, 44}, webbingLit{116, 122, 80};
-        // the sand-filled length: top edge sagging to the middle, lower edge bulging under it
-        QPainterPath bag(QPointF(2.5, 5.5));
-        bag.cubicTo(7, 5.5, 9, 8.2, 13, 8.2);
-        bag.cubicTo(17, 8.2, 19, 5.5, 22.5, 5.5);
-        bag.lineTo(22.5, 16.5);
-        bag.cubicTo(17, 16.7, 15, 17.4, 12, 17.4);
-        bag.cubicTo(8, 17.4, 5, 16.6, 2.5, 16.6);
-        bag.cubicTo(0.4, 16.6, 0.5, 15.5, 0.5, 14);
-        bag.lineTo(0.5, 8);
-        bag.cubicTo(0.5, 6.5, 0.6, 5.5, 2.5, 5.5);
-        bag.closeSubpath();
-        path(p, bag, canvas);
-        p.save();
-        p.setClipPath(bag);
-        // the sand lies heavy along the lower side and the light catches the upper one
-        flat(p, QRectF(0, 13.5, 24, 5), sagged);
-        flat(p, QRectF(2, 7, 20, 2), lit);
-        flat(p, QRectF(8, 9, 10, 1), lit);
-        p.restore();
-        path(p, bag, Qt::transparent);
-        // the sewn end, gathered: short creases pulled in from its corners
-        for (const auto &[a, b] : {std::pair{QPointF(1.5, 7), QPointF(4, 9)}, std::pair{QPointF(1.5, 15.5), QPointF(4, 13.5)}})
-            line(p, a, b, stitch, 0.8);
-        // the empty end flattened and folded back over itself: a flat, squarer flap, its fold
-        // a dark edge against the full bag
-        box(p, QRectF(21.5, 6.5, 6, 10), flap, 0.8);
-        dot(p, 22, 7, stitch, 1, 9); // the fold
-        dot(p, 24, 8, lit, 3, 1);
-        // stitching down the whole length, along the top and the bottom
-        for (double x = 3; x < 21; x += 2) {
-            dot(p, x, x > 7 && x < 19 ? 10 : 8, stitch);
-            dot(p, x, 15, stitch);
+        const QColor canvas{98, 102, 62}, slumped{70, 74, 44}, lit{132, 136, 90}, closure{84, 88, 54},
+            stitch{168, 160, 112}, webbing{40, 40, 38}, webbingLit{92, 92, 88};
+        // the flat bridge of doubled canvas between the pouches, the part that lies over the leg
+        box(p, QRectF(9, 6, 10, 6), canvas, 0, 0.9);
+        for (const auto &[l, r, outer] : {std::tuple{0.7, 11.0, 1.0}, std::tuple{17.0, 27.3, 25.0}}) {
+            const QPainterPath bag = pouch(l, r, l < 10 ? 2.2 : 2.8, l < 10 ? 17.4 : 17.2);
+            path(p, bag, canvas);
+            p.save();
+            p.setClipPath(bag);
+            // the sand lies heavy along the floor; the light catches the pouch's rounded top
+            flat(p, QRectF(l, 12.5, r - l, 6), slumped);
+            flat(p, QRectF(l + 3, 4, r - l - 6, 2), lit);
+            flat(p, QRectF(l + 4, 6, r - l - 8, 1), lit);
+            // the closed outer end, folded over and sewn down
+            flat(p, QRectF(outer, 3, 2, 14), closure);
+            for (double y = 4; y < 16; y += 2)
+                dot(p, outer < 10 ? outer + 2 : outer - 1, y, lit);
+            // creases pulled in toward the bridge, where the cloth is gathered
+            const double in = outer < 10 ? r : l, dir = outer < 10 ? -1 : 1;
+            line(p, {in + dir * 5.5, 10}, {in, 8.5}, slumped, 0.9);
+            line(p, {in + dir * 5, 14.5}, {in, 11.5}, slumped, 0.9);
+            p.restore();
+            path(p, bag, Qt::transparent);
         }
-        for (double y = 8; y < 16; y += 2) // across the flap's free end
-            dot(p, 26, y, stitch);
-        // the carry loop: a band of webbing sewn down at both ends, arching up off the top
-        QPainterPath loop(QPointF(8, 8.5));
-        loop.cubicTo(8, 0.5, 18, 0.5, 18, 8.5);
-        p.setPen(QPen(colour::outline, 3.2, Qt::SolidLine, Qt::FlatCap));
+        // the black webbing strap sewn flat across the bridge and onto both pouches, its ends
+        // held by light stitching
+        flat(p, QRectF(7, 8, 14, 2), webbing);
+        for (double x : {8.0, 19.0})
+            dot(p, x, 8, stitch, 1, 2);
+        // the carry loop, the same webbing, arching up off the bridge
+        QPainterPath loop(QPointF(10, 8.5));
+        loop.cubicTo(9.5, 0.5, 18.5, 0.5, 18, 8.5);
+        p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::FlatCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(loop);
-        p.setPen(QPen(webbing, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(webbingLit, 1.2, Qt::SolidLine, Qt::FlatCap));
         p.drawPath(loop);
-        for (double x : {6.5, 16.5}) { // the sewn tabs, a box of stitching on each
-            box(p, QRectF(x, 7.5, 3, 4), webbing, 0, 0.8);
-            dot(p, x + 1, 8.5, webbingLit, 1, 2);
-        }
     });
 }
 
