@@ -596,7 +596,6 @@ Strung strungFor(const QString &label)
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
-        {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 22, 17, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
         {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11, pickguard, Mark::Oud}},
         {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6, pickguard, Mark::Dobro}},
@@ -1337,12 +1336,59 @@ Drawing tumbi()
     });
 }
 
+// The hurdy-gurdy alone, its pegbox up the picture and its tail towards the audience. A guitar's
+// waisted body in mid wood keeps it a string instrument, but the two things no fiddle or guitar
+// has are drawn strongest: the keybox, a long pale lidded box down the middle from the pegbox to
+// the wheel, with a comb of key heads standing out of its side over the dark wood; and the crank,
+// a bright steel L out of the tail that turns sideways to its knob, never straight down like an
+// endpin. Between them the wheel's hood arches across the lower bout; no sound hole, no scroll.
+Drawing zinfonia()
+{
+    return upright(20, 43, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 9;
+        const QColor lid(232, 206, 150), lidShade(196, 160, 104), hood(206, 130, 62), hoodLit(240, 192, 132),
+            steel(226, 228, 234);
+        // the pegbox with two pegs a side
+        for (double y : {2.0, 4.5}) {
+            dot(p, 4, y, woodDeep, 2, 1.2);
+            dot(p, 14, y, woodDeep, 2, 1.2);
+        }
+        outlined(p, rect(5.5, 0.5, 9, 7, 1.5), woodDark);
+        // the body: a guitar's outline, its deep side in shadow round the edge
+        const QPainterPath body = figureEight(cx + 0.5, 6.5, 36.5, 6.6, 5.4, 8.4);
+        outlined(p, body, QColor(104, 56, 34));
+        outlined(p, figureEight(cx + 0.5, 7.5, 35.3, 5.6, 4.4, 7.2), wood, 0.0);
+        rim(p, body);
+        // the keybox down the middle, its comb of key heads out of its right side
+        p.fillRect(QRectF(11, 9, 4, 17), outline);
+        for (int y = 10; y <= 24; y += 2)
+            dot(p, 11, y, lid, 3.5, 1);
+        outlined(p, rect(6.5, 5.5, 5, 22, 1), lid);
+        line(p, {8, 7}, {8, 26}, lidShade, print ? 0.5 : 1.0); // the lid's lit edge
+        // the wheel's hood arched across the lower bout, lit along its crown
+        QPainterPath cover(QPointF(3, 33.5));
+        cover.lineTo(3, 29.5);
+        cover.quadTo(cx + 0.5, 25.5, 16, 29.5);
+        cover.lineTo(16, 33.5);
+        cover.quadTo(cx + 0.5, 31.5, 3, 33.5);
+        cover.closeSubpath();
+        outlined(p, cover, hood);
+        line(p, {4.5, 29.6}, {14.5, 29.6}, hoodLit, print ? 0.6 : 1.0);
+        // the crank: a steel shaft out of the tail's end, bent sideways to its wooden knob
+        limb(p, {cx + 0.5, 36}, {cx + 0.5, 40}, 2.0, steel);
+        limb(p, {cx + 0.5, 40}, {16.5, 40}, 2.0, steel);
+        outlined(p, ellipse({17.5, 40}, 1.9, 1.9), woodDeep, 0.8);
+    });
+}
+
 // The instruments shared bodies cannot name, each drawn whole by its own routine.
 const std::map<QString, shapes::Routine> ownDrawings = {
     {"Charango", [](const Item &) { return charango(); }},
     {"Tiple", [](const Item &) { return tiple(); }},
     {"Cuatro", [](const Item &) { return cuatro(); }},
     {"Tumbi", [](const Item &) { return tumbi(); }},
+    {"Zinfonia", [](const Item &) { return zinfonia(); }},
     {"Guitarron", [](const Item &) { return guitarron(); }},
     {"ElectricGuitar", [](const Item &) { return electricGuitar(); }},
 };
@@ -1351,25 +1397,10 @@ const std::map<QString, shapes::Routine> ownDrawings = {
 Drawing drawStrung(const Item &item)
 {
     const Strung s = strungFor(item.label);
-    const bool zinfonia = item.label == QLatin1String("Zinfonia");
     // Alone, an instrument lies with its neck upstage and its body towards the audience.
-    return recorded([s, zinfonia](QPainter &p) {
+    return recorded([s](QPainter &p) {
         p.rotate(s.body == Body::Steel || s.body == Body::LapSteel || s.body == Body::Harp ? 0 : -90);
         paintStrung(p, s);
-        if (zinfonia) {
-            // what no fiddle or guitar has: the wheel's round cover humped across the strings by
-            // the tail, the long keybox over the neck with a comb of pale key tabs standing out
-            // of its side, and the crank bent out of the tail with its knob
-            const double L = s.length;
-            outlined(p, rect(-L * 0.1, -4, L * 0.62, 8, 1), woodDark);
-            for (int i = 0; i < 8; ++i)
-                outlined(p, rect(-L * 0.07 + i * 2.1, 3.2, 1.3, 3.2, 0.3), whiteKey, 0.4);
-            outlined(p, rect(-L * 0.3 - 3, -7.2, 6, 14.4, 2.6), woodDeep); // the wheel's cover, side to side
-            line(p, {-L * 0.3 + 1.6, -6.2}, {-L * 0.3 + 1.6, 6.2}, QColor(214, 160, 104), 1.0); // its lit crown
-            limb(p, {-L * 0.5, 0}, {-L * 0.5 - 4.5, 0}, 1.2, metalDark); // the crank's shaft
-            limb(p, {-L * 0.5 - 4.5, 0}, {-L * 0.5 - 4.5, 5.2}, 1.2, metalDark); // its arm
-            outlined(p, ellipse({-L * 0.5 - 4.5, 5.5}, 1.6, 1.6), woodMid, 0.8); // and its knob
-        }
     });
 }
 
