@@ -1316,20 +1316,31 @@ Drawing tumbi()
         rim(p, bowl);
         // the bridge on the skin
         outlined(p, rect(6.0, 39.3, 4, 1.6), woodDeep, 0.6);
-        // the peg: one big wooden peg through the stick, its round grip out to the left
-        outlined(p, rect(3.5, 12.5, 12, 2.4, 0.8), woodDark, 0.8);
-        outlined(p, ellipse({3.0, 13.7}, 2.4, 2.4), woodDark, 0.8);
+        // the peg: one big wooden peg through the stick, its broad grip out to one side only, so
+        // nothing crosses the stick as a bow would or stands out both sides as a second peg
+        outlined(p, rect(9.5, 12.3, 3, 2.8, 0.6), woodDark, 0.8);
+        outlined(p, ellipse({13.2, 13.7}, 2.4, 3.0), woodDark, 0.8);
+        dot(p, 13, 12, QColor(170, 112, 66), 1, 2); // the grip's lit face
         // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
         if (print)
-            line(p, {cx, 14}, {cx, 44.2}, gut, 0.5);
+            line(p, {cx, 13}, {cx, 44.2}, gut, 0.5);
         else {
-            dot(p, 7, 15, gut, 1, 25);
+            dot(p, 7, 13, gut, 1, 27);
             dot(p, 7, 41, gut, 1, 3);
         }
         // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
         const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
                                QColor(60, 110, 200)};
         const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
+        // a few strands hanging loose down either side of the stick's top, each ending in a tuft
+        const struct {
+            double x, to;
+            int colour;
+        } strands[] = {{4.0, 10.5, 0}, {3.0, 8.5, 2}, {12.0, 10.0, 1}, {13.0, 8.0, 4}};
+        for (const auto &strand : strands) {
+            line(p, {strand.x + 0.5, 5}, {strand.x + 0.5, strand.to}, wool[strand.colour], print ? 0.5 : 1.0);
+            outlined(p, ellipse({strand.x + 0.5, strand.to + 0.4}, 0.9, 0.9), wool[strand.colour], 0.4);
+        }
         for (int i = 0; i < 7; ++i)
             outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
         outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
