@@ -1098,7 +1098,8 @@ Drawing tiple()
                 dot(p, x, y, metalLight);
         outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
         const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.6, 5.2, 8.45);
-        const QColor top(192, 132, 72);
+        // a cedar top, darker than a guitar's, so the four pale courses stand out from it as bands
+        const QColor top(150, 92, 50);
         outlined(p, body, top);
         outlined(p, ellipse({cx, 33.5}, 3.4, 3.4), holeDark, 0.6); // the sound hole
         outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
@@ -1120,11 +1121,11 @@ Drawing tiple()
                     p.drawPath(run);
                 }
             } else {
-                dot(p, atNut, 12.5, bright, 1, 24); // straight down the neck and past the waist
-                for (int y = 37; y < 41; ++y) // spreading out below the waist into a band
-                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 36) / 5.0), y, bright);
-                dot(p, band, 41, bright, 1, 7);
-                dot(p, band + 1, 41, wound, 1, 7);
+                dot(p, atNut, 12.5, bright, 1, 22); // straight down the neck and over the hole
+                for (int y = 35; y < 38; ++y) // spreading out at the waist into a band
+                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 34) / 4.0), y, bright);
+                dot(p, band, 38, bright, 1, 10);
+                dot(p, band + 1, 38, bright, 1, 10); // one even band: a grey pixel beside it reads as a pair
             }
             // the string ends on the bridge in a cluster of three: two above, one below
             dot(p, band, 48.5, pin);
