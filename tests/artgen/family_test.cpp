@@ -813,6 +813,27 @@ TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
     }
 }
 
+TEST(Families, TheTumbisOnePegStandsOutOfOneSideOfItsStick)
+{
+    // A peg bar across the whole stick reads as a bow over an erhu's neck, and grips out of both
+    // sides as its two pegs: in the rows between the tassels and the bowl, only one side of the
+    // tumbi's stick may have anything standing out past it. The stick's edges are taken halfway
+    // down, clear of the peg, the tassels and the bowl.
+    const Item *item = frontOf(QStringLiteral("Tumbi"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const auto [stickLeft, stickRight] = rowSpan(image, image.height() / 2);
+    ASSERT_LT(stickLeft, stickRight);
+    int left = 0, right = 0; // rows with something out past each edge of the stick
+    for (int y = int(image.height() * 0.3); y < int(image.height() * 0.6); ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        left += l < stickLeft;
+        right += r > stickRight;
+    }
+    EXPECT_GE(std::max(left, right), 2) << "no peg stands out of the stick";
+    EXPECT_EQ(std::min(left, right), 0) << left << " rows out on the left, " << right << " on the right";
+}
+
 TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
 {
     // Alone, a cuatro, a charango and a tiple are told from a guitar by their courses: across the

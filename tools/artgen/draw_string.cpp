@@ -596,7 +596,6 @@ Strung strungFor(const QString &label)
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
         {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
-        {"Zinfonia", {Body::Acoustic, 28, 19, 10, 5, woodMid, 6}},
         {"Bouzouki", {Body::Teardrop, 22, 17, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
         {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11, pickguard, Mark::Oud}},
         {"Dobro", {Body::Resonator, 28, 20, 30, 3.2, woodMid, 6, pickguard, Mark::Dobro}},
@@ -1099,7 +1098,8 @@ Drawing tiple()
                 dot(p, x, y, metalLight);
         outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
         const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.6, 5.2, 8.45);
-        const QColor top(192, 132, 72);
+        // a cedar top, darker than a guitar's, so the four pale courses stand out from it as bands
+        const QColor top(150, 92, 50);
         outlined(p, body, top);
         outlined(p, ellipse({cx, 33.5}, 3.4, 3.4), holeDark, 0.6); // the sound hole
         outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
@@ -1121,11 +1121,11 @@ Drawing tiple()
                     p.drawPath(run);
                 }
             } else {
-                dot(p, atNut, 12.5, bright, 1, 24); // straight down the neck and past the waist
-                for (int y = 37; y < 41; ++y) // spreading out below the waist into a band
-                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 36) / 5.0), y, bright);
-                dot(p, band, 41, bright, 1, 7);
-                dot(p, band + 1, 41, wound, 1, 7);
+                dot(p, atNut, 12.5, bright, 1, 22); // straight down the neck and over the hole
+                for (int y = 35; y < 38; ++y) // spreading out at the waist into a band
+                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 34) / 4.0), y, bright);
+                dot(p, band, 38, bright, 1, 10);
+                dot(p, band + 1, 38, bright, 1, 10); // one even band: a grey pixel beside it reads as a pair
             }
             // the string ends on the bridge in a cluster of three: two above, one below
             dot(p, band, 48.5, pin);
@@ -1317,23 +1317,80 @@ Drawing tumbi()
         rim(p, bowl);
         // the bridge on the skin
         outlined(p, rect(6.0, 39.3, 4, 1.6), woodDeep, 0.6);
-        // the peg: one big wooden peg through the stick, its round grip out to the left
-        outlined(p, rect(3.5, 12.5, 12, 2.4, 0.8), woodDark, 0.8);
-        outlined(p, ellipse({3.0, 13.7}, 2.4, 2.4), woodDark, 0.8);
+        // the peg: one big wooden peg through the stick, its broad grip out to one side only, so
+        // nothing crosses the stick as a bow would or stands out both sides as a second peg
+        outlined(p, rect(9.5, 12.3, 3, 2.8, 0.6), woodDark, 0.8);
+        outlined(p, ellipse({13.2, 13.7}, 2.4, 3.0), woodDark, 0.8);
+        dot(p, 13, 12, QColor(170, 112, 66), 1, 2); // the grip's lit face
         // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
         if (print)
-            line(p, {cx, 14}, {cx, 44.2}, gut, 0.5);
+            line(p, {cx, 13}, {cx, 44.2}, gut, 0.5);
         else {
-            dot(p, 7, 15, gut, 1, 25);
+            dot(p, 7, 13, gut, 1, 27);
             dot(p, 7, 41, gut, 1, 3);
         }
         // the tassels: a bunch of coloured wool tied at the top, splayed out over the end
         const QColor wool[] = {QColor(206, 40, 52), QColor(236, 186, 40), QColor(40, 150, 90), QColor(226, 90, 160),
                                QColor(60, 110, 200)};
         const QPointF tufts[] = {{5.6, 3.6}, {10.4, 3.6}, {6.8, 2.3}, {9.2, 2.3}, {8.0, 4.8}, {5.2, 7.0}, {10.8, 7.0}};
+        // a few strands hanging loose down either side of the stick's top, each ending in a tuft
+        const struct {
+            double x, to;
+            int colour;
+        } strands[] = {{4.0, 10.5, 0}, {3.0, 8.5, 2}, {12.0, 10.0, 1}, {13.0, 8.0, 4}};
+        for (const auto &strand : strands) {
+            line(p, {strand.x + 0.5, 5}, {strand.x + 0.5, strand.to}, wool[strand.colour], print ? 0.5 : 1.0);
+            outlined(p, ellipse({strand.x + 0.5, strand.to + 0.4}, 0.9, 0.9), wool[strand.colour], 0.4);
+        }
         for (int i = 0; i < 7; ++i)
             outlined(p, ellipse(tufts[i], 2.0, 1.8), wool[i % 5], 0.6);
         outlined(p, ellipse({8.0, 6.6}, 1.6, 1.2), QColor(120, 40, 40), 0.6); // the knot
+    });
+}
+
+// The hurdy-gurdy alone, its pegbox up the picture and its tail towards the audience. A guitar's
+// waisted body in mid wood keeps it a string instrument, but the two things no fiddle or guitar
+// has are drawn strongest: the keybox, a long pale lidded box down the middle from the pegbox to
+// the wheel, with a comb of key heads standing out of its side over the dark wood; and the crank,
+// a bright steel L out of the tail that turns sideways to its knob, never straight down like an
+// endpin. Between them the wheel's hood arches across the lower bout; no sound hole, no scroll.
+Drawing zinfonia()
+{
+    return upright(20, 43, [](QPainter &p) {
+        const bool print = atPrintScale(p);
+        const double cx = 9;
+        const QColor lid(232, 206, 150), lidShade(196, 160, 104), hood(206, 130, 62), hoodLit(240, 192, 132),
+            steel(226, 228, 234);
+        // the pegbox with two pegs a side
+        for (double y : {2.0, 4.5}) {
+            dot(p, 4, y, woodDeep, 2, 1.2);
+            dot(p, 14, y, woodDeep, 2, 1.2);
+        }
+        outlined(p, rect(5.5, 0.5, 9, 7, 1.5), woodDark);
+        // the body: a guitar's outline, its deep side in shadow round the edge
+        const QPainterPath body = figureEight(cx + 0.5, 6.5, 36.5, 6.6, 5.4, 8.4);
+        outlined(p, body, QColor(104, 56, 34));
+        outlined(p, figureEight(cx + 0.5, 7.5, 35.3, 5.6, 4.4, 7.2), wood, 0.0);
+        rim(p, body);
+        // the keybox down the middle, its comb of key heads out of its right side
+        p.fillRect(QRectF(11, 9, 4, 17), outline);
+        for (int y = 10; y <= 24; y += 2)
+            dot(p, 11, y, lid, 3.5, 1);
+        outlined(p, rect(6.5, 5.5, 5, 22, 1), lid);
+        line(p, {8, 7}, {8, 26}, lidShade, print ? 0.5 : 1.0); // the lid's lit edge
+        // the wheel's hood arched across the lower bout, lit along its crown
+        QPainterPath cover(QPointF(3, 33.5));
+        cover.lineTo(3, 29.5);
+        cover.quadTo(cx + 0.5, 25.5, 16, 29.5);
+        cover.lineTo(16, 33.5);
+        cover.quadTo(cx + 0.5, 31.5, 3, 33.5);
+        cover.closeSubpath();
+        outlined(p, cover, hood);
+        line(p, {4.5, 29.6}, {14.5, 29.6}, hoodLit, print ? 0.6 : 1.0);
+        // the crank: a steel shaft out of the tail's end, bent sideways to its wooden knob
+        limb(p, {cx + 0.5, 36}, {cx + 0.5, 40}, 2.0, steel);
+        limb(p, {cx + 0.5, 40}, {16.5, 40}, 2.0, steel);
+        outlined(p, ellipse({17.5, 40}, 1.9, 1.9), woodDeep, 0.8);
     });
 }
 
@@ -1343,6 +1400,7 @@ const std::map<QString, shapes::Routine> ownDrawings = {
     {"Tiple", [](const Item &) { return tiple(); }},
     {"Cuatro", [](const Item &) { return cuatro(); }},
     {"Tumbi", [](const Item &) { return tumbi(); }},
+    {"Zinfonia", [](const Item &) { return zinfonia(); }},
     {"Guitarron", [](const Item &) { return guitarron(); }},
     {"ElectricGuitar", [](const Item &) { return electricGuitar(); }},
 };
@@ -1351,25 +1409,10 @@ const std::map<QString, shapes::Routine> ownDrawings = {
 Drawing drawStrung(const Item &item)
 {
     const Strung s = strungFor(item.label);
-    const bool zinfonia = item.label == QLatin1String("Zinfonia");
     // Alone, an instrument lies with its neck upstage and its body towards the audience.
-    return recorded([s, zinfonia](QPainter &p) {
+    return recorded([s](QPainter &p) {
         p.rotate(s.body == Body::Steel || s.body == Body::LapSteel || s.body == Body::Harp ? 0 : -90);
         paintStrung(p, s);
-        if (zinfonia) {
-            // what no fiddle or guitar has: the wheel's round cover humped across the strings by
-            // the tail, the long keybox over the neck with a comb of pale key tabs standing out
-            // of its side, and the crank bent out of the tail with its knob
-            const double L = s.length;
-            outlined(p, rect(-L * 0.1, -4, L * 0.62, 8, 1), woodDark);
-            for (int i = 0; i < 8; ++i)
-                outlined(p, rect(-L * 0.07 + i * 2.1, 3.2, 1.3, 3.2, 0.3), whiteKey, 0.4);
-            outlined(p, rect(-L * 0.3 - 3, -7.2, 6, 14.4, 2.6), woodDeep); // the wheel's cover, side to side
-            line(p, {-L * 0.3 + 1.6, -6.2}, {-L * 0.3 + 1.6, 6.2}, QColor(214, 160, 104), 1.0); // its lit crown
-            limb(p, {-L * 0.5, 0}, {-L * 0.5 - 4.5, 0}, 1.2, metalDark); // the crank's shaft
-            limb(p, {-L * 0.5 - 4.5, 0}, {-L * 0.5 - 4.5, 5.2}, 1.2, metalDark); // its arm
-            outlined(p, ellipse({-L * 0.5 - 4.5, 5.5}, 1.6, 1.6), woodMid, 0.8); // and its knob
-        }
     });
 }
 
