@@ -407,8 +407,24 @@ Drawing mellotron()
     }, {{QPointF(w / 2, 14.5), QStringLiteral("MELLOTRON"), 3.6, QColor(226, 220, 200)}});
 }
 
-// A harpsichord, not a small grand: two manuals with dark naturals, a painted case whose long
-// straight bentside runs to a narrow tail, pale soundboard with its rose and fine strings.
+// A harpsichord, not a small grand: a painted case whose long straight bentside runs to a narrow
+// tail, pale soundboard with its rose and fine strings, and in front two manuals of piano keys
+// between the keyboard well's cheeks. The keys are laid on whole pixels, three to a natural, so
+// the sharps stay in their groups of two and three at 1x instead of blurring into a row of pins.
+void harpsichordManual(QPainter &p, double left, double top, int naturals, double depth)
+{
+    const double key = 3, right = left + naturals * key;
+    p.fillRect(QRectF(left, top, right - left, depth), QColor(236, 228, 206));
+    p.fillRect(QRectF(left, top + depth - 1, right - left, 1), QColor(120, 100, 80)); // the key ends
+    // Naturals counted from the bass end at the spine: C D E F G A B; a sharp follows C, D, F, G, A.
+    for (int i = 1; i < naturals; ++i) // faint joints: strong ones read as a picket of pins
+        p.fillRect(QRectF(right - i * key, top, 1, depth - 1), QColor(204, 194, 174));
+    for (int i = 0; i + 1 < naturals; ++i)
+        if (i % 7 != 2 && i % 7 != 6)
+            p.fillRect(QRectF(right - (i + 1) * key - 1, top + std::floor(depth * 0.35), 2, depth - 1 - std::floor(depth * 0.35)),
+                       keyBlack);
+}
+
 Drawing harpsichord()
 {
     const double w = 48, l = 118;
@@ -423,17 +439,17 @@ Drawing harpsichord()
         body.closeSubpath();
         outlined(p, body, paint, 1.2);
         QPainterPath inner;
-        inner.moveTo(3, 22);
-        inner.lineTo(w - 3, 22);
+        inner.moveTo(3, 23);
+        inner.lineTo(w - 3, 23);
         inner.lineTo(w - 3, l - 3);
         inner.lineTo(w - 9.5, l - 3);
-        inner.cubicTo(w - 21, l - 32, 5, l - 60, 3, 32);
+        inner.cubicTo(w - 21, l - 32, 5, l - 60, 3, 33);
         inner.closeSubpath();
         outlined(p, inner, board, 0.8);
         p.save();
         p.setClipPath(inner);
         for (double x = 6; x < w - 3; x += 2.2) // the strings run from the keys to the tail
-            line(p, {x, 22}, {x + 1, l}, QColor(150, 130, 96), 0.4);
+            line(p, {x, 23}, {x + 1, l}, QColor(150, 130, 96), 0.4);
         p.setPen(QPen(woodDark, 1.0));
         p.setBrush(Qt::NoBrush);
         QPainterPath bridge;
@@ -443,16 +459,14 @@ Drawing harpsichord()
         p.restore();
         outlined(p, ellipse({16, 56}, 4.5, 4.5), gilt, 0.6); // the rose
         outlined(p, ellipse({16, 56}, 2.2, 2.2), woodDark, 0.4);
-        line(p, {2, 1}, {w - 2, 1}, gilt, 1.0);
-        // two manuals, dark naturals with pale sharps
-        for (int m = 0; m < 2; ++m) {
-            const QRectF r(3 + m, 3 + m * 8, w - 6 - 2 * m, 7);
-            outlined(p, rect(r.x(), r.y(), r.width(), r.height()), keyBlack, 0.6);
-            for (double x = r.left() + 1.6; x < r.right() - 1; x += 1.6)
-                line(p, {x, r.top()}, {x, r.bottom()}, QColor(90, 80, 70), 0.3);
-            for (double x = r.left() + 2.4; x < r.right() - 1.5; x += 3.2)
-                p.fillRect(QRectF(x - 0.4, r.top() + 2.6, 0.9, r.height() - 2.6), whiteKey);
-        }
+        // The keyboard well: a dark floor between the cheeks, which stand out past the keys.
+        p.fillRect(QRectF(3, 0, w - 6, 22), woodDark);
+        for (double x : {0.0, w - 3})
+            p.fillRect(QRectF(x + 0.6, 0.6, 2.4 - 0.6 * (x > 0 ? -1 : 0), 0.9), gilt);
+        harpsichordManual(p, 3, 2, 14, 9);  // the lower manual, nearer the player
+        p.fillRect(QRectF(3, 11, w - 6, 1), QColor(40, 30, 24)); // the upper manual's edge and shadow
+        harpsichordManual(p, 3, 12, 14, 8); // the upper manual
+        p.fillRect(QRectF(3, 20, w - 6, 3), woodDark); // the name board behind the keys
     });
 }
 
