@@ -834,6 +834,44 @@ TEST(Families, TheTumbisOnePegStandsOutOfOneSideOfItsStick)
     EXPECT_EQ(std::min(left, right), 0) << left << " rows out on the left, " << right << " on the right";
 }
 
+TEST(Families, TheHarpsichordsTwoManualsShowTheirSharpsInGroupsOfTwoAndThree)
+{
+    // Alone, a harpsichord whose manuals were evenly spaced light marks on a dark row read as a
+    // zither's tuning pins. Across the front quarter of the picture, a row through a manual's
+    // sharps has narrow dark keys that come in groups of two and three, the groups set apart by
+    // wider gaps; two separate bands of such rows are the two manuals. The first and last groups
+    // may be cut by the keyboard's ends.
+    const Item *item = frontOf(QStringLiteral("Harpsichord"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const auto sharpsInGroups = [&](int y) {
+        std::vector<std::pair<int, int>> keys; // the dark runs inside the case: first column, width
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const bool dark = qGray(image.pixel(x, y)) < 80;
+            if (dark && (keys.empty() || keys.back().first + keys.back().second != x))
+                keys.push_back({x, 1});
+            else if (dark)
+                ++keys.back().second;
+        }
+        if (keys.size() < 8)
+            return false;
+        std::vector<int> groups{1};
+        for (size_t i = 1; i < keys.size(); ++i) {
+            if (keys[i - 1].second > 3)
+                return false; // a bar, not a key
+            const int step = keys[i].first - keys[i - 1].first;
+            if (step >= 5)
+                groups.push_back(1);
+            else
+                ++groups.back();
+        }
+        if (groups.size() < 3)
+            return false;
+        return std::all_of(groups.begin() + 1, groups.end() - 1, [](int g) { return g == 2 || g == 3; });
+    };
+    EXPECT_EQ(runsOf(0, image.height() / 4, sharpsInGroups), 2) << "bands of rows with grouped sharps";
+}
+
 TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
 {
     // Alone, a cuatro, a charango and a tiple are told from a guitar by their courses: across the
