@@ -583,12 +583,13 @@ Drawing atabaque()
     });
 }
 
-// A nagara seen from above and in front: a wide round kettle of hammered metal, bare and
-// shining, its hide head tied down by a thick rope round the rim and by cords crossing over the
-// head to carry it. A wooden drum laced with straps and a black spot on its head is a tabla.
+// A nagara seen from above and in front: a wide round kettle of hammered metal, its plain hide
+// head tied down by a thick rope round the rim, and the rawhide straps that tighten it running
+// from the rim down over the bowl, gathering toward its foot. A black spot on the head, or a
+// wooden shell, would make it a tabla.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28};
+    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28}, strap{236, 214, 164};
     const double ry = r * 0.45, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
@@ -601,10 +602,21 @@ void nagara(QPainter &p, QPointF c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    p.setPen(QPen(metalLight, std::max(1.0, r * 0.14), Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(c.x() - r * 0.78, c.y() - depth * 0.5, r * 1.2, depth * 1.3), 180 * 16, 50 * 16); // the shine
+    // the straps, pale rawhide on the copper, bending with the bowl from the rim toward a ring
+    // under it, far enough apart that the metal shows between them
+    const int straps = r > 10 ? 5 : 4;
+    const QPointF foot(c.x(), c.y() + depth - 0.6);
+    p.setPen(QPen(strap, 1.0, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < straps; ++i) {
+        const double u = -0.9 + 1.8 * i / (straps - 1);
+        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.4);
+        QPainterPath s;
+        s.moveTo(top);
+        s.quadTo(QPointF(c.x() + u * r * 0.95, c.y() + depth * 0.8), foot + QPointF(u * r * 0.25, 0));
+        p.drawPath(s);
+    }
     p.restore();
-    // the rope round the rim, twisted, then the hide head inside it
+    // the rope round the rim, twisted, then the plain hide head inside it
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), rope, 1.0);
     p.setPen(QPen(cord, 0.6));
     for (int i = 0; i < 16; ++i) { // the rope's twist
@@ -612,32 +624,22 @@ void nagara(QPainter &p, QPointF c, double r)
         const QPointF at(c.x() + (r - 0.7) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a));
         p.drawLine(at - QPointF(0.5, 0.4), at + QPointF(0.5, 0.4));
     }
-    const QRectF head(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2);
-    ellipse(p, head, hide, 0.6);
-    // the cords crossing over the head from rim to rim
-    p.save();
-    QPainterPath in;
-    in.addEllipse(head);
-    p.setClipPath(in);
-    for (double s : {-1.0, 1.0})
-        line(p, {c.x() - s * r * 0.7, c.y() - ry}, {c.x() + s * r * 0.7, c.y() + ry}, cord, 1.0);
-    p.restore();
+    ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2), hide, 0.6);
 }
 
-// A nagara's stick (dagga): a slim wooden stick bent in a shallow curve, its grip end thicker.
+// A nagara's stick (dagga): a thin, straight wooden stick whose beating end bends round in a
+// hook, as no drumstick or mallet does; lying across a head it shows dark on the pale hide.
 void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
 {
     QPainterPath s;
     s.moveTo(grip);
-    s.quadTo(bend, tip);
+    s.lineTo(bend);
+    s.quadTo(bend + (bend - grip) * (3.2 / QLineF(grip, bend).length()), tip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour::outline, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
-    // dark against the pale heads and the copper, so the curved sticks (which a tabla never
-    // has) show at 1x
-    p.setPen(QPen(colour::woodDeep, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour::wood, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
-    disc(p, grip, 1.3, colour::woodDeep, 0.6);
 }
 
 // A six-bass: six steel barrels standing in two rows, each a full oil drum with its rolled
@@ -766,8 +768,8 @@ const std::map<QString, Routine> table = {
          return drawing(46, 24, [](QPainter &p) {
              nagara(p, {12.8, 6.2}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {2.5, 9.5}, {9.5, 1.2}, {26.5, 3});
-             naqqaraStick(p, {29.5, 12}, {34, 5.5}, {45.4, 7.5});
+             naqqaraStick(p, {2.0, 11.5}, {16.6, 3.3}, {19.4, 7.8});
+             naqqaraStick(p, {28.6, 15.0}, {38.6, 8.4}, {41.2, 11.6});
          });
      }},
     {"Cajon",
