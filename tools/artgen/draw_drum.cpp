@@ -435,56 +435,64 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
     return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
 }
 
-// The tambor alegre standing, seen from above and a little in front: a tall wooden barrel with
-// straight sides, its head in a wooden hoop, a few cords running straight down to a second hoop
-// low on the body, and under that hoop the row of big light wooden wedges that are driven in to
-// tune it. The wedges name it: cords crossing in V's down a body would make it a djembe.
+// The tambor alegre standing, seen from above and a little in front: a tall, narrow wooden drum
+// tapering a little to its foot, its goat-skin head in a wooden hoop, cords running straight
+// down to a second hoop low on the body, and under that hoop the ring of light wooden wedges
+// that are driven in to tune it. The player behind it plays with bare hands: the forearms reach
+// in from the shirt sleeves and the hands rest on the head's rim. A short fat barrel with tacked
+// heads would be a taiko, a pair of small cups bongos, cords crossing in V's a djembe.
 Drawing tamborAlegre()
 {
-    const double r = 10, ry = 4, len = 16.2, w = 2 * r + 2;
-    const QColor wedge{244, 220, 166};
-    return drawing(w, ry + len + 3, [=](QPainter &p) {
-        const QPointF c(r + 1, ry + 1);
-        const double bot = c.y() + len, hoopY = c.y() + len * 0.3;
-        const double side = r - 0.6; // a cylinder: nearly as wide at the foot as at the head
+    const double r = 6.0, ry = 3.4, len = 15.0;
+    const QColor wedge{244, 220, 166}, body = colour::wood;
+    return drawing(24, 21, [=](QPainter &p) {
+        const QPointF c(12, 4.0);
+        const double bot = c.y() + len, hoopY = c.y() + len * 0.55;
+        const double foot = r - 1.2; // tapering a little toward the floor
+        // the seated player's thighs, from the back out to the knees that grip the drum's sides
+        // half-way down, so its foot, the hoop and the wedges show below them
+        for (double sd : {-1.0, 1.0}) {
+            const QPointF hip(c.x() + sd * 9.0, 2.9), knee(c.x() + sd * (r + 2.0), 10.6);
+            rod(p, hip, knee, 4.0, colour::trousers);
+            disc(p, knee, 2.5, colour::trousers, 0.8);
+            line(p, hip + QPointF(-sd * 0.6, 0.8), knee + QPointF(sd * 0.4, -1.8), colour::trousers.lighter(135), 0.8);
+        }
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - side, bot - 1.5);
-        b.quadTo(c.x(), bot + 1.5, c.x() + side, bot - 1.5);
+        b.lineTo(c.x() - foot, bot - 1.0);
+        b.quadTo(c.x(), bot + 1.2, c.x() + foot, bot - 1.0);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        const QColor body = colour::woodDark;
         path(p, b, body);
         // where the lower hoop runs round the front of the body, at height `u` across it
-        const auto onHoop = [&](double u) { return hoopY + ry * std::sqrt(std::max(0.0, 1 - u * u)); };
+        const auto onHoop = [&](double u) { return hoopY + ry * 0.8 * std::sqrt(std::max(0.0, 1 - u * u)); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), body.darker(125));
-        flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), body.lighter(130));
-        for (double u : {-0.66, -0.22, 0.22, 0.66}) { // the cords, straight down to the lower hoop
+        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, len + 2), body.darker(130));
+        for (double u : {-0.5, 0.0, 0.5}) { // the cords, straight down to the lower hoop
             const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
-            line(p, {c.x() + u * r, top}, {c.x() + u * r, onHoop(u)}, colour::outline, 2.0);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r, onHoop(u)}, rope, 1.0);
+            const QPointF a(c.x() + u * r, top), z(c.x() + u * (r - 0.6), onHoop(u));
+            line(p, a, z, rope, 1.0);
         }
         p.restore();
         // the lower hoop, a ring of dark wood proud of the body, curving round its front
-        const QRectF hoop(c.x() - r - 0.6, hoopY - ry, 2 * r + 1.2, 2 * ry);
+        const QRectF hoop(c.x() - r - 0.1, hoopY - ry * 0.8, 2 * r + 0.2, 2 * ry * 0.8);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(hoop, 180 * 16, 180 * 16);
-        p.setPen(QPen(colour::woodDeep, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(colour::woodDeep, 1.4, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(hoop, 180 * 16, 180 * 16);
-        // the wedges, big and light, driven down under the hoop all the way round the front
-        const int n = 6;
+        // the wedges, light, driven down under the hoop round the front
+        const int n = 4;
         for (int i = 0; i < n; ++i) {
-            const double u = -0.86 + i * 1.72 / (n - 1), x = c.x() + u * r, y = onHoop(u) + 1.0;
-            const double half = 1.9 * std::sqrt(1 - u * u) + 0.5; // narrower as they turn away
-            poly(p, QPolygonF({{x - half, y}, {x + half, y}, {x + half * 0.4, y + 6.4}, {x - half * 0.4, y + 6.4}}),
+            const double u = -0.72 + i * 1.44 / (n - 1), x = c.x() + u * r, y = onHoop(u) + 0.8;
+            const double half = 1.3 * std::sqrt(1 - u * u) + 0.3; // narrower as they turn away
+            poly(p, QPolygonF({{x - half, y}, {x + half, y}, {x + half * 0.4, y + 4.0}, {x - half * 0.4, y + 4.0}}),
                  wedge, 0.7);
         }
         // the head in its wooden hoop
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1.0, 2 * r - 2.8, 2 * ry - 2.0), hide, 0.6);
+        ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.9, 2 * r - 2.2, 2 * ry - 1.8), hide, 0.6);
     });
 }
 
