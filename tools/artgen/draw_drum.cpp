@@ -496,51 +496,58 @@ Drawing tamborAlegre()
     });
 }
 
-// The caja vallenata as its player holds it, seen from above: a small cone-shaped drum gripped
-// between the knees, the player's thighs coming down either side of it from the back, the small
-// head in its hoop on top and a few short cords straight down the cone. A big goblet with rope
-// laced down it would be a djembe.
+// The caja vallenata as its player holds it, seen from above: a small, short drum gripped between
+// the knees, the player's thighs coming down either side of it from the back. Its body is a
+// straight cone, widest at the head and narrowing to the foot; the head sits in its hoop on
+// top, light cords run straight down the cone to a ring low on it, and the light wooden wedges
+// driven in under that ring stand out against the dark foot. A goblet pinched at the waist with
+// rope crossing down it would be a djembe.
 Drawing cajaVallenata()
 {
-    const double w = 17, h = 7.5 * 0.62 + 12 + 3, knee = 16.3; // the knees' front edge
+    const double w = 17, h = 18, knee = 16.3; // the knees' front edge
     return drawing(w, h, [=](QPainter &p) {
-        const QPointF c(w / 2, 6.0);
-        const double r = 4.6, ry = 2.8;
+        const QPointF c(w / 2, 3.4);
+        const double r = 5.6, ry = 2.7, foot = 2.4, bot = 16.2, ringY = 11.2;
+        // the thighs, from the player at the back down to the rounded knees, drawn first: the
+        // drum's head is held above them and its cone between them
+        for (double s : {-1.0, 1.0}) {
+            QPainterPath thigh;
+            const double in = c.x() + s * 4.0, out = c.x() + s * 7.8;
+            thigh.moveTo(out, 0.4);
+            thigh.lineTo(out, knee - 2.6);
+            thigh.quadTo(out, knee, (in + out) / 2, knee);
+            thigh.quadTo(in, knee, in, knee - 2.6);
+            thigh.lineTo(in, 0.4);
+            thigh.closeSubpath();
+            path(p, thigh, colour::trousers, 0.8);
+            flat(p, QRectF((in + out) / 2 - 0.4 + s * 0.6, 1.5, 0.8, knee - 4.5),
+                 colour::trousers.lighter(135)); // the light down each thigh
+        }
         QPainterPath b; // the cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - 2.0, knee - 1.2);
-        b.quadTo(c.x(), knee + 0.2, c.x() + 2.0, knee - 1.2);
+        b.lineTo(c.x() - foot, bot - 0.8);
+        b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, colour::wood);
+        // where the cone's side is at height `y`
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.6, c.y(), r, h), colour::wood.darker(125));
-        for (double u : {-0.5, 0.0, 0.5}) { // short cords from the hoop partway down
-            const double top = c.y() + ry * std::sqrt(1 - u * u);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, colour::outline, 1.2);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, rope, 0.5);
-        }
-        line(p, {c.x() - r, c.y() + 5.4}, {c.x() + r, c.y() + 5.4}, colour::woodDark, 1.2);
+        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::wood.darker(125));
+        flat(p, QRectF(0, ringY, w, h), colour::woodDark); // the foot below the ring, dark
+        for (double u : {-0.6, 0.0, 0.6}) // the cords, straight down the cone to the ring
+            line(p, {c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.2}, {c.x() + u * half(ringY), ringY},
+                 rope, 1.0);
         p.restore();
+        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
+        for (double u : {-0.55, 0.55}) { // the wedges under it, light against the dark foot
+            const double x = c.x() + u * half(ringY);
+            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
+                 QColor(244, 220, 166), 0.5);
+        }
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
-        // the thighs, from the player at the back down to the rounded knees, pressing in on
-        // the cone's sides
-        for (double s : {-1.0, 1.0}) {
-            QPainterPath thigh;
-            const double in = c.x() + s * 3.0, out = c.x() + s * 8.0;
-            thigh.moveTo(out, 0.4);
-            thigh.lineTo(out - s * 0.3, knee - 3.2);
-            thigh.quadTo(out - s * 0.3, knee, (in + out) / 2, knee);
-            thigh.quadTo(in, knee, in, knee - 3.2);
-            thigh.lineTo(in, c.y() + 3.2);
-            thigh.quadTo(in + s * 2.0, c.y() + 1.0, in + s * 2.2, 0.4);
-            thigh.closeSubpath();
-            path(p, thigh, colour::trousers, 0.8);
-            flat(p, QRectF(std::min(in, out) + (s < 0 ? 1.0 : 3.2), 1.5, 0.8, knee - 4.5),
-                 colour::trousers.lighter(135)); // the light down each thigh
-        }
     });
 }
 
