@@ -500,7 +500,7 @@ Drawing tamborAlegre()
 // the knees, the player's thighs coming down either side of it from the back. Its body is a
 // straight cone, widest at the head and narrowing to the foot; the head sits in its hoop on
 // top, light cords run straight down the cone to a ring low on it, and the light wooden wedges
-// driven in under that ring stand out against the dark foot. A goblet pinched at the waist with
+// driven in under that ring stand out round its foot. A goblet pinched at the waist with
 // rope crossing down it would be a djembe.
 Drawing cajaVallenata()
 {
@@ -535,13 +535,12 @@ Drawing cajaVallenata()
         p.save();
         p.setClipPath(b);
         flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::wood.darker(125));
-        flat(p, QRectF(0, ringY, w, h), colour::woodDark); // the foot below the ring, dark
         for (double u : {-0.6, 0.0, 0.6}) // the cords, straight down the cone to the ring
             line(p, {c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.2}, {c.x() + u * half(ringY), ringY},
                  rope, 1.0);
         p.restore();
         line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
-        for (double u : {-0.55, 0.55}) { // the wedges under it, light against the dark foot
+        for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
             const double x = c.x() + u * half(ringY);
             poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
                  QColor(244, 220, 166), 0.5);
