@@ -449,10 +449,10 @@ Drawing tamborAlegre()
         const QPointF c(12, 4.0);
         const double bot = c.y() + len, hoopY = c.y() + len * 0.55;
         const double foot = r - 1.2; // tapering a little toward the floor
-        // the seated player's thighs, from the back out to the knees that grip the drum's sides
+        // the seated player's thighs, from the back down to the knees that grip the drum's sides
         // half-way down, so its foot, the hoop and the wedges show below them
         for (double sd : {-1.0, 1.0}) {
-            const QPointF hip(c.x() + sd * 9.0, 2.9), knee(c.x() + sd * (r + 2.0), 10.6);
+            const QPointF hip(c.x() + sd * 8.8, 2.9), knee(c.x() + sd * 8.6, 10.6);
             rod(p, hip, knee, 4.0, colour::trousers);
             disc(p, knee, 2.5, colour::trousers, 0.8);
             line(p, hip + QPointF(-sd * 0.6, 0.8), knee + QPointF(sd * 0.4, -1.8), colour::trousers.lighter(135), 0.8);
