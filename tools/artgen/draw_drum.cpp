@@ -443,7 +443,7 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
 // heads would be a taiko, a pair of small cups bongos, cords crossing in V's a djembe.
 Drawing tamborAlegre()
 {
-    const double r = 6.0, ry = 3.4, len = 15.0;
+    const double r = 5.2, ry = 3.7, len = 15.2;
     const QColor wedge{244, 220, 166}, body = colour::wood;
     return drawing(24, 21, [=](QPainter &p) {
         const QPointF c(12, 4.0);
@@ -452,9 +452,9 @@ Drawing tamborAlegre()
         // the seated player's thighs, from the back down to the knees that grip the drum's sides
         // half-way down, so its foot, the hoop and the wedges show below them
         for (double sd : {-1.0, 1.0}) {
-            const QPointF hip(c.x() + sd * 8.8, 2.9), knee(c.x() + sd * 8.6, 10.6);
-            rod(p, hip, knee, 4.0, colour::trousers);
-            disc(p, knee, 2.5, colour::trousers, 0.8);
+            const QPointF hip(c.x() + sd * 8.4, 3.2), knee(c.x() + sd * 8.2, 10.6);
+            rod(p, hip, knee, 4.8, colour::trousers);
+            disc(p, knee, 2.9, colour::trousers, 0.8);
             line(p, hip + QPointF(-sd * 0.6, 0.8), knee + QPointF(sd * 0.4, -1.8), colour::trousers.lighter(135), 0.8);
         }
         QPainterPath b;
