@@ -1682,3 +1682,37 @@ TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
         EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
     }
 }
+
+TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand)
+{
+    // A tall hand drum is named by standing taller than it is wide; drawn with a head as wide as
+    // the picture is high it reads as a squat barrel (a taiko) instead. The head is found by its
+    // skin's colour, so the hoop and whatever holds the drum do not count.
+    const struct {
+        const char *label;
+        QColor head;
+        double most; // head's width over the picture's height
+    } cases[] = {
+        {"TamborAlegre", QColor(222, 200, 150), 0.6},
+        {"Atabaque", QColor(222, 200, 150), 0.4},
+        {"Conga", QColor(240, 236, 224), 0.6},
+    };
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                if (std::abs(qRed(px) - c.head.red()) <= 10 && std::abs(qGreen(px) - c.head.green()) <= 10 &&
+                    std::abs(qBlue(px) - c.head.blue()) <= 10) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        ASSERT_GE(right, left) << c.label << ": no head found";
+        EXPECT_LE(double(right - left + 1) / image.height(), c.most)
+            << c.label << ": head " << right - left + 1 << " px wide, picture " << image.height() << " px high";
+    }
+}

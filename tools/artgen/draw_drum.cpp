@@ -435,104 +435,118 @@ Drawing handDrumAlone(double r, double len, QColor shell, Hand kind)
     return drawing(2 * r + 2, ry + len + 3, [=](QPainter &p) { handDrum(p, {r + 1, ry + 1}, r, len, shell, kind); });
 }
 
-// The tambor alegre standing, seen from above and a little in front: a tall wooden barrel with
-// straight sides, its head in a wooden hoop, a few cords running straight down to a second hoop
-// low on the body, and under that hoop the row of big light wooden wedges that are driven in to
-// tune it. The wedges name it: cords crossing in V's down a body would make it a djembe.
+// The tambor alegre standing, seen from above and a little in front: a tall, narrow wooden drum
+// tapering a little to its foot, its goat-skin head in a wooden hoop, cords running straight
+// down to a second hoop low on the body, and under that hoop the ring of light wooden wedges
+// that are driven in to tune it. The player behind it plays with bare hands: the forearms reach
+// in from the shirt sleeves and the hands rest on the head's rim. A short fat barrel with tacked
+// heads would be a taiko, a pair of small cups bongos, cords crossing in V's a djembe.
 Drawing tamborAlegre()
 {
-    const double r = 10, ry = 4, len = 16.2, w = 2 * r + 2;
-    const QColor wedge{244, 220, 166};
-    return drawing(w, ry + len + 3, [=](QPainter &p) {
-        const QPointF c(r + 1, ry + 1);
-        const double bot = c.y() + len, hoopY = c.y() + len * 0.3;
-        const double side = r - 0.6; // a cylinder: nearly as wide at the foot as at the head
+    const double r = 5.2, ry = 3.7, len = 15.2;
+    const QColor wedge{244, 220, 166}, body = colour::wood;
+    return drawing(24, 21, [=](QPainter &p) {
+        const QPointF c(12, 4.0);
+        const double bot = c.y() + len, hoopY = c.y() + len * 0.55;
+        const double foot = r - 1.2; // tapering a little toward the floor
+        // the seated player's thighs, from the back down to the knees that grip the drum's sides
+        // half-way down, so its foot, the hoop and the wedges show below them
+        for (double sd : {-1.0, 1.0}) {
+            const QPointF hip(c.x() + sd * 8.4, 3.2), knee(c.x() + sd * 8.2, 10.6);
+            rod(p, hip, knee, 4.8, colour::trousers);
+            disc(p, knee, 2.9, colour::trousers, 0.8);
+            line(p, hip + QPointF(-sd * 0.6, 0.8), knee + QPointF(sd * 0.4, -1.8), colour::trousers.lighter(135), 0.8);
+        }
         QPainterPath b;
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - side, bot - 1.5);
-        b.quadTo(c.x(), bot + 1.5, c.x() + side, bot - 1.5);
+        b.lineTo(c.x() - foot, bot - 1.0);
+        b.quadTo(c.x(), bot + 1.2, c.x() + foot, bot - 1.0);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        const QColor body = colour::woodDark;
         path(p, b, body);
         // where the lower hoop runs round the front of the body, at height `u` across it
-        const auto onHoop = [&](double u) { return hoopY + ry * std::sqrt(std::max(0.0, 1 - u * u)); };
+        const auto onHoop = [&](double u) { return hoopY + ry * 0.8 * std::sqrt(std::max(0.0, 1 - u * u)); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), body.darker(125));
-        flat(p, QRectF(c.x() - r * 0.7, c.y(), 1.4, len + 2), body.lighter(130));
-        for (double u : {-0.66, -0.22, 0.22, 0.66}) { // the cords, straight down to the lower hoop
+        flat(p, QRectF(c.x() + r * 0.45, c.y(), r, len + 2), body.darker(130));
+        for (double u : {-0.5, 0.0, 0.5}) { // the cords, straight down to the lower hoop
             const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
-            line(p, {c.x() + u * r, top}, {c.x() + u * r, onHoop(u)}, colour::outline, 2.0);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r, onHoop(u)}, rope, 1.0);
+            const QPointF a(c.x() + u * r, top), z(c.x() + u * (r - 0.6), onHoop(u));
+            line(p, a, z, rope, 1.0);
         }
         p.restore();
         // the lower hoop, a ring of dark wood proud of the body, curving round its front
-        const QRectF hoop(c.x() - r - 0.6, hoopY - ry, 2 * r + 1.2, 2 * ry);
+        const QRectF hoop(c.x() - r - 0.1, hoopY - ry * 0.8, 2 * r + 0.2, 2 * ry * 0.8);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(hoop, 180 * 16, 180 * 16);
-        p.setPen(QPen(colour::woodDeep, 1.6, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(colour::woodDeep, 1.4, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(hoop, 180 * 16, 180 * 16);
-        // the wedges, big and light, driven down under the hoop all the way round the front
-        const int n = 6;
+        // the wedges, light, driven down under the hoop round the front
+        const int n = 4;
         for (int i = 0; i < n; ++i) {
-            const double u = -0.86 + i * 1.72 / (n - 1), x = c.x() + u * r, y = onHoop(u) + 1.0;
-            const double half = 1.9 * std::sqrt(1 - u * u) + 0.5; // narrower as they turn away
-            poly(p, QPolygonF({{x - half, y}, {x + half, y}, {x + half * 0.4, y + 6.4}, {x - half * 0.4, y + 6.4}}),
+            const double u = -0.72 + i * 1.44 / (n - 1), x = c.x() + u * r, y = onHoop(u) + 0.8;
+            const double half = 1.3 * std::sqrt(1 - u * u) + 0.3; // narrower as they turn away
+            poly(p, QPolygonF({{x - half, y}, {x + half, y}, {x + half * 0.4, y + 4.0}, {x - half * 0.4, y + 4.0}}),
                  wedge, 0.7);
         }
         // the head in its wooden hoop
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.4, c.y() - ry + 1.0, 2 * r - 2.8, 2 * ry - 2.0), hide, 0.6);
+        ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.9, 2 * r - 2.2, 2 * ry - 1.8), hide, 0.6);
     });
 }
 
-// The caja vallenata as its player holds it, seen from above: a small cone-shaped drum gripped
-// between the knees, the player's thighs coming down either side of it from the back, the small
-// head in its hoop on top and a few short cords straight down the cone. A big goblet with rope
-// laced down it would be a djembe.
+// The caja vallenata as its player holds it, seen from above: a small, short drum gripped between
+// the knees, the player's thighs coming down either side of it from the back. Its body is a
+// straight cone, widest at the head and narrowing to the foot; the head sits in its hoop on
+// top, light cords run straight down the cone to a ring low on it, and the light wooden wedges
+// driven in under that ring stand out round its foot. A goblet pinched at the waist with
+// rope crossing down it would be a djembe.
 Drawing cajaVallenata()
 {
-    const double w = 17, h = 7.5 * 0.62 + 12 + 3, knee = 16.3; // the knees' front edge
+    const double w = 17, h = 18, knee = 16.3; // the knees' front edge
     return drawing(w, h, [=](QPainter &p) {
-        const QPointF c(w / 2, 6.0);
-        const double r = 4.6, ry = 2.8;
+        const QPointF c(w / 2, 3.4);
+        const double r = 5.6, ry = 2.7, foot = 2.4, bot = 16.2, ringY = 11.2;
+        // the thighs, from the player at the back down to the rounded knees, drawn first: the
+        // drum's head is held above them and its cone between them
+        for (double s : {-1.0, 1.0}) {
+            QPainterPath thigh;
+            const double in = c.x() + s * 4.0, out = c.x() + s * 7.8;
+            thigh.moveTo(out, 0.4);
+            thigh.lineTo(out, knee - 2.6);
+            thigh.quadTo(out, knee, (in + out) / 2, knee);
+            thigh.quadTo(in, knee, in, knee - 2.6);
+            thigh.lineTo(in, 0.4);
+            thigh.closeSubpath();
+            path(p, thigh, colour::trousers, 0.8);
+            flat(p, QRectF((in + out) / 2 - 0.4 + s * 0.6, 1.5, 0.8, knee - 4.5),
+                 colour::trousers.lighter(135)); // the light down each thigh
+        }
         QPainterPath b; // the cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - 2.0, knee - 1.2);
-        b.quadTo(c.x(), knee + 0.2, c.x() + 2.0, knee - 1.2);
+        b.lineTo(c.x() - foot, bot - 0.8);
+        b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, colour::wood);
+        // where the cone's side is at height `y`
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.6, c.y(), r, h), colour::wood.darker(125));
-        for (double u : {-0.5, 0.0, 0.5}) { // short cords from the hoop partway down
-            const double top = c.y() + ry * std::sqrt(1 - u * u);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, colour::outline, 1.2);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 0.7, c.y() + 5.2}, rope, 0.5);
-        }
-        line(p, {c.x() - r, c.y() + 5.4}, {c.x() + r, c.y() + 5.4}, colour::woodDark, 1.2);
+        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::wood.darker(125));
+        for (double u : {-0.6, 0.0, 0.6}) // the cords, straight down the cone to the ring
+            line(p, {c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.2}, {c.x() + u * half(ringY), ringY},
+                 rope, 1.0);
         p.restore();
+        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
+        for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
+            const double x = c.x() + u * half(ringY);
+            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
+                 QColor(244, 220, 166), 0.5);
+        }
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
-        // the thighs, from the player at the back down to the rounded knees, pressing in on
-        // the cone's sides
-        for (double s : {-1.0, 1.0}) {
-            QPainterPath thigh;
-            const double in = c.x() + s * 3.0, out = c.x() + s * 8.0;
-            thigh.moveTo(out, 0.4);
-            thigh.lineTo(out - s * 0.3, knee - 3.2);
-            thigh.quadTo(out - s * 0.3, knee, (in + out) / 2, knee);
-            thigh.quadTo(in, knee, in, knee - 3.2);
-            thigh.lineTo(in, c.y() + 3.2);
-            thigh.quadTo(in + s * 2.0, c.y() + 1.0, in + s * 2.2, 0.4);
-            thigh.closeSubpath();
-            path(p, thigh, colour::trousers, 0.8);
-            flat(p, QRectF(std::min(in, out) + (s < 0 ? 1.0 : 3.2), 1.5, 0.8, knee - 4.5),
-                 colour::trousers.lighter(135)); // the light down each thigh
-        }
     });
 }
 
@@ -583,12 +597,13 @@ Drawing atabaque()
     });
 }
 
-// A nagara seen from above and in front: a wide round kettle of hammered metal, bare and
-// shining, its hide head tied down by a thick rope round the rim and by cords crossing over the
-// head to carry it. A wooden drum laced with straps and a black spot on its head is a tabla.
+// A nagara seen from above and in front: a wide round kettle of hammered metal, its plain hide
+// head tied down by a thick rope round the rim, and the rawhide straps that tighten it running
+// from the rim down over the bowl, gathering toward its foot. A black spot on the head, or a
+// wooden shell, would make it a tabla.
 void nagara(QPainter &p, QPointF c, double r)
 {
-    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28};
+    const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28}, strap{236, 214, 164};
     const double ry = r * 0.45, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
@@ -601,10 +616,21 @@ void nagara(QPainter &p, QPointF c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    p.setPen(QPen(metalLight, std::max(1.0, r * 0.14), Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(c.x() - r * 0.78, c.y() - depth * 0.5, r * 1.2, depth * 1.3), 180 * 16, 50 * 16); // the shine
+    // the straps, pale rawhide on the copper, bending with the bowl from the rim toward a ring
+    // under it, far enough apart that the metal shows between them
+    const int straps = r > 10 ? 5 : 4;
+    const QPointF foot(c.x(), c.y() + depth - 0.6);
+    p.setPen(QPen(strap, 1.0, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < straps; ++i) {
+        const double u = -0.9 + 1.8 * i / (straps - 1);
+        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.4);
+        QPainterPath s;
+        s.moveTo(top);
+        s.quadTo(QPointF(c.x() + u * r * 0.95, c.y() + depth * 0.8), foot + QPointF(u * r * 0.25, 0));
+        p.drawPath(s);
+    }
     p.restore();
-    // the rope round the rim, twisted, then the hide head inside it
+    // the rope round the rim, twisted, then the plain hide head inside it
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), rope, 1.0);
     p.setPen(QPen(cord, 0.6));
     for (int i = 0; i < 16; ++i) { // the rope's twist
@@ -612,32 +638,22 @@ void nagara(QPainter &p, QPointF c, double r)
         const QPointF at(c.x() + (r - 0.7) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a));
         p.drawLine(at - QPointF(0.5, 0.4), at + QPointF(0.5, 0.4));
     }
-    const QRectF head(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2);
-    ellipse(p, head, hide, 0.6);
-    // the cords crossing over the head from rim to rim
-    p.save();
-    QPainterPath in;
-    in.addEllipse(head);
-    p.setClipPath(in);
-    for (double s : {-1.0, 1.0})
-        line(p, {c.x() - s * r * 0.7, c.y() - ry}, {c.x() + s * r * 0.7, c.y() + ry}, cord, 1.0);
-    p.restore();
+    ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2), hide, 0.6);
 }
 
-// A nagara's stick (dagga): a slim wooden stick bent in a shallow curve, its grip end thicker.
+// A nagara's stick (dagga): a thin, straight wooden stick whose beating end bends round in a
+// hook, as no drumstick or mallet does; lying across a head it shows dark on the pale hide.
 void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
 {
     QPainterPath s;
     s.moveTo(grip);
-    s.quadTo(bend, tip);
+    s.lineTo(bend);
+    s.quadTo(bend + (bend - grip) * (3.2 / QLineF(grip, bend).length()), tip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour::outline, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
-    // dark against the pale heads and the copper, so the curved sticks (which a tabla never
-    // has) show at 1x
-    p.setPen(QPen(colour::woodDeep, 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour::wood, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
-    disc(p, grip, 1.3, colour::woodDeep, 0.6);
 }
 
 // A six-bass: six steel barrels standing in two rows, each a full oil drum with its rolled
@@ -766,8 +782,8 @@ const std::map<QString, Routine> table = {
          return drawing(46, 24, [](QPainter &p) {
              nagara(p, {12.8, 6.2}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {2.5, 9.5}, {9.5, 1.2}, {26.5, 3});
-             naqqaraStick(p, {29.5, 12}, {34, 5.5}, {45.4, 7.5});
+             naqqaraStick(p, {2.0, 11.5}, {16.6, 3.3}, {19.4, 7.8});
+             naqqaraStick(p, {28.6, 15.0}, {38.6, 8.4}, {41.2, 11.6});
          });
      }},
     {"Cajon",
