@@ -164,66 +164,78 @@ void steelPan(QPainter &p, QPointF c, double r)
     }
 }
 
-// A tenor pan seen from above and a little in front: a chromed bowl whose face is sunk in a
-// shallow dish inside a rolled rim, with its deep skirt showing below as a broad band of chrome
-// (the stand is hidden under it: legs reaching out make it a snare on its stand). The notes are
-// hammered into the face as grooved ovals of many sizes lying round the dish in rings (the big
-// low notes round the rim, smaller ones inside, the top notes at the middle), each a raised
-// patch inside a dark groove. The pair of short sticks with fat red rubber tips lies on the
-// face. Nothing on it points out from the middle: notes laid like spokes read as a fan's blades.
+// A tenor pan seen from above: a shallow polished steel dish inside a rolled chrome rim, the
+// rim lit on the upper left and the dish's inside lit on the lower right, as light falls into a
+// bowl. The notes are hammered into the dish as domed patches of clearly different sizes, each
+// ringed by its dark groove: a ring of big low notes round the rim, their size falling round
+// the ring, a ring of small ones inside and the two smallest at the middle, set off-centre so
+// nothing reads as a hub or as evenly spaced holes. The pair of short sticks with round red
+// rubber tips rests on the dish.
 Drawing tenorPan()
 {
     return drawing(30, 29, [](QPainter &p) {
-        const double r = 14.5, ry = 10.4, skirt = 7.2;
-        const QPointF c(15, ry + 0.5);
-        // the skirt: the bowl's chrome side below its rim, lit down the left, with its sheen
-        const QRectF face(c.x() - r, c.y() - ry, 2 * r, 2 * ry);
-        QPainterPath side;
-        side.moveTo(c.x() - r, c.y());
-        side.lineTo(c.x() - r, c.y() + skirt);
-        side.arcTo(face.translated(0, skirt), 180, 180);
-        side.lineTo(c.x() + r, c.y());
-        side.closeSubpath();
-        path(p, side, colour::metal);
-        p.save();
-        p.setClipPath(side);
-        flat(p, QRectF(c.x() - r * 0.78, c.y(), r * 0.22, ry + skirt + 1), QColor(236, 238, 242));
-        flat(p, QRectF(c.x() - r * 0.3, c.y(), r * 0.12, ry + skirt + 1), colour::metalLight);
-        flat(p, QRectF(c.x() + r * 0.5, c.y(), r, ry + skirt + 1), colour::metalDark);
-        p.restore();
-        // the rolled rim round the sunken face, the dish darker toward its edge
-        ellipse(p, face, colour::metalLight, 1.0);
-        ellipse(p, face.adjusted(1.3, 1.1, -1.3, -1.1), QColor(150, 154, 164), 0.6);
-        ellipse(p, face.adjusted(4.5, 3.3, -4.5, -3.3), QColor(164, 168, 178), 0);
-        const QColor note(226, 229, 234), groove(34, 36, 44);
-        auto on = [&](double rad, double deg) {
-            return c + QPointF(rad * std::cos(qDegreesToRadians(deg)), rad * ry / r * std::sin(qDegreesToRadians(deg)));
-        };
-        auto oval = [&](double rad, double deg, double along, double across) {
+        const QPointF c(15, 14.5);
+        const double r = 14.2;
+        // the rolled rim: convex, so lit where the light comes from
+        QLinearGradient rim(c + QPointF(-r, -r), c + QPointF(r, r));
+        rim.setColorAt(0, QColor(246, 247, 250));
+        rim.setColorAt(1, QColor(140, 144, 154));
+        p.setPen(ink(1.0));
+        p.setBrush(rim);
+        p.drawEllipse(c, r, r);
+        // the dish: concave, so dark under the near wall and bright on the far one
+        const double d = r - 1.8;
+        QLinearGradient dish(c + QPointF(-d, -d), c + QPointF(d, d));
+        dish.setColorAt(0, QColor(120, 124, 136));
+        dish.setColorAt(0.5, QColor(192, 196, 204));
+        dish.setColorAt(1, QColor(238, 240, 244));
+        p.setPen(ink(0.6, QColor(70, 72, 80)));
+        p.setBrush(dish);
+        p.drawEllipse(c, d, d);
+        const QColor groove(64, 66, 76);
+        // a note: a dome raised out of the dish in its groove, taking the dish's tone where it
+        // lies, bright on its upper left and shaded on its lower right, so it reads as a bump in
+        // the steel and never as a hole through it
+        auto note = [&](QPointF at, double along, double across, double deg) {
+            const double t = std::clamp(0.5 + (at.x() - c.x() + at.y() - c.y()) / (4 * d), 0.0, 1.0);
+            const QColor base = QColor::fromRgbF(0.56 + 0.36 * t, 0.58 + 0.36 * t, 0.62 + 0.34 * t);
             p.save();
-            p.translate(on(rad, deg));
-            p.scale(1.0, ry / r);
-            p.rotate(deg + 90);
-            p.setPen(ink(0.9, groove));
-            p.setBrush(note);
+            p.translate(at);
+            QRadialGradient dome(QPointF(-along * 0.18, -across * 0.18), std::max(along, across) * 0.6);
+            dome.setColorAt(0, base.lighter(125));
+            dome.setColorAt(1, base.darker(108));
+            p.rotate(deg);
+            p.setPen(ink(0.75, groove));
+            p.setBrush(dome);
             p.drawEllipse(QPointF(0, 0), along / 2, across / 2);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(246, 247, 250)); // the hammered dome's shine
-            p.drawEllipse(QPointF(-along * 0.12, -across * 0.12), along * 0.14, across * 0.14);
             p.restore();
         };
-        // the notes round the dish, falling in size from the low notes to the high ones, each
-        // oval lying along its ring
-        for (int i = 0; i < 7; ++i)
-            oval(9.6, 90 + i * 360.0 / 7, 8.4 - 0.4 * i, 5.0 - 0.22 * i);
-        for (int i = 0; i < 4; ++i)
-            oval(4.6, -90 + i * 90.0, 4.6 - 0.3 * i, 3.2 - 0.2 * i);
-        oval(0, 0, 2.2, 1.8);
-        // the pair of short sticks lying on the face, fat red rubber tips inward
-        for (double dy : {0.0, 2.6}) {
-            const QPointF tail(c.x() + 12.0, c.y() + 3.4 + dy), tip(c.x() + 4.0, c.y() + 0.6 + dy);
-            rod(p, tail, tip, 0.7, colour::wood);
-            disc(p, tip, 1.7, QColor(200, 50, 44), 0.6);
+        // a ring of notes, each given its share of the ring by its width, with a strip of bare
+        // dish between neighbours (notes that meet groove to groove read as spokes); sizes are
+        // {along the ring, across it}
+        auto ringOf = [&](double rad, double startDeg, std::initializer_list<std::pair<double, double>> sizes) {
+            double total = 0;
+            const double gap = 1.4;
+            for (const auto &s : sizes)
+                total += s.first + gap;
+            double run = 0;
+            for (const auto &s : sizes) {
+                const double deg = startDeg + 360.0 * (run + s.first / 2) / total;
+                note(polar(c, rad, deg), s.first - 0.4, s.second, deg + 90);
+                run += s.first + gap;
+            }
+        };
+        // the outer ring: the big low notes on the left, falling in size round the ring
+        ringOf(8.8, 150, {{8.6, 6.0}, {7.4, 5.4}, {6.2, 4.8}, {5.2, 4.2}, {4.4, 3.6}, {3.8, 3.2}, {7.0, 5.0}});
+        // the inner ring, much smaller, and the top note just off the middle
+        ringOf(3.4, 190, {{3.6, 2.5}, {3.1, 2.2}, {2.7, 2.0}, {2.3, 1.8}});
+        note(c + QPointF(-0.5, 0.3), 1.8, 1.5, 0);
+        // the pair of sticks resting on the dish, round red rubber tips toward the middle
+        for (double dy : {0.0, 3.0}) {
+            const QPointF tail(c.x() + 13.4, c.y() + 7.6 + dy), tip(c.x() + 3.6, c.y() + 3.6 + dy);
+            rod(p, tail, tip, 1.0, colour::wood);
+            disc(p, tip, 1.9, QColor(204, 48, 40), 0.7);
+            disc(p, tip + QPointF(-0.6, -0.6), 0.6, QColor(240, 140, 130), 0);
         }
     });
 }
