@@ -872,26 +872,35 @@ const std::map<QString, Routine> table = {
      }},
     {"Tambourine",
      [](const Item &) {
-         // A tambourine is named by its jingles: six slots cut through the wooden frame, each
-         // with a pair of bright metal discs side by side, shining against the dark slot and
-         // brighter than the head, so the ring of them shows at 1x where a plain rim reads as a drum.
+         // A tambourine is named by its jingles: pairs of bright metal discs, one overlapping
+         // the next, in slots cut through the wooden frame, set in three groups of two slots with
+         // bare frame between, and a player's hand gripping the bare stretch at the lower left.
+         // Slots evenly round the rim read as a drum's lugs; the hand says nothing holds it up.
          return drawing(20, 20, [](QPainter &p) {
              const QPointF c(10, 10);
-             disc(p, c, 9.8, colour::wood);
-             disc(p, c, 5.6, colour::drumHead, 0.6);
-             const QColor jingle(236, 238, 244), jingleEdge(120, 124, 134);
-             for (int i = 0; i < 6; ++i) {
-                 const double a = i * 60 + 30;
-                 p.save();
-                 p.translate(polar(c, 7.7, a));
-                 p.rotate(a + 90);
-                 box(p, QRectF(-3.0, -1.6, 6.0, 3.2), QColor(40, 28, 20), 0.8, 0); // the slot
-                 for (double dx : {-1.35, 1.35}) {
-                     disc(p, {dx, 0}, 1.35, jingleEdge, 0); // a jingle's rim
-                     disc(p, {dx - 0.2, -0.2}, 0.9, jingle, 0); // and its lit face
+             const QColor slot(40, 28, 20), jingle(240, 241, 246), jingleEdge(96, 100, 110);
+             disc(p, c, 9.6, colour::wood);
+             ring(p, c, 9.0, colour::woodMid, 0.4); // the frame's rounded top edge
+             disc(p, c, 5.4, colour::drumHead, 0.6);
+             for (double group : {215.0, 335.0, 75.0})
+                 for (double a : {group - 18.5, group + 18.5}) {
+                     p.save();
+                     p.translate(polar(c, 7.5, a));
+                     p.rotate(a + 90);
+                     box(p, QRectF(-2.4, -1.7, 4.8, 3.4), slot, 0.9, 0);
+                     for (double dx : {-0.6, 0.6}) { // the pair, the second lying over the first
+                         disc(p, {dx, 0}, 1.5, jingleEdge, 0);
+                         disc(p, {dx - 0.25, -0.25}, 1.0, jingle, 0);
+                     }
+                     p.restore();
                  }
-                 p.restore();
-             }
+             // the hand round the bare frame: the back of it over the rim, the thumb on the head
+             const QPointF wrist = polar(c, 12.0, 140), grip = polar(c, 7.0, 140);
+             rod(p, wrist, grip, 5.0, colour::skin);
+             rod(p, grip, polar(c, 4.6, 118), 1.8, colour::skin); // the thumb
+             const QColor crease(176, 128, 96);
+             for (double off : {-1.2, 0.0, 1.2}) // the knuckles of the fingers wrapped under
+                 line(p, polar(polar(c, 8.6, 140), off, 50), polar(polar(c, 7.0, 140), off, 50), crease, 0.5);
          });
      }},
     {"Tamborim",
