@@ -1716,3 +1716,75 @@ TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand)
             << c.label << ": head " << right - left + 1 << " px wide, picture " << image.height() << " px high";
     }
 }
+
+TEST(Families, TheTambourinesJinglesSitInGroupsWithBareFrameBetween)
+{
+    // Jingle slots spaced evenly round the rim read as a drum's lugs: the bright discs must
+    // gather in groups, with at least three long stretches of bare frame between them.
+    const Item *item = frontOf(QStringLiteral("Tambourine"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+    const double rim = image.width() / 2.0;
+    auto jingle = [](QRgb c) { // bright colourless metal, not the ground
+        return qRed(c) >= 215 && qGreen(c) >= 215 && qBlue(c) >= 215 && std::abs(qRed(c) - qBlue(c)) < 14 &&
+               (c & 0xffffff) != 0xffffff;
+    };
+    const int sectors = 72; // five degrees each
+    std::vector<bool> bright(sectors, false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            const double r = std::hypot(d.x(), d.y());
+            if (r < rim * 0.55 || r > rim - 1.2 || !jingle(image.pixel(x, y)))
+                continue;
+            bright[size_t(int((std::atan2(d.y(), d.x()) + M_PI) / (2 * M_PI) * sectors) % sectors)] = true;
+        }
+    const auto first = std::find(bright.begin(), bright.end(), true);
+    ASSERT_NE(first, bright.end()) << "no bright jingle in the frame";
+    // walk once round from a bright sector, measuring each run of bare frame
+    int longGaps = 0, run = 0;
+    std::string gaps;
+    const int start = int(first - bright.begin());
+    for (int i = 1; i <= sectors; ++i) {
+        if (bright[size_t((start + i) % sectors)]) {
+            longGaps += run * 5 >= 45 ? 1 : 0;
+            gaps += run ? std::to_string(run * 5) + " " : "";
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    EXPECT_GE(longGaps, 3) << "the jingles run round the rim evenly, like lugs; bare stretches in degrees: " << gaps;
+}
+
+TEST(Families, TheTenorPansDishIsDarkOnOneSideAndLitOnTheOther)
+{
+    // Light falls into a bowl: its inside is dark under the near wall and bright on the far one.
+    // A face shaded alike all over reads as a flat plate with holes (a reel, a fan).
+    const Item *item = frontOf(QStringLiteral("TenorPan"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+    const double rim = std::min(image.width(), image.height()) / 2.0;
+    double sum[2] = {0, 0};
+    int count[2] = {0, 0};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            const double r = std::hypot(d.x(), d.y());
+            const QRgb c = image.pixel(x, y);
+            // the steel only: no sticks, tips or outlines, and not the rim
+            if (r < rim * 0.3 || r > rim - 2.5 || std::abs(qRed(c) - qBlue(c)) > 24 || qGray(c) < 60)
+                continue;
+            if (std::abs(d.x() + d.y()) < 3)
+                continue; // the diagonal between the two halves
+            const int half = d.x() + d.y() > 0 ? 1 : 0; // 0 upper left, 1 lower right
+            sum[half] += qGray(c);
+            ++count[half];
+        }
+    ASSERT_GT(count[0], 20);
+    ASSERT_GT(count[1], 20);
+    EXPECT_GE(sum[1] / count[1] - sum[0] / count[0], 15)
+        << "upper left " << sum[0] / count[0] << ", lower right " << sum[1] / count[1];
+}

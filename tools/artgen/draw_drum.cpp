@@ -175,18 +175,18 @@ Drawing tenorPan()
 {
     return drawing(30, 29, [](QPainter &p) {
         const QPointF c(15, 14.5);
-        const double r = 14.2;
+        const double r = 14.0;
         // the rolled rim: convex, so lit where the light comes from
         QLinearGradient rim(c + QPointF(-r, -r), c + QPointF(r, r));
         rim.setColorAt(0, QColor(246, 247, 250));
         rim.setColorAt(1, QColor(140, 144, 154));
         p.setPen(ink(1.0));
         p.setBrush(rim);
-        p.drawEllipse(c, r, r);
+        p.drawEllipse(c, r + 0.3, r);
         // the dish: concave, so dark under the near wall and bright on the far one
         const double d = r - 1.8;
         QLinearGradient dish(c + QPointF(-d, -d), c + QPointF(d, d));
-        dish.setColorAt(0, QColor(120, 124, 136));
+        dish.setColorAt(0, QColor(108, 112, 124));
         dish.setColorAt(0.5, QColor(192, 196, 204));
         dish.setColorAt(1, QColor(238, 240, 244));
         p.setPen(ink(0.6, QColor(70, 72, 80)));
@@ -198,7 +198,7 @@ Drawing tenorPan()
         // the steel and never as a hole through it
         auto note = [&](QPointF at, double along, double across, double deg) {
             const double t = std::clamp(0.5 + (at.x() - c.x() + at.y() - c.y()) / (4 * d), 0.0, 1.0);
-            const QColor base = QColor::fromRgbF(0.56 + 0.36 * t, 0.58 + 0.36 * t, 0.62 + 0.34 * t);
+            const QColor base = QColor::fromRgbF(0.48 + 0.44 * t, 0.50 + 0.44 * t, 0.54 + 0.42 * t);
             p.save();
             p.translate(at);
             QRadialGradient dome(QPointF(-along * 0.18, -across * 0.18), std::max(along, across) * 0.6);
@@ -232,7 +232,7 @@ Drawing tenorPan()
         note(c + QPointF(-0.5, 0.3), 1.8, 1.5, 0);
         // the pair of sticks resting on the dish, round red rubber tips toward the middle
         for (double dy : {0.0, 3.0}) {
-            const QPointF tail(c.x() + 13.4, c.y() + 7.6 + dy), tip(c.x() + 3.6, c.y() + 3.6 + dy);
+            const QPointF tail(c.x() + 10.4, c.y() + 5.2 + dy), tip(c.x() + 2.6, c.y() + 2.2 + dy);
             rod(p, tail, tip, 1.0, colour::wood);
             disc(p, tip, 1.9, QColor(204, 48, 40), 0.7);
             disc(p, tip + QPointF(-0.6, -0.6), 0.6, QColor(240, 140, 130), 0);
@@ -883,18 +883,20 @@ const std::map<QString, Routine> table = {
              ring(p, c, 9.0, colour::woodMid, 0.4); // the frame's rounded top edge
              disc(p, c, 5.4, colour::drumHead, 0.6);
              for (double group : {215.0, 335.0, 75.0})
-                 for (double a : {group - 18.5, group + 18.5}) {
+                 for (double a : {group - 17.0, group + 17.0}) {
                      p.save();
                      p.translate(polar(c, 7.5, a));
                      p.rotate(a + 90);
-                     box(p, QRectF(-2.4, -1.7, 4.8, 3.4), slot, 0.9, 0);
+                     box(p, QRectF(-2.2, -1.7, 4.4, 3.4), slot, 0.9, 0);
                      for (double dx : {-0.6, 0.6}) { // the pair, the second lying over the first
-                         disc(p, {dx, 0}, 1.5, jingleEdge, 0);
-                         disc(p, {dx - 0.25, -0.25}, 1.0, jingle, 0);
+                         disc(p, {dx, 0}, 1.55, jingleEdge, 0);
+                         disc(p, {dx - 0.15, -0.15}, 1.2, jingle, 0);
                      }
                      p.restore();
                  }
-             // the hand round the bare frame: the back of it over the rim, the thumb on the head
+             // the hand round the bare frame: the back of it over the rim, the thumb on the head,
+             // the arm cut off at the picture's edge
+             p.setClipRect(QRectF(0, 0, 20, 20));
              const QPointF wrist = polar(c, 12.0, 140), grip = polar(c, 7.0, 140);
              rod(p, wrist, grip, 5.0, colour::skin);
              rod(p, grip, polar(c, 4.6, 118), 1.8, colour::skin); // the thumb
