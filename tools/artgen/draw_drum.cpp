@@ -168,9 +168,9 @@ void steelPan(QPainter &p, QPointF c, double r)
 // rim lit on the upper left and the dish's inside lit on the lower right, as light falls into a
 // bowl. The notes are hammered into the dish as domed patches of clearly different sizes, each
 // ringed by its dark groove: a ring of big low notes round the rim, their size falling round
-// the ring, a ring of small ones inside and the two smallest at the middle, set off-centre so
-// nothing reads as a hub or as evenly spaced holes. The pair of short sticks with round red
-// rubber tips rests on the dish.
+// the ring, a ring of small ones inside and the smallest just off the middle, with bare steel
+// between them, so nothing reads as a hub, spokes or evenly spaced holes. The pair of short
+// sticks with round red rubber tips rests on the dish.
 Drawing tenorPan()
 {
     return drawing(30, 29, [](QPainter &p) {
