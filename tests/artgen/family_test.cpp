@@ -1787,4 +1787,33 @@ TEST(Families, TheTenorPansDishIsDarkOnOneSideAndLitOnTheOther)
     ASSERT_GT(count[1], 20);
     EXPECT_GE(sum[1] / count[1] - sum[0] / count[0], 15)
         << "upper left " << sum[0] / count[0] << ", lower right " << sum[1] / count[1];
+
+TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
+{
+    // Alone, a lectern drawn as a wooden block, as wide at its foot as at its top, read as a box
+    // drum. Its desk is wider than the stand under it: every row across the stand, between the
+    // desk and the plinth, is narrower than the desk by a few pixels on each side.
+    for (const char *label : {"Podium", "Podium_w/mic"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const QImage image = renderItem(*item, 1.0);
+        const auto rowWidth = [&](int y) {
+            int first = -1, last = -1;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb px = image.pixel(x, y);
+                if (qAlpha(px) > 128 && (px & 0xffffff) != 0xffffff) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+            return first < 0 ? 0 : last - first + 1;
+        };
+        int desk = 0;
+        for (int y = 0; y < image.height() / 2; ++y)
+            desk = std::max(desk, rowWidth(y));
+        int stand = image.width();
+        for (int y = image.height() * 2 / 3; y < image.height() - 4; ++y)
+            stand = std::min(stand, rowWidth(y));
+        EXPECT_LE(stand, desk - 6) << label << ": desk " << desk << " px wide, stand " << stand;
+    }
 }

@@ -185,28 +185,61 @@ Drawing sofa()
     });
 }
 
-// A lectern: the reading desk slopes up toward the audience, a lip at its lower (upstage)
-// edge holds the notes; the front panel faces the audience.
+// A lectern seen from above and a little from the audience. A plain wooden square with a dark
+// band reads as a box drum, so the lectern is named by its outline and its desk: the wide
+// reading desk overhangs a narrower, panelled stand on a broader plinth; the desk's top is a
+// light board sloping up toward the audience, with the ledge along its lower (upstage) edge
+// where the sheet of notes rests, text lines on the sheet. The gooseneck rises from the desk's
+// upstage corner and bends back over the ledge, its small black head aimed at the speaker.
 Drawing podium(bool mic)
 {
+    const QColor stain{96, 52, 30}, stainDeep{64, 34, 20}, panel{122, 70, 40}, deskTop{226, 178, 118},
+        deskEdge{150, 92, 50}, paper{250, 248, 240}, text{96, 96, 104}, neck{58, 58, 62};
     std::vector<Caption> caps;
-    if (!mic)
-        caps.push_back({{18, 18}, "PODIUM", 5, QColor(60, 36, 20)}); // central, so it stays on when turned
+    if (!mic) // on the desk below the notes, near the middle so it stays on when turned
+        caps.push_back({{18, 15.6}, "PODIUM", 5, QColor(70, 40, 20)});
     return drawing(36, 32, [=](QPainter &p) {
-        poly(p, QPolygonF({{2, 4}, {34, 4}, {36, 32}, {0, 32}}), colour::woodDark); // the body, wider at its foot
-        poly(p, QPolygonF({{3, 5}, {33, 5}, {34, 22}, {2, 22}}), colour::wood, 0.8);  // sloped desk
-        box(p, QRectF(2, 4, 32, 3), colour::woodDeep, 0, 0.6);                          // the lip
-        box(p, QRectF(10, 7, 16, 8), QColor(244, 240, 228), 0, 0.5);                    // notes
-        for (double y = 9; y < 14; y += 2)
-            line(p, {12, y}, {24, y}, QColor(150, 150, 150), 0.5);
+        // the plinth the stand rises from, as broad as the desk at its foot
+        poly(p, QPolygonF({{3.5, 28.4}, {32.5, 28.4}, {36, 32}, {0, 32}}), stainDeep, 0.8);
+        line(p, {4.4, 29.4}, {31.6, 29.4}, panel, 0.6); // the light on its bevel
+        // the stand's front, narrowing a little toward its foot, with two sunk panels
+        poly(p, QPolygonF({{5.5, 20}, {30.5, 20}, {29, 29}, {7, 29}}), stain);
+        for (double x : {8.6, 18.6}) {
+            box(p, QRectF(x, 21.6, 8.8, 5.8), panel, 0, 0.6);
+            line(p, {x + 0.8, 22.4}, {x + 8.0, 22.4}, stainDeep, 0.6); // the shadow under the panel's top
+        }
+        // the desk board's thick front edge, overhanging the stand on both sides
+        poly(p, QPolygonF({{0, 17.6}, {36, 17.6}, {35.4, 20.6}, {0.6, 20.6}}), deskEdge);
+        // the sloped desk top, a little narrower at its far (upstage) edge
+        poly(p, QPolygonF({{1.8, 4}, {34.2, 4}, {36, 17.8}, {0, 17.8}}), deskTop);
+        // the ledge along the desk's lower edge
+        poly(p, QPolygonF({{1.8, 4}, {34.2, 4}, {34.5, 6.6}, {1.5, 6.6}}), deskEdge, 0.8);
+        line(p, {2.6, 5.9}, {33.4, 5.9}, stainDeep, 0.6); // the groove the sheet stands in
+        // the sheet of notes standing on the ledge, a second sheet showing under it
+        const double sheetBottom = mic ? 16.4 : 12.6;
+        box(p, QRectF(11.6, 6.4, 15.0, sheetBottom - 6.4), paper.darker(108), 0, 0.6);
+        box(p, QRectF(9.6, 6.4, 15.0, sheetBottom - 5.6), paper, 0, 0.7);
+        for (double y = 8.6; y < sheetBottom - 0.6; y += 1.8)
+            line(p, {11.2, y}, {y > sheetBottom - 3 ? 18.6 : 23.0, y}, text, 0.7);
         if (mic) {
-            QPainterPath g;
-            g.moveTo(26, 24);
-            g.cubicTo(26, 12, 22, 6, 20, 2);
-            p.setPen(ink(1.3, QColor(40, 40, 44)));
+            // the base's flange on the desk's side, then the chrome gooseneck rising past the
+            // desk's upstage corner and bending back over the ledge toward the speaker, and the
+            // black foam head at its end, aimed down at where the speaker stands
+            disc(p, {31.6, 14.4}, 1.9, neck, 0.6);
+            QPainterPath g(QPointF(31.6, 14.4));
+            g.cubicTo(32.4, 10.0, 30.8, 6.8, 27.8, 4.8);
             p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(g);
-            disc(p, {19.5, 2.2}, 2.2, colour::grille, 0.7);
+            p.setPen(QPen(colour::metalLight, 1.1, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(g);
+            p.save();
+            p.translate(24.8, 2.7);
+            p.rotate(36);
+            ellipse(p, QRectF(-3.8, -2.0, 7.2, 4.0), QColor(30, 30, 32), 0.6);
+            line(p, {2.2, -1.4}, {2.2, 1.4}, colour::metalDark, 0.6); // the ring that holds the foam
+            disc(p, {-1.6, -0.6}, 0.8, colour::grille, 0);             // the light on its mesh
+            p.restore();
         }
     }, caps);
 }
