@@ -1787,6 +1787,7 @@ TEST(Families, TheTenorPansDishIsDarkOnOneSideAndLitOnTheOther)
     ASSERT_GT(count[1], 20);
     EXPECT_GE(sum[1] / count[1] - sum[0] / count[0], 15)
         << "upper left " << sum[0] / count[0] << ", lower right " << sum[1] / count[1];
+}
 
 TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
 {
