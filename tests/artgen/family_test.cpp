@@ -1818,3 +1818,36 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
         EXPECT_LE(stand, desk - 6) << label << ": desk " << desk << " px wide, stand " << stand;
     }
 }
+
+TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups)
+{
+    // Beside a box on a stand, what tells a personal monitor mixer from a drum module or an
+    // effects unit is the pair of headphones hanging off it: two ear cups side by side with the
+    // headband arching well above them and the ground showing under the arch. A band that
+    // dangles below the cups, or cups under the box's edge, reads as a cable and a plug.
+    const Item *item = frontOf(QStringLiteral("Personal_Sys"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const QRgb ground = qRgb(255, 255, 255);
+    const int w = image.width(), h = image.height(), cupRow = h * 3 / 5;
+
+    // the two rightmost runs of subject across the cups' row are the cups
+    std::vector<std::pair<int, int>> runs;
+    for (int x = w / 2; x < w; ++x)
+        if (image.pixel(x, cupRow) != ground) {
+            if (runs.empty() || runs.back().second != x - 1)
+                runs.push_back({x, x});
+            else
+                runs.back().second = x;
+        }
+    ASSERT_GE(runs.size(), 2u) << "row " << cupRow;
+    const int gap = (runs[runs.size() - 2].second + runs.back().first) / 2;
+
+    int band = -1; // the lowest dark pixel over the gap between the cups
+    for (int y = cupRow; y >= 0 && band < 0; --y)
+        if (qGray(image.pixel(gap, y)) < 90)
+            band = y;
+    ASSERT_GE(band, 0) << "nothing arches over column " << gap;
+    EXPECT_LE(band, cupRow - h / 4) << "the band stands high over the cups";
+    EXPECT_EQ(image.pixel(gap, band + 1), ground) << "ground under the arch at column " << gap;
+}

@@ -105,30 +105,50 @@ Drawing iem(bool wireless)
     }, {{{8, 16}, "IEM", 5, QColor(226, 232, 240)}});
 }
 
+// A personal monitor mixer clamped to the top of its mic stand. What names it is the pair of
+// headphones hanging off the hook on its side, a headband arching over two ear cups with the cord
+// looping back to the mixer's phones jack; on the mixer's face the display over two rows of
+// channel keys, some lit, so it is a mixer and not an effects unit or a drum module.
 Drawing personal()
 {
-    // A personal monitor mixer clamped to its stand: the channel keys lit in rows, the big
-    // volume knob, and the headphones hanging off it.
-    return drawing(30, 26, [](QPainter &p) {
-        tripod(p, {12, 14}, 10, 90, colour::metal, 1.2);
-        box(p, QRectF(0, 0, 24, 15), colour::amp, 1.5);
-        for (int r = 0; r < 2; ++r)
-            for (int i = 0; i < 6; ++i)
-                box(p, QRectF(2 + i * 2.6, 2.5 + r * 3.2, 2, 2), i % 3 == 0 ? QColor(120, 200, 120) : colour::metalLight,
-                    0, 0.4);
-        flat(p, QRectF(2, 10, 15, 2.5), QColor(110, 170, 200)); // display
-        disc(p, {20.5, 7}, 3, colour::metalLight, 0.7);           // volume
-        line(p, {20.5, 7}, {20.5, 4.6}, colour::outline, 0.6);
-        QPainterPath band; // the headphones' band over the box's corner
-        band.moveTo(21, 14);
-        band.cubicTo(21, 24, 29, 24, 28, 14);
+    return drawing(30, 25, [](QPainter &p) {
+        const QColor cup{40, 40, 44};
+        // the stand: its pole under the clamp and three legs splayed on the floor
+        rod(p, {8.5, 14}, {8.5, 21}, 1.4, colour::metal);
+        for (double x : {1.6, 8.5, 15.0})
+            rod(p, {8.5, 20.5}, {x, 23.7}, 1.3, colour::metal);
+        // the headphones' cord, from the left cup round under it and up to the phones jack
+        QPainterPath lead;
+        lead.moveTo(20.2, 19.5);
+        lead.cubicTo(20.2, 24.2, 15.6, 24.2, 15.6, 14.0);
         p.setBrush(Qt::NoBrush);
-        p.setPen(ink(2.4));
+        p.setPen(QPen(colour::outline, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(lead);
+        p.setPen(QPen(colour::metalDark, 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(lead);
+        box(p, QRectF(0, 0, 18, 14), colour::amp, 1.2);
+        box(p, QRectF(6, 14, 5, 3), colour::metalDark, 0, 0.8);         // the clamp on the pole
+        box(p, QRectF(14.4, 13, 2.4, 2.4), colour::metalLight, 0, 0.6); // the phones plug
+        flat(p, QRectF(2, 2, 14, 3), QColor(110, 190, 220));            // display
+        // the channel keys, on whole pixels so the rows stay crisp at 1x
+        for (int r = 0; r < 2; ++r)
+            for (int i = 0; i < 5; ++i)
+                flat(p, QRectF(2 + i * 3, 7 + r * 3, 2, 2),
+                     (i + r) % 3 == 0 ? QColor(120, 210, 120) : colour::metalLight);
+        rod(p, {17, 3}, {24.2, 3}, 1.2, colour::metalDark); // the hook the headphones hang on
+        // the headband arching from cup to cup, over the hook
+        QPainterPath band;
+        band.moveTo(20.3, 13);
+        band.cubicTo(20.3, 1.6, 27.1, 1.6, 27.1, 13);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(ink(2.6));
         p.drawPath(band);
         p.setPen(ink(1.0, colour::metal));
         p.drawPath(band);
-        ellipse(p, QRectF(18.5, 14, 5, 6), QColor(40, 40, 44));
-        ellipse(p, QRectF(25.5, 13, 4.5, 6), QColor(40, 40, 44));
+        box(p, QRectF(17.8, 11, 5, 9), cup, 1.8, 1.0);
+        box(p, QRectF(24.6, 11, 5, 9), cup, 1.8, 1.0);
+        flat(p, QRectF(21.3, 12.5, 0.9, 6), colour::metal); // the ear pads facing each other
+        flat(p, QRectF(25.2, 12.5, 0.9, 6), colour::metal);
     });
 }
 
