@@ -192,9 +192,10 @@ void saxophone(QPainter &p, double size, Sax kind)
 
 // A concert flute lying along the picture, about 2.2 ft: a bright silver tube too thin on its
 // own to read as anything but a rod, so it carries what a crew knows it by, drawn broad enough
-// for a screen's pixels. Near the top the lip plate stands out either side of the tube round its
-// dark blow hole; down the body runs the key line, a row of key cups with dark open holes
-// joined by their arms to the rod beside them, and the foot joint's keys jut out at the bottom.
+// for a screen's pixels. The head end is closed by the crown; just below it the lip plate stands
+// out either side of the tube round its dark blow hole; down the body runs the key line, a row
+// of round key cups joined by their arms to the rod beside them, and the foot joint's keys jut
+// out at the bottom.
 void flute(QPainter &p)
 {
     const QColor bright(224, 226, 232), rodColour = metalDark;
@@ -202,12 +203,10 @@ void flute(QPainter &p)
     for (int i = 0; i < 6; ++i)
         line(p, {-3.0, 12.6 + i * 3.6}, {0, 12.6 + i * 3.6}, rodColour, 0.8); // the keys' arms
     outlined(p, rect(-1.7, 0.6, 3.4, 37.6, 0.8), bright); // the tube
-    // the cups on the tube, rimmed in grey rather than black: black rims made a chain of beads
-    p.setPen(QPen(metalDark, 0.6));
-    p.setBrush(metalLight);
+    // the cups on the tube: a dark ring round a bright face, a raised key and never an open hole
     for (int i = 0; i < 6; ++i)
-        p.drawEllipse(QPointF(-0.4, 12.6 + i * 3.6), 2.0, 1.5);
-    outlined(p, rect(-1.9, -0.4, 3.8, 1.8, 0.6), metalDark, 0.6);        // the crown
+        outlined(p, ellipse({0, 12.6 + i * 3.6}, 1.2, 1.2), metalLight, 0.5);
+    outlined(p, ellipse({0, 0.8}, 1.9, 1.2), metalDark, 0.6);            // the crown's dome
     outlined(p, rect(-2.0, 9.0, 4.0, 1.3), metalDark, 0.5);              // head joint ring
     outlined(p, rect(-2.0, 33.6, 4.0, 1.3), metalDark, 0.5);             // foot joint ring
     outlined(p, ellipse({0.6, 4.8}, 4.6, 2.7), bright, 0.9);             // the lip plate
@@ -433,52 +432,55 @@ bool pixelsInstead(const QPainter &p)
 }
 
 // On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
-// end to end so it never darkens into a clarinet: the lip plate wide across the tube near the
-// crown with its dark blow hole, the head joint's ring, a line of key cups down the body as
-// small grey pads, the rod standing apart beside them, and the foot's key jutting out.
-// `#` outline, `c` the crown's and rings' grey, `s`, `m` and `l` the silver's lit, middle and
-// shaded sides, `k` a key cup, `h` the blow hole.
+// end to end so it never darkens into a clarinet. It is blown from the side, so nothing at the
+// top may look like a whistle's beak: the head end is closed by its domed crown, and a little
+// below it the lip plate stands out round the tube as an oval with its oval blow hole. Down the
+// body the keys are round cups, each a black ring round its bright face, never a dark dot that
+// reads as an open finger hole, each joined by its arm to the rod standing apart beside them;
+// the foot's key juts out at the bottom. `#` outline, `c` the crown's, rings' and rod's grey,
+// `s`, `m` and `l` the silver's lit, middle and shaded sides, `h` the blow hole, `o`, `w` and
+// `r` a key cup's face, its glint and its shaded side.
 const std::vector<const char *> fluteFront = {
-    "...######...", //
-    "...#cccc#...", //
-    "...#smml#...", //
-    "...#smml#...", //
-    ".##########.", //
-    "#sssssssml#.", //
-    "#ssshhhsml#.", //
-    "#ssshhhsml#.", //
-    "#lllllllll#.", //
-    ".##########.", //
-    "...#smml#...", //
-    "...#smml#...", //
-    "..#cccccc#..", //
-    "...#smml#...", //
-    "...#smml#...", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#...", //
-    "...#smml#...", //
-    "..#cccccc#..", //
-    "...#smml#...", //
-    "...#smml##..", //
-    "...#smmlkk#.", //
-    "...#smml##..", //
-    "...#smml#...", //
-    "...######...", //
+    ".....######.....", //
+    "....#llllll#....", //
+    "...#cmmmmmml#...", //
+    "...##########...", //
+    "....#ssssml#....", //
+    "...##########...", //
+    "..#sssssssmml#..", //
+    ".#ssss#hh#ssml#.", //
+    ".#sss#hhhh#sml#.", //
+    ".#ssss#hh#ssml#.", //
+    "..#sssssssmml#..", //
+    "...##########...", //
+    "....#ssssml#....", //
+    "...#cccccccc#...", //
+    "....#ssssml#....", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#....", //
+    "...#cccccccc#...", //
+    "....#ssssml##...", //
+    "....#ssssmloo#..", //
+    "....#ssssml##...", //
+    "....########....", //
 };
 
 void flutePixels(QPainter &p)
@@ -488,9 +490,11 @@ void flutePixels(QPainter &p)
         {'s', QColor(236, 238, 243)},
         {'m', QColor(218, 221, 228)},
         {'l', QColor(186, 190, 198)},
-        {'k', QColor(128, 132, 142)},
-        {'h', blackwood}};
-    pixelMapOver(p, QPoint(-6, -1), fluteFront, colours);
+        {'h', blackwood},
+        {'o', QColor(244, 245, 248)},
+        {'w', QColor(250, 250, 252)},
+        {'r', QColor(176, 180, 190)}};
+    pixelMapOver(p, QPoint(-8, -1), fluteFront, colours);
 }
 
 // The soprano saxophone on screen, pixel by pixel: a straight cone of brass widening steadily
