@@ -1598,6 +1598,49 @@ TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply)
     }
 }
 
+TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles)
+{
+    // Down a flute or a soprano sax a key is a cup standing on the tube: its metal face ringed
+    // by the outline close on every side. Dots of colour on the bore with nothing round them
+    // read as a whistle's or a shawm's open finger holes. Each ringed face counts once per run
+    // of rows, so the keys down the body are counted, not their pixels.
+    const auto silver = [](QRgb c) {
+        return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
+               std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
+    };
+    const auto brassy = [](QRgb c) { return qRed(c) >= 150 && qRed(c) - qBlue(c) >= 70 && qGreen(c) > qBlue(c); };
+    const struct {
+        const char *label;
+        std::function<bool(QRgb)> face;
+        int cups; // at least
+    } cases[] = {{"Flute", silver, 4}, {"SopranoSax", brassy, 4}};
+    for (const auto &c : cases) {
+        const Item *item = frontOf(QString::fromLatin1(c.label));
+        ASSERT_NE(item, nullptr) << c.label;
+        const QImage image = renderItem(*item, 1.0);
+        const auto ink = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) > 0 &&
+                   qGray(image.pixel(x, y)) < 40;
+        };
+        // outline within two pixels along a row or a column, on the given side
+        const auto near = [&](int x, int y, int dx, int dy) {
+            for (int step = 1; step <= 2; ++step)
+                if (ink(x + dx * step, y + dy * step))
+                    return true;
+            return false;
+        };
+        const auto ringed = [&](int y) {
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0 && c.face(image.pixel(x, y)) && near(x, y, -1, 0) &&
+                    near(x, y, 1, 0) && near(x, y, 0, -1) && near(x, y, 0, 1))
+                    return true;
+            return false;
+        };
+        // below the top fifth, where the lip plate and the mouthpiece sit
+        EXPECT_GE(runsOf(image.height() / 5, image.height(), ringed), c.cups) << c.label;
+    }
+}
+
 TEST(Families, ADrummerSitsAtAWholeKit)
 {
     // One drum and one cymbal beside a player is a percussionist at timbales; a kit has the hi-hat

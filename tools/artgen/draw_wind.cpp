@@ -138,8 +138,16 @@ enum class Sax { Alto, Tenor, Soprano };
 void saxophone(QPainter &p, double size, Sax kind)
 {
     if (kind == Sax::Soprano) {
-        tube(p, 34 * size, 2.2, 4.5, brass, 5);
-        outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5);
+        // straight and all brass: a shine down the bore, the pads in their cups along one side
+        // with the rod beside them, the black mouthpiece held by its metal ligature
+        const double length = 34 * size;
+        tube(p, length, 2.2, 4.5, brass, 0);
+        line(p, {-0.3, 1.0}, {-0.3, length - 6}, QColor(252, 242, 196), 0.6);
+        line(p, {2.6, 6.5}, {2.6, 25.5}, brassDark, 0.7);
+        for (int i = 0; i < 4; ++i)
+            outlined(p, ellipse({1.0, 7.5 + i * 5.0}, 1.2, 1.0), brassLight, 0.4);
+        outlined(p, rect(-1, -3, 2, 3.5), QColor(30, 28, 30), 0.5);
+        outlined(p, rect(-1.3, -1.4, 2.6, 1.0), QColor(196, 200, 210), 0.4); // the ligature
         return;
     }
     const double s = size;
@@ -192,9 +200,10 @@ void saxophone(QPainter &p, double size, Sax kind)
 
 // A concert flute lying along the picture, about 2.2 ft: a bright silver tube too thin on its
 // own to read as anything but a rod, so it carries what a crew knows it by, drawn broad enough
-// for a screen's pixels. Near the top the lip plate stands out either side of the tube round its
-// dark blow hole; down the body runs the key line, a row of key cups with dark open holes
-// joined by their arms to the rod beside them, and the foot joint's keys jut out at the bottom.
+// for a screen's pixels. The head end is closed by the crown; just below it the lip plate stands
+// out either side of the tube round its dark blow hole; down the body runs the key line, a row
+// of round key cups joined by their arms to the rod beside them, and the foot joint's keys jut
+// out at the bottom.
 void flute(QPainter &p)
 {
     const QColor bright(224, 226, 232), rodColour = metalDark;
@@ -202,12 +211,10 @@ void flute(QPainter &p)
     for (int i = 0; i < 6; ++i)
         line(p, {-3.0, 12.6 + i * 3.6}, {0, 12.6 + i * 3.6}, rodColour, 0.8); // the keys' arms
     outlined(p, rect(-1.7, 0.6, 3.4, 37.6, 0.8), bright); // the tube
-    // the cups on the tube, rimmed in grey rather than black: black rims made a chain of beads
-    p.setPen(QPen(metalDark, 0.6));
-    p.setBrush(metalLight);
+    // the cups on the tube: a dark ring round a bright face, a raised key and never an open hole
     for (int i = 0; i < 6; ++i)
-        p.drawEllipse(QPointF(-0.4, 12.6 + i * 3.6), 2.0, 1.5);
-    outlined(p, rect(-1.9, -0.4, 3.8, 1.8, 0.6), metalDark, 0.6);        // the crown
+        outlined(p, ellipse({0, 12.6 + i * 3.6}, 1.2, 1.2), metalLight, 0.5);
+    outlined(p, ellipse({0, 0.8}, 1.9, 1.2), metalDark, 0.6);            // the crown's dome
     outlined(p, rect(-2.0, 9.0, 4.0, 1.3), metalDark, 0.5);              // head joint ring
     outlined(p, rect(-2.0, 33.6, 4.0, 1.3), metalDark, 0.5);             // foot joint ring
     outlined(p, ellipse({0.6, 4.8}, 4.6, 2.7), bright, 0.9);             // the lip plate
@@ -433,52 +440,55 @@ bool pixelsInstead(const QPainter &p)
 }
 
 // On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
-// end to end so it never darkens into a clarinet: the lip plate wide across the tube near the
-// crown with its dark blow hole, the head joint's ring, a line of key cups down the body as
-// small grey pads, the rod standing apart beside them, and the foot's key jutting out.
-// `#` outline, `c` the crown's and rings' grey, `s`, `m` and `l` the silver's lit, middle and
-// shaded sides, `k` a key cup, `h` the blow hole.
+// end to end so it never darkens into a clarinet. It is blown from the side, so nothing at the
+// top may look like a whistle's beak: the head end is closed by its domed crown, and a little
+// below it the lip plate stands out round the tube as an oval with its oval blow hole. Down the
+// body the keys are round cups, each a black ring round its bright face, never a dark dot that
+// reads as an open finger hole, each joined by its arm to the rod standing apart beside them;
+// the foot's key juts out at the bottom. `#` outline, `c` the crown's, rings' and rod's grey,
+// `s`, `m` and `l` the silver's lit, middle and shaded sides, `h` the blow hole, `o`, `w` and
+// `r` a key cup's face, its glint and its shaded side.
 const std::vector<const char *> fluteFront = {
-    "...######...", //
-    "...#cccc#...", //
-    "...#smml#...", //
-    "...#smml#...", //
-    ".##########.", //
-    "#sssssssml#.", //
-    "#ssshhhsml#.", //
-    "#ssshhhsml#.", //
-    "#lllllllll#.", //
-    ".##########.", //
-    "...#smml#...", //
-    "...#smml#...", //
-    "..#cccccc#..", //
-    "...#smml#...", //
-    "...#smml#...", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#.c.", //
-    "...#smml#.c.", //
-    "...#skkl#.c.", //
-    "...#smml#...", //
-    "...#smml#...", //
-    "..#cccccc#..", //
-    "...#smml#...", //
-    "...#smml##..", //
-    "...#smmlkk#.", //
-    "...#smml##..", //
-    "...#smml#...", //
-    "...######...", //
+    ".....######.....", //
+    "....#llllll#....", //
+    "...#cmmmmmml#...", //
+    "...##########...", //
+    "....#ssssml#....", //
+    "...##########...", //
+    "..#sssssssmml#..", //
+    ".#ssss#hh#ssml#.", //
+    ".#sss#hhhh#sml#.", //
+    ".#ssss#hh#ssml#.", //
+    "..#sssssssmml#..", //
+    "...##########...", //
+    "....#ssssml#....", //
+    "...#cccccccc#...", //
+    "....#ssssml#....", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#....", //
+    "...#cccccccc#...", //
+    "....#ssssml##...", //
+    "....#ssssmloo#..", //
+    "....#ssssml##...", //
+    "....########....", //
 };
 
 void flutePixels(QPainter &p)
@@ -488,69 +498,73 @@ void flutePixels(QPainter &p)
         {'s', QColor(236, 238, 243)},
         {'m', QColor(218, 221, 228)},
         {'l', QColor(186, 190, 198)},
-        {'k', QColor(128, 132, 142)},
-        {'h', blackwood}};
-    pixelMapOver(p, QPoint(-6, -1), fluteFront, colours);
+        {'h', blackwood},
+        {'o', QColor(244, 245, 248)},
+        {'w', QColor(250, 250, 252)},
+        {'r', QColor(176, 180, 190)}};
+    pixelMapOver(p, QPoint(-8, -1), fluteFront, colours);
 }
 
-// The soprano saxophone on screen, pixel by pixel: a straight cone of brass widening steadily
-// from the black mouthpiece and its silver ligature at the narrow end to a small flared bell
-// with its dark mouth, lit down one side, with the silver key cups in a line down the bore.
-// `#` outline, `k` the mouthpiece, `g` the ligature, `y`, `b` and `d` the brass lit, middle and
-// shaded, `o` a key cup, `h` the bell's mouth.
+// The soprano saxophone on screen, pixel by pixel: a straight cone of lacquered brass widening
+// steadily from the black mouthpiece and its silver ligature at the narrow end to a flared bell
+// with its dark mouth. What keeps it from reading as a wooden folk reed is the metal: a pale
+// shine runs down the bore beside its lit side, and the keywork stands on it, round pads in
+// their cups (never holes) along one side with the rod beside them. `#` outline, `k` the
+// mouthpiece, `g` the ligature, `y`, `e`, `b` and `d` the brass lit, its shine, middle and
+// shaded (a pad cup lit and shaded, the key rod shaded), `h` the bell's mouth.
 const std::vector<const char *> sopranoFront = {
-    "....###....", //
-    "....#k#....", //
-    "....#k#....", //
-    "....#k#....", //
-    "...#ggg#...", //
-    "....#k#....", //
-    "...#ybd#...", //
-    "...#ybd#...", //
-    "...#ybd#...", //
-    "...#yod#...", //
-    "...#ybd#...", //
-    "...#ybd#...", //
-    "...#yod#...", //
-    "...#ybd#...", //
-    "...#ybd#...", //
-    "..#yybd#...", //
-    "..#yobd#...", //
-    "..#yybd#...", //
-    "..#yybd#...", //
-    "..#yobd#...", //
-    "..#yybd#...", //
-    "..#yybbd#..", //
-    "..#yoobd#..", //
-    "..#yybbd#..", //
-    "..#yybbd#..", //
-    "..#yoobd#..", //
-    "..#yybbd#..", //
-    "..#yybbd#..", //
-    "..#yoobd#..", //
-    "..#yybbd#..", //
-    "..#yybbd#..", //
-    "..#yybbd#..", //
-    ".#yyybbbd#.", //
-    ".#yyybbbd#.", //
-    "#yyybbbbbd#", //
-    "#yyybbbbbd#", //
-    "#hhhhhhhhh#", //
-    "#dhhhhhhhd#", //
-    ".#########.", //
+    "......####......", //
+    "......#kk#......", //
+    "......#kk#......", //
+    ".....#gegg#.....", //
+    ".....#gggg#.....", //
+    "......#kk#......", //
+    "......#kk#......", //
+    ".....#yebd#.....", //
+    ".....#yebd#.....", //
+    ".....#yebd#.....", //
+    ".....#yeb###....", //
+    ".....#ye#ydy#d..", //
+    ".....#ye#dyd#d..", //
+    ".....#yeb###.d..", //
+    ".....#yebd#..d..", //
+    ".....#yeb###.d..", //
+    ".....#ye#ydy#d..", //
+    ".....#ye#dyd#d..", //
+    ".....#yeb###.d..", //
+    ".....#yebd#..d..", //
+    "....#yyeb###.d..", //
+    "....#yye#ydy#d..", //
+    "....#yye#dyd#d..", //
+    "....#yyeb###.d..", //
+    "....#yyebbd#.d..", //
+    "....#yyeb###.d..", //
+    "....#yye#ydy#d..", //
+    "....#yye#dyd#d..", //
+    "....#yyeb###.d..", //
+    "....#yyebbd#.d..", //
+    "....#yyebbd#....", //
+    "....#yyebbd#....", //
+    "...#yyeebbbd#...", //
+    "..#yyyebbbbdd#..", //
+    ".#yyyeebbbbbdd#.", //
+    "#yyyyeebbbbbddd#", //
+    "#yyyyeebbbbbddd#", //
+    "#hhhhhhhhhhhhhh#", //
+    ".##############.", //
 };
 
 void sopranoPixels(QPainter &p)
 {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'k', blackwood},
-        {'g', QColor(214, 218, 226)},
+        {'k', QColor(30, 28, 30)},
+        {'g', QColor(196, 200, 210)},
+        {'e', QColor(252, 242, 196)},
         {'y', brassLight},
         {'b', brass},
         {'d', brassDark},
-        {'o', QColor(238, 240, 244)},
         {'h', QColor(96, 70, 30)}};
-    pixelMapOver(p, QPoint(-5, -4), sopranoFront, colours);
+    pixelMapOver(p, QPoint(-8, -4), sopranoFront, colours);
 }
 
 // The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no black
