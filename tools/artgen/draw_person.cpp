@@ -857,10 +857,10 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                 p.rotate(5);
                 outlined(p, rect(-3.7, -4.0, 7.4, 8.0, 0.6), woodMid, 0.8);
                 outlined(p, rect(-2.8, -3.0, 5.6, 5.9), QColor(240, 238, 228), 0.5);
-                const QColor ink(120, 122, 134);
+                const QColor ink(136, 138, 150);
                 for (const auto &[y, end] : {std::pair{-1.1, 1.8}, {0.5, 0.6}, {2.1, 1.4}})
-                    line(p, {-1.8, y}, {end, y}, ink, 0.55);
-                outlined(p, rect(-2.3, -4.7, 4.6, 2.0, 0.5), metalDark, 0.6);
+                    line(p, {-1.8, y}, {end, y}, ink, 0.5);
+                outlined(p, rect(-2.3, -4.7, 4.6, 2.0, 0.5), metalDark, 0.8);
                 p.restore();
                 for (const QPointF hand : {pose.rightHand, pose.leftHand})
                     outlined(p, ellipse(hand, pose.handRadius, pose.handRadius), who.skinTone, 0.8);
