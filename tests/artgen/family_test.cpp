@@ -1894,3 +1894,67 @@ TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups)
     EXPECT_LE(band, cupRow - h / 4) << "the band stands high over the cups";
     EXPECT_EQ(image.pixel(gap, band + 1), ground) << "ground under the arch at column " << gap;
 }
+
+TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock)
+{
+    // A clipboard held in front of someone is told from a seat or a box under them by being an
+    // upright sheet, narrower than a head, with a dark metal clip across its top edge. Drawn as a
+    // wide pale block under the figure it reads as a box drum the person sits on.
+    const char *const label = "Woman1"; // the woman with a clipboard
+    const Item *item = frontOf(QString::fromLatin1(label));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+    auto spread = [](QRgb px) {
+        return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)});
+    };
+    // the sheet: the largest patch of pale, colourless pixels inside the figure (the face and
+    // hands are skin, and the soft rim against the ground is left out)
+    auto pale = [&](QPoint pt) {
+        if (!image.rect().adjusted(1, 1, -1, -1).contains(pt))
+            return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if ((image.pixel(pt + QPoint(dx, dy)) & 0xffffff) == 0xffffff)
+                    return false;
+        const QRgb px = image.pixel(pt);
+        return qGray(px) >= 190 && spread(px) <= 30;
+    };
+    QRect sheet;
+    int sheetArea = 0;
+    std::vector<char> seen(size_t(image.width() * image.height()), 0);
+    auto mark = [&](QPoint pt) { return std::exchange(seen[size_t(pt.y() * image.width() + pt.x())], 1) == 0; };
+    for (int y0 = 0; y0 < image.height(); ++y0)
+        for (int x0 = 0; x0 < image.width(); ++x0) {
+            if (!pale({x0, y0}) || !mark({x0, y0}))
+                continue;
+            std::vector<QPoint> stack{{x0, y0}};
+            QRect box(x0, y0, 1, 1);
+            int area = 0;
+            while (!stack.empty()) {
+                const QPoint pt = stack.back();
+                stack.pop_back();
+                ++area;
+                box = box.united(QRect(pt, QSize(1, 1)));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    if (pale(pt + d) && mark(pt + d))
+                        stack.push_back(pt + d);
+            }
+            if (area > sheetArea) {
+                sheetArea = area;
+                sheet = box;
+            }
+        }
+    ASSERT_FALSE(sheet.isEmpty()) << label << ": no sheet found";
+    EXPECT_LE(sheet.width(), sheet.height()) << label << ": sheet " << sheet.width() << "x" << sheet.height();
+    EXPECT_LE(sheet.width(), image.width() / 4) << label << ": sheet " << sheet.width() << " px wide";
+    // the clip: grey metal, darker than the sheet but not an outline's black, on the two rows
+    // just above the sheet and over at least half its width
+    int clip = 0;
+    for (int y = std::max(0, sheet.top() - 2); y < sheet.top(); ++y)
+        for (int x = sheet.left(); x <= sheet.right(); ++x) {
+            const QRgb px = image.pixel(x, y);
+            clip += qGray(px) >= 45 && qGray(px) <= 150 && spread(px) <= 24 ? 1 : 0;
+        }
+    EXPECT_GE(2 * clip, sheet.width())
+        << label << ": " << clip << " clip pixels over a sheet " << sheet.width() << " px wide";
+}

@@ -845,12 +845,28 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             return {{-hw + 3, 5}, {hw - 3, 5}, {-hw - 6, 2}, {hw + 6, 2}};
         case Stance::Pointing: // the right arm out straight toward the audience
             return {{-hw - 3, 20}, {hw + 1.5, 7}, {-hw - 2, 10}, {hw + 1, 3}};
-        case Stance::Clipboard: // a clipboard held in front in both hands
-            outlined(p, rect(-6, 7, 12, 9, 0.5), woodMid, 0.8);
-            outlined(p, rect(-5, 8.5, 10, 7), whiteKey, 0.5);
-            line(p, {-3.5, 11}, {3.5, 11}, grey, 0.5);
-            line(p, {-3.5, 13}, {3.5, 13}, grey, 0.5);
-            return {{-5, 9}, {5, 9}, {-hw, 5}, {hw, 5}};
+        case Stance::Clipboard: {
+            // A clipboard held up in front of her, gripped by both long sides and tipped a
+            // little: an upright board narrower than her head, its dark clip biting the top edge,
+            // a sheet with a few ragged lines of writing. It lies over her forearms with her hands
+            // over its edges, so it reads as held, not as a seat or a box under her.
+            Pose pose{{-4.8, 13.9}, {4.8, 13.9}, {-hw + 1, 6}, {hw - 1, 6}};
+            pose.overHands = [&p, &who, pose] {
+                p.save();
+                p.translate(0, 11.9);
+                p.rotate(5);
+                outlined(p, rect(-3.7, -4.0, 7.4, 8.0, 0.6), woodMid, 0.8);
+                outlined(p, rect(-2.8, -3.0, 5.6, 5.9), QColor(240, 238, 228), 0.5);
+                const QColor ink(136, 138, 150);
+                for (const auto &[y, end] : {std::pair{-1.1, 1.8}, {0.5, 0.6}, {2.1, 1.4}})
+                    line(p, {-1.8, y}, {end, y}, ink, 0.5);
+                outlined(p, rect(-2.3, -4.7, 4.6, 2.0, 0.5), metalDark, 0.8);
+                p.restore();
+                for (const QPointF hand : {pose.rightHand, pose.leftHand})
+                    outlined(p, ellipse(hand, pose.handRadius, pose.handRadius), who.skinTone, 0.8);
+            };
+            return pose;
+        }
         case Stance::Waving: // one arm flung up and out to the side
             return {{-hw - 13, -6}, {hw + 1.5, 7}, {-hw - 6, -2}, {hw + 1, 3}};
         case Stance::BehindBack: // hands clasped behind the back
