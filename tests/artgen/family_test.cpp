@@ -1958,3 +1958,43 @@ TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock)
     EXPECT_GE(2 * clip, sheet.width())
         << label << ": " << clip << " clip pixels over a sheet " << sheet.width() << " px wide";
 }
+
+TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool)
+{
+    // Alone, a gobo light whose throw was a round dark disc with a bright star under a small body
+    // read as a bell, a bulb or a tambourine. What makes it a light is the beam: below the lens
+    // the lit (warm light, not white) pixels widen row by row to a pool that spans the picture, and
+    // that pool is flattened like light on the floor, lower than it is wide. Above the beam the
+    // fixture's dark barrel runs a long way down the middle.
+    const Item *item = frontOf(QStringLiteral("Gobo"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const int w = image.width(), h = image.height();
+    const auto lit = [&](QRgb px) { // warm light, not the white ground or the bluish lens glass
+        return px != qRgb(255, 255, 255) && qGray(px) > 180 && qRed(px) > qBlue(px) + 20;
+    };
+    std::vector<int> widths(size_t(h), 0); // lit pixels in each row
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            widths[size_t(y)] += lit(image.pixel(x, y)) ? 1 : 0;
+
+    int darkRun = 0, longestDark = 0, barrelEnd = 0; // down the middle column
+    for (int y = 0; y < h; ++y) {
+        darkRun = qGray(image.pixel(w / 2, y)) < 90 ? darkRun + 1 : 0;
+        if (darkRun > longestDark) {
+            longestDark = darkRun;
+            barrelEnd = y;
+        }
+    }
+    EXPECT_GE(longestDark, h / 3) << "the barrel down the middle";
+
+    const auto widest = std::max_element(widths.begin() + barrelEnd, widths.end());
+    EXPECT_GE(*widest, w * 85 / 100) << "the pool spans the picture";
+    int start = barrelEnd + 1;
+    while (start < h && widths[size_t(start)] == 0)
+        ++start;
+    for (auto row = widths.begin() + start + 1; row <= widest; ++row)
+        EXPECT_GE(*row, *(row - 1) - 1) << "the beam narrows at row " << row - widths.begin();
+    const int poolRows = int(std::count_if(widths.begin(), widths.end(), [&](int n) { return n >= *widest * 6 / 10; }));
+    EXPECT_LT(poolRows * 3, *widest * 2) << "pool rows " << poolRows << " for a pool " << *widest << " wide";
+}

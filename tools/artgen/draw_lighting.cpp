@@ -122,35 +122,50 @@ Drawing projectorStage()
 
 Drawing gobo()
 {
-    // A gobo projector is named by what it throws: its beam opens from the lens into a big
-    // round pool on the floor, dark where the gobo blocks the light and bright in the pattern
-    // cut into it (a star and its breakup of spots). The fixture itself is small at the top, a
-    // spot barrel hung in its yoke from a clamp, so nothing reads as a stand or a camera.
+    // A gobo projector is a profile spot: a long dark barrel (lamp housing at the back, shutter
+    // handles and the gobo slot in the middle, the lens tube at the front) hung in its yoke from
+    // a clamp, throwing a pale beam that opens from the lens to a flat pool on the floor with the
+    // pattern in it. The beam fades as it spreads and has no hard edge, so it reads as light and
+    // not as a solid flared body (a bell, a horn); the pool is flattened like light falling on the
+    // floor, so it is no round drum or tambourine.
     return drawing(26, 46, [](QPainter &p) {
-        const QColor beam(250, 238, 170), shade(158, 122, 52), lit(252, 244, 196);
-        const QPointF c(13, 33.5);
-        const double r = 12;
-        poly(p, QPolygonF({{10.5, 17}, {15.5, 17}, {c.x() + r, c.y()}, {c.x() - r, c.y()}}), beam, 0.7);
-        disc(p, c, r, shade, 0.8); // the pool of light with the gobo's shadow in it
-        QPolygonF star; // the pattern's star, bright
-        for (int i = 0; i < 12; ++i)
-            star << polar(c, i % 2 ? 3.6 : 8.6, i * 30 - 90);
+        const QColor pool(246, 222, 130), lit(254, 250, 226), poolEdge(206, 170, 84);
+        const QPointF c(13, 39.3);
+        const double rx = 12.5, ry = 6.3;
+        QLinearGradient fade(QPointF(13, 23), QPointF(13, 38));
+        fade.setColorAt(0, QColor(250, 232, 140));
+        fade.setColorAt(1, QColor(253, 246, 206));
+        p.setPen(Qt::NoPen);
+        p.setBrush(fade);
+        p.drawPolygon(QPolygonF({{9.5, 23}, {16.5, 23}, {c.x() + rx, c.y()}, {c.x() - rx, c.y()}}));
+        ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), pool, 0);
+        QPolygonF star; // the pattern cut in the gobo, squashed as the pool is
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 3.4 : 9.0, a = qDegreesToRadians(i * 36.0 - 90);
+            star << c + QPointF(r * std::cos(a), r * std::sin(a) * ry / rx);
+        }
         poly(p, star, lit, 0);
-        for (int i = 0; i < 6; ++i) // the breakup: bright spots between the star's points
-            disc(p, polar(c, 9.6, i * 60 - 60), 1.3, lit, 0);
-        disc(p, c, 1.6, shade, 0);
-        // the fixture: clamp, yoke, barrel with its shutter handles, lens
-        box(p, QRectF(10.5, 0, 5, 2.5), colour::metalDark, 0.5, 0.6); // the clamp on the truss
+        p.setPen(ink(0.6, poolEdge));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry));
+
+        // the fixture
+        box(p, QRectF(11, 0, 4, 2.5), colour::metalDark, 0.5, 0.6); // the clamp
         p.setPen(ink(2.6, colour::outline));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(QPolygonF({{6, 9}, {6, 3.2}, {20, 3.2}, {20, 9}}));
+        const QPolygonF yoke({{4.5, 9.5}, {4.5, 2.5}, {21.5, 2.5}, {21.5, 9.5}});
+        p.drawPolyline(yoke);
         p.setPen(ink(1.2, colour::metal));
-        p.drawPolyline(QPolygonF({{6, 9}, {6, 3.2}, {20, 3.2}, {20, 9}})); // the yoke
-        box(p, QRectF(8, 4.5, 10, 9), body, 1.5);                          // the barrel
-        for (QPointF t : {QPointF(4.5, 10), QPointF(18, 10)})              // shutter handles
-            box(p, QRectF(t, QSizeF(3.5, 1.6)), colour::metalLight, 0, 0.5);
-        box(p, QRectF(9.5, 13, 7, 4.5), body, 0.8); // the lens tube
-        flat(p, QRectF(10.5, 16.2, 5, 1), lens);
+        p.drawPolyline(yoke);
+        box(p, QRectF(7, 4, 12, 8), body, 3); // the lamp housing
+        box(p, QRectF(9, 11, 8, 7), body, 0); // the barrel
+        for (double y : {12.5, 15.5})         // the shutter handles
+            for (double x : {5.5, 16.5})
+                box(p, QRectF(x, y, 4, 1.6), colour::metal, 0, 0.8);
+        for (double x : {4.5, 21.5})
+            disc(p, {x, 9.5}, 1.6, colour::metalLight, 0.7); // the yoke's pivot knobs
+        box(p, QRectF(8.5, 18, 9, 5), colour::ampLight, 0.5); // the lens tube
+        flat(p, QRectF(9.5, 20.5, 7, 2), lens);                 // the lens
     });
 }
 
