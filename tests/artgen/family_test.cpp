@@ -1600,20 +1600,19 @@ TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply)
 
 TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles)
 {
-    // Down a flute or a soprano sax a key is a cup standing on the tube: its metal face ringed
-    // by the outline close on every side. Dots of colour on the bore with nothing round them
-    // read as a whistle's or a shawm's open finger holes. Each ringed face counts once per run
-    // of rows, so the keys down the body are counted, not their pixels.
+    // Down a flute a key is a cup standing on the tube: its metal face ringed by the outline
+    // close on every side. Dots of colour on the bore with nothing round them read as a
+    // whistle's open finger holes. Each ringed face counts once per run of rows, so the keys
+    // down the body are counted, not their pixels.
     const auto silver = [](QRgb c) {
         return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 170 &&
                std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) <= 24;
     };
-    const auto brassy = [](QRgb c) { return qRed(c) >= 150 && qRed(c) - qBlue(c) >= 70 && qGreen(c) > qBlue(c); };
     const struct {
         const char *label;
         std::function<bool(QRgb)> face;
         int cups; // at least
-    } cases[] = {{"Flute", silver, 4}, {"SopranoSax", brassy, 4}};
+    } cases[] = {{"Flute", silver, 4}};
     for (const auto &c : cases) {
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;

@@ -138,16 +138,8 @@ enum class Sax { Alto, Tenor, Soprano };
 void saxophone(QPainter &p, double size, Sax kind)
 {
     if (kind == Sax::Soprano) {
-        // straight and all brass: a shine down the bore, the pads in their cups along one side
-        // with the rod beside them, the black mouthpiece held by its metal ligature
-        const double length = 34 * size;
-        tube(p, length, 2.2, 4.5, brass, 0);
-        line(p, {-0.3, 1.0}, {-0.3, length - 6}, QColor(252, 242, 196), 0.6);
-        line(p, {2.6, 6.5}, {2.6, 25.5}, brassDark, 0.7);
-        for (int i = 0; i < 4; ++i)
-            outlined(p, ellipse({1.0, 7.5 + i * 5.0}, 1.2, 1.0), brassLight, 0.4);
-        outlined(p, rect(-1, -3, 2, 3.5), QColor(30, 28, 30), 0.5);
-        outlined(p, rect(-1.3, -1.4, 2.6, 1.0), QColor(196, 200, 210), 0.4); // the ligature
+        tube(p, 34 * size, 2.2, 4.5, brass, 5);
+        outlined(p, rect(-1, -3, 2, 3.5), blackwood, 0.5);
         return;
     }
     const double s = size;
@@ -505,66 +497,64 @@ void flutePixels(QPainter &p)
     pixelMapOver(p, QPoint(-8, -1), fluteFront, colours);
 }
 
-// The soprano saxophone on screen, pixel by pixel: a straight cone of lacquered brass widening
-// steadily from the black mouthpiece and its silver ligature at the narrow end to a flared bell
-// with its dark mouth. What keeps it from reading as a wooden folk reed is the metal: a pale
-// shine runs down the bore beside its lit side, and the keywork stands on it, round pads in
-// their cups (never holes) along one side with the rod beside them. `#` outline, `k` the
-// mouthpiece, `g` the ligature, `y`, `e`, `b` and `d` the brass lit, its shine, middle and
-// shaded (a pad cup lit and shaded, the key rod shaded), `h` the bell's mouth.
+// The soprano saxophone on screen, pixel by pixel: a straight cone of brass widening steadily
+// from the black mouthpiece and its silver ligature at the narrow end to a small flared bell
+// with its dark mouth, lit down one side, with the silver key cups in a line down the bore.
+// `#` outline, `k` the mouthpiece, `g` the ligature, `y`, `b` and `d` the brass lit, middle and
+// shaded, `o` a key cup, `h` the bell's mouth.
 const std::vector<const char *> sopranoFront = {
-    "......####......", //
-    "......#kk#......", //
-    "......#kk#......", //
-    ".....#gegg#.....", //
-    ".....#gggg#.....", //
-    "......#kk#......", //
-    "......#kk#......", //
-    ".....#yebd#.....", //
-    ".....#yebd#.....", //
-    ".....#yebd#.....", //
-    ".....#yeb###....", //
-    ".....#ye#ydy#d..", //
-    ".....#ye#dyd#d..", //
-    ".....#yeb###.d..", //
-    ".....#yebd#..d..", //
-    ".....#yeb###.d..", //
-    ".....#ye#ydy#d..", //
-    ".....#ye#dyd#d..", //
-    ".....#yeb###.d..", //
-    ".....#yebd#..d..", //
-    "....#yyeb###.d..", //
-    "....#yye#ydy#d..", //
-    "....#yye#dyd#d..", //
-    "....#yyeb###.d..", //
-    "....#yyebbd#.d..", //
-    "....#yyeb###.d..", //
-    "....#yye#ydy#d..", //
-    "....#yye#dyd#d..", //
-    "....#yyeb###.d..", //
-    "....#yyebbd#.d..", //
-    "....#yyebbd#....", //
-    "....#yyebbd#....", //
-    "...#yyeebbbd#...", //
-    "..#yyyebbbbdd#..", //
-    ".#yyyeebbbbbdd#.", //
-    "#yyyyeebbbbbddd#", //
-    "#yyyyeebbbbbddd#", //
-    "#hhhhhhhhhhhhhh#", //
-    ".##############.", //
+    "....###....", //
+    "....#k#....", //
+    "....#k#....", //
+    "....#k#....", //
+    "...#ggg#...", //
+    "....#k#....", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#yod#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "...#yod#...", //
+    "...#ybd#...", //
+    "...#ybd#...", //
+    "..#yybd#...", //
+    "..#yobd#...", //
+    "..#yybd#...", //
+    "..#yybd#...", //
+    "..#yobd#...", //
+    "..#yybd#...", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yoobd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    "..#yybbd#..", //
+    ".#yyybbbd#.", //
+    ".#yyybbbd#.", //
+    "#yyybbbbbd#", //
+    "#yyybbbbbd#", //
+    "#hhhhhhhhh#", //
+    "#dhhhhhhhd#", //
+    ".#########.", //
 };
 
 void sopranoPixels(QPainter &p)
 {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'k', QColor(30, 28, 30)},
-        {'g', QColor(196, 200, 210)},
-        {'e', QColor(252, 242, 196)},
+        {'k', blackwood},
+        {'g', QColor(214, 218, 226)},
         {'y', brassLight},
         {'b', brass},
         {'d', brassDark},
+        {'o', QColor(238, 240, 244)},
         {'h', QColor(96, 70, 30)}};
-    pixelMapOver(p, QPoint(-8, -4), sopranoFront, colours);
+    pixelMapOver(p, QPoint(-5, -4), sopranoFront, colours);
 }
 
 // The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no black
