@@ -991,6 +991,28 @@ TEST(Families, TheSandbagIsTwoPouchesHungFromANarrowBridge)
     }
 }
 
+TEST(Families, TheSandbagsHandleLiesFlatOnTheBridge)
+{
+    // A carry loop arching up over the bridge between two pouches is a headband over two ear
+    // cups. Down the middle between the pouches the bag is one solid run, the floor showing
+    // through nowhere inside it, and it starts below the pouches' shoulders, not over them.
+    const Item *item = frontOf(QStringLiteral("Sandbag"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const auto subject = [&](int x, int y) { return image.pixel(x, y) != qRgb(255, 255, 255); };
+    const int w = image.width(), h = image.height();
+    const auto topOf = [&](int x) {
+        int y = 0;
+        while (y < h && !subject(x, y))
+            ++y;
+        return y;
+    };
+    const int middle = w / 2;
+    EXPECT_EQ(runsOf(0, h, [&](int y) { return subject(middle, y); }), 1) << "column " << middle;
+    const int shoulders = std::min(topOf(w / 5), topOf(w - 1 - w / 5));
+    EXPECT_GE(topOf(middle), shoulders + 2) << "the bridge's top against the pouches' at row " << shoulders;
+}
+
 TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)
 {
     // The cuatro, the charango and the mandolin all carry tuners in a comb; the cuatro's broad

@@ -163,24 +163,28 @@ void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double 
 }
 
 // A stand weight as crews lay it over a stand's or a truss's foot: a saddle bag of heavy olive
-// canvas, two plump pouches of sand either side of a narrow flat bridge that drapes over the
-// leg, a black webbing strap sewn across the bridge with its carry loop. The pouches are soft
-// pillows, narrower at the top and spread at the floor where the sand has slumped, their outer
-// ends folded and sewn, creases pulled in toward the bridge: nothing round or light that a drum
-// head could be, no zip, no hard corner or lid line of a case, and not one long bag.
+// canvas, two soft pouches of sand either side of a flat bridge of doubled canvas that drapes
+// over the leg. The carry handle is a strap of black webbing sewn flat along both pouches and
+// across the bridge, held down by hollow squares of stitching: nothing arches over the top,
+// which would make a headband of it over two ear cups. The pouches are square-shouldered
+// pillows, not round cups or barrels: the mouth folded over at the top and stitched, the sand
+// mounded in the middle and heavy in the foot, the cloth creased where it is pulled in toward
+// the bridge, and a pale label patch on one of them.
 
-// One pouch of the saddle bag: a filled canvas pillow, its sides bowed out by the sand and its
-// lower half wider where the sand has slumped.
+// One pouch of the saddle bag: a filled canvas pillow with square shoulders, its sides bowed
+// out by the sand and its foot spread wider where the sand has slumped.
 QPainterPath pouch(double left, double right, double top, double bottom)
 {
-    const double w = right - left, mid = (left + right) / 2, in = 1.3; // narrower at the top
-    QPainterPath pp(QPointF(left + in + 1.5, top + 0.4));
-    pp.cubicTo(mid - w * 0.15, top - 0.4, mid + w * 0.15, top + 0.3, right - in - 1.5, top);
-    pp.cubicTo(right - in + 0.2, top + 0.2, right - in + 0.6, top + 2, right - 0.4, top + 5);
-    pp.cubicTo(right + 0.3, top + 9, right + 0.3, bottom - 2, right - 1.5, bottom - 0.2);
-    pp.cubicTo(mid + w * 0.2, bottom + 0.3, mid - w * 0.2, bottom + 0.1, left + 1.5, bottom - 0.3);
-    pp.cubicTo(left - 0.3, bottom - 2, left - 0.3, top + 9, left + 0.4, top + 5);
-    pp.cubicTo(left + in - 0.6, top + 2, left + in - 0.2, top + 0.6, left + in + 1.5, top + 0.4);
+    const double mid = (left + right) / 2;
+    QPainterPath pp(QPointF(left + 1.5, top + 0.3));
+    pp.cubicTo(mid - 2, top - 0.2, mid + 2, top - 0.2, right - 1.5, top + 0.3);
+    pp.cubicTo(right - 0.7, top + 0.4, right - 0.7, top + 1, right - 0.7, top + 2.5);
+    pp.cubicTo(right - 0.3, top + 7, right + 0.3, bottom - 4, right, bottom - 1.5);
+    pp.cubicTo(right - 0.2, bottom - 0.2, right - 1, bottom, right - 2.5, bottom);
+    pp.cubicTo(mid + 2, bottom + 0.3, mid - 2, bottom + 0.3, left + 2.5, bottom);
+    pp.cubicTo(left + 1, bottom, left + 0.2, bottom - 0.2, left, bottom - 1.5);
+    pp.cubicTo(left - 0.3, bottom - 4, left + 0.3, top + 7, left + 0.7, top + 2.5);
+    pp.cubicTo(left + 0.7, top + 1, left + 0.7, top + 0.4, left + 1.5, top + 0.3);
     pp.closeSubpath();
     return pp;
 }
@@ -188,43 +192,47 @@ QPainterPath pouch(double left, double right, double top, double bottom)
 Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
-        const QColor canvas{98, 102, 62}, slumped{70, 74, 44}, lit{132, 136, 90}, closure{84, 88, 54},
-            stitch{168, 160, 112}, webbing{40, 40, 38}, webbingLit{92, 92, 88};
-        // the flat bridge of doubled canvas between the pouches, the part that lies over the leg
-        box(p, QRectF(9, 6, 10, 6), canvas, 0, 0.9);
-        for (const auto &[l, r, outer] : {std::tuple{0.7, 11.0, 1.0}, std::tuple{17.0, 27.3, 25.0}}) {
-            const QPainterPath bag = pouch(l, r, l < 10 ? 2.2 : 2.8, l < 10 ? 17.4 : 17.2);
-            path(p, bag, canvas);
+        const QColor canvas{104, 108, 64}, slumped{74, 78, 44}, fold{88, 92, 54}, lit{136, 140, 90},
+            crease{58, 60, 34}, stitch{176, 170, 124}, webbing{38, 38, 36}, weave{70, 70, 66},
+            label{226, 220, 196};
+        // the bridge: doubled canvas lying flat between the pouches, where it drapes over the leg
+        box(p, QRectF(9, 3, 10, 9), fold, 0, 0.9);
+        for (const auto &[l, r] : {std::pair{0.5, 11.0}, std::pair{17.0, 27.5}}) {
+            const bool left = l < 10;
+            const QPainterPath bag = pouch(l, r, 0.5, 17.5);
+            // the sand mounds up in the middle of the pouch and the cloth falls away to its seams
+            QRadialGradient mound(QPointF((l + r) / 2, 8), 8);
+            mound.setColorAt(0, lit);
+            mound.setColorAt(0.55, canvas);
+            mound.setColorAt(1, slumped);
+            p.setPen(Qt::NoPen);
+            p.setBrush(mound);
+            p.drawPath(bag);
             p.save();
             p.setClipPath(bag);
-            // the sand lies heavy along the floor; the light catches the pouch's rounded top
-            flat(p, QRectF(l, 12.5, r - l, 6), slumped);
-            flat(p, QRectF(l + 3, 4, r - l - 6, 2), lit);
-            flat(p, QRectF(l + 4, 6, r - l - 8, 1), lit);
-            // the closed outer end, folded over and sewn down
-            flat(p, QRectF(outer, 3, 2, 14), closure);
-            for (double y = 4; y < 16; y += 2)
-                dot(p, outer < 10 ? outer + 2 : outer - 1, y, lit);
-            // creases pulled in toward the bridge, where the cloth is gathered
-            const double in = outer < 10 ? r : l, dir = outer < 10 ? -1 : 1;
-            line(p, {in + dir * 5.5, 10}, {in, 8.5}, slumped, 0.9);
-            line(p, {in + dir * 5, 14.5}, {in, 11.5}, slumped, 0.9);
+            // the mouth folded over at the top and sewn down, the stitches across the fold
+            flat(p, QRectF(l, 0, r - l, 3.5), fold);
+            line(p, {l + 0.5, 3.5}, {r - 0.5, 3.5}, colour::outline, 0.8);
+            for (double x = l + 2; x < r - 1.5; x += 2)
+                dot(p, x, 1.5, stitch);
+            // the sand heavy in the foot, the cloth creased where it is pulled in toward the bridge
+            flat(p, QRectF(l, 14.5, r - l, 4), slumped);
+            const double in = left ? r : l, dir = left ? -1 : 1;
+            line(p, {in + dir * 4.5, 14}, {in, 12}, crease, 0.9);
             p.restore();
             path(p, bag, Qt::transparent);
         }
-        // the black webbing strap sewn flat across the bridge and onto both pouches, its ends
-        // held by light stitching
-        flat(p, QRectF(7, 8, 14, 2), webbing);
-        for (double x : {8.0, 19.0})
-            dot(p, x, 8, stitch, 1, 2);
-        // the carry loop, the same webbing, arching up off the bridge
-        QPainterPath loop(QPointF(10, 8.5));
-        loop.cubicTo(9.5, 0.5, 18.5, 0.5, 18, 8.5);
-        p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::FlatCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(loop);
-        p.setPen(QPen(webbingLit, 1.2, Qt::SolidLine, Qt::FlatCap));
-        p.drawPath(loop);
+        // a pale label sewn onto the right pouch, its printing a dark line
+        box(p, QRectF(20, 11, 5, 4), label, 0, 0.8);
+        line(p, {21.5, 13}, {23.5, 13}, QColor(90, 84, 60), 0.8);
+        // the carry handle: a strap of black webbing sewn flat along both pouches and across the
+        // bridge, a hollow square of stitching holding it down on each pouch
+        box(p, QRectF(2, 4, 24, 5), webbing, 0, 1);
+        dot(p, 7, 6, weave, 14, 1);
+        for (const double x : {3.0, 22.0}) {
+            dot(p, x, 5, stitch, 3, 3);
+            dot(p, x + 1, 6, webbing);
+        }
     });
 }
 
