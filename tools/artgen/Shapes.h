@@ -83,6 +83,16 @@ inline void rod(QPainter &p, QPointF a, QPointF b, double width, QColor fill)
     p.drawLine(a, b);
 }
 
+// A bent rod or cable along a path: an outline stroke with the fill stroked down its middle.
+inline void outlinedPath(QPainter &p, const QPainterPath &pp, double outlineWidth, QColor fill, double width)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colour::outline, outlineWidth, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(pp);
+    p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(pp);
+}
+
 // A thin bar that stays crisp at 1x when its ends sit on pixel centres: 1-px fill, 1-px outline.
 inline void bar(QPainter &p, QPointF a, QPointF b, QColor fill)
 {

@@ -233,11 +233,7 @@ const std::map<QString, Routine> table = {
              QPainterPath cord;
              cord.moveTo(17, 6);
              cord.cubicTo(21, 6, 23.5, 8, 23.5, 19.5);
-             p.setBrush(Qt::NoBrush);
-             p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
-             p.drawPath(cord);
-             p.setPen(QPen(rcaYellow, 1.2, Qt::SolidLine, Qt::RoundCap));
-             p.drawPath(cord);
+             outlinedPath(p, cord, 2.6, rcaYellow, 1.2);
              box(p, QRectF(12, 4, 6, 4), rcaYellow, 1, 0.7); // the plug's boot
              flat(p, QRectF(10.5, 5.3, 1.6, 1.4), colour::metalLight); // its sleeve, in the next socket
          });

@@ -37,11 +37,7 @@ Drawing chair()
             box(p, QRectF(px - 0.9, 2.6, 1.8, 4.6), colour::woodDeep, 0, 0.5);
         QPainterPath rail(QPointF(2.8, 3.4));
         rail.quadTo(8, -0.4, 13.2, 3.4);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 3.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(rail);
-        p.setPen(QPen(colour::woodDark, 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(rail);
+        outlinedPath(p, rail, 3.4, colour::woodDark, 1.8);
     });
 }
 
@@ -228,11 +224,7 @@ Drawing podium(bool mic)
             disc(p, {31.6, 14.4}, 1.9, neck, 0.6);
             QPainterPath g(QPointF(31.6, 14.4));
             g.cubicTo(32.4, 10.0, 30.8, 6.8, 27.8, 4.8);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(g);
-            p.setPen(QPen(colour::metalLight, 1.1, Qt::SolidLine, Qt::RoundCap));
-            p.drawPath(g);
+            outlinedPath(p, g, 2.4, colour::metalLight, 1.1);
             p.save();
             p.translate(24.8, 2.7);
             p.rotate(36);

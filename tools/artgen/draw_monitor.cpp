@@ -94,11 +94,7 @@ Drawing iem(bool wireless)
         // the cable out of the pack's foot, round and up to its jack
         QPainterPath cable(QPointF(6, 20));
         cable.cubicTo(QPointF(6, 26.2), QPointF(17.6, 26.2), QPointF(17.6, 19));
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(cable);
-        p.setPen(QPen(cord, 1.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(cable);
+        outlinedPath(p, cable, 2.8, cord, 1.4);
         box(p, QRectF(15.6, 12.5, 4, 7), colour::metalLight, 0.8, 0.8); // the jack's body
         rod(p, {17.6, 12.5}, {17.6, 10.5}, 0.8, colour::metal);       // and its tip
         box(p, QRectF(0.5, 11, 15, 10), pack, 1.5);
@@ -121,11 +117,7 @@ Drawing personal()
         QPainterPath lead;
         lead.moveTo(20.2, 19.5);
         lead.cubicTo(20.2, 24.2, 15.6, 24.2, 15.6, 14.0);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 2.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(lead);
-        p.setPen(QPen(colour::metalDark, 0.9, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(lead);
+        outlinedPath(p, lead, 2.2, colour::metalDark, 0.9);
         box(p, QRectF(0, 0, 18, 14), colour::amp, 1.2);
         box(p, QRectF(6, 14, 5, 3), colour::metalDark, 0, 0.8);         // the clamp on the pole
         box(p, QRectF(14.4, 13, 2.4, 2.4), colour::metalLight, 0, 0.6); // the phones plug
