@@ -199,7 +199,7 @@ Drawing sandbag()
         box(p, QRectF(9, 3, 10, 9), fold, 0, 0.9);
         for (const auto &[l, r] : {std::pair{0.5, 11.0}, std::pair{17.0, 27.5}}) {
             const bool left = l < 10;
-            const QPainterPath bag = pouch(l, r, 0.5, 17.5);
+            const QPainterPath bag = pouch(l, r, 1.0, 17.0);
             // the sand mounds up in the middle of the pouch and the cloth falls away to its seams
             QRadialGradient mound(QPointF((l + r) / 2, 8), 8);
             mound.setColorAt(0, lit);
