@@ -105,6 +105,12 @@ struct Pose {
     std::function<void()> overHead = {}; // held at the mouth, in front of the face
 };
 
+// A hand seen from above: a round of skin in its outline.
+void paintHand(QPainter &p, QPointF at, double r, QColor skin)
+{
+    outlined(p, ellipse(at, r, r), skin, 0.8);
+}
+
 void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, QPointF hand, double handRadius)
 {
     if (elbow.isNull())
@@ -112,7 +118,7 @@ void paintArm(QPainter &p, const Person &who, QPointF shoulder, QPointF elbow, Q
     const QPointF sleeveEnd = shoulder + (elbow - shoulder) * 0.9;
     limb(p, elbow, hand, 3.0, who.skinTone);
     limb(p, shoulder, sleeveEnd, 4.6, who.shirt);
-    outlined(p, ellipse(hand, handRadius, handRadius), who.skinTone, 0.8);
+    paintHand(p, hand, handRadius, who.skinTone);
 }
 
 void paintBody(QPainter &p, const Person &who, double halfWidth)
@@ -401,7 +407,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                     // a thin straight stick with its pale hair beside it
                     line(p, frog, tip, QColor(92, 58, 38), 1.1);
                     line(p, frog + QPointF(0.8, 0.6), tip + QPointF(0.8, 0.6), QColor(236, 230, 210), 0.7);
-                    outlined(p, ellipse(frog + QPointF(-0.6, -0.6), 1.9, 1.9), skinTone, 0.8); // the bow hand
+                    paintHand(p, frog + QPointF(-0.6, -0.6), 1.9, skinTone); // the bow hand
                 }};
     }
     case Plays::Cello: {
@@ -757,7 +763,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         Pose pose{fist, {hw - 1, 9}, {-hw + 1, 9}, {}};
         pose.overHands = [&p, butt, fist, skinTone = who.skinTone] {
             limb(p, fist, butt, 2.0, QColor(30, 30, 32));
-            outlined(p, ellipse(fist, 2.1, 2.1), skinTone, 0.8); // the fist round the handle
+            paintHand(p, fist, 2.1, skinTone); // the fist round the handle
         };
         pose.overHead = [&p, ball] {
             // the same grey ball grille with the light on its crown as the handheld mic's own
@@ -863,7 +869,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
                 outlined(p, rect(-2.3, -4.7, 4.6, 2.0, 0.5), metalDark, 0.8);
                 p.restore();
                 for (const QPointF hand : {pose.rightHand, pose.leftHand})
-                    outlined(p, ellipse(hand, pose.handRadius, pose.handRadius), who.skinTone, 0.8);
+                    paintHand(p, hand, pose.handRadius, who.skinTone);
             };
             return pose;
         }
