@@ -1863,15 +1863,8 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
         ASSERT_NE(item, nullptr) << label;
         const QImage image = renderItem(*item, 1.0);
         const auto rowWidth = [&](int y) {
-            int first = -1, last = -1;
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb px = image.pixel(x, y);
-                if (qAlpha(px) > 128 && (px & 0xffffff) != 0xffffff) {
-                    first = first < 0 ? x : first;
-                    last = x;
-                }
-            }
-            return first < 0 ? 0 : last - first + 1;
+            const auto [left, right] = rowSpan(image, y);
+            return right < 0 ? 0 : right - left + 1;
         };
         int desk = 0;
         for (int y = 0; y < image.height() / 2; ++y)
