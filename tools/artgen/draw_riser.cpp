@@ -162,15 +162,6 @@ void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double 
     p.fillRect(QRectF(x, y, w, h), c);
 }
 
-// A stand weight as crews lay it over a stand's or a truss's foot: a saddle bag of heavy olive
-// canvas, two soft pouches of sand either side of a flat bridge of doubled canvas that drapes
-// over the leg. The carry handle is a strap of black webbing sewn flat along both pouches and
-// across the bridge, held down by hollow squares of stitching: nothing arches over the top,
-// which would make a headband of it over two ear cups. The pouches are square-shouldered
-// pillows, not round cups or barrels: the mouth folded over at the top and stitched, the sand
-// mounded in the middle and heavy in the foot, the cloth creased where it is pulled in toward
-// the bridge, and a pale label patch on one of them.
-
 // One pouch of the saddle bag: a filled canvas pillow with square shoulders, its sides bowed
 // out by the sand and its foot spread wider where the sand has slumped.
 QPainterPath pouch(double left, double right, double top, double bottom)
@@ -189,6 +180,14 @@ QPainterPath pouch(double left, double right, double top, double bottom)
     return pp;
 }
 
+// A stand weight as crews lay it over a stand's or a truss's foot: a saddle bag of heavy olive
+// canvas, two soft pouches of sand either side of a flat bridge of doubled canvas that drapes
+// over the leg. The carry handle is a strap of black webbing sewn flat along both pouches and
+// across the bridge, held down by hollow squares of stitching: nothing arches over the top,
+// which would make a headband of it over two ear cups. The pouches are square-shouldered
+// pillows, not round cups or barrels: the mouth folded over at the top and stitched, the sand
+// mounded in the middle and heavy in the foot, the cloth creased where it is pulled in toward
+// the bridge, and a pale label patch on one of them.
 Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
