@@ -1,9 +1,12 @@
 #include "menus/CommandDispatch.h"
 
+#include "platform/Dialogs.h"
+
 #include "menus/FrontWindow.h"
 #include "menus/InsertTable.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuTable.h"
+#include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 
 #include <QApplication>
@@ -124,7 +127,7 @@ bool CommandDispatch::run(const QString &itemName) {
 }
 
 bool CommandDispatch::choose(MenuItem *item) {
-    if (!item)
+    if (!item || Dialogs::promptPending())
         return false;
     // What happened since the last command is settled first, so the states below are its.
     if (tables().settle && tables().running == 0)

@@ -137,21 +137,38 @@ DialogProvider *Dialogs::setProvider(DialogProvider *p) {
     return old;
 }
 
+namespace {
+// How many of the program's prompts wait for an answer right now.
+int g_promptsWaiting = 0;
+struct Waiting {
+    Waiting() { ++g_promptsWaiting; }
+    ~Waiting() { --g_promptsWaiting; }
+    Waiting(const Waiting &) = delete;
+    Waiting &operator=(const Waiting &) = delete;
+};
+} // namespace
+
+bool Dialogs::promptPending() { return g_promptsWaiting > 0; }
+
 void Dialogs::MsgBox(const QString &text) {
+    Waiting waiting;
     provider().message(QApplication::activeWindow(), text, {});
 }
 
 void Dialogs::message(QWidget *parent, const QString &text, const QString &informative) {
+    Waiting waiting;
     provider().message(parent, text, informative);
 }
 
 int Dialogs::question(QWidget *parent, const QString &text, const QString &informative,
                       const QStringList &buttons, int cancelIndex) {
+    Waiting waiting;
     return provider().question(parent, text, informative, buttons, cancelIndex);
 }
 
 QString Dialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
                                  const QString &folder) {
+    Waiting waiting;
     return provider().getOpenFileName(parent, caption, filter, folder);
 }
 
@@ -177,6 +194,7 @@ void Dialogs::forgetFolder() { g_lastFolder.clear(); }
 
 QString Dialogs::getSaveFileName(QWidget *parent, const QString &caption, const QString &suggestedName,
                                  const QString &filter, const QString &defaultSuffix) {
+    Waiting waiting;
     return provider().getSaveFileName(parent, caption, suggestedName, filter, defaultSuffix);
 }
 

@@ -81,6 +81,10 @@ void setIconProvider(std::function<QPixmap()> icon);
 // Makes `p` the current provider (nullptr: the default one). Returns the previous one.
 DialogProvider *setProvider(DialogProvider *p);
 
+// A prompt of the program's waits for its answer: commands reached meanwhile (a shortcut, a
+// screen reader's interface) do nothing, as the menus it covers do.
+bool promptPending();
+
 void MsgBox(const QString &text);
 void message(QWidget *parent, const QString &text, const QString &informative = {});
 int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
