@@ -10,6 +10,7 @@
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -373,6 +374,12 @@ bool StageWindow::drawcanvas_MouseDown(int x, int y) {
 void StageWindow::drawcanvas_MouseDrag(int x, int y) {
     const DrawingTools::Flags tools = DrawingTools::flags();
     const bool shift = drawcanvas->modifiers() & Qt::ShiftModifier;
+    // A shape stays on the stage the drawing canvas covers, above the list band: what shows
+    // while it is drawn is all of it, as every repaint and output shows it.
+    const int bottom = std::max(0, drawcanvas->height() - 1);
+    const int right = std::max(0, drawcanvas->width() - 1);
+    x = std::clamp(x, 0, right);
+    y = std::clamp(y, 0, bottom);
     if (tools.drawline) {
         if (!shift) {
             movex = x;
@@ -391,11 +398,11 @@ void StageWindow::drawcanvas_MouseDrag(int x, int y) {
         draw_moved = true;
     } else if (tools.drawsquare) {
         moverectx = x;
-        moverecty = shift ? startrecty + (x - startrectx) : y;
+        moverecty = std::clamp(shift ? startrecty + (x - startrectx) : y, 0, bottom);
         draw_moved = true;
     } else if (tools.drawcircle) {
         circw = x - circx;
-        circh = shift ? circw : y - circy;
+        circh = std::clamp(shift ? circw : y - circy, -circy, bottom - circy);
         draw_moved = true;
     }
     drawcanvas->update(1, 1, drawcanvas->width() - 1, drawcanvas->height() - 1);
