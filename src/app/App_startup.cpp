@@ -60,6 +60,7 @@ void releaseModuleState() {
     G.pick_name.clear();
     G.stage_items.clear();
     G.list_text.clear();
+    G.list_written.clear();
     G.plot_name.clear();
     G.pick_pic = Picture();
     G.text_entry = nullptr;

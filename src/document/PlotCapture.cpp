@@ -94,9 +94,9 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.height = w.Canvas1->height();
     p.drop = w.drop;
     p.sides = w.sides;
-    // Text typed into the open free-text list is part of the plot before it is written to the
+    // Text typed into the free-text list is part of the plot before it is written to the
     // stage, as the grid list's cells are.
-    p.listText = InputListHooks::plotListText(G.list_text);
+    p.listText = G.list_text;
     p.name = name;
     p.items.reserve(G.stage_items.size());
     for (const InstrumentPtr &i : G.stage_items)

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QSize>
 #include <QTimer>
 #include <optional>
 
@@ -27,6 +28,8 @@ struct Seen {
     QByteArray all;                  // the digest of everything Save writes
     QByteArray parts;                // of all but the items
     QByteArray shape;                // of all but the items and the input list's text
+    QString written;                 // the list as the band shows it (no part of the file)
+    QSize canvas;                    // the stage's size
     SharedSnapshot plot;
     int moves = -1, pushes = -1;     // the history's counts of Undos and Redos, and item steps
 };
@@ -107,6 +110,11 @@ void writeListHash(BinaryStream &s, const QString &text) {
     s.Write(last.hash);
 }
 
+// The same text, cheaply when it is the very same characters (a list may run to megabytes).
+bool sameText(const QString &a, const QString &b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 bool mayRecordNow() {
     if (G.loading_doc || CommandDispatch::commandRunning() || QApplication::activeModalWidget() ||
         QGuiApplication::mouseButtons() != Qt::NoButton)
@@ -128,13 +136,21 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 // The plot as it stands, as the history sees it: what Save writes, and that without its items,
 // and without its items and list text too (the last two only when `whole`, or when the plot
 // differs from `unless`). The snapshot is taken with the last two.
-Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr) {
+// `atSize`, when given, is the stage size the plot is taken at, in place of the window's own.
+Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
+         const QSize *atSize = nullptr) {
     Doc::PlotModel plot = Doc::capturePlot(w, app, w.name1);
+    if (atSize && atSize->isValid()) {
+        plot.width = atSize->width();
+        plot.height = atSize->height();
+    }
     Seen out;
     out.all = digestOf(plot);
     out.moves = w.history.moves;
     out.pushes = w.history.pushes;
-    if (unless && *unless == out.all)
+    out.written = G.list_written;
+    out.canvas = QSize(plot.width, plot.height);
+    if (unless && *unless == out.all && sameText(out.written, unlessWritten))
         return out;
     plot.items.clear();
     out.parts = digestOf(plot);
@@ -162,6 +178,26 @@ void adopt(StageWindow &w) {
 // each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
 QByteArray digest(const StageWindow &w, App &app) { return digestOf(Doc::capturePlot(w, app, w.name1)); }
 
+// The title's unsaved marker from the plot as last seen; `atSaved` also marks the history's place
+// when the plot is the saved one.
+void showChanged(StageWindow &w, bool atSaved) {
+    const State &s = state();
+    const bool isChanged = !s.saved || *s.saved != s.seen.all;
+    if (!isChanged && atSaved)
+        w.markHistoryClean();
+    if (w.isWindowModified() != isChanged) {
+        w.setWindowModified(isChanged);
+        CommandDispatch::requestEnable();
+    }
+}
+
+// A plot just read starts its history where the read left it: what the read laid out is no
+// step to take back. (Settling waits while a document is read; a save is settled by its command.)
+void takeReadBaseline(StageWindow &w, App &app) {
+    if (G.loading_doc)
+        state().seen = see(w, app);
+}
+
 } // namespace
 
 void markSaved() {
@@ -172,6 +208,7 @@ void markSaved() {
     State &s = state();
     s.owner = w;
     s.saved = digest(*w, *app);
+    takeReadBaseline(*w, *app);
     settle();
 }
 
@@ -179,6 +216,8 @@ void markConverted() {
     State &s = state();
     s.owner = StageWindow::existing();
     s.saved.reset();
+    if (App *app = App::instance(); app && s.owner)
+        takeReadBaseline(*s.owner, *app);
     settle();
 }
 
@@ -192,7 +231,10 @@ bool changed() {
     return !s.saved || *s.saved != digest(*w, *app);
 }
 
-void settle() {
+namespace {
+// `beforeResize`: the window has begun to take a new size, which is no edit: the plot is taken
+// at the size it had, so that only what the user did before counts.
+void settleAction(bool beforeResize) {
     State &s = state();
     StageWindow *w = StageWindow::existing();
     App *app = App::instance();
@@ -205,18 +247,22 @@ void settle() {
     adopt(*w);
     const EditHistory &history = w->history;
     const bool moved = !s.seen.plot || history.moves != s.seen.moves;
-    Seen now = see(*w, *app, moved ? nullptr : &s.seen.all);
+    const QSize lastSize = s.seen.canvas;
+    Seen now = see(*w, *app, moved ? nullptr : &s.seen.all, s.seen.written, beforeResize ? &lastSize : nullptr);
     if (moved) {
         // Undo or Redo moved through the history: it took the plot where it is now.
         s.seen = std::move(now);
-    } else if (now.all != s.seen.all) {
+    } else if (now.all != s.seen.all || !sameText(now.written, s.seen.written)) {
+        // Writing the list onto the stage changes what the band and every output show, though
+        // not the file: it is a step of its own.
         PlotStep *recorded = history.pushes != s.seen.pushes ? w->lastStep() : nullptr;
         if (recorded) {
             // The action recorded what it did to items; the whole plot before and after it goes
             // with that step, for what else the action changed.
             recorded->attachPlot(s.seen.plot, now.plot);
         } else {
-            const bool textOnly = now.shape == s.seen.shape && now.plot->sameItems(*s.seen.plot);
+            const bool textOnly = now.shape == s.seen.shape && sameText(now.written, s.seen.written) &&
+                                  now.plot->sameItems(*s.seen.plot);
             w->pushChange(s.seen.plot, now.plot, textOnly);
         }
         s.seen = std::move(now);
@@ -225,14 +271,12 @@ void settle() {
     } else {
         s.seen.pushes = history.pushes;
     }
-    const bool isChanged = !s.saved || *s.saved != s.seen.all;
-    if (!isChanged)
-        w->markHistoryClean();
-    if (w->isWindowModified() != isChanged) {
-        w->setWindowModified(isChanged);
-        CommandDispatch::requestEnable();
-    }
+    showChanged(*w, true);
 }
+
+} // namespace
+
+void settle() { settleAction(false); }
 
 void rebase() {
     State &s = state();
@@ -241,6 +285,8 @@ void rebase() {
     if (s.settling || !w || !app || !mayRecordNow() || s.owner != w)
         return;
     s.seen = see(*w, *app);
+    // The window's size is kept in the file: a resize may change the plot, though it is no edit.
+    showChanged(*w, false);
 }
 
 namespace {
@@ -307,7 +353,7 @@ void installSettleNet() {
     CommandDispatch::setSettle([] { settle(); });
     // A resize is no edit: what the action before it did is recorded first, and what the
     // resize itself changes (the size, items locked to the edges) is where the next step starts.
-    StageWindow::setOnResized([] { settle(); }, [] { rebase(); });
+    StageWindow::setOnResized([] { settleAction(true); }, [] { rebase(); });
     StageWindow::setOnMade([](StageWindow &w) {
         state().owner = nullptr;
         adopt(w);

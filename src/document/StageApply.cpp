@@ -102,6 +102,7 @@ void StageApply::windowAndItems() {
     w_.sides = p.sides;
     app_.bnd = std::int32_t(p.items.size()) - 1;
     G.list_text = p.listText;
+    G.list_written = p.listText;
     w_.name1 = p.name;
     first_ = G.stage_items.size();
     for (const PlotItem &stored : p.items) {

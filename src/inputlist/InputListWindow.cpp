@@ -95,7 +95,11 @@ void InputListWindow::CreateControls() {
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUpTextArea(*TextArea1);
-    connect(TextArea1->document(), &QTextDocument::contentsChanged, this, [this] { text_.reset(); });
+    // Every edit of the text, typed, pasted, cleared or numbered, is the plot's at once.
+    connect(TextArea1->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!showingPlotText_ && !hasPendingText_)
+            G.list_text = TextArea1->toPlainText();
+    });
 
     PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});
     PushButtonWrite->setText(QStringLiteral("Write To Stage"));
@@ -121,22 +125,32 @@ void InputListWindow::setUpTextArea(QTextEdit &area) {
     area.setPalette(pal);
 }
 
-QString InputListWindow::text() const {
-    if (!text_)
-        text_ = TextArea1->toPlainText();
-    return *text_;
-}
-
-void InputListWindow::setTextLater(const QString &text) {
+void InputListWindow::showPlotText(const QString &text) {
+    if (isVisible()) {
+        hasPendingText_ = false;
+        pendingText_.clear();
+        setPlotTextNow(text);
+        return;
+    }
     pendingText_ = text;
     hasPendingText_ = true;
+}
+
+void InputListWindow::setPlotTextNow(const QString &text) {
+    // The same text again keeps the caret and the text area's own undo history.
+    if (TextArea1->toPlainText() == QString(text).replace(QChar(13), QChar(10)))
+        return;
+    showingPlotText_ = true;
+    TextArea1->setPlainText(text);
+    showingPlotText_ = false;
 }
 
 void InputListWindow::takePendingText() {
     if (!hasPendingText_)
         return;
+    const QString text = std::exchange(pendingText_, QString());
+    setPlotTextNow(text);
     hasPendingText_ = false;
-    TextArea1->setPlainText(std::exchange(pendingText_, QString()));
 }
 
 void InputListWindow::showEvent(QShowEvent *e) {
@@ -152,7 +166,7 @@ void InputListWindow::Event_Open() {
     const int top = StageWindow::instance().geometry().top();
     WindowPlacement::placeOnScreen(*this, QPoint(paletteArea.left() + paletteArea.width() + 20, top));
     if (!G.list_text.isEmpty())
-        TextArea1->setPlainText(G.list_text);
+        setPlotTextNow(G.list_text);
 }
 
 void InputListWindow::placeBesideStage() {
@@ -163,8 +177,6 @@ void InputListWindow::placeBesideStage() {
 bool InputListWindow::Event_CancelClose(bool) {
     if (G.quitting)
         return false;
-    takePendingText();
-    G.list_text = TextArea1->toPlainText();
     hide();
     MenuMarks::setChecked("windowInputList", false);
     return true;
@@ -233,6 +245,6 @@ void InputListWindow::PushButtonClear_Action() {
 }
 
 void InputListWindow::PushButtonWrite_Action() {
-    G.list_text = TextArea1->toPlainText();
+    G.list_written = G.list_text;
     WriteToPage();
 }

@@ -57,17 +57,13 @@ class InputListWindow : public QWidget {
     // Places the window left of the stage window (Window > Input List).
     void placeBesideStage();
 
-    // A plot being read hands its list over: the text area takes it when the window is next
-    // shown or its text is asked for, so that a long list costs nothing while it is not seen.
-    void setTextLater(const QString &text);
-    // The text handed over, if any, now in the text area.
-    void takePendingText();
+    // The plot's list, changed apart from the window (a plot read, Undo, Redo), shown: at once
+    // while the window shows, else when it is next shown, so that a long list costs nothing
+    // while it is not seen. What the user types goes into the plot as it is typed.
+    void showPlotText(const QString &text);
     // The text area's look: its font, wrapping and alignment (the band's list is laid out in
     // them too).
     static void setUpTextArea(QTextEdit &area);
-    // The text area's plain text, kept until the text changes: the plot is looked at after
-    // every action, and a long list is not copied out of the text area each time.
-    QString text() const;
 
   protected:
     void closeEvent(QCloseEvent *e) override;
@@ -79,7 +75,9 @@ class InputListWindow : public QWidget {
     std::unique_ptr<FrontWindow::EditorRegistration> editor_;
     QString pendingText_;
     bool hasPendingText_ = false;
-    mutable std::optional<QString> text_; // the text area's text, while it has not changed since
+    bool showingPlotText_ = false; // the text area is being given the plot's list: no edit
+    void takePendingText();
+    void setPlotTextNow(const QString &text);
     explicit InputListWindow(QWidget *parent);
     void Layout();
     void CreateControls();

@@ -42,11 +42,6 @@ void StageWindow::bindInputListCommands() {
     bindCommands({{"windowInputList", &StageWindow::windowInputList_Action}});
 
     InputListHooks::Hooks hooks;
-    hooks.textArea = [] {
-        InputListWindow &w = InputListWindow::instance();
-        w.takePendingText();
-        return w.TextArea1->document();
-    };
     hooks.listFormat = [] {
         auto format = [](const QTextEdit &area) {
             return std::pair{area.document()->defaultFont(), area.document()->defaultTextOption()};
@@ -63,7 +58,7 @@ void StageWindow::bindInputListCommands() {
     };
     hooks.setText = [](const QString &text) {
         if (InputListWindow *w = InputListWindow::existing())
-            w->setTextLater(text);
+            w->showPlotText(text);
     };
     hooks.hide = [] {
         if (InputListWindow *w = InputListWindow::existing())
@@ -72,13 +67,6 @@ void StageWindow::bindInputListCommands() {
     hooks.firstPage = [] {
         if (G.grid_list_open)
             new_win::instance().First_page();
-    };
-    hooks.shownText = [](QString &text) {
-        const InputListWindow *editor = InputListWindow::existing();
-        if (!editor || !editor->isVisible() || G.use_subcolumns)
-            return false;
-        text = editor->text();
-        return true;
     };
     hooks.showStoredPage = [] {
         if (new_win *grid = new_win::existing())

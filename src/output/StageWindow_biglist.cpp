@@ -15,16 +15,13 @@ using PrintScale::px;
 // Left edges of the free text's columns after the first (at 2).
 constexpr int kListColumns[] = {180, 360, 540, 722, 902, 1082, 1262, 1442, 1622};
 
-// The free-text editor's text size; reaching its text area opens the window, which then
-// ends hidden either way.
+// The free-text editor's text size, which the band lays the list out in; the editor's window
+// is neither made nor shown nor hidden for it.
 double listEditorTextSize() {
     const InputListHooks::Hooks &h = InputListHooks::hooks();
-    const QTextDocument *doc = h.textArea ? h.textArea() : nullptr;
-    if (h.hide)
-        h.hide();
-    if (!doc)
+    if (!h.listFormat)
         return 12.0;
-    const QFont f = doc->defaultFont();
+    const QFont f = h.listFormat().first;
     return f.pointSizeF() > 0 ? f.pointSizeF() : (f.pixelSize() > 0 ? f.pixelSize() : 12.0);
 }
 
@@ -66,7 +63,7 @@ void StageWindow::WriteBigList(double xs, double ys, QPainter &g) {
     const int top = px(ys * H - ys * B);
     g.fillRect(px(2 * xs), px(top + 2 * ys), px(W * xs), px(B * ys), Qt::white);
 
-    PrintText::setText(*TextArea2, G.list_text);
+    PrintText::setText(*TextArea2, G.list_written);
     PrintText::setTextSize(*TextArea2, ys * (listEditorTextSize() + 0.35));
     const int width = px(175 * xs);
     const auto printer = PrintText::printer(*TextArea2, width);

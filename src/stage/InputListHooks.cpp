@@ -16,11 +16,4 @@ void install(Hooks hooks) {
 const Hooks &hooks() {
     return store();
 }
-
-QString plotListText(const QString &stored) {
-    QString text = stored;
-    if (const auto &shown = store().shownText)
-        shown(text);
-    return text;
-}
 } // namespace InputListHooks

@@ -11,13 +11,11 @@ class QString;
 
 namespace InputListHooks {
 struct Hooks {
-    // The window's text area (its styled text); built when absent.
-    std::function<QTextDocument *()> textArea;
     // The font and text options the text area lays its text out in, without building the
     // window or filling its text area.
     std::function<std::pair<QFont, QTextOption>()> listFormat;
-    // Hands a document's list to the window, if there is one (one made later takes the plot's
-    // list when it opens); the text area takes it when it is next shown.
+    // The plot's list changed apart from the window (a document read, Undo, Redo): the window,
+    // if there is one, shows it (at once while shown, else when it is next shown).
     std::function<void(const QString &)> setText;
     // Hides the window, if there is one.
     std::function<void()> hide;
@@ -28,13 +26,7 @@ struct Hooks {
     std::function<void()> showStoredPage;
     // The plot is about to be saved: the grid window, when open, stores the page it shows.
     std::function<void()> storeShownPage;
-    // The free-text list as it stands in its window while the window is open (and the list
-    // is the free-text kind): what Save takes, written to the stage or not. False when closed.
-    std::function<bool(QString &)> shownText;
 };
 void install(Hooks hooks);
 const Hooks &hooks();
-// The free-text list as the plot holds it: the text of its open window, typed there whether or
-// not it was written to the stage, else `stored`.
-QString plotListText(const QString &stored);
 } // namespace InputListHooks

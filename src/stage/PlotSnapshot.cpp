@@ -36,6 +36,7 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app) {
         if (items[i])
             s.items_.emplace_back(items[i], ItemState::of(*items[i], int(i)));
     s.mirror(w, app, false);
+    s.canvasSize_ = w.Canvas1->size();
     s.adjR_ = w.adjR->pos();
     s.adjL_ = w.adjL->pos();
     s.adjxy_ = w.adjxy->pos();
@@ -43,7 +44,6 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app) {
     s.labelText_ = w.StaticText1->text();
     s.labelGeometry_ = w.StaticText1->geometry();
     s.labelShown_ = !w.StaticText1->isHidden();
-    s.list_text_ = InputListHooks::plotListText(G.list_text);
     return s;
 }
 
@@ -102,6 +102,7 @@ void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
     passEach(outline_, outline, to);
 
     pass(list_text_, G.list_text, to);
+    pass(list_written_, G.list_written, to);
     pass(eight_lines_, G.eight_lines, to);
     pass(use_subcolumns_, G.use_subcolumns, to);
     pass(list_off_, G.list_off, to);
@@ -162,13 +163,10 @@ void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
     MenuMarks::setChecked("CurtainWings", sides_);
     w.markLegs();
 
-    // An open list window shows the list put back, so that what it shows stays the plot's.
+    // The list window shows the list put back, so that what it shows stays the plot's.
     const InputListHooks::Hooks &hooks = InputListHooks::hooks();
-    if (QString shown; hooks.shownText && hooks.shownText(shown) && shown != list_text_ && hooks.setText &&
-                       hooks.textArea) {
+    if (hooks.setText)
         hooks.setText(list_text_);
-        hooks.textArea();
-    }
     if (hooks.showStoredPage)
         hooks.showStoredPage();
 
@@ -180,4 +178,13 @@ void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
 void PlotSnapshot::restore(StageWindow &w, App &app) const {
     restoreParts(w, app);
     restoreItems(w);
+    // Taken at another size: the window's own controls and the stage follow the size it has
+    // now, as they do when the window is resized.
+    const QSize now = w.Canvas1->size();
+    if (canvasSize_.isValid() && now != canvasSize_) {
+        w.StaticText1->move(w.StaticText1->x(), w.StaticText1->y() + (now.height() - canvasSize_.height()));
+        w.anchored_w = canvasSize_.width();
+        w.layoutControls();
+        w.layOutForSize();
+    }
 }

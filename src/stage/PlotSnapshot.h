@@ -11,6 +11,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -42,6 +43,9 @@ class PlotSnapshot {
     void mirror(StageWindow &w, App &app, bool toWindow);
 
     std::vector<std::pair<InstrumentPtr, ItemState>> items_;
+    // The stage's size when it was taken: put back on a stage of another size, the plot is laid
+    // out again for the size the window has now, as a resize lays it out.
+    QSize canvasSize_;
 
     // Floor and backdrop
     Picture stemp_, backdrop_, thestage_, thestage_w_;
@@ -70,7 +74,7 @@ class PlotSnapshot {
     QStringList whichdraw_, lastdraw_;
     std::array<std::int32_t, 12> outline_{};
     // Input list, its band and its pages
-    QString list_text_;
+    QString list_text_, list_written_;
     bool eight_lines_ = false, use_subcolumns_ = false, list_off_ = false;
     std::int32_t band_height_ = 0, blocks_ = 0;
     Picture inlist_;

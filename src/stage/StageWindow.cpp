@@ -1,6 +1,7 @@
 // Construction of the stage window: its controls, their settings and connections, its
 // timers, the stage-area label and the global accessor.
 #include "stage/StageWindow.h"
+#include "stage/MenuMarks.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -301,6 +302,11 @@ void StageWindow::showEvent(QShowEvent *e) {
 }
 
 void StageWindow::resizeEvent(QResizeEvent *e) {
+    // The resize is no edit: the action before it is settled before anything is laid out
+    // again, and what the new size moves is where the next action starts.
+    const bool relayout = Canvas1 && G.stage_open;
+    if (relayout)
+        resizeHook(false);
     QMainWindow::resizeEvent(e);
     if (!Canvas1)
         return;
@@ -308,10 +314,15 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     // The label keeps its distance from the bottom edge.
     StaticText1->move(StaticText1->x(), StaticText1->y() + (e->size().height() - oldBottom));
     layoutControls();
-    if (G.stage_open) {
-        Dispatch::guardedVoid([this] { Event_Resizing(); });
-        Dispatch::guardedVoid([this] { Event_Resized(); });
+    if (relayout) {
+        layOutForSize();
+        resizeHook(true);
     }
+}
+
+void StageWindow::layOutForSize() {
+    Dispatch::guardedVoid([this] { Event_Resizing(); });
+    Dispatch::guardedVoid([this] { Event_Resized(); });
 }
 
 void StageWindow::Event_Open() {
@@ -320,6 +331,8 @@ void StageWindow::Event_Open() {
         setMaximumSize(avail.size());
     }
     G.stage_open = true;
+    // A new plot starts out of curtain adjust mode, whatever the menu showed for the last one.
+    MenuMarks::setChecked("CurtainAdjust", false);
     // A palette kept from an earlier window shows at once; building a new one waits for the
     // stage's first paint rather than delaying it, and is left alone if one came meanwhile.
     auto palette = [this] { return findChild<QWidget *>(QStringLiteral("LoadInWindow"), Qt::FindDirectChildrenOnly); };
@@ -387,11 +400,15 @@ void StageWindow::printimer_Action() {
     Canvas1->update();
 }
 
+// The wings of a plot just read, laid out once its window has its size: part of the reading,
+// no edit.
 void StageWindow::timerwings_Action() {
+    resizeHook(false);
     do_wings();
     if (!legpic_r.isNull())
         do_legs(legno, true);
     Canvas1->update();
+    resizeHook(true);
 }
 
 void StageWindow::timercanvas_Action() { Canvas1->update(); }

@@ -265,6 +265,10 @@ public:
     void get_stage();
     void do_mystage();
 
+    // The stage laid out again for the window's size as it is (what a resize does), with no step
+    // of the history of its own.
+    void layOutForSize();
+
     // The stage-size label's top and text from the window's size (also run when the label opens).
     void StaticText1_Open();
 

@@ -7,6 +7,7 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
 #include "app/LoadInHooks.h"
+#include "stage/InputListHooks.h"
 #include "platform/Dispatch.h"
 
 #include <QApplication>
@@ -71,6 +72,10 @@ void StageWindow::Event_Close() {
         clearcanvas();
     G.stage_open = false;
     G.list_text.clear();
+    G.list_written.clear();
+    // A list window kept for the next plot must not carry this one's list into it.
+    if (const auto &showList = InputListHooks::hooks().setText)
+        showList(QString());
     G.plot_name.clear();
     G.pick_pic = Picture();
     app.FileName.clear();
@@ -130,7 +135,6 @@ void StageWindow::Event_Resizing() {
 // rules (right, bottom, then horizontal and vertical, so that a horizontal rule overrides a
 // right rule and a vertical rule a bottom rule).
 void StageWindow::Event_Resized() {
-    resizeHook(false);
     if (grd)
         do_grid(toInt32(gridsize));
     if (!thestage.isNull()) {
@@ -146,7 +150,6 @@ void StageWindow::Event_Resized() {
     Canvas1->update();
     if (!that_stage)
         closetimer->setMode(1);
-    resizeHook(true);
 }
 
 void StageWindow::timersplash_Action() {

@@ -69,7 +69,7 @@ qsizetype bandLines(int W, int B, const QFont &font) {
 // the list is written) in the editor's font and text options. `whole` says whether that is all
 // of it.
 std::unique_ptr<QTextDocument> listHead(qsizetype lines, const ListFormat &format, bool &whole) {
-    const QString &text = G.list_text;
+    const QString &text = G.list_written;
     // A paragraph ends at a line feed, a return or a paragraph separator, as the text area has it.
     auto breaks = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
     qsizetype end = 0;
@@ -125,7 +125,7 @@ void StageWindow::WriteList() {
     const int W = Canvas1->width();
     const int B = G.band_height;
     handListToEditor();
-    const bool empty = G.list_text.isEmpty();
+    const bool empty = G.list_written.isEmpty();
 
     if (B > 0 && W > 4) {
         // The band shows a few dozen lines: only a head of the list that long is laid out,

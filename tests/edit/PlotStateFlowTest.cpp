@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QUndoStack>
 #include <cstdlib>
 #include <random>
 
@@ -194,7 +195,11 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
         QString what;
         markStep();
         bool historyMove = false; // Undo, Redo and saving are no steps of their own
-        switch (pick(12)) {
+        bool listAction = false;  // may change the input list's text
+        bool resize = false;      // the window's size, which is no step
+        const int stepsBefore = w->undoStack().count();
+        const QString listBefore = Doc::capturePlot(*w, *app, w->name1).listText;
+        switch (pick(14)) {
         case 0:
         case 1: {
             const char *name = kCommands[pick(int(std::size(kCommands)))];
@@ -261,7 +266,24 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
             what = QStringLiteral("text block");
             placeText(QStringLiteral("Note %1").arg(n), {40 + pick(600), 40 + pick(300)});
             break;
+        case 11: {
+            // The user widens or narrows the window: no edit, and nothing the plot holds is lost.
+            const int dx = (pick(2) ? 1 : -1) * (40 + pick(200));
+            what = QStringLiteral("window resized by %1").arg(dx);
+            resize = true;
+            w->resize(std::max(w->minimumWidth(), w->width() + dx), w->height());
+            settle();
+            break;
+        }
+        case 12: {
+            const bool jpeg = pick(2);
+            what = jpeg ? QStringLiteral("export JPG") : QStringLiteral("export PDF");
+            dialogs.saveFiles.push_back(dir.filePath(jpeg ? QStringLiteral("out.jpg") : QStringLiteral("out.pdf")));
+            choose(jpeg ? "ExportAsJPG" : "ExportAsPDF");
+            break;
+        }
         default:
+            listAction = true;
             what = QStringLiteral("free-text list");
             choose("windowInputList");
             if (InputListWindow *list = InputListWindow::existing(); list && list->isVisible()) {
@@ -277,8 +299,19 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
         done << what;
         SCOPED_TRACE("the actions before it: " + done.mid(std::max<qsizetype>(0, done.size() - 12)).join(", ").toStdString());
         const StreamList now = bytesNow();
+        if (!listAction && !historyMove) {
+            ASSERT_EQ(Doc::capturePlot(*w, *app, w->name1).listText, listBefore)
+                << "seed " << seed << ": the list's text changed by an action that does not edit it";
+        }
         ASSERT_EQ(PlotState::changed(), now != saved) << "seed " << seed;
         ASSERT_EQ(w->isWindowModified(), now != saved) << "seed " << seed;
+        if (resize) {
+            // Undo still takes back the edit before it. (A plot put back by Undo or Redo is laid
+            // out again for the window's size, and an item centred on the stage may then land a
+            // pixel or so from where two resizes in a row put it: not checked here.)
+            ASSERT_EQ(w->undoStack().count(), stepsBefore) << "seed " << seed << ": the resize became a step";
+            continue;
+        }
         // An action that changed the plot is one step: Undo gives back the plot before it (but
         // for the window's size, which is no edit), Redo the plot after it.
         const bool oneStep = !historyMove && now != before && w->Canvas1->size() == sizeBefore;

@@ -1,0 +1,256 @@
+// The plot is what Save writes and what the outputs draw, whatever the windows around it do:
+// text typed into the input list stays in the plot when its window is hidden or an output is
+// made, a window resize is never a step of the history, a plot just opened has nothing to take
+// back, and a command reached while a prompt waits for its answer does nothing.
+#include "FlowFixture.h"
+
+#include "document/PlotCapture.h"
+#include "document/model/write_streams.h"
+#include "inputlist/InputListWindow.h"
+#include "menus/MenuBar1.h"
+#include "palettes/toolbarwindow.h"
+#include "stage/MenuMarks.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+
+namespace {
+// Dialog answers through the seam, and one thing done while the first question waits: what a
+// screen reader's interface can still reach while a prompt is up.
+class DialogsWithAReachIn : public ScriptedDialogs {
+  public:
+    std::function<void()> whileAsked;
+    int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
+                 int cancelIndex) override {
+        if (const auto reach = std::exchange(whileAsked, {}))
+            reach();
+        return ScriptedDialogs::question(parent, text, informative, buttons, cancelIndex);
+    }
+};
+} // namespace
+
+class PlotModelFlow : public FlowTest {
+  public:
+    QString listNow() const { return Doc::capturePlot(*w, *app, w->name1).listText; }
+    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, *app, w->name1)); }
+    void focusStage() {
+        w->activateWindow();
+        w->Canvas1->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    // Window > Input List (the free-text kind), shown.
+    InputListWindow &listWindow() {
+        if (!MenuMarks::checked("windowInputList")) {
+            EXPECT_TRUE(choose("windowInputList"));
+        }
+        InputListWindow *list = InputListWindow::existing();
+        EXPECT_NE(list, nullptr);
+        EXPECT_TRUE(list && list->isVisible());
+        return *list;
+    }
+    void type(const QString &text) {
+        InputListWindow &list = listWindow();
+        list.TextArea1->setFocus();
+        list.TextArea1->moveCursor(QTextCursor::End);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(list.TextArea1, Qt::Key_Return);
+            QTest::keyClicks(list.TextArea1, lines[i]);
+        }
+        settle();
+    }
+    // The dark pixels of the list band along the bottom of the stage: what it shows written.
+    int inkInBand() {
+        const QImage shot = w->Canvas1->grab().toImage();
+        int n = 0;
+        for (int y = shot.height() - G.band_height + 4; y < shot.height() - 2; ++y)
+            for (int x = 4; x < 180; ++x)
+                n += qGray(shot.pixel(x, y)) < 128;
+        return n;
+    }
+};
+
+// Typed after "Write To Stage", the text is the plot's: hiding its window in any way, or an
+// export (which closes the list window to draw the band), keeps it; Save writes it.
+TEST_F(PlotModelFlow, TextTypedIntoTheListStaysThroughExportsAndHiding) {
+    type(QStringLiteral("1. Kick"));
+    clickWidget(listWindow().PushButtonWrite);
+    settle();
+    type(QStringLiteral("\n2. Snare"));
+    const QString typed = QStringLiteral("1. Kick\n2. Snare");
+    ASSERT_EQ(listNow(), typed);
+
+    dialogs.saveFiles = {dir.filePath(QStringLiteral("a.jpg"))};
+    ASSERT_TRUE(choose("ExportAsJPG"));
+    EXPECT_EQ(listNow(), typed) << "after Export As JPG";
+    dialogs.saveFiles = {dir.filePath(QStringLiteral("a.pdf"))};
+    ASSERT_TRUE(choose("ExportAsPDF"));
+    EXPECT_EQ(listNow(), typed) << "after Export As PDF";
+    ASSERT_TRUE(choose("windowInputList")); // hidden through the Window menu
+    EXPECT_EQ(listNow(), typed) << "after Window > Input List hid it";
+    EXPECT_TRUE(PlotState::changed());
+
+    const QString file = dir.filePath(QStringLiteral("list.bnx"));
+    saveAs(QStringLiteral("list.bnx"));
+    EXPECT_EQ(Doc::openDocument(file).read.plot.listText.replace(QChar(13), QChar(10)), typed);
+    EXPECT_FALSE(PlotState::changed());
+    // Shown again, the window holds what the plot holds.
+    EXPECT_EQ(listWindow().TextArea1->toPlainText(), typed);
+}
+
+// Typing, writing to the stage and typing again are three steps: each Undo takes back one, and
+// the band shows what was written at that point, before a save and after it.
+TEST_F(PlotModelFlow, TypingWritingAndTypingAgainAreThreeSteps) {
+    for (const bool savedBetween : {false, true}) {
+        SCOPED_TRACE(savedBetween ? "saved after the write" : "not saved");
+        type(QStringLiteral("1. Kick"));
+        clickWidget(listWindow().PushButtonWrite);
+        settle();
+        const int written = inkInBand();
+        ASSERT_GT(written, 0) << "the band shows the list written";
+        if (savedBetween)
+            saveAs(QStringLiteral("steps.bnx"));
+        type(QStringLiteral("\n2. Snare"));
+
+        focusStage();
+        ASSERT_TRUE(choose("EditUndo"));
+        EXPECT_EQ(listNow(), QStringLiteral("1. Kick"));
+        EXPECT_EQ(listWindow().TextArea1->toPlainText(), QStringLiteral("1. Kick"));
+        EXPECT_EQ(inkInBand(), written) << "the band still shows what was written";
+        if (savedBetween) {
+            EXPECT_FALSE(PlotState::changed());
+        }
+        focusStage();
+        ASSERT_TRUE(choose("EditUndo"));
+        EXPECT_EQ(listNow(), QStringLiteral("1. Kick")) << "Undo of the write keeps the text typed";
+        EXPECT_EQ(inkInBand(), 0) << "the band as before the write";
+        focusStage();
+        ASSERT_TRUE(choose("EditUndo"));
+        EXPECT_EQ(listNow(), QString());
+        EXPECT_EQ(listWindow().TextArea1->toPlainText(), QString());
+        focusStage();
+        ASSERT_TRUE(choose("EditRedo"));
+        ASSERT_TRUE(choose("EditRedo"));
+        ASSERT_TRUE(choose("EditRedo"));
+        EXPECT_EQ(listNow(), QStringLiteral("1. Kick\n2. Snare"));
+        EXPECT_EQ(inkInBand(), written);
+        // The next round starts from an empty plot.
+        dialogs.answers = {2}; // Don't Save
+        ASSERT_TRUE(choose("FileNew"));
+        w = &StageWindow::instance();
+        settle();
+    }
+}
+
+// A resize is no edit: Undo after one takes back the action before it, and the window's size
+// and what follows it (the curtain's width, items locked to the right edge) stay.
+TEST_F(PlotModelFlow, UndoAfterAResizeTakesBackTheEditBeforeIt) {
+    const InstrumentPtr locked = addItem(600, 100, 40, 30, QStringLiteral("Amp"));
+    select(locked);
+    ASSERT_TRUE(choose("LocktheRight"));
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(w->drop);
+    const StreamList withCurtain = bytesNow();
+
+    const QSize before = w->Canvas1->size();
+    const int wider = std::min(200, w->maximumWidth() - w->width());
+    ASSERT_GT(wider, 40);
+    w->resize(w->width() + wider, w->height());
+    settle();
+    ASSERT_EQ(w->Canvas1->width(), before.width() + wider);
+    const int lockedLeft = locked->left;
+    ASSERT_EQ(lockedLeft, 600 + wider) << "the locked item follows the right edge";
+
+    focusStage();
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_FALSE(w->drop) << "one Undo takes back the backdrop";
+    EXPECT_EQ(w->Canvas1->width(), before.width() + wider);
+    EXPECT_EQ(locked->left, lockedLeft) << "the resize stays";
+    focusStage();
+    ASSERT_TRUE(choose("EditRedo"));
+    EXPECT_TRUE(w->drop);
+    EXPECT_EQ(w->bkdrop_pic.width() >= w->Canvas1->width() - 4, true) << "the curtain spans the window as it is";
+    (void)withCurtain;
+}
+
+// A plot whose curtain ends were dragged in opens as it was saved, and there is nothing to take
+// back: the first Undo is not offered and the title stays clean.
+TEST_F(PlotModelFlow, APlotJustOpenedHasNothingToUndo) {
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    ASSERT_TRUE(choose("LegsThree"));
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    ASSERT_TRUE(w->adjL->isVisible());
+    const QPoint grip(w->adjL->width() / 2, w->adjL->height() / 2);
+    mouse(w->adjL, QEvent::MouseButtonPress, grip);
+    mouse(w->adjL, QEvent::MouseMove, grip + QPoint(30, 0));
+    mouse(w->adjL, QEvent::MouseMove, grip + QPoint(60, 0));
+    mouse(w->adjL, QEvent::MouseButtonRelease, grip + QPoint(60, 0));
+    settle();
+    focusStage();
+    const StreamList saved = saveAs(QStringLiteral("curtain.bnx"));
+    const int curtainLeft = w->adjL->x();
+    ASSERT_GT(curtainLeft, 30);
+
+    dialogs.openFiles = {dir.filePath(QStringLiteral("curtain.bnx"))};
+    ASSERT_TRUE(choose("FileOpen"));
+    w = &StageWindow::instance();
+    settle();
+    EXPECT_EQ(bytesNow(), saved);
+    EXPECT_FALSE(PlotState::changed());
+    focusStage();
+    if (enabled("EditUndo")) {
+        ASSERT_TRUE(choose("EditUndo"));
+        EXPECT_EQ(bytesNow(), saved) << "Undo took back part of the opening";
+    }
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(PlotState::changed());
+}
+
+// File > Revert reached while the save question of File > New waits: nothing happens until the
+// question is answered, and Cancel leaves the plot as it was.
+TEST_F(PlotModelFlow, ACommandReachedWhileAPromptWaitsDoesNothing) {
+    addItem(100, 100, 30, 30, QStringLiteral("Amp"));
+    saveAs(QStringLiteral("revert.bnx"));
+    addItem(300, 100, 30, 30, QStringLiteral("Amp"));
+    ASSERT_TRUE(PlotState::changed());
+    DialogsWithAReachIn reach;
+    reach.answers = {1}; // Cancel
+    reach.whileAsked = [] {
+        if (MenuItem *revert = MenuBar1::instance().byName(QStringLiteral("FileReverttoSaved")))
+            revert->action()->trigger();
+    };
+    ASSERT_TRUE(choose("FileNew"));
+    EXPECT_EQ(G.stage_items.size(), 2u);
+    EXPECT_TRUE(PlotState::changed());
+    EXPECT_EQ(reach.shown.size(), 1) << "only the save question was asked";
+}
+
+// A rectangle dragged from the stage down into the list band ends at the band's top edge: what
+// shows while it is drawn is the whole shape, as every later repaint and output shows it.
+TEST_F(PlotModelFlow, AShapeDrawnTowardTheBandShowsWholeWhileDrawn) {
+    type(QStringLiteral("1. Kick"));
+    clickWidget(listWindow().PushButtonWrite);
+    settle();
+    ASSERT_GT(G.band_height, 0);
+    ASSERT_TRUE(choose("WindowDrawWindow"));
+    toolbarwindow *palette = toolbarwindow::existing();
+    ASSERT_NE(palette, nullptr);
+    clickWidget(palette->RadioRectangle);
+    const int bandTop = w->Canvas1->height() - G.band_height;
+    ASSERT_EQ(w->drawcanvas->height(), bandTop);
+    const QPoint from(100, bandTop - 30), to(200, bandTop + G.band_height / 2);
+    mouse(w->drawcanvas, QEvent::MouseButtonPress, from);
+    mouse(w->drawcanvas, QEvent::MouseMove, (from + to) / 2);
+    mouse(w->drawcanvas, QEvent::MouseMove, to);
+    mouse(w->drawcanvas, QEvent::MouseButtonRelease, to);
+    settle();
+    ASSERT_FALSE(w->oldendrecty.empty());
+    EXPECT_EQ(w->oldendrecty.back(), bandTop - 1);
+    EXPECT_EQ(w->oldendrectx.back(), 200);
+    clickWidget(palette->donebutton);
+}

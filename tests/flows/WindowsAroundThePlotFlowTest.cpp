@@ -1,0 +1,50 @@
+// The windows around the plot show it and never change it: Preferences' Save lays the list out
+// again without bringing up its window, and a new plot starts out of curtain adjust mode.
+#include "FlowFixture.h"
+
+#include "dialogs/PrefsWindow.h"
+#include "document/PlotCapture.h"
+#include "inputlist/InputListWindow.h"
+#include "stage/MenuMarks.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+class WindowsAroundThePlotFlow : public FlowFixture {
+  protected:
+    QString listNow() { return Doc::capturePlot(stage(), *app, stage().name1).listText; }
+    static void clickButton(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    ScriptedDialogs dialogs;
+};
+
+TEST_F(WindowsAroundThePlotFlow, PreferencesSaveKeepsTheListWindowAsItWas) {
+    ASSERT_TRUE(choose("windowInputList"));
+    InputListWindow *list = InputListWindow::existing();
+    ASSERT_TRUE(list && list->isVisible());
+    QTest::keyClicks(list->TextArea1, QStringLiteral("1. Vox"));
+    settle();
+    ASSERT_TRUE(choose("windowInputList")); // hidden again
+    ASSERT_FALSE(list->isVisible());
+
+    ASSERT_TRUE(choose("MorePreferences"));
+    prefswindow *prefs = prefswindow::existing();
+    ASSERT_TRUE(prefs && prefs->isVisible());
+    clickButton(prefs->PushButton1); // Save
+    settle();
+    list = InputListWindow::existing();
+    EXPECT_FALSE(list && list->isVisible()) << "Preferences' Save brought up the list window";
+    EXPECT_EQ(MenuMarks::checked("windowInputList"), list && list->isVisible());
+    EXPECT_EQ(listNow(), QStringLiteral("1. Vox"));
+}
+
+TEST_F(WindowsAroundThePlotFlow, ANewPlotStartsOutOfCurtainAdjustMode) {
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    ASSERT_TRUE(MenuMarks::checked("CurtainAdjust"));
+    dialogs.answers = {DontSave};
+    ASSERT_TRUE(choose("FileNew"));
+    EXPECT_FALSE(MenuMarks::checked("CurtainAdjust"));
+    EXPECT_FALSE(stage().adjL->isVisible());
+}
