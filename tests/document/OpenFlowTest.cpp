@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTest>
 
 TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -93,4 +94,65 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(PlotState::changed());
     G.list_text.clear();
+}
+
+
+// A floor plot's curtain as its file stores it comes back through File > Open and Save As as
+// it was, wider than the window has room for now included. Only the wings change it: hung on
+// the floor again once the plot is open, they frame the floor with a curtain as wide as the
+// floor and its two wings.
+TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
+    struct Case {
+        const char *what;
+        bool wings;
+        std::int32_t width; // the curtain's width once the plot is open and saved again
+    } cases[] = {{"curtain alone", false, 800}, {"curtain and wings", true, 300}};
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc::PlotModel plot;
+        plot.drop = true;
+        plot.sides = c.wings;
+        plot.that_stage = true;
+        QImage floor(300, 200, QImage::Format_RGB32); // the floor as the curtain frames it
+        floor.fill(QColor(120, 90, 60));
+        plot.floor = Picture(floor, 0);
+        plot.curtain.hasCurtain = true;
+        plot.curtain.curtainWidth = 800;
+        plot.curtain.adjRLeft = 0;
+        plot.curtain.adjLLeft = 775;
+        if (c.wings) {
+            plot.curtain.hasWingHeight = true;
+            plot.curtain.wingHeight = 400;
+            plot.curtain.hasWingEdges = true;
+            plot.curtain.drawRwing = 0;
+            plot.curtain.drawLwing = 793; // the left handle stands 18 pixels left of it
+        }
+        const QString file = dir.filePath(QStringLiteral("floor%1.bnx").arg(n));
+        const QString again = dir.filePath(QStringLiteral("again%1.bnx").arg(n++));
+        Doc::saveAsNew(file, Doc::writeStreams(plot));
+
+        ScriptedDialogs dialogs;
+        dialogs.openFiles = {file};
+        PlotState::markSaved();
+        choose("FileOpen");
+        StageWindow *sw = StageWindow::existing();
+        ASSERT_NE(sw, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sw->timerwings->Mode() == 0; }, 5000)) << "the wings were hung";
+        dialogs.saveFiles = {again};
+        choose("FileSaveAs");
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+
+        const Doc::CurtainGeometry back = Doc::openDocument(again).read.plot.curtain;
+        EXPECT_TRUE(back.hasCurtain);
+        EXPECT_EQ(back.curtainWidth, c.width);
+        EXPECT_EQ(back.adjRLeft, 0);
+        EXPECT_EQ(back.adjLLeft, 775);
+        EXPECT_EQ(back.hasWingEdges, c.wings);
+        if (c.wings) {
+            EXPECT_EQ(back.drawRwing, 0);
+            EXPECT_EQ(back.drawLwing, 793);
+        }
+        app->FileName.clear();
+    }
 }
