@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -154,5 +156,45 @@ TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
             EXPECT_EQ(back.drawLwing, 793);
         }
         app->FileName.clear();
+    }
+}
+
+// A named pipe or a huge file with a plot's name, handed over on the command line or chosen
+// in File > Open, is refused at once with the message of a file that is no plot: the program
+// neither waits on the pipe nor reads the file, and the plot on screen stays.
+TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpen) {
+    const QString pipe = dir.filePath(QStringLiteral("pipe.bnx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString huge = dir.filePath(QStringLiteral("huge.bnx"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(::ftruncate(f.handle(), off_t(3LL * 1024 * 1024 * 1024)), 0); // sparse: no room taken
+    }
+    place(QColor(200, 0, 0), 40, 30);
+    w->name1 = QStringLiteral("Mine");
+    enum class Way { CommandLine, FileOpen };
+    for (const QString &file : {pipe, huge}) {
+        for (const Way way : {Way::CommandLine, Way::FileOpen}) {
+            SCOPED_TRACE(file.toStdString() + (way == Way::FileOpen ? " through File > Open" : " on the command line"));
+            ScriptedDialogs dialogs;
+            if (way == Way::FileOpen) {
+                dialogs.openFiles = {file};
+                choose("FileOpen");
+            } else {
+                QByteArray program("bandlayouter");
+                QByteArray name = QFile::encodeName(file);
+                char *argv[] = {program.data(), name.data(), nullptr};
+                const QStringList docs = App::documentArguments(2, argv);
+                ASSERT_EQ(docs, QStringList{file});
+                app->Event_OpenDocument(docs.front());
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.")
+                                                     .arg(QFileInfo(file).fileName())});
+            EXPECT_EQ(StageWindow::existing(), w);
+            EXPECT_EQ(w->name1, QStringLiteral("Mine"));
+            EXPECT_EQ(G.stage_items.size(), 1u);
+        }
     }
 }
