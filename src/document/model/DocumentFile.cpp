@@ -167,12 +167,12 @@ FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const 
     sameOwner = true;
     if (replaced) {
         // Only a privileged user may give a file away; a member of the group may still keep it.
-        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), replaced->st_gid);
+        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && ::fchown(fd, uid_t(-1), replaced->st_gid) != 0)
+            sameOwner = false; // not even the group
         struct stat made {};
         if (::fstat(fd, &made) != 0)
             throw failed(errno);
-        sameOwner = made.st_uid == replaced->st_uid && made.st_gid == replaced->st_gid;
+        sameOwner = sameOwner && made.st_uid == replaced->st_uid && made.st_gid == replaced->st_gid;
         if (::fchmod(fd, replaced->st_mode & 07777) != 0)
             throw failed(errno);
     }
