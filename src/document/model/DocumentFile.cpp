@@ -41,10 +41,10 @@ QString folderOf(const QString &path) {
     return QFileInfo(path).absolutePath();
 }
 
-// A name beside the target that no file has yet.
-QString temporaryBeside(const QString &path) {
-    const QString stem = QStringLiteral("%1/%2%3-").arg(folderOf(path), kTemporaryPrefix).arg(
-        QCoreApplication::applicationPid());
+// "<prefix><pid>-<n>.bnx" beside `path`, the first that no file (nor its journal) has yet.
+QString unusedNameBeside(const QString &path, const QString &prefix) {
+    const QString stem =
+        QStringLiteral("%1/%2%3-").arg(folderOf(path), prefix).arg(QCoreApplication::applicationPid());
     for (int i = 0;; ++i) {
         const QString candidate = stem + QString::number(i) + QStringLiteral(".bnx");
         if (!existsOnDisk(candidate) && !existsOnDisk(candidate + QStringLiteral("-journal")))
@@ -52,16 +52,14 @@ QString temporaryBeside(const QString &path) {
     }
 }
 
+QString temporaryBeside(const QString &path) {
+    return unusedNameBeside(path, kTemporaryPrefix);
+}
+
 // The complete new plot beside a file that is being written in place: kept, under a name the
 // sweep leaves alone, should the copy over the file be cut short.
 QString keptCopyBeside(const QString &path) {
-    const QString stem = QStringLiteral("%1/.bandlayouter-saved-%2-").arg(folderOf(path)).arg(
-        QCoreApplication::applicationPid());
-    for (int i = 0;; ++i) {
-        const QString candidate = stem + QString::number(i) + QStringLiteral(".bnx");
-        if (!existsOnDisk(candidate))
-            return candidate;
-    }
+    return unusedNameBeside(path, QStringLiteral(".bandlayouter-saved-"));
 }
 
 QString folderTakesNoNewFile(const QString &path) {
