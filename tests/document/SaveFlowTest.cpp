@@ -405,3 +405,26 @@ TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
         }
     }
 }
+
+// A plot with another name (a hard link) is saved through File > Save without a question, and
+// both names show the plot as saved: the file is not split in two.
+TEST_F(DocumentFlow, SaveKeepsThePlotsOtherName) {
+    const QString gig = dir.filePath(QStringLiteral("Gig.bnx"));
+    const QString other = dir.filePath(QStringLiteral("Other name.bnx"));
+    {
+        ScriptedDialogs dialogs;
+        saveOneItemAs(dialogs, gig);
+    }
+    ASSERT_EQ(::link(QFile::encodeName(gig).constData(), QFile::encodeName(other).constData()), 0);
+    place(QColor(0, 0, 200), 20, 20);
+    ScriptedDialogs dialogs;
+    choose("FileSave");
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+    EXPECT_FALSE(PlotState::changed());
+    struct stat a {}, b {};
+    ASSERT_EQ(::stat(QFile::encodeName(gig).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(Doc::openDocument(other).read.plot.items.size(), 2u);
+    EXPECT_EQ(readAll(gig), readAll(other));
+}
