@@ -9,7 +9,9 @@
 #include "platform/BinaryStream.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "platform/VirtualVolume.h"
+#include "platform/WriteReason.h"
 #include "stage/InputListHooks.h"
 #include "stage/StageWindow.h"
 
@@ -30,7 +32,7 @@ struct LoadingFlag {
 std::shared_ptr<Doc::OpenedDocument> App::readDocumentFile(const QString &path) {
     // Decoding the pictures is the slow part: past two seconds a dialog says what is going on.
     BusyCursor busy(StageWindow::existing(),
-                    QStringLiteral("Opening \u201C%1\u201D\u2026").arg(QFileInfo(path).fileName()));
+                    QStringLiteral("Opening %1\u2026").arg(quotedFileName(path)));
     Doc::ReadOptions options;
     options.metric = G.metric;
     options.pictureDecoded = [&busy] { busy.step(); };
@@ -62,7 +64,7 @@ bool App::readfile() {
     doc->volume.close();
     vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
     StageWindow &w = StageWindow::instance();
-    w.setPlotTitle(FileName);
+    w.setPlotTitle(FileNames::display(FileName));
     w.show();
 
     const Doc::ReadResult &read = doc->read;
@@ -98,7 +100,7 @@ bool App::readfile() {
         PlotState::markSaved();
     if (!read.damaged.isEmpty())
         Dialogs::message(&w,
-                         QStringLiteral("Part of \u201C%1\u201D could not be read.").arg(FileName),
+                         QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(FileName)),
                          QStringLiteral("The document is damaged. What could be read has been opened; the rest "
                                         "of the plot has its usual settings."));
     return true;

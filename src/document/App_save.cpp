@@ -9,7 +9,9 @@
 #include "document/model/write_streams.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
+#include "platform/FileNames.h"
 #include "platform/VirtualVolume.h"
+#include "platform/WriteReason.h"
 #include "stage/StageWindow.h"
 
 #include <QDir>
@@ -100,7 +102,7 @@ void App::preparetosave() {
     if (!sameFile) {
         f_path = chosen;
         FileName = QFileInfo(chosen).fileName();
-        w.setPlotTitle(FileName);
+        w.setPlotTitle(FileNames::display(FileName));
     }
     beensaved = true;
     Do_recent(chosen);
@@ -120,9 +122,9 @@ void App::saveonce() {
     // A list longer than a plot may hold would make a file that does not open again.
     if (plot.listText.size() > Doc::kMaxListBytes / 4 && plot.listText.toUtf8().size() > Doc::kMaxListBytes)
         throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
-                                 QStringLiteral("\u201C%1\u201D could not be saved: its input list is longer than %2, "
+                                 QStringLiteral("%1 could not be saved: its input list is longer than %2, "
                                                 "more than a plot may hold.")
-                                     .arg(QFileInfo(target).fileName(), Doc::listLimitInWords()));
+                                     .arg(quotedFileName(target), Doc::listLimitInWords()));
     vv = std::make_unique<VirtualVolume>(Doc::saveAsNew(target, Doc::writeStreams(plot)));
     saved = true;
 }
@@ -137,8 +139,8 @@ bool App::savemore() {
     if (volume.fileState() == VirtualVolume::FileState::ChangedElsewhere &&
         !Dialogs::confirmLoss(
             w, nullptr,
-            QStringLiteral("\u201C%1\u201D has been changed by another program since it was opened here.")
-                .arg(QFileInfo(volume.path()).fileName()),
+            QStringLiteral("%1 has been changed by another program since it was opened here.")
+                .arg(quotedFileName(volume.path())),
             QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
             QStringLiteral("Replace")))
         return false;

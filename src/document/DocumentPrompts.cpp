@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "document/model/DocumentFile.h"
 #include "platform/Dialogs.h"
+#include "platform/FileNames.h"
 #include "stage/StageWindow.h"
 
 #include <QFileInfo>
@@ -42,7 +43,7 @@ saveitwindow::Answer saveitwindow::ask(QWidget *parent, const QString &fileName,
     // Each button answers Alt and its own letter, as well as Return (Save) and Escape (Cancel).
     const QStringList buttons{QStringLiteral("&Save"), QStringLiteral("&Cancel"), QStringLiteral("&Don't Save")};
     const int chosen = Dialogs::question(parent, QStringLiteral("Save changes to the Bandlayouter document"),
-                                         question(fileName, plotName), buttons, 1);
+                                         question(FileNames::display(fileName), plotName), buttons, 1);
     switch (chosen) {
     case 0: return Answer::Save;
     case 2: return Answer::DontSave;
@@ -60,7 +61,7 @@ QString revertwin::naming(const QString &fileName, const QString &plotName) {
 
 bool revertwin::ask(QWidget *parent, const QString &fileName, const QString &plotName) {
     const int chosen = Dialogs::question(
-        parent, QStringLiteral("Do you want to revert to the last saved version of\n%1").arg(naming(fileName, plotName)),
+        parent, QStringLiteral("Do you want to revert to the last saved version of\n%1").arg(naming(FileNames::display(fileName), plotName)),
         QStringLiteral("You will lose your changes if you revert."), {QStringLiteral("Revert"), QStringLiteral("Cancel")},
         1);
     return chosen == 0;

@@ -5,6 +5,7 @@
 #include "stage/StageArea.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuBar1.h"
+#include "platform/PictureBlob.h"
 #include "stage/Curtain.h"
 #include "stage/StageWindow.h"
 
@@ -32,6 +33,16 @@ Picture stretched(const Picture &source, QRect from, int width, int height) {
         g.drawImage(QRect(0, 0, width, height), source.image(), from);
     }
     return Picture(image, 1);
+}
+
+// The curtain's and the wings' sizes and places as the document stores them, whatever the
+// window has room for now (a plot saved on a larger screen keeps its curtain): only values no
+// picture may reach are held to what a picture may be.
+int storedSize(std::int32_t v) {
+    return std::clamp<std::int32_t>(v, 1, PictureBlob::maxSide);
+}
+int storedPlace(std::int32_t v) {
+    return std::clamp<std::int32_t>(v, -PictureBlob::maxSide, PictureBlob::maxSide);
 }
 
 QRect availableScreen(const QWidget &w) {
@@ -211,14 +222,12 @@ void StageApply::curtain() {
     if (!w_.drop)
         return;
     const CurtainGeometry &c = r_.plot.curtain;
-    const int canvasW = w_.Canvas1->width();
     const int canvasH = w_.Canvas1->height();
     if (r_.has.thedata2 && c.hasCurtain) {
-        const int width = std::clamp(c.curtainWidth, 1, canvasW);
         w_.bkdrop_pic = stretched(Curtain::picture(), QRect(0, 0, Curtain::kSourceWidth, Curtain::kBandHeight),
-                                  width, Curtain::kBandHeight);
-        w_.adjR->move(std::clamp(c.adjRLeft, 0, canvasW), w_.adjR->y());
-        w_.adjL->move(std::clamp(c.adjLLeft, 0, canvasW), w_.adjL->y());
+                                  storedSize(c.curtainWidth), Curtain::kBandHeight);
+        w_.adjR->move(storedPlace(c.adjRLeft), w_.adjR->y());
+        w_.adjL->move(storedPlace(c.adjLLeft), w_.adjL->y());
         // The curtain hangs at the depth it was saved at. A plot with a floor places its curtain
         // on the floor's top, whatever depth is stored.
         const int depth = std::clamp(c.stagey, 0, std::min(canvasH, 300));
@@ -227,12 +236,11 @@ void StageApply::curtain() {
             w_.stagey = std::clamp(c.stagey, 0, canvasH);
     }
     if (r_.has.thedata2 && c.hasWingHeight && w_.legpic_r.isNull() && c.hasWingEdges) {
-        const int height = std::clamp(c.wingHeight, 1, canvasH);
         w_.rightwing = stretched(Catalogue::picture(QStringLiteral("wingright.png")), QRect(0, 0, Curtain::kWingWidth, 500),
-                                 Curtain::kWingWidth, height);
+                                 Curtain::kWingWidth, storedSize(c.wingHeight));
         w_.leftwing = Picture(w_.rightwing.image().mirrored(true, false), 1);
-        w_.drawRwing = std::clamp(c.drawRwing, 0, canvasW);
-        w_.drawLwing = std::clamp(c.drawLwing, 0, canvasW);
+        w_.drawRwing = storedPlace(c.drawRwing);
+        w_.drawLwing = storedPlace(c.drawLwing);
         w_.adjR->move(w_.drawRwing, w_.adjR->y());
         w_.adjL->move(w_.drawLwing - 18, w_.adjL->y());
     }

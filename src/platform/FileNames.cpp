@@ -44,6 +44,15 @@ int validSequence(const unsigned char *p, qsizetype left) {
     return n;
 }
 
+// The byte that the character at `i` keeps for a name that was not valid UTF-8, or -1 when it
+// is a character of the name's own (a low surrogate after a high one is half of a real one).
+int escapedByte(QStringView name, qsizetype i) {
+    const char16_t u = name.at(i).unicode();
+    if (u < kEscapeBase + 0x80 || u > kEscapeBase + 0xFF || (i > 0 && QChar::isHighSurrogate(name.at(i - 1).unicode())))
+        return -1;
+    return u - kEscapeBase;
+}
+
 } // namespace
 
 QString FileNames::decode(const QByteArray &bytes) {
@@ -74,16 +83,27 @@ QByteArray FileNames::encode(const QString &name) {
             out.append(QStringView(name).mid(runStart, end - runStart).toUtf8());
     };
     for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t u = name.at(i).unicode();
-        const bool escaped = u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF &&
-                             !(i > 0 && QChar::isHighSurrogate(name.at(i - 1).unicode()));
-        if (!escaped)
+        const int byte = escapedByte(name, i);
+        if (byte < 0)
             continue;
         flush(i);
-        out.append(char(u - kEscapeBase));
+        out.append(char(byte));
         runStart = i + 1;
     }
     flush(name.size());
+    return out;
+}
+
+QString FileNames::display(const QString &name) {
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const int byte = escapedByte(name, i);
+        if (byte < 0)
+            out.append(name.at(i));
+        else
+            out.append(QStringLiteral("\\x") + QString::number(byte, 16).toUpper());
+    }
     return out;
 }
 

@@ -9,15 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-bool sameFacts(const FileStamp &a, const struct stat &st) {
-    return a.device == st.st_dev && a.inode == st.st_ino && a.size == st.st_size && a.seconds == st.st_mtim.tv_sec &&
-           a.nanoseconds == st.st_mtim.tv_nsec;
-}
-
-} // namespace
-
 // Two 64-bit hashes of the bytes under different seeds: a chance agreement of another file's
 // bytes is as good as impossible, and hashing costs next to nothing beside reading the file.
 // The values are compared only within one run of the program.
@@ -44,15 +35,16 @@ FileStamp::State FileStamp::onDisk(const QString &path) const {
     struct stat st {};
     if (::stat(name.constData(), &st) != 0)
         return errno == ENOENT || errno == ENOTDIR ? State::Gone : State::ChangedElsewhere;
-    if (!valid || !sameFacts(*this, st))
+    if (!valid || !S_ISREG(st.st_mode) || st.st_size != size)
         return State::ChangedElsewhere;
-    // Same file, size and time: only the bytes can tell an overwrite that kept all three.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Another file, or another time, may still hold the very same bytes (a touch, a sync tool
+    // writing the file again, a copy of it put back): only the bytes tell a change.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return State::ChangedElsewhere;
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     long long total = 0;
-    bool ok = true;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     char extra = 0;
     while (ok) {
         // One byte more than the size asks whether the file has grown.

@@ -2,7 +2,8 @@
 // What a file was when the program read or wrote it: which file (device and inode), its size,
 // its modification time to the nanosecond, and a hash of its bytes. Another program may
 // write the file in place (a copy over it keeps the inode; a sync tool may even keep the
-// time), so where the cheap facts all agree the bytes decide.
+// time), or only touch it, or put the same bytes back under a new time: the bytes decide,
+// and only a file of another size is known to differ without reading it.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -20,7 +21,8 @@ struct FileStamp {
     static QByteArray hashOf(QByteArrayView bytes);
 
     enum class State : int { Unchanged, ChangedElsewhere, Gone };
-    // The file at `path` (a name as FileNames decodes it) against this stamp. A file that
-    // cannot be examined counts as changed: it is never overwritten unasked.
+    // The file at `path` (a name as FileNames decodes it) against this stamp: unchanged while
+    // it holds the same bytes, whatever its time. A file that cannot be examined counts as
+    // changed: it is never overwritten unasked.
     State onDisk(const QString &path) const;
 };

@@ -109,12 +109,63 @@ void exec(sqlite3 *db, const char *sql) {
     Statement(db, sql).run();
 }
 
-bool hasSqliteHeader(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = f.read(16);
-    return head.size() == 16 && head.startsWith(kSqliteMagic) && head.at(15) == '\0';
+constexpr int kHeaderBytes = 100;
+constexpr int kApplicationIdOffset = 68;
+
+bool hasSqliteHeader(const QByteArray &head) {
+    return head.size() >= 16 && head.startsWith(QByteArray(kSqliteMagic, sizeof kSqliteMagic));
+}
+
+// The application_id a database header holds (big-endian, at byte 68); 0 for a short header.
+int headerApplicationId(const QByteArray &head) {
+    if (head.size() < kHeaderBytes)
+        return 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(head.constData() + kApplicationIdOffset);
+    return int((quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]));
+}
+
+// Opens the file for reading without ever waiting: a pipe's open would wait for a writer, and
+// a device may do anything on open, so only a regular file is opened at all (and checked again
+// once open, in case another took its name in between).
+int openRegularFile(const QString &path, const QByteArray &name, VirtualVolume::Kind kind, struct stat &st) {
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            fail(QStringLiteral("%1 could not be found.").arg(quotedFileName(path)));
+        fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), systemReason(errno)));
+    }
+    if (!S_ISREG(st.st_mode))
+        fail(notOurs(path, kind));
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            fail(QStringLiteral("%1 could not be found.").arg(quotedFileName(path)));
+        fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), systemReason(errno)));
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail(notOurs(path, kind));
+    }
+    return fd;
+}
+
+// The first bytes of the file: the database header, where SQLite's mark and the
+// application_id stand. Nothing more is read.
+QByteArray readHeader(const QString &path, const QByteArray &name, VirtualVolume::Kind kind) {
+    struct stat st {};
+    const int fd = openRegularFile(path, name, kind, st);
+    QByteArray head(kHeaderBytes, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + got, size_t(head.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    head.truncate(got);
+    return head;
 }
 
 void harden(sqlite3 *db) {
@@ -199,31 +250,28 @@ struct WholeFile {
 };
 
 // Every byte of the file, and the stamp of exactly those bytes: a file that changes while it
-// is read is read again.
-WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::Kind kind) {
+// is read is read again. A file larger than `maxBytes` is no volume of this kind: it is refused
+// before a byte is kept, and a file that grows past it while read is refused too.
+WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::Kind kind, qint64 maxBytes) {
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0) {
-            if (errno == ENOENT || errno == ENOTDIR)
-                fail(QStringLiteral("%1 could not be found.").arg(quotedFileName(path)));
-            fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), systemReason(errno)));
-        }
         struct stat before {};
-        if (::fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
-            const bool folder = S_ISDIR(before.st_mode);
+        const int fd = openRegularFile(path, name, kind, before);
+        if (before.st_size > maxBytes) {
             ::close(fd);
-            const QString what = folder ? QStringLiteral("%1 is a folder, not a Bandlayouter %2.")
-                                        : QStringLiteral("%1 is not a Bandlayouter %2.");
-            fail(what.arg(quotedFileName(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
-                                                                              : QStringLiteral("preferences file")));
+            failDamaged(notOurs(path, kind));
         }
         // A byte more than the file holds: the read that finds its end needs no bigger buffer
         // (growing one would copy the whole file once more).
         QByteArray bytes(qsizetype(before.st_size) + 1, Qt::Uninitialized);
         qsizetype got = 0;
         for (;;) {
-            if (got == bytes.size())
+            if (got == bytes.size()) {
+                if (got > maxBytes) {
+                    ::close(fd);
+                    failDamaged(notOurs(path, kind));
+                }
                 bytes.resize(bytes.size() + (1 << 16));
+            }
             const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -240,6 +288,8 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
         struct stat after {};
         const bool statted = ::fstat(fd, &after) == 0;
         ::close(fd);
+        if (got > maxBytes)
+            failDamaged(notOurs(path, kind));
         if (statted && after.st_size == before.st_size && after.st_size == got &&
             after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec)
             return {bytes, FileStamp::of(after, bytes)};
@@ -358,17 +408,8 @@ void VirtualVolume::failAfterForTesting(int streams) {
 }
 
 VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        fail(QStringLiteral("%1 could not be found.").arg(quotedFileName(path)));
-    if (!info.isFile())
-        fail(notOurs(path, kind));
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), probe.errorString()));
-    probe.close();
     // An empty file would open as an empty database; only a real SQLite header will do.
-    if (!hasSqliteHeader(path))
+    if (!hasSqliteHeader(readHeader(path, FileNames::encode(path), kind)))
         failDamaged(notOurs(path, kind));
 
     VirtualVolume v;
@@ -435,13 +476,19 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
     return v;
 }
 
-VirtualVolume VirtualVolume::load(const QString &path, Kind kind) {
+VirtualVolume VirtualVolume::load(const QString &path, Kind kind, qint64 maxBytes) {
     const QByteArray name = FileNames::encode(path);
-    WholeFile whole = readWhole(path, name, kind);
-    if (hasCompanions(name) || walHeader(whole.bytes)) {
+    // The header says whose file it is before the file is read: a foreign or huge file costs
+    // neither the memory nor the time. A writer that stopped part-way is settled first, since
+    // until then the header may stand in its log rather than in the file.
+    QByteArray head = readHeader(path, name, kind);
+    if (hasCompanions(name) || walHeader(head)) {
         settle(path, name, kind);
-        whole = readWhole(path, name, kind);
+        head = readHeader(path, name, kind);
     }
+    if (!hasSqliteHeader(head) || headerApplicationId(head) != applicationId(kind))
+        failDamaged(notOurs(path, kind));
+    WholeFile whole = readWhole(path, name, kind, maxBytes);
     return fromImage(path, kind, std::move(whole.bytes), whole.stamp);
 }
 

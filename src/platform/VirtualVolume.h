@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 #include <memory>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -59,8 +60,11 @@ public:
     // Reads the whole file at `path` into memory and opens that copy, read-only; no connection
     // to the file stays. A journal or write-ahead log that an interrupted writer left beside
     // it is first settled by SQLite (the file is then its last complete state) and removed.
-    // Throws VolumeError as open() does.
-    static VirtualVolume load(const QString &path, Kind kind);
+    // Only a regular file is opened (never waiting, as on a pipe), and only one whose header
+    // is SQLite's with this kind's application_id and that holds at most `maxBytes` is read:
+    // anything else is refused as not ours at once. Throws VolumeError as open() does.
+    static VirtualVolume load(const QString &path, Kind kind,
+                              qint64 maxBytes = std::numeric_limits<qint64>::max());
     // The bytes of a complete new volume holding `streams` in their order.
     static QByteArray image(Kind kind, const StreamList &streams);
     // A read-only volume on `bytes`, which are what the file at `path` held as `stamp` says.

@@ -1,10 +1,12 @@
 #include "platform/WriteReason.h"
 
+#include "platform/FileNames.h"
+
 #include <QFileInfo>
 #include <cstring>
 
 QString quotedFileName(const QString &path) {
-    return QStringLiteral("\u201C%1\u201D").arg(QFileInfo(path).fileName());
+    return QStringLiteral("\u201C%1\u201D").arg(FileNames::display(QFileInfo(path).fileName()));
 }
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -4,7 +4,7 @@
 // database", "Permission denied"), or not at all.
 #include <QString>
 
-// A file as messages name it: its name alone, in curly quotes.
+// A file as messages name it: its name alone, as a person reads it, in curly quotes.
 QString quotedFileName(const QString &path);
 
 // The system's words for an errno value.

@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -93,4 +96,105 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(PlotState::changed());
     G.list_text.clear();
+}
+
+
+// A floor plot's curtain as its file stores it comes back through File > Open and Save As as
+// it was, wider than the window has room for now included. Only the wings change it: hung on
+// the floor again once the plot is open, they frame the floor with a curtain as wide as the
+// floor and its two wings.
+TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
+    struct Case {
+        const char *what;
+        bool wings;
+        std::int32_t width; // the curtain's width once the plot is open and saved again
+    } cases[] = {{"curtain alone", false, 800}, {"curtain and wings", true, 300}};
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc::PlotModel plot;
+        plot.drop = true;
+        plot.sides = c.wings;
+        plot.that_stage = true;
+        QImage floor(300, 200, QImage::Format_RGB32); // the floor as the curtain frames it
+        floor.fill(QColor(120, 90, 60));
+        plot.floor = Picture(floor, 0);
+        plot.curtain.hasCurtain = true;
+        plot.curtain.curtainWidth = 800;
+        plot.curtain.adjRLeft = 0;
+        plot.curtain.adjLLeft = 775;
+        if (c.wings) {
+            plot.curtain.hasWingHeight = true;
+            plot.curtain.wingHeight = 400;
+            plot.curtain.hasWingEdges = true;
+            plot.curtain.drawRwing = 0;
+            plot.curtain.drawLwing = 793; // the left handle stands 18 pixels left of it
+        }
+        const QString file = dir.filePath(QStringLiteral("floor%1.bnx").arg(n));
+        const QString again = dir.filePath(QStringLiteral("again%1.bnx").arg(n++));
+        Doc::saveAsNew(file, Doc::writeStreams(plot));
+
+        ScriptedDialogs dialogs;
+        dialogs.openFiles = {file};
+        PlotState::markSaved();
+        choose("FileOpen");
+        StageWindow *sw = StageWindow::existing();
+        ASSERT_NE(sw, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sw->timerwings->Mode() == 0; }, 5000)) << "the wings were hung";
+        dialogs.saveFiles = {again};
+        choose("FileSaveAs");
+        EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+
+        const Doc::CurtainGeometry back = Doc::openDocument(again).read.plot.curtain;
+        EXPECT_TRUE(back.hasCurtain);
+        EXPECT_EQ(back.curtainWidth, c.width);
+        EXPECT_EQ(back.adjRLeft, 0);
+        EXPECT_EQ(back.adjLLeft, 775);
+        EXPECT_EQ(back.hasWingEdges, c.wings);
+        if (c.wings) {
+            EXPECT_EQ(back.drawRwing, 0);
+            EXPECT_EQ(back.drawLwing, 793);
+        }
+        app->FileName.clear();
+    }
+}
+
+// A named pipe or a huge file with a plot's name, handed over on the command line or chosen
+// in File > Open, is refused at once with the message of a file that is no plot: the program
+// neither waits on the pipe nor reads the file, and the plot on screen stays.
+TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpen) {
+    const QString pipe = dir.filePath(QStringLiteral("pipe.bnx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString huge = dir.filePath(QStringLiteral("huge.bnx"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(::ftruncate(f.handle(), off_t(3LL * 1024 * 1024 * 1024)), 0); // sparse: no room taken
+    }
+    place(QColor(200, 0, 0), 40, 30);
+    w->name1 = QStringLiteral("Mine");
+    enum class Way { CommandLine, FileOpen };
+    for (const QString &file : {pipe, huge}) {
+        for (const Way way : {Way::CommandLine, Way::FileOpen}) {
+            SCOPED_TRACE(file.toStdString() + (way == Way::FileOpen ? " through File > Open" : " on the command line"));
+            ScriptedDialogs dialogs;
+            if (way == Way::FileOpen) {
+                dialogs.openFiles = {file};
+                choose("FileOpen");
+            } else {
+                QByteArray program("bandlayouter");
+                QByteArray name = QFile::encodeName(file);
+                char *argv[] = {program.data(), name.data(), nullptr};
+                const QStringList docs = App::documentArguments(2, argv);
+                ASSERT_EQ(docs, QStringList{file});
+                app->Event_OpenDocument(docs.front());
+                QApplication::processEvents();
+            }
+            EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.")
+                                                     .arg(QFileInfo(file).fileName())});
+            EXPECT_EQ(StageWindow::existing(), w);
+            EXPECT_EQ(w->name1, QStringLiteral("Mine"));
+            EXPECT_EQ(G.stage_items.size(), 1u);
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -117,12 +118,13 @@ TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) 
     const QString gig = dir.filePath(QStringLiteral("Gig.bnx"));
     const QString changedText =
         QStringLiteral("\u201CGig.bnx\u201D has been changed by another program since it was opened here.");
-    enum class Outside { Deleted, Replaced, Written };
+    enum class Outside { Deleted, Replaced, Written, Touched };
     struct Case {
         const char *what;
         Outside outside;
         bool asks;
     } cases[] = {{"deleted", Outside::Deleted, false},
+                 {"touched, its bytes the same", Outside::Touched, false},
                  {"replaced by another file", Outside::Replaced, true},
                  {"written by another copy", Outside::Written, true}};
     {
@@ -148,6 +150,11 @@ TEST_F(DocumentFlow, SaveAfterAnotherProgramDeletedReplacedOrWroteThePlotsFile) 
         case Outside::Written:
             VirtualVolume::open(gig, VirtualVolume::Kind::Document).write(QStringLiteral("other"), "theirs");
             break;
+        case Outside::Touched: {
+            const struct timespec later[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 60, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(gig).constData(), later, 0), 0);
+            break;
+        }
         }
         const QByteArray theirs = readAll(gig);
         if (c.asks) {
@@ -326,7 +333,8 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     QApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
     EXPECT_EQ(w->name1, QStringLiteral("Latin"));
-    EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("name_")));
+    // shown as the desktop shows it, each byte that is no UTF-8 as an escape
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("name_\\xFF\\xFE_\\xE9.bnx[*]"));
 
     const std::size_t items = G.stage_items.size() + 1;
     place(QColor(0, 120, 0), 30, 30);
@@ -396,4 +404,27 @@ TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
             EXPECT_EQ(offered.absolutePath(), QFileInfo(folder).absoluteFilePath());
         }
     }
+}
+
+// A plot with another name (a hard link) is saved through File > Save without a question, and
+// both names show the plot as saved: the file is not split in two.
+TEST_F(DocumentFlow, SaveKeepsThePlotsOtherName) {
+    const QString gig = dir.filePath(QStringLiteral("Gig.bnx"));
+    const QString other = dir.filePath(QStringLiteral("Other name.bnx"));
+    {
+        ScriptedDialogs dialogs;
+        saveOneItemAs(dialogs, gig);
+    }
+    ASSERT_EQ(::link(QFile::encodeName(gig).constData(), QFile::encodeName(other).constData()), 0);
+    place(QColor(0, 0, 200), 20, 20);
+    ScriptedDialogs dialogs;
+    choose("FileSave");
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+    EXPECT_FALSE(PlotState::changed());
+    struct stat a {}, b {};
+    ASSERT_EQ(::stat(QFile::encodeName(gig).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(other).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(Doc::openDocument(other).read.plot.items.size(), 2u);
+    EXPECT_EQ(readAll(gig), readAll(other));
 }

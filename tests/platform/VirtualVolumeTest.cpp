@@ -298,6 +298,16 @@ TEST_F(VolumeTest, AVolumeReadWholeSeesEveryChangeElsewhere) {
         {"nothing", [] {}, State::Unchanged},
         {"its own bytes written again, time kept", [&] { keepTime([&] { inPlace(fileBytes(path)); }); },
          State::Unchanged},
+        {"touched", [&] { ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0), 0); },
+         State::Unchanged},
+        {"its own bytes written again", [&] { inPlace(fileBytes(path)); }, State::Unchanged},
+        {"a copy of its own bytes put in its place",
+         [&] {
+             QFile::copy(path, file("same.bnx"));
+             ASSERT_EQ(::rename(QFile::encodeName(file("same.bnx")).constData(), QFile::encodeName(path).constData()),
+                       0);
+         },
+         State::Unchanged},
         {"another plot of the same size copied over it, time kept",
          [&] { keepTime([&] { inPlace(fileBytes(other)); }); }, State::ChangedElsewhere},
         {"another plot copied over it", [&] { inPlace(fileBytes(other)); }, State::ChangedElsewhere},

@@ -41,15 +41,31 @@ QString folderOf(const QString &path) {
     return QFileInfo(path).absolutePath();
 }
 
-// A name beside the target that no file has yet.
-QString temporaryBeside(const QString &path) {
-    const QString stem = QStringLiteral("%1/%2%3-").arg(folderOf(path), kTemporaryPrefix).arg(
-        QCoreApplication::applicationPid());
+// "<prefix><pid>-<n>.bnx" beside `path`, the first that no file (nor its journal) has yet.
+QString unusedNameBeside(const QString &path, const QString &prefix) {
+    const QString stem =
+        QStringLiteral("%1/%2%3-").arg(folderOf(path), prefix).arg(QCoreApplication::applicationPid());
     for (int i = 0;; ++i) {
         const QString candidate = stem + QString::number(i) + QStringLiteral(".bnx");
         if (!existsOnDisk(candidate) && !existsOnDisk(candidate + QStringLiteral("-journal")))
             return candidate;
     }
+}
+
+QString temporaryBeside(const QString &path) {
+    return unusedNameBeside(path, kTemporaryPrefix);
+}
+
+// The complete new plot beside a file that is being written in place: kept, under a name the
+// sweep leaves alone, should the copy over the file be cut short.
+QString keptCopyBeside(const QString &path) {
+    return unusedNameBeside(path, QStringLiteral(".bandlayouter-saved-"));
+}
+
+QString folderTakesNoNewFile(const QString &path) {
+    return QStringLiteral("%1 could not be saved: its folder cannot take the new file that a save writes beside "
+                          "it. To keep this plot, choose File > Save As and save it in another folder.")
+        .arg(quotedFileName(path));
 }
 
 bool processRuns(qint64 pid) {
@@ -118,6 +134,7 @@ bool readOnlyFile(const QByteArray &name) {
 struct WriteFailure {
     DocumentError::Kind kind;
     int error;
+    bool torn = false; // the file was being written in place: it may hold part of the new plot
 };
 
 bool writeAllBytes(int fd, const QByteArray &bytes) {
@@ -133,9 +150,11 @@ bool writeAllBytes(int fd, const QByteArray &bytes) {
     return true;
 }
 
-// Writes `bytes` as the new file `temp`, with the permissions and owner of the file it will
-// replace (when there is one), flushed to the disk; the stamp is that of the file as written.
-FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const struct stat *replaced) {
+// Writes `bytes` as the new file `temp`, with the permissions, owner and group of the file it
+// will replace (when there is one), flushed to the disk; the stamp is that of the file as
+// written. `sameOwner` says whether the system let the owner and group be kept.
+FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const struct stat *replaced,
+                         bool &sameOwner) {
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd < 0)
         throw WriteFailure{DocumentError::Kind::Create, errno};
@@ -143,10 +162,15 @@ FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const 
         ::close(fd);
         return WriteFailure{DocumentError::Kind::Write, error};
     };
+    sameOwner = true;
     if (replaced) {
-        // Another owner's file keeps its owner where the system lets us; its mode always.
-        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
-        }
+        // Only a privileged user may give a file away; a member of the group may still keep it.
+        if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && ::fchown(fd, uid_t(-1), replaced->st_gid) != 0)
+            sameOwner = false; // not even the group
+        struct stat made {};
+        if (::fstat(fd, &made) != 0)
+            throw failed(errno);
+        sameOwner = sameOwner && made.st_uid == replaced->st_uid && made.st_gid == replaced->st_gid;
         if (::fchmod(fd, replaced->st_mode & 07777) != 0)
             throw failed(errno);
     }
@@ -159,6 +183,33 @@ FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const 
         throw failed(errno);
     if (::close(fd) != 0)
         throw WriteFailure{DocumentError::Kind::Write, errno};
+    return FileStamp::of(st, bytes);
+}
+
+// Writes `bytes` over the file `target` in place, the very file `old` describes: its other
+// names (hard links), owner, group, permissions and attributes all stay as they are. The
+// bytes are already complete and on the disk beside it, so a crash during the copy leaves
+// them there.
+FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const struct stat &old) {
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        throw WriteFailure{DocumentError::Kind::Write, errno};
+    auto failed = [fd](int error, bool torn) {
+        ::close(fd);
+        return WriteFailure{DocumentError::Kind::Write, error, torn};
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        throw failed(errno, false);
+    if (st.st_dev != old.st_dev || st.st_ino != old.st_ino || !S_ISREG(st.st_mode))
+        throw failed(EAGAIN, false); // another program put another file in its place meanwhile
+    // Written over from the start, then cut: the file never stands empty.
+    if (::lseek(fd, 0, SEEK_SET) != 0 || !writeAllBytes(fd, bytes))
+        throw failed(errno ? errno : EIO, true);
+    if (::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0 || ::fstat(fd, &st) != 0)
+        throw failed(errno, true);
+    if (::close(fd) != 0)
+        throw WriteFailure{DocumentError::Kind::Write, errno, true};
     return FileStamp::of(st, bytes);
 }
 
@@ -209,7 +260,7 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
     sweepStaleTemporaries(folderOf(path));
     std::optional<VirtualVolume> volume;
     try {
-        volume.emplace(VirtualVolume::load(path, VirtualVolume::Kind::Document));
+        volume.emplace(VirtualVolume::load(path, VirtualVolume::Kind::Document, kMaxDocumentBytes));
         if (!volume->exists(QStringLiteral("thedata")))
             throw DocumentError(DocumentError::Kind::Open,
                                 QStringLiteral("%1 holds no plot and cannot be opened.").arg(quotedFileName(path)));
@@ -240,6 +291,7 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
 VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
     const QString target = throughLinks(path);
     const QByteArray targetName = FileNames::encode(target);
+    const QByteArray folderName = FileNames::encode(folderOf(target));
     sweepStaleTemporaries(folderOf(target));
     // Every message names the user's file; the temporary file is ours alone.
     if (readOnlyFile(targetName))
@@ -252,39 +304,79 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         throw DocumentError(DocumentError::Kind::Write, QStringLiteral("%1 could not be saved: %2")
                                                             .arg(quotedFileName(path), writeFailureReason(path, reasonOf(e))));
     }
+    // A file that would not open again is not written.
+    if (bytes.size() > kMaxDocumentBytes)
+        throw DocumentError(DocumentError::Kind::Write,
+                            QStringLiteral("%1 could not be saved: it would be larger than %2, more than a plot may "
+                                           "hold.")
+                                .arg(quotedFileName(path), documentLimitInWords()));
     struct stat old {};
     const bool replacing = ::stat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // The new plot is written whole beside the old one before it takes its place: a folder that
+    // takes no new file cannot have a plot saved into it, though the plot itself may be written.
+    if (replacing && ::access(folderName.constData(), W_OK | X_OK) != 0 && errno == EACCES)
+        throw DocumentError(DocumentError::Kind::Write, folderTakesNoNewFile(path));
     const QByteArray temp = FileNames::encode(temporaryBeside(target));
     FileStamp stamp;
     try {
         reached(SaveStep::Started);
-        stamp = writeTemporary(temp, bytes, replacing ? &old : nullptr);
+        bool sameOwner = true;
+        stamp = writeTemporary(temp, bytes, replacing ? &old : nullptr, sameOwner);
         reached(SaveStep::Flushed);
         // A journal or log some other writer left beside the old file belongs to that file:
         // beside the new one it would be "rolled back" into it by the next reader. It goes
         // before the new file takes the name.
         for (const char *suffix : {"-journal", "-wal", "-shm"})
             ::unlink((targetName + suffix).constData());
-        if (::rename(temp.constData(), targetName.constData()) != 0)
+        // A file with other names (hard links), or whose owner or group a new file cannot
+        // have, is written in place: a new file renamed over it would part it from its other
+        // names or take it from its owner and group. The complete new plot beside it is kept
+        // under a name no sweep removes until the copy is on the disk.
+        if (replacing && (old.st_nlink > 1 || !sameOwner)) {
+            const QByteArray kept = FileNames::encode(keptCopyBeside(target));
+            const QByteArray &rescue = ::rename(temp.constData(), kept.constData()) == 0 ? kept : temp;
+            try {
+                stamp = writeInPlace(targetName, bytes, old);
+            } catch (const WriteFailure &f) {
+                if (!f.torn) {
+                    ::unlink(rescue.constData()); // the file is as it was: the copy goes
+                    throw;
+                }
+                throw DocumentError(DocumentError::Kind::Write,
+                                    QStringLiteral("%1 could not be saved: %2 The plot is saved whole beside it as %3.")
+                                        .arg(quotedFileName(path), writeFailureReason(path, systemReason(f.error)),
+                                             quotedFileName(FileNames::decode(rescue))));
+            }
+            ::unlink(rescue.constData());
+        } else if (::rename(temp.constData(), targetName.constData()) != 0) {
             throw WriteFailure{DocumentError::Kind::Create, errno};
+        }
         reached(SaveStep::Renamed);
-        syncFolder(FileNames::encode(folderOf(target)));
+        syncFolder(folderName);
     } catch (const WriteFailure &f) {
         // Whatever stopped the save, nothing of it stays behind.
         ::unlink(temp.constData());
         const QString reason = writeFailureReason(path, systemReason(f.error));
-        const bool renaming = f.kind == DocumentError::Kind::Create && existsOnDisk(target) &&
-                              f.error != ENOENT && f.error != EACCES;
+        if (f.kind == DocumentError::Kind::Create && existsOnDisk(target)) {
+            if (f.error == EACCES || f.error == EPERM || f.error == EROFS)
+                throw DocumentError(DocumentError::Kind::Write, folderTakesNoNewFile(path));
+            if (f.error != ENOENT)
+                throw DocumentError(DocumentError::Kind::Create,
+                                    QStringLiteral("%1 could not be replaced: %2")
+                                        .arg(quotedFileName(path), systemReason(f.error)));
+        }
         if (f.kind == DocumentError::Kind::Create)
             throw DocumentError(DocumentError::Kind::Create,
-                                QStringLiteral("%1 could not be %2: %3")
-                                    .arg(quotedFileName(path), renaming ? QStringLiteral("replaced") : QStringLiteral("created"),
-                                         renaming ? systemReason(f.error) : reason));
+                                QStringLiteral("%1 could not be created: %2").arg(quotedFileName(path), reason));
         throw DocumentError(DocumentError::Kind::Write,
                             QStringLiteral("%1 could not be saved: %2").arg(quotedFileName(path), reason));
     }
     // The bytes were just made and written whole: reading them back would only repeat them.
     return VirtualVolume::written(path, stamp);
+}
+
+QString documentLimitInWords() {
+    return QStringLiteral("%1 MB").arg(kMaxDocumentBytes / (1024 * 1024));
 }
 
 } // namespace Doc

@@ -3,6 +3,7 @@
 // file) and saving one (a complete new file renamed over the old). Nothing here shows a
 // dialog: failures come back as DocumentError with the message to show.
 #include "document/model/read_streams.h"
+#include "platform/PictureBlob.h"
 #include "platform/VirtualVolume.h"
 
 #include <QString>
@@ -31,6 +32,14 @@ QString documentFilter();
 // The name with ".bnx" added when it ends in none of the document extensions.
 QString withDocumentExtension(const QString &path);
 
+// The largest file a plot makes. A document is read whole into memory before its streams are
+// checked, so its file may take no more than the plot itself may once open: its pictures at
+// their pixel budget, four bytes a pixel, and its input list at its limit. A larger file is
+// refused as no plot before it is read, and a plot whose file would be larger is not saved.
+constexpr qint64 kMaxDocumentBytes = PictureBlob::kPlotPixelBudget * 4 + kMaxListBytes;
+// The limit as messages say it: "272 MB".
+QString documentLimitInWords();
+
 struct OpenedDocument {
     VirtualVolume volume;
     ReadResult read;
@@ -48,7 +57,11 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options = {}
 // Every save: a complete new document written beside `path` under a temporary name of ours,
 // flushed to the disk, then renamed over the file, so the file is at every moment either the
 // old plot or the new one, whole and with nothing beside it. A link is saved through (it stays
-// a link); the file replaced keeps its permissions; a read-only file is not replaced.
+// a link); the file replaced keeps its permissions, owner and group; a read-only file is not
+// replaced. A file with other names (hard links), or whose owner or group the system does not
+// let a new file have, is written over in place from that complete copy instead, so that it
+// keeps them. A file in a folder that takes no new file is not saved (Kind::Write, saying so),
+// nor is a plot whose file would be larger than kMaxDocumentBytes.
 // Returns the file as written (its path and stamp, not its contents), which a later save checks against.
 // Kind::Create when the file cannot be made or replaced there, Kind::Write when writing it
 // failed; `path` is untouched either way, and no temporary file stays.

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <sqlite3.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -509,4 +510,185 @@ TEST(DocumentFile, ASaveOverAFileWithAJournalBesideItLeavesNoneBeside) {
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     EXPECT_EQ(Doc::openDocument(path).read.plot.items.size(), after.items.size());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.bnx"});
+}
+
+namespace {
+
+QString refusal(const QString &path) {
+    try {
+        Doc::openDocument(path);
+    } catch (const Doc::DocumentError &e) {
+        EXPECT_EQ(e.kind(), Doc::DocumentError::Kind::Open);
+        return e.message();
+    }
+    return QStringLiteral("opened");
+}
+
+// A file of `size` bytes that takes no room on the disk beyond `head`, its first bytes.
+void sparseFile(const QString &path, const QByteArray &head, qint64 size) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(head), head.size());
+    ASSERT_EQ(::ftruncate(f.handle(), off_t(size)), 0);
+}
+
+} // namespace
+
+// What cannot be a plot is refused at once, before a byte of it is kept: a named pipe (whose
+// open would wait for a writer for ever), a device, and a file far larger than any plot, whether
+// its header is no database's or a plot's own. Each is named as no Bandlayouter document, and
+// the read takes neither the file's size in memory nor the time to read it.
+TEST(DocumentFile, APipeADeviceAndAHugeFileAreRefusedBeforeTheyAreRead) {
+    QTemporaryDir dir;
+    const qint64 threeGigabytes = 3LL * 1024 * 1024 * 1024;
+    ASSERT_GT(threeGigabytes, Doc::kMaxDocumentBytes);
+    const QString plot = dir.filePath(QStringLiteral("plot.bnx"));
+    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.bnx"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString device = dir.filePath(QStringLiteral("device.bnx"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString zeros = dir.filePath(QStringLiteral("zeros.bnx"));
+    sparseFile(zeros, QByteArray(), threeGigabytes);
+    const QString huge = dir.filePath(QStringLiteral("huge.bnx"));
+    sparseFile(huge, fileBytes(plot), threeGigabytes);
+    for (const QString &path : {pipe, device, zeros, huge}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(refusal(path),
+                  QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.").arg(QFileInfo(path).fileName()));
+    }
+    EXPECT_EQ(QFileInfo(huge).size(), threeGigabytes) << "the file was left as it was";
+    EXPECT_NO_THROW(Doc::openDocument(plot));
+}
+
+// A plot with other names (hard links) is saved in place: every name shows the new plot and the
+// file stays the one file it was, with nothing left beside it.
+TEST(DocumentFile, ASaveKeepsThePlotsOtherNames) {
+    QTemporaryDir dir;
+    const QString plot = dir.filePath(QStringLiteral("P.bnx"));
+    const QString other = dir.filePath(QStringLiteral("H.bnx"));
+    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &before), 0);
+    Doc::PlotModel changed = fullPlot();
+    std::size_t items = changed.items.size();
+    for (const QString &through : {plot, other}) {
+        SCOPED_TRACE(through.toStdString());
+        changed.items.pop_back();
+        --items;
+        const VirtualVolume v = Doc::saveAsNew(through, Doc::writeStreams(changed));
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_nlink, 2u);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(Doc::openDocument(plot).read.plot.items.size(), items);
+        EXPECT_EQ(Doc::openDocument(other).read.plot.items.size(), items);
+        EXPECT_EQ(v.fileState(), VirtualVolume::FileState::Unchanged) << "our own save is no change";
+        QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        files.sort();
+        EXPECT_EQ(files, (QStringList{"H.bnx", "P.bnx"}));
+    }
+}
+
+namespace {
+
+// Saves `plot` to `path` as another user would (`uid` with `gid` and the extra `groups`), in a
+// child process: "saved", or the message the save gave.
+QString savedByAnotherUser(const QString &path, const Doc::PlotModel &plot, uid_t uid, gid_t gid,
+                           std::vector<gid_t> groups) {
+    int out[2];
+    if (::pipe(out) != 0)
+        return QStringLiteral("no pipe");
+    const StreamList streams = Doc::writeStreams(plot);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        QByteArray said = "could not become the user";
+        if (::setgroups(groups.size(), groups.data()) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) {
+            try {
+                Doc::saveAsNew(path, streams);
+                said = "saved";
+            } catch (const Doc::DocumentError &e) {
+                said = e.message().toUtf8();
+            }
+        }
+        const ssize_t written = ::write(out[1], said.constData(), size_t(said.size()));
+        ::_exit(written == said.size() ? 0 : 1);
+    }
+    ::close(out[1]);
+    QByteArray said;
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0)
+        said.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QString::fromUtf8(said);
+}
+
+struct Owner {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    ino_t inode;
+};
+
+Owner ownerOf(const QString &path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    return {st.st_uid, st.st_gid, mode_t(st.st_mode & 07777), st.st_ino};
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+constexpr gid_t kUsers = 100;
+
+} // namespace
+
+// Another member of a plot's group saves it: the plot keeps its owner, its group and its
+// permissions, so the group keeps its right to write it. The system lets no one but the
+// superuser give a file away, so the plot is written in place.
+TEST(DocumentFile, ASaveByAnotherMemberOfTheGroupKeepsTheOwnerAndTheGroup) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can play the plot's owner and another member of its group";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    const QString plot = dir.filePath(QStringLiteral("shared.bnx"));
+    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    ASSERT_EQ(::chown(QFile::encodeName(plot).constData(), 1, kUsers), 0); // daemon:users
+    ASSERT_EQ(::chmod(QFile::encodeName(plot).constData(), 0664), 0);
+    const Owner before = ownerOf(plot);
+    Doc::PlotModel changed = fullPlot();
+    changed.items.pop_back();
+    EXPECT_EQ(savedByAnotherUser(plot, changed, kNobody, kNoGroup, {kUsers}), QStringLiteral("saved"));
+    const Owner after = ownerOf(plot);
+    EXPECT_EQ(after.uid, before.uid);
+    EXPECT_EQ(after.gid, before.gid);
+    EXPECT_EQ(after.mode, 0664u);
+    EXPECT_EQ(Doc::openDocument(plot).read.plot.items.size(), changed.items.size());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"shared.bnx"});
+}
+
+// A plot the user may write, in a folder where they may make no file: the complete new plot
+// cannot be written beside it, so the save is refused, saying so, and the plot stays whole.
+TEST(DocumentFile, AWritablePlotInAFolderThatTakesNoNewFileIsRefusedSayingSo) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a folder another user may not write";
+    QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString plot = dir.filePath(QStringLiteral("mine.bnx"));
+    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    ASSERT_EQ(::chown(QFile::encodeName(plot).constData(), kNobody, kNoGroup), 0);
+    const QByteArray before = fileBytes(plot);
+    Doc::PlotModel changed = fullPlot();
+    changed.items.pop_back();
+    EXPECT_EQ(savedByAnotherUser(plot, changed, kNobody, kNoGroup, {}),
+              QStringLiteral("\u201Cmine.bnx\u201D could not be saved: its folder cannot take the new file that a "
+                             "save writes beside it. To keep this plot, choose File > Save As and save it in "
+                             "another folder."));
+    EXPECT_EQ(fileBytes(plot), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"mine.bnx"});
 }
