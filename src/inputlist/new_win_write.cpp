@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
+#include "stage/BandDrawings.h"
 #include "stage/StageWindow.h"
 #include "stage/StyledTextPrinter.h"
 
@@ -12,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int kPicWidth = 175;
@@ -34,26 +36,40 @@ struct PageWidth {
 };
 constexpr PageWidth kPageWidths[] = {{5, 900}, {6, 1080}, {7, 1260}, {8, 1440}, {9, 1620}, {10, 1800}};
 
+// One cell as the page shows it: its text, font and alignment, in its column.
+struct PageCell {
+    QString text;
+    QFont font;
+    Qt::Alignment alignment;
+    int x, y, width;
+};
+
 // One cell's text wrapped at the column's width less its padding, and never past the page's
 // text edge; only the lines that fit the row are drawn.
-void drawCell(QPainter &g, const GridCell &cell, int x, int y, int width) {
-    g.fillRect(QRect(x, y, width, kRow), Qt::white);
-    if (cell.text().isEmpty())
+void drawCell(QPainter &g, const PageCell &cell) {
+    g.fillRect(QRect(cell.x, cell.y, cell.width, kRow), Qt::white);
+    if (cell.text.isEmpty())
         return;
-    x += kCellPadding;
-    width = std::min(width - 2 * kCellPadding, kTextRight - x);
+    const int x = cell.x + kCellPadding;
+    const int width = std::min(cell.width - 2 * kCellPadding, kTextRight - x);
     if (width < 1)
         return;
     QTextDocument doc;
-    doc.setDefaultFont(cell.font());
-    doc.setPlainText(cell.text());
+    doc.setDefaultFont(cell.font);
+    doc.setPlainText(cell.text);
     QTextCursor cursor(&doc);
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
-    format.setAlignment(cell.horizontalAlignment());
+    format.setAlignment(cell.alignment);
     cursor.mergeBlockFormat(format);
     StyledTextPrinter printer(doc, width);
-    printer.DrawBlock(g, x, y, kRow);
+    printer.DrawBlock(g, x, cell.y, kRow);
+}
+
+void drawPage(QPainter &g, const std::vector<PageCell> &cells) {
+    g.fillRect(QRect(0, 0, kPicWidth, kPicHeight), Qt::white);
+    for (const PageCell &cell : cells)
+        drawCell(g, cell);
 }
 } // namespace
 
@@ -93,19 +109,24 @@ void new_win::Do_write(std::int32_t index) {
         columns = {{o, w1 + 1}, {o + w1 + 1, w2 + 1}};
     else if (cnum == QLatin1String("1"))
         columns = {{o, w1 + 1}};
-    {
-        QPainter g(&big_pic.edit());
-        g.fillRect(QRect(0, 0, kPicWidth, kPicHeight), Qt::white);
-        const int n = int(columns.size());
-        for (int c = 0; c < n; ++c) {
-            int y = kFirstRowTop;
-            for (int r = 0; r < 8; ++r) {
-                drawCell(g, *cells[std::size_t(r * n + c)], columns[std::size_t(c)].x, y,
-                         columns[std::size_t(c)].width);
-                y += kRow;
-            }
+    // The page as it is now, kept with its picture: print and export draw the same page at
+    // their scale, whatever the cells hold later.
+    std::vector<PageCell> page;
+    const int n = int(columns.size());
+    for (int c = 0; c < n; ++c) {
+        int y = kFirstRowTop;
+        for (int r = 0; r < 8; ++r) {
+            const GridCell &cell = *cells[std::size_t(r * n + c)];
+            page.push_back({cell.text(), cell.font(), cell.horizontalAlignment(), columns[std::size_t(c)].x, y,
+                            columns[std::size_t(c)].width});
+            y += kRow;
         }
     }
+    {
+        QPainter g(&big_pic.edit());
+        drawPage(g, page);
+    }
+    BandDrawings::remember(big_pic, [page = std::move(page)](QPainter &g) { drawPage(g, page); });
     StageWindow &stage = StageWindow::instance();
     if (index >= 0 && std::size_t(index) < stage.big_pix.size())
         stage.big_pix[std::size_t(index)] = big_pic;

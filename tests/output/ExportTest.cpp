@@ -9,6 +9,8 @@
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 #include "palettes/TextStyle.h"
+#include "palettes/textplace.h"
+#include "palettes/textwindow.h"
 #include "palettes/toolbarwindow.h"
 
 #include <QCheckBox>
@@ -670,4 +672,83 @@ TEST_F(OutputTest, AOnePixelLineLandsOnWholeRowsInJpegAndPdf) {
         EXPECT_GT(grey(picture.pixel(x * k, 300 * k - 2)), 240) << x;
         EXPECT_GT(grey(picture.pixel(x * k, 301 * k + 1)), 240) << x;
     }
+}
+
+namespace {
+// Where dark ink lies in `area` of `image`, and how many lines of it there are (runs of rows
+// with ink, apart by rows without).
+struct Ink {
+    QRect box;
+    int lines = 0;
+};
+Ink inkIn(const QImage &image, const QRect &area) {
+    Ink ink;
+    bool inLine = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool any = false;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.valid(x, y) && qGray(image.pixel(x, y)) < 128) {
+                ink.box |= QRect(x, y, 1, 1);
+                any = true;
+            }
+        ink.lines += any && !inLine;
+        inLine = any;
+    }
+    return ink;
+}
+} // namespace
+
+// A text block made larger with the palette's bigger-text button twice keeps its words and its
+// lines in every output: laid out once, it is the same block in the JPEG and the PDF as on the
+// stage, its last word included.
+TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
+    w->bindPaletteCommands();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("EditAddText")));
+    textwindow *palette = textwindow::existing();
+    ASSERT_NE(palette, nullptr);
+    palette->textplace1->setPlainText(QStringLiteral("Monitor world SR two wedges"));
+    for (int i = 0; i < 2; ++i)
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(5, 5), palette->canbig->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+            QApplication::sendEvent(palette->canbig, &e);
+        }
+    ASSERT_EQ(palette->textplace1->textSize(), 16);
+    palette->PushButton1->click();
+    QApplication::processEvents();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(200, 150), w->Canvas1->mapToGlobal(QPointF(200, 150)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(w->Canvas1, &e);
+    }
+    QApplication::processEvents();
+    ASSERT_FALSE(G.stage_items.empty());
+    const instrument &block = *G.stage_items.back();
+    ASSERT_TRUE(block.note);
+    const QRect around = QRect(block.left, block.top, block.p.width(), block.p.height()).adjusted(-8, -8, 40, 40);
+    const Ink onStage = inkIn(screen(), around);
+    ASSERT_EQ(onStage.lines, 1);
+    ASSERT_GT(onStage.box.width(), 150);
+
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles = {path(QStringLiteral("block.jpg")), path(QStringLiteral("block.pdf"))};
+    ASSERT_TRUE(w->ExportAsJPG_Action());
+    ASSERT_TRUE(w->ExportAsPDF_Action());
+    ASSERT_TRUE(dialogs.shown.isEmpty());
+
+    const Ink jpeg = inkIn(QImage(path(QStringLiteral("block.jpg"))), around);
+    EXPECT_EQ(jpeg.lines, onStage.lines);
+    EXPECT_NEAR(jpeg.box.left(), onStage.box.left(), 2);
+    EXPECT_NEAR(jpeg.box.right(), onStage.box.right(), 2) << "the last word";
+    EXPECT_NEAR(jpeg.box.height(), onStage.box.height(), 2);
+
+    const QImage pdf = pdfImage(readAll(path(QStringLiteral("block.pdf"))));
+    ASSERT_FALSE(pdf.isNull());
+    const int k = pdf.width() / 720;
+    const Ink paper = inkIn(pdf, QRect(around.topLeft() * k, around.size() * k));
+    EXPECT_EQ(paper.lines, onStage.lines);
+    EXPECT_NEAR(paper.box.left(), onStage.box.left() * k, 2 * k);
+    EXPECT_NEAR(paper.box.right(), (onStage.box.right() + 1) * k, 2 * k) << "the last word";
 }

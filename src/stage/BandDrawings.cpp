@@ -1,0 +1,44 @@
+#include "stage/BandDrawings.h"
+
+#include <QMutex>
+#include <deque>
+#include <utility>
+
+namespace {
+// Ten grid pages, with room for the pictures that undo steps still hold.
+constexpr std::size_t kKept = 40;
+
+struct Entry {
+    qint64 key;
+    BandDrawings::Drawing drawing;
+};
+
+QMutex g_lock;
+std::deque<Entry> &entries() {
+    static std::deque<Entry> kept;
+    return kept;
+}
+} // namespace
+
+void BandDrawings::remember(const Picture &picture, Drawing drawing) {
+    if (picture.isNull() || !drawing)
+        return;
+    const QMutexLocker hold(&g_lock);
+    std::deque<Entry> &kept = entries();
+    const qint64 key = picture.image().cacheKey();
+    std::erase_if(kept, [key](const Entry &e) { return e.key == key; });
+    kept.push_back({key, std::move(drawing)});
+    while (kept.size() > kKept)
+        kept.pop_front();
+}
+
+BandDrawings::Drawing BandDrawings::find(const Picture &picture) {
+    if (picture.isNull())
+        return {};
+    const QMutexLocker hold(&g_lock);
+    const qint64 key = picture.image().cacheKey();
+    for (const Entry &e : entries())
+        if (e.key == key)
+            return e.drawing;
+    return {};
+}
