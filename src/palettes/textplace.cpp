@@ -36,6 +36,7 @@ void textplace::applyFont() {
     f.setPixelSize(TextSize::stagePixels(std::max(1.0, style_.size)));
     f.setBold(style_.bold);
     setFont(f);
+    showLines(); // the longest line has changed with the letters
 }
 
 void textplace::setFontName(const QString &name) {
