@@ -2,12 +2,15 @@
 // from its cells (each in its own font and alignment) and put into its column of the band.
 #include "app/App.h"
 #include "app/Globals.h"
+#include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
+#include "platform/TextAlignment.h"
 #include "stage/BandDrawings.h"
 #include "stage/StageWindow.h"
 #include "stage/StyledTextPrinter.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -71,7 +74,61 @@ void drawPage(QPainter &g, const std::vector<PageCell> &cells) {
     for (const PageCell &cell : cells)
         drawCell(g, cell);
 }
+
+struct PageColumn {
+    int x;
+    int width;
+};
+
+// The columns of a page of `count` columns `w1`, `w2`, `w3` wide, as the page picture has them.
+std::vector<PageColumn> pageColumns(const QString &count, int w1, int w2, int w3) {
+    const int o = kPageInset;
+    if (count == QLatin1String("3"))
+        return {{o, w1 + 1}, {o + w1 + 1, w2 + 1}, {o + w1 + w2 + 2, w3 + 1}};
+    if (count == QLatin1String("2"))
+        return {{o, w1 + 1}, {o + w1 + 1, w2 + 1}};
+    if (count == QLatin1String("1"))
+        return {{o, w1 + 1}};
+    return {};
+}
+
+// The alignment selector (0..2) that governs each column, by the page's column count.
+constexpr int kColumnSelector[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {0, 1, 2}};
+
+// A page picture read with the plot: drawn again from the page's stored cells and layout, in the
+// grid's cell font; when that gives exactly the picture, that is how it was drawn.
+BandDrawings::Drawing storedPageDrawing(std::size_t index, const Picture &picture) {
+    App &app = theApp();
+    const QStringList *stored = app.page(int(index) + 1);
+    if (!stored || index >= std::size_t(app.settings.size()) || picture.image().size() != QSize(kPicWidth, kPicHeight))
+        return {};
+    const ListPageLayout::Entry e = ListPageLayout::parse(app.settings.at(qsizetype(index)));
+    const std::vector<PageColumn> columns = pageColumns(e.count, e.widths[0], e.widths[1], e.widths[2]);
+    if (!e.hasWidths || columns.empty())
+        return {};
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    const int n = int(columns.size());
+    std::vector<PageCell> page;
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < 8; ++r) {
+            const qsizetype i = r * n + c;
+            const int code = e.codes[kColumnSelector[n][c]];
+            page.push_back({i < stored->size() ? stored->at(i) : QString(), font, TextAlignment::toQt(code),
+                            columns[std::size_t(c)].x, kFirstRowTop + kRow * r, columns[std::size_t(c)].width});
+        }
+    QImage again(kPicWidth, kPicHeight, QImage::Format_RGB32);
+    {
+        QPainter g(&again);
+        drawPage(g, page);
+    }
+    if (again != picture.image().convertToFormat(QImage::Format_RGB32))
+        return {};
+    return [page = std::move(page)](QPainter &g) { drawPage(g, page); };
+}
 } // namespace
+
+void installStoredPageDrawings() { BandDrawings::setRebuilder(storedPageDrawing); }
 
 void new_win::PushButton1_Action() {
     big_pic = Picture(kPicWidth, kPicHeight);
@@ -93,22 +150,8 @@ void new_win::Do_write(std::int32_t index) {
     Write_current();
     if (big_pic.isNull())
         big_pic = Picture(kPicWidth, kPicHeight);
-    const int w1 = Colmcan1->width();
-    const int w2 = Colmcan2->width();
-    const int w3 = Colmcan3->width();
-    struct Column {
-        int x;
-        int width;
-    };
-    std::vector<Column> columns;
-    const QString &cnum = theApp().cnum;
-    const int o = kPageInset;
-    if (cnum == QLatin1String("3"))
-        columns = {{o, w1 + 1}, {o + w1 + 1, w2 + 1}, {o + w1 + w2 + 2, w3 + 1}};
-    else if (cnum == QLatin1String("2"))
-        columns = {{o, w1 + 1}, {o + w1 + 1, w2 + 1}};
-    else if (cnum == QLatin1String("1"))
-        columns = {{o, w1 + 1}};
+    const std::vector<PageColumn> columns =
+        pageColumns(theApp().cnum, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
     // The page as it is now, kept with its picture: print and export draw the same page at
     // their scale, whatever the cells hold later.
     std::vector<PageCell> page;

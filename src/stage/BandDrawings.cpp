@@ -14,14 +14,20 @@ struct Entry {
 };
 
 QMutex g_lock;
+std::function<BandDrawings::Drawing(std::size_t, const Picture &)> g_rebuild;
 std::deque<Entry> &entries() {
     static std::deque<Entry> kept;
     return kept;
 }
 } // namespace
 
+void BandDrawings::setRebuilder(std::function<Drawing(std::size_t, const Picture &)> rebuild) {
+    const QMutexLocker hold(&g_lock);
+    g_rebuild = std::move(rebuild);
+}
+
 void BandDrawings::remember(const Picture &picture, Drawing drawing) {
-    if (picture.isNull() || !drawing)
+    if (picture.isNull())
         return;
     const QMutexLocker hold(&g_lock);
     std::deque<Entry> &kept = entries();
@@ -32,13 +38,21 @@ void BandDrawings::remember(const Picture &picture, Drawing drawing) {
         kept.pop_front();
 }
 
-BandDrawings::Drawing BandDrawings::find(const Picture &picture) {
+// A picture whose drawing was looked for in vain is remembered with none, so it is looked for
+// once.
+BandDrawings::Drawing BandDrawings::find(const Picture &picture, std::size_t index) {
     if (picture.isNull())
         return {};
-    const QMutexLocker hold(&g_lock);
-    const qint64 key = picture.image().cacheKey();
-    for (const Entry &e : entries())
-        if (e.key == key)
-            return e.drawing;
-    return {};
+    std::function<Drawing(std::size_t, const Picture &)> rebuild;
+    {
+        const QMutexLocker hold(&g_lock);
+        const qint64 key = picture.image().cacheKey();
+        for (const Entry &e : entries())
+            if (e.key == key)
+                return e.drawing;
+        rebuild = g_rebuild;
+    }
+    Drawing found = rebuild ? rebuild(index, picture) : Drawing();
+    remember(picture, found);
+    return found;
 }

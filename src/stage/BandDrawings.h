@@ -15,6 +15,9 @@ using Drawing = std::function<void(QPainter &)>;
 
 // `drawing` made `picture`.
 void remember(const Picture &picture, Drawing drawing);
-// The drawing that made `picture`, or none.
-Drawing find(const Picture &picture);
+// The drawing that made `picture`, grid page `index` (0-based) of the band, or none: one
+// remembered, else one the rebuilder finds (a page read with the plot), else none.
+Drawing find(const Picture &picture, std::size_t index);
+// Finds how a page picture not drawn in this session was drawn, or gives none.
+void setRebuilder(std::function<Drawing(std::size_t index, const Picture &picture)> rebuild);
 } // namespace BandDrawings

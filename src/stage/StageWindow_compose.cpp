@@ -290,8 +290,8 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
 
 // The input list in the band: the canvas shows its pictures of the list; an output draws the
 // same pictures at its scale, each from the drawing that made it where that is known (a grid
-// page written in this session, the free text laid out again as the band lays it out), else
-// the picture itself resampled. So the band on paper is the band on the screen, also after
+// page written in this session, or read with the plot and drawn exactly so by its stored cells;
+// the free text laid out again as the band lays it out), else the picture itself resampled. So the band on paper is the band on the screen, also after
 // numbering or a column change not yet written to the stage.
 bool StageWindow::composeListBand(PlotTarget &t) {
     if (G.list_off)
@@ -322,7 +322,7 @@ bool StageWindow::composeListBand(PlotTarget &t) {
             if (to.isEmpty())
                 continue;
             g.save();
-            if (const BandDrawings::Drawing made = BandDrawings::find(page)) {
+            if (const BandDrawings::Drawing made = BandDrawings::find(page, i)) {
                 g.setClipRect(to);
                 g.translate(to.topLeft());
                 g.scale(t.xs(), t.ys());
