@@ -39,10 +39,11 @@ struct PageWidth {
 };
 constexpr PageWidth kPageWidths[] = {{5, 900}, {6, 1080}, {7, 1260}, {8, 1440}, {9, 1620}, {10, 1800}};
 
-// One cell as the page shows it: its text, font and alignment, in its column.
+// One cell as the page shows it: its text, font and alignment, in its column. The font is kept
+// by its description: a drawing may be kept until the program ends, past the font system.
 struct PageCell {
     QString text;
-    QFont font;
+    QString font;
     Qt::Alignment alignment;
     int x, y, width;
 };
@@ -58,7 +59,9 @@ void drawCell(QPainter &g, const PageCell &cell) {
     if (width < 1)
         return;
     QTextDocument doc;
-    doc.setDefaultFont(cell.font);
+    QFont font;
+    font.fromString(cell.font);
+    doc.setDefaultFont(font);
     doc.setPlainText(cell.text);
     QTextCursor cursor(&doc);
     cursor.select(QTextCursor::Document);
@@ -114,7 +117,7 @@ BandDrawings::Drawing storedPageDrawing(std::size_t index, const Picture &pictur
         for (int r = 0; r < 8; ++r) {
             const qsizetype i = r * n + c;
             const int code = e.codes[kColumnSelector[n][c]];
-            page.push_back({i < stored->size() ? stored->at(i) : QString(), font, TextAlignment::toQt(code),
+            page.push_back({i < stored->size() ? stored->at(i) : QString(), font.toString(), TextAlignment::toQt(code),
                             columns[std::size_t(c)].x, kFirstRowTop + kRow * r, columns[std::size_t(c)].width});
         }
     QImage again(kPicWidth, kPicHeight, QImage::Format_RGB32);
@@ -160,7 +163,7 @@ void new_win::Do_write(std::int32_t index) {
         int y = kFirstRowTop;
         for (int r = 0; r < 8; ++r) {
             const GridCell &cell = *cells[std::size_t(r * n + c)];
-            page.push_back({cell.text(), cell.font(), cell.horizontalAlignment(), columns[std::size_t(c)].x, y,
+            page.push_back({cell.text(), cell.font().toString(), cell.horizontalAlignment(), columns[std::size_t(c)].x, y,
                             columns[std::size_t(c)].width});
             y += kRow;
         }
