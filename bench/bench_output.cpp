@@ -5,8 +5,13 @@
 //    encoding the same final raster alone (everything but the composition: the printer or PDF
 //    writer taking the raster, or the JPEG's scaling and writing). Goal: at most 1.3 x.
 //  - When the export's save dialog appears, against the whole export. Goal: before the render.
+//  - JPEG and PDF export of a plot whose free-text input list is 15.9 MB (under the 16 MB limit),
+//    against the same plot with no list: the band shows a few dozen lines, so neither the time
+//    nor the memory of an output may grow with the rest. Goal: at most 1.2 x in time, and the
+//    export's own rise of the peak memory no more than 50 MB over the plot without a list.
 // Usage: bench_output            (runs every figure; children measure the memory)
 //        bench_output rss <dpi> <width>   (one print in this process, prints its peak RSS)
+//        bench_output list <bytes> <jpg|pdf>   (one export of a plot with a list that long)
 #include "BenchEnvironment.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -140,6 +145,36 @@ int main(int argc, char **argv) {
     installPrinter();
 
     const QStringList args = QApplication::arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("list")) {
+        w.bindInputListCommands();
+        w.setStageSize(720, 576);
+        fillPlot(300);
+        // Numbered lines of a typical length, as a long list pasted into the editor would be.
+        const qsizetype bytes = args[2].toLongLong();
+        QString list;
+        list.reserve(bytes);
+        for (int n = 1; list.size() < bytes; ++n)
+            list += QStringLiteral("%1. Vocal mic SM58 on a tall boom stand\n").arg(n);
+        list.truncate(bytes);
+        G.list_text = list;
+        G.use_subcolumns = false;
+        G.list_off = false;
+        w.WriteList();
+        w.setStageSize(720, 576); // the same canvas with and without a list
+        const bool jpg = args[3] == QLatin1String("jpg");
+        const QString file = dir.filePath(jpg ? QStringLiteral("list.jpg") : QStringLiteral("list.pdf"));
+        TimedDialogs dialogs;
+        QElapsedTimer c;
+        dialogs.clock = &c;
+        dialogs.answer = file;
+        const long before = peakRssKb();
+        c.start();
+        CommandDispatch::run(jpg ? QStringLiteral("ExportAsJPG") : QStringLiteral("ExportAsPDF"));
+        const double ms = c.nsecsElapsed() / 1e6;
+        std::printf("%.1f %ld %ld %d\n", ms, before, peakRssKb(), QFile(file).size() > 0 ? 1 : 0);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     if (args.size() >= 4 && args[1] == QLatin1String("rss")) {
         g_dpi = args[2].toInt();
         w.setStageSize(args[3].toInt(), 576);
@@ -231,6 +266,37 @@ int main(int argc, char **argv) {
                 pdfAlone, pdf / pdfAlone);
     std::printf("== When the export's save dialog appears (goal: before the render)\n");
     std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg, pdfDialog, pdf);
+
+    std::printf("== Export with a 15.9 MB free-text list against the same plot without one, median of 3 "
+                "(goal <= 1.2 x in time, the export's rise of peak memory <= 50 MB more)\n");
+    for (const char *kind : {"jpg", "pdf"}) {
+        double ms[2] = {0, 0};
+        double peak[2] = {0, 0};
+        bool written = true;
+        for (int withList = 0; withList < 2; ++withList) {
+            std::vector<double> times, peaks;
+            for (int i = 0; i < 3; ++i) {
+                QProcess child;
+                child.start(QApplication::applicationFilePath(),
+                            {QStringLiteral("list"), QString::number(withList ? 15900000 : 0), QLatin1String(kind)});
+                child.waitForFinished(600000);
+                const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
+                if (f.size() < 4) {
+                    written = false;
+                    continue;
+                }
+                times.push_back(f[0].toDouble());
+                peaks.push_back((f[2].toDouble() - f[1].toDouble()) / 1024); // what the export adds
+                written = written && f[3] == "1";
+            }
+            ms[withList] = median(times);
+            peak[withList] = median(peaks);
+        }
+        std::printf("  %s: %8.1f ms and %+5.0f MB peak with the list, %8.1f ms and %+5.0f MB without, ratio %.2f, "
+                    "%+.0f MB%s\n",
+                    kind, ms[1], peak[1], ms[0], peak[0], ms[0] > 0 ? ms[1] / ms[0] : -1, peak[1] - peak[0],
+                    written ? "" : "  NOTHING WRITTEN");
+    }
 
     G.stage_items.clear();
     std::fflush(stdout);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 namespace {
 QPointer<newriser> g_riser;
@@ -149,6 +150,19 @@ void newriser::Event_Paint() {
     labelW->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelD->setText(metric ? QStringLiteral("m.") : QStringLiteral("ft."));
     labelH->setText(metric ? QStringLiteral("cm.") : QStringLiteral("in."));
+    // The choral sizes read in the units in force: in metres the same two buttons make 2 m and
+    // 3 m risers. Each button is as wide as its caption, and the second keeps clear of the first.
+    button6->setText(metric ? QStringLiteral("2 m") : QStringLiteral("6"));
+    button8->setText(metric ? QStringLiteral("3 m") : QStringLiteral("8"));
+    button6->resize(std::max(31, button6->sizeHint().width()), button6->height());
+    button8->move(button6->x() + std::max(39, button6->width() + 2), button8->y());
+    button8->resize(std::max(31, button8->sizeHint().width()), button8->height());
+    // "Include Choir" moves along as far as it must, up to the group's edge.
+    const int includeLeft = std::max(button6->x() + 92, button8->x() + button8->width() + 6);
+    CheckBoxinclude->move(std::min(includeLeft, GroupBox2->width() - CheckBoxinclude->sizeHint().width()),
+                          CheckBoxinclude->y());
+    CheckBoxinclude->resize(std::max(CheckBoxinclude->sizeHint().width(), GroupBox2->width() - CheckBoxinclude->x()),
+                            CheckBoxinclude->height());
 }
 
 // The dialog is placed as every sheet of the stage window is, when it shows.

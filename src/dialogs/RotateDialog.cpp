@@ -14,16 +14,59 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSlider>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QPointer<rotate_win> g_rotate;
+
+// Room kept between the dialog and what it must not cover, and for the window's frame.
+constexpr int kGap = 12;
+constexpr int kFrame = 32;
+} // namespace
+
+// Below the area to keep clear, else above, right or left of it, the first place where the
+// dialog lies wholly on the screen; where none does, the place that covers the least of it,
+// kept on the screen.
+QPoint rotate_win::placeBeside(QRect keepClear, QSize size, QRect screen) {
+    const QSize outer = size + QSize(0, kFrame);
+    const int midX = keepClear.center().x() - size.width() / 2;
+    const int midY = keepClear.center().y() - outer.height() / 2;
+    const QPoint candidates[] = {
+        {midX, keepClear.bottom() + 1 + kGap},
+        {midX, keepClear.top() - kGap - outer.height()},
+        {keepClear.right() + 1 + kGap, midY},
+        {keepClear.left() - kGap - size.width(), midY},
+    };
+    auto onScreen = [&](QPoint at) {
+        const int x = std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - size.width()));
+        const int y = std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height()));
+        return QPoint(x, y);
+    };
+    QPoint best = onScreen(candidates[0]);
+    qint64 leastCovered = -1;
+    for (QPoint at : candidates) {
+        const QPoint kept = onScreen(at);
+        const QRect covered = QRect(kept, outer).intersected(keepClear);
+        const qint64 area = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (kept == at && area == 0)
+            return at;
+        if (leastCovered < 0 || area < leastCovered) {
+            leastCovered = area;
+            best = kept;
+        }
+    }
+    return best;
 }
 
 rotate_win &rotate_win::instance() {
     if (!g_rotate) {
         g_rotate = new rotate_win(&StageWindow::instance());
         Dispatch::guardedVoid([] { g_rotate->Event_Open(); });
+        Dispatch::guardedVoid([] { g_rotate->placeBesideItem(); });
         g_rotate->show();
     }
     // Opened from the Edit menu: the arrows turn the slider and Escape cancels at once.
@@ -85,6 +128,21 @@ void rotate_win::Event_Open() {
         stage.rotate_open = true;
         CommandDispatch::requestEnable();
     }
+}
+
+// The dialog opens beside the item, clear of everything the item can cover while it turns (the
+// circle through its corners), so the preview stays in sight.
+void rotate_win::placeBesideItem() {
+    StageWindow &stage = StageWindow::instance();
+    if (!inst || inst->p.isNull())
+        return;
+    const QRect item(inst->left, inst->top, inst->p.width(), inst->p.height());
+    const int r = int(std::ceil(std::hypot(item.width(), item.height()) / 2.0));
+    const QPoint centre = stage.Canvas1->mapToGlobal(item.center());
+    const QRect keepClear(centre - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1));
+    QScreen *screen = stage.screen() ? stage.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(1280, 1024));
+    move(placeBeside(keepClear, size(), area));
 }
 
 // While the preview shows, the stage hides the item but the item keeps its picture: a save,

@@ -40,6 +40,10 @@ class rotate_win : public QDialog {
 
     const InstrumentPtr &item() const { return inst; }
 
+    // Where a dialog of `size` goes to keep `keepClear` in sight on `screen` (global
+    // coordinates): beside it where the screen allows, else covering as little of it as it can.
+    static QPoint placeBeside(QRect keepClear, QSize size, QRect screen);
+
   protected:
     explicit rotate_win(QWidget *parent);
     void closeEvent(QCloseEvent *e) override;
@@ -51,6 +55,7 @@ class rotate_win : public QDialog {
 
   private:
     void makeControls();
+    void placeBesideItem();
     // Cancel's work short of closing: the item back as it was, the preview gone.
     void putBack();
     bool ended_ = false; // OK kept a turn or Cancel put the item back

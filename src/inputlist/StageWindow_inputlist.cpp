@@ -40,6 +40,7 @@ bool StageWindow::windowInputList_Action() {
 
 void StageWindow::bindInputListCommands() {
     bindCommands({{"windowInputList", &StageWindow::windowInputList_Action}});
+    installStoredPageDrawings();
 
     InputListHooks::Hooks hooks;
     hooks.listFormat = [] {

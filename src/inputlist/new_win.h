@@ -166,3 +166,7 @@ class new_win : public QWidget {
 
     int lastCell_ = 0; // the cell that had the focus last: Edit acts on it while the window is in front
 };
+
+// Lets print and export find how a grid page picture read with a plot was drawn (see
+// BandDrawings): from the page's stored cells, when they draw exactly that picture.
+void installStoredPageDrawings();

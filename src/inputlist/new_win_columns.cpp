@@ -5,6 +5,7 @@
 #include "platform/CanvasControl.h"
 
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 constexpr int kLeft = 12;      // the strip's and column 1's left edge
@@ -85,55 +86,35 @@ bool new_win::Canback_MouseDown(int x, int) {
     return count != QLatin1String("1");
 }
 
+// The dragged divider moves by the distance between press and release, and only the two
+// columns beside it change: their sum stays, so the columns always abut and fill the strip. A
+// drag that would leave either of them narrower than the least width stops there.
 void new_win::Canback_MouseUp(int x, int) {
     const bool three = theApp().cnum == QLatin1String("3");
     const int d = x - startx;
     int w1 = Colmcan1->width();
     int w2 = Colmcan2->width();
-    const int L3 = Colmcan3->x();
+    int w3 = three ? Colmcan3->width() : 0;
+    if (three && w1 + w2 + w3 != kStrip) // a stored page of other widths: the last column takes the rest
+        w3 = std::max(kMinColumn, kStrip - w1 - w2);
     if (col1) {
-        if (d < 0) {
-            w1 = std::max(w1 + d, kMinColumn);
-            w2 = three ? L3 - w1 - kLeft : kStrip - w1;
-            setLeft(Colmcan2, w1 + kLeft);
-        } else if (d > 0) {
-            w1 += d;
-            if (three) {
-                if (w1 > L3 - kMinColumn) {
-                    w1 = L3 - 30;
-                    w2 = kMinColumn;
-                } else {
-                    w2 = L3 - x - kLeft;
-                }
-            } else if (w1 > kStrip - kMinColumn) {
-                w1 = kStrip - kMinColumn;
-                w2 = kMinColumn;
-            } else {
-                w2 = kStrip - w1;
-            }
-            setLeft(Colmcan2, w1 + kLeft);
-        }
+        const int pair = three ? kStrip - w3 : kStrip;
+        w1 = std::clamp(w1 + d, kMinColumn, std::max(kMinColumn, pair - kMinColumn));
+        w2 = pair - w1;
+    } else if (col2) {
+        const int divider = std::clamp(w1 + w2 + d, w1 + kMinColumn, std::max(w1 + kMinColumn, kStrip - kMinColumn));
+        w2 = divider - w1;
+        w3 = kStrip - divider;
+    }
+    if (col1 || col2) {
         setLeft(Colmcan1, kLeft);
         setWidth(Colmcan1, w1);
         setWidth(Colmcan2, w2);
-    } else if (col2) {
-        int w3 = Colmcan3->width();
-        if (d < 0) {
-            w2 = std::max(w2 + d, kMinColumn);
-            w3 = kStrip - (w1 + w2);
-        } else if (d > 0) {
-            if (x <= kStrip - kMinColumn) {
-                w2 += d;
-                w3 = kStrip - (w1 + w2);
-            } else {
-                w2 = kStrip - kMinColumn - w1;
-                w3 = kMinColumn;
-            }
+        setLeft(Colmcan2, kLeft + w1);
+        if (three) {
+            setWidth(Colmcan3, w3);
+            setLeft(Colmcan3, kLeft + w1 + w2);
         }
-        setWidth(Colmcan2, w2);
-        setWidth(Colmcan3, w3);
-        setLeft(Colmcan2, w1 + kLeft);
-        setLeft(Colmcan3, w1 + kLeft + w2);
     }
     col1 = false;
     col2 = false;

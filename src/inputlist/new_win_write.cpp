@@ -2,16 +2,21 @@
 // from its cells (each in its own font and alignment) and put into its column of the band.
 #include "app/App.h"
 #include "app/Globals.h"
+#include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
+#include "platform/TextAlignment.h"
+#include "stage/BandDrawings.h"
 #include "stage/StageWindow.h"
 #include "stage/StyledTextPrinter.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int kPicWidth = 175;
@@ -34,28 +39,99 @@ struct PageWidth {
 };
 constexpr PageWidth kPageWidths[] = {{5, 900}, {6, 1080}, {7, 1260}, {8, 1440}, {9, 1620}, {10, 1800}};
 
+// One cell as the page shows it: its text, font and alignment, in its column. The font is kept
+// by its description: a drawing may be kept until the program ends, past the font system.
+struct PageCell {
+    QString text;
+    QString font;
+    Qt::Alignment alignment;
+    int x, y, width;
+};
+
 // One cell's text wrapped at the column's width less its padding, and never past the page's
 // text edge; only the lines that fit the row are drawn.
-void drawCell(QPainter &g, const GridCell &cell, int x, int y, int width) {
-    g.fillRect(QRect(x, y, width, kRow), Qt::white);
-    if (cell.text().isEmpty())
+void drawCell(QPainter &g, const PageCell &cell) {
+    g.fillRect(QRect(cell.x, cell.y, cell.width, kRow), Qt::white);
+    if (cell.text.isEmpty())
         return;
-    x += kCellPadding;
-    width = std::min(width - 2 * kCellPadding, kTextRight - x);
+    const int x = cell.x + kCellPadding;
+    const int width = std::min(cell.width - 2 * kCellPadding, kTextRight - x);
     if (width < 1)
         return;
     QTextDocument doc;
-    doc.setDefaultFont(cell.font());
-    doc.setPlainText(cell.text());
+    QFont font;
+    font.fromString(cell.font);
+    doc.setDefaultFont(font);
+    doc.setPlainText(cell.text);
     QTextCursor cursor(&doc);
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
-    format.setAlignment(cell.horizontalAlignment());
+    format.setAlignment(cell.alignment);
     cursor.mergeBlockFormat(format);
     StyledTextPrinter printer(doc, width);
-    printer.DrawBlock(g, x, y, kRow);
+    printer.DrawBlock(g, x, cell.y, kRow);
+}
+
+void drawPage(QPainter &g, const std::vector<PageCell> &cells) {
+    g.fillRect(QRect(0, 0, kPicWidth, kPicHeight), Qt::white);
+    for (const PageCell &cell : cells)
+        drawCell(g, cell);
+}
+
+struct PageColumn {
+    int x;
+    int width;
+};
+
+// The columns of a page of `count` columns `w1`, `w2`, `w3` wide, as the page picture has them.
+std::vector<PageColumn> pageColumns(const QString &count, int w1, int w2, int w3) {
+    const int o = kPageInset;
+    if (count == QLatin1String("3"))
+        return {{o, w1 + 1}, {o + w1 + 1, w2 + 1}, {o + w1 + w2 + 2, w3 + 1}};
+    if (count == QLatin1String("2"))
+        return {{o, w1 + 1}, {o + w1 + 1, w2 + 1}};
+    if (count == QLatin1String("1"))
+        return {{o, w1 + 1}};
+    return {};
+}
+
+// The alignment selector (0..2) that governs each column, by the page's column count.
+constexpr int kColumnSelector[4][3] = {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {0, 1, 2}};
+
+// A page picture read with the plot: drawn again from the page's stored cells and layout, in the
+// grid's cell font; when that gives exactly the picture, that is how it was drawn.
+BandDrawings::Drawing storedPageDrawing(std::size_t index, const Picture &picture) {
+    App &app = theApp();
+    const QStringList *stored = app.page(int(index) + 1);
+    if (!stored || index >= std::size_t(app.settings.size()) || picture.image().size() != QSize(kPicWidth, kPicHeight))
+        return {};
+    const ListPageLayout::Entry e = ListPageLayout::parse(app.settings.at(qsizetype(index)));
+    const std::vector<PageColumn> columns = pageColumns(e.count, e.widths[0], e.widths[1], e.widths[2]);
+    if (!e.hasWidths || columns.empty())
+        return {};
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    const int n = int(columns.size());
+    std::vector<PageCell> page;
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < 8; ++r) {
+            const qsizetype i = r * n + c;
+            const int code = e.codes[kColumnSelector[n][c]];
+            page.push_back({i < stored->size() ? stored->at(i) : QString(), font.toString(), TextAlignment::toQt(code),
+                            columns[std::size_t(c)].x, kFirstRowTop + kRow * r, columns[std::size_t(c)].width});
+        }
+    QImage again(kPicWidth, kPicHeight, QImage::Format_RGB32);
+    {
+        QPainter g(&again);
+        drawPage(g, page);
+    }
+    if (again != picture.image().convertToFormat(QImage::Format_RGB32))
+        return {};
+    return [page = std::move(page)](QPainter &g) { drawPage(g, page); };
 }
 } // namespace
+
+void installStoredPageDrawings() { BandDrawings::setRebuilder(storedPageDrawing); }
 
 void new_win::PushButton1_Action() {
     big_pic = Picture(kPicWidth, kPicHeight);
@@ -77,35 +153,26 @@ void new_win::Do_write(std::int32_t index) {
     Write_current();
     if (big_pic.isNull())
         big_pic = Picture(kPicWidth, kPicHeight);
-    const int w1 = Colmcan1->width();
-    const int w2 = Colmcan2->width();
-    const int w3 = Colmcan3->width();
-    struct Column {
-        int x;
-        int width;
-    };
-    std::vector<Column> columns;
-    const QString &cnum = theApp().cnum;
-    const int o = kPageInset;
-    if (cnum == QLatin1String("3"))
-        columns = {{o, w1 + 1}, {o + w1 + 1, w2 + 1}, {o + w1 + w2 + 2, w3 + 1}};
-    else if (cnum == QLatin1String("2"))
-        columns = {{o, w1 + 1}, {o + w1 + 1, w2 + 1}};
-    else if (cnum == QLatin1String("1"))
-        columns = {{o, w1 + 1}};
-    {
-        QPainter g(&big_pic.edit());
-        g.fillRect(QRect(0, 0, kPicWidth, kPicHeight), Qt::white);
-        const int n = int(columns.size());
-        for (int c = 0; c < n; ++c) {
-            int y = kFirstRowTop;
-            for (int r = 0; r < 8; ++r) {
-                drawCell(g, *cells[std::size_t(r * n + c)], columns[std::size_t(c)].x, y,
-                         columns[std::size_t(c)].width);
-                y += kRow;
-            }
+    const std::vector<PageColumn> columns =
+        pageColumns(theApp().cnum, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
+    // The page as it is now, kept with its picture: print and export draw the same page at
+    // their scale, whatever the cells hold later.
+    std::vector<PageCell> page;
+    const int n = int(columns.size());
+    for (int c = 0; c < n; ++c) {
+        int y = kFirstRowTop;
+        for (int r = 0; r < 8; ++r) {
+            const GridCell &cell = *cells[std::size_t(r * n + c)];
+            page.push_back({cell.text(), cell.font().toString(), cell.horizontalAlignment(), columns[std::size_t(c)].x, y,
+                            columns[std::size_t(c)].width});
+            y += kRow;
         }
     }
+    {
+        QPainter g(&big_pic.edit());
+        drawPage(g, page);
+    }
+    BandDrawings::remember(big_pic, [page = std::move(page)](QPainter &g) { drawPage(g, page); });
     StageWindow &stage = StageWindow::instance();
     if (index >= 0 && std::size_t(index) < stage.big_pix.size())
         stage.big_pix[std::size_t(index)] = big_pic;

@@ -4,6 +4,7 @@
 // grows with the square of the resolution (a 1200 dpi page of the standard stage would be
 // 12000 x 9600 pixels, 440 MB). So the composition is held to 300 dots an inch and to a fixed
 // pixel budget, and the device scales that one raster to its own resolution.
+#include <QImage>
 #include <QSizeF>
 
 namespace OutputRaster {
@@ -16,4 +17,12 @@ constexpr double kMaxPixels = 16.0 * 1024 * 1024;
 // shrunk to both limits when it would pass either. `maxScale` is the finest scale wanted: 300
 // dots an inch where a stage pixel is a point on paper, and in proportion where it is not.
 QSizeF scaleFor(int W0, int H0, double xs, double ys, double maxScale = kMaxScale);
+// The same held to a whole number where it is one or more: every stage pixel then covers a
+// whole block of output pixels, so its edges land on pixel edges at the output's own size too.
+QSizeF wholeScaleFor(int W0, int H0, double xs, double ys, double maxScale = kMaxScale);
+
+// `image` brought to `size`: a whole fraction of it in both directions is the exact mean of
+// each block of pixels (a stage pixel's block becomes that pixel again, no row shared with
+// its neighbours); any other size is resampled smoothly.
+QImage shrink(const QImage &image, QSize size);
 } // namespace OutputRaster

@@ -1,29 +1,16 @@
-// The input list typeset again into the band of a scaled rendering: the free text flowing
-// through up to ten columns, or one page of the paged grid list with its own column form.
+// The input list in the band of a scaled rendering: the free text as the stage's band lays it
+// out, or one page of the paged grid list typeset from its cells in its own column form.
 #include "app/App.h"
 #include "app/Globals.h"
 #include "output/PrintScale.h"
 #include "output/PrintText.h"
-#include "stage/InputListHooks.h"
+#include "stage/ListBandLayout.h"
 #include "stage/StageWindow.h"
 
 #include <QTextDocument>
 
 namespace {
 using PrintScale::px;
-
-// Left edges of the free text's columns after the first (at 2).
-constexpr int kListColumns[] = {180, 360, 540, 722, 902, 1082, 1262, 1442, 1622};
-
-// The free-text editor's text size, which the band lays the list out in; the editor's window
-// is neither made nor shown nor hidden for it.
-double listEditorTextSize() {
-    const InputListHooks::Hooks &h = InputListHooks::hooks();
-    if (!h.listFormat)
-        return 12.0;
-    const QFont f = h.listFormat().first;
-    return f.pointSizeF() > 0 ? f.pointSizeF() : (f.pixelSize() > 0 ? f.pixelSize() : 12.0);
-}
 
 // The leading decimal number of a text, 0 when there is none.
 double leadingNumber(const QString &text) {
@@ -56,28 +43,18 @@ struct Column {
 };
 } // namespace
 
+// The free text as the band on the stage shows it, drawn at the scale: the same head of the list
+// in the same columns and lines, so the band on paper is the band on the screen, and a long list
+// costs no more than the part of it the band shows. The editor ends hidden, as printing leaves it.
 void StageWindow::WriteBigList(double xs, double ys, QPainter &g) {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     const int B = G.band_height;
-    const int top = px(ys * H - ys * B);
-    g.fillRect(px(2 * xs), px(top + 2 * ys), px(W * xs), px(B * ys), Qt::white);
-
-    PrintText::setText(*TextArea2, G.list_written);
-    PrintText::setTextSize(*TextArea2, ys * (listEditorTextSize() + 0.35));
-    const int width = px(175 * xs);
-    const auto printer = PrintText::printer(*TextArea2, width);
-    TextArea2->setVisible(false);
-
-    const int y = px(top + ys);
-    const int height = px(B * ys);
-    printer->DrawBlock(g, px(2 * xs), y, height);
-    for (int X : kListColumns) {
-        if (printer->atEnd())
-            break;
-        printer->setWidth(width);
-        printer->DrawBlock(g, px(X * xs), y, height);
-    }
+    g.save();
+    g.translate(px(2 * xs), px((H - B + 2) * ys));
+    g.scale(xs, ys);
+    drawFreeTextBand(g, W, B);
+    g.restore();
 }
 
 void StageWindow::WriteBigColumnList(std::int32_t n, double xs, double ys, QPainter &g) {

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
+#include "output/OutputRaster.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/WriteReason.h"
@@ -100,7 +101,7 @@ bool StageWindow::ExportAsJPG_Action() {
             bft = Picture(); // the render is not kept beyond this export
             const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
             if (!rendered.isNull())
-                out = rendered.image().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                out = OutputRaster::shrink(rendered.image(), pixels);
         }
         written = !out.isNull() && writeJpeg(out, path, reason);
     }

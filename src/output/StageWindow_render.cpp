@@ -51,13 +51,14 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
     return composePlot(plot, step) && plot.finish();
 }
 
-// Rendered at the export scale of ten, held to the output raster's limits (see OutputRaster).
+// Rendered at the export scale of ten, held to the output raster's limits (see OutputRaster)
+// and to a whole number, so that the page's pixels and points lie on the stage's pixel edges.
 Picture StageWindow::draw_export(const std::function<void()> &step) {
     const int W0 = Canvas1->width();
     const int H0 = Canvas1->height();
     xps = 10.0;
     yps = 10.0;
-    const QSizeF scale = OutputRaster::scaleFor(W0, H0, xps, yps);
+    const QSizeF scale = OutputRaster::wholeScaleFor(W0, H0, xps, yps);
     if (!compose_bft(scale.width(), scale.height(), step)) {
         bft = Picture();
         return bft;
@@ -66,7 +67,7 @@ Picture StageWindow::draw_export(const std::function<void()> &step) {
     if (page.isValid() && page != bft.image().size()) {
         // The composition goes before its page-sized copy is made: one full raster at a time.
         const QImage whole = std::exchange(bft, Picture()).image();
-        bft = Picture(whole.scaled(page, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        bft = Picture(OutputRaster::shrink(whole, page));
     }
     return bft;
 }

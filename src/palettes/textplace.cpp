@@ -3,17 +3,12 @@
 #include "app/Globals.h"
 #include "platform/Dispatch.h"
 #include "platform/TextAlignment.h"
+#include "platform/TextSize.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
-
-namespace {
-// The old platform's own font names stand for the desktop's font here.
-bool isSystemFont(const QString &name) {
-    return name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String("smallsystem"), Qt::CaseInsensitive) == 0;
-}
-} // namespace
 
 textplace::textplace(QWidget *parent) : QTextEdit(parent) {
     setAcceptRichText(false); // one style for the whole text: pasted formats are dropped
@@ -33,13 +28,15 @@ textplace::textplace(QWidget *parent) : QTextEdit(parent) {
 
 void textplace::applyFont() {
     QFont f = font();
-    if (isSystemFont(style_.font))
+    if (TextStyle::isSystemFont(style_.font))
         f.setFamily(QFont().family());
     else
         f.setFamily(style_.font);
-    f.setPointSizeF(std::max(1.0, style_.size));
+    // The size the stage draws the block at, whatever the screen's resolution.
+    f.setPixelSize(TextSize::stagePixels(std::max(1.0, style_.size)));
     f.setBold(style_.bold);
     setFont(f);
+    showLines(); // the longest line has changed with the letters
 }
 
 void textplace::setFontName(const QString &name) {
@@ -64,11 +61,41 @@ void textplace::setTextColor(const QColor &c) {
     setPalette(pal);
 }
 
+// Every paragraph takes the alignment, also one that came with an alignment of its own, so the
+// entry shows the lines as the placed block will have them.
 void textplace::setAlignment(int code) {
     style_.alignment = code;
+    const Qt::Alignment align = TextAlignment::toQt(code);
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(TextAlignment::toQt(code));
+    option.setAlignment(align);
     document()->setDefaultTextOption(option);
+    if (aligning_)
+        return;
+    aligning_ = true;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if ((block.blockFormat().alignment() & Qt::AlignHorizontal_Mask) == (align & Qt::AlignHorizontal_Mask))
+            continue;
+        QTextCursor c(block);
+        QTextBlockFormat format;
+        format.setAlignment(align);
+        c.mergeBlockFormat(format);
+    }
+    aligning_ = false;
+    showLines();
+}
+
+// The lines run on as typed, and are aligned within the entry's width or within the longest of
+// them where that is wider, as the placed block aligns them within its longest line.
+void textplace::showLines() {
+    const qreal room = std::max<qreal>(1, viewport()->width() - 2 * document()->documentMargin());
+    document()->setTextWidth(-1);
+    const qreal longest = document()->idealWidth();
+    document()->setTextWidth(std::max(room, longest));
+}
+
+void textplace::resizeEvent(QResizeEvent *e) {
+    QTextEdit::resizeEvent(e);
+    showLines();
 }
 
 // The render belongs to the text block: while anything else is armed (placing or held
@@ -77,16 +104,16 @@ void textplace::setAlignment(int code) {
 void textplace::dochange() {
     if ((G.placing || G.armed != Armed::Nothing) && !G.placing_note())
         return;
-    TextStyle s = style_;
-    if (isSystemFont(s.font))
-        s.font.clear();
-    G.pick_pic = renderTextBlock(toPlainText(), s);
+    G.pick_pic = renderTextBlock(toPlainText(),
+                                 TextStyle::of(style_.font, style_.size, style_.bold, style_.color, style_.alignment));
 }
 
 void textplace::lineitup() {
     const int code = highlightedAlignment ? highlightedAlignment() : 0;
     if (code != 0)
         setAlignment(code);
+    else
+        showLines();
 }
 
 void textplace::Event_Open(bool keepSize) {

@@ -35,8 +35,12 @@ class textplace : public QTextEdit {
   protected:
     void keyPressEvent(QKeyEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
   private:
     void applyFont();
+    // Lays the lines out within the entry's width (see the .cpp).
+    void showLines();
     TextStyle style_;
+    bool aligning_ = false;
 };

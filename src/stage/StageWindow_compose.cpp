@@ -1,13 +1,15 @@
 // The plot composed in its layers, placed once for the stage canvas and every output. Positions
 // and sizes are the stage's, times the target's scale; the canvas draws its prepared pictures,
-// an output typesets and replays them afresh at its own scale. Selection frames, grips, the
+// an output draws the same things at its own scale: pictures resampled, text blocks and the list
+// band from the layouts the stage's pictures of them came from, the drawing replayed. Selection frames, grips, the
 // rubber band, the pending item and the curtain handles are the canvas's own, not the plot's.
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "output/BigPen.h"
 #include "output/PrintText.h"
-#include "platform/TextSize.h"
+#include "palettes/TextStyle.h"
+#include "stage/BandDrawings.h"
 #include "stage/Curtain.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QTextEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // Input-list band columns, 180 pixels apart. The band shows a column only where the whole of
@@ -237,7 +240,7 @@ bool StageWindow::composeDrawing(PlotTarget &t) {
 
 // The items from `first` to before `last`, in painting order. The canvas draws each as it
 // stands, selection marks and all; an output resamples each picture smoothly to its size and
-// typesets each text block afresh at its scale.
+// draws each text block from its layout at its scale.
 void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first, std::size_t last,
                                const std::function<void()> &step) {
     const double xs = t.xs();
@@ -251,39 +254,31 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
         const instrument &it = *item;
         if (it.p.isNull())
             continue;
-        if (!it.note) {
-            const QRect to(px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
-                           int(unsigned(it.p.height() * ys)));
-            if (to.width() > 0 && to.height() > 0) {
-                const QImage picture = it.p.drawable();
-                t.add(layer, to, [picture, to](QPainter &g) {
-                    g.save();
-                    g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                    g.drawImage(to, picture);
-                    g.restore();
-                });
-            }
-        } else {
-            const int w = px(it.p.width() * xs + 5 * xs);
-            const int h = px(it.p.height() * ys + 20 * ys);
-            Picture S(w, h);
-            TextArea2->resize(w, h);
-            // the note's points as the stage draws them, scaled: the typesetter counts pixels
-            PrintText::setTextSize(*TextArea2, TextSize::scaledPixels(it.notesize, ys));
-            PrintText::setBold(*TextArea2, it.notebold);
-            PrintText::setTextColor(*TextArea2, it.notecolor);
-            PrintText::setText(*TextArea2, it.message);
-            PrintText::setAlignment(*TextArea2, it.lined);
-            PrintText::setTextFont(*TextArea2, it.fontname);
-            {
-                QPainter gs(&S.edit());
-                PrintText::printer(*TextArea2, w)->DrawBlock(gs, 0, 0, h);
-            }
-            PrintText::reset(*TextArea2);
-            S.setTransparent(1);
-            const QImage note = S.drawable();
-            const QPoint at(px(it.left * xs), px(it.top * ys));
+        const QRect to(px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
+                       int(unsigned(it.p.height() * ys)));
+        if (to.width() <= 0 || to.height() <= 0) {
+            // nothing of it shows at this scale
+        } else if (it.note && !it.rotated && !it.reversed) {
+            // A text block from the one layout its picture on the stage came from, drawn at the
+            // output's scale over the place that picture covers: the same lines, none cut.
+            const TextBlockLayout block(
+                it.message, TextStyle::of(it.fontname, it.notesize, it.notebold, it.notecolor, it.lined));
+            const QRect ink = block.ink();
+            const double bx = ink.isEmpty() ? xs : xs * it.p.width() / ink.width();
+            const double by = ink.isEmpty() ? ys : ys * it.p.height() / ink.height();
+            // Its ink may reach a little past the stage picture's pixels at a finer scale.
+            const QImage note = block.scaled(bx, by, to.size() + QSize(penSize(xs) + 1, penSize(ys) + 1));
+            const QPoint at = to.topLeft();
             t.add(layer, QRect(at, note.size()), [note, at](QPainter &g) { g.drawImage(at, note); });
+        } else {
+            // A picture, and a text block turned or flipped, resampled smoothly to its size.
+            const QImage picture = it.p.drawable();
+            t.add(layer, to, [picture, to](QPainter &g) {
+                g.save();
+                g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                g.drawImage(to, picture);
+                g.restore();
+            });
         }
         if (step)
             step();
@@ -293,8 +288,11 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
         PrintText::reset(*TextArea2);
 }
 
-// The input list in the band: the canvas shows its pictures of the list, an output typesets
-// the list again at its scale.
+// The input list in the band: the canvas shows its pictures of the list; an output draws the
+// same pictures at its scale, each from the drawing that made it where that is known (a grid
+// page written in this session, or read with the plot and drawn exactly so by its stored cells;
+// the free text laid out again as the band lays it out), else the picture itself resampled. So the band on paper is the band on the screen, also after
+// numbering or a column change not yet written to the stage.
 bool StageWindow::composeListBand(PlotTarget &t) {
     if (G.list_off)
         return true;
@@ -310,15 +308,31 @@ bool StageWindow::composeListBand(PlotTarget &t) {
         }
         return true;
     }
-    const App &app = theApp();
     return t.now(PlotLayer::ListBand, [&](QPainter &g) {
         if (!G.use_subcolumns) {
             WriteBigList(t.xs(), t.ys(), g);
-        } else if (app.blocks > 0) {
-            for (int n = 1; n <= app.blocks; ++n)
-                WriteBigColumnList(n, t.xs(), t.ys(), g);
-            offset = 0;
-            PrintText::setAlignment(*TextArea2, 1);
+            return;
+        }
+        for (std::size_t i = 0; i < big_pix.size() && i <= 10 && columnFits(int(i), Canvas1->width()); ++i) {
+            const Picture &page = big_pix[i];
+            if (page.isNull())
+                continue;
+            const QRect at(QPoint(2 + kColumnWidth * int(i), top), page.image().size());
+            const QRect to = t.scaled(at);
+            if (to.isEmpty())
+                continue;
+            g.save();
+            if (const BandDrawings::Drawing made = BandDrawings::find(page, i)) {
+                g.setClipRect(to);
+                g.translate(to.topLeft());
+                g.scale(t.xs(), t.ys());
+                g.setRenderHint(QPainter::TextAntialiasing, true);
+                made(g);
+            } else {
+                g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                g.drawImage(to, page.drawable());
+            }
+            g.restore();
         }
     });
 }

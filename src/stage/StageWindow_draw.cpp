@@ -34,16 +34,6 @@ void replayOutlines(const StageWindow &w, Line line, Rect rect, Oval oval) {
     oval(w.circx, w.circy, w.circw, w.circh);
 }
 
-// An outline pw x ph pixels thick lying inside the rectangle (the framework's pen).
-void thickRect(QPainter &g, int x, int y, int w, int h, int pw, int ph) {
-    if (!NormalizeRect(x, y, w, h))
-        return;
-    const QColor c = g.pen().color();
-    g.fillRect(x, y, w, std::min(ph, h), c);
-    g.fillRect(x, y + h - std::min(ph, h), w, std::min(ph, h), c);
-    g.fillRect(x, y, std::min(pw, w), h, c);
-    g.fillRect(x + w - std::min(pw, w), y, std::min(pw, w), h, c);
-}
 bool emptyPixel(QRgb v) { return (v & 0xFFFFFF) == 0xFFFFFF; }
 
 // Lays the layer's drawn pixels (white is empty) over `beneath`, in place.
@@ -220,26 +210,53 @@ void StageWindow::Draw4Me(QPainter &g) {
     bff.drawOn(g, 0, 0);
 }
 
+// The outlines at scale, each stage pixel of them the whole block of output pixels between its
+// edges at that scale: a line on stage row 300 covers the rows from 300 x ys to 301 x ys, no
+// half row above or below it.
 void StageWindow::replayOutlinesBig(QPainter &g, double xs, double ys) {
-    const int pw = std::max(1, toInt32(xs));
-    const int ph = std::max(1, toInt32(ys));
     g.save();
     Pen::prepare(g);
-    QPen pen(Qt::black);
-    pen.setWidth(std::max(pw, ph));
-    pen.setCapStyle(Qt::SquareCap);
-    g.setPen(pen);
+    const QColor ink = Qt::black;
     auto X = [&](double v) { return toInt32(xs * v); };
     auto Y = [&](double v) { return toInt32(ys * v); };
+    // The stage pixels x0..x1, y0..y1 (inclusive) at scale.
+    auto block = [&](int x0, int y0, int x1, int y1) {
+        const QRect r(QPoint(X(x0), Y(y0)), QPoint(X(x1 + 1) - 1, Y(y1 + 1) - 1));
+        if (r.isValid())
+            g.fillRect(r, ink);
+    };
+    QPen pen(ink);
+    pen.setWidthF(std::max({1.0, xs, ys}));
+    pen.setCapStyle(Qt::SquareCap);
     replayOutlines(
-        *this, [&](int a, int b, int c, int d) { g.drawLine(X(a), Y(b), X(c), Y(d)); },
-        [&](int a, int b, int c, int d) { thickRect(g, X(a), Y(b), X(c), Y(d), pw, ph); },
+        *this,
         [&](int a, int b, int c, int d) {
-            int x = X(a), y = Y(b), w = X(c), h = Y(d);
+            if (a == c || b == d) {
+                block(std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d));
+                return;
+            }
+            // Through the middles of its end pixels, as wide as a pixel at this scale.
+            g.setPen(pen);
+            g.drawLine(QPointF((a + 0.5) * xs, (b + 0.5) * ys), QPointF((c + 0.5) * xs, (d + 0.5) * ys));
+        },
+        [&](int a, int b, int c, int d) {
+            int x = a, y = b, w = c, h = d;
             if (!NormalizeRect(x, y, w, h))
                 return;
-            const int inset = std::max(pw, ph) / 2;
-            g.drawEllipse(x + inset, y + inset, std::max(0, w - 1 - 2 * inset), std::max(0, h - 1 - 2 * inset));
+            const int r = x + w - 1, btm = y + h - 1;
+            block(x, y, r, y);
+            block(x, btm, r, btm);
+            block(x, y, x, btm);
+            block(r, y, r, btm);
+        },
+        [&](int a, int b, int c, int d) {
+            int x = a, y = b, w = c, h = d;
+            if (!NormalizeRect(x, y, w, h))
+                return;
+            // The oval through the middles of its bounding pixels, a pixel wide at this scale.
+            g.setPen(pen);
+            g.setBrush(Qt::NoBrush);
+            g.drawEllipse(QRectF(QPointF((x + 0.5) * xs, (y + 0.5) * ys), QPointF((x + w - 0.5) * xs, (y + h - 0.5) * ys)));
         });
     g.restore();
 }

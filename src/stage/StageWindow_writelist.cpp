@@ -5,6 +5,7 @@
 #include "platform/BusyCursor.h"
 #include "stage/InputListHooks.h"
 #include "stage/StageWindow.h"
+#include "stage/ListBandLayout.h"
 #include "stage/StyledTextPrinter.h"
 
 #include <QFont>
@@ -92,9 +93,9 @@ struct ListBand {
     bool textLeft = false; // text remains after the last column drawn
 };
 
-ListBand layOut(const QTextDocument &doc, int W, int B) {
-    ListBand band{Picture(W - 4, B)};
-    QPainter g(&band.pic.edit());
+// The band's columns drawn by `g` from the band picture's top-left, at the stage's scale.
+ListBand layOutInto(QPainter &g, const QTextDocument &doc, int W, int B) {
+    ListBand band;
     g.fillRect(QRect(2, 0, W - 2, B), Qt::white);
     StyledTextPrinter printer(doc, kTextWidth);
     printer.DrawBlock(g, kTextInset, 0, B);
@@ -117,6 +118,37 @@ ListBand layOut(const QTextDocument &doc, int W, int B) {
     band.textLeft = !printer.atEnd();
     return band;
 }
+
+ListBand layOut(const QTextDocument &doc, int W, int B) {
+    Picture pic(W - 4, B);
+    ListBand band;
+    {
+        QPainter g(&pic.edit());
+        band = layOutInto(g, doc, W, B);
+    }
+    band.pic = pic;
+    return band;
+}
+
+// The band shows a few dozen lines: only a head of the list that long is laid out, taken again
+// twice as long while the band would show all of it and there is more (a line of another
+// script may be lower than the font's own). The time and memory a band takes do not grow
+// with the part of the list it does not show.
+struct BandHead {
+    std::unique_ptr<QTextDocument> doc;
+    ListBand band;
+};
+BandHead bandHead(int W, int B) {
+    const ListFormat format = listFormat();
+    BandHead head;
+    for (qsizetype lines = bandLines(W, B, format.first);; lines *= 2) {
+        bool whole = false;
+        head.doc = listHead(lines, format, whole);
+        head.band = layOut(*head.doc, W, B);
+        if (whole || head.band.textLeft)
+            return head;
+    }
+}
 } // namespace
 
 void StageWindow::WriteList() {
@@ -128,18 +160,7 @@ void StageWindow::WriteList() {
     const bool empty = G.list_written.isEmpty();
 
     if (B > 0 && W > 4) {
-        // The band shows a few dozen lines: only a head of the list that long is laid out,
-        // taken again twice as long while the band would show all of it and there is more (a
-        // line of another script may be lower than the font's own).
-        const ListFormat format = listFormat();
-        ListBand band;
-        for (qsizetype lines = bandLines(W, B, format.first);; lines *= 2) {
-            bool whole = false;
-            const std::unique_ptr<QTextDocument> head = listHead(lines, format, whole);
-            band = layOut(*head, W, B);
-            if (whole || band.textLeft)
-                break;
-        }
+        const ListBand band = bandHead(W, B).band;
         inlist = band.pic;
         const int need = band.need;
         // A window held below the width (the screen's limit) is not widened and keeps what fits.
@@ -166,4 +187,15 @@ void StageWindow::WriteList() {
     if (!G.loading_doc)
         islist = !empty;
     Canvas1->setFocus();
+}
+
+void drawFreeTextBand(QPainter &g, int W, int B) {
+    if (B <= 0 || W <= 4)
+        return;
+    const BandHead head = bandHead(W, B);
+    g.save();
+    g.setClipRect(QRect(0, 0, W - 4, B), Qt::IntersectClip);
+    g.fillRect(QRect(0, 0, W - 4, B), Qt::white);
+    layOutInto(g, *head.doc, W, B);
+    g.restore();
 }

@@ -89,8 +89,8 @@ TEST_F(InputListTest, DividerDragsAreBounded) {
     const Case cases[] = {
         {g.RadioButton3, 63, 40, 42, 68, 65, 54, 122, 122},
         {g.RadioButton3, 65, 0, 20, 90, 65, 32, 122, 122},
-        {g.RadioButton3, 65, 170, 92, 20, 65, 104, 122, 124},
-        {g.RadioButton3, 68, 88, 85, 22, 65, 97, 122, 119},
+        {g.RadioButton3, 65, 170, 90, 20, 65, 102, 122, 122}, // stops where column 2 keeps 20
+        {g.RadioButton3, 68, 88, 85, 25, 65, 97, 122, 122},
         {g.RadioButton3, 112, 160, 65, 90, 20, 77, 167, 167},
         {g.RadioButton3, 108, 150, 65, 87, 23, 77, 164, 164},
         {g.RadioButton3, 110, 60, 65, 20, 90, 77, 97, 97},
@@ -115,6 +115,39 @@ TEST_F(InputListTest, DividerDragsAreBounded) {
     }
     g.RadioButton1->click();
     EXPECT_FALSE(g.Canback_MouseDown(50, 5)) << "one column takes no drag";
+}
+
+// However far a divider is dragged, even past either end of the strip, the columns abut, add up
+// to the 175-pixel strip and keep at least 20 pixels each: the last cell of a row ends with it.
+TEST_F(InputListTest, ColumnWidthsAlwaysAddUpToTheStrip) {
+    new_win &g = openGrid();
+    for (QRadioButton *count : {g.RadioButton3, g.RadioButton2}) {
+        const int n = count == g.RadioButton3 ? 3 : 2;
+        g.RadioButton1->click();
+        count->click();
+        // Drags in a row, each from where the last one left its divider.
+        for (auto [divider, release] : {std::pair{1, 400}, {1, -300}, {2, 900}, {1, 170}, {2, -50}, {1, 174},
+                                        {2, 120}, {1, 0}}) {
+            if (n == 2 && divider == 2)
+                continue;
+            const int at = divider == 1 ? g.Colmcan1->width() : g.Colmcan1->width() + g.Colmcan2->width();
+            EXPECT_TRUE(g.Canback_MouseDown(at, 5));
+            g.Canback_MouseUp(release, 5);
+            const std::string what = std::to_string(n) + " columns, divider " + std::to_string(divider) + " to " +
+                                     std::to_string(release);
+            const int w1 = g.Colmcan1->width(), w2 = g.Colmcan2->width(), w3 = g.Colmcan3->width();
+            EXPECT_EQ(w1 + w2 + (n == 3 ? w3 : 0), 175) << what;
+            EXPECT_GE(std::min({w1, w2, n == 3 ? w3 : 20}), 20) << what;
+            EXPECT_EQ(g.Colmcan2->x(), 12 + w1) << what;
+            if (n == 3) {
+                EXPECT_EQ(g.Colmcan3->x(), 12 + w1 + w2) << what;
+            }
+            for (int r = 0; r < 8; ++r) {
+                const QRect last = g.TextField1(r * n + n - 1)->geometry();
+                EXPECT_EQ(last.x() + last.width(), 187) << what << " row " << r;
+            }
+        }
+    }
 }
 
 TEST_F(InputListTest, AlignmentSelectorsGovernTheirColumns) {

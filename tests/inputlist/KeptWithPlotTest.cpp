@@ -4,10 +4,13 @@
 
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
+#include "stage/BandDrawings.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -109,4 +112,34 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
     new_win &again = new_win::instance();
     EXPECT_TRUE(again.RadioButton2->isChecked());
     EXPECT_EQ(again.TextField1(17)->text(), QStringLiteral("c17 MMMM"));
+}
+
+// A grid page read with the plot is printed from its stored cells when they draw exactly the
+// page the stage shows (finely at any scale); when they no longer do (numbered after the page
+// was written, and saved so), print and export take the page picture the stage shows.
+TEST_F(KeptWithPlot, AGridPageReadWithThePlotPrintsAsTheStageShowsIt) {
+    for (bool changedAfterWriting : {false, true}) {
+        SCOPED_TRACE(changedAfterWriting);
+        new_win &grid = openGrid();
+        grid.TextField1(0)->setText(QStringLiteral("Kick"));
+        grid.TextField1(4)->setText(QStringLiteral("Snare"));
+        grid.can6->MouseUp(0, 0); // the middle column right-aligned
+        grid.PushButton1->click();
+        if (changedAfterWriting) {
+            grid.TextField1(0)->setText(QStringLiteral("1. Kick"));
+            grid.keepShownPage();
+        }
+        saveCloseReopen();
+        const Picture &page = stage->big_pix[0];
+        ASSERT_FALSE(page.isNull());
+        const BandDrawings::Drawing drawing = BandDrawings::find(page, 0);
+        EXPECT_EQ(bool(drawing), !changedAfterWriting);
+        if (drawing) {
+            QImage again(page.image().size(), QImage::Format_RGB32);
+            QPainter g(&again);
+            drawing(g);
+            g.end();
+            EXPECT_EQ(again, page.image().convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }

@@ -209,7 +209,7 @@ TEST(MenuBar, FontsMenuListsInstalledFamilies) {
     QString chosen;
     fillFontsMenu([&](const QString &f) { chosen = f; });
     fillFontsMenu([&](const QString &f) { chosen = f; }); // refilling does not double the list
-    const QStringList families = QFontDatabase::families();
+    const QStringList families = plainFontFamilies();
     MenuItem *fonts = bar().fontsMenu();
     ASSERT_EQ(fonts->Count(), families.size());
     if (families.isEmpty())
@@ -217,6 +217,21 @@ TEST(MenuBar, FontsMenuListsInstalledFamilies) {
     EXPECT_EQ(fonts->Item(0)->shownText(), families[0]);
     CommandDispatch::choose(fonts->Item(0));
     EXPECT_EQ(chosen, families[0]);
+    for (int i = 0; i < fonts->Count(); ++i)
+        EXPECT_EQ(fonts->Item(i)->shownText(), families[i]);
+}
+
+// The font system names a family once per foundry, with the foundry in brackets; the menu shows
+// each family once by its plain name, sorted without regard to case.
+TEST(MenuBar, FontFamiliesAreShownOnceByTheirPlainNames) {
+    const QStringList raw{"Nimbus Sans [URW ]", "C059 [urw]", "D050000L [urw]", "C059 [UKWN]",
+                          "D050000L [URW ]",    "bitstream Charter", "Nimbus Sans", "DejaVu Sans"};
+    EXPECT_EQ(plainFontFamilies(raw),
+              (QStringList{"bitstream Charter", "C059", "D050000L", "DejaVu Sans", "Nimbus Sans"}));
+    QStringList installed = plainFontFamilies();
+    for (const QString &name : installed)
+        EXPECT_FALSE(name.contains(QLatin1Char('['))) << name.toStdString();
+    EXPECT_EQ(installed.removeDuplicates(), 0);
 }
 
 // In a stage window at its smallest width (720) every menu has its place in the bar: none is

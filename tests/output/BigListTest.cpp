@@ -1,5 +1,14 @@
 #include "OutputFixture.h"
 
+#include "inputlist/GridCell.h"
+#include "inputlist/new_win.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
 namespace {
 // The leftmost and rightmost columns of a non-white pixel in the rows y0 .. y1, or -1.
 std::pair<int, int> inkSpan(const QImage &img, int x0, int x1, int y0, int y1) {
@@ -145,6 +154,68 @@ TEST_F(OutputTest, PrintedBandShowsOnlyWholeColumns) {
         }
         if (c.width > 900 + 4) {
             EXPECT_EQ(lineAt(900), c.at900);
+        }
+    }
+}
+
+// The band on paper is the band on the stage: a grid page numbered (and turned to one column)
+// after it was written to the stage, but not written again, and a page numbered but never
+// written, come out in the export as the stage shows them, not as the grid window now holds them.
+TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
+    G.use_subcolumns = true;
+    G.band_height = 130;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    new_win &grid = new_win::instance();
+    grid.TextField1(0)->setText(QStringLiteral("Kick"));
+    grid.TextField1(1)->setText(QStringLiteral("Snare"));
+    grid.TextField1(3)->setText(QStringLiteral("Bass DI"));
+    grid.PushButton1->click(); // Write to Stage
+    QApplication::processEvents();
+    const QImage written = screen();
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answers = {1, 1, 1};
+        grid.RadioButton1->click();
+        grid.CheckBox1->click();
+        grid.TextField2->setText(QStringLiteral("12")); // numbers this page and the next
+        grid.buttonGo->click();
+        grid.keepShownPage();
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(grid.TextField1(0)->text().startsWith(QLatin1String("1.")));
+    const QImage onStage = screen();
+    const int H = onStage.height(), W = onStage.width();
+    const QRect band(0, H - G.band_height, W, G.band_height);
+    ASSERT_EQ(onStage.copy(band), written.copy(band)) << "the stage still shows the page as written";
+
+    const QImage out = TA::compose(*w, 1.0, 1.0).convertToFormat(QImage::Format_RGB32);
+    int differ = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            differ += (out.pixel(x, y) & 0xFFFFFF) != (onStage.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0);
+
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles = {path(QStringLiteral("band.jpg"))};
+    ASSERT_TRUE(w->ExportAsJPG_Action());
+    const QImage jpeg = QImage(path(QStringLiteral("band.jpg"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(jpeg.size(), onStage.size());
+    // Dark ink in each page's place: the same amount on paper as on the stage, give or take the
+    // finer letters; none where the stage shows no page.
+    for (int page = 0; page < 3; ++page) {
+        const QRect at(2 + 180 * page, H - G.band_height + 3, 174, G.band_height - 8);
+        int stageInk = 0, paperInk = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) {
+                stageInk += qGray(onStage.pixel(x, y)) < 128;
+                paperInk += qGray(jpeg.pixel(x, y)) < 128;
+            }
+        SCOPED_TRACE(page);
+        if (stageInk == 0) {
+            EXPECT_EQ(paperInk, 0);
+        } else {
+            EXPECT_NEAR(paperInk, stageInk, stageInk / 3);
         }
     }
 }

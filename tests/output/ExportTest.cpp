@@ -9,6 +9,13 @@
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 #include "palettes/TextStyle.h"
+#include "palettes/textplace.h"
+#include "palettes/textwindow.h"
+#include "palettes/toolbarwindow.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <new>
 #include <random>
@@ -21,14 +28,14 @@ bool gridBlue(QRgb c) { return qBlue(c) - qRed(c) > 60 && qGreen(c) < 235; }
 } // namespace
 
 // The render is made again at the export scale of ten, held to 300 dots an inch at one point a
-// stage pixel, and brought to 720 (wide) or 576 units.
+// stage pixel and to the whole scale below that (4), and brought to 720 (wide) or 576 units.
 TEST_F(OutputTest, DrawExportRendersAtTheCappedExportScale) {
     struct Case {
         int w, h;
         QSize rendered;
     };
-    for (const Case &c : {Case{720, 576, {3000, 2400}}, Case{900, 576, {3000, 1920}}, Case{720, 720, {2400, 2400}},
-                          Case{720, 1000, {2160, 3000}}}) {
+    for (const Case &c : {Case{720, 576, {2880, 2304}}, Case{900, 576, {2880, 1843}}, Case{720, 720, {2304, 2304}},
+                          Case{720, 1000, {2073, 2880}}}) {
         w->setStageSize(c.w, c.h);
         ASSERT_EQ(w->Canvas1->size(), QSize(c.w, c.h));
         const Picture pic = w->draw_export();
@@ -569,4 +576,179 @@ TEST(StripComposerTest, AFailingStepIsReportedNotFatal) {
     StripComposer::setThreads(0);
     EXPECT_EQ(raster.pixel(100, 10), QColor(Qt::blue).rgb());
     EXPECT_EQ(raster.pixel(100, 990), QColor(Qt::blue).rgb());
+}
+
+namespace {
+// The page's one picture, decoded: a JPEG stream as it is, a deflated one as its raw RGB rows.
+QImage pdfImage(const QByteArray &pdf) {
+    static const QRegularExpression image(QStringLiteral(
+        "/Subtype\\s*/Image([^>]*?)>>\\s*stream\\r?\\n"));
+    const auto m = image.match(QString::fromLatin1(pdf));
+    if (!m.hasMatch())
+        return {};
+    const QString dict = m.captured(1);
+    static const QRegularExpression width(QStringLiteral("/Width\\s+(\\d+)")), height(QStringLiteral("/Height\\s+(\\d+)"));
+    const int w = width.match(dict).captured(1).toInt();
+    const int h = height.match(dict).captured(1).toInt();
+    const qsizetype start = m.capturedEnd(0);
+    const qsizetype end = pdf.indexOf("endstream", start);
+    const QByteArray data = pdf.mid(start, end - start);
+    if (dict.contains(QLatin1String("DCTDecode")))
+        return QImage::fromData(data, "JPEG").convertToFormat(QImage::Format_RGB32);
+    QByteArray sized(4, 0);
+    const quint32 n = quint32(w) * quint32(h) * 3;
+    sized[0] = char(n >> 24);
+    sized[1] = char(n >> 16);
+    sized[2] = char(n >> 8);
+    sized[3] = char(n);
+    const QByteArray raw = qUncompress(sized + data);
+    if (raw.size() < qsizetype(n))
+        return {};
+    QImage out(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const char *c = raw.constData() + (qsizetype(y) * w + x) * 3;
+            out.setPixel(x, y, qRgb(uchar(c[0]), uchar(c[1]), uchar(c[2])));
+        }
+    return out;
+}
+
+int grey(QRgb c) { return (qRed(c) + qGreen(c) + qBlue(c)) / 3; }
+} // namespace
+
+// Exports lie on the stage's pixel edges: a one-pixel line the user draws on row 300 is row 300
+// of the JPEG, no grey half rows beside it, and in the PDF it covers exactly the picture rows of
+// point 300, the picture filling the page at a whole number of its pixels to a point.
+TEST_F(OutputTest, AOnePixelLineLandsOnWholeRowsInJpegAndPdf) {
+    w->bindDressingCommands();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    place(QColor(200, 0, 0), 600, 100, 20, 20); // something on the plot
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("WindowDrawWindow")));
+    toolbarwindow *palette = toolbarwindow::existing();
+    ASSERT_NE(palette, nullptr);
+    palette->RadioLine->click();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
+        const QPoint at = type == QEvent::MouseButtonPress ? QPoint(100, 300) : QPoint(500, 300);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), w->drawcanvas->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QApplication::sendEvent(w->drawcanvas, &e);
+    }
+    QApplication::processEvents(); // the drawing canvas shows the line, as it does while the user draws
+    palette->donebutton->click();
+    QApplication::processEvents();
+
+    const QImage onStage = screen();
+    const int ink = grey(onStage.pixel(300, 300));
+    ASSERT_LT(ink, 200) << "the line on the stage";
+    ASSERT_EQ(grey(onStage.pixel(300, 299)), 255);
+    ASSERT_EQ(grey(onStage.pixel(300, 301)), 255);
+
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles = {path(QStringLiteral("line.jpg")), path(QStringLiteral("line.pdf"))};
+    ASSERT_TRUE(w->ExportAsJPG_Action());
+    ASSERT_TRUE(w->ExportAsPDF_Action());
+    ASSERT_TRUE(dialogs.shown.isEmpty());
+
+    const QImage jpeg = QImage(path(QStringLiteral("line.jpg"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(jpeg.size(), QSize(720, 576));
+    for (int x : {150, 300, 450}) {
+        EXPECT_NEAR(grey(jpeg.pixel(x, 300)), ink, 12) << x;
+        EXPECT_GT(grey(jpeg.pixel(x, 299)), 240) << x;
+        EXPECT_GT(grey(jpeg.pixel(x, 301)), 240) << x;
+    }
+
+    const QByteArray pdf = readAll(path(QStringLiteral("line.pdf")));
+    EXPECT_EQ(pdfPicturePlace(pdf), QRectF(0, 0, 720, 576));
+    const QImage picture = pdfImage(pdf);
+    ASSERT_FALSE(picture.isNull());
+    const int k = picture.width() / 720;
+    ASSERT_GE(k, 1);
+    ASSERT_EQ(picture.size(), QSize(720 * k, 576 * k)) << "whole pixels to a point";
+    for (int x : {150, 300, 450}) {
+        for (int row = 300 * k; row < 301 * k; ++row)
+            EXPECT_NEAR(grey(picture.pixel(x * k, row)), ink, 12) << x << " row " << row;
+        EXPECT_GT(grey(picture.pixel(x * k, 300 * k - 2)), 240) << x;
+        EXPECT_GT(grey(picture.pixel(x * k, 301 * k + 1)), 240) << x;
+    }
+}
+
+namespace {
+// Where dark ink lies in `area` of `image`, and how many lines of it there are (runs of rows
+// with ink, apart by rows without).
+struct Ink {
+    QRect box;
+    int lines = 0;
+};
+Ink inkIn(const QImage &image, const QRect &area) {
+    Ink ink;
+    bool inLine = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool any = false;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.valid(x, y) && qGray(image.pixel(x, y)) < 128) {
+                ink.box |= QRect(x, y, 1, 1);
+                any = true;
+            }
+        ink.lines += any && !inLine;
+        inLine = any;
+    }
+    return ink;
+}
+} // namespace
+
+// A text block made larger with the palette's bigger-text button twice keeps its words and its
+// lines in every output: laid out once, it is the same block in the JPEG and the PDF as on the
+// stage, its last word included.
+TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
+    w->bindPaletteCommands();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("EditAddText")));
+    textwindow *palette = textwindow::existing();
+    ASSERT_NE(palette, nullptr);
+    palette->textplace1->setPlainText(QStringLiteral("Monitor world SR two wedges"));
+    for (int i = 0; i < 2; ++i)
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(5, 5), palette->canbig->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+            QApplication::sendEvent(palette->canbig, &e);
+        }
+    ASSERT_EQ(palette->textplace1->textSize(), 16);
+    palette->PushButton1->click();
+    QApplication::processEvents();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(200, 150), w->Canvas1->mapToGlobal(QPointF(200, 150)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        QApplication::sendEvent(w->Canvas1, &e);
+    }
+    QApplication::processEvents();
+    ASSERT_FALSE(G.stage_items.empty());
+    const instrument &block = *G.stage_items.back();
+    ASSERT_TRUE(block.note);
+    const QRect around = QRect(block.left, block.top, block.p.width(), block.p.height()).adjusted(-8, -8, 40, 40);
+    const Ink onStage = inkIn(screen(), around);
+    ASSERT_EQ(onStage.lines, 1);
+    ASSERT_GT(onStage.box.width(), 150);
+
+    ScriptedDialogs dialogs;
+    dialogs.saveFiles = {path(QStringLiteral("block.jpg")), path(QStringLiteral("block.pdf"))};
+    ASSERT_TRUE(w->ExportAsJPG_Action());
+    ASSERT_TRUE(w->ExportAsPDF_Action());
+    ASSERT_TRUE(dialogs.shown.isEmpty());
+
+    const Ink jpeg = inkIn(QImage(path(QStringLiteral("block.jpg"))), around);
+    EXPECT_EQ(jpeg.lines, onStage.lines);
+    EXPECT_NEAR(jpeg.box.left(), onStage.box.left(), 2);
+    EXPECT_NEAR(jpeg.box.right(), onStage.box.right(), 2) << "the last word";
+    EXPECT_NEAR(jpeg.box.height(), onStage.box.height(), 2);
+
+    const QImage pdf = pdfImage(readAll(path(QStringLiteral("block.pdf"))));
+    ASSERT_FALSE(pdf.isNull());
+    const int k = pdf.width() / 720;
+    const Ink paper = inkIn(pdf, QRect(around.topLeft() * k, around.size() * k));
+    EXPECT_EQ(paper.lines, onStage.lines);
+    EXPECT_NEAR(paper.box.left(), onStage.box.left() * k, 2 * k);
+    EXPECT_NEAR(paper.box.right(), (onStage.box.right() + 1) * k, 2 * k) << "the last word";
 }

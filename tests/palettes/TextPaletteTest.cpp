@@ -4,6 +4,11 @@
 #include "document/PlotState.h"
 
 #include "menus/FontsMenu.h"
+#include "platform/TextSize.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include "palettes/PaletteCommands.h"
 #include "platform/CanvasControl.h"
 
@@ -259,10 +264,72 @@ TEST_F(PaletteTest, AlignmentButtonsHighlightOneAndTypingFollowsThem) {
     EXPECT_EQ(entry().alignment(), 1);
 }
 
+// The text box shows the block as it will be placed: the alignment the buttons give reaches
+// every line (also a paragraph that came with an alignment of its own) and shows in the box,
+// and the box's letters are the block's size, weight and colour on the stage.
+TEST_F(PaletteTest, TheTextBoxShowsTheBlockAsItWillBePlaced) {
+    textwindow &p = textPalette();
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    entry().setPlainText("Drum riser\nKeys");
+    {
+        // the second paragraph with an alignment of its own
+        QTextCursor c(entry().document()->lastBlock());
+        QTextBlockFormat right;
+        right.setAlignment(Qt::AlignRight);
+        c.mergeBlockFormat(right);
+    }
+    // The columns the short line's ink spans in the box as it shows now.
+    auto inkOfLastLine = [&] {
+        QApplication::processEvents();
+        const QImage shown = entry().viewport()->grab().toImage();
+        const QTextBlock last = entry().document()->lastBlock();
+        const QRect line = entry().document()->documentLayout()->blockBoundingRect(last).toRect();
+        int lo = -1, hi = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = std::max(0, line.top()); y < std::min(shown.height(), line.bottom()); ++y)
+                if (qGray(shown.pixel(x, y)) < 128) {
+                    if (lo < 0)
+                        lo = x;
+                    hi = x;
+                    break;
+                }
+        return std::pair{lo, hi};
+    };
+    const int width = entry().viewport()->width();
+    struct Case {
+        CanvasControl *button;
+        Qt::Alignment align;
+    };
+    for (const Case &c : {Case{p.can2, Qt::AlignHCenter}, Case{p.can1, Qt::AlignLeft}, Case{p.can3, Qt::AlignRight}}) {
+        SCOPED_TRACE(int(c.align));
+        click(c.button);
+        for (QTextBlock b = entry().document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.align) << b.text().toStdString();
+        const auto [lo, hi] = inkOfLastLine();
+        ASSERT_GE(lo, 0);
+        if (c.align == Qt::AlignLeft) {
+            EXPECT_LT(lo, 12);
+            EXPECT_LT(hi, width / 2);
+        } else if (c.align == Qt::AlignRight) {
+            EXPECT_GT(lo, width / 2);
+            EXPECT_GT(hi, width - 20);
+        } else {
+            EXPECT_NEAR((lo + hi) / 2.0, width / 2.0, 6);
+        }
+    }
+    click(p.canbig);
+    click(p.canbig);
+    click(p.canbold);
+    EXPECT_EQ(entry().font().pixelSize(), TextSize::stagePixels(entry().textSize()));
+    EXPECT_TRUE(entry().font().bold());
+    EXPECT_EQ(entry().palette().color(QPalette::Text), entry().style().color);
+}
+
 TEST_F(PaletteTest, FontsMenuEntrySetsTheEntryFont) {
     installFontsMenu();
     MenuItem *fonts = MenuBar1::instance().fontsMenu();
-    ASSERT_EQ(fonts->Count(), QFontDatabase::families().size());
+    ASSERT_EQ(fonts->Count(), plainFontFamilies().size());
     ASSERT_GT(fonts->Count(), 0);
     EXPECT_FALSE(fonts->Visible());
     // Without a palette an entry does nothing.

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTest>
 
@@ -264,6 +266,26 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
     ASSERT_EQ(G.stage_items.size(), 2u);
     EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("Riser+Choir_3m"));
     EXPECT_FALSE(G.stage_items.back()->riser);
+}
+
+// The choral size buttons read in the units in force, whole and side by side.
+TEST_F(RiserFixture, ChoralSizeButtonsReadInTheUnitsInForce) {
+    for (bool metric : {true, false, true}) {
+        G.metric = metric;
+        newriser &r = newriser::instance();
+        r.showWithin();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(r.button6->text(), metric ? "2 m" : "6");
+        EXPECT_EQ(r.button8->text(), metric ? "3 m" : "8");
+        for (QRadioButton *b : {r.button6, r.button8})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        EXPECT_LE(r.button6->geometry().right(), r.button8->x());
+        EXPECT_LE(r.button8->geometry().right(), r.CheckBoxinclude->x());
+        EXPECT_GE(r.CheckBoxinclude->width(), r.CheckBoxinclude->sizeHint().width());
+        EXPECT_LE(r.CheckBoxinclude->geometry().right(), r.GroupBox2->width());
+        r.close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePendingInsert) {

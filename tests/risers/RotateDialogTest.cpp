@@ -70,6 +70,51 @@ TEST_F(RotateTest, TrussIsRefusedAndTheNextSelectedItemIsHandedOver) {
     EXPECT_EQ(w.Slider1->value(), 0);
 }
 
+// The dialog opens beside the item, clear of the circle the item sweeps while it turns.
+TEST_F(RotateTest, DialogOpensBesideTheItemClearOfItsTurn) {
+    stage->show();
+    const InstrumentPtr item = addItem("Amp", true);
+    rotate_win &w = rotateFirstSelected();
+    const QPoint centre = stage->Canvas1->mapToGlobal(QPoint(item->left + 50, item->top + 25));
+    const int r = 56; // half the 100 x 50 item's diagonal
+    const QRect sweep(centre - QPoint(r, r), QSize(2 * r, 2 * r));
+    EXPECT_FALSE(QRect(w.pos(), w.size()).intersects(sweep)) << w.pos().x() << "," << w.pos().y();
+}
+
+// Below, else above, right or left of the area; where nothing fits, on the screen covering as
+// little of the area as it can.
+TEST(RotatePlacement, BesideWhereTheScreenAllows) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize size(400, 82);
+    struct Case {
+        QRect keepClear;
+        const char *where;
+    };
+    for (const Case &c : {Case{{500, 300, 100, 100}, "below"}, Case{{500, 900, 100, 100}, "above"},
+                          Case{{100, 50, 200, 950}, "right"}, Case{{800, 50, 200, 950}, "left"},
+                          Case{{0, 0, 1280, 1024}, "anywhere on the screen"}}) {
+        SCOPED_TRACE(c.where);
+        const QPoint at = rotate_win::placeBeside(c.keepClear, size, screen);
+        const QRect dialog(at, size);
+        EXPECT_TRUE(screen.contains(dialog));
+        if (c.keepClear != screen) {
+            EXPECT_FALSE(dialog.intersects(c.keepClear));
+        }
+        if (QLatin1String(c.where) == QLatin1String("below")) {
+            EXPECT_GT(dialog.top(), c.keepClear.bottom());
+        }
+        if (QLatin1String(c.where) == QLatin1String("above")) {
+            EXPECT_LT(dialog.bottom(), c.keepClear.top());
+        }
+        if (QLatin1String(c.where) == QLatin1String("right")) {
+            EXPECT_GT(dialog.left(), c.keepClear.right());
+        }
+        if (QLatin1String(c.where) == QLatin1String("left")) {
+            EXPECT_LT(dialog.right(), c.keepClear.left());
+        }
+    }
+}
+
 TEST_F(RotateTest, NothingSelectedOpensNothing) {
     addItem("Amp", false);
     EXPECT_FALSE(CommandDispatch::run(QStringLiteral("EditRotate")));
