@@ -996,7 +996,7 @@ const std::map<QString, Routine> table = {
              p.drawPath(bow);
              p.setPen(ink(1.2, colour::metal));
              p.drawPath(bow);
-             const QRectF tube(1, 4, 30, 11);
+             const QRectF tube(2, 4, 28, 11);
              QLinearGradient round(0, tube.top(), 0, tube.bottom());
              round.setColorAt(0, tinShade);
              round.setColorAt(0.3, tinLit);
@@ -1022,7 +1022,7 @@ const std::map<QString, Routine> table = {
              ellipse(p, QRectF(tube.right() - 3.6, tube.top() + 1.3, 3.2, tube.height() - 2.6), inside, 0);
              // the scraper: a wooden grip, a metal ferrule, and its comb of long straight tines
              // laid against the tube's belly, far enough apart that the ground shows between them
-             rod(p, {2.5, 20.5}, {9.5, 17.5}, 2.2, colour::woodDark);
+             rod(p, {3.5, 20.5}, {9.5, 17.5}, 2.2, colour::woodDark);
              const QPointF a(10.5, 20.5), b(11.5, 14.5), along(9.5, -1.6);
              for (int i = 0; i <= 4; ++i) {
                  const QPointF root = a + (b - a) * (i / 4.0);

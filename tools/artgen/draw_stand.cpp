@@ -67,7 +67,7 @@ void emptyStand(QPainter &p, double cx, double h)
 // An empty gun-style guitar rack as crews set it behind the backline, seen from above and a
 // little in front like the loaded one: one rubber-lined cradle per guitar on the bottom rail,
 // open upward to take a body, and a padded neck yoke over each on the back rail, the light
-// chrome frame splaying to rubber feet at both ends. A row of open U's in pairs is a guitar
+// chrome end frames standing on rubber feet. A row of open U's in pairs is a guitar
 // rack; a closed dark frame with a caption across it read as a drum rack.
 Drawing guitarRack(int n, double pitch)
 {
@@ -84,14 +84,12 @@ Drawing guitarRack(int n, double pitch)
             p.setPen(QPen(foam, width, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(u);
         };
-        for (const double x : {2.0, w - 2.0}) { // the end frames splay to their feet
-            const double out = x < w / 2 ? -1 : 1;
-            rod(p, {x, 5}, {x + out * 0.5, h - 2}, 1.2, chrome);
-            rod(p, {x - 2.5 * out, 12}, {x + out * 0.5, h - 2}, 1.0, chrome);
-            disc(p, {x + out * 0.5, h - 1.6}, 1.6, rubber, 0.4);
-        }
         rod(p, {2, 5}, {w - 2, 5}, 1.2, chrome);     // the back rail
         rod(p, {2, 17}, {w - 2, 17}, 1.6, chrome);   // the bottom rail
+        for (const double x : {0.0, w - 3}) {        // the end frames, on their rubber feet
+            box(p, QRectF(x, 0, 3, h), chrome, 0, 0.8);
+            flat(p, QRectF(x + 0.4, h - 3, 2.2, 2.6), rubber);
+        }
         for (int i = 0; i < n; ++i) {
             const double cx = 2 + pitch / 2 + i * pitch;
             uShape(cx, 1.2, 2.4, 4.4, 1.2);              // the neck yoke
