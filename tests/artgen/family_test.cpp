@@ -74,6 +74,13 @@ int pixelsWhere(const QImage &image, int fromRow, const std::function<bool(QRgb)
     return n;
 }
 
+// Whether a pixel is within `slack` of a colour in every channel.
+bool nearColour(QRgb c, QColor want, int slack)
+{
+    return std::abs(qRed(c) - want.red()) <= slack && std::abs(qGreen(c) - want.green()) <= slack &&
+           std::abs(qBlue(c) - want.blue()) <= slack;
+}
+
 // One drawing in other (not black) fills comes out at 0; the closest honest pair in the
 // families (two saxophones of one outline but different crooks) is a little over 0.04.
 constexpr double kShapesApart = 0.03;
@@ -1722,10 +1729,6 @@ TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
     // At 1x a small drum is named by what holds it, which has to cover a fair share of the
     // picture: the tamborim by the hand holding it up (skin), the caja vallenata by the knees
     // gripping it (trousers). Without them both are just a small drum.
-    auto near = [](QRgb c, QColor want, int slack) {
-        return qAlpha(c) == 255 && std::abs(qRed(c) - want.red()) <= slack &&
-               std::abs(qGreen(c) - want.green()) <= slack && std::abs(qBlue(c) - want.blue()) <= slack;
-    };
     const struct {
         const char *label;
         QColor feature;
@@ -1741,7 +1744,7 @@ TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
         const int subject = pixelsWhere(image, 0, [](QRgb px) {
             return qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
         });
-        const int feature = pixelsWhere(image, 0, [&](QRgb px) { return near(px, c.feature, 24); });
+        const int feature = pixelsWhere(image, 0, [&](QRgb px) { return qAlpha(px) == 255 && nearColour(px, c.feature, 24); });
         ASSERT_GT(subject, 0) << c.label;
         EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
     }
@@ -2021,12 +2024,6 @@ QImage lone(const char *label)
 {
     const Item *item = frontOf(QString::fromLatin1(label));
     return item ? renderItem(*item, 1.0).convertToFormat(QImage::Format_RGB32) : QImage();
-}
-
-bool nearColour(QRgb c, QColor want, int slack)
-{
-    return std::abs(qRed(c) - want.red()) <= slack && std::abs(qGreen(c) - want.green()) <= slack &&
-           std::abs(qBlue(c) - want.blue()) <= slack;
 }
 
 // The most separate runs of `on` pixels along any one row from `fromRow` to `toRow` (exclusive).
