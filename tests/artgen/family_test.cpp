@@ -74,6 +74,13 @@ int pixelsWhere(const QImage &image, int fromRow, const std::function<bool(QRgb)
     return n;
 }
 
+// Whether a pixel is within `slack` of a colour in every channel.
+bool nearColour(QRgb c, QColor want, int slack)
+{
+    return std::abs(qRed(c) - want.red()) <= slack && std::abs(qGreen(c) - want.green()) <= slack &&
+           std::abs(qBlue(c) - want.blue()) <= slack;
+}
+
 // One drawing in other (not black) fills comes out at 0; the closest honest pair in the
 // families (two saxophones of one outline but different crooks) is a little over 0.04.
 constexpr double kShapesApart = 0.03;
@@ -1722,10 +1729,6 @@ TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
     // At 1x a small drum is named by what holds it, which has to cover a fair share of the
     // picture: the tamborim by the hand holding it up (skin), the caja vallenata by the knees
     // gripping it (trousers). Without them both are just a small drum.
-    auto near = [](QRgb c, QColor want, int slack) {
-        return qAlpha(c) == 255 && std::abs(qRed(c) - want.red()) <= slack &&
-               std::abs(qGreen(c) - want.green()) <= slack && std::abs(qBlue(c) - want.blue()) <= slack;
-    };
     const struct {
         const char *label;
         QColor feature;
@@ -1741,7 +1744,7 @@ TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
         const int subject = pixelsWhere(image, 0, [](QRgb px) {
             return qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
         });
-        const int feature = pixelsWhere(image, 0, [&](QRgb px) { return near(px, c.feature, 24); });
+        const int feature = pixelsWhere(image, 0, [&](QRgb px) { return qAlpha(px) == 255 && nearColour(px, c.feature, 24); });
         ASSERT_GT(subject, 0) << c.label;
         EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
     }
@@ -2011,4 +2014,164 @@ TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool)
         EXPECT_GE(*row, *(row - 1) - 1) << "the beam narrows at row " << row - widths.begin();
     const int poolRows = int(std::count_if(widths.begin(), widths.end(), [&](int n) { return n >= *widest * 6 / 10; }));
     EXPECT_LT(poolRows * 3, *widest * 2) << "pool rows " << poolRows << " for a pool " << *widest << " wide";
+}
+
+// --- Pictures a reader names alone, with no cousin beside them ----------------------------------
+
+namespace {
+
+QImage lone(const char *label)
+{
+    const Item *item = frontOf(QString::fromLatin1(label));
+    return item ? renderItem(*item, 1.0).convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+// The most separate runs of `on` pixels along any one row from `fromRow` to `toRow` (exclusive).
+int mostRunsInARow(const QImage &image, int fromRow, int toRow, const std::function<bool(QRgb)> &on)
+{
+    int most = 0;
+    for (int y = std::max(0, fromRow); y < std::min(toRow, image.height()); ++y)
+        most = std::max(most, runsOf(0, image.width(), [&](int x) { return on(image.pixel(x, y)); }));
+    return most;
+}
+
+} // namespace
+
+TEST(Families, LoneKindsShowTheFeatureThatNamesThem)
+{
+    // What a reader names each of these by, alone at screen size, covering its share of the
+    // picture: the nagara's drum heads (tan hide on ribbed copper made gourd bowls) and the
+    // guira's open end showing the dark inside of its tube (a flat punched plate is a row of bars).
+    const struct {
+        const char *label;
+        QColor feature;
+        int slack;
+        double least; // of the subject's (not white) pixels
+    } cases[] = {
+        {"Nagada", QColor(240, 236, 224), 8, 0.05},
+        {"GuiraDomInicana", QColor(52, 54, 60), 4, 0.03},
+    };
+    for (const auto &c : cases) {
+        const QImage image = lone(c.label);
+        ASSERT_FALSE(image.isNull()) << c.label;
+        const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
+        const int feature = pixelsWhere(image, 0, [&](QRgb px) { return nearColour(px, c.feature, c.slack); });
+        ASSERT_GT(subject, 0) << c.label;
+        EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
+    }
+}
+
+TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor)
+{
+    // Across the front the rack is a row of open cradles, the floor showing inside and between
+    // them; a closed dark tray along the front made a drum rack of it.
+    const QImage image = lone("GunRack");
+    ASSERT_FALSE(image.isNull());
+    const int runs = mostRunsInARow(image, image.height() * 3 / 5, image.height() - 2,
+                                    [](QRgb px) { return px == qRgb(255, 255, 255); });
+    EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
+}
+
+TEST(Families, TheSandbagCarriesNoStrapAcrossBothPouches)
+{
+    // A dark strap running the bag's whole width, with its stitched squares at the ends, made a
+    // box with a jack at each end (a DI box). The handle is a short loop on the bridge: no dark
+    // run inside the bag reaches from one pouch to the other.
+    const QImage image = lone("Sandbag");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width();
+    int longest = 0;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        int run = 0;
+        for (int x = 0; x < w; ++x) {
+            run = qGray(image.pixel(x, y)) < 50 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    EXPECT_LE(longest, w / 2) << "longest dark run inside the bag, of " << w;
+}
+
+TEST(Families, TheTwoTwelvesControlStripShowsBrightKnobsOnADarkPanel)
+{
+    // The control strip is what tells a combo from a wedge's baffle: a row of bright knobs on a
+    // black panel, apart from the silver cloth under it. Black knobs on a silver strip over
+    // silver cloth read as one grille.
+    const QImage image = lone("FenderAmp");
+    ASSERT_FALSE(image.isNull());
+    // a row crossing six or more bright spots, the dark panel round them outnumbering them
+    bool strip = false;
+    for (int y = 0; y < image.height() * 2 / 3 && !strip; ++y) {
+        const auto bright = [&](int x) { return qGray(image.pixel(x, y)) > 170; };
+        int light = 0, dark = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            light += bright(x) ? 1 : 0;
+            dark += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+        }
+        strip = runsOf(0, image.width(), bright) >= 6 && light * 2 <= dark;
+    }
+    EXPECT_TRUE(strip) << "no row of bright knobs on a dark panel";
+    EXPECT_TRUE(pixelsWhere(image, 0, [](QRgb px) { return qRed(px) > 150 && qGreen(px) < 90 && qBlue(px) < 90; }) > 0)
+        << "the red pilot jewel";
+}
+
+TEST(Families, TheGlockenspielsBarsStandApartAt1x)
+{
+    // Each steel bar on whole pixels with felt between, so the front row stays a comb of bright
+    // plates at 1x; bars between pixels blur into one grey band, a marimba's bar field.
+    const QImage image = lone("Glockenspiel");
+    ASSERT_FALSE(image.isNull());
+    const int runs = mostRunsInARow(image, image.height() / 2, image.height(), [](QRgb px) { return qGray(px) > 225; });
+    EXPECT_GE(runs, 12) << "bright bars along one row of the front rank";
+}
+
+TEST(Families, CongaPlayersDrumsShowTheirBarrelsInFrontOfTheHeads)
+{
+    // Congas are tall: in front of each head the barrel shows, several pixels of wood. Two heads
+    // in thin rims are any pair of drums, bongos most of all.
+    for (const char *label : {"Percussionist", "PercussionistOne", "FemPerc"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        for (const bool left : {true, false}) {
+            // the column holding the most of this drum's head
+            int bestX = -1, bestCount = 0;
+            const int from = left ? 0 : image.width() / 2, to = left ? image.width() / 2 : image.width();
+            for (int x = from; x < to; ++x) {
+                int n = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    n += nearColour(image.pixel(x, y), QColor(240, 236, 224), 10) ? 1 : 0;
+                if (n > bestCount)
+                    bestCount = n, bestX = x;
+            }
+            ASSERT_GE(bestX, 0) << label << (left ? " left" : " right") << ": no head";
+            int lowestHead = 0;
+            for (int y = 0; y < image.height(); ++y)
+                if (nearColour(image.pixel(bestX, y), QColor(240, 236, 224), 10))
+                    lowestHead = y;
+            int barrel = 0;
+            for (int y = lowestHead + 1; y < image.height() && image.pixel(bestX, y) != qRgb(255, 255, 255); ++y)
+                ++barrel;
+            EXPECT_GE(barrel, 4) << label << (left ? " left" : " right") << " drum, column " << bestX;
+        }
+    }
+}
+
+TEST(Families, TheHurdyGurdysKeyHeadsStandOutAtTwoLengths)
+{
+    // The key heads out of the keybox's side reach two lengths, the naturals past the sharps
+    // between them, like a keyboard's edge; an even ladder of pale bars read as a dulcimer's
+    // frets. Along each row right of the keybox, the pale heads' reach differs row to row.
+    const QImage image = lone("Zinfonia");
+    ASSERT_FALSE(image.isNull());
+    const QColor lid(232, 206, 150);
+    std::vector<int> reaches;
+    for (int y = 0; y < image.height(); ++y) {
+        int reach = 0;
+        for (int x = image.width() / 2 + 1; x < image.width(); ++x)
+            reach += nearColour(image.pixel(x, y), lid, 14) ? 1 : 0;
+        if (reach > 0)
+            reaches.push_back(reach);
+    }
+    ASSERT_GE(reaches.size(), 6u) << "rows with key heads";
+    const auto [shortest, longest] = std::minmax_element(reaches.begin(), reaches.end());
+    EXPECT_GE(*longest - *shortest, 2) << "the key heads' reach, " << *shortest << " to " << *longest;
 }

@@ -10,7 +10,7 @@ using namespace shapes;
 
 const QColor cream{222, 206, 160}, oxblood{122, 72, 54}, silver{176, 178, 176}, voxBrown{108, 78, 56},
     gold{214, 186, 110}, coneFill{46, 46, 50}, dustCap{96, 96, 100}, panelBlack{30, 30, 32}, piping{206, 190, 150},
-    surround{88, 86, 84},
+    surround{88, 86, 84}, jewel{214, 40, 36}, knobSkirt{226, 226, 220},
     // a guitar cabinet's tan basket-weave cloth in white piping, its logo in cream on a black plate
     weave{196, 178, 136}, whitePiping{236, 234, 226}, logoInk{232, 222, 190},
     // a bass cabinet's black perforated metal grille, its cones' rims catching light through it,
@@ -134,13 +134,24 @@ void speaker(QPainter &p, QPointF c, double rx, double ry)
         ellipse(p, QRectF(c.x() - rx * 0.32, c.y() - ry * 0.32, rx * 0.64, ry * 0.64), dustCap, 0);
 }
 
-// A control strip: a panel with a row of knobs and an input jack at the end.
+// A control strip: a panel with a row of knobs and an input jack at the end, and the red
+// jewel of the pilot light at the other. The knobs stand out against their panel (black on a
+// light one, light skirts on a black one), so the strip reads as controls, not more grille.
 void controls(QPainter &p, QRectF r, QColor panel, int n)
 {
     box(p, r, panel, 0, 0.6);
     const double y = r.center().y();
-    knobs(p, r.left() + 4, y, (r.width() - 9) / std::max(1, n - 1), n, std::min(1.0, r.height() * 0.3), panelBlack);
+    // each knob a square of whole pixels at 1x, so the row stays a row of knobs and never a line;
+    // on a black panel the knobs' bright skirts need no outline of their own
+    const double x0 = std::round(r.left() + 4), dx = std::round((r.width() - 9) / std::max(1, n - 1));
+    const double kr = std::min(1.0, r.height() * 0.3);
+    if (panel.lightness() < 100)
+        for (int i = 0; i < n; ++i)
+            disc(p, {x0 + i * dx, std::round(y)}, kr + 0.1, knobSkirt, 0);
+    else
+        knobs(p, x0, std::round(y), dx, n, kr, panelBlack);
     jack(p, {r.right() - 2.5, y}, 0.9);
+    disc(p, {r.left() + 1.9, y}, 0.9, jewel, 0);
 }
 
 // A guitar 4 x 12's face: tan basket-weave cloth framed in white piping, the black logo plate
@@ -428,7 +439,7 @@ Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1)
 
 const std::map<QString, Routine> table = {
     // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox)
-    {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, silver)); }},
+    {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, panelBlack)); }},
     {"BlondeBassman", [](const Item &) { return amp(combo(40, 20, 2, cream, oxblood, gold)); }},
     {"Vox",
      [](const Item &) {

@@ -50,36 +50,36 @@ Drawing glockenspiel(double w, double h)
         const QRectF well = body.adjusted(1.5, 1.5, -1.5, -1.5);
         flat(p, well, felt);
 
-        // fifteen naturals, C to C two octaves up, low on the left; each bar a little shorter
-        // than the one below it, so the rows taper toward the high end
-        const int naturals = 15;
-        const double pitch = well.width() / naturals, barW = pitch - 0.8;
-        const double split = well.top() + well.height() * 0.42; // where the back row ends
-        const double frontMid = (split + well.bottom()) / 2, backMid = (well.top() + split) / 2;
-        const double frontLen = well.bottom() - split - 0.5, backLen = split - well.top() - 0.6;
-        auto bar = [&](double x, double mid, double len) {
-            // a fine steel-grey edge rather than the black outline, so a row of bars reads as one
-            // bright silver band at 1x with the felt showing dark between them
-            const QRectF r(x, mid - len / 2, barW, len);
-            p.setPen(ink(0.4, steelEdge));
-            p.setBrush(steel);
-            p.drawRect(r.adjusted(0.2, 0.2, -0.2, -0.2));
-            line(p, {r.left() + barW * 0.4, r.top() + 0.8}, {r.left() + barW * 0.4, r.bottom() - 0.8}, shine, 0.5);
+        // fourteen naturals, two octaves from the low C, low on the left; each bar a little
+        // shorter than the one below it, so the rows taper toward the high end. Every bar sits on
+        // whole pixels, two wide with a pixel of felt between, so at 1x the rows stay a comb of
+        // separate bright plates and never blur into one grey band like a marimba's bar field.
+        const int naturals = 14;
+        const double pitch = 3, barW = 2, x0 = std::floor(well.left()) + 0.5 + (well.width() - naturals * pitch + 1) / 2;
+        const double frontTop = std::round(well.top() + well.height() * 0.46), frontBottom = std::floor(well.bottom());
+        const double backTop = std::ceil(well.top() + 0.5), backBottom = frontTop - 1;
+        auto bar = [&](double x, double top, double bottom, double t) {
+            // the bar shortens from both ends toward the high end, its ends on whole pixels
+            const double cut = std::floor((bottom - top) * 0.16 * t);
+            const QRectF r(std::round(x), top + cut, barW, bottom - top - 2 * cut);
+            flat(p, r, steel);
+            flat(p, QRectF(r.left(), r.top(), 1, r.height()), shine);  // the lit edge
+            flat(p, QRectF(r.left(), r.bottom() - 1, barW, 1), steelEdge.lighter(160)); // its shadowed end
             if (atPrintScale(p)) // the pins the bar hangs on
                 for (double y : {r.top() + 0.7, r.bottom() - 0.7})
                     disc(p, {r.center().x(), y}, 0.35, steelEdge, 0);
         };
-        for (int i = 0; i < naturals; ++i) {
-            const double t = double(i) / (naturals - 1);
-            bar(well.left() + 0.4 + i * pitch, frontMid, frontLen * (1.0 - 0.45 * t));
-        }
+        for (int i = 0; i < naturals; ++i)
+            bar(x0 + i * pitch, frontTop, frontBottom, double(i) / (naturals - 1));
         // the sharps sit between the naturals, missing after E and after B (the 2 + 3 grouping)
         for (int i = 0; i + 1 < naturals; ++i) {
             if (i % 7 == 2 || i % 7 == 6)
                 continue;
-            const double t = double(i) / (naturals - 1);
-            bar(well.left() + 0.4 + (i + 0.5) * pitch, backMid, backLen * (1.0 - 0.45 * t));
+            bar(x0 + i * pitch + 2, backTop, backBottom, double(i) / (naturals - 1));
         }
+        // the case's two catches on its front edge, bright against the black
+        for (const double x : {std::round(w * 0.12), std::round(w * 0.88) - 3})
+            box(p, QRectF(x, h - 2, 3, 2), colour::metalLight, 0, 0.5);
         // the two mallets laid down across the bars: pale sticks, round dark heads
         for (int k = 0; k < 2; ++k) {
             const QPointF head(w * (0.3 + 0.2 * k), well.top() + well.height() * (0.3 + 0.1 * k));

@@ -598,13 +598,14 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             // flared bell with its dark open mouth, the key cups in a row down its side and the
             // rod beside them: a horn with keys, where a plain thin stick with a flare read as a
             // microphone on a stand or a didgeridoo
+            const QColor keyPad(70, 50, 24);
             QPainterPath cone;
-            cone.moveTo(-0.9, 2);
-            cone.lineTo(0.9, 2);
-            cone.lineTo(2.0, 28);
-            cone.quadTo(2.4, 32, 4.8, 34);
+            cone.moveTo(-1.1, 2);
+            cone.lineTo(1.1, 2);
+            cone.lineTo(2.4, 28);
+            cone.quadTo(2.6, 32, 4.8, 34);
             cone.lineTo(-4.8, 34);
-            cone.quadTo(-2.4, 32, -2.0, 28);
+            cone.quadTo(-2.6, 32, -2.4, 28);
             cone.closeSubpath();
             outlined(p, cone, brass);
             line(p, {-0.3, 4}, {-0.9, 29}, brassLight, 0.7); // the shine down the bore
@@ -612,8 +613,15 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             outlined(p, rect(-1.0, -2.6, 2.0, 4.8, 0.7), QColor(46, 42, 42), 0.5); // the mouthpiece
             outlined(p, rect(-1.3, 0.6, 2.6, 1.0), metalLight, 0.4);         // its ligature
             line(p, {3.4, 8}, {3.6, 26}, metalDark, 0.7); // the key rod
-            for (double y : {8.0, 12.0, 16.0, 20.0, 24.0})
-                outlined(p, ellipse({1.9 + y * 0.02, y}, 1.4, 1.3), metalLight, 0.6); // key cups
+            // the key cups stand out of the brass as dark pads in their bright rims, alternating
+            // side to side down the tube: at screen size a row of dark dots down a gold horn is
+            // what a trumpet, all plain tube and valves, never shows
+            // The hands hide the upper keys, so the big low keys by the bell carry it.
+            int side = 0;
+            for (double y : {6.0, 10.0, 14.0, 18.0, 23.0, 26.5, 30.0}) {
+                const double x = (side++ % 2 == 0 ? 1.4 : -1.4) * (1 + y / 40);
+                outlined(p, ellipse({x, y}, 1.7, 1.6), keyPad, 0.7);
+            }
         } else {
             paintWind(p, name);
         }
@@ -679,9 +687,20 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {{-2, 30}, {1.5, 12}, {-hw + 1, 10}, {hw - 1, 8}};
     }
     case Plays::Congas: {
+        // Two tall congas: each head in its steel hoop sits back on a deep barrel whose staves
+        // show in front of it. Two flat heads side by side read as bongos or any pair of drums.
+        const QColor staveLine(150, 92, 44);
         for (const auto &[c, r] : {std::pair{QPointF(-8, 16), 7.5}, std::pair{QPointF(8, 16), 7.0}}) {
             outlined(p, ellipse(c, r, r), wood);
-            outlined(p, ellipse(c, r - 1.6, r - 1.6), drumHead, 0.6);
+            const QPointF head = c - QPointF(0, r * 0.22);
+            const double hr = r - 1.3, hry = hr * 0.86;
+            p.save();
+            p.setClipPath(ellipse(c, r - 0.5, r - 0.5));
+            for (double u : {-0.5, 0.0, 0.5}) // the staves down the barrel's front
+                line(p, {c.x() + u * r, c.y() + r * 0.35}, {c.x() + u * r * 0.9, c.y() + r}, staveLine, 0.6);
+            p.restore();
+            outlined(p, ellipse(head, hr + 0.4, hry + 0.4), metal, 0.6); // the hoop
+            outlined(p, ellipse(head, hr - 0.4, hry - 0.4), drumHead, 0.0);
         }
         return {{-8, 14}, {8, 14}, {-hw - 1, 8}, {hw + 1, 8}};
     }

@@ -1,6 +1,8 @@
 // Stage structure seen from above: barriers, drum shields, sandbags, stairs and truss.
 #include "Shapes.h"
 
+#include <tuple>
+
 namespace art {
 namespace {
 using namespace shapes;
@@ -182,56 +184,53 @@ QPainterPath pouch(double left, double right, double top, double bottom)
 
 // A stand weight as crews lay it over a stand's or a truss's foot: a saddle bag of heavy olive
 // canvas, two soft pouches of sand either side of a flat bridge of doubled canvas that drapes
-// over the leg. The carry handle is a strap of black webbing sewn flat along both pouches and
-// across the bridge, held down by hollow squares of stitching: nothing arches over the top,
-// which would make a headband of it over two ear cups. The pouches are square-shouldered
-// pillows, not round cups or barrels: the mouth folded over at the top and stitched, the sand
-// mounded in the middle and heavy in the foot, the cloth creased where it is pulled in toward
-// the bridge, and a pale label patch on one of them.
+// over the leg. The carry handle is a short loop of black webbing lying flat on the bridge,
+// sewn down at both ends: nothing arches over the top, which would make a headband of it over
+// two ear cups, and no strap runs the whole width, which with its stitched squares and a label
+// made a box with a jack at each end of it. The pouches are soft pillows, rounded at every
+// corner and lumpy with the sand: bulging in the middle, the cloth gathered into creases where
+// it is pulled in toward the bridge and sewn round its edge with a seam of pale stitches.
 Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
-        const QColor canvas{104, 108, 64}, slumped{74, 78, 44}, fold{88, 92, 54}, lit{136, 140, 90},
-            crease{58, 60, 34}, stitch{176, 170, 124}, webbing{38, 38, 36}, weave{70, 70, 66},
-            label{226, 220, 196};
+        const QColor canvas{104, 108, 64}, slumped{70, 74, 42}, fold{88, 92, 54}, lit{138, 142, 92},
+            crease{52, 54, 30}, stitch{176, 170, 124}, webbing{34, 34, 32};
         // the bridge: doubled canvas lying flat between the pouches, where it drapes over the leg
         box(p, QRectF(9, 3, 10, 9), fold, 0, 0.9);
         for (const auto &[l, r] : {std::pair{0.5, 11.0}, std::pair{17.0, 27.5}}) {
             const bool left = l < 10;
             const QPainterPath bag = pouch(l, r, 1.0, 17.0);
             // the sand mounds up in the middle of the pouch and the cloth falls away to its seams
-            QRadialGradient mound(QPointF((l + r) / 2, 8), 8);
+            QRadialGradient mound(QPointF((l + r) / 2 + (left ? -1 : 1), 9), 7.5);
             mound.setColorAt(0, lit);
-            mound.setColorAt(0.55, canvas);
+            mound.setColorAt(0.5, canvas);
             mound.setColorAt(1, slumped);
             p.setPen(Qt::NoPen);
             p.setBrush(mound);
             p.drawPath(bag);
             p.save();
             p.setClipPath(bag);
-            // the mouth folded over at the top and sewn down, the stitches across the fold
-            flat(p, QRectF(l, 0, r - l, 3.5), fold);
-            line(p, {l + 0.5, 3.5}, {r - 0.5, 3.5}, colour::outline, 0.8);
-            for (double x = l + 2; x < r - 1.5; x += 2)
-                dot(p, x, 1.5, stitch);
-            // the sand heavy in the foot, the cloth creased where it is pulled in toward the bridge
-            flat(p, QRectF(l, 14.5, r - l, 4), slumped);
+            // the seam round the pouch's edge, a row of pale stitches just inside it
+            p.setBrush(Qt::NoBrush);
+            QPen seam(stitch, 0.7, Qt::CustomDashLine, Qt::FlatCap);
+            seam.setDashPattern({1.4, 1.4});
+            p.setPen(seam);
+            p.drawPath(pouch(l + 1.6, r - 1.6, 2.6, 15.4));
+            // the cloth gathered into creases where it is pulled in toward the bridge
             const double in = left ? r : l, dir = left ? -1 : 1;
-            line(p, {in + dir * 4.5, 14}, {in, 12}, crease, 0.9);
+            for (const auto &[y0, y1, len] : {std::tuple{4.5, 6.0, 4.0}, std::tuple{13.5, 11.5, 4.5}})
+                line(p, {in, y0}, {in + dir * len, y1}, crease, 0.9);
+            line(p, {in + dir * 7.5, 15.5}, {in + dir * 5.5, 13.5}, crease, 0.8); // a lump of sand
             p.restore();
             path(p, bag, Qt::transparent);
         }
-        // a pale label sewn onto the right pouch, its printing a dark line
-        box(p, QRectF(20, 11, 5, 4), label, 0, 0.8);
-        line(p, {21.5, 13}, {23.5, 13}, QColor(90, 84, 60), 0.8);
-        // the carry handle: a strap of black webbing sewn flat along both pouches and across the
-        // bridge, a hollow square of stitching holding it down on each pouch
-        box(p, QRectF(2, 4, 24, 5), webbing, 0, 1);
-        dot(p, 7, 6, weave, 14, 1);
-        for (const double x : {3.0, 22.0}) {
-            dot(p, x, 5, stitch, 3, 3);
-            dot(p, x + 1, 6, webbing);
-        }
+        // the carry handle: a short loop of black webbing lying flat on the bridge, its ends
+        // sewn down on the pouches' inner edges
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(webbing, 1.6));
+        p.drawRoundedRect(QRectF(10.3, 5.3, 7.4, 3.4), 1.7, 1.7);
+        for (const double x : {9.0, 18.0})
+            dot(p, x, 6, stitch, 1, 2);
     });
 }
 

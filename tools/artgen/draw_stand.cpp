@@ -64,26 +64,40 @@ void emptyStand(QPainter &p, double cx, double h)
     p.drawPath(yoke);
 }
 
-// A guitar rack: a frame with padded yokes along the back rail and the bottom tray at the front.
+// An empty gun-style guitar rack as crews set it behind the backline, seen from above and a
+// little in front like the loaded one: one rubber-lined cradle per guitar on the bottom rail,
+// open upward to take a body, and a padded neck yoke over each on the back rail, the light
+// chrome end frames standing on rubber feet. A row of open U's in pairs is a guitar
+// rack; a closed dark frame with a caption across it read as a drum rack.
 Drawing guitarRack(int n, double pitch)
 {
     const double w = n * pitch + 4, h = 22;
     return drawing(w, h, [=](QPainter &p) {
-        box(p, QRectF(0, 12, w, 10), QColor(70, 70, 76), 1);          // the bottom tray
-        flat(p, QRectF(1.5, 19, w - 3, 1.5), rubber.lighter(150));
-        box(p, QRectF(0, 0, 3, 22), tube, 0, 0.8);                    // end frames
-        box(p, QRectF(w - 3, 0, 3, 22), tube, 0, 0.8);
-        rod(p, {1.5, 3}, {w - 1.5, 3}, 1.8, tube);                    // the back rail
+        const QColor chrome = colour::metalLight, foam = colour::metalDark;
+        const auto uShape = [&](double cx, double top, double half, double depth, double width) {
+            QPainterPath u;
+            u.moveTo(cx - half, top);
+            u.cubicTo(cx - half, top + depth, cx + half, top + depth, cx + half, top);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour::outline, width + 1.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(u);
+            p.setPen(QPen(foam, width, Qt::SolidLine, Qt::RoundCap));
+            p.drawPath(u);
+        };
+        rod(p, {2, 5}, {w - 2, 5}, 1.2, chrome);     // the back rail
+        rod(p, {2, 17}, {w - 2, 17}, 1.6, chrome);   // the bottom rail
+        for (const double x : {0.0, w - 3}) {        // the end frames, on their rubber feet
+            box(p, QRectF(x, 0, 3, h), chrome, 0, 0.8);
+            flat(p, QRectF(x + 0.4, h - 3, 2.2, 2.6), rubber);
+        }
         for (int i = 0; i < n; ++i) {
             const double cx = 2 + pitch / 2 + i * pitch;
-            p.setPen(ink(2.6, colour::outline));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(cx - 3.5, 0.5, 7, 7), 180 * 16, 180 * 16); // yokes
-            p.setPen(ink(1.2, rubber.lighter(260)));
-            p.drawArc(QRectF(cx - 3.5, 0.5, 7, 7), 180 * 16, 180 * 16);
-            line(p, {cx + pitch / 2, 13}, {cx + pitch / 2, 21}, colour::outline, 0.6); // slot dividers
+            uShape(cx, 1.2, 2.4, 4.4, 1.2);              // the neck yoke
+            uShape(cx, 9.5, pitch / 2 - 2.4, 9.5, 1.6);  // the body's cradle
+            for (const double s : {-1.0, 1.0})           // its rubber tips
+                box(p, QRectF(cx + s * (pitch / 2 - 2.4) - 1.5, 8.5, 3, 3.5), rubber, 1, 0.5);
         }
-    }, {{{w / 2, 15.5}, "RACK", 5, QColor(220, 220, 220)}});
+    });
 }
 
 Drawing emptyStands(int n)

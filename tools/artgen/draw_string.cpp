@@ -1359,8 +1359,7 @@ Drawing zinfonia()
     return upright(20, 43, [](QPainter &p) {
         const bool print = atPrintScale(p);
         const double cx = 9;
-        const QColor lid(232, 206, 150), lidShade(196, 160, 104), hood(206, 130, 62), hoodLit(240, 192, 132),
-            steel(226, 228, 234);
+        const QColor lid(232, 206, 150), lidShade(196, 160, 104), hoodLit(240, 192, 132), steel(226, 228, 234);
         // the pegbox with two pegs a side
         for (double y : {2.0, 4.5}) {
             dot(p, 4, y, woodDeep, 2, 1.2);
@@ -1372,25 +1371,32 @@ Drawing zinfonia()
         outlined(p, body, QColor(104, 56, 34));
         outlined(p, figureEight(cx + 0.5, 7.5, 35.3, 5.6, 4.4, 7.2), wood, 0.0);
         rim(p, body);
-        // the keybox down the middle, its comb of key heads out of its right side
-        p.fillRect(QRectF(11, 9, 4, 17), outline);
-        for (int y = 10; y <= 24; y += 2)
-            dot(p, 11, y, lid, 3.5, 1);
+        // the keybox down the middle, its key heads standing out of its right side over a dark
+        // gap, the naturals reaching further than the sharps between them: a staggered comb like
+        // a keyboard's edge, where an even ladder of pale bars read as a dulcimer's frets
+        p.fillRect(QRectF(11, 9, 5.5, 17), outline);
+        for (int i = 0; i < 8; ++i)
+            dot(p, 11, 10 + i * 2, lid, i % 2 == 0 ? 5 : 2.5, 1);
         outlined(p, rect(6.5, 5.5, 5, 22, 1), lid);
         line(p, {8, 7}, {8, 26}, lidShade, print ? 0.5 : 1.0); // the lid's lit edge
-        // the wheel's hood arched across the lower bout, lit along its crown
-        QPainterPath cover(QPointF(3, 33.5));
-        cover.lineTo(3, 29.5);
-        cover.quadTo(cx + 0.5, 25.5, 16, 29.5);
-        cover.lineTo(16, 33.5);
-        cover.quadTo(cx + 0.5, 31.5, 3, 33.5);
+        // the wheel's hood, a round dome standing across the whole lower bout, dark with its lit
+        // crown, the steel rim of the wheel showing under it where it meets the body
+        QPainterPath cover(QPointF(2, 34));
+        cover.cubicTo(2, 25, 17, 25, 17, 34);
         cover.closeSubpath();
-        outlined(p, cover, hood);
-        line(p, {4.5, 29.6}, {14.5, 29.6}, hoodLit, print ? 0.6 : 1.0);
-        // the crank: a steel shaft out of the tail's end, bent sideways to its wooden knob
-        limb(p, {cx + 0.5, 36}, {cx + 0.5, 40}, 2.0, steel);
-        limb(p, {cx + 0.5, 40}, {16.5, 40}, 2.0, steel);
-        outlined(p, ellipse({17.5, 40}, 1.9, 1.9), woodDeep, 0.8);
+        outlined(p, cover, woodDeep);
+        p.save();
+        p.setClipPath(cover);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(hoodLit, print ? 0.8 : 1.0));
+        p.drawArc(QRectF(4.5, 28.5, 10, 10), 30 * 16, 120 * 16); // the light on its crown
+        p.restore();
+        line(p, {3, 34.5}, {16, 34.5}, steel, print ? 0.6 : 1.0); // the wheel's rim
+        // the crank: a steel boss on the tail, the shaft out of it bent sideways to a big wooden knob
+        limb(p, {cx + 0.5, 35.5}, {cx + 0.5, 40}, 2.0, steel);
+        limb(p, {cx + 0.5, 40}, {15.5, 40}, 2.0, steel);
+        outlined(p, ellipse({cx + 0.5, 36.5}, 2.0, 1.6), steel, 0.8);
+        outlined(p, ellipse({17.3, 40}, 2.2, 2.2), woodDeep, 0.8);
     });
 }
 
