@@ -24,6 +24,7 @@
 #include "stage/StageArea.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -93,8 +94,9 @@ void StageWindow::takeFloorOff() {
     }
     option = 0;
     marge_w = 0;
-    // A large floor held the window at its size; without it the window narrows as any plot's.
-    setMinimumSize(kDesignWidth, kDesignHeight);
+    // A large floor held the window at its size; without it the window may be made as small as
+    // its layout lets any plot's be.
+    setMinimumSize(layout() ? layout()->totalMinimumSize() : QSize(kDesignWidth, kDesignHeight));
     showStageSize();
     Canvas1->update(0, 0, Canvas1->width(), std::max(0, Canvas1->height() - G.band_height));
 }
