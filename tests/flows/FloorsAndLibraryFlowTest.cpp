@@ -4,8 +4,10 @@
 // a resize and a reopen, and a floor taken off the plot.
 #include "FlowFixture.h"
 
+#include "common/StageSession.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "document/PlotState.h"
@@ -14,7 +16,9 @@
 #include "platform/PictureBlob.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -363,4 +367,123 @@ TEST_F(FloorsAndLibraryFlow, RemovingTheFloorSaysWhatGoesAndUndoBringsItBack) {
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_FALSE(w.thestage.isNull());
     EXPECT_TRUE(w.drop);
+}
+
+namespace {
+// The one picture a PDF export holds, decoded: its stream read through its filter.
+QImage pictureInPdf(const QByteArray &pdf) {
+    const qsizetype at = pdf.indexOf("/Subtype /Image");
+    if (at < 0)
+        return {};
+    const qsizetype dictStart = pdf.lastIndexOf("<<", at);
+    const qsizetype streamAt = pdf.indexOf("stream", at);
+    if (dictStart < 0 || streamAt < 0)
+        return {};
+    const QString dict = QString::fromLatin1(pdf.mid(dictStart, streamAt - dictStart));
+    const auto number = [&](const char *key) {
+        const QRegularExpression re(QStringLiteral("/%1\\s+(\\d+)").arg(QLatin1String(key)));
+        return re.match(dict).captured(1).toInt();
+    };
+    const int w = number("Width"), h = number("Height");
+    qsizetype start = streamAt + 6;
+    while (start < pdf.size() && (pdf[start] == '\r' || pdf[start] == '\n'))
+        ++start;
+    const QByteArray bytes = pdf.mid(start, pdf.indexOf("endstream", start) - start);
+    if (dict.contains(QLatin1String("/DCTDecode")))
+        return QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB32);
+    QByteArray raw = dict.contains(QLatin1String("/FlateDecode"))
+                         ? qUncompress(QByteArray("\xFF\xFF\xFF\x7F", 4) + bytes)
+                         : bytes;
+    if (w <= 0 || h <= 0 || raw.size() < qsizetype(w) * h * 3)
+        return {};
+    return QImage(reinterpret_cast<const uchar *>(raw.constData()), w, h, w * 3, QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int sum(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+} // namespace
+
+// An upright piano on a dark green floor: around its edge, where its picture was drawn blended
+// with white, the stage and the PDF show no pixel lighter than both the floor and the piano's
+// own outline beside it.
+TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
+    const QRgb floorColour = qRgb(20, 70, 30);
+    const QString plan = path(QStringLiteral("Lawn.png"));
+    {
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(floorColour);
+        ASSERT_TRUE(img.save(plan, "PNG"));
+    }
+    ASSERT_TRUE(choose("StageImport"));
+    stagespecs *specs = shown<stagespecs>();
+    ASSERT_NE(specs, nullptr);
+    specs->TextField1->setText(QStringLiteral("30"));
+    specs->PushButton1->click();
+    settle();
+    Linewindow *align = shown<Linewindow>();
+    ASSERT_NE(align, nullptr);
+    dialogs.openFiles = {plan};
+    align->PushButton1->click();
+    settle();
+    if (savestage *save = shown<savestage>())
+        save->PushButton2->click();
+    settle();
+    StageWindow &w = stage();
+    ASSERT_FALSE(w.thestage.isNull());
+    placeUpright(QPoint(w.Canvas1->width() / 2, w.option + w.thestage.height() / 2));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    const instrument &piano = *G.stage_items.back();
+    const QImage art = piano.p.image();
+
+    // The picture's edge: each pixel beside its white ground, with the darkest pixel beside it.
+    struct Edge {
+        QPoint at;
+        QRgb ink;
+    };
+    std::vector<Edge> edge;
+    const auto white = [&](int x, int y) { return (art.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+    for (int y = 1; y + 1 < art.height(); ++y)
+        for (int x = 1; x + 1 < art.width(); ++x) {
+            if (white(x, y))
+                continue;
+            bool beside = false;
+            QRgb ink = art.pixel(x, y);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    beside = beside || white(x + dx, y + dy);
+                    if (!white(x + dx, y + dy) && sum(art.pixel(x + dx, y + dy)) < sum(ink))
+                        ink = art.pixel(x + dx, y + dy);
+                }
+            // Light pixels only: those a fringe is made of.
+            if (beside && sum(art.pixel(x, y)) > sum(floorColour) + 150)
+                edge.push_back({QPoint(x, y), ink});
+        }
+    ASSERT_GT(edge.size(), 20u) << "the piano's picture has a soft edge to check";
+
+    const auto fringe = [&](const QImage &shown, double scale, int tolerance) {
+        int light = 0;
+        for (const Edge &e : edge) {
+            const QPoint p(int((piano.left + e.at.x() + 0.5) * scale), int((piano.top + e.at.y() + 0.5) * scale));
+            // Lighter than the floor and the outline beside it, and as light as the edge drawn
+            // over white: the floor does not show through it.
+            const int seen = shown.valid(p) ? sum(shown.pixel(p)) : 0;
+            if (seen > std::max(sum(floorColour), sum(e.ink)) + tolerance && seen >= sum(art.pixel(e.at)) - tolerance)
+                ++light;
+        }
+        return light;
+    };
+    const QImage screen = StageSession::canvasOnScreen(w);
+    EXPECT_EQ(fringe(screen, 1.0, 12), 0) << "on the stage";
+
+    const QString pdf = path(QStringLiteral("Lawn.pdf"));
+    dialogs.saveFiles = {pdf};
+    ASSERT_TRUE(choose("ExportAsPDF"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QImage exported = pictureInPdf(file.readAll());
+    ASSERT_FALSE(exported.isNull());
+    const double scale = double(exported.width()) / w.Canvas1->width();
+    ASSERT_GT(scale, 1.5) << "the PDF holds the plot finer than the stage";
+    // The PDF holds the plot resampled: a pixel of the stage spreads over its neighbours a little.
+    EXPECT_EQ(fringe(exported, scale, 80), 0) << "in the PDF";
 }
