@@ -470,11 +470,14 @@ BeyondLimit beyondLimits(const PlotModel &plot) {
         stored.insert(bytes);
         return admitStored(budget, stored.size(), bytes);
     };
-    bool all = fits(plot.legpic_r) && fits(plot.floor);
+    // Only the pictures a save writes: the floor while the plot has one, the pages' pictures
+    // while the list is laid out in sub-columns, up to the pages in use.
+    bool all = fits(plot.legpic_r) && (!plot.that_stage || fits(plot.floor));
     for (const PlotItem &item : plot.items)
         all = all && fits(item.p);
-    for (const GridPage &page : plot.pages)
-        all = all && fits(page.picture);
+    const std::size_t pages = plot.use_subcolumns ? std::size_t(std::clamp<std::int32_t>(plot.blocks, 0, kMaxGridPages)) : 0;
+    for (std::size_t i = 0; i < pages && i < plot.pages.size(); ++i)
+        all = all && fits(plot.pages[i].picture);
     return all ? BeyondLimit::None : BeyondLimit::Pictures;
 }
 
