@@ -2,7 +2,7 @@
 // menus: pictures kept in the library placed within the plot's pixel budget, a library floor
 // keeping its unit, the size shown in Preferences, stairs and legs put back where they were after
 // a resize and a reopen, and a floor taken off the plot.
-#include "FlowFixture.h"
+#include "FloorFlowFixture.h"
 
 #include "common/StageSession.h"
 #include "dialogs/PrefsWindow.h"
@@ -24,40 +24,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-class FloorsAndLibraryFlow : public FlowFixture {
+class FloorsAndLibraryFlow : public FloorFlowFixture {
   protected:
-    // Stage > Create, "Top Center", `width` x `depth`, kept in the library under `name` or not.
-    void createFloor(const char *width, const char *depth, const QString &name = {}) {
-        ASSERT_TRUE(choose("StageCreate"));
-        Linewindow *align = shown<Linewindow>();
-        ASSERT_NE(align, nullptr);
-        align->PushButton1->click(); // "Top Center"
-        settle();
-        editstage *size = shown<editstage>();
-        ASSERT_NE(size, nullptr);
-        size->TextField1->setText(QString::fromLatin1(width));
-        size->TextField2->setText(QString::fromLatin1(depth));
-        size->PushButton1->click();
-        settle();
-        savestage *save = shown<savestage>();
-        ASSERT_NE(save, nullptr);
-        if (name.isEmpty()) {
-            save->PushButton2->click();
-        } else {
-            save->TextField1->setText(name);
-            save->PushButton1->click();
-        }
-        settle();
-        ASSERT_FALSE(stage().thestage.isNull());
-    }
-
-    // File > New, a changed plot let go.
-    void newPlot() {
-        dialogs.answers = {DontSave};
-        ASSERT_TRUE(choose("FileNew"));
-        dialogs.answers.clear();
-    }
-
     // Preferences > Show Stage Size, ticked for the plot in use.
     void showSize() {
         preferences([](prefswindow &p) {
@@ -106,8 +74,6 @@ class FloorsAndLibraryFlow : public FlowFixture {
             ++left;
         return {left, bottom};
     }
-
-    ScriptedDialogs dialogs;
 };
 
 // Four large pictures kept in the library, placed one after another: the one that would take the
@@ -414,20 +380,7 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
         img.fill(floorColour);
         ASSERT_TRUE(img.save(plan, "PNG"));
     }
-    ASSERT_TRUE(choose("StageImport"));
-    stagespecs *specs = shown<stagespecs>();
-    ASSERT_NE(specs, nullptr);
-    specs->TextField1->setText(QStringLiteral("30"));
-    specs->PushButton1->click();
-    settle();
-    Linewindow *align = shown<Linewindow>();
-    ASSERT_NE(align, nullptr);
-    dialogs.openFiles = {plan};
-    align->PushButton1->click();
-    settle();
-    if (savestage *save = shown<savestage>())
-        save->PushButton2->click();
-    settle();
+    importFloorFrom(plan, QStringLiteral("30"));
     StageWindow &w = stage();
     ASSERT_FALSE(w.thestage.isNull());
     placeUpright(QPoint(w.Canvas1->width() / 2, w.option + w.thestage.height() / 2));
