@@ -1,7 +1,6 @@
 #pragma once
 // The whole program with a stage floor laid as a user lays it: Stage > Create and Import through
-// their sheets,
-// and File > New letting a changed plot go.
+// their sheets, and File > New letting a changed plot go.
 #include "FlowFixture.h"
 
 #include "dialogs/StageAlignSheet.h"
