@@ -97,17 +97,19 @@ const QImage &Picture::drawable() const {
                     out[x] = 0;
                     continue;
                 }
+                const int x0 = std::max(0, x - 1), x1 = std::min(w - 1, x + 1);
                 bool edge = false;
+                for (const QRgb *line : rows)
+                    for (int i = x0; line && i <= x1 && !edge; ++i)
+                        edge = white(line[i]);
+                if (!edge)
+                    continue; // inside the subject: opaque as it is
                 QRgb ink = here;
                 for (const QRgb *line : rows)
-                    for (int i = std::max(0, x - 1); line && i <= std::min(w - 1, x + 1); ++i) {
-                        if (white(line[i]))
-                            edge = true;
-                        else if (darkest(line[i]) < darkest(ink))
+                    for (int i = x0; line && i <= x1; ++i)
+                        if (!white(line[i]) && darkest(line[i]) < darkest(ink))
                             ink = line[i];
-                    }
-                if (edge)
-                    out[x] = unblendFromWhite(here, ink);
+                out[x] = unblendFromWhite(here, ink);
             }
         }
         masked_ = std::move(m);
