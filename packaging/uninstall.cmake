@@ -43,3 +43,37 @@ foreach(_bl_dir IN LISTS _bl_entry_dirs)
     message(WARNING "update-desktop-database is not installed; run it on ${_bl_dir}")
   endif()
 endforeach()
+
+# The folders the install made for its files go too, once nothing is left in them: walked up from
+# each removed file, deepest first, never the prefix itself nor its bin and share folders, and never
+# a folder that still holds anything (another program's files, a cache the desktop keeps there).
+set(_bl_prefix "")
+foreach(_bl_file IN LISTS _bl_files)
+  if(_bl_file MATCHES "^(.*)/bin/bandlayouter$")
+    set(_bl_prefix "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+set(_bl_dirs "")
+foreach(_bl_file IN LISTS _bl_files)
+  get_filename_component(_bl_dir "${_bl_file}" DIRECTORY)
+  while(_bl_dir AND NOT _bl_dir STREQUAL _bl_prefix AND NOT _bl_dir STREQUAL "${_bl_prefix}/bin"
+        AND NOT _bl_dir STREQUAL "${_bl_prefix}/share" AND NOT _bl_dir STREQUAL "/")
+    list(APPEND _bl_dirs "${_bl_dir}")
+    get_filename_component(_bl_dir "${_bl_dir}" DIRECTORY)
+    if(_bl_prefix STREQUAL "")
+      break() # without the prefix, only the files' own folders
+    endif()
+  endwhile()
+endforeach()
+list(REMOVE_DUPLICATES _bl_dirs)
+# Deepest first: a folder is empty only once the folders inside it are gone.
+list(SORT _bl_dirs ORDER DESCENDING)
+foreach(_bl_dir IN LISTS _bl_dirs)
+  if(IS_DIRECTORY "${_bl_dir}" AND NOT IS_SYMLINK "${_bl_dir}")
+    file(GLOB _bl_left LIST_DIRECTORIES true "${_bl_dir}/*" "${_bl_dir}/.*")
+    if(NOT _bl_left)
+      file(REMOVE_RECURSE "${_bl_dir}") # empty: nothing but the folder itself goes
+      message(STATUS "Removed the empty folder: ${_bl_dir}")
+    endif()
+  endif()
+endforeach()

@@ -9,7 +9,10 @@
 #include "stage/StageWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 // New closes the plot in use the way an open over it does (a changed plot asks to be saved, and
 // Cancel keeps everything), then brings an empty plot up in a new stage window.
@@ -26,7 +29,13 @@ bool App::FileNew_Action() {
 // Open goes down the open-document road: the plot in use is closed first (with its save
 // prompt), and the document is read into a fresh plot. A cancelled dialog changes nothing.
 bool App::FileOpen_Action() {
-    const QString path = Dialogs::getOpenFileName(StageWindow::existing(), QString(), documentFileFilter());
+    // The dialog starts beside the plot in use, or among the user's documents for a new plot,
+    // never in whatever folder the program happened to be started from.
+    const QString plotFolder = passfold ? QFileInfo(*passfold).absolutePath() : QString();
+    const QString folder = !plotFolder.isEmpty() && QDir(plotFolder).exists()
+                               ? plotFolder
+                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path = Dialogs::getOpenFileName(StageWindow::existing(), QString(), documentFileFilter(), folder);
     if (path.isEmpty())
         return false;
     Event_OpenDocument(path);

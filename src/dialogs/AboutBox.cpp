@@ -76,7 +76,7 @@ AboutBox::AboutBox()
                            Qt::WindowMinimizeButtonHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("About Bandlayouter"));
     setFixedSize(267, 138);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -45,7 +45,7 @@ warnwindow::warnwindow()
     : QDialog(StageWindow::existing(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("warnwindow"));
-    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowTitle(QStringLiteral("Clear Drawing"));
     setFixedSize(kWidth, kHeight);
     setModal(true);
 

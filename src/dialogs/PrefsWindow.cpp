@@ -11,12 +11,14 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QShowEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 namespace {
@@ -140,6 +142,12 @@ void prefswindow::makeControls() {
     connect(CheckBoxAs, &QCheckBox::toggled, this, &prefswindow::CheckBoxAs_Action);
     connect(CheckBoxShow, &QCheckBox::toggled, this, &prefswindow::CheckBoxShow_Action);
     connect(CheckBox_sts, &QCheckBox::toggled, this, &prefswindow::CheckBox_sts_Action);
+    // A size to show may have decimals, after a point or a comma.
+    for (QLineEdit *f : {TextField1, TextField2})
+        f->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,2})?")), f));
+    // A click, a key or an accessibility client's press: the user's own choice.
+    connect(CheckBox_sts, &QCheckBox::clicked, this, [this] { stsChosen_ = true; });
 }
 
 void prefswindow::setScaleToStage(bool on) {
@@ -149,6 +157,8 @@ void prefswindow::setScaleToStage(bool on) {
 
 void prefswindow::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
+    if (!e->spontaneous())
+        stsChosen_ = false;
     Event_Activate();
 }
 
@@ -245,9 +255,7 @@ void prefswindow::CheckBoxAs_Action() {
         StaticText2->setEnabled(true);
         if (floorSizeKnown()) {
             TextField1->setText(theApp().s_width);
-            TextField1->setReadOnly(true);
             TextField2->setText(theApp().s_height);
-            TextField2->setReadOnly(true);
             showSizeUnits();
         }
         TextField1->setEnabled(true);
@@ -284,10 +292,8 @@ void prefswindow::TextField2_Open() {
     if (w && w->that_stage) {
         TextField2->setEnabled(true);
         TextField2->setText(theApp().s_height);
-        TextField2->setReadOnly(true);
     } else {
         TextField2->setEnabled(false);
         TextField2->clear();
-        TextField2->setReadOnly(false);
     }
 }

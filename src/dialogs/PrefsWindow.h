@@ -95,6 +95,9 @@ class prefswindow : public QDialog {
     void showSizeUnits();
     void applyStageLayout();
     // A floor is in use and its size is known (a plot read from a file knows it only when it was
-    // saved showing it): "Show as" then shows that size, and the user cannot change it.
+    // saved showing it): "Show as" then starts from that size, in the unit it was given in.
     static bool floorSizeKnown();
+    // The user ticked or unticked "Scale New Instruments to Stage" since the window was shown:
+    // only then does Save store it, never the scaling a plot's floor switched on for itself.
+    bool stsChosen_ = false;
 };

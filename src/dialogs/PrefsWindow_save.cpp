@@ -7,6 +7,7 @@
 #include "catalogue/Catalogue.h"
 #include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
+#include "platform/Dialogs.h"
 #include "stage/DrawingTools.h"
 #include "stage/InputListHooks.h"
 #include "stage/StageArea.h"
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTextDocument>
+#include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -25,11 +28,14 @@ struct Layout {
     bool listOff, eightLines, useSubcolumns;
 };
 
-// A whole number from a size text; anything else is 0.
-std::int32_t wholeNumber(const QString &text) {
+// A size typed into a "Show as" field, with a point or a comma before its decimals, as the
+// label shows it ("9,10" is "9.1"); nothing when it is empty, not a number, or not above 0.
+std::optional<QString> shownSize(const QString &typed) {
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? toInt32(v) : 0;
+    const double v = QString(typed.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !(v > 0))
+        return std::nullopt;
+    return QString::number(v);
 }
 } // namespace
 
@@ -66,6 +72,15 @@ void prefswindow::applyStageLayout() {
 
 void prefswindow::PushButton1_Action() {
     App &app = theApp();
+    // A size to show that is missing or 0 would label the stage "0' X 0'": refused before
+    // anything changes, and the window stays open.
+    const bool showAs = CheckBoxAs->isChecked() && CheckBoxAs->isEnabled();
+    const std::optional<QString> width = shownSize(TextField1->text());
+    const std::optional<QString> depth = shownSize(TextField2->text());
+    if (showAs && (!width || !depth)) {
+        Dialogs::message(this, QStringLiteral("Please enter a stage width and depth greater than 0 to show."));
+        return;
+    }
     // 1.-2. Units and the selection colour.
     G.metric = buttonMetric->isChecked();
     unit = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
@@ -86,25 +101,23 @@ void prefswindow::PushButton1_Action() {
     G.show_size = CheckBoxShow->isChecked();
     if (w && !G.show_size)
         w->StaticText1->setVisible(false);
-    if (CheckBoxAs->isChecked() && CheckBoxAs->isEnabled()) {
+    if (showAs) {
         const bool floor = floorSizeKnown();
-        const std::int32_t width = wholeNumber(floor ? app.s_width : TextField1->text());
-        const std::int32_t depth = wholeNumber(floor ? app.s_height : TextField2->text());
-        app.showno1 = width;
-        app.showno2 = depth;
-        // A floor whose size the plot did not know takes the size the user gives it.
-        if (w && w->that_stage && !floor) {
-            app.s_width = QString::number(width);
-            app.s_height = QString::number(depth);
-            app.s_metric = G.metric;
+        // The plot keeps whole numbers of its size shown; the label keeps the decimals.
+        app.showno1 = toInt32(std::round(width->toDouble()));
+        app.showno2 = toInt32(std::round(depth->toDouble()));
+        // A floor's size stays in the unit it was given in, and the fields showed that unit;
+        // the user's own size takes the unit in force.
+        const bool metric = floor ? app.s_metric : G.metric;
+        // The floor in use takes the size the user gives it.
+        if (w && w->that_stage) {
+            app.s_width = *width;
+            app.s_height = *depth;
+            app.s_metric = metric;
         }
         if (w) {
             w->showas = true;
-            // A floor's size stays in the unit it was given in; the user's own size takes
-            // the unit its fields showed.
-            const bool metric = floor ? app.s_metric : G.metric;
-            w->user_str =
-                StageArea::labelText(QString::number(width), QString::number(depth), metric);
+            w->user_str = StageArea::labelText(*width, *depth, metric);
             w->do_usersize();
         }
     } else if (w) {
@@ -122,9 +135,10 @@ void prefswindow::PushButton1_Action() {
     app.applyRecentLimit(RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10);
     // 8. The store. When it cannot be written the user is told, and the window stays open
     // with the choices so that Save can be tried again.
-    if (PrefsWrites::writeSettings(G.metric, G.scale_to_stage, G.eight_lines, G.use_subcolumns, G.list_off,
-                                   G.select_color)) {
-        app.carry_sts = G.scale_to_stage;
+    // Scaling that a plot's floor switched on for that plot alone is no preference of the user's.
+    const bool sts = stsChosen_ ? G.scale_to_stage : app.carry_sts;
+    if (PrefsWrites::writeSettings(G.metric, sts, G.eight_lines, G.use_subcolumns, G.list_off, G.select_color)) {
+        app.carry_sts = sts;
         if (w && w->grd)
             w->do_grid(toInt32(w->gridsize));
         if (w && !w->drawing)

@@ -20,6 +20,9 @@ using namespace RiserPictures;
 
 namespace {
 Picture mirrored(const Picture &picture) { return StageWindow::instance().Reverse_it(picture); }
+
+// A size as the label and the riser's name give it: a decimal comma is a point ("2,4" is "2.4").
+QString sizeText(const QLineEdit *field) { return QString(field->text()).replace(QLatin1Char(','), QLatin1Char('.')); }
 } // namespace
 
 void newriser::PushButton1_Action() {
@@ -28,13 +31,17 @@ void newriser::PushButton1_Action() {
         choralBranch(units);
         return;
     }
+    // A field holding no number (empty, or a lone point or comma) is blank: it would give the
+    // riser no floor.
     for (QLineEdit *field : {TextField1, TextField2, TextField3}) {
-        if (field->text().isEmpty()) {
+        bool number = false;
+        sizeText(field).toDouble(&number);
+        if (!number) {
             Dialogs::message(this, QStringLiteral("Please Fill in the Blanks or Press 'Cancel'."));
             return;
         }
     }
-    QString label = dimensionLabel(TextField1->text(), TextField2->text(), TextField3->text(), units);
+    QString label = dimensionLabel(sizeText(TextField1), sizeText(TextField2), sizeText(TextField3), units);
     std::int32_t band = 0;
     if (checkdim->isChecked()) {
         ss = label;

@@ -29,6 +29,13 @@ void drawCentredText(Picture &on, const QString &text, int x, int baseline) {
     g.drawText(x - advance / 2, baseline, text);
 }
 
+int labelWidth(const QString &text) {
+    // The font a painter on a picture draws with, as drawCentredText measures it.
+    Picture probe(1, 1);
+    QPainter g(&probe.edit());
+    return QFontMetrics(g.font()).horizontalAdvance(text);
+}
+
 namespace {
 // A size that would leave a picture without pixels becomes one pixel: a picture with no
 // pixels can be neither drawn nor placed.
@@ -74,17 +81,21 @@ Straight buildStraight(int floorW, int floorD, int frontH, const Picture &riserF
     }
     const int band = place == LabelPlace::None ? 0 : kLabelBand;
     const int frontHeight = s.frontpic.isNull() ? 0 : s.frontpic.height();
-    s.tempic = Picture(floorW, floorD + frontHeight + band);
+    // A label wider than the deck (a narrow riser, or one turned 90 degrees) widens the picture,
+    // the deck centred under it: its white margins are see-through, and the label is whole.
+    const int labelW = place == LabelPlace::None ? 0 : labelWidth(label) + 2;
+    s.tempic = Picture(std::max(floorW, labelW), floorD + frontHeight + band);
     const int mid = s.tempic.width() / 2;
+    const int x = (s.tempic.width() - floorW) / 2;
     switch (place) {
     case LabelPlace::Above:
-        drawWhole(s.tempic, s.floorpic, 0, band);
-        drawWhole(s.tempic, s.frontpic, 0, band + floorD);
+        drawWhole(s.tempic, s.floorpic, x, band);
+        drawWhole(s.tempic, s.frontpic, x, band + floorD);
         drawCentredText(s.tempic, label, mid, 10);
         break;
     case LabelPlace::Below:
-        drawWhole(s.tempic, s.floorpic, 0, 0);
-        drawWhole(s.tempic, s.frontpic, 0, floorD);
+        drawWhole(s.tempic, s.floorpic, x, 0);
+        drawWhole(s.tempic, s.frontpic, x, floorD);
         drawCentredText(s.tempic, label, mid, band + frontHeight + floorD);
         break;
     case LabelPlace::None:

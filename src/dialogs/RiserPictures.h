@@ -29,6 +29,8 @@ QString dimensionLabel(const QString &width, const QString &depth, const QString
 
 // Draws `text` in the default font, centred on x with its baseline on y.
 void drawCentredText(Picture &on, const QString &text, int x, int baseline);
+// How wide drawCentredText draws `text`, in pixels.
+int labelWidth(const QString &text);
 
 enum class LabelPlace { None, Above, Below };
 

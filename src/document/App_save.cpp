@@ -119,12 +119,21 @@ void App::saveonce() {
     StageWindow &w = StageWindow::instance();
     const Doc::PlotModel plot = Doc::capturePlot(w, *this, w.name1);
     blocks = plot.blocks;
-    // A list longer than a plot may hold would make a file that does not open again.
-    if (plot.listText.size() > Doc::kMaxListBytes / 4 && plot.listText.toUtf8().size() > Doc::kMaxListBytes)
+    // A plot beyond what a read takes would make a file that does not open again.
+    switch (Doc::beyondLimits(plot)) {
+    case Doc::BeyondLimit::List:
         throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
                                  QStringLiteral("%1 could not be saved: its input list is longer than %2, "
                                                 "more than a plot may hold.")
                                      .arg(quotedFileName(target), Doc::listLimitInWords()));
+    case Doc::BeyondLimit::Pictures:
+        throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
+                                 QStringLiteral("%1 could not be saved: its pictures would take more than "
+                                                "%2, more than a plot may hold.")
+                                     .arg(quotedFileName(target), PictureBlob::budgetInWords()));
+    case Doc::BeyondLimit::None:
+        break;
+    }
     vv = std::make_unique<VirtualVolume>(Doc::saveAsNew(target, Doc::writeStreams(plot)));
     saved = true;
 }

@@ -13,6 +13,7 @@
 #include "library/LibraryStartup.h"
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
+#include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
@@ -63,7 +64,7 @@ void App::do_group(VirtualVolume &store) {
 }
 
 void App::open_group(const QString &name) {
-    const std::optional<Picture> pic = Library::storedPicture(name);
+    const std::optional<Picture> pic = Library::placeablePicture(name);
     if (!pic)
         return;
     LoadInWindow::instance();
@@ -160,7 +161,8 @@ void App::do_spex(const QString &name) {
     hh = toInt32(spec.mid(plus + 1).trimmed().toDouble());
     s_width = QString::number(ww);
     s_height = QString::number(hh);
-    s_metric = G.metric; // the library keeps no unit with a floor's size
+    s_metric = size_t(i) < G.stage_pics.size() ? StageFloors::unitOf(G.stage_pics[size_t(i)].image().size(), s_width, s_height)
+                                               : G.metric;
 }
 
 bool App::MorePreferences_Action() {

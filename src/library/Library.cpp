@@ -12,6 +12,7 @@
 #include "library/LibraryNames.h"
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
+#include "library/StageFloors.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 #include "stage/StageWindow.h"
@@ -55,7 +56,7 @@ void chooseStage(const QString &name) {
         if (plus >= 0) {
             app.s_width = spec.left(plus);
             app.s_height = spec.mid(plus + 1);
-            app.s_metric = G.metric; // the library keeps no unit with a floor's size
+            app.s_metric = StageFloors::unitOf(floor.image().size(), app.s_width, app.s_height);
             break;
         }
     }
@@ -96,8 +97,18 @@ std::optional<Picture> storedPicture(const QString &name) {
     }
 }
 
+std::optional<Picture> placeablePicture(const QString &name) {
+    std::optional<Picture> pic = storedPicture(name);
+    StageWindow &w = StageWindow::instance();
+    if (pic && !Doc::plotPixels(w).admit(*pic)) {
+        Dialogs::message(&w, Doc::overBudgetMessage(QStringLiteral("The picture \u201C%1\u201D").arg(name)));
+        return std::nullopt;
+    }
+    return pic;
+}
+
 void armImport(const QString &name) {
-    const std::optional<Picture> pic = storedPicture(name);
+    const std::optional<Picture> pic = placeablePicture(name);
     if (!pic)
         return;
     LoadInWindow::instance();

@@ -24,6 +24,10 @@ void saveGroup(const Picture &pic, const QString &name);
 // store, the stream or a decodable picture is missing.
 std::optional<Picture> storedPicture(const QString &name);
 
+// The picture kept under `name`, when placing it keeps the plot within its pixel budget;
+// otherwise nothing, after telling the user (armed, it could only be refused at the click).
+std::optional<Picture> placeablePicture(const QString &name);
+
 // Whether the floor in use is the library's floor: the very picture, or one with its pixels
 // (the floor of a plot read back from its file).
 bool samePicture(const Picture &a, const Picture &b);

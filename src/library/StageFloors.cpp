@@ -63,4 +63,10 @@ QString createRefusal(double width, double depth) {
         .arg(fits.join(QStringLiteral(" and ")));
 }
 
+bool unitOf(QSize floorPixels, const QString &width, const QString &depth) {
+    return StageArea::unitOfFloor(floorPixels.width(), floorPixels.height(), width.trimmed().toDouble(),
+                                  depth.trimmed().toDouble())
+        .value_or(G.metric);
+}
+
 } // namespace StageFloors

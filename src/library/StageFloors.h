@@ -12,5 +12,9 @@ double createScale();
 QSize createdSize(double width, double depth);
 // Why a floor of that width and depth cannot be built, naming the limit; empty when it can.
 QString createRefusal(double width, double depth);
+// The unit (true: metres) of a floor shown as `width` X `depth`: the library keeps no unit with
+// a floor's size, so a floor drawn to scale tells it by its pixels a foot or a metre; any other
+// floor is read in the units in force.
+bool unitOf(QSize floorPixels, const QString &width, const QString &depth);
 
 } // namespace StageFloors

@@ -24,6 +24,7 @@
 #include "stage/StageArea.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -65,9 +66,11 @@ bool StageWindow::StageImport_Action() {
 bool StageWindow::StageRemove_Action() {
     if (thestage.isNull())
         return true;
+    // The curtain is laid on the floor: it goes with it, and the question says so.
+    const QString kept = QStringLiteral("The Stage menus keep the floors saved in them.");
     const int answer = Dialogs::question(
         this, QStringLiteral("Would you like to remove the stage floor from your stage plot?"),
-        QStringLiteral("The Stage menus keep the floors saved in them."),
+        drop ? QStringLiteral("The curtain, with its wings and legs, goes with it. ") + kept : kept,
         {QStringLiteral("Remove"), QStringLiteral("Cancel")}, 1);
     if (answer == 0)
         takeFloorOff();
@@ -91,6 +94,10 @@ void StageWindow::takeFloorOff() {
     }
     option = 0;
     marge_w = 0;
+    // A large floor held the window at its size; without it the window may be made as small as
+    // its layout lets any plot's be.
+    setMinimumSize(layout() ? layout()->totalMinimumSize() : QSize(kDesignWidth, kDesignHeight));
+    showStageSize();
     Canvas1->update(0, 0, Canvas1->width(), std::max(0, Canvas1->height() - G.band_height));
 }
 
@@ -154,6 +161,7 @@ void StageWindow::do_mystage() {
     option = placeFloor(thestage);
     // The floor is in use from now on, saved in the library or not: the plot keeps it.
     that_stage = true;
+    showStageSize();
 }
 
 // Nothing changes until the new floor is on the stage: a cancelled or refused import leaves
@@ -209,6 +217,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     floor.setTransparent(1);
     thestage = floor;
     option = placeFloor(thestage);
+    showStageSize();
     if (thestage.width() > kDesignWidth)
         setMinimumWidth(width() - Canvas1->width() + thestage.width());
     if (thestage.height() > kDesignHeight)
@@ -256,6 +265,7 @@ void StageWindow::get_stage() {
         prefs.hide();
     }
     option = placeFloor(thestage);
+    showStageSize();
     if (thestage.height() + B < availableScreen().height())
         setMinimumHeight(height() - Canvas1->height() + thestage.height() + B);
     Canvas1->update();

@@ -120,6 +120,14 @@ EnableOutcome stageWindowEnabling(const EnableState &s) {
             o.on({"windowInputList"});
         o.on({"WindowDrawWindow"});
     }
+    if (s.drawing) {
+        // A press on the stage draws now: no insert item may arm a picture for it, whether
+        // its enabling comes from here, from the menu table or from its own enabler.
+        for (const InsertRow &row : insertRows())
+            r.ops.push_back({row.menu_item, false});
+        for (const QString &n : catalogueEnableItems())
+            r.ops.push_back({n, false});
+    }
     editBlock(s, r);
     return r;
 }

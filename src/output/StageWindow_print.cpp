@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <utility>
@@ -42,6 +43,10 @@ bool StageWindow::FilePrint_Action() {
     Prt->setPageOrientation(H0 < W0 ? QPageLayout::Landscape : QPageLayout::Portrait);
     getprintersetup();
     Prt->setResolution(toInt32(xps * 72));
+    // The print queue lists the job by the plot's name, as the window's title names the plot.
+    const App *app = App::instance();
+    Prt->setDocName(app && !app->FileName.isEmpty() ? QFileInfo(app->FileName).completeBaseName()
+                                                    : QStringLiteral("Untitled"));
 
     if (PrinterSeam::hooks().printDialog(*Prt, this)) {
         BusyCursor busy(this, QStringLiteral("Printing\u2026"), int(G.stage_items.size()));

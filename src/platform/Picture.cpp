@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include <algorithm>
+
 QImage Picture::opaque(const QImage &src) {
     if (src.isNull())
         return src;
@@ -54,18 +56,61 @@ bool Picture::isPureWhite(int x, int y) const {
     return (img_.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
 }
 
+namespace {
+constexpr QRgb kWhite = 0xFFFFFF;
+bool white(QRgb c) { return (c & kWhite) == kWhite; }
+int darkest(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}); }
+
+// An edge pixel of a subject was drawn blended with the white ground it stands on: its ink
+// (the darkest colour beside it, the outline it softens) at some coverage over white. Taken
+// apart again, it is that coverage of see-through colour: over white it looks exactly as
+// before, over a coloured floor it no longer shows a light fringe. A pixel no lighter than its
+// ink (the edge of a light fill) stays opaque.
+QRgb unblendFromWhite(QRgb pixel, QRgb ink) {
+    const int k = darkest(ink);
+    const int channel = k == qRed(ink) ? qRed(pixel) : k == qGreen(ink) ? qGreen(pixel) : qBlue(pixel);
+    const int coverage = (255 - channel) * 255 / (255 - k); // ink is not white, so k < 255
+    if (coverage >= 255)
+        return pixel | 0xFF000000u;
+    const int a = std::max(coverage, 0);
+    const auto premultiplied = [a](int c) { return std::clamp(c - (255 - a), 0, a); };
+    return qRgba(premultiplied(qRed(pixel)), premultiplied(qGreen(pixel)), premultiplied(qBlue(pixel)), a);
+}
+} // namespace
+
 const QImage &Picture::drawable() const {
     if (transparent_ != 1 || img_.isNull())
         return img_;
     if (!masked_) {
-        // Premultiplied, the form the painter blends and scales without converting again; every
-        // pixel is either opaque or fully see-through, so its values are the same either way.
+        // Premultiplied, the form the painter blends and scales without converting again: pure
+        // white is fully see-through, the pixels beside it (the subject's blended edge) are
+        // unblended from the white, and every other pixel stays opaque as it is.
         auto m = std::make_shared<QImage>(img_.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        for (int y = 0; y < m->height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(m->scanLine(y));
-            for (int x = 0; x < m->width(); ++x)
-                if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
-                    line[x] = 0;
+        const int w = img_.width(), h = img_.height();
+        const auto row = [this](int y) { return reinterpret_cast<const QRgb *>(img_.constScanLine(y)); };
+        for (int y = 0; y < h; ++y) {
+            const QRgb *rows[3] = {y > 0 ? row(y - 1) : nullptr, row(y), y + 1 < h ? row(y + 1) : nullptr};
+            auto *out = reinterpret_cast<QRgb *>(m->scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const QRgb here = rows[1][x];
+                if (white(here)) {
+                    out[x] = 0;
+                    continue;
+                }
+                const int x0 = std::max(0, x - 1), x1 = std::min(w - 1, x + 1);
+                bool edge = false;
+                for (const QRgb *line : rows)
+                    for (int i = x0; line && i <= x1 && !edge; ++i)
+                        edge = white(line[i]);
+                if (!edge)
+                    continue; // inside the subject: opaque as it is
+                QRgb ink = here;
+                for (const QRgb *line : rows)
+                    for (int i = x0; line && i <= x1; ++i)
+                        if (!white(line[i]) && darkest(line[i]) < darkest(ink))
+                            ink = line[i];
+                out[x] = unblendFromWhite(here, ink);
+            }
         }
         masked_ = std::move(m);
     }

@@ -372,6 +372,12 @@ public:
     // The floor in use leaves the plot with the curtain and grid laid on it; the library keeps
     // its floors, and the plot is changed.
     void takeFloorOff();
+    // The stage-size label for the floor in use (its size as given) or for the stage area:
+    // a floor got, built, imported or removed shows its size at once.
+    void showStageSize();
+    // The top-left corner of the floor in use (with the curtain composed on it while that is
+    // down) as the backdrop shows it: stairs are measured from it and put back against it.
+    QPoint floorCorner() const;
     // ---- end of user library commands ----
 
     // ---- Tool palettes (bodies in src/palettes) ----

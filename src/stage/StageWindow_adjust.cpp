@@ -19,6 +19,10 @@ bool StageWindow::adjxy_MouseDown(int, int y) {
 void StageWindow::adjxy_MouseDrag(int, int y) {
     adjxy->setCursor(Qt::SizeVerCursor);
     if (y != adstarty) {
+        // The depth first: the end handles, the legs and the wings are laid out for the depth
+        // the curtain now hangs at, the same depth a reopened plot lays them out for.
+        const int top = std::clamp(adjxy->y() + (y - adstarty), 0, 300);
+        adjxy->move(adjxy->x(), top);
         adjR->move(adjR->x(), adjxy->y());
         adjL->move(adjL->x(), adjxy->y());
         // Handles dragged past each other still leave a curtain one pixel wide.
@@ -28,8 +32,6 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
             do_legs(legno, sides);
         if (sides && legpic_r.isNull())
             do_wings();
-        const int top = std::clamp(adjxy->y() + (y - adstarty), 0, 300);
-        adjxy->move(adjxy->x(), top);
     }
     Canvas1->update();
     fresh_arrows();

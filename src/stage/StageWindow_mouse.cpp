@@ -2,8 +2,10 @@
 // grip resizes, the rubber band, the ghost of the pending picture and double-clicks.
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
+#include "document/PlotPixels.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
 #include "stage/ItemDrag.h"
 #include "stage/MenuMarks.h"
 #include "stage/Pen.h"
@@ -153,6 +155,15 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
         // Nothing is pending after all: placing ends and nothing is placed.
         G.placing = false;
         G.pick_pic = Picture();
+        return nullptr;
+    }
+    // Every placed picture enters the plot here, from whichever menu it was armed: one beyond
+    // the plot's pixel budget would make a plot that, once saved, could not be opened again.
+    if (!Doc::plotPixels(*this).admit(G.pick_pic)) {
+        const QString what = G.pick_name.isEmpty() ? QStringLiteral("The picture")
+                                                   : QStringLiteral("The picture \u201C%1\u201D").arg(G.pick_name);
+        G.clear();
+        Dialogs::message(this, Doc::overBudgetMessage(what));
         return nullptr;
     }
     // What is armed decides the kind of item; it stays armed while "Leave on Dock" is ticked.
@@ -364,7 +375,10 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
 
     auto &items = G.stage_items;
     if (!shiftHeld(Canvas1)) {
-        if (letgo && adjust)
+        // A press on the curtain itself is part of adjusting it: only the stage around it ends
+        // adjust mode.
+        const QRect curtain(drawRwing, curtainTop(), bkdrop_pic.width(), bkdrop_pic.height());
+        if (letgo && adjust && !curtain.contains(x, y))
             leaveAdjustMode();
         for (std::size_t n = 0; n < items.size(); ++n) {
             instrument &it = *items[n];

@@ -72,9 +72,10 @@ void StageWindow::size_it() {
             Canvas1->update(); // the paint draws the grid at the floor's place
         }
         if (app && app->L2S) {
+            const QPoint corner = floorCorner();
             for (const InstrumentPtr &item : G.stage_items)
                 if (item->stair)
-                    placeStair(*item, X, Y);
+                    placeStair(*item, corner.x(), corner.y());
         }
     }
 
@@ -102,20 +103,38 @@ void StageWindow::size_it() {
 
     applyLockRules();
 
-    // The stage-size label.
-    const long long wide = StageArea::wholeUnits(W, G.metric);
-    const long long deep = StageArea::wholeUnits(H - B, G.metric);
     if (!squelch && !that_stage && sizeReadout)
         sizeReadout(StageArea::readoutText(W, H, B, G.metric));
-    if (G.show_size) {
-        QString text;
-        if (that_stage && app && !app->s_width.isEmpty())
-            text = StageArea::labelText(app->s_width, app->s_height, app->s_metric);
-        else if (showas && app)
-            text = StageArea::labelText(QString::number(app->showno1), QString::number(app->showno2), G.metric);
-        else
-            text = StageArea::labelText(QString::number(wide), QString::number(deep), G.metric);
-        StaticText1->setText(text);
-    }
+    showStageSize();
     Canvas1->update();
+}
+
+void StageWindow::showStageSize() {
+    if (!G.show_size)
+        return;
+    const App *app = App::instance();
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    QString text;
+    if (that_stage && app && !app->s_width.isEmpty())
+        text = StageArea::labelText(app->s_width, app->s_height, app->s_metric);
+    else if (showas && app)
+        text = StageArea::labelText(QString::number(app->showno1), QString::number(app->showno2), G.metric);
+    else
+        text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
+                                    QString::number(StageArea::wholeUnits(H - G.band_height, G.metric)), G.metric);
+    StaticText1->setText(text);
+}
+
+QPoint StageWindow::floorCorner() const {
+    // With the curtain down the backdrop shows the floor composed under it, 30 pixels in from
+    // the curtain's left end and a curtain's height down; the corner is the floor's own either way.
+    const bool composed = drop && !thestage_w.isNull();
+    const Picture &shown = composed ? thestage_w : thestage;
+    // The backdrop is the stage area above the list band; before there is one, the canvas says.
+    const int W = stemp.isNull() ? Canvas1->width() : stemp.width();
+    const int H = stemp.isNull() ? Canvas1->height() - G.band_height : stemp.height();
+    const QPoint corner(toInt32(W / 2.0 - shown.width() / 2.0),
+                        Topside ? 0 : toInt32(double(H) / 2.0 - shown.height() / 2.0));
+    return composed ? corner + QPoint(30, Curtain::height()) : corner;
 }

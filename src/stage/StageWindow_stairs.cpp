@@ -9,16 +9,17 @@
 #include <cstdlib>
 
 // Records how far a stair stands from the floor's top-left corner while stairs are locked to
-// the floor. The corner is that of the floor centred in the backdrop; the side is not stored
-// (the re-layout reads it from the stair's label).
+// the floor. The corner is the one the re-layout puts the stairs back against (the floor as
+// drawn, with the curtain composed on it while that is down), in whole pixels, so a resize or
+// a reopen leaves a stair where it was. The side is not stored: the re-layout reads it from the
+// stair's label.
 void StageWindow::do_stepwise(const InstrumentPtr &item) {
     const App *app = App::instance();
     if (!item || thestage.isNull() || stemp.isNull() || !app || !app->L2S)
         return;
-    const double topEdge = stemp.height() / 2.0 - thestage.height() / 2.0;
-    const double leftEdge = stemp.width() / 2.0 - thestage.width() / 2.0;
-    item->stairtop = toInt32(topEdge < item->top ? item->top - topEdge : topEdge - item->top);
-    item->stairleft = toInt32(leftEdge < item->left ? item->left - leftEdge : leftEdge - item->left);
+    const QPoint corner = floorCorner();
+    item->stairtop = std::abs(item->top - corner.y());
+    item->stairleft = std::abs(item->left - corner.x());
 }
 
 // Draws the band from the drag's anchor to (x, y) over a copy of the canvas as it stands.

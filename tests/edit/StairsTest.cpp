@@ -14,7 +14,9 @@ TEST_F(EditTest, StairOffsetsFromTheCentredFloor) {
         {"on the corner", 720, 420, 500, 300, true, 110, 60, 0, 0},
         {"30 left, 10 below", 720, 420, 500, 300, true, 80, 70, 30, 10},
         {"30 right, 10 below", 720, 420, 500, 300, true, 140, 70, 30, 10},
-        {"odd floor width loses the half pixel", 720, 420, 501, 300, true, 200, 60, 90, 0},
+        // The corner is where the floor is drawn, in whole pixels: a stair measured from it is put
+        // back against it to the pixel.
+        {"odd floor width: the corner as drawn", 720, 420, 501, 300, true, 200, 60, 91, 0},
         {"stairs not locked", 720, 420, 500, 300, false, 80, 70, -1, -1},
         {"no floor", 720, 420, 0, 0, true, 80, 70, -1, -1},
     };

@@ -1,7 +1,7 @@
 // Stage floors as a user lays them: imported, created or got from the library through the Stage
 // menu and its sheets, taken off again whatever their source, and the scaling preference that
 // an import leaves alone.
-#include "FlowFixture.h"
+#include "FloorFlowFixture.h"
 #include "document/PlotState.h"
 
 #include "dialogs/ImportDialog.h"
@@ -22,7 +22,7 @@
 #include <functional>
 #include <optional>
 
-class StageFloorFlow : public FlowFixture {
+class StageFloorFlow : public FloorFlowFixture {
   protected:
     // A floor plan on disk: a coloured room with a white margin.
     QString floorPlan() {
@@ -38,59 +38,8 @@ class StageFloorFlow : public FlowFixture {
         return file;
     }
 
-    // The new floor's last sheet: Save keeps it in the library under `name`, else Don't Save.
-    void answerSaveSheet(const QString &name) {
-        savestage *save = shown<savestage>();
-        ASSERT_NE(save, nullptr);
-        if (name.isEmpty()) {
-            save->PushButton2->click();
-        } else {
-            save->TextField1->setText(name);
-            save->PushButton1->click();
-        }
-        settle();
-    }
-
     // Stage > Import, 20 wide, items scaled to it, the floor plan chosen, kept out of the library.
-    void importFloor() {
-        ASSERT_TRUE(choose("StageImport"));
-        stagespecs *specs = shown<stagespecs>();
-        ASSERT_NE(specs, nullptr);
-        specs->TextField1->setText(QStringLiteral("20"));
-        specs->PushButton1->click();
-        settle();
-        Linewindow *align = shown<Linewindow>();
-        ASSERT_NE(align, nullptr);
-        dialogs.openFiles = {floorPlan()};
-        align->PushButton1->click();
-        settle();
-        answerSaveSheet({});
-        ASSERT_FALSE(stage().thestage.isNull());
-    }
-
-    // Stage > Create, `width` x `depth`, kept in the library under `name` or not at all.
-    void createFloor(const char *width, const char *depth, const QString &name = {}) {
-        ASSERT_TRUE(choose("StageCreate"));
-        Linewindow *align = shown<Linewindow>();
-        ASSERT_NE(align, nullptr);
-        align->PushButton1->click();
-        settle();
-        editstage *size = shown<editstage>();
-        ASSERT_NE(size, nullptr);
-        size->TextField1->setText(QString::fromLatin1(width));
-        size->TextField2->setText(QString::fromLatin1(depth));
-        size->PushButton1->click();
-        settle();
-        answerSaveSheet(name);
-        ASSERT_FALSE(stage().thestage.isNull());
-    }
-
-    // File > New, a changed plot let go.
-    void newPlot() {
-        dialogs.answers = {DontSave};
-        ASSERT_TRUE(choose("FileNew"));
-        dialogs.answers.clear();
-    }
+    void importFloor() { importFloorFrom(floorPlan(), QStringLiteral("20")); }
 
     void expectNoFloor() {
         EXPECT_TRUE(stage().thestage.isNull());
@@ -101,8 +50,6 @@ class StageFloorFlow : public FlowFixture {
         EXPECT_TRUE(enabled("StageCreate")) << "another floor can take its place";
         EXPECT_TRUE(enabled("StageImport"));
     }
-
-    ScriptedDialogs dialogs;
 };
 
 TEST_F(StageFloorFlow, AnyFloorInUseCanBeTakenOff) {

@@ -161,6 +161,7 @@ cmake -DMANIFEST="$tmp/manifest.txt" -P "$uninstall" >"$tmp/uninstall.log" 2>&1 
 while IFS= read -r file; do
   [ ! -e "$file" ] || fail "left by the uninstall step: $file"
 done <"$tmp/manifest.txt"
+[ ! -e "$prefix/share/bandlayouter" ] || fail "the uninstall step left the empty folder share/bandlayouter"
 [ "$(prefix_mime "$tmp/files/Gig.bnx")" != "$plot_type" ] || fail "the MIME cache still knows the plot type"
 ! grep -qs "$id.desktop" "$prefix/share/applications/mimeinfo.cache" ||
   fail "the desktop-entry cache still names the removed entry"

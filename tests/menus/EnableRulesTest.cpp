@@ -82,12 +82,16 @@ TEST(EnableRules, CurtainAndWindowState) {
         s.that_stage = c.thatStage;
         const bool block = !c.drawing && !c.rotate;
         const Want blockOn = block ? On : Untouched;
+        // In draw mode every insert item is off alike, those that enable themselves too.
+        const Want insert = c.drawing ? Off : blockOn;
+        const Want selfEnabled = c.drawing ? Off : Untouched;
         expectItems(stageWindowEnabling(s),
                     {{"CurtainBackdrop", c.backdrop}, {"CurtainWings", c.wings}, {"LegsThree", c.legs},
                      {"Legssix", c.legs}, {"CurtainAdjust", c.adjust}, {"WindowDrawWindow", blockOn},
-                     {"windowInputList", blockOn}, {"KeysUprightPiano", blockOn}, {"BoomCenter", blockOn},
-                     {"WindowText", blockOn}, {"PeopleKeyboardist", Untouched}, {"BigBandWithout", Untouched},
-                     {"EditPaste", Untouched}, {"StairsUnlock", Untouched}},
+                     {"windowInputList", blockOn}, {"KeysUprightPiano", insert}, {"BoomCenter", insert},
+                     {"WindowText", insert}, {"GuitarsOud", insert}, {"ElectricDropUK4", insert},
+                     {"PeopleKeyboardist", selfEnabled}, {"BigBandWithout", selfEnabled},
+                     {"BigBandwithChair", selfEnabled}, {"EditPaste", Untouched}, {"StairsUnlock", Untouched}},
                     c.name);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,7 +147,6 @@ TEST(Picture, DrawableCutsPureWhiteOnlyWhileTransparentIsOne) {
 
     p.setTransparent(1);
     EXPECT_EQ(qAlpha(p.drawable().pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(p.drawable().pixel(1, 0)), 255);
     EXPECT_EQ(qAlpha(p.drawable().pixel(2, 0)), 255);
 
     // Editing the pixels drops the cached mask.
@@ -159,3 +160,51 @@ TEST(Picture, DrawableCutsPureWhiteOnlyWhileTransparentIsOne) {
 }
 
 } // namespace
+
+namespace {
+// `pixel` (premultiplied) laid over `ground`, as a painter blends it.
+QRgb over(QRgb pixel, QRgb ground) {
+    const int a = qAlpha(pixel);
+    const auto mix = [a](int top, int below) { return top + below * (255 - a) / 255; };
+    return qRgb(mix(qRed(pixel), qRed(ground)), mix(qGreen(pixel), qGreen(ground)), mix(qBlue(pixel), qBlue(ground)));
+}
+int sum(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+} // namespace
+
+// A subject's edge was drawn blended with the white ground: drawn see-through, it looks as it
+// did over white, and over a dark floor it shows no light fringe. The inside of a subject, and
+// the edge of a light fill, stay opaque.
+TEST(Picture, DrawableTakesTheEdgeApartFromTheWhiteGround) {
+    const QRgb ground = qRgb(20, 70, 30); // a dark green floor
+    struct Case {
+        const char *name;
+        QRgb edge, ink; // ground | edge | ink | ink
+        bool seeThrough;
+    } const cases[] = {
+        {"grey softening a black outline", qRgb(127, 127, 127), qRgb(0, 0, 0), true},
+        {"light brown softening a brown body", qRgb(212, 154, 128), qRgb(169, 52, 0), true},
+        {"the edge of a near-white fill", qRgb(254, 254, 254), qRgb(254, 254, 254), false},
+        {"the edge of a light grey fill", qRgb(240, 240, 240), qRgb(240, 240, 240), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage img(4, 1, QImage::Format_RGB32);
+        img.setPixel(0, 0, qRgb(255, 255, 255));
+        img.setPixel(1, 0, c.edge);
+        img.setPixel(2, 0, c.ink);
+        img.setPixel(3, 0, c.ink);
+        const Picture p(img, 1);
+        const QImage &d = p.drawable();
+        EXPECT_EQ(d.format(), QImage::Format_ARGB32_Premultiplied);
+        const QRgb edge = d.pixel(1, 0); // unpremultiplied by pixel()
+        const QRgb edgePremultiplied = reinterpret_cast<const QRgb *>(d.constScanLine(0))[1];
+        // Over white, exactly what was drawn (to a unit of rounding).
+        EXPECT_LE(std::abs(sum(over(edgePremultiplied, qRgb(255, 255, 255))) - sum(c.edge)), 3);
+        EXPECT_EQ(qAlpha(edge) < 255, c.seeThrough);
+        if (c.seeThrough) {
+            // Over the floor, no lighter than the lighter of the floor and the ink.
+            EXPECT_LE(sum(over(edgePremultiplied, ground)), std::max(sum(ground), sum(c.ink)) + 3);
+        }
+        EXPECT_EQ(qAlpha(d.pixel(3, 0)), 255) << "the inside stays opaque";
+    }
+}

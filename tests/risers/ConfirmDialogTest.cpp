@@ -31,7 +31,7 @@ TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
     EXPECT_EQ(w.StaticText1->text(), QStringLiteral("Clear all drawing on-stage? This cannot be undone."));
     EXPECT_EQ(w.PushButton1->text(), QStringLiteral("Clear"));
     EXPECT_EQ(w.PushButton2->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Clear Drawing"));
     w.PushButton2_Action();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);

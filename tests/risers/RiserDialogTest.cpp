@@ -450,3 +450,58 @@ TEST_F(RiserFixture, TurnedRisersLabelStaysInItsBandClearOfTheFaces) {
         }
     }
 }
+
+// A riser turned 90 degrees either way with its size shown below: the picture is wide enough for
+// the whole label, which no edge cuts (the deck, narrower, is centred above it).
+TEST_F(RiserFixture, ATurnedNarrowRisersLabelIsWhole) {
+    if (!haveResources())
+        GTEST_SKIP() << "generated pictures missing";
+    for (QRadioButton *turn : {newriser::instance().button90, newriser::instance().button_90}) {
+        SCOPED_TRACE(turn->objectName().toStdString());
+        newriser &r = fill("24", "4", "24");
+        turn->setChecked(true);
+        r.checkdim->setChecked(true);
+        r.placemenu->setCurrentIndex(0); // "Below Riser"
+        r.PushButton1_Action();
+        ASSERT_TRUE(G.placing);
+        const QImage pic = G.pick_pic.image();
+        ASSERT_GT(pic.width(), 4 * 18) << "wider than the 4 ft deck, for the label";
+        // The label band: the bottom rows. Its dark pixels lie inside, away from both edges.
+        int first = pic.width(), last = -1;
+        for (int y = pic.height() - RiserPictures::kLabelBand; y < pic.height(); ++y)
+            for (int x = 0; x < pic.width(); ++x)
+                if (qGray(pic.pixel(x, y)) < 128) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_GE(last, 0) << "the label is drawn";
+        EXPECT_GT(first, 0) << "cut at the left edge";
+        EXPECT_LT(last, pic.width() - 1) << "cut at the right edge";
+        // The deck keeps its size: 4 ft across, 24 ft deep.
+        int deckLeft = -1;
+        for (int x = 0; x < pic.width() && deckLeft < 0; ++x)
+            if (qGray(pic.pixel(x, 5)) < 128)
+                deckLeft = x;
+        EXPECT_EQ(deckLeft, (pic.width() - 4 * 18) / 2);
+        G.clear();
+    }
+}
+
+// A size with a decimal comma names the riser as its label shows it, with a point; a field
+// holding only a point or a comma is blank.
+TEST_F(RiserFixture, NamesKeepThePointAndALonePointIsBlank) {
+    G.metric = true;
+    newriser &r = fill("2,4", "1.2", "40");
+    r.checkdim->setChecked(true);
+    r.PushButton1_Action();
+    EXPECT_EQ(G.pick_name, QStringLiteral("riser2.4m. X 1.2m. X 40cm."));
+    G.clear();
+    for (const char *lone : {".", ","}) {
+        SCOPED_TRACE(lone);
+        newriser &again = fill(QString::fromLatin1(lone), "1.2", "40");
+        dialogs.shown.clear();
+        again.PushButton1_Action();
+        EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
+        EXPECT_FALSE(G.placing);
+    }
+}

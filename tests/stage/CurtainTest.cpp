@@ -109,7 +109,9 @@ TEST_F(CurtainTest, DepthHandleDragRebuildsTheCurtainBetweenTheHandlesWithinZero
     EXPECT_EQ(w.bkdrop_pic.width(), 720);
     mouse(w.adjxy, QEvent::MouseMove, {12, 1000});
     EXPECT_EQ(w.adjxy->y(), 300);
-    EXPECT_EQ(w.adjR->y(), 50) << "the edge handles follow the depth before the step";
+    // The edge handles (and the legs and wings with them) follow the depth of this very step, as
+    // a reopened plot lays them out for the depth it was saved at.
+    EXPECT_EQ(w.adjR->y(), 300);
     mouse(w.adjxy, QEvent::MouseMove, {12, -2000});
     EXPECT_EQ(w.adjxy->y(), 0);
     mouse(w.adjxy, QEvent::MouseButtonRelease, {12, -2000});

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -125,9 +126,21 @@ QString reasonOf(const VolumeError &e) {
 }
 
 // The user's file cannot be changed by this user: a save does not replace it behind their back.
+// Its mode bits say so for every user, the superuser too, whom access() never refuses: the bit
+// of the owner, of the group or of others, whichever class the user is in.
 bool readOnlyFile(const QByteArray &name) {
     struct stat st {};
-    return ::stat(name.constData(), &st) == 0 && ::access(name.constData(), W_OK) != 0 && errno == EACCES;
+    if (::stat(name.constData(), &st) != 0)
+        return false;
+    const auto inGroup = [](gid_t gid) {
+        if (gid == ::getegid())
+            return true;
+        gid_t groups[256];
+        const int n = ::getgroups(256, groups);
+        return std::find(groups, groups + std::max(n, 0), gid) != groups + std::max(n, 0);
+    };
+    const mode_t bit = st.st_uid == ::geteuid() ? S_IWUSR : inGroup(st.st_gid) ? S_IWGRP : S_IWOTH;
+    return (st.st_mode & bit) == 0 || (::access(name.constData(), W_OK) != 0 && errno == EACCES);
 }
 
 // A failure of the system, with the step that failed and errno.

@@ -4,6 +4,7 @@
 #include "platform/PictureBlob.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -29,6 +30,19 @@ struct OverBudget {};
 // The input list is longer than a plot holds: the read stops.
 struct ListTooLong {};
 
+// Counts a distinct stored picture (known by `key`) by the size its header gives, before any
+// pixel is decoded. A size beyond the limit a side is never decoded, so it costs nothing.
+bool admitStored(PictureBlob::PixelBudget &budget, qint64 key, const QByteArray &bytes) {
+    const std::optional<QSize> size = PictureBlob::pngSize(bytes);
+    return !size || size->width() > PictureBlob::maxSide || size->height() > PictureBlob::maxSide ||
+           budget.admit(key, qint64(size->width()) * size->height());
+}
+
+bool listTooLong(const QString &text) {
+    // Four bytes a character at most: a shorter text needs no encoding to be known to fit.
+    return text.size() > kMaxListBytes / 4 && text.toUtf8().size() > kMaxListBytes;
+}
+
 // Pictures already decoded in this read, by their bytes: a plot holds many copies of the
 // same catalogue picture, and each distinct one is decoded, and counted against the
 // budget, once.
@@ -51,10 +65,7 @@ std::optional<Picture> readPicture(BinaryStream &s, bool &bad, DecodedPictures &
     const QByteArray bytes = s.Read(n);
     auto known = decoded.byBytes.constFind(bytes);
     if (known == decoded.byBytes.constEnd()) {
-        // A size beyond the limit a side is never decoded, so it costs nothing.
-        const std::optional<QSize> size = PictureBlob::pngSize(bytes);
-        if (size && size->width() <= PictureBlob::maxSide && size->height() <= PictureBlob::maxSide &&
-            !decoded.budget.admit(decoded.byBytes.size(), qint64(size->width()) * size->height()))
+        if (!admitStored(decoded.budget, decoded.byBytes.size(), bytes))
             throw OverBudget{};
         known = decoded.byBytes.insert(bytes, PictureBlob::decode(bytes));
         if (decoded.step)
@@ -442,6 +453,32 @@ ReadResult readStreams(const StreamLookup &lookup, const ReadOptions &options) {
 
 QString listLimitInWords() {
     return QStringLiteral("%1 MB").arg(kMaxListBytes / (1024 * 1024));
+}
+
+BeyondLimit beyondLimits(const PlotModel &plot) {
+    if (listTooLong(plot.listText))
+        return BeyondLimit::List;
+    // The pictures as a save stores them, each distinct stored form counted once, as a read counts them.
+    PictureBlob::PixelBudget budget;
+    QSet<QByteArray> stored;
+    const auto fits = [&](const Picture &picture) {
+        if (picture.isNull())
+            return true;
+        const QByteArray bytes = PictureBlob::encode(picture);
+        if (stored.contains(bytes))
+            return true;
+        stored.insert(bytes);
+        return admitStored(budget, stored.size(), bytes);
+    };
+    // Only the pictures a save writes: the floor while the plot has one, the pages' pictures
+    // while the list is laid out in sub-columns, up to the pages in use.
+    bool all = fits(plot.legpic_r) && (!plot.that_stage || fits(plot.floor));
+    for (const PlotItem &item : plot.items)
+        all = all && fits(item.p);
+    const std::size_t pages = plot.use_subcolumns ? std::size_t(std::clamp<std::int32_t>(plot.blocks, 0, kMaxGridPages)) : 0;
+    for (std::size_t i = 0; i < pages && i < plot.pages.size(); ++i)
+        all = all && fits(plot.pages[i].picture);
+    return all ? BeyondLimit::None : BeyondLimit::Pictures;
 }
 
 std::int32_t versionNumber(const QString &version) {

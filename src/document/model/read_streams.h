@@ -64,6 +64,11 @@ constexpr std::int32_t kMaxListBytes = 16 * 1024 * 1024;
 // The limit as the messages that name it say it: "16 MB".
 QString listLimitInWords();
 
+// Which of the reader's limits a plot is beyond, if any. A save asks before it writes, with the
+// same counting the reader does, so a plot this program writes always opens again.
+enum class BeyondLimit { None, Pictures, List };
+BeyondLimit beyondLimits(const PlotModel &plot);
+
 struct ReadOptions {
     bool metric = false; // the unit in use, for the grid codes of old documents
     // Called after each distinct picture is decoded (the slow part of a read): a long read can

@@ -286,9 +286,7 @@ TEST(DocumentFile, AFailedSaveOverAPlotNamesTheFileAndWhy) {
         VirtualVolume::failAfterForTesting(-1);
         EXPECT_TRUE(said.startsWith(QStringLiteral("\u201Cplot.bnx\u201D could not be saved: "))) << said.toStdString();
     }
-    if (geteuid() == 0)
-        return; // permissions do not hold the superuser back
-    // a plot the user may read but not change
+    // a plot the user may read but not change, the superuser too: its mode bits say so
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
     const QByteArray before = fileBytes(path);
     EXPECT_EQ(message(), QStringLiteral("\u201Cplot.bnx\u201D could not be saved: the file is read-only."));

@@ -254,3 +254,43 @@ TEST(ReadStreams, PagesBeyondTenAreRefused) {
     EXPECT_EQ(read.plot.blocks, 10);
     EXPECT_EQ(read.damaged, QStringList{QStringLiteral("listheight")});
 }
+
+// A save asks the reader's own limits before it writes: pictures counted as a read counts them
+// (each distinct stored picture once, however many items show it), and the list's length.
+TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
+    // A little over a quarter of the budget each: three distinct ones fit, four do not.
+    const int side = 4100;
+    ASSERT_GT(4LL * side * side, PictureBlob::kPlotPixelBudget);
+    const auto picture = [side](int shade) {
+        QImage img(side, side, QImage::Format_RGB32);
+        img.fill(qRgb(shade, 90, 120));
+        return Picture(img, 0);
+    };
+    Doc::PlotModel plot;
+    for (int n = 0; n < 3; ++n) {
+        Doc::PlotItem item;
+        item.p = picture(40 * n);
+        plot.items.push_back(item);
+    }
+    plot.items.push_back(plot.items.front()); // the same picture again costs nothing
+    EXPECT_EQ(Doc::beyondLimits(plot), Doc::BeyondLimit::None);
+    plot.floor = picture(200);
+    EXPECT_EQ(Doc::beyondLimits(plot), Doc::BeyondLimit::None) << "no floor in use: it is not saved";
+    plot.that_stage = true;
+    EXPECT_EQ(Doc::beyondLimits(plot), Doc::BeyondLimit::Pictures);
+    // Written anyway, the read would refuse it: the limit is the same.
+    const StreamList streams = Doc::writeStreams(plot);
+    const auto lookup = [&streams](const QString &name) -> std::optional<QByteArray> {
+        for (const auto &[n, bytes] : streams)
+            if (n == name)
+                return bytes;
+        return std::nullopt;
+    };
+    EXPECT_TRUE(Doc::readStreams(lookup).overBudget);
+
+    Doc::PlotModel listed;
+    listed.listText = QString(Doc::kMaxListBytes + 1, QLatin1Char('x'));
+    EXPECT_EQ(Doc::beyondLimits(listed), Doc::BeyondLimit::List);
+    listed.listText.chop(1);
+    EXPECT_EQ(Doc::beyondLimits(listed), Doc::BeyondLimit::None);
+}

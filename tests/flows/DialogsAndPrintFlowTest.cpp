@@ -1,0 +1,67 @@
+// Where File > Open starts, the name a print job carries, and a press on the curtain while it is
+// being adjusted, as a user meets them through the menus.
+#include "FlowFixture.h"
+
+#include "common/PdfPrinter.h"
+#include "output/PrinterSeam.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QStandardPaths>
+
+class DialogsAndPrintFlow : public FlowFixture {
+  protected:
+    ScriptedDialogs dialogs;
+};
+
+// File > Open starts among the user's documents for a new plot, and beside the plot in use once
+// it has a file, wherever the program was started from.
+TEST_F(DialogsAndPrintFlow, OpenStartsInThePlotsFolder) {
+    ASSERT_TRUE(choose("FileOpen")); // cancelled
+    ASSERT_EQ(dialogs.openFolders.size(), 1);
+    EXPECT_EQ(dialogs.openFolders.last(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    QDir(dir.path()).mkdir(QStringLiteral("Gigs"));
+    const QString file = path(QStringLiteral("Gigs/Club.bnx"));
+    placeUpright(QPoint(300, 200));
+    saveAs(dialogs, file);
+    ASSERT_TRUE(choose("FileOpen"));
+    EXPECT_EQ(dialogs.openFolders.last(), QFileInfo(file).absolutePath());
+}
+
+// A print job is listed by the plot's name.
+TEST_F(DialogsAndPrintFlow, APrintJobCarriesThePlotsName) {
+    QString jobName = QStringLiteral("<not printed>");
+    PrinterSeam::Hooks h;
+    h.newSetup = [this] { return PdfPrinter::make(path(QStringLiteral("printed.pdf")), 72); };
+    h.printDialog = [&jobName](QPrinter &printer, QWidget *) {
+        jobName = printer.docName();
+        return false; // cancelled: the name is what the dialog and the queue are given
+    };
+    h.pageSetupDialog = [](QPrinter &, QWidget *) { return false; };
+    PrinterSeam::install(h);
+    placeUpright(QPoint(300, 200));
+    ASSERT_TRUE(choose("FilePrint"));
+    EXPECT_EQ(jobName, QStringLiteral("Untitled"));
+    saveAs(dialogs, path(QStringLiteral("Festival Main Stage.bnx")));
+    ASSERT_TRUE(choose("FilePrint"));
+    EXPECT_EQ(jobName, QStringLiteral("Festival Main Stage"));
+    PrinterSeam::reset();
+}
+
+// In adjust mode a press on the curtain itself keeps the handles; a press on the bare stage
+// below it ends adjust mode.
+TEST_F(DialogsAndPrintFlow, APressOnTheCurtainKeepsAdjustMode) {
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    StageWindow &w = stage();
+    // Adjust mode as the user sees it: the menu item ticked and the curtain's handles shown.
+    const auto adjusting = [&w] { return menuItem("CurtainAdjust")->action()->isChecked() && w.adjxy->isVisible(); };
+    ASSERT_TRUE(adjusting());
+    ASSERT_FALSE(w.bkdrop_pic.isNull());
+    clickStage(QPoint(w.drawRwing + w.bkdrop_pic.width() / 2, w.adjxy->y() + w.bkdrop_pic.height() / 2));
+    EXPECT_TRUE(adjusting()) << "a press on the curtain";
+    clickStage(QPoint(w.Canvas1->width() / 2, w.adjxy->y() + w.bkdrop_pic.height() + 150));
+    EXPECT_FALSE(adjusting()) << "a press on the stage below it";
+}

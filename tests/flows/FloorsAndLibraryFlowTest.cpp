@@ -1,0 +1,442 @@
+// Floors, the curtain's dressing and the library's pictures as a user lays them through the
+// menus: pictures kept in the library placed within the plot's pixel budget, a library floor
+// keeping its unit, the size shown in Preferences, stairs and legs put back where they were after
+// a resize and a reopen, and a floor taken off the plot.
+#include "FloorFlowFixture.h"
+
+#include "common/StageSession.h"
+#include "dialogs/PrefsWindow.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageImportSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
+#include "document/PlotState.h"
+#include "library/LibraryMenus.h"
+#include "library/LibraryStreams.h"
+#include "platform/PictureBlob.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class FloorsAndLibraryFlow : public FloorFlowFixture {
+  protected:
+    // Preferences > Show Stage Size, ticked for the plot in use.
+    void showSize() {
+        preferences([](prefswindow &p) {
+            if (!p.CheckBoxShow->isChecked())
+                p.CheckBoxShow->click();
+        });
+        ASSERT_TRUE(G.show_size);
+    }
+
+    // More > Preferences; `change` sets the window's controls as the user does, then Save.
+    void preferences(const std::function<void(prefswindow &)> &change) {
+        ASSERT_TRUE(choose("MorePreferences"));
+        prefswindow *prefs = shown<prefswindow>();
+        ASSERT_NE(prefs, nullptr);
+        change(*prefs);
+        prefs->PushButton1->click();
+        settle();
+    }
+
+    static void chooseEntry(LibraryMenus::Entry kind, const QString &caption) {
+        MenuItem *m = LibraryMenus::menu(kind);
+        ASSERT_NE(m, nullptr);
+        for (int i = 0; i < m->Count(); ++i)
+            if (m->Item(i)->shownText() == caption) {
+                CommandDispatch::choose(m->Item(i));
+                settle();
+                return;
+            }
+        FAIL() << "no entry " << caption.toStdString();
+    }
+
+    // The floor as the backdrop shows it: its front line's left end (a 3-pixel black line across
+    // the floor's foot), found in the backdrop's pixels.
+    static QPoint floorFrontLeft() {
+        const QImage backdrop = stage().Canvas1->Backdrop().image();
+        const auto dark = [&](int x, int y) { return qGray(backdrop.pixel(x, y)) < 60; };
+        const int mid = backdrop.width() / 2;
+        int bottom = -1;
+        for (int y = 0; y < backdrop.height(); ++y)
+            if (dark(mid, y))
+                bottom = y;
+        if (bottom < 0)
+            return {-1, -1};
+        int left = 0;
+        while (left < backdrop.width() && !dark(left, bottom - 1))
+            ++left;
+        return {left, bottom};
+    }
+};
+
+// Four large pictures kept in the library, placed one after another: the one that would take the
+// plot beyond its pixel budget is refused at the click, and the plot saved opens again.
+TEST_F(FloorsAndLibraryFlow, LibraryPicturesPlacedKeepThePlotWithinItsBudget) {
+    // A little over a quarter of the budget each: three fit, the fourth does not.
+    const int side = 4100;
+    ASSERT_GT(4LL * side * side, PictureBlob::kPlotPixelBudget);
+    stop();
+    freshStore();
+    QStringList names{QString()};
+    StreamList streams;
+    for (int n = 1; n <= 4; ++n) {
+        QImage img(side, side, QImage::Format_RGB32);
+        img.fill(QColor(40 * n, 60, 90));
+        const QString name = QStringLiteral("Backline%1").arg(n);
+        names << name;
+        streams.push_back({name, LibraryStreams::pictureEntry(PictureBlob::encode(Picture(img, 0)))});
+    }
+    streams.push_back({QStringLiteral("importfile"), LibraryStreams::listBytes(true, names)});
+    ASSERT_TRUE(PrefsWrites::writeConcur(true));
+    ASSERT_TRUE(PrefsStore::writeAll(streams, {}, true));
+    PrefsStore::resetForTesting();
+    start({});
+    ASSERT_EQ(LibraryMenus::captions(LibraryMenus::Entry::Import).size(), 4);
+
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        dialogs.shown.clear();
+        chooseEntry(LibraryMenus::Entry::Import, QStringLiteral("Backline%1").arg(n));
+        clickStage(QPoint(100, 100));
+        if (n < 4) {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            EXPECT_EQ(G.stage_items.size(), std::size_t(n));
+        } else {
+            EXPECT_EQ(dialogs.shown,
+                      QStringList{"The picture \u201CBackline4\u201D is too large to add to this plot: its pictures "
+                                  "would take more than 64 million pixels."});
+            EXPECT_EQ(G.stage_items.size(), 3u);
+            EXPECT_FALSE(G.placing) << "the refused picture is no longer armed";
+        }
+    }
+    const QString file = path(QStringLiteral("Backline.bnx"));
+    dialogs.shown.clear();
+    saveAs(dialogs, file);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_FALSE(PlotState::changed());
+    newPlot();
+    open(dialogs, file);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(G.stage_items.size(), 3u);
+}
+
+// A floor made in feet and kept in the library is got back in feet after a switch to metres, and
+// the stage-size label says its size at once, without waiting for a resize.
+TEST_F(FloorsAndLibraryFlow, ALibraryFloorKeepsItsUnitAndItsLabelShowsAtOnce) {
+    showSize();
+    createFloor("20", "12", QStringLiteral("Club"));
+    EXPECT_EQ(stage().StaticText1->text(), QStringLiteral("Stage area: 20' X 12'"));
+    newPlot();
+    showSize();
+    createFloor("40", "30", QStringLiteral("Hall"));
+    EXPECT_EQ(stage().StaticText1->text(), QStringLiteral("Stage area: 40' X 30'"));
+    newPlot();
+    preferences([](prefswindow &p) { p.buttonMetric->click(); });
+    ASSERT_TRUE(G.metric);
+
+    showSize();
+    for (const char *name : {"Club", "Hall"}) {
+        SCOPED_TRACE(name);
+        chooseEntry(LibraryMenus::Entry::StageGet, QString::fromLatin1(name));
+        Linewindow *align = shown<Linewindow>();
+        ASSERT_NE(align, nullptr);
+        align->PushButton1->click();
+        settle();
+        const QString want = QString::fromLatin1(name) == QLatin1String("Club") ? QStringLiteral("Stage area: 20' X 12'")
+                                                                                 : QStringLiteral("Stage area: 40' X 30'");
+        EXPECT_EQ(stage().StaticText1->text(), want) << "the floor's own unit, shown at once";
+    }
+}
+
+// "Show as" takes typed sizes with decimals after a point or a comma; an empty or zero size is
+// refused with a message and the window stays open.
+TEST_F(FloorsAndLibraryFlow, ShowAsTakesDecimalsAndRefusesEmptyOrZero) {
+    ASSERT_TRUE(choose("MorePreferences"));
+    prefswindow *p = shown<prefswindow>();
+    ASSERT_NE(p, nullptr);
+    if (!p->CheckBoxShow->isChecked())
+        p->CheckBoxShow->click();
+    p->CheckBoxAs->click();
+    ASSERT_TRUE(p->CheckBoxAs->isChecked());
+    struct Case {
+        const char *width, *depth;
+        const char *label; // nullptr: refused
+    } const cases[] = {
+        {"", "", nullptr}, {"0", "12", nullptr}, {"20", "0,0", nullptr},
+        {"9.1", "6,25", "Stage area: 9.1' X 6.25'"}, {"24", "16", "Stage area: 24' X 16'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.depth);
+        if (!shown<prefswindow>()) {
+            ASSERT_TRUE(choose("MorePreferences"));
+            p = shown<prefswindow>();
+            ASSERT_NE(p, nullptr);
+        }
+        for (QLineEdit *f : {p->TextField1, p->TextField2}) {
+            ASSERT_TRUE(f->isEnabled());
+            ASSERT_FALSE(f->isReadOnly());
+            f->clear();
+        }
+        QTest::keyClicks(p->TextField1, QString::fromLatin1(c.width));
+        QTest::keyClicks(p->TextField2, QString::fromLatin1(c.depth));
+        EXPECT_EQ(p->TextField1->text(), QString::fromLatin1(c.width)) << "typed as it is, the point kept";
+        dialogs.shown.clear();
+        const QString before = stage().StaticText1->text();
+        p->PushButton1->click();
+        settle();
+        if (!c.label) {
+            EXPECT_EQ(dialogs.shown, QStringList{"Please enter a stage width and depth greater than 0 to show."});
+            EXPECT_TRUE(p->isVisible());
+            EXPECT_EQ(stage().StaticText1->text(), before);
+        } else {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            EXPECT_EQ(stage().StaticText1->text(), QString::fromLatin1(c.label));
+        }
+    }
+}
+
+// A plot whose floor switched "Scale New Instruments to Stage" on for itself, and a Save in
+// Preferences for something else: the stored preference is what it was. The depth field of
+// "Show as" takes typing for that plot's floor, too.
+TEST_F(FloorsAndLibraryFlow, PreferencesSaveKeepsTheStoredScalingAfterAPlotWithAFloor) {
+    ASSERT_TRUE(PrefsWrites::writeSts(false));
+    createFloor("30", "20", QStringLiteral("Hall"));
+    const QString file = path(QStringLiteral("Hall.bnx"));
+    preferences([](prefswindow &p) {
+        if (!p.CheckBoxShow->isChecked())
+            p.CheckBoxShow->click();
+    });
+    saveAs(dialogs, file);
+    newPlot();
+    open(dialogs, file);
+    ASSERT_TRUE(G.scale_to_stage) << "this plot's items are scaled to its floor";
+    const std::optional<QByteArray> stored = PrefsStore::read(QStringLiteral("sts"));
+
+    preferences([](prefswindow &p) {
+        EXPECT_TRUE(p.CheckBox_sts->isChecked());
+        p.buttonRed->click();
+        if (!p.CheckBoxAs->isChecked())
+            p.CheckBoxAs->click();
+        p.TextField2->clear();
+        QTest::keyClicks(p.TextField2, QStringLiteral("18"));
+        EXPECT_EQ(p.TextField2->text(), QStringLiteral("18")) << "the depth field takes typing";
+    });
+    EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), stored);
+    EXPECT_EQ(stage().StaticText1->text(), QStringLiteral("Stage area: 30' X 18'"));
+    newPlot();
+    EXPECT_FALSE(G.scale_to_stage) << "the next plot starts with the stored preference";
+}
+
+// Stairs set on the front edge of a floor with the curtain, wings and legs on it stay on that
+// edge when the window is resized and when the plot is opened again.
+TEST_F(FloorsAndLibraryFlow, StairsStayOnTheFloorsEdgeAfterAResizeAndAReopen) {
+    StageWindow &w = stage();
+    w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    createFloor("30", "20");
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    ASSERT_TRUE(choose("LegsThree"));
+    const QPoint front = floorFrontLeft();
+    ASSERT_GE(front.x(), 0);
+    ASSERT_TRUE(choose("StairsOutside"));
+    const int h = G.pick_pic.height(), wd = G.pick_pic.width();
+    clickStage(QPoint(front.x() + 100 + wd / 2, front.y() + 1 + h / 2));
+    ASSERT_FALSE(G.stage_items.empty());
+    const InstrumentPtr stair = G.stage_items.back();
+    ASSERT_TRUE(stair->stair);
+    const QPoint offset = QPoint(stair->left, stair->top) - front;
+
+    w.resize(w.width() + 180, w.height());
+    settle();
+    ASSERT_NE(floorFrontLeft(), front) << "the floor moved";
+    EXPECT_EQ(QPoint(stair->left, stair->top) - floorFrontLeft(), offset) << "after a resize";
+
+    const QString file = path(QStringLiteral("Stairs.bnx"));
+    saveAs(dialogs, file);
+    newPlot();
+    open(dialogs, file);
+    ASSERT_FALSE(G.stage_items.empty());
+    const InstrumentPtr reopened = G.stage_items.back();
+    ASSERT_TRUE(reopened->stair);
+    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
+    stage().resize(stage().width() - 120, stage().height());
+    settle();
+    EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "resized after the reopen";
+}
+
+// Legs 5 with the curtain lowered by its depth handle: saved and opened again, the legs strip is
+// the same, row for row.
+TEST_F(FloorsAndLibraryFlow, LegsComeBackWhereTheyWereAfterSaveAndReopen) {
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    ASSERT_TRUE(choose("Legsfour"));
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    StageWindow &w = stage();
+    const auto mouse = [](QWidget *target, QEvent::Type type, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, {});
+        QApplication::sendEvent(target, &e);
+    };
+    mouse(w.adjxy, QEvent::MouseButtonPress, {5, 5});
+    mouse(w.adjxy, QEvent::MouseMove, {5, 45});
+    mouse(w.adjxy, QEvent::MouseButtonRelease, {5, 45});
+    settle();
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    ASSERT_EQ(w.adjxy->y(), 40);
+    const QImage legs = w.legpic_r.image();
+    ASSERT_FALSE(legs.isNull());
+
+    const QString file = path(QStringLiteral("Legs.bnx"));
+    saveAs(dialogs, file);
+    newPlot();
+    open(dialogs, file);
+    EXPECT_EQ(stage().adjxy->y(), 40);
+    EXPECT_EQ(stage().legno, 5);
+    EXPECT_EQ(stage().legpic_r.image().size(), legs.size());
+    EXPECT_TRUE(stage().legpic_r.image() == legs) << "the leg rows sit where they were";
+}
+
+// Stage > Remove from Plot with the curtain on the floor says that the curtain goes too, gives
+// the window back its usual smallest size (a deep floor got from the library held it taller), and
+// Undo brings it all back.
+TEST_F(FloorsAndLibraryFlow, RemovingTheFloorSaysWhatGoesAndUndoBringsItBack) {
+    createFloor("30", "24", QStringLiteral("Deep"));
+    newPlot();
+    StageWindow &w = stage();
+    const QSize usual = w.minimumSize();
+    chooseEntry(LibraryMenus::Entry::StageGet, QStringLiteral("Deep"));
+    Linewindow *align = shown<Linewindow>();
+    ASSERT_NE(align, nullptr);
+    align->PushButton1->click();
+    settle();
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(w.drop);
+    ASSERT_GT(w.minimumHeight(), usual.height()) << "the deep floor holds the window";
+    dialogs.shown.clear();
+    dialogs.details.clear();
+    dialogs.answers = {0}; // Remove
+    ASSERT_TRUE(choose("StageRemove"));
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_TRUE(dialogs.details.value(0).contains(QStringLiteral("curtain"))) << dialogs.details.value(0).toStdString();
+    EXPECT_TRUE(w.thestage.isNull());
+    EXPECT_FALSE(w.drop);
+    EXPECT_EQ(w.minimumSize(), usual) << "the window may be made small again";
+
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_FALSE(w.thestage.isNull());
+    EXPECT_TRUE(w.drop);
+}
+
+namespace {
+// The one picture a PDF export holds, decoded: its stream read through its filter.
+QImage pictureInPdf(const QByteArray &pdf) {
+    const qsizetype at = pdf.indexOf("/Subtype /Image");
+    if (at < 0)
+        return {};
+    const qsizetype dictStart = pdf.lastIndexOf("<<", at);
+    const qsizetype streamAt = pdf.indexOf("stream", at);
+    if (dictStart < 0 || streamAt < 0)
+        return {};
+    const QString dict = QString::fromLatin1(pdf.mid(dictStart, streamAt - dictStart));
+    const auto number = [&](const char *key) {
+        const QRegularExpression re(QStringLiteral("/%1\\s+(\\d+)").arg(QLatin1String(key)));
+        return re.match(dict).captured(1).toInt();
+    };
+    const int w = number("Width"), h = number("Height");
+    qsizetype start = streamAt + 6;
+    while (start < pdf.size() && (pdf[start] == '\r' || pdf[start] == '\n'))
+        ++start;
+    const QByteArray bytes = pdf.mid(start, pdf.indexOf("endstream", start) - start);
+    if (dict.contains(QLatin1String("/DCTDecode")))
+        return QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB32);
+    QByteArray raw = dict.contains(QLatin1String("/FlateDecode"))
+                         ? qUncompress(QByteArray("\xFF\xFF\xFF\x7F", 4) + bytes)
+                         : bytes;
+    if (w <= 0 || h <= 0 || raw.size() < qsizetype(w) * h * 3)
+        return {};
+    return QImage(reinterpret_cast<const uchar *>(raw.constData()), w, h, w * 3, QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int sum(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+} // namespace
+
+// An upright piano on a dark green floor: around its edge, where its picture was drawn blended
+// with white, the stage and the PDF show no pixel lighter than both the floor and the piano's
+// own outline beside it.
+TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
+    const QRgb floorColour = qRgb(20, 70, 30);
+    const QString plan = path(QStringLiteral("Lawn.png"));
+    {
+        QImage img(400, 300, QImage::Format_RGB32);
+        img.fill(floorColour);
+        ASSERT_TRUE(img.save(plan, "PNG"));
+    }
+    importFloorFrom(plan, QStringLiteral("30"));
+    StageWindow &w = stage();
+    ASSERT_FALSE(w.thestage.isNull());
+    placeUpright(QPoint(w.Canvas1->width() / 2, w.option + w.thestage.height() / 2));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    const instrument &piano = *G.stage_items.back();
+    const QImage art = piano.p.image();
+
+    // The picture's edge: each pixel beside its white ground, with the darkest pixel beside it.
+    struct Edge {
+        QPoint at;
+        QRgb ink;
+    };
+    std::vector<Edge> edge;
+    const auto white = [&](int x, int y) { return (art.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; };
+    for (int y = 1; y + 1 < art.height(); ++y)
+        for (int x = 1; x + 1 < art.width(); ++x) {
+            if (white(x, y))
+                continue;
+            bool beside = false;
+            QRgb ink = art.pixel(x, y);
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    beside = beside || white(x + dx, y + dy);
+                    if (!white(x + dx, y + dy) && sum(art.pixel(x + dx, y + dy)) < sum(ink))
+                        ink = art.pixel(x + dx, y + dy);
+                }
+            // Light pixels only: those a fringe is made of.
+            if (beside && sum(art.pixel(x, y)) > sum(floorColour) + 150)
+                edge.push_back({QPoint(x, y), ink});
+        }
+    ASSERT_GT(edge.size(), 20u) << "the piano's picture has a soft edge to check";
+
+    const auto fringe = [&](const QImage &shown, double scale, int tolerance) {
+        int light = 0;
+        for (const Edge &e : edge) {
+            const QPoint p(int((piano.left + e.at.x() + 0.5) * scale), int((piano.top + e.at.y() + 0.5) * scale));
+            // Lighter than the floor and the outline beside it, and as light as the edge drawn
+            // over white: the floor does not show through it.
+            const int seen = shown.valid(p) ? sum(shown.pixel(p)) : 0;
+            if (seen > std::max(sum(floorColour), sum(e.ink)) + tolerance && seen >= sum(art.pixel(e.at)) - tolerance)
+                ++light;
+        }
+        return light;
+    };
+    const QImage screen = StageSession::canvasOnScreen(w);
+    EXPECT_EQ(fringe(screen, 1.0, 12), 0) << "on the stage";
+
+    const QString pdf = path(QStringLiteral("Lawn.pdf"));
+    dialogs.saveFiles = {pdf};
+    ASSERT_TRUE(choose("ExportAsPDF"));
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QImage exported = pictureInPdf(file.readAll());
+    ASSERT_FALSE(exported.isNull());
+    const double scale = double(exported.width()) / w.Canvas1->width();
+    ASSERT_GT(scale, 1.5) << "the PDF holds the plot finer than the stage";
+    // The PDF holds the plot resampled: a pixel of the stage spreads over its neighbours a little.
+    EXPECT_EQ(fringe(exported, scale, 80), 0) << "in the PDF";
+}
