@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/ListPageLayout.h"
+#include "inputlist/StageKeys.h"
 #include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
@@ -351,6 +352,7 @@ void new_win::Event_Close() {
 void new_win::closeEvent(QCloseEvent *e) {
     Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
+    StageKeys::giveBack();
 }
 
 // ---- Cells: the arrow keys move between rows; the caret goes to the end ----

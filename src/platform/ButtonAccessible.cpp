@@ -71,12 +71,11 @@ void makeButton(CanvasControl *canvas) {
     }();
     Q_UNUSED(installed);
     canvas->setProperty(kButton, true);
-    // A plain interface made before the canvas became a button (its name set first, while a
-    // reader listens) is let go, so that the next question meets the button.
-    if (QAccessible::isActive())
-        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(canvas);
-            made && !dynamic_cast<ButtonInterface *>(made))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    // A plain interface made before the canvas became a button (Qt makes one as the name is
+    // set) is let go, so that the next question meets the button.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(canvas);
+        made && !dynamic_cast<ButtonInterface *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void makeToggle(CanvasControl *canvas, std::function<bool()> isOn) {

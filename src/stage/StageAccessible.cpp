@@ -357,6 +357,11 @@ void attach(CanvasControl *canvas) {
         return true;
     }();
     Q_UNUSED(installed);
+    // A plain interface Qt made for the canvas before now is let go, so that the next question
+    // meets the stage's own.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(canvas);
+        made && !dynamic_cast<CanvasInterface *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     canvas->installEventFilter(new FocusFollower(canvas));
 }
 

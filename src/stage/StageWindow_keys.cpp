@@ -81,8 +81,8 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
         }
     }
     endEdit();
-    if (remove)
-        describeSelection();
+    // A nudge that moved the item in focus to another foot is read, as is a delete.
+    describeSelection();
     return false;
 }
 
