@@ -140,7 +140,7 @@ class ItemInterface : public QAccessibleInterface {
         s.focusable = true;
         s.selectable = true;
         s.selected = it->selected;
-        s.focused = canvas_->hasFocus() && follow().current.lock() == it;
+        s.focused = canvas_->hasFocus() && G.armed == Armed::Nothing && follow().current.lock() == it;
         return s;
     }
 
@@ -225,7 +225,7 @@ class CanvasInterface : public QAccessibleWidget {
         return QAccessibleWidget::childAt(x, y);
     }
     QAccessibleInterface *focusChild() const override {
-        if (!canvas()->hasFocus())
+        if (!canvas()->hasFocus() || G.armed != Armed::Nothing)
             return QAccessibleWidget::focusChild();
         const InstrumentPtr current = follow().current.lock();
         const std::vector<InstrumentPtr> items = shownItems(canvas());
@@ -294,14 +294,15 @@ void focusCurrent(CanvasControl *canvas) {
 }
 
 // The canvas's own focus event comes after its FocusIn has been handled: the item's focus is
-// sent after it, so that the reader ends on the item.
+// sent after it, so that the reader ends on the item; not while something is armed, which the
+// stage's own name says and the keys place.
 class FocusFollower : public QObject {
   public:
     explicit FocusFollower(CanvasControl *canvas) : QObject(canvas), canvas_(canvas) {}
     bool eventFilter(QObject *watched, QEvent *e) override {
         if (watched == canvas_ && e->type() == QEvent::FocusIn)
             QTimer::singleShot(0, this, [this] {
-                if (canvas_)
+                if (canvas_ && G.armed == Armed::Nothing)
                     focusCurrent(canvas_);
             });
         return false;
@@ -409,10 +410,13 @@ void armedChanged() {
     if (!w || !w->Canvas1 || words == follow().armedName)
         return;
     follow().armedName = words;
-    if (QAccessible::isActive() && !words.isEmpty()) {
-        QAccessibleEvent e(w->Canvas1, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&e);
-    }
+    if (!QAccessible::isActive() || words.isEmpty())
+        return;
+    // With the keys on the stage the reader is taken back to the stage itself (it may be on an
+    // item), which it reads with its new name; elsewhere (a menu open) the name waits for the
+    // keys to come back.
+    send(QAccessible::queryAccessibleInterface(w->Canvas1),
+         w->Canvas1->hasFocus() ? QAccessible::Focus : QAccessible::NameChanged);
 }
 
 } // namespace StageAccessible

@@ -8,6 +8,7 @@
 
 #include "app/Globals.h"
 #include "dialogs/AboutBox.h"
+#include "dialogs/EULA_win.h"
 #include "dialogs/PrefsWindow.h"
 #include "document/PlotState.h"
 #include "inputlist/GridCell.h"
@@ -17,7 +18,10 @@
 #include "platform/CanvasControl.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,15 +237,28 @@ TEST_F(ScreenReader, WhatIsArmedIsToldOnce) {
     heard().clear();
     ASSERT_TRUE(choose("KeysUprightPiano"));
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage, placing Upright Piano"));
+    // Told as a new name, or, with the keys on the stage, as the stage taking the reader's focus.
     int told = 0;
-    for (const Heard &h : heardOf(QAccessible::NameChanged))
-        told += h.object == stage().Canvas1;
+    for (const Heard &h : heard())
+        told += h.object == stage().Canvas1 && (h.type == QAccessible::NameChanged || h.type == QAccessible::Focus);
     if (listening()) {
         EXPECT_EQ(told, 1);
     }
     clickStage(QPoint(300, 200));
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
     EXPECT_EQ(canvas->text(QAccessible::Description), QStringLiteral("1 item"));
+
+    // With an item in the reader's focus, arming takes the reader back to the stage, whose name
+    // says what the keys now place.
+    stageInFront();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    ASSERT_NE(canvas->focusChild(), canvas);
+    heard().clear();
+    ASSERT_TRUE(choose("KeysUprightPiano"));
+    EXPECT_EQ(canvas->focusChild(), canvas);
+    if (listening()) {
+        EXPECT_EQ(lastFocus(), QStringLiteral("Stage, placing Upright Piano"));
+    }
 }
 
 // The About window has a name, and its words are read.
@@ -304,6 +321,48 @@ TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
     before->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), grid->RadioButton2);
+}
+
+// Tab goes as the eye does: the licence's buttons from left to right, Preferences' Show Stage
+// Size above Show as and its fields.
+TEST_F(ScreenReader, TabFollowsTheScreen) {
+    QPointer<EULA_win> licence = &EULA_win::instance();
+    licence->show();
+    licence->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(licence));
+    licence->TextArea1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), licence->PushButton2);
+    EXPECT_LT(licence->PushButton2->x(), licence->PushButton1->x());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), licence->PushButton1);
+    // Answered as the user answers it (Agree), then gone as after a start.
+    press(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_FALSE(licence && licence->isVisible());
+    if (licence)
+        licence->close();
+    settle();
+    ASSERT_TRUE(licence.isNull());
+
+    ASSERT_TRUE(choose("MorePreferences"));
+    prefswindow *prefs = prefswindow::existing();
+    ASSERT_NE(prefs, nullptr);
+    prefs->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(prefs));
+    prefs->CheckBoxShow->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_TRUE(prefs->CheckBoxShow->isChecked());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prefs->CheckBoxAs);
+    press(Qt::Key_Space, QStringLiteral(" "));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prefs->TextField1);
+    EXPECT_EQ(reader(prefs->TextField1)->text(QAccessible::Name), QStringLiteral("Stage width shown, in feet"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prefs->TextField2);
+    EXPECT_EQ(reader(prefs->GroupBox4)->text(QAccessible::Name), QStringLiteral("Selection Color"));
+    prefs->PushButton2->click();
+    settle();
 }
 
 // With two columns the grid's cells and alignment selectors are named by the row and column
