@@ -374,17 +374,19 @@ bool new_win::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
 
 void new_win::TextField1_GotFocus(GridCell &cell) {
     lastCell_ = cell.Index;
-    // The caret goes to the end once Qt has told a screen reader of the focus: moved before
-    // that, it makes the reader take the focus for old news and stay silent.
-    QMetaObject::invokeMethod(
-        &cell,
-        [&cell] {
-            if (!cell.hasFocus())
-                return;
-            cell.deselect();
-            cell.setCursorPosition(int(cell.text().size()));
-        },
-        Qt::QueuedConnection);
+    const auto toEnd = [&cell] {
+        if (!cell.hasFocus())
+            return;
+        cell.deselect();
+        cell.setCursorPosition(int(cell.text().size()));
+    };
+    // A click places the caret itself, after this. From the keyboard the caret goes to the end
+    // once Qt has told a screen reader of the focus: moved before that, it makes the reader take
+    // the focus for old news and stay silent.
+    if (cell.focusReason() == Qt::MouseFocusReason)
+        toEnd();
+    else
+        QMetaObject::invokeMethod(&cell, toEnd, Qt::QueuedConnection);
 }
 
 int new_win::radioColumns() const {

@@ -96,9 +96,14 @@ class ScreenReader : public FlowFixture {
         heard().clear();
     }
 
+    // The window in front, as after a click on it.
+    static void inFront(QWidget *w) {
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
     static void stageInFront() {
-        stage().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
+        inFront(&stage());
         stage().Canvas1->setFocus(Qt::TabFocusReason);
         settle();
         ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
@@ -281,8 +286,7 @@ TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
     prefswindow *prefs = prefswindow::existing();
     ASSERT_NE(prefs, nullptr);
     ASSERT_TRUE(prefs->button60->isChecked());
-    prefs->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(prefs));
+    inFront(prefs);
     prefs->buttonMetric->setFocus(Qt::TabFocusReason);
     // From the measures to the list's lines: no stop at the unchosen measure, and the lines'
     // group entered at 10.
@@ -328,8 +332,7 @@ TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
 TEST_F(ScreenReader, TabFollowsTheScreen) {
     QPointer<EULA_win> licence = &EULA_win::instance();
     licence->show();
-    licence->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(licence));
+    inFront(licence.data());
     licence->TextArea1->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), licence->PushButton2);
@@ -347,8 +350,7 @@ TEST_F(ScreenReader, TabFollowsTheScreen) {
     ASSERT_TRUE(choose("MorePreferences"));
     prefswindow *prefs = prefswindow::existing();
     ASSERT_NE(prefs, nullptr);
-    prefs->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(prefs));
+    inFront(prefs);
     prefs->CheckBoxShow->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space, QStringLiteral(" "));
     ASSERT_TRUE(prefs->CheckBoxShow->isChecked());
@@ -402,8 +404,7 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
     }
 
     // The next page: its number is in the cells' description; the cell's focus comes first.
-    grid->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(grid));
+    inFront(grid);
     grid->TextField1(0)->setText(QStringLiteral("Kick"));
     heard().clear();
     reader(grid->cannext)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -463,8 +464,7 @@ TEST_F(ScreenReader, TheListIsLeftWithCtrlTabAndHandsTheKeysBack) {
     ASSERT_TRUE(choose("windowInputList"));
     InputListWindow *list = InputListWindow::existing();
     ASSERT_NE(list, nullptr);
-    list->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+    inFront(list);
     list->TextArea1->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab, QStringLiteral("\t"));
     EXPECT_EQ(QApplication::focusWidget(), list->TextArea1);
