@@ -101,11 +101,15 @@ bool holds(const std::vector<std::weak_ptr<instrument>> &list, const InstrumentP
 
 // ---------------------------------------------------------------- interfaces
 
+// An item's interface. It answers as long as the item exists, on the stage or not (a deleted
+// item lives on in the edit history): a reader that asks about the item it last read after a
+// Delete gets its parent and an invisible, unselected item, not an error that would stop it from
+// reading where the focus went.
 class ItemInterface : public QAccessibleInterface {
   public:
     ItemInterface(CanvasControl *canvas, const InstrumentPtr &item) : canvas_(canvas), item_(item) {}
 
-    bool isValid() const override { return item() != nullptr; }
+    bool isValid() const override { return canvas_ && !item_.expired(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return canvas_ ? canvas_->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override {
@@ -119,22 +123,26 @@ class ItemInterface : public QAccessibleInterface {
     void setText(QAccessible::Text, const QString &) override {}
 
     QString text(QAccessible::Text t) const override {
-        const InstrumentPtr it = item();
-        if (!it || t != QAccessible::Name)
+        const InstrumentPtr it = item_.lock();
+        if (!it || !canvas_ || t != QAccessible::Name)
             return {};
         return itemName(*it, floorBottomOf(canvas_), G.metric);
     }
     QRect rect() const override {
-        const InstrumentPtr it = item();
+        const InstrumentPtr it = onStage();
         if (!it)
             return {};
         return QRect(canvas_->mapToGlobal(it->box().topLeft()), it->box().size());
     }
     QAccessible::State state() const override {
         QAccessible::State s;
-        const InstrumentPtr it = item();
-        if (!it) {
+        if (!isValid()) {
             s.invalid = true;
+            return s;
+        }
+        const InstrumentPtr it = onStage();
+        if (!it) {
+            s.invisible = true;
             return s;
         }
         s.focusable = true;
@@ -145,7 +153,7 @@ class ItemInterface : public QAccessibleInterface {
     }
 
     // The item while it is on the stage this interface belongs to.
-    InstrumentPtr item() const {
+    InstrumentPtr onStage() const {
         InstrumentPtr it = item_.lock();
         if (!it || !canvas_)
             return nullptr;
@@ -156,7 +164,7 @@ class ItemInterface : public QAccessibleInterface {
         return canvas_ == canvas && item_.lock() == it;
     }
     // Neither the item nor its canvas can come back: the interface may go.
-    bool spent() const { return !canvas_ || item_.expired(); }
+    bool spent() const { return !isValid(); }
 
   private:
     QPointer<CanvasControl> canvas_;

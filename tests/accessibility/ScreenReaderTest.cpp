@@ -224,14 +224,33 @@ TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
         EXPECT_EQ(heardOf(QAccessible::Focus).front().object, stage().Canvas1);
     }
     EXPECT_TRUE(itemChildren().empty());
-    EXPECT_FALSE(kept->isValid());
-    EXPECT_TRUE(kept->text(QAccessible::Name).isEmpty());
-    EXPECT_TRUE(kept->state().invalid);
     EXPECT_EQ(canvas->focusChild(), canvas) << "the stage itself holds the focus";
+    // The item the reader read last still answers (it lives on for Undo): no longer a child,
+    // unseen, with the stage as its parent.
+    ASSERT_TRUE(kept->isValid());
+    EXPECT_EQ(kept->parent(), canvas);
+    EXPECT_EQ(canvas->indexOfChild(kept), -1);
+    EXPECT_TRUE(kept->state().invisible);
+    EXPECT_FALSE(kept->state().selected);
+    EXPECT_TRUE(kept->rect().isEmpty());
 
     // Undo brings the items back, and the reader meets them again.
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_EQ(itemChildren().size(), 2u);
+    EXPECT_EQ(itemChildren().front(), kept);
+
+    // A new plot: the old stage and its items are gone. The interface is let go, or says it is
+    // spent, and never reaches them (it is looked up by its id, as a reader holds it).
+    const QAccessible::Id keptId = QAccessible::uniqueId(kept);
+    PlotState::markSaved();
+    ASSERT_TRUE(choose("FileNew"));
+    ASSERT_EQ(itemChildren().size(), 0u);
+    if (QAccessibleInterface *after = QAccessible::accessibleInterface(keptId)) {
+        EXPECT_FALSE(after->isValid());
+        EXPECT_TRUE(after->text(QAccessible::Name).isEmpty());
+        EXPECT_TRUE(after->state().invalid);
+        EXPECT_EQ(after->parent(), nullptr);
+    }
 }
 
 // An item chosen from a menu is part of the stage's name until it is placed, and the change is
