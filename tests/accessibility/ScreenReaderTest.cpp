@@ -108,15 +108,6 @@ class ScreenReader : public FlowFixture {
         settle();
         ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
     }
-    static void press(int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget *target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &up);
-        settle();
-    }
     // The events of that type heard since the last clear.
     static std::vector<Heard> heardOf(QAccessible::Event type) {
         std::vector<Heard> out;

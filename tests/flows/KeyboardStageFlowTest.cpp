@@ -24,15 +24,6 @@ class KeyboardStageFlow : public FlowFixture {
         settle();
         ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
     }
-    static void press(int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget *target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &up);
-        settle();
-    }
     static void parkPointer(QPoint global) {
         QCursor::setPos(global);
         settle();
