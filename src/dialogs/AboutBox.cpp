@@ -96,6 +96,13 @@ AboutBox::AboutBox()
     StaticText1->setText(QStringLiteral("v.2.9.8.2\nPlease e-mail bug reports and suggestions to"));
     Canvas1 = new BannerCanvas(this, Catalogue::picture(QStringLiteral("BandlayouterBanner.png")));
     Canvas1->setGeometry(20, 13, 140, 43);
+    Canvas1->setAccessibleName(QStringLiteral("Bandlayouter"));
+    // The box has no title: a screen reader hears its name, and reads its words as the
+    // description of the window that holds the keys.
+    setAccessibleName(QStringLiteral("About Bandlayouter"));
+    setAccessibleDescription(QStringLiteral("Bandlayouter %1. %2. %3 %4")
+                                 .arg(StaticText1->text().section(QLatin1Char('\n'), 0, 0), StaticText3->text(),
+                                      StaticText1->text().section(QLatin1Char('\n'), 1), StaticText2->text()));
 }
 
 void AboutBox::Event_Open() {

@@ -50,6 +50,9 @@ EULA_win::EULA_win() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Q
     PushButton2->setObjectName(QStringLiteral("PushButton2"));
     PushButton2->setGeometry(PushButton1->x() - 12 - 98, PushButton1->y(), 98, 24);
     PushButton2->setAutoDefault(false);
+    // Tab goes as the eye does: the text, then the buttons from left to right.
+    QWidget::setTabOrder(TextArea1, PushButton2);
+    QWidget::setTabOrder(PushButton2, PushButton1);
     connect(PushButton1, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { PushButton1_Action(); }); });
     connect(PushButton2, &QPushButton::clicked, this, [this] { Dispatch::guardedVoid([this] { PushButton2_Action(); }); });
 

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
+#include "platform/RadioTabStop.h"
 #include "stage/InputListHooks.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
@@ -96,6 +97,7 @@ void prefswindow::makeControls() {
     buttonblue = radio(Rectangle1, "buttonblue", QStringLiteral("Blue"), 72, 5, 58, 22);
     buttonRed = radio(Rectangle1, "buttonRed", QStringLiteral("Red"), 132, 5, 58, 22);
     StaticText5 = label(GroupBox4, "StaticText5", QStringLiteral("Selection Color"), 12, 16, 104, 22);
+    GroupBox4->setAccessibleName(StaticText5->text());
 
     GroupBox3 = group(GroupBox6, "GroupBox3", QString(), 10, 242, 323, 80);
     CheckBoxAs = checkBox(GroupBox3, "CheckBoxAs", QStringLiteral("Show as"), 12, 44, 84, 22);
@@ -109,6 +111,11 @@ void prefswindow::makeControls() {
     StaticText1 = label(GroupBox3, "StaticText1", QString(), 140, 44, 46, 24);
     CheckBoxShow = checkBox(GroupBox3, "CheckBoxShow", QStringLiteral("Show Stage Size"), 12, 14, 200, 22);
     StaticText2 = label(GroupBox3, "StaticText2", QString(), 230, 44, 40, 24);
+    GroupBox3->setAccessibleName(QStringLiteral("Stage Size"));
+    // Tab goes as the eye does: Show Stage Size above, then Show as and its two fields.
+    QWidget::setTabOrder(CheckBoxShow, CheckBoxAs);
+    QWidget::setTabOrder(CheckBoxAs, TextField1);
+    QWidget::setTabOrder(TextField1, TextField2);
 
     GroupBox7 = group(GroupBox6, "GroupBox7", QString(), 10, 328, 323, 46);
     StaticText6 = label(GroupBox7, "StaticText6", QStringLiteral("Number of Recent Items"), 12, 12, 160, 22);
@@ -118,6 +125,11 @@ void prefswindow::makeControls() {
     RadioButton10->setChecked(true);
     for (QRadioButton *b : {RadioButton10, RadioButton25, RadioButton50})
         b->setAccessibleName(b->text() + QStringLiteral(" Recent Items"));
+    GroupBox7->setAccessibleName(StaticText6->text());
+    RadioTabStop::follow({buttonUS, buttonMetric});
+    RadioTabStop::follow({button48, button60, buttonsub, ButtonList});
+    RadioTabStop::follow({buttonblack, buttonblue, buttonRed});
+    RadioTabStop::follow({RadioButton10, RadioButton25, RadioButton50});
 
     CheckBox_sts = checkBox(GroupBox6, "CheckBox_sts", QStringLiteral("Scale New Instruments to Stage (smaller)"), 20,
                             380, 310, 22);
@@ -201,6 +213,7 @@ void prefswindow::Event_Activate() {
         hide();
     MenuMarks::setChecked("windowInputList", false);
     followLoadedValues();
+    RadioTabStop::refresh(this);
 }
 
 void prefswindow::followLoadedValues() {
@@ -237,6 +250,9 @@ void prefswindow::showSizeUnits() {
     const bool metric = floorSizeKnown() ? theApp().s_metric : buttonMetric->isChecked();
     StaticText1->setText(metric ? QStringLiteral("m. X") : QStringLiteral("' X"));
     StaticText2->setText(metric ? QStringLiteral("m.") : QStringLiteral("'"));
+    const QString inUnits = metric ? QStringLiteral(", in metres") : QStringLiteral(", in feet");
+    TextField1->setAccessibleName(QStringLiteral("Stage width shown") + inUnits);
+    TextField2->setAccessibleName(QStringLiteral("Stage depth shown") + inUnits);
 }
 
 bool prefswindow::floorSizeKnown() {

@@ -36,6 +36,7 @@ void GridCell::keyPressEvent(QKeyEvent *e) {
 }
 
 void GridCell::focusInEvent(QFocusEvent *e) {
+    focusReason_ = e->reason();
     QLineEdit::focusInEvent(e);
     if (GotFocus)
         Dispatch::guardedVoid([&] { GotFocus(*this); });

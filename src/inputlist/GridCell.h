@@ -20,6 +20,8 @@ class GridCell : public QLineEdit {
     // Runs for every key the cell receives; true consumes the key.
     std::function<bool(GridCell &, QKeyEvent *)> KeyDown;
     std::function<void(GridCell &)> GotFocus;
+    // Why the cell last took the focus (a click, Tab, the program), for GotFocus.
+    Qt::FocusReason focusReason() const { return focusReason_; }
 
   protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -27,4 +29,5 @@ class GridCell : public QLineEdit {
 
   private:
     int alignment_ = 0;
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason;
 };

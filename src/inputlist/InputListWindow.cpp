@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
+#include "inputlist/StageKeys.h"
 #include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -92,6 +94,9 @@ void InputListWindow::CreateControls() {
     TextArea1 = make<QTextEdit>(this, "TextArea1", {13, 14, 192, 369});
     TextArea1->setAccessibleName(QStringLiteral("Input list"));
     TextArea1->setTabChangesFocus(false);
+    // Tab types a tab in the list; Ctrl+Tab (and Ctrl+Shift+Tab) leave it, as in any editor
+    // that keeps Tab for itself.
+    TextArea1->installEventFilter(this);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUpTextArea(*TextArea1);
@@ -179,10 +184,25 @@ bool InputListWindow::Event_CancelClose(bool) {
         return false;
     hide();
     MenuMarks::setChecked("windowInputList", false);
+    StageKeys::giveBack();
     return true;
 }
 
 void InputListWindow::Event_Close() { MenuMarks::setChecked("windowInputList", false); }
+
+bool InputListWindow::eventFilter(QObject *watched, QEvent *e) {
+    if (watched == TextArea1 && e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && (mods & Qt::ControlModifier) &&
+            !(mods & ~(Qt::ControlModifier | Qt::ShiftModifier))) {
+            const bool back = k->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier);
+            focusNextPrevChild(!back);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
 
 void InputListWindow::closeEvent(QCloseEvent *e) {
     const bool keep = Dispatch::guarded([this] { return Event_CancelClose(G.quitting); }, true);

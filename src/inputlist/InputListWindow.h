@@ -67,6 +67,8 @@ class InputListWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent *e) override;
+    // Ctrl+Tab in the list moves the focus on (Tab types a tab there).
+    bool eventFilter(QObject *watched, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
   private:

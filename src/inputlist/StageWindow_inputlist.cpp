@@ -2,6 +2,7 @@
 #include "app/Globals.h"
 #include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
+#include "inputlist/StageKeys.h"
 #include "inputlist/new_win.h"
 #include "menus/CommandDispatch.h"
 #include "platform/WindowFocus.h"
@@ -19,6 +20,7 @@ bool StageWindow::windowInputList_Action() {
         if (shown) {
             new_win::instance().hide();
             MenuMarks::setChecked("windowInputList", false);
+            StageKeys::giveBack();
         } else {
             new_win &grid = new_win::instance();
             WindowFocus::takeKeys(grid, grid.TextField1(0));
@@ -29,6 +31,7 @@ bool StageWindow::windowInputList_Action() {
     if (shown) {
         InputListWindow::instance().hide();
         MenuMarks::setChecked("windowInputList", false);
+        StageKeys::giveBack();
     } else {
         InputListWindow &editor = InputListWindow::instance();
         editor.placeBesideStage();

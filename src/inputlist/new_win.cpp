@@ -6,12 +6,15 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/ListPageLayout.h"
+#include "inputlist/StageKeys.h"
 #include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
+#include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
+#include "platform/RadioTabStop.h"
 #include "platform/Timer.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
@@ -164,7 +167,6 @@ void new_win::_CreateControls0() {
         const CellColumn &c = kFormColumns[i % 3];
         auto *cell = new GridCell(i, this);
         cell->setObjectName(QStringLiteral("TextField1"));
-        cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(i / 3 + 1).arg(i % 3 + 1));
         cell->setFont(cellFont);
         cell->setGeometry(c.left, kCellTop + kRowHeight * (i / 3), c.width, kRowHeight);
         // The line edit keeps 2 pixels of its own inside the border on either side; giving one
@@ -233,15 +235,14 @@ void new_win::_CreateControls1() {
                 canvas(*groups[g], s.name, {groupLefts[g] + 1 + 14 * s.which, 189, 15, 15});
             const QString glyph = QLatin1String(glyphs[s.which]);
             c->Paint = [glyph](QPainter &p) { Catalogue::picture(glyph).drawOn(p, 0, 0); };
-            static const char *const kAlignNames[] = {"align left", "align center", "align right"};
-            c->setAccessibleName(QStringLiteral("Column %1: %2").arg(g + 1).arg(QLatin1String(kAlignNames[s.which])));
-            c->setToolTip(c->accessibleName());
             const int group = g;
             const int which = s.which;
             c->actAsButton([this, group, which] {
                 showSelected(group, which);
                 alignGroup(group, which + 1, true);
             });
+            // The alignment chosen for the column is the one highlighted.
+            ButtonAccessible::makeToggle(c, [c] { return !c->Backdrop().isNull(); });
             *selectors[g][s.which] = c;
         }
     }
@@ -269,8 +270,10 @@ void new_win::_CreateControls1() {
         });
         *radios[k] = b;
     }
+    RadioTabStop::follow({RadioButton1, RadioButton2, RadioButton3});
     StaticText2 = make<QLabel>(GroupBox4, "StaticText2", {68, 241, 65, 15});
     StaticText2->setText(QStringLiteral("Columns"));
+    GroupBox4->setAccessibleName(StaticText2->text());
     StaticText2->setAlignment(Qt::AlignCenter);
 
     PushButton2 = make<QPushButton>(this, "PushButton2", {12, 315, 60, 20});
@@ -294,6 +297,32 @@ void new_win::_CreateControls1() {
     StaticText1->setAlignment(Qt::AlignCenter);
 
     donetimer = new Timer(this, 10, [this] { donetimer_Action(); });
+    nameCells();
+}
+
+void new_win::nameCells() {
+    const QString &count = theApp().cnum;
+    const int n = count == QLatin1String("1") ? 1 : count == QLatin1String("2") ? 2 : 3;
+    const QString page = QStringLiteral("Page ") + StaticText1->text();
+    for (int i = 0; i < kCells; ++i) {
+        GridCell *cell = cells[std::size_t(i)];
+        cell->setAccessibleName(n == 1 ? QStringLiteral("Row %1").arg(i + 1)
+                                       : QStringLiteral("Row %1, column %2").arg(i / n + 1).arg(i % n + 1));
+        if (cell->accessibleDescription() != page)
+            cell->setAccessibleDescription(page);
+    }
+    StaticText1->setAccessibleName(page);
+    static const char *const kAlignNames[] = {"align left", "align center", "align right"};
+    for (int g = 0; g < 3; ++g) {
+        const std::vector<int> governed = governedCells(g);
+        const QString column = governed.empty() ? QStringLiteral("Unused column %1").arg(g + 1)
+                                                : QStringLiteral("Column %1").arg(governed.front() % n + 1);
+        const std::array<CanvasControl *, 3> cans = groupCanvases(g);
+        for (int k = 0; k < 3; ++k) {
+            cans[std::size_t(k)]->setAccessibleName(column + QStringLiteral(": ") + QLatin1String(kAlignNames[k]));
+            cans[std::size_t(k)]->setToolTip(cans[std::size_t(k)]->accessibleName());
+        }
+    }
 }
 
 // ---- Opening and closing ----
@@ -323,6 +352,7 @@ void new_win::Event_Close() {
 void new_win::closeEvent(QCloseEvent *e) {
     Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
+    StageKeys::giveBack();
 }
 
 // ---- Cells: the arrow keys move between rows; the caret goes to the end ----
@@ -344,8 +374,19 @@ bool new_win::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
 
 void new_win::TextField1_GotFocus(GridCell &cell) {
     lastCell_ = cell.Index;
-    cell.deselect();
-    cell.setCursorPosition(int(cell.text().size()));
+    const auto toEnd = [&cell] {
+        if (!cell.hasFocus())
+            return;
+        cell.deselect();
+        cell.setCursorPosition(int(cell.text().size()));
+    };
+    // A click places the caret itself, after this. From the keyboard the caret goes to the end
+    // once Qt has told a screen reader of the focus: moved before that, it makes the reader take
+    // the focus for old news and stay silent.
+    if (cell.focusReason() == Qt::MouseFocusReason)
+        toEnd();
+    else
+        QMetaObject::invokeMethod(&cell, toEnd, Qt::QueuedConnection);
 }
 
 int new_win::radioColumns() const {

@@ -97,6 +97,9 @@ class new_win : public QWidget {
     // ---- Columns ----
     void Do_button();
     void Do_columns();
+    // Names the cells and alignment selectors by the row and column they show for the page's
+    // count, and says the page shown in the cells' description and the page label's name.
+    void nameCells();
     // ---- Alignment ----
     void Align_first(std::int32_t code, bool shown);
     void Align_second(std::int32_t code, bool shown);

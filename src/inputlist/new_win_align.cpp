@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/new_win.h"
+#include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
 
 namespace {
@@ -51,6 +52,8 @@ void new_win::showSelected(int group, int which) {
     const std::array<CanvasControl *, 3> cans = groupCanvases(group);
     for (int k = 0; k < 3; ++k)
         cans[std::size_t(k)]->setBackdrop(k == which ? grey : Picture());
+    for (CanvasControl *c : cans)
+        ButtonAccessible::refresh(c);
 }
 
 void new_win::alignGroup(int group, std::int32_t code, bool shown) {

@@ -57,6 +57,7 @@ void new_win::Do_columns() {
             left += w;
         }
     }
+    nameCells();
 }
 
 // ---- The divider drag: nothing moves while the button is held; the release decides ----

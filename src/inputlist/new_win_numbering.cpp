@@ -181,6 +181,7 @@ void new_win::buttonGo_Action() {
         if (QStringList *list = app.page(n))
             list->clear();
     StaticText1->setText(QStringLiteral("1"));
+    nameCells();
     done = QStringList{QString()};
     Number_em();
     done.append(QStringLiteral("1"));

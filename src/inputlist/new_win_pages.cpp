@@ -80,6 +80,7 @@ void new_win::First_page() {
         for (int i = 0; i < kCells; ++i)
             cells[std::size_t(i)]->setText(app.c1.value(i));
     StaticText1->setText(QStringLiteral("1"));
+    nameCells();
 }
 
 void new_win::Clear_arrays() {
@@ -106,6 +107,7 @@ void new_win::step(int delta) {
             cells[std::size_t(i)]->setText(list->value(i));
     }
     StaticText1->setText(QString::number(target));
+    nameCells();
     cells[0]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
+#include "platform/RadioTabStop.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
 
@@ -86,6 +87,8 @@ void LoadInWindow::makeControls() {
     Canvas1 = make<CanvasControl>(GroupBox1, "Canvas1", 168, 192, 36, 36);
     Canvas1->setFocusPolicy(Qt::NoFocus);
     Canvas1->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
+    Canvas1->setAccessibleName(QStringLiteral("Badge preview"));
+    GroupBox1->setAccessibleName(QStringLiteral("Badge"));
 
     buttonclosed = make<QRadioButton>(GroupBox1, "buttonclosed", 50, 166, 62, 20);
     buttonclosed->setText(QStringLiteral("Closed"));
@@ -97,6 +100,7 @@ void LoadInWindow::makeControls() {
     buttonopen->setText(QStringLiteral("Open"));
     setTextSize(buttonopen, 11);
     onAction(buttonopen, [this] { buttonopen_Action(); });
+    RadioTabStop::follow({buttonclosed, buttonopen});
 
     GroupBox3 = make<QGroupBox>(this, "GroupBox3", 19, 67, 196, 62);
     GroupBox3->setTitle(QStringLiteral("Position"));
@@ -166,6 +170,10 @@ void LoadInWindow::makeControls() {
     auto *badgeKind = new QButtonGroup(this);
     badgeKind->addButton(buttonnumbers);
     badgeKind->addButton(buttonletters);
+    // The pair has no box of its own to name it: each button says what it chooses.
+    buttonnumbers->setAccessibleName(QStringLiteral("Number badges"));
+    buttonletters->setAccessibleName(QStringLiteral("Letter badges"));
+    RadioTabStop::follow({buttonnumbers, buttonletters});
 
     disbutton = make<QPushButton>(this, "disbutton", 145, 50, 70, 20);
     disbutton->setText(QStringLiteral("Cancel"));

@@ -205,6 +205,14 @@ void MenuBar1::attachTo(QMainWindow *window) {
     for (MenuItem *top : topPtrs_)
         if (top->Visible() && !present.contains(top->action_))
             bar->addAction(top->action_);
+    // A screen reader keeps the parent it learnt for each menu: told that it changed, it finds
+    // the new window above the menus, instead of the window they were in before and its title
+    // ("Stage frame") between every item read.
+    for (MenuItem *top : topPtrs_)
+        if (QMenu *menu = top->menu()) {
+            QAccessibleEvent moved(menu, QAccessible::ParentChanged);
+            QAccessible::updateAccessibility(&moved);
+        }
 }
 
 void MenuBar1::popUpEditMenu(const QPoint &globalPos) {

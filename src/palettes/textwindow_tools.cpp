@@ -8,6 +8,7 @@
 #include "menus/MenuBar1.h"
 #include "palettes/PaletteCommands.h"
 #include "palettes/textplace.h"
+#include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "app/Globals.h"
@@ -90,7 +91,10 @@ void textwindow::makeTools() {
                                        std::pair{can3, "Align Right"}}) {
         button->setAccessibleName(QLatin1String(name));
         button->setToolTip(QLatin1String(name));
+        // The chosen alignment is the one highlighted.
+        ButtonAccessible::makeToggle(button, [button] { return !button->Backdrop().isNull(); });
     }
+    ButtonAccessible::makeToggle(canbold, [this] { return textplace1 && textplace1->bold(); });
     // Tab visits the tools as they stand, left to right, whatever order they were made in.
     for (const auto &[first, second] : {std::pair{canfont, canbig}, std::pair{canbig, cansmall},
                                         std::pair{cansmall, canbold}, std::pair{canbold, cancolor},
@@ -106,6 +110,7 @@ void textwindow::cancolor_MouseUp() {
 
 void textwindow::canbold_MouseUp() {
     textplace1->setBold(!textplace1->bold());
+    ButtonAccessible::refresh(canbold);
     textplace1->dochange();
 }
 
@@ -139,6 +144,8 @@ void textwindow::alignment_MouseUp(int code) {
     const Picture highlight = Catalogue::picture(QStringLiteral("grey.png"));
     for (int i = 0; i < 3; ++i)
         buttons[i]->setBackdrop(i + 1 == code ? highlight : Picture());
+    for (CanvasControl *b : buttons)
+        ButtonAccessible::refresh(b);
     textplace1->setAlignment(code);
     textplace1->dochange();
 }

@@ -1,5 +1,6 @@
 #include "platform/CanvasControl.h"
 
+#include "platform/ButtonAccessible.h"
 #include "platform/Dispatch.h"
 
 #include <QContextMenuEvent>
@@ -166,6 +167,7 @@ void CanvasControl::contextMenuEvent(QContextMenuEvent *e) {
 }
 
 void CanvasControl::actAsButton(std::function<void()> act) {
+    ButtonAccessible::makeButton(this);
     setFocusPolicy(Qt::TabFocus);
     ShowsFocus = true;
     MouseDown = [](int, int) { return true; };

@@ -1,5 +1,7 @@
 #include "stage/PlacingHooks.h"
 
+#include "stage/StageAccessible.h"
+
 namespace {
 PlacingHooks::Hooks &store() {
     static PlacingHooks::Hooks h;
@@ -17,4 +19,5 @@ void PlacingHooks::armedChanged() {
         store().armed();
     if (store().textFollows)
         store().textFollows();
+    StageAccessible::armedChanged();
 }

@@ -9,6 +9,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dispatch.h"
+#include "stage/StageAccessible.h"
 #include "stage/StageArea.h"
 
 #include <QCloseEvent>
@@ -174,6 +175,7 @@ void StageWindow::makeControls() {
     auto *canvas = new CanvasControl(this, QStringLiteral("Canvas1"));
     Canvas1 = canvas;
     canvas->PaintsBackdrop = false; // the floor is the plot's first layer (composePlot)
+    StageAccessible::attach(canvas); // before anything asks a screen reader's view of it
     canvas->setAccessibleName(QStringLiteral("Stage"));
     canvas->setMinimumSize(kDesignWidth, kDesignHeight);
     canvas->setFocusPolicy(Qt::StrongFocus);

@@ -575,7 +575,7 @@ protected:
     void placeFromKeyboard();
     QPoint keyboardPlacePoint() const;
     void selectNeighbour(int step, bool add = false);
-    // The canvas's accessible description names the selection, for screen readers.
+    // A screen reader's focus follows the selection to the item it moved to.
     void describeSelection();
     void Canvas1_ContextClick(int x, int y, const QPoint &global);
     // Hides the curtain handles and ends curtain adjust mode (a press on an item or the floor).

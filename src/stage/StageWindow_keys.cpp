@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "insert/LoadInWindow.h"
 #include "menus/CommandDispatch.h"
+#include "stage/StageAccessible.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -80,8 +81,8 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
         }
     }
     endEdit();
-    if (remove)
-        describeSelection();
+    // A nudge that moved the item in focus to another foot is read, as is a delete.
+    describeSelection();
     return false;
 }
 
@@ -150,21 +151,10 @@ void StageWindow::selectNeighbour(int step, bool add) {
     Canvas1->update();
 }
 
-// A screen reader announces the canvas's description: it names what the keys act on.
+// A screen reader follows the selection: the item it moved to takes the reader's focus.
 void StageWindow::describeSelection() {
-    if (!Canvas1)
-        return;
-    QStringList names;
-    for (const InstrumentPtr &it : G.stage_items)
-        if (it->selected)
-            names.append(it->nom);
-    QString text;
-    if (names.size() == 1)
-        text = tr("Selected: %1").arg(names.front());
-    else if (names.size() > 1)
-        text = tr("%1 items selected").arg(names.size());
-    if (Canvas1->accessibleDescription() != text)
-        Canvas1->setAccessibleDescription(text);
+    if (Canvas1)
+        StageAccessible::selectionChanged(Canvas1);
 }
 
 // The item chosen from a menu waits for its click on the stage; Escape, where the user chose it,

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -79,6 +80,17 @@ class FlowFixture : public ProgramFixture {
     void placeUpright(QPoint at) {
         ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
         clickStage(at);
+    }
+
+    // A key pressed and let go, as the user types it: to the widget that has the keys.
+    static void press(int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget *target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(target, &up);
+        settle();
     }
 
     // Saves the plot in use under `path` through File > Save As.

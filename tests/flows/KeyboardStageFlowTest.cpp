@@ -6,6 +6,7 @@
 
 #include "common/StageSession.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
@@ -23,15 +24,6 @@ class KeyboardStageFlow : public FlowFixture {
         settle();
         ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
     }
-    static void press(int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget *target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-        QApplication::sendEvent(target, &down);
-        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-        QApplication::sendEvent(target, &up);
-        settle();
-    }
     static void parkPointer(QPoint global) {
         QCursor::setPos(global);
         settle();
@@ -44,6 +36,21 @@ class KeyboardStageFlow : public FlowFixture {
     }
     static QPoint centreOf(const instrument &it) {
         return QPoint(it.left + it.width / 2, it.top + it.height / 2);
+    }
+    // What a screen reader takes for the item in focus on the stage, as it asks the canvas.
+    static QString readerFocus() {
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(stage().Canvas1);
+        QAccessibleInterface *focus = canvas ? canvas->focusChild() : nullptr;
+        return focus ? focus->text(QAccessible::Name) : QString();
+    }
+    // How many of the stage's children a screen reader finds selected.
+    static int readerSelected() {
+        QAccessibleInterface *canvas = QAccessible::queryAccessibleInterface(stage().Canvas1);
+        int n = 0;
+        for (int i = 0; canvas && i < canvas->childCount(); ++i)
+            if (QAccessibleInterface *child = canvas->child(i); child && child->state().selected)
+                ++n;
+        return n;
     }
     static std::vector<bool> selection() {
         std::vector<bool> s;
@@ -79,7 +86,7 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
         std::vector<bool> alone(count, false);
         alone.back() = true;
         EXPECT_EQ(selection(), alone) << "the placed item alone is selected";
-        EXPECT_EQ(stage().Canvas1->accessibleDescription(), QStringLiteral("Selected: ") + placed.nom);
+        EXPECT_TRUE(readerFocus().startsWith(QStringLiteral("Upright Piano %1, ").arg(count))) << readerFocus().toStdString();
 
         // The arrows then move it into place.
         const QPoint before(placed.left, placed.top);
@@ -144,7 +151,9 @@ TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChanging
         EXPECT_EQ(selection(), s.expect);
         for (std::size_t n = 0; n < s.expect.size(); ++n) {
             if (s.expect[n]) {
-                EXPECT_EQ(stage().Canvas1->accessibleDescription(), QStringLiteral("Selected: ") + G.stage_items[n]->nom);
+                const QString number = n == 0 ? QString() : QStringLiteral(" %1").arg(n + 1);
+                EXPECT_TRUE(readerFocus().startsWith(QStringLiteral("Upright Piano") + number + QStringLiteral(", ")))
+                    << readerFocus().toStdString();
             }
         }
     }
@@ -191,7 +200,7 @@ TEST_F(KeyboardStageFlow, ShiftBracketsAddTheNextOrPreviousItemToTheSelection) {
         press(s.key, QString::fromLatin1(s.text), s.modifiers);
         EXPECT_EQ(selection(), s.expect);
     }
-    EXPECT_EQ(stage().Canvas1->accessibleDescription(), QStringLiteral("3 items selected"));
+    EXPECT_EQ(readerSelected(), 3);
     EXPECT_FALSE(PlotState::changed()) << "selecting is no change to the plot";
     EXPECT_EQ(enabled("EditUndo"), couldUndo);
 

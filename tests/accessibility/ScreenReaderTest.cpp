@@ -1,0 +1,521 @@
+// What a screen reader reads, walked through Qt's accessibility interfaces in the running
+// program: the stage's items as its children with their names and places, the reader's focus
+// following the selection, what is armed, the About window, radio groups entered at their
+// choice, the grid list's cells and tools, and the keys handed back to the stage.
+#include "flows/FlowFixture.h"
+
+#include "common/QStringPrinter.h"
+
+#include "app/Globals.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/EULA_win.h"
+#include "dialogs/PrefsWindow.h"
+#include "document/PlotState.h"
+#include "inputlist/GridCell.h"
+#include "inputlist/InputListWindow.h"
+#include "inputlist/new_win.h"
+#include "palettes/textwindow.h"
+#include "platform/CanvasControl.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest/QTest>
+#include <vector>
+
+namespace {
+
+// One event a reader was sent: what it was, and what the reader would read of its object then.
+struct Heard {
+    QAccessible::Event type;
+    QString name;
+    QAccessible::Role role;
+    QObject *object;
+};
+
+std::vector<Heard> &heard() {
+    static std::vector<Heard> events;
+    return events;
+}
+
+void listen(QAccessibleEvent *e) {
+    QAccessibleInterface *iface = e->accessibleInterface();
+    heard().push_back({e->type(), iface ? iface->text(QAccessible::Name) : QString(),
+                       iface ? iface->role() : QAccessible::NoRole, e->object()});
+}
+
+QAccessibleInterface *reader(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
+
+// The stage's children that are items, in their order.
+std::vector<QAccessibleInterface *> itemChildren() {
+    std::vector<QAccessibleInterface *> out;
+    QAccessibleInterface *canvas = reader(StageWindow::instance().Canvas1);
+    for (int i = 0; canvas && i < canvas->childCount(); ++i)
+        if (QAccessibleInterface *child = canvas->child(i); child && child->role() == QAccessible::Graphic)
+            out.push_back(child);
+    return out;
+}
+
+QStringList namesOf(const std::vector<QAccessibleInterface *> &ifaces) {
+    QStringList out;
+    for (QAccessibleInterface *i : ifaces)
+        out << i->text(QAccessible::Name);
+    return out;
+}
+
+} // namespace
+
+class ScreenReader : public FlowFixture {
+  protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        QAccessible::installUpdateHandler(listen);
+        QAccessible::setActive(true);
+        heard().clear();
+        // Qt sends its events only while a reader is on the accessibility bus; the run made
+        // for them (on_accessibility_bus.sh) must have one.
+        // Qt's bridge comes on once the bus has answered it.
+        if (qEnvironmentVariableIsSet("BL_EXPECT_ACCESSIBILITY_BUS")) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) << "no accessibility bus";
+        }
+    }
+    // Whether the events a reader is sent can be heard here (only on the accessibility bus);
+    // what the interfaces read is checked everywhere.
+    static bool listening() { return QAccessible::isActive(); }
+    void TearDown() override {
+        G.quitting = true;
+        FlowFixture::TearDown();
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        heard().clear();
+    }
+
+    // The window in front, as after a click on it.
+    static void inFront(QWidget *w) {
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    static void stageInFront() {
+        inFront(&stage());
+        stage().Canvas1->setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
+    }
+    // The events of that type heard since the last clear.
+    static std::vector<Heard> heardOf(QAccessible::Event type) {
+        std::vector<Heard> out;
+        for (const Heard &h : heard())
+            if (h.type == type)
+                out.push_back(h);
+        return out;
+    }
+    // The name of the object the reader's focus went to last.
+    static QString lastFocus() {
+        const std::vector<Heard> f = heardOf(QAccessible::Focus);
+        return f.empty() ? QString() : f.back().name;
+    }
+};
+
+// Two placed items are the stage's two children, each read by what it is and where it stands,
+// in feet and, once Preferences chose it, in metres; the reader finds them where they show.
+TEST_F(ScreenReader, PlacedItemsAreTheStagesChildrenWithTheirPlaces) {
+    ASSERT_EQ(stage().Canvas1->height() - G.band_height, 423) << "the places below are worked out for this floor";
+    placeUpright(QPoint(200, 150));
+    placeUpright(QPoint(500, 300));
+    ASSERT_EQ(G.stage_items.size(), 2u);
+
+    std::vector<QAccessibleInterface *> items = itemChildren();
+    ASSERT_EQ(items.size(), 2u);
+    // 200 px is 11.1 ft from the left, 423 - 150 = 273 px (15.2 ft) from the front edge.
+    EXPECT_EQ(namesOf(items), (QStringList{QStringLiteral("Upright Piano, 11 ft from the left, 15 ft from the front"),
+                                           QStringLiteral("Upright Piano 2, 28 ft from the left, 7 ft from the front")}));
+    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->parent(), canvas);
+        EXPECT_EQ(canvas->indexOfChild(items[i]), int(i));
+        EXPECT_FALSE(items[i]->state().selected);
+        EXPECT_TRUE(items[i]->state().selectable);
+    }
+    const QPoint second = stage().Canvas1->mapToGlobal(QPoint(500, 300));
+    EXPECT_TRUE(items[1]->rect().contains(second));
+    EXPECT_EQ(canvas->childAt(second.x(), second.y()), items[1]);
+
+    ASSERT_TRUE(choose("MorePreferences"));
+    prefswindow *prefs = prefswindow::existing();
+    ASSERT_NE(prefs, nullptr);
+    prefs->buttonMetric->click();
+    prefs->PushButton1->click();
+    settle();
+    ASSERT_TRUE(G.metric);
+    // 200 / 59 = 3.39 m; 273 / 59 = 4.63 m.
+    EXPECT_EQ(itemChildren().front()->text(QAccessible::Name),
+              QStringLiteral("Upright Piano, 3.4 m from the left, 4.6 m from the front"));
+}
+
+// "]" gives the reader's focus to the next item, which says it is selected; Shift+"]" adds the
+// next one and moves the focus there; Delete leaves the focus on the stage. An interface kept
+// from a deleted item reads nothing and is never a way to the item.
+TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
+    placeUpright(QPoint(200, 150));
+    placeUpright(QPoint(500, 300));
+    stageInFront();
+    const QStringList names = namesOf(itemChildren());
+    ASSERT_EQ(names.size(), 2);
+    QAccessibleInterface *canvas = reader(stage().Canvas1);
+
+    struct Step {
+        int key;
+        const char *text;
+        Qt::KeyboardModifiers modifiers;
+        int focus; // the item the focus goes to
+        QAccessible::Event selection;
+    } steps[] = {{Qt::Key_BracketRight, "]", Qt::NoModifier, 0, QAccessible::Selection},
+                 {Qt::Key_BracketRight, "]", Qt::NoModifier, 1, QAccessible::Selection},
+                 {Qt::Key_BracketRight, "]", Qt::ShiftModifier, 0, QAccessible::SelectionAdd}};
+    for (const Step &s : steps) {
+        SCOPED_TRACE(testing::Message() << s.text << (s.modifiers ? " with Shift" : ""));
+        heard().clear();
+        press(s.key, QString::fromLatin1(s.text), s.modifiers);
+        if (listening()) {
+            ASSERT_EQ(heardOf(QAccessible::Focus).size(), 1u);
+            EXPECT_EQ(lastFocus(), names[s.focus]);
+            EXPECT_EQ(heardOf(QAccessible::Focus).front().role, QAccessible::Graphic);
+            EXPECT_EQ(heardOf(s.selection).size(), 1u);
+        }
+        QAccessibleInterface *focus = canvas->focusChild();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->text(QAccessible::Name), names[s.focus]);
+        EXPECT_TRUE(focus->state().focused);
+        EXPECT_TRUE(focus->state().selected);
+    }
+    EXPECT_EQ(itemChildren().size(), 2u);
+
+    // Nudged, the item in focus says its new place once it has moved a foot.
+    heard().clear();
+    for (int i = 0; i < 18; ++i)
+        press(Qt::Key_Up);
+    if (listening()) {
+        EXPECT_FALSE(heardOf(QAccessible::NameChanged).empty());
+    }
+    EXPECT_NE(canvas->focusChild()->text(QAccessible::Name), names[0]);
+
+    QAccessibleInterface *kept = itemChildren().front();
+    heard().clear();
+    press(Qt::Key_Delete);
+    ASSERT_TRUE(G.stage_items.empty());
+    if (listening()) {
+        ASSERT_EQ(heardOf(QAccessible::Focus).size(), 1u);
+        EXPECT_EQ(heardOf(QAccessible::Focus).front().object, stage().Canvas1);
+    }
+    EXPECT_TRUE(itemChildren().empty());
+    EXPECT_EQ(canvas->focusChild(), canvas) << "the stage itself holds the focus";
+    // The item the reader read last still answers (it lives on for Undo): no longer a child,
+    // unseen, with the stage as its parent.
+    ASSERT_TRUE(kept->isValid());
+    EXPECT_EQ(kept->parent(), canvas);
+    EXPECT_EQ(canvas->indexOfChild(kept), -1);
+    EXPECT_TRUE(kept->state().invisible);
+    EXPECT_FALSE(kept->state().selected);
+    EXPECT_TRUE(kept->rect().isEmpty());
+
+    // Undo brings the items back, and the reader meets them again.
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_EQ(itemChildren().size(), 2u);
+    EXPECT_EQ(itemChildren().front(), kept);
+
+    // A new plot: the old stage and its items are gone. The interface is let go, or says it is
+    // spent, and never reaches them (it is looked up by its id, as a reader holds it).
+    const QAccessible::Id keptId = QAccessible::uniqueId(kept);
+    PlotState::markSaved();
+    ASSERT_TRUE(choose("FileNew"));
+    ASSERT_EQ(itemChildren().size(), 0u);
+    if (QAccessibleInterface *after = QAccessible::accessibleInterface(keptId)) {
+        EXPECT_FALSE(after->isValid());
+        EXPECT_TRUE(after->text(QAccessible::Name).isEmpty());
+        EXPECT_TRUE(after->state().invalid);
+        EXPECT_EQ(after->parent(), nullptr);
+    }
+}
+
+// An item chosen from a menu is part of the stage's name until it is placed, and the change is
+// told once.
+TEST_F(ScreenReader, WhatIsArmedIsToldOnce) {
+    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
+    heard().clear();
+    ASSERT_TRUE(choose("KeysUprightPiano"));
+    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage, placing Upright Piano"));
+    // Told as a new name, or, with the keys on the stage, as the stage taking the reader's focus.
+    int told = 0;
+    for (const Heard &h : heard())
+        told += h.object == stage().Canvas1 && (h.type == QAccessible::NameChanged || h.type == QAccessible::Focus);
+    if (listening()) {
+        EXPECT_EQ(told, 1);
+    }
+    clickStage(QPoint(300, 200));
+    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
+    EXPECT_EQ(canvas->text(QAccessible::Description), QStringLiteral("1 item"));
+
+    // With an item in the reader's focus, arming takes the reader back to the stage, whose name
+    // says what the keys now place.
+    stageInFront();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    ASSERT_NE(canvas->focusChild(), canvas);
+    heard().clear();
+    ASSERT_TRUE(choose("KeysUprightPiano"));
+    EXPECT_EQ(canvas->focusChild(), canvas);
+    if (listening()) {
+        EXPECT_EQ(lastFocus(), QStringLiteral("Stage, placing Upright Piano"));
+    }
+}
+
+// The About window has a name, and its words are read.
+TEST_F(ScreenReader, TheAboutWindowIsNamedAndRead) {
+    ASSERT_TRUE(choose("AppleAbout"));
+    AboutBox *box = AboutBox::existing();
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface *iface = reader(box);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("About Bandlayouter"));
+    const QString words = iface->text(QAccessible::Description);
+    for (const QLabel *l : {box->StaticText1, box->StaticText2, box->StaticText3})
+        for (const QString &line : l->text().split(QLatin1Char('\n')))
+            EXPECT_TRUE(words.contains(line)) << words.toStdString() << " lacks " << line.toStdString();
+}
+
+// Tab into a group of radio buttons lands on the chosen one, and Tab again leaves the group:
+// Preferences' lines per column and the grid list's column count.
+TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
+    ASSERT_TRUE(choose("MorePreferences"));
+    prefswindow *prefs = prefswindow::existing();
+    ASSERT_NE(prefs, nullptr);
+    ASSERT_TRUE(prefs->button60->isChecked());
+    inFront(prefs);
+    prefs->buttonMetric->setFocus(Qt::TabFocusReason);
+    // From the measures to the list's lines: no stop at the unchosen measure, and the lines'
+    // group entered at 10.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prefs->buttonUS->isChecked() ? prefs->button60 : prefs->buttonUS);
+    prefs->buttonUS->click();
+    prefs->buttonUS->setFocus(Qt::TabFocusReason);
+    heard().clear();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prefs->button60);
+    if (listening()) {
+        EXPECT_EQ(lastFocus(), QStringLiteral("10 Lines per Column"));
+    }
+    press(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), prefs->buttonsub);
+    EXPECT_NE(QApplication::focusWidget(), prefs->button48);
+    // The arrows still move within the group and choose.
+    prefs->button60->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(prefs->button48->isChecked());
+    prefs->PushButton2->click();
+    settle();
+
+    G.use_subcolumns = true;
+    ASSERT_TRUE(choose("windowInputList"));
+    new_win *grid = new_win::existing();
+    ASSERT_NE(grid, nullptr);
+    grid->RadioButton2->click();
+    settle();
+    grid->TextField2->setEnabled(true);
+    grid->PushButton1->setFocus(Qt::BacktabFocusReason);
+    QWidget *before = grid->RadioButton1->previousInFocusChain();
+    while (before && !(before->focusPolicy() & Qt::TabFocus))
+        before = before->previousInFocusChain();
+    ASSERT_NE(before, nullptr);
+    before->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), grid->RadioButton2);
+}
+
+// Tab goes as the eye does: the licence's buttons from left to right, Preferences' Show Stage
+// Size above Show as and its fields.
+TEST_F(ScreenReader, TabFollowsTheScreen) {
+    QPointer<EULA_win> licence = &EULA_win::instance();
+    licence->show();
+    inFront(licence.data());
+    licence->TextArea1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), licence->PushButton2);
+    EXPECT_LT(licence->PushButton2->x(), licence->PushButton1->x());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), licence->PushButton1);
+    // Answered as the user answers it (Agree), then gone as after a start.
+    press(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_FALSE(licence && licence->isVisible());
+    if (licence)
+        licence->close();
+    settle();
+    ASSERT_TRUE(licence.isNull());
+
+    ASSERT_TRUE(choose("MorePreferences"));
+    prefswindow *prefs = prefswindow::existing();
+    ASSERT_NE(prefs, nullptr);
+    inFront(prefs);
+    prefs->CheckBoxShow->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space, QStringLiteral(" "));
+    ASSERT_TRUE(prefs->CheckBoxShow->isChecked());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prefs->CheckBoxAs);
+    press(Qt::Key_Space, QStringLiteral(" "));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prefs->TextField1);
+    EXPECT_EQ(reader(prefs->TextField1)->text(QAccessible::Name), QStringLiteral("Stage width shown, in feet"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), prefs->TextField2);
+    EXPECT_EQ(reader(prefs->GroupBox4)->text(QAccessible::Name), QStringLiteral("Selection Color"));
+    prefs->PushButton2->click();
+    settle();
+}
+
+// With two columns the grid's cells and alignment selectors are named by the row and column
+// they show; a page turn is told in the cells' description, and a cell's focus is told before
+// its caret moves. The tools are buttons with their chosen state, said once.
+TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
+    G.use_subcolumns = true;
+    ASSERT_TRUE(choose("windowInputList"));
+    new_win *grid = new_win::existing();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->TextField1(3)->accessibleName(), QStringLiteral("Row 2, column 1"));
+    grid->RadioButton2->click();
+    settle();
+    EXPECT_EQ(grid->TextField1(2)->accessibleName(), QStringLiteral("Row 2, column 1"));
+    EXPECT_EQ(grid->TextField1(3)->accessibleName(), QStringLiteral("Row 2, column 2"));
+    EXPECT_EQ(grid->can7->accessibleName(), QStringLiteral("Column 2: align left"));
+    grid->RadioButton1->click();
+    settle();
+    EXPECT_EQ(grid->TextField1(3)->accessibleName(), QStringLiteral("Row 4"));
+    EXPECT_EQ(grid->can4->accessibleName(), QStringLiteral("Column 1: align left"));
+
+    // The selector chosen is a pressed button; its tool tip is not said again.
+    QAccessibleInterface *left = reader(grid->can4);
+    QAccessibleInterface *right = reader(grid->can6);
+    EXPECT_EQ(left->role(), QAccessible::Button);
+    EXPECT_TRUE(left->state().checkable);
+    EXPECT_TRUE(left->state().checked);
+    EXPECT_FALSE(right->state().checked);
+    EXPECT_TRUE(left->text(QAccessible::Description).isEmpty());
+    heard().clear();
+    right->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_TRUE(right->state().checked);
+    EXPECT_FALSE(left->state().checked);
+    if (listening()) {
+        EXPECT_GE(heardOf(QAccessible::StateChanged).size(), 2u);
+    }
+
+    // The next page: its number is in the cells' description; the cell's focus comes first.
+    inFront(grid);
+    grid->TextField1(0)->setText(QStringLiteral("Kick"));
+    heard().clear();
+    reader(grid->cannext)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(grid->TextField1(0)->accessibleDescription(), QStringLiteral("Page 2"));
+    EXPECT_EQ(reader(grid->StaticText1)->text(QAccessible::Name), QStringLiteral("Page 2"));
+    grid->TextField1(1)->setText(QStringLiteral("Snare"));
+    heard().clear();
+    grid->TextField1(1)->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5) << "the caret goes to the end";
+    std::size_t focusAt = heard().size(), caretAt = heard().size();
+    for (std::size_t i = 0; i < heard().size(); ++i) {
+        if (heard()[i].object != grid->TextField1(1))
+            continue;
+        if (heard()[i].type == QAccessible::Focus && focusAt == heard().size())
+            focusAt = i;
+        if (heard()[i].type == QAccessible::TextCaretMoved && caretAt == heard().size())
+            caretAt = i;
+    }
+    if (listening()) {
+        ASSERT_LT(focusAt, heard().size());
+        EXPECT_LT(focusAt, caretAt);
+    }
+}
+
+// The text palette's Bold and alignment tools are buttons that say whether they are on.
+TEST_F(ScreenReader, TextToolsSayTheirState) {
+    ASSERT_TRUE(choose("windowText"));
+    textwindow *palette = textwindow::existing();
+    ASSERT_NE(palette, nullptr);
+    QAccessibleInterface *bold = reader(palette->canbold);
+    EXPECT_EQ(bold->role(), QAccessible::Button);
+    EXPECT_EQ(bold->text(QAccessible::Name), QStringLiteral("Bold"));
+    EXPECT_TRUE(bold->text(QAccessible::Description).isEmpty());
+    EXPECT_FALSE(bold->state().checked);
+    heard().clear();
+    bold->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_TRUE(bold->state().checked);
+    if (listening()) {
+        EXPECT_EQ(heardOf(QAccessible::StateChanged).size(), 1u);
+    }
+
+    QAccessibleInterface *centre = reader(palette->can2);
+    EXPECT_FALSE(centre->state().checked);
+    centre->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    settle();
+    EXPECT_TRUE(centre->state().checked);
+    EXPECT_FALSE(reader(palette->can1)->state().checked);
+    EXPECT_EQ(reader(palette->canfont)->role(), QAccessible::Button);
+    EXPECT_FALSE(reader(palette->canfont)->state().checkable);
+}
+
+// Ctrl+Tab leaves the free-text list forward (Tab types a tab there); closing a list window
+// through the Window menu gives the keys back to the stage.
+TEST_F(ScreenReader, TheListIsLeftWithCtrlTabAndHandsTheKeysBack) {
+    ASSERT_TRUE(choose("windowInputList"));
+    InputListWindow *list = InputListWindow::existing();
+    ASSERT_NE(list, nullptr);
+    inFront(list);
+    list->TextArea1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(QApplication::focusWidget(), list->TextArea1);
+    EXPECT_EQ(list->TextArea1->toPlainText(), QStringLiteral("\t"));
+    press(Qt::Key_Tab, {}, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), list->PushButtonWrite);
+    list->TextArea1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(QApplication::focusWidget(), list->TextArea1);
+
+    for (bool grid : {false, true}) {
+        SCOPED_TRACE(grid ? "grid" : "free text");
+        if (grid) {
+            G.use_subcolumns = true;
+            ASSERT_TRUE(choose("windowInputList"));
+            ASSERT_TRUE(new_win::existing() && new_win::existing()->isVisible());
+        }
+        ASSERT_TRUE(choose("windowInputList"));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&stage()));
+        EXPECT_EQ(QApplication::focusWidget(), stage().Canvas1);
+    }
+}
+
+// After File > New rebuilds the stage window, every top menu tells the reader its parent
+// changed, and that parent is in the new window.
+TEST_F(ScreenReader, MenusFollowTheRebuiltWindow) {
+    placeUpright(QPoint(300, 200));
+    PlotState::markSaved();
+    heard().clear();
+    ASSERT_TRUE(choose("FileNew"));
+    StageWindow *now = &stage();
+    int moved = 0;
+    for (const Heard &h : heardOf(QAccessible::ParentChanged))
+        moved += qobject_cast<QMenu *>(h.object) != nullptr;
+    if (listening()) {
+        EXPECT_GT(moved, 0);
+    }
+    QMenu *file = MenuBar1::instance().byName(QStringLiteral("FileMenu"))->menu();
+    QAccessibleInterface *up = reader(file);
+    while (up && up->parent() && up->role() != QAccessible::Window)
+        up = up->parent();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->object(), now);
+}
