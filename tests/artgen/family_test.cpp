@@ -2037,30 +2037,6 @@ int mostRunsInARow(const QImage &image, int fromRow, int toRow, const std::funct
 
 } // namespace
 
-TEST(Families, LoneKindsShowTheFeatureThatNamesThem)
-{
-    // What a reader names each of these by, alone at screen size, covering its share of the
-    // picture: the nagara's drum heads (tan hide on ribbed copper made gourd bowls) and the
-    // guira's open end showing the dark inside of its tube (a flat punched plate is a row of bars).
-    const struct {
-        const char *label;
-        QColor feature;
-        int slack;
-        double least; // of the subject's (not white) pixels
-    } cases[] = {
-        {"Nagada", QColor(240, 236, 224), 8, 0.05},
-        {"GuiraDomInicana", QColor(52, 54, 60), 4, 0.03},
-    };
-    for (const auto &c : cases) {
-        const QImage image = lone(c.label);
-        ASSERT_FALSE(image.isNull()) << c.label;
-        const int subject = pixelsWhere(image, 0, [](QRgb px) { return px != qRgb(255, 255, 255); });
-        const int feature = pixelsWhere(image, 0, [&](QRgb px) { return nearColour(px, c.feature, c.slack); });
-        ASSERT_GT(subject, 0) << c.label;
-        EXPECT_GE(double(feature) / subject, c.least) << c.label << ": " << feature << " of " << subject;
-    }
-}
-
 TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor)
 {
     // Across the front the rack is a row of open cradles, the floor showing inside and between

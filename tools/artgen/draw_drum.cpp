@@ -628,28 +628,19 @@ void nagara(QPainter &p, QPointF c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    p.setPen(QPen(metalLight, std::max(1.0, r * 0.16)));
-    p.drawArc(QRectF(c.x() - r * 0.85, c.y() - depth * 0.5, r * 1.2, depth * 1.3), 190 * 16, 60 * 16); // its shine
-    // the lacing: dark rawhide straps running from the rim down to a ring round the bowl and
-    // back up again in a row of V's, as a drum is laced; pale straps fanning to the foot made
-    // the ribs of a gourd bowl
-    const double ringY = c.y() + depth * 0.62, ringHalf = r * 0.86;
-    const int vees = r > 10 ? 4 : 3;
-    QPainterPath lacing;
-    for (int i = 0; i <= 2 * vees; ++i) {
-        const double u = -0.92 + 1.84 * i / (2 * vees);
-        const QPointF at = i % 2 == 0 ? QPointF(c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.3)
-                                      : QPointF(c.x() + u * ringHalf, ringY);
-        if (i == 0)
-            lacing.moveTo(at);
-        else
-            lacing.lineTo(at);
+    // the straps, pale rawhide on the copper, bending with the bowl from the rim toward a ring
+    // under it, far enough apart that the metal shows between them
+    const int straps = r > 10 ? 5 : 4;
+    const QPointF foot(c.x(), c.y() + depth - 0.6);
+    p.setPen(QPen(strap, 1.0, Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < straps; ++i) {
+        const double u = -0.9 + 1.8 * i / (straps - 1);
+        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.4);
+        QPainterPath s;
+        s.moveTo(top);
+        s.quadTo(QPointF(c.x() + u * r * 0.95, c.y() + depth * 0.8), foot + QPointF(u * r * 0.25, 0));
+        p.drawPath(s);
     }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(cord, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(lacing);
-    p.setPen(QPen(cord, 1.3, Qt::SolidLine, Qt::FlatCap)); // the ring the straps pull on
-    p.drawLine(QPointF(c.x() - ringHalf * 1.1, ringY), QPointF(c.x() + ringHalf * 1.1, ringY));
     p.restore();
     // the rope round the rim, twisted, then the plain hide head inside it
     ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), rope, 1.0);
@@ -659,7 +650,7 @@ void nagara(QPainter &p, QPointF c, double r)
         const QPointF at(c.x() + (r - 0.7) * std::cos(a), c.y() + (ry - 0.5) * std::sin(a));
         p.drawLine(at - QPointF(0.5, 0.4), at + QPointF(0.5, 0.4));
     }
-    ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2), colour::drumHead, 0.6);
+    ellipse(p, QRectF(c.x() - r + 1.6, c.y() - ry + 1.1, 2 * r - 3.2, 2 * ry - 2.2), hide, 0.6);
 }
 
 // A nagara's stick (dagga): a thin, straight wooden stick whose beating end bends round in a
@@ -981,54 +972,27 @@ const std::map<QString, Routine> table = {
      }},
     {"GuiraDomInicana",
      [](const Item &) {
-         // the punched metal cylinder lying on its side: shaded round, light along its crown
-         // and dark under its belly, its far end open on the dark inside of the tube, its skin
-         // punched all over in staggered rows of raised bumps; the handle bow along its top,
-         // and the scraper under it, a wooden grip with a comb of straight wire tines. Drawn
-         // flat with its bumps in a grid it read as a little keyboard of bars.
+         // the punched metal cylinder with its handle bow, and the wire-tined scraper across it
          return drawing(34, 22, [](QPainter &p) {
-             const QColor tin{196, 200, 206}, tinShade{118, 122, 130}, tinLit{236, 238, 242}, inside{52, 54, 60};
              QPainterPath bow;
-             bow.moveTo(7, 5);
-             bow.cubicTo(9, -0.5, 21, -0.5, 23, 5);
+             bow.moveTo(6, 4);
+             bow.cubicTo(8, -1, 24, -1, 26, 4);
              p.setBrush(Qt::NoBrush);
              p.setPen(ink(2.6));
              p.drawPath(bow);
              p.setPen(ink(1.2, colour::metal));
              p.drawPath(bow);
-             const QRectF tube(2, 4, 28, 11);
-             QLinearGradient round(0, tube.top(), 0, tube.bottom());
-             round.setColorAt(0, tinShade);
-             round.setColorAt(0.3, tinLit);
-             round.setColorAt(0.55, tin);
-             round.setColorAt(1, tinShade.darker(130));
-             QPainterPath body; // the closed end rounded, the open end cut square to its mouth
-             body.moveTo(tube.right() - 2, tube.top());
-             body.lineTo(tube.left() + 2.5, tube.top());
-             body.cubicTo(tube.left() - 0.3, tube.top(), tube.left() - 0.3, tube.bottom(), tube.left() + 2.5, tube.bottom());
-             body.lineTo(tube.right() - 2, tube.bottom());
-             body.closeSubpath();
-             p.setPen(ink(1.0));
-             p.setBrush(round);
-             p.drawPath(body);
-             p.save();
-             p.setClipPath(body);
-             for (int row = 0; row < 4; ++row) // the punched bumps, each row set off half a step
-                 for (double x = 4.5 + (row % 2) * 1.4; x < tube.right() - 3; x += 2.8)
-                     disc(p, {x, tube.top() + 2.2 + row * 2.3}, 0.5, tinShade.darker(140), 0);
-             p.restore();
-             // the open end: the rim round the mouth and the dark inside of the tube
-             ellipse(p, QRectF(tube.right() - 4.5, tube.top(), 5, tube.height()), tin, 0.9);
-             ellipse(p, QRectF(tube.right() - 3.6, tube.top() + 1.3, 3.2, tube.height() - 2.6), inside, 0);
-             // the scraper: a wooden grip, a metal ferrule, and its comb of long straight tines
-             // laid against the tube's belly, far enough apart that the ground shows between them
-             rod(p, {3.5, 20.5}, {9.5, 17.5}, 2.2, colour::woodDark);
-             const QPointF a(10.5, 20.5), b(11.5, 14.5), along(9.5, -1.6);
-             for (int i = 0; i <= 4; ++i) {
-                 const QPointF root = a + (b - a) * (i / 4.0);
-                 line(p, root, root + along, colour::metalDark.darker(130), 0.9);
-             }
-             rod(p, a, b, 1.4, colour::metal); // the ferrule holding the tines
+             box(p, QRectF(1, 3, 30, 11), colour::metalLight, 2);
+             flat(p, QRectF(2, 10, 28, 3), colour::metal);
+             for (double x = 4; x < 29; x += 2.5)
+                 for (double y = 5.5; y < 12; y += 2.5)
+                     disc(p, {x, y}, 0.45, colour::metalDark, 0);
+             line(p, {3, 3.5}, {3, 13.5}, colour::outline, 0.8); // rolled ends
+             line(p, {29, 3.5}, {29, 13.5}, colour::outline, 0.8);
+             rod(p, {8, 21}, {17, 16.5}, 2.2, colour::woodDark); // scraper handle
+             for (int i = 0; i < 5; ++i) // its fan of wire tines
+                 line(p, {17, 16.5}, {28 + i * 0.4, 11.5 + i * 2.2}, colour::metalDark, 0.8);
+             line(p, {28, 11.5}, {29.6, 20.3}, colour::outline, 0.8);
          });
      }},
     {"Kalimba",
