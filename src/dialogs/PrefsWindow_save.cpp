@@ -126,7 +126,6 @@ void prefswindow::PushButton1_Action() {
     }
     // 6. The free-text input list goes onto the stage again.
     if (w && !G.list_off && !G.use_subcolumns) {
-        G.list_written = G.list_text;
         w->WriteList();
     } else if (w && G.list_off && G.show_size) {
         w->StaticText1->move(w->StaticText1->x(), w->Canvas1->height() - 20);

@@ -265,6 +265,5 @@ void InputListWindow::PushButtonClear_Action() {
 }
 
 void InputListWindow::PushButtonWrite_Action() {
-    G.list_written = G.list_text;
     WriteToPage();
 }

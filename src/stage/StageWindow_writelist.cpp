@@ -156,6 +156,8 @@ void StageWindow::WriteList() {
     BusyCursor busy(this);
     const int W = Canvas1->width();
     const int B = G.band_height;
+    // What the band shows from now on is the list as it is typed now.
+    G.list_written = G.list_text;
     handListToEditor();
     const bool empty = G.list_written.isEmpty();
 

@@ -85,7 +85,8 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Clear the input list?")});
     }
     EXPECT_TRUE(w.TextArea1->toPlainText().isEmpty());
-    EXPECT_EQ(G.list_text, text);
+    EXPECT_TRUE(G.list_text.isEmpty()) << "the plot's list is what the area holds";
+    EXPECT_EQ(G.list_written, text) << "the band keeps what was written until the next write";
 
     // An empty list written on an empty plot leaves it unchanged.
     w.PushButtonWrite->click();
@@ -136,14 +137,17 @@ TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
     EXPECT_TRUE(PlotState::changed()) << "the list stored is saved with the plot";
 
+    // Typed text is the plot's at once: a window closed as the program quits takes none of it
+    // away (the quit's own save question covers it).
     InputListWindow::instance().show();
-    w.TextArea1->setPlainText(QStringLiteral("typed, not stored"));
+    w.TextArea1->setPlainText(QStringLiteral("typed, kept"));
     G.quitting = true;
     w.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(InputListWindow::existing(), nullptr);
     G.quitting = false;
-    EXPECT_EQ(InputListWindow::instance().TextArea1->toPlainText(), QStringLiteral("Kick\nSnare"));
+    EXPECT_EQ(G.list_text, QStringLiteral("typed, kept"));
+    EXPECT_EQ(InputListWindow::instance().TextArea1->toPlainText(), QStringLiteral("typed, kept"));
 }
 
 // Window > Input List shows and hides the editor of the style in use, with its check mark.
