@@ -17,13 +17,16 @@ double firstPaintMs(const QString &program, const QProcessEnvironment &env) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    // The line comes on standard error: wait on that channel, so each wait returns as soon as
+    // the line is written instead of timing out on the silent standard output.
+    p.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
     clock.start();
     p.start(program, {});
     double ms = -1;
     QByteArray err;
     while (clock.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
-        p.waitForReadyRead(50);
+        p.waitForReadyRead(int(std::max<qint64>(1, 30000 - clock.elapsed())));
         err += p.readAllStandardError();
         if (err.contains("first paint")) {
             ms = double(clock.nsecsElapsed()) / 1e6;
@@ -64,7 +67,7 @@ int main(int argc, char **argv) {
     }
     const double a = median(ours), b = median(plain);
     std::printf("start-up to first paint (median of %d): bandlayouter %.1f ms, minimal Qt window %.1f ms, "
-                "ratio %.2f (goal <= 1.5)\n",
+                "ratio %.2f (goal <= 1.3)\n",
                 runs, a, b, b > 0 ? a / b : 0.0);
     return a > 0 && b > 0 ? 0 : 1;
 }
