@@ -35,6 +35,12 @@ struct State {
     QPointer<StageWindow> owner;        // the window the baseline belongs to
     std::optional<QByteArray> saved;    // none: changed whatever it holds (a converted read)
     Seen seen;
+    // Counts what may have changed the plot: the events the program handles (the net counts
+    // them) and any digest that found the plot moved on from `seen`. `seen` is the plot as it
+    // stands while the count is still `seenAt`.
+    std::uint64_t epoch = 1;
+    std::uint64_t seenAt = 0;
+    QPointer<StageWindow> seenIn;
     bool settling = false;
     bool settleQueued = false;
     QHash<qint64, QByteArray> pixelHashes; // QImage::cacheKey -> hash of its pixels
@@ -146,6 +152,14 @@ Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr) {
     return out;
 }
 
+// `seen` is the plot as it stands now, until the next count.
+void seenNow(Seen seen, StageWindow &w) {
+    State &s = state();
+    s.seen = std::move(seen);
+    s.seenAt = s.epoch;
+    s.seenIn = &w;
+}
+
 // The baseline of a stage window that no save or open has set: the plot it starts with.
 void adopt(StageWindow &w) {
     State &s = state();
@@ -153,14 +167,22 @@ void adopt(StageWindow &w) {
         return;
     s.owner = &w;
     if (App *app = App::instance()) {
-        s.seen = see(w, *app);
+        seenNow(see(w, *app), w);
         s.saved = s.seen.all;
     }
 }
 
 // What Save would write now, reduced to a digest: every stream as the save writes it, with
 // each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
-QByteArray digest(const StageWindow &w, App &app) { return digestOf(Doc::capturePlot(w, app, w.name1)); }
+// A digest that differs from the last one seen shows a change that no event brought (code that
+// edits the plot and asks at once): the next settle looks at the plot again.
+QByteArray digest(const StageWindow &w, App &app) {
+    QByteArray now = digestOf(Doc::capturePlot(w, app, w.name1));
+    State &s = state();
+    if (now != s.seen.all)
+        ++s.epoch;
+    return now;
+}
 
 } // namespace
 
@@ -205,10 +227,16 @@ void settle() {
     adopt(*w);
     const EditHistory &history = w->history;
     const bool moved = !s.seen.plot || history.moves != s.seen.moves;
-    Seen now = see(*w, *app, moved ? nullptr : &s.seen.all);
-    if (moved) {
+    // Nothing has run since the plot was last looked at (a command's end and the input that
+    // started it both settle; a save settles after its own digest): the history and the title
+    // are only brought up to the saved state.
+    const bool current = !moved && s.seenAt == s.epoch && s.seenIn == w && history.pushes == s.seen.pushes;
+    Seen now = current ? Seen{} : see(*w, *app, moved ? nullptr : &s.seen.all);
+    if (current) {
+        // the plot as last seen: nothing to record
+    } else if (moved) {
         // Undo or Redo moved through the history: it took the plot where it is now.
-        s.seen = std::move(now);
+        seenNow(std::move(now), *w);
     } else if (now.all != s.seen.all) {
         PlotStep *recorded = history.pushes != s.seen.pushes ? w->lastStep() : nullptr;
         if (recorded) {
@@ -219,11 +247,13 @@ void settle() {
             const bool textOnly = now.shape == s.seen.shape && now.plot->sameItems(*s.seen.plot);
             w->pushChange(s.seen.plot, now.plot, textOnly);
         }
-        s.seen = std::move(now);
+        seenNow(std::move(now), *w);
         s.seen.pushes = history.pushes;
         s.seen.moves = history.moves;
     } else {
         s.seen.pushes = history.pushes;
+        s.seenAt = s.epoch;
+        s.seenIn = w;
     }
     const bool isChanged = !s.saved || *s.saved != s.seen.all;
     if (!isChanged)
@@ -240,7 +270,7 @@ void rebase() {
     App *app = App::instance();
     if (s.settling || !w || !app || !mayRecordNow() || s.owner != w)
         return;
-    s.seen = see(*w, *app);
+    seenNow(see(*w, *app), *w);
 }
 
 namespace {
@@ -276,11 +306,36 @@ bool startsAction(QEvent::Type type) {
     }
 }
 
+// Events that only show or lay out what is there; every other event may run code that edits
+// the plot, and counts.
+bool onlyShows(QEvent::Type type) {
+    switch (type) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::LayoutRequest:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::ChildPolished:
+    case QEvent::ToolTip:
+    case QEvent::StatusTip:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class SettleNet : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
         const QEvent::Type type = event->type();
+        // The net's own queued settle is no event of the program's.
+        if (watched != this && !onlyShows(type))
+            ++state().epoch;
         if (startsAction(type)) {
             if (StageWindow *w = StageWindow::existing(); w && state().owner != w && App::instance() &&
                                                           !G.loading_doc)
@@ -304,10 +359,19 @@ void installSettleNet() {
         return;
     installed = true;
     qApp->installEventFilter(new SettleNet(qApp));
-    CommandDispatch::setSettle([] { settle(); });
+    // A command may be run without an event (an action triggered from code): it counts.
+    CommandDispatch::setSettle([] {
+        ++state().epoch;
+        settle();
+    });
     // A resize is no edit: what the action before it did is recorded first, and what the
     // resize itself changes (the size, items locked to the edges) is where the next step starts.
-    StageWindow::setOnResized([] { settle(); }, [] { rebase(); });
+    StageWindow::setOnResized(
+        [] {
+            ++state().epoch;
+            settle();
+        },
+        [] { rebase(); });
     StageWindow::setOnMade([](StageWindow &w) {
         state().owner = nullptr;
         adopt(w);
