@@ -25,7 +25,6 @@ namespace {
 // The plot as the history last saw it, and what it kept of it.
 struct Seen {
     QByteArray all;                  // the digest of everything Save writes
-    QByteArray parts;                // of all but the items
     QByteArray shape;                // of all but the items and the input list's text
     SharedSnapshot plot;
     int moves = -1, pushes = -1;     // the history's counts of Undos and Redos, and item steps
@@ -131,9 +130,9 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
     return h.result();
 }
 
-// The plot as it stands, as the history sees it: what Save writes, and that without its items,
-// and without its items and list text too (the last two only when `whole`, or when the plot
-// differs from `unless`). The snapshot is taken with the last two.
+// The plot as it stands, as the history sees it: what Save writes, and that without its items
+// and list text (the last only when the plot differs from `unless`, or there is none). The
+// snapshot is taken with the last; items unchanged since the last one share their state.
 Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr) {
     Doc::PlotModel plot = Doc::capturePlot(w, app, w.name1);
     Seen out;
@@ -143,12 +142,13 @@ Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr) {
     if (unless && *unless == out.all)
         return out;
     plot.items.clear();
-    out.parts = digestOf(plot);
     plot.listText.clear();
     for (Doc::GridPage &page : plot.pages)
         page.cells = QStringList(Doc::kCellsPerPage);
     out.shape = digestOf(plot);
-    out.plot = std::make_shared<const PlotSnapshot>(PlotSnapshot::of(w, app));
+    const State &s = state();
+    out.plot = std::make_shared<const PlotSnapshot>(
+        PlotSnapshot::of(w, app, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
     return out;
 }
 

@@ -27,7 +27,8 @@ using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 
 class PlotSnapshot {
   public:
-    static PlotSnapshot of(StageWindow &w, App &app);
+    // An item whose state `previous` holds unchanged shares that state rather than a copy.
+    static PlotSnapshot of(StageWindow &w, App &app, const PlotSnapshot *previous = nullptr);
     // Puts the whole plot back as it was taken.
     void restore(StageWindow &w, App &app) const;
     // Puts back all but the items.
@@ -41,7 +42,7 @@ class PlotSnapshot {
     // Copies every part between the snapshot and the window, in the direction given.
     void mirror(StageWindow &w, App &app, bool toWindow);
 
-    std::vector<std::pair<InstrumentPtr, ItemState>> items_;
+    std::vector<std::pair<InstrumentPtr, std::shared_ptr<const ItemState>>> items_;
 
     // Floor and backdrop
     Picture stemp_, backdrop_, thestage_, thestage_w_;
