@@ -6,19 +6,25 @@
 #include <QImage>
 #include <QPainter>
 
+// Item `i`'s picture: a frame and a slanted line, with one pixel of its own so no two are alike.
+inline QImage benchPicture(int i, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter g(&image);
+        g.setPen(Qt::black);
+        g.drawRect(2, 2, width - 5, height - 5);
+        g.drawLine(2, 2, 2 + i % (width - 4), height - 3);
+    }
+    image.setPixel(width / 2 - 2, height / 2 - 4, qRgb(i & 255, (i >> 8) & 255, 7));
+    return image;
+}
+
 inline Doc::PlotModel benchPlot(int count) {
     Doc::PlotModel p;
     p.name = QStringLiteral("Benchmark");
     for (int i = 0; i < count; ++i) {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter g(&image);
-            g.setPen(Qt::black);
-            g.drawRect(2, 2, 59, 43);
-            g.drawLine(2, 2, 2 + i % 60, 45);
-        }
-        image.setPixel(30, 20, qRgb(i & 255, (i >> 8) & 255, 7)); // its own pixel: no two alike
+        const QImage image = benchPicture(i, 64, 48);
         Doc::PlotItem item;
         item.left = i % 700;
         item.top = i % 500;

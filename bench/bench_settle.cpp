@@ -4,6 +4,7 @@
 // action comes as an event, as a user's does, and its end settles once for what it changed and
 // again for the input that brought it (which finds nothing new). Goal: at most 1 ms per action.
 #include "BenchEnvironment.h"
+#include "BenchPlots.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/PlotState.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -23,16 +23,8 @@ int main(int argc, char **argv) {
     std::unique_ptr<App> app = App::create_app();
     StageWindow &w = StageWindow::instance();
     for (int i = 0; i < 1000; ++i) {
-        QImage image(48, 36, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter g(&image);
-            g.setPen(Qt::black);
-            g.drawRect(1, 1, 45, 33);
-            g.drawLine(1, 1, 1 + i % 46, 34);
-        }
         auto item = std::make_shared<instrument>();
-        item->p = Picture(image, 1);
+        item->p = Picture(benchPicture(i, 48, 36), 1);
         item->width = 48;
         item->height = 36;
         item->left = (i * 37) % 680;
