@@ -60,12 +60,16 @@ const QImage &Picture::drawable() const {
     if (!masked_) {
         // Premultiplied, the form the painter blends and scales without converting again; every
         // pixel is either opaque or fully see-through, so its values are the same either way.
-        auto m = std::make_shared<QImage>(img_.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // Opaque pixels (the usual form) are cut and made opaque in one pass.
+        const bool opaquePixels = img_.format() == QImage::Format_RGB32;
+        auto m = std::make_shared<QImage>(opaquePixels ? QImage(img_.size(), QImage::Format_ARGB32_Premultiplied)
+                                                       : img_.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         for (int y = 0; y < m->height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(m->scanLine(y));
+            const auto *from = reinterpret_cast<const QRgb *>(opaquePixels ? img_.constScanLine(y) : m->scanLine(y));
+            const QRgb opaque = opaquePixels ? 0xFF000000 : 0;
             for (int x = 0; x < m->width(); ++x)
-                if ((line[x] & 0xFFFFFF) == 0xFFFFFF)
-                    line[x] = 0;
+                line[x] = (from[x] & 0xFFFFFF) == 0xFFFFFF ? 0 : from[x] | opaque;
         }
         masked_ = std::move(m);
     }
