@@ -1,6 +1,9 @@
-// Saving and opening a plot of 500 and 1,000 items, against writing and reading the same
-// stream bytes straight through SQLite. Prints the times, the ratio to raw SQLite (goal at
-// most 1.5) and how the time grows from 500 to 1,000 items (goal at most 2.2).
+// Saving and opening a plot of 500, 1,000 and 5,000 items, every picture distinct (the worst
+// case: nothing is shared), against writing and reading the same stream bytes straight through
+// SQLite. Prints the times, the ratio to raw SQLite (save goal at most 1.3 at 1,000 items and
+// 1.5 at 5,000), open against its floor (at most 1.5), how the time grows from 500 to 1,000
+// items (at most 2.2) and the process's peak memory.
+#include "BenchPlots.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 
@@ -17,31 +20,9 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace {
-
-Doc::PlotModel plotOf(int count) {
-    Doc::PlotModel p;
-    p.name = QStringLiteral("Benchmark");
-    for (int i = 0; i < count; ++i) {
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter g(&image);
-        g.setPen(Qt::black);
-        g.drawRect(2, 2, 59, 43);
-        g.drawLine(2, 2, 2 + i % 60, 45);
-        Doc::PlotItem item;
-        item.left = i % 700;
-        item.top = i % 500;
-        item.nom = QStringLiteral("Item.%1").arg(i);
-        item.p = Picture(image, 0);
-        item.note = i % 10 == 0;
-        item.message = QStringLiteral("note %1").arg(i);
-        p.items.push_back(item);
-        p.thelist << item.nom;
-    }
-    return p;
-}
 
 double bestOf(int runs, const std::function<void()> &body) {
     double best = 1e99;
@@ -123,7 +104,7 @@ struct Times {
 };
 
 Times measure(int count, const QTemporaryDir &dir) {
-    const Doc::PlotModel plot = plotOf(count);
+    const Doc::PlotModel plot = benchPlot(count);
     const QString doc = dir.filePath(QStringLiteral("plot%1.bnx").arg(count));
     const QString raw = dir.filePath(QStringLiteral("raw%1.db").arg(count));
     const StreamList streams = Doc::writeStreams(plot);
@@ -144,19 +125,24 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     const Times t500 = measure(500, dir);
     const Times t1000 = measure(1000, dir);
-    auto row = [](int n, const Times &t) {
-        std::printf("%5d items  save %8.2f ms (raw SQLite %8.2f ms, ratio %.2f)   open %8.2f ms (raw %8.2f ms, "
-                    "ratio %.2f)\n",
-                    n, t.save, t.rawSave, t.save / t.rawSave, t.open, t.rawOpen, t.open / t.rawOpen);
+    const Times t5000 = measure(5000, dir);
+    auto row = [](int n, const Times &t, double goal) {
+        std::printf("%5d items  save %8.2f ms (raw SQLite %8.2f ms, ratio %.2f, goal <= %.1f)   open %8.2f ms (raw "
+                    "%8.2f ms, ratio %.2f)\n",
+                    n, t.save, t.rawSave, t.save / t.rawSave, goal, t.open, t.rawOpen, t.open / t.rawOpen);
     };
-    row(500, t500);
-    row(1000, t1000);
-    for (const auto &[n, t] : {std::pair{500, t500}, std::pair{1000, t1000}})
+    row(500, t500, 1.3);
+    row(1000, t1000, 1.3);
+    row(5000, t5000, 1.5);
+    for (const auto &[n, t] : {std::pair{500, t500}, std::pair{1000, t1000}, std::pair{5000, t5000}})
         std::printf("%5d items  open %8.2f ms against the floor (raw read + each distinct PNG decoded once) %8.2f "
                     "ms: ratio %.2f (goal <= 1.5)\n",
                     n, t.open, t.floorOpen, t.open / t.floorOpen);
     std::printf("growth 500 -> 1000 items: save %.2fx, open %.2fx (goal <= 2.2x)\n", t1000.save / t500.save,
                 t1000.open / t500.open);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak memory of the benchmark (all three plots): %.0f MB\n", double(usage.ru_maxrss) / 1024);
     std::printf("note: the document's save also encodes every picture as PNG and its open decodes them; the raw\n"
                 "      SQLite figures move the same bytes without that work.\n");
     return 0;

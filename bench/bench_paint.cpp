@@ -18,13 +18,15 @@ namespace {
 constexpr int kItems = 500;
 constexpr int kRounds = 50;
 
-Picture itemPicture(std::mt19937 &rng) {
+// A picture of its own for item `n` (its number in the grey of its fill), so no two items
+// share pixels, as in a plot of many bands' gear.
+Picture itemPicture(std::mt19937 &rng, int n = 0) {
     std::uniform_int_distribution<int> size(20, 90);
     const int w = size(rng), h = size(rng);
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter g(&img);
-    g.setBrush(QColor(80, 90, 100));
+    g.setBrush(QColor(80 + n % 100, 90 + n / 100 % 100, 100 + n / 10000));
     g.drawEllipse(1, 1, w - 3, h - 3);
     return Picture(img, 1);
 }
@@ -82,8 +84,8 @@ int main(int argc, char **argv) {
     std::printf("full stage paint: %.3f ms, 500 drawImage: %.3f ms, ratio %.2fx (goal <= 1.5x)\n", full, base,
                 full / base);
 
-    // A Shift-drag (rubber band) over 300 items: one move event with the repaint it asks for,
-    // and one press on the floor.
+    // A Shift-drag (rubber band) over 300 items, then over 5,000 items each with a picture of its
+    // own: one move event with the repaint it asks for; and one press on the floor.
     G.stage_items.resize(300);
     for (const InstrumentPtr &it : G.stage_items)
         it->selected = false;
@@ -97,19 +99,23 @@ int main(int argc, char **argv) {
         w.Canvas1->render(&p);
     };
     constexpr int kMoves = 100;
-    std::vector<double> moves;
-    for (int round = 0; round < 5; ++round) {
-        send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
-        QElapsedTimer t;
-        t.start();
-        for (int i = 1; i <= kMoves; ++i) {
-            send(QEvent::MouseMove, {5 + i * 6, 5 + i * 3}, Qt::LeftButton);
-            repaint();
+    auto shiftDrag = [&] {
+        std::vector<double> moves;
+        for (int round = 0; round < 5; ++round) {
+            send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+            QElapsedTimer t;
+            t.start();
+            for (int i = 1; i <= kMoves; ++i) {
+                send(QEvent::MouseMove, {5 + i * 6, 5 + i * 3}, Qt::LeftButton);
+                repaint();
+            }
+            moves.push_back(double(t.nsecsElapsed()) / 1e6 / kMoves);
+            send(QEvent::MouseButtonRelease, {5 + kMoves * 6, 5 + kMoves * 3}, Qt::NoButton);
         }
-        moves.push_back(double(t.nsecsElapsed()) / 1e6 / kMoves);
-        send(QEvent::MouseButtonRelease, {5 + kMoves * 6, 5 + kMoves * 3}, Qt::NoButton);
-    }
-    std::sort(moves.begin(), moves.end());
+        std::sort(moves.begin(), moves.end());
+        return moves[moves.size() / 2];
+    };
+    const double move300 = shiftDrag();
     std::vector<double> presses;
     for (int i = 0; i < 20; ++i) {
         QElapsedTimer t;
@@ -125,7 +131,22 @@ int main(int argc, char **argv) {
     std::sort(presses.begin(), presses.end());
     std::printf("Shift-drag over 300 items: %.3f ms a move event with its repaint (median of 5 x %d; goal <= 4 ms); "
                 "a press on the floor %.3f ms\n",
-                moves[moves.size() / 2], kMoves, presses[presses.size() / 2]);
+                move300, kMoves, presses[presses.size() / 2]);
+
+    G.stage_items.clear();
+    for (int i = 0; i < 5000; ++i) {
+        auto it = std::make_shared<instrument>();
+        it->p = itemPicture(rng, i);
+        it->width = it->p.width();
+        it->height = it->p.height();
+        it->left = x(rng);
+        it->top = y(rng);
+        G.stage_items.push_back(it);
+    }
+    repaint(); // the first paint makes each picture's see-through form once
+    std::printf("Shift-drag over 5,000 items, each picture distinct: %.3f ms a move event with its repaint "
+                "(median of 5 x %d; goal <= 4 ms)\n",
+                shiftDrag(), kMoves);
     G.stage_items.clear();
     return 0;
 }

@@ -1,11 +1,17 @@
 // Start-up benchmark: time from process start to the stage window's first paint, next to
-// a minimal Qt program that opens one empty 720 x 576 window; prints both and the ratio.
+// a minimal Qt program that opens one empty 720 x 576 window; prints both and the ratio. Then
+// the first paint with a plot of 5,000 items (every picture distinct) given on the command line,
+// and the program's peak memory at that paint.
 //   bench_startup <bandlayouter> <minimal_window> [runs]
 // Runs on the offscreen platform with a fresh configuration in which the licence is accepted.
+#include "BenchPlots.h"
+#include "document/model/DocumentFile.h"
+#include "document/model/write_streams.h"
 #include "library/PrefsWrites.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -13,26 +19,45 @@
 #include <vector>
 
 namespace {
-double firstPaintMs(const QString &program, const QProcessEnvironment &env) {
+struct Start {
+    double ms = -1;     // process start to the "first paint" line
+    double peakMb = -1; // the process's peak resident memory at that moment
+};
+
+double peakMbOf(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return -1;
+}
+
+Start firstPaint(const QString &program, const QStringList &args, const QProcessEnvironment &env) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    // The line comes on standard error: wait on that channel, so each wait returns as soon as
+    // the line is written instead of timing out on the silent standard output.
+    p.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
     clock.start();
-    p.start(program, {});
-    double ms = -1;
+    p.start(program, args);
+    Start out;
     QByteArray err;
     while (clock.elapsed() < 30000 && p.state() != QProcess::NotRunning) {
-        p.waitForReadyRead(50);
+        p.waitForReadyRead(int(std::max<qint64>(1, 30000 - clock.elapsed())));
         err += p.readAllStandardError();
         if (err.contains("first paint")) {
-            ms = double(clock.nsecsElapsed()) / 1e6;
+            out.ms = double(clock.nsecsElapsed()) / 1e6;
+            out.peakMb = peakMbOf(p.processId());
             break;
         }
     }
     p.kill();
     p.waitForFinished();
-    return ms;
+    return out;
 }
 
 double median(std::vector<double> v) {
@@ -42,7 +67,9 @@ double median(std::vector<double> v) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_startup <bandlayouter> <minimal_window> [runs]\n");
         return 2;
@@ -56,15 +83,28 @@ int main(int argc, char **argv) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("bandlayouter.startup.debug=true"));
+    const QString ours = QString::fromLocal8Bit(argv[1]), minimal = QString::fromLocal8Bit(argv[2]);
 
-    std::vector<double> ours, plain;
+    std::vector<double> a, b;
     for (int i = 0; i < runs; ++i) {
-        plain.push_back(firstPaintMs(QString::fromLocal8Bit(argv[2]), env));
-        ours.push_back(firstPaintMs(QString::fromLocal8Bit(argv[1]), env));
+        b.push_back(firstPaint(minimal, {}, env).ms);
+        a.push_back(firstPaint(ours, {}, env).ms);
     }
-    const double a = median(ours), b = median(plain);
+    const double ma = median(a), mb = median(b);
     std::printf("start-up to first paint (median of %d): bandlayouter %.1f ms, minimal Qt window %.1f ms, "
-                "ratio %.2f (goal <= 1.5)\n",
-                runs, a, b, b > 0 ? a / b : 0.0);
-    return a > 0 && b > 0 ? 0 : 1;
+                "ratio %.2f (goal <= 1.3)\n",
+                runs, ma, mb, mb > 0 ? ma / mb : 0.0);
+
+    const QString plot = config.filePath(QStringLiteral("festival.bnx"));
+    Doc::saveAsNew(plot, Doc::writeStreams(benchPlot(5000)));
+    std::vector<double> big, peak;
+    for (int i = 0; i < std::max(3, runs / 3); ++i) {
+        const Start s = firstPaint(ours, {plot}, env);
+        big.push_back(s.ms);
+        peak.push_back(s.peakMb);
+    }
+    std::printf("start-up to first paint of a 5,000-item plot on the command line (median of %zu): %.1f ms "
+                "(goal <= 600 ms), peak memory %.0f MB\n",
+                big.size(), median(big), median(peak));
+    return ma > 0 && mb > 0 && median(big) > 0 ? 0 : 1;
 }

@@ -26,7 +26,6 @@ namespace {
 // The plot as the history last saw it, and what it kept of it.
 struct Seen {
     QByteArray all;                  // the digest of everything Save writes
-    QByteArray parts;                // of all but the items
     QByteArray shape;                // of all but the items and the input list's text
     QString written;                 // the list as the band shows it (no part of the file)
     QSize canvas;                    // the stage's size
@@ -38,6 +37,12 @@ struct State {
     QPointer<StageWindow> owner;        // the window the baseline belongs to
     std::optional<QByteArray> saved;    // none: changed whatever it holds (a converted read)
     Seen seen;
+    // Counts what may have changed the plot: the events the program handles (the net counts
+    // them) and any digest that found the plot moved on from `seen`. `seen` is the plot as it
+    // stands while the count is still `seenAt`.
+    std::uint64_t epoch = 1;
+    std::uint64_t seenAt = 0;
+    QPointer<StageWindow> seenIn;
     bool settling = false;
     bool settleQueued = false;
     QHash<qint64, QByteArray> pixelHashes; // QImage::cacheKey -> hash of its pixels
@@ -153,13 +158,22 @@ Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr, const QSt
     if (unless && *unless == out.all && sameText(out.written, unlessWritten))
         return out;
     plot.items.clear();
-    out.parts = digestOf(plot);
     plot.listText.clear();
     for (Doc::GridPage &page : plot.pages)
         page.cells = QStringList(Doc::kCellsPerPage);
     out.shape = digestOf(plot);
-    out.plot = std::make_shared<const PlotSnapshot>(PlotSnapshot::of(w, app));
+    const State &s = state();
+    out.plot = std::make_shared<const PlotSnapshot>(
+        PlotSnapshot::of(w, app, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
     return out;
+}
+
+// `seen` is the plot as it stands now, until the next count.
+void seenNow(Seen seen, StageWindow &w) {
+    State &s = state();
+    s.seen = std::move(seen);
+    s.seenAt = s.epoch;
+    s.seenIn = &w;
 }
 
 // The baseline of a stage window that no save or open has set: the plot it starts with.
@@ -169,14 +183,22 @@ void adopt(StageWindow &w) {
         return;
     s.owner = &w;
     if (App *app = App::instance()) {
-        s.seen = see(w, *app);
+        seenNow(see(w, *app), w);
         s.saved = s.seen.all;
     }
 }
 
 // What Save would write now, reduced to a digest: every stream as the save writes it, with
 // each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
-QByteArray digest(const StageWindow &w, App &app) { return digestOf(Doc::capturePlot(w, app, w.name1)); }
+// A digest that differs from the last one seen shows a change that no event brought (code that
+// edits the plot and asks at once): the next settle looks at the plot again.
+QByteArray digest(const StageWindow &w, App &app) {
+    QByteArray now = digestOf(Doc::capturePlot(w, app, w.name1));
+    State &s = state();
+    if (now != s.seen.all)
+        ++s.epoch;
+    return now;
+}
 
 // The title's unsaved marker from the plot as last seen; `atSaved` also marks the history's place
 // when the plot is the saved one.
@@ -195,7 +217,7 @@ void showChanged(StageWindow &w, bool atSaved) {
 // step to take back. (Settling waits while a document is read; a save is settled by its command.)
 void takeReadBaseline(StageWindow &w, App &app) {
     if (G.loading_doc)
-        state().seen = see(w, app);
+        seenNow(see(w, app), w);
 }
 
 } // namespace
@@ -247,11 +269,18 @@ void settleAction(bool beforeResize) {
     adopt(*w);
     const EditHistory &history = w->history;
     const bool moved = !s.seen.plot || history.moves != s.seen.moves;
+    // Nothing has run since the plot was last looked at (a command's end and the input that
+    // started it both settle; a save settles after its own digest): the history and the title
+    // are only brought up to the saved state.
+    const bool current = !moved && s.seenAt == s.epoch && s.seenIn == w && history.pushes == s.seen.pushes;
     const QSize lastSize = s.seen.canvas;
-    Seen now = see(*w, *app, moved ? nullptr : &s.seen.all, s.seen.written, beforeResize ? &lastSize : nullptr);
-    if (moved) {
+    Seen now = current ? Seen{}
+                       : see(*w, *app, moved ? nullptr : &s.seen.all, s.seen.written, beforeResize ? &lastSize : nullptr);
+    if (current) {
+        // the plot as last seen: nothing to record
+    } else if (moved) {
         // Undo or Redo moved through the history: it took the plot where it is now.
-        s.seen = std::move(now);
+        seenNow(std::move(now), *w);
     } else if (now.all != s.seen.all || !sameText(now.written, s.seen.written)) {
         // Writing the list onto the stage changes what the band and every output show, though
         // not the file: it is a step of its own.
@@ -265,11 +294,13 @@ void settleAction(bool beforeResize) {
                                   now.plot->sameItems(*s.seen.plot);
             w->pushChange(s.seen.plot, now.plot, textOnly);
         }
-        s.seen = std::move(now);
+        seenNow(std::move(now), *w);
         s.seen.pushes = history.pushes;
         s.seen.moves = history.moves;
     } else {
         s.seen.pushes = history.pushes;
+        s.seenAt = s.epoch;
+        s.seenIn = w;
     }
     showChanged(*w, true);
 }
@@ -284,7 +315,7 @@ void rebase() {
     App *app = App::instance();
     if (s.settling || !w || !app || !mayRecordNow() || s.owner != w)
         return;
-    s.seen = see(*w, *app);
+    seenNow(see(*w, *app), *w);
     // The window's size is kept in the file: a resize may change the plot, though it is no edit.
     showChanged(*w, false);
 }
@@ -322,11 +353,36 @@ bool startsAction(QEvent::Type type) {
     }
 }
 
+// Events that only show or lay out what is there; every other event may run code that edits
+// the plot, and counts.
+bool onlyShows(QEvent::Type type) {
+    switch (type) {
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::UpdateLater:
+    case QEvent::LayoutRequest:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::ChildPolished:
+    case QEvent::ToolTip:
+    case QEvent::StatusTip:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class SettleNet : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override {
         const QEvent::Type type = event->type();
+        // The net's own queued settle is no event of the program's.
+        if (watched != this && !onlyShows(type))
+            ++state().epoch;
         if (startsAction(type)) {
             if (StageWindow *w = StageWindow::existing(); w && state().owner != w && App::instance() &&
                                                           !G.loading_doc)
@@ -350,10 +406,19 @@ void installSettleNet() {
         return;
     installed = true;
     qApp->installEventFilter(new SettleNet(qApp));
-    CommandDispatch::setSettle([] { settle(); });
+    // A command may be run without an event (an action triggered from code): it counts.
+    CommandDispatch::setSettle([] {
+        ++state().epoch;
+        settle();
+    });
     // A resize is no edit: what the action before it did is recorded first, and what the
     // resize itself changes (the size, items locked to the edges) is where the next step starts.
-    StageWindow::setOnResized([] { settleAction(true); }, [] { rebase(); });
+    StageWindow::setOnResized(
+        [] {
+            ++state().epoch;
+            settleAction(true);
+        },
+        [] { rebase(); });
     StageWindow::setOnMade([](StageWindow &w) {
         state().owner = nullptr;
         adopt(w);

@@ -2,11 +2,64 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 
 namespace {
+
+// A style's icon made the first time it is drawn or measured. Every menu bar asks for its
+// overflow button's icon when it is made, and loading that picture file starts Qt's search of
+// all its picture-format plug-ins, which costs the start a good part of its time; the button
+// shows only when the menus do not fit the window, if ever.
+class LazyStyleIcon : public QIconEngine {
+public:
+    LazyStyleIcon(const QStyle *style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+    QString key() const override { return QStringLiteral("LazyStyleIcon"); }
+    QIconEngine *clone() const override { return new LazyStyleIcon(*this); }
+
+private:
+    const QIcon &icon() {
+        if (!made_) {
+            made_ = true;
+            icon_ = style_->standardIcon(which_);
+        }
+        return icon_;
+    }
+    const QStyle *style_;
+    QStyle::StandardPixmap which_;
+    bool made_ = false;
+    QIcon icon_;
+};
+
+class LookStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override {
+        if (!option && (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton))
+            return QIcon(new LazyStyleIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
 
 // Fusion's light colours: a dark theme hands Fusion its own palette, so they are spelt out.
 QPalette lightPalette() {
@@ -41,7 +94,7 @@ QPalette lightPalette() {
 
 void Look::apply() {
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion); // the application takes it
+        QApplication::setStyle(new LookStyle(fusion)); // the application takes it, and the proxy Fusion
     QApplication::setPalette(lightPalette());
     QFont font(QStringLiteral("Sans Serif"), 9);
     font.setStyleHint(QFont::SansSerif);

@@ -36,6 +36,8 @@ struct ItemState {
 
     static ItemState of(const instrument &item, int order);
     bool sameAs(const ItemState &other) const;
+    // Whether of(item, order) would be the same as this state, without taking it.
+    bool matches(const instrument &item, int order) const;
     // Gives the item `target`'s value of every field in which `target` and `other` differ,
     // and leaves the rest as it stands now; its place in the order is the caller's. A change of
     // stage scaling takes the view under the item's label along.

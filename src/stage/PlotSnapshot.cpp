@@ -28,13 +28,20 @@ template <class T, std::size_t N> void passEach(std::array<T, N> &snapshot, T *c
 
 } // namespace
 
-PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app) {
+PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app, const PlotSnapshot *previous) {
     PlotSnapshot s;
     const auto &items = G.stage_items;
     s.items_.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i])
-            s.items_.emplace_back(items[i], ItemState::of(*items[i], int(i)));
+    std::size_t at = 0; // where the item would stand in `previous` if nothing came or went
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i])
+            continue;
+        const bool kept = previous && at < previous->items_.size() && previous->items_[at].first == items[i] &&
+                          previous->items_[at].second->matches(*items[i], int(i));
+        s.items_.emplace_back(items[i], kept ? previous->items_[at].second
+                                             : std::make_shared<const ItemState>(ItemState::of(*items[i], int(i))));
+        ++at;
+    }
     s.mirror(w, app, false);
     s.canvasSize_ = w.Canvas1->size();
     s.adjR_ = w.adjR->pos();
@@ -132,7 +139,7 @@ void PlotSnapshot::restoreItems(StageWindow &w) const {
     items.clear();
     items.reserve(items_.size());
     for (const auto &[item, state] : items_) {
-        ItemState::patch(*item, state, ItemState::of(*item, state.order));
+        ItemState::patch(*item, *state, ItemState::of(*item, state->order));
         items.push_back(item);
     }
     w.was = true;
@@ -141,7 +148,9 @@ void PlotSnapshot::restoreItems(StageWindow &w) const {
 
 bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
     return std::equal(items_.begin(), items_.end(), other.items_.begin(), other.items_.end(),
-                      [](const auto &a, const auto &b) { return a.first == b.first && a.second.sameAs(b.second); });
+                      [](const auto &a, const auto &b) {
+                          return a.first == b.first && (a.second == b.second || a.second->sameAs(*b.second));
+                      });
 }
 
 void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {

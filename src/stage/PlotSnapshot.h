@@ -28,7 +28,8 @@ using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 
 class PlotSnapshot {
   public:
-    static PlotSnapshot of(StageWindow &w, App &app);
+    // An item whose state `previous` holds unchanged shares that state rather than a copy.
+    static PlotSnapshot of(StageWindow &w, App &app, const PlotSnapshot *previous = nullptr);
     // Puts the whole plot back as it was taken.
     void restore(StageWindow &w, App &app) const;
     // Puts back all but the items.
@@ -42,7 +43,7 @@ class PlotSnapshot {
     // Copies every part between the snapshot and the window, in the direction given.
     void mirror(StageWindow &w, App &app, bool toWindow);
 
-    std::vector<std::pair<InstrumentPtr, ItemState>> items_;
+    std::vector<std::pair<InstrumentPtr, std::shared_ptr<const ItemState>>> items_;
     // The stage's size when it was taken: put back on a stage of another size, the plot is laid
     // out again for the size the window has now, as a resize lays it out.
     QSize canvasSize_;

@@ -56,6 +56,12 @@ ItemState ItemState::of(const instrument &item, int order) {
     return s;
 }
 
+bool ItemState::matches(const instrument &item, int order_) const {
+    bool all = order == order_;
+    eachField([&](auto field, auto own) { all = all && same(this->*field, item.*own); });
+    return all;
+}
+
 bool ItemState::sameAs(const ItemState &other) const {
     bool all = order == other.order;
     eachField([&](auto field, auto) { all = all && same(this->*field, other.*field); });

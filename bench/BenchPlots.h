@@ -1,0 +1,39 @@
+#pragma once
+// The plot the document benchmarks save and open: `count` items, each with a 64 x 48 picture of
+// its own (no two share pixels, the worst case for a save and an open), every tenth a note.
+#include "document/model/PlotModel.h"
+
+#include <QImage>
+#include <QPainter>
+
+// Item `i`'s picture: a frame and a slanted line, with one pixel of its own so no two are alike.
+inline QImage benchPicture(int i, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter g(&image);
+        g.setPen(Qt::black);
+        g.drawRect(2, 2, width - 5, height - 5);
+        g.drawLine(2, 2, 2 + i % (width - 4), height - 3);
+    }
+    image.setPixel(width / 2 - 2, height / 2 - 4, qRgb(i & 255, (i >> 8) & 255, 7));
+    return image;
+}
+
+inline Doc::PlotModel benchPlot(int count) {
+    Doc::PlotModel p;
+    p.name = QStringLiteral("Benchmark");
+    for (int i = 0; i < count; ++i) {
+        const QImage image = benchPicture(i, 64, 48);
+        Doc::PlotItem item;
+        item.left = i % 700;
+        item.top = i % 500;
+        item.nom = QStringLiteral("Item.%1").arg(i);
+        item.p = Picture(image, 0);
+        item.note = i % 10 == 0;
+        item.message = QStringLiteral("note %1").arg(i);
+        p.items.push_back(item);
+        p.thelist << item.nom;
+    }
+    return p;
+}
