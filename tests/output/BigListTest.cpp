@@ -113,7 +113,8 @@ TEST_F(OutputTest, FreeTextFlowsThroughTheBandsColumns) {
     QStringList lines;
     for (int i = 1; i <= 40; ++i)
         lines << QStringLiteral("%1 Kick").arg(i);
-    G.list_text = lines.join(QLatin1Char('\n'));
+    // The outputs draw the list as it was last written onto the stage.
+    G.list_written = lines.join(QLatin1Char('\n'));
     Picture pic(720, 576);
     {
         QPainter g(&pic.edit());
