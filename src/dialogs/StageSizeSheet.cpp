@@ -97,10 +97,10 @@ void editstage::Event_Activate() {
     const StageWindow *w = StageWindow::existing();
     if (!w)
         return;
-    if (!w->t1.isEmpty())
-        TextField1->setText(w->t1);
-    if (!w->t2.isEmpty())
-        TextField2->setText(w->t2);
+    if (!w->createWidthText.isEmpty())
+        TextField1->setText(w->createWidthText);
+    if (!w->createDepthText.isEmpty())
+        TextField2->setText(w->createDepthText);
 }
 
 void editstage::PushButton2_Action() { reject(); }
@@ -125,9 +125,9 @@ void editstage::PushButton1_Action() {
         return;
     }
     App &app = theApp();
-    w.t1 = TextField1->text();
+    w.createWidthText = TextField1->text();
     app.s_width = TextField1->text();
-    w.t2 = TextField2->text();
+    w.createDepthText = TextField2->text();
     app.s_height = TextField2->text();
     app.s_metric = G.metric;
     savestage::instance().ShowWithin();

@@ -92,8 +92,8 @@ void StageWindow::takeFloorOff() {
         // The palette's grid boxes follow grd and printgrid; the palette itself goes.
         DrawingTools::hideToolbar();
     }
-    option = 0;
-    marge_w = 0;
+    floorTop = 0;
+    gridLeft = 0;
     // A large floor held the window at its size; without it the window may be made as small as
     // its layout lets any plot's be.
     setMinimumSize(layout() ? layout()->totalMinimumSize() : QSize(kDesignWidth, kDesignHeight));
@@ -104,8 +104,8 @@ void StageWindow::takeFloorOff() {
 void StageWindow::do_mystage() {
     // A floor larger than a picture can be stored would show now and be lost on saving; the
     // floor-size sheet refuses it, and stays open, before it gets here.
-    if (!StageFloors::createRefusal(t1.toDouble(), t2.toDouble()).isEmpty() ||
-        !Doc::floorFits(*this, StageFloors::createdSize(t1.toDouble(), t2.toDouble())))
+    if (!StageFloors::createRefusal(createWidthText.toDouble(), createDepthText.toDouble()).isEmpty() ||
+        !Doc::floorFits(*this, StageFloors::createdSize(createWidthText.toDouble(), createDepthText.toDouble())))
         return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
@@ -117,7 +117,7 @@ void StageWindow::do_mystage() {
     const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
     // Without an edge picture the floor is the bare frame of its lines.
     const int fh = edgeF.isNull() ? 0 : edgeF.height();
-    const QSize size = StageFloors::createdSize(t1.toDouble(), t2.toDouble());
+    const QSize size = StageFloors::createdSize(createWidthText.toDouble(), createDepthText.toDouble());
     const int W = size.width();
     const int D = size.height();
     stagefloor = Picture(W, D);
@@ -158,7 +158,7 @@ void StageWindow::do_mystage() {
     busy.step();
     if (drop)
         drop_drop();
-    option = placeFloor(thestage);
+    floorTop = placeFloor(thestage);
     // The floor is in use from now on, saved in the library or not: the plot keeps it.
     that_stage = true;
     showStageSize();
@@ -216,7 +216,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         setStageSize(needW, needH);
     floor.setTransparent(1);
     thestage = floor;
-    option = placeFloor(thestage);
+    floorTop = placeFloor(thestage);
     showStageSize();
     if (thestage.width() > kDesignWidth)
         setMinimumWidth(width() - Canvas1->width() + thestage.width());
@@ -258,13 +258,13 @@ void StageWindow::get_stage() {
     thestage.setTransparent(1);
     that_stage = true;
     const int B = G.band_height;
-    marge_w = toInt32(Canvas1->width() / 2.0 - thestage.width() / 2.0);
+    gridLeft = toInt32(Canvas1->width() / 2.0 - thestage.width() / 2.0);
     if (!G.dont_scale && !G.scale_to_stage) {
         prefswindow &prefs = prefswindow::instance();
         prefs.setScaleToStage(true);
         prefs.hide();
     }
-    option = placeFloor(thestage);
+    floorTop = placeFloor(thestage);
     showStageSize();
     if (thestage.height() + B < availableScreen().height())
         setMinimumHeight(height() - Canvas1->height() + thestage.height() + B);

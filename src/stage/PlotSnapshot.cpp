@@ -60,8 +60,8 @@ void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
     pass(thestage_w_, w.thestage_w, to);
     pass(that_stage_, w.that_stage, to);
     pass(Topside_, w.Topside, to);
-    pass(option_, w.option, to);
-    pass(gridtop_, w.gridtop, to);
+    pass(floorTop_, w.floorTop, to);
+    pass(gridTop_, w.gridTop, to);
 
     pass(drop_, w.drop, to);
     pass(sides_, w.sides, to);

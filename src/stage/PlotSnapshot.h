@@ -51,7 +51,7 @@ class PlotSnapshot {
     // Floor and backdrop
     Picture stemp_, backdrop_, thestage_, thestage_w_;
     bool that_stage_ = false, Topside_ = false;
-    std::int32_t option_ = 0, gridtop_ = 0;
+    std::int32_t floorTop_ = 0, gridTop_ = 0;
     // Curtain, wings, legs and their handles
     bool drop_ = false, sides_ = false, adjL_lockRight_ = true;
     Picture bkdrop_pic_, leftwing_, rightwing_, legpic_r_, legpic_l_;

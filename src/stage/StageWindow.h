@@ -95,15 +95,15 @@ public:
     Picture stemp;
     Picture stagefloor;
     bool have_stages = false;
-    QString t1, t2;
+    QString createWidthText, createDepthText; // the size last typed for Stage > Create
     bool that_stage = false;
     Picture thestage;
     Picture thestage_w;
     bool Topside = false;
-    std::int32_t option = 0;      // top of the stage floor
-    std::int32_t gridtop = 0;     // top of the grid picture (kept apart from the floor's top)
+    std::int32_t floorTop = 0; // top of the stage floor
+    std::int32_t gridTop = 0;  // top of the grid picture (kept apart from the floor's top)
     Picture t_stage;
-    std::int32_t marge_w = 0;
+    std::int32_t gridLeft = 0; // left of the grid picture over a floor
 
     // Curtain, wings and legs
     bool drop = false;

@@ -146,7 +146,7 @@ void StageWindow::composeGrid(PlotTarget &t) {
         do_grid(toInt32(gridsize)); // the grid as the stage has it now
     if (gridpic.isNull())
         return;
-    const QRect at(that_stage ? QPoint(marge_w, gridtop) : QPoint(0, 0), gridpic.image().size());
+    const QRect at(that_stage ? QPoint(gridLeft, gridTop) : QPoint(0, 0), gridpic.image().size());
     if (t.isScreen()) {
         addPicture(t, PlotLayer::Grid, gridpic, at);
         return;

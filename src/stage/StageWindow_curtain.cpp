@@ -101,8 +101,8 @@ void StageWindow::losecurtain() {
     if (!thestage.isNull()) {
         const int B = G.band_height;
         stemp = Picture(W, std::max(1, Canvas1->height() - B));
-        option = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - thestage.height() / 2.0);
-        drawInto(stemp, thestage, toInt32(W / 2.0 - thestage.width() / 2.0), option);
+        floorTop = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - thestage.height() / 2.0);
+        drawInto(stemp, thestage, toInt32(W / 2.0 - thestage.width() / 2.0), floorTop);
         Canvas1->setBackdrop(stemp);
     }
     Canvas1->update();
@@ -150,8 +150,8 @@ void StageWindow::do_wings() {
         drawInto(composed, bkdrop_pic, 0, 0);
         thestage_w = composed;
         stemp = Picture(W, std::max(1, Canvas1->height() - B));
-        option = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - thestage_w.height() / 2.0);
-        drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), option);
+        floorTop = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - thestage_w.height() / 2.0);
+        drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), floorTop);
         Canvas1->setBackdrop(stemp);
     } else {
         const int H = Canvas1->height() - B - 26 - adjxy->y();
@@ -227,7 +227,7 @@ void StageWindow::do_legs(std::int32_t legcount, bool wingedge) {
         const Picture curtain = Curtain::picture();
         const int sw = thestage_w.width();
         const int sh = thestage_w.height();
-        option = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - sh / 2.0);
+        floorTop = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - sh / 2.0);
         bkdrop_pic = Picture(sw, sh);
         bkdrop_pic.setTransparent(1);
         stretchInto(bkdrop_pic, curtain, 0, 0, sw, curtain.height());
@@ -241,7 +241,7 @@ void StageWindow::do_legs(std::int32_t legcount, bool wingedge) {
         drawInto(composed, bkdrop_pic, 0, 0);
         thestage_w = composed;
         stemp = Picture(W, std::max(1, Canvas1->height() - B));
-        drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), option);
+        drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), floorTop);
         stemp.setTransparent(1);
         Canvas1->setBackdrop(stemp);
     }

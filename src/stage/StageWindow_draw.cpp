@@ -206,7 +206,7 @@ void StageWindow::Draw4Me(QPainter &g) {
     nobf = Picture();
     // The grid where the stage canvas beneath shows it, so the two line up.
     if (grd && !gridpic.isNull())
-        gridpic.drawOn(g, that_stage ? marge_w : 0, that_stage ? gridtop : 0);
+        gridpic.drawOn(g, that_stage ? gridLeft : 0, that_stage ? gridTop : 0);
     bff.drawOn(g, 0, 0);
 }
 

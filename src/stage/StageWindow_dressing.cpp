@@ -91,17 +91,17 @@ void StageWindow::dropcurtain() {
             Canvas1->setBackdrop(Picture());
             if (H() - B < thestage_w.height())
                 setStageSize(W(), thestage_w.height() + B);
-            option = Topside ? 0 : toInt32(double(H() - B) / 2.0 - thestage_w.height() / 2.0);
+            floorTop = Topside ? 0 : toInt32(double(H() - B) / 2.0 - thestage_w.height() / 2.0);
             stemp = Picture(W(), std::max(1, H() - B));
-            drawInto(stemp, thestage_w, toInt32(W() / 2.0 - thestage_w.width() / 2.0), option);
-            adjxy->move(adjxy->x(), option);
+            drawInto(stemp, thestage_w, toInt32(W() / 2.0 - thestage_w.width() / 2.0), floorTop);
+            adjxy->move(adjxy->x(), floorTop);
             Canvas1->setBackdrop(stemp);
             drawRwing = toInt32(W() / 2.0 - thestage_w.width() / 2.0);
             adjR->move(drawRwing, adjR->y());
             drawLwing = drawRwing + bkdrop_pic.width() - 18;
             adjL->move(drawRwing + bkdrop_pic.width() - 25, adjL->y());
             if (!gridpic.isNull()) {
-                option = Topside ? 0 : toInt32(double(H() - B) / 2.0 - thestage_w.height() / 2.0 + K);
+                floorTop = Topside ? 0 : toInt32(double(H() - B) / 2.0 - thestage_w.height() / 2.0 + K);
                 do_grid(toInt32(gridsize));
             }
         }

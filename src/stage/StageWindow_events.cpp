@@ -104,8 +104,8 @@ void StageWindow::Event_Close() {
     grd = false;
     that_stage = false;
     gridsize = 0.0;
-    option = 0;
-    marge_w = 0;
+    floorTop = 0;
+    gridLeft = 0;
     clearHistory();
     newname.clear();
     gridpic = Picture();

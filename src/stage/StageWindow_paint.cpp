@@ -48,7 +48,7 @@ void StageWindow::draw_stage(QPainter &g) {
     if (that_stage)
         t_stage = drop ? thestage_w : thestage;
     if (!adjust && that_stage && !t_stage.isNull())
-        option = Topside ? 0 : toInt32(double(H - B) / 2.0 - double(t_stage.height()) / 2.0);
+        floorTop = Topside ? 0 : toInt32(double(H - B) / 2.0 - double(t_stage.height()) / 2.0);
 
     const App *app = App::instance();
     if (grd && !(app && app->closing))
@@ -105,13 +105,13 @@ void StageWindow::do_grid(std::int32_t step) {
         if (drop) {
             w = t_stage.width() - 60;
             h = t_stage.height() - K;
-            marge_w = toInt32(half + 30);
-            gridtop = Topside ? K : toInt32(centredTop + K);
+            gridLeft = toInt32(half + 30);
+            gridTop = Topside ? K : toInt32(centredTop + K);
         } else {
             w = t_stage.width();
             h = t_stage.height();
-            marge_w = toInt32(half);
-            gridtop = Topside ? 0 : toInt32(centredTop);
+            gridLeft = toInt32(half);
+            gridTop = Topside ? 0 : toInt32(centredTop);
         }
     }
     // No lines to draw (a step below one pixel) or no area to draw them in: no grid.

@@ -56,8 +56,8 @@ void StageWindow::size_it() {
     if (!t_stage.isNull()) {
         Canvas1->setBackdrop(Picture());
         const int X = toInt32(W / 2.0 - t_stage.width() / 2.0);
-        option = Topside ? 0 : toInt32(double(H - B) / 2.0 - t_stage.height() / 2.0);
-        const int Y = option;
+        floorTop = Topside ? 0 : toInt32(double(H - B) / 2.0 - t_stage.height() / 2.0);
+        const int Y = floorTop;
         stemp = Picture(W, std::max(1, H - B));
         {
             QPainter g(&stemp.edit());
@@ -68,7 +68,7 @@ void StageWindow::size_it() {
         Canvas1->setBackdrop(stemp);
         if (!gridpic.isNull()) {
             if (drop && Topside)
-                option = Curtain::height();
+                floorTop = Curtain::height();
             Canvas1->update(); // the paint draws the grid at the floor's place
         }
         if (app && app->L2S) {

@@ -93,7 +93,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     w->setStageSize(1000, 699);
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(QPoint(items[i]->left, items[i]->top), stairs[i].want) << stairs[i].nom;
-    EXPECT_EQ(w->option, 173);
+    EXPECT_EQ(w->floorTop, 173);
     const QImage stage = TA::render(*w);
     EXPECT_EQ(rgb(stage, 300 + 5, 173 + 5), qRgb(150, 110, 70) & 0xFFFFFF);
     EXPECT_EQ(rgb(stage, 300 - 5, 173 + 5), 0xFFFFFFu);

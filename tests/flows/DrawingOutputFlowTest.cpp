@@ -132,7 +132,7 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
     palette->CheckBox1->click(); // Show Grid
     palette->CheckBox2->click(); // Print Grid
     // A rectangle on the floor, clear of the curtain and the red circle, and a fill inside it.
-    const QRect floorRect(stage().marge_w, stage().gridtop, 300, 200);
+    const QRect floorRect(stage().gridLeft, stage().gridTop, 300, 200);
     const QRect box(floorRect.left() + 20, floorRect.top() + 20, 60, 50);
     palette->RadioRectangle->click();
     stroke(box.topLeft(), box.bottomRight());

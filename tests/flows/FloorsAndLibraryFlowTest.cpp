@@ -383,7 +383,7 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
     importFloorFrom(plan, QStringLiteral("30"));
     StageWindow &w = stage();
     ASSERT_FALSE(w.thestage.isNull());
-    placeUpright(QPoint(w.Canvas1->width() / 2, w.option + w.thestage.height() / 2));
+    placeUpright(QPoint(w.Canvas1->width() / 2, w.floorTop + w.thestage.height() / 2));
     ASSERT_EQ(G.stage_items.size(), 1u);
     const instrument &piano = *G.stage_items.back();
     const QImage art = piano.p.image();

@@ -180,7 +180,7 @@ TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
     ASSERT_NE(ask, nullptr);
     ask->PushButton2->click(); // Don't Save: armed for this plot
     settle();
-    const QPoint centre(stage().Canvas1->width() / 2, stage().option + stage().thestage.height() / 2);
+    const QPoint centre(stage().Canvas1->width() / 2, stage().floorTop + stage().thestage.height() / 2);
     clickStage(centre);
     ASSERT_FALSE(G.stage_items.empty());
     const InstrumentPtr item = G.stage_items.back();

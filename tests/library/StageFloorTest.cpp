@@ -92,7 +92,7 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     // 18 pixels a foot from edge to edge: the stage's edges lie within its size.
     EXPECT_EQ(w.thestage.width(), 20 * 18);
     EXPECT_EQ(w.thestage.height(), 10 * 18);
-    EXPECT_EQ(w.option, (w.Canvas1->height() - G.band_height) / 2 - w.thestage.height() / 2);
+    EXPECT_EQ(w.floorTop, (w.Canvas1->height() - G.band_height) / 2 - w.thestage.height() / 2);
     EXPECT_EQ(app->s_width, "20");
     EXPECT_TRUE(w.that_stage); // in use before it is saved, so the plot keeps it
 
@@ -123,7 +123,7 @@ TEST_F(StageFloorTest, CreatingADeepFloorGrowsTheWindowToShowItWhole) {
     ASSERT_GT(w.thestage.height(), 576 - G.band_height) << "deeper than the stage area";
     EXPECT_GE(w.Canvas1->height() - G.band_height, w.thestage.height());
     EXPECT_GE(w.Canvas1->width(), w.thestage.width());
-    EXPECT_GE(w.option, 0) << "the floor's top is on the stage";
+    EXPECT_GE(w.floorTop, 0) << "the floor's top is on the stage";
 }
 
 TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
@@ -140,11 +140,11 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     PlotState::markSaved();
     chooser->PushButton1->click(); // "Top Center"
     EXPECT_TRUE(w.Topside);
-    EXPECT_EQ(w.option, 0);
-    EXPECT_EQ(w.marge_w, w.Canvas1->width() / 2 - 150);
+    EXPECT_EQ(w.floorTop, 0);
+    EXPECT_EQ(w.gridLeft, w.Canvas1->width() / 2 - 150);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(G.scale_to_stage);
-    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.marge_w + 5, 5), solid(1, 1).image().pixel(0, 0));
+    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
 
     // The floor in use is the library's own picture: Both and Plot are offered.
     choose(Entry::StageDelete, "Hall");
@@ -314,7 +314,7 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     EXPECT_TRUE(dialogs.shown[0].contains("8192"));
     EXPECT_EQ(window<editstage>(), size) << "the sheet stays open to take a smaller stage";
     EXPECT_EQ(window<savestage>(), nullptr);
-    EXPECT_TRUE(w.t1.isEmpty());
+    EXPECT_TRUE(w.createWidthText.isEmpty());
     EXPECT_TRUE(app->s_width.isEmpty());
     EXPECT_TRUE(w.thestage.isNull() && before.isNull());
     EXPECT_FALSE(w.that_stage);
@@ -470,7 +470,7 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserOfAGetShowsTheFloor) {
     EXPECT_EQ(Linewindow::existing(), nullptr);
     EXPECT_TRUE(w.that_stage);
     EXPECT_TRUE(w.Topside);
-    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.marge_w + 5, 5), solid(1, 1).image().pixel(0, 0));
+    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
 }
 
 // Every sheet of the stage window opens attached to it: centred over the stage window's top

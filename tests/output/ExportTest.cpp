@@ -463,12 +463,12 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
     }
     w->thestage = Picture(floor);
     w->that_stage = true;
-    w->option = w->placeFloor(w->thestage);
+    w->floorTop = w->placeFloor(w->thestage);
     G.show_size = true;
     w->do_measure();
     ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));
     const QRect label = w->StaticText1->geometry();
-    const int floorBottom = w->option + floor.height() - 3;
+    const int floorBottom = w->floorTop + floor.height() - 3;
     ASSERT_TRUE(label.contains(label.x() + 20, floorBottom)) << "the border runs beneath the label";
 
     auto isBorder = [](QRgb c) { return qGreen(c) - qRed(c) > 60 && qGreen(c) - qBlue(c) > 60; };

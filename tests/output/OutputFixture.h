@@ -73,7 +73,7 @@ class OutputTest : public ::testing::Test {
         floor.fill(colour);
         w->thestage = Picture(floor);
         w->that_stage = true;
-        w->option = w->placeFloor(w->thestage);
+        w->floorTop = w->placeFloor(w->thestage);
     }
 
     // A placed item: a solid `colour` block w x h at (left, top).
