@@ -84,6 +84,11 @@ void writePictureHash(BinaryStream &s, const Picture &picture) {
     s.Write(pixelHash(picture.image()));
 }
 
+// The same text, cheaply when it is the very same characters (a list may run to megabytes).
+bool sameText(const QString &a, const QString &b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
 // The list text as the digest sees it: the length of its UTF-8 bytes, then a hash of them.
 // A list may run to megabytes and every digest takes it, while it changes far less often: the
 // hash is kept with the text it was taken of. That copy shares the text's characters and so
@@ -104,20 +109,12 @@ void writeListHash(BinaryStream &s, const QString &text) {
         return;
     }
     static ListHash last;
-    const bool same =
-        !last.hash.isEmpty() &&
-        ((text.constData() == last.text.constData() && text.size() == last.text.size()) || text == last.text);
-    if (!same) {
+    if (last.hash.isEmpty() || !sameText(text, last.text)) {
         const QByteArray utf8 = text.toUtf8();
         last = {text, std::int32_t(utf8.size()), FileStamp::hashOf(utf8)};
     }
     s.WriteInt32(last.bytes);
     s.Write(last.hash);
-}
-
-// The same text, cheaply when it is the very same characters (a list may run to megabytes).
-bool sameText(const QString &a, const QString &b) {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }
 
 bool mayRecordNow() {
