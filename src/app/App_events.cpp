@@ -79,7 +79,7 @@ bool App::openDocument(const QString &path, bool reverting) {
     }
     StageWindow *w = StageWindow::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
-    const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->name1.isEmpty()) ||
+    const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
                        !G.list_text.isEmpty() || !FileName.isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(reverting)) {
         preparedDoc.reset();

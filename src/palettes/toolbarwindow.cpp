@@ -231,7 +231,7 @@ void toolbarwindow::Event_Open() {
     setUnitTexts();
     showStageStep(false);
     StageWindow *stage = StageWindow::existing();
-    if (stage && !stage->gridpic.isNull())
+    if (stage && !stage->plot.gridPicture.isNull())
         CheckBox1->setChecked(true);
     if (App *app = App::instance(); app && app->printgrid)
         CheckBox2->setChecked(true);
@@ -240,7 +240,7 @@ void toolbarwindow::Event_Open() {
 void toolbarwindow::Event_Activate() {
     StageWindow *stage = StageWindow::existing();
     App *app = App::instance();
-    if (stage && stage->grd) {
+    if (stage && stage->plot.gridShown) {
         CheckBox1->setChecked(true);
         CheckBox2->setEnabled(true);
         if (app && app->printgrid)

@@ -1,14 +1,15 @@
 #pragma once
-// The stage window: the program's one document window and the hub through which the
-// subsystems reach the plot. It holds the plot's state besides the item list (floor,
-// curtain, wings, legs, grid, drawing layer, list band, undo lists, clipboard record and
-// the state of every pointer gesture). The class is one class split over topic files:
-// StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
+// The stage window: the program's one document window. It shows the plot (Plot::current():
+// floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and its
+// commands edit them; it keeps what belongs to the view: its controls, the undo stack, the
+// clipboard record and the state of every pointer gesture. The class is one class split over
+// topic files: StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
 // StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ...
 #include "app/PendingInsert.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
+#include "plot/Plot.h"
 #include "stage/EditHistory.h"
 #include "stage/PlotLayers.h"
 #include "stage/instrument.h"
@@ -90,71 +91,21 @@ public:
     CanvasControl *adjL = nullptr;
     Timer *timercanvas = nullptr;
 
+    // ---- The plot this window shows and edits ----
+    Plot &plot = Plot::current();
+
     // ---- Public properties (declaration order within each group) ----
-    // Stage floor and canvas backdrop
-    Picture stemp;
-    Picture stagefloor;
     bool have_stages = false;
     QString createWidthText, createDepthText; // the size last typed for Stage > Create
-    bool that_stage = false;
-    Picture thestage;
-    Picture thestage_w;
-    bool Topside = false;
-    std::int32_t floorTop = 0; // top of the stage floor
-    std::int32_t gridTop = 0;  // top of the grid picture (kept apart from the floor's top)
-    Picture t_stage;
-    std::int32_t gridLeft = 0; // left of the grid picture over a floor
-
-    // Curtain, wings and legs
-    bool drop = false;
-    bool sides = false;
-    Picture bkdrop_pic;
-    Picture leftwing;
-    Picture rightwing;
-    std::int32_t drawLwing = 0;
-    std::int32_t drawRwing = 0;
-    Picture legpic_r;
-    std::int32_t legno = 0;
-    std::int32_t stagex = 0;
-    std::int32_t stagey = 0;
-
-    // Grid
-    Picture gridpic;
-    bool grd = false;
-    double gridsize = 0;
-
-    // Stage-size label
-    bool showas = false;
-    QString user_str;
 
     // Input-list band
-    std::vector<Picture> big_pix = std::vector<Picture>(11);
     bool squelch = false;
     QString keepvalue;
 
-    // Drawing layer: mode, layer pictures and the shape in progress
-    std::int32_t startx = 0, starty = 0;
+    // Drawing layer: mode, layer picture and pen
     bool drawing = false;
-    std::int32_t movex = 0, movey = 0;
     Picture bff;
-    std::int32_t startrectx = 0, startrecty = 0, moverectx = 0, moverecty = 0;
-    std::int32_t circx = 0, circy = 0, circw = 0, circh = 0;
     QColor clr = Qt::black;
-    bool bf_is = false;
-
-    // Drawing layer: shape history (index 0 is a placeholder) and redo store
-    std::vector<std::int32_t> oldx{0}, oldy{0}, oldcircw{0}, oldcirch{0};
-    std::vector<std::int32_t> oldstartrectx{0}, oldstartrecty{0}, oldendrectx{0}, oldendrecty{0};
-    std::vector<std::int32_t> oldcircx{0}, oldcircy{0}, oldendcircw{0}, oldendcirch{0};
-    std::vector<std::int32_t> oldendx{0}, oldendy{0};
-    std::vector<std::int32_t> fillx{0}, filly{0};
-    std::vector<QColor> fillc{QColor(Qt::black)};
-    QStringList lastdraw{QString()};
-    std::vector<std::int32_t> newx{0}, newy{0}, newendx{0}, newendy{0};
-    std::vector<std::int32_t> newstartrectx{0}, newstartrecty{0}, newendrectx{0}, newendrecty{0};
-    std::vector<std::int32_t> newcircx{0}, newcircy{0}, newendcircw{0}, newendcirch{0};
-    std::vector<std::int32_t> newfillx{0}, newfilly{0};
-    std::vector<QColor> newfillc{QColor(Qt::black)};
 
     // Pointer gestures
     bool sel_all = false;
@@ -219,10 +170,6 @@ public:
     Picture thatriser;
     std::vector<Picture> riserpic;
     Picture newp;
-
-    // Plot identity
-    QStringList thelist;
-    QString name1;
 
     // ---- Methods ----
     // Input list and document finishing
@@ -518,7 +465,6 @@ protected:
     bool adjust = false;
     Picture legpic_l;
     Picture nobf;
-    QStringList whichdraw{QString()};
     std::int32_t SelWidth = 0, SelHeight = 0;
     std::int32_t hig = 0;
     bool instsize = false;

@@ -27,10 +27,10 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
         adjL->move(adjL->x(), adjxy->y());
         // Handles dragged past each other still leave a curtain one pixel wide.
         if (Picture strip = Curtain::strip(adjL->x() + 25 - adjR->x()); !strip.isNull())
-            bkdrop_pic = strip;
-        if (!legpic_r.isNull())
-            do_legs(legno, sides);
-        if (sides && legpic_r.isNull())
+            plot.curtain = strip;
+        if (!plot.rightLegs.isNull())
+            do_legs(plot.legCount, plot.hasWings);
+        if (plot.hasWings && plot.rightLegs.isNull())
             do_wings();
     }
     Canvas1->update();

@@ -342,13 +342,13 @@ bool StageWindow::recordChanges(const EditHistory::States &before) {
 
 bool StageWindow::canUndo() {
     if (drawing)
-        return whichdraw.size() > 1;
+        return plot.shapeKinds.size() > 1;
     return undoStack().canUndo();
 }
 
 bool StageWindow::canRedo() {
     if (drawing)
-        return lastdraw.size() > 1;
+        return plot.lastdraw.size() > 1;
     return undoStack().canRedo();
 }
 

@@ -82,8 +82,8 @@ void StageWindow::scale_this(const QString &how) {
         }
     }
     recordChanges(before);
-    if (grd)
-        do_grid(toInt32(gridsize));
+    if (plot.gridShown)
+        do_grid(toInt32(plot.gridStep));
     Canvas1->update();
     CommandDispatch::requestEnable();
 }

@@ -40,7 +40,7 @@ TEST_F(DressingTest, AnEmptyListClearsTheBand) {
     EXPECT_EQ(TA::inlist(*w).height(), 153);
     EXPECT_FALSE(columnInked(TA::inlist(*w).image(), 0, 716));
 
-    w->name1 = QStringLiteral("Gig");
+    w->plot.nameOnStage = QStringLiteral("Gig");
     w->WriteList();
     EXPECT_TRUE(PlotState::changed()) << "a titled plot stays changed";
 }

@@ -25,7 +25,7 @@
 class PlotStateFlow : public FlowTest {
   public:
     // The bytes of every stream a save would write now.
-    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, *app, w->name1)); }
+    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, *app, w->plot.nameOnStage)); }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.
     StreamList before;
@@ -80,7 +80,7 @@ class PlotStateFlow : public FlowTest {
     }
     // The curtain lowered if need be, then its depth handle dragged by dy.
     void dragCurtainDepth(int dy) {
-        if (!w->drop)
+        if (!w->plot.hasCurtain)
             choose("CurtainBackdrop");
         if (!w->adjxy->isVisible())
             choose("CurtainAdjust");
@@ -157,7 +157,7 @@ TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
     saveAs(QStringLiteral("curtain.bnx"));
     ASSERT_TRUE(openThrough(dialogs, path));
     w = &StageWindow::instance();
-    EXPECT_TRUE(w->drop);
+    EXPECT_TRUE(w->plot.hasCurtain);
     EXPECT_EQ(w->adjxy->y(), depth);
     EXPECT_FALSE(PlotState::changed());
 }
@@ -198,7 +198,7 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
         bool listAction = false;  // may change the input list's text
         bool resize = false;      // the window's size, which is no step
         const int stepsBefore = w->undoStack().count();
-        const QString listBefore = Doc::capturePlot(*w, *app, w->name1).listText;
+        const QString listBefore = Doc::capturePlot(*w, *app, w->plot.nameOnStage).listText;
         switch (pick(14)) {
         case 0:
         case 1: {
@@ -300,7 +300,7 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
         SCOPED_TRACE("the actions before it: " + done.mid(std::max<qsizetype>(0, done.size() - 12)).join(", ").toStdString());
         const StreamList now = bytesNow();
         if (!listAction && !historyMove) {
-            ASSERT_EQ(Doc::capturePlot(*w, *app, w->name1).listText, listBefore)
+            ASSERT_EQ(Doc::capturePlot(*w, *app, w->plot.nameOnStage).listText, listBefore)
                 << "seed " << seed << ": the list's text changed by an action that does not edit it";
         }
         ASSERT_EQ(PlotState::changed(), now != saved) << "seed " << seed;

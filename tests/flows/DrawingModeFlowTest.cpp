@@ -32,7 +32,7 @@ class DrawingModeFlow : public FlowFixture {
         settle();
     }
     // Lines and rectangles in the drawing layer's history (index 0 of each is no shape).
-    int shapes() { return int(stage().oldx.size() + stage().oldstartrectx.size()) - 2; }
+    int shapes() { return int(stage().plot.oldx.size() + stage().plot.oldstartrectx.size()) - 2; }
 
     static bool drawTicked() { return menuItem("WindowDrawWindow")->action()->isChecked(); }
     static bool paletteShown() { return toolbarwindow::existing() && toolbarwindow::existing()->isVisible(); }

@@ -139,7 +139,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.first)) + " then " + nameOf(c.second));
         G.stage_items.clear();
-        stage->thelist.clear();
+        stage->plot.takenLabels.clear();
         stage->clearHistory();
         stage->risernames.clear();
         stage->riserpic.clear();

@@ -71,9 +71,9 @@ class OutputTest : public ::testing::Test {
     void useFloor(int width, int height, const QColor &colour) {
         QImage floor(width, height, QImage::Format_RGB32);
         floor.fill(colour);
-        w->thestage = Picture(floor);
-        w->that_stage = true;
-        w->floorTop = w->placeFloor(w->thestage);
+        w->plot.floor = Picture(floor);
+        w->plot.hasFloor = true;
+        w->plot.floorTop = w->placeFloor(w->plot.floor);
     }
 
     // A placed item: a solid `colour` block w x h at (left, top).
