@@ -52,7 +52,8 @@ void App::Event_Open() {
     }
     // 9.-11. The splash window and its fade.
     Splash::instance().ti = 100;
-    applyStartupPrefs(StageWindow::instance());
+    StageWindow::instance();
+    applyStartupPrefs();
     // What the preferences lay out on the first plot is where it starts, not a change.
     PlotState::markSaved();
     StageWindow::instance().timersplash->setMode(2);

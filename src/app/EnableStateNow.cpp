@@ -19,8 +19,8 @@ EnableState currentEnableState() {
     s.open_recent_count = openRecentCount();
     if (const StageWindow *w = StageWindow::existing()) {
         s.name1 = w->plot.nameOnStage;
-        s.drawing = w->drawing;
-        s.rotate_open = w->rotate_open;
+        s.drawing = w->isDrawing();
+        s.rotate_open = w->rotation.open;
         s.drop = w->plot.hasCurtain;
         s.sides = w->plot.hasWings;
         s.that_stage = w->plot.hasFloor;

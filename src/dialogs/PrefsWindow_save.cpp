@@ -140,7 +140,7 @@ void prefswindow::PushButton1_Action() {
         app.carry_sts = sts;
         if (w && w->plot.gridShown)
             w->do_grid(toInt32(w->plot.gridStep));
-        if (w && !w->drawing)
+        if (w && !w->isDrawing())
             DrawingTools::hideToolbar();
         close();
     } else {

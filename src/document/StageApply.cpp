@@ -164,8 +164,8 @@ void StageApply::notesAndFlags() {
             i.riser = s.riser;
             i.reversed = s.reversed;
             if (s.riser) {
-                w_.risers.push_back(i.p);
-                w_.risernames << i.nom;
+                w_.plot.riserPictures.push_back(i.p);
+                w_.plot.riserNames << i.nom;
             }
         }
         if (r_.has.thelock) {

@@ -140,11 +140,7 @@ void new_win::PushButton1_Action() {
     for (const PageWidth &pw : kPageWidths) {
         if (pw.page != page || stage.Canvas1->width() >= pw.width)
             continue;
-        const bool was = stage.squelch;
-        stage.squelch = true;
-        stage.setStageSize(pw.width, stage.Canvas1->height());
-        stage.size_it();
-        stage.squelch = was;
+        stage.widenWithoutReadout(pw.width);
     }
     Do_write(page - 1);
 }

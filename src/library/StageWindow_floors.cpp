@@ -106,8 +106,10 @@ void StageWindow::takeFloorOff() {
 void StageWindow::do_mystage() {
     // A floor larger than a picture can be stored would show now and be lost on saving; the
     // floor-size sheet refuses it, and stays open, before it gets here.
-    if (!StageFloors::createRefusal(createWidthText.toDouble(), createDepthText.toDouble()).isEmpty() ||
-        !Doc::floorFits(*this, StageFloors::createdSize(createWidthText.toDouble(), createDepthText.toDouble())))
+    if (!StageFloors::createRefusal(inserting.floorWidthText.toDouble(), inserting.floorDepthText.toDouble())
+             .isEmpty() ||
+        !Doc::floorFits(*this, StageFloors::createdSize(inserting.floorWidthText.toDouble(),
+                                                        inserting.floorDepthText.toDouble())))
         return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
@@ -119,7 +121,8 @@ void StageWindow::do_mystage() {
     const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
     // Without an edge picture the floor is the bare frame of its lines.
     const int fh = edgeF.isNull() ? 0 : edgeF.height();
-    const QSize size = StageFloors::createdSize(createWidthText.toDouble(), createDepthText.toDouble());
+    const QSize size =
+        StageFloors::createdSize(inserting.floorWidthText.toDouble(), inserting.floorDepthText.toDouble());
     const int W = size.width();
     const int D = size.height();
     plot.builtFloor = Picture(W, D);
@@ -204,7 +207,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     app.s_height = QString::number(D);
     app.s_metric = G.metric;
     plot.hasFloor = true;
-    newname = ImageFiles::importName(path);
+    inserting.importName = ImageFiles::importName(path);
     Picture floor(Wp, Hp);
     {
         QPainter g(&floor.edit());
@@ -226,13 +229,13 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         setMinimumHeight(height() - Canvas1->height() + plot.floor.height() + B);
     savestage &sheet = savestage::instance();
     sheet.ShowWithin();
-    sheet.TextField1->setText(newname);
+    sheet.TextField1->setText(inserting.importName);
     sheet.TextField1->selectAll();
 }
 
 void StageWindow::savethestage(const QString &name) {
     App &app = theApp();
-    have_stages = true;
+    G.library_has_floors = true;
     plot.hasFloor = true;
     if (!plot.floor.isNull()) {
         G.stage_pics.push_back(plot.floor);
@@ -247,9 +250,10 @@ void StageWindow::savethestage(const QString &name) {
         return;
     // The list first, then the floor's own stream, in one write; the user chose the name.
     QStringList names = app.stagecall.mid(0, app.sally + 1);
-    if (!PrefsStore::writeAll({{QStringLiteral("stagefile"), LibraryStreams::listBytes(have_stages, names)},
-                               {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
-                              {}, true))
+    if (!PrefsStore::writeAll(
+            {{QStringLiteral("stagefile"), LibraryStreams::listBytes(G.library_has_floors, names)},
+             {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
+            {}, true))
         PrefsStore::reportWriteFailure(this, QStringLiteral("The stage \"%1\" is in the Stage menus until you quit, "
                                                             "but it could not be saved for later.")
                                                  .arg(name));

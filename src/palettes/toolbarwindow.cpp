@@ -189,7 +189,7 @@ void toolbarwindow::palcanvas_Open() {
 void toolbarwindow::takeGrey(int g) {
     c = QColor(g, g, g);
     if (StageWindow *stage = StageWindow::existing())
-        stage->clr = c;
+        stage->setPenColour(c);
     colorcan->update();
 }
 
@@ -215,7 +215,7 @@ void toolbarwindow::closeEvent(QCloseEvent *e) {
 
 void toolbarwindow::leaveDrawingMode() {
     StageWindow *stage = StageWindow::existing();
-    if (stage && stage->drawing)
+    if (stage && stage->isDrawing())
         stage->backtostage();
 }
 

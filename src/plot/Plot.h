@@ -73,6 +73,10 @@ struct Plot {
     std::vector<std::int32_t> newfillx{0}, newfilly{0};
     std::vector<QColor> newfillc{QColor(Qt::black)};
 
+    // ---- Risers built in this plot, and their names ----
+    std::vector<Picture> riserPictures;
+    QStringList riserNames;
+
     // ---- Labels ----
     QStringList takenLabels; // every item label handed out so far: new labels are made unique against it
     QString nameOnStage;     // the plot's name as the stage shows it

@@ -77,8 +77,6 @@ void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
         if (QStringList *cells = app.page(n))
             pass(pages_[std::size_t(n - 1)], *cells, to);
 
-    pass(risernames_, w.risernames, to);
-    pass(risers_, w.risers, to);
     pass(converted_, app.converted, to);
     pass(dont_scale_, G.dont_scale, to);
     pass(scale_to_stage_, G.scale_to_stage, to);

@@ -74,7 +74,5 @@ class PlotSnapshot {
     QStringList settings_;
     std::array<QStringList, 10> pages_;
     // Plot identity and scaling
-    QStringList risernames_;
-    std::vector<Picture> risers_;
     bool converted_ = false, dont_scale_ = false, scale_to_stage_ = false;
 };

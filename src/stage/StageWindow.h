@@ -94,24 +94,7 @@ public:
     // ---- The plot this window shows and edits ----
     Plot &plot = Plot::current();
 
-    // ---- Public properties (declaration order within each group) ----
-    bool have_stages = false;
-    QString createWidthText, createDepthText; // the size last typed for Stage > Create
-
-    // Input-list band
-    bool squelch = false;
-    QString keepvalue;
-
-    // Drawing layer: mode, layer picture and pen
-    bool drawing = false;
-    Picture bff;
-    QColor clr = Qt::black;
-
-    // Pointer gestures
-    bool sel_all = false;
-
     // Item undo and redo
-    bool was = false;
     EditHistory history;
     // The history's steps, oldest first (StageWindow_edithistory.cpp); the oldest go beyond
     // kUndoSteps.
@@ -152,24 +135,27 @@ public:
     // True when that changed the shapes painted.
     bool moveLastShape(bool undo);
 
-    // Rotate and scale
-    InstrumentPtr pass_inst;
-    bool rotate_open = false;
-    Picture turnpic;
-    std::int32_t inleft = 0, intop = 0;
-    bool rotating = false;
-    bool ling = false;
+    // Rotating an item: the Rotate dialog's item and the preview the stage shows while it turns
+    struct Rotation {
+        InstrumentPtr item;
+        bool open = false; // the Rotate dialog is open
+        Picture preview;   // the item turned as the slider stands
+        std::int32_t left = 0, top = 0;
+        bool previewing = false; // the stage draws the preview over the item
+    } rotation;
 
-    // Inserting monitors, risers, imports and groups
-    QString monmix;
-    bool saveimp = false;
-    QString newname;
-    bool inc_choir = false;
-    std::vector<Picture> risers;
-    QStringList risernames;
-    Picture thatriser;
-    std::vector<Picture> riserpic;
-    Picture newp;
+    // Inserting monitors, risers and imports: what the dialogs hand the placing click
+    struct Inserting {
+        QString monitorMix;                     // the mix badge a monitor placed next gets
+        bool saveImport = false;                // the picture imported next goes into the library
+        QString importName;                     // the name the import is saved under
+        bool withChoir = false;                 // the riser dialog builds a choir riser
+        Picture riser;                          // the riser built last
+        std::vector<Picture> riserViews;        // the riser's views as the dialog built them
+        Picture importPicture;                  // the picture being imported
+        bool handScaledCopyBack = false;        // a scaled copy is handed back rather than armed for placing
+        QString floorWidthText, floorDepthText; // the size last typed for Stage > Create
+    } inserting;
 
     // ---- Methods ----
     // Input list and document finishing
@@ -225,6 +211,16 @@ public:
 
     // The height of the canvas above the list band.
     int stageHeight() const;
+
+    // Whether the drawing tools are out (Window > Draw): the stage edits its drawing layer.
+    bool isDrawing() const { return drawing; }
+    // The drawing tools' pen colour.
+    QColor penColour() const { return clr; }
+    void setPenColour(const QColor &colour) { clr = colour; }
+    // An item was selected, moved or deleted since the flag was last cleared.
+    void noteItemsTouched() { was = true; }
+    // Widens the stage to `width` for the input list's page without showing the size readout.
+    void widenWithoutReadout(int width);
 
     // ---- Editing commands (Edit menu; bound by bindEditCommands) ----
     bool EditUndo_Action();
@@ -290,18 +286,11 @@ public:
     void bindDressingCommands();
     // Resizes the window so that the stage canvas becomes w x h.
     void setStageSize(int w, int h);
-    // The curtain's right-end handle follows the window's right edge (cleared while it is dragged
-    // and while the user's curtain ends are kept).
-    bool adjL_lockRight = true;
-    // The canvas width the anchored controls were last placed for.
-    int anchored_w = kDesignWidth;
     // Items move by their lock rules for the canvas's present size.
     void applyLockRules();
     // The lock values of every locked item follow its place now (after a gesture), so that the
     // rules keep items where they stand.
     void refreshLockValues();
-    // Opens the stage-size readout window with the text given (set by the window that shows it).
-    std::function<void(const QString &text)> sizeReadout;
     // ---- end of stage dressing commands ----
 
     // ---- User library commands (src/library) ----
@@ -333,9 +322,6 @@ public:
     // Binds the text palette's commands and installs the palettes' hooks (drawing tools,
     // placing of text blocks, the stage-size readout) for this window.
     void bindPaletteCommands();
-    // Shows the stage-size readout on its own (after a gridded plot is read), composing its
-    // text when none is open; set by bindPaletteCommands.
-    std::function<void()> showSizeReadout;
     // ---- end of tool palettes ----
 
     // ---- Input list (bodies in src/inputlist) ----
@@ -352,8 +338,6 @@ public:
     bool ExportAsPDF_Action();
     // Binds the commands above by item name.
     void bindOutputCommands();
-    // The stored form of the page setup last confirmed in Page Setup ("" until one is).
-    QString printsettings;
     // Composes the whole plot into bft at the scale xs x ys, running `step` after every item;
     // false when the plot at that scale cannot be allocated.
     bool compose_bft(double xs, double ys, const std::function<void()> &step = {});
@@ -457,6 +441,27 @@ protected:
     void fresh_arrows();
 
     // ---- Protected properties ----
+    // Drawing layer: mode, layer picture and pen
+    bool drawing = false;
+    Picture bff;
+    QColor clr = Qt::black;
+    // Pointer gestures
+    bool sel_all = false;
+    bool was = false;
+    // The input list widens the stage without the size readout showing.
+    bool squelch = false;
+    // The curtain's right-end handle follows the window's right edge (cleared while it is dragged
+    // and while the user's curtain ends are kept).
+    bool adjL_lockRight = true;
+    // The canvas width the anchored controls were last placed for.
+    int anchored_w = kDesignWidth;
+    // Opens the stage-size readout window with the text given (set by the window that shows it).
+    std::function<void(const QString &text)> sizeReadout;
+    // Shows the stage-size readout on its own (after a gridded plot is read), composing its
+    // text when none is open; set by bindPaletteCommands.
+    std::function<void()> showSizeReadout;
+    // The stored form of the page setup last confirmed in Page Setup ("" until one is).
+    QString printsettings;
     Picture inlist;
     bool islist = false;
     std::shared_ptr<QPrinter> Prt;

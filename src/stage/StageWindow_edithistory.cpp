@@ -71,7 +71,7 @@ bool canBringBack(const Entry &e) {
 void takeOut(StageWindow &w, const InstrumentPtr &item, int index) {
     G.stage_items.erase(G.stage_items.begin() + index);
     w.Canvas1->update(item->box());
-    w.was = true;
+    w.noteItemsTouched();
 }
 
 void putBack(StageWindow &w, const InstrumentPtr &item, int index) {

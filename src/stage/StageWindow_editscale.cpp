@@ -46,9 +46,9 @@ void StageWindow::scale_this(const QString &how) {
         if (item->note || item->riser)
             continue;
         if (doIt && !item->scaled) {
-            ling = true;
+            inserting.handScaledCopyBack = true;
             const Picture reduced = EditHooks::reduceToStage(item->p);
-            ling = false;
+            inserting.handScaledCopyBack = false;
             if (reduced.isNull())
                 continue;
             item->oldpic = item->p;

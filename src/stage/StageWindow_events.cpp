@@ -88,18 +88,18 @@ void StageWindow::Event_Close() {
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
     if (!app.carry_sts)
         G.scale_to_stage = false;
-    if (keepvalue == QLatin1String("forty8")) {
+    if (G.startup_list_style == QLatin1String("forty8")) {
         G.eight_lines = true;
         G.use_subcolumns = false;
         G.list_off = false;
-    } else if (keepvalue == QLatin1String("columnar")) {
+    } else if (G.startup_list_style == QLatin1String("columnar")) {
         G.use_subcolumns = true;
         G.eight_lines = false;
         G.list_off = false;
-    } else if (keepvalue == QLatin1String("no_list")) {
+    } else if (G.startup_list_style == QLatin1String("no_list")) {
         G.list_off = true;
     }
-    keepvalue.clear();
+    G.startup_list_style.clear();
     islist = false;
     plot.gridShown = false;
     plot.hasFloor = false;
@@ -107,9 +107,9 @@ void StageWindow::Event_Close() {
     plot.floorTop = 0;
     plot.gridLeft = 0;
     clearHistory();
-    newname.clear();
+    inserting.importName.clear();
     plot.gridPicture = Picture();
-    newp = Picture();
+    inserting.importPicture = Picture();
     plot.floor = Picture();
     plot.floorWithCurtain = Picture();
     app.closing = false;

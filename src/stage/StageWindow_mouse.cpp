@@ -81,7 +81,7 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
         placeItem(x, y);
         return true;
     }
-    if (rotate_open)
+    if (rotation.open)
         return false;
 
     const bool shift = shiftHeld(Canvas1);
@@ -214,8 +214,8 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     if (!name.isEmpty()) {
         if (G.scale_to_stage)
             item->scaled = true;
-        if (kind == Armed::Monitor && !monmix.isEmpty()) {
-            item->nom = name + PlacingHooks::annex() + monmix;
+        if (kind == Armed::Monitor && !inserting.monitorMix.isEmpty()) {
+            item->nom = name + PlacingHooks::annex() + inserting.monitorMix;
             item->ineligible = true;
         } else if (kind == Armed::Import) {
             item->nom = name;
@@ -238,8 +238,8 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
         } else if (kind == Armed::Riser) {
             item->nom = name + PlacingHooks::annex();
             item->riser = true;
-            risers.push_back(item->p);
-            risernames.append(item->nom);
+            plot.riserPictures.push_back(item->p);
+            plot.riserNames.append(item->nom);
         } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
             item->nom = name + PlacingHooks::annex();
             item->stair = true;
@@ -248,7 +248,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
             item->nom = name + PlacingHooks::annex();
         }
     }
-    monmix.clear();
+    inserting.monitorMix.clear();
     if (!LoadInHooks::leaveOn())
         LoadInHooks::reset();
     item->selected = false;
@@ -283,7 +283,7 @@ void StageWindow::endPlacing() {
 // A right click: over a selected item the Edit menu pops up (once); any item under the
 // pointer ends curtain adjust mode.
 void StageWindow::Canvas1_ContextClick(int x, int y, const QPoint &global) {
-    if (G.placing || rotate_open)
+    if (G.placing || rotation.open)
         return;
     bool popped = false;
     auto &items = G.stage_items;
@@ -442,7 +442,7 @@ void StageWindow::Canvas1_MouseExit() {
 }
 
 void StageWindow::Canvas1_DoubleClick(int x, int y) {
-    if (rotate_open)
+    if (rotation.open)
         return;
     Canvas1->setFocus();
     const bool shift = shiftHeld(Canvas1);

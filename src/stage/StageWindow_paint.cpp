@@ -73,8 +73,8 @@ void StageWindow::draw_stage(QPainter &g) {
                 off.drawOn(p, 0, 0);
             }
         } else if (done == PlotLayer::ItemsOverBand) {
-            if (rotating)
-                turnpic.drawOn(p, inleft, intop);
+            if (rotation.previewing)
+                rotation.preview.drawOn(p, rotation.left, rotation.top);
         } else if (done == PlotLayer::Frame) {
             if (G.placing && !G.pick_pic.isNull() && gpx > 0 && gpy > 0)
                 G.pick_pic.drawOn(p, toInt32(gpx - G.pick_pic.width() / 2.0),

@@ -138,3 +138,11 @@ QPoint StageWindow::floorCorner() const {
                         plot.floorAtTop ? 0 : toInt32(double(H) / 2.0 - shown.height() / 2.0));
     return composed ? corner + QPoint(30, Curtain::height()) : corner;
 }
+
+void StageWindow::widenWithoutReadout(int width) {
+    const bool wasSquelched = squelch;
+    squelch = true;
+    setStageSize(width, Canvas1->height());
+    size_it();
+    squelch = wasSquelched;
+}

@@ -189,7 +189,7 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
          [this] { return MenuMarks::checked("Legssix") && !w->plot.rightLegs.isNull(); }},
         {"StairsUnlock", {}, [] { return MenuMarks::checked("StairsUnlock"); }},
         {"windowLoadIn", {}, [] { return MenuMarks::checked("windowLoadIn"); }},
-        {"WindowDrawWindow", {}, [this] { return w->drawing; }},
+        {"WindowDrawWindow", {}, [this] { return w->isDrawing(); }},
         {"StageImport", {}, [] { return stagespecs::existing() && stagespecs::existing()->isVisible(); }},
         {"StageCreate", {}, [] { return Linewindow::existing() && Linewindow::existing()->isVisible(); }},
         {"CustomSaveGroup",

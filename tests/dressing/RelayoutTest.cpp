@@ -110,7 +110,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
 
 TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     QStringList readouts;
-    w->sizeReadout = [&](const QString &text) { readouts << text; };
+    TA::sizeReadout(*w) = [&](const QString &text) { readouts << text; };
     G.show_size = true;
     w->setStageSize(725, 576);
     ASSERT_FALSE(readouts.isEmpty());
@@ -119,10 +119,10 @@ TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 40' X 23'"));
 
     G.metric = true;
-    w->squelch = true;
+    TA::squelch(*w) = true;
     readouts.clear();
     w->size_it();
-    w->squelch = false;
+    TA::squelch(*w) = false;
     EXPECT_TRUE(readouts.isEmpty()) << "squelched";
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 12m. X 7m."));
 

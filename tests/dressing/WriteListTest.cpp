@@ -66,7 +66,7 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
         TearDown();
         SetUp();
         QStringList readouts;
-        w->sizeReadout = [&](const QString &text) { readouts << text; };
+        TA::sizeReadout(*w) = [&](const QString &text) { readouts << text; };
         setList(lines(c.lines) + (c.blanksThenLine
                                       ? QString(c.blanksThenLine + 1, u'\n') + QStringLiteral("Last")
                                       : QString()));

@@ -94,7 +94,7 @@ TEST_F(EditTest, BringToFrontAndSendToBackMoveTheFirstSelected) {
 
 TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     w->EditSelectAll_Action();
-    EXPECT_TRUE(w->sel_all);
+    EXPECT_TRUE(TA::sel_all(*w));
 
     w->plot.takenLabels = {QStringLiteral("Upright"), QStringLiteral("Upright.2")};
     auto a = addItem(0, 0, 5, 5, "Upright");
@@ -109,7 +109,7 @@ TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     w->EditDelete_Action();
     EXPECT_EQ(labels(), QStringList{"Upright"});
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_TRUE(w->was);
+    EXPECT_TRUE(TA::was(*w));
     EXPECT_EQ(w->do_list(QStringLiteral("Upright")), QStringLiteral("Upright.3"))
         << "deleted labels still count";
 

@@ -22,6 +22,9 @@
 
 // Reaches the window's protected editing state (the class names this struct its friend).
 struct StageWindowTestAccess {
+    static bool &drawing(StageWindow &w) { return w.drawing; }
+    static bool &was(StageWindow &w) { return w.was; }
+    static bool &sel_all(StageWindow &w) { return w.sel_all; }
     static bool &topedges(StageWindow &w) { return w.topedges; }
     static bool &bottomedges(StageWindow &w) { return w.bottomedges; }
     static bool &leftedges(StageWindow &w) { return w.leftedges; }

@@ -92,7 +92,7 @@ TEST_F(EditTest, UndoTakesBackTheItemMovedNotItsNamesake) {
 }
 
 TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
-    w->drawing = true;
+    TA::drawing(*w) = true;
     w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
     // A line, then a rectangle.
     w->plot.oldx.push_back(1);
@@ -127,7 +127,7 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
 }
 
 TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
-    w->drawing = true;
+    TA::drawing(*w) = true;
     w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
     w->EditUndo_Action();
     w->EditRedo_Action();
@@ -176,7 +176,7 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
                                              s.plot.newfilly.size(), s.plot.newfillc.size()};
          }},
     };
-    w->drawing = true;
+    TA::drawing(*w) = true;
     w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
     for (const Case &c : cases) {
         SCOPED_TRACE(c.word);

@@ -39,14 +39,14 @@ class DrawingModeFlow : public FlowFixture {
 
     // Out of drawing mode, all of it: the mark, the palette, the layer over the stage.
     void expectOutOfDrawingMode() {
-        EXPECT_FALSE(stage().drawing);
+        EXPECT_FALSE(stage().isDrawing());
         EXPECT_FALSE(drawTicked());
         EXPECT_FALSE(paletteShown());
         EXPECT_FALSE(stage().drawcanvas->isVisible());
     }
     // In drawing mode over the window on screen, with a palette that leads out of it.
     void expectInDrawingMode() {
-        EXPECT_TRUE(stage().drawing);
+        EXPECT_TRUE(stage().isDrawing());
         EXPECT_TRUE(drawTicked());
         ASSERT_TRUE(paletteShown());
         EXPECT_EQ(toolbarwindow::existing()->parentWidget(), &stage());

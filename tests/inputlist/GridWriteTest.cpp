@@ -111,7 +111,7 @@ TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
     g.TextField1(0)->setText(kInk);
     g.PushButton1_Action();
     EXPECT_EQ(stage->Canvas1->width(), 900);
-    EXPECT_FALSE(stage->squelch);
+    EXPECT_FALSE(TA::squelch(*stage));
     EXPECT_FALSE(stage->plot.listPages[4].isNull());
     const QImage band = TA::render(*stage);
     EXPECT_GT(darkPixels(band, QRect(722, band.height() - G.band_height + 2, 60, 16)), 20);

@@ -175,7 +175,7 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(sheet->buttoncancel->x(), 187);
     sheet->buttonmenu->click();
     EXPECT_FALSE(PrefsStore::read("stagefile"));
-    EXPECT_FALSE(w.have_stages);
+    EXPECT_FALSE(G.library_has_floors);
     EXPECT_TRUE(LibraryMenus::captions(Entry::StageGet).isEmpty());
 }
 
@@ -314,7 +314,7 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     EXPECT_TRUE(dialogs.shown[0].contains("8192"));
     EXPECT_EQ(window<editstage>(), size) << "the sheet stays open to take a smaller stage";
     EXPECT_EQ(window<savestage>(), nullptr);
-    EXPECT_TRUE(w.createWidthText.isEmpty());
+    EXPECT_TRUE(w.inserting.floorWidthText.isEmpty());
     EXPECT_TRUE(app->s_width.isEmpty());
     EXPECT_TRUE(w.plot.floor.isNull() && before.isNull());
     EXPECT_FALSE(w.plot.hasFloor);
@@ -388,7 +388,7 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
     for (const Case &c : cases) {
         app->s_width = "7";
         app->s_height = "5";
-        w.newname = "before";
+        w.inserting.importName = "before";
         PlotState::markSaved();
         ScriptedDialogs dialogs;
         if (!c.file.isEmpty())
@@ -409,7 +409,7 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         EXPECT_TRUE(w.plot.floor.isNull()) << c.what;
         EXPECT_EQ(app->s_width, "7") << c.what;
         EXPECT_EQ(app->s_height, "5") << c.what;
-        EXPECT_EQ(w.newname, "before") << c.what;
+        EXPECT_EQ(w.inserting.importName, "before") << c.what;
         EXPECT_FALSE(PlotState::changed()) << c.what;
         EXPECT_EQ(window<savestage>(), nullptr) << c.what;
         EXPECT_EQ(dialogs.shown.size(), c.file.isEmpty() ? 0 : 1) << c.what;

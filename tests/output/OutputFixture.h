@@ -24,6 +24,7 @@
 
 // Reaches the window's protected print state (the class names this struct its friend).
 struct StageWindowTestAccess {
+    static QString &printsettings(StageWindow &w) { return w.printsettings; }
     static double xps(StageWindow &w) { return w.xps; }
     static double yps(StageWindow &w) { return w.yps; }
     static Picture &bft(StageWindow &w) { return w.bft; }

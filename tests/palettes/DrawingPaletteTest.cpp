@@ -51,7 +51,7 @@ TEST_F(DrawingPaletteTest, FirstShowHasTheRectangleToolAMidGreyAndNoGrid) {
     EXPECT_EQ(p.size(), QSize(178, 424));
     EXPECT_TRUE(only(DrawingTools::flags(), false, true, false, false));
     EXPECT_EQ(p.c, QColor(127, 127, 127));
-    EXPECT_EQ(w->clr, QColor(127, 127, 127));
+    EXPECT_EQ(w->penColour(), QColor(127, 127, 127));
     EXPECT_FALSE(p.CheckBox1->isChecked());
     EXPECT_FALSE(p.CheckBox2->isChecked());
     EXPECT_FALSE(p.CheckBox2->isEnabled());
@@ -103,18 +103,18 @@ TEST_F(DrawingPaletteTest, LeavingDrawModeDeselectsTheTool) {
         QApplication::processEvents();
         toolbarwindow *p = toolbarwindow::existing();
         ASSERT_NE(p, nullptr);
-        ASSERT_TRUE(w->drawing);
+        ASSERT_TRUE(w->isDrawing());
         p->RadioCircle->click();
         EXPECT_TRUE(only(DrawingTools::flags(), false, false, true, false));
 
         c.leave(*p);
         QApplication::processEvents();
-        EXPECT_FALSE(w->drawing);
+        EXPECT_FALSE(w->isDrawing());
         EXPECT_FALSE(p->isVisible());
 
         draw->trigger();
         QApplication::processEvents();
-        EXPECT_TRUE(w->drawing);
+        EXPECT_TRUE(w->isDrawing());
         EXPECT_TRUE(p->isVisible());
         EXPECT_TRUE(only(DrawingTools::flags(), false, false, false, false));
         for (QRadioButton *b : {p->RadioLine, p->RadioRectangle, p->RadioCircle, p->RadioFill})
@@ -149,9 +149,9 @@ TEST_F(DrawingPaletteTest, GreyFollowsTheSliderAndFillsUseIt) {
         SCOPED_TRACE(v);
         p.Slider1->setValue(v);
         EXPECT_EQ(p.c, QColor(v, v, v));
-        EXPECT_EQ(w->clr, QColor(v, v, v));
+        EXPECT_EQ(w->penColour(), QColor(v, v, v));
         p.Event_Activate(); // the same grey when the palette is next activated
-        EXPECT_EQ(w->clr, QColor(v, v, v));
+        EXPECT_EQ(w->penColour(), QColor(v, v, v));
     }
 }
 
@@ -170,7 +170,7 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 button %2").arg(c.metric ? "metric" : "feet").arg(c.button).toStdString());
         closePaletteWithTheStage();
-        w->drawing = false;
+        TA::drawing(*w) = false;
         w->plot.gridShown = false;
         w->plot.gridStep = 0;
         w->plot.gridPicture = Picture();
@@ -241,7 +241,7 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.metric ? "metric" : "feet").arg(c.step).toStdString());
         closePaletteWithTheStage();
         G.metric = c.metric;
-        w->drawing = false;
+        TA::drawing(*w) = false;
         w->plot.gridShown = true;
         w->plot.gridStep = c.step;
         w->do_grid(toInt32(c.step));

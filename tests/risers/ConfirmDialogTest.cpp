@@ -24,7 +24,7 @@ class ConfirmTest : public RiserFixture {
 };
 
 TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
-    stage->drawing = true;
+    TA::drawing(*stage) = true;
     stage->plot.oldx = {0, 5, 6};
     PlotState::markSaved();
     warnwindow &w = warnwindow::instance();
@@ -40,22 +40,22 @@ TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
 }
 
 TEST_F(ConfirmTest, ClearEmptiesTheDrawingLayerAndMarksTheDocumentChanged) {
-    stage->drawing = true;
+    TA::drawing(*stage) = true;
     stage->plot.hasDrawing = true;
-    stage->bff = Picture(20, 20);
+    TA::bff(*stage) = Picture(20, 20);
     stage->plot.oldx = {0, 5, 6};
     PlotState::markSaved();
     warnwindow::instance().PushButton1_Action();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
     EXPECT_FALSE(stage->plot.hasDrawing);
-    EXPECT_TRUE(stage->bff.isNull());
+    EXPECT_TRUE(TA::bff(*stage).isNull());
     EXPECT_EQ(stage->plot.oldx.size(), 1u);
     EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(ConfirmTest, ModalEscapeCancelsAndReturnAnswersNothing) {
-    stage->drawing = true;
+    TA::drawing(*stage) = true;
     stage->plot.hasDrawing = true;
     QTimer::singleShot(0, [] {
         warnwindow *w = warnwindow::existing();

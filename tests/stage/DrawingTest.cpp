@@ -85,7 +85,7 @@ TEST_F(DrawingTest, AClickWithoutMovingDrawsNothingWhereItClicked) {
 TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWindow) {
     {
         ToolScope t(DrawingTools::Tool::Fill);
-        w.clr = QColor(100, 100, 100);
+        w.setPenColour(QColor(100, 100, 100));
         mouse(w.drawcanvas, QEvent::MouseButtonPress, {150, 150});
         mouse(w.drawcanvas, QEvent::MouseButtonRelease, {150, 150});
     }
@@ -119,7 +119,7 @@ TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWind
 // the shape once, as it is now: no outline of an earlier drag step stays beside it.
 TEST_F(DrawingTest, TheScreenShowsOneOutlineOfTheShapeBeingDrawn) {
     TA::do_setupwindow(w);
-    ASSERT_TRUE(w.drawing);
+    ASSERT_TRUE(w.isDrawing());
     struct Case {
         DrawingTools::Tool tool;
         const char *what;
@@ -146,7 +146,7 @@ TEST_F(DrawingTest, TheScreenShowsOneOutlineOfTheShapeBeingDrawn) {
         EXPECT_EQ(released, stage()) << "the screen is what a fresh paint shows";
     }
     TA::do_setupwindow(w);
-    EXPECT_FALSE(w.drawing);
+    EXPECT_FALSE(w.isDrawing());
 }
 
 // A fill spreads over the empty stage but never over the curtain and wings beside it, and
@@ -158,7 +158,7 @@ TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
     TA::do_setupwindow(w);
     {
         ToolScope t(DrawingTools::Tool::Fill);
-        w.clr = QColor(128, 128, 128);
+        w.setPenColour(QColor(128, 128, 128));
         mouse(w.drawcanvas, QEvent::MouseButtonPress, {360, 250});
         mouse(w.drawcanvas, QEvent::MouseButtonRelease, {360, 250});
     }

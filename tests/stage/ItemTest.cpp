@@ -53,10 +53,10 @@ TEST_F(StageTest, UndoWalksBackThroughMovesThenRemovesTheItem) {
 
     it->last_x.clear();
     it->last_y.clear();
-    w.was = false;
+    TA::was(w) = false;
     it->do_undo(0);
     EXPECT_TRUE(G.stage_items.empty());
-    EXPECT_TRUE(w.was);
+    EXPECT_TRUE(TA::was(w));
 }
 
 TEST_F(StageTest, UniqueLabelsFollowTheHandedOutList) {

@@ -50,7 +50,7 @@ TEST_F(StageTest, RisersGoUnderEverythingButChoralRisersOnTop) {
     EXPECT_EQ(G.stage_items.front()->nom, "Riser8x8");
     EXPECT_TRUE(G.stage_items.front()->riser);
     EXPECT_EQ(G.stage_items.back()->nom, "Riser+Choir_3");
-    EXPECT_EQ(w.risernames, QStringList({"Riser8x8", "Riser+Choir_3"}));
+    EXPECT_EQ(w.plot.riserNames, QStringList({"Riser8x8", "Riser+Choir_3"}));
 }
 
 TEST_F(StageTest, GhostFollowsThePointerWhilePlacingAndHidesOnExit) {

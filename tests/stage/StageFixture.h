@@ -16,6 +16,7 @@
 
 // Reaches the window's protected gesture state (the class names this struct its friend).
 struct StageWindowTestAccess {
+    static bool &was(StageWindow &w) { return w.was; }
     static bool &letgo(StageWindow &w) { return w.letgo; }
     static bool &adjust(StageWindow &w) { return w.adjust; }
     static bool &scaling(StageWindow &w) { return w.scaling; }
@@ -72,7 +73,7 @@ protected:
         w.plot.hasFloor = false;
         w.plot.floor = w.plot.floorWithCurtain = w.plot.backdrop = Picture();
         w.Canvas1->setBackdrop(Picture());
-        w.rotate_open = false;
+        w.rotation.open = false;
         w.clearset();
         TA::resetGesture(w);
         w.adjxy->move(348, 0);
