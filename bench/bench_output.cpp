@@ -20,6 +20,7 @@
 #include "output/PageSize.h"
 #include "output/PrinterSeam.h"
 #include "platform/Dialogs.h"
+#include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -156,7 +157,7 @@ int main(int argc, char **argv) {
         for (int n = 1; list.size() < bytes; ++n)
             list += QStringLiteral("%1. Vocal mic SM58 on a tall boom stand\n").arg(n);
         list.truncate(bytes);
-        G.list_text = list;
+        Plot::current().listText = list;
         G.use_subcolumns = false;
         G.list_off = false;
         w.WriteList();

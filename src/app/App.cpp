@@ -49,22 +49,6 @@ App::~App() {
         g_app = nullptr;
 }
 
-QStringList *App::page(int n) {
-    switch (n) {
-    case 1: return &c1;
-    case 2: return &c2;
-    case 3: return &c3;
-    case 4: return &c4;
-    case 5: return &c5;
-    case 6: return &c6;
-    case 7: return &c7;
-    case 8: return &c8;
-    case 9: return &c9;
-    case 10: return &c10;
-    default: return nullptr;
-    }
-}
-
 // The application's own commands, bound once at start-up by item name.
 void App::bindHandlers() {
     CommandDispatch::bindApp(QStringLiteral("FileSave"), [this] { return FileSave_Action(); });

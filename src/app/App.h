@@ -4,6 +4,7 @@
 // with which windows coordinate opening, closing and reverting.
 #include "platform/Picture.h"
 #include "platform/VirtualVolume.h"
+#include "plot/Plot.h"
 
 #include <QColor>
 #include <QObject>
@@ -137,8 +138,6 @@ public:
     bool risen = false;
     std::int32_t showno1 = 0;
     std::int32_t showno2 = 0;
-    QStringList settings = QStringList(11, QString());
-    QStringList c1, c2, c3, c4, c5, c6;
     std::map<QString, QStringList *> d_ary; // "c1" .. "c10" → the page arrays themselves
     bool d_ary_made = false;
     QStringList impname{QString()};
@@ -146,7 +145,6 @@ public:
     std::int32_t that_v = 0;
     std::int32_t this_v = 0;
     bool starting = false;
-    std::int32_t blocks = 0;
     QString cnum;
     std::vector<Picture> imports = std::vector<Picture>(1);
     bool revert = false;
@@ -155,9 +153,7 @@ public:
     bool beensaved = false;
     bool agreed = false;
     bool printgrid = false;
-    bool converted = false;
     bool close_me = false;
-    QStringList c7, c8, c9, c10;
     bool closing = false;
     bool cancel_open = false;
     QStringList stagecall{QString()};
@@ -165,11 +161,6 @@ public:
     bool riser = false;
     std::int32_t sally = 0;
     bool L2S = true;
-    QString s_width;
-    QString s_height;
-    // The unit s_width and s_height were given in (metres, else feet): a floor keeps the size
-    // it was made with when the units in force change.
-    bool s_metric = false;
     QStringList spex{QString()};
     std::int32_t ww = 0;
     std::int32_t hh = 0;
@@ -177,10 +168,10 @@ public:
     // last saved from Preferences: what a new plot starts with.
     bool carry_sts = false;
 
-    // The page array of grid input-list page n (1..10), or nullptr.
-    QStringList *page(int n);
+    // The plot open (the stage window shows it; the reader and writer fill and write it).
+    Plot &plot = Plot::current();
 
-protected:
+  protected:
     App();
 
     bool saveas = false;

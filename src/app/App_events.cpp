@@ -11,9 +11,10 @@
 #include "document/model/DocumentFile.h"
 #include "library/LibraryStartup.h"
 #include "library/PrefsStore.h"
-#include "palettes/PaletteCommands.h"
 #include "menus/MenuBar1.h"
+#include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"
+#include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void App::Event_Open() {
     // 3. The input-list page dictionary: each key names the page array itself.
     d_ary.clear();
     for (int n = 1; n <= 10; ++n)
-        d_ary[QStringLiteral("c%1").arg(n)] = page(n);
+        d_ary[QStringLiteral("c%1").arg(n)] = plot.page(n);
     d_ary_made = true;
     // 4.-6. The Open Recent list with the limit the user chose in Preferences, then the
     // preferences, all read through one opening of the store.
@@ -81,7 +82,7 @@ bool App::openDocument(const QString &path, bool reverting) {
     StageWindow *w = StageWindow::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
     const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
-                       !G.list_text.isEmpty() || !FileName.isEmpty() || PlotState::changed();
+                       !Plot::current().listText.isEmpty() || !FileName.isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(reverting)) {
         preparedDoc.reset();
         return false;

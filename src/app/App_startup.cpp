@@ -7,12 +7,13 @@
 #include "dialogs/iconbox.h"
 #include "insert/InsertCommands.h"
 #include "library/LibraryStartup.h"
-#include "platform/Dialogs.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
 #include "platform/Look.h"
+#include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -59,9 +60,9 @@ bool startCopyFor(const QString &path) {
 void releaseModuleState() {
     G.pick_name.clear();
     G.stage_items.clear();
-    G.list_text.clear();
-    G.list_written.clear();
-    G.plot_name.clear();
+    Plot::current().listText.clear();
+    Plot::current().listWritten.clear();
+    Plot::current().name.clear();
     G.pick_pic = Picture();
     G.text_entry = nullptr;
     G.stage_pics.assign(1, Picture());

@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "document/PlotState.h"
 #include "platform/FileNames.h"
+#include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
 EnableState currentEnableState() {
@@ -13,8 +14,8 @@ EnableState currentEnableState() {
     if (const App *app = App::instance())
         // Revert is offered only while there is a file to revert to.
         s.beensaved = app->beensaved && app->passfold && FileNames::isFile(*app->passfold);
-    s.plot_name = G.plot_name;
-    s.list_text = G.list_text;
+    s.plot_name = Plot::current().name;
+    s.list_text = Plot::current().listText;
     s.list_off = G.list_off;
     s.open_recent_count = openRecentCount();
     if (const StageWindow *w = StageWindow::existing()) {

@@ -16,9 +16,6 @@ class QTextEdit;
 struct Globals : PendingInsert {
     // Plot content
     std::vector<InstrumentPtr> stage_items; // painting order: index 0 first (lowest)
-    QString list_text;    // the free-text input list as typed: what Save writes, kept as each key goes in
-    QString list_written; // the free-text list as last written onto the stage's band: what it shows
-    QString plot_name;
 
     // Window and quit state
     bool stage_open = false;

@@ -126,10 +126,10 @@ void editstage::PushButton1_Action() {
     }
     App &app = theApp();
     w.inserting.floorWidthText = TextField1->text();
-    app.s_width = TextField1->text();
+    app.plot.floorSizeWidth = TextField1->text();
     w.inserting.floorDepthText = TextField2->text();
-    app.s_height = TextField2->text();
-    app.s_metric = G.metric;
+    app.plot.floorSizeDepth = TextField2->text();
+    app.plot.floorSizeMetric = G.metric;
     savestage::instance().ShowWithin();
     w.do_mystage(); // closes this sheet
 }

@@ -69,7 +69,7 @@ bool App::readfile() {
 
     const Doc::ReadResult &read = doc->read;
     if (read.has.converted)
-        converted = read.plot.converted;
+        plot.converted = read.plot.converted;
     L.clear();
     T.clear();
     for (const Doc::PlotItem &item : read.plot.items) {
@@ -85,7 +85,7 @@ bool App::readfile() {
     if (InputListHooks::hooks().firstPage)
         InputListHooks::hooks().firstPage();
     if (!read.plot.pages.empty())
-        if (QStringList *last = page(int(read.plot.pages.size())))
+        if (QStringList *last = plot.page(int(read.plot.pages.size())))
             se = *last;
 
     saved = true;

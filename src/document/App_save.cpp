@@ -3,15 +3,16 @@
 // changed and the earlier file as it was.
 #include "app/App.h"
 #include "app/Globals.h"
-#include "document/model/DocumentFile.h"
 #include "document/PlotCapture.h"
 #include "document/PlotState.h"
+#include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
 #include "platform/VirtualVolume.h"
 #include "platform/WriteReason.h"
+#include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
 
 void App::preparetosave() {
     StageWindow &w = StageWindow::instance();
-    G.plot_name = w.plot.nameOnStage;
+    Plot::current().name = w.plot.nameOnStage;
     // A plot whose file never came into being (a failed Save As) asks for one again.
     if (!saveas && saved && vv) {
         saveas = false;
@@ -68,7 +69,7 @@ void App::preparetosave() {
         return;
     }
 
-    const QString suggested = Doc::suggestedFileName(saved, FileName, G.plot_name);
+    const QString suggested = Doc::suggestedFileName(saved, FileName, Plot::current().name);
     // A name typed without an extension gets ".bnx", and an existing file of that name is
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(
@@ -117,10 +118,10 @@ void App::preparetosave() {
 void App::saveonce() {
     const QString target = *notNil(passfold ? &*passfold : nullptr, "no file to save into");
     StageWindow &w = StageWindow::instance();
-    const Doc::PlotModel plot = Doc::capturePlot(w, *this, w.plot.nameOnStage);
-    blocks = plot.blocks;
+    const Doc::PlotModel model = Doc::capturePlot(w, *this, w.plot.nameOnStage);
+    plot.listPageCount = model.blocks;
     // A plot beyond what a read takes would make a file that does not open again.
-    switch (Doc::beyondLimits(plot)) {
+    switch (Doc::beyondLimits(model)) {
     case Doc::BeyondLimit::List:
         throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
                                  QStringLiteral("%1 could not be saved: its input list is longer than %2, "
@@ -134,7 +135,7 @@ void App::saveonce() {
     case Doc::BeyondLimit::None:
         break;
     }
-    vv = std::make_unique<VirtualVolume>(Doc::saveAsNew(target, Doc::writeStreams(plot)));
+    vv = std::make_unique<VirtualVolume>(Doc::saveAsNew(target, Doc::writeStreams(model)));
     saved = true;
 }
 

@@ -1,4 +1,5 @@
 #include "document/PlotCapture.h"
+#include "plot/Plot.h"
 #include "stage/InputListHooks.h"
 
 #include "app/App.h"
@@ -89,14 +90,14 @@ DrawingLayer captureDrawing(const StageWindow &w) {
 PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     PlotModel p;
     p.version = QString::fromLatin1(kVersion);
-    p.converted = app.converted;
+    p.converted = app.plot.converted;
     p.width = w.Canvas1->width();
     p.height = w.Canvas1->height();
     p.drop = w.plot.hasCurtain;
     p.sides = w.plot.hasWings;
     // Text typed into the free-text list is part of the plot before it is written to the
     // stage, as the grid list's cells are.
-    p.listText = G.list_text;
+    p.listText = Plot::current().listText;
     p.name = name;
     p.items.reserve(G.stage_items.size());
     for (const InstrumentPtr &i : G.stage_items)
@@ -149,19 +150,20 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.use_subcolumns = G.use_subcolumns;
     p.list_off = G.list_off;
     if (p.use_subcolumns) {
-        p.blocks = recountPages(app.settings, app.blocks);
+        p.blocks = recountPages(app.plot.listPageLayouts, app.plot.listPageCount);
         for (int n = 1; n <= p.blocks; ++n) {
             GridPage page;
-            page.layout = n - 1 < app.settings.size() ? app.settings[n - 1] : QString();
+            page.layout =
+                n - 1 < app.plot.listPageLayouts.size() ? app.plot.listPageLayouts[n - 1] : QString();
             if (size_t(n - 1) < w.plot.listPages.size())
                 page.picture = w.plot.listPages[size_t(n - 1)];
-            if (const QStringList *cells = app.page(n))
+            if (const QStringList *cells = app.plot.page(n))
                 for (int j = 0; j < kCellsPerPage && j < cells->size(); ++j)
                     page.cells[j] = cells->at(j);
             p.pages.push_back(std::move(page));
         }
     } else {
-        p.blocks = app.blocks;
+        p.blocks = app.plot.listPageCount;
     }
     return p;
 }

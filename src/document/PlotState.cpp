@@ -7,6 +7,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStamp.h"
+#include "plot/Plot.h"
 #include "stage/PlotHistory.h"
 #include "stage/StageWindow.h"
 
@@ -150,7 +151,7 @@ Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr, const QSt
     out.all = digestOf(plot);
     out.moves = w.history.moves;
     out.pushes = w.history.pushes;
-    out.written = G.list_written;
+    out.written = Plot::current().listWritten;
     out.canvas = QSize(plot.width, plot.height);
     if (unless && *unless == out.all && sameText(out.written, unlessWritten))
         return out;

@@ -2,11 +2,12 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "stage/StageArea.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuBar1.h"
 #include "platform/PictureBlob.h"
+#include "plot/Plot.h"
 #include "stage/Curtain.h"
+#include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <QGuiApplication>
@@ -112,8 +113,8 @@ void StageApply::windowAndItems() {
     w_.plot.hasCurtain = p.drop;
     w_.plot.hasWings = p.sides;
     app_.bnd = std::int32_t(p.items.size()) - 1;
-    G.list_text = p.listText;
-    G.list_written = p.listText;
+    Plot::current().listText = p.listText;
+    Plot::current().listWritten = p.listText;
     w_.plot.nameOnStage = p.name;
     first_ = G.stage_items.size();
     for (const PlotItem &stored : p.items) {
@@ -273,22 +274,22 @@ void StageApply::labelsAndList() {
         return;
     }
     G.band_height = bandHeightFor(false, G.eight_lines, G.use_subcolumns);
-    if (!G.list_text.isEmpty())
+    if (!Plot::current().listText.isEmpty())
         w_.WriteList();
     w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
     if (!r_.has.pages)
         return;
-    app_.blocks = p.blocks;
+    app_.plot.listPageCount = p.blocks;
     for (std::size_t i = 0; i < p.pages.size(); ++i) {
         const int n = int(i) + 1;
         const GridPage &page = p.pages[i];
-        if (app_.settings.size() <= int(i))
-            app_.settings.resize(int(i) + 1);
-        app_.settings[int(i)] = page.layout;
+        if (app_.plot.listPageLayouts.size() <= int(i))
+            app_.plot.listPageLayouts.resize(int(i) + 1);
+        app_.plot.listPageLayouts[int(i)] = page.layout;
         if (r_.pagePictureRead[i] && i < w_.plot.listPages.size())
             w_.plot.listPages[i] = page.picture;
         w_.do_right(n);
-        if (QStringList *cells = app_.page(n))
+        if (QStringList *cells = app_.plot.page(n))
             *cells = page.cells; // the page's cells are replaced, never added behind old ones
     }
 }
@@ -350,8 +351,8 @@ void StageApply::gridAndTitle() {
         if (r_.has.printgrid)
             app_.printgrid = p.printgrid;
     }
-    if (!w_.plot.nameOnStage.isEmpty() && !app_.converted) {
-        app_.converted = true;
+    if (!w_.plot.nameOnStage.isEmpty() && !app_.plot.converted) {
+        app_.plot.converted = true;
         w_.TextArea1->setFontFamily(QStringLiteral("system"));
         w_.TextArea1->setFontPointSize(18);
         w_.TextArea1->setAlignment(Qt::AlignLeft);
@@ -378,18 +379,18 @@ void StageApply::stageSize() {
     bool metric = G.metric;
     if (w_.plot.hasFloor) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
-        if (app_.s_width.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
-            app_.s_width = QString::number(p.showno1);
-            app_.s_height = QString::number(p.showno2);
+        if (app_.plot.floorSizeWidth.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
+            app_.plot.floorSizeWidth = QString::number(p.showno1);
+            app_.plot.floorSizeDepth = QString::number(p.showno2);
             // A plot keeps no unit with its sizes; a floor drawn to scale tells it by its
             // pixels, any other size is read in the units in force.
-            app_.s_metric =
+            app_.plot.floorSizeMetric =
                 StageArea::unitOfFloor(w_.plot.floor.width(), w_.plot.floor.height(), p.showno1, p.showno2)
                     .value_or(G.metric);
         }
-        width = app_.s_width;
-        depth = app_.s_height;
-        metric = app_.s_metric;
+        width = app_.plot.floorSizeWidth;
+        depth = app_.plot.floorSizeDepth;
+        metric = app_.plot.floorSizeMetric;
     } else {
         app_.showno1 = p.showno1;
         app_.showno2 = p.showno2;

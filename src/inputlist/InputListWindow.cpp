@@ -4,13 +4,14 @@
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/StageKeys.h"
-#include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
 #include "menus/MenuBar1.h"
-#include "platform/Dialogs.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
+#include "platform/WindowPlacement.h"
+#include "plot/Plot.h"
 #include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
 
@@ -103,7 +104,7 @@ void InputListWindow::CreateControls() {
     // Every edit of the text, typed, pasted, cleared or numbered, is the plot's at once.
     connect(TextArea1->document(), &QTextDocument::contentsChanged, this, [this] {
         if (!showingPlotText_ && !hasPendingText_)
-            G.list_text = TextArea1->toPlainText();
+            Plot::current().listText = TextArea1->toPlainText();
     });
 
     PushButtonWrite = make<QPushButton>(this, "PushButtonWrite", {92, 433, 113, 20});
@@ -170,8 +171,8 @@ void InputListWindow::Event_Open() {
     const QRect paletteArea = palette.geometry();
     const int top = StageWindow::instance().geometry().top();
     WindowPlacement::placeOnScreen(*this, QPoint(paletteArea.left() + paletteArea.width() + 20, top));
-    if (!G.list_text.isEmpty())
-        setPlotTextNow(G.list_text);
+    if (!Plot::current().listText.isEmpty())
+        setPlotTextNow(Plot::current().listText);
 }
 
 void InputListWindow::placeBesideStage() {

@@ -146,7 +146,7 @@ bool new_win::shownCellsHoldText() const {
 bool new_win::storedCellsHoldText() const {
     App &app = theApp();
     for (int n = 1; n <= kPages; ++n)
-        if (const QStringList *list = app.page(n))
+        if (const QStringList *list = app.plot.page(n))
             for (const QString &text : *list)
                 if (!text.isEmpty())
                     return true;
@@ -178,7 +178,7 @@ void new_win::buttonGo_Action() {
         return;
     App &app = theApp();
     for (int n = 1; n <= kPages; ++n)
-        if (QStringList *list = app.page(n))
+        if (QStringList *list = app.plot.page(n))
             list->clear();
     StaticText1->setText(QStringLiteral("1"));
     nameCells();

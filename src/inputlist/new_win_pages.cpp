@@ -19,15 +19,15 @@ constexpr int kHeaderLeft = 12;
 void new_win::storeShown(bool raiseBlocks, bool emptyCells) {
     App &app = theApp();
     const int n = pageShown();
-    QStringList *list = app.page(n);
+    QStringList *list = app.plot.page(n);
     if (!list)
         return;
-    if (app.settings.size() < n)
-        app.settings.resize(n);
-    app.settings[n - 1] = ListPageLayout::format(app.cnum, col_one, col_two, col_three, Colmcan1->width(),
-                                                 Colmcan2->width(), Colmcan3->width());
-    if (raiseBlocks && app.blocks < n)
-        app.blocks = n;
+    if (app.plot.listPageLayouts.size() < n)
+        app.plot.listPageLayouts.resize(n);
+    app.plot.listPageLayouts[n - 1] = ListPageLayout::format(
+        app.cnum, col_one, col_two, col_three, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
+    if (raiseBlocks && app.plot.listPageCount < n)
+        app.plot.listPageCount = n;
     list->clear();
     for (GridCell *cell : cells) {
         list->append(cell->text());
@@ -65,20 +65,20 @@ void new_win::applyLayout(const QString &entry) {
 void new_win::showStored() {
     App &app = theApp();
     const int n = pageShown();
-    const QString layout = app.settings.value(n - 1);
+    const QString layout = app.plot.listPageLayouts.value(n - 1);
     if (!layout.isEmpty())
         applyLayout(layout);
-    const QStringList *list = app.page(n);
+    const QStringList *list = app.plot.page(n);
     for (int i = 0; i < kCells; ++i)
         cells[std::size_t(i)]->setText(list ? list->value(i) : QString());
 }
 
 void new_win::First_page() {
     App &app = theApp();
-    applyLayout(app.settings.value(0));
-    if (!app.c1.isEmpty())
+    applyLayout(app.plot.listPageLayouts.value(0));
+    if (!app.plot.page(1)->isEmpty())
         for (int i = 0; i < kCells; ++i)
-            cells[std::size_t(i)]->setText(app.c1.value(i));
+            cells[std::size_t(i)]->setText(app.plot.page(1)->value(i));
     StaticText1->setText(QStringLiteral("1"));
     nameCells();
 }
@@ -86,7 +86,7 @@ void new_win::First_page() {
 void new_win::Clear_arrays() {
     App &app = theApp();
     for (int n = 1; n <= kPages; ++n)
-        if (QStringList *list = app.page(n))
+        if (QStringList *list = app.plot.page(n))
             for (QString &text : *list)
                 text.clear();
 }
@@ -100,9 +100,9 @@ void new_win::step(int delta) {
         return;
     storeShown(false, true);
     App &app = theApp();
-    const QStringList *list = app.page(target);
+    const QStringList *list = app.plot.page(target);
     if (list && !list->isEmpty()) {
-        applyLayout(app.settings.value(target - 1));
+        applyLayout(app.plot.listPageLayouts.value(target - 1));
         for (int i = 0; i < kCells; ++i)
             cells[std::size_t(i)]->setText(list->value(i));
     }

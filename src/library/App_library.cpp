@@ -158,10 +158,12 @@ void App::do_spex(const QString &name) {
         return;
     ww = toInt32(spec.left(plus).trimmed().toDouble());
     hh = toInt32(spec.mid(plus + 1).trimmed().toDouble());
-    s_width = QString::number(ww);
-    s_height = QString::number(hh);
-    s_metric = size_t(i) < G.stage_pics.size() ? StageFloors::unitOf(G.stage_pics[size_t(i)].image().size(), s_width, s_height)
-                                               : G.metric;
+    plot.floorSizeWidth = QString::number(ww);
+    plot.floorSizeDepth = QString::number(hh);
+    plot.floorSizeMetric = size_t(i) < G.stage_pics.size()
+                               ? StageFloors::unitOf(G.stage_pics[size_t(i)].image().size(),
+                                                     plot.floorSizeWidth, plot.floorSizeDepth)
+                               : G.metric;
 }
 
 bool App::MorePreferences_Action() {

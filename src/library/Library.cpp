@@ -54,9 +54,10 @@ void chooseStage(const QString &name) {
         const QString spec = i < app.spex.size() ? app.spex[i] : QString();
         const int plus = spec.indexOf(QLatin1Char('+'));
         if (plus >= 0) {
-            app.s_width = spec.left(plus);
-            app.s_height = spec.mid(plus + 1);
-            app.s_metric = StageFloors::unitOf(floor.image().size(), app.s_width, app.s_height);
+            app.plot.floorSizeWidth = spec.left(plus);
+            app.plot.floorSizeDepth = spec.mid(plus + 1);
+            app.plot.floorSizeMetric =
+                StageFloors::unitOf(floor.image().size(), app.plot.floorSizeWidth, app.plot.floorSizeDepth);
             break;
         }
     }

@@ -203,9 +203,9 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         return;
     }
     App &app = theApp();
-    app.s_width = QString::number(stageWidth);
-    app.s_height = QString::number(D);
-    app.s_metric = G.metric;
+    app.plot.floorSizeWidth = QString::number(stageWidth);
+    app.plot.floorSizeDepth = QString::number(D);
+    app.plot.floorSizeMetric = G.metric;
     plot.hasFloor = true;
     inserting.importName = ImageFiles::importName(path);
     Picture floor(Wp, Hp);
@@ -239,7 +239,7 @@ void StageWindow::savethestage(const QString &name) {
     plot.hasFloor = true;
     if (!plot.floor.isNull()) {
         G.stage_pics.push_back(plot.floor);
-        app.spex.append(app.s_width + QStringLiteral("+") + app.s_height);
+        app.spex.append(app.plot.floorSizeWidth + QStringLiteral("+") + app.plot.floorSizeDepth);
     }
     const QByteArray encoded = PictureBlob::encode(G.stage_pics.back());
     app.stagelen.push_back(std::int32_t(encoded.size()));

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -48,8 +49,21 @@ struct Plot {
     bool showAs = false;  // the label shows the size the user gave rather than the stage's own
     QString userSizeText; // that size as the label shows it
 
-    // ---- Input-list band: the grid list's page pictures ----
+    // ---- The grid input list: its pages' pictures, layouts and cells, and the pages in use ----
     std::vector<Picture> listPages = std::vector<Picture>(11);
+    QStringList listPageLayouts = QStringList(11, QString());
+    std::array<QStringList, 10> listPageCells;
+    std::int32_t listPageCount = 0;
+    // The cells of grid list page n (1..10), or nullptr.
+    QStringList *page(int n) { return n >= 1 && n <= 10 ? &listPageCells[std::size_t(n - 1)] : nullptr; }
+
+    // ---- The floor's size as the user gave it, and in which unit (metres, else feet): a floor
+    // keeps the size it was made with when the units in force change ----
+    QString floorSizeWidth, floorSizeDepth;
+    bool floorSizeMetric = false;
+
+    // ---- The plot was read from an older version's document ----
+    bool converted = false;
 
     // ---- Drawing layer: whether it has content, and the working values of the outline tools ----
     bool hasDrawing = false;
@@ -77,7 +91,12 @@ struct Plot {
     std::vector<Picture> riserPictures;
     QStringList riserNames;
 
+    // ---- The free-text input list ----
+    QString listText;    // as typed: what Save writes, kept as each key goes in
+    QString listWritten; // as last written onto the stage's band: what the band shows
+
     // ---- Labels ----
     QStringList takenLabels; // every item label handed out so far: new labels are made unique against it
     QString nameOnStage;     // the plot's name as the stage shows it
+    QString name;            // the plot's name as last saved or read (a new plot's is empty)
 };

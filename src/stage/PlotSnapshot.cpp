@@ -1,4 +1,5 @@
 #include "stage/PlotSnapshot.h"
+#include "plot/Plot.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -58,26 +59,17 @@ void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
     pass(printgrid_, app.printgrid, to);
     pass(showno1_, app.showno1, to);
     pass(showno2_, app.showno2, to);
-    pass(s_width_, app.s_width, to);
-    pass(s_height_, app.s_height, to);
-    pass(s_metric_, app.s_metric, to);
 
     pass(bff_, w.bff, to);
 
-    pass(list_text_, G.list_text, to);
-    pass(list_written_, G.list_written, to);
+    pass(list_text_, Plot::current().listText, to);
+    pass(list_written_, Plot::current().listWritten, to);
     pass(eight_lines_, G.eight_lines, to);
     pass(use_subcolumns_, G.use_subcolumns, to);
     pass(list_off_, G.list_off, to);
     pass(band_height_, G.band_height, to);
-    pass(blocks_, app.blocks, to);
     pass(inlist_, w.inlist, to);
-    pass(settings_, app.settings, to);
-    for (int n = 1; n <= int(pages_.size()); ++n)
-        if (QStringList *cells = app.page(n))
-            pass(pages_[std::size_t(n - 1)], *cells, to);
 
-    pass(converted_, app.converted, to);
     pass(dont_scale_, G.dont_scale, to);
     pass(scale_to_stage_, G.scale_to_stage, to);
 }

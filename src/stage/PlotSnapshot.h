@@ -62,17 +62,13 @@ class PlotSnapshot {
     QRect labelGeometry_;
     bool labelShown_ = false;
     std::int32_t showno1_ = 0, showno2_ = 0;
-    QString s_width_, s_height_;
-    bool s_metric_ = false;
     // The drawing layer as last painted
     Picture bff_;
     // Input list, its band and its pages
     QString list_text_, list_written_;
     bool eight_lines_ = false, use_subcolumns_ = false, list_off_ = false;
-    std::int32_t band_height_ = 0, blocks_ = 0;
+    std::int32_t band_height_ = 0;
     Picture inlist_;
-    QStringList settings_;
-    std::array<QStringList, 10> pages_;
     // Plot identity and scaling
-    bool converted_ = false, dont_scale_ = false, scale_to_stage_ = false;
+    bool dont_scale_ = false, scale_to_stage_ = false;
 };

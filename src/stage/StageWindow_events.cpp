@@ -1,5 +1,6 @@
 // The stage window's own events: closing (after the close check), resizing, and the
 // splash fade its timer drives.
+#include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
 #include "app/App.h"
@@ -53,37 +54,37 @@ void StageWindow::Event_Close() {
     }
     setMinimumSize(kDesignWidth, kDesignHeight);
     app.printgrid = false;
-    app.s_width.clear();
-    app.s_height.clear();
-    app.s_metric = false;
+    app.plot.floorSizeWidth.clear();
+    app.plot.floorSizeDepth.clear();
+    app.plot.floorSizeMetric = false;
     LoadInHooks::stageClosed();
     // The curtain goes with its wings and legs; the handles return to the window's edges.
     if (plot.hasCurtain)
         drop_drop();
     // Every grid input-list page belongs to the plot: none may be saved into the next one.
     for (int n = 1; n <= 10; ++n) {
-        if (QStringList *cells = app.page(n))
+        if (QStringList *cells = app.plot.page(n))
             cells->clear();
-        if (n - 1 < app.settings.size())
-            app.settings[n - 1].clear();
+        if (n - 1 < app.plot.listPageLayouts.size())
+            app.plot.listPageLayouts[n - 1].clear();
     }
-    app.blocks = 0;
+    app.plot.listPageCount = 0;
     if (!G.stage_items.empty() || !plot.nameOnStage.isEmpty())
         clearcanvas();
     G.stage_open = false;
-    G.list_text.clear();
-    G.list_written.clear();
+    Plot::current().listText.clear();
+    Plot::current().listWritten.clear();
     // A list window kept for the next plot must not carry this one's list into it.
     if (const auto &showList = InputListHooks::hooks().setText)
         showList(QString());
-    G.plot_name.clear();
+    Plot::current().name.clear();
     G.pick_pic = Picture();
     app.FileName.clear();
     app.saved = false;
     app.vv.reset();
     app.bnd = 0;
     app.passfold.reset();
-    app.converted = false;
+    app.plot.converted = false;
     G.show_size = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
     if (!app.carry_sts)

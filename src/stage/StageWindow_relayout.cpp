@@ -116,8 +116,9 @@ void StageWindow::showStageSize() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     QString text;
-    if (plot.hasFloor && app && !app->s_width.isEmpty())
-        text = StageArea::labelText(app->s_width, app->s_height, app->s_metric);
+    if (plot.hasFloor && app && !app->plot.floorSizeWidth.isEmpty())
+        text = StageArea::labelText(app->plot.floorSizeWidth, app->plot.floorSizeDepth,
+                                    app->plot.floorSizeMetric);
     else if (plot.showAs && app)
         text = StageArea::labelText(QString::number(app->showno1), QString::number(app->showno2), G.metric);
     else

@@ -3,9 +3,10 @@
 // columns than the window is wide widens the window a column at a time, up to 1800.
 #include "app/Globals.h"
 #include "platform/BusyCursor.h"
+#include "plot/Plot.h"
 #include "stage/InputListHooks.h"
-#include "stage/StageWindow.h"
 #include "stage/ListBandLayout.h"
+#include "stage/StageWindow.h"
 #include "stage/StyledTextPrinter.h"
 
 #include <QFont>
@@ -36,7 +37,7 @@ constexpr int kLastColumn = 1620;
 void handListToEditor() {
     const InputListHooks::Hooks &h = InputListHooks::hooks();
     if (G.loading_doc && h.setText)
-        h.setText(G.list_text);
+        h.setText(Plot::current().listText);
     if (G.loading_doc && h.hide)
         h.hide();
 }
@@ -70,7 +71,7 @@ qsizetype bandLines(int W, int B, const QFont &font) {
 // the list is written) in the editor's font and text options. `whole` says whether that is all
 // of it.
 std::unique_ptr<QTextDocument> listHead(qsizetype lines, const ListFormat &format, bool &whole) {
-    const QString &text = G.list_written;
+    const QString &text = Plot::current().listWritten;
     // A paragraph ends at a line feed, a return or a paragraph separator, as the text area has it.
     auto breaks = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
     qsizetype end = 0;
@@ -157,9 +158,9 @@ void StageWindow::WriteList() {
     const int W = Canvas1->width();
     const int B = G.band_height;
     // What the band shows from now on is the list as it is typed now.
-    G.list_written = G.list_text;
+    Plot::current().listWritten = Plot::current().listText;
     handListToEditor();
-    const bool empty = G.list_written.isEmpty();
+    const bool empty = Plot::current().listWritten.isEmpty();
 
     if (B > 0 && W > 4) {
         const ListBand band = bandHead(W, B).band;

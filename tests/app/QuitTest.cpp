@@ -3,6 +3,7 @@
 #include "document/PlotState.h"
 
 #include "menus/CommandDispatch.h"
+#include "plot/Plot.h"
 
 #include <QApplication>
 
@@ -15,7 +16,9 @@ enum Button { Save = 0, Cancel = 1, DontSave = 2 };
 void quit() { CommandDispatch::choose(MenuBar1::instance().byName(QStringLiteral("FileQuit"))); }
 
 // Something Save would write differently: a list entry on the plot.
-void changeThePlot() { G.list_text += QStringLiteral("1. Kick\n"); }
+void changeThePlot() {
+    Plot::current().listText += QStringLiteral("1. Kick\n");
+}
 } // namespace
 
 TEST_F(QuitTest, QuitWithoutChangesAsksNothing) {

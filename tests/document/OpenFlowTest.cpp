@@ -6,6 +6,7 @@
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "platform/VirtualVolume.h"
+#include "plot/Plot.h"
 
 #include <QGuiApplication>
 #include <QFileInfo>
@@ -84,9 +85,9 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
         EXPECT_EQ(StageWindow::existing(), w);
         EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Mine"));
         EXPECT_EQ(G.stage_items.size(), 1u);
-        EXPECT_TRUE(G.list_text.isEmpty());
+        EXPECT_TRUE(Plot::current().listText.isEmpty());
     }
-    G.list_text = tooLong;
+    Plot::current().listText = tooLong;
     const QString target = dir.filePath(QStringLiteral("Mine.bnx"));
     ScriptedDialogs dialogs;
     dialogs.saveFiles = {target};
@@ -95,7 +96,7 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
                                          "16 MB, more than a plot may hold."});
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(PlotState::changed());
-    G.list_text.clear();
+    Plot::current().listText.clear();
 }
 
 

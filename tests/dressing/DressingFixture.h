@@ -5,8 +5,9 @@
 #include "document/PlotState.h"
 
 #include "catalogue/Catalogue.h"
-#include "stage/MenuMarks.h"
+#include "plot/Plot.h"
 #include "stage/InputListHooks.h"
+#include "stage/MenuMarks.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ class DressingTest : public ::testing::Test {
 
     // The free-text list as the user types it into the input-list window.
     static void setList(const QString &text) {
-        G.list_text = text;
+        Plot::current().listText = text;
         InputListHooks::hooks().setText(text);
     }
 

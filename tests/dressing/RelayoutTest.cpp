@@ -70,8 +70,8 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     app->L2S = true;
     w->plot.floor = floorPicture(400, 200);
     w->plot.hasFloor = true;
-    app->s_width = QStringLiteral("22");
-    app->s_height = QStringLiteral("11");
+    app->plot.floorSizeWidth = QStringLiteral("22");
+    app->plot.floorSizeDepth = QStringLiteral("11");
     G.show_size = true;
     struct Stair {
         const char *nom;

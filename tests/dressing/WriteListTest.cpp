@@ -1,6 +1,7 @@
 // The free-text input list written into the band, widening the window for more columns.
 #include "DressingFixture.h"
 #include "document/PlotState.h"
+#include "plot/Plot.h"
 
 namespace {
 QString lines(int n) {
@@ -22,8 +23,8 @@ bool columnInked(const QImage &band, int x, int width = 170) {
 // How many lines of the list's font one band column holds.
 int DressingTest_linesPerColumn(StageWindow &w) {
     for (int n = 1; n < 40; ++n) {
-        G.list_text = lines(n);
-        InputListHooks::hooks().setText(G.list_text);
+        Plot::current().listText = lines(n);
+        InputListHooks::hooks().setText(Plot::current().listText);
         w.WriteList();
         if (columnInked(StageWindowTestAccess::inlist(w).image(), 180))
             return n - 1;
@@ -107,7 +108,7 @@ TEST_F(DressingTest, AWindowThatCannotGrowStopsWidening) {
 
 TEST_F(DressingTest, ReadingADocumentLeavesTheFlagsAlone) {
     G.loading_doc = true;
-    G.list_text = lines(3);
+    Plot::current().listText = lines(3);
     PlotState::markSaved();
     w->WriteList();
     G.loading_doc = false;

@@ -5,6 +5,7 @@
 #include "document/PlotState.h"
 
 #include "inputlist/InputListWindow.h"
+#include "plot/Plot.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -286,7 +287,7 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
             if (list->isVisible())
                 choose("windowInputList");
         }
-        G.list_text.clear();
+        Plot::current().listText.clear();
         if (w->plot.hasWings)
             choose("CurtainWings");
         if (w->plot.hasCurtain)

@@ -9,6 +9,7 @@
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "palettes/toolbarwindow.h"
+#include "plot/Plot.h"
 
 #include <QCheckBox>
 #include <QImageReader>
@@ -105,7 +106,7 @@ class OutputMatchesStage : public FlowFixture {
         list.TextArea1->setPlainText(QStringLiteral("1. Vocals\n2. Guitar\n3. Bass\n4. Keys"));
         list.PushButtonWrite->click();
         settle();
-        ASSERT_FALSE(G.list_text.isEmpty());
+        ASSERT_FALSE(Plot::current().listText.isEmpty());
 
         // the stage-size label, asked for in Preferences
         ASSERT_TRUE(choose("MorePreferences"));

@@ -48,7 +48,9 @@ class AskBeforeDestroyingTest : public InputListTest {
              },
              [] { InputListWindow::instance().buttonGo->click(); },
              [] { return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("Vocals"); },
-             [] { return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("1.\n2.\n3.\n"); }},
+             [] {
+                 return InputListWindow::instance().TextArea1->toPlainText() == QLatin1String("1.\n2.\n3.\n");
+             }},
             {"free-text Clear",
              [] { InputListWindow::instance().TextArea1->setPlainText(QStringLiteral("Vocals")); },
              [] { InputListWindow::instance().PushButtonClear->click(); },
@@ -59,7 +61,7 @@ class AskBeforeDestroyingTest : public InputListTest {
                  new_win &g = openGrid();
                  QStringList page2(24);
                  page2[0] = QStringLiteral("Gtr");
-                 *theApp().page(2) = page2;
+                 *theApp().plot.page(2) = page2;
                  g.TextField1(0)->setText(QStringLiteral("Kick"));
                  g.CheckBox1->setChecked(true);
                  g.TextField2->setText(QStringLiteral("5"));
@@ -67,11 +69,12 @@ class AskBeforeDestroyingTest : public InputListTest {
              },
              [] { new_win::instance().buttonGo->click(); },
              [] {
-                 return theApp().page(2)->value(0) == QLatin1String("Gtr") &&
-                        new_win::instance().TextField1(0)->text() == QLatin1String("Kick") && !PlotState::changed();
+                 return theApp().plot.page(2)->value(0) == QLatin1String("Gtr") &&
+                        new_win::instance().TextField1(0)->text() == QLatin1String("Kick") &&
+                        !PlotState::changed();
              },
              [] {
-                 return theApp().page(2)->isEmpty() &&
+                 return theApp().plot.page(2)->isEmpty() &&
                         new_win::instance().TextField1(0)->text() == QLatin1String("1.Kick");
              }},
             {"grid column count with Number to ticked",
@@ -88,8 +91,7 @@ class AskBeforeDestroyingTest : public InputListTest {
                         theApp().cnum == QLatin1String("1");
              },
              [] { return new_win::instance().TextField1(0)->text() == QLatin1String("1."); }},
-            {"grid Clear",
-             [this] { openGrid().TextField1(1)->setText(QStringLiteral("Snare")); },
+            {"grid Clear", [this] { openGrid().TextField1(1)->setText(QStringLiteral("Snare")); },
              [] { new_win::instance().PushButton2->click(); },
              [] { return new_win::instance().TextField1(1)->text() == QLatin1String("Snare"); },
              [] { return new_win::instance().TextField1(1)->text().isEmpty(); }},

@@ -3,6 +3,7 @@
 #include "document/PlotState.h"
 
 #include "platform/Dialogs.h"
+#include "plot/Plot.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -63,7 +64,7 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
         text += QStringLiteral("%1. MMMMMM\n").arg(i);
     w.TextArea1->setPlainText(text);
     w.PushButtonWrite->click();
-    EXPECT_EQ(G.list_text, w.TextArea1->toPlainText());
+    EXPECT_EQ(Plot::current().listText, w.TextArea1->toPlainText());
     EXPECT_TRUE(TA::islist(*stage));
     EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(stage->Canvas1->width(), 720) << "three columns fit";
@@ -85,8 +86,8 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Clear the input list?")});
     }
     EXPECT_TRUE(w.TextArea1->toPlainText().isEmpty());
-    EXPECT_TRUE(G.list_text.isEmpty()) << "the plot's list is what the area holds";
-    EXPECT_EQ(G.list_written, text) << "the band keeps what was written until the next write";
+    EXPECT_TRUE(Plot::current().listText.isEmpty()) << "the plot's list is what the area holds";
+    EXPECT_EQ(Plot::current().listWritten, text) << "the band keeps what was written until the next write";
 
     // An empty list written on an empty plot leaves it unchanged.
     w.PushButtonWrite->click();
@@ -133,7 +134,7 @@ TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     w.close();
     EXPECT_EQ(InputListWindow::existing(), &w);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(G.list_text, QStringLiteral("Kick\nSnare"));
+    EXPECT_EQ(Plot::current().listText, QStringLiteral("Kick\nSnare"));
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
     EXPECT_TRUE(PlotState::changed()) << "the list stored is saved with the plot";
 
@@ -146,7 +147,7 @@ TEST_F(InputListTest, CloseBoxHidesAndStoresUnlessQuitting) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(InputListWindow::existing(), nullptr);
     G.quitting = false;
-    EXPECT_EQ(G.list_text, QStringLiteral("typed, kept"));
+    EXPECT_EQ(Plot::current().listText, QStringLiteral("typed, kept"));
     EXPECT_EQ(InputListWindow::instance().TextArea1->toPlainText(), QStringLiteral("typed, kept"));
 }
 

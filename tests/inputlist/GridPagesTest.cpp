@@ -54,7 +54,7 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
         g.cannext_MouseUp(0, 0);
     }
     EXPECT_EQ(g.pageShown(), 10); // no page 11
-    EXPECT_EQ(app->page(10)->size(), 0) << "page 10 was not left, so not stored";
+    EXPECT_EQ(app->plot.page(10)->size(), 0) << "page 10 was not left, so not stored";
     for (int p = 10; p >= 1; --p) {
         ASSERT_EQ(g.pageShown(), p);
         for (int i = 0; i < 24; ++i)
@@ -63,11 +63,11 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
     }
     EXPECT_EQ(g.pageShown(), 1);
     for (int p = 1; p <= 10; ++p) {
-        ASSERT_EQ(app->page(p)->size(), 24) << p;
-        EXPECT_EQ(app->page(p)->at(23), cellText(p, 23));
-        EXPECT_EQ(app->settings[p - 1], QStringLiteral("3111.65,45!65")) << p;
+        ASSERT_EQ(app->plot.page(p)->size(), 24) << p;
+        EXPECT_EQ(app->plot.page(p)->at(23), cellText(p, 23));
+        EXPECT_EQ(app->plot.listPageLayouts[p - 1], QStringLiteral("3111.65,45!65")) << p;
     }
-    EXPECT_EQ(app->blocks, 0) << "turning pages counts no page as in use";
+    EXPECT_EQ(app->plot.listPageCount, 0) << "turning pages counts no page as in use";
     EXPECT_TRUE(PlotState::changed()) << "the cells typed are saved with the plot";
 }
 
@@ -77,8 +77,8 @@ TEST_F(InputListTest, ArrowsAtTheEndsChangeNothing) {
     g.canlast_MouseUp(0, 0);
     EXPECT_EQ(g.pageShown(), 1);
     EXPECT_EQ(g.TextField1(5)->text(), cellText(1, 5));
-    EXPECT_TRUE(app->settings[0].isEmpty());
-    EXPECT_TRUE(app->page(1)->isEmpty());
+    EXPECT_TRUE(app->plot.listPageLayouts[0].isEmpty());
+    EXPECT_TRUE(app->plot.page(1)->isEmpty());
 }
 
 TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
@@ -92,7 +92,7 @@ TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
     for (int i = 0; i < 24; ++i)
         EXPECT_TRUE(g.TextField1(i)->text().isEmpty()) << i;
     EXPECT_TRUE(g.TextField1(0)->hasFocus() || !g.isActiveWindow());
-    EXPECT_EQ(app->settings[0], QStringLiteral("2111.100,75!65"));
+    EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));
 }
 
 // A page's count, widths and alignment travel with it.
@@ -109,8 +109,9 @@ TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     fillPage(g, 2);
     g.canlast_MouseUp(0, 0);
 
-    EXPECT_EQ(app->settings[0], QStringLiteral("2113.120,55!65"));
-    EXPECT_EQ(app->settings[1], QStringLiteral("1123.175,55!65")) << "a new count resets only the selectors it shows";
+    EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2113.120,55!65"));
+    EXPECT_EQ(app->plot.listPageLayouts[1], QStringLiteral("1123.175,55!65"))
+        << "a new count resets only the selectors it shows";
     EXPECT_EQ(app->cnum, QStringLiteral("2"));
     EXPECT_EQ(g.Colmcan1->width(), 120);
     EXPECT_EQ(g.Colmcan2->geometry().x(), 132);
@@ -216,10 +217,10 @@ TEST_F(InputListTest, WriteCurrentRaisesBlocksOnly) {
     new_win &g = openGrid();
     g.StaticText1->setText(QStringLiteral("4"));
     g.Write_current();
-    EXPECT_EQ(app->blocks, 4);
+    EXPECT_EQ(app->plot.listPageCount, 4);
     g.StaticText1->setText(QStringLiteral("1"));
     g.Write_current();
-    EXPECT_EQ(app->blocks, 4);
+    EXPECT_EQ(app->plot.listPageCount, 4);
 }
 
 TEST_F(InputListTest, ClearArraysEmptiesStoredTextsKeepingPages) {
@@ -230,9 +231,9 @@ TEST_F(InputListTest, ClearArraysEmptiesStoredTextsKeepingPages) {
     g.cannext_MouseUp(0, 0);
     g.Clear_arrays();
     for (int p : {1, 2}) {
-        ASSERT_EQ(app->page(p)->size(), 24);
-        EXPECT_TRUE(app->page(p)->join(QString()).isEmpty());
-        EXPECT_FALSE(app->settings[p - 1].isEmpty());
+        ASSERT_EQ(app->plot.page(p)->size(), 24);
+        EXPECT_TRUE(app->plot.page(p)->join(QString()).isEmpty());
+        EXPECT_FALSE(app->plot.listPageLayouts[p - 1].isEmpty());
     }
 }
 

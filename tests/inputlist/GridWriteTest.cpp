@@ -26,7 +26,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
         for (int i = 0; i < 24; ++i)
             g.TextField1(i)->setText(i % 3 == 0 ? kInk : QString());
         g.PushButton1_Action();
-        EXPECT_EQ(app->blocks >= c.page, true);
+        EXPECT_EQ(app->plot.listPageCount >= c.page, true);
         const Picture &pic = stage->plot.listPages[std::size_t(c.page - 1)];
         ASSERT_FALSE(pic.isNull()) << c.page;
         EXPECT_EQ(pic.width(), 175);
@@ -37,7 +37,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
     }
     EXPECT_EQ(stage->plot.listPages.size(), 11u);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(app->blocks, 3);
+    EXPECT_EQ(app->plot.listPageCount, 3);
 
     // Read back from the band: pages 1 and 3 drawn, page 2's and 4's columns empty.
     const QImage band = TA::render(*stage);
@@ -100,7 +100,7 @@ TEST_F(InputListTest, HiddenCellsNeverReachTheStage) {
         g.TextField1(i)->setText(i < 8 ? QString() : kInk);
     g.PushButton1_Action();
     EXPECT_EQ(darkPixels(stage->plot.listPages[0].image(), QRect(0, 0, 175, 130)), 0);
-    EXPECT_EQ(app->page(1)->value(20), kInk) << "but they are stored with the page";
+    EXPECT_EQ(app->plot.page(1)->value(20), kInk) << "but they are stored with the page";
 }
 
 TEST_F(InputListTest, WritingPageFiveWidensTheStage) {

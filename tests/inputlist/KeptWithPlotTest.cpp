@@ -6,6 +6,7 @@
 #include "menus/MenuBar1.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
+#include "plot/Plot.h"
 #include "stage/BandDrawings.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ class KeptWithPlot : public InputListTest {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(InputListWindow::existing(), nullptr) << "the editors end with the stage window";
         ASSERT_EQ(new_win::existing(), nullptr);
-        ASSERT_TRUE(G.list_text.isEmpty());
+        ASSERT_TRUE(Plot::current().listText.isEmpty());
         app->passfold = path;
         ASSERT_TRUE(app->readfile());
         stage = StageWindow::existing();
@@ -51,7 +52,7 @@ TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
     w.PushButtonWrite->click();
     saveCloseReopen();
 
-    EXPECT_EQ(G.list_text, text);
+    EXPECT_EQ(Plot::current().listText, text);
     EXPECT_FALSE(G.loading_doc);
     EXPECT_TRUE(!InputListWindow::existing() || !InputListWindow::existing()->isVisible())
         << "the reader leaves the editor off the screen";
@@ -75,14 +76,14 @@ TEST_F(KeptWithPlot, AnEditorThatOutlivesAReadShowsTheListReadWhenShown) {
     w.TextArea1->setPlainText(QStringLiteral("old list"));
     w.hide();
     G.loading_doc = true;
-    G.list_text = QStringLiteral("the list read");
+    Plot::current().listText = QStringLiteral("the list read");
     stage->WriteList();
     G.loading_doc = false;
     EXPECT_FALSE(w.isVisible());
     w.show();
     EXPECT_EQ(w.TextArea1->toPlainText(), QStringLiteral("the list read"));
     w.close();
-    EXPECT_EQ(G.list_text, QStringLiteral("the list read"));
+    EXPECT_EQ(Plot::current().listText, QStringLiteral("the list read"));
 }
 
 TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
@@ -98,11 +99,11 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
 
     EXPECT_TRUE(G.use_subcolumns);
     EXPECT_EQ(G.band_height, 130);
-    EXPECT_EQ(app->blocks, 2);
-    EXPECT_EQ(app->settings[0], QStringLiteral("2111.100,75!65"));
-    ASSERT_EQ(app->page(1)->size(), 24);
-    EXPECT_EQ(app->page(1)->at(17), QStringLiteral("c17 MMMM"));
-    EXPECT_EQ(app->page(2)->at(0), QStringLiteral("second MMMM"));
+    EXPECT_EQ(app->plot.listPageCount, 2);
+    EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));
+    ASSERT_EQ(app->plot.page(1)->size(), 24);
+    EXPECT_EQ(app->plot.page(1)->at(17), QStringLiteral("c17 MMMM"));
+    EXPECT_EQ(app->plot.page(2)->at(0), QStringLiteral("second MMMM"));
     ASSERT_FALSE(stage->plot.listPages[1].isNull());
     const QImage band = TA::render(*stage);
     const int top = band.height() - G.band_height + 3;

@@ -51,8 +51,8 @@ class StageFloorTest : public LibraryFixture {
     void saveFloor(const QString &name, const Picture &floor, const char *width, const char *depth) {
         StageWindow &w = stage();
         w.plot.floor = floor;
-        app->s_width = width;
-        app->s_height = depth;
+        app->plot.floorSizeWidth = width;
+        app->plot.floorSizeDepth = depth;
         w.savethestage(name);
         w.plot.floor = Picture();
         w.plot.hasFloor = false;
@@ -93,7 +93,7 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     EXPECT_EQ(w.plot.floor.width(), 20 * 18);
     EXPECT_EQ(w.plot.floor.height(), 10 * 18);
     EXPECT_EQ(w.plot.floorTop, (w.Canvas1->height() - G.band_height) / 2 - w.plot.floor.height() / 2);
-    EXPECT_EQ(app->s_width, "20");
+    EXPECT_EQ(app->plot.floorSizeWidth, "20");
     EXPECT_TRUE(w.plot.hasFloor); // in use before it is saved, so the plot keeps it
 
     savestage *save = window<savestage>();
@@ -135,8 +135,8 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     choose(Entry::StageGet, "Hall");
     Linewindow *chooser = window<Linewindow>();
     ASSERT_TRUE(chooser && chooser->get);
-    EXPECT_EQ(app->s_width, "30");
-    EXPECT_EQ(app->s_height, "20");
+    EXPECT_EQ(app->plot.floorSizeWidth, "30");
+    EXPECT_EQ(app->plot.floorSizeDepth, "20");
     PlotState::markSaved();
     chooser->PushButton1->click(); // "Top Center"
     EXPECT_TRUE(w.plot.floorAtTop);
@@ -188,8 +188,8 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     w.importstage(20);
     EXPECT_EQ(w.plot.floor.width(), 360);
     EXPECT_EQ(w.plot.floor.height(), 270);
-    EXPECT_EQ(app->s_width, "20");
-    EXPECT_EQ(app->s_height, "15");
+    EXPECT_EQ(app->plot.floorSizeWidth, "20");
+    EXPECT_EQ(app->plot.floorSizeDepth, "15");
     EXPECT_TRUE(PlotState::changed());
     savestage *save = window<savestage>();
     ASSERT_TRUE(save);
@@ -315,7 +315,7 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     EXPECT_EQ(window<editstage>(), size) << "the sheet stays open to take a smaller stage";
     EXPECT_EQ(window<savestage>(), nullptr);
     EXPECT_TRUE(w.inserting.floorWidthText.isEmpty());
-    EXPECT_TRUE(app->s_width.isEmpty());
+    EXPECT_TRUE(app->plot.floorSizeWidth.isEmpty());
     EXPECT_TRUE(w.plot.floor.isNull() && before.isNull());
     EXPECT_FALSE(w.plot.hasFloor);
     EXPECT_EQ(w.Canvas1->width(), canvasWidth);
@@ -342,8 +342,8 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
 TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
     StageWindow &w = stage();
     w.plot.floor = solid(120, 80);
-    app->s_width = "6";
-    app->s_height = "4";
+    app->plot.floorSizeWidth = "6";
+    app->plot.floorSizeDepth = "4";
     w.savethestage("Club");
     const QByteArray stored = stream("Club");
 
@@ -386,8 +386,8 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
     };
     G.metric = true; // 99 m is 5841 pixels: wider than any screen the tests run on
     for (const Case &c : cases) {
-        app->s_width = "7";
-        app->s_height = "5";
+        app->plot.floorSizeWidth = "7";
+        app->plot.floorSizeDepth = "5";
         w.inserting.importName = "before";
         PlotState::markSaved();
         ScriptedDialogs dialogs;
@@ -407,8 +407,8 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
 
         EXPECT_FALSE(w.plot.hasFloor) << c.what;
         EXPECT_TRUE(w.plot.floor.isNull()) << c.what;
-        EXPECT_EQ(app->s_width, "7") << c.what;
-        EXPECT_EQ(app->s_height, "5") << c.what;
+        EXPECT_EQ(app->plot.floorSizeWidth, "7") << c.what;
+        EXPECT_EQ(app->plot.floorSizeDepth, "5") << c.what;
         EXPECT_EQ(w.inserting.importName, "before") << c.what;
         EXPECT_FALSE(PlotState::changed()) << c.what;
         EXPECT_EQ(window<savestage>(), nullptr) << c.what;

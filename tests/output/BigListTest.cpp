@@ -2,6 +2,7 @@
 
 #include "inputlist/GridCell.h"
 #include "inputlist/new_win.h"
+#include "plot/Plot.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -61,10 +62,10 @@ TEST_F(OutputTest, GridPageColumnsFollowTheLayout) {
     };
     const int y0 = 576 - 153 + 2;
     for (const Case &c : cases) {
-        QStringList *cells = a.page(1);
+        QStringList *cells = a.plot.page(1);
         ASSERT_NE(cells, nullptr);
         *cells = QStringList(24, QString());
-        a.settings[0] = QString::fromLatin1(c.layout);
+        a.plot.listPageLayouts[0] = QString::fromLatin1(c.layout);
         for (int i : c.filled)
             (*cells)[i] = QStringLiteral("MMMM");
         Picture pic(720, 576);
@@ -87,13 +88,13 @@ TEST_F(OutputTest, GridPageColumnsFollowTheLayout) {
 // it starts one page further on.
 TEST_F(OutputTest, UnwrittenGridPageIsEmptyAndKeepsItsPlace) {
     App &a = theApp();
-    a.page(2)->clear();
-    a.settings[1] = QStringLiteral("3222.60,60!60");
-    QStringList *third = a.page(3);
+    a.plot.page(2)->clear();
+    a.plot.listPageLayouts[1] = QStringLiteral("3222.60,60!60");
+    QStringList *third = a.plot.page(3);
     ASSERT_NE(third, nullptr);
     *third = QStringList(24, QString());
     (*third)[0] = QStringLiteral("MMMM");
-    a.settings[2] = QStringLiteral("3111.60,50!55");
+    a.plot.listPageLayouts[2] = QStringLiteral("3111.60,50!55");
     Picture pic(720, 576);
     {
         QPainter g(&pic.edit());
@@ -114,7 +115,7 @@ TEST_F(OutputTest, FreeTextFlowsThroughTheBandsColumns) {
     for (int i = 1; i <= 40; ++i)
         lines << QStringLiteral("%1 Kick").arg(i);
     // The outputs draw the list as it was last written onto the stage.
-    G.list_written = lines.join(QLatin1Char('\n'));
+    Plot::current().listWritten = lines.join(QLatin1Char('\n'));
     Picture pic(720, 576);
     {
         QPainter g(&pic.edit());
