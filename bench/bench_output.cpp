@@ -12,7 +12,8 @@
 // Usage: bench_output            (runs every figure; children measure the memory)
 //        bench_output rss <dpi> <width>   (one print in this process, prints its peak RSS)
 //        bench_output list <bytes> <jpg|pdf>   (one export of a plot with a list that long)
-//        bench_output times   (only the times of the outputs against their encoding: to profile)
+//        bench_output times [threads]   (only the times of the outputs against their encoding, the
+//                                        composition on that many threads: to profile)
 #include "BenchEnvironment.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -20,6 +21,7 @@
 #include "menus/MenuBar1.h"
 #include "output/PageSize.h"
 #include "output/PrinterSeam.h"
+#include "output/StripComposer.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -189,6 +191,8 @@ int main(int argc, char **argv) {
     }
 
     const bool timesOnly = args.size() >= 2 && args[1] == QLatin1String("times");
+    if (timesOnly && args.size() >= 3)
+        StripComposer::setThreads(args[2].toInt());
     if (!timesOnly)
         std::printf("== Peak resident memory while printing a 300-item plot to a PDF file (goal <= 400 MB)\n");
     for (int width : {720, 900}) {
