@@ -95,27 +95,27 @@ bool StageWindow::drawRubberBand(QPainter &g) {
     if (off.isNull() || band_rect.isNull() || !bff.isNull() || do_on || rotating ||
         (G.placing && !G.pick_pic.isNull()))
         return false;
-    const QSize size = Canvas1->size();
+    // At the screen's own resolution, so that nothing looks coarser while the band moves.
+    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    const QSize size = (QSizeF(Canvas1->size()) * ratio).toSize();
     if (band_over.size() != size || drag_base.size() != size) {
-        band_over = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        band_over.fill(Qt::transparent);
-        {
-            QPainter p(&band_over);
+        const auto compose = [&](QImage &into, std::initializer_list<PlotLayer> layers) {
+            into.setDevicePixelRatio(ratio);
+            QPainter p(&into);
             p.setRenderHints(g.renderHints());
             Pen::prepare(p);
-            ScreenPlot over(p, {PlotLayer::Items, PlotLayer::ListBand, PlotLayer::ItemsOverBand, PlotLayer::Labels,
-                                PlotLayer::Frame});
-            composePlot(over);
-        }
+            ScreenPlot plot(p, layers);
+            composePlot(plot);
+        };
+        band_over = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        band_over.fill(Qt::transparent);
+        compose(band_over, {PlotLayer::Items, PlotLayer::ListBand, PlotLayer::ItemsOverBand, PlotLayer::Labels,
+                            PlotLayer::Frame});
         drag_base = QImage(size, QImage::Format_RGB32);
         drag_base.fill(Qt::white);
-        QPainter p(&drag_base);
-        p.setRenderHints(g.renderHints());
-        Pen::prepare(p);
-        ScreenPlot beneath(p, {PlotLayer::Floor, PlotLayer::Grid, PlotLayer::Curtain, PlotLayer::LegsAndWings,
-                               PlotLayer::Drawing});
-        composePlot(beneath);
-        p.drawImage(0, 0, band_over);
+        compose(drag_base, {PlotLayer::Floor, PlotLayer::Grid, PlotLayer::Curtain, PlotLayer::LegsAndWings,
+                            PlotLayer::Drawing});
+        QPainter(&drag_base).drawImage(0, 0, band_over);
     }
     g.drawImage(0, 0, drag_base);
     const QImage &overlay = off.image();
@@ -126,7 +126,8 @@ bool StageWindow::drawRubberBand(QPainter &g) {
         edges += edge & overlay.rect();
     for (const QRect &strip : edges) {
         g.drawImage(strip.topLeft(), overlay, strip);
-        g.drawImage(strip.topLeft(), band_over, strip);
+        g.drawImage(QRectF(strip), band_over,
+                    QRectF(strip.x() * ratio, strip.y() * ratio, strip.width() * ratio, strip.height() * ratio));
     }
     return true;
 }
