@@ -12,6 +12,8 @@
 // Usage: bench_output            (runs every figure; children measure the memory)
 //        bench_output rss <dpi> <width>   (one print in this process, prints its peak RSS)
 //        bench_output list <bytes> <jpg|pdf>   (one export of a plot with a list that long)
+//        bench_output times [threads]   (only the times of the outputs against their encoding, the
+//                                        composition on that many threads: to profile)
 #include "BenchEnvironment.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -19,6 +21,7 @@
 #include "menus/MenuBar1.h"
 #include "output/PageSize.h"
 #include "output/PrinterSeam.h"
+#include "output/StripComposer.h"
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
@@ -188,8 +191,14 @@ int main(int argc, char **argv) {
         std::_Exit(0); // the figure is printed; skip the teardown
     }
 
-    std::printf("== Peak resident memory while printing a 300-item plot to a PDF file (goal <= 400 MB)\n");
+    const bool timesOnly = args.size() >= 2 && args[1] == QLatin1String("times");
+    if (timesOnly && args.size() >= 3)
+        StripComposer::setThreads(args[2].toInt());
+    if (!timesOnly)
+        std::printf("== Peak resident memory while printing a 300-item plot to a PDF file (goal <= 400 MB)\n");
     for (int width : {720, 900}) {
+        if (timesOnly)
+            break;
         for (int dpi : {300, 600, 1200, 2400}) {
             QProcess child;
             child.start(QApplication::applicationFilePath(),
@@ -268,6 +277,11 @@ int main(int argc, char **argv) {
     std::printf("== When the export's save dialog appears (goal: before the render)\n");
     std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg, pdfDialog, pdf);
 
+    if (timesOnly) {
+        G.stage_items.clear();
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     std::printf("== Export with a 15.9 MB free-text list against the same plot without one, median of 3 "
                 "(goal <= 1.2 x in time, the export's rise of peak memory <= 50 MB more)\n");
     for (const char *kind : {"jpg", "pdf"}) {

@@ -3,6 +3,7 @@
 // the first paint with a plot of 5,000 items (every picture distinct) given on the command line,
 // and the program's peak memory at that paint.
 //   bench_startup <bandlayouter> <minimal_window> [runs]
+//   bench_startup --config <folder>   (only writes that configuration there, for profiling a start by hand)
 // Runs on the offscreen platform with a fresh configuration in which the licence is accepted.
 #include "BenchPlots.h"
 #include "document/model/DocumentFile.h"
@@ -70,6 +71,10 @@ int main(int argc, char **argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--config") {
+        qputenv("XDG_CONFIG_HOME", argv[2]);
+        return PrefsWrites::writeConcur(true) ? 0 : 1;
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_startup <bandlayouter> <minimal_window> [runs]\n");
         return 2;

@@ -45,7 +45,7 @@ bool boundWithoutItem(const QString &name) {
 void checkBindable(const QString &name, const QHash<QString, CommandDispatch::Handler> &other) {
     if (!MenuBar1::instance().byName(name) && !boundWithoutItem(name))
         throw std::logic_error("command bound under a name that no menu item carries: " + name.toStdString());
-    if (other.contains(name.toCaseFolded()))
+    if (other.contains(nameKey(name)))
         throw std::logic_error("command bound by both the application and the window: " + name.toStdString());
 }
 
@@ -92,13 +92,13 @@ void defaultQuit() {
 
 void CommandDispatch::bindApp(const QString &itemName, Handler handler) {
     checkBindable(itemName, tables().window);
-    tables().app.insert(itemName.toCaseFolded(), std::move(handler));
+    tables().app.insert(nameKey(itemName), std::move(handler));
     requestEnable();
 }
 
 void CommandDispatch::bindWindow(const QString &itemName, Handler handler) {
     checkBindable(itemName, tables().app);
-    tables().window.insert(itemName.toCaseFolded(), std::move(handler));
+    tables().window.insert(nameKey(itemName), std::move(handler));
     requestEnable();
 }
 
@@ -108,7 +108,7 @@ void CommandDispatch::unbindWindow() {
 }
 
 bool CommandDispatch::isBound(const QString &itemName) {
-    const QString key = itemName.toCaseFolded();
+    const QString key = nameKey(itemName);
     return tables().window.contains(key) || tables().app.contains(key);
 }
 
@@ -117,7 +117,7 @@ bool CommandDispatch::run(const QString &itemName) {
     if (FrontWindow::isTextCommand(itemName))
         if (QWidget *field = FrontWindow::textTarget())
             return Dispatch::guarded([field, &itemName] { return FrontWindow::runTextCommand(field, itemName); });
-    const QString key = itemName.toCaseFolded();
+    const QString key = nameKey(itemName);
     Handler handler = tables().window.value(key);
     if (!handler)
         handler = tables().app.value(key);
@@ -230,10 +230,10 @@ int CommandDispatch::bindInsertCommands() {
     QHash<QString, QString> boundName;
     for (const HandlerRow &h : handlerRows())
         if (h.owner == QLatin1String("StageWindow"))
-            boundName.insert(h.itemName.toCaseFolded(), h.itemName);
+            boundName.insert(nameKey(h.itemName), h.itemName);
     int n = 0;
     for (const InsertRow &row : insertRows()) {
-        const QString name = boundName.value(row.menu_item.toCaseFolded(), row.menu_item);
+        const QString name = boundName.value(nameKey(row.menu_item), row.menu_item);
         const InsertRow *r = &row;
         bindWindow(name, [r] {
             auto &h = tables().insertHandler;
@@ -256,7 +256,7 @@ QStringList CommandDispatch::windowHandlerNames() {
 QStringList CommandDispatch::unboundWindowNames() {
     QStringList out;
     for (const QString &n : windowHandlerNames())
-        if (!tables().window.contains(n.toCaseFolded()))
+        if (!tables().window.contains(nameKey(n)))
             out << n;
     return out;
 }

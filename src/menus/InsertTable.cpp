@@ -1,6 +1,7 @@
 #include "menus/InsertTable.h"
 
 #include "menus/EmbeddedTables.h"
+#include "menus/MenuTable.h"
 #include "menus/Tsv.h"
 
 #include <QHash>
@@ -23,11 +24,12 @@ const std::vector<InsertRow> &insertRows() {
         const Tsv t(QString::fromUtf8(EmbeddedTables::insertsTsv()));
         std::vector<InsertRow> out;
         out.reserve(size_t(t.rowCount()));
+        const int menuItem = t.column(QStringLiteral("menu_item")), under = t.column(QStringLiteral("under")),
+                  label = t.column(QStringLiteral("label")), pictureFile = t.column(QStringLiteral("picture_file")),
+                  viewsWord = t.column(QStringLiteral("views_word")), kind = t.column(QStringLiteral("kind"));
         for (int i = 0; i < t.rowCount(); ++i)
-            out.push_back({t.field(i, QStringLiteral("menu_item")), t.field(i, QStringLiteral("under")),
-                           t.field(i, QStringLiteral("label")), t.field(i, QStringLiteral("picture_file")),
-                           t.field(i, QStringLiteral("views_word")),
-                           insertKindOf(t.field(i, QStringLiteral("kind")))});
+            out.push_back({t.field(i, menuItem), t.field(i, under), t.field(i, label), t.field(i, pictureFile),
+                           t.field(i, viewsWord), insertKindOf(t.field(i, kind))});
         return out;
     }();
     return rows;
@@ -37,8 +39,8 @@ const InsertRow *findInsertRow(const QString &menuItem) {
     static const QHash<QString, const InsertRow *> index = [] {
         QHash<QString, const InsertRow *> h;
         for (const InsertRow &r : insertRows())
-            h.insert(r.menu_item.toCaseFolded(), &r);
+            h.insert(nameKey(r.menu_item), &r);
         return h;
     }();
-    return index.value(menuItem.toCaseFolded(), nullptr);
+    return index.value(nameKey(menuItem), nullptr);
 }

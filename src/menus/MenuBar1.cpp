@@ -109,7 +109,7 @@ void MenuBar1::giveTopMenusMnemonics() {
 
 void MenuBar1::build() {
     for (const MenuRow &row : menuRows()) {
-        const QString key = row.name.toCaseFolded();
+        const QString key = nameKey(row.name);
         if (index_->names.contains(key))
             throw std::logic_error("menu item name used twice: " + row.name.toStdString());
         auto item = std::make_unique<MenuItem>(row.name, row.caption, row.kind == MenuKind::Separator);
@@ -138,7 +138,7 @@ void MenuBar1::build() {
             tops_.push_back(std::move(item));
             topPtrs_.push_back(raw);
         } else {
-            MenuItem *parent = notNil(index_->names.value(row.parent.toCaseFolded(), nullptr),
+            MenuItem *parent = notNil(index_->names.value(nameKey(row.parent), nullptr),
                                       "menu table: parent built after its child");
             parent->Append(std::move(item));
         }
@@ -159,7 +159,7 @@ MenuItem *MenuBar1::held(const QString &name) const {
 }
 
 MenuItem *MenuBar1::byName(const QString &name) const {
-    return index_ ? index_->names.value(name.toCaseFolded(), nullptr) : nullptr;
+    return index_ ? index_->names.value(nameKey(name), nullptr) : nullptr;
 }
 
 const std::vector<MenuItem *> &MenuBar1::topMenus() const { return topPtrs_; }

@@ -29,22 +29,47 @@ bool yesNo(const QString &word, const char *column) {
                                 "\" is neither yes nor no");
 }
 
+QString nameKey(const QString &name) {
+    const char16_t *chars = reinterpret_cast<const char16_t *>(name.constData());
+    const qsizetype n = name.size();
+    qsizetype firstUpper = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (chars[i] >= 0x80)
+            return name.toCaseFolded();
+        if (firstUpper < 0 && chars[i] >= u'A' && chars[i] <= u'Z')
+            firstUpper = i;
+    }
+    if (firstUpper < 0)
+        return name;
+    QString key = name;
+    QChar *out = key.data();
+    for (qsizetype i = firstUpper; i < n; ++i)
+        if (out[i].unicode() >= u'A' && out[i].unicode() <= u'Z')
+            out[i] = QChar(char16_t(out[i].unicode() + (u'a' - u'A')));
+    return key;
+}
+
 const std::vector<MenuRow> &menuRows() {
     static const std::vector<MenuRow> rows = [] {
         const Tsv t(QString::fromUtf8(EmbeddedTables::menusTsv()));
         std::vector<MenuRow> out;
         out.reserve(size_t(t.rowCount()));
+        const int name = t.column(QStringLiteral("name")), caption = t.column(QStringLiteral("caption")),
+                  parent = t.column(QStringLiteral("parent")), kind = t.column(QStringLiteral("kind")),
+                  shortcut = t.column(QStringLiteral("shortcut")), autoEnable = t.column(QStringLiteral("auto_enable")),
+                  hidden = t.column(QStringLiteral("hidden")), checkMark = t.column(QStringLiteral("check_mark")),
+                  notes = t.column(QStringLiteral("notes"));
         for (int i = 0; i < t.rowCount(); ++i) {
             MenuRow r;
-            r.name = t.field(i, QStringLiteral("name"));
-            r.caption = t.field(i, QStringLiteral("caption"));
-            r.parent = t.field(i, QStringLiteral("parent"));
-            r.kind = menuKindOf(t.field(i, QStringLiteral("kind")));
-            r.shortcut = t.field(i, QStringLiteral("shortcut"));
-            r.autoEnable = yesNo(t.field(i, QStringLiteral("auto_enable")), "auto_enable");
-            r.hidden = yesNo(t.field(i, QStringLiteral("hidden")), "hidden");
-            r.checkMark = yesNo(t.field(i, QStringLiteral("check_mark")), "check_mark");
-            r.notes = t.field(i, QStringLiteral("notes"));
+            r.name = t.field(i, name);
+            r.caption = t.field(i, caption);
+            r.parent = t.field(i, parent);
+            r.kind = menuKindOf(t.field(i, kind));
+            r.shortcut = t.field(i, shortcut);
+            r.autoEnable = yesNo(t.field(i, autoEnable), "auto_enable");
+            r.hidden = yesNo(t.field(i, hidden), "hidden");
+            r.checkMark = yesNo(t.field(i, checkMark), "check_mark");
+            r.notes = t.field(i, notes);
             out.push_back(std::move(r));
         }
         return out;
@@ -56,8 +81,10 @@ const std::vector<HandlerRow> &handlerRows() {
     static const std::vector<HandlerRow> rows = [] {
         const Tsv t(QString::fromUtf8(EmbeddedTables::handlersTsv()));
         std::vector<HandlerRow> out;
+        out.reserve(size_t(t.rowCount()));
+        const int owner = t.column(QStringLiteral("owner")), itemName = t.column(QStringLiteral("item_name"));
         for (int i = 0; i < t.rowCount(); ++i)
-            out.push_back({t.field(i, QStringLiteral("owner")), t.field(i, QStringLiteral("item_name"))});
+            out.push_back({t.field(i, owner), t.field(i, itemName)});
         return out;
     }();
     return rows;

@@ -34,5 +34,10 @@ struct HandlerRow {
     QString itemName; // the name the command is bound under
 };
 
+// A name as the indexes of menu items and commands hold it: folded to one case. The same as
+// QString::toCaseFolded, quicker for the plain ASCII names the tables use (thousands are
+// looked up while the program starts).
+QString nameKey(const QString &name);
+
 const std::vector<MenuRow> &menuRows();
 const std::vector<HandlerRow> &handlerRows();

@@ -2,31 +2,46 @@
 
 #include <stdexcept>
 
+// The tables are read at every start, before the first paint: the text is walked once, line by
+// line and field by field, without a list of lines or of fields made on the way.
 Tsv::Tsv(const QString &text) {
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringView all(text);
     bool haveHeader = false;
-    for (const QString &line : lines) {
+    qsizetype start = 0;
+    while (start <= all.size()) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = all.size();
+        const QStringView line = all.mid(start, end - start);
+        start = end + 1;
+        if (line.isEmpty() || (!haveHeader && line.startsWith(QLatin1Char('#'))))
+            continue;
+        QStringList fields;
+        fields.reserve(haveHeader ? header_.size() : 16);
+        for (const QStringView field : line.tokenize(QLatin1Char('\t')))
+            fields.append(field.toString());
         if (!haveHeader) {
-            if (line.startsWith(QLatin1Char('#')) || line.isEmpty())
-                continue;
-            header_ = line.split(QLatin1Char('\t'));
+            header_ = std::move(fields);
             haveHeader = true;
             continue;
         }
-        if (line.isEmpty())
-            continue;
-        QStringList fields = line.split(QLatin1Char('\t'));
         if (fields.size() != header_.size())
-            throw std::runtime_error("table row with the wrong number of fields: " + line.toStdString());
+            throw std::runtime_error("table row with the wrong number of fields: " + line.toString().toStdString());
         rows_.push_back(std::move(fields));
     }
 }
 
-const QString &Tsv::field(int row, const QString &column) const {
-    const qsizetype col = header_.indexOf(column);
+int Tsv::column(const QString &name) const {
+    const qsizetype col = header_.indexOf(name);
     if (col < 0)
-        throw std::runtime_error("table has no column " + column.toStdString());
+        throw std::runtime_error("table has no column " + name.toStdString());
+    return int(col);
+}
+
+const QString &Tsv::field(int row, int column) const {
     if (row < 0 || row >= rowCount())
         throw std::out_of_range("table row out of range");
-    return rows_[size_t(row)][col];
+    if (column < 0 || column >= header_.size())
+        throw std::out_of_range("table column out of range");
+    return rows_[size_t(row)][column];
 }

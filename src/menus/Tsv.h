@@ -10,8 +10,10 @@ public:
     explicit Tsv(const QString &text);
 
     int rowCount() const { return int(rows_.size()); }
-    // The field of a row under a column name; throws when the column is missing.
-    const QString &field(int row, const QString &column) const;
+    // A column's place by its name (throws when the column is missing), and the field of a
+    // row there.
+    int column(const QString &name) const;
+    const QString &field(int row, int column) const;
 
 private:
     QStringList header_;

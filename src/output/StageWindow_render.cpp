@@ -21,7 +21,7 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
     const int W0 = Canvas1->width();
     const int H0 = Canvas1->height();
 
-    bft = Picture(QImage(px(W0 * xs), px(H0 * ys), QImage::Format_RGB32), 1);
+    bft = Picture(OutputRaster::blank(QSize(px(W0 * xs), px(H0 * ys))), 1);
     if (bft.isNull())
         return false; // too large to allocate: nothing to compose into
 

@@ -33,7 +33,9 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return icon().availableSizes(mode, state);
     }
-    bool isNull() override { return icon().isNull(); }
+    // Asked by the button's size hint at the first paint: the style always has this icon, so
+    // the answer needs no loading.
+    bool isNull() override { return made_ && icon_.isNull(); }
     QString key() const override { return QStringLiteral("LazyStyleIcon"); }
     QIconEngine *clone() const override { return new LazyStyleIcon(*this); }
 

@@ -500,8 +500,9 @@ protected:
     QImage renderCanvas();
     // No larger than the screen with the window's frame, and moved to lie whole on it.
     void keepFrameOnScreen();
-    // The canvas under a Shift-drag's rubber band or a grip resize's frame: what the gesture
-    // does not change, rendered once at its first move and dropped at the press and release.
+    // The canvas under a grip resize's frame: what the gesture does not change, rendered once
+    // at its first move and dropped at the press and release. A rubber band keeps the whole
+    // stage here while it is dragged (drawRubberBand).
     QImage dragBase(int width, int height);
     QImage drag_base;
     // The left leg strip mirrored from the right one, kept while neither changes.
@@ -563,6 +564,13 @@ protected:
     const Picture &leftLegs();
     // The drawing layer's outlines replayed at scale xs x ys onto `g`, pens scaled.
     void replayOutlinesBig(QPainter &g, double xs, double ys);
+    // A Shift-drag's rectangle as last drawn into `off` (null when there is none). While it is
+    // dragged the canvas shows the stage as it stood at the drag's first move (drag_base), the
+    // rectangle over it, and along the rectangle's edges what the canvas lays over the
+    // rectangle (band_over: the items and what follows them, on a see-through ground).
+    QRect band_rect;
+    QImage band_over;
+    bool drawRubberBand(QPainter &g);
 
     friend struct StageWindowTestAccess;
 

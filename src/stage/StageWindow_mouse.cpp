@@ -77,6 +77,8 @@ QImage StageWindow::dragBase(int width, int height) {
 bool StageWindow::Canvas1_MouseDown(int x, int y) {
     drag_pending = false;
     drag_base = QImage();
+    band_rect = QRect();
+    band_over = QImage();
     if (G.placing) {
         placeItem(x, y);
         return true;
@@ -317,12 +319,15 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
     if (shiftHeld(Canvas1)) {
         SelWidth = std::abs(x - plot.startx);
         SelHeight = std::abs(y - plot.starty);
-        Picture overlay(dragBase(W, overlayH), 0);
+        // The band alone on white, which the stage shows through: the canvas lays the items
+        // over it, and draws only its edges anew while it moves (drawRubberBand).
+        Picture overlay(W, overlayH);
+        band_rect = QRect(std::min(plot.startx, x), std::min(plot.starty, y), SelWidth, SelHeight);
         {
             QPainter g(&overlay.edit());
             Pen::prepare(g);
             Pen::setForeColor(g, QColor(150, 150, 150));
-            DrawRect(g, std::min(plot.startx, x), std::min(plot.starty, y), SelWidth, SelHeight);
+            DrawRect(g, band_rect.x(), band_rect.y(), band_rect.width(), band_rect.height());
             bff.drawOn(g, 0, 0);
         }
         off = overlay;
@@ -361,6 +366,8 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
 
 void StageWindow::Canvas1_MouseUp(int x, int y) {
     drag_base = QImage();
+    band_rect = QRect();
+    band_over = QImage();
     if (drag_pending) {
         // The press on an item never became a drag: an Option-press marks no copy.
         drag_pending = false;

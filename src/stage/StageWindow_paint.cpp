@@ -60,6 +60,8 @@ void StageWindow::draw_stage(QPainter &g) {
         StaticText1->move(StaticText1->x(), H - B - 20);
     showSizeLabel(*StaticText1);
 
+    if (drawRubberBand(g))
+        return;
     // The plot as every output composes it, with what only the canvas shows laid in between:
     // the drawing's shape in progress, the rotation preview and the item being placed.
     ScreenPlot screen(g, {}, [this](PlotLayer done, QPainter &p) {
@@ -82,6 +84,53 @@ void StageWindow::draw_stage(QPainter &g) {
         }
     });
     composePlot(screen);
+}
+
+// The rubber band moves over a stage that stands still. Once a drag, the stage is composed
+// whole, and apart from it what the canvas lays over the band (the items, the list band, the
+// frame) on a see-through ground; then each move draws that stage, and along the band's edges
+// the band and over it what lies over it. The same pixels as composing every layer, for a few
+// strips' work a move instead of every item's. False when no rubber band is being dragged, or
+// something else moves with it (a frame being resized, a pending item, a rotation preview).
+bool StageWindow::drawRubberBand(QPainter &g) {
+    if (off.isNull() || band_rect.isNull() || !bff.isNull() || do_on || rotation.previewing ||
+        (G.placing && !G.pick_pic.isNull()))
+        return false;
+    // At the screen's own resolution, so that nothing looks coarser while the band moves.
+    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    const QSize size = (QSizeF(Canvas1->size()) * ratio).toSize();
+    if (band_over.size() != size || drag_base.size() != size) {
+        const auto compose = [&](QImage &into, std::initializer_list<PlotLayer> layers) {
+            into.setDevicePixelRatio(ratio);
+            QPainter p(&into);
+            p.setRenderHints(g.renderHints());
+            Pen::prepare(p);
+            ScreenPlot screen(p, layers);
+            composePlot(screen);
+        };
+        band_over = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        band_over.fill(Qt::transparent);
+        compose(band_over, {PlotLayer::Items, PlotLayer::ListBand, PlotLayer::ItemsOverBand, PlotLayer::Labels,
+                            PlotLayer::Frame});
+        drag_base = QImage(size, QImage::Format_RGB32);
+        drag_base.fill(Qt::white);
+        compose(drag_base, {PlotLayer::Floor, PlotLayer::Grid, PlotLayer::Curtain, PlotLayer::LegsAndWings,
+                            PlotLayer::Drawing});
+        QPainter(&drag_base).drawImage(0, 0, band_over);
+    }
+    g.drawImage(0, 0, drag_base);
+    const QImage &overlay = off.image();
+    const QRect &b = band_rect;
+    QRegion edges;
+    for (const QRect &edge : {QRect(b.x(), b.y(), b.width(), 1), QRect(b.x(), b.bottom(), b.width(), 1),
+                              QRect(b.x(), b.y(), 1, b.height()), QRect(b.right(), b.y(), 1, b.height())})
+        edges += edge & overlay.rect();
+    for (const QRect &strip : edges) {
+        g.drawImage(strip.topLeft(), overlay, strip);
+        g.drawImage(QRectF(strip), band_over,
+                    QRectF(strip.x() * ratio, strip.y() * ratio, strip.width() * ratio, strip.height() * ratio));
+    }
+    return true;
 }
 
 // The grid picture over the stage area (the floor picture in use, else the canvas above

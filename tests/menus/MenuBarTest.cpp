@@ -281,3 +281,13 @@ TEST(MenuTable, TypedColumnsTakeTheirWordsOnly) {
     for (const char *odd : {"", "Yes", "true", "check mark"})
         EXPECT_THROW(yesNo(QString::fromLatin1(odd), "x"), std::invalid_argument) << odd;
 }
+
+// Names are keyed folded to one case: plain ASCII names quickly, any other the Unicode way,
+// with the same keys either way.
+TEST(MenuTable, NameKeysFoldCaseAsUnicodeDoes) {
+    for (const char16_t *name : {u"", u"filemenu", u"FileMenu", u"EDITDESELECTALL", u"Group [2]", u"a-Z_09@[`{",
+                                 u"Caf\u00C9", u"\u00B5Mix", u"STRASSE \u1E9E", u"\u0130stanbul", u"Mic \U0001D400"}) {
+        const QString s = QString::fromUtf16(name);
+        EXPECT_EQ(nameKey(s), s.toCaseFolded()) << s.toStdString();
+    }
+}

@@ -65,6 +65,42 @@ TEST(OutputRasterTest, ScaleIsHeldToTheResolutionAndThePixelBudget) {
     }
 }
 
+// A whole fraction of a raster is the rounded mean of each block, channel by channel, from
+// blocks of one pixel to blocks too large to sum in narrow lanes, on rasters laid on large
+// memory pages and on ordinary ones alike.
+TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
+    struct Case {
+        int kx, ky;
+        QSize out;
+    } cases[] = {{4, 4, {720, 576}}, {3, 2, {101, 37}}, {1, 5, {9, 40}}, {17, 16, {23, 5}}};
+    std::mt19937 rng(5);
+    for (const Case &c : cases) {
+        const QSize in(c.out.width() * c.kx, c.out.height() * c.ky);
+        QImage image = OutputRaster::blank(in);
+        ASSERT_FALSE(image.isNull());
+        for (int y = 0; y < in.height(); ++y)
+            for (int x = 0; x < in.width(); ++x)
+                image.setPixel(x, y, rng() | 0xFF000000u);
+        const QImage out = OutputRaster::shrink(image, c.out);
+        ASSERT_EQ(out.size(), c.out);
+        const int n = c.kx * c.ky;
+        int wrong = 0;
+        for (int y = 0; y < c.out.height(); ++y)
+            for (int x = 0; x < c.out.width(); ++x) {
+                int r = 0, g = 0, b = 0;
+                for (int j = 0; j < c.ky; ++j)
+                    for (int i = 0; i < c.kx; ++i) {
+                        const QRgb p = image.pixel(x * c.kx + i, y * c.ky + j);
+                        r += qRed(p);
+                        g += qGreen(p);
+                        b += qBlue(p);
+                    }
+                wrong += out.pixel(x, y) != qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
+            }
+        EXPECT_EQ(wrong, 0) << c.kx << " x " << c.ky;
+    }
+}
+
 // The save dialog comes first: a cancelled export renders nothing at all.
 TEST_F(OutputTest, CancelledExportRendersNothing) {
     place(QColor(200, 0, 0), 200, 150, 40, 40);

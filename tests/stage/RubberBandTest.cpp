@@ -62,3 +62,42 @@ TEST_F(StageTest, ShiftDragShowsOnlyTheCurrentRectangle) {
     const QImage after = painted();
     EXPECT_EQ(rgb(after, 199, 140), 0xFFFFFFu) << "the release takes the rectangle away";
 }
+
+// While the band is dragged the canvas is the stage as it stood, with the band's edges laid
+// over it and under the items: an item crossing an edge hides the edge there, a selected
+// item keeps its frame, the grid and the list band stay, and the band never reaches into the
+// list band.
+TEST_F(StageTest, ShiftDragLaysTheBandUnderTheItems) {
+    w.plot.gridShown = true;
+    w.plot.gridStep = 18;
+    const std::vector<InstrumentPtr> items{
+        addItem(180, 120, 40, 40, "across the right edge", QColor(200, 30, 30)),
+        addItem(120, 90, 20, 20, "across the top edge", QColor(30, 30, 200)),
+        addItem(300, 400, 60, 60, "into the list band", QColor(30, 160, 30)),
+    };
+    items[1]->selected = true;
+    const QImage before = painted();
+    const QRect aboveBand(0, 0, w.Canvas1->width(), w.Canvas1->height() - G.band_height);
+    press({100, 100}, Qt::ShiftModifier); // the anchor is (99, 99)
+    for (const QPoint to : {QPoint(300, 250), QPoint(200, 180), QPoint(340, 520), QPoint(40, 60)}) {
+        drag(to, Qt::ShiftModifier);
+        const QImage shown = painted();
+        const QRect band(std::min(99, to.x()), std::min(99, to.y()), std::abs(to.x() - 99), std::abs(to.y() - 99));
+        int wrong = 0, edge = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool onEdge = aboveBand.contains(x, y) && band.contains(x, y) &&
+                                    (x == band.left() || x == band.right() || y == band.top() || y == band.bottom());
+                const bool underItem = std::any_of(items.begin(), items.end(),
+                                                   [&](const InstrumentPtr &it) { return it->box().contains(x, y); });
+                const QRgb expected = onEdge && !underItem ? 0x969696u : rgb(before, x, y);
+                edge += onEdge && !underItem;
+                if (rgb(shown, x, y) != expected && ++wrong <= 3)
+                    ADD_FAILURE() << "to " << to.x() << "," << to.y() << ": at " << x << "," << y << " "
+                                  << std::hex << rgb(shown, x, y) << " for " << expected;
+            }
+        EXPECT_EQ(wrong, 0) << "to " << to.x() << "," << to.y();
+        EXPECT_GT(edge, 100) << "the band shows";
+    }
+    release({40, 60}, Qt::ShiftModifier);
+}
