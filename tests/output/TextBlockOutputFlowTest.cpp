@@ -108,8 +108,9 @@ class TextBlockFlowTest : public OutputTest {
             click(palette->canbold);
         while (entry->textSize() < size)
             click(palette->canbig);
-        if (entry->textSize() != size || entry->bold() != row.bold)
-            return {};
+        if (entry->textSize() != size || entry->bold() != row.bold ||
+            (row.font && entry->style().font != QLatin1String(row.font)))
+            return {}; // the tools did not give the style asked for
         palette->PushButton1->click();
         QApplication::processEvents();
         const QSize pending = G.pick_pic.image().size();
