@@ -5,12 +5,9 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
-#include "platform/ImageKit.h"
-#include "platform/TextSize.h"
+#include "palettes/TextStyle.h"
 #include "stage/EditPictures.h"
 
-#include <QPainter>
-#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
@@ -39,27 +36,13 @@ void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_
     item->p.setTransparent(1);
 }
 
-// The title is typeset at its own size (up to the text area's 535-pixel width, wrapping
-// beyond it) so that no line or descender is cut, then trimmed of its white margin.
+// The title is a text block at its own size, wrapped within the text area's 535 pixels, laid
+// out by the one layout every text block has, so print and export draw the same lines.
 void StageWindow::WriteName() {
     constexpr int kTitleWidth = 535;
     TextArea1->setPlainText(plot.nameOnStage);
-    QTextDocument doc;
-    doc.setDocumentMargin(0);
-    QFont font = TextArea1->currentFont();
-    font.setPixelSize(TextSize::stagePixels(TextArea1->fontPointSize())); // as a text block of that size
-    doc.setDefaultFont(font);
-    doc.setPlainText(plot.nameOnStage);
-    doc.setTextWidth(kTitleWidth);
-    const int w = std::max(1, std::min(kTitleWidth, int(std::ceil(doc.idealWidth())) + 2));
-    const int h = std::max(1, int(std::ceil(doc.size().height())) + 2);
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter g(&image);
-        g.translate(1, 1);
-        doc.drawContents(&g, QRectF(0, 0, w, h));
-    }
+    const TextStyle style = TextStyle::of(TextArea1->fontFamily(), TextArea1->fontPointSize(),
+                                          TextArea1->fontWeight() >= QFont::Bold, TextArea1->textColor(), 1);
     auto note = std::make_shared<instrument>();
     note->left = 12;
     note->top = Canvas1->height() - G.band_height - 24;
@@ -71,10 +54,7 @@ void StageWindow::WriteName() {
     note->notebold = TextArea1->fontWeight() >= QFont::Bold;
     note->lined = 1;
     note->notecolor = TextArea1->textColor();
-    ImageKit kit(image);
-    kit.trim(QColor(255, 255, 255), 0);
-    note->p = kit.CopyPicture();
-    note->p.setTransparent(1);
+    note->p = TextBlockLayout(plot.nameOnStage, style, kTitleWidth).picture();
     note->width = note->p.width();
     note->height = note->p.height();
     G.stage_items.push_back(note);

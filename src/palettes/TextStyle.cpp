@@ -3,10 +3,12 @@
 #include "platform/TextAlignment.h"
 #include "platform/TextSize.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -48,9 +50,9 @@ TextStyle TextStyle::of(const QString &font, double size, bool bold, const QColo
     return s;
 }
 
-TextBlockLayout::TextBlockLayout(const QString &text, const TextStyle &style) : doc_(new QTextDocument) {
+TextBlockLayout::TextBlockLayout(const QString &text, const TextStyle &style, int wrapWidth) {
     // The entry's text carries no formats of its own: every character gets the block's style.
-    QTextDocument &doc = *doc_;
+    QTextDocument doc;
     doc.setPlainText(text);
     QFont font;
     if (!style.font.isEmpty())
@@ -67,30 +69,101 @@ TextBlockLayout::TextBlockLayout(const QString &text, const TextStyle &style) : 
     blocks.setAlignment(TextAlignment::toQt(style.alignment));
     all.mergeBlockFormat(blocks);
 
-    // The lines are the ones typed: none is wrapped, and they are aligned within the longest
-    // of them, so that one line comes out the same under every alignment.
+    // The lines are the ones typed (or those wrapped within the width asked for), aligned within
+    // the longest of them, so that one line comes out the same under every alignment.
     QTextOption lines = doc.defaultTextOption();
-    lines.setWrapMode(QTextOption::NoWrap);
+    lines.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     doc.setDefaultTextOption(lines);
     doc.setDocumentMargin(0);
-    doc.setTextWidth(-1);
-    doc.setTextWidth(doc.idealWidth());
+    if (wrapWidth > 0) {
+        doc.setTextWidth(wrapWidth);
+    } else {
+        doc.setTextWidth(-1);
+        doc.setTextWidth(doc.idealWidth());
+    }
 
     const QSizeF size = doc.size();
+    // The glyphs of every line where the layout puts them: drawn from these places at every
+    // scale, so that a line is as long, and its words where they are, at any scale.
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        if (const QTextLayout *layout = block.layout())
+            for (int i = 0; i < layout->lineCount(); ++i)
+                for (QGlyphRun run : layout->lineAt(i).glyphRuns()) {
+                    QList<QPointF> places = run.positions();
+                    for (QPointF &place : places)
+                        place += layout->position();
+                    run.setPositions(places);
+                    runs_.push_back(run);
+                }
+    color_ = style.color;
     stage_ = QImage(int(std::ceil(size.width())) + 2 * kMargin, int(std::ceil(size.height())) + 2 * kMargin,
                     QImage::Format_RGB32);
     stage_.fill(Qt::white);
     {
         QPainter g(&stage_);
         g.translate(kMargin, kMargin);
-        doc.drawContents(&g);
+        drawRuns(g);
     }
     ink_ = inkOf(stage_);
+
+    // Every line and its words, from the picture's top-left corner.
+    const QPointF toPicture(kMargin - ink_.left(), kMargin - ink_.top());
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!layout)
+            continue;
+        const QPointF at = layout->position() + toPicture;
+        const QString blockText = block.text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            TextBlockLine out;
+            out.text = blockText.mid(line.textStart(), line.textLength());
+            const double top = at.y() + line.y();
+            out.box =
+                QRectF(at.x() + line.naturalTextRect().left(), top, line.naturalTextWidth(), line.height());
+            const int end = line.textStart() + line.textLength();
+            for (int k = line.textStart(); k < end;) {
+                if (blockText.at(k).isSpace()) {
+                    ++k;
+                    continue;
+                }
+                const int first = k;
+                while (k < end && !blockText.at(k).isSpace())
+                    ++k;
+                const double x0 = line.cursorToX(first);
+                const double x1 = line.cursorToX(k);
+                out.words.emplace_back(at.x() + std::min(x0, x1), top, std::abs(x1 - x0), line.height());
+            }
+            lines_.push_back(std::move(out));
+        }
+    }
 }
 
 TextBlockLayout::~TextBlockLayout() = default;
 TextBlockLayout::TextBlockLayout(TextBlockLayout &&) noexcept = default;
 TextBlockLayout &TextBlockLayout::operator=(TextBlockLayout &&) noexcept = default;
+
+// A block placed from this program's entry fills its picture with its typed lines. A picture
+// narrower than those lines and taller than they are holds them wrapped within its width (the
+// plot's title, blocks made where the entry wrapped its lines): they are wrapped again at that
+// width, give or take what a line's letters overhang its ink, whichever fills the picture best.
+TextBlockLayout TextBlockLayout::forPicture(const QString &text, const TextStyle &style, QSize box) {
+    TextBlockLayout typed(text, style);
+    const int slack = std::max(2, TextSize::stagePixels(style.size) / 4);
+    if (box.isEmpty() || typed.ink_.isEmpty() || typed.ink_.width() <= box.width() + slack ||
+        typed.ink_.height() >= box.height())
+        return typed;
+    const auto misfit = [box](const TextBlockLayout &l) {
+        return std::abs(l.ink_.width() - box.width()) + std::abs(l.ink_.height() - box.height());
+    };
+    TextBlockLayout best = std::move(typed);
+    for (int width : {box.width() + slack, box.width() + 1}) {
+        TextBlockLayout wrapped(text, style, width);
+        if (misfit(wrapped) < misfit(best))
+            best = std::move(wrapped);
+    }
+    return best;
+}
 
 Picture TextBlockLayout::picture() const {
     Picture pic(ink_.isEmpty() ? QImage(1, 1, QImage::Format_RGB32) : stage_.copy(ink_));
@@ -100,20 +173,34 @@ Picture TextBlockLayout::picture() const {
     return pic;
 }
 
-QImage TextBlockLayout::scaled(double xs, double ys, QSize size) const {
-    QImage out(size, QImage::Format_ARGB32_Premultiplied);
-    if (out.isNull())
+TextBlockLayout::Scaled TextBlockLayout::scaled(double xs, double ys) const {
+    Scaled out;
+    if (ink_.isEmpty() || xs <= 0 || ys <= 0)
         return out;
-    out.fill(Qt::transparent);
-    if (ink_.isEmpty())
+    // The whole layout and its margin: at another scale a glyph may come out a little larger,
+    // or a little further along, than its ink on the stage, and none of it is cut.
+    const QRectF room = QRectF(stage_.rect()).translated(-ink_.topLeft());
+    const QRect at(QPoint(int(std::floor(room.left() * xs)), int(std::floor(room.top() * ys))),
+                   QPoint(int(std::ceil(room.right() * xs)), int(std::ceil(room.bottom() * ys))));
+    out.image = QImage(at.size(), QImage::Format_ARGB32_Premultiplied);
+    if (out.image.isNull())
         return out;
-    QPainter g(&out);
+    out.image.fill(Qt::transparent);
+    out.offset = at.topLeft();
+    QPainter g(&out.image);
     g.setRenderHint(QPainter::Antialiasing, true);
     g.setRenderHint(QPainter::TextAntialiasing, true);
+    g.translate(-at.topLeft());
     g.scale(xs, ys);
     g.translate(kMargin - ink_.left(), kMargin - ink_.top());
-    doc_->drawContents(&g);
+    drawRuns(g);
     return out;
+}
+
+void TextBlockLayout::drawRuns(QPainter &g) const {
+    g.setPen(color_);
+    for (const QGlyphRun &run : runs_)
+        g.drawGlyphRun(QPointF(0, 0), run);
 }
 
 Picture renderTextBlock(const QString &text, const TextStyle &style) { return TextBlockLayout(text, style).picture(); }

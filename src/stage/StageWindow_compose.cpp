@@ -262,16 +262,20 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
             // nothing of it shows at this scale
         } else if (it.note && !it.rotated && !it.reversed) {
             // A text block from the one layout its picture on the stage came from, drawn at the
-            // output's scale over the place that picture covers: the same lines, none cut.
-            const TextBlockLayout block(
-                it.message, TextStyle::of(it.fontname, it.notesize, it.notebold, it.notecolor, it.lined));
+            // output's scale over the place that picture covers: the same lines and words, and
+            // room for every glyph as it comes out at that scale, so none of them is cut.
+            const TextBlockLayout block = TextBlockLayout::forPicture(
+                it.message, TextStyle::of(it.fontname, it.notesize, it.notebold, it.notecolor, it.lined),
+                it.p.image().size());
             const QRect ink = block.ink();
             const double bx = ink.isEmpty() ? xs : xs * it.p.width() / ink.width();
             const double by = ink.isEmpty() ? ys : ys * it.p.height() / ink.height();
-            // Its ink may reach a little past the stage picture's pixels at a finer scale.
-            const QImage note = block.scaled(bx, by, to.size() + QSize(penSize(xs) + 1, penSize(ys) + 1));
-            const QPoint at = to.topLeft();
-            t.add(layer, QRect(at, note.size()), [note, at](QPainter &g) { g.drawImage(at, note); });
+            const TextBlockLayout::Scaled note = block.scaled(bx, by);
+            if (!note.image.isNull()) {
+                const QPoint at = to.topLeft() + note.offset;
+                t.add(layer, QRect(at, note.image.size()),
+                      [image = note.image, at](QPainter &g) { g.drawImage(at, image); });
+            }
         } else {
             // A picture, and a text block turned or flipped, resampled smoothly to its size.
             const QImage picture = it.p.drawable();

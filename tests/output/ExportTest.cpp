@@ -375,9 +375,10 @@ TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
     G.stage_items.push_back(note);
 
     const Picture pic = w->draw_export();
-    // Blue text in the note's box (125 x 40 units at the render's scale), nothing of it outside.
+    // Blue text in the note's box (125 x 40 units at the render's scale), nothing of it outside;
+    // a letter drawn finer than the stage draws it may reach a part of a unit past its place.
     const double k = pic.width() / 720.0;
-    const QRect box(int(300 * k), int(100 * k), int(125 * k), int(40 * k));
+    const QRect box(int(299 * k), int(99 * k), int(126 * k), int(41 * k));
     int blue = 0, outside = 0;
     for (int y = 0; y < pic.height(); y += 2)
         for (int x = 0; x < pic.width(); x += 2)
@@ -615,40 +616,6 @@ TEST(StripComposerTest, AFailingStepIsReportedNotFatal) {
 }
 
 namespace {
-// The page's one picture, decoded: a JPEG stream as it is, a deflated one as its raw RGB rows.
-QImage pdfImage(const QByteArray &pdf) {
-    static const QRegularExpression image(QStringLiteral(
-        "/Subtype\\s*/Image([^>]*?)>>\\s*stream\\r?\\n"));
-    const auto m = image.match(QString::fromLatin1(pdf));
-    if (!m.hasMatch())
-        return {};
-    const QString dict = m.captured(1);
-    static const QRegularExpression width(QStringLiteral("/Width\\s+(\\d+)")), height(QStringLiteral("/Height\\s+(\\d+)"));
-    const int w = width.match(dict).captured(1).toInt();
-    const int h = height.match(dict).captured(1).toInt();
-    const qsizetype start = m.capturedEnd(0);
-    const qsizetype end = pdf.indexOf("endstream", start);
-    const QByteArray data = pdf.mid(start, end - start);
-    if (dict.contains(QLatin1String("DCTDecode")))
-        return QImage::fromData(data, "JPEG").convertToFormat(QImage::Format_RGB32);
-    QByteArray sized(4, 0);
-    const quint32 n = quint32(w) * quint32(h) * 3;
-    sized[0] = char(n >> 24);
-    sized[1] = char(n >> 16);
-    sized[2] = char(n >> 8);
-    sized[3] = char(n);
-    const QByteArray raw = qUncompress(sized + data);
-    if (raw.size() < qsizetype(n))
-        return {};
-    QImage out(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const char *c = raw.constData() + (qsizetype(y) * w + x) * 3;
-            out.setPixel(x, y, qRgb(uchar(c[0]), uchar(c[1]), uchar(c[2])));
-        }
-    return out;
-}
-
 int grey(QRgb c) { return (qRed(c) + qGreen(c) + qBlue(c)) / 3; }
 } // namespace
 

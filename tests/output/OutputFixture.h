@@ -154,6 +154,39 @@ class OutputTest : public ::testing::Test {
         }
         return {};
     }
+    // The page's one picture, decoded: a JPEG stream as it is, a deflated one as its raw RGB rows.
+    static QImage pdfImage(const QByteArray &pdf) {
+        static const QRegularExpression image(QStringLiteral(
+            "/Subtype\\s*/Image([^>]*?)>>\\s*stream\\r?\\n"));
+        const auto m = image.match(QString::fromLatin1(pdf));
+        if (!m.hasMatch())
+            return {};
+        const QString dict = m.captured(1);
+        static const QRegularExpression width(QStringLiteral("/Width\\s+(\\d+)")), height(QStringLiteral("/Height\\s+(\\d+)"));
+        const int w = width.match(dict).captured(1).toInt();
+        const int h = height.match(dict).captured(1).toInt();
+        const qsizetype start = m.capturedEnd(0);
+        const qsizetype end = pdf.indexOf("endstream", start);
+        const QByteArray data = pdf.mid(start, end - start);
+        if (dict.contains(QLatin1String("DCTDecode")))
+            return QImage::fromData(data, "JPEG").convertToFormat(QImage::Format_RGB32);
+        QByteArray sized(4, 0);
+        const quint32 n = quint32(w) * quint32(h) * 3;
+        sized[0] = char(n >> 24);
+        sized[1] = char(n >> 16);
+        sized[2] = char(n >> 8);
+        sized[3] = char(n);
+        const QByteArray raw = qUncompress(sized + data);
+        if (raw.size() < qsizetype(n))
+            return {};
+        QImage out(w, h, QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const char *c = raw.constData() + (qsizetype(y) * w + x) * 3;
+                out.setPixel(x, y, qRgb(uchar(c[0]), uchar(c[1]), uchar(c[2])));
+            }
+        return out;
+    }
     static bool near(QRgb c, QColor want, int tolerance = 40) {
         return std::abs(qRed(c) - want.red()) <= tolerance && std::abs(qGreen(c) - want.green()) <= tolerance &&
                std::abs(qBlue(c) - want.blue()) <= tolerance;
