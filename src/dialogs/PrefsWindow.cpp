@@ -201,8 +201,8 @@ void prefswindow::Event_Activate() {
         if (w && w->plot.showAs) {
             CheckBoxAs->setChecked(true);
             const bool floor = w->plot.hasFloor && floorSizeKnown();
-            TextField1->setText(floor ? app.plot.floorSizeWidth : QString::number(app.showno1));
-            TextField2->setText(floor ? app.plot.floorSizeDepth : QString::number(app.showno2));
+            TextField1->setText(floor ? Plot::current().floorSizeWidth : QString::number(app.showno1));
+            TextField2->setText(floor ? Plot::current().floorSizeDepth : QString::number(app.showno2));
         } else {
             TextField1->clear();
             TextField2->clear();
@@ -247,7 +247,7 @@ void prefswindow::buttonMetric_Action() {
 // The marks after the two size fields: the chosen units, but a floor's own size, which the
 // fields then show, in the unit it was given in.
 void prefswindow::showSizeUnits() {
-    const bool metric = floorSizeKnown() ? theApp().plot.floorSizeMetric : buttonMetric->isChecked();
+    const bool metric = floorSizeKnown() ? Plot::current().floorSizeMetric : buttonMetric->isChecked();
     StaticText1->setText(metric ? QStringLiteral("m. X") : QStringLiteral("' X"));
     StaticText2->setText(metric ? QStringLiteral("m.") : QStringLiteral("'"));
     const QString inUnits = metric ? QStringLiteral(", in metres") : QStringLiteral(", in feet");
@@ -257,9 +257,8 @@ void prefswindow::showSizeUnits() {
 
 bool prefswindow::floorSizeKnown() {
     const StageWindow *w = StageWindow::existing();
-    const App &app = theApp();
-    return w && !w->plot.floor.isNull() && !app.plot.floorSizeWidth.isEmpty() &&
-           !app.plot.floorSizeDepth.isEmpty();
+    return w && !w->plot.floor.isNull() && !Plot::current().floorSizeWidth.isEmpty() &&
+           !Plot::current().floorSizeDepth.isEmpty();
 }
 
 void prefswindow::buttonblack_Action() { Rectangle1->setBorder(buttonblack->isChecked() ? QColor(Qt::black) : kBlue); }
@@ -271,8 +270,8 @@ void prefswindow::CheckBoxAs_Action() {
         StaticText1->setEnabled(true);
         StaticText2->setEnabled(true);
         if (floorSizeKnown()) {
-            TextField1->setText(theApp().plot.floorSizeWidth);
-            TextField2->setText(theApp().plot.floorSizeDepth);
+            TextField1->setText(Plot::current().floorSizeWidth);
+            TextField2->setText(Plot::current().floorSizeDepth);
             showSizeUnits();
         }
         TextField1->setEnabled(true);
@@ -291,8 +290,8 @@ void prefswindow::CheckBoxShow_Action() {
     if (CheckBoxShow->isChecked()) {
         if (floorSizeKnown()) {
             CheckBoxAs->setChecked(true);
-            TextField1->setText(theApp().plot.floorSizeWidth);
-            TextField2->setText(theApp().plot.floorSizeDepth);
+            TextField1->setText(Plot::current().floorSizeWidth);
+            TextField2->setText(Plot::current().floorSizeDepth);
             showSizeUnits();
         }
         CheckBoxAs->setEnabled(true);
@@ -308,7 +307,7 @@ void prefswindow::TextField2_Open() {
     const StageWindow *w = StageWindow::existing();
     if (w && w->plot.hasFloor) {
         TextField2->setEnabled(true);
-        TextField2->setText(theApp().plot.floorSizeDepth);
+        TextField2->setText(Plot::current().floorSizeDepth);
     } else {
         TextField2->setEnabled(false);
         TextField2->clear();

@@ -108,12 +108,12 @@ void prefswindow::PushButton1_Action() {
         app.showno2 = toInt32(std::round(depth->toDouble()));
         // A floor's size stays in the unit it was given in, and the fields showed that unit;
         // the user's own size takes the unit in force.
-        const bool metric = floor ? app.plot.floorSizeMetric : G.metric;
+        const bool metric = floor ? Plot::current().floorSizeMetric : G.metric;
         // The floor in use takes the size the user gives it.
         if (w && w->plot.hasFloor) {
-            app.plot.floorSizeWidth = *width;
-            app.plot.floorSizeDepth = *depth;
-            app.plot.floorSizeMetric = metric;
+            Plot::current().floorSizeWidth = *width;
+            Plot::current().floorSizeDepth = *depth;
+            Plot::current().floorSizeMetric = metric;
         }
         if (w) {
             w->plot.showAs = true;

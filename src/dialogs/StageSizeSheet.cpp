@@ -124,12 +124,11 @@ void editstage::PushButton1_Action() {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }
-    App &app = theApp();
     w.inserting.floorWidthText = TextField1->text();
-    app.plot.floorSizeWidth = TextField1->text();
+    Plot::current().floorSizeWidth = TextField1->text();
     w.inserting.floorDepthText = TextField2->text();
-    app.plot.floorSizeDepth = TextField2->text();
-    app.plot.floorSizeMetric = G.metric;
+    Plot::current().floorSizeDepth = TextField2->text();
+    Plot::current().floorSizeMetric = G.metric;
     savestage::instance().ShowWithin();
     w.do_mystage(); // closes this sheet
 }

@@ -90,7 +90,7 @@ DrawingLayer captureDrawing(const StageWindow &w) {
 PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     PlotModel p;
     p.version = QString::fromLatin1(kVersion);
-    p.converted = app.plot.converted;
+    p.converted = Plot::current().converted;
     p.width = w.Canvas1->width();
     p.height = w.Canvas1->height();
     p.drop = w.plot.hasCurtain;
@@ -150,20 +150,21 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.use_subcolumns = G.use_subcolumns;
     p.list_off = G.list_off;
     if (p.use_subcolumns) {
-        p.blocks = recountPages(app.plot.listPageLayouts, app.plot.listPageCount);
+        p.blocks = recountPages(Plot::current().listPageLayouts, Plot::current().listPageCount);
         for (int n = 1; n <= p.blocks; ++n) {
             GridPage page;
-            page.layout =
-                n - 1 < app.plot.listPageLayouts.size() ? app.plot.listPageLayouts[n - 1] : QString();
+            page.layout = n - 1 < Plot::current().listPageLayouts.size()
+                              ? Plot::current().listPageLayouts[n - 1]
+                              : QString();
             if (size_t(n - 1) < w.plot.listPages.size())
                 page.picture = w.plot.listPages[size_t(n - 1)];
-            if (const QStringList *cells = app.plot.page(n))
+            if (const QStringList *cells = Plot::current().page(n))
                 for (int j = 0; j < kCellsPerPage && j < cells->size(); ++j)
                     page.cells[j] = cells->at(j);
             p.pages.push_back(std::move(page));
         }
     } else {
-        p.blocks = app.plot.listPageCount;
+        p.blocks = Plot::current().listPageCount;
     }
     return p;
 }

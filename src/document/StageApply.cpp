@@ -279,17 +279,17 @@ void StageApply::labelsAndList() {
     w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
     if (!r_.has.pages)
         return;
-    app_.plot.listPageCount = p.blocks;
+    Plot::current().listPageCount = p.blocks;
     for (std::size_t i = 0; i < p.pages.size(); ++i) {
         const int n = int(i) + 1;
         const GridPage &page = p.pages[i];
-        if (app_.plot.listPageLayouts.size() <= int(i))
-            app_.plot.listPageLayouts.resize(int(i) + 1);
-        app_.plot.listPageLayouts[int(i)] = page.layout;
+        if (Plot::current().listPageLayouts.size() <= int(i))
+            Plot::current().listPageLayouts.resize(int(i) + 1);
+        Plot::current().listPageLayouts[int(i)] = page.layout;
         if (r_.pagePictureRead[i] && i < w_.plot.listPages.size())
             w_.plot.listPages[i] = page.picture;
         w_.do_right(n);
-        if (QStringList *cells = app_.plot.page(n))
+        if (QStringList *cells = Plot::current().page(n))
             *cells = page.cells; // the page's cells are replaced, never added behind old ones
     }
 }
@@ -351,8 +351,8 @@ void StageApply::gridAndTitle() {
         if (r_.has.printgrid)
             app_.printgrid = p.printgrid;
     }
-    if (!w_.plot.nameOnStage.isEmpty() && !app_.plot.converted) {
-        app_.plot.converted = true;
+    if (!w_.plot.nameOnStage.isEmpty() && !Plot::current().converted) {
+        Plot::current().converted = true;
         w_.TextArea1->setFontFamily(QStringLiteral("system"));
         w_.TextArea1->setFontPointSize(18);
         w_.TextArea1->setAlignment(Qt::AlignLeft);
@@ -379,18 +379,18 @@ void StageApply::stageSize() {
     bool metric = G.metric;
     if (w_.plot.hasFloor) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
-        if (app_.plot.floorSizeWidth.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
-            app_.plot.floorSizeWidth = QString::number(p.showno1);
-            app_.plot.floorSizeDepth = QString::number(p.showno2);
+        if (Plot::current().floorSizeWidth.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
+            Plot::current().floorSizeWidth = QString::number(p.showno1);
+            Plot::current().floorSizeDepth = QString::number(p.showno2);
             // A plot keeps no unit with its sizes; a floor drawn to scale tells it by its
             // pixels, any other size is read in the units in force.
-            app_.plot.floorSizeMetric =
+            Plot::current().floorSizeMetric =
                 StageArea::unitOfFloor(w_.plot.floor.width(), w_.plot.floor.height(), p.showno1, p.showno2)
                     .value_or(G.metric);
         }
-        width = app_.plot.floorSizeWidth;
-        depth = app_.plot.floorSizeDepth;
-        metric = app_.plot.floorSizeMetric;
+        width = Plot::current().floorSizeWidth;
+        depth = Plot::current().floorSizeDepth;
+        metric = Plot::current().floorSizeMetric;
     } else {
         app_.showno1 = p.showno1;
         app_.showno2 = p.showno2;

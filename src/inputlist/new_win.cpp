@@ -331,7 +331,7 @@ void new_win::Event_Open() {
     const QRect palette = LoadInWindow::instance().geometry();
     WindowPlacement::placeOnScreen(*this, QPoint(palette.left() - palette.width() + 20, 350));
     G.grid_list_open = true;
-    if (!theApp().plot.listPageLayouts.value(0).isEmpty()) {
+    if (!Plot::current().listPageLayouts.value(0).isEmpty()) {
         First_page();
     } else {
         Do_button();

@@ -144,9 +144,8 @@ bool new_win::shownCellsHoldText() const {
 }
 
 bool new_win::storedCellsHoldText() const {
-    App &app = theApp();
     for (int n = 1; n <= kPages; ++n)
-        if (const QStringList *list = app.plot.page(n))
+        if (const QStringList *list = Plot::current().page(n))
             for (const QString &text : *list)
                 if (!text.isEmpty())
                     return true;
@@ -176,9 +175,8 @@ void new_win::buttonGo_Action() {
                                        "page 1 and are numbered."),
                         QStringLiteral("Number")))
         return;
-    App &app = theApp();
     for (int n = 1; n <= kPages; ++n)
-        if (QStringList *list = app.plot.page(n))
+        if (QStringList *list = Plot::current().page(n))
             list->clear();
     StaticText1->setText(QStringLiteral("1"));
     nameCells();

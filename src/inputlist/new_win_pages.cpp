@@ -19,15 +19,15 @@ constexpr int kHeaderLeft = 12;
 void new_win::storeShown(bool raiseBlocks, bool emptyCells) {
     App &app = theApp();
     const int n = pageShown();
-    QStringList *list = app.plot.page(n);
+    QStringList *list = Plot::current().page(n);
     if (!list)
         return;
-    if (app.plot.listPageLayouts.size() < n)
-        app.plot.listPageLayouts.resize(n);
-    app.plot.listPageLayouts[n - 1] = ListPageLayout::format(
+    if (Plot::current().listPageLayouts.size() < n)
+        Plot::current().listPageLayouts.resize(n);
+    Plot::current().listPageLayouts[n - 1] = ListPageLayout::format(
         app.cnum, col_one, col_two, col_three, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
-    if (raiseBlocks && app.plot.listPageCount < n)
-        app.plot.listPageCount = n;
+    if (raiseBlocks && Plot::current().listPageCount < n)
+        Plot::current().listPageCount = n;
     list->clear();
     for (GridCell *cell : cells) {
         list->append(cell->text());
@@ -63,30 +63,27 @@ void new_win::applyLayout(const QString &entry) {
 // The page shown, taken again from the plot's pages: its layout when it has one, its cells
 // whatever they hold.
 void new_win::showStored() {
-    App &app = theApp();
     const int n = pageShown();
-    const QString layout = app.plot.listPageLayouts.value(n - 1);
+    const QString layout = Plot::current().listPageLayouts.value(n - 1);
     if (!layout.isEmpty())
         applyLayout(layout);
-    const QStringList *list = app.plot.page(n);
+    const QStringList *list = Plot::current().page(n);
     for (int i = 0; i < kCells; ++i)
         cells[std::size_t(i)]->setText(list ? list->value(i) : QString());
 }
 
 void new_win::First_page() {
-    App &app = theApp();
-    applyLayout(app.plot.listPageLayouts.value(0));
-    if (!app.plot.page(1)->isEmpty())
+    applyLayout(Plot::current().listPageLayouts.value(0));
+    if (!Plot::current().page(1)->isEmpty())
         for (int i = 0; i < kCells; ++i)
-            cells[std::size_t(i)]->setText(app.plot.page(1)->value(i));
+            cells[std::size_t(i)]->setText(Plot::current().page(1)->value(i));
     StaticText1->setText(QStringLiteral("1"));
     nameCells();
 }
 
 void new_win::Clear_arrays() {
-    App &app = theApp();
     for (int n = 1; n <= kPages; ++n)
-        if (QStringList *list = app.plot.page(n))
+        if (QStringList *list = Plot::current().page(n))
             for (QString &text : *list)
                 text.clear();
 }
@@ -99,10 +96,9 @@ void new_win::step(int delta) {
     if (target < 1 || target > kPages)
         return;
     storeShown(false, true);
-    App &app = theApp();
-    const QStringList *list = app.plot.page(target);
+    const QStringList *list = Plot::current().page(target);
     if (list && !list->isEmpty()) {
-        applyLayout(app.plot.listPageLayouts.value(target - 1));
+        applyLayout(Plot::current().listPageLayouts.value(target - 1));
         for (int i = 0; i < kCells; ++i)
             cells[std::size_t(i)]->setText(list->value(i));
     }

@@ -54,10 +54,10 @@ void chooseStage(const QString &name) {
         const QString spec = i < app.spex.size() ? app.spex[i] : QString();
         const int plus = spec.indexOf(QLatin1Char('+'));
         if (plus >= 0) {
-            app.plot.floorSizeWidth = spec.left(plus);
-            app.plot.floorSizeDepth = spec.mid(plus + 1);
-            app.plot.floorSizeMetric =
-                StageFloors::unitOf(floor.image().size(), app.plot.floorSizeWidth, app.plot.floorSizeDepth);
+            Plot::current().floorSizeWidth = spec.left(plus);
+            Plot::current().floorSizeDepth = spec.mid(plus + 1);
+            Plot::current().floorSizeMetric = StageFloors::unitOf(
+                floor.image().size(), Plot::current().floorSizeWidth, Plot::current().floorSizeDepth);
             break;
         }
     }

@@ -202,10 +202,9 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }
-    App &app = theApp();
-    app.plot.floorSizeWidth = QString::number(stageWidth);
-    app.plot.floorSizeDepth = QString::number(D);
-    app.plot.floorSizeMetric = G.metric;
+    plot.floorSizeWidth = QString::number(stageWidth);
+    plot.floorSizeDepth = QString::number(D);
+    plot.floorSizeMetric = G.metric;
     plot.hasFloor = true;
     inserting.importName = ImageFiles::importName(path);
     Picture floor(Wp, Hp);
@@ -239,7 +238,7 @@ void StageWindow::savethestage(const QString &name) {
     plot.hasFloor = true;
     if (!plot.floor.isNull()) {
         G.stage_pics.push_back(plot.floor);
-        app.spex.append(app.plot.floorSizeWidth + QStringLiteral("+") + app.plot.floorSizeDepth);
+        app.spex.append(plot.floorSizeWidth + QStringLiteral("+") + plot.floorSizeDepth);
     }
     const QByteArray encoded = PictureBlob::encode(G.stage_pics.back());
     app.stagelen.push_back(std::int32_t(encoded.size()));

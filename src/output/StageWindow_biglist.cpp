@@ -66,10 +66,9 @@ void StageWindow::WriteBigColumnList(std::int32_t n, double xs, double ys, QPain
     const int o = offset;
     g.fillRect(o, y0, px(W * xs), px(B * ys), Qt::white);
 
-    App &app = theApp();
-    const QStringList *cells = app.plot.page(n);
+    const QStringList *cells = plot.page(n);
     const QString layout =
-        (n >= 1 && n <= app.plot.listPageLayouts.size()) ? app.plot.listPageLayouts.at(n - 1) : QString();
+        (n >= 1 && n <= plot.listPageLayouts.size()) ? plot.listPageLayouts.at(n - 1) : QString();
     const qsizetype p1 = layout.indexOf(QLatin1Char('.'));
     const qsizetype p2 = layout.indexOf(QLatin1Char(','));
     const qsizetype p3 = layout.indexOf(QLatin1Char('!'));

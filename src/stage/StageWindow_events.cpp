@@ -54,21 +54,21 @@ void StageWindow::Event_Close() {
     }
     setMinimumSize(kDesignWidth, kDesignHeight);
     app.printgrid = false;
-    app.plot.floorSizeWidth.clear();
-    app.plot.floorSizeDepth.clear();
-    app.plot.floorSizeMetric = false;
+    plot.floorSizeWidth.clear();
+    plot.floorSizeDepth.clear();
+    plot.floorSizeMetric = false;
     LoadInHooks::stageClosed();
     // The curtain goes with its wings and legs; the handles return to the window's edges.
     if (plot.hasCurtain)
         drop_drop();
     // Every grid input-list page belongs to the plot: none may be saved into the next one.
     for (int n = 1; n <= 10; ++n) {
-        if (QStringList *cells = app.plot.page(n))
+        if (QStringList *cells = plot.page(n))
             cells->clear();
-        if (n - 1 < app.plot.listPageLayouts.size())
-            app.plot.listPageLayouts[n - 1].clear();
+        if (n - 1 < plot.listPageLayouts.size())
+            plot.listPageLayouts[n - 1].clear();
     }
-    app.plot.listPageCount = 0;
+    plot.listPageCount = 0;
     if (!G.stage_items.empty() || !plot.nameOnStage.isEmpty())
         clearcanvas();
     G.stage_open = false;
@@ -84,7 +84,7 @@ void StageWindow::Event_Close() {
     app.vv.reset();
     app.bnd = 0;
     app.passfold.reset();
-    app.plot.converted = false;
+    plot.converted = false;
     G.show_size = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
     if (!app.carry_sts)

@@ -116,9 +116,8 @@ void StageWindow::showStageSize() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     QString text;
-    if (plot.hasFloor && app && !app->plot.floorSizeWidth.isEmpty())
-        text = StageArea::labelText(app->plot.floorSizeWidth, app->plot.floorSizeDepth,
-                                    app->plot.floorSizeMetric);
+    if (plot.hasFloor && app && !plot.floorSizeWidth.isEmpty())
+        text = StageArea::labelText(plot.floorSizeWidth, plot.floorSizeDepth, plot.floorSizeMetric);
     else if (plot.showAs && app)
         text = StageArea::labelText(QString::number(app->showno1), QString::number(app->showno2), G.metric);
     else
