@@ -1,5 +1,4 @@
 #include "document/PlotCapture.h"
-#include "stage/InputListHooks.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -95,7 +94,7 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.drop = w.drop;
     p.sides = w.sides;
     // Text typed into the free-text list is part of the plot before it is written to the
-    // stage, as the grid list's cells are.
+    // stage, as the grid list's cells are: both lists' windows put each edit into it.
     p.listText = G.list_text;
     p.name = name;
     p.items.reserve(G.stage_items.size());
@@ -142,9 +141,6 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.Topside = w.Topside;
     p.floor = w.drop ? w.thestage_w : w.thestage;
 
-    // Cells typed in the open grid window since its page was last stored are part of the plot.
-    if (const auto &storeShown = InputListHooks::hooks().storeShownPage)
-        storeShown();
     p.eight_lines = G.eight_lines;
     p.use_subcolumns = G.use_subcolumns;
     p.list_off = G.list_off;

@@ -63,6 +63,7 @@ void new_win::applyLayout(const QString &entry) {
 // The page shown, taken again from the plot's pages: its layout when it has one, its cells
 // whatever they hold.
 void new_win::showStored() {
+    const ShowingPlot showing(*this);
     App &app = theApp();
     const int n = pageShown();
     const QString layout = app.settings.value(n - 1);
@@ -74,6 +75,7 @@ void new_win::showStored() {
 }
 
 void new_win::First_page() {
+    const ShowingPlot showing(*this);
     App &app = theApp();
     applyLayout(app.settings.value(0));
     if (!app.c1.isEmpty())
@@ -98,7 +100,11 @@ void new_win::step(int delta) {
     const int target = p + delta;
     if (target < 1 || target > kPages)
         return;
-    storeShown(false, true);
+    // The page left is the plot's already (every edit went into it); the page turned to is
+    // shown as the plot holds it. A turn changes nothing in the plot.
+    const ShowingPlot showing(*this);
+    for (GridCell *cell : cells)
+        cell->clear();
     App &app = theApp();
     const QStringList *list = app.page(target);
     if (list && !list->isEmpty()) {

@@ -10,6 +10,8 @@
 #include "catalogue/ViewDictionary.h"
 #include "document/model/DocumentFile.h"
 #include "dialogs/RotateDialog.h"
+#include "insert/InsertCommands.h"
+#include "library/LibraryStartup.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "platform/CanvasControl.h"
@@ -34,6 +36,9 @@ class FlowTest : public ProgramFixture {
   public:
     void SetUp() override {
         startFresh();
+        // The commands the program installs as it boots: the library's placing and Preferences.
+        installInsertCommands();
+        installLibraryCommands();
         app->the_dic = &dict;
         w = &StageWindow::instance();
         // The load-in palette's reduction to stage scale: 0.8 of the size.

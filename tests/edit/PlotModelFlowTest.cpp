@@ -6,7 +6,9 @@
 
 #include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
+#include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
+#include "inputlist/new_win.h"
 #include "menus/MenuBar1.h"
 #include "palettes/toolbarwindow.h"
 #include "stage/MenuMarks.h"
@@ -62,6 +64,16 @@ class PlotModelFlow : public FlowTest {
             QTest::keyClicks(list.TextArea1, lines[i]);
         }
         settle();
+    }
+    // Preferences > Save with the grid list (sub-columns) chosen.
+    void chooseGridList() {
+        ASSERT_TRUE(choose("MorePreferences"));
+        prefswindow *prefs = prefswindow::existing();
+        ASSERT_TRUE(prefs && prefs->isVisible());
+        prefs->buttonsub->click();
+        clickWidget(prefs->PushButton1);
+        settle();
+        ASSERT_TRUE(G.use_subcolumns);
     }
     // The dark pixels of the list band along the bottom of the stage: what it shows written.
     int inkInBand() {
@@ -253,4 +265,60 @@ TEST_F(PlotModelFlow, AShapeDrawnTowardTheBandShowsWholeWhileDrawn) {
     EXPECT_EQ(w->oldendrecty.back(), bandTop - 1);
     EXPECT_EQ(w->oldendrectx.back(), 200);
     clickWidget(palette->donebutton);
+}
+
+// A cell typed in the grid list is the plot's at once: hiding the window through the Window
+// menu, closing it, an export, opening it again and turning its pages change nothing, and one
+// Undo takes the typing back.
+TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
+    addItem(100, 100, 30, 30, QStringLiteral("Amp"));
+    chooseGridList();
+    const StreamList before = bytesNow();
+    ASSERT_TRUE(choose("windowInputList"));
+    new_win *grid = new_win::existing();
+    ASSERT_TRUE(grid && grid->isVisible());
+    EXPECT_TRUE(bytesNow() == before) << "showing the grid window is no edit";
+
+    grid->TextField1(0)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(grid->TextField1(0), QStringLiteral("Kick"));
+    settle();
+    const Doc::PlotModel plot = Doc::capturePlot(*w, *app, w->name1);
+    ASSERT_FALSE(plot.pages.empty());
+    EXPECT_EQ(plot.pages[0].cells[0], QStringLiteral("Kick"));
+    const StreamList typed = bytesNow();
+    EXPECT_TRUE(PlotState::changed());
+
+    const std::pair<const char *, std::function<void()>> paths[] = {
+        {"Window > Input List hides it", [&] { ASSERT_TRUE(choose("windowInputList")); }},
+        {"Window > Input List shows it", [&] { ASSERT_TRUE(choose("windowInputList")); }},
+        {"the next page", [&] { clickWidget(new_win::existing()->cannext); }},
+        {"back to page 1", [&] { clickWidget(new_win::existing()->canlast); }},
+        {"its close button", [&] {
+             new_win::existing()->close();
+             settle();
+             ASSERT_EQ(new_win::existing(), nullptr);
+         }},
+        {"Export As JPG", [&] {
+             dialogs.saveFiles = {dir.filePath(QStringLiteral("grid.jpg"))};
+             ASSERT_TRUE(choose("ExportAsJPG"));
+         }},
+        {"Window > Input List builds it again", [&] { ASSERT_TRUE(choose("windowInputList")); }},
+    };
+    for (const auto &[what, act] : paths) {
+        SCOPED_TRACE(what);
+        act();
+        EXPECT_TRUE(bytesNow() == typed);
+    }
+    grid = new_win::existing();
+    ASSERT_TRUE(grid && grid->isVisible());
+    EXPECT_EQ(grid->TextField1(0)->text(), QStringLiteral("Kick"));
+
+    focusStage();
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_TRUE(bytesNow() == before) << "one Undo takes back the typing";
+    EXPECT_EQ(grid->TextField1(0)->text(), QString());
+    focusStage();
+    ASSERT_TRUE(choose("EditRedo"));
+    EXPECT_TRUE(bytesNow() == typed);
+    EXPECT_EQ(grid->TextField1(0)->text(), QStringLiteral("Kick"));
 }
