@@ -241,8 +241,9 @@ void StageApply::curtain() {
         w_.leftwing = Picture(w_.rightwing.image().mirrored(true, false), 1);
         w_.drawRwing = storedPlace(c.drawRwing);
         w_.drawLwing = storedPlace(c.drawLwing);
-        w_.adjR->move(w_.drawRwing, w_.adjR->y());
-        w_.adjL->move(w_.drawLwing - 18, w_.adjL->y());
+        // The handles stay where the file put them: the wings' edges are not always the same
+        // distance from them (a resize and adjust mode place the left wing otherwise), and a
+        // plot must open with its curtain's ends where they were saved.
     }
     check("CurtainBackdrop");
     if (w_.sides) {

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
@@ -321,4 +322,36 @@ TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
     ASSERT_TRUE(choose("EditRedo"));
     EXPECT_TRUE(bytesNow() == typed);
     EXPECT_EQ(grid->TextField1(0)->text(), QStringLiteral("Kick"));
+}
+
+// A curtain with wings keeps its ends where they were saved: a plot widened after its wings were
+// hung, saved, then opened again or reverted to, is the plot saved.
+TEST_F(PlotModelFlow, ACurtainWithWingsOpensWithItsEndsWhereTheyWereSaved) {
+    addItem(100, 100, 30, 30, QStringLiteral("Amp"));
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    const int frame = w->frameGeometry().width() - w->width();
+    const int wider = std::min(120, w->screen()->availableGeometry().width() - frame - w->width());
+    ASSERT_GT(wider, 20);
+    w->resize(w->width() + wider, w->height());
+    settle();
+    const QString file = dir.filePath(QStringLiteral("wings.bnx"));
+    saveAs(QStringLiteral("wings.bnx"));
+    const StreamList saved = bytesNow();
+
+    dialogs.answers = {2}; // Don't Save
+    ASSERT_TRUE(choose("FileNew"));
+    dialogs.openFiles = {file};
+    ASSERT_TRUE(choose("FileOpen"));
+    w = &StageWindow::instance();
+    settle();
+    EXPECT_TRUE(bytesNow() == saved) << "opened";
+    EXPECT_FALSE(PlotState::changed());
+
+    addItem(300, 100, 30, 30, QStringLiteral("Bass"));
+    dialogs.answers = {0}; // Revert
+    ASSERT_TRUE(choose("FileReverttoSaved"));
+    w = &StageWindow::instance();
+    settle();
+    EXPECT_TRUE(bytesNow() == saved) << "reverted";
 }
