@@ -163,6 +163,7 @@ void StageWindow::adjR_MouseDrag(int x, int) {
 void StageWindow::adjR_MouseUp(int, int) {
     if (adjR->x() > 0)
         justed = true;
+    adjL_lockRight = !justed && !that_stage; // as the depth handle's release does
     adjR->setCursor(Qt::ArrowCursor);
     Canvas1->update();
     fresh_arrows();

@@ -355,3 +355,33 @@ TEST_F(PlotModelFlow, ACurtainWithWingsOpensWithItsEndsWhereTheyWereSaved) {
     settle();
     EXPECT_TRUE(bytesNow() == saved) << "reverted";
 }
+
+// A curtain hung lower by hand keeps its right end where the user left it through resizes: two
+// resizes in a row leave it where one Undo and Redo put it back.
+TEST_F(PlotModelFlow, UndoAndRedoAfterTwoResizesKeepTheCurtainsEnds) {
+    const InstrumentPtr amp = addItem(100, 200, 30, 30, QStringLiteral("Amp"));
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
+    mouse(w->adjxy, QEvent::MouseMove, {12, 45});
+    mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 45});
+    settle();
+    const int rightEnd = w->adjL->x();
+    select(amp);
+    ASSERT_TRUE(choose("LocktheRight")); // an edit for Undo to take back
+    const int frame = w->frameGeometry().width() - w->width();
+    const int room = w->screen()->availableGeometry().width() - frame - w->width();
+    ASSERT_GT(room, 40);
+    for (int step : {room / 2, room - room / 2}) {
+        w->resize(w->width() + step, w->height());
+        settle();
+    }
+    EXPECT_EQ(w->adjL->x(), rightEnd) << "the end the user set stays";
+    const StreamList resized = bytesNow();
+    focusStage();
+    ASSERT_TRUE(choose("EditUndo"));
+    ASSERT_TRUE(choose("EditRedo"));
+    EXPECT_EQ(w->adjL->x(), rightEnd);
+    EXPECT_TRUE(bytesNow() == resized);
+}
