@@ -21,6 +21,7 @@
 #include "stage/MenuMarks.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -35,8 +36,26 @@ class PlotStateFlow : public FlowTest {
   public:
     // `actions` random user actions from the seed, each checked as it ends.
     void runRandomActions(unsigned seed, int actions);
-    // The bytes of every stream a save would write now.
-    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, *app, w->name1)); }
+    // Every stream a save would write now, each picture as its pixels (two pictures of the same
+    // pixels are one plot, however their files were encoded): the plot as "changed" sees it.
+    static void pixelsOf(BinaryStream &s, const Picture &picture) {
+        if (picture.isNull()) {
+            s.WriteInt32(0);
+            return;
+        }
+        const QImage &image = picture.image();
+        QCryptographicHash h(QCryptographicHash::Md5);
+        h.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
+                  QByteArray::number(int(image.format())));
+        for (int y = 0; y < image.height(); ++y)
+            h.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                     qsizetype(image.width()) * image.depth() / 8));
+        s.WriteInt32(1);
+        s.Write(h.result());
+    }
+    StreamList bytesNow() const {
+        return Doc::writeStreams(Doc::capturePlot(*w, *app, w->name1), {pixelsOf, Doc::writeListText});
+    }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.
     StreamList before;
