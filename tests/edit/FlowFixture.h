@@ -138,6 +138,19 @@ class FlowTest : public ProgramFixture {
         release(to);
         settle();
     }
+    // Curtain > Backdrop, Wings and Adjust, then the depth handle dragged down by `dy`.
+    void hangCurtainLower(int dy) {
+        ASSERT_TRUE(choose("CurtainBackdrop"));
+        ASSERT_TRUE(choose("CurtainWings"));
+        ASSERT_TRUE(choose("CurtainAdjust"));
+        dragDepthHandle(dy);
+    }
+    void dragDepthHandle(int dy) {
+        mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
+        mouse(w->adjxy, QEvent::MouseMove, {12, 5 + dy});
+        mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 5 + dy});
+        settle();
+    }
     void key(int k, Qt::KeyboardModifiers m = {}) {
         QKeyEvent e(QEvent::KeyPress, k, m);
         QApplication::sendEvent(w->Canvas1, &e);

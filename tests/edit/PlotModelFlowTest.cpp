@@ -360,13 +360,7 @@ TEST_F(PlotModelFlow, ACurtainWithWingsOpensWithItsEndsWhereTheyWereSaved) {
 // resizes in a row leave it where one Undo and Redo put it back.
 TEST_F(PlotModelFlow, UndoAndRedoAfterTwoResizesKeepTheCurtainsEnds) {
     const InstrumentPtr amp = addItem(100, 200, 30, 30, QStringLiteral("Amp"));
-    ASSERT_TRUE(choose("CurtainBackdrop"));
-    ASSERT_TRUE(choose("CurtainWings"));
-    ASSERT_TRUE(choose("CurtainAdjust"));
-    mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
-    mouse(w->adjxy, QEvent::MouseMove, {12, 45});
-    mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 45});
-    settle();
+    hangCurtainLower(40);
     const int rightEnd = w->adjL->x();
     select(amp);
     ASSERT_TRUE(choose("LocktheRight")); // an edit for Undo to take back

@@ -115,10 +115,7 @@ class PlotStateFlow : public FlowTest {
         if (!w->adjxy->isVisible())
             choose("CurtainAdjust");
         markStep();
-        mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
-        mouse(w->adjxy, QEvent::MouseMove, {12, 5 + dy});
-        mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 5 + dy});
-        settle();
+        dragDepthHandle(dy);
     }
     // Both input lists as the plot holds them: the free text, and the grid's cells when the plot
     // uses the grid.
@@ -198,13 +195,7 @@ TEST_F(PlotStateFlow, ANewActionEndsWhatRedoCouldBringBack) {
 
 // The depth the curtain hangs at is saved and shown again when the plot is opened.
 TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
-    ASSERT_TRUE(choose("CurtainBackdrop"));
-    ASSERT_TRUE(choose("CurtainWings"));
-    ASSERT_TRUE(choose("CurtainAdjust"));
-    mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
-    mouse(w->adjxy, QEvent::MouseMove, {12, 45});
-    mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 45});
-    settle();
+    hangCurtainLower(40);
     const int depth = w->adjxy->y();
     ASSERT_EQ(depth, 40);
     EXPECT_TRUE(PlotState::changed());
