@@ -139,8 +139,8 @@ int main(int argc, char **argv) {
     StageWindow &w = StageWindow::instance();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.bindOutputCommands();
-    w.grd = true;
-    w.gridsize = 18;
+    w.plot.gridShown = true;
+    w.plot.gridStep = 18;
     theApp().printgrid = true;
     installPrinter();
 

@@ -57,11 +57,11 @@ int main(int argc, char **argv) {
         it->selected = i % 10 == 0;
         G.stage_items.push_back(it);
     }
-    w.grd = true;
-    w.gridsize = 18;
-    w.drop = true;
+    w.plot.gridShown = true;
+    w.plot.gridStep = 18;
+    w.plot.hasCurtain = true;
     const Picture curtain = Catalogue::picture(QStringLiteral("curtainold.png"));
-    w.bkdrop_pic = curtain.isNull() ? Picture(720, 75) : curtain;
+    w.plot.curtain = curtain.isNull() ? Picture(720, 75) : curtain;
 
     QImage stage(720, 576, QImage::Format_RGB32);
     const double full = millisPerRound([&] {

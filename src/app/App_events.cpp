@@ -52,7 +52,8 @@ void App::Event_Open() {
     }
     // 9.-11. The splash window and its fade.
     Splash::instance().ti = 100;
-    applyStartupPrefs(StageWindow::instance());
+    StageWindow::instance();
+    applyStartupPrefs();
     // What the preferences lay out on the first plot is where it starts, not a change.
     PlotState::markSaved();
     StageWindow::instance().timersplash->setMode(2);
@@ -79,7 +80,7 @@ bool App::openDocument(const QString &path, bool reverting) {
     }
     StageWindow *w = StageWindow::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
-    const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->name1.isEmpty()) ||
+    const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
                        !G.list_text.isEmpty() || !FileName.isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(reverting)) {
         preparedDoc.reset();

@@ -18,13 +18,13 @@ EnableState currentEnableState() {
     s.list_off = G.list_off;
     s.open_recent_count = openRecentCount();
     if (const StageWindow *w = StageWindow::existing()) {
-        s.name1 = w->name1;
-        s.drawing = w->drawing;
-        s.rotate_open = w->rotate_open;
-        s.drop = w->drop;
-        s.sides = w->sides;
-        s.that_stage = w->that_stage;
-        s.stage_floor = !w->thestage.isNull();
+        s.name1 = w->plot.nameOnStage;
+        s.drawing = w->isDrawing();
+        s.rotate_open = w->rotation.open;
+        s.drop = w->plot.hasCurtain;
+        s.sides = w->plot.hasWings;
+        s.that_stage = w->plot.hasFloor;
+        s.stage_floor = !w->plot.floor.isNull();
     }
     s.clipboard_picture = clipboardHoldsPicture();
     s.items.reserve(G.stage_items.size());

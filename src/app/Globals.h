@@ -41,6 +41,8 @@ struct Globals : PendingInsert {
     bool scale_to_stage = false;
     bool dont_scale = false;
     std::vector<Picture> stage_pics = std::vector<Picture>(1);
+    bool library_has_floors = false; // the user library holds stage floors
+    QString startup_list_style;      // the input-list style the preferences give the first plot
 };
 
 extern Globals G;

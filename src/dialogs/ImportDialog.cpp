@@ -44,7 +44,7 @@ void importwin::PushButton1_Action() {
         if (inamewindow *rename = inamewindow::existing())
             rename->raise();
     } else {
-        w.saveimp = true;
+        w.inserting.saveImport = true;
         w.do_import();
     }
     accept();

@@ -78,7 +78,7 @@ QRect inamewindow::previewRect(int w, int h, int cw, int ch) {
 
 void inamewindow::TextField1_Open() {
     const StageWindow *w = StageWindow::existing();
-    TextField1->setText(w ? w->newname : QString());
+    TextField1->setText(w ? w->inserting.importName : QString());
     TextField1->selectAll();
 }
 
@@ -111,8 +111,8 @@ void inamewindow::PushButton1_Action() {
         return;
     }
     StageWindow &w = StageWindow::instance();
-    w.newname = name;
-    w.saveimp = true;
+    w.inserting.importName = name;
+    w.inserting.saveImport = true;
     w.do_import();
     accept();
 }

@@ -198,9 +198,9 @@ void prefswindow::Event_Activate() {
     if (G.show_size) {
         CheckBoxShow->setChecked(true);
         const StageWindow *w = StageWindow::existing();
-        if (w && w->showas) {
+        if (w && w->plot.showAs) {
             CheckBoxAs->setChecked(true);
-            const bool floor = w->that_stage && floorSizeKnown();
+            const bool floor = w->plot.hasFloor && floorSizeKnown();
             TextField1->setText(floor ? app.s_width : QString::number(app.showno1));
             TextField2->setText(floor ? app.s_height : QString::number(app.showno2));
         } else {
@@ -258,7 +258,7 @@ void prefswindow::showSizeUnits() {
 bool prefswindow::floorSizeKnown() {
     const StageWindow *w = StageWindow::existing();
     const App &app = theApp();
-    return w && !w->thestage.isNull() && !app.s_width.isEmpty() && !app.s_height.isEmpty();
+    return w && !w->plot.floor.isNull() && !app.s_width.isEmpty() && !app.s_height.isEmpty();
 }
 
 void prefswindow::buttonblack_Action() { Rectangle1->setBorder(buttonblack->isChecked() ? QColor(Qt::black) : kBlue); }
@@ -305,7 +305,7 @@ void prefswindow::CheckBox_sts_Action() { G.scale_to_stage = CheckBox_sts->isChe
 
 void prefswindow::TextField2_Open() {
     const StageWindow *w = StageWindow::existing();
-    if (w && w->that_stage) {
+    if (w && w->plot.hasFloor) {
         TextField2->setEnabled(true);
         TextField2->setText(theApp().s_height);
     } else {

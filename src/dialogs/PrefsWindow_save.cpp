@@ -49,23 +49,23 @@ void prefswindow::applyStageLayout() {
         w->StaticText1->move(w->StaticText1->x(), height - (G.band_height + 20));
         w->drawcanvas->resize(w->drawcanvas->width(), std::max(0, height - (G.band_height + 28)));
     } else {
-        if (!w->thestage.isNull() && w->thestage.height() < w->minimumHeight())
-            w->setMinimumHeight(std::max(w->thestage.height(), 576));
+        if (!w->plot.floor.isNull() && w->plot.floor.height() < w->minimumHeight())
+            w->setMinimumHeight(std::max(w->plot.floor.height(), 576));
         w->drawcanvas->resize(w->drawcanvas->width(), height);
         w->StaticText1->move(w->StaticText1->x(), height - 22);
     }
-    if (w->sides) {
-        if (w->legpic_r.isNull()) {
+    if (w->plot.hasWings) {
+        if (w->plot.rightLegs.isNull()) {
             const Picture wing = Catalogue::picture(QStringLiteral("wingright.png"));
             if (!wing.isNull()) {
-                w->rightwing = Picture(wing.width(), std::max(1, height - G.band_height - 26));
-                QPainter g(&w->rightwing.edit());
-                g.drawImage(QRect(0, 0, w->rightwing.width(), w->rightwing.height()), wing.image());
+                w->plot.rightWing = Picture(wing.width(), std::max(1, height - G.band_height - 26));
+                QPainter g(&w->plot.rightWing.edit());
+                g.drawImage(QRect(0, 0, w->plot.rightWing.width(), w->plot.rightWing.height()), wing.image());
             }
-            w->leftwing.setTransparent(1);
-            w->rightwing.setTransparent(1);
+            w->plot.leftWing.setTransparent(1);
+            w->plot.rightWing.setTransparent(1);
         } else {
-            w->do_legs(w->legno, true);
+            w->do_legs(w->plot.legCount, true);
         }
     }
 }
@@ -110,18 +110,18 @@ void prefswindow::PushButton1_Action() {
         // the user's own size takes the unit in force.
         const bool metric = floor ? app.s_metric : G.metric;
         // The floor in use takes the size the user gives it.
-        if (w && w->that_stage) {
+        if (w && w->plot.hasFloor) {
             app.s_width = *width;
             app.s_height = *depth;
             app.s_metric = metric;
         }
         if (w) {
-            w->showas = true;
-            w->user_str = StageArea::labelText(*width, *depth, metric);
+            w->plot.showAs = true;
+            w->plot.userSizeText = StageArea::labelText(*width, *depth, metric);
             w->do_usersize();
         }
     } else if (w) {
-        w->showas = false;
+        w->plot.showAs = false;
         w->do_measure();
     }
     // 6. The free-text input list goes onto the stage again.
@@ -138,9 +138,9 @@ void prefswindow::PushButton1_Action() {
     const bool sts = stsChosen_ ? G.scale_to_stage : app.carry_sts;
     if (PrefsWrites::writeSettings(G.metric, sts, G.eight_lines, G.use_subcolumns, G.list_off, G.select_color)) {
         app.carry_sts = sts;
-        if (w && w->grd)
-            w->do_grid(toInt32(w->gridsize));
-        if (w && !w->drawing)
+        if (w && w->plot.gridShown)
+            w->do_grid(toInt32(w->plot.gridStep));
+        if (w && !w->isDrawing())
             DrawingTools::hideToolbar();
         close();
     } else {

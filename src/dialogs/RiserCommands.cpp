@@ -29,7 +29,7 @@ bool StageWindow::EditRotate_Action() {
         }
         item->selected = false;
         item->toresize = false;
-        pass_inst = item;
+        rotation.item = item;
         rotate_win::instance();
         Canvas1->update();
         CommandDispatch::requestEnable();

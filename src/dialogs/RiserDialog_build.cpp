@@ -70,9 +70,9 @@ void newriser::PushButton1_Action() {
 
     tempic.setTransparent(1);
     StageWindow &stage = StageWindow::instance();
-    stage.riserpic.push_back(tempic);
-    stage.risernames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
-                            QString::number(stage.riserpic.size() - 1) + QLatin1Char(')'));
+    stage.inserting.riserViews.push_back(tempic);
+    stage.plot.riserNames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
+                                 QString::number(stage.inserting.riserViews.size() - 1) + QLatin1Char(')'));
     LoadInWindow &palette = LoadInWindow::instance();
     G.arm(Armed::Riser, tempic, QStringLiteral("riser") + label);
     palette.annex = myannex;
@@ -126,15 +126,15 @@ void newriser::choralBranch(const Units &units) {
         wi = button6->isChecked() ? QStringLiteral("2") : QStringLiteral("3");
     else
         wi = button8->isChecked() ? QStringLiteral("8") : QStringLiteral("6");
-    const QString prefix = StageWindow::instance().inc_choir ? QStringLiteral("Riser+Choir_")
-                                                             : QStringLiteral("ChoralRiser_");
+    const QString prefix = StageWindow::instance().inserting.withChoir ? QStringLiteral("Riser+Choir_")
+                                                                       : QStringLiteral("ChoralRiser_");
     G.pick_name = prefix + wi + units.choralUnit;
     do_choral();
     hide();
 }
 
 void newriser::do_choral() {
-    holdpic = Catalogue::picture(choralFile(wi, StageWindow::instance().inc_choir));
+    holdpic = Catalogue::picture(choralFile(wi, StageWindow::instance().inserting.withChoir));
     LoadInWindow::instance();
     QString label;
     if (checkdim->isChecked()) {

@@ -82,7 +82,9 @@ void newriser::CheckBoxchoir_Action() {
         field->setEnabled(!choral);
 }
 
-void newriser::CheckBoxinclude_Action() { StageWindow::instance().inc_choir = CheckBoxinclude->isChecked(); }
+void newriser::CheckBoxinclude_Action() {
+    StageWindow::instance().inserting.withChoir = CheckBoxinclude->isChecked();
+}
 
 void newriser::checkdim_Action() {
     placemenu->setEnabled(checkdim->isChecked());

@@ -121,11 +121,11 @@ void rotate_win::makeControls() {
 
 void rotate_win::Event_Open() {
     StageWindow &stage = StageWindow::instance();
-    inst = stage.pass_inst;
+    inst = stage.rotation.item;
     hold_this = inst ? inst->p : Picture();
     if (!hold_this.isNull()) {
         tempic = EditPictures::copyOf(hold_this);
-        stage.rotate_open = true;
+        stage.rotation.open = true;
         CommandDispatch::requestEnable();
     }
 }
@@ -154,11 +154,13 @@ void rotate_win::Slider1_ValueChanged() {
 }
 
 bool rotate_win::Slider1_MouseDown() {
-    StageWindow::instance().rotating = true;
+    StageWindow::instance().rotation.previewing = true;
     return false;
 }
 
-void rotate_win::Slider1_MouseDrag() { StageWindow::instance().rotating = true; }
+void rotate_win::Slider1_MouseDrag() {
+    StageWindow::instance().rotation.previewing = true;
+}
 
 // The preview stands in the item's place while the item is hidden, so it is drawn from the
 // first change of the slider on, however the slider was moved (the keyboard
@@ -170,19 +172,19 @@ void rotate_win::Run() {
     const double a = 360.0 - Slider1->value();
     Picture turned = EditPictures::copyOf(EditPictures::rotatedAndTrimmed(tempic, a));
     turned.setTransparent(1);
-    stage.turnpic = turned;
-    stage.inleft = inst->left;
-    stage.intop = inst->top;
-    stage.rotating = true;
+    stage.rotation.preview = turned;
+    stage.rotation.left = inst->left;
+    stage.rotation.top = inst->top;
+    stage.rotation.previewing = true;
     stage.Canvas1->repaint();
 }
 
 void rotate_win::PushButton1_Action() {
     StageWindow &stage = StageWindow::instance();
-    if (stage.turnpic.isNull())
+    if (stage.rotation.preview.isNull())
         return;
-    const Picture preview = stage.turnpic;
-    stage.turnpic = Picture();
+    const Picture preview = stage.rotation.preview;
+    stage.rotation.preview = Picture();
     // The preview never touched the item: this is its state before the turn.
     const EditHistory::States before = stage.statesOf({inst});
     inst->width = preview.width();
@@ -207,8 +209,8 @@ void rotate_win::putBack() {
     ended_ = true;
     StageWindow &stage = StageWindow::instance();
     tempic = Picture();
-    stage.turnpic = Picture();
-    stage.rotating = false;
+    stage.rotation.preview = Picture();
+    stage.rotation.previewing = false;
     if (inst) {
         inst->p = hold_this;
         inst->seen = true;
@@ -220,7 +222,7 @@ void rotate_win::Event_Close() {
     if (inst)
         inst->seen = true;
     if (StageWindow *stage = StageWindow::existing())
-        stage->rotate_open = false;
+        stage->rotation.open = false;
     CommandDispatch::requestEnable();
 }
 

@@ -54,7 +54,7 @@ Linewindow::Linewindow(QWidget *parent)
 void Linewindow::ShowWithin() {
     // The radio buttons set the alignment as they are chosen; a cancel puts this back.
     if (const StageWindow *w = StageWindow::existing())
-        topsideBefore_ = w->Topside;
+        topsideBefore_ = w->plot.floorAtTop;
     DialogParts::showWithin(this);
 }
 
@@ -69,17 +69,21 @@ void Linewindow::reject() {
     created = false;
     snums.clear();
     if (StageWindow *w = StageWindow::existing())
-        w->Topside = topsideBefore_;
+        w->plot.floorAtTop = topsideBefore_;
     QDialog::reject();
 }
 
-void Linewindow::buttontop_Action() { StageWindow::instance().Topside = true; }
+void Linewindow::buttontop_Action() {
+    StageWindow::instance().plot.floorAtTop = true;
+}
 
-void Linewindow::buttonmiddle_Action() { StageWindow::instance().Topside = false; }
+void Linewindow::buttonmiddle_Action() {
+    StageWindow::instance().plot.floorAtTop = false;
+}
 
 void Linewindow::PushButton1_Action() {
     StageWindow &w = StageWindow::instance();
-    w.Topside = buttontop->isChecked();
+    w.plot.floorAtTop = buttontop->isChecked();
     if (get) {
         get = false;
         w.get_stage();

@@ -97,10 +97,10 @@ void editstage::Event_Activate() {
     const StageWindow *w = StageWindow::existing();
     if (!w)
         return;
-    if (!w->createWidthText.isEmpty())
-        TextField1->setText(w->createWidthText);
-    if (!w->createDepthText.isEmpty())
-        TextField2->setText(w->createDepthText);
+    if (!w->inserting.floorWidthText.isEmpty())
+        TextField1->setText(w->inserting.floorWidthText);
+    if (!w->inserting.floorDepthText.isEmpty())
+        TextField2->setText(w->inserting.floorDepthText);
 }
 
 void editstage::PushButton2_Action() { reject(); }
@@ -125,9 +125,9 @@ void editstage::PushButton1_Action() {
         return;
     }
     App &app = theApp();
-    w.createWidthText = TextField1->text();
+    w.inserting.floorWidthText = TextField1->text();
     app.s_width = TextField1->text();
-    w.createDepthText = TextField2->text();
+    w.inserting.floorDepthText = TextField2->text();
     app.s_height = TextField2->text();
     app.s_metric = G.metric;
     savestage::instance().ShowWithin();

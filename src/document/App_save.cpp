@@ -49,7 +49,7 @@ void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
 
 void App::preparetosave() {
     StageWindow &w = StageWindow::instance();
-    G.plot_name = w.name1;
+    G.plot_name = w.plot.nameOnStage;
     // A plot whose file never came into being (a failed Save As) asks for one again.
     if (!saveas && saved && vv) {
         saveas = false;
@@ -117,7 +117,7 @@ void App::preparetosave() {
 void App::saveonce() {
     const QString target = *notNil(passfold ? &*passfold : nullptr, "no file to save into");
     StageWindow &w = StageWindow::instance();
-    const Doc::PlotModel plot = Doc::capturePlot(w, *this, w.name1);
+    const Doc::PlotModel plot = Doc::capturePlot(w, *this, w.plot.nameOnStage);
     blocks = plot.blocks;
     // A plot beyond what a read takes would make a file that does not open again.
     switch (Doc::beyondLimits(plot)) {

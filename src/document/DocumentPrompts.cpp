@@ -72,7 +72,7 @@ bool showRevertPrompt() {
     StageWindow *w = StageWindow::existing();
     const QString fileName = app.passfold ? QFileInfo(*app.passfold).fileName() : QString();
     app.caution = true;
-    const bool revert = revertwin::ask(w, fileName, w ? w->name1 : QString());
+    const bool revert = revertwin::ask(w, fileName, w ? w->plot.nameOnStage : QString());
     app.caution = false;
     // Without a file there is nothing to go back to: the plot stays as it is. The file is read
     // before the plot is closed, so a file that went missing keeps the plot on screen.

@@ -52,34 +52,34 @@ template <class T> std::vector<T> entries(const std::vector<T> &withPlaceholder)
 
 DrawingLayer captureDrawing(const StageWindow &w) {
     DrawingLayer d;
-    d.fillc = entries(w.fillc);
-    d.fillx = entries(w.fillx);
-    d.filly = entries(w.filly);
-    d.oldcirch = entries(w.oldcirch);
-    d.oldcircw = entries(w.oldcircw);
-    d.oldcircx = entries(w.oldcircx);
-    d.oldcircy = entries(w.oldcircy);
-    d.oldendcirch = entries(w.oldendcirch);
-    d.oldendcircw = entries(w.oldendcircw);
-    d.oldendrectx = entries(w.oldendrectx);
-    d.oldendrecty = entries(w.oldendrecty);
-    d.oldendx = entries(w.oldendx);
-    d.oldendy = entries(w.oldendy);
-    d.oldstartrectx = entries(w.oldstartrectx);
-    d.oldstartrecty = entries(w.oldstartrecty);
-    d.oldx = entries(w.oldx);
-    d.oldy = entries(w.oldy);
-    d.startrectx = w.startrectx;
-    d.startrecty = w.startrecty;
-    d.circh = w.circh;
-    d.circw = w.circw;
-    d.circx = w.circx;
-    d.circy = w.circy;
-    d.moverectx = w.moverectx;
-    d.moverecty = w.moverecty;
-    d.movex = w.movex;
-    d.movey = w.movey;
-    d.startx = w.startx;
+    d.fillc = entries(w.plot.fillc);
+    d.fillx = entries(w.plot.fillx);
+    d.filly = entries(w.plot.filly);
+    d.oldcirch = entries(w.plot.oldcirch);
+    d.oldcircw = entries(w.plot.oldcircw);
+    d.oldcircx = entries(w.plot.oldcircx);
+    d.oldcircy = entries(w.plot.oldcircy);
+    d.oldendcirch = entries(w.plot.oldendcirch);
+    d.oldendcircw = entries(w.plot.oldendcircw);
+    d.oldendrectx = entries(w.plot.oldendrectx);
+    d.oldendrecty = entries(w.plot.oldendrecty);
+    d.oldendx = entries(w.plot.oldendx);
+    d.oldendy = entries(w.plot.oldendy);
+    d.oldstartrectx = entries(w.plot.oldstartrectx);
+    d.oldstartrecty = entries(w.plot.oldstartrecty);
+    d.oldx = entries(w.plot.oldx);
+    d.oldy = entries(w.plot.oldy);
+    d.startrectx = w.plot.startrectx;
+    d.startrecty = w.plot.startrecty;
+    d.circh = w.plot.circh;
+    d.circw = w.plot.circw;
+    d.circx = w.plot.circx;
+    d.circy = w.plot.circy;
+    d.moverectx = w.plot.moverectx;
+    d.moverecty = w.plot.moverecty;
+    d.movex = w.plot.movex;
+    d.movey = w.plot.movey;
+    d.startx = w.plot.startx;
     return d;
 }
 
@@ -91,8 +91,8 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.converted = app.converted;
     p.width = w.Canvas1->width();
     p.height = w.Canvas1->height();
-    p.drop = w.drop;
-    p.sides = w.sides;
+    p.drop = w.plot.hasCurtain;
+    p.sides = w.plot.hasWings;
     // Text typed into the free-text list is part of the plot before it is written to the
     // stage, as the grid list's cells are: both lists' windows put each edit into it.
     p.listText = G.list_text;
@@ -101,45 +101,45 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     for (const InstrumentPtr &i : G.stage_items)
         if (i)
             p.items.push_back(captureItem(*i));
-    p.bf_is = w.bf_is;
-    p.legpic_r = w.legpic_r;
-    p.legno = w.legno;
+    p.bf_is = w.plot.hasDrawing;
+    p.legpic_r = w.plot.rightLegs;
+    p.legno = w.plot.legCount;
     p.dont_scale = G.dont_scale;
-    if (w.bf_is)
+    if (w.plot.hasDrawing)
         p.drawing = captureDrawing(w);
 
     CurtainGeometry &c = p.curtain;
-    if (w.drop && !w.bkdrop_pic.isNull()) {
+    if (w.plot.hasCurtain && !w.plot.curtain.isNull()) {
         c.hasCurtain = true;
-        c.curtainWidth = w.bkdrop_pic.width();
+        c.curtainWidth = w.plot.curtain.width();
         c.adjRLeft = w.adjR->x();
         c.adjLLeft = w.adjL->x();
         // The depth the curtain hangs at, as the stage shows it (the depth handle's top).
         c.stagey = w.adjxy->y();
-        if (w.sides) {
+        if (w.plot.hasWings) {
             c.hasWingHeight = true;
             // From the canvas, the list band and the depth as they are now: the drawing
             // overlay's height follows the band only when the overlay is next opened.
             c.wingHeight = w.Canvas1->height() - G.band_height - 26 - c.stagey;
-            if (w.legpic_r.isNull()) {
+            if (w.plot.rightLegs.isNull()) {
                 c.hasWingEdges = true;
-                c.drawRwing = w.drawRwing;
-                c.drawLwing = w.drawLwing;
+                c.drawRwing = w.plot.rightWingX;
+                c.drawLwing = w.plot.leftWingX;
             }
         }
     }
 
-    p.gridStep = toInt32(w.gridsize); // the whole step the grid is drawn with
-    p.grd = w.grd;
+    p.gridStep = toInt32(w.plot.gridStep); // the whole step the grid is drawn with
+    p.grd = w.plot.gridShown;
     p.printgrid = app.printgrid;
     p.show_size = G.show_size;
-    p.showas = w.showas;
+    p.showas = w.plot.showAs;
     p.showno1 = app.showno1;
     p.showno2 = app.showno2;
-    p.thelist = w.thelist;
-    p.that_stage = w.that_stage;
-    p.Topside = w.Topside;
-    p.floor = w.drop ? w.thestage_w : w.thestage;
+    p.thelist = w.plot.takenLabels;
+    p.that_stage = w.plot.hasFloor;
+    p.Topside = w.plot.floorAtTop;
+    p.floor = w.plot.hasCurtain ? w.plot.floorWithCurtain : w.plot.floor;
 
     p.eight_lines = G.eight_lines;
     p.use_subcolumns = G.use_subcolumns;
@@ -149,8 +149,8 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
         for (int n = 1; n <= p.blocks; ++n) {
             GridPage page;
             page.layout = n - 1 < app.settings.size() ? app.settings[n - 1] : QString();
-            if (size_t(n - 1) < w.big_pix.size())
-                page.picture = w.big_pix[size_t(n - 1)];
+            if (size_t(n - 1) < w.plot.listPages.size())
+                page.picture = w.plot.listPages[size_t(n - 1)];
             if (const QStringList *cells = app.page(n))
                 for (int j = 0; j < kCellsPerPage && j < cells->size(); ++j)
                     page.cells[j] = cells->at(j);

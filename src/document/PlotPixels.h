@@ -17,12 +17,12 @@ inline PictureBlob::PixelBudget plotPixels(const StageWindow &w, const Picture *
     for (const InstrumentPtr &item : G.stage_items)
         if (item && &item->p != replaced)
             budget.add(item->p);
-    budget.add(w.legpic_r);
+    budget.add(w.plot.rightLegs);
     if (!floorReplaced) {
-        budget.add(w.thestage);
-        budget.add(w.thestage_w);
+        budget.add(w.plot.floor);
+        budget.add(w.plot.floorWithCurtain);
     }
-    for (const Picture &page : w.big_pix)
+    for (const Picture &page : w.plot.listPages)
         budget.add(page);
     return budget;
 }

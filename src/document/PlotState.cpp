@@ -141,7 +141,7 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 // `atSize`, when given, is the stage size the plot is taken at, in place of the window's own.
 Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
          const QSize *atSize = nullptr) {
-    Doc::PlotModel plot = Doc::capturePlot(w, app, w.name1);
+    Doc::PlotModel plot = Doc::capturePlot(w, app, w.plot.nameOnStage);
     if (atSize && atSize->isValid()) {
         plot.width = atSize->width();
         plot.height = atSize->height();
@@ -190,7 +190,7 @@ void adopt(StageWindow &w) {
 // A digest that differs from the last one seen shows a change that no event brought (code that
 // edits the plot and asks at once): the next settle looks at the plot again.
 QByteArray digest(const StageWindow &w, App &app) {
-    QByteArray now = digestOf(Doc::capturePlot(w, app, w.name1));
+    QByteArray now = digestOf(Doc::capturePlot(w, app, w.plot.nameOnStage));
     State &s = state();
     if (now != s.seen.all)
         ++s.epoch;

@@ -109,12 +109,12 @@ void StageApply::windowAndItems() {
         return;
     const PlotModel &p = r_.plot;
     setCanvasSize(p.width, p.height);
-    w_.drop = p.drop;
-    w_.sides = p.sides;
+    w_.plot.hasCurtain = p.drop;
+    w_.plot.hasWings = p.sides;
     app_.bnd = std::int32_t(p.items.size()) - 1;
     G.list_text = p.listText;
     G.list_written = p.listText;
-    w_.name1 = p.name;
+    w_.plot.nameOnStage = p.name;
     first_ = G.stage_items.size();
     for (const PlotItem &stored : p.items) {
         auto item = std::make_shared<instrument>();
@@ -131,11 +131,11 @@ void StageApply::windowAndItems() {
         w_.loadsaved(item->nom, item->p, p.items[k].left, p.items[k].top, item);
         converted_ = converted_ || (item->scaled && !wasScaled);
     }
-    w_.bf_is = p.bf_is;
+    w_.plot.hasDrawing = p.bf_is;
     if (r_.has.legs) {
-        w_.legpic_r = p.legpic_r;
-        w_.legpic_r.setTransparent(1);
-        w_.legno = p.legno;
+        w_.plot.rightLegs = p.legpic_r;
+        w_.plot.rightLegs.setTransparent(1);
+        w_.plot.legCount = p.legno;
         w_.markLegs();
     }
 }
@@ -164,8 +164,8 @@ void StageApply::notesAndFlags() {
             i.riser = s.riser;
             i.reversed = s.reversed;
             if (s.riser) {
-                w_.risers.push_back(i.p);
-                w_.risernames << i.nom;
+                w_.plot.riserPictures.push_back(i.p);
+                w_.plot.riserNames << i.nom;
             }
         }
         if (r_.has.thelock) {
@@ -184,48 +184,49 @@ void StageApply::notesAndFlags() {
 }
 
 void StageApply::drawing() {
-    if (!w_.bf_is || !r_.has.thedata1)
+    if (!w_.plot.hasDrawing || !r_.has.thedata1)
         return;
     const DrawingLayer &d = r_.plot.drawing;
     auto append = [](auto &to, const auto &from) { to.insert(to.end(), from.begin(), from.end()); };
-    append(w_.fillc, d.fillc);
-    append(w_.fillx, d.fillx);
-    append(w_.filly, d.filly);
-    append(w_.oldcirch, d.oldcirch);
-    append(w_.oldcircw, d.oldcircw);
-    append(w_.oldcircx, d.oldcircx);
-    append(w_.oldcircy, d.oldcircy);
-    append(w_.oldendcirch, d.oldendcirch);
-    append(w_.oldendcircw, d.oldendcircw);
-    append(w_.oldendrectx, d.oldendrectx);
-    append(w_.oldendrecty, d.oldendrecty);
-    append(w_.oldendx, d.oldendx);
-    append(w_.oldendy, d.oldendy);
-    append(w_.oldstartrectx, d.oldstartrectx);
-    append(w_.oldstartrecty, d.oldstartrecty);
-    append(w_.oldx, d.oldx);
-    append(w_.oldy, d.oldy);
-    w_.startrectx = d.startrectx;
-    w_.startrecty = d.startrecty;
-    w_.circh = d.circh;
-    w_.circw = d.circw;
-    w_.circx = d.circx;
-    w_.circy = d.circy;
-    w_.moverectx = d.moverectx;
-    w_.moverecty = d.moverecty;
-    w_.movex = d.movex;
-    w_.movey = d.movey;
-    w_.startx = d.startx;
+    append(w_.plot.fillc, d.fillc);
+    append(w_.plot.fillx, d.fillx);
+    append(w_.plot.filly, d.filly);
+    append(w_.plot.oldcirch, d.oldcirch);
+    append(w_.plot.oldcircw, d.oldcircw);
+    append(w_.plot.oldcircx, d.oldcircx);
+    append(w_.plot.oldcircy, d.oldcircy);
+    append(w_.plot.oldendcirch, d.oldendcirch);
+    append(w_.plot.oldendcircw, d.oldendcircw);
+    append(w_.plot.oldendrectx, d.oldendrectx);
+    append(w_.plot.oldendrecty, d.oldendrecty);
+    append(w_.plot.oldendx, d.oldendx);
+    append(w_.plot.oldendy, d.oldendy);
+    append(w_.plot.oldstartrectx, d.oldstartrectx);
+    append(w_.plot.oldstartrecty, d.oldstartrecty);
+    append(w_.plot.oldx, d.oldx);
+    append(w_.plot.oldy, d.oldy);
+    w_.plot.startrectx = d.startrectx;
+    w_.plot.startrecty = d.startrecty;
+    w_.plot.circh = d.circh;
+    w_.plot.circw = d.circw;
+    w_.plot.circx = d.circx;
+    w_.plot.circy = d.circy;
+    w_.plot.moverectx = d.moverectx;
+    w_.plot.moverecty = d.moverecty;
+    w_.plot.movex = d.movex;
+    w_.plot.movey = d.movey;
+    w_.plot.startx = d.startx;
 }
 
 void StageApply::curtain() {
-    if (!w_.drop)
+    if (!w_.plot.hasCurtain)
         return;
     const CurtainGeometry &c = r_.plot.curtain;
     const int canvasH = w_.Canvas1->height();
     if (r_.has.thedata2 && c.hasCurtain) {
-        w_.bkdrop_pic = stretched(Curtain::picture(), QRect(0, 0, Curtain::kSourceWidth, Curtain::kBandHeight),
-                                  storedSize(c.curtainWidth), Curtain::kBandHeight);
+        w_.plot.curtain =
+            stretched(Curtain::picture(), QRect(0, 0, Curtain::kSourceWidth, Curtain::kBandHeight),
+                      storedSize(c.curtainWidth), Curtain::kBandHeight);
         w_.adjR->move(storedPlace(c.adjRLeft), w_.adjR->y());
         w_.adjL->move(storedPlace(c.adjLLeft), w_.adjL->y());
         // The curtain hangs at the depth it was saved at. A plot with a floor places its curtain
@@ -233,33 +234,34 @@ void StageApply::curtain() {
         const int depth = std::clamp(c.stagey, 0, std::min(canvasH, 300));
         w_.adjxy->move(w_.adjxy->x(), depth);
         if (!r_.has.stagePicture)
-            w_.stagey = std::clamp(c.stagey, 0, canvasH);
+            w_.plot.curtainDepth = std::clamp(c.stagey, 0, canvasH);
     }
-    if (r_.has.thedata2 && c.hasWingHeight && w_.legpic_r.isNull() && c.hasWingEdges) {
-        w_.rightwing = stretched(Catalogue::picture(QStringLiteral("wingright.png")), QRect(0, 0, Curtain::kWingWidth, 500),
-                                 Curtain::kWingWidth, storedSize(c.wingHeight));
-        w_.leftwing = Picture(w_.rightwing.image().mirrored(true, false), 1);
-        w_.drawRwing = storedPlace(c.drawRwing);
-        w_.drawLwing = storedPlace(c.drawLwing);
+    if (r_.has.thedata2 && c.hasWingHeight && w_.plot.rightLegs.isNull() && c.hasWingEdges) {
+        w_.plot.rightWing =
+            stretched(Catalogue::picture(QStringLiteral("wingright.png")),
+                      QRect(0, 0, Curtain::kWingWidth, 500), Curtain::kWingWidth, storedSize(c.wingHeight));
+        w_.plot.leftWing = Picture(w_.plot.rightWing.image().mirrored(true, false), 1);
+        w_.plot.rightWingX = storedPlace(c.drawRwing);
+        w_.plot.leftWingX = storedPlace(c.drawLwing);
         // The handles stay where the file put them: the wings' edges are not always the same
         // distance from them (a resize and adjust mode place the left wing otherwise), and a
         // plot must open with its curtain's ends where they were saved.
     }
     check("CurtainBackdrop");
-    if (w_.sides) {
+    if (w_.plot.hasWings) {
         check("CurtainWings");
         w_.timerwings->setMode(1);
     }
-    if (!w_.legpic_r.isNull())
-        w_.do_legs(w_.legno, true);
+    if (!w_.plot.rightLegs.isNull())
+        w_.do_legs(w_.plot.legCount, true);
 }
 
 void StageApply::labelsAndList() {
     const PlotModel &p = r_.plot;
     if (r_.has.th_list)
-        w_.thelist << p.thelist;
+        w_.plot.takenLabels << p.thelist;
     else
-        w_.thelist << labelsOfItems(p.items);
+        w_.plot.takenLabels << labelsOfItems(p.items);
     if (!r_.has.listheight)
         return;
     G.eight_lines = p.eight_lines;
@@ -284,8 +286,8 @@ void StageApply::labelsAndList() {
         if (app_.settings.size() <= int(i))
             app_.settings.resize(int(i) + 1);
         app_.settings[int(i)] = page.layout;
-        if (r_.pagePictureRead[i] && i < w_.big_pix.size())
-            w_.big_pix[i] = page.picture;
+        if (r_.pagePictureRead[i] && i < w_.plot.listPages.size())
+            w_.plot.listPages[i] = page.picture;
         w_.do_right(n);
         if (QStringList *cells = app_.page(n))
             *cells = page.cells; // the page's cells are replaced, never added behind old ones
@@ -296,12 +298,12 @@ void StageApply::floor() {
     if (!r_.has.thestage)
         return;
     const PlotModel &p = r_.plot;
-    w_.that_stage = p.that_stage;
+    w_.plot.hasFloor = p.that_stage;
     if (!p.that_stage)
         return;
     if (!G.dont_scale)
         G.scale_to_stage = true;
-    w_.Topside = p.Topside;
+    w_.plot.floorAtTop = p.Topside;
     if (!r_.has.stagePicture)
         return;
     const Picture &floorPic = p.floor;
@@ -311,14 +313,16 @@ void StageApply::floor() {
     if (width != w_.Canvas1->width() || height != w_.Canvas1->height())
         setCanvasSize(width, height);
     const int curtainH = Curtain::height();
-    if (w_.drop) {
-        w_.thestage_w = floorPic;
+    if (w_.plot.hasCurtain) {
+        w_.plot.floorWithCurtain = floorPic;
         const int cutW = floorPic.width() - 2 * Curtain::kWingWidth;
         const int cutH = floorPic.height() - curtainH;
         // A widened floor too small to hold its margins is used as it is.
-        w_.thestage = cutW > 0 && cutH > 0 ? Picture(floorPic.image().copy(Curtain::kWingWidth, curtainH, cutW, cutH), 0) : floorPic;
+        w_.plot.floor = cutW > 0 && cutH > 0
+                            ? Picture(floorPic.image().copy(Curtain::kWingWidth, curtainH, cutW, cutH), 0)
+                            : floorPic;
     } else {
-        w_.thestage = floorPic;
+        w_.plot.floor = floorPic;
     }
     const int canvasW = w_.Canvas1->width();
     const int stageH = std::max(1, w_.Canvas1->height() - G.band_height);
@@ -327,11 +331,11 @@ void StageApply::floor() {
     {
         QPainter g(&backdrop);
         const int x = int(double(canvasW) / 2 - double(floorPic.width()) / 2);
-        const int y = w_.Topside ? 0 : int(double(stageH) / 2 - double(floorPic.height()) / 2);
+        const int y = w_.plot.floorAtTop ? 0 : int(double(stageH) / 2 - double(floorPic.height()) / 2);
         g.drawImage(x, y, floorPic.image());
     }
-    w_.stemp = Picture(backdrop, 0);
-    w_.Canvas1->setBackdrop(w_.stemp);
+    w_.plot.backdrop = Picture(backdrop, 0);
+    w_.Canvas1->setBackdrop(w_.plot.backdrop);
     for (std::size_t k = 0; k < p.items.size() && first_ + k < G.stage_items.size(); ++k)
         if (G.stage_items[first_ + k]->stair)
             w_.do_stepwise(G.stage_items[first_ + k]);
@@ -340,14 +344,14 @@ void StageApply::floor() {
 void StageApply::gridAndTitle() {
     const PlotModel &p = r_.plot;
     if (r_.has.gridfile) {
-        w_.gridsize = double(p.gridStep);
-        w_.grd = p.grd;
-        if (w_.grd)
+        w_.plot.gridStep = double(p.gridStep);
+        w_.plot.gridShown = p.grd;
+        if (w_.plot.gridShown)
             w_.gridtimer->setMode(1);
         if (r_.has.printgrid)
             app_.printgrid = p.printgrid;
     }
-    if (!w_.name1.isEmpty() && !app_.converted) {
+    if (!w_.plot.nameOnStage.isEmpty() && !app_.converted) {
         app_.converted = true;
         w_.TextArea1->setFontFamily(QStringLiteral("system"));
         w_.TextArea1->setFontPointSize(18);
@@ -368,20 +372,21 @@ void StageApply::stageSize() {
     w_.sizetimer->setMode(1);
     if (!r_.has.showas)
         return;
-    w_.showas = p.showas;
-    if (!w_.showas || !r_.has.showno)
+    w_.plot.showAs = p.showas;
+    if (!w_.plot.showAs || !r_.has.showno)
         return;
     QString width, depth;
     bool metric = G.metric;
-    if (w_.that_stage) {
+    if (w_.plot.hasFloor) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
         if (app_.s_width.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
             app_.s_width = QString::number(p.showno1);
             app_.s_height = QString::number(p.showno2);
             // A plot keeps no unit with its sizes; a floor drawn to scale tells it by its
             // pixels, any other size is read in the units in force.
-            app_.s_metric = StageArea::unitOfFloor(w_.thestage.width(), w_.thestage.height(), p.showno1, p.showno2)
-                                .value_or(G.metric);
+            app_.s_metric =
+                StageArea::unitOfFloor(w_.plot.floor.width(), w_.plot.floor.height(), p.showno1, p.showno2)
+                    .value_or(G.metric);
         }
         width = app_.s_width;
         depth = app_.s_height;
@@ -394,7 +399,7 @@ void StageApply::stageSize() {
     }
     if (width.isEmpty() || depth.isEmpty())
         return;
-    w_.user_str = StageArea::labelText(width, depth, metric);
+    w_.plot.userSizeText = StageArea::labelText(width, depth, metric);
     w_.do_usersize();
 }
 

@@ -19,7 +19,7 @@ bool StageWindow::Event_CancelClose(bool /*appQuitting*/) {
     } else {
         while (PlotState::changed()) {
             G.cancel_close = false;
-            const auto answer = saveitwindow::ask(this, app.FileName, name1);
+            const auto answer = saveitwindow::ask(this, app.FileName, plot.nameOnStage);
             if (answer == saveitwindow::Answer::Save) {
                 app.preparetosave();
                 continue; // saved: the plot is its file now; otherwise ask again

@@ -22,7 +22,7 @@ void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_
     Picture shown = pic;
     // Read into a stage that shows a floor while new items are scaled to it: the item is
     // scaled like a newly placed one, unless it was scaled when it was saved.
-    if (that_stage && G.scale_to_stage && !G.dont_scale && !item->scaled && !item->stair && !item->note &&
+    if (plot.hasFloor && G.scale_to_stage && !G.dont_scale && !item->scaled && !item->stair && !item->note &&
         !item->riser && !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
@@ -43,13 +43,13 @@ void StageWindow::loadsaved(const QString &name, const Picture &pic, std::int32_
 // beyond it) so that no line or descender is cut, then trimmed of its white margin.
 void StageWindow::WriteName() {
     constexpr int kTitleWidth = 535;
-    TextArea1->setPlainText(name1);
+    TextArea1->setPlainText(plot.nameOnStage);
     QTextDocument doc;
     doc.setDocumentMargin(0);
     QFont font = TextArea1->currentFont();
     font.setPixelSize(TextSize::stagePixels(TextArea1->fontPointSize())); // as a text block of that size
     doc.setDefaultFont(font);
-    doc.setPlainText(name1);
+    doc.setPlainText(plot.nameOnStage);
     doc.setTextWidth(kTitleWidth);
     const int w = std::max(1, std::min(kTitleWidth, int(std::ceil(doc.idealWidth())) + 2));
     const int h = std::max(1, int(std::ceil(doc.size().height())) + 2);
@@ -64,8 +64,8 @@ void StageWindow::WriteName() {
     note->left = 12;
     note->top = Canvas1->height() - G.band_height - 24;
     note->note = true;
-    note->message = name1;
-    note->nom = name1.left(12) + QStringLiteral("...");
+    note->message = plot.nameOnStage;
+    note->nom = plot.nameOnStage.left(12) + QStringLiteral("...");
     note->fontname = TextArea1->fontFamily();
     note->notesize = toInt32(TextArea1->fontPointSize());
     note->notebold = TextArea1->fontWeight() >= QFont::Bold;
@@ -80,7 +80,7 @@ void StageWindow::WriteName() {
     G.stage_items.push_back(note);
     Canvas1->update();
     if (App *app = App::instance(); app && app->FileName.isEmpty()) {
-        QString title = name1;
+        QString title = plot.nameOnStage;
         while (!title.isEmpty() && title.front().isSpace())
             title.remove(0, 1);
         setPlotTitle(title);

@@ -140,11 +140,7 @@ void new_win::PushButton1_Action() {
     for (const PageWidth &pw : kPageWidths) {
         if (pw.page != page || stage.Canvas1->width() >= pw.width)
             continue;
-        const bool was = stage.squelch;
-        stage.squelch = true;
-        stage.setStageSize(pw.width, stage.Canvas1->height());
-        stage.size_it();
-        stage.squelch = was;
+        stage.widenWithoutReadout(pw.width);
     }
     Do_write(page - 1);
 }
@@ -174,8 +170,8 @@ void new_win::Do_write(std::int32_t index) {
     }
     BandDrawings::remember(big_pic, [page = std::move(page)](QPainter &g) { drawPage(g, page); });
     StageWindow &stage = StageWindow::instance();
-    if (index >= 0 && std::size_t(index) < stage.big_pix.size())
-        stage.big_pix[std::size_t(index)] = big_pic;
+    if (index >= 0 && std::size_t(index) < stage.plot.listPages.size())
+        stage.plot.listPages[std::size_t(index)] = big_pic;
     stage.do_right(index + 1);
     stage.Canvas1->update();
 }

@@ -82,7 +82,7 @@ void LoadInWindow::ButtonWrite_Action() {
         }
         G.pick_pic = badged;
         if (StageWindow *stage = StageWindow::existing())
-            stage->monmix = QStringLiteral("_mix") + text;
+            stage->inserting.monitorMix = QStringLiteral("_mix") + text;
         TextArea1->clear();
         // The mix badge is drawn already: the preview must not hand the bare badge on later.
         Lp = Picture();

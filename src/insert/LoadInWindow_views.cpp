@@ -77,7 +77,7 @@ Picture LoadInWindow::do_sts(const Picture &picture) {
     if (copy.isNull())
         return Picture();
     const StageWindow *stage = StageWindow::existing();
-    if (!G.loading_doc && !(stage && stage->ling)) {
+    if (!G.loading_doc && !(stage && stage->inserting.handScaledCopyBack)) {
         do_pick(copy);
         return Picture();
     }
@@ -94,7 +94,7 @@ void LoadInWindow::followArmed() {
     annex.clear();
     Lp = Picture();
     if (StageWindow *stage = StageWindow::existing()) {
-        stage->monmix.clear();
+        stage->inserting.monitorMix.clear();
         // the picture that follows the pointer over the stage is the one armed now, or none
         stage->Canvas1->update();
     }

@@ -126,8 +126,7 @@ void App::lose_stage(const QString &name) {
         --sally;
     }
     if (stagecall.size() - 1 < 1)
-        if (StageWindow *w = StageWindow::existing())
-            w->have_stages = false;
+        G.library_has_floors = false;
     if (!PrefsStore::openExisting())
         return;
     // The stage's own stream goes with its name, so that nothing unlisted stays behind.

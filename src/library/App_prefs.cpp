@@ -21,8 +21,8 @@ struct ForStageWindow {
 } g_forWindow;
 
 void handOver() {
-    if (StageWindow *w = StageWindow::existing())
-        applyStartupPrefs(*w);
+    if (StageWindow::existing())
+        applyStartupPrefs();
 }
 
 // One stream's fields read by `read`; a stream shorter than its layout leaves what it had
@@ -52,11 +52,11 @@ std::optional<QByteArray> entryBytes(VirtualVolume &store, const QString &name) 
 }
 } // namespace
 
-void applyStartupPrefs(StageWindow &window) {
+void applyStartupPrefs() {
     if (g_forWindow.have_stages)
-        window.have_stages = *g_forWindow.have_stages;
+        G.library_has_floors = *g_forWindow.have_stages;
     if (g_forWindow.keepvalue)
-        window.keepvalue = *g_forWindow.keepvalue;
+        G.startup_list_style = *g_forWindow.keepvalue;
     g_forWindow = {};
 }
 

@@ -43,8 +43,8 @@ void chooseStage(const QString &name) {
         return;
     }
     w.Canvas1->setBackdrop(Picture());
-    w.stemp = Picture();
-    if (w.drop)
+    w.plot.backdrop = Picture();
+    if (w.plot.hasCurtain)
         w.drop_drop();
     Picture floor;
     for (int i = 1; i < app.stagecall.size(); ++i) {
@@ -66,10 +66,10 @@ void chooseStage(const QString &name) {
         const int H = std::max(w.Canvas1->height(), floor.height() + B);
         if (W != w.Canvas1->width() || H != w.Canvas1->height())
             w.setStageSize(W, H);
-        w.thestage = floor;
+        w.plot.floor = floor;
     }
-    if (!w.thestage.isNull()) {
-        w.that_stage = true;
+    if (!w.plot.floor.isNull()) {
+        w.plot.hasFloor = true;
         Linewindow &chooser = Linewindow::instance();
         chooser.get = true;
         chooser.ShowWithin();
@@ -80,7 +80,8 @@ void chooseStageRemoval(const QString &name) {
     const App &app = theApp();
     const int i = LibraryNames::indexOf(app.stagecall, name);
     const StageWindow *w = StageWindow::existing();
-    const bool onCanvas = i > 0 && w && size_t(i) < G.stage_pics.size() && samePicture(w->thestage, G.stage_pics[size_t(i)]);
+    const bool onCanvas =
+        i > 0 && w && size_t(i) < G.stage_pics.size() && samePicture(w->plot.floor, G.stage_pics[size_t(i)]);
     Xthestage &sheet = Xthestage::instance();
     sheet.setUp(name, onCanvas);
     sheet.ShowModalWithin();

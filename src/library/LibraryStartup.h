@@ -1,12 +1,11 @@
 #pragma once
 // Wiring of the user library into start-up.
-class StageWindow;
 
 // Binds the application's Preferences and About commands (call once from App::run, after
 // the menu bar is made).
 void installLibraryCommands();
 
-// The stage window's share of the settings read at start-up (StageWindow.have_stages and
-// the input-list style keepvalue). App::do_prefs hands them over itself when the window is
-// open; otherwise call this once the window has been made.
-void applyStartupPrefs(StageWindow &window);
+// The stage window's share of the settings read at start-up (whether the library holds floors,
+// and the input-list style the first plot takes). App::do_prefs hands them over itself when the
+// window is open; otherwise call this once the window has been made.
+void applyStartupPrefs();

@@ -39,14 +39,15 @@ QRect availableScreen() {
 std::int32_t StageWindow::placeFloor(const Picture &floor) {
     const int W = Canvas1->width();
     const int B = G.band_height;
-    const std::int32_t top = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - floor.height() / 2.0);
-    stemp = Picture(W, std::max(1, Canvas1->height() - B));
+    const std::int32_t top =
+        plot.floorAtTop ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - floor.height() / 2.0);
+    plot.backdrop = Picture(W, std::max(1, Canvas1->height() - B));
     {
-        QPainter g(&stemp.edit());
+        QPainter g(&plot.backdrop.edit());
         floor.drawOn(g, toInt32(W / 2.0 - floor.width() / 2.0), top);
     }
-    stemp.setTransparent(1);
-    Canvas1->setBackdrop(stemp);
+    plot.backdrop.setTransparent(1);
+    Canvas1->setBackdrop(plot.backdrop);
     Canvas1->update();
     return top;
 }
@@ -64,13 +65,14 @@ bool StageWindow::StageImport_Action() {
 }
 
 bool StageWindow::StageRemove_Action() {
-    if (thestage.isNull())
+    if (plot.floor.isNull())
         return true;
     // The curtain is laid on the floor: it goes with it, and the question says so.
     const QString kept = QStringLiteral("The Stage menus keep the floors saved in them.");
     const int answer = Dialogs::question(
         this, QStringLiteral("Would you like to remove the stage floor from your stage plot?"),
-        drop ? QStringLiteral("The curtain, with its wings and legs, goes with it. ") + kept : kept,
+        plot.hasCurtain ? QStringLiteral("The curtain, with its wings and legs, goes with it. ") + kept
+                        : kept,
         {QStringLiteral("Remove"), QStringLiteral("Cancel")}, 1);
     if (answer == 0)
         takeFloorOff();
@@ -78,22 +80,22 @@ bool StageWindow::StageRemove_Action() {
 }
 
 void StageWindow::takeFloorOff() {
-    thestage_w = Picture();
-    thestage = Picture();
-    that_stage = false;
-    if (drop)
+    plot.floorWithCurtain = Picture();
+    plot.floor = Picture();
+    plot.hasFloor = false;
+    if (plot.hasCurtain)
         drop_drop();
-    stemp = Picture();
+    plot.backdrop = Picture();
     Canvas1->setBackdrop(Picture());
-    if (grd) {
-        grd = false;
-        gridpic = Picture();
+    if (plot.gridShown) {
+        plot.gridShown = false;
+        plot.gridPicture = Picture();
         theApp().printgrid = false;
         // The palette's grid boxes follow grd and printgrid; the palette itself goes.
         DrawingTools::hideToolbar();
     }
-    floorTop = 0;
-    gridLeft = 0;
+    plot.floorTop = 0;
+    plot.gridLeft = 0;
     // A large floor held the window at its size; without it the window may be made as small as
     // its layout lets any plot's be.
     setMinimumSize(layout() ? layout()->totalMinimumSize() : QSize(kDesignWidth, kDesignHeight));
@@ -104,8 +106,10 @@ void StageWindow::takeFloorOff() {
 void StageWindow::do_mystage() {
     // A floor larger than a picture can be stored would show now and be lost on saving; the
     // floor-size sheet refuses it, and stays open, before it gets here.
-    if (!StageFloors::createRefusal(createWidthText.toDouble(), createDepthText.toDouble()).isEmpty() ||
-        !Doc::floorFits(*this, StageFloors::createdSize(createWidthText.toDouble(), createDepthText.toDouble())))
+    if (!StageFloors::createRefusal(inserting.floorWidthText.toDouble(), inserting.floorDepthText.toDouble())
+             .isEmpty() ||
+        !Doc::floorFits(*this, StageFloors::createdSize(inserting.floorWidthText.toDouble(),
+                                                        inserting.floorDepthText.toDouble())))
         return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
@@ -117,10 +121,11 @@ void StageWindow::do_mystage() {
     const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
     // Without an edge picture the floor is the bare frame of its lines.
     const int fh = edgeF.isNull() ? 0 : edgeF.height();
-    const QSize size = StageFloors::createdSize(createWidthText.toDouble(), createDepthText.toDouble());
+    const QSize size =
+        StageFloors::createdSize(inserting.floorWidthText.toDouble(), inserting.floorDepthText.toDouble());
     const int W = size.width();
     const int D = size.height();
-    stagefloor = Picture(W, D);
+    plot.builtFloor = Picture(W, D);
     // The whole floor shows at once above the list band, as it does when the plot is opened.
     if (Canvas1->width() < W || Canvas1->height() - G.band_height < D)
         setStageSize(std::max(Canvas1->width(), W), std::max(Canvas1->height(), D + G.band_height));
@@ -136,7 +141,7 @@ void StageWindow::do_mystage() {
     half.setTransparent(1);
     busy.step();
     {
-        QPainter g(&stagefloor.edit());
+        QPainter g(&plot.builtFloor.edit());
         const QImage &left = half.drawable();
         g.drawImage(0, 0, left);
         busy.step();
@@ -154,13 +159,13 @@ void StageWindow::do_mystage() {
     busy.step();
     // The floor in use starts as the floor itself; it is shared, not drawn again, until the
     // curtain is laid on it.
-    thestage = stagefloor;
+    plot.floor = plot.builtFloor;
     busy.step();
-    if (drop)
+    if (plot.hasCurtain)
         drop_drop();
-    floorTop = placeFloor(thestage);
+    plot.floorTop = placeFloor(plot.floor);
     // The floor is in use from now on, saved in the library or not: the plot keeps it.
-    that_stage = true;
+    plot.hasFloor = true;
     showStageSize();
 }
 
@@ -201,8 +206,8 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     app.s_width = QString::number(stageWidth);
     app.s_height = QString::number(D);
     app.s_metric = G.metric;
-    that_stage = true;
-    newname = ImageFiles::importName(path);
+    plot.hasFloor = true;
+    inserting.importName = ImageFiles::importName(path);
     Picture floor(Wp, Hp);
     {
         QPainter g(&floor.edit());
@@ -215,25 +220,25 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     if (needW != Canvas1->width() || needH != Canvas1->height())
         setStageSize(needW, needH);
     floor.setTransparent(1);
-    thestage = floor;
-    floorTop = placeFloor(thestage);
+    plot.floor = floor;
+    plot.floorTop = placeFloor(plot.floor);
     showStageSize();
-    if (thestage.width() > kDesignWidth)
-        setMinimumWidth(width() - Canvas1->width() + thestage.width());
-    if (thestage.height() > kDesignHeight)
-        setMinimumHeight(height() - Canvas1->height() + thestage.height() + B);
+    if (plot.floor.width() > kDesignWidth)
+        setMinimumWidth(width() - Canvas1->width() + plot.floor.width());
+    if (plot.floor.height() > kDesignHeight)
+        setMinimumHeight(height() - Canvas1->height() + plot.floor.height() + B);
     savestage &sheet = savestage::instance();
     sheet.ShowWithin();
-    sheet.TextField1->setText(newname);
+    sheet.TextField1->setText(inserting.importName);
     sheet.TextField1->selectAll();
 }
 
 void StageWindow::savethestage(const QString &name) {
     App &app = theApp();
-    have_stages = true;
-    that_stage = true;
-    if (!thestage.isNull()) {
-        G.stage_pics.push_back(thestage);
+    G.library_has_floors = true;
+    plot.hasFloor = true;
+    if (!plot.floor.isNull()) {
+        G.stage_pics.push_back(plot.floor);
         app.spex.append(app.s_width + QStringLiteral("+") + app.s_height);
     }
     const QByteArray encoded = PictureBlob::encode(G.stage_pics.back());
@@ -245,28 +250,29 @@ void StageWindow::savethestage(const QString &name) {
         return;
     // The list first, then the floor's own stream, in one write; the user chose the name.
     QStringList names = app.stagecall.mid(0, app.sally + 1);
-    if (!PrefsStore::writeAll({{QStringLiteral("stagefile"), LibraryStreams::listBytes(have_stages, names)},
-                               {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
-                              {}, true))
+    if (!PrefsStore::writeAll(
+            {{QStringLiteral("stagefile"), LibraryStreams::listBytes(G.library_has_floors, names)},
+             {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
+            {}, true))
         PrefsStore::reportWriteFailure(this, QStringLiteral("The stage \"%1\" is in the Stage menus until you quit, "
                                                             "but it could not be saved for later.")
                                                  .arg(name));
 }
 
 void StageWindow::get_stage() {
-    gridpic = Picture();
-    thestage.setTransparent(1);
-    that_stage = true;
+    plot.gridPicture = Picture();
+    plot.floor.setTransparent(1);
+    plot.hasFloor = true;
     const int B = G.band_height;
-    gridLeft = toInt32(Canvas1->width() / 2.0 - thestage.width() / 2.0);
+    plot.gridLeft = toInt32(Canvas1->width() / 2.0 - plot.floor.width() / 2.0);
     if (!G.dont_scale && !G.scale_to_stage) {
         prefswindow &prefs = prefswindow::instance();
         prefs.setScaleToStage(true);
         prefs.hide();
     }
-    floorTop = placeFloor(thestage);
+    plot.floorTop = placeFloor(plot.floor);
     showStageSize();
-    if (thestage.height() + B < availableScreen().height())
-        setMinimumHeight(height() - Canvas1->height() + thestage.height() + B);
+    if (plot.floor.height() + B < availableScreen().height())
+        setMinimumHeight(height() - Canvas1->height() + plot.floor.height() + B);
     Canvas1->update();
 }

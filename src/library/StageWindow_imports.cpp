@@ -59,55 +59,55 @@ Picture copyOf(const Picture &pic) {
 } // namespace
 
 bool StageWindow::FileImport_Action() {
-    std::optional<Picture> pic = chooseImage(this, &newname);
+    std::optional<Picture> pic = chooseImage(this, &inserting.importName);
     if (!pic)
         return true;
-    newp = *pic;
-    newp.setTransparent(1);
-    const int W = std::max(Canvas1->width(), newp.width());
-    const int H = std::max(Canvas1->height(), newp.height());
+    inserting.importPicture = *pic;
+    inserting.importPicture.setTransparent(1);
+    const int W = std::max(Canvas1->width(), inserting.importPicture.width());
+    const int H = std::max(Canvas1->height(), inserting.importPicture.height());
     if (W != Canvas1->width() || H != Canvas1->height())
         setStageSize(W, H);
     // The picture and its name go in together, so that the two lists stay paired even when
     // the import is dropped before it is armed.
     App &app = theApp();
-    app.imports.push_back(newp);
-    app.impname.append(newname);
+    app.imports.push_back(inserting.importPicture);
+    app.impname.append(inserting.importName);
     importwin::instance();
     return true;
 }
 
 // The second form of the command, which nothing invokes: no transparency, no growing.
 void StageWindow::do_theimport() {
-    std::optional<Picture> pic = chooseImage(this, &newname);
+    std::optional<Picture> pic = chooseImage(this, &inserting.importName);
     if (!pic)
         return;
-    newp = copyOf(*pic);
+    inserting.importPicture = copyOf(*pic);
     App &app = theApp();
-    app.imports.push_back(newp);
-    app.impname.append(newname);
+    app.imports.push_back(inserting.importPicture);
+    app.impname.append(inserting.importName);
     importwin::instance();
 }
 
 void StageWindow::do_import() {
     LoadInWindow::instance();
-    Picture armed = copyOf(newp);
+    Picture armed = copyOf(inserting.importPicture);
     armed.setTransparent(1);
-    G.arm(Armed::Import, armed, newname);
-    newp = Picture();
+    G.arm(Armed::Import, armed, inserting.importName);
+    inserting.importPicture = Picture();
     App &app = theApp();
     if (app.impname.size() > 1)
-        app.impname.last() = newname; // the name it was armed under (renamed or not)
+        app.impname.last() = inserting.importName; // the name it was armed under (renamed or not)
     else
-        app.impname.append(newname);
-    if (saveimp) {
-        saveimp = false;
+        app.impname.append(inserting.importName);
+    if (inserting.saveImport) {
+        inserting.saveImport = false;
         Save_import();
     }
 }
 
 bool StageWindow::matchnames() {
-    const QString refused = LibraryNames::refusal(newname, LibraryNames::Kind::Import);
+    const QString refused = LibraryNames::refusal(inserting.importName, LibraryNames::Kind::Import);
     if (!LibraryMenus::menu(Entry::Import) || refused.isEmpty())
         return false;
     inamewindow &rename = inamewindow::instance();
@@ -123,17 +123,19 @@ void StageWindow::Save_import() {
     const QByteArray encoded = PictureBlob::encode(app.imports.back());
     // A name the store cannot keep apart from its other streams is never written (asked
     // before the name joins the imports, where it would clash with itself).
-    const bool storable = LibraryNames::refusal(newname, LibraryNames::Kind::Import).isEmpty();
-    app.ifile.append(newname);
+    const bool storable = LibraryNames::refusal(inserting.importName, LibraryNames::Kind::Import).isEmpty();
+    app.ifile.append(inserting.importName);
     ++app.tally;
-    if (!LibraryMenus::insert(Entry::Import, newname) || !LibraryMenus::insert(Entry::ImportDelete, newname))
+    if (!LibraryMenus::insert(Entry::Import, inserting.importName) ||
+        !LibraryMenus::insert(Entry::ImportDelete, inserting.importName))
         return;
     if (storable &&
         !PrefsStore::writeAll({{QStringLiteral("importfile"), LibraryStreams::listBytes(true, app.ifile)},
-                               {newname, LibraryStreams::pictureEntry(encoded)}},
+                               {inserting.importName, LibraryStreams::pictureEntry(encoded)}},
                               {}, true))
-        PrefsStore::reportWriteFailure(this, QStringLiteral("The import \"%1\" is in the Imports menu until you "
-                                                            "quit, but it could not be saved for later.")
-                                                 .arg(newname));
-    newname.clear();
+        PrefsStore::reportWriteFailure(this,
+                                       QStringLiteral("The import \"%1\" is in the Imports menu until you "
+                                                      "quit, but it could not be saved for later.")
+                                           .arg(inserting.importName));
+    inserting.importName.clear();
 }

@@ -30,9 +30,9 @@ QString suggestedName(StageWindow &w, const QString &extension) {
         const QFileInfo file(app.FileName);
         return (file.suffix().isEmpty() ? app.FileName : file.completeBaseName()) + extension;
     }
-    if (!w.name1.isEmpty()) {
-        app.FileName = w.name1 + extension;
-        return w.name1;
+    if (!w.plot.nameOnStage.isEmpty()) {
+        app.FileName = w.plot.nameOnStage + extension;
+        return w.plot.nameOnStage;
     }
     return QStringLiteral("Untitled") + extension;
 }
@@ -151,7 +151,7 @@ bool StageWindow::ExportAsPDF_Action() {
 // (releasing it would cost a rebuild and spare nothing), so the timer's action is a repaint that
 // shows the grid as it stands.
 void StageWindow::armGridRestore(bool evenWhenPrinted) {
-    if (grd && (evenWhenPrinted || !theApp().printgrid))
+    if (plot.gridShown && (evenWhenPrinted || !theApp().printgrid))
         printimer->setMode(1);
 }
 

@@ -29,7 +29,7 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
     // at the grid's lines: the stage is composed once without the grid to bound the fills, and
     // the drawing replayed over it, before the plot is composed in full.
     Picture layer;
-    if (bf_is && fillx.size() > 1) {
+    if (plot.hasDrawing && plot.fillx.size() > 1) {
         RasterPlot beneath(bft.edit(), xs, ys, {PlotLayer::Floor, PlotLayer::Curtain, PlotLayer::LegsAndWings});
         if (!composePlot(beneath) || !beneath.finish())
             return false;
@@ -43,12 +43,12 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
         do_bigbff(xs, ys, layer, &bft.edit());
     }
 
-    RasterPlot plot(bft.edit(), xs, ys);
-    plot.drawingLayer = std::move(layer);
+    RasterPlot raster(bft.edit(), xs, ys);
+    raster.drawingLayer = std::move(layer);
     // The grid goes on paper only when it is shown and the user asked for it in print.
-    if (!grd || !theApp().printgrid)
-        plot.leaveOut(PlotLayer::Grid);
-    return composePlot(plot, step) && plot.finish();
+    if (!plot.gridShown || !theApp().printgrid)
+        raster.leaveOut(PlotLayer::Grid);
+    return composePlot(raster, step) && raster.finish();
 }
 
 // Rendered at the export scale of ten, held to the output raster's limits (see OutputRaster)

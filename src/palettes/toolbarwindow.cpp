@@ -189,7 +189,7 @@ void toolbarwindow::palcanvas_Open() {
 void toolbarwindow::takeGrey(int g) {
     c = QColor(g, g, g);
     if (StageWindow *stage = StageWindow::existing())
-        stage->clr = c;
+        stage->setPenColour(c);
     colorcan->update();
 }
 
@@ -215,7 +215,7 @@ void toolbarwindow::closeEvent(QCloseEvent *e) {
 
 void toolbarwindow::leaveDrawingMode() {
     StageWindow *stage = StageWindow::existing();
-    if (stage && stage->drawing)
+    if (stage && stage->isDrawing())
         stage->backtostage();
 }
 
@@ -231,7 +231,7 @@ void toolbarwindow::Event_Open() {
     setUnitTexts();
     showStageStep(false);
     StageWindow *stage = StageWindow::existing();
-    if (stage && !stage->gridpic.isNull())
+    if (stage && !stage->plot.gridPicture.isNull())
         CheckBox1->setChecked(true);
     if (App *app = App::instance(); app && app->printgrid)
         CheckBox2->setChecked(true);
@@ -240,7 +240,7 @@ void toolbarwindow::Event_Open() {
 void toolbarwindow::Event_Activate() {
     StageWindow *stage = StageWindow::existing();
     App *app = App::instance();
-    if (stage && stage->grd) {
+    if (stage && stage->plot.gridShown) {
         CheckBox1->setChecked(true);
         CheckBox2->setEnabled(true);
         if (app && app->printgrid)

@@ -89,11 +89,11 @@ void toolbarwindow::setUnitTexts() {
 
 void toolbarwindow::showStageStep(bool quietly) {
     StageWindow *stage = StageWindow::existing();
-    if (!stage || !stage->grd)
+    if (!stage || !stage->plot.gridShown)
         return;
     // The button of the stage's step in the units in force; none when the grid was laid out in
     // the other units (a 1 ft grid is no step of 50 cm, 1 m or 1.5 m), until the user picks one.
-    const double step = stage->gridsize, unit = StageArea::gridUnit(G.metric);
+    const double step = stage->plot.gridStep, unit = StageArea::gridUnit(G.metric);
     QRadioButton *shown = step == unit       ? buttongrid1
                           : step == 2 * unit ? buttongrid2
                           : step == 3 * unit ? buttongrid3
@@ -117,7 +117,7 @@ void toolbarwindow::CheckBox1_Action() {
     if (!stage)
         return;
     if (CheckBox1->isChecked()) {
-        stage->grd = true;
+        stage->plot.gridShown = true;
         m = StageArea::gridUnit(G.metric);
         if (buttongrid1->isChecked())
             mg = m;
@@ -126,16 +126,16 @@ void toolbarwindow::CheckBox1_Action() {
         else if (buttongrid3->isChecked())
             mg = m * 3;
         CheckBox2->setEnabled(true);
-        if (stage->gridsize == 0)
-            stage->gridsize = mg;
-        stage->do_grid(toInt32(stage->gridsize));
+        if (stage->plot.gridStep == 0)
+            stage->plot.gridStep = mg;
+        stage->do_grid(toInt32(stage->plot.gridStep));
     } else {
         CheckBox2->setChecked(false);
         CheckBox2->setEnabled(false);
-        stage->grd = false;
-        stage->gridpic = Picture();
+        stage->plot.gridShown = false;
+        stage->plot.gridPicture = Picture();
         // The backdrop may hold the grid for printing; a stage floor stays where it is.
-        stage->Canvas1->setBackdrop(stage->thestage.isNull() ? Picture() : stage->stemp);
+        stage->Canvas1->setBackdrop(stage->plot.floor.isNull() ? Picture() : stage->plot.backdrop);
         stage->drawcanvas->update();
         stage->Canvas1->update();
     }
@@ -156,10 +156,10 @@ void toolbarwindow::drawgrid() {
     StageWindow *stage = StageWindow::existing();
     if (!stage)
         return;
-    stage->gridpic = Picture();
+    stage->plot.gridPicture = Picture();
     if (!CheckBox1->isChecked())
         return;
-    stage->gridsize = mg;
+    stage->plot.gridStep = mg;
     stage->do_grid(toInt32(mg));
     stage->drawcanvas->update();
 }

@@ -20,12 +20,6 @@ template <class T> void pass(T &snapshot, T &window, bool toWindow) {
         snapshot = window;
 }
 
-// Each of the window's values in `window` against the snapshot's array of the same length.
-template <class T, std::size_t N> void passEach(std::array<T, N> &snapshot, T *const (&window)[N], bool toWindow) {
-    for (std::size_t i = 0; i < N; ++i)
-        pass(snapshot[i], *window[i], toWindow);
-}
-
 } // namespace
 
 PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app, const PlotSnapshot *previous) {
@@ -55,33 +49,11 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app, const PlotSnapshot *prev
 }
 
 void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
-    pass(stemp_, w.stemp, to);
-    pass(thestage_, w.thestage, to);
-    pass(thestage_w_, w.thestage_w, to);
-    pass(that_stage_, w.that_stage, to);
-    pass(Topside_, w.Topside, to);
-    pass(floorTop_, w.floorTop, to);
-    pass(gridTop_, w.gridTop, to);
+    pass(plot_, w.plot, to);
 
-    pass(drop_, w.drop, to);
-    pass(sides_, w.sides, to);
     pass(adjL_lockRight_, w.adjL_lockRight, to);
-    pass(bkdrop_pic_, w.bkdrop_pic, to);
-    pass(leftwing_, w.leftwing, to);
-    pass(rightwing_, w.rightwing, to);
-    pass(legpic_r_, w.legpic_r, to);
     pass(legpic_l_, w.legpic_l, to);
-    pass(drawLwing_, w.drawLwing, to);
-    pass(drawRwing_, w.drawRwing, to);
-    pass(legno_, w.legno, to);
-    pass(stagex_, w.stagex, to);
-    pass(stagey_, w.stagey, to);
 
-    pass(gridpic_, w.gridpic, to);
-    pass(grd_, w.grd, to);
-    pass(gridsize_, w.gridsize, to);
-    pass(showas_, w.showas, to);
-    pass(user_str_, w.user_str, to);
     pass(show_size_, G.show_size, to);
     pass(printgrid_, app.printgrid, to);
     pass(showno1_, app.showno1, to);
@@ -91,22 +63,6 @@ void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
     pass(s_metric_, app.s_metric, to);
 
     pass(bff_, w.bff, to);
-    pass(bf_is_, w.bf_is, to);
-    std::vector<std::int32_t> *const shapes[] = {
-        &w.oldx,          &w.oldy,          &w.oldcircw,      &w.oldcirch,      &w.oldstartrectx, &w.oldstartrecty,
-        &w.oldendrectx,   &w.oldendrecty,   &w.oldcircx,      &w.oldcircy,      &w.oldendcircw,   &w.oldendcirch,
-        &w.oldendx,       &w.oldendy,       &w.fillx,         &w.filly,         &w.newx,          &w.newy,
-        &w.newendx,       &w.newendy,       &w.newstartrectx, &w.newstartrecty, &w.newendrectx,   &w.newendrecty,
-        &w.newcircx,      &w.newcircy,      &w.newendcircw,   &w.newendcirch,
-    };
-    passEach(shapes_, shapes, to);
-    pass(fillc_, w.fillc, to);
-    pass(newfillc_, w.newfillc, to);
-    pass(whichdraw_, w.whichdraw, to);
-    pass(lastdraw_, w.lastdraw, to);
-    std::int32_t *const outline[] = {&w.startx,     &w.starty,     &w.movex, &w.movey, &w.startrectx, &w.startrecty,
-                                     &w.moverectx,  &w.moverecty,  &w.circx, &w.circy, &w.circw,      &w.circh};
-    passEach(outline_, outline, to);
 
     pass(list_text_, G.list_text, to);
     pass(list_written_, G.list_written, to);
@@ -116,16 +72,11 @@ void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
     pass(band_height_, G.band_height, to);
     pass(blocks_, app.blocks, to);
     pass(inlist_, w.inlist, to);
-    pass(big_pix_, w.big_pix, to);
     pass(settings_, app.settings, to);
     for (int n = 1; n <= int(pages_.size()); ++n)
         if (QStringList *cells = app.page(n))
             pass(pages_[std::size_t(n - 1)], *cells, to);
 
-    pass(thelist_, w.thelist, to);
-    pass(risernames_, w.risernames, to);
-    pass(risers_, w.risers, to);
-    pass(name1_, w.name1, to);
     pass(converted_, app.converted, to);
     pass(dont_scale_, G.dont_scale, to);
     pass(scale_to_stage_, G.scale_to_stage, to);
@@ -168,8 +119,8 @@ void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
     w.layer_inputs.clear();
     w.grid_cache_key = 0;
 
-    MenuMarks::setChecked("CurtainBackdrop", drop_);
-    MenuMarks::setChecked("CurtainWings", sides_);
+    MenuMarks::setChecked("CurtainBackdrop", plot_.hasCurtain);
+    MenuMarks::setChecked("CurtainWings", plot_.hasWings);
     w.markLegs();
 
     // The list window shows the list put back, so that what it shows stays the plot's.

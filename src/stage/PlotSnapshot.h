@@ -7,6 +7,7 @@
 //
 // The window's size is not part of it: a window is sized by the user and the desktop, not by
 // editing, and items locked to its edges follow it.
+#include "plot/Plot.h"
 #include "stage/EditHistory.h"
 
 #include <QPoint>
@@ -48,43 +49,30 @@ class PlotSnapshot {
     // out again for the size the window has now, as a resize lays it out.
     QSize canvasSize_;
 
-    // Floor and backdrop
-    Picture stemp_, backdrop_, thestage_, thestage_w_;
-    bool that_stage_ = false, Topside_ = false;
-    std::int32_t floorTop_ = 0, gridTop_ = 0;
-    // Curtain, wings, legs and their handles
-    bool drop_ = false, sides_ = false, adjL_lockRight_ = true;
-    Picture bkdrop_pic_, leftwing_, rightwing_, legpic_r_, legpic_l_;
-    std::int32_t drawLwing_ = 0, drawRwing_ = 0, legno_ = 0, stagex_ = 0, stagey_ = 0;
+    // The plot's own parts (floor, curtain, wings, legs, grid, drawing layer, labels).
+    Plot plot_;
+    // What the canvas shows of them: its backdrop, the curtain's handles, the left legs.
+    Picture backdrop_;
+    bool adjL_lockRight_ = true;
+    Picture legpic_l_;
     QPoint adjR_, adjL_, adjxy_;
-    // Grid and stage-size label
-    Picture gridpic_;
-    bool grd_ = false, showas_ = false, show_size_ = false, printgrid_ = false;
-    double gridsize_ = 0;
-    QString user_str_, labelText_;
+    // Stage-size label
+    bool show_size_ = false, printgrid_ = false;
+    QString labelText_;
     QRect labelGeometry_;
     bool labelShown_ = false;
     std::int32_t showno1_ = 0, showno2_ = 0;
     QString s_width_, s_height_;
     bool s_metric_ = false;
-    // Drawing layer: its history, what Undo in draw mode took back, the shape in progress
+    // The drawing layer as last painted
     Picture bff_;
-    bool bf_is_ = false;
-    std::array<std::vector<std::int32_t>, 28> shapes_;
-    std::vector<QColor> fillc_, newfillc_;
-    QStringList whichdraw_, lastdraw_;
-    std::array<std::int32_t, 12> outline_{};
     // Input list, its band and its pages
     QString list_text_, list_written_;
     bool eight_lines_ = false, use_subcolumns_ = false, list_off_ = false;
     std::int32_t band_height_ = 0, blocks_ = 0;
     Picture inlist_;
-    std::vector<Picture> big_pix_;
     QStringList settings_;
     std::array<QStringList, 10> pages_;
     // Plot identity and scaling
-    QStringList thelist_, risernames_;
-    std::vector<Picture> risers_;
-    QString name1_;
     bool converted_ = false, dont_scale_ = false, scale_to_stage_ = false;
 };

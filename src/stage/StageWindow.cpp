@@ -133,6 +133,8 @@ void StageWindow::releaseTools() {
 }
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
+    // A stage window opens on a new plot; a document read puts its content in afterwards.
+    plot = Plot{};
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
     // Layout: the application's menu bar, then the window settings.
@@ -367,7 +369,7 @@ void StageWindow::StaticText1_Open() {
         StaticText1->move(StaticText1->x(), windowHeight - 22);
         D = static_cast<int>(std::floor(double(windowHeight) / k));
     }
-    if (!showas)
+    if (!plot.showAs)
         StaticText1->setText(StageArea::labelText(QString::number(W), QString::number(D), G.metric));
 }
 
@@ -382,8 +384,8 @@ void StageWindow::closetimer_Action() {
 }
 
 void StageWindow::gridtimer_Action() {
-    do_grid(toInt32(gridsize));
-    if (!that_stage) {
+    do_grid(toInt32(plot.gridStep));
+    if (!plot.hasFloor) {
         if (showSizeReadout)
             showSizeReadout();
         closetimer->setMode(1);
@@ -397,8 +399,8 @@ void StageWindow::sizetimer_Action() { do_measure(); }
 // back by a repaint alone: taking the grid as the backdrop would hide the floor, and would
 // leave the lines of an old step behind once the step changes.
 void StageWindow::printimer_Action() {
-    if (grd && gridpic.isNull())
-        do_grid(toInt32(gridsize));
+    if (plot.gridShown && plot.gridPicture.isNull())
+        do_grid(toInt32(plot.gridStep));
     Canvas1->update();
 }
 
@@ -407,8 +409,8 @@ void StageWindow::printimer_Action() {
 void StageWindow::timerwings_Action() {
     resizeHook(false);
     do_wings();
-    if (!legpic_r.isNull())
-        do_legs(legno, true);
+    if (!plot.rightLegs.isNull())
+        do_legs(plot.legCount, true);
     Canvas1->update();
     resizeHook(true);
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The stage window: the program's one document window and the hub through which the
-// subsystems reach the plot. It holds the plot's state besides the item list (floor,
-// curtain, wings, legs, grid, drawing layer, list band, undo lists, clipboard record and
-// the state of every pointer gesture). The class is one class split over topic files:
-// StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
+// The stage window: the program's one document window. It shows the plot (Plot::current():
+// floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and its
+// commands edit them; it keeps what belongs to the view: its controls, the undo stack, the
+// clipboard record and the state of every pointer gesture. The class is one class split over
+// topic files: StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
 // StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ...
 #include "app/PendingInsert.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
+#include "plot/Plot.h"
 #include "stage/EditHistory.h"
 #include "stage/PlotLayers.h"
 #include "stage/instrument.h"
@@ -90,77 +91,10 @@ public:
     CanvasControl *adjL = nullptr;
     Timer *timercanvas = nullptr;
 
-    // ---- Public properties (declaration order within each group) ----
-    // Stage floor and canvas backdrop
-    Picture stemp;
-    Picture stagefloor;
-    bool have_stages = false;
-    QString createWidthText, createDepthText; // the size last typed for Stage > Create
-    bool that_stage = false;
-    Picture thestage;
-    Picture thestage_w;
-    bool Topside = false;
-    std::int32_t floorTop = 0; // top of the stage floor
-    std::int32_t gridTop = 0;  // top of the grid picture (kept apart from the floor's top)
-    Picture t_stage;
-    std::int32_t gridLeft = 0; // left of the grid picture over a floor
-
-    // Curtain, wings and legs
-    bool drop = false;
-    bool sides = false;
-    Picture bkdrop_pic;
-    Picture leftwing;
-    Picture rightwing;
-    std::int32_t drawLwing = 0;
-    std::int32_t drawRwing = 0;
-    Picture legpic_r;
-    std::int32_t legno = 0;
-    std::int32_t stagex = 0;
-    std::int32_t stagey = 0;
-
-    // Grid
-    Picture gridpic;
-    bool grd = false;
-    double gridsize = 0;
-
-    // Stage-size label
-    bool showas = false;
-    QString user_str;
-
-    // Input-list band
-    std::vector<Picture> big_pix = std::vector<Picture>(11);
-    bool squelch = false;
-    QString keepvalue;
-
-    // Drawing layer: mode, layer pictures and the shape in progress
-    std::int32_t startx = 0, starty = 0;
-    bool drawing = false;
-    std::int32_t movex = 0, movey = 0;
-    Picture bff;
-    std::int32_t startrectx = 0, startrecty = 0, moverectx = 0, moverecty = 0;
-    std::int32_t circx = 0, circy = 0, circw = 0, circh = 0;
-    QColor clr = Qt::black;
-    bool bf_is = false;
-
-    // Drawing layer: shape history (index 0 is a placeholder) and redo store
-    std::vector<std::int32_t> oldx{0}, oldy{0}, oldcircw{0}, oldcirch{0};
-    std::vector<std::int32_t> oldstartrectx{0}, oldstartrecty{0}, oldendrectx{0}, oldendrecty{0};
-    std::vector<std::int32_t> oldcircx{0}, oldcircy{0}, oldendcircw{0}, oldendcirch{0};
-    std::vector<std::int32_t> oldendx{0}, oldendy{0};
-    std::vector<std::int32_t> fillx{0}, filly{0};
-    std::vector<QColor> fillc{QColor(Qt::black)};
-    QStringList lastdraw{QString()};
-    std::vector<std::int32_t> newx{0}, newy{0}, newendx{0}, newendy{0};
-    std::vector<std::int32_t> newstartrectx{0}, newstartrecty{0}, newendrectx{0}, newendrecty{0};
-    std::vector<std::int32_t> newcircx{0}, newcircy{0}, newendcircw{0}, newendcirch{0};
-    std::vector<std::int32_t> newfillx{0}, newfilly{0};
-    std::vector<QColor> newfillc{QColor(Qt::black)};
-
-    // Pointer gestures
-    bool sel_all = false;
+    // ---- The plot this window shows and edits ----
+    Plot &plot = Plot::current();
 
     // Item undo and redo
-    bool was = false;
     EditHistory history;
     // The history's steps, oldest first (StageWindow_edithistory.cpp); the oldest go beyond
     // kUndoSteps.
@@ -201,28 +135,27 @@ public:
     // True when that changed the shapes painted.
     bool moveLastShape(bool undo);
 
-    // Rotate and scale
-    InstrumentPtr pass_inst;
-    bool rotate_open = false;
-    Picture turnpic;
-    std::int32_t inleft = 0, intop = 0;
-    bool rotating = false;
-    bool ling = false;
+    // Rotating an item: the Rotate dialog's item and the preview the stage shows while it turns
+    struct Rotation {
+        InstrumentPtr item;
+        bool open = false; // the Rotate dialog is open
+        Picture preview;   // the item turned as the slider stands
+        std::int32_t left = 0, top = 0;
+        bool previewing = false; // the stage draws the preview over the item
+    } rotation;
 
-    // Inserting monitors, risers, imports and groups
-    QString monmix;
-    bool saveimp = false;
-    QString newname;
-    bool inc_choir = false;
-    std::vector<Picture> risers;
-    QStringList risernames;
-    Picture thatriser;
-    std::vector<Picture> riserpic;
-    Picture newp;
-
-    // Plot identity
-    QStringList thelist;
-    QString name1;
+    // Inserting monitors, risers and imports: what the dialogs hand the placing click
+    struct Inserting {
+        QString monitorMix;                     // the mix badge a monitor placed next gets
+        bool saveImport = false;                // the picture imported next goes into the library
+        QString importName;                     // the name the import is saved under
+        bool withChoir = false;                 // the riser dialog builds a choir riser
+        Picture riser;                          // the riser built last
+        std::vector<Picture> riserViews;        // the riser's views as the dialog built them
+        Picture importPicture;                  // the picture being imported
+        bool handScaledCopyBack = false;        // a scaled copy is handed back rather than armed for placing
+        QString floorWidthText, floorDepthText; // the size last typed for Stage > Create
+    } inserting;
 
     // ---- Methods ----
     // Input list and document finishing
@@ -278,6 +211,16 @@ public:
 
     // The height of the canvas above the list band.
     int stageHeight() const;
+
+    // Whether the drawing tools are out (Window > Draw): the stage edits its drawing layer.
+    bool isDrawing() const { return drawing; }
+    // The drawing tools' pen colour.
+    QColor penColour() const { return clr; }
+    void setPenColour(const QColor &colour) { clr = colour; }
+    // An item was selected, moved or deleted since the flag was last cleared.
+    void noteItemsTouched() { was = true; }
+    // Widens the stage to `width` for the input list's page without showing the size readout.
+    void widenWithoutReadout(int width);
 
     // ---- Editing commands (Edit menu; bound by bindEditCommands) ----
     bool EditUndo_Action();
@@ -343,18 +286,11 @@ public:
     void bindDressingCommands();
     // Resizes the window so that the stage canvas becomes w x h.
     void setStageSize(int w, int h);
-    // The curtain's right-end handle follows the window's right edge (cleared while it is dragged
-    // and while the user's curtain ends are kept).
-    bool adjL_lockRight = true;
-    // The canvas width the anchored controls were last placed for.
-    int anchored_w = kDesignWidth;
     // Items move by their lock rules for the canvas's present size.
     void applyLockRules();
     // The lock values of every locked item follow its place now (after a gesture), so that the
     // rules keep items where they stand.
     void refreshLockValues();
-    // Opens the stage-size readout window with the text given (set by the window that shows it).
-    std::function<void(const QString &text)> sizeReadout;
     // ---- end of stage dressing commands ----
 
     // ---- User library commands (src/library) ----
@@ -386,9 +322,6 @@ public:
     // Binds the text palette's commands and installs the palettes' hooks (drawing tools,
     // placing of text blocks, the stage-size readout) for this window.
     void bindPaletteCommands();
-    // Shows the stage-size readout on its own (after a gridded plot is read), composing its
-    // text when none is open; set by bindPaletteCommands.
-    std::function<void()> showSizeReadout;
     // ---- end of tool palettes ----
 
     // ---- Input list (bodies in src/inputlist) ----
@@ -405,8 +338,6 @@ public:
     bool ExportAsPDF_Action();
     // Binds the commands above by item name.
     void bindOutputCommands();
-    // The stored form of the page setup last confirmed in Page Setup ("" until one is).
-    QString printsettings;
     // Composes the whole plot into bft at the scale xs x ys, running `step` after every item;
     // false when the plot at that scale cannot be allocated.
     bool compose_bft(double xs, double ys, const std::function<void()> &step = {});
@@ -510,6 +441,27 @@ protected:
     void fresh_arrows();
 
     // ---- Protected properties ----
+    // Drawing layer: mode, layer picture and pen
+    bool drawing = false;
+    Picture bff;
+    QColor clr = Qt::black;
+    // Pointer gestures
+    bool sel_all = false;
+    bool was = false;
+    // The input list widens the stage without the size readout showing.
+    bool squelch = false;
+    // The curtain's right-end handle follows the window's right edge (cleared while it is dragged
+    // and while the user's curtain ends are kept).
+    bool adjL_lockRight = true;
+    // The canvas width the anchored controls were last placed for.
+    int anchored_w = kDesignWidth;
+    // Opens the stage-size readout window with the text given (set by the window that shows it).
+    std::function<void(const QString &text)> sizeReadout;
+    // Shows the stage-size readout on its own (after a gridded plot is read), composing its
+    // text when none is open; set by bindPaletteCommands.
+    std::function<void()> showSizeReadout;
+    // The stored form of the page setup last confirmed in Page Setup ("" until one is).
+    QString printsettings;
     Picture inlist;
     bool islist = false;
     std::shared_ptr<QPrinter> Prt;
@@ -518,7 +470,6 @@ protected:
     bool adjust = false;
     Picture legpic_l;
     Picture nobf;
-    QStringList whichdraw{QString()};
     std::int32_t SelWidth = 0, SelHeight = 0;
     std::int32_t hig = 0;
     bool instsize = false;

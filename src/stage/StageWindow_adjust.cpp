@@ -27,10 +27,10 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
         adjL->move(adjL->x(), adjxy->y());
         // Handles dragged past each other still leave a curtain one pixel wide.
         if (Picture strip = Curtain::strip(adjL->x() + 25 - adjR->x()); !strip.isNull())
-            bkdrop_pic = strip;
-        if (!legpic_r.isNull())
-            do_legs(legno, sides);
-        if (sides && legpic_r.isNull())
+            plot.curtain = strip;
+        if (!plot.rightLegs.isNull())
+            do_legs(plot.legCount, plot.hasWings);
+        if (plot.hasWings && plot.rightLegs.isNull())
             do_wings();
     }
     Canvas1->update();
@@ -42,7 +42,7 @@ void StageWindow::adjxy_MouseUp(int, int) {
         justed = true;
     // A curtain the user has set keeps its right end where it is from now on, not from the next
     // resize on: else Undo and Redo after two resizes put the end elsewhere than the resizes did.
-    adjL_lockRight = !justed && !that_stage;
+    adjL_lockRight = !justed && !plot.hasFloor;
     adjxy->setCursor(Qt::ArrowCursor);
 }
 

@@ -77,10 +77,10 @@ std::int32_t StageWindow::curtainTop() const {
 
 // The left strip is the right one mirrored: made again only when either has changed.
 const Picture &StageWindow::leftLegs() {
-    if (legpic_l.isNull() || legpic_r.image().cacheKey() != legs_source_key ||
+    if (legpic_l.isNull() || plot.rightLegs.image().cacheKey() != legs_source_key ||
         legpic_l.image().cacheKey() != legs_mirror_key) {
-        legpic_l = Reverse_it(legpic_r);
-        legs_source_key = legpic_r.image().cacheKey();
+        legpic_l = Reverse_it(plot.rightLegs);
+        legs_source_key = plot.rightLegs.image().cacheKey();
         legs_mirror_key = legpic_l.image().cacheKey();
     }
     legpic_l.setTransparent(1);
@@ -143,12 +143,13 @@ bool StageWindow::composePlot(PlotTarget &t, const std::function<void()> &step) 
 // above the band: lines every grid step, a frame and a red centre cross.
 void StageWindow::composeGrid(PlotTarget &t) {
     if (!t.isScreen())
-        do_grid(toInt32(gridsize)); // the grid as the stage has it now
-    if (gridpic.isNull())
+        do_grid(toInt32(plot.gridStep)); // the grid as the stage has it now
+    if (plot.gridPicture.isNull())
         return;
-    const QRect at(that_stage ? QPoint(gridLeft, gridTop) : QPoint(0, 0), gridpic.image().size());
+    const QRect at(plot.hasFloor ? QPoint(plot.gridLeft, plot.gridTop) : QPoint(0, 0),
+                   plot.gridPicture.image().size());
     if (t.isScreen()) {
-        addPicture(t, PlotLayer::Grid, gridpic, at);
+        addPicture(t, PlotLayer::Grid, plot.gridPicture, at);
         return;
     }
     // Its lines go straight onto the plot: a grid picture at scale would be one more copy of it.
@@ -167,33 +168,34 @@ void StageWindow::composeGrid(PlotTarget &t) {
 // handle and spanning its two end handles, the legs and wings at its ends. A made or imported
 // floor carries its own dressing, except while the curtain is being adjusted.
 void StageWindow::composeDressing(PlotTarget &t, PlotLayer layer) {
-    if (!adjust && that_stage)
+    if (!adjust && plot.hasFloor)
         return;
     const int Y = curtainTop();
     if (layer == PlotLayer::Curtain) {
-        if (!drop || bkdrop_pic.isNull())
+        if (!plot.hasCurtain || plot.curtain.isNull())
             return;
-        const QRect at(drawRwing, Y, bkdrop_pic.width(), bkdrop_pic.height());
+        const QRect at(plot.rightWingX, Y, plot.curtain.width(), plot.curtain.height());
         // An output stretches the curtain's own artwork, finer than its strip at stage scale,
         // see-through where the strip is.
         Picture art = t.isScreen() ? Picture() : Curtain::picture();
-        art.setTransparent(bkdrop_pic.Transparent());
-        if (!art.isNull() && art.height() == bkdrop_pic.height())
+        art.setTransparent(plot.curtain.Transparent());
+        if (!art.isNull() && art.height() == plot.curtain.height())
             addPicture(t, layer, art, at);
         else
-            addPicture(t, layer, bkdrop_pic, at);
+            addPicture(t, layer, plot.curtain, at);
         return;
     }
-    if (!legpic_r.isNull()) {
-        const int curtainWidth = bkdrop_pic.isNull() ? Canvas1->width() : bkdrop_pic.width();
-        addPicture(t, layer, legpic_r,
-                   QRect(drawRwing + curtainWidth - kLegsWidth, Y, legpic_r.width(), legpic_r.height()));
+    if (!plot.rightLegs.isNull()) {
+        const int curtainWidth = plot.curtain.isNull() ? Canvas1->width() : plot.curtain.width();
+        addPicture(t, layer, plot.rightLegs,
+                   QRect(plot.rightWingX + curtainWidth - kLegsWidth, Y, plot.rightLegs.width(),
+                         plot.rightLegs.height()));
         const Picture &left = leftLegs();
-        addPicture(t, layer, left, QRect(drawRwing, Y, left.width(), left.height()));
-    } else if (drop && sides && !rightwing.isNull()) {
-        const QSize size = rightwing.image().size();
-        addPicture(t, layer, rightwing, QRect(QPoint(drawRwing, Y), size));
-        addPicture(t, layer, leftwing, QRect(QPoint(drawLwing, Y), size));
+        addPicture(t, layer, left, QRect(plot.rightWingX, Y, left.width(), left.height()));
+    } else if (plot.hasCurtain && plot.hasWings && !plot.rightWing.isNull()) {
+        const QSize size = plot.rightWing.image().size();
+        addPicture(t, layer, plot.rightWing, QRect(QPoint(plot.rightWingX, Y), size));
+        addPicture(t, layer, plot.leftWing, QRect(QPoint(plot.leftWingX, Y), size));
     }
 }
 
@@ -226,7 +228,7 @@ bool StageWindow::composeDrawing(PlotTarget &t) {
         bff = Picture();
         return true;
     }
-    if (!bf_is)
+    if (!plot.hasDrawing)
         return true;
     if (!t.drawingLayer.isNull()) {
         Picture layer = std::exchange(t.drawingLayer, Picture());
@@ -299,10 +301,10 @@ bool StageWindow::composeListBand(PlotTarget &t) {
     const int top = Canvas1->height() - G.band_height + 2;
     if (t.isScreen()) {
         if (G.use_subcolumns) {
-            for (std::size_t i = 0; i < big_pix.size() && i <= 10 && columnFits(int(i), Canvas1->width());
-                 ++i)
-                addPicture(t, PlotLayer::ListBand, big_pix[i],
-                           QRect(QPoint(2 + kColumnWidth * int(i), top), big_pix[i].image().size()));
+            for (std::size_t i = 0;
+                 i < plot.listPages.size() && i <= 10 && columnFits(int(i), Canvas1->width()); ++i)
+                addPicture(t, PlotLayer::ListBand, plot.listPages[i],
+                           QRect(QPoint(2 + kColumnWidth * int(i), top), plot.listPages[i].image().size()));
         } else {
             addPicture(t, PlotLayer::ListBand, inlist, QRect(QPoint(2, top), inlist.image().size()));
         }
@@ -313,8 +315,9 @@ bool StageWindow::composeListBand(PlotTarget &t) {
             WriteBigList(t.xs(), t.ys(), g);
             return;
         }
-        for (std::size_t i = 0; i < big_pix.size() && i <= 10 && columnFits(int(i), Canvas1->width()); ++i) {
-            const Picture &page = big_pix[i];
+        for (std::size_t i = 0; i < plot.listPages.size() && i <= 10 && columnFits(int(i), Canvas1->width());
+             ++i) {
+            const Picture &page = plot.listPages[i];
             if (page.isNull())
                 continue;
             const QRect at(QPoint(2 + kColumnWidth * int(i), top), page.image().size());

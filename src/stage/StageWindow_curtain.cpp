@@ -28,13 +28,13 @@ using Pen::stretchInto;
 
 // Shows the three curtain handles. Without a curtain there is nothing to adjust.
 void StageWindow::do_adjust() {
-    if (bkdrop_pic.isNull())
+    if (plot.curtain.isNull())
         return;
     const int B = G.band_height;
-    if (!thestage_w.isNull()) {
+    if (!plot.floorWithCurtain.isNull()) {
         const int K = Curtain::height();
         // The composed floor must leave room for the curtain above it: grow the window.
-        const double top = double(Canvas1->height() - B) / 2.0 - thestage_w.height() / 2.0;
+        const double top = double(Canvas1->height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0;
         if (top < K) {
             const int grow = int(std::ceil(2.0 * (K - top)));
             resize(width(), height() + grow);
@@ -42,22 +42,24 @@ void StageWindow::do_adjust() {
     }
     adjust = true;
     MenuMarks::setChecked("CurtainAdjust", true);
-    if (!thestage_w.isNull()) {
+    if (!plot.floorWithCurtain.isNull()) {
         const int W = Canvas1->width();
         const int K = Curtain::height();
         Canvas1->setBackdrop(Picture());
-        stemp = Picture(W, std::max(1, Canvas1->height() - B));
-        drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), K + stagey);
-        stemp.setTransparent(1);
-        Canvas1->setBackdrop(stemp);
-        adjxy->move(adjxy->x(), toInt32(double(Canvas1->height() - B) / 2.0 - thestage_w.height() / 2.0));
+        plot.backdrop = Picture(W, std::max(1, Canvas1->height() - B));
+        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0),
+                 K + plot.curtainDepth);
+        plot.backdrop.setTransparent(1);
+        Canvas1->setBackdrop(plot.backdrop);
+        adjxy->move(adjxy->x(),
+                    toInt32(double(Canvas1->height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0));
         Canvas1->update();
     }
     adjR->move(adjR->x(), adjxy->y());
     adjL->move(adjL->x(), adjxy->y());
-    drawRwing = adjR->x();
-    drawLwing = bkdrop_pic.width() + drawRwing - 32;
-    adjxy->move(toInt32(adjR->x() + (bkdrop_pic.width() / 2.0 - adjxy->width() / 2.0)), adjxy->y());
+    plot.rightWingX = adjR->x();
+    plot.leftWingX = plot.curtain.width() + plot.rightWingX - 32;
+    adjxy->move(toInt32(adjR->x() + (plot.curtain.width() / 2.0 - adjxy->width() / 2.0)), adjxy->y());
     adjxy->show();
     adjR->show();
     adjL->show();
@@ -85,41 +87,42 @@ void StageWindow::fresh_arrows() {
 // The curtain goes and its end handles return to the window's edges.
 void StageWindow::takeDownCurtain() {
     const int W = Canvas1->width();
-    bkdrop_pic = Picture();
+    plot.curtain = Picture();
     adjR->move(0, 0);
-    drawRwing = 0;
+    plot.rightWingX = 0;
     adjL->move(W - 25, 0);
-    drawLwing = W - 30;
-    stagey = 0;
-    drop = false;
+    plot.leftWingX = W - 30;
+    plot.curtainDepth = 0;
+    plot.hasCurtain = false;
     MenuMarks::setChecked("CurtainBackdrop", false);
 }
 
 void StageWindow::losecurtain() {
     const int W = Canvas1->width();
     takeDownCurtain();
-    if (!thestage.isNull()) {
+    if (!plot.floor.isNull()) {
         const int B = G.band_height;
-        stemp = Picture(W, std::max(1, Canvas1->height() - B));
-        floorTop = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - thestage.height() / 2.0);
-        drawInto(stemp, thestage, toInt32(W / 2.0 - thestage.width() / 2.0), floorTop);
-        Canvas1->setBackdrop(stemp);
+        plot.backdrop = Picture(W, std::max(1, Canvas1->height() - B));
+        plot.floorTop =
+            plot.floorAtTop ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - plot.floor.height() / 2.0);
+        drawInto(plot.backdrop, plot.floor, toInt32(W / 2.0 - plot.floor.width() / 2.0), plot.floorTop);
+        Canvas1->setBackdrop(plot.backdrop);
     }
     Canvas1->update();
 }
 
 void StageWindow::drop_drop() {
     takeDownCurtain();
-    if (sides) {
-        sides = false;
-        rightwing = Picture();
-        leftwing = Picture();
+    if (plot.hasWings) {
+        plot.hasWings = false;
+        plot.rightWing = Picture();
+        plot.leftWing = Picture();
         MenuMarks::setChecked("CurtainWings", false);
     }
-    if (!legpic_r.isNull()) {
-        legpic_r = Picture();
+    if (!plot.rightLegs.isNull()) {
+        plot.rightLegs = Picture();
         legpic_l = Picture();
-        legno = 0;
+        plot.legCount = 0;
         markLegs();
     }
     CommandDispatch::requestEnable();
@@ -131,56 +134,61 @@ void StageWindow::do_wings() {
     const Picture wing = resourcePicture("wingright.png");
     const int W = Canvas1->width();
     const int B = G.band_height;
-    if (!thestage_w.isNull() && !thestage.isNull()) {
+    if (!plot.floorWithCurtain.isNull() && !plot.floor.isNull()) {
         const Picture curtain = Curtain::picture();
-        rightwing = Picture(wing.width(), std::max(1, thestage_w.height() - 26));
-        stretchInto(rightwing, wing, 0, 0, rightwing.width(), rightwing.height());
-        rightwing.setTransparent(1);
-        leftwing = Reverse_it(rightwing);
-        leftwing.setTransparent(1);
-        bkdrop_pic = Picture(thestage_w.width(), rightwing.height());
-        bkdrop_pic.setTransparent(1);
-        stretchInto(bkdrop_pic, curtain, 0, 0, bkdrop_pic.width(), curtain.height());
-        drawInto(bkdrop_pic, rightwing, 0, 0);
-        drawInto(bkdrop_pic, leftwing, bkdrop_pic.width() - leftwing.width(), 0);
+        plot.rightWing = Picture(wing.width(), std::max(1, plot.floorWithCurtain.height() - 26));
+        stretchInto(plot.rightWing, wing, 0, 0, plot.rightWing.width(), plot.rightWing.height());
+        plot.rightWing.setTransparent(1);
+        plot.leftWing = Reverse_it(plot.rightWing);
+        plot.leftWing.setTransparent(1);
+        plot.curtain = Picture(plot.floorWithCurtain.width(), plot.rightWing.height());
+        plot.curtain.setTransparent(1);
+        stretchInto(plot.curtain, curtain, 0, 0, plot.curtain.width(), curtain.height());
+        drawInto(plot.curtain, plot.rightWing, 0, 0);
+        drawInto(plot.curtain, plot.leftWing, plot.curtain.width() - plot.leftWing.width(), 0);
         Canvas1->setBackdrop(Picture());
-        Picture composed(thestage.width() + 60, rightwing.height() + 26);
+        Picture composed(plot.floor.width() + 60, plot.rightWing.height() + 26);
         composed.setTransparent(1);
-        drawInto(composed, thestage, 30, curtain.height());
-        drawInto(composed, bkdrop_pic, 0, 0);
-        thestage_w = composed;
-        stemp = Picture(W, std::max(1, Canvas1->height() - B));
-        floorTop = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - thestage_w.height() / 2.0);
-        drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), floorTop);
-        Canvas1->setBackdrop(stemp);
+        drawInto(composed, plot.floor, 30, curtain.height());
+        drawInto(composed, plot.curtain, 0, 0);
+        plot.floorWithCurtain = composed;
+        plot.backdrop = Picture(W, std::max(1, Canvas1->height() - B));
+        plot.floorTop =
+            plot.floorAtTop
+                ? 0
+                : toInt32(double(Canvas1->height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
+        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0),
+                 plot.floorTop);
+        Canvas1->setBackdrop(plot.backdrop);
     } else {
         const int H = Canvas1->height() - B - 26 - adjxy->y();
-        rightwing = Picture(wing.width(), std::max(1, H));
-        stretchInto(rightwing, wing, 0, 0, rightwing.width(), rightwing.height());
-        rightwing.setTransparent(1);
-        leftwing = Reverse_it(rightwing);
-        leftwing.setTransparent(1);
-        drawRwing = adjR->x();
-        drawLwing = adjR->x() + bkdrop_pic.width() - leftwing.width();
+        plot.rightWing = Picture(wing.width(), std::max(1, H));
+        stretchInto(plot.rightWing, wing, 0, 0, plot.rightWing.width(), plot.rightWing.height());
+        plot.rightWing.setTransparent(1);
+        plot.leftWing = Reverse_it(plot.rightWing);
+        plot.leftWing.setTransparent(1);
+        plot.rightWingX = adjR->x();
+        plot.leftWingX = adjR->x() + plot.curtain.width() - plot.leftWing.width();
     }
     Canvas1->update();
 }
 
 void StageWindow::losewings() {
-    if (!thestage.isNull() && !thestage_w.isNull()) {
+    if (!plot.floor.isNull() && !plot.floorWithCurtain.isNull()) {
         const Picture curtain = Curtain::picture();
         const int W = Canvas1->width();
         Canvas1->setBackdrop(Picture());
-        Picture composed(thestage_w.width(), thestage_w.height());
-        drawInto(composed, thestage, 30, curtain.height());
+        Picture composed(plot.floorWithCurtain.width(), plot.floorWithCurtain.height());
+        drawInto(composed, plot.floor, 30, curtain.height());
         stretchInto(composed, curtain, 0, 0, composed.width(), curtain.height());
-        thestage_w = composed;
-        stemp = Picture(W, std::max(1, Canvas1->height() - G.band_height));
-        drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), adjxy->y());
-        Canvas1->setBackdrop(stemp);
+        plot.floorWithCurtain = composed;
+        plot.backdrop = Picture(W, std::max(1, Canvas1->height() - G.band_height));
+        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0),
+                 adjxy->y());
+        Canvas1->setBackdrop(plot.backdrop);
     }
-    leftwing = Picture();
-    rightwing = Picture();
+    plot.leftWing = Picture();
+    plot.rightWing = Picture();
     MenuMarks::setChecked("CurtainWings", false);
     CommandDispatch::requestEnable();
     Canvas1->update();
@@ -197,8 +205,9 @@ void StageWindow::do_legs(std::int32_t legcount, bool wingedge) {
     const int B = G.band_height;
     const Picture leg = resourcePicture("Leg.png");
     const Picture grande = resourcePicture("Grande.png");
-    const int H = std::max(1, that_stage && !rightwing.isNull() ? rightwing.height()
-                                                                : Canvas1->height() - B - 26 - adjxy->y());
+    const int H =
+        std::max(1, plot.hasFloor && !plot.rightWing.isNull() ? plot.rightWing.height()
+                                                              : Canvas1->height() - B - 26 - adjxy->y());
     Picture strip(95, H);
     strip.setTransparent(1);
     if (wingedge) {
@@ -221,37 +230,38 @@ void StageWindow::do_legs(std::int32_t legcount, bool wingedge) {
     Picture grandeT = grande;
     grandeT.setTransparent(1);
     drawInto(strip, grandeT, 0, H - 75);
-    legpic_r = strip;
+    plot.rightLegs = strip;
 
-    if (!thestage_w.isNull()) {
+    if (!plot.floorWithCurtain.isNull()) {
         const Picture curtain = Curtain::picture();
-        const int sw = thestage_w.width();
-        const int sh = thestage_w.height();
-        floorTop = Topside ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - sh / 2.0);
-        bkdrop_pic = Picture(sw, sh);
-        bkdrop_pic.setTransparent(1);
-        stretchInto(bkdrop_pic, curtain, 0, 0, sw, curtain.height());
-        drawInto(bkdrop_pic, legpic_r, sw - 95, 0);
-        legpic_l = Reverse_it(legpic_r);
+        const int sw = plot.floorWithCurtain.width();
+        const int sh = plot.floorWithCurtain.height();
+        plot.floorTop = plot.floorAtTop ? 0 : toInt32(double(Canvas1->height() - B) / 2.0 - sh / 2.0);
+        plot.curtain = Picture(sw, sh);
+        plot.curtain.setTransparent(1);
+        stretchInto(plot.curtain, curtain, 0, 0, sw, curtain.height());
+        drawInto(plot.curtain, plot.rightLegs, sw - 95, 0);
+        legpic_l = Reverse_it(plot.rightLegs);
         legpic_l.setTransparent(1);
-        drawInto(bkdrop_pic, legpic_l, 0, 0);
+        drawInto(plot.curtain, legpic_l, 0, 0);
         Picture composed(sw, sh);
         composed.setTransparent(1);
-        drawInto(composed, thestage, 30, curtain.height());
-        drawInto(composed, bkdrop_pic, 0, 0);
-        thestage_w = composed;
-        stemp = Picture(W, std::max(1, Canvas1->height() - B));
-        drawInto(stemp, thestage_w, toInt32(W / 2.0 - thestage_w.width() / 2.0), floorTop);
-        stemp.setTransparent(1);
-        Canvas1->setBackdrop(stemp);
+        drawInto(composed, plot.floor, 30, curtain.height());
+        drawInto(composed, plot.curtain, 0, 0);
+        plot.floorWithCurtain = composed;
+        plot.backdrop = Picture(W, std::max(1, Canvas1->height() - B));
+        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0),
+                 plot.floorTop);
+        plot.backdrop.setTransparent(1);
+        Canvas1->setBackdrop(plot.backdrop);
     }
     Canvas1->update();
 }
 
 void StageWindow::lose_legs() {
     legpic_l = Picture();
-    legpic_r = Picture();
-    legno = 0;
+    plot.rightLegs = Picture();
+    plot.legCount = 0;
     markLegs();
     if (!in_paint)
         Canvas1->update();

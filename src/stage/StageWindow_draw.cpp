@@ -21,17 +21,19 @@ namespace {
 // Outlines of the history and of the shapes in progress, in the painter's pen.
 template <class Line, class Rect, class Oval>
 void replayOutlines(const StageWindow &w, Line line, Rect rect, Oval oval) {
-    for (std::size_t i = 1; i < w.oldx.size(); ++i)
-        line(w.oldx[i], w.oldy.at(i), w.oldendx.at(i), w.oldendy.at(i));
-    if (w.movex > 0)
-        line(w.startx, w.starty, w.movex, w.movey);
-    for (std::size_t i = 1; i < w.oldstartrectx.size(); ++i)
-        rect(w.oldstartrectx[i], w.oldstartrecty.at(i), w.oldendrectx.at(i) - w.oldstartrectx[i],
-             w.oldendrecty.at(i) - w.oldstartrecty.at(i));
-    rect(w.startrectx, w.startrecty, w.moverectx - w.startrectx, w.moverecty - w.startrecty);
-    for (std::size_t i = 1; i < w.oldcircx.size(); ++i)
-        oval(w.oldcircx[i], w.oldcircy.at(i), w.oldendcircw.at(i), w.oldendcirch.at(i));
-    oval(w.circx, w.circy, w.circw, w.circh);
+    for (std::size_t i = 1; i < w.plot.oldx.size(); ++i)
+        line(w.plot.oldx[i], w.plot.oldy.at(i), w.plot.oldendx.at(i), w.plot.oldendy.at(i));
+    if (w.plot.movex > 0)
+        line(w.plot.startx, w.plot.starty, w.plot.movex, w.plot.movey);
+    for (std::size_t i = 1; i < w.plot.oldstartrectx.size(); ++i)
+        rect(w.plot.oldstartrectx[i], w.plot.oldstartrecty.at(i),
+             w.plot.oldendrectx.at(i) - w.plot.oldstartrectx[i],
+             w.plot.oldendrecty.at(i) - w.plot.oldstartrecty.at(i));
+    rect(w.plot.startrectx, w.plot.startrecty, w.plot.moverectx - w.plot.startrectx,
+         w.plot.moverecty - w.plot.startrecty);
+    for (std::size_t i = 1; i < w.plot.oldcircx.size(); ++i)
+        oval(w.plot.oldcircx[i], w.plot.oldcircy.at(i), w.plot.oldendcircw.at(i), w.plot.oldendcirch.at(i));
+    oval(w.plot.circx, w.plot.circy, w.plot.circw, w.plot.circh);
 }
 
 bool emptyPixel(QRgb v) { return (v & 0xFFFFFF) == 0xFFFFFF; }
@@ -101,7 +103,7 @@ QImage StageWindow::dressingAlone() {
     dressing.fill(Qt::transparent);
     QPainter p(&dressing);
     Pen::prepare(p);
-    if (adjust || !that_stage)
+    if (adjust || !plot.hasFloor)
         drawLiveDressing(p);
     // The input-list band is no part of the drawing (the drawing canvas stops above it).
     if (!G.list_off && G.band_height > 0)
@@ -112,22 +114,26 @@ QImage StageWindow::dressingAlone() {
 // For each fill (index 1 on), whether its seed lies on `dressing` (dressingAlone), where a fill
 // is not to paint; the floor picture beneath is no dressing.
 std::vector<bool> StageWindow::fillSeedsOn(const QImage &dressing) const {
-    std::vector<bool> seeds(fillx.size(), false);
-    for (std::size_t i = 1; i < fillx.size(); ++i)
-        seeds[i] = dressing.valid(fillx[i], filly.at(i)) && qAlpha(dressing.pixel(fillx[i], filly.at(i))) > 0;
+    std::vector<bool> seeds(plot.fillx.size(), false);
+    for (std::size_t i = 1; i < plot.fillx.size(); ++i)
+        seeds[i] = dressing.valid(plot.fillx[i], plot.filly.at(i)) &&
+                   qAlpha(dressing.pixel(plot.fillx[i], plot.filly.at(i))) > 0;
     return seeds;
 }
 
 // Everything the outlines' replay reads, with the canvas size, in one list; empty when the
 // layer has fills, which depend on the dressing beneath them as well.
 std::vector<std::int32_t> StageWindow::layerOutlineInputs() const {
-    if (fillx.size() > 1)
+    if (plot.fillx.size() > 1)
         return {};
-    std::vector<std::int32_t> in{Canvas1->width(), Canvas1->height(), startx,  starty, movex, movey, startrectx,
-                                 startrecty,        moverectx,          moverecty, circx,  circy, circw, circh};
+    std::vector<std::int32_t> in{Canvas1->width(), Canvas1->height(), plot.startx,     plot.starty,
+                                 plot.movex,       plot.movey,        plot.startrectx, plot.startrecty,
+                                 plot.moverectx,   plot.moverecty,    plot.circx,      plot.circy,
+                                 plot.circw,       plot.circh};
     for (const std::vector<std::int32_t> *v :
-         {&oldx, &oldy, &oldendx, &oldendy, &oldstartrectx, &oldstartrecty, &oldendrectx, &oldendrecty, &oldcircx,
-          &oldcircy, &oldendcircw, &oldendcirch}) {
+         {&plot.oldx, &plot.oldy, &plot.oldendx, &plot.oldendy, &plot.oldstartrectx, &plot.oldstartrecty,
+          &plot.oldendrectx, &plot.oldendrecty, &plot.oldcircx, &plot.oldcircy, &plot.oldendcircw,
+          &plot.oldendcirch}) {
         in.push_back(std::int32_t(v->size()));
         in.insert(in.end(), v->begin(), v->end());
     }
@@ -150,8 +156,8 @@ Picture StageWindow::layerPicture() {
             [&](int a, int b, int c, int d) { Pen::DrawOval(p, a, b, c, d); });
     }
     bool anyFill = false;
-    for (std::size_t i = 1; i < fillx.size(); ++i)
-        anyFill = anyFill || (fillx[i] < W && filly.at(i) < H);
+    for (std::size_t i = 1; i < plot.fillx.size(); ++i)
+        anyFill = anyFill || (plot.fillx[i] < W && plot.filly.at(i) < H);
     if (anyFill) {
         // What lies under the layer: the canvas backdrop and the dressing the canvas paints.
         const QImage dressing = dressingAlone();
@@ -166,9 +172,10 @@ Picture StageWindow::layerPicture() {
         QImage &pixels = layer.edit();
         layOver(pixels, beneath);
         const std::vector<bool> onDressing = fillSeedsOn(dressing);
-        for (std::size_t i = 1; i < fillx.size(); ++i)
-            if (fillx[i] < W && filly.at(i) < H)
-                fillBounded(pixels, beneath, fillx[i], filly.at(i), fillc.at(i), onDressing[i]);
+        for (std::size_t i = 1; i < plot.fillx.size(); ++i)
+            if (plot.fillx[i] < W && plot.filly.at(i) < H)
+                fillBounded(pixels, beneath, plot.fillx[i], plot.filly.at(i), plot.fillc.at(i),
+                            onDressing[i]);
     }
     layer.setTransparent(1);
     return layer;
@@ -178,7 +185,7 @@ void StageWindow::Draw4Me(QPainter &g) {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     bff = layerPicture();
-    bf_is = true;
+    plot.hasDrawing = true;
     {
         QPainter p(&bff.edit());
         Pen::prepare(p);
@@ -194,9 +201,9 @@ void StageWindow::Draw4Me(QPainter &g) {
     {
         QPainter p(&nobf.edit());
         Pen::prepare(p);
-        if (adjust || !that_stage)
+        if (adjust || !plot.hasFloor)
             drawLiveDressing(p);
-        stemp.drawOn(p, 0, 0);
+        plot.backdrop.drawOn(p, 0, 0);
     }
     nobf.setTransparent(1);
 
@@ -205,8 +212,8 @@ void StageWindow::Draw4Me(QPainter &g) {
     nobf.drawOn(g, 0, 0);
     nobf = Picture();
     // The grid where the stage canvas beneath shows it, so the two line up.
-    if (grd && !gridpic.isNull())
-        gridpic.drawOn(g, that_stage ? gridLeft : 0, that_stage ? gridTop : 0);
+    if (plot.gridShown && !plot.gridPicture.isNull())
+        plot.gridPicture.drawOn(g, plot.hasFloor ? plot.gridLeft : 0, plot.hasFloor ? plot.gridTop : 0);
     bff.drawOn(g, 0, 0);
 }
 
@@ -272,15 +279,16 @@ void StageWindow::do_bigbff(double xs, double ys, Picture &pic, QImage *under) {
     const int H = Canvas1->height();
     if (under)
         layOver(pic.edit(), *under);
-    const std::vector<bool> onDressing = under ? fillSeedsOn(dressingAlone()) : std::vector<bool>(fillx.size(), false);
-    for (std::size_t i = 1; i < fillx.size(); ++i) {
-        if (fillx[i] >= W || filly.at(i) >= H)
+    const std::vector<bool> onDressing =
+        under ? fillSeedsOn(dressingAlone()) : std::vector<bool>(plot.fillx.size(), false);
+    for (std::size_t i = 1; i < plot.fillx.size(); ++i) {
+        if (plot.fillx[i] >= W || plot.filly.at(i) >= H)
             continue;
         if (under)
-            fillBounded(pic.edit(), *under, toInt32(xs * fillx[i]), toInt32(ys * filly.at(i)), fillc.at(i),
-                        onDressing[i]);
+            fillBounded(pic.edit(), *under, toInt32(xs * plot.fillx[i]), toInt32(ys * plot.filly.at(i)),
+                        plot.fillc.at(i), onDressing[i]);
         else
-            bigpaintfill(toInt32(xs * fillx[i]), toInt32(ys * filly.at(i)), fillc.at(i), pic);
+            bigpaintfill(toInt32(xs * plot.fillx[i]), toInt32(ys * plot.filly.at(i)), plot.fillc.at(i), pic);
     }
 }
 
@@ -298,13 +306,14 @@ void StageWindow::bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, 
 
 void StageWindow::clearset() {
     bff = Picture();
-    bf_is = false;
-    for (auto *a : {&fillx, &filly, &oldcirch, &oldcircw, &oldcircx, &oldcircy, &oldendcirch, &oldendcircw,
-                    &oldendrectx, &oldendrecty, &oldendx, &oldendy, &oldstartrectx, &oldstartrecty, &oldx, &oldy})
+    plot.hasDrawing = false;
+    for (auto *a : {&plot.fillx, &plot.filly, &plot.oldcirch, &plot.oldcircw, &plot.oldcircx, &plot.oldcircy,
+                    &plot.oldendcirch, &plot.oldendcircw, &plot.oldendrectx, &plot.oldendrecty, &plot.oldendx,
+                    &plot.oldendy, &plot.oldstartrectx, &plot.oldstartrecty, &plot.oldx, &plot.oldy})
         a->resize(1);
-    fillc.resize(1);
-    startrectx = startrecty = circh = circw = circx = circy = 0;
-    moverectx = moverecty = movex = movey = startx = starty = 0;
+    plot.fillc.resize(1);
+    plot.startrectx = plot.startrecty = plot.circh = plot.circw = plot.circx = plot.circy = 0;
+    plot.moverectx = plot.moverecty = plot.movex = plot.movey = plot.startx = plot.starty = 0;
     drawcanvas->update();
 }
 
@@ -367,22 +376,22 @@ bool StageWindow::drawcanvas_MouseDown(int x, int y) {
     const DrawingTools::Flags tools = DrawingTools::flags();
     draw_moved = false;
     if (tools.drawline) {
-        startx = x;
-        starty = y;
+        plot.startx = x;
+        plot.starty = y;
     } else if (tools.drawsquare) {
         // the shape in progress starts empty: until the pointer moves there is nothing to show,
         // not a rectangle back to where the last one ended
-        startrectx = moverectx = x;
-        startrecty = moverecty = y;
+        plot.startrectx = plot.moverectx = x;
+        plot.startrecty = plot.moverecty = y;
     } else if (tools.drawcircle) {
-        circx = x;
-        circy = y;
-        circw = circh = 0;
+        plot.circx = x;
+        plot.circy = y;
+        plot.circw = plot.circh = 0;
     } else if (tools.drawfill) {
-        fillx.push_back(x);
-        filly.push_back(y);
-        fillc.push_back(clr);
-        whichdraw.append(QStringLiteral("fill"));
+        plot.fillx.push_back(x);
+        plot.filly.push_back(y);
+        plot.fillc.push_back(clr);
+        plot.shapeKinds.append(QStringLiteral("fill"));
         drawcanvas->update();
     }
     return true;
@@ -399,27 +408,27 @@ void StageWindow::drawcanvas_MouseDrag(int x, int y) {
     y = std::clamp(y, 0, bottom);
     if (tools.drawline) {
         if (!shift) {
-            movex = x;
-            movey = y;
+            plot.movex = x;
+            plot.movey = y;
         } else {
-            const int dx = std::abs(x - startx);
-            const int dy = std::abs(y - starty);
+            const int dx = std::abs(x - plot.startx);
+            const int dy = std::abs(y - plot.starty);
             if (dy < dx) {
-                movex = x;
-                movey = starty;
+                plot.movex = x;
+                plot.movey = plot.starty;
             } else if (dx < dy) {
-                movex = startx;
-                movey = y;
+                plot.movex = plot.startx;
+                plot.movey = y;
             }
         }
         draw_moved = true;
     } else if (tools.drawsquare) {
-        moverectx = x;
-        moverecty = std::clamp(shift ? startrecty + (x - startrectx) : y, 0, bottom);
+        plot.moverectx = x;
+        plot.moverecty = std::clamp(shift ? plot.startrecty + (x - plot.startrectx) : y, 0, bottom);
         draw_moved = true;
     } else if (tools.drawcircle) {
-        circw = x - circx;
-        circh = std::clamp(shift ? circw : y - circy, -circy, bottom - circy);
+        plot.circw = x - plot.circx;
+        plot.circh = std::clamp(shift ? plot.circw : y - plot.circy, -plot.circy, bottom - plot.circy);
         draw_moved = true;
     }
     drawcanvas->update(1, 1, drawcanvas->width() - 1, drawcanvas->height() - 1);
@@ -430,24 +439,24 @@ void StageWindow::drawcanvas_MouseUp(int, int) {
     const DrawingTools::Flags tools = DrawingTools::flags();
     if (draw_moved) {
         if (tools.drawline) {
-            oldx.push_back(startx);
-            oldy.push_back(starty);
-            oldendx.push_back(movex);
-            movex = -10;
-            oldendy.push_back(movey);
-            whichdraw.append(QStringLiteral("line"));
+            plot.oldx.push_back(plot.startx);
+            plot.oldy.push_back(plot.starty);
+            plot.oldendx.push_back(plot.movex);
+            plot.movex = -10;
+            plot.oldendy.push_back(plot.movey);
+            plot.shapeKinds.append(QStringLiteral("line"));
         } else if (tools.drawsquare) {
-            oldstartrectx.push_back(startrectx);
-            oldstartrecty.push_back(startrecty);
-            oldendrectx.push_back(moverectx);
-            oldendrecty.push_back(moverecty);
-            whichdraw.append(QStringLiteral("square"));
+            plot.oldstartrectx.push_back(plot.startrectx);
+            plot.oldstartrecty.push_back(plot.startrecty);
+            plot.oldendrectx.push_back(plot.moverectx);
+            plot.oldendrecty.push_back(plot.moverecty);
+            plot.shapeKinds.append(QStringLiteral("square"));
         } else if (tools.drawcircle) {
-            oldcircx.push_back(circx);
-            oldcircy.push_back(circy);
-            oldendcircw.push_back(circw);
-            oldendcirch.push_back(circh);
-            whichdraw.append(QStringLiteral("circle"));
+            plot.oldcircx.push_back(plot.circx);
+            plot.oldcircy.push_back(plot.circy);
+            plot.oldendcircw.push_back(plot.circw);
+            plot.oldendcirch.push_back(plot.circh);
+            plot.shapeKinds.append(QStringLiteral("circle"));
         }
     }
     draw_moved = false;

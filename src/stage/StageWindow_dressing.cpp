@@ -79,36 +79,41 @@ void StageWindow::dropcurtain() {
     const Picture source = Curtain::picture();
     const int K = Curtain::height();
 
-    if (!thestage.isNull()) {
-        if (bkdrop_pic.isNull() && !source.isNull()) {
-            const int w = thestage.width() + 60;
-            thestage_w = Picture(w, thestage.height() + K);
+    if (!plot.floor.isNull()) {
+        if (plot.curtain.isNull() && !source.isNull()) {
+            const int w = plot.floor.width() + 60;
+            plot.floorWithCurtain = Picture(w, plot.floor.height() + K);
             if (w >= W())
                 setStageSize(w, H());
-            bkdrop_pic = Curtain::strip(w);
-            drawInto(thestage_w, thestage, 30, K);
-            drawInto(thestage_w, bkdrop_pic, 0, 0);
+            plot.curtain = Curtain::strip(w);
+            drawInto(plot.floorWithCurtain, plot.floor, 30, K);
+            drawInto(plot.floorWithCurtain, plot.curtain, 0, 0);
             Canvas1->setBackdrop(Picture());
-            if (H() - B < thestage_w.height())
-                setStageSize(W(), thestage_w.height() + B);
-            floorTop = Topside ? 0 : toInt32(double(H() - B) / 2.0 - thestage_w.height() / 2.0);
-            stemp = Picture(W(), std::max(1, H() - B));
-            drawInto(stemp, thestage_w, toInt32(W() / 2.0 - thestage_w.width() / 2.0), floorTop);
-            adjxy->move(adjxy->x(), floorTop);
-            Canvas1->setBackdrop(stemp);
-            drawRwing = toInt32(W() / 2.0 - thestage_w.width() / 2.0);
-            adjR->move(drawRwing, adjR->y());
-            drawLwing = drawRwing + bkdrop_pic.width() - 18;
-            adjL->move(drawRwing + bkdrop_pic.width() - 25, adjL->y());
-            if (!gridpic.isNull()) {
-                floorTop = Topside ? 0 : toInt32(double(H() - B) / 2.0 - thestage_w.height() / 2.0 + K);
-                do_grid(toInt32(gridsize));
+            if (H() - B < plot.floorWithCurtain.height())
+                setStageSize(W(), plot.floorWithCurtain.height() + B);
+            plot.floorTop =
+                plot.floorAtTop ? 0 : toInt32(double(H() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
+            plot.backdrop = Picture(W(), std::max(1, H() - B));
+            drawInto(plot.backdrop, plot.floorWithCurtain,
+                     toInt32(W() / 2.0 - plot.floorWithCurtain.width() / 2.0), plot.floorTop);
+            adjxy->move(adjxy->x(), plot.floorTop);
+            Canvas1->setBackdrop(plot.backdrop);
+            plot.rightWingX = toInt32(W() / 2.0 - plot.floorWithCurtain.width() / 2.0);
+            adjR->move(plot.rightWingX, adjR->y());
+            plot.leftWingX = plot.rightWingX + plot.curtain.width() - 18;
+            adjL->move(plot.rightWingX + plot.curtain.width() - 25, adjL->y());
+            if (!plot.gridPicture.isNull()) {
+                plot.floorTop =
+                    plot.floorAtTop
+                        ? 0
+                        : toInt32(double(H() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0 + K);
+                do_grid(toInt32(plot.gridStep));
             }
         }
-    } else if (bkdrop_pic.isNull()) {
+    } else if (plot.curtain.isNull()) {
         // A curtain let down again is whole, also after its ends were once moved by hand:
         // lifting it put the handles back at the window's edges.
-        bkdrop_pic = Curtain::strip(W());
+        plot.curtain = Curtain::strip(W());
     }
     Canvas1->update();
 }
@@ -132,22 +137,22 @@ void StageWindow::adjR_MouseDrag(int x, int) {
     int dx = x - adstartx;
     if (adjR->modifiers() & Qt::ShiftModifier) {
         // Both ends move, mirrored about the curtain's middle, within the plain drag's limits.
-        const int current = bkdrop_pic.isNull() ? L - R + kHandle : bkdrop_pic.width();
+        const int current = plot.curtain.isNull() ? L - R + kHandle : plot.curtain.width();
         const int W = Canvas1->width();
         dx = heldStep(dx, std::max(-R, R + current - W), floorHalf(current - kHandle - kMinSpread), true);
         if (dx != 0) {
             const int O = std::max(1, current - 2 * dx);
             if (Picture strip = Curtain::strip(O); !strip.isNull())
-                bkdrop_pic = strip;
+                plot.curtain = strip;
             adjR->move(R + dx, adjR->y());
             adjL->move(adjR->x() + O - adjL->width(), adjL->y());
         }
-        if (!bkdrop_pic.isNull())
-            bkdrop_pic.setTransparent(1);
+        if (!plot.curtain.isNull())
+            plot.curtain.setTransparent(1);
     } else if (dx != 0) {
         adjxy->move(toInt32(R + (L + kHandle - R) / 2.0), adjxy->y());
         if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
-            bkdrop_pic = strip;
+            plot.curtain = strip;
         int left = R + dx;
         if (left < 0)
             left = 0;
@@ -155,15 +160,15 @@ void StageWindow::adjR_MouseDrag(int x, int) {
             left = L - kMinSpread;
         adjR->move(left, adjR->y());
     }
-    drawRwing = adjR->x();
-    drawLwing = adjL->x() - 7;
+    plot.rightWingX = adjR->x();
+    plot.leftWingX = adjL->x() - 7;
     Canvas1->update();
 }
 
 void StageWindow::adjR_MouseUp(int, int) {
     if (adjR->x() > 0)
         justed = true;
-    adjL_lockRight = !justed && !that_stage; // as the depth handle's release does
+    adjL_lockRight = !justed && !plot.hasFloor; // as the depth handle's release does
     adjR->setCursor(Qt::ArrowCursor);
     Canvas1->update();
     fresh_arrows();
@@ -192,22 +197,22 @@ void StageWindow::adjL_MouseDrag(int x, int) {
     int dx = x - adstartx;
     if (adjL->modifiers() & Qt::ShiftModifier) {
         // Both ends move, mirrored about the curtain's middle, within the plain drag's limits.
-        const int current = bkdrop_pic.isNull() ? L - R + kHandle : bkdrop_pic.width();
+        const int current = plot.curtain.isNull() ? L - R + kHandle : plot.curtain.width();
         dx = heldStep(dx, ceilHalf(kHandle + kMinSpread - current), std::min(L + kHandle - current, W - kHandle - L),
                       false);
         if (dx != 0) {
             const int N = std::max(1, current + 2 * dx);
             if (Picture strip = Curtain::strip(N); !strip.isNull())
-                bkdrop_pic = strip;
+                plot.curtain = strip;
             adjL->move(L + dx, adjL->y());
             adjR->move(adjL->x() + adjL->width() - N, adjR->y());
         }
-        if (!bkdrop_pic.isNull())
-            bkdrop_pic.setTransparent(1);
+        if (!plot.curtain.isNull())
+            plot.curtain.setTransparent(1);
     } else if (dx != 0) {
         adjxy->move(toInt32(R + (L + kHandle - R) / 2.0), adjxy->y());
         if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
-            bkdrop_pic = strip;
+            plot.curtain = strip;
         int left = L + dx;
         if (left + kHandle > W)
             left = W - kHandle;
@@ -215,38 +220,39 @@ void StageWindow::adjL_MouseDrag(int x, int) {
             left = R + kMinSpread;
         adjL->move(left, adjL->y());
     }
-    drawRwing = adjR->x();
-    drawLwing = adjL->x() - 7;
+    plot.rightWingX = adjR->x();
+    plot.leftWingX = adjL->x() - 7;
     Canvas1->update();
 }
 
 // With a composed floor the release puts the floor back without the curtain strip, in a
 // picture as wide as the part of the stage the curtain now spans.
 void StageWindow::adjL_MouseUp(int, int) {
-    if (!thestage_w.isNull() && !thestage.isNull()) {
+    if (!plot.floorWithCurtain.isNull() && !plot.floor.isNull()) {
         const int W = Canvas1->width();
         const int H = Canvas1->height();
         const int B = G.band_height;
-        const int F = thestage.width();
+        const int F = plot.floor.width();
         const double P = W / 2.0 - F / 2.0;
         const int K = Curtain::height();
-        const int h = thestage_w.height();
+        const int h = plot.floorWithCurtain.height();
         justed = true;
-        const int curtainWidth = bkdrop_pic.isNull() ? thestage_w.width() : bkdrop_pic.width();
+        const int curtainWidth = plot.curtain.isNull() ? plot.floorWithCurtain.width() : plot.curtain.width();
         int m = curtainWidth;
-        if (P < drawRwing && drawLwing < P + F)
+        if (P < plot.rightWingX && plot.leftWingX < P + F)
             m = F;
         m = std::max(1, m);
-        thestage_w = Picture(m, h);
-        drawInto(thestage_w, thestage, 30, K);
-        stemp = Picture(W, std::max(1, H - B));
-        drawInto(stemp, thestage_w, toInt32(W / 2.0 - m / 2.0), toInt32(double(H - B) / 2.0 - h / 2.0));
-        Canvas1->setBackdrop(stemp);
+        plot.floorWithCurtain = Picture(m, h);
+        drawInto(plot.floorWithCurtain, plot.floor, 30, K);
+        plot.backdrop = Picture(W, std::max(1, H - B));
+        drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - m / 2.0),
+                 toInt32(double(H - B) / 2.0 - h / 2.0));
+        Canvas1->setBackdrop(plot.backdrop);
     }
     adjL->setCursor(Qt::ArrowCursor);
     // The end follows the window's edge again only while the curtain spans the whole stage;
     // a curtain the user has set keeps its ends where they are.
-    adjL_lockRight = !justed && !that_stage;
+    adjL_lockRight = !justed && !plot.hasFloor;
     Canvas1->update();
     fresh_arrows();
 }

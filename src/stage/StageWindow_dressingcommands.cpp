@@ -23,10 +23,10 @@ QWidget *loadInPalette() {
 // ---- Curtain ----
 
 bool StageWindow::CurtainBackdrop_Action() {
-    if (drop) {
+    if (plot.hasCurtain) {
         losecurtain();
     } else {
-        drop = true;
+        plot.hasCurtain = true;
         MenuMarks::setChecked("CurtainBackdrop", true);
         dropcurtain();
     }
@@ -34,14 +34,14 @@ bool StageWindow::CurtainBackdrop_Action() {
 }
 
 bool StageWindow::CurtainWings_Action() {
-    if (sides) {
-        sides = false;
+    if (plot.hasWings) {
+        plot.hasWings = false;
         MenuMarks::setChecked("CurtainWings", false);
         losewings();
-        if (!legpic_r.isNull())
+        if (!plot.rightLegs.isNull())
             lose_legs();
     } else {
-        sides = true;
+        plot.hasWings = true;
         MenuMarks::setChecked("CurtainWings", true);
         do_wings();
     }
@@ -68,21 +68,21 @@ constexpr LegsRow kLegs[] = {{"LegsThree", 4}, {"Legsfour", 5}, {"Legsfive", 6},
 
 void StageWindow::markLegs() {
     for (const LegsRow &row : kLegs)
-        MenuMarks::setChecked(row.item, !legpic_r.isNull() && legno == row.count);
+        MenuMarks::setChecked(row.item, !plot.rightLegs.isNull() && plot.legCount == row.count);
 }
 
 bool StageWindow::chooseLegs(int row) {
     const LegsRow &legs = kLegs[row];
     if (MenuMarks::checked(legs.item)) {
         MenuMarks::setChecked(legs.item, false);
-        legpic_r = Picture();
+        plot.rightLegs = Picture();
         do_wings();
     } else {
         for (const LegsRow &other : kLegs)
             MenuMarks::setChecked(other.item, false);
         MenuMarks::setChecked(legs.item, true);
-        legno = legs.count;
-        do_legs(legno, sides);
+        plot.legCount = legs.count;
+        do_legs(plot.legCount, plot.hasWings);
     }
     return true;
 }

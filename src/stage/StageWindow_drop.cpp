@@ -118,7 +118,7 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             recordMove(dragged[k]);
             src.left = dropAt.x();
             src.top = dropAt.y();
-            if (!thestage.isNull() && src.stair)
+            if (!plot.floor.isNull() && src.stair)
                 do_stepwise(dragged[k]);
             Canvas1->update(was_at);
         }

@@ -72,10 +72,11 @@ bool StageWindow::EditDefaultSize_Action() {
             }
         } else if (item->riser) {
             std::optional<Picture> source;
-            const qsizetype last = std::min<qsizetype>(risernames.size(), qsizetype(risers.size()));
+            const qsizetype last =
+                std::min<qsizetype>(plot.riserNames.size(), qsizetype(plot.riserPictures.size()));
             for (qsizetype r = 0; r < last; ++r)
-                if (risernames.at(r).compare(item->nom, Qt::CaseInsensitive) == 0)
-                    source = risers[std::size_t(r)];
+                if (plot.riserNames.at(r).compare(item->nom, Qt::CaseInsensitive) == 0)
+                    source = plot.riserPictures[std::size_t(r)];
             if (source && !source->isNull()) {
                 if (item->rotated)
                     item->p = rotatedAndTrimmed(*source, item->reversed ? -item->r_angle : item->r_angle);

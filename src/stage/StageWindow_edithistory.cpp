@@ -71,7 +71,7 @@ bool canBringBack(const Entry &e) {
 void takeOut(StageWindow &w, const InstrumentPtr &item, int index) {
     G.stage_items.erase(G.stage_items.begin() + index);
     w.Canvas1->update(item->box());
-    w.was = true;
+    w.noteItemsTouched();
 }
 
 void putBack(StageWindow &w, const InstrumentPtr &item, int index) {
@@ -342,13 +342,13 @@ bool StageWindow::recordChanges(const EditHistory::States &before) {
 
 bool StageWindow::canUndo() {
     if (drawing)
-        return whichdraw.size() > 1;
+        return plot.shapeKinds.size() > 1;
     return undoStack().canUndo();
 }
 
 bool StageWindow::canRedo() {
     if (drawing)
-        return lastdraw.size() > 1;
+        return plot.lastdraw.size() > 1;
     return undoStack().canRedo();
 }
 

@@ -46,9 +46,9 @@ void StageWindow::scale_this(const QString &how) {
         if (item->note || item->riser)
             continue;
         if (doIt && !item->scaled) {
-            ling = true;
+            inserting.handScaledCopyBack = true;
             const Picture reduced = EditHooks::reduceToStage(item->p);
-            ling = false;
+            inserting.handScaledCopyBack = false;
             if (reduced.isNull())
                 continue;
             item->oldpic = item->p;
@@ -82,8 +82,8 @@ void StageWindow::scale_this(const QString &how) {
         }
     }
     recordChanges(before);
-    if (grd)
-        do_grid(toInt32(gridsize));
+    if (plot.gridShown)
+        do_grid(toInt32(plot.gridStep));
     Canvas1->update();
     CommandDispatch::requestEnable();
 }

@@ -29,15 +29,15 @@ bool finishStep(bool) {
 
 // The shapes the drawing layer paints (and saves).
 std::size_t StageWindow::paintedShapes() const {
-    return oldx.size() + oldstartrectx.size() + oldcircx.size() + fillx.size();
+    return plot.oldx.size() + plot.oldstartrectx.size() + plot.oldcircx.size() + plot.fillx.size();
 }
 
 // Undo takes the last shape of its kind from the history arrays to the undone ones; Redo
 // takes it back. A redone rectangle or oval is the rubber band again, an undone one clears it.
 bool StageWindow::moveLastShape(bool undo) {
     const std::size_t before = paintedShapes();
-    QStringList &fromWords = undo ? whichdraw : lastdraw;
-    QStringList &toWords = undo ? lastdraw : whichdraw;
+    QStringList &fromWords = undo ? plot.shapeKinds : plot.lastdraw;
+    QStringList &toWords = undo ? plot.lastdraw : plot.shapeKinds;
     QString word;
     if (fromWords.size() > 1) {
         word = fromWords.takeLast();
@@ -58,15 +58,18 @@ bool StageWindow::moveLastShape(bool undo) {
         std::array<std::int32_t *, 4> live;
     };
     const Outline outlines[] = {
-        {"line", {&oldx, &oldy, &oldendx, &oldendy}, {&newx, &newy, &newendx, &newendy}, {}},
+        {"line",
+         {&plot.oldx, &plot.oldy, &plot.oldendx, &plot.oldendy},
+         {&plot.newx, &plot.newy, &plot.newendx, &plot.newendy},
+         {}},
         {"square",
-         {&oldstartrectx, &oldstartrecty, &oldendrectx, &oldendrecty},
-         {&newstartrectx, &newstartrecty, &newendrectx, &newendrecty},
-         {&startrectx, &startrecty, &moverectx, &moverecty}},
+         {&plot.oldstartrectx, &plot.oldstartrecty, &plot.oldendrectx, &plot.oldendrecty},
+         {&plot.newstartrectx, &plot.newstartrecty, &plot.newendrectx, &plot.newendrecty},
+         {&plot.startrectx, &plot.startrecty, &plot.moverectx, &plot.moverecty}},
         {"circle",
-         {&oldcircx, &oldcircy, &oldendcircw, &oldendcirch},
-         {&newcircx, &newcircy, &newendcircw, &newendcirch},
-         {&circx, &circy, &circw, &circh}},
+         {&plot.oldcircx, &plot.oldcircy, &plot.oldendcircw, &plot.oldendcirch},
+         {&plot.newcircx, &plot.newcircy, &plot.newendcircw, &plot.newendcirch},
+         {&plot.circx, &plot.circy, &plot.circw, &plot.circh}},
     };
     for (const Outline &o : outlines) {
         if (word != QLatin1String(o.word) || (undo ? o.done : o.undone)[0]->size() <= 1)
@@ -77,10 +80,10 @@ bool StageWindow::moveLastShape(bool undo) {
             if (o.live[i])
                 *o.live[i] = undo ? 0 : o.done[i]->back();
     }
-    if (word == QLatin1String("fill") && (undo ? fillx : newfillx).size() > 1) {
-        shift(fillx, newfillx);
-        shift(filly, newfilly);
-        shift(fillc, newfillc);
+    if (word == QLatin1String("fill") && (undo ? plot.fillx : plot.newfillx).size() > 1) {
+        shift(plot.fillx, plot.newfillx);
+        shift(plot.filly, plot.newfilly);
+        shift(plot.fillc, plot.newfillc);
     }
     drawcanvas->update();
     Canvas1->update();

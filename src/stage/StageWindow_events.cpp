@@ -48,7 +48,7 @@ void StageWindow::Event_Close() {
     app.closing = true;
     if (prefswindow *prefs = prefswindow::existing()) {
         prefs->hide();
-        if (that_stage && !app.carry_sts)
+        if (plot.hasFloor && !app.carry_sts)
             prefs->setScaleToStage(false);
     }
     setMinimumSize(kDesignWidth, kDesignHeight);
@@ -58,7 +58,7 @@ void StageWindow::Event_Close() {
     app.s_metric = false;
     LoadInHooks::stageClosed();
     // The curtain goes with its wings and legs; the handles return to the window's edges.
-    if (drop)
+    if (plot.hasCurtain)
         drop_drop();
     // Every grid input-list page belongs to the plot: none may be saved into the next one.
     for (int n = 1; n <= 10; ++n) {
@@ -68,7 +68,7 @@ void StageWindow::Event_Close() {
             app.settings[n - 1].clear();
     }
     app.blocks = 0;
-    if (!G.stage_items.empty() || !name1.isEmpty())
+    if (!G.stage_items.empty() || !plot.nameOnStage.isEmpty())
         clearcanvas();
     G.stage_open = false;
     G.list_text.clear();
@@ -88,30 +88,30 @@ void StageWindow::Event_Close() {
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
     if (!app.carry_sts)
         G.scale_to_stage = false;
-    if (keepvalue == QLatin1String("forty8")) {
+    if (G.startup_list_style == QLatin1String("forty8")) {
         G.eight_lines = true;
         G.use_subcolumns = false;
         G.list_off = false;
-    } else if (keepvalue == QLatin1String("columnar")) {
+    } else if (G.startup_list_style == QLatin1String("columnar")) {
         G.use_subcolumns = true;
         G.eight_lines = false;
         G.list_off = false;
-    } else if (keepvalue == QLatin1String("no_list")) {
+    } else if (G.startup_list_style == QLatin1String("no_list")) {
         G.list_off = true;
     }
-    keepvalue.clear();
+    G.startup_list_style.clear();
     islist = false;
-    grd = false;
-    that_stage = false;
-    gridsize = 0.0;
-    floorTop = 0;
-    gridLeft = 0;
+    plot.gridShown = false;
+    plot.hasFloor = false;
+    plot.gridStep = 0.0;
+    plot.floorTop = 0;
+    plot.gridLeft = 0;
     clearHistory();
-    newname.clear();
-    gridpic = Picture();
-    newp = Picture();
-    thestage = Picture();
-    thestage_w = Picture();
+    inserting.importName.clear();
+    plot.gridPicture = Picture();
+    inserting.importPicture = Picture();
+    plot.floor = Picture();
+    plot.floorWithCurtain = Picture();
     app.closing = false;
     // The window's commands go when it retires, right after this (unbindWindow asks for an
     // enabling pass).
@@ -135,20 +135,20 @@ void StageWindow::Event_Resizing() {
 // rules (right, bottom, then horizontal and vertical, so that a horizontal rule overrides a
 // right rule and a vertical rule a bottom rule).
 void StageWindow::Event_Resized() {
-    if (grd)
-        do_grid(toInt32(gridsize));
-    if (!thestage.isNull()) {
-        Canvas1->setBackdrop(stemp);
-    } else if (drop && !that_stage) {
+    if (plot.gridShown)
+        do_grid(toInt32(plot.gridStep));
+    if (!plot.floor.isNull()) {
+        Canvas1->setBackdrop(plot.backdrop);
+    } else if (plot.hasCurtain && !plot.hasFloor) {
         dropcurtain();
-        if (sides)
+        if (plot.hasWings)
             do_wings();
-        if (!legpic_r.isNull())
-            do_legs(legno, sides);
+        if (!plot.rightLegs.isNull())
+            do_legs(plot.legCount, plot.hasWings);
     }
     applyLockRules();
     Canvas1->update();
-    if (!that_stage)
+    if (!plot.hasFloor)
         closetimer->setMode(1);
 }
 

@@ -7,19 +7,19 @@
 QString StageWindow::do_list(const QString &label) {
     QString candidate = label;
     int counter = 1;
-    for (const QString &entry : std::as_const(thelist)) {
+    for (const QString &entry : std::as_const(plot.takenLabels)) {
         if (entry.compare(candidate, Qt::CaseInsensitive) == 0) {
             ++counter;
             candidate = label + QLatin1Char('.') + QString::number(counter);
         }
     }
-    thelist.append(candidate);
+    plot.takenLabels.append(candidate);
     return candidate;
 }
 
 void StageWindow::checklist(const QString &label, std::int32_t index) {
-    if (index < 0 || index >= thelist.size())
+    if (index < 0 || index >= plot.takenLabels.size())
         return;
-    if (thelist.at(index).contains(label, Qt::CaseInsensitive))
-        thelist.removeAt(index);
+    if (plot.takenLabels.at(index).contains(label, Qt::CaseInsensitive))
+        plot.takenLabels.removeAt(index);
 }

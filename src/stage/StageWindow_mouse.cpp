@@ -81,7 +81,7 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
         placeItem(x, y);
         return true;
     }
-    if (rotate_open)
+    if (rotation.open)
         return false;
 
     const bool shift = shiftHeld(Canvas1);
@@ -94,8 +94,8 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
                 break;
             }
         }
-        startx = x - 1;
-        starty = y - 1;
+        plot.startx = x - 1;
+        plot.starty = y - 1;
     }
     bool onItem = false;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
@@ -214,8 +214,8 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     if (!name.isEmpty()) {
         if (G.scale_to_stage)
             item->scaled = true;
-        if (kind == Armed::Monitor && !monmix.isEmpty()) {
-            item->nom = name + PlacingHooks::annex() + monmix;
+        if (kind == Armed::Monitor && !inserting.monitorMix.isEmpty()) {
+            item->nom = name + PlacingHooks::annex() + inserting.monitorMix;
             item->ineligible = true;
         } else if (kind == Armed::Import) {
             item->nom = name;
@@ -238,8 +238,8 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
         } else if (kind == Armed::Riser) {
             item->nom = name + PlacingHooks::annex();
             item->riser = true;
-            risers.push_back(item->p);
-            risernames.append(item->nom);
+            plot.riserPictures.push_back(item->p);
+            plot.riserNames.append(item->nom);
         } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
             item->nom = name + PlacingHooks::annex();
             item->stair = true;
@@ -248,7 +248,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
             item->nom = name + PlacingHooks::annex();
         }
     }
-    monmix.clear();
+    inserting.monitorMix.clear();
     if (!LoadInHooks::leaveOn())
         LoadInHooks::reset();
     item->selected = false;
@@ -283,7 +283,7 @@ void StageWindow::endPlacing() {
 // A right click: over a selected item the Edit menu pops up (once); any item under the
 // pointer ends curtain adjust mode.
 void StageWindow::Canvas1_ContextClick(int x, int y, const QPoint &global) {
-    if (G.placing || rotate_open)
+    if (G.placing || rotation.open)
         return;
     bool popped = false;
     auto &items = G.stage_items;
@@ -315,20 +315,20 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
     const int W = Canvas1->width();
     const int overlayH = std::max(1, Canvas1->height() - G.band_height);
     if (shiftHeld(Canvas1)) {
-        SelWidth = std::abs(x - startx);
-        SelHeight = std::abs(y - starty);
+        SelWidth = std::abs(x - plot.startx);
+        SelHeight = std::abs(y - plot.starty);
         Picture overlay(dragBase(W, overlayH), 0);
         {
             QPainter g(&overlay.edit());
             Pen::prepare(g);
             Pen::setForeColor(g, QColor(150, 150, 150));
-            DrawRect(g, std::min(startx, x), std::min(starty, y), SelWidth, SelHeight);
+            DrawRect(g, std::min(plot.startx, x), std::min(plot.starty, y), SelWidth, SelHeight);
             bff.drawOn(g, 0, 0);
         }
         off = overlay;
     }
-    if (drawLwing > 0)
-        adjL->move(drawLwing + 18, adjL->y());
+    if (plot.leftWingX > 0)
+        adjL->move(plot.leftWingX + 18, adjL->y());
     if (instsize && pixindex >= 0 && pixindex < int(G.stage_items.size())) {
         do_on = true;
         on = Picture(W, overlayH);
@@ -339,7 +339,7 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
             on = Picture(dragBase(W, overlayH), 0);
             QPainter g(&on.edit());
             Pen::prepare(g);
-            const bool blue = G.select_color == QColor(0, 0, 255) && !grd;
+            const bool blue = G.select_color == QColor(0, 0, 255) && !plot.gridShown;
             Pen::setForeColor(g, blue ? QColor(0, 0, 255) : QColor(Qt::black));
             DrawRect(g, ileft, itop, wid, hig);
             Pen::setForeColor(g, QColor(0, 0, 255));
@@ -377,7 +377,7 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
     if (!shiftHeld(Canvas1)) {
         // A press on the curtain itself is part of adjusting it: only the stage around it ends
         // adjust mode.
-        const QRect curtain(drawRwing, curtainTop(), bkdrop_pic.width(), bkdrop_pic.height());
+        const QRect curtain(plot.rightWingX, curtainTop(), plot.curtain.width(), plot.curtain.height());
         if (letgo && adjust && !curtain.contains(x, y))
             leaveAdjustMode();
         for (std::size_t n = 0; n < items.size(); ++n) {
@@ -388,23 +388,24 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
             }
         }
         refreshLockValues();
-        if (drop) {
+        if (plot.hasCurtain) {
             dropcurtain();
-            if (sides) {
+            if (plot.hasWings) {
                 do_wings();
-                if (!legpic_r.isNull())
-                    do_legs(legno, true);
+                if (!plot.rightLegs.isNull())
+                    do_legs(plot.legCount, true);
             }
         }
         letgo = false;
         sel_all = false;
     } else {
-        Canvas1->update(QRect(std::min(startx, x), std::min(starty, y), SelWidth, SelHeight));
+        Canvas1->update(QRect(std::min(plot.startx, x), std::min(plot.starty, y), SelWidth, SelHeight));
         for (std::size_t n = 0; n < items.size(); ++n) {
             instrument &it = *items[n];
             if (it.within(x, y) || !it.seen)
                 continue;
-            if (RubberBand::catches(startx, starty, x, y, it.left, it.top, it.left + it.width, it.top + it.height))
+            if (RubberBand::catches(plot.startx, plot.starty, x, y, it.left, it.top, it.left + it.width,
+                                    it.top + it.height))
                 it.selected = true;
         }
     }
@@ -441,7 +442,7 @@ void StageWindow::Canvas1_MouseExit() {
 }
 
 void StageWindow::Canvas1_DoubleClick(int x, int y) {
-    if (rotate_open)
+    if (rotation.open)
         return;
     Canvas1->setFocus();
     const bool shift = shiftHeld(Canvas1);

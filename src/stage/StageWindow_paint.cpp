@@ -45,14 +45,15 @@ void StageWindow::draw_stage(QPainter &g) {
     const int B = G.band_height;
 
     // The floor in effect, and its top while the floor (not the live curtain) is shown.
-    if (that_stage)
-        t_stage = drop ? thestage_w : thestage;
-    if (!adjust && that_stage && !t_stage.isNull())
-        floorTop = Topside ? 0 : toInt32(double(H - B) / 2.0 - double(t_stage.height()) / 2.0);
+    if (plot.hasFloor)
+        plot.floorShown = plot.hasCurtain ? plot.floorWithCurtain : plot.floor;
+    if (!adjust && plot.hasFloor && !plot.floorShown.isNull())
+        plot.floorTop =
+            plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - double(plot.floorShown.height()) / 2.0);
 
     const App *app = App::instance();
-    if (grd && !(app && app->closing))
-        do_grid(toInt32(gridsize));
+    if (plot.gridShown && !(app && app->closing))
+        do_grid(toInt32(plot.gridStep));
 
     // The label sits just above the band; moved only when that changes.
     if (G.show_size && StaticText1->y() != H - B - 20)
@@ -61,7 +62,7 @@ void StageWindow::draw_stage(QPainter &g) {
 
     // The plot as every output composes it, with what only the canvas shows laid in between:
     // the drawing's shape in progress, the rotation preview and the item being placed.
-    ScreenPlot plot(g, {}, [this](PlotLayer done, QPainter &p) {
+    ScreenPlot screen(g, {}, [this](PlotLayer done, QPainter &p) {
         if (done == PlotLayer::Drawing) {
             if (do_on) {
                 on.setTransparent(1);
@@ -72,15 +73,15 @@ void StageWindow::draw_stage(QPainter &g) {
                 off.drawOn(p, 0, 0);
             }
         } else if (done == PlotLayer::ItemsOverBand) {
-            if (rotating)
-                turnpic.drawOn(p, inleft, intop);
+            if (rotation.previewing)
+                rotation.preview.drawOn(p, rotation.left, rotation.top);
         } else if (done == PlotLayer::Frame) {
             if (G.placing && !G.pick_pic.isNull() && gpx > 0 && gpy > 0)
                 G.pick_pic.drawOn(p, toInt32(gpx - G.pick_pic.width() / 2.0),
                                   toInt32(gpy - G.pick_pic.height() / 2.0));
         }
     });
-    composePlot(plot);
+    composePlot(screen);
 }
 
 // The grid picture over the stage area (the floor picture in use, else the canvas above
@@ -91,40 +92,40 @@ void StageWindow::do_grid(std::int32_t step) {
     const int B = G.band_height;
     int w = W;
     int h = H - B;
-    if (that_stage) {
-        t_stage = drop ? thestage_w : thestage;
-        if (t_stage.isNull()) {
-            gridpic = Picture();
+    if (plot.hasFloor) {
+        plot.floorShown = plot.hasCurtain ? plot.floorWithCurtain : plot.floor;
+        if (plot.floorShown.isNull()) {
+            plot.gridPicture = Picture();
             if (!in_paint)
                 Canvas1->update();
             return;
         }
         const int K = Curtain::height();
-        const double half = double(W) / 2.0 - double(t_stage.width()) / 2.0;
-        const double centredTop = double(H - B) / 2.0 - double(t_stage.height()) / 2.0;
-        if (drop) {
-            w = t_stage.width() - 60;
-            h = t_stage.height() - K;
-            gridLeft = toInt32(half + 30);
-            gridTop = Topside ? K : toInt32(centredTop + K);
+        const double half = double(W) / 2.0 - double(plot.floorShown.width()) / 2.0;
+        const double centredTop = double(H - B) / 2.0 - double(plot.floorShown.height()) / 2.0;
+        if (plot.hasCurtain) {
+            w = plot.floorShown.width() - 60;
+            h = plot.floorShown.height() - K;
+            plot.gridLeft = toInt32(half + 30);
+            plot.gridTop = plot.floorAtTop ? K : toInt32(centredTop + K);
         } else {
-            w = t_stage.width();
-            h = t_stage.height();
-            gridLeft = toInt32(half);
-            gridTop = Topside ? 0 : toInt32(centredTop);
+            w = plot.floorShown.width();
+            h = plot.floorShown.height();
+            plot.gridLeft = toInt32(half);
+            plot.gridTop = plot.floorAtTop ? 0 : toInt32(centredTop);
         }
     }
     // No lines to draw (a step below one pixel) or no area to draw them in: no grid.
     if (step < 1 || w < 1 || h < 1) {
-        gridpic = Picture();
+        plot.gridPicture = Picture();
         grid_cache_key = 0;
         if (!in_paint)
             Canvas1->update();
         return;
     }
     // The same grid as last time: keep the picture (and its prepared mask).
-    if (!gridpic.isNull() && gridpic.image().cacheKey() == grid_cache_key && gridpic.width() == w &&
-        gridpic.height() == h && grid_cache_step == step) {
+    if (!plot.gridPicture.isNull() && plot.gridPicture.image().cacheKey() == grid_cache_key &&
+        plot.gridPicture.width() == w && plot.gridPicture.height() == h && grid_cache_step == step) {
         if (!in_paint)
             Canvas1->update();
         return;
@@ -146,8 +147,8 @@ void StageWindow::do_grid(std::int32_t step) {
         Pen::DrawLine(g, 0, cy, w, cy);
     }
     pic.setTransparent(1);
-    gridpic = pic;
-    grid_cache_key = gridpic.image().cacheKey();
+    plot.gridPicture = pic;
+    grid_cache_key = plot.gridPicture.image().cacheKey();
     grid_cache_step = step;
     if (!in_paint)
         Canvas1->update();
@@ -160,26 +161,26 @@ void StageWindow::do_measure() {
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     StaticText1->move(StaticText1->x(), H - B - 20);
-    if (G.show_size && !showas)
+    if (G.show_size && !plot.showAs)
         StaticText1->setText(
             StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
-    else if (showas)
-        StaticText1->setText(user_str);
+    else if (plot.showAs)
+        StaticText1->setText(plot.userSizeText);
     showSizeLabel(*StaticText1);
 }
 
 // The user's own size text; the label shows it whenever the stage size is shown.
 void StageWindow::do_usersize() {
-    StaticText1->setText(user_str);
+    StaticText1->setText(plot.userSizeText);
     showSizeLabel(*StaticText1);
     Canvas1->update();
 }
 
 // A page of the grid input list has a new picture: the band shows it at the next paint.
 void StageWindow::do_right(std::int32_t page) {
-    if (page < 1 || page > 10 || std::size_t(page) > big_pix.size())
+    if (page < 1 || page > 10 || std::size_t(page) > plot.listPages.size())
         return;
-    if (big_pix[std::size_t(page - 1)].isNull())
+    if (plot.listPages[std::size_t(page - 1)].isNull())
         return;
     Canvas1->update();
 }

@@ -52,23 +52,23 @@ void StageWindow::size_it() {
     App *app = App::instance();
 
     // The floor, centred again, becomes the backdrop; locked stairs go with it.
-    t_stage = drop ? thestage_w : thestage;
-    if (!t_stage.isNull()) {
+    plot.floorShown = plot.hasCurtain ? plot.floorWithCurtain : plot.floor;
+    if (!plot.floorShown.isNull()) {
         Canvas1->setBackdrop(Picture());
-        const int X = toInt32(W / 2.0 - t_stage.width() / 2.0);
-        floorTop = Topside ? 0 : toInt32(double(H - B) / 2.0 - t_stage.height() / 2.0);
-        const int Y = floorTop;
-        stemp = Picture(W, std::max(1, H - B));
+        const int X = toInt32(W / 2.0 - plot.floorShown.width() / 2.0);
+        plot.floorTop = plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - plot.floorShown.height() / 2.0);
+        const int Y = plot.floorTop;
+        plot.backdrop = Picture(W, std::max(1, H - B));
         {
-            QPainter g(&stemp.edit());
+            QPainter g(&plot.backdrop.edit());
             Pen::prepare(g);
-            t_stage.drawOn(g, X, Y);
+            plot.floorShown.drawOn(g, X, Y);
         }
-        stemp.setTransparent(1);
-        Canvas1->setBackdrop(stemp);
-        if (!gridpic.isNull()) {
-            if (drop && Topside)
-                floorTop = Curtain::height();
+        plot.backdrop.setTransparent(1);
+        Canvas1->setBackdrop(plot.backdrop);
+        if (!plot.gridPicture.isNull()) {
+            if (plot.hasCurtain && plot.floorAtTop)
+                plot.floorTop = Curtain::height();
             Canvas1->update(); // the paint draws the grid at the floor's place
         }
         if (app && app->L2S) {
@@ -81,29 +81,29 @@ void StageWindow::size_it() {
 
     // The curtain: across the whole stage while its ends are the window's, else kept as the
     // user set it with the depth handle between its ends.
-    if (drop) {
-        if (!justed && !that_stage) {
+    if (plot.hasCurtain) {
+        if (!justed && !plot.hasFloor) {
             adjxy->move(toInt32(W / 2.0 - adjxy->width() / 2.0), adjxy->y());
             adjL_lockRight = true;
             if (Picture strip = Curtain::strip(W); !strip.isNull())
-                bkdrop_pic = strip;
-            if (sides)
+                plot.curtain = strip;
+            if (plot.hasWings)
                 do_wings();
-            if (!legpic_r.isNull())
-                do_legs(legno, sides);
+            if (!plot.rightLegs.isNull())
+                do_legs(plot.legCount, plot.hasWings);
         } else {
             adjxy->move(toInt32(adjR->x() + (adjL->x() + 25 - adjR->x()) / 2.0), adjxy->y());
             adjL_lockRight = false;
         }
         // Without a curtain picture the handles still say how wide the curtain is.
-        const int curtainWidth = bkdrop_pic.isNull() ? adjL->x() + 25 - adjR->x() : bkdrop_pic.width();
-        drawRwing = adjR->x();
-        drawLwing = curtainWidth + drawRwing - 32;
+        const int curtainWidth = plot.curtain.isNull() ? adjL->x() + 25 - adjR->x() : plot.curtain.width();
+        plot.rightWingX = adjR->x();
+        plot.leftWingX = curtainWidth + plot.rightWingX - 32;
     }
 
     applyLockRules();
 
-    if (!squelch && !that_stage && sizeReadout)
+    if (!squelch && !plot.hasFloor && sizeReadout)
         sizeReadout(StageArea::readoutText(W, H, B, G.metric));
     showStageSize();
     Canvas1->update();
@@ -116,9 +116,9 @@ void StageWindow::showStageSize() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     QString text;
-    if (that_stage && app && !app->s_width.isEmpty())
+    if (plot.hasFloor && app && !app->s_width.isEmpty())
         text = StageArea::labelText(app->s_width, app->s_height, app->s_metric);
-    else if (showas && app)
+    else if (plot.showAs && app)
         text = StageArea::labelText(QString::number(app->showno1), QString::number(app->showno2), G.metric);
     else
         text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
@@ -129,12 +129,20 @@ void StageWindow::showStageSize() {
 QPoint StageWindow::floorCorner() const {
     // With the curtain down the backdrop shows the floor composed under it, 30 pixels in from
     // the curtain's left end and a curtain's height down; the corner is the floor's own either way.
-    const bool composed = drop && !thestage_w.isNull();
-    const Picture &shown = composed ? thestage_w : thestage;
+    const bool composed = plot.hasCurtain && !plot.floorWithCurtain.isNull();
+    const Picture &shown = composed ? plot.floorWithCurtain : plot.floor;
     // The backdrop is the stage area above the list band; before there is one, the canvas says.
-    const int W = stemp.isNull() ? Canvas1->width() : stemp.width();
-    const int H = stemp.isNull() ? Canvas1->height() - G.band_height : stemp.height();
+    const int W = plot.backdrop.isNull() ? Canvas1->width() : plot.backdrop.width();
+    const int H = plot.backdrop.isNull() ? Canvas1->height() - G.band_height : plot.backdrop.height();
     const QPoint corner(toInt32(W / 2.0 - shown.width() / 2.0),
-                        Topside ? 0 : toInt32(double(H) / 2.0 - shown.height() / 2.0));
+                        plot.floorAtTop ? 0 : toInt32(double(H) / 2.0 - shown.height() / 2.0));
     return composed ? corner + QPoint(30, Curtain::height()) : corner;
+}
+
+void StageWindow::widenWithoutReadout(int width) {
+    const bool wasSquelched = squelch;
+    squelch = true;
+    setStageSize(width, Canvas1->height());
+    size_it();
+    squelch = wasSquelched;
 }

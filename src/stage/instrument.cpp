@@ -172,7 +172,7 @@ void instrument::lose_self() {
     StageWindow *w = StageWindow::existing();
     if (w) {
         w->Canvas1->update(QRect(left, top, width, height));
-        w->was = true;
+        w->noteItemsTouched();
     }
 }
 

@@ -168,11 +168,11 @@ TEST_F(KeyboardReach, RotateIsWorkedWithArrowsAndLeftWithEscape) {
     type(Qt::Key_Right);
     type(Qt::Key_Right);
     EXPECT_EQ(dialog->Slider1->value(), 2);
-    EXPECT_FALSE(stage().turnpic.isNull());
+    EXPECT_FALSE(stage().rotation.preview.isNull());
 
     type(Qt::Key_Escape);
     EXPECT_EQ(rotate_win::existing(), nullptr);
-    EXPECT_TRUE(stage().turnpic.isNull());
+    EXPECT_TRUE(stage().rotation.preview.isNull());
     EXPECT_EQ(G.stage_items.front()->p.image().cacheKey(), before.image().cacheKey());
 }
 

@@ -33,14 +33,14 @@ TEST_F(QuitTest, CancelKeepsThePlotAndTheProgram) {
     ScriptedDialogs dialogs;
     dialogs.answers = {Cancel};
     StageWindow &w = StageWindow::instance();
-    w.name1 = QStringLiteral("Tour plot");
+    w.plot.nameOnStage = QStringLiteral("Tour plot");
     quit();
     QApplication::processEvents();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_NE(StageWindow::existing(), nullptr);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.quitting);
-    EXPECT_EQ(StageWindow::existing()->name1, QStringLiteral("Tour plot"));
+    EXPECT_EQ(StageWindow::existing()->plot.nameOnStage, QStringLiteral("Tour plot"));
 }
 
 TEST_F(QuitTest, DontSaveClosesWithoutWriting) {
@@ -86,13 +86,13 @@ TEST_F(QuitTest, CancelledSaveDialogKeepsTheWindow) {
 TEST_F(QuitTest, RefusedDocumentLeavesThePlot) {
     ScriptedDialogs dialogs;
     StageWindow &w = StageWindow::instance();
-    w.name1 = QStringLiteral("Keep me");
+    w.plot.nameOnStage = QStringLiteral("Keep me");
     const QString bogus = file(QStringLiteral("bogus.bnx"));
     app->Event_OpenDocument(bogus);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown.front().contains(QStringLiteral("bogus.bnx")));
     ASSERT_NE(StageWindow::existing(), nullptr);
-    EXPECT_EQ(StageWindow::existing()->name1, QStringLiteral("Keep me"));
+    EXPECT_EQ(StageWindow::existing()->plot.nameOnStage, QStringLiteral("Keep me"));
     EXPECT_TRUE(app->recentPaths().isEmpty());
     EXPECT_FALSE(app->passfold.has_value());
 }

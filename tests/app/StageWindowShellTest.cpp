@@ -21,9 +21,9 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
     EXPECT_TRUE(G.stage_open);
     for (Timer *t : {w.closetimer, w.gridtimer, w.sizetimer, w.printimer, w.timerwings, w.timercanvas})
         EXPECT_EQ(t->Mode(), 0);
-    EXPECT_EQ(w.big_pix.size(), 11u);
+    EXPECT_EQ(w.plot.listPages.size(), 11u);
     EXPECT_TRUE(w.culprit().isEmpty());
-    EXPECT_EQ(w.oldx, std::vector<std::int32_t>{0});
+    EXPECT_EQ(w.plot.oldx, std::vector<std::int32_t>{0});
 }
 
 TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {
@@ -46,13 +46,13 @@ TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {
 
 TEST_F(StageWindowShellTest, ClosingAndReopeningGivesAFreshWindow) {
     StageWindow *first = &StageWindow::instance();
-    first->name1 = QStringLiteral("old plot");
+    first->plot.nameOnStage = QStringLiteral("old plot");
     PlotState::markSaved();
     EXPECT_TRUE(first->close());
     QApplication::processEvents();
     EXPECT_FALSE(G.stage_open);
     StageWindow &second = StageWindow::instance();
-    EXPECT_TRUE(second.name1.isEmpty());
+    EXPECT_TRUE(second.plot.nameOnStage.isEmpty());
     EXPECT_TRUE(G.stage_open);
 }
 

@@ -74,7 +74,7 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
     Doc::saveAsNew(file, Doc::writeStreams(plot));
 
     place(QColor(200, 0, 0), 40, 30);
-    w->name1 = QStringLiteral("Mine");
+    w->plot.nameOnStage = QStringLiteral("Mine");
     {
         ScriptedDialogs dialogs;
         dialogs.openFiles = {file};
@@ -82,7 +82,7 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
         EXPECT_EQ(dialogs.shown, QStringList{"\u201CLong.bnx\u201D cannot be opened: its input list is longer than "
                                              "16 MB, more than a plot may hold."});
         EXPECT_EQ(StageWindow::existing(), w);
-        EXPECT_EQ(w->name1, QStringLiteral("Mine"));
+        EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Mine"));
         EXPECT_EQ(G.stage_items.size(), 1u);
         EXPECT_TRUE(G.list_text.isEmpty());
     }
@@ -172,7 +172,7 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
         ASSERT_EQ(::ftruncate(f.handle(), off_t(3LL * 1024 * 1024 * 1024)), 0); // sparse: no room taken
     }
     place(QColor(200, 0, 0), 40, 30);
-    w->name1 = QStringLiteral("Mine");
+    w->plot.nameOnStage = QStringLiteral("Mine");
     enum class Way { CommandLine, FileOpen };
     for (const QString &file : {pipe, huge}) {
         for (const Way way : {Way::CommandLine, Way::FileOpen}) {
@@ -193,7 +193,7 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
             EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.")
                                                      .arg(QFileInfo(file).fileName())});
             EXPECT_EQ(StageWindow::existing(), w);
-            EXPECT_EQ(w->name1, QStringLiteral("Mine"));
+            EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Mine"));
             EXPECT_EQ(G.stage_items.size(), 1u);
         }
     }

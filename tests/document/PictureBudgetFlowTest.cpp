@@ -126,8 +126,8 @@ TEST_F(DocumentFlow, AFloorBeyondThePixelBudgetIsRefused) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         G.stage_items.clear();
-        w->thestage = Picture();
-        w->that_stage = false;
+        w->plot.floor = Picture();
+        w->plot.hasFloor = false;
         fillBudgetBut(200'000);
         PlotState::markSaved();
         ScriptedDialogs dialogs;
@@ -154,14 +154,14 @@ TEST_F(DocumentFlow, AFloorBeyondThePixelBudgetIsRefused) {
         QApplication::processEvents();
         if (c.fits) {
             EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
-            EXPECT_FALSE(w->thestage.isNull());
+            EXPECT_FALSE(w->plot.floor.isNull());
             EXPECT_TRUE(PlotState::changed());
             ASSERT_NE(sheet<savestage>(), nullptr);
             sheet<savestage>()->PushButton2->click(); // Don't Save
         } else {
             EXPECT_EQ(dialogs.shown, QStringList{kFloorTooLarge});
-            EXPECT_TRUE(w->thestage.isNull());
-            EXPECT_FALSE(w->that_stage);
+            EXPECT_TRUE(w->plot.floor.isNull());
+            EXPECT_FALSE(w->plot.hasFloor);
             EXPECT_FALSE(PlotState::changed());
             EXPECT_EQ(sheet<savestage>(), nullptr);
             if (editstage *size = sheet<editstage>())
@@ -186,12 +186,12 @@ TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
     sheet<savestage>()->TextField1->setText(QStringLiteral("Hall"));
     sheet<savestage>()->PushButton1->click();
     QApplication::processEvents();
-    const qint64 hall = qint64(w->thestage.width()) * w->thestage.height();
+    const qint64 hall = qint64(w->plot.floor.width()) * w->plot.floor.height();
     ASSERT_GT(hall, 0);
 
     for (const bool fits : {false, true}) {
         SCOPED_TRACE(fits ? "fits" : "beyond");
-        if (!w->thestage.isNull()) {
+        if (!w->plot.floor.isNull()) {
             dialogs.answers = {0}; // Remove
             choose("StageRemove");
         }
@@ -209,13 +209,13 @@ TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
             ASSERT_NE(sheet<Linewindow>(), nullptr);
             sheet<Linewindow>()->PushButton1->click();
             QApplication::processEvents();
-            EXPECT_FALSE(w->thestage.isNull());
+            EXPECT_FALSE(w->plot.floor.isNull());
         } else {
             EXPECT_EQ(dialogs.shown,
                       QStringList{"The stage floor \u201CHall\u201D is too large to add to this plot: "
                                   "its pictures would take more than 64 million pixels."});
             EXPECT_EQ(sheet<Linewindow>(), nullptr);
-            EXPECT_TRUE(w->thestage.isNull());
+            EXPECT_TRUE(w->plot.floor.isNull());
             EXPECT_FALSE(PlotState::changed());
         }
     }

@@ -91,10 +91,10 @@ TEST_F(DocumentFlow, SaveAsOffersAFolderThatExistsAndWhenItFailsOrIsCancelledSav
 // The drawing overlay keeps the height it had when it was last opened; the wings are as high
 // as the stage above the list band is now, and that is what a save keeps.
 TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
-    w->drop = true;
-    w->sides = true;
-    w->bkdrop_pic = Picture(720, 75);
-    w->stagey = 0;
+    w->plot.hasCurtain = true;
+    w->plot.hasWings = true;
+    w->plot.curtain = Picture(720, 75);
+    w->plot.curtainDepth = 0;
     const int canvasH = w->Canvas1->height();
     struct Case {
         int overlay, band;
@@ -332,7 +332,7 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     app->Event_OpenDocument(docs.front());
     QApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
-    EXPECT_EQ(w->name1, QStringLiteral("Latin"));
+    EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Latin"));
     // shown as the desktop shows it, each byte that is no UTF-8 as an escape
     EXPECT_EQ(w->windowTitle(), QStringLiteral("name_\\xFF\\xFE_\\xE9.bnx[*]"));
 

@@ -33,12 +33,12 @@ TEST_F(DressingTest, BandShowsOnlyWholeColumns) {
             EXPECT_EQ(inked(text, x, H - B + 10, H - 10), x < 180 * c.columns) << "line at " << x;
 
         G.use_subcolumns = true;
-        for (Picture &slot : w->big_pix)
+        for (Picture &slot : w->plot.listPages)
             slot = Picture(page);
         const QImage grid = TA::render(*w);
         for (int k = 0; k < 10 && 180 * k + 10 < c.width; ++k)
             EXPECT_EQ(rgb(grid, 180 * k + 10, H - B + 20), k < c.columns ? 0x0000C8u : 0xFFFFFFu) << "page " << k + 1;
-        for (Picture &slot : w->big_pix)
+        for (Picture &slot : w->plot.listPages)
             slot = Picture();
         G.use_subcolumns = false;
     }

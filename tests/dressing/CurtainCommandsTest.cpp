@@ -15,23 +15,23 @@
 TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
     const QImage before = TA::render(*w);
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainBackdrop")));
-    EXPECT_TRUE(w->drop);
+    EXPECT_TRUE(w->plot.hasCurtain);
     EXPECT_TRUE(MenuMarks::checked("CurtainBackdrop"));
-    ASSERT_FALSE(w->bkdrop_pic.isNull());
-    EXPECT_EQ(w->bkdrop_pic.width(), 720);
-    EXPECT_EQ(w->bkdrop_pic.height(), curtainHeight());
+    ASSERT_FALSE(w->plot.curtain.isNull());
+    EXPECT_EQ(w->plot.curtain.width(), 720);
+    EXPECT_EQ(w->plot.curtain.height(), curtainHeight());
     EXPECT_EQ(w->Canvas1->size(), QSize(720, 576)) << "the window is not resized";
     EXPECT_TRUE(PlotState::changed());
 
     // The curtain's own pixels are on the stage, at the depth handle's top.
     const QImage after = TA::render(*w);
-    const QImage strip = w->bkdrop_pic.image();
+    const QImage strip = w->plot.curtain.image();
     int shown = 0;
     for (int x = 10; x < 700; x += 37) {
         const int y = curtainHeight() / 2;
         if ((strip.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
             continue;
-        EXPECT_EQ(rgb(after, w->drawRwing + x, w->adjxy->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
+        EXPECT_EQ(rgb(after, w->plot.rightWingX + x, w->adjxy->y() + y), strip.pixel(x, y) & 0xFFFFFF) << x;
         EXPECT_NE(rgb(after, x, y), rgb(before, x, y));
         ++shown;
     }
@@ -39,8 +39,8 @@ TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
 
     PlotState::markSaved();
     ASSERT_TRUE(w->CurtainBackdrop_Action());
-    EXPECT_FALSE(w->drop);
-    EXPECT_TRUE(w->bkdrop_pic.isNull());
+    EXPECT_FALSE(w->plot.hasCurtain);
+    EXPECT_TRUE(w->plot.curtain.isNull());
     EXPECT_FALSE(MenuMarks::checked("CurtainBackdrop"));
     EXPECT_EQ(TA::render(*w), before);
 }
@@ -62,32 +62,32 @@ TEST_F(DressingTest, BackdropOverAFloorComposesAndWidensTheWindow) {
         SCOPED_TRACE(c.floorW);
         TearDown();
         SetUp();
-        w->thestage = floorPicture(c.floorW, c.floorH);
-        w->that_stage = true;
-        w->Topside = c.topside;
+        w->plot.floor = floorPicture(c.floorW, c.floorH);
+        w->plot.hasFloor = true;
+        w->plot.floorAtTop = c.topside;
         w->CurtainBackdrop_Action();
         EXPECT_EQ(w->Canvas1->size(), c.canvas);
         const int W = w->Canvas1->width();
         const int H = w->Canvas1->height();
-        ASSERT_EQ(w->thestage_w.width(), c.floorW + 60);
-        EXPECT_EQ(w->thestage_w.height(), c.floorH + K);
-        EXPECT_EQ(w->bkdrop_pic.width(), c.floorW + 60);
+        ASSERT_EQ(w->plot.floorWithCurtain.width(), c.floorW + 60);
+        EXPECT_EQ(w->plot.floorWithCurtain.height(), c.floorH + K);
+        EXPECT_EQ(w->plot.curtain.width(), c.floorW + 60);
         const int X = (W - (c.floorW + 60)) / 2;
         const int top = c.topside ? 0 : int(double(H - 153) / 2.0 - (c.floorH + K) / 2.0);
-        EXPECT_EQ(w->drawRwing, X);
+        EXPECT_EQ(w->plot.rightWingX, X);
         EXPECT_EQ(w->adjR->x(), X);
         EXPECT_EQ(w->adjL->x(), X + c.floorW + 60 - 25);
-        EXPECT_EQ(w->drawLwing, X + c.floorW + 60 - 18);
+        EXPECT_EQ(w->plot.leftWingX, X + c.floorW + 60 - 18);
         EXPECT_EQ(w->adjxy->y(), top);
         // The floor shows 30 pixels in from the curtain's left end, just below the strip.
         const QImage stage = TA::render(*w);
         EXPECT_EQ(rgb(stage, X + 30 + 5, top + K + 5), qRgb(150, 110, 70) & 0xFFFFFF);
 
         // A second call rebuilds nothing: the plot is as it was.
-        const qint64 key = w->bkdrop_pic.image().cacheKey();
+        const qint64 key = w->plot.curtain.image().cacheKey();
         PlotState::markSaved();
         TA::dropcurtain(*w);
-        EXPECT_EQ(w->bkdrop_pic.image().cacheKey(), key);
+        EXPECT_EQ(w->plot.curtain.image().cacheKey(), key);
         EXPECT_FALSE(PlotState::changed());
     }
 }
@@ -95,26 +95,26 @@ TEST_F(DressingTest, BackdropOverAFloorComposesAndWidensTheWindow) {
 TEST_F(DressingTest, WingsComeAndGoWithTheirLegs) {
     w->CurtainBackdrop_Action();
     ASSERT_TRUE(w->CurtainWings_Action());
-    EXPECT_TRUE(w->sides);
+    EXPECT_TRUE(w->plot.hasWings);
     EXPECT_TRUE(MenuMarks::checked("CurtainWings"));
-    EXPECT_FALSE(w->rightwing.isNull());
-    EXPECT_FALSE(w->leftwing.isNull());
+    EXPECT_FALSE(w->plot.rightWing.isNull());
+    EXPECT_FALSE(w->plot.leftWing.isNull());
 
     // Wings shown: their pixels stand at the curtain's left end.
     const QImage withWings = TA::render(*w);
     w->CurtainWings_Action();
-    EXPECT_FALSE(w->sides);
-    EXPECT_TRUE(w->rightwing.isNull());
+    EXPECT_FALSE(w->plot.hasWings);
+    EXPECT_TRUE(w->plot.rightWing.isNull());
     const QImage without = TA::render(*w);
     EXPECT_NE(withWings.copy(0, 0, 40, 300), without.copy(0, 0, 40, 300));
 
     // Lifting the wings takes the legs with them.
     w->CurtainWings_Action();
     w->Legsfour_Action();
-    ASSERT_FALSE(w->legpic_r.isNull());
+    ASSERT_FALSE(w->plot.rightLegs.isNull());
     w->CurtainWings_Action();
-    EXPECT_TRUE(w->legpic_r.isNull());
-    EXPECT_EQ(w->legno, 0);
+    EXPECT_TRUE(w->plot.rightLegs.isNull());
+    EXPECT_EQ(w->plot.legCount, 0);
     EXPECT_FALSE(MenuMarks::checked("Legsfour"));
 }
 
@@ -131,26 +131,26 @@ TEST_F(DressingTest, LegsChooseTheCountAndTakeThemAway) {
     PlotState::markSaved();
     EXPECT_TRUE(CommandDispatch::run(QStringLiteral("Legsfour")));
     onlyChecked("Legsfour");
-    EXPECT_EQ(w->legno, 5);
-    EXPECT_FALSE(w->legpic_r.isNull());
+    EXPECT_EQ(w->plot.legCount, 5);
+    EXPECT_FALSE(w->plot.rightLegs.isNull());
     EXPECT_TRUE(PlotState::changed());
     const QImage four = TA::render(*w);
 
     PlotState::markSaved();
     w->Legsfour_Action();
     onlyChecked(nullptr);
-    EXPECT_TRUE(w->legpic_r.isNull());
-    EXPECT_EQ(w->legno, 5) << "the count is kept";
-    EXPECT_TRUE(w->sides) << "the wings stay";
+    EXPECT_TRUE(w->plot.rightLegs.isNull());
+    EXPECT_EQ(w->plot.legCount, 5) << "the count is kept";
+    EXPECT_TRUE(w->plot.hasWings) << "the wings stay";
     EXPECT_TRUE(PlotState::changed());
 
     w->LegsThree_Action();
     onlyChecked("LegsThree");
-    EXPECT_EQ(w->legno, 4);
+    EXPECT_EQ(w->plot.legCount, 4);
     const QImage three = TA::render(*w);
     w->Legssix_Action();
     onlyChecked("Legssix");
-    EXPECT_EQ(w->legno, 7);
+    EXPECT_EQ(w->plot.legCount, 7);
     const QImage six = TA::render(*w);
     // More legs hang down the sides: the strips differ on the stage.
     EXPECT_NE(three.copy(0, 0, 95, 420), six.copy(0, 0, 95, 420));
@@ -183,11 +183,13 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
         w->CurtainWings_Action();
     };
     const Case cases[] = {
-        {"LegsThree", hangCurtain, [this] { return MenuMarks::checked("LegsThree") && !w->legpic_r.isNull(); }},
-        {"Legssix", hangCurtain, [this] { return MenuMarks::checked("Legssix") && !w->legpic_r.isNull(); }},
+        {"LegsThree", hangCurtain,
+         [this] { return MenuMarks::checked("LegsThree") && !w->plot.rightLegs.isNull(); }},
+        {"Legssix", hangCurtain,
+         [this] { return MenuMarks::checked("Legssix") && !w->plot.rightLegs.isNull(); }},
         {"StairsUnlock", {}, [] { return MenuMarks::checked("StairsUnlock"); }},
         {"windowLoadIn", {}, [] { return MenuMarks::checked("windowLoadIn"); }},
-        {"WindowDrawWindow", {}, [this] { return w->drawing; }},
+        {"WindowDrawWindow", {}, [this] { return w->isDrawing(); }},
         {"StageImport", {}, [] { return stagespecs::existing() && stagespecs::existing()->isVisible(); }},
         {"StageCreate", {}, [] { return Linewindow::existing() && Linewindow::existing()->isVisible(); }},
         {"CustomSaveGroup",
@@ -238,8 +240,8 @@ TEST_F(DressingTest, DressingCommandsRepaintWhatTheyChange) {
         EXPECT_EQ(onScreen(), TA::render(*w)) << "after " << command;
         EXPECT_TRUE(PlotState::changed()) << command;
     }
-    EXPECT_FALSE(w->sides);
-    EXPECT_FALSE(w->drop);
+    EXPECT_FALSE(w->plot.hasWings);
+    EXPECT_FALSE(w->plot.hasCurtain);
 }
 
 // Once the curtain's ends have been moved by hand, lifting it and letting it down again still
@@ -253,16 +255,16 @@ TEST_F(DressingTest, ACurtainLetDownAgainAfterItsEndsWereMovedIsWhole) {
     w->CurtainAdjust_Action();
     w->CurtainWings_Action();
     w->CurtainBackdrop_Action();
-    ASSERT_FALSE(w->drop);
+    ASSERT_FALSE(w->plot.hasCurtain);
 
     w->CurtainBackdrop_Action();
     w->CurtainWings_Action();
-    ASSERT_FALSE(w->bkdrop_pic.isNull());
-    EXPECT_EQ(w->bkdrop_pic.width(), 720);
-    EXPECT_EQ(w->drawRwing, 0);
-    EXPECT_EQ(w->drawLwing, 720 - w->leftwing.width());
+    ASSERT_FALSE(w->plot.curtain.isNull());
+    EXPECT_EQ(w->plot.curtain.width(), 720);
+    EXPECT_EQ(w->plot.rightWingX, 0);
+    EXPECT_EQ(w->plot.leftWingX, 720 - w->plot.leftWing.width());
     const QImage img = TA::render(*w);
-    const QImage strip = w->bkdrop_pic.image();
+    const QImage strip = w->plot.curtain.image();
     int shown = 0;
     for (int x = 40; x < 680; x += 31) {
         const int y = curtainHeight() / 2;
@@ -277,14 +279,14 @@ TEST_F(DressingTest, ACurtainLetDownAgainAfterItsEndsWereMovedIsWhole) {
 // Legs read from a plot that has no backdrop are drawn, as print and export draw them.
 TEST_F(DressingTest, LegsWithoutABackdropAreDrawn) {
     const QImage bare = TA::render(*w);
-    w->drop = false;
-    w->sides = false;
+    w->plot.hasCurtain = false;
+    w->plot.hasWings = false;
     w->do_legs(5, true);
     MenuMarks::setChecked("Legsfour", true);
-    ASSERT_FALSE(w->legpic_r.isNull());
+    ASSERT_FALSE(w->plot.rightLegs.isNull());
     const QImage img = TA::render(*w);
     const int top = w->adjxy->y();
-    const int h = w->legpic_r.height();
+    const int h = w->plot.rightLegs.height();
     EXPECT_NE(img.copy(720 - 95, top, 95, h), bare.copy(720 - 95, top, 95, h)) << "the right strip";
     EXPECT_NE(img.copy(0, top, 95, h), bare.copy(0, top, 95, h)) << "the left strip";
 }

@@ -18,6 +18,8 @@
 
 // Reaches the window's protected dressing state (the class names this struct its friend).
 struct StageWindowTestAccess {
+    static bool &squelch(StageWindow &w) { return w.squelch; }
+    static std::function<void(const QString &)> &sizeReadout(StageWindow &w) { return w.sizeReadout; }
     static bool &justed(StageWindow &w) { return w.justed; }
     static bool &adjust(StageWindow &w) { return w.adjust; }
     static bool &islist(StageWindow &w) { return w.islist; }

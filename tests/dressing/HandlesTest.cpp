@@ -38,11 +38,11 @@ TEST_F(HandlesTest, PlainDragsStopAtTheirLimits) {
         dragHandle(c.right ? w->adjR : w->adjL, c.dx);
         EXPECT_EQ(w->adjR->x(), c.wantR);
         EXPECT_EQ(w->adjL->x(), c.wantL);
-        EXPECT_EQ(w->drawRwing, c.wantR);
-        EXPECT_EQ(w->drawLwing, c.wantL - 7);
+        EXPECT_EQ(w->plot.rightWingX, c.wantR);
+        EXPECT_EQ(w->plot.leftWingX, c.wantL - 7);
         // The curtain picture is rebuilt from the places the step began with.
-        EXPECT_EQ(w->bkdrop_pic.width(), c.l - c.r + 25);
-        EXPECT_EQ(w->bkdrop_pic.height(), 75);
+        EXPECT_EQ(w->plot.curtain.width(), c.l - c.r + 25);
+        EXPECT_EQ(w->plot.curtain.height(), 75);
         EXPECT_EQ(w->adjxy->x(), c.r + (c.l + 25 - c.r) / 2);
         EXPECT_TRUE(PlotState::changed());
     }
@@ -52,14 +52,14 @@ TEST_F(HandlesTest, ShiftDragMovesBothEndsAboutTheMiddle) {
     adjustAt(0, 695);
     const int depthLeft = w->adjxy->x();
     dragHandle(w->adjR, 10, Qt::ShiftModifier);
-    EXPECT_EQ(w->bkdrop_pic.width(), 700);
+    EXPECT_EQ(w->plot.curtain.width(), 700);
     EXPECT_EQ(w->adjR->x(), 10);
     EXPECT_EQ(w->adjL->x(), 685);
-    EXPECT_EQ(w->bkdrop_pic.Transparent(), 1);
+    EXPECT_EQ(w->plot.curtain.Transparent(), 1);
     EXPECT_EQ(w->adjxy->x(), depthLeft) << "the depth handle stays";
 
     dragHandle(w->adjL, 5, Qt::ShiftModifier);
-    EXPECT_EQ(w->bkdrop_pic.width(), 710);
+    EXPECT_EQ(w->plot.curtain.width(), 710);
     EXPECT_EQ(w->adjL->x(), 690);
     EXPECT_EQ(w->adjR->x(), 5);
 }
@@ -86,7 +86,7 @@ TEST_F(HandlesTest, ShiftDragStopsAtThePlainDragsLimits) {
         dragHandle(c.right ? w->adjR : w->adjL, c.dx, Qt::ShiftModifier);
         EXPECT_EQ(w->adjR->x(), c.wantR);
         EXPECT_EQ(w->adjL->x(), c.wantL);
-        EXPECT_EQ(w->bkdrop_pic.width(), c.wantWidth);
+        EXPECT_EQ(w->plot.curtain.width(), c.wantWidth);
         EXPECT_GE(w->adjL->x() - w->adjR->x(), 250);
         EXPECT_LE(w->adjL->x() + w->adjL->width(), w->Canvas1->width());
         EXPECT_GE(w->adjR->x(), 0);
@@ -95,12 +95,12 @@ TEST_F(HandlesTest, ShiftDragStopsAtThePlainDragsLimits) {
 
 TEST_F(HandlesTest, AStillStepOnlyResetsTheWingPlaces) {
     adjustAt(100, 500);
-    const qint64 key = w->bkdrop_pic.image().cacheKey();
-    w->drawLwing = 0;
+    const qint64 key = w->plot.curtain.image().cacheKey();
+    w->plot.leftWingX = 0;
     dragHandle(w->adjL, 0);
-    EXPECT_EQ(w->bkdrop_pic.image().cacheKey(), key);
-    EXPECT_EQ(w->drawRwing, 100);
-    EXPECT_EQ(w->drawLwing, 493);
+    EXPECT_EQ(w->plot.curtain.image().cacheKey(), key);
+    EXPECT_EQ(w->plot.rightWingX, 100);
+    EXPECT_EQ(w->plot.leftWingX, 493);
 }
 
 TEST_F(HandlesTest, ReleasingTheLeftEndAwayFromTheEdgeKeepsTheUsersCurtain) {
@@ -112,31 +112,31 @@ TEST_F(HandlesTest, ReleasingTheLeftEndAwayFromTheEdgeKeepsTheUsersCurtain) {
     EXPECT_TRUE(TA::justed(*w));
     // From now on the curtain keeps its width when the window is resized.
     dragHandle(w->adjL, -100);
-    const int width = w->bkdrop_pic.width();
+    const int width = w->plot.curtain.width();
     w->setStageSize(900, 600);
-    EXPECT_EQ(w->bkdrop_pic.width(), width);
+    EXPECT_EQ(w->plot.curtain.width(), width);
     EXPECT_EQ(w->adjL->x(), 595) << "the right end no longer follows the window";
     EXPECT_EQ(w->adjxy->x(), 1 + (595 + 25 - 1) / 2);
 }
 
 // Releasing the right end over a composed floor puts the floor back without the strip.
 TEST_F(HandlesTest, ReleasingTheRightEndRecomposesTheFloor) {
-    w->thestage = floorPicture(400, 200);
-    w->that_stage = true;
+    w->plot.floor = floorPicture(400, 200);
+    w->plot.hasFloor = true;
     w->CurtainBackdrop_Action();
-    ASSERT_FALSE(w->thestage_w.isNull());
-    const int h = w->thestage_w.height();
+    ASSERT_FALSE(w->plot.floorWithCurtain.isNull());
+    const int h = w->plot.floorWithCurtain.height();
     TA::do_adjust(*w);
     // The curtain's ends lie inside the floor's: the new picture is the floor's width.
-    const int X = w->drawRwing; // 130: the floor's left edge is X + 30
-    w->drawRwing = X + 40;
-    w->drawLwing = X + 300;
+    const int X = w->plot.rightWingX; // 130: the floor's left edge is X + 30
+    w->plot.rightWingX = X + 40;
+    w->plot.leftWingX = X + 300;
     mouse(w->adjL, QEvent::MouseButtonPress, QPoint(5, 5));
     mouse(w->adjL, QEvent::MouseButtonRelease, QPoint(5, 5));
     EXPECT_TRUE(TA::justed(*w));
-    EXPECT_EQ(w->thestage_w.width(), 400);
-    EXPECT_EQ(w->thestage_w.height(), h);
-    EXPECT_EQ(w->Canvas1->Backdrop().image().cacheKey(), w->stemp.image().cacheKey());
+    EXPECT_EQ(w->plot.floorWithCurtain.width(), 400);
+    EXPECT_EQ(w->plot.floorWithCurtain.height(), h);
+    EXPECT_EQ(w->Canvas1->Backdrop().image().cacheKey(), w->plot.backdrop.image().cacheKey());
     // Out of adjust mode, the strip above the floor is empty now.
     w->CurtainAdjust_Action();
     const QImage stage = TA::render(*w);

@@ -47,15 +47,16 @@ TEST_F(DressingTest, ResizeStretchesAnUntouchedCurtainWithItsWingsAndLegs) {
     w->CurtainAdjust_Action();
     w->setStageSize(1000, 600);
     EXPECT_FALSE(TA::adjust(*w)) << "a resize ends adjust mode";
-    EXPECT_EQ(w->bkdrop_pic.width(), 1000);
+    EXPECT_EQ(w->plot.curtain.width(), 1000);
     EXPECT_EQ(w->adjL->x(), 1000 - 25);
     EXPECT_EQ(w->adjxy->x(), 487); // 500 - 12.5, the fraction dropped
-    EXPECT_EQ(w->drawRwing, 0);
-    EXPECT_EQ(w->drawLwing, 1000 - w->leftwing.width()) << "the wings are hung again at the new end";
-    EXPECT_EQ(w->legno, 6);
+    EXPECT_EQ(w->plot.rightWingX, 0);
+    EXPECT_EQ(w->plot.leftWingX, 1000 - w->plot.leftWing.width())
+        << "the wings are hung again at the new end";
+    EXPECT_EQ(w->plot.legCount, 6);
     // The legs strip stands at the new right end of the curtain.
     const QImage stage = TA::render(*w);
-    const QImage strip = w->legpic_r.drawable();
+    const QImage strip = w->plot.rightLegs.drawable();
     int matched = 0;
     for (int y = 0; y < strip.height(); y += 7)
         for (int x = 0; x < strip.width(); x += 5)
@@ -67,8 +68,8 @@ TEST_F(DressingTest, ResizeStretchesAnUntouchedCurtainWithItsWingsAndLegs) {
 
 TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     app->L2S = true;
-    w->thestage = floorPicture(400, 200);
-    w->that_stage = true;
+    w->plot.floor = floorPicture(400, 200);
+    w->plot.hasFloor = true;
     app->s_width = QStringLiteral("22");
     app->s_height = QStringLiteral("11");
     G.show_size = true;
@@ -93,7 +94,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     w->setStageSize(1000, 699);
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_EQ(QPoint(items[i]->left, items[i]->top), stairs[i].want) << stairs[i].nom;
-    EXPECT_EQ(w->floorTop, 173);
+    EXPECT_EQ(w->plot.floorTop, 173);
     const QImage stage = TA::render(*w);
     EXPECT_EQ(rgb(stage, 300 + 5, 173 + 5), qRgb(150, 110, 70) & 0xFFFFFF);
     EXPECT_EQ(rgb(stage, 300 - 5, 173 + 5), 0xFFFFFFu);
@@ -109,7 +110,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
 
 TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     QStringList readouts;
-    w->sizeReadout = [&](const QString &text) { readouts << text; };
+    TA::sizeReadout(*w) = [&](const QString &text) { readouts << text; };
     G.show_size = true;
     w->setStageSize(725, 576);
     ASSERT_FALSE(readouts.isEmpty());
@@ -118,10 +119,10 @@ TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 40' X 23'"));
 
     G.metric = true;
-    w->squelch = true;
+    TA::squelch(*w) = true;
     readouts.clear();
     w->size_it();
-    w->squelch = false;
+    TA::squelch(*w) = false;
     EXPECT_TRUE(readouts.isEmpty()) << "squelched";
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 12m. X 7m."));
 

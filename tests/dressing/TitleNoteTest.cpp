@@ -11,7 +11,7 @@ InstrumentPtr titleNote(StageWindow &w, const QString &title) {
     w.TextArea1->setFontPointSize(18);
     w.TextArea1->setAlignment(Qt::AlignLeft);
     w.TextArea1->setTextColor(Qt::black);
-    w.name1 = title;
+    w.plot.nameOnStage = title;
     w.WriteName();
     return G.stage_items.back();
 }

@@ -40,7 +40,7 @@ TEST_F(DressingTest, AnEmptyListClearsTheBand) {
     EXPECT_EQ(TA::inlist(*w).height(), 153);
     EXPECT_FALSE(columnInked(TA::inlist(*w).image(), 0, 716));
 
-    w->name1 = QStringLiteral("Gig");
+    w->plot.nameOnStage = QStringLiteral("Gig");
     w->WriteList();
     EXPECT_TRUE(PlotState::changed()) << "a titled plot stays changed";
 }
@@ -66,7 +66,7 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
         TearDown();
         SetUp();
         QStringList readouts;
-        w->sizeReadout = [&](const QString &text) { readouts << text; };
+        TA::sizeReadout(*w) = [&](const QString &text) { readouts << text; };
         setList(lines(c.lines) + (c.blanksThenLine
                                       ? QString(c.blanksThenLine + 1, u'\n') + QStringLiteral("Last")
                                       : QString()));

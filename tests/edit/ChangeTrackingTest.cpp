@@ -287,9 +287,9 @@ TEST_F(ChangeTracking, MarkedExactlyWhenTheSavedBytesChange) {
                 choose("windowInputList");
         }
         G.list_text.clear();
-        if (w->sides)
+        if (w->plot.hasWings)
             choose("CurtainWings");
-        if (w->drop)
+        if (w->plot.hasCurtain)
             choose("CurtainBackdrop");
         settle();
     }

@@ -5,7 +5,7 @@
 #include <QClipboard>
 
 TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
-    w->thelist = {QStringLiteral("Upright"), QStringLiteral("Upright.2")};
+    w->plot.takenLabels = {QStringLiteral("Upright"), QStringLiteral("Upright.2")};
     auto src = addItem(5, 5, 100, 60, "Upright.2", true);
     src->rotated = true;
     src->r_angle = 45;
@@ -94,9 +94,9 @@ TEST_F(EditTest, BringToFrontAndSendToBackMoveTheFirstSelected) {
 
 TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     w->EditSelectAll_Action();
-    EXPECT_TRUE(w->sel_all);
+    EXPECT_TRUE(TA::sel_all(*w));
 
-    w->thelist = {QStringLiteral("Upright"), QStringLiteral("Upright.2")};
+    w->plot.takenLabels = {QStringLiteral("Upright"), QStringLiteral("Upright.2")};
     auto a = addItem(0, 0, 5, 5, "Upright");
     auto b = addItem(0, 0, 5, 5, "Upright.2");
     b->toresize = true;
@@ -109,7 +109,7 @@ TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     w->EditDelete_Action();
     EXPECT_EQ(labels(), QStringList{"Upright"});
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_TRUE(w->was);
+    EXPECT_TRUE(TA::was(*w));
     EXPECT_EQ(w->do_list(QStringLiteral("Upright")), QStringLiteral("Upright.3"))
         << "deleted labels still count";
 
@@ -133,8 +133,8 @@ TEST_F(EditTest, UniqueLabels) {
         {{"Upright.2"}, "Upright.2", "Upright.2.2"},
     };
     for (const Case &c : cases) {
-        w->thelist = c.before;
+        w->plot.takenLabels = c.before;
         EXPECT_EQ(w->do_list(c.proposed), c.expect) << c.before.join(',').toStdString();
-        EXPECT_EQ(w->thelist.last(), c.expect);
+        EXPECT_EQ(w->plot.takenLabels.last(), c.expect);
     }
 }

@@ -22,6 +22,9 @@
 
 // Reaches the window's protected editing state (the class names this struct its friend).
 struct StageWindowTestAccess {
+    static bool &drawing(StageWindow &w) { return w.drawing; }
+    static bool &was(StageWindow &w) { return w.was; }
+    static bool &sel_all(StageWindow &w) { return w.sel_all; }
     static bool &topedges(StageWindow &w) { return w.topedges; }
     static bool &bottomedges(StageWindow &w) { return w.bottomedges; }
     static bool &leftedges(StageWindow &w) { return w.leftedges; }
@@ -29,7 +32,7 @@ struct StageWindowTestAccess {
     static double dbl(StageWindow &w) { return w.dbl; }
     static bool &scaling(StageWindow &w) { return w.scaling; }
     static QString &onclip(StageWindow &w) { return w.clip.onclip; }
-    static QStringList &whichdraw(StageWindow &w) { return w.whichdraw; }
+    static QStringList &whichdraw(StageWindow &w) { return w.plot.shapeKinds; }
     static std::int32_t &pixindex(StageWindow &w) { return w.pixindex; }
     static std::int32_t &wid(StageWindow &w) { return w.wid; }
     static std::int32_t &hig(StageWindow &w) { return w.hig; }

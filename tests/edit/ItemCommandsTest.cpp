@@ -135,8 +135,8 @@ TEST_F(EditTest, DefaultSizeOfImportsAndRisers) {
     logo->imported = true;
     logo->reversed = true;
 
-    w->risernames = {QStringLiteral("Riser"), QStringLiteral("Riser.1")};
-    w->risers = {solid(30, 30, Qt::green), solid(40, 20, QColor(0, 0, 255), true)};
+    w->plot.riserNames = {QStringLiteral("Riser"), QStringLiteral("Riser.1")};
+    w->plot.riserPictures = {solid(30, 30, Qt::green), solid(40, 20, QColor(0, 0, 255), true)};
     auto riser = addItem(0, 0, 50, 50, "Riser.1", true);
     riser->riser = true;
     riser->reversed = true;

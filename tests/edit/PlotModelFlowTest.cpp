@@ -37,8 +37,8 @@ class DialogsWithAReachIn : public ScriptedDialogs {
 
 class PlotModelFlow : public FlowTest {
   public:
-    QString listNow() const { return Doc::capturePlot(*w, *app, w->name1).listText; }
-    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, *app, w->name1)); }
+    QString listNow() const { return Doc::capturePlot(*w, *app, w->plot.nameOnStage).listText; }
+    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, *app, w->plot.nameOnStage)); }
     void focusStage() {
         w->activateWindow();
         w->Canvas1->setFocus(Qt::OtherFocusReason);
@@ -166,7 +166,7 @@ TEST_F(PlotModelFlow, UndoAfterAResizeTakesBackTheEditBeforeIt) {
     select(locked);
     ASSERT_TRUE(choose("LocktheRight"));
     ASSERT_TRUE(choose("CurtainBackdrop"));
-    ASSERT_TRUE(w->drop);
+    ASSERT_TRUE(w->plot.hasCurtain);
     const StreamList withCurtain = bytesNow();
 
     const QSize before = w->Canvas1->size();
@@ -180,13 +180,14 @@ TEST_F(PlotModelFlow, UndoAfterAResizeTakesBackTheEditBeforeIt) {
 
     focusStage();
     ASSERT_TRUE(choose("EditUndo"));
-    EXPECT_FALSE(w->drop) << "one Undo takes back the backdrop";
+    EXPECT_FALSE(w->plot.hasCurtain) << "one Undo takes back the backdrop";
     EXPECT_EQ(w->Canvas1->width(), before.width() + wider);
     EXPECT_EQ(locked->left, lockedLeft) << "the resize stays";
     focusStage();
     ASSERT_TRUE(choose("EditRedo"));
-    EXPECT_TRUE(w->drop);
-    EXPECT_EQ(w->bkdrop_pic.width() >= w->Canvas1->width() - 4, true) << "the curtain spans the window as it is";
+    EXPECT_TRUE(w->plot.hasCurtain);
+    EXPECT_EQ(w->plot.curtain.width() >= w->Canvas1->width() - 4, true)
+        << "the curtain spans the window as it is";
     (void)withCurtain;
 }
 
@@ -262,9 +263,9 @@ TEST_F(PlotModelFlow, AShapeDrawnTowardTheBandShowsWholeWhileDrawn) {
     mouse(w->drawcanvas, QEvent::MouseMove, to);
     mouse(w->drawcanvas, QEvent::MouseButtonRelease, to);
     settle();
-    ASSERT_FALSE(w->oldendrecty.empty());
-    EXPECT_EQ(w->oldendrecty.back(), bandTop - 1);
-    EXPECT_EQ(w->oldendrectx.back(), 200);
+    ASSERT_FALSE(w->plot.oldendrecty.empty());
+    EXPECT_EQ(w->plot.oldendrecty.back(), bandTop - 1);
+    EXPECT_EQ(w->plot.oldendrectx.back(), 200);
     clickWidget(palette->donebutton);
 }
 
@@ -283,7 +284,7 @@ TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
     grid->TextField1(0)->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(grid->TextField1(0), QStringLiteral("Kick"));
     settle();
-    const Doc::PlotModel plot = Doc::capturePlot(*w, *app, w->name1);
+    const Doc::PlotModel plot = Doc::capturePlot(*w, *app, w->plot.nameOnStage);
     ASSERT_FALSE(plot.pages.empty());
     EXPECT_EQ(plot.pages[0].cells[0], QStringLiteral("Kick"));
     const StreamList typed = bytesNow();

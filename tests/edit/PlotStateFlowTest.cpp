@@ -54,7 +54,7 @@ class PlotStateFlow : public FlowTest {
         s.Write(h.result());
     }
     StreamList bytesNow() const {
-        return Doc::writeStreams(Doc::capturePlot(*w, *app, w->name1), {pixelsOf, Doc::writeListText});
+        return Doc::writeStreams(Doc::capturePlot(*w, *app, w->plot.nameOnStage), {pixelsOf, Doc::writeListText});
     }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.
@@ -110,7 +110,7 @@ class PlotStateFlow : public FlowTest {
     }
     // The curtain lowered if need be, then its depth handle dragged by dy.
     void dragCurtainDepth(int dy) {
-        if (!w->drop)
+        if (!w->plot.hasCurtain)
             choose("CurtainBackdrop");
         if (!w->adjxy->isVisible())
             choose("CurtainAdjust");
@@ -120,7 +120,7 @@ class PlotStateFlow : public FlowTest {
     // Both input lists as the plot holds them: the free text, and the grid's cells when the plot
     // uses the grid.
     QString listsNow() const {
-        const Doc::PlotModel plot = Doc::capturePlot(*w, *app, w->name1);
+        const Doc::PlotModel plot = Doc::capturePlot(*w, *app, w->plot.nameOnStage);
         QString out = plot.listText;
         for (const Doc::GridPage &page : plot.pages)
             out += QLatin1Char('|') + page.cells.join(QLatin1Char(','));
@@ -203,7 +203,7 @@ TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
     saveAs(QStringLiteral("curtain.bnx"));
     ASSERT_TRUE(openThrough(dialogs, path));
     w = &StageWindow::instance();
-    EXPECT_TRUE(w->drop);
+    EXPECT_TRUE(w->plot.hasCurtain);
     EXPECT_EQ(w->adjxy->y(), depth);
     EXPECT_FALSE(PlotState::changed());
 }

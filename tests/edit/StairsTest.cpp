@@ -22,8 +22,8 @@ TEST_F(EditTest, StairOffsetsFromTheCentredFloor) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        w->stemp = Picture(c.backdropW, c.backdropH);
-        w->thestage = c.floorW ? Picture(c.floorW, c.floorH) : Picture();
+        w->plot.backdrop = Picture(c.backdropW, c.backdropH);
+        w->plot.floor = c.floorW ? Picture(c.floorW, c.floorH) : Picture();
         app->L2S = c.locked;
         auto stair = std::make_shared<instrument>();
         stair->left = c.left;

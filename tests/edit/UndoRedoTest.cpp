@@ -92,47 +92,48 @@ TEST_F(EditTest, UndoTakesBackTheItemMovedNotItsNamesake) {
 }
 
 TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
-    w->drawing = true;
-    w->bf_is = true; // the plot has a drawing layer, which Save writes
+    TA::drawing(*w) = true;
+    w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
     // A line, then a rectangle.
-    w->oldx.push_back(1);
-    w->oldy.push_back(2);
-    w->oldendx.push_back(3);
-    w->oldendy.push_back(4);
-    w->oldstartrectx.push_back(10);
-    w->oldstartrecty.push_back(20);
-    w->oldendrectx.push_back(30);
-    w->oldendrecty.push_back(40);
+    w->plot.oldx.push_back(1);
+    w->plot.oldy.push_back(2);
+    w->plot.oldendx.push_back(3);
+    w->plot.oldendy.push_back(4);
+    w->plot.oldstartrectx.push_back(10);
+    w->plot.oldstartrecty.push_back(20);
+    w->plot.oldendrectx.push_back(30);
+    w->plot.oldendrecty.push_back(40);
     TA::whichdraw(*w) << QStringLiteral("line") << QStringLiteral("square");
-    w->startrectx = 10;
-    w->startrecty = 20;
-    w->moverectx = 30;
-    w->moverecty = 40;
+    w->plot.startrectx = 10;
+    w->plot.startrecty = 20;
+    w->plot.moverectx = 30;
+    w->plot.moverecty = 40;
 
     w->EditUndo_Action();
-    EXPECT_EQ(w->oldstartrectx.size(), 1u);
-    EXPECT_EQ(w->newstartrectx, (std::vector<std::int32_t>{0, 10}));
-    EXPECT_EQ(w->oldx.size(), 2u) << "the line stays";
-    EXPECT_EQ(w->startrectx + w->startrecty + w->moverectx + w->moverecty, 0);
-    EXPECT_EQ(w->lastdraw.last(), QStringLiteral("square"));
+    EXPECT_EQ(w->plot.oldstartrectx.size(), 1u);
+    EXPECT_EQ(w->plot.newstartrectx, (std::vector<std::int32_t>{0, 10}));
+    EXPECT_EQ(w->plot.oldx.size(), 2u) << "the line stays";
+    EXPECT_EQ(w->plot.startrectx + w->plot.startrecty + w->plot.moverectx + w->plot.moverecty, 0);
+    EXPECT_EQ(w->plot.lastdraw.last(), QStringLiteral("square"));
 
     w->EditRedo_Action();
-    EXPECT_EQ(w->oldendrecty, (std::vector<std::int32_t>{0, 40}));
-    EXPECT_EQ(w->newstartrectx.size(), 1u);
-    EXPECT_EQ(QRect(QPoint(w->startrectx, w->startrecty), QPoint(w->moverectx, w->moverecty)),
-              QRect(QPoint(10, 20), QPoint(30, 40)));
+    EXPECT_EQ(w->plot.oldendrecty, (std::vector<std::int32_t>{0, 40}));
+    EXPECT_EQ(w->plot.newstartrectx.size(), 1u);
+    EXPECT_EQ(
+        QRect(QPoint(w->plot.startrectx, w->plot.startrecty), QPoint(w->plot.moverectx, w->plot.moverecty)),
+        QRect(QPoint(10, 20), QPoint(30, 40)));
     EXPECT_EQ(TA::whichdraw(*w).last(), QStringLiteral("square"));
     EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
-    w->drawing = true;
-    w->bf_is = true; // the plot has a drawing layer, which Save writes
+    TA::drawing(*w) = true;
+    w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
     w->EditUndo_Action();
     w->EditRedo_Action();
     EXPECT_EQ(TA::whichdraw(*w).size(), 1);
-    EXPECT_EQ(w->lastdraw.size(), 1);
-    EXPECT_EQ(w->oldx.size(), 1u);
+    EXPECT_EQ(w->plot.lastdraw.size(), 1);
+    EXPECT_EQ(w->plot.oldx.size(), 1u);
 }
 
 // Undo and Redo in draw mode move one shape of each kind between the drawing and its undone
@@ -146,30 +147,37 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
     const Case cases[] = {
         {"line",
          [](StageWindow &s) {
-             s.oldx.push_back(1), s.oldy.push_back(2), s.oldendx.push_back(3), s.oldendy.push_back(4);
+             s.plot.oldx.push_back(1), s.plot.oldy.push_back(2), s.plot.oldendx.push_back(3),
+                 s.plot.oldendy.push_back(4);
          },
          [](StageWindow &s) {
-             return std::vector<std::size_t>{s.oldx.size(), s.oldy.size(), s.oldendx.size(), s.oldendy.size(),
-                                             s.newx.size(), s.newy.size(), s.newendx.size(), s.newendy.size()};
+             return std::vector<std::size_t>{
+                 s.plot.oldx.size(), s.plot.oldy.size(), s.plot.oldendx.size(), s.plot.oldendy.size(),
+                 s.plot.newx.size(), s.plot.newy.size(), s.plot.newendx.size(), s.plot.newendy.size()};
          }},
         {"circle",
          [](StageWindow &s) {
-             s.oldcircx.push_back(5), s.oldcircy.push_back(6), s.oldendcircw.push_back(7), s.oldendcirch.push_back(8);
+             s.plot.oldcircx.push_back(5), s.plot.oldcircy.push_back(6), s.plot.oldendcircw.push_back(7),
+                 s.plot.oldendcirch.push_back(8);
          },
          [](StageWindow &s) {
-             return std::vector<std::size_t>{s.oldcircx.size(),   s.oldcircy.size(),   s.oldendcircw.size(),
-                                             s.oldendcirch.size(), s.newcircx.size(),   s.newcircy.size(),
-                                             s.newendcircw.size(), s.newendcirch.size()};
+             return std::vector<std::size_t>{s.plot.oldcircx.size(),    s.plot.oldcircy.size(),
+                                             s.plot.oldendcircw.size(), s.plot.oldendcirch.size(),
+                                             s.plot.newcircx.size(),    s.plot.newcircy.size(),
+                                             s.plot.newendcircw.size(), s.plot.newendcirch.size()};
          }},
         {"fill",
-         [](StageWindow &s) { s.fillx.push_back(9), s.filly.push_back(10), s.fillc.push_back(Qt::red); },
          [](StageWindow &s) {
-             return std::vector<std::size_t>{s.fillx.size(),    s.filly.size(),    s.fillc.size(),
-                                             s.newfillx.size(), s.newfilly.size(), s.newfillc.size()};
+             s.plot.fillx.push_back(9), s.plot.filly.push_back(10), s.plot.fillc.push_back(Qt::red);
+         },
+         [](StageWindow &s) {
+             return std::vector<std::size_t>{s.plot.fillx.size(),    s.plot.filly.size(),
+                                             s.plot.fillc.size(),    s.plot.newfillx.size(),
+                                             s.plot.newfilly.size(), s.plot.newfillc.size()};
          }},
     };
-    w->drawing = true;
-    w->bf_is = true; // the plot has a drawing layer, which Save writes
+    TA::drawing(*w) = true;
+    w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
     for (const Case &c : cases) {
         SCOPED_TRACE(c.word);
         c.add(*w);
@@ -189,5 +197,6 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
         EXPECT_EQ(c.sizes(*w), drawn);
         EXPECT_TRUE(PlotState::changed());
     }
-    EXPECT_EQ(QRect(w->circx, w->circy, w->circw, w->circh), QRect(5, 6, 7, 8)) << "a redone oval is live again";
+    EXPECT_EQ(QRect(w->plot.circx, w->plot.circy, w->plot.circw, w->plot.circh), QRect(5, 6, 7, 8))
+        << "a redone oval is live again";
 }

@@ -32,21 +32,21 @@ class DrawingModeFlow : public FlowFixture {
         settle();
     }
     // Lines and rectangles in the drawing layer's history (index 0 of each is no shape).
-    int shapes() { return int(stage().oldx.size() + stage().oldstartrectx.size()) - 2; }
+    int shapes() { return int(stage().plot.oldx.size() + stage().plot.oldstartrectx.size()) - 2; }
 
     static bool drawTicked() { return menuItem("WindowDrawWindow")->action()->isChecked(); }
     static bool paletteShown() { return toolbarwindow::existing() && toolbarwindow::existing()->isVisible(); }
 
     // Out of drawing mode, all of it: the mark, the palette, the layer over the stage.
     void expectOutOfDrawingMode() {
-        EXPECT_FALSE(stage().drawing);
+        EXPECT_FALSE(stage().isDrawing());
         EXPECT_FALSE(drawTicked());
         EXPECT_FALSE(paletteShown());
         EXPECT_FALSE(stage().drawcanvas->isVisible());
     }
     // In drawing mode over the window on screen, with a palette that leads out of it.
     void expectInDrawingMode() {
-        EXPECT_TRUE(stage().drawing);
+        EXPECT_TRUE(stage().isDrawing());
         EXPECT_TRUE(drawTicked());
         ASSERT_TRUE(paletteShown());
         EXPECT_EQ(toolbarwindow::existing()->parentWidget(), &stage());

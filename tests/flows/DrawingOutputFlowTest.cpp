@@ -45,7 +45,7 @@ class DrawingOutputFlow : public FlowFixture {
 TEST_F(DrawingOutputFlow, TheExportShowsTheDrawingAsTheStageDoes) {
     placeUpright(QPoint(600, 300)); // output is offered for a plot with something on it
     ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
-    ASSERT_TRUE(stage().drop);
+    ASSERT_TRUE(stage().plot.hasCurtain);
 
     ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
     toolbarwindow *palette = toolbarwindow::existing();
@@ -123,7 +123,7 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
     ASSERT_NE(save, nullptr);
     save->PushButton2->click(); // Don't Save: the floor is the plot's alone
     settle();
-    ASSERT_TRUE(stage().that_stage);
+    ASSERT_TRUE(stage().plot.hasFloor);
     ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
 
     ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
@@ -132,7 +132,7 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
     palette->CheckBox1->click(); // Show Grid
     palette->CheckBox2->click(); // Print Grid
     // A rectangle on the floor, clear of the curtain and the red circle, and a fill inside it.
-    const QRect floorRect(stage().gridLeft, stage().gridTop, 300, 200);
+    const QRect floorRect(stage().plot.gridLeft, stage().plot.gridTop, 300, 200);
     const QRect box(floorRect.left() + 20, floorRect.top() + 20, 60, 50);
     palette->RadioRectangle->click();
     stroke(box.topLeft(), box.bottomRight());

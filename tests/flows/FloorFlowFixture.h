@@ -40,7 +40,7 @@ class FloorFlowFixture : public FlowFixture {
         size->PushButton1->click();
         settle();
         answerSaveSheet(name);
-        ASSERT_FALSE(stage().thestage.isNull());
+        ASSERT_FALSE(stage().plot.floor.isNull());
     }
 
     // Stage > Import, `width` wide, "Top Center", the picture file `plan` chosen, kept out of the library.
@@ -57,7 +57,7 @@ class FloorFlowFixture : public FlowFixture {
         align->PushButton1->click();
         settle();
         answerSaveSheet({});
-        ASSERT_FALSE(stage().thestage.isNull());
+        ASSERT_FALSE(stage().plot.floor.isNull());
     }
 
     // File > New, a changed plot let go.

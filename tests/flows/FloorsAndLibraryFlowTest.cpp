@@ -291,7 +291,7 @@ TEST_F(FloorsAndLibraryFlow, LegsComeBackWhereTheyWereAfterSaveAndReopen) {
     settle();
     ASSERT_TRUE(choose("CurtainAdjust"));
     ASSERT_EQ(w.adjxy->y(), 40);
-    const QImage legs = w.legpic_r.image();
+    const QImage legs = w.plot.rightLegs.image();
     ASSERT_FALSE(legs.isNull());
 
     const QString file = path(QStringLiteral("Legs.bnx"));
@@ -299,9 +299,9 @@ TEST_F(FloorsAndLibraryFlow, LegsComeBackWhereTheyWereAfterSaveAndReopen) {
     newPlot();
     open(dialogs, file);
     EXPECT_EQ(stage().adjxy->y(), 40);
-    EXPECT_EQ(stage().legno, 5);
-    EXPECT_EQ(stage().legpic_r.image().size(), legs.size());
-    EXPECT_TRUE(stage().legpic_r.image() == legs) << "the leg rows sit where they were";
+    EXPECT_EQ(stage().plot.legCount, 5);
+    EXPECT_EQ(stage().plot.rightLegs.image().size(), legs.size());
+    EXPECT_TRUE(stage().plot.rightLegs.image() == legs) << "the leg rows sit where they were";
 }
 
 // Stage > Remove from Plot with the curtain on the floor says that the curtain goes too, gives
@@ -318,7 +318,7 @@ TEST_F(FloorsAndLibraryFlow, RemovingTheFloorSaysWhatGoesAndUndoBringsItBack) {
     align->PushButton1->click();
     settle();
     ASSERT_TRUE(choose("CurtainBackdrop"));
-    ASSERT_TRUE(w.drop);
+    ASSERT_TRUE(w.plot.hasCurtain);
     ASSERT_GT(w.minimumHeight(), usual.height()) << "the deep floor holds the window";
     dialogs.shown.clear();
     dialogs.details.clear();
@@ -326,13 +326,13 @@ TEST_F(FloorsAndLibraryFlow, RemovingTheFloorSaysWhatGoesAndUndoBringsItBack) {
     ASSERT_TRUE(choose("StageRemove"));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.details.value(0).contains(QStringLiteral("curtain"))) << dialogs.details.value(0).toStdString();
-    EXPECT_TRUE(w.thestage.isNull());
-    EXPECT_FALSE(w.drop);
+    EXPECT_TRUE(w.plot.floor.isNull());
+    EXPECT_FALSE(w.plot.hasCurtain);
     EXPECT_EQ(w.minimumSize(), usual) << "the window may be made small again";
 
     ASSERT_TRUE(choose("EditUndo"));
-    EXPECT_FALSE(w.thestage.isNull());
-    EXPECT_TRUE(w.drop);
+    EXPECT_FALSE(w.plot.floor.isNull());
+    EXPECT_TRUE(w.plot.hasCurtain);
 }
 
 namespace {
@@ -382,8 +382,8 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
     }
     importFloorFrom(plan, QStringLiteral("30"));
     StageWindow &w = stage();
-    ASSERT_FALSE(w.thestage.isNull());
-    placeUpright(QPoint(w.Canvas1->width() / 2, w.floorTop + w.thestage.height() / 2));
+    ASSERT_FALSE(w.plot.floor.isNull());
+    placeUpright(QPoint(w.Canvas1->width() / 2, w.plot.floorTop + w.plot.floor.height() / 2));
     ASSERT_EQ(G.stage_items.size(), 1u);
     const instrument &piano = *G.stage_items.back();
     const QImage art = piano.p.image();

@@ -49,7 +49,7 @@ class GridOutputFlow : public FlowFixture {
             if (p.CheckBox2->isChecked() != printGrid)
                 p.CheckBox2->click();
         });
-        ASSERT_TRUE(stage().grd);
+        ASSERT_TRUE(stage().plot.gridShown);
         ASSERT_EQ(app->printgrid, printGrid);
     }
 
@@ -75,7 +75,7 @@ class GridOutputFlow : public FlowFixture {
     static bool gridBlue(QRgb c) { return c == qRgb(0, 200, 255); }
     // A vertical grid line `lines` steps from the left, in the top row of cells.
     QRgb onLine(const QImage &screen, int lines) const {
-        return screen.pixel(lines * int(stage().gridsize), 5);
+        return screen.pixel(lines * int(stage().plot.gridStep), 5);
     }
 
     ScriptedDialogs dialogs;
@@ -105,14 +105,14 @@ TEST_F(GridOutputFlow, TheGridIsPutBackAfterOutputsThatLeftItOff) {
 
 // With the grid hidden there is nothing to put back: no output arms the timer.
 TEST_F(GridOutputFlow, WithTheGridHiddenNothingIsArmed) {
-    ASSERT_FALSE(stage().grd);
-    ASSERT_TRUE(stage().gridpic.isNull());
+    ASSERT_FALSE(stage().plot.gridShown);
+    ASSERT_TRUE(stage().plot.gridPicture.isNull());
     for (const char *command : {"ExportAsJPG", "ExportAsPDF", "FilePrint"}) {
         EXPECT_EQ(printimerModeAfter(command), 0) << command;
         settle();
     }
     EXPECT_TRUE(dialogs.shown.isEmpty());
-    EXPECT_TRUE(stage().gridpic.isNull()) << "no grid is made for a stage that shows none";
+    EXPECT_TRUE(stage().plot.gridPicture.isNull()) << "no grid is made for a stage that shows none";
 }
 
 // The grid put back after an output is the live one: a later change of step shows the new lines
@@ -122,13 +122,13 @@ TEST_F(GridOutputFlow, AGridPutBackFollowsALaterStepChange) {
         p.buttongrid1->click();
         p.CheckBox1->click();
     });
-    const int fine = int(stage().gridsize);
+    const int fine = int(stage().plot.gridStep);
     ASSERT_GT(fine, 5);
     ASSERT_EQ(printimerModeAfter("ExportAsPDF"), 1);
     waitForPrintimer();
 
     inDrawingPalette([](toolbarwindow &p) { p.buttongrid3->click(); });
-    const int coarse = int(stage().gridsize);
+    const int coarse = int(stage().plot.gridStep);
     ASSERT_EQ(coarse, 3 * fine);
     const QImage screen = StageSession::canvasOnScreen(stage());
     EXPECT_TRUE(gridBlue(screen.pixel(coarse, 5)));

@@ -52,7 +52,7 @@ class OneScaleFlowTest : public FlowFixture {
         p->buttongrid1->click();
         settle();
         EXPECT_TRUE(choose("WindowDrawWindow"));
-        return stage().gridsize;
+        return stage().plot.gridStep;
     }
 
     // Types into a field as the user does: the field has the focus, then the keys.
@@ -162,13 +162,13 @@ TEST_F(OneScaleFlowTest, ACreatedFloorMeasuresItsSizeOnTheGrid) {
         const double step = gridStep();
         ASSERT_NO_FATAL_FAILURE(createFloor(QLatin1String(c.width), QLatin1String(c.depth)));
         const StageWindow &w = stage();
-        ASSERT_FALSE(w.thestage.isNull());
-        EXPECT_EQ(w.thestage.width(), int(c.stepsWide * step));
-        EXPECT_EQ(w.thestage.height(), int(c.stepsDeep * step));
+        ASSERT_FALSE(w.plot.floor.isNull());
+        EXPECT_EQ(w.plot.floor.width(), int(c.stepsWide * step));
+        EXPECT_EQ(w.plot.floor.height(), int(c.stepsDeep * step));
         settle();
-        ASSERT_FALSE(w.gridpic.isNull());
-        EXPECT_EQ(w.gridpic.width(), w.thestage.width());
-        EXPECT_EQ(w.gridpic.height(), w.thestage.height());
+        ASSERT_FALSE(w.plot.gridPicture.isNull());
+        EXPECT_EQ(w.plot.gridPicture.width(), w.plot.floor.width());
+        EXPECT_EQ(w.plot.gridPicture.height(), w.plot.floor.height());
     }
 }
 

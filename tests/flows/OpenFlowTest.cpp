@@ -347,11 +347,11 @@ TEST_F(OpenFlow, NothingOfThePlotBeforeCarriesOver) {
 
     open(dialogs, paged);
     ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
-    ASSERT_TRUE(stage().drop);
+    ASSERT_TRUE(stage().plot.hasCurtain);
     dialogs.answers = {DontSave};
     open(dialogs, plotA);
     expectShowing(plotA, 1);
-    EXPECT_FALSE(stage().drop);
+    EXPECT_FALSE(stage().plot.hasCurtain);
 
     placeUpright(QPoint(300, 250));
     ASSERT_TRUE(choose(QStringLiteral("FileSave")));

@@ -130,7 +130,7 @@ class OutputMatchesStage : public FlowFixture {
         ASSERT_GT(w.adjxy->y(), 20);
         ASSERT_GE(w.adjR->x(), 50);
         ASSERT_LE(w.adjL->x() + 25, w.Canvas1->width() - 50);
-        ASSERT_FALSE(w.legpic_r.isNull());
+        ASSERT_FALSE(w.plot.rightLegs.isNull());
 
         // a drawing with the grid shown and printed: a line over the curtain, a filled box
         ASSERT_TRUE(choose("WindowDrawWindow"));
@@ -167,8 +167,8 @@ TEST_F(OutputMatchesStage, TheJpegIsTheStagesOwnRendering) {
     const StageWindow &w = stage();
     const int W = screen.width();
     const int curtainTop = w.adjxy->y();
-    const int curtainLeft = w.drawRwing;
-    const int curtainRight = w.drawRwing + w.bkdrop_pic.width();
+    const int curtainLeft = w.plot.rightWingX;
+    const int curtainRight = w.plot.rightWingX + w.plot.curtain.width();
     struct Area {
         const char *name;
         QRect rect;

@@ -42,8 +42,8 @@ class StageFloorFlow : public FloorFlowFixture {
     void importFloor() { importFloorFrom(floorPlan(), QStringLiteral("20")); }
 
     void expectNoFloor() {
-        EXPECT_TRUE(stage().thestage.isNull());
-        EXPECT_FALSE(stage().that_stage);
+        EXPECT_TRUE(stage().plot.floor.isNull());
+        EXPECT_FALSE(stage().plot.hasFloor);
         EXPECT_TRUE(stage().Canvas1->Backdrop().isNull());
         EXPECT_TRUE(PlotState::changed()) << "taking the floor off is a change of the plot";
         EXPECT_FALSE(enabled("StageRemove"));
@@ -84,7 +84,7 @@ TEST_F(StageFloorFlow, AnyFloorInUseCanBeTakenOff) {
         dialogs.answers = {No};
         ASSERT_TRUE(choose("StageRemove"));
         EXPECT_EQ(dialogs.shown.size(), 1);
-        EXPECT_FALSE(stage().thestage.isNull()) << "No keeps the floor";
+        EXPECT_FALSE(stage().plot.floor.isNull()) << "No keeps the floor";
         EXPECT_FALSE(PlotState::changed());
 
         dialogs.answers = {Yes};
@@ -93,7 +93,7 @@ TEST_F(StageFloorFlow, AnyFloorInUseCanBeTakenOff) {
 
         // Another floor in its place.
         createFloor("10", "8");
-        EXPECT_TRUE(stage().that_stage);
+        EXPECT_TRUE(stage().plot.hasFloor);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(StageFloorFlow, ALibraryFloorReadWithThePlotIsOfferedForThePlot) {
     saveAs(dialogs, file);
     newPlot();
     open(dialogs, file);
-    ASSERT_FALSE(stage().thestage.isNull());
+    ASSERT_FALSE(stage().plot.floor.isNull());
     ASSERT_FALSE(PlotState::changed());
 
     MenuItem *entries = LibraryMenus::menu(LibraryMenus::Entry::StageDelete);
@@ -180,7 +180,8 @@ TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
     ASSERT_NE(ask, nullptr);
     ask->PushButton2->click(); // Don't Save: armed for this plot
     settle();
-    const QPoint centre(stage().Canvas1->width() / 2, stage().floorTop + stage().thestage.height() / 2);
+    const QPoint centre(stage().Canvas1->width() / 2,
+                        stage().plot.floorTop + stage().plot.floor.height() / 2);
     clickStage(centre);
     ASSERT_FALSE(G.stage_items.empty());
     const InstrumentPtr item = G.stage_items.back();

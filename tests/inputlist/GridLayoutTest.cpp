@@ -67,7 +67,7 @@ TEST_F(InputListTest, PageTextKeepsClearOfThePicturesEdges) {
         for (int i = 0; i < 24; ++i)
             g.TextField1(i)->setText(brim);
         g.PushButton1_Action();
-        const QImage pic = stage->big_pix[0].image();
+        const QImage pic = stage->plot.listPages[0].image();
         ASSERT_EQ(pic.width(), 175);
         const auto [left, rightmost] = inkSpan(pic, pic.rect());
         EXPECT_GE(left, 2);

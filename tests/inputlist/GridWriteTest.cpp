@@ -27,7 +27,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
             g.TextField1(i)->setText(i % 3 == 0 ? kInk : QString());
         g.PushButton1_Action();
         EXPECT_EQ(app->blocks >= c.page, true);
-        const Picture &pic = stage->big_pix[std::size_t(c.page - 1)];
+        const Picture &pic = stage->plot.listPages[std::size_t(c.page - 1)];
         ASSERT_FALSE(pic.isNull()) << c.page;
         EXPECT_EQ(pic.width(), 175);
         EXPECT_EQ(pic.height(), 130);
@@ -35,7 +35,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
         EXPECT_GT(darkPixels(pic.image(), QRect(0, 0, 66, 130)), 200) << c.page;
         EXPECT_EQ(darkPixels(pic.image(), QRect(67, 0, 108, 130)), 0) << c.page;
     }
-    EXPECT_EQ(stage->big_pix.size(), 11u);
+    EXPECT_EQ(stage->plot.listPages.size(), 11u);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(app->blocks, 3);
 
@@ -55,7 +55,7 @@ TEST_F(InputListTest, CellsAreDrawnInTheirColumnsAndAlignment) {
     g.TextField1(1)->setText(QStringLiteral("Kick"));
     g.TextField1(2)->setText(QStringLiteral("D112"));
     g.PushButton1_Action();
-    const QImage pic = stage->big_pix[0].image();
+    const QImage pic = stage->plot.listPages[0].image();
     // Row 0 spans y 0..15. Right-aligned "1." ends near x 65; nothing at the column's left.
     EXPECT_EQ(darkPixels(pic, QRect(0, 0, 40, 13)), 0);
     EXPECT_GT(darkPixels(pic, QRect(50, 0, 16, 13)), 3);
@@ -77,10 +77,10 @@ TEST_F(InputListTest, WriteToStageWritesThePageShownWithItsFirstRowWhole) {
     g.canlast_MouseUp(0, 0);
     ASSERT_EQ(g.StaticText1->text(), QStringLiteral("1"));
     g.PushButton1_Action();
-    ASSERT_FALSE(stage->big_pix[0].isNull());
-    EXPECT_TRUE(stage->big_pix[1].isNull()) << "page 2 is written from page 2";
+    ASSERT_FALSE(stage->plot.listPages[0].isNull());
+    EXPECT_TRUE(stage->plot.listPages[1].isNull()) << "page 2 is written from page 2";
 
-    const QImage pic = stage->big_pix[0].image();
+    const QImage pic = stage->plot.listPages[0].image();
     EXPECT_EQ(darkPixels(pic, QRect(0, 0, 175, 1)), 0) << "the first row is not cut at the top";
     EXPECT_GT(darkPixels(pic, QRect(0, 1, 66, 15)), 30) << "the first row is drawn";
     for (int row = 0; row < 8; ++row)
@@ -99,7 +99,7 @@ TEST_F(InputListTest, HiddenCellsNeverReachTheStage) {
     for (int i = 0; i < 24; ++i)
         g.TextField1(i)->setText(i < 8 ? QString() : kInk);
     g.PushButton1_Action();
-    EXPECT_EQ(darkPixels(stage->big_pix[0].image(), QRect(0, 0, 175, 130)), 0);
+    EXPECT_EQ(darkPixels(stage->plot.listPages[0].image(), QRect(0, 0, 175, 130)), 0);
     EXPECT_EQ(app->page(1)->value(20), kInk) << "but they are stored with the page";
 }
 
@@ -111,8 +111,8 @@ TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
     g.TextField1(0)->setText(kInk);
     g.PushButton1_Action();
     EXPECT_EQ(stage->Canvas1->width(), 900);
-    EXPECT_FALSE(stage->squelch);
-    EXPECT_FALSE(stage->big_pix[4].isNull());
+    EXPECT_FALSE(TA::squelch(*stage));
+    EXPECT_FALSE(stage->plot.listPages[4].isNull());
     const QImage band = TA::render(*stage);
     EXPECT_GT(darkPixels(band, QRect(722, band.height() - G.band_height + 2, 60, 16)), 20);
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 struct StageWindowTestAccess {
+    static bool &squelch(StageWindow &w) { return w.squelch; }
     static const Picture &inlist(StageWindow &w) { return w.inlist; }
     static bool islist(StageWindow &w) { return w.islist; }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }

@@ -103,7 +103,7 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
     ASSERT_EQ(app->page(1)->size(), 24);
     EXPECT_EQ(app->page(1)->at(17), QStringLiteral("c17 MMMM"));
     EXPECT_EQ(app->page(2)->at(0), QStringLiteral("second MMMM"));
-    ASSERT_FALSE(stage->big_pix[1].isNull());
+    ASSERT_FALSE(stage->plot.listPages[1].isNull());
     const QImage band = TA::render(*stage);
     const int top = band.height() - G.band_height + 3;
     EXPECT_GT(darkPixels(band, QRect(182, top, 100, 12)), 20) << "page 2 in the band";
@@ -130,7 +130,7 @@ TEST_F(KeptWithPlot, AGridPageReadWithThePlotPrintsAsTheStageShowsIt) {
             grid.keepShownPage();
         }
         saveCloseReopen();
-        const Picture &page = stage->big_pix[0];
+        const Picture &page = stage->plot.listPages[0];
         ASSERT_FALSE(page.isNull());
         const BandDrawings::Drawing drawing = BandDrawings::find(page, 0);
         EXPECT_EQ(bool(drawing), !changedAfterWriting);

@@ -139,10 +139,10 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.first)) + " then " + nameOf(c.second));
         G.stage_items.clear();
-        stage->thelist.clear();
+        stage->plot.takenLabels.clear();
         stage->clearHistory();
-        stage->risernames.clear();
-        stage->riserpic.clear();
+        stage->plot.riserNames.clear();
+        stage->inserting.riserViews.clear();
         // An item already on the stage shows where the new one goes: only a riser goes under it.
         auto amp = std::make_shared<instrument>();
         QImage grey(10, 10, QImage::Format_RGB32);
@@ -225,12 +225,12 @@ TEST_F(ArmedState, DrawingModeTakesBackWhatWasArmed) {
         arm(k);
         ASSERT_TRUE(G.placing);
         trigger("WindowDrawWindow");
-        ASSERT_TRUE(stage->drawing);
+        ASSERT_TRUE(stage->isDrawing());
         EXPECT_EQ(G.armed, Armed::Nothing);
         EXPECT_FALSE(G.placing);
         EXPECT_FALSE(palette->disbutton->isVisible()); // nothing left for Cancel to take back
         trigger("WindowDrawWindow"); // Draw again: back to the stage
-        ASSERT_FALSE(stage->drawing);
+        ASSERT_FALSE(stage->isDrawing());
         clickStage(QPoint(300, 250));
         EXPECT_TRUE(G.stage_items.empty());
     }

@@ -19,11 +19,11 @@ TEST_F(MenuOffer, MusicStandsAreOfferedOutsideDrawingMode) {
     QAction *draw = MenuBar1::instance().byName(QStringLiteral("WindowDrawWindow"))->action();
     for (bool drawing : {false, true}) {
         SCOPED_TRACE(drawing ? "drawing mode" : "stage mode");
-        if (drawing != stage->drawing) {
+        if (drawing != stage->isDrawing()) {
             ASSERT_TRUE(offered("WindowDrawWindow"));
             draw->trigger();
             QApplication::processEvents();
-            ASSERT_EQ(stage->drawing, drawing);
+            ASSERT_EQ(stage->isDrawing(), drawing);
         }
         for (const char *name : {"MusicStandWith2Lamps", "MusicStandWithLamp", "MusicStandWithout"})
             EXPECT_EQ(offered(name), !drawing) << name;

@@ -242,7 +242,7 @@ TEST_F(Palette, MonitorMixBadge) {
     write(QStringLiteral("24"));
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, QStringLiteral("Wedge"));
-    EXPECT_EQ(stage->monmix, QStringLiteral("_mix24"));
+    EXPECT_EQ(stage->inserting.monitorMix, QStringLiteral("_mix24"));
     EXPECT_TRUE(palette->Lp.isNull());
     EXPECT_FALSE(palette->buttonBack->isHidden()); // a monitor keeps its views
     const QImage badged = G.pick_pic.image();
@@ -254,7 +254,7 @@ TEST_F(Palette, MonitorMixBadge) {
     clickStage(QPoint(300, 300));
     ASSERT_EQ(placedNames(), QStringList{"Wedge_mix24"});
     EXPECT_TRUE(G.stage_items.back()->ineligible);
-    EXPECT_TRUE(stage->monmix.isEmpty());
+    EXPECT_TRUE(stage->inserting.monitorMix.isEmpty());
 }
 
 // The monitor-mix set-up goes with the monitor: the next insert, or Cancel, gives the badge
@@ -309,7 +309,7 @@ TEST_F(Palette, RefusedBadgesArmNothing) {
     write(QStringLiteral("25"));
     EXPECT_EQ(dialogs.shown.last(), QStringLiteral("Maximum number of monitor mixes is 24."));
     EXPECT_EQ(palette->TextArea1->text(), QStringLiteral("25"));
-    EXPECT_TRUE(stage->monmix.isEmpty());
+    EXPECT_TRUE(stage->inserting.monitorMix.isEmpty());
     EXPECT_EQ(G.pick_pic.image(), armed);
 }
 
@@ -351,9 +351,9 @@ TEST_F(Palette, ScaleToStageArmsAtEightTenths) {
     EXPECT_TRUE(G.stage_items.back()->scaled);
 
     // Asked by the Scale to Stage command, it returns the copy and arms nothing.
-    stage->ling = true;
+    stage->inserting.handScaledCopyBack = true;
     const Picture copy = palette->do_sts(Picture(solid(100, 61, Qt::black)));
-    stage->ling = false;
+    stage->inserting.handScaledCopyBack = false;
     EXPECT_EQ(copy.image().size(), QSize(80, 48));
     EXPECT_FALSE(G.placing);
 }

@@ -20,7 +20,7 @@ int savePlot(const QString &path) {
     QTemporaryDir config; // never the user's own preferences
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     std::unique_ptr<App> app = App::create_app();
-    StageWindow::instance().name1 = QStringLiteral("Install check");
+    StageWindow::instance().plot.nameOnStage = QStringLiteral("Install check");
     {
         ScriptedDialogs dialogs;
         dialogs.saveFiles.push_back(path);

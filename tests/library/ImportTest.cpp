@@ -31,15 +31,15 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     ScriptedDialogs dialogs;
     importwin *ask = importFile(dialogs, imageFile("Kick.Top.png", 900, 40));
     ASSERT_TRUE(ask);
-    EXPECT_EQ(w.newname, "Kick");
+    EXPECT_EQ(w.inserting.importName, "Kick");
     EXPECT_EQ(w.Canvas1->width(), 900 > w.maximumWidth() ? w.Canvas1->width() : 900);
     ask->PushButton1->click();
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, "Kick");
     EXPECT_TRUE(G.is_import());
     EXPECT_EQ(LoadInWindow::instance().Label1->text(), "Kick");
-    EXPECT_FALSE(w.saveimp);
-    EXPECT_TRUE(w.newname.isEmpty());
+    EXPECT_FALSE(w.inserting.saveImport);
+    EXPECT_TRUE(w.inserting.importName.isEmpty());
     EXPECT_EQ(app->ifile, (QStringList{QString(), "Kick"}));
     EXPECT_EQ(stream("importfile"), LibraryStreams::listBytes(true, app->ifile));
     EXPECT_EQ(LibraryStreams::readPictureEntry(stream("Kick"))->width(), 900);

@@ -75,7 +75,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     EXPECT_EQ(G.band_height, 125);
     EXPECT_EQ(app->recentlimit, 50);
     EXPECT_EQ(app->showno1, 32);
-    EXPECT_EQ(w.user_str, "Stage area: 32m. X 24m.");
+    EXPECT_EQ(w.plot.userSizeText, "Stage area: 32m. X 24m.");
     EXPECT_EQ(stream("metrics"), bools({true}));
     EXPECT_EQ(stream("sts"), bools({true}));
     EXPECT_EQ(stream("inputs"), bools({true, false, false}));

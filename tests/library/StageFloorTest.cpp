@@ -50,12 +50,12 @@ class StageFloorTest : public LibraryFixture {
     // `floor` saved in the library under `name` with its width and depth, and no floor left in use.
     void saveFloor(const QString &name, const Picture &floor, const char *width, const char *depth) {
         StageWindow &w = stage();
-        w.thestage = floor;
+        w.plot.floor = floor;
         app->s_width = width;
         app->s_height = depth;
         w.savethestage(name);
-        w.thestage = Picture();
-        w.that_stage = false;
+        w.plot.floor = Picture();
+        w.plot.hasFloor = false;
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     Linewindow *chooser = window<Linewindow>();
     ASSERT_TRUE(chooser && chooser->created);
     chooser->buttonmiddle->click();
-    EXPECT_FALSE(w.Topside);
+    EXPECT_FALSE(w.plot.floorAtTop);
     chooser->PushButton1->click();
     editstage *size = window<editstage>();
     ASSERT_TRUE(size);
@@ -90,23 +90,23 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     size->PushButton1->click();
     QApplication::processEvents();
     // 18 pixels a foot from edge to edge: the stage's edges lie within its size.
-    EXPECT_EQ(w.thestage.width(), 20 * 18);
-    EXPECT_EQ(w.thestage.height(), 10 * 18);
-    EXPECT_EQ(w.floorTop, (w.Canvas1->height() - G.band_height) / 2 - w.thestage.height() / 2);
+    EXPECT_EQ(w.plot.floor.width(), 20 * 18);
+    EXPECT_EQ(w.plot.floor.height(), 10 * 18);
+    EXPECT_EQ(w.plot.floorTop, (w.Canvas1->height() - G.band_height) / 2 - w.plot.floor.height() / 2);
     EXPECT_EQ(app->s_width, "20");
-    EXPECT_TRUE(w.that_stage); // in use before it is saved, so the plot keeps it
+    EXPECT_TRUE(w.plot.hasFloor); // in use before it is saved, so the plot keeps it
 
     savestage *save = window<savestage>();
     ASSERT_TRUE(save);
     save->TextField1->setText("Club");
     save->PushButton1->click();
-    EXPECT_TRUE(w.that_stage);
+    EXPECT_TRUE(w.plot.hasFloor);
     EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
     EXPECT_EQ(app->spex.last(), "20+10");
     EXPECT_EQ(stream("stagefile"), LibraryStreams::listBytes(true, app->stagecall));
     const auto club = LibraryStreams::readStageEntry(stream("Club"));
     EXPECT_EQ(club.spec, "20+10");
-    EXPECT_EQ(club.picture->image(), w.thestage.image());
+    EXPECT_EQ(club.picture->image(), w.plot.floor.image());
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
 }
 
@@ -120,10 +120,10 @@ TEST_F(StageFloorTest, CreatingADeepFloorGrowsTheWindowToShowItWhole) {
     ASSERT_TRUE(size);
     size->PushButton1->click();
     QApplication::processEvents();
-    ASSERT_GT(w.thestage.height(), 576 - G.band_height) << "deeper than the stage area";
-    EXPECT_GE(w.Canvas1->height() - G.band_height, w.thestage.height());
-    EXPECT_GE(w.Canvas1->width(), w.thestage.width());
-    EXPECT_GE(w.floorTop, 0) << "the floor's top is on the stage";
+    ASSERT_GT(w.plot.floor.height(), 576 - G.band_height) << "deeper than the stage area";
+    EXPECT_GE(w.Canvas1->height() - G.band_height, w.plot.floor.height());
+    EXPECT_GE(w.Canvas1->width(), w.plot.floor.width());
+    EXPECT_GE(w.plot.floorTop, 0) << "the floor's top is on the stage";
 }
 
 TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
@@ -139,12 +139,12 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(app->s_height, "20");
     PlotState::markSaved();
     chooser->PushButton1->click(); // "Top Center"
-    EXPECT_TRUE(w.Topside);
-    EXPECT_EQ(w.floorTop, 0);
-    EXPECT_EQ(w.gridLeft, w.Canvas1->width() / 2 - 150);
+    EXPECT_TRUE(w.plot.floorAtTop);
+    EXPECT_EQ(w.plot.floorTop, 0);
+    EXPECT_EQ(w.plot.gridLeft, w.Canvas1->width() / 2 - 150);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(G.scale_to_stage);
-    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
+    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.plot.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
 
     // The floor in use is the library's own picture: Both and Plot are offered.
     choose(Entry::StageDelete, "Hall");
@@ -155,8 +155,8 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     ScriptedDialogs dialogs;
     sheet->buttonboth->click();
     EXPECT_EQ(dialogs.shown, QStringList{"The stage \u201CHall\u201D will be removed from the Stage menus."});
-    EXPECT_FALSE(w.that_stage);
-    EXPECT_TRUE(w.thestage.isNull());
+    EXPECT_FALSE(w.plot.hasFloor);
+    EXPECT_TRUE(w.plot.floor.isNull());
     EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
     EXPECT_EQ(app->sally, 1);
     EXPECT_EQ(G.stage_pics.size(), 2u);
@@ -175,7 +175,7 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(sheet->buttoncancel->x(), 187);
     sheet->buttonmenu->click();
     EXPECT_FALSE(PrefsStore::read("stagefile"));
-    EXPECT_FALSE(w.have_stages);
+    EXPECT_FALSE(G.library_has_floors);
     EXPECT_TRUE(LibraryMenus::captions(Entry::StageGet).isEmpty());
 }
 
@@ -184,10 +184,10 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     const QString file = imageFile("Big.Room.png", 1000, 750);
     ScriptedDialogs dialogs;
     dialogs.openFiles = {file};
-    w.Topside = true;
+    w.plot.floorAtTop = true;
     w.importstage(20);
-    EXPECT_EQ(w.thestage.width(), 360);
-    EXPECT_EQ(w.thestage.height(), 270);
+    EXPECT_EQ(w.plot.floor.width(), 360);
+    EXPECT_EQ(w.plot.floor.height(), 270);
     EXPECT_EQ(app->s_width, "20");
     EXPECT_EQ(app->s_height, "15");
     EXPECT_TRUE(PlotState::changed());
@@ -206,10 +206,10 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     bad.write("not an image");
     bad.close();
     dialogs.openFiles = {bad.fileName()};
-    const Picture before = w.thestage;
+    const Picture before = w.plot.floor;
     w.importstage(20);
     EXPECT_TRUE(dialogs.shown.last().startsWith("The picture \"bad.png\" could not be opened."));
-    EXPECT_EQ(w.thestage.image(), before.image());
+    EXPECT_EQ(w.plot.floor.image(), before.image());
 }
 
 namespace {
@@ -251,10 +251,10 @@ TEST_F(StageFloorTest, ACreatedFloorNotSavedInTheLibraryIsSavedWithThePlot) {
     PlotState::markSaved();
     ScriptedDialogs dialogs;
     ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
-    EXPECT_TRUE(w.that_stage);
+    EXPECT_TRUE(w.plot.hasFloor);
     EXPECT_TRUE(PlotState::changed()) << "a new floor is a change to the plot";
     EXPECT_EQ(app->sally, 0);
-    const QImage floor = w.thestage.image();
+    const QImage floor = w.plot.floor.image();
     ASSERT_FALSE(floor.isNull());
 
     const QString path = dir.filePath("Gig.bnx");
@@ -274,10 +274,10 @@ TEST_F(StageFloorTest, ACreatedFloorNotSavedInTheLibraryIsSavedWithThePlot) {
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
     StageWindow *reopened = StageWindow::existing();
     ASSERT_TRUE(reopened);
-    EXPECT_TRUE(reopened->that_stage);
-    ASSERT_FALSE(reopened->thestage.isNull());
-    EXPECT_EQ(reopened->thestage.image().size(), floor.size());
-    EXPECT_EQ(reopened->thestage.image().convertToFormat(floor.format()), floor);
+    EXPECT_TRUE(reopened->plot.hasFloor);
+    ASSERT_FALSE(reopened->plot.floor.isNull());
+    EXPECT_EQ(reopened->plot.floor.image().size(), floor.size());
+    EXPECT_EQ(reopened->plot.floor.image().convertToFormat(floor.format()), floor);
 }
 
 // A floor wider or deeper than a stored picture may be is refused before anything changes,
@@ -306,7 +306,7 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     // 999 x 99 metres: a picture of 59,000 pixels and gigabytes of memory.
     G.metric = true;
     G.scale_to_stage = false;
-    const Picture before = w.thestage;
+    const Picture before = w.plot.floor;
     const int canvasWidth = w.Canvas1->width();
     ScriptedDialogs dialogs;
     editstage *size = createFloor("999", "99");
@@ -314,10 +314,10 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     EXPECT_TRUE(dialogs.shown[0].contains("8192"));
     EXPECT_EQ(window<editstage>(), size) << "the sheet stays open to take a smaller stage";
     EXPECT_EQ(window<savestage>(), nullptr);
-    EXPECT_TRUE(w.createWidthText.isEmpty());
+    EXPECT_TRUE(w.inserting.floorWidthText.isEmpty());
     EXPECT_TRUE(app->s_width.isEmpty());
-    EXPECT_TRUE(w.thestage.isNull() && before.isNull());
-    EXPECT_FALSE(w.that_stage);
+    EXPECT_TRUE(w.plot.floor.isNull() && before.isNull());
+    EXPECT_FALSE(w.plot.hasFloor);
     EXPECT_EQ(w.Canvas1->width(), canvasWidth);
 
     // The largest width that fits: built, saved in the library and read back from the store.
@@ -328,26 +328,26 @@ TEST_F(StageFloorTest, CreateRefusesAFloorTooLargeToStore) {
     size->PushButton1->click();
     QApplication::processEvents();
     EXPECT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(w.thestage.width(), StageFloors::createdSize(largest, 99).width());
+    EXPECT_EQ(w.plot.floor.width(), StageFloors::createdSize(largest, 99).width());
     savestage *save = window<savestage>();
     ASSERT_TRUE(save);
     save->TextField1->setText("Arena");
     save->PushButton1->click();
     const auto arena = LibraryStreams::readStageEntry(stream("Arena"));
     ASSERT_TRUE(arena.picture.has_value());
-    EXPECT_EQ(arena.picture->image().size(), w.thestage.image().size());
+    EXPECT_EQ(arena.picture->image().size(), w.plot.floor.image().size());
 }
 
 // A stage named like a saved one in another case would replace its stream: refused.
 TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
     StageWindow &w = stage();
-    w.thestage = solid(120, 80);
+    w.plot.floor = solid(120, 80);
     app->s_width = "6";
     app->s_height = "4";
     w.savethestage("Club");
     const QByteArray stored = stream("Club");
 
-    w.thestage = solid(200, 90, Qt::gray);
+    w.plot.floor = solid(200, 90, Qt::gray);
     ScriptedDialogs dialogs;
     savestage::instance().ShowWithin();
     savestage *save = window<savestage>();
@@ -388,7 +388,7 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
     for (const Case &c : cases) {
         app->s_width = "7";
         app->s_height = "5";
-        w.newname = "before";
+        w.inserting.importName = "before";
         PlotState::markSaved();
         ScriptedDialogs dialogs;
         if (!c.file.isEmpty())
@@ -405,11 +405,11 @@ TEST_F(StageFloorTest, ACancelledOrRefusedImportLeavesTheStageAsItWas) {
         chooser->PushButton1->click();
         QApplication::processEvents();
 
-        EXPECT_FALSE(w.that_stage) << c.what;
-        EXPECT_TRUE(w.thestage.isNull()) << c.what;
+        EXPECT_FALSE(w.plot.hasFloor) << c.what;
+        EXPECT_TRUE(w.plot.floor.isNull()) << c.what;
         EXPECT_EQ(app->s_width, "7") << c.what;
         EXPECT_EQ(app->s_height, "5") << c.what;
-        EXPECT_EQ(w.newname, "before") << c.what;
+        EXPECT_EQ(w.inserting.importName, "before") << c.what;
         EXPECT_FALSE(PlotState::changed()) << c.what;
         EXPECT_EQ(window<savestage>(), nullptr) << c.what;
         EXPECT_EQ(dialogs.shown.size(), c.file.isEmpty() ? 0 : 1) << c.what;
@@ -430,21 +430,21 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserCancelsCreate) {
         {"Escape", [](Linewindow &c) { QTest::keyClick(&c, Qt::Key_Escape); }},
     };
     for (const auto &way : ways) {
-        w.Topside = true;
+        w.plot.floorAtTop = true;
         ASSERT_TRUE(CommandDispatch::run("StageCreate")) << way.way;
         Linewindow *chooser = window<Linewindow>();
         ASSERT_TRUE(chooser) << way.way;
         EXPECT_TRUE(chooser->windowFlags() & Qt::WindowCloseButtonHint) << way.way;
         chooser->buttonmiddle->click();
-        ASSERT_FALSE(w.Topside);
+        ASSERT_FALSE(w.plot.floorAtTop);
         way.close(*chooser);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Linewindow::existing(), nullptr) << way.way;
         EXPECT_EQ(window<editstage>(), nullptr) << way.way;
-        EXPECT_TRUE(w.Topside) << way.way;
-        EXPECT_TRUE(w.thestage.isNull()) << way.way;
-        EXPECT_FALSE(w.that_stage) << way.way;
+        EXPECT_TRUE(w.plot.floorAtTop) << way.way;
+        EXPECT_TRUE(w.plot.floor.isNull()) << way.way;
+        EXPECT_FALSE(w.plot.hasFloor) << way.way;
     }
     // The next Create starts afresh and goes on by OK as before.
     editstage *size = sizeSheet("20", "10");
@@ -468,9 +468,9 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserOfAGetShowsTheFloor) {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Linewindow::existing(), nullptr);
-    EXPECT_TRUE(w.that_stage);
-    EXPECT_TRUE(w.Topside);
-    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
+    EXPECT_TRUE(w.plot.hasFloor);
+    EXPECT_TRUE(w.plot.floorAtTop);
+    EXPECT_EQ(w.Canvas1->Backdrop().image().pixel(w.plot.gridLeft + 5, 5), solid(1, 1).image().pixel(0, 0));
 }
 
 // Every sheet of the stage window opens attached to it: centred over the stage window's top
@@ -530,12 +530,12 @@ TEST_F(StageFloorTest, SheetChoicesFollowTheControlsState) {
     ASSERT_TRUE(align);
     for (bool top : {false, true, false}) {
         (top ? align->buttontop : align->buttonmiddle)->setChecked(true);
-        EXPECT_EQ(w.Topside, top);
+        EXPECT_EQ(w.plot.floorAtTop, top);
     }
     align->PushButton1->click(); // OK: the file dialog, cancelled
     QApplication::processEvents();
     EXPECT_EQ(dialogs.unanswered, 1);
-    EXPECT_FALSE(w.Topside);
+    EXPECT_FALSE(w.plot.floorAtTop);
 }
 
 // Drawing a floor that looks set to take long shows a dialog following its steps, gone after.
@@ -551,8 +551,9 @@ TEST_F(StageFloorTest, ALongFloorDrawingShowsItsProgress) {
     EXPECT_EQ(watch.shown, QStringList{QStringLiteral("Drawing the stage floor\u2026")});
     EXPECT_FALSE(ProgressWatch::anyVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(w.that_stage);
-    EXPECT_EQ(w.thestage.image(), w.stagefloor.image()) << "the floor in use starts as the floor drawn";
+    EXPECT_TRUE(w.plot.hasFloor);
+    EXPECT_EQ(w.plot.floor.image(), w.plot.builtFloor.image())
+        << "the floor in use starts as the floor drawn";
 }
 
 // The floor's right half is its left half mirrored about the middle, pixel for pixel.
@@ -562,7 +563,7 @@ TEST_F(StageFloorTest, TheFloorsRightHalfMirrorsItsLeft) {
     ASSERT_TRUE(size);
     size->PushButton1->click();
     QApplication::processEvents();
-    const QImage floor = w.stagefloor.image();
+    const QImage floor = w.plot.builtFloor.image();
     ASSERT_FALSE(floor.isNull());
     const int half = floor.width() / 2;
     int differ = 0;
@@ -598,7 +599,7 @@ TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
         return window<prefswindow>();
     };
     saveAndReopen();
-    ASSERT_TRUE(w && w->that_stage);
+    ASSERT_TRUE(w && w->plot.hasFloor);
 
     prefswindow *prefs = preferences();
     ASSERT_TRUE(prefs);
@@ -620,7 +621,7 @@ TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
     EXPECT_EQ(w->StaticText1->text(), "Stage area: 20' X 10'");
 
     saveAndReopen();
-    ASSERT_TRUE(w && w->that_stage);
+    ASSERT_TRUE(w && w->plot.hasFloor);
     QTest::qWait(400); // past the label's own timer
     EXPECT_EQ(w->StaticText1->text(), "Stage area: 20' X 10'");
     prefs = preferences();

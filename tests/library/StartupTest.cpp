@@ -58,11 +58,11 @@ TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
     for (const Case &c : cases) {
         G = Globals();
         ASSERT_TRUE(PrefsStore::write("inputs", c.inputs));
-        StageWindow &w = stage();
-        w.keepvalue.clear();
+        stage();
+        G.startup_list_style.clear();
         startUp(*app);
         EXPECT_EQ(G.band_height, c.band) << c.keepvalue;
-        EXPECT_EQ(w.keepvalue, QString::fromLatin1(c.keepvalue));
+        EXPECT_EQ(G.startup_list_style, QString::fromLatin1(c.keepvalue));
         EXPECT_EQ(G.list_off, c.listOff);
     }
 }
@@ -99,9 +99,9 @@ TEST_F(StartupTest, SavedStagesImportsAndGroupsWithTheirMenus) {
         {"Broken", LibraryStreams::pictureEntry("not a picture")},
         {"groupfile", LibraryStreams::listBytes(true, {QString(), "A", "B"})},
     }));
-    StageWindow &w = stage();
+    stage();
     startUp(*app);
-    EXPECT_TRUE(w.have_stages);
+    EXPECT_TRUE(G.library_has_floors);
     EXPECT_EQ(app->sally, 3);
     EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club", "Hall", "Arena"}));
     EXPECT_EQ(app->spex, (QStringList{QString(), "20+10", "30+12", QString()}));
@@ -134,9 +134,9 @@ TEST_F(StartupTest, SavedStagesImportsAndGroupsWithTheirMenus) {
 TEST_F(StartupTest, ListsWithAFalseFlagOrCutShortGiveNoEntries) {
     ASSERT_TRUE(PrefsStore::writeAll({{"stagefile", QByteArray("\x00\x00\x00\x00\x01\x03Zed", 9)},
                                       {"groupfile", LibraryStreams::listBytes(true, {QString(), "A"}).left(6)}}));
-    StageWindow &w = stage();
+    stage();
     startUp(*app);
-    EXPECT_FALSE(w.have_stages);
+    EXPECT_FALSE(G.library_has_floors);
     EXPECT_TRUE(LibraryMenus::captions(Entry::StageGet).isEmpty());
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
 }
@@ -146,8 +146,8 @@ TEST_F(StartupTest, TheStageWindowGetsItsShareWhenItOpensLater) {
                                       {"stagefile", LibraryStreams::listBytes(true, {QString()})}}));
     startUp(*app);
     EXPECT_EQ(StageWindow::existing(), nullptr); // reading opens no window
-    StageWindow &w = stage();
-    applyStartupPrefs(w);
-    EXPECT_EQ(w.keepvalue, QStringLiteral("forty8"));
-    EXPECT_TRUE(w.have_stages);
+    stage();
+    applyStartupPrefs();
+    EXPECT_EQ(G.startup_list_style, QStringLiteral("forty8"));
+    EXPECT_TRUE(G.library_has_floors);
 }

@@ -118,7 +118,7 @@ TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKept
     FolderIsAFile blocked;
     ScriptedDialogs dialogs;
 
-    w.thestage = solid(120, 80);
+    w.plot.floor = solid(120, 80);
     savestage::instance().ShowWithin();
     savestage *save = window<savestage>();
     ASSERT_TRUE(save);

@@ -86,8 +86,8 @@ TEST_F(OutputTest, CancelledExportRendersNothing) {
 // grid drawn again, the band's top line and the outer frame in black.
 TEST_F(OutputTest, JpegIsWrittenAtItsSizeWithItemsAndGrid) {
     place(QColor(200, 0, 0), 200, 150, 40, 40);
-    w->grd = true;
-    w->gridsize = 36;
+    w->plot.gridShown = true;
+    w->plot.gridStep = 36;
     theApp().printgrid = true;
     ScriptedDialogs dialogs;
     dialogs.saveFiles.push_back(path(QStringLiteral("plot.jpg")));
@@ -114,8 +114,8 @@ TEST_F(OutputTest, TallStageExportsAtWidth576) {
 }
 
 TEST_F(OutputTest, PrintGridChoiceKeepsOrLeavesOutTheGrid) {
-    w->grd = true;
-    w->gridsize = 36;
+    w->plot.gridShown = true;
+    w->plot.gridStep = 36;
     for (bool printgrid : {true, false}) {
         theApp().printgrid = printgrid;
         ScriptedDialogs dialogs;
@@ -169,7 +169,7 @@ TEST_F(OutputTest, SuggestedNames) {
     };
     for (const Case &c : cases) {
         theApp().FileName = c.fileName;
-        w->name1 = c.title;
+        w->plot.nameOnStage = c.title;
         ScriptedDialogs dialogs; // cancels
         if (c.extension == "jpg")
             w->ExportAsJPG_Action();
@@ -292,8 +292,8 @@ TEST_F(OutputTest, ExportAddsTheExtensionAndAsksBeforeReplacing) {
 // as they were.
 TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
     useFloor(400, 300, QColor(150, 110, 70));
-    w->grd = true;
-    w->gridsize = 36;
+    w->plot.gridShown = true;
+    w->plot.gridStep = 36;
     const qint64 backdrop = w->Canvas1->Backdrop().image().cacheKey();
     const QImage before = screen();
     ASSERT_EQ(before.pixel(350, 210) & 0xFFFFFF, 0x966E46u) << "the floor shows";
@@ -405,8 +405,8 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
     w->bindDressingCommands();
     place(QColor(200, 0, 0), 200, 150, 40, 40);
     place(QColor(0, 0, 180), 600, 380, 60, 60); // reaches into the band
-    w->grd = true;
-    w->gridsize = 36;
+    w->plot.gridShown = true;
+    w->plot.gridStep = 36;
     theApp().printgrid = true;
     struct Case {
         const char *dressing;
@@ -434,7 +434,7 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
         }
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust"))); // the handles go
         ASSERT_GT(w->adjxy->y(), 0);
-        ASSERT_GT(w->drawRwing, 0);
+        ASSERT_GT(w->plot.rightWingX, 0);
 
         const QImage onStage = screen();
         const QImage out = TA::compose(*w, 1.0, 1.0).convertToFormat(QImage::Format_RGB32);
@@ -461,14 +461,14 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
         g.setPen(QPen(border, 4));
         g.drawRect(QRect(2, 2, floor.width() - 5, floor.height() - 5));
     }
-    w->thestage = Picture(floor);
-    w->that_stage = true;
-    w->floorTop = w->placeFloor(w->thestage);
+    w->plot.floor = Picture(floor);
+    w->plot.hasFloor = true;
+    w->plot.floorTop = w->placeFloor(w->plot.floor);
     G.show_size = true;
     w->do_measure();
     ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));
     const QRect label = w->StaticText1->geometry();
-    const int floorBottom = w->floorTop + floor.height() - 3;
+    const int floorBottom = w->plot.floorTop + floor.height() - 3;
     ASSERT_TRUE(label.contains(label.x() + 20, floorBottom)) << "the border runs beneath the label";
 
     auto isBorder = [](QRgb c) { return qGreen(c) - qRed(c) > 60 && qGreen(c) - qBlue(c) > 60; };
@@ -515,8 +515,8 @@ TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
 // threads, every pixel comes out the same, items and notes that cross a strip's edge included.
 TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     useFloor(500, 300, QColor(150, 110, 70));
-    w->grd = true;
-    w->gridsize = 18;
+    w->plot.gridShown = true;
+    w->plot.gridStep = 18;
     theApp().printgrid = true;
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> size(5, 90), x(-20, 700), y(-20, 560), colour(0, 255);

@@ -24,6 +24,7 @@
 
 // Reaches the window's protected print state (the class names this struct its friend).
 struct StageWindowTestAccess {
+    static QString &printsettings(StageWindow &w) { return w.printsettings; }
     static double xps(StageWindow &w) { return w.xps; }
     static double yps(StageWindow &w) { return w.yps; }
     static Picture &bft(StageWindow &w) { return w.bft; }
@@ -71,9 +72,9 @@ class OutputTest : public ::testing::Test {
     void useFloor(int width, int height, const QColor &colour) {
         QImage floor(width, height, QImage::Format_RGB32);
         floor.fill(colour);
-        w->thestage = Picture(floor);
-        w->that_stage = true;
-        w->floorTop = w->placeFloor(w->thestage);
+        w->plot.floor = Picture(floor);
+        w->plot.hasFloor = true;
+        w->plot.floorTop = w->placeFloor(w->plot.floor);
     }
 
     // A placed item: a solid `colour` block w x h at (left, top).

@@ -131,17 +131,17 @@ TEST_F(OutputTest, EveryPrintReadsTheResolutionAgain) {
 }
 
 TEST_F(OutputTest, PageSetupKeepsTheConfirmedSetup) {
-    EXPECT_TRUE(w->printsettings.isEmpty());
+    EXPECT_TRUE(TA::printsettings(*w).isEmpty());
     answerPageSetup = false;
     EXPECT_FALSE(w->FilePageSetup_Action());
-    EXPECT_TRUE(w->printsettings.isEmpty());
+    EXPECT_TRUE(TA::printsettings(*w).isEmpty());
     answerPageSetup = true;
     w->FilePageSetup_Action();
-    const QString confirmed = w->printsettings;
+    const QString confirmed = TA::printsettings(*w);
     EXPECT_FALSE(confirmed.isEmpty());
     answerPageSetup = false;
     w->FilePageSetup_Action();
-    EXPECT_EQ(w->printsettings, confirmed);
+    EXPECT_EQ(TA::printsettings(*w), confirmed);
 }
 
 TEST(PrinterSeamTest, SetupStringRoundTrip) {

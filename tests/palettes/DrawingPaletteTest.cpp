@@ -51,7 +51,7 @@ TEST_F(DrawingPaletteTest, FirstShowHasTheRectangleToolAMidGreyAndNoGrid) {
     EXPECT_EQ(p.size(), QSize(178, 424));
     EXPECT_TRUE(only(DrawingTools::flags(), false, true, false, false));
     EXPECT_EQ(p.c, QColor(127, 127, 127));
-    EXPECT_EQ(w->clr, QColor(127, 127, 127));
+    EXPECT_EQ(w->penColour(), QColor(127, 127, 127));
     EXPECT_FALSE(p.CheckBox1->isChecked());
     EXPECT_FALSE(p.CheckBox2->isChecked());
     EXPECT_FALSE(p.CheckBox2->isEnabled());
@@ -103,18 +103,18 @@ TEST_F(DrawingPaletteTest, LeavingDrawModeDeselectsTheTool) {
         QApplication::processEvents();
         toolbarwindow *p = toolbarwindow::existing();
         ASSERT_NE(p, nullptr);
-        ASSERT_TRUE(w->drawing);
+        ASSERT_TRUE(w->isDrawing());
         p->RadioCircle->click();
         EXPECT_TRUE(only(DrawingTools::flags(), false, false, true, false));
 
         c.leave(*p);
         QApplication::processEvents();
-        EXPECT_FALSE(w->drawing);
+        EXPECT_FALSE(w->isDrawing());
         EXPECT_FALSE(p->isVisible());
 
         draw->trigger();
         QApplication::processEvents();
-        EXPECT_TRUE(w->drawing);
+        EXPECT_TRUE(w->isDrawing());
         EXPECT_TRUE(p->isVisible());
         EXPECT_TRUE(only(DrawingTools::flags(), false, false, false, false));
         for (QRadioButton *b : {p->RadioLine, p->RadioRectangle, p->RadioCircle, p->RadioFill})
@@ -149,9 +149,9 @@ TEST_F(DrawingPaletteTest, GreyFollowsTheSliderAndFillsUseIt) {
         SCOPED_TRACE(v);
         p.Slider1->setValue(v);
         EXPECT_EQ(p.c, QColor(v, v, v));
-        EXPECT_EQ(w->clr, QColor(v, v, v));
+        EXPECT_EQ(w->penColour(), QColor(v, v, v));
         p.Event_Activate(); // the same grey when the palette is next activated
-        EXPECT_EQ(w->clr, QColor(v, v, v));
+        EXPECT_EQ(w->penColour(), QColor(v, v, v));
     }
 }
 
@@ -170,10 +170,10 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 button %2").arg(c.metric ? "metric" : "feet").arg(c.button).toStdString());
         closePaletteWithTheStage();
-        w->drawing = false;
-        w->grd = false;
-        w->gridsize = 0;
-        w->gridpic = Picture();
+        TA::drawing(*w) = false;
+        w->plot.gridShown = false;
+        w->plot.gridStep = 0;
+        w->plot.gridPicture = Picture();
         G.metric = c.metric;
         toolbarwindow &p = drawMode();
         QRadioButton *buttons[] = {p.buttongrid1, p.buttongrid2, p.buttongrid3};
@@ -184,28 +184,28 @@ TEST_F(DrawingPaletteTest, StepButtonsSetTheGridStepInTheUnits) {
         p.CheckBox1->setChecked(true);
         buttons[c.button - 1]->click();
         EXPECT_EQ(p.mg, c.step);
-        EXPECT_EQ(w->gridsize, c.step);
-        EXPECT_TRUE(w->grd);
-        ASSERT_FALSE(w->gridpic.isNull()); // do_grid built the grid
+        EXPECT_EQ(w->plot.gridStep, c.step);
+        EXPECT_TRUE(w->plot.gridShown);
+        ASSERT_FALSE(w->plot.gridPicture.isNull()); // do_grid built the grid
         EXPECT_TRUE(p.CheckBox2->isEnabled());
     }
 }
 
 TEST_F(DrawingPaletteTest, ShowGridKeepsTheStagesStepAndAStepWhileOffChangesNothing) {
     toolbarwindow &p = drawMode();
-    w->gridsize = 36;
+    w->plot.gridStep = 36;
     PlotState::markSaved();
     p.CheckBox1->setChecked(true);
-    EXPECT_EQ(w->gridsize, 36);
+    EXPECT_EQ(w->plot.gridStep, 36);
     EXPECT_EQ(p.mg, 18);
-    EXPECT_FALSE(w->gridpic.isNull());
+    EXPECT_FALSE(w->plot.gridPicture.isNull());
     EXPECT_TRUE(PlotState::changed());
 
     p.CheckBox1->setChecked(false);
-    w->gridsize = 36;
+    w->plot.gridStep = 36;
     p.buttongrid3->click();
-    EXPECT_EQ(w->gridsize, 36);
-    EXPECT_TRUE(w->gridpic.isNull());
+    EXPECT_EQ(w->plot.gridStep, 36);
+    EXPECT_TRUE(w->plot.gridPicture.isNull());
 }
 
 TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) {
@@ -221,8 +221,8 @@ TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) 
     EXPECT_FALSE(p.CheckBox2->isChecked());
     EXPECT_FALSE(p.CheckBox2->isEnabled());
     EXPECT_FALSE(app->printgrid);
-    EXPECT_FALSE(w->grd);
-    EXPECT_TRUE(w->gridpic.isNull());
+    EXPECT_FALSE(w->plot.gridShown);
+    EXPECT_TRUE(w->plot.gridPicture.isNull());
     EXPECT_TRUE(w->Canvas1->Backdrop().isNull());
     EXPECT_TRUE(PlotState::changed());
 }
@@ -241,9 +241,9 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.metric ? "metric" : "feet").arg(c.step).toStdString());
         closePaletteWithTheStage();
         G.metric = c.metric;
-        w->drawing = false;
-        w->grd = true;
-        w->gridsize = c.step;
+        TA::drawing(*w) = false;
+        w->plot.gridShown = true;
+        w->plot.gridStep = c.step;
         w->do_grid(toInt32(c.step));
         app->printgrid = true;
         toolbarwindow &p = drawMode();
@@ -253,8 +253,8 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
         EXPECT_TRUE(p.CheckBox1->isChecked());
         EXPECT_TRUE(p.CheckBox2->isChecked());
         EXPECT_TRUE(p.CheckBox2->isEnabled());
-        EXPECT_EQ(w->gridsize, c.step);
-        EXPECT_FALSE(w->gridpic.isNull());
+        EXPECT_EQ(w->plot.gridStep, c.step);
+        EXPECT_FALSE(w->plot.gridPicture.isNull());
     }
     G.metric = false;
 }
@@ -264,7 +264,7 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
 TEST_F(DrawingPaletteTest, TheStepShownFollowsAChangeOfUnits) {
     toolbarwindow &p = drawMode();
     p.CheckBox1->click(); // Show Grid: 1 ft
-    ASSERT_EQ(w->gridsize, 18);
+    ASSERT_EQ(w->plot.gridStep, 18);
     ASSERT_TRUE(p.buttongrid1->isChecked());
     p.donebutton->click();
     G.metric = true;
@@ -273,9 +273,9 @@ TEST_F(DrawingPaletteTest, TheStepShownFollowsAChangeOfUnits) {
     EXPECT_EQ(p.buttongrid1->text(), "50");
     for (QRadioButton *b : {p.buttongrid1, p.buttongrid2, p.buttongrid3})
         EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
-    EXPECT_EQ(w->gridsize, 18);
+    EXPECT_EQ(w->plot.gridStep, 18);
     p.buttongrid2->click(); // the user picks 1 m
-    EXPECT_EQ(w->gridsize, 59);
+    EXPECT_EQ(w->plot.gridStep, 59);
     G.metric = false;
 }
 
@@ -288,8 +288,8 @@ TEST_F(DrawingPaletteTest, PrintGridTickedButDisabledWithoutAGrid) {
 
 TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
     toolbarwindow &p = drawMode();
-    w->oldx.push_back(10);
-    w->oldy.push_back(20);
+    w->plot.oldx.push_back(10);
+    w->plot.oldy.push_back(20);
     PlotState::markSaved();
     bool asked = false;
     // Answers the modal confirm dialog with its first button ("Clear").
@@ -302,8 +302,8 @@ TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
     });
     p.clearbutton->click();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(w->oldx.size(), 1u);
-    EXPECT_EQ(w->oldy.size(), 1u);
+    EXPECT_EQ(w->plot.oldx.size(), 1u);
+    EXPECT_EQ(w->plot.oldy.size(), 1u);
     EXPECT_TRUE(PlotState::changed());
 }
 

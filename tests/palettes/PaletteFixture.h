@@ -22,6 +22,14 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+// Reaches the stage window's own state that these tests set up or check.
+struct StageWindowTestAccess {
+    static bool &drawing(StageWindow &w) { return w.drawing; }
+    static bool &squelch(StageWindow &w) { return w.squelch; }
+    static std::function<void()> &showSizeReadout(StageWindow &w) { return w.showSizeReadout; }
+};
+using TA = StageWindowTestAccess;
+
 class PaletteTest : public AppFixture {
   protected:
     void SetUp() override {

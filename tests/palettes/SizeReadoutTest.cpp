@@ -40,10 +40,10 @@ TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
     EXPECT_EQ(readout->text(), StageArea::readoutText(w->Canvas1->width(), w->Canvas1->height(), 153, false));
     EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n42 feet wide\n24 feet deep");
 
-    w->squelch = true;
+    TA::squelch(*w) = true;
     w->setStageSize(720, 576);
     EXPECT_EQ(readout->StaticText1->text(), "Stage area: \n42 feet wide\n24 feet deep");
-    w->squelch = false;
+    TA::squelch(*w) = false;
 
     ASSERT_TRUE(QTest::qWaitFor([] { return sizewindow::existing() == nullptr; }, 3000));
 }
@@ -62,8 +62,8 @@ TEST_F(PaletteTest, ReadoutShownOnItsOwnIsAFreeWindowWithTheStageSize) {
         sheet->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(sizewindow::existing(), nullptr);
-    ASSERT_TRUE(w->showSizeReadout);
-    w->showSizeReadout();
+    ASSERT_TRUE(TA::showSizeReadout(*w));
+    TA::showSizeReadout (*w)();
     sizewindow *readout = sizewindow::existing();
     ASSERT_NE(readout, nullptr);
     EXPECT_TRUE(readout->isVisible());

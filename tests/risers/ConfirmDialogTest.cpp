@@ -24,8 +24,8 @@ class ConfirmTest : public RiserFixture {
 };
 
 TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
-    stage->drawing = true;
-    stage->oldx = {0, 5, 6};
+    TA::drawing(*stage) = true;
+    stage->plot.oldx = {0, 5, 6};
     PlotState::markSaved();
     warnwindow &w = warnwindow::instance();
     EXPECT_EQ(w.StaticText1->text(), QStringLiteral("Clear all drawing on-stage? This cannot be undone."));
@@ -35,28 +35,28 @@ TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
     w.PushButton2_Action();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
-    EXPECT_EQ(stage->oldx.size(), 3u);
+    EXPECT_EQ(stage->plot.oldx.size(), 3u);
     EXPECT_FALSE(PlotState::changed());
 }
 
 TEST_F(ConfirmTest, ClearEmptiesTheDrawingLayerAndMarksTheDocumentChanged) {
-    stage->drawing = true;
-    stage->bf_is = true;
-    stage->bff = Picture(20, 20);
-    stage->oldx = {0, 5, 6};
+    TA::drawing(*stage) = true;
+    stage->plot.hasDrawing = true;
+    TA::bff(*stage) = Picture(20, 20);
+    stage->plot.oldx = {0, 5, 6};
     PlotState::markSaved();
     warnwindow::instance().PushButton1_Action();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
-    EXPECT_FALSE(stage->bf_is);
-    EXPECT_TRUE(stage->bff.isNull());
-    EXPECT_EQ(stage->oldx.size(), 1u);
+    EXPECT_FALSE(stage->plot.hasDrawing);
+    EXPECT_TRUE(TA::bff(*stage).isNull());
+    EXPECT_EQ(stage->plot.oldx.size(), 1u);
     EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(ConfirmTest, ModalEscapeCancelsAndReturnAnswersNothing) {
-    stage->drawing = true;
-    stage->bf_is = true;
+    TA::drawing(*stage) = true;
+    stage->plot.hasDrawing = true;
     QTimer::singleShot(0, [] {
         warnwindow *w = warnwindow::existing();
         ASSERT_NE(w, nullptr);
@@ -67,5 +67,5 @@ TEST_F(ConfirmTest, ModalEscapeCancelsAndReturnAnswersNothing) {
     warnwindow::ShowModal();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
-    EXPECT_TRUE(stage->bf_is);
+    EXPECT_TRUE(stage->plot.hasDrawing);
 }

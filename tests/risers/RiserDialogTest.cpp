@@ -122,10 +122,10 @@ TEST_F(RiserFixture, ChoralSwitchEnablesItsControlsAndUntickingClearsIncludeChoi
     EXPECT_FALSE(r.TextField1->isEnabled());
     EXPECT_EQ(r.TextField1->text(), QStringLiteral("8"));
     r.CheckBoxinclude->setChecked(true);
-    EXPECT_TRUE(stage->inc_choir);
+    EXPECT_TRUE(stage->inserting.withChoir);
     r.CheckBoxchoir->setChecked(false);
     EXPECT_FALSE(r.CheckBoxinclude->isChecked());
-    EXPECT_FALSE(stage->inc_choir);
+    EXPECT_FALSE(stage->inserting.withChoir);
     EXPECT_FALSE(r.CheckBoxinclude->isEnabled());
     EXPECT_TRUE(r.TextField3->isEnabled());
 }
@@ -147,7 +147,7 @@ TEST_F(RiserFixture, AnEmptyFieldIsRefusedAndNothingIsArmed) {
         r.PushButton1_Action();
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please Fill in the Blanks or Press 'Cancel'.")});
         EXPECT_FALSE(G.placing);
-        EXPECT_TRUE(stage->riserpic.empty());
+        EXPECT_TRUE(stage->inserting.riserViews.empty());
         EXPECT_FALSE(G.isriser());
     }
     // Choral risers do not look at the fields.
@@ -174,7 +174,7 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     EXPECT_EQ(r.frontpic.image().size(), QSize(144, 10));
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, QStringLiteral("riser"));
-    EXPECT_EQ(stage->risernames, QStringList{QStringLiteral("riser(0)")});
+    EXPECT_EQ(stage->plot.riserNames, QStringList{QStringLiteral("riser(0)")});
     EXPECT_EQ(palette->annex, QStringLiteral("0"));
     EXPECT_EQ(palette->Label1->text(), QStringLiteral("riser"));
     EXPECT_TRUE(palette->disbutton->isVisibleTo(palette));
@@ -187,7 +187,7 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     EXPECT_EQ(placed->nom, QStringLiteral("riser0"));
     EXPECT_EQ(placed->width, 144);
     EXPECT_FALSE(G.isriser());
-    EXPECT_EQ(stage->risernames.last(), QStringLiteral("riser0"));
+    EXPECT_EQ(stage->plot.riserNames.last(), QStringLiteral("riser0"));
 }
 
 TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
@@ -212,8 +212,8 @@ TEST_F(RiserFixture, LabelledAndTurnedRisersAreNumberedInTurn) {
     r.button30->setChecked(true);
     r.PushButton1_Action();
     EXPECT_EQ(palette->annex, QStringLiteral("-30"));
-    EXPECT_EQ(stage->risernames, QStringList({"riser8ft. X 4ft. X 25in.(0)", "riser(1)", "riser(2)"}));
-    EXPECT_EQ(stage->riserpic.size(), 3u);
+    EXPECT_EQ(stage->plot.riserNames, QStringList({"riser8ft. X 4ft. X 25in.(0)", "riser(1)", "riser(2)"}));
+    EXPECT_EQ(stage->inserting.riserViews.size(), 3u);
 }
 
 TEST_F(RiserFixture, MetricRiserUsesMetresAndCentimetres) {
@@ -259,7 +259,7 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
         EXPECT_TRUE(palette->annex.isEmpty());
         EXPECT_EQ(palette->Label1->text(), QLatin1String(c.name));
         EXPECT_FALSE(G.isriser());
-        EXPECT_TRUE(stage->riserpic.empty());
+        EXPECT_TRUE(stage->inserting.riserViews.empty());
     }
     G.stage_items.push_back(std::make_shared<instrument>());
     clickStage({300, 200});

@@ -29,6 +29,13 @@
 #include <memory>
 #include <ostream>
 
+// Reaches the stage window's own state that these tests set up or check.
+struct StageWindowTestAccess {
+    static bool &drawing(StageWindow &w) { return w.drawing; }
+    static Picture &bff(StageWindow &w) { return w.bff; }
+};
+using TA = StageWindowTestAccess;
+
 class RiserFixture : public ::testing::Test {
   protected:
     void SetUp() override {

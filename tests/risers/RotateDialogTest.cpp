@@ -61,11 +61,11 @@ TEST_F(RotateTest, TrussIsRefusedAndTheNextSelectedItemIsHandedOver) {
     keys->toresize = true;
     rotate_win &w = rotateFirstSelected();
     EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back")});
-    EXPECT_EQ(stage->pass_inst, keys);
+    EXPECT_EQ(stage->rotation.item, keys);
     EXPECT_EQ(w.item(), keys);
     EXPECT_FALSE(keys->selected);
     EXPECT_FALSE(keys->toresize);
-    EXPECT_TRUE(stage->rotate_open);
+    EXPECT_TRUE(stage->rotation.open);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Rotate"));
     EXPECT_EQ(w.Slider1->value(), 0);
 }
@@ -133,11 +133,11 @@ TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     // Hidden on the stage, but still holding its own picture for a save in the meantime.
     EXPECT_FALSE(item->seen);
     EXPECT_EQ(item->p.image().cacheKey(), key);
-    EXPECT_TRUE(stage->rotating);
-    EXPECT_EQ(stage->turnpic.image().size(), QSize(50, 100));
-    EXPECT_EQ(stage->turnpic.Transparent(), 1);
-    EXPECT_EQ(stage->inleft, 200);
-    EXPECT_EQ(stage->intop, 150);
+    EXPECT_TRUE(stage->rotation.previewing);
+    EXPECT_EQ(stage->rotation.preview.image().size(), QSize(50, 100));
+    EXPECT_EQ(stage->rotation.preview.Transparent(), 1);
+    EXPECT_EQ(stage->rotation.left, 200);
+    EXPECT_EQ(stage->rotation.top, 150);
     // The stage paints the preview at the item's corner.
     const QImage shown = stage->Canvas1->grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(220, 200)), QColor(40, 40, 40));
@@ -146,8 +146,8 @@ TEST_F(RotateTest, PreviewStandsInTheItemsPlaceAndOkKeepsIt) {
     w.PushButton1_Action();
     settle();
     EXPECT_EQ(rotate_win::existing(), nullptr);
-    EXPECT_FALSE(stage->rotate_open);
-    EXPECT_TRUE(stage->turnpic.isNull());
+    EXPECT_FALSE(stage->rotation.open);
+    EXPECT_TRUE(stage->rotation.preview.isNull());
     EXPECT_EQ(item->p.image().size(), QSize(50, 100));
     EXPECT_TRUE(item->seen);
     EXPECT_EQ(item->width, 50);
@@ -201,9 +201,9 @@ void expectUnturned(const instrument &item, qint64 pictureKey) {
     EXPECT_EQ(item.height, 50);
     EXPECT_FALSE(item.rotated);
     EXPECT_EQ(item.r_angle, 0);
-    EXPECT_FALSE(stage.rotating);
-    EXPECT_TRUE(stage.turnpic.isNull());
-    EXPECT_FALSE(stage.rotate_open);
+    EXPECT_FALSE(stage.rotation.previewing);
+    EXPECT_TRUE(stage.rotation.preview.isNull());
+    EXPECT_FALSE(stage.rotation.open);
 }
 } // namespace
 
@@ -237,7 +237,7 @@ TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     w.Slider1->setValue(60);
-    ASSERT_FALSE(stage->turnpic.isNull());
+    ASSERT_FALSE(stage->rotation.preview.isNull());
     EXPECT_TRUE(w.close());
     QApplication::processEvents();
     settle();
@@ -250,9 +250,9 @@ TEST_F(RotateTest, ItemWithoutPictureLeavesTheStageFree) {
     const InstrumentPtr item = addItem("Ghost", true);
     item->p = Picture();
     rotate_win &w = rotateFirstSelected();
-    EXPECT_FALSE(stage->rotate_open);
+    EXPECT_FALSE(stage->rotation.open);
     w.Slider1->setValue(30);
-    EXPECT_TRUE(stage->turnpic.isNull());
+    EXPECT_TRUE(stage->rotation.preview.isNull());
     w.PushButton1_Action();
     EXPECT_EQ(rotate_win::existing(), &w);
     w.PushButton2_Action();

@@ -32,13 +32,13 @@ TEST_F(StageTest, RubberBandShowsThePlotAsItIsAtEachGesture) {
 
 // The left leg is the right one mirrored, made again when the right one changes.
 TEST_F(StageTest, LeftLegFollowsTheRightOne) {
-    w.legpic_r = strip(QColor(200, 0, 0), QColor(0, 0, 200));
+    w.plot.rightLegs = strip(QColor(200, 0, 0), QColor(0, 0, 200));
     (void)painted();
     EXPECT_EQ(TA::legpic_l(w).pixel(0, 10) & 0xFFFFFF, QColor(0, 0, 200).rgb() & 0xFFFFFF);
     const qint64 kept = TA::legpic_l(w).image().cacheKey();
     (void)painted();
     EXPECT_EQ(TA::legpic_l(w).image().cacheKey(), kept) << "not mirrored again for a repaint";
-    w.legpic_r = strip(QColor(0, 150, 0), QColor(90, 90, 90));
+    w.plot.rightLegs = strip(QColor(0, 150, 0), QColor(90, 90, 90));
     (void)painted();
     EXPECT_EQ(TA::legpic_l(w).pixel(0, 10) & 0xFFFFFF, QColor(90, 90, 90).rgb() & 0xFFFFFF);
     EXPECT_EQ(TA::legpic_l(w).pixel(94, 10) & 0xFFFFFF, QColor(0, 150, 0).rgb() & 0xFFFFFF);

@@ -8,10 +8,10 @@
 class CurtainTest : public StageTest {
 protected:
     void lowerCurtain(int left, int width) {
-        w.drop = true;
-        w.bkdrop_pic = Picture(width, 75);
+        w.plot.hasCurtain = true;
+        w.plot.curtain = Picture(width, 75);
         w.adjR->move(left, 0);
-        w.drawRwing = left;
+        w.plot.rightWingX = left;
     }
 };
 
@@ -25,8 +25,8 @@ TEST_F(CurtainTest, AdjustPlacesTheHandlesAndDoesNothingWithoutACurtain) {
     TA::do_adjust(w);
     EXPECT_TRUE(TA::adjust(w));
     EXPECT_EQ(w.adjxy->x(), 337);
-    EXPECT_EQ(w.drawRwing, 100);
-    EXPECT_EQ(w.drawLwing, 568);
+    EXPECT_EQ(w.plot.rightWingX, 100);
+    EXPECT_EQ(w.plot.leftWingX, 568);
     EXPECT_EQ(w.adjR->y(), 40);
     EXPECT_EQ(w.adjL->y(), 40);
     EXPECT_FALSE(w.adjxy->isHidden());
@@ -39,54 +39,55 @@ TEST_F(CurtainTest, AdjustPlacesTheHandlesAndDoesNothingWithoutACurtain) {
 TEST_F(CurtainTest, RaisingTheCurtainPutsTheEdgeHandlesBack) {
     lowerCurtain(100, 500);
     TA::losecurtain(w);
-    EXPECT_FALSE(w.drop);
-    EXPECT_TRUE(w.bkdrop_pic.isNull());
+    EXPECT_FALSE(w.plot.hasCurtain);
+    EXPECT_TRUE(w.plot.curtain.isNull());
     EXPECT_EQ(w.adjR->pos(), QPoint(0, 0));
     EXPECT_EQ(w.adjL->x(), 720 - 25);
-    EXPECT_EQ(w.drawLwing, 720 - 30);
+    EXPECT_EQ(w.plot.leftWingX, 720 - 30);
 
     lowerCurtain(0, 720);
-    w.sides = true;
-    w.legpic_r = Picture(95, 100);
-    w.legno = 5;
+    w.plot.hasWings = true;
+    w.plot.rightLegs = Picture(95, 100);
+    w.plot.legCount = 5;
     w.drop_drop();
-    EXPECT_FALSE(w.sides);
-    EXPECT_TRUE(w.legpic_r.isNull());
-    EXPECT_EQ(w.legno, 0);
+    EXPECT_FALSE(w.plot.hasWings);
+    EXPECT_TRUE(w.plot.rightLegs.isNull());
+    EXPECT_EQ(w.plot.legCount, 0);
 }
 
 TEST_F(CurtainTest, WingsHangFromTheCurtainDepthAndShowOnTheStage) {
     lowerCurtain(0, 720);
     w.adjxy->move(348, 30);
-    w.sides = true;
+    w.plot.hasWings = true;
     TA::do_wings(w);
     const int H = 576 - 153 - 26 - 30;
-    EXPECT_EQ(w.rightwing.height(), H);
-    EXPECT_EQ(w.leftwing.image().size(), w.rightwing.image().size());
-    EXPECT_EQ(w.drawLwing, 720 - w.leftwing.width());
-    EXPECT_EQ(w.rightwing.Transparent(), 1);
+    EXPECT_EQ(w.plot.rightWing.height(), H);
+    EXPECT_EQ(w.plot.leftWing.image().size(), w.plot.rightWing.image().size());
+    EXPECT_EQ(w.plot.leftWingX, 720 - w.plot.leftWing.width());
+    EXPECT_EQ(w.plot.rightWing.Transparent(), 1);
     // The wing picture shows at its place on the painted stage.
     const QImage img = stage();
     bool painted = false;
-    for (int x = 1; x < w.rightwing.width() && !painted; ++x)
+    for (int x = 1; x < w.plot.rightWing.width() && !painted; ++x)
         painted = rgb(img, x, 30 + H / 2) != 0xFFFFFFu;
     EXPECT_TRUE(painted);
 }
 
 TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
     lowerCurtain(0, 720);
-    w.sides = true;
+    w.plot.hasWings = true;
     TA::do_wings(w);
     for (int legno : {4, 7, 1000, -3}) {
         w.do_legs(legno, false);
         const int H = 576 - 153 - 26;
-        ASSERT_EQ(w.legpic_r.image().size(), QSize(95, H));
+        ASSERT_EQ(w.plot.rightLegs.image().size(), QSize(95, H));
         const Picture leg = Catalogue::picture("Leg.png");
         const int count = std::clamp(legno, 0, 7);
         int legs = 0;
         for (int i = 1; i < count; ++i) {
             const int y = toInt32(double(H - 66) / count * i);
-            legs += (w.legpic_r.pixel(11 + leg.width() / 2, y + leg.height() / 2) & 0xFFFFFF) != 0xFFFFFF;
+            legs +=
+                (w.plot.rightLegs.pixel(11 + leg.width() / 2, y + leg.height() / 2) & 0xFFFFFF) != 0xFFFFFF;
         }
         EXPECT_EQ(legs, std::max(0, count - 1)) << legno;
     }
@@ -94,10 +95,10 @@ TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
     w.do_legs(4, true);
     const QImage img = stage();
     EXPECT_FALSE(TA::legpic_l(w).isNull());
-    EXPECT_EQ(TA::legpic_l(w).pixel(0, 10), w.legpic_r.pixel(94, 10));
+    EXPECT_EQ(TA::legpic_l(w).pixel(0, 10), w.plot.rightLegs.pixel(94, 10));
     TA::lose_legs(w);
-    EXPECT_TRUE(w.legpic_r.isNull());
-    EXPECT_EQ(w.legno, 0);
+    EXPECT_TRUE(w.plot.rightLegs.isNull());
+    EXPECT_EQ(w.plot.legCount, 0);
 }
 
 TEST_F(CurtainTest, DepthHandleDragRebuildsTheCurtainBetweenTheHandlesWithinZeroTo300) {
@@ -106,7 +107,7 @@ TEST_F(CurtainTest, DepthHandleDragRebuildsTheCurtainBetweenTheHandlesWithinZero
     mouse(w.adjxy, QEvent::MouseButtonPress, {12, 10});
     mouse(w.adjxy, QEvent::MouseMove, {12, 60});
     EXPECT_EQ(w.adjxy->y(), 50);
-    EXPECT_EQ(w.bkdrop_pic.width(), 720);
+    EXPECT_EQ(w.plot.curtain.width(), 720);
     mouse(w.adjxy, QEvent::MouseMove, {12, 1000});
     EXPECT_EQ(w.adjxy->y(), 300);
     // The edge handles (and the legs and wings with them) follow the depth of this very step, as
@@ -122,7 +123,7 @@ TEST_F(CurtainTest, DepthHandleDragRebuildsTheCurtainBetweenTheHandlesWithinZero
     w.adjR->move(300, 0);
     mouse(w.adjxy, QEvent::MouseButtonPress, {12, 10});
     mouse(w.adjxy, QEvent::MouseMove, {12, 20});
-    EXPECT_EQ(w.bkdrop_pic.width(), 1);
+    EXPECT_EQ(w.plot.curtain.width(), 1);
     mouse(w.adjxy, QEvent::MouseButtonRelease, {12, 20});
     EXPECT_TRUE(TA::justed(w));
     w.adjxy->hide();

@@ -25,21 +25,22 @@ TEST_F(DrawingTest, ShiftKeepsLinesStraightAndRectanglesAndOvalsSquare) {
     {
         ToolScope t(DrawingTools::Tool::Line);
         stroke({100, 100}, {200, 120}, Qt::ShiftModifier);
-        EXPECT_EQ(QPoint(w.oldendx.back(), w.oldendy.back()), QPoint(200, 100)) << "horizontal";
+        EXPECT_EQ(QPoint(w.plot.oldendx.back(), w.plot.oldendy.back()), QPoint(200, 100)) << "horizontal";
         stroke({100, 100}, {110, 180}, Qt::ShiftModifier);
-        EXPECT_EQ(QPoint(w.oldendx.back(), w.oldendy.back()), QPoint(100, 180)) << "vertical";
-        EXPECT_EQ(w.movex, -10);
+        EXPECT_EQ(QPoint(w.plot.oldendx.back(), w.plot.oldendy.back()), QPoint(100, 180)) << "vertical";
+        EXPECT_EQ(w.plot.movex, -10);
     }
     {
         ToolScope t(DrawingTools::Tool::Rectangle);
         stroke({200, 200}, {150, 230}, Qt::ShiftModifier);
-        EXPECT_EQ(QPoint(w.oldendrectx.back(), w.oldendrecty.back()), QPoint(150, 150)) << "square up-left";
+        EXPECT_EQ(QPoint(w.plot.oldendrectx.back(), w.plot.oldendrecty.back()), QPoint(150, 150))
+            << "square up-left";
     }
     {
         ToolScope t(DrawingTools::Tool::Oval);
         stroke({200, 200}, {170, 260}, Qt::ShiftModifier);
-        EXPECT_EQ(w.oldendcircw.back(), -30);
-        EXPECT_EQ(w.oldendcirch.back(), -30);
+        EXPECT_EQ(w.plot.oldendcircw.back(), -30);
+        EXPECT_EQ(w.plot.oldendcirch.back(), -30);
     }
     EXPECT_EQ(TA::whichdraw(w).mid(1), QStringList({"line", "line", "square", "circle"}));
 }
@@ -47,10 +48,10 @@ TEST_F(DrawingTest, ShiftKeepsLinesStraightAndRectanglesAndOvalsSquare) {
 TEST_F(DrawingTest, AClickWithoutMovingAddsNoShape) {
     ToolScope t(DrawingTools::Tool::Line);
     stroke({100, 100}, {200, 100});
-    const std::size_t lines = w.oldx.size();
+    const std::size_t lines = w.plot.oldx.size();
     mouse(w.drawcanvas, QEvent::MouseButtonPress, {50, 50});
     mouse(w.drawcanvas, QEvent::MouseButtonRelease, {50, 50});
-    EXPECT_EQ(w.oldx.size(), lines);
+    EXPECT_EQ(w.plot.oldx.size(), lines);
 }
 
 TEST_F(DrawingTest, AClickWithoutMovingDrawsNothingWhereItClicked) {
@@ -84,7 +85,7 @@ TEST_F(DrawingTest, AClickWithoutMovingDrawsNothingWhereItClicked) {
 TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWindow) {
     {
         ToolScope t(DrawingTools::Tool::Fill);
-        w.clr = QColor(100, 100, 100);
+        w.setPenColour(QColor(100, 100, 100));
         mouse(w.drawcanvas, QEvent::MouseButtonPress, {150, 150});
         mouse(w.drawcanvas, QEvent::MouseButtonRelease, {150, 150});
     }
@@ -92,25 +93,25 @@ TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWind
         ToolScope t(DrawingTools::Tool::Rectangle);
         stroke({100, 100}, {200, 200});
     }
-    w.fillx.push_back(5000); // a seed past the window's width
-    w.filly.push_back(10);
-    w.fillc.push_back(QColor(0, 0, 0));
+    w.plot.fillx.push_back(5000); // a seed past the window's width
+    w.plot.filly.push_back(10);
+    w.plot.fillc.push_back(QColor(0, 0, 0));
     QImage out(720, 576, QImage::Format_RGB32);
     out.fill(Qt::white);
     {
         QPainter g(&out);
         TA::Draw4Me(w, g);
     }
-    EXPECT_TRUE(w.bf_is);
+    EXPECT_TRUE(w.plot.hasDrawing);
     EXPECT_EQ(rgb(out, 150, 150), 0x646464u) << "inside the rectangle";
     EXPECT_EQ(rgb(out, 100, 150), 0u) << "the outline";
     EXPECT_EQ(rgb(out, 250, 150), 0xFFFFFFu) << "outside stays white";
     EXPECT_EQ(rgb(out, 10, 10), 0xFFFFFFu);
 
     TA::clearset(w);
-    EXPECT_EQ(w.oldstartrectx.size(), 1u);
-    EXPECT_EQ(w.fillx.size(), 1u);
-    EXPECT_FALSE(w.bf_is);
+    EXPECT_EQ(w.plot.oldstartrectx.size(), 1u);
+    EXPECT_EQ(w.plot.fillx.size(), 1u);
+    EXPECT_FALSE(w.plot.hasDrawing);
     EXPECT_GT(TA::whichdraw(w).size(), 1) << "the kind list is kept";
 }
 
@@ -118,7 +119,7 @@ TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWind
 // the shape once, as it is now: no outline of an earlier drag step stays beside it.
 TEST_F(DrawingTest, TheScreenShowsOneOutlineOfTheShapeBeingDrawn) {
     TA::do_setupwindow(w);
-    ASSERT_TRUE(w.drawing);
+    ASSERT_TRUE(w.isDrawing());
     struct Case {
         DrawingTools::Tool tool;
         const char *what;
@@ -145,7 +146,7 @@ TEST_F(DrawingTest, TheScreenShowsOneOutlineOfTheShapeBeingDrawn) {
         EXPECT_EQ(released, stage()) << "the screen is what a fresh paint shows";
     }
     TA::do_setupwindow(w);
-    EXPECT_FALSE(w.drawing);
+    EXPECT_FALSE(w.isDrawing());
 }
 
 // A fill spreads over the empty stage but never over the curtain and wings beside it, and
@@ -157,7 +158,7 @@ TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
     TA::do_setupwindow(w);
     {
         ToolScope t(DrawingTools::Tool::Fill);
-        w.clr = QColor(128, 128, 128);
+        w.setPenColour(QColor(128, 128, 128));
         mouse(w.drawcanvas, QEvent::MouseButtonPress, {360, 250});
         mouse(w.drawcanvas, QEvent::MouseButtonRelease, {360, 250});
     }
@@ -177,13 +178,13 @@ TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
     EXPECT_EQ(screen, stage()) << "the screen matches the replay";
 
     // A seed on the dressing itself fills nothing.
-    const int y = w.adjxy->y() + w.bkdrop_pic.height() / 2;
+    const int y = w.adjxy->y() + w.plot.curtain.height() / 2;
     int x = 200;
     while (x < 700 && rgb(dressed, x, y) == 0xFFFFFFu)
         ++x;
-    w.fillx.push_back(x);
-    w.filly.push_back(y);
-    w.fillc.push_back(QColor(0, 0, 200));
+    w.plot.fillx.push_back(x);
+    w.plot.filly.push_back(y);
+    w.plot.fillc.push_back(QColor(0, 0, 200));
     EXPECT_EQ(rgb(stage(), x, y), rgb(dressed, x, y));
     TA::do_setupwindow(w);
 }

@@ -53,10 +53,10 @@ TEST_F(StageTest, UndoWalksBackThroughMovesThenRemovesTheItem) {
 
     it->last_x.clear();
     it->last_y.clear();
-    w.was = false;
+    TA::was(w) = false;
     it->do_undo(0);
     EXPECT_TRUE(G.stage_items.empty());
-    EXPECT_TRUE(w.was);
+    EXPECT_TRUE(TA::was(w));
 }
 
 TEST_F(StageTest, UniqueLabelsFollowTheHandedOutList) {
@@ -73,9 +73,9 @@ TEST_F(StageTest, UniqueLabelsFollowTheHandedOutList) {
         {{"Upright.2"}, "Upright.2", "Upright.2.2"},
     };
     for (const Case &c : cases) {
-        w.thelist = c.list;
+        w.plot.takenLabels = c.list;
         EXPECT_EQ(w.do_list(c.name), c.expect) << c.list.join(",").toStdString();
-        EXPECT_EQ(w.thelist.last(), c.expect);
+        EXPECT_EQ(w.plot.takenLabels.last(), c.expect);
     }
 }
 

@@ -30,11 +30,11 @@ TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {
         auto keep = addItem(10, 10, 20, 20, "Keep");
         addItem(50, 10, 20, 20, "Gone1")->selected = true;
         addItem(90, 10, 20, 20, "Gone2")->selected = true;
-        w.was = false;
+        TA::was(w) = false;
         key(k);
         ASSERT_EQ(G.stage_items.size(), 1u);
         EXPECT_EQ(G.stage_items[0], keep);
-        EXPECT_TRUE(w.was);
+        EXPECT_TRUE(TA::was(w));
         EXPECT_TRUE(w.culprit().isEmpty()) << "a removal names no item on the list of changes";
         // One Undo puts both back where they stood.
         w.EditUndo_Action();

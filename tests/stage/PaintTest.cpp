@@ -22,12 +22,12 @@ TEST_F(StageTest, FrameBandLineAndDividersFollowTheWindowWidth) {
 
 TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
     G.band_height = 130;
-    w.grd = true;
-    w.gridsize = 18;
+    w.plot.gridShown = true;
+    w.plot.gridStep = 18;
     const QImage img = stage();
-    ASSERT_FALSE(w.gridpic.isNull());
-    EXPECT_EQ(w.gridpic.width(), 720);
-    EXPECT_EQ(w.gridpic.height(), 446);
+    ASSERT_FALSE(w.plot.gridPicture.isNull());
+    EXPECT_EQ(w.plot.gridPicture.width(), 720);
+    EXPECT_EQ(w.plot.gridPicture.height(), 446);
     EXPECT_EQ(rgb(img, 36, 100), 0x00C8FFu) << "vertical line";
     EXPECT_EQ(rgb(img, 100, 54), 0x00C8FFu) << "horizontal line";
     EXPECT_EQ(rgb(img, 40, 100), 0xFFFFFFu) << "between the lines";
@@ -35,9 +35,9 @@ TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
     EXPECT_EQ(rgb(img, 100, 223), 0xFF0000u) << "red horizontal at the centre";
 
     for (double step : {0.0, 0.5, -18.0}) {
-        w.gridsize = step;
+        w.plot.gridStep = step;
         const QImage none = stage();
-        EXPECT_TRUE(w.gridpic.isNull()) << step;
+        EXPECT_TRUE(w.plot.gridPicture.isNull()) << step;
         EXPECT_EQ(rgb(none, 360, 100), 0xFFFFFFu) << step;
     }
 }
@@ -80,8 +80,8 @@ TEST_F(StageTest, ItemMarksAreTheSameOnTheStageAndFromTheItem) {
         SCOPED_TRACE(testing::Message() << c.selected << c.toresize << c.seen << c.grid << " "
                                         << c.select.name().toStdString());
         G.select_color = c.select;
-        w.grd = c.grid;
-        w.gridsize = 18;
+        w.plot.gridShown = c.grid;
+        w.plot.gridStep = 18;
         item->selected = c.selected;
         item->toresize = c.toresize;
         item->seen = c.seen;
@@ -111,7 +111,7 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
                  {true, 153, "Stage area: 12m. X 7m.", 403},
                  {false, 0, "Stage area: 40' X 32'", 556}};
     G.show_size = true;
-    w.showas = false;
+    w.plot.showAs = false;
     for (const Case &c : cases) {
         G.metric = c.metric;
         G.band_height = c.band;
@@ -130,9 +130,9 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
 // grid; the user's own size ("Show as") shows as soon as it is put in.
 TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize) {
     G.show_size = false;
-    w.showas = false;
-    w.grd = true;
-    w.gridsize = 18;
+    w.plot.showAs = false;
+    w.plot.gridShown = true;
+    w.plot.gridStep = 18;
     w.StaticText1->setText(QString());
     w.StaticText1->move(555, 392);
     w.StaticText1->show(); // as a new window makes it
@@ -147,17 +147,17 @@ TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize)
     EXPECT_GT(gridPixels, 10) << "the grid shows where the label stood";
 
     G.show_size = true;
-    w.showas = true;
-    w.user_str = QStringLiteral("Stage area: 32' X 24'");
+    w.plot.showAs = true;
+    w.plot.userSizeText = QStringLiteral("Stage area: 32' X 24'");
     w.StaticText1->hide(); // hidden while the size was off
     w.do_usersize();
     EXPECT_FALSE(w.StaticText1->isHidden());
-    EXPECT_EQ(w.StaticText1->text(), w.user_str);
+    EXPECT_EQ(w.StaticText1->text(), w.plot.userSizeText);
     (void)onScreen();
     EXPECT_FALSE(w.StaticText1->isHidden());
 
     G.show_size = false;
-    w.showas = false;
+    w.plot.showAs = false;
     w.do_measure();
     EXPECT_TRUE(w.StaticText1->isHidden());
 }

@@ -18,7 +18,7 @@ Picture solid(int w, int h, QColor c = QColor(30, 60, 90)) {
 } // namespace
 
 TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
-    w.thelist = {"Upright"};
+    w.plot.takenLabels = {"Upright"};
     G.pick_pic = solid(60, 40);
     G.pick_name = "Upright";
     G.placing = true;
@@ -50,7 +50,7 @@ TEST_F(StageTest, RisersGoUnderEverythingButChoralRisersOnTop) {
     EXPECT_EQ(G.stage_items.front()->nom, "Riser8x8");
     EXPECT_TRUE(G.stage_items.front()->riser);
     EXPECT_EQ(G.stage_items.back()->nom, "Riser+Choir_3");
-    EXPECT_EQ(w.risernames, QStringList({"Riser8x8", "Riser+Choir_3"}));
+    EXPECT_EQ(w.plot.riserNames, QStringList({"Riser8x8", "Riser+Choir_3"}));
 }
 
 TEST_F(StageTest, GhostFollowsThePointerWhilePlacingAndHidesOnExit) {
@@ -103,7 +103,13 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
         std::function<void(StageWindow &)> dress;
         QPoint at;
     } cases[] = {
-        {"a grid line", [](StageWindow &s) { s.grd = true; s.gridsize = 36; s.do_grid(36); }, {360, 300}},
+        {"a grid line",
+         [](StageWindow &s) {
+             s.plot.gridShown = true;
+             s.plot.gridStep = 36;
+             s.do_grid(36);
+         },
+         {360, 300}},
         {"a stage floor",
          [](StageWindow &s) {
              QImage floor(720, 423, QImage::Format_RGB32);
@@ -113,7 +119,8 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
          {500, 300}},
         {"a drawn line",
          [](StageWindow &s) {
-             s.oldx.push_back(400), s.oldy.push_back(300), s.oldendx.push_back(600), s.oldendy.push_back(300);
+             s.plot.oldx.push_back(400), s.plot.oldy.push_back(300), s.plot.oldendx.push_back(600),
+                 s.plot.oldendy.push_back(300);
              TA::whichdraw(s) << QStringLiteral("line");
          },
          {500, 300}},
@@ -133,10 +140,10 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
         EXPECT_TRUE(a->selected);
     }
     // the window outlives the test: no grid, floor or drawing is left for the next one
-    w.grd = false;
-    w.gridpic = Picture();
+    w.plot.gridShown = false;
+    w.plot.gridPicture = Picture();
     w.Canvas1->setBackdrop(Picture());
-    w.oldx.pop_back(), w.oldy.pop_back(), w.oldendx.pop_back(), w.oldendy.pop_back();
+    w.plot.oldx.pop_back(), w.plot.oldy.pop_back(), w.plot.oldendx.pop_back(), w.plot.oldendy.pop_back();
     TA::whichdraw(w).removeLast();
 }
 
@@ -175,7 +182,7 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
     };
     for (const Case &c : cases) {
         G.stage_items.clear();
-        w.thelist = c.taken;
+        w.plot.takenLabels = c.taken;
         w.clearHistory();
         auto src = addItem(100, 100, 40, 40, c.nom);
         src->note = c.note;

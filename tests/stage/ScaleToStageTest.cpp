@@ -22,7 +22,7 @@ TEST(ScaleToStage, FourFifthsOfEachSideRoundedDown) {
 
 // A plot read into a floor stage that scales new items shows them as placing would.
 TEST_F(StageTest, ReadItemIsReducedLikeAPlacedOne) {
-    w.that_stage = true;
+    w.plot.hasFloor = true;
     G.scale_to_stage = true;
     G.dont_scale = false;
     Picture pic(100, 50);

@@ -16,6 +16,7 @@
 
 // Reaches the window's protected gesture state (the class names this struct its friend).
 struct StageWindowTestAccess {
+    static bool &was(StageWindow &w) { return w.was; }
     static bool &letgo(StageWindow &w) { return w.letgo; }
     static bool &adjust(StageWindow &w) { return w.adjust; }
     static bool &scaling(StageWindow &w) { return w.scaling; }
@@ -28,7 +29,7 @@ struct StageWindowTestAccess {
     static std::int32_t &gpx(StageWindow &w) { return w.gpx; }
     static bool &justed(StageWindow &w) { return w.justed; }
     static Picture &legpic_l(StageWindow &w) { return w.legpic_l; }
-    static QStringList &whichdraw(StageWindow &w) { return w.whichdraw; }
+    static QStringList &whichdraw(StageWindow &w) { return w.plot.shapeKinds; }
     static Picture &nobf(StageWindow &w) { return w.nobf; }
     static void do_adjust(StageWindow &w) { w.do_adjust(); }
     static void lose_adjust(StageWindow &w) { w.lose_adjust(); }
@@ -61,25 +62,25 @@ protected:
         G.list_off = false;
         G.use_subcolumns = false;
         G.select_color = Qt::black;
-        w.thelist.clear();
+        w.plot.takenLabels.clear();
         w.clearHistory();
-        w.grd = false;
-        w.gridpic = Picture();
-        w.gridsize = 0;
-        w.drop = w.sides = false;
-        w.bkdrop_pic = w.rightwing = w.leftwing = w.legpic_r = Picture();
-        w.legno = 0;
-        w.that_stage = false;
-        w.thestage = w.thestage_w = w.stemp = Picture();
+        w.plot.gridShown = false;
+        w.plot.gridPicture = Picture();
+        w.plot.gridStep = 0;
+        w.plot.hasCurtain = w.plot.hasWings = false;
+        w.plot.curtain = w.plot.rightWing = w.plot.leftWing = w.plot.rightLegs = Picture();
+        w.plot.legCount = 0;
+        w.plot.hasFloor = false;
+        w.plot.floor = w.plot.floorWithCurtain = w.plot.backdrop = Picture();
         w.Canvas1->setBackdrop(Picture());
-        w.rotate_open = false;
+        w.rotation.open = false;
         w.clearset();
         TA::resetGesture(w);
         w.adjxy->move(348, 0);
         w.adjR->move(0, 0);
         w.adjL->move(w.Canvas1->width() - 25, 0);
-        w.drawRwing = 0;
-        w.drawLwing = 0;
+        w.plot.rightWingX = 0;
+        w.plot.leftWingX = 0;
         PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
 

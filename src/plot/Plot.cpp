@@ -1,0 +1,6 @@
+#include "plot/Plot.h"
+
+Plot &Plot::current() {
+    static Plot plot;
+    return plot;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The plot the stage window shows, apart from the window: the floor and its backdrop, the
+// curtain, wings and legs, the grid, the stage-size label's own size, the input list's page
+// pictures, the drawing layer's shapes and the labels handed out. The window draws it and its
+// commands edit it; a history step keeps a copy of it from before and after.
+#include "platform/Picture.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+struct Plot {
+    // The one plot open: what the stage window shows and edits. A new stage window starts it
+    // afresh; a document read puts its content in.
+    static Plot &current();
+
+    // ---- Floor ----
+    Picture backdrop;          // the canvas backdrop: the floor composed at floorTop over the stage's width
+    Picture builtFloor;        // the floor Stage > Create built last, before it is placed
+    bool hasFloor = false;     // a stage floor is in use
+    Picture floor;             // the floor in use, as got, built or imported
+    Picture floorWithCurtain;  // the floor with the curtain, wings and legs composed on it
+    Picture floorShown;        // the floor as the stage paints it now (with or without the curtain)
+    bool floorAtTop = false;   // the floor is aligned to the stage's top rather than its bottom
+    std::int32_t floorTop = 0; // top of the stage floor
+    std::int32_t gridTop = 0;  // top of the grid picture (kept apart from the floor's top)
+    std::int32_t gridLeft = 0; // left of the grid picture over a floor
+
+    // ---- Curtain, wings and legs ----
+    bool hasCurtain = false;
+    bool hasWings = false;
+    Picture curtain; // the backdrop curtain, with its legs composed on it
+    Picture leftWing, rightWing;
+    std::int32_t leftWingX = 0;  // where the left wing is drawn
+    std::int32_t rightWingX = 0; // where the right wing is drawn
+    Picture rightLegs;           // the right leg strip (the left one is its mirror); null: no legs
+    std::int32_t legCount = 0;
+    std::int32_t curtainDepth = 0; // how far the curtain hangs below the stage's top
+
+    // ---- Grid ----
+    Picture gridPicture;
+    bool gridShown = false;
+    double gridStep = 0;
+
+    // ---- Stage-size label ----
+    bool showAs = false;  // the label shows the size the user gave rather than the stage's own
+    QString userSizeText; // that size as the label shows it
+
+    // ---- Input-list band: the grid list's page pictures ----
+    std::vector<Picture> listPages = std::vector<Picture>(11);
+
+    // ---- Drawing layer: whether it has content, and the working values of the outline tools ----
+    bool hasDrawing = false;
+    std::int32_t startx = 0, starty = 0;
+    std::int32_t movex = 0, movey = 0;
+    std::int32_t startrectx = 0, startrecty = 0, moverectx = 0, moverecty = 0;
+    std::int32_t circx = 0, circy = 0, circw = 0, circh = 0;
+
+    // ---- Drawing layer: shape history (index 0 is a placeholder) and redo store ----
+    std::vector<std::int32_t> oldx{0}, oldy{0}, oldcircw{0}, oldcirch{0};
+    std::vector<std::int32_t> oldstartrectx{0}, oldstartrecty{0}, oldendrectx{0}, oldendrecty{0};
+    std::vector<std::int32_t> oldcircx{0}, oldcircy{0}, oldendcircw{0}, oldendcirch{0};
+    std::vector<std::int32_t> oldendx{0}, oldendy{0};
+    std::vector<std::int32_t> fillx{0}, filly{0};
+    std::vector<QColor> fillc{QColor(Qt::black)};
+    QStringList shapeKinds{QString()}; // the kind of each shape drawn, in drawing order
+    QStringList lastdraw{QString()};
+    std::vector<std::int32_t> newx{0}, newy{0}, newendx{0}, newendy{0};
+    std::vector<std::int32_t> newstartrectx{0}, newstartrecty{0}, newendrectx{0}, newendrecty{0};
+    std::vector<std::int32_t> newcircx{0}, newcircy{0}, newendcircw{0}, newendcirch{0};
+    std::vector<std::int32_t> newfillx{0}, newfilly{0};
+    std::vector<QColor> newfillc{QColor(Qt::black)};
+
+    // ---- Risers built in this plot, and their names ----
+    std::vector<Picture> riserPictures;
+    QStringList riserNames;
+
+    // ---- Labels ----
+    QStringList takenLabels; // every item label handed out so far: new labels are made unique against it
+    QString nameOnStage;     // the plot's name as the stage shows it
+};
