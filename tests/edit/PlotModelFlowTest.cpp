@@ -357,26 +357,38 @@ TEST_F(PlotModelFlow, ACurtainWithWingsOpensWithItsEndsWhereTheyWereSaved) {
     EXPECT_TRUE(bytesNow() == saved) << "reverted";
 }
 
-// A curtain hung lower by hand keeps its right end where the user left it through resizes: two
-// resizes in a row leave it where one Undo and Redo put it back.
+// A curtain hung lower by hand keeps its right end where the user left it through resizes, also
+// when the lowering was taken back: two resizes in a row leave it where one Undo and Redo put it.
 TEST_F(PlotModelFlow, UndoAndRedoAfterTwoResizesKeepTheCurtainsEnds) {
-    const InstrumentPtr amp = addItem(100, 200, 30, 30, QStringLiteral("Amp"));
-    hangCurtainLower(40);
-    const int rightEnd = w->adjL->x();
-    select(amp);
-    ASSERT_TRUE(choose("LocktheRight")); // an edit for Undo to take back
-    const int frame = w->frameGeometry().width() - w->width();
-    const int room = w->screen()->availableGeometry().width() - frame - w->width();
-    ASSERT_GT(room, 40);
-    for (int step : {room / 2, room - room / 2}) {
-        w->resize(w->width() + step, w->height());
+    for (const bool lowerUndone : {false, true}) {
+        SCOPED_TRACE(lowerUndone ? "the lowering undone" : "lowered");
+        const InstrumentPtr amp = addItem(100, 200, 30, 30, QStringLiteral("Amp"));
+        hangCurtainLower(40);
+        if (lowerUndone) {
+            focusStage();
+            ASSERT_TRUE(choose("EditUndo"));
+        }
+        const int rightEnd = w->adjL->x();
+        select(amp);
+        ASSERT_TRUE(choose("LocktheRight")); // an edit for Undo to take back
+        const int frame = w->frameGeometry().width() - w->width();
+        const int room = w->screen()->availableGeometry().width() - frame - w->width();
+        ASSERT_GT(room, 40);
+        for (int step : {room / 2, room - room / 2}) {
+            w->resize(w->width() + step, w->height());
+            settle();
+        }
+        EXPECT_EQ(w->adjL->x(), rightEnd) << "the end the user set stays";
+        const StreamList resized = bytesNow();
+        focusStage();
+        ASSERT_TRUE(choose("EditUndo"));
+        ASSERT_TRUE(choose("EditRedo"));
+        EXPECT_EQ(w->adjL->x(), rightEnd);
+        EXPECT_TRUE(bytesNow() == resized);
+        // The next round starts from a new plot in a window of the first size.
+        dialogs.answers = {2}; // Don't Save
+        ASSERT_TRUE(choose("FileNew"));
+        w = &StageWindow::instance();
         settle();
     }
-    EXPECT_EQ(w->adjL->x(), rightEnd) << "the end the user set stays";
-    const StreamList resized = bytesNow();
-    focusStage();
-    ASSERT_TRUE(choose("EditUndo"));
-    ASSERT_TRUE(choose("EditRedo"));
-    EXPECT_EQ(w->adjL->x(), rightEnd);
-    EXPECT_TRUE(bytesNow() == resized);
 }
