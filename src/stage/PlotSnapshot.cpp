@@ -107,11 +107,6 @@ bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
 void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
     // Toward the window the mirror only reads the snapshot.
     const_cast<PlotSnapshot *>(this)->mirror(w, app, true);
-    // Once the user has set the curtain by hand, its right end stays put whatever plot comes
-    // back (the window keeps that mark): else the first resize after Undo would move it and the
-    // next would not.
-    if (w.justed)
-        w.adjL_lockRight = false;
     w.adjR->move(adjR_);
     w.adjL->move(adjL_);
     w.adjxy->move(adjxy_);

@@ -40,9 +40,6 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
 void StageWindow::adjxy_MouseUp(int, int) {
     if (adjxy->y() > 0)
         justed = true;
-    // A curtain the user has set keeps its right end where it is from now on, not from the next
-    // resize on: else Undo and Redo after two resizes put the end elsewhere than the resizes did.
-    adjL_lockRight = !justed && !plot.hasFloor;
     adjxy->setCursor(Qt::ArrowCursor);
 }
 

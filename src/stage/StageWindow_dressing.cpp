@@ -168,7 +168,6 @@ void StageWindow::adjR_MouseDrag(int x, int) {
 void StageWindow::adjR_MouseUp(int, int) {
     if (adjR->x() > 0)
         justed = true;
-    adjL_lockRight = !justed && !plot.hasFloor; // as the depth handle's release does
     adjR->setCursor(Qt::ArrowCursor);
     Canvas1->update();
     fresh_arrows();
