@@ -10,6 +10,9 @@
 #include "catalogue/ViewDictionary.h"
 #include "document/model/DocumentFile.h"
 #include "dialogs/RotateDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
 #include "insert/InsertCommands.h"
 #include "library/LibraryStartup.h"
 #include "palettes/textplace.h"
@@ -25,10 +28,12 @@
 #include <QDrag>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -136,6 +141,26 @@ class FlowTest : public ProgramFixture {
         mouse(w->Canvas1, QEvent::MouseMove, from + QPoint(20, 20), m);
         ItemDrag::setRunner(nullptr);
         release(to);
+        settle();
+    }
+    // Ziviziveve > Stage > Create: a floor in the middle, width x depth feet, not kept.
+    // `beforeOk` runs as the size sheet is about to be confirmed.
+    void createFloor(int width, int depth, const std::function<void()> &beforeOk = {}) {
+        if (!choose("StageCreate"))
+            return;
+        if (Linewindow *chooser = shown<Linewindow>())
+            clickWidget(chooser->PushButton1);
+        settle();
+        if (editstage *size = shown<editstage>()) {
+            if (beforeOk)
+                beforeOk();
+            size->TextField1->setText(QString::number(width));
+            size->TextField2->setText(QString::number(depth));
+            clickWidget(size->PushButton1);
+        }
+        settle();
+        if (savestage *save = shown<savestage>())
+            clickWidget(save->PushButton2); // Don't Save
         settle();
     }
     // Curtain > Backdrop, Wings and Adjust, then the depth handle dragged down by `dy`.

@@ -66,6 +66,41 @@ class PlotModelFlow : public FlowTest {
         }
         settle();
     }
+    // Saved as `name`, then File > New (not saved) and File > Open of it; what was saved.
+    StreamList saveAndReopen(const QString &name) {
+        saveAs(name);
+        const StreamList saved = bytesNow();
+        dialogs.answers = {2}; // Don't Save
+        EXPECT_TRUE(choose("FileNew"));
+        dialogs.openFiles = {dir.filePath(name)};
+        EXPECT_TRUE(choose("FileOpen"));
+        w = &StageWindow::instance();
+        settle();
+        return saved;
+    }
+    // An edit for Undo to take back (the first item locked to the right), then the window widened
+    // in two steps to the screen's edge: the curtain's right end stays, and Undo then Redo leave
+    // the plot as the resizes did.
+    void editThenWidenTwice() {
+        const int rightEnd = w->adjL->x();
+        ASSERT_FALSE(G.stage_items.empty());
+        select(G.stage_items.front());
+        ASSERT_TRUE(choose("LocktheRight"));
+        const int frame = w->frameGeometry().width() - w->width();
+        const int room = w->screen()->availableGeometry().width() - frame - w->width();
+        ASSERT_GT(room, 40);
+        for (int step : {room / 2, room - room / 2}) {
+            w->resize(w->width() + step, w->height());
+            settle();
+        }
+        EXPECT_EQ(w->adjL->x(), rightEnd) << "the curtain's right end stays";
+        const StreamList resized = bytesNow();
+        focusStage();
+        ASSERT_TRUE(choose("EditUndo"));
+        ASSERT_TRUE(choose("EditRedo"));
+        EXPECT_EQ(w->adjL->x(), rightEnd);
+        EXPECT_TRUE(bytesNow() == resized);
+    }
     // Preferences > Save with the grid list (sub-columns) chosen.
     void chooseGridList() {
         ASSERT_TRUE(choose("MorePreferences"));
@@ -336,16 +371,7 @@ TEST_F(PlotModelFlow, ACurtainWithWingsOpensWithItsEndsWhereTheyWereSaved) {
     ASSERT_GT(wider, 20);
     w->resize(w->width() + wider, w->height());
     settle();
-    const QString file = dir.filePath(QStringLiteral("wings.bnx"));
-    saveAs(QStringLiteral("wings.bnx"));
-    const StreamList saved = bytesNow();
-
-    dialogs.answers = {2}; // Don't Save
-    ASSERT_TRUE(choose("FileNew"));
-    dialogs.openFiles = {file};
-    ASSERT_TRUE(choose("FileOpen"));
-    w = &StageWindow::instance();
-    settle();
+    const StreamList saved = saveAndReopen(QStringLiteral("wings.bnx"));
     EXPECT_TRUE(bytesNow() == saved) << "opened";
     EXPECT_FALSE(PlotState::changed());
 
@@ -362,33 +388,28 @@ TEST_F(PlotModelFlow, ACurtainWithWingsOpensWithItsEndsWhereTheyWereSaved) {
 TEST_F(PlotModelFlow, UndoAndRedoAfterTwoResizesKeepTheCurtainsEnds) {
     for (const bool lowerUndone : {false, true}) {
         SCOPED_TRACE(lowerUndone ? "the lowering undone" : "lowered");
-        const InstrumentPtr amp = addItem(100, 200, 30, 30, QStringLiteral("Amp"));
+        addItem(100, 200, 30, 30, QStringLiteral("Amp"));
         hangCurtainLower(40);
         if (lowerUndone) {
             focusStage();
             ASSERT_TRUE(choose("EditUndo"));
         }
-        const int rightEnd = w->adjL->x();
-        select(amp);
-        ASSERT_TRUE(choose("LocktheRight")); // an edit for Undo to take back
-        const int frame = w->frameGeometry().width() - w->width();
-        const int room = w->screen()->availableGeometry().width() - frame - w->width();
-        ASSERT_GT(room, 40);
-        for (int step : {room / 2, room - room / 2}) {
-            w->resize(w->width() + step, w->height());
-            settle();
-        }
-        EXPECT_EQ(w->adjL->x(), rightEnd) << "the end the user set stays";
-        const StreamList resized = bytesNow();
-        focusStage();
-        ASSERT_TRUE(choose("EditUndo"));
-        ASSERT_TRUE(choose("EditRedo"));
-        EXPECT_EQ(w->adjL->x(), rightEnd);
-        EXPECT_TRUE(bytesNow() == resized);
+        editThenWidenTwice();
         // The next round starts from a new plot in a window of the first size.
         dialogs.answers = {2}; // Don't Save
         ASSERT_TRUE(choose("FileNew"));
         w = &StageWindow::instance();
         settle();
     }
+}
+
+// A plot with a floor and its curtain, opened again: its curtain's ends stay where the file put
+// them through resizes, and Undo and Redo after two of them leave the plot as the resizes did.
+TEST_F(PlotModelFlow, AnOpenedPlotWithAFloorKeepsItsCurtainThroughResizes) {
+    addItem(100, 200, 30, 30, QStringLiteral("Amp"));
+    createFloor(20, 12);
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    saveAndReopen(QStringLiteral("floor.bnx"));
+    ASSERT_TRUE(w->plot.hasFloor);
+    editThenWidenTwice();
 }

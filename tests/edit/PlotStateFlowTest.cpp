@@ -10,9 +10,6 @@
 #include "dialogs/PrefsWindow.h"
 #include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
-#include "dialogs/StageAlignSheet.h"
-#include "dialogs/StageSaveSheet.h"
-#include "dialogs/StageSizeSheet.h"
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
 #include "output/PrinterSeam.h"
@@ -69,24 +66,6 @@ class PlotStateFlow : public FlowTest {
         w->activateWindow();
         w->Canvas1->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-    }
-    // Ziviziveve > Stage > Create: a floor in the middle, width x depth feet, not kept.
-    void createFloor(int width, int depth) {
-        if (!choose("StageCreate"))
-            return;
-        if (Linewindow *chooser = shown<Linewindow>())
-            clickWidget(chooser->PushButton1);
-        settle();
-        if (editstage *size = shown<editstage>()) {
-            markStep();
-            size->TextField1->setText(QString::number(width));
-            size->TextField2->setText(QString::number(depth));
-            clickWidget(size->PushButton1);
-        }
-        settle();
-        if (savestage *save = shown<savestage>())
-            clickWidget(save->PushButton2); // Don't Save
-        settle();
     }
     // Draw mode: a line across the stage, or the grid shown or hidden, then Done.
     void drawSomething(bool line, QPoint from, QPoint to) {
@@ -343,7 +322,7 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             } else {
                 const int width = 12 + pick(20), depth = 8 + pick(10);
                 what = QStringLiteral("floor created %1 x %2").arg(width).arg(depth);
-                createFloor(width, depth);
+                createFloor(width, depth, [this] { markStep(); });
             }
             break;
         case 9: {
