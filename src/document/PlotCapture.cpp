@@ -1,6 +1,5 @@
 #include "document/PlotCapture.h"
 #include "plot/Plot.h"
-#include "stage/InputListHooks.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -96,7 +95,7 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.drop = w.plot.hasCurtain;
     p.sides = w.plot.hasWings;
     // Text typed into the free-text list is part of the plot before it is written to the
-    // stage, as the grid list's cells are.
+    // stage, as the grid list's cells are: both lists' windows put each edit into it.
     p.listText = Plot::current().listText;
     p.name = name;
     p.items.reserve(G.stage_items.size());
@@ -143,9 +142,6 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.Topside = w.plot.floorAtTop;
     p.floor = w.plot.hasCurtain ? w.plot.floorWithCurtain : w.plot.floor;
 
-    // Cells typed in the open grid window since its page was last stored are part of the plot.
-    if (const auto &storeShown = InputListHooks::hooks().storeShownPage)
-        storeShown();
     p.eight_lines = G.eight_lines;
     p.use_subcolumns = G.use_subcolumns;
     p.list_off = G.list_off;

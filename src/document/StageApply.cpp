@@ -244,8 +244,9 @@ void StageApply::curtain() {
         w_.plot.leftWing = Picture(w_.plot.rightWing.image().mirrored(true, false), 1);
         w_.plot.rightWingX = storedPlace(c.drawRwing);
         w_.plot.leftWingX = storedPlace(c.drawLwing);
-        w_.adjR->move(w_.plot.rightWingX, w_.adjR->y());
-        w_.adjL->move(w_.plot.leftWingX - 18, w_.adjL->y());
+        // The handles stay where the file put them: the wings' edges are not always the same
+        // distance from them (a resize and adjust mode place the left wing otherwise), and a
+        // plot must open with its curtain's ends where they were saved.
     }
     check("CurtainBackdrop");
     if (w_.plot.hasWings) {

@@ -76,9 +76,5 @@ void StageWindow::bindInputListCommands() {
         if (new_win *grid = new_win::existing())
             grid->showStored();
     };
-    hooks.storeShownPage = [] {
-        if (new_win *grid = new_win::existing())
-            grid->keepShownPage();
-    };
     InputListHooks::install(std::move(hooks));
 }

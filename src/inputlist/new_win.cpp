@@ -180,6 +180,8 @@ void new_win::_CreateControls0() {
             cell->setAttribute(Qt::WA_MacShowFocusRect, false);
         cell->KeyDown = [this](GridCell &g, QKeyEvent *k) { return TextField1_KeyDown(g, k); };
         cell->GotFocus = [this](GridCell &g) { TextField1_GotFocus(g); };
+        // Typed, pasted, cut, numbered or cleared: the cell's text is the plot's at once.
+        connect(cell, &QLineEdit::textChanged, this, [this] { keepEdit(); });
         cells[std::size_t(i)] = cell;
     }
 
@@ -240,6 +242,7 @@ void new_win::_CreateControls1() {
             c->actAsButton([this, group, which] {
                 showSelected(group, which);
                 alignGroup(group, which + 1, true);
+                keepEdit();
             });
             // The alignment chosen for the column is the one highlighted.
             ButtonAccessible::makeToggle(c, [c] { return !c->Backdrop().isNull(); });
@@ -328,6 +331,7 @@ void new_win::nameCells() {
 // ---- Opening and closing ----
 
 void new_win::Event_Open() {
+    const ShowingPlot showing(*this);
     const QRect palette = LoadInWindow::instance().geometry();
     WindowPlacement::placeOnScreen(*this, QPoint(palette.left() - palette.width() + 20, 350));
     G.grid_list_open = true;
@@ -342,9 +346,7 @@ void new_win::Event_Open() {
 }
 
 void new_win::Event_Close() {
-    // The page shown goes into the list as a page turn takes it: closed and opened again, the
-    // window shows what was typed, and the plot keeps it.
-    keepShownPage();
+    // Every edit is the plot's already: closing keeps the plot as it is.
     MenuMarks::setChecked("windowInputList", false);
     G.grid_list_open = false;
 }

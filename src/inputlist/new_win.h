@@ -87,7 +87,8 @@ class new_win : public QWidget {
     // ---- Pages ----
     void Write_current();
     // The page shown goes into its page list (what a page turn stores), the pages written to
-    // the stage as they were: the plot then holds what is typed in the cells.
+    // the stage as they were: the plot then holds what is typed in the cells. Every edit made in
+    // the window does this as it happens.
     void keepShownPage() { storeShown(false, false); }
     void showStored();
     void First_page();
@@ -168,6 +169,24 @@ class new_win : public QWidget {
     bool confirmDestroy(const QString &question, const QString &detail, const QString &action);
 
     int lastCell_ = 0; // the cell that had the focus last: Edit acts on it while the window is in front
+
+    // While the window shows a page as the plot holds it (opened, a page turned to, a plot read,
+    // Undo), its cells and layout change with no edit: nothing goes back into the plot.
+    int showingPlot_ = 0;
+    struct ShowingPlot {
+        explicit ShowingPlot(new_win &w) : w_(w) { ++w_.showingPlot_; }
+        ~ShowingPlot() { --w_.showingPlot_; }
+        ShowingPlot(const ShowingPlot &) = delete;
+        ShowingPlot &operator=(const ShowingPlot &) = delete;
+        new_win &w_;
+    };
+    // An edit made in the window (a cell typed in, the column count, an alignment, a divider
+    // dragged, numbering or clearing) goes into the plot as it happens, so that showing, hiding
+    // or rebuilding the window never changes the plot.
+    void keepEdit() {
+        if (!showingPlot_)
+            keepShownPage();
+    }
 };
 
 // Lets print and export find how a grid page picture read with a plot was drawn (see

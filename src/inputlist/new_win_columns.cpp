@@ -120,4 +120,5 @@ void new_win::Canback_MouseUp(int x, int) {
     col1 = false;
     col2 = false;
     Do_columns();
+    keepEdit();
 }

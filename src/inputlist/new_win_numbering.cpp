@@ -61,6 +61,7 @@ void new_win::chooseColumns(QRadioButton *button, int n) {
     }
     default_align(n);
     cells[0]->setFocus(Qt::OtherFocusReason);
+    keepEdit();
 }
 
 void new_win::RadioButton1_Action() { chooseColumns(RadioButton1, 1); }
@@ -183,6 +184,7 @@ void new_win::buttonGo_Action() {
     done = QStringList{QString()};
     Number_em();
     done.append(QStringLiteral("1"));
+    keepEdit(); // the pages cleared and page 1 numbered
 }
 
 void new_win::Number_em() {

@@ -2,6 +2,7 @@
 // loaded back, by the page arrows and when the window opens or a document is read.
 #include "app/App.h"
 #include "app/Globals.h"
+#include "plot/Plot.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
@@ -63,6 +64,7 @@ void new_win::applyLayout(const QString &entry) {
 // The page shown, taken again from the plot's pages: its layout when it has one, its cells
 // whatever they hold.
 void new_win::showStored() {
+    const ShowingPlot showing(*this);
     const int n = pageShown();
     const QString layout = Plot::current().listPageLayouts.value(n - 1);
     if (!layout.isEmpty())
@@ -73,6 +75,7 @@ void new_win::showStored() {
 }
 
 void new_win::First_page() {
+    const ShowingPlot showing(*this);
     applyLayout(Plot::current().listPageLayouts.value(0));
     if (!Plot::current().page(1)->isEmpty())
         for (int i = 0; i < kCells; ++i)
@@ -95,7 +98,11 @@ void new_win::step(int delta) {
     const int target = p + delta;
     if (target < 1 || target > kPages)
         return;
-    storeShown(false, true);
+    // The page left is the plot's already (every edit went into it); the page turned to is
+    // shown as the plot holds it. A turn changes nothing in the plot.
+    const ShowingPlot showing(*this);
+    for (GridCell *cell : cells)
+        cell->clear();
     const QStringList *list = Plot::current().page(target);
     if (list && !list->isEmpty()) {
         applyLayout(Plot::current().listPageLayouts.value(target - 1));

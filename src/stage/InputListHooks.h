@@ -24,8 +24,6 @@ struct Hooks {
     // The grid window, when one exists, shows its page again as the plot holds it (after Undo
     // or Redo put the plot's pages back).
     std::function<void()> showStoredPage;
-    // The plot is about to be saved: the grid window, when open, stores the page it shows.
-    std::function<void()> storeShownPage;
 };
 void install(Hooks hooks);
 const Hooks &hooks();

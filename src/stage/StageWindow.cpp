@@ -292,7 +292,10 @@ int StageWindow::stageHeight() const { return Canvas1->height() - G.band_height;
 void StageWindow::layoutControls() {
     const int w = Canvas1->width();
     const int h = Canvas1->height();
-    if (adjL_lockRight)
+    // The curtain's right end follows the window's edge only while the curtain spans the whole
+    // stage (no floor, never set by hand) and the end is not being dragged: a flag left from
+    // before a read, an Undo or a drag never moves a curtain the user has set.
+    if (adjL_lockRight && !justed && !plot.hasFloor)
         adjL->move(adjL->x() + (w - anchored_w), adjL->y());
     anchored_w = w;
     StaticText1->move(w - 7 - StaticText1->width(), StaticText1->y() + 0);

@@ -10,6 +10,11 @@
 #include "catalogue/ViewDictionary.h"
 #include "document/model/DocumentFile.h"
 #include "dialogs/RotateDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
+#include "insert/InsertCommands.h"
+#include "library/LibraryStartup.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "platform/CanvasControl.h"
@@ -23,10 +28,12 @@
 #include <QDrag>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -34,6 +41,9 @@ class FlowTest : public ProgramFixture {
   public:
     void SetUp() override {
         startFresh();
+        // The commands the program installs as it boots: the library's placing and Preferences.
+        installInsertCommands();
+        installLibraryCommands();
         app->the_dic = &dict;
         w = &StageWindow::instance();
         // The load-in palette's reduction to stage scale: 0.8 of the size.
@@ -131,6 +141,39 @@ class FlowTest : public ProgramFixture {
         mouse(w->Canvas1, QEvent::MouseMove, from + QPoint(20, 20), m);
         ItemDrag::setRunner(nullptr);
         release(to);
+        settle();
+    }
+    // Ziviziveve > Stage > Create: a floor in the middle, width x depth feet, not kept.
+    // `beforeOk` runs as the size sheet is about to be confirmed.
+    void createFloor(int width, int depth, const std::function<void()> &beforeOk = {}) {
+        if (!choose("StageCreate"))
+            return;
+        if (Linewindow *chooser = shown<Linewindow>())
+            clickWidget(chooser->PushButton1);
+        settle();
+        if (editstage *size = shown<editstage>()) {
+            if (beforeOk)
+                beforeOk();
+            size->TextField1->setText(QString::number(width));
+            size->TextField2->setText(QString::number(depth));
+            clickWidget(size->PushButton1);
+        }
+        settle();
+        if (savestage *save = shown<savestage>())
+            clickWidget(save->PushButton2); // Don't Save
+        settle();
+    }
+    // Curtain > Backdrop, Wings and Adjust, then the depth handle dragged down by `dy`.
+    void hangCurtainLower(int dy) {
+        ASSERT_TRUE(choose("CurtainBackdrop"));
+        ASSERT_TRUE(choose("CurtainWings"));
+        ASSERT_TRUE(choose("CurtainAdjust"));
+        dragDepthHandle(dy);
+    }
+    void dragDepthHandle(int dy) {
+        mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
+        mouse(w->adjxy, QEvent::MouseMove, {12, 5 + dy});
+        mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 5 + dy});
         settle();
     }
     void key(int k, Qt::KeyboardModifiers m = {}) {

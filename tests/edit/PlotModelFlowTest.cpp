@@ -6,13 +6,16 @@
 
 #include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
+#include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
+#include "inputlist/new_win.h"
 #include "menus/MenuBar1.h"
 #include "palettes/toolbarwindow.h"
 #include "stage/MenuMarks.h"
 
 #include <QAction>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
@@ -62,6 +65,51 @@ class PlotModelFlow : public FlowTest {
             QTest::keyClicks(list.TextArea1, lines[i]);
         }
         settle();
+    }
+    // Saved as `name`, then File > New (not saved) and File > Open of it; what was saved.
+    StreamList saveAndReopen(const QString &name) {
+        saveAs(name);
+        const StreamList saved = bytesNow();
+        dialogs.answers = {2}; // Don't Save
+        EXPECT_TRUE(choose("FileNew"));
+        dialogs.openFiles = {dir.filePath(name)};
+        EXPECT_TRUE(choose("FileOpen"));
+        w = &StageWindow::instance();
+        settle();
+        return saved;
+    }
+    // An edit for Undo to take back (the first item locked to the right), then the window widened
+    // in two steps to the screen's edge: the curtain's right end stays, and Undo then Redo leave
+    // the plot as the resizes did.
+    void editThenWidenTwice() {
+        const int rightEnd = w->adjL->x();
+        ASSERT_FALSE(G.stage_items.empty());
+        select(G.stage_items.front());
+        ASSERT_TRUE(choose("LocktheRight"));
+        const int frame = w->frameGeometry().width() - w->width();
+        const int room = w->screen()->availableGeometry().width() - frame - w->width();
+        ASSERT_GT(room, 40);
+        for (int step : {room / 2, room - room / 2}) {
+            w->resize(w->width() + step, w->height());
+            settle();
+        }
+        EXPECT_EQ(w->adjL->x(), rightEnd) << "the curtain's right end stays";
+        const StreamList resized = bytesNow();
+        focusStage();
+        ASSERT_TRUE(choose("EditUndo"));
+        ASSERT_TRUE(choose("EditRedo"));
+        EXPECT_EQ(w->adjL->x(), rightEnd);
+        EXPECT_TRUE(bytesNow() == resized);
+    }
+    // Preferences > Save with the grid list (sub-columns) chosen.
+    void chooseGridList() {
+        ASSERT_TRUE(choose("MorePreferences"));
+        prefswindow *prefs = prefswindow::existing();
+        ASSERT_TRUE(prefs && prefs->isVisible());
+        prefs->buttonsub->click();
+        clickWidget(prefs->PushButton1);
+        settle();
+        ASSERT_TRUE(G.use_subcolumns);
     }
     // The dark pixels of the list band along the bottom of the stage: what it shows written.
     int inkInBand() {
@@ -254,4 +302,114 @@ TEST_F(PlotModelFlow, AShapeDrawnTowardTheBandShowsWholeWhileDrawn) {
     EXPECT_EQ(w->plot.oldendrecty.back(), bandTop - 1);
     EXPECT_EQ(w->plot.oldendrectx.back(), 200);
     clickWidget(palette->donebutton);
+}
+
+// A cell typed in the grid list is the plot's at once: hiding the window through the Window
+// menu, closing it, an export, opening it again and turning its pages change nothing, and one
+// Undo takes the typing back.
+TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
+    addItem(100, 100, 30, 30, QStringLiteral("Amp"));
+    chooseGridList();
+    const StreamList before = bytesNow();
+    ASSERT_TRUE(choose("windowInputList"));
+    new_win *grid = new_win::existing();
+    ASSERT_TRUE(grid && grid->isVisible());
+    EXPECT_TRUE(bytesNow() == before) << "showing the grid window is no edit";
+
+    grid->TextField1(0)->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(grid->TextField1(0), QStringLiteral("Kick"));
+    settle();
+    const Doc::PlotModel plot = Doc::capturePlot(*w, *app, w->plot.nameOnStage);
+    ASSERT_FALSE(plot.pages.empty());
+    EXPECT_EQ(plot.pages[0].cells[0], QStringLiteral("Kick"));
+    const StreamList typed = bytesNow();
+    EXPECT_TRUE(PlotState::changed());
+
+    const std::pair<const char *, std::function<void()>> paths[] = {
+        {"Window > Input List hides it", [&] { ASSERT_TRUE(choose("windowInputList")); }},
+        {"Window > Input List shows it", [&] { ASSERT_TRUE(choose("windowInputList")); }},
+        {"the next page", [&] { clickWidget(new_win::existing()->cannext); }},
+        {"back to page 1", [&] { clickWidget(new_win::existing()->canlast); }},
+        {"its close button", [&] {
+             new_win::existing()->close();
+             settle();
+             ASSERT_EQ(new_win::existing(), nullptr);
+         }},
+        {"Export As JPG", [&] {
+             dialogs.saveFiles = {dir.filePath(QStringLiteral("grid.jpg"))};
+             ASSERT_TRUE(choose("ExportAsJPG"));
+         }},
+        {"Window > Input List builds it again", [&] { ASSERT_TRUE(choose("windowInputList")); }},
+    };
+    for (const auto &[what, act] : paths) {
+        SCOPED_TRACE(what);
+        act();
+        EXPECT_TRUE(bytesNow() == typed);
+    }
+    grid = new_win::existing();
+    ASSERT_TRUE(grid && grid->isVisible());
+    EXPECT_EQ(grid->TextField1(0)->text(), QStringLiteral("Kick"));
+
+    focusStage();
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_TRUE(bytesNow() == before) << "one Undo takes back the typing";
+    EXPECT_EQ(grid->TextField1(0)->text(), QString());
+    focusStage();
+    ASSERT_TRUE(choose("EditRedo"));
+    EXPECT_TRUE(bytesNow() == typed);
+    EXPECT_EQ(grid->TextField1(0)->text(), QStringLiteral("Kick"));
+}
+
+// A curtain with wings keeps its ends where they were saved: a plot widened after its wings were
+// hung, saved, then opened again or reverted to, is the plot saved.
+TEST_F(PlotModelFlow, ACurtainWithWingsOpensWithItsEndsWhereTheyWereSaved) {
+    addItem(100, 100, 30, 30, QStringLiteral("Amp"));
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    const int frame = w->frameGeometry().width() - w->width();
+    const int wider = std::min(120, w->screen()->availableGeometry().width() - frame - w->width());
+    ASSERT_GT(wider, 20);
+    w->resize(w->width() + wider, w->height());
+    settle();
+    const StreamList saved = saveAndReopen(QStringLiteral("wings.bnx"));
+    EXPECT_TRUE(bytesNow() == saved) << "opened";
+    EXPECT_FALSE(PlotState::changed());
+
+    addItem(300, 100, 30, 30, QStringLiteral("Bass"));
+    dialogs.answers = {0}; // Revert
+    ASSERT_TRUE(choose("FileReverttoSaved"));
+    w = &StageWindow::instance();
+    settle();
+    EXPECT_TRUE(bytesNow() == saved) << "reverted";
+}
+
+// A curtain hung lower by hand keeps its right end where the user left it through resizes, also
+// when the lowering was taken back: two resizes in a row leave it where one Undo and Redo put it.
+TEST_F(PlotModelFlow, UndoAndRedoAfterTwoResizesKeepTheCurtainsEnds) {
+    for (const bool lowerUndone : {false, true}) {
+        SCOPED_TRACE(lowerUndone ? "the lowering undone" : "lowered");
+        addItem(100, 200, 30, 30, QStringLiteral("Amp"));
+        hangCurtainLower(40);
+        if (lowerUndone) {
+            focusStage();
+            ASSERT_TRUE(choose("EditUndo"));
+        }
+        editThenWidenTwice();
+        // The next round starts from a new plot in a window of the first size.
+        dialogs.answers = {2}; // Don't Save
+        ASSERT_TRUE(choose("FileNew"));
+        w = &StageWindow::instance();
+        settle();
+    }
+}
+
+// A plot with a floor and its curtain, opened again: its curtain's ends stay where the file put
+// them through resizes, and Undo and Redo after two of them leave the plot as the resizes did.
+TEST_F(PlotModelFlow, AnOpenedPlotWithAFloorKeepsItsCurtainThroughResizes) {
+    addItem(100, 200, 30, 30, QStringLiteral("Amp"));
+    createFloor(20, 12);
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    saveAndReopen(QStringLiteral("floor.bnx"));
+    ASSERT_TRUE(w->plot.hasFloor);
+    editThenWidenTwice();
 }

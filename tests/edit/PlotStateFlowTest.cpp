@@ -1,20 +1,27 @@
 // The plot's changed state and its history follow from what Save would write: the title's
 // unsaved marker, Redo after a new action, the curtain's depth kept in the file, and a long
-// random run of user actions after each of which the marker tells the truth and Undo then
-// Redo give back the very plot.
+// random run of user actions (the stage, the palettes, both input lists, the window's size,
+// exports, print, Preferences, New, Open and Revert) after each of which the marker tells the
+// truth, Undo then Redo give back the very plot, typed list text stays, and every file saved
+// opens into the plot it was saved from.
 #include "FlowFixture.h"
 
+#include "common/PdfPrinter.h"
+#include "dialogs/PrefsWindow.h"
 #include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
-#include "dialogs/StageAlignSheet.h"
-#include "dialogs/StageSaveSheet.h"
-#include "dialogs/StageSizeSheet.h"
 #include "inputlist/InputListWindow.h"
+#include "inputlist/new_win.h"
+#include "output/PrinterSeam.h"
 #include "palettes/toolbarwindow.h"
+#include "platform/Dispatch.h"
+#include "stage/MenuMarks.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -24,8 +31,28 @@
 
 class PlotStateFlow : public FlowTest {
   public:
-    // The bytes of every stream a save would write now.
-    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, *app, w->plot.nameOnStage)); }
+    // `actions` random user actions from the seed, each checked as it ends.
+    void runRandomActions(unsigned seed, int actions);
+    // Every stream a save would write now, each picture as its pixels (two pictures of the same
+    // pixels are one plot, however their files were encoded): the plot as "changed" sees it.
+    static void pixelsOf(BinaryStream &s, const Picture &picture) {
+        if (picture.isNull()) {
+            s.WriteInt32(0);
+            return;
+        }
+        const QImage &image = picture.image();
+        QCryptographicHash h(QCryptographicHash::Md5);
+        h.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
+                  QByteArray::number(int(image.format())));
+        for (int y = 0; y < image.height(); ++y)
+            h.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                     qsizetype(image.width()) * image.depth() / 8));
+        s.WriteInt32(1);
+        s.Write(h.result());
+    }
+    StreamList bytesNow() const {
+        return Doc::writeStreams(Doc::capturePlot(*w, *app, w->plot.nameOnStage), {pixelsOf, Doc::writeListText});
+    }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.
     StreamList before;
@@ -39,24 +66,6 @@ class PlotStateFlow : public FlowTest {
         w->activateWindow();
         w->Canvas1->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
-    }
-    // Ziviziveve > Stage > Create: a floor in the middle, width x depth feet, not kept.
-    void createFloor(int width, int depth) {
-        if (!choose("StageCreate"))
-            return;
-        if (Linewindow *chooser = shown<Linewindow>())
-            clickWidget(chooser->PushButton1);
-        settle();
-        if (editstage *size = shown<editstage>()) {
-            markStep();
-            size->TextField1->setText(QString::number(width));
-            size->TextField2->setText(QString::number(depth));
-            clickWidget(size->PushButton1);
-        }
-        settle();
-        if (savestage *save = shown<savestage>())
-            clickWidget(save->PushButton2); // Don't Save
-        settle();
     }
     // Draw mode: a line across the stage, or the grid shown or hidden, then Done.
     void drawSomething(bool line, QPoint from, QPoint to) {
@@ -85,18 +94,40 @@ class PlotStateFlow : public FlowTest {
         if (!w->adjxy->isVisible())
             choose("CurtainAdjust");
         markStep();
-        mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
-        mouse(w->adjxy, QEvent::MouseMove, {12, 5 + dy});
-        mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 5 + dy});
-        settle();
+        dragDepthHandle(dy);
+    }
+    // Both input lists as the plot holds them: the free text, and the grid's cells when the plot
+    // uses the grid.
+    QString listsNow() const {
+        const Doc::PlotModel plot = Doc::capturePlot(*w, *app, w->plot.nameOnStage);
+        QString out = plot.listText;
+        for (const Doc::GridPage &page : plot.pages)
+            out += QLatin1Char('|') + page.cells.join(QLatin1Char(','));
+        return out;
+    }
+    // The list window of the style in use, when it shows.
+    QWidget *shownList() const {
+        QWidget *list = G.use_subcolumns ? static_cast<QWidget *>(new_win::existing())
+                                         : static_cast<QWidget *>(InputListWindow::existing());
+        return list && list->isVisible() ? list : nullptr;
     }
     // The names of the streams that differ between two saves.
     static std::string differing(const StreamList &a, const StreamList &b) {
         std::string out;
         for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
-            if (i >= a.size() || i >= b.size() || a[i] != b[i])
+            if (i >= a.size() || i >= b.size() || a[i] != b[i]) {
                 out += (i < a.size() ? a[i].first : b[i].first).toStdString() +
                        (i < a.size() && i < b.size() && a[i].first != b[i].first ? "/" + b[i].first.toStdString() : "") + " ";
+                if (i < a.size() && i < b.size()) {
+                    const QByteArray &x = a[i].second, &y = b[i].second;
+                    qsizetype at = 0;
+                    while (at < x.size() && at < y.size() && x[at] == y[at])
+                        ++at;
+                    out += "(sizes " + std::to_string(x.size()) + "/" + std::to_string(y.size()) + ", from byte " +
+                           std::to_string(at) + ": " + x.mid(at, 12).toHex().toStdString() + " / " +
+                           y.mid(at, 12).toHex().toStdString() + ") ";
+                }
+            }
         return out;
     }
 };
@@ -143,13 +174,7 @@ TEST_F(PlotStateFlow, ANewActionEndsWhatRedoCouldBringBack) {
 
 // The depth the curtain hangs at is saved and shown again when the plot is opened.
 TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
-    ASSERT_TRUE(choose("CurtainBackdrop"));
-    ASSERT_TRUE(choose("CurtainWings"));
-    ASSERT_TRUE(choose("CurtainAdjust"));
-    mouse(w->adjxy, QEvent::MouseButtonPress, {12, 5});
-    mouse(w->adjxy, QEvent::MouseMove, {12, 45});
-    mouse(w->adjxy, QEvent::MouseButtonRelease, {12, 45});
-    settle();
+    hangCurtainLower(40);
     const int depth = w->adjxy->y();
     ASSERT_EQ(depth, 40);
     EXPECT_TRUE(PlotState::changed());
@@ -163,12 +188,48 @@ TEST_F(PlotStateFlow, TheCurtainsDepthIsSavedAndReadBack) {
 }
 
 // Hundreds of random actions as a user makes them. After each one the plot is marked changed
-// exactly when what Save would write differs from what was saved last, and Undo then Redo
-// give back the same bytes. A failure names its seed; BL_SEED runs that seed again.
+// exactly when what Save would write differs from what was saved last, Undo then Redo give back
+// the same bytes, text typed into a list is still the plot's unless the action replaces the
+// plot, and a file opened again is the plot it was saved from. A failure names its seed;
+// BL_SEED runs that seed again (CI runs a fixed list of seeds).
 TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
-    const char *given = std::getenv("BL_SEED");
-    const unsigned seed = given ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    // An error a command reports shows a message box that waits for a click: here it fails.
+    Dispatch::setReporter([](const QString &what) { ADD_FAILURE() << "reported: " << what.toStdString(); });
+    struct Reset {
+        ~Reset() {
+            Dispatch::setReporter([](const QString &) {});
+            PrinterSeam::reset();
+        }
+    } reset;
+    // Print goes to a PDF file in the test's folder, its dialogs answered at once.
+    PrinterSeam::Hooks printer;
+    printer.newSetup = [this] { return PdfPrinter::make(dir.filePath(QStringLiteral("printed.pdf")), 72); };
+    printer.printDialog = [](QPrinter &, QWidget *) { return true; };
+    printer.pageSetupDialog = [](QPrinter &, QWidget *) { return true; };
+    PrinterSeam::install(printer);
+
+    // A few hundred actions in all: a seed given runs longer, the fixed list a little of each.
+    std::vector<unsigned> seeds = {1, 2, 3};
+    int actions = 100;
+    if (const char *given = std::getenv("BL_SEED")) {
+        seeds = {unsigned(std::strtoul(given, nullptr, 10))};
+        actions = 300;
+    }
+    for (const unsigned seed : seeds) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        runRandomActions(seed, actions);
+        if (HasFatalFailure())
+            return;
+        dialogs.answers = {2}; // Don't Save
+        ASSERT_TRUE(choose("FileNew"));
+        dialogs.answers.clear();
+        w = &StageWindow::instance();
+        settle();
+        PlotState::markSaved();
+    }
+}
+
+void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
     std::mt19937 rng(seed);
     const auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
 
@@ -183,28 +244,37 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
     for (int i = 0; i < 5; ++i)
         addItem(60 + 120 * i, 80 + 50 * i, 30 + 5 * i, 30, QStringLiteral("Item%1").arg(i), colours[i % 4]);
     int saves = 0;
-    saveAs(QStringLiteral("random%1.bnx").arg(++saves));
-    StreamList saved = bytesNow();
+    // Every file saved, with what it was saved from.
+    std::vector<std::pair<QString, StreamList>> files;
+    const auto saveNew = [&] {
+        const QString name = QStringLiteral("random%1-%2.bnx").arg(seed).arg(++saves);
+        saveAs(name);
+        files.emplace_back(dir.filePath(name), bytesNow());
+        return files.back().second;
+    };
+    StreamList saved = saveNew();
 
     const auto anyItem = [&]() -> InstrumentPtr {
         return G.stage_items.empty() ? nullptr : G.stage_items[std::size_t(pick(int(G.stage_items.size())))];
     };
-    const int kActions = 300;
     QStringList done;
-    for (int n = 0; n < kActions; ++n) {
+    for (int n = 0; n < actions; ++n) {
         QString what;
         markStep();
         bool historyMove = false; // Undo, Redo and saving are no steps of their own
-        bool listAction = false;  // may change the input list's text
+        bool listAction = false;  // may change the input lists' text
+        bool newPlot = false;     // New, Open or Revert: a plot of its own, with no history
         bool resize = false;      // the window's size, which is no step
         const int stepsBefore = w->undoStack().count();
-        const QString listBefore = Doc::capturePlot(*w, *app, w->plot.nameOnStage).listText;
-        switch (pick(14)) {
+        const QString listsBefore = listsNow();
+        SCOPED_TRACE("the actions before it: " + done.mid(std::max<qsizetype>(0, done.size() - 12)).join(", ").toStdString());
+        switch (pick(22)) {
         case 0:
         case 1: {
             const char *name = kCommands[pick(int(std::size(kCommands)))];
             what = QString::fromLatin1(name);
             historyMove = what == QLatin1String("EditUndo") || what == QLatin1String("EditRedo");
+            focusStage(); // the stage's Edit commands, not a list window's
             choose(name);
             break;
         }
@@ -235,8 +305,7 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
         case 6:
             what = QStringLiteral("save");
             historyMove = true;
-            saveAs(QStringLiteral("random%1.bnx").arg(++saves));
-            saved = bytesNow();
+            saved = saveNew();
             break;
         case 7: {
             const int dy = 10 + pick(80);
@@ -253,7 +322,7 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
             } else {
                 const int width = 12 + pick(20), depth = 8 + pick(10);
                 what = QStringLiteral("floor created %1 x %2").arg(width).arg(depth);
-                createFloor(width, depth);
+                createFloor(width, depth, [this] { markStep(); });
             }
             break;
         case 9: {
@@ -262,59 +331,176 @@ TEST_F(PlotStateFlow, RandomActionsKeepTheMarkerAndTheHistoryTrue) {
             drawSomething(line, {40 + pick(600), 40 + pick(300)}, {40 + pick(600), 40 + pick(300)});
             break;
         }
-        case 10:
-            what = QStringLiteral("text block");
-            placeText(QStringLiteral("Note %1").arg(n), {40 + pick(600), 40 + pick(300)});
+        case 10: {
+            // A text block at any size the palette's Bigger and Smaller give.
+            const int bigger = pick(8), smaller = pick(3);
+            what = QStringLiteral("text block, %1 bigger %2 smaller").arg(bigger).arg(smaller);
+            choose("EditAddText");
+            if (textwindow *palette = textwindow::existing()) {
+                palette->textplace1->setPlainText(QStringLiteral("Monitor world SR two wedges %1").arg(n));
+                for (int i = 0; i < bigger; ++i)
+                    clickWidget(palette->canbig);
+                for (int i = 0; i < smaller; ++i)
+                    clickWidget(palette->cansmall);
+                palette->PushButton1->click();
+                settle();
+                click({40 + pick(600), 40 + pick(300)});
+            }
             break;
+        }
         case 11: {
             // The user widens or narrows the window: no edit, and nothing the plot holds is lost.
             const int dx = (pick(2) ? 1 : -1) * (40 + pick(200));
             what = QStringLiteral("window resized by %1").arg(dx);
             resize = true;
-            w->resize(std::max(w->minimumWidth(), w->width() + dx), w->height());
+            // As a user drags the window's edge: its frame stays on the screen.
+            const int frame = w->frameGeometry().width() - w->width();
+            const int widest = std::min(w->maximumWidth(), w->screen()->availableGeometry().width() - frame);
+            w->resize(std::clamp(w->width() + dx, w->minimumWidth(), std::max(w->minimumWidth(), widest)), w->height());
             settle();
             break;
         }
         case 12: {
             const bool jpeg = pick(2);
             what = jpeg ? QStringLiteral("export JPG") : QStringLiteral("export PDF");
-            dialogs.saveFiles.push_back(dir.filePath(jpeg ? QStringLiteral("out.jpg") : QStringLiteral("out.pdf")));
+            dialogs.saveFiles = {dir.filePath(jpeg ? QStringLiteral("out.jpg") : QStringLiteral("out.pdf"))};
             choose(jpeg ? "ExportAsJPG" : "ExportAsPDF");
+            dialogs.saveFiles.clear();
             break;
         }
-        default:
+        case 13:
+            what = QStringLiteral("print");
+            choose("FilePrint");
+            break;
+        case 14: {
+            // Preferences > Save, now and then with another input-list style.
+            static const char *const kStyles[] = {"button60", "button48", "buttonsub"};
+            const int style = pick(6);
+            what = style < 3 ? QStringLiteral("Preferences saved with ") + QLatin1String(kStyles[style])
+                             : QStringLiteral("Preferences saved");
+            listAction = style < 3; // another style shows the other list
+            if (choose("MorePreferences")) {
+                if (prefswindow *prefs = prefswindow::existing()) {
+                    if (style < 3)
+                        prefs->findChild<QRadioButton *>(QLatin1String(kStyles[style]))->click();
+                    clickWidget(prefs->PushButton1);
+                }
+            }
+            settle();
+            break;
+        }
+        case 15: {
+            // File > New, Open (a file saved earlier) or Revert to Saved: a plot of its own.
+            const int which = pick(3);
+            newPlot = listAction = historyMove = true;
+            if (which == 2 && enabled("FileReverttoSaved")) {
+                what = QStringLiteral("revert");
+                dialogs.answers = {0}; // Revert
+                choose("FileReverttoSaved");
+                w = &StageWindow::instance();
+                settle();
+                const StreamList reverted = bytesNow();
+                ASSERT_TRUE(reverted == saved) << "seed " << seed << ": Revert gave another plot than the one saved: "
+                                               << differing(reverted, saved);
+            } else {
+                dialogs.answers = {2}; // Don't Save
+                choose("FileNew");
+                w = &StageWindow::instance();
+                settle();
+                if (which == 1) {
+                    const auto &[path, bytes] = files[std::size_t(pick(int(files.size())))];
+                    what = QStringLiteral("open ") + QFileInfo(path).fileName();
+                    dialogs.openFiles = {path};
+                    choose("FileOpen");
+                    w = &StageWindow::instance();
+                    settle();
+                    const StreamList opened = bytesNow();
+                    ASSERT_TRUE(opened == bytes) << "seed " << seed << ": " << what.toStdString() << " gave another plot: "
+                                                 << differing(opened, bytes);
+                    saved = bytes;
+                } else {
+                    what = QStringLiteral("new");
+                    saved = bytesNow();
+                }
+            }
+            dialogs.answers.clear();
+            dialogs.openFiles.clear();
+            settle();
+            break;
+        }
+        case 16:
+            what = QStringLiteral("upright piano placed");
+            if (choose("KeysUprightPiano"))
+                click({40 + pick(600), 40 + pick(300)});
+            break;
+        case 17:
+            // The list window hidden by the Window menu or closed by its close box.
+            if (QWidget *list = shownList()) {
+                if (pick(2)) {
+                    what = QStringLiteral("list hidden through the Window menu");
+                    choose("windowInputList");
+                } else {
+                    what = QStringLiteral("list window closed");
+                    list->close();
+                }
+                settle();
+            }
+            break;
+        case 18:
+            // The list shown written onto the stage, or another page of the grid turned to.
             listAction = true;
-            what = QStringLiteral("free-text list");
-            choose("windowInputList");
-            if (InputListWindow *list = InputListWindow::existing(); list && list->isVisible()) {
+            if (!shownList())
+                choose("windowInputList");
+            if (new_win *grid = G.use_subcolumns ? new_win::existing() : nullptr; grid && grid->isVisible()) {
+                const int which = pick(3);
+                what = which == 0 ? QStringLiteral("grid page written") : QStringLiteral("grid page turned");
+                clickWidget(which == 0 ? static_cast<QWidget *>(grid->PushButton1) : which == 1 ? grid->cannext : grid->canlast);
+            } else if (InputListWindow *list = InputListWindow::existing(); list && list->isVisible()) {
+                what = QStringLiteral("free-text list written");
+                clickWidget(list->PushButtonWrite);
+            }
+            settle();
+            break;
+        default:
+            // Typing into the list of the style in use.
+            listAction = true;
+            if (!shownList())
+                choose("windowInputList");
+            if (new_win *grid = G.use_subcolumns ? new_win::existing() : nullptr; grid && grid->isVisible()) {
+                const int c = pick(24);
+                what = QStringLiteral("grid list cell %1").arg(c);
+                if (GridCell *cell = grid->TextField1(c); cell && cell->isVisible()) {
+                    cell->setFocus(Qt::MouseFocusReason);
+                    QTest::keyClicks(cell, QStringLiteral("M%1").arg(n));
+                }
+            } else if (InputListWindow *list = InputListWindow::existing(); list && list->isVisible()) {
+                what = QStringLiteral("free-text list");
+                list->TextArea1->setFocus(Qt::MouseFocusReason);
                 QTest::keyClicks(list->TextArea1, QStringLiteral("%1. Mic").arg(n));
                 QTest::keyClick(list->TextArea1, Qt::Key_Return);
-                if (pick(2))
-                    list->PushButtonWrite->click();
             }
             settle();
             break;
         }
         SCOPED_TRACE(QStringLiteral("action %1: %2").arg(n).arg(what).toStdString());
         done << what;
-        SCOPED_TRACE("the actions before it: " + done.mid(std::max<qsizetype>(0, done.size() - 12)).join(", ").toStdString());
         const StreamList now = bytesNow();
         if (!listAction && !historyMove) {
-            ASSERT_EQ(Doc::capturePlot(*w, *app, w->plot.nameOnStage).listText, listBefore)
-                << "seed " << seed << ": the list's text changed by an action that does not edit it";
+            ASSERT_EQ(listsNow(), listsBefore)
+                << "seed " << seed << ": the lists' text changed by an action that does not edit them";
         }
         ASSERT_EQ(PlotState::changed(), now != saved) << "seed " << seed;
         ASSERT_EQ(w->isWindowModified(), now != saved) << "seed " << seed;
-        if (resize) {
-            // Undo still takes back the edit before it. (A plot put back by Undo or Redo is laid
-            // out again for the window's size, and an item centred on the stage may then land a
-            // pixel or so from where two resizes in a row put it: not checked here.)
-            ASSERT_EQ(w->undoStack().count(), stepsBefore) << "seed " << seed << ": the resize became a step";
+        if (newPlot) {
+            ASSERT_FALSE(enabled("EditUndo")) << "seed " << seed << ": a plot just made or read has a history";
             continue;
+        }
+        if (resize) {
+            ASSERT_EQ(w->undoStack().count(), stepsBefore) << "seed " << seed << ": the resize became a step";
         }
         // An action that changed the plot is one step: Undo gives back the plot before it (but
         // for the window's size, which is no edit), Redo the plot after it.
-        const bool oneStep = !historyMove && now != before && w->Canvas1->size() == sizeBefore;
+        const bool oneStep = !historyMove && !resize && now != before && w->Canvas1->size() == sizeBefore;
         focusStage();
         if (oneStep) {
             ASSERT_TRUE(enabled("EditUndo")) << "seed " << seed << ": a change that Undo cannot take back";

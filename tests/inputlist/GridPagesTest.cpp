@@ -54,7 +54,8 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
         g.cannext_MouseUp(0, 0);
     }
     EXPECT_EQ(g.pageShown(), 10); // no page 11
-    EXPECT_EQ(app->plot.page(10)->size(), 0) << "page 10 was not left, so not stored";
+    ASSERT_EQ(app->plot.page(10)->size(), 24) << "the cells typed are the plot's as they are typed";
+    EXPECT_EQ(app->plot.page(10)->at(23), cellText(10, 23));
     for (int p = 10; p >= 1; --p) {
         ASSERT_EQ(g.pageShown(), p);
         for (int i = 0; i < 24; ++i)
@@ -74,11 +75,14 @@ TEST_F(InputListTest, TenPagesKeepTheirCellsThroughNavigation) {
 TEST_F(InputListTest, ArrowsAtTheEndsChangeNothing) {
     new_win &g = openGrid();
     fillPage(g, 1);
+    const QStringList settings = app->plot.listPageLayouts;
+    const QStringList cells = *app->plot.page(1);
+    ASSERT_EQ(cells.value(5), cellText(1, 5)) << "typed cells are the plot's at once";
     g.canlast_MouseUp(0, 0);
     EXPECT_EQ(g.pageShown(), 1);
     EXPECT_EQ(g.TextField1(5)->text(), cellText(1, 5));
-    EXPECT_TRUE(app->plot.listPageLayouts[0].isEmpty());
-    EXPECT_TRUE(app->plot.page(1)->isEmpty());
+    EXPECT_EQ(app->plot.listPageLayouts, settings);
+    EXPECT_EQ(*app->plot.page(1), cells);
 }
 
 TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
