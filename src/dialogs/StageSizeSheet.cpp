@@ -120,7 +120,7 @@ void editstage::PushButton1_Action() {
     StageWindow &w = StageWindow::instance();
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
     if (!Doc::floorFits(
-            w, StageFloors::createdSize(TextField1->text().toDouble(), TextField2->text().toDouble()))) {
+            w.plot, StageFloors::createdSize(TextField1->text().toDouble(), TextField2->text().toDouble()))) {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }

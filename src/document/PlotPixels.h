@@ -5,24 +5,25 @@
 // the stage's and the library's commands use it without linking the document writer.
 #include "app/Globals.h"
 #include "platform/PictureBlob.h"
-#include "stage/StageWindow.h"
+#include "plot/Plot.h"
+#include "stage/instrument.h"
 
 namespace Doc {
 
 // The budget already holding the plot's pictures: all of them, or all but the one picture
 // (`replaced`, an item's) or the floor (`floorReplaced`) that a command is about to replace.
-inline PictureBlob::PixelBudget plotPixels(const StageWindow &w, const Picture *replaced = nullptr,
+inline PictureBlob::PixelBudget plotPixels(const Plot &plot, const Picture *replaced = nullptr,
                                            bool floorReplaced = false) {
     PictureBlob::PixelBudget budget;
     for (const InstrumentPtr &item : G.stage_items)
         if (item && &item->p != replaced)
             budget.add(item->p);
-    budget.add(w.plot.rightLegs);
+    budget.add(plot.rightLegs);
     if (!floorReplaced) {
-        budget.add(w.plot.floor);
-        budget.add(w.plot.floorWithCurtain);
+        budget.add(plot.floor);
+        budget.add(plot.floorWithCurtain);
     }
-    for (const Picture &page : w.plot.listPages)
+    for (const Picture &page : plot.listPages)
         budget.add(page);
     return budget;
 }
@@ -35,8 +36,8 @@ inline bool fits(PictureBlob::PixelBudget budget, QSize size) {
 }
 
 // Whether a floor of `size` fits in the plot in place of the floor in use.
-inline bool floorFits(const StageWindow &w, QSize size) {
-    return fits(plotPixels(w, nullptr, true), size);
+inline bool floorFits(const Plot &plot, QSize size) {
+    return fits(plotPixels(plot, nullptr, true), size);
 }
 
 // The message for a picture that would take the plot beyond its budget; `what` names it

@@ -37,7 +37,7 @@ void chooseStage(const QString &name) {
         found > 0 && size_t(found) < G.stage_pics.size() ? G.stage_pics[size_t(found)] : Picture();
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again: the floor
     // in use stays.
-    if (!chosen.isNull() && !Doc::floorFits(w, chosen.image().size())) {
+    if (!chosen.isNull() && !Doc::floorFits(w.plot, chosen.image().size())) {
         Dialogs::message(&w,
                          Doc::overBudgetMessage(QStringLiteral("The stage floor \u201C%1\u201D").arg(name)));
         return;
@@ -102,7 +102,7 @@ std::optional<Picture> storedPicture(const QString &name) {
 std::optional<Picture> placeablePicture(const QString &name) {
     std::optional<Picture> pic = storedPicture(name);
     StageWindow &w = StageWindow::instance();
-    if (pic && !Doc::plotPixels(w).admit(*pic)) {
+    if (pic && !Doc::plotPixels(w.plot).admit(*pic)) {
         Dialogs::message(&w, Doc::overBudgetMessage(QStringLiteral("The picture \u201C%1\u201D").arg(name)));
         return std::nullopt;
     }

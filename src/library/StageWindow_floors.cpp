@@ -108,8 +108,8 @@ void StageWindow::do_mystage() {
     // floor-size sheet refuses it, and stays open, before it gets here.
     if (!StageFloors::createRefusal(inserting.floorWidthText.toDouble(), inserting.floorDepthText.toDouble())
              .isEmpty() ||
-        !Doc::floorFits(*this, StageFloors::createdSize(inserting.floorWidthText.toDouble(),
-                                                        inserting.floorDepthText.toDouble())))
+        !Doc::floorFits(plot, StageFloors::createdSize(inserting.floorWidthText.toDouble(),
+                                                       inserting.floorDepthText.toDouble())))
         return;
     if (editstage *sheet = editstage::existing())
         sheet->accept();
@@ -198,7 +198,7 @@ void StageWindow::importstage(std::int32_t stageWidth) {
         return;
     }
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
-    if (!Doc::floorFits(*this, QSize(Wp, Hp))) {
+    if (!Doc::floorFits(plot, QSize(Wp, Hp))) {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The stage floor")));
         return;
     }

@@ -41,7 +41,7 @@ std::optional<Picture> chooseImage(StageWindow *parent, QString *name) {
     }
     // The import is placed on the plot; beyond the plot's pixel budget it could not be opened
     // again once saved.
-    if (!Doc::plotPixels(*parent).admit(*pic)) {
+    if (!Doc::plotPixels(parent->plot).admit(*pic)) {
         Dialogs::message(parent, Doc::overBudgetMessage(QStringLiteral("The picture \u201C%1\u201D")
                                                             .arg(QFileInfo(path).fileName())));
         return std::nullopt;

@@ -60,7 +60,7 @@ bool StageWindow::EditPaste_Action() {
         return true;
     // The pasted picture joins the plot's pictures; beyond their budget the plot could not be
     // opened again once saved.
-    if (!Doc::plotPixels(*this).admit(image.cacheKey(), qint64(image.width()) * image.height())) {
+    if (!Doc::plotPixels(plot).admit(image.cacheKey(), qint64(image.width()) * image.height())) {
         Dialogs::message(this, Doc::overBudgetMessage(QStringLiteral("The picture on the clipboard")));
         return true;
     }

@@ -161,7 +161,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     }
     // Every placed picture enters the plot here, from whichever menu it was armed: one beyond
     // the plot's pixel budget would make a plot that, once saved, could not be opened again.
-    if (!Doc::plotPixels(*this).admit(G.pick_pic)) {
+    if (!Doc::plotPixels(plot).admit(G.pick_pic)) {
         const QString what = G.pick_name.isEmpty() ? QStringLiteral("The picture")
                                                    : QStringLiteral("The picture \u201C%1\u201D").arg(G.pick_name);
         G.clear();

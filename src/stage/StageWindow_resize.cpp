@@ -36,7 +36,7 @@ std::optional<Picture> importPicture(const QString &label) {
 } // namespace
 
 bool StageWindow::resizeFits(const instrument &item) {
-    if (Doc::fits(Doc::plotPixels(*this, &item.p), QSize(wid, hig)))
+    if (Doc::fits(Doc::plotPixels(plot, &item.p), QSize(wid, hig)))
         return true;
     Dialogs::message(this,
                      QStringLiteral("The item cannot be made this large: the plot\u2019s pictures would take "
