@@ -62,8 +62,6 @@ void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
 
     pass(bff_, w.bff, to);
 
-    pass(list_text_, Plot::current().listText, to);
-    pass(list_written_, Plot::current().listWritten, to);
     pass(eight_lines_, G.eight_lines, to);
     pass(use_subcolumns_, G.use_subcolumns, to);
     pass(list_off_, G.list_off, to);
@@ -118,7 +116,7 @@ void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
     // The list window shows the list put back, so that what it shows stays the plot's.
     const InputListHooks::Hooks &hooks = InputListHooks::hooks();
     if (hooks.setText)
-        hooks.setText(list_text_);
+        hooks.setText(plot_.listText);
     if (hooks.showStoredPage)
         hooks.showStoredPage();
 

@@ -65,7 +65,6 @@ class PlotSnapshot {
     // The drawing layer as last painted
     Picture bff_;
     // Input list, its band and its pages
-    QString list_text_, list_written_;
     bool eight_lines_ = false, use_subcolumns_ = false, list_off_ = false;
     std::int32_t band_height_ = 0;
     Picture inlist_;
