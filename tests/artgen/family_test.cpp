@@ -2119,9 +2119,10 @@ TEST(Families, CongaPlayersDrumsShowTheirBarrelsInFrontOfTheHeads)
                     bestCount = n, bestX = x;
             }
             ASSERT_GE(bestX, 0) << label << (left ? " left" : " right") << ": no head";
+            // the head's own colour, not the pale fringe where the outline meets the ground
             int lowestHead = 0;
             for (int y = 0; y < image.height(); ++y)
-                if (nearColour(image.pixel(bestX, y), QColor(240, 236, 224), 10))
+                if (nearColour(image.pixel(bestX, y), QColor(240, 236, 224), 3))
                     lowestHead = y;
             int barrel = 0;
             for (int y = lowestHead + 1; y < image.height() && image.pixel(bestX, y) != qRgb(255, 255, 255); ++y)

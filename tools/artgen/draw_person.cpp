@@ -692,7 +692,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         // side read as bongos, whatever their size.
         paintConga(p, {-8, 10}, 6.8, 12.8, woodMid);
         paintConga(p, {8, 10.5}, 6.7, 12.3, wood);
-        return {{-8.5, 8}, {8.5, 8.5}, {-hw - 1, 5}, {hw + 1, 5}};
+        return {{-9, 6.8}, {9, 7.2}, {-hw - 1, 4}, {hw + 1, 4}};
     }
     case Plays::Drums: {
         // A whole kit round the seated player, so a crew reads a drum set and never one drum or a
