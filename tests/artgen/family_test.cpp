@@ -289,7 +289,8 @@ TEST(Families, NamedKeyboardsCarryTheirNameplates)
     const struct {
         const char *label, *name;
     } named[] = {{"Clavinet", "CLAVINET"}, {"Mellotron", "MELLOTRON"}, {"Rhodes", "RHODES"},
-                 {"Celesta", "CELESTA"},   {"YamahaCP70", "CP-70"},    {"HammondSK1", "hammond"}};
+                 {"Celesta", "CELESTA"},   {"YamahaCP70", "CP-70"},    {"HammondSK1", "hammond"},
+                 {"KorgSV1", "SV-1"}};
     for (const auto &c : named) {
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;
