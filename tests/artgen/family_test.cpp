@@ -289,7 +289,8 @@ TEST(Families, NamedKeyboardsCarryTheirNameplates)
     const struct {
         const char *label, *name;
     } named[] = {{"Clavinet", "CLAVINET"}, {"Mellotron", "MELLOTRON"}, {"Rhodes", "RHODES"},
-                 {"Celesta", "CELESTA"},   {"YamahaCP70", "CP-70"},    {"HammondSK1", "hammond"}};
+                 {"Celesta", "CELESTA"},   {"YamahaCP70", "CP-70"},    {"HammondSK1", "hammond"},
+                 {"KorgSV1", "SV-1"}};
     for (const auto &c : named) {
         const Item *item = frontOf(QString::fromLatin1(c.label));
         ASSERT_NE(item, nullptr) << c.label;
@@ -2119,14 +2120,52 @@ TEST(Families, CongaPlayersDrumsShowTheirBarrelsInFrontOfTheHeads)
                     bestCount = n, bestX = x;
             }
             ASSERT_GE(bestX, 0) << label << (left ? " left" : " right") << ": no head";
+            // the head's own colour, not the pale fringe where the outline meets the ground
             int lowestHead = 0;
             for (int y = 0; y < image.height(); ++y)
-                if (nearColour(image.pixel(bestX, y), QColor(240, 236, 224), 10))
+                if (nearColour(image.pixel(bestX, y), QColor(240, 236, 224), 3))
                     lowestHead = y;
             int barrel = 0;
             for (int y = lowestHead + 1; y < image.height() && image.pixel(bestX, y) != qRgb(255, 255, 255); ++y)
                 ++barrel;
             EXPECT_GE(barrel, 4) << label << (left ? " left" : " right") << " drum, column " << bestX;
+        }
+    }
+}
+
+TEST(Families, CongaPlayersDrumsAreBandedBarrels)
+{
+    // A conga is a barrel of staves held by metal bands: below each head a grey band crosses the
+    // wood. Plain wood under two round heads reads as bongos, however deep.
+    for (const char *label : {"Percussionist", "PercussionistOne", "FemPerc"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const auto head = [](QRgb px) { return nearColour(px, QColor(240, 236, 224), 3); };
+        // a band's pixel is grey, even where it blends with the wood, and wood shows below it
+        const auto wood = [](QRgb px) { return qRed(px) - qBlue(px) > 80; };
+        const auto band = [&](int x, int y) {
+            const QRgb px = image.pixel(x, y);
+            const int hi = std::max({qRed(px), qGreen(px), qBlue(px)});
+            return qRed(px) - qBlue(px) < 45 && hi > 100 && hi < 185 && y + 2 < image.height() &&
+                   wood(image.pixel(x, y + 2));
+        };
+        for (const bool left : {true, false}) {
+            const int from = left ? 0 : image.width() / 2, to = left ? image.width() / 2 : image.width();
+            int lowestHead = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = from; x < to; ++x)
+                    if (head(image.pixel(x, y)))
+                        lowestHead = y;
+            ASSERT_GE(lowestHead, 0) << label << (left ? " left" : " right") << ": no head";
+            // past the hoop round the head, the barrel's rows
+            int bandRows = 0;
+            for (int y = lowestHead + 3; y < image.height(); ++y) {
+                int grey = 0;
+                for (int x = from; x < to; ++x)
+                    grey += band(x, y) ? 1 : 0;
+                bandRows += grey >= 3 ? 1 : 0;
+            }
+            EXPECT_GE(bandRows, 1) << label << (left ? " left" : " right") << ": no band across the barrel";
         }
     }
 }

@@ -1189,4 +1189,11 @@ const std::map<QString, Routine> table = {
 const Registrar reg("drum/percussion", Viewpoint::AboveFrontFace, byLabel(table, fallback));
 
 } // namespace
+
+namespace inst {
+void paintConga(QPainter &p, QPointF head, double r, double length, const QColor &shell)
+{
+    handDrum(p, head, r, length, shell, Hand::Barrel);
+}
+} // namespace inst
 } // namespace art

@@ -109,6 +109,10 @@ double nutAt(const Strung &s);
 // A violin-family bow from a to b.
 void paintBow(QPainter &p, QPointF a, QPointF b);
 
+// --- hand drums: a conga standing, seen from above and a little in front, so its tall barrel
+// with metal bands shows below the head (head centre `head`, radius r, barrel `length` long).
+void paintConga(QPainter &p, QPointF head, double r, double length, const QColor &shell);
+
 // --- winds: drawn with the mouthpiece at the origin and the instrument along +y ------
 void paintWind(QPainter &p, const QString &label);
 

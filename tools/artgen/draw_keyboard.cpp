@@ -470,12 +470,27 @@ Drawing harpsichord()
     });
 }
 
+// The vintage stage piano: a black keyboard on an X stand, and behind the keys its panel of
+// chrome knobs in a row, like an old amp's, beside its name. A red band across the panel made a
+// Nord of it.
+Drawing korgSV1()
+{
+    Keys k = keysFor(QStringLiteral("KorgSV1"));
+    k.accent = QColor(44, 44, 48);
+    return recorded([=](QPainter &p) {
+        paintKeys(p, k);
+        outlined(p, rect(4, 10.5, 15, 6.5, 0.5), QColor(22, 22, 24), 0.5); // the nameplate
+        for (double x = 23; x < k.width - 5; x += 4.4) // the chrome knobs
+            outlined(p, ellipse({x, 13.75}, 1.5, 1.5), metalLight, 0.5);
+    }, {{QPointF(11.5, 13.75), QStringLiteral("SV-1"), 3.4, QColor(226, 222, 212)}});
+}
+
 const QHash<QString, std::function<Drawing()>> &ownShapes()
 {
     static const QHash<QString, std::function<Drawing()>> table = {
         {"Upright", upright}, {"Celesta", celesta}, {"Clavinet", clavinet},
         {"Wurlitzer", wurlitzer}, {"Harpsichord", harpsichord}, {"YamahaCP70", electricGrand}, {"Mellotron", mellotron},
-        {"Rhodes", [] { return tinePiano(true); }}, {"HammondSK1", hammondSK1}, {"RhodesLegs", [] { return tinePiano(false); }},
+        {"Rhodes", [] { return tinePiano(true); }}, {"HammondSK1", hammondSK1}, {"KorgSV1", korgSV1}, {"RhodesLegs", [] { return tinePiano(false); }},
     };
     return table;
 }

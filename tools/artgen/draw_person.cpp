@@ -687,22 +687,12 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return {{-2, 30}, {1.5, 12}, {-hw + 1, 10}, {hw - 1, 8}};
     }
     case Plays::Congas: {
-        // Two tall congas: each head in its steel hoop sits back on a deep barrel whose staves
-        // show in front of it. Two flat heads side by side read as bongos or any pair of drums.
-        const QColor staveLine(150, 92, 44);
-        for (const auto &[c, r] : {std::pair{QPointF(-8, 16), 7.5}, std::pair{QPointF(8, 16), 7.0}}) {
-            outlined(p, ellipse(c, r, r), wood);
-            const QPointF head = c - QPointF(0, r * 0.22);
-            const double hr = r - 1.3, hry = hr * 0.86;
-            p.save();
-            p.setClipPath(ellipse(c, r - 0.5, r - 0.5));
-            for (double u : {-0.5, 0.0, 0.5}) // the staves down the barrel's front
-                line(p, {c.x() + u * r, c.y() + r * 0.35}, {c.x() + u * r * 0.9, c.y() + r}, staveLine, 0.6);
-            p.restore();
-            outlined(p, ellipse(head, hr + 0.4, hry + 0.4), metal, 0.6); // the hoop
-            outlined(p, ellipse(head, hr - 0.4, hry - 0.4), drumHead, 0.0);
-        }
-        return {{-8, 14}, {8, 14}, {-hw - 1, 8}, {hw + 1, 8}};
+        // Two tall congas standing in front of the player, seen as the conga alone is: each
+        // head in its steel hoop on a deep barrel with its metal bands. Two round heads side by
+        // side read as bongos, whatever their size.
+        paintConga(p, {-8, 10}, 6.8, 12.8, woodMid);
+        paintConga(p, {8, 10.5}, 6.7, 12.3, wood);
+        return {{-9, 6.8}, {9, 7.2}, {-hw - 1, 4}, {hw + 1, 4}};
     }
     case Plays::Drums: {
         // A whole kit round the seated player, so a crew reads a drum set and never one drum or a
