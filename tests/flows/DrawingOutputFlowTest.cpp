@@ -1,11 +1,8 @@
 // What the user draws comes out in an export as the stage shows it: over the grid and the
 // backdrop curtain, with fills reaching as far as the shapes around them.
-#include "FlowFixture.h"
+#include "FloorFlowFixture.h"
 
 #include "common/StageSession.h"
-#include "dialogs/StageAlignSheet.h"
-#include "dialogs/StageImportSheet.h"
-#include "dialogs/StageSaveSheet.h"
 #include "palettes/toolbarwindow.h"
 
 #include <QCheckBox>
@@ -15,7 +12,7 @@
 #include <QImageReader>
 #include <QRadioButton>
 
-class DrawingOutputFlow : public FlowFixture {
+class DrawingOutputFlow : public FloorFlowFixture {
   protected:
     void mouse(QEvent::Type type, QPoint at) {
         QWidget *canvas = stage().drawcanvas;
@@ -39,7 +36,6 @@ class DrawingOutputFlow : public FlowFixture {
             }
         return n;
     }
-    ScriptedDialogs dialogs;
 };
 
 TEST_F(DrawingOutputFlow, TheExportShowsTheDrawingAsTheStageDoes) {
@@ -83,15 +79,8 @@ TEST_F(DrawingOutputFlow, TheExportShowsTheDrawingAsTheStageDoes) {
     EXPECT_GT(lineShows, 340 * 95 / 100);
     // The filled rectangle, inside its outline, pixel for pixel: the fill reaches as far as the
     // stage shows it (down from the curtain's fringe) and covers the grid's lines there.
-    auto close = [](QRgb a, QRgb b) {
-        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 90;
-    };
     const QRect inside(125, 15, 190, 180);
-    int differ = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            differ += !close(screen.pixel(x, y), exported.pixel(x, y));
-    EXPECT_LT(differ, inside.width() * inside.height() / 50);
+    EXPECT_LT(differing(screen, exported, inside), inside.width() * inside.height() / 50);
 }
 
 // On a floor picture of the plot's own, with the curtain down over it: a fill inside a shape drawn
@@ -108,21 +97,7 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
     }
     const QString floorFile = path(QStringLiteral("club.png"));
     ASSERT_TRUE(floor.save(floorFile));
-    dialogs.openFiles = {floorFile};
-    ASSERT_TRUE(choose(QStringLiteral("StageImport")));
-    stagespecs *specs = shown<stagespecs>();
-    ASSERT_NE(specs, nullptr);
-    specs->TextField1->setText(QStringLiteral("20"));
-    specs->PushButton1->click();
-    settle();
-    Linewindow *chooser = shown<Linewindow>();
-    ASSERT_NE(chooser, nullptr);
-    chooser->PushButton1->click();
-    settle();
-    savestage *save = shown<savestage>();
-    ASSERT_NE(save, nullptr);
-    save->PushButton2->click(); // Don't Save: the floor is the plot's alone
-    settle();
+    ASSERT_NO_FATAL_FAILURE(importFloorFrom(floorFile, QStringLiteral("20"))); // the floor is the plot's alone
     ASSERT_TRUE(stage().plot.hasFloor);
     ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
 

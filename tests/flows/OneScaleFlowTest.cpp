@@ -1,13 +1,10 @@
 // One scale on the plot, as a user meets it: the drawing grid, a riser from the Riser dialog and
 // a floor from Stage > Create measure alike, in feet and in metres, whether or not new items are
 // drawn smaller; and a floor keeps the size it was made with when the units change.
-#include "FlowFixture.h"
+#include "FloorFlowFixture.h"
 
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/RiserDialog.h"
-#include "dialogs/StageAlignSheet.h"
-#include "dialogs/StageSaveSheet.h"
-#include "dialogs/StageSizeSheet.h"
 #include "palettes/toolbarwindow.h"
 #include "stage/StageArea.h"
 #include "stage/instrument.h"
@@ -21,7 +18,7 @@
 #include <cmath>
 #include <optional>
 
-class OneScaleFlowTest : public FlowFixture {
+class OneScaleFlowTest : public FloorFlowFixture {
   protected:
     // More > Preferences: the units and "Scale New Instruments to Stage (smaller)" chosen, and
     // "Show Stage Size" as asked, then Save.
@@ -81,27 +78,6 @@ class OneScaleFlowTest : public FlowFixture {
                 return item;
         return nullptr;
     }
-
-    // Ziviziveve > Stage > Create, the floor in the middle, width x depth, and "Don't Save".
-    static void createFloor(const QString &width, const QString &depth) {
-        ASSERT_TRUE(choose("StageCreate"));
-        Linewindow *chooser = shown<Linewindow>();
-        ASSERT_NE(chooser, nullptr);
-        chooser->PushButton1->click();
-        settle();
-        editstage *size = shown<editstage>();
-        ASSERT_NE(size, nullptr);
-        type(size->TextField1, width);
-        type(size->TextField2, depth);
-        size->PushButton1->click();
-        settle();
-        savestage *save = shown<savestage>();
-        ASSERT_NE(save, nullptr);
-        save->PushButton2->click(); // Don't Save
-        settle();
-    }
-
-    ScriptedDialogs dialogs;
 };
 
 // A riser of 8 ft (2.4 m) is 8 ft (2.4 m) of grid, and 4 ft (1.8 m) deep, whether or not new
@@ -160,7 +136,7 @@ TEST_F(OneScaleFlowTest, ACreatedFloorMeasuresItsSizeOnTheGrid) {
         first = false;
         preferences(c.metric, c.smaller);
         const double step = gridStep();
-        ASSERT_NO_FATAL_FAILURE(createFloor(QLatin1String(c.width), QLatin1String(c.depth)));
+        ASSERT_NO_FATAL_FAILURE(createFloor(c.width, c.depth));
         const StageWindow &w = stage();
         ASSERT_FALSE(w.plot.floor.isNull());
         EXPECT_EQ(w.plot.floor.width(), int(c.stepsWide * step));
@@ -193,7 +169,7 @@ TEST_F(OneScaleFlowTest, AFloorKeepsTheUnitItWasMadeIn) {
         }
         first = false;
         preferences(c.madeMetric, false);
-        ASSERT_NO_FATAL_FAILURE(createFloor(QLatin1String(c.width), QLatin1String(c.depth)));
+        ASSERT_NO_FATAL_FAILURE(createFloor(c.width, c.depth));
         preferences(c.madeMetric, false, true); // Show Stage Size: the floor's own size
         StageWindow &w = stage();
         EXPECT_EQ(w.StaticText1->text(), QLatin1String(c.label));
