@@ -140,7 +140,7 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     p.thelist = w.plot.takenLabels;
     p.that_stage = w.plot.hasFloor;
     p.Topside = w.plot.floorAtTop;
-    p.floor = w.plot.hasCurtain ? w.plot.floorWithCurtain : w.plot.floor;
+    p.floor = w.plot.floorShown();
 
     p.eight_lines = G.eight_lines;
     p.use_subcolumns = G.use_subcolumns;

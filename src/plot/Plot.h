@@ -23,11 +23,12 @@ struct Plot {
     bool hasFloor = false;     // a stage floor is in use
     Picture floor;             // the floor in use, as got, built or imported
     Picture floorWithCurtain;  // the floor with the curtain, wings and legs composed on it
-    Picture floorShown;        // the floor as the stage paints it now (with or without the curtain)
     bool floorAtTop = false;   // the floor is aligned to the stage's top rather than its bottom
     std::int32_t floorTop = 0; // top of the stage floor
     std::int32_t gridTop = 0;  // top of the grid picture (kept apart from the floor's top)
     std::int32_t gridLeft = 0; // left of the grid picture over a floor
+    // The floor as the stage paints it: with the curtain composed on it while the curtain is down.
+    const Picture &floorShown() const { return hasCurtain ? floorWithCurtain : floor; }
 
     // ---- Curtain, wings and legs ----
     bool hasCurtain = false;

@@ -44,12 +44,10 @@ void StageWindow::draw_stage(QPainter &g) {
     const int H = Canvas1->height();
     const int B = G.band_height;
 
-    // The floor in effect, and its top while the floor (not the live curtain) is shown.
-    if (plot.hasFloor)
-        plot.floorShown = plot.hasCurtain ? plot.floorWithCurtain : plot.floor;
-    if (!adjust && plot.hasFloor && !plot.floorShown.isNull())
+    // The floor's top while the floor (not the live curtain) is shown.
+    if (!adjust && plot.hasFloor && !plot.floorShown().isNull())
         plot.floorTop =
-            plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - double(plot.floorShown.height()) / 2.0);
+            plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - double(plot.floorShown().height()) / 2.0);
 
     const App *app = App::instance();
     if (plot.gridShown && !(app && app->closing))
@@ -142,24 +140,23 @@ void StageWindow::do_grid(std::int32_t step) {
     int w = W;
     int h = H - B;
     if (plot.hasFloor) {
-        plot.floorShown = plot.hasCurtain ? plot.floorWithCurtain : plot.floor;
-        if (plot.floorShown.isNull()) {
+        if (plot.floorShown().isNull()) {
             plot.gridPicture = Picture();
             if (!in_paint)
                 Canvas1->update();
             return;
         }
         const int K = Curtain::height();
-        const double half = double(W) / 2.0 - double(plot.floorShown.width()) / 2.0;
-        const double centredTop = double(H - B) / 2.0 - double(plot.floorShown.height()) / 2.0;
+        const double half = double(W) / 2.0 - double(plot.floorShown().width()) / 2.0;
+        const double centredTop = double(H - B) / 2.0 - double(plot.floorShown().height()) / 2.0;
         if (plot.hasCurtain) {
-            w = plot.floorShown.width() - 60;
-            h = plot.floorShown.height() - K;
+            w = plot.floorShown().width() - 60;
+            h = plot.floorShown().height() - K;
             plot.gridLeft = toInt32(half + 30);
             plot.gridTop = plot.floorAtTop ? K : toInt32(centredTop + K);
         } else {
-            w = plot.floorShown.width();
-            h = plot.floorShown.height();
+            w = plot.floorShown().width();
+            h = plot.floorShown().height();
             plot.gridLeft = toInt32(half);
             plot.gridTop = plot.floorAtTop ? 0 : toInt32(centredTop);
         }

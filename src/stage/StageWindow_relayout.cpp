@@ -52,17 +52,16 @@ void StageWindow::size_it() {
     App *app = App::instance();
 
     // The floor, centred again, becomes the backdrop; locked stairs go with it.
-    plot.floorShown = plot.hasCurtain ? plot.floorWithCurtain : plot.floor;
-    if (!plot.floorShown.isNull()) {
+    if (!plot.floorShown().isNull()) {
         Canvas1->setBackdrop(Picture());
-        const int X = toInt32(W / 2.0 - plot.floorShown.width() / 2.0);
-        plot.floorTop = plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - plot.floorShown.height() / 2.0);
+        const int X = toInt32(W / 2.0 - plot.floorShown().width() / 2.0);
+        plot.floorTop = plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - plot.floorShown().height() / 2.0);
         const int Y = plot.floorTop;
         plot.backdrop = Picture(W, std::max(1, H - B));
         {
             QPainter g(&plot.backdrop.edit());
             Pen::prepare(g);
-            plot.floorShown.drawOn(g, X, Y);
+            plot.floorShown().drawOn(g, X, Y);
         }
         plot.backdrop.setTransparent(1);
         Canvas1->setBackdrop(plot.backdrop);
