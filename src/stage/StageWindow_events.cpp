@@ -72,12 +72,12 @@ void StageWindow::Event_Close() {
     if (!G.stage_items.empty() || !plot.nameOnStage.isEmpty())
         clearcanvas();
     G.stage_open = false;
-    Plot::current().listText.clear();
-    Plot::current().listWritten.clear();
+    plot.listText.clear();
+    plot.listWritten.clear();
     // A list window kept for the next plot must not carry this one's list into it.
     if (const auto &showList = InputListHooks::hooks().setText)
         showList(QString());
-    Plot::current().name.clear();
+    plot.name.clear();
     G.pick_pic = Picture();
     app.FileName.clear();
     app.saved = false;

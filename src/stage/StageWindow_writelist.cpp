@@ -158,9 +158,9 @@ void StageWindow::WriteList() {
     const int W = Canvas1->width();
     const int B = G.band_height;
     // What the band shows from now on is the list as it is typed now.
-    Plot::current().listWritten = Plot::current().listText;
+    plot.listWritten = plot.listText;
     handListToEditor();
-    const bool empty = Plot::current().listWritten.isEmpty();
+    const bool empty = plot.listWritten.isEmpty();
 
     if (B > 0 && W > 4) {
         const ListBand band = bandHead(W, B).band;
