@@ -6,7 +6,7 @@
 #include "document/DocumentPrompts.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,10 +19,8 @@
 bool App::FileNew_Action() {
     if (!closePlotInUse(false))
         return false;
-    StageWindow &w = StageWindow::instance();
-    w.show();
-    w.raise();
-    w.activateWindow();
+    StageView &w = StageView::instance();
+    w.bringToFront();
     return false;
 }
 
@@ -35,7 +33,8 @@ bool App::FileOpen_Action() {
     const QString folder = !plotFolder.isEmpty() && QDir(plotFolder).exists()
                                ? plotFolder
                                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = Dialogs::getOpenFileName(StageWindow::existing(), QString(), documentFileFilter(), folder);
+    const QString path =
+        Dialogs::getOpenFileName(StageView::existingWidget(), QString(), documentFileFilter(), folder);
     if (path.isEmpty())
         return false;
     Event_OpenDocument(path);
@@ -72,8 +71,8 @@ bool App::FileQuit_Action() {
 
 void App::quitProgram() {
     G.quitting = true;
-    if (StageWindow *w = StageWindow::existing()) {
-        if (!w->close()) {
+    if (StageView *w = StageView::existing()) {
+        if (!w->widget().close()) {
             G.quitting = false;
             return;
         }

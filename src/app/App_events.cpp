@@ -15,7 +15,7 @@
 #include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QApplication>
 
@@ -53,15 +53,15 @@ void App::Event_Open() {
     }
     // 9.-11. The splash window and its fade.
     Splash::instance().ti = 100;
-    StageWindow::instance();
+    StageView::instance();
     applyStartupPrefs();
     // What the preferences lay out on the first plot is where it starts, not a change.
     PlotState::markSaved();
-    StageWindow::instance().timersplash->setMode(2);
+    StageView::instance().startSplashTimer();
     Splash::instance().show();
     // 12. The view-loading threads, once the stage has been painted.
-    afterFirstPaint(StageWindow::instance().Canvas1, [] { installFontsMenu(); });
-    startLoadingAfterFirstPaint(StageWindow::instance().Canvas1);
+    afterFirstPaint(&StageView::instance().canvas(), [] { installFontsMenu(); });
+    startLoadingAfterFirstPaint(&StageView::instance().canvas());
 }
 
 // A document handed over by the system, an Open Recent entry or File > Open: close the plot in
@@ -76,10 +76,10 @@ bool App::openDocument(const QString &path, bool reverting) {
         // A large plot takes a moment to read: the pointer says so (but not over the questions).
         preparedDoc = readDocumentFile(path);
     } catch (const Doc::DocumentError &e) {
-        Dialogs::message(StageWindow::existing(), e.message());
+        Dialogs::message(StageView::existingWidget(), e.message());
         return false;
     }
-    StageWindow *w = StageWindow::existing();
+    StageView *w = StageView::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
     const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
                        !Plot::current().listText.isEmpty() || !FileName.isEmpty() || PlotState::changed();
@@ -94,10 +94,8 @@ bool App::openDocument(const QString &path, bool reverting) {
     if (!read)
         passfold = previous;
     // Whatever happened, the program goes on with a stage window on screen.
-    StageWindow &stage = StageWindow::instance();
-    stage.show();
-    stage.raise();
-    stage.activateWindow();
+    StageView &stage = StageView::instance();
+    stage.bringToFront();
     if (!read)
         return false;
     beensaved = true;
@@ -106,17 +104,17 @@ bool App::openDocument(const QString &path, bool reverting) {
 }
 
 bool App::closePlotInUse(bool reverting) {
-    StageWindow *w = StageWindow::existing();
+    StageView *w = StageView::existing();
     if (!w)
         return true;
     bool closed = false;
     if (reverting) {
         revert = true;
-        closed = w->close();
+        closed = w->widget().close();
         revert = false;
     } else {
         close_me = true;
-        closed = w->close();
+        closed = w->widget().close();
         close_me = false;
     }
     if (!closed || cancel_open) {

@@ -5,7 +5,7 @@
 #include "document/PlotState.h"
 #include "platform/FileNames.h"
 #include "plot/Plot.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 EnableState currentEnableState() {
     EnableState s;
@@ -18,7 +18,7 @@ EnableState currentEnableState() {
     s.list_text = Plot::current().listText;
     s.list_off = G.list_off;
     s.open_recent_count = openRecentCount();
-    if (const StageWindow *w = StageWindow::existing()) {
+    if (const StageView *w = StageView::existing()) {
         s.name1 = w->plot.nameOnStage;
         s.drawing = w->isDrawing();
         s.rotate_open = w->rotation.open;

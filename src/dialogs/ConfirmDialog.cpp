@@ -8,7 +8,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,7 +42,7 @@ warnwindow *warnwindow::existing() { return g_warn.data(); }
 void warnwindow::ShowModal() { instance().exec(); }
 
 warnwindow::warnwindow()
-    : QDialog(StageWindow::existing(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(StageView::existingWidget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("warnwindow"));
     setWindowTitle(QStringLiteral("Clear Drawing"));
@@ -75,7 +75,7 @@ warnwindow::~warnwindow() {
 }
 
 void warnwindow::PushButton1_Action() {
-    StageWindow::instance().clearset();
+    StageView::instance().clearset();
     close();
 }
 

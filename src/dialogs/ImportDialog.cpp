@@ -3,7 +3,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/ImportRenameDialog.h"
 #include "dialogs/iconbox.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -39,7 +39,7 @@ importwin::importwin(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowC
 }
 
 void importwin::PushButton1_Action() {
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     if (w.matchnames()) {
         if (inamewindow *rename = inamewindow::existing())
             rename->raise();
@@ -51,6 +51,6 @@ void importwin::PushButton1_Action() {
 }
 
 void importwin::PushButton2_Action() {
-    StageWindow::instance().do_import();
+    StageView::instance().do_import();
     accept();
 }

@@ -5,7 +5,7 @@
 #include "library/LibraryNames.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -77,7 +77,7 @@ QRect inamewindow::previewRect(int w, int h, int cw, int ch) {
 }
 
 void inamewindow::TextField1_Open() {
-    const StageWindow *w = StageWindow::existing();
+    const StageView *w = StageView::existing();
     TextField1->setText(w ? w->inserting.importName : QString());
     TextField1->selectAll();
 }
@@ -110,7 +110,7 @@ void inamewindow::PushButton1_Action() {
         caught = false;
         return;
     }
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     w.inserting.importName = name;
     w.inserting.saveImport = true;
     w.do_import();

@@ -6,9 +6,9 @@
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
 #include "platform/RadioTabStop.h"
+#include "plot/StageView.h"
 #include "stage/InputListHooks.h"
 #include "stage/MenuMarks.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -197,7 +197,7 @@ void prefswindow::Event_Activate() {
     (c == kBlue.rgb() ? buttonblue : c == kRed.rgb() ? buttonRed : buttonblack)->setChecked(true);
     if (G.show_size) {
         CheckBoxShow->setChecked(true);
-        const StageWindow *w = StageWindow::existing();
+        const StageView *w = StageView::existing();
         if (w && w->plot.showAs) {
             CheckBoxAs->setChecked(true);
             const bool floor = w->plot.hasFloor && floorSizeKnown();
@@ -256,7 +256,7 @@ void prefswindow::showSizeUnits() {
 }
 
 bool prefswindow::floorSizeKnown() {
-    const StageWindow *w = StageWindow::existing();
+    const StageView *w = StageView::existing();
     return w && !w->plot.floor.isNull() && !Plot::current().floorSizeWidth.isEmpty() &&
            !Plot::current().floorSizeDepth.isEmpty();
 }
@@ -304,7 +304,7 @@ void prefswindow::CheckBoxShow_Action() {
 void prefswindow::CheckBox_sts_Action() { G.scale_to_stage = CheckBox_sts->isChecked(); }
 
 void prefswindow::TextField2_Open() {
-    const StageWindow *w = StageWindow::existing();
+    const StageView *w = StageView::existing();
     if (w && w->plot.hasFloor) {
         TextField2->setEnabled(true);
         TextField2->setText(Plot::current().floorSizeDepth);

@@ -93,7 +93,6 @@ class prefswindow : public QDialog {
     // handler, so that showing the window never marks the plot as changed).
     void followLoadedValues();
     void showSizeUnits();
-    void applyStageLayout();
     // A floor is in use and its size is known (a plot read from a file knows it only when it was
     // saved showing it): "Show as" then starts from that size, in the unit it was given in.
     static bool floorSizeKnown();

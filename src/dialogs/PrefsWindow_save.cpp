@@ -8,10 +8,10 @@
 #include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
 #include "platform/Dialogs.h"
+#include "plot/StageView.h"
 #include "stage/DrawingTools.h"
 #include "stage/InputListHooks.h"
 #include "stage/StageArea.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,37 +39,6 @@ std::optional<QString> shownSize(const QString &typed) {
 }
 } // namespace
 
-// The stage window's label and drawing layer for the new band height.
-void prefswindow::applyStageLayout() {
-    StageWindow *w = StageWindow::existing();
-    if (!w)
-        return;
-    const int height = w->Canvas1->height();
-    if (!G.list_off) {
-        w->StaticText1->move(w->StaticText1->x(), height - (G.band_height + 20));
-        w->drawcanvas->resize(w->drawcanvas->width(), std::max(0, height - (G.band_height + 28)));
-    } else {
-        if (!w->plot.floor.isNull() && w->plot.floor.height() < w->minimumHeight())
-            w->setMinimumHeight(std::max(w->plot.floor.height(), 576));
-        w->drawcanvas->resize(w->drawcanvas->width(), height);
-        w->StaticText1->move(w->StaticText1->x(), height - 22);
-    }
-    if (w->plot.hasWings) {
-        if (w->plot.rightLegs.isNull()) {
-            const Picture wing = Catalogue::picture(QStringLiteral("wingright.png"));
-            if (!wing.isNull()) {
-                w->plot.rightWing = Picture(wing.width(), std::max(1, height - G.band_height - 26));
-                QPainter g(&w->plot.rightWing.edit());
-                g.drawImage(QRect(0, 0, w->plot.rightWing.width(), w->plot.rightWing.height()), wing.image());
-            }
-            w->plot.leftWing.setTransparent(1);
-            w->plot.rightWing.setTransparent(1);
-        } else {
-            w->do_legs(w->plot.legCount, true);
-        }
-    }
-}
-
 void prefswindow::PushButton1_Action() {
     App &app = theApp();
     // A size to show that is missing or 0 would label the stage "0' X 0'": refused before
@@ -95,12 +64,13 @@ void prefswindow::PushButton1_Action() {
     G.eight_lines = layout.eightLines;
     G.use_subcolumns = layout.useSubcolumns;
     G.band_height = bandHeightFor(G.list_off, G.eight_lines, G.use_subcolumns);
-    applyStageLayout();
+    if (StageView *stage = StageView::existing())
+        stage->layOutForBand();
     // 5. The stage-size label.
-    StageWindow *w = StageWindow::existing();
+    StageView *w = StageView::existing();
     G.show_size = CheckBoxShow->isChecked();
     if (w && !G.show_size)
-        w->StaticText1->setVisible(false);
+        w->hideSizeLabel();
     if (showAs) {
         const bool floor = floorSizeKnown();
         // The plot keeps whole numbers of its size shown; the label keeps the decimals.
@@ -128,7 +98,7 @@ void prefswindow::PushButton1_Action() {
     if (w && !G.list_off && !G.use_subcolumns) {
         w->WriteList();
     } else if (w && G.list_off && G.show_size) {
-        w->StaticText1->move(w->StaticText1->x(), w->Canvas1->height() - 20);
+        w->placeSizeLabelAtBottom();
     }
     // 7. The Open Recent limit: the list is cut to it now, and it holds at the next start.
     app.applyRecentLimit(RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10);
@@ -150,7 +120,7 @@ void prefswindow::PushButton1_Action() {
     }
     // 9.
     if (w) {
-        w->update();
-        w->Canvas1->update();
+        w->widget().update();
+        w->repaintStage();
     }
 }

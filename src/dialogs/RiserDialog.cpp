@@ -9,7 +9,7 @@
 #include "dialogs/RiserPrefs.h"
 #include "insert/LoadInWindow.h"
 #include "platform/Dispatch.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,7 +41,7 @@ QString angle(const char *digits) { return QString::fromLatin1(digits) + QChar(0
 
 newriser &newriser::instance() {
     if (!g_riser) {
-        g_riser = new newriser(&StageWindow::instance());
+        g_riser = new newriser(&StageView::instance().widget());
         Dispatch::guardedVoid([] { g_riser->Event_Open(); });
     }
     return *g_riser;

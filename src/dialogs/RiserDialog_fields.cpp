@@ -4,7 +4,7 @@
 
 #include "app/Globals.h"
 #include "platform/Dialogs.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,7 +83,7 @@ void newriser::CheckBoxchoir_Action() {
 }
 
 void newriser::CheckBoxinclude_Action() {
-    StageWindow::instance().inserting.withChoir = CheckBoxinclude->isChecked();
+    StageView::instance().inserting.withChoir = CheckBoxinclude->isChecked();
 }
 
 void newriser::checkdim_Action() {

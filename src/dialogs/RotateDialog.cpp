@@ -8,8 +8,8 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
+#include "plot/StageView.h"
 #include "stage/EditPictures.h"
-#include "stage/StageWindow.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -64,7 +64,7 @@ QPoint rotate_win::placeBeside(QRect keepClear, QSize size, QRect screen) {
 
 rotate_win &rotate_win::instance() {
     if (!g_rotate) {
-        g_rotate = new rotate_win(&StageWindow::instance());
+        g_rotate = new rotate_win(&StageView::instance().widget());
         Dispatch::guardedVoid([] { g_rotate->Event_Open(); });
         Dispatch::guardedVoid([] { g_rotate->placeBesideItem(); });
         g_rotate->show();
@@ -120,7 +120,7 @@ void rotate_win::makeControls() {
 }
 
 void rotate_win::Event_Open() {
-    StageWindow &stage = StageWindow::instance();
+    StageView &stage = StageView::instance();
     inst = stage.rotation.item;
     hold_this = inst ? inst->p : Picture();
     if (!hold_this.isNull()) {
@@ -133,14 +133,14 @@ void rotate_win::Event_Open() {
 // The dialog opens beside the item, clear of everything the item can cover while it turns (the
 // circle through its corners), so the preview stays in sight.
 void rotate_win::placeBesideItem() {
-    StageWindow &stage = StageWindow::instance();
+    StageView &stage = StageView::instance();
     if (!inst || inst->p.isNull())
         return;
     const QRect item(inst->left, inst->top, inst->p.width(), inst->p.height());
     const int r = int(std::ceil(std::hypot(item.width(), item.height()) / 2.0));
-    const QPoint centre = stage.Canvas1->mapToGlobal(item.center());
+    const QPoint centre = stage.canvas().mapToGlobal(item.center());
     const QRect keepClear(centre - QPoint(r, r), QSize(2 * r + 1, 2 * r + 1));
-    QScreen *screen = stage.screen() ? stage.screen() : QGuiApplication::primaryScreen();
+    QScreen *screen = stage.widget().screen() ? stage.widget().screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), QSize(1280, 1024));
     move(placeBeside(keepClear, size(), area));
 }
@@ -154,12 +154,12 @@ void rotate_win::Slider1_ValueChanged() {
 }
 
 bool rotate_win::Slider1_MouseDown() {
-    StageWindow::instance().rotation.previewing = true;
+    StageView::instance().rotation.previewing = true;
     return false;
 }
 
 void rotate_win::Slider1_MouseDrag() {
-    StageWindow::instance().rotation.previewing = true;
+    StageView::instance().rotation.previewing = true;
 }
 
 // The preview stands in the item's place while the item is hidden, so it is drawn from the
@@ -168,7 +168,7 @@ void rotate_win::Slider1_MouseDrag() {
 void rotate_win::Run() {
     if (tempic.isNull())
         return;
-    StageWindow &stage = StageWindow::instance();
+    StageView &stage = StageView::instance();
     const double a = 360.0 - Slider1->value();
     Picture turned = EditPictures::copyOf(EditPictures::rotatedAndTrimmed(tempic, a));
     turned.setTransparent(1);
@@ -176,27 +176,27 @@ void rotate_win::Run() {
     stage.rotation.left = inst->left;
     stage.rotation.top = inst->top;
     stage.rotation.previewing = true;
-    stage.Canvas1->repaint();
+    stage.repaintStageNow();
 }
 
 void rotate_win::PushButton1_Action() {
-    StageWindow &stage = StageWindow::instance();
+    StageView &stage = StageView::instance();
     if (stage.rotation.preview.isNull())
         return;
     const Picture preview = stage.rotation.preview;
     stage.rotation.preview = Picture();
-    // The preview never touched the item: this is its state before the turn.
-    const EditHistory::States before = stage.statesOf({inst});
-    inst->width = preview.width();
-    inst->height = preview.height();
-    inst->p = EditPictures::copyOf(preview);
-    inst->seen = true;
-    inst->rotated = true;
-    inst->r_angle = inst->r_angle + 360 - Slider1->value();
+    // The preview never touched the item: the step runs from its state before the turn.
+    stage.changeItems({inst}, [&] {
+        inst->width = preview.width();
+        inst->height = preview.height();
+        inst->p = EditPictures::copyOf(preview);
+        inst->seen = true;
+        inst->rotated = true;
+        inst->r_angle = inst->r_angle + 360 - Slider1->value();
+    });
     ended_ = true;
-    stage.recordChanges(before);
     CommandDispatch::requestEnable();
-    stage.Canvas1->update();
+    stage.repaintStage();
     close();
 }
 
@@ -207,7 +207,7 @@ void rotate_win::PushButton2_Action() {
 
 void rotate_win::putBack() {
     ended_ = true;
-    StageWindow &stage = StageWindow::instance();
+    StageView &stage = StageView::instance();
     tempic = Picture();
     stage.rotation.preview = Picture();
     stage.rotation.previewing = false;
@@ -215,13 +215,13 @@ void rotate_win::putBack() {
         inst->p = hold_this;
         inst->seen = true;
     }
-    stage.Canvas1->update();
+    stage.repaintStage();
 }
 
 void rotate_win::Event_Close() {
     if (inst)
         inst->seen = true;
-    if (StageWindow *stage = StageWindow::existing())
+    if (StageView *stage = StageView::existing())
         stage->rotation.open = false;
     CommandDispatch::requestEnable();
 }

@@ -1,7 +1,7 @@
 #include "dialogs/Splash.h"
 
 #include "catalogue/Catalogue.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -28,8 +28,8 @@ Splash::Splash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) 
 // On opening the splash takes the stage window's size, and sits over it.
 void Splash::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
-    if (StageWindow *w = StageWindow::existing()) {
-        const QRect r = w->geometry();
+    if (StageView *w = StageView::existing()) {
+        const QRect r = w->widget().geometry();
         setFixedSize(r.size());
         move(r.topLeft());
     }

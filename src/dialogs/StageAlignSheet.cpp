@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogParts.h"
 #include "dialogs/StageSizeSheet.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +53,7 @@ Linewindow::Linewindow(QWidget *parent)
 
 void Linewindow::ShowWithin() {
     // The radio buttons set the alignment as they are chosen; a cancel puts this back.
-    if (const StageWindow *w = StageWindow::existing())
+    if (const StageView *w = StageView::existing())
         topsideBefore_ = w->plot.floorAtTop;
     DialogParts::showWithin(this);
 }
@@ -68,21 +68,21 @@ void Linewindow::reject() {
     }
     created = false;
     snums.clear();
-    if (StageWindow *w = StageWindow::existing())
+    if (StageView *w = StageView::existing())
         w->plot.floorAtTop = topsideBefore_;
     QDialog::reject();
 }
 
 void Linewindow::buttontop_Action() {
-    StageWindow::instance().plot.floorAtTop = true;
+    StageView::instance().plot.floorAtTop = true;
 }
 
 void Linewindow::buttonmiddle_Action() {
-    StageWindow::instance().plot.floorAtTop = false;
+    StageView::instance().plot.floorAtTop = false;
 }
 
 void Linewindow::PushButton1_Action() {
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     w.plot.floorAtTop = buttontop->isChecked();
     if (get) {
         get = false;

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -56,12 +56,12 @@ void Xthestage::ShowModalWithin() { DialogParts::showWithin(this); }
 
 void Xthestage::buttonboth_Action() {
     theApp().lose_stage(thistage);
-    StageWindow::instance().takeFloorOff();
+    StageView::instance().takeFloorOff();
     accept();
 }
 
 void Xthestage::buttonplot_Action() {
-    StageWindow::instance().takeFloorOff();
+    StageView::instance().takeFloorOff();
     accept();
 }
 

@@ -5,7 +5,7 @@
 #include "dialogs/iconbox.h"
 #include "library/LibraryNames.h"
 #include "platform/Dialogs.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +54,7 @@ void savestage::PushButton1_Action() {
         Dialogs::message(this, refused);
         return;
     }
-    StageWindow::instance().savethestage(name);
+    StageView::instance().savethestage(name);
     accept();
 }
 

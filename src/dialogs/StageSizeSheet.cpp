@@ -7,7 +7,7 @@
 #include "document/PlotPixels.h"
 #include "library/StageFloors.h"
 #include "platform/Dialogs.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -94,7 +94,7 @@ void editstage::changeEvent(QEvent *e) {
 
 // The remembered width and depth come back each time the sheet becomes active.
 void editstage::Event_Activate() {
-    const StageWindow *w = StageWindow::existing();
+    const StageView *w = StageView::existing();
     if (!w)
         return;
     if (!w->inserting.floorWidthText.isEmpty())
@@ -117,7 +117,7 @@ void editstage::PushButton1_Action() {
         Dialogs::message(this, tooLarge);
         return;
     }
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
     if (!Doc::floorFits(
             w.plot, StageFloors::createdSize(TextField1->text().toDouble(), TextField2->text().toDouble()))) {

@@ -3,17 +3,17 @@
 // other. A refused file leaves the stage, the identity and Open Recent as they were.
 #include "app/App.h"
 #include "app/Globals.h"
-#include "document/model/DocumentFile.h"
 #include "document/PlotState.h"
 #include "document/StageApply.h"
+#include "document/model/DocumentFile.h"
 #include "platform/BinaryStream.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
 #include "platform/VirtualVolume.h"
 #include "platform/WriteReason.h"
+#include "plot/StageView.h"
 #include "stage/InputListHooks.h"
-#include "stage/StageWindow.h"
 
 #include <QFileInfo>
 
@@ -31,7 +31,7 @@ struct LoadingFlag {
 
 std::shared_ptr<Doc::OpenedDocument> App::readDocumentFile(const QString &path) {
     // Decoding the pictures is the slow part: past two seconds a dialog says what is going on.
-    BusyCursor busy(StageWindow::existing(),
+    BusyCursor busy(StageView::existingWidget(),
                     QStringLiteral("Opening %1\u2026").arg(quotedFileName(path)));
     Doc::ReadOptions options;
     options.metric = G.metric;
@@ -50,7 +50,7 @@ bool App::readfile() {
         try {
             doc = readDocumentFile(path);
         } catch (const Doc::DocumentError &e) {
-            Dialogs::message(StageWindow::existing(), e.message());
+            Dialogs::message(StageView::existingWidget(), e.message());
             return false;
         }
     }
@@ -63,9 +63,9 @@ bool App::readfile() {
     // Only what the file was is kept: nothing stays connected to it, and its contents are read.
     doc->volume.close();
     vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     w.setPlotTitle(FileNames::display(FileName));
-    w.show();
+    w.widget().show();
 
     const Doc::ReadResult &read = doc->read;
     if (read.has.converted)
@@ -76,9 +76,9 @@ bool App::readfile() {
         L.push_back(item.left);
         T.push_back(item.top);
     }
-    Doc::StageApply apply(w, *this, read);
+    Doc::StageApply apply(*this, read);
     {
-        BusyCursor busy(&w);
+        BusyCursor busy(&w.widget());
         apply.run();
     }
     // An open grid window shows the document's first page.
@@ -91,7 +91,7 @@ bool App::readfile() {
     saved = true;
     L.clear();
     T.clear();
-    w.Canvas1->update();
+    w.repaintStage();
     // What the read itself lays out (the window's size, the list band, the dressing) is the
     // plot as stored, not a change; only a read that converts the plot leaves it changed.
     if (apply.convertedPlot())
@@ -99,9 +99,9 @@ bool App::readfile() {
     else
         PlotState::markSaved();
     if (!read.damaged.isEmpty())
-        Dialogs::message(&w,
-                         QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(FileName)),
-                         QStringLiteral("The document is damaged. What could be read has been opened; the rest "
-                                        "of the plot has its usual settings."));
+        Dialogs::message(
+            &w.widget(), QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(FileName)),
+            QStringLiteral("The document is damaged. What could be read has been opened; the rest "
+                           "of the plot has its usual settings."));
     return true;
 }

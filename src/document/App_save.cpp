@@ -13,7 +13,7 @@
 #include "platform/VirtualVolume.h"
 #include "platform/WriteReason.h"
 #include "plot/Plot.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +49,7 @@ void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
 } // namespace
 
 void App::preparetosave() {
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     Plot::current().name = w.plot.nameOnStage;
     // A plot whose file never came into being (a failed Save As) asks for one again.
     if (!saveas && saved && vv) {
@@ -60,7 +60,7 @@ void App::preparetosave() {
                 return;
             }
         } catch (const Doc::DocumentError &e) {
-            tellFailure(&w, e);
+            tellFailure(&w.widget(), e);
             return;
         }
         G.quitting = true;
@@ -73,9 +73,9 @@ void App::preparetosave() {
     // A name typed without an extension gets ".bnx", and an existing file of that name is
     // replaced only when the user says so.
     const QString chosen = Dialogs::chooseSaveFile(
-        &w, QStringLiteral("Save Bandlayouter Document As"),
-        suggested.isEmpty() ? QString() : QDir(saveFolder(saved, f_path)).filePath(suggested), Doc::documentFilter(),
-        Doc::documentExtensions());
+        &w.widget(), QStringLiteral("Save Bandlayouter Document As"),
+        suggested.isEmpty() ? QString() : QDir(saveFolder(saved, f_path)).filePath(suggested),
+        Doc::documentFilter(), Doc::documentExtensions());
     if (chosen.isEmpty()) {
         G.cancel_close = true;
         return;
@@ -97,7 +97,7 @@ void App::preparetosave() {
         }
     } catch (const Doc::DocumentError &e) {
         passfold = previous;
-        tellFailure(&w, e);
+        tellFailure(&w.widget(), e);
         return;
     }
     if (!sameFile) {
@@ -117,7 +117,7 @@ void App::preparetosave() {
 // what its file now is, not the file open: a later save checks the file against that.
 void App::saveonce() {
     const QString target = *notNil(passfold ? &*passfold : nullptr, "no file to save into");
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     const Doc::PlotModel model = Doc::capturePlot(w, *this, w.plot.nameOnStage);
     plot.listPageCount = model.blocks;
     // A plot beyond what a read takes would make a file that does not open again.
@@ -145,10 +145,10 @@ void App::saveonce() {
 // as the user asked for their plot to be saved under that name.
 bool App::savemore() {
     VirtualVolume &volume = *notNil(vv.get(), "the document is not open");
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     if (volume.fileState() == VirtualVolume::FileState::ChangedElsewhere &&
         !Dialogs::confirmLoss(
-            w, nullptr,
+            w.widget(), nullptr,
             QStringLiteral("%1 has been changed by another program since it was opened here.")
                 .arg(quotedFileName(volume.path())),
             QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),

@@ -5,7 +5,7 @@
 #include "document/model/DocumentFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QFileInfo>
 
@@ -69,10 +69,11 @@ bool revertwin::ask(QWidget *parent, const QString &fileName, const QString &plo
 
 bool showRevertPrompt() {
     App &app = theApp();
-    StageWindow *w = StageWindow::existing();
+    StageView *w = StageView::existing();
     const QString fileName = app.passfold ? QFileInfo(*app.passfold).fileName() : QString();
     app.caution = true;
-    const bool revert = revertwin::ask(w, fileName, w ? w->plot.nameOnStage : QString());
+    const bool revert =
+        revertwin::ask(w ? &w->widget() : nullptr, fileName, w ? w->plot.nameOnStage : QString());
     app.caution = false;
     // Without a file there is nothing to go back to: the plot stays as it is. The file is read
     // before the plot is closed, so a file that went missing keeps the plot on screen.

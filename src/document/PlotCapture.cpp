@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "menus/EnableRules.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 namespace Doc {
 
@@ -51,7 +51,7 @@ template <class T> std::vector<T> entries(const std::vector<T> &withPlaceholder)
                                       : std::vector<T>();
 }
 
-DrawingLayer captureDrawing(const StageWindow &w) {
+DrawingLayer captureDrawing(const StageView &w) {
     DrawingLayer d;
     d.fillc = entries(w.plot.fillc);
     d.fillx = entries(w.plot.fillx);
@@ -86,12 +86,12 @@ DrawingLayer captureDrawing(const StageWindow &w) {
 
 } // namespace
 
-PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
+PlotModel capturePlot(const StageView &w, App &app, const QString &name) {
     PlotModel p;
     p.version = QString::fromLatin1(kVersion);
     p.converted = Plot::current().converted;
-    p.width = w.Canvas1->width();
-    p.height = w.Canvas1->height();
+    p.width = w.canvasSize().width();
+    p.height = w.canvasSize().height();
     p.drop = w.plot.hasCurtain;
     p.sides = w.plot.hasWings;
     // Text typed into the free-text list is part of the plot before it is written to the
@@ -113,15 +113,16 @@ PlotModel capturePlot(const StageWindow &w, App &app, const QString &name) {
     if (w.plot.hasCurtain && !w.plot.curtain.isNull()) {
         c.hasCurtain = true;
         c.curtainWidth = w.plot.curtain.width();
-        c.adjRLeft = w.adjR->x();
-        c.adjLLeft = w.adjL->x();
+        const StageView::CurtainHandles handles = w.curtainHandles();
+        c.adjRLeft = handles.rightEndX;
+        c.adjLLeft = handles.leftEndX;
         // The depth the curtain hangs at, as the stage shows it (the depth handle's top).
-        c.stagey = w.adjxy->y();
+        c.stagey = handles.depthY;
         if (w.plot.hasWings) {
             c.hasWingHeight = true;
             // From the canvas, the list band and the depth as they are now: the drawing
             // overlay's height follows the band only when the overlay is next opened.
-            c.wingHeight = w.Canvas1->height() - G.band_height - 26 - c.stagey;
+            c.wingHeight = w.canvasSize().height() - G.band_height - 26 - c.stagey;
             if (w.plot.rightLegs.isNull()) {
                 c.hasWingEdges = true;
                 c.drawRwing = w.plot.rightWingX;

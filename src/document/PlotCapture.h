@@ -4,9 +4,9 @@
 #include "document/model/PlotModel.h"
 
 class App;
-class StageWindow;
+class StageView;
 
 namespace Doc {
 // `name` is the plot name the save stores. The page count is the recounted one.
-PlotModel capturePlot(const StageWindow &w, App &app, const QString &name);
+PlotModel capturePlot(const StageView &w, App &app, const QString &name);
 } // namespace Doc

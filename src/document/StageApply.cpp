@@ -18,6 +18,8 @@
 
 namespace Doc {
 
+StageApply::StageApply(App &app, const ReadResult &read) : w_(StageWindow::instance()), app_(app), r_(read) {}
+
 namespace {
 
 void check(const char *itemName) {

@@ -12,7 +12,8 @@ namespace Doc {
 
 class StageApply {
   public:
-    StageApply(StageWindow &w, App &app, const ReadResult &read) : w_(w), app_(app), r_(read) {}
+    // Puts the read on the one stage window (made when none is open).
+    StageApply(App &app, const ReadResult &read);
     void run();
     // True when the read changed the plot from what the file holds (items scaled to a stage
     // floor, the title of an older plot turned into a note): a save would write something new.

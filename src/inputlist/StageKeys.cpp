@@ -2,11 +2,13 @@
 
 #include "app/Globals.h"
 #include "platform/WindowFocus.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
+
+#include <QWidget>
 
 void StageKeys::giveBack() {
-    StageWindow *stage = StageWindow::existing();
-    if (G.quitting || !stage || !stage->isVisible())
+    StageView *stage = StageView::existing();
+    if (G.quitting || !stage || !stage->widget().isVisible())
         return;
-    WindowFocus::takeKeys(*stage, stage->Canvas1);
+    WindowFocus::takeKeys(stage->widget(), &stage->canvas());
 }

@@ -7,7 +7,6 @@
 #include "catalogue/Catalogue.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/StageKeys.h"
-#include "platform/WindowPlacement.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
 #include "platform/ButtonAccessible.h"
@@ -16,8 +15,9 @@
 #include "platform/Dispatch.h"
 #include "platform/RadioTabStop.h"
 #include "platform/Timer.h"
+#include "platform/WindowPlacement.h"
+#include "plot/StageView.h"
 #include "stage/MenuMarks.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -62,7 +62,7 @@ QFont headerFont() {
 } // namespace
 
 new_win &new_win::instance() {
-    StageWindow *stage = StageWindow::existing();
+    QWidget *stage = StageView::existingWidget();
     if (!g_grid) {
         auto *w = new new_win(stage);
         g_grid = w;

@@ -6,8 +6,8 @@
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
 #include "platform/TextAlignment.h"
+#include "plot/StageView.h"
 #include "stage/BandDrawings.h"
-#include "stage/StageWindow.h"
 #include "stage/StyledTextPrinter.h"
 
 #include <QApplication>
@@ -136,10 +136,10 @@ void installStoredPageDrawings() { BandDrawings::setRebuilder(storedPageDrawing)
 
 void new_win::PushButton1_Action() {
     big_pic = Picture(kPicWidth, kPicHeight);
-    StageWindow &stage = StageWindow::instance();
+    StageView &stage = StageView::instance();
     const int page = pageShown();
     for (const PageWidth &pw : kPageWidths) {
-        if (pw.page != page || stage.Canvas1->width() >= pw.width)
+        if (pw.page != page || stage.canvasSize().width() >= pw.width)
             continue;
         stage.widenWithoutReadout(pw.width);
     }
@@ -170,9 +170,9 @@ void new_win::Do_write(std::int32_t index) {
         drawPage(g, page);
     }
     BandDrawings::remember(big_pic, [page = std::move(page)](QPainter &g) { drawPage(g, page); });
-    StageWindow &stage = StageWindow::instance();
+    StageView &stage = StageView::instance();
     if (index >= 0 && std::size_t(index) < stage.plot.listPages.size())
         stage.plot.listPages[std::size_t(index)] = big_pic;
     stage.do_right(index + 1);
-    stage.Canvas1->update();
+    stage.repaintStage();
 }

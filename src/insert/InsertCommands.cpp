@@ -2,14 +2,14 @@
 
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
-#include "stage/EditHooks.h"
 #include "catalogue/Catalogue.h"
 #include "insert/LoadInWindow.h"
 #include "menus/CommandDispatch.h"
 #include "menus/InsertTable.h"
 #include "platform/Dialogs.h"
+#include "plot/StageView.h"
+#include "stage/EditHooks.h"
 #include "stage/PlacingHooks.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,10 +20,11 @@ namespace {
 // The suspended studio microphone goes straight onto the stage, centred at its top edge,
 // above every item. Whatever was armed is reset rather than renamed.
 bool placeDirect(const InsertRow &row) {
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     Picture pic = Catalogue::picture(row.picture_file);
     if (pic.isNull()) {
-        Dialogs::message(&w, QStringLiteral("The picture \"%1\" could not be loaded.").arg(row.picture_file));
+        Dialogs::message(&w.widget(),
+                         QStringLiteral("The picture \"%1\" could not be loaded.").arg(row.picture_file));
         return true;
     }
     auto item = std::make_shared<instrument>();
@@ -32,10 +33,10 @@ bool placeDirect(const InsertRow &row) {
     item->nom = w.do_list(row.label);
     item->width = pic.width();
     item->height = pic.height();
-    item->left = int(std::trunc(w.Canvas1->width() / 2.0 - item->width / 2.0));
+    item->left = int(std::trunc(w.canvasSize().width() / 2.0 - item->width / 2.0));
     item->top = 0;
     w.recordAdd(item);
-    w.Canvas1->update();
+    w.repaintStage();
     LoadInHooks::reset();
     return true;
 }
@@ -45,7 +46,7 @@ bool runInsert(const InsertRow &row) {
     if (row.kind == InsertKind::PlaceDirect)
         return placeDirect(row);
     const Picture front = Catalogue::picture(row.picture_file);
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     w.get_inst(front, row.label, row.views_word, row.kind == InsertKind::Monitor ? Armed::Monitor : Armed::Item);
     return true;
 }

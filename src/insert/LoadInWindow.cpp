@@ -8,8 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/RadioTabStop.h"
+#include "plot/StageView.h"
 #include "stage/MenuMarks.h"
-#include "stage/StageWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,7 +33,7 @@ using Controls::setTextSize;
 } // namespace
 
 LoadInWindow &LoadInWindow::instance() {
-    StageWindow *stage = StageWindow::existing();
+    QWidget *stage = StageView::existingWidget();
     if (!g_palette) {
         auto *p = new LoadInWindow(stage);
         g_palette = p;
@@ -258,10 +258,10 @@ bool LoadInWindow::takeBackArmed() {
 // Its right edge 5 pixels short of the stage window's left edge, 75 pixels lower; kept
 // whole on the screen that shows the stage.
 void LoadInWindow::placeBesideStage() {
-    StageWindow *stage = StageWindow::existing();
+    StageView *stage = StageView::existing();
     if (!stage)
         return;
-    const QRect content = stage->geometry();
+    const QRect content = stage->widget().geometry();
     WindowPlacement::placeOnScreen(*this, QPoint(content.x() - (width() + 5), content.y() + 75));
 }
 

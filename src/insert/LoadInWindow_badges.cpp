@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,7 +81,7 @@ void LoadInWindow::ButtonWrite_Action() {
             mix.drawOn(g, int(badged.width() / 2.0 - 11), int(badged.height() / 2.0 - 8));
         }
         G.pick_pic = badged;
-        if (StageWindow *stage = StageWindow::existing())
+        if (StageView *stage = StageView::existing())
             stage->inserting.monitorMix = QStringLiteral("_mix") + text;
         TextArea1->clear();
         // The mix badge is drawn already: the preview must not hand the bare badge on later.
@@ -125,12 +125,9 @@ void LoadInWindow::ButtonWrite_Action() {
     // The badge is armed: the keyboard goes back to the stage, where it is placed, so that the
     // stage's shortcuts (Delete among them) act there and not on the emptied entry.
     TextArea1->clearFocus();
-    if (StageWindow *stage = StageWindow::existing()) {
-        stage->show();
-        stage->raise();
-        stage->activateWindow();
-        if (stage->Canvas1)
-            stage->Canvas1->setFocus(Qt::OtherFocusReason);
+    if (StageView *stage = StageView::existing()) {
+        stage->bringToFront();
+        stage->canvas().setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -8,8 +8,8 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageKit.h"
+#include "plot/StageView.h"
 #include "stage/EditPictures.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -76,7 +76,7 @@ Picture LoadInWindow::do_sts(const Picture &picture) {
     const Picture copy = EditPictures::scaledToStage(picture);
     if (copy.isNull())
         return Picture();
-    const StageWindow *stage = StageWindow::existing();
+    const StageView *stage = StageView::existing();
     if (!G.loading_doc && !(stage && stage->inserting.handScaledCopyBack)) {
         do_pick(copy);
         return Picture();
@@ -93,10 +93,10 @@ void LoadInWindow::do_reset() {
 void LoadInWindow::followArmed() {
     annex.clear();
     Lp = Picture();
-    if (StageWindow *stage = StageWindow::existing()) {
+    if (StageView *stage = StageView::existing()) {
         stage->inserting.monitorMix.clear();
         // the picture that follows the pointer over the stage is the one armed now, or none
-        stage->Canvas1->update();
+        stage->repaintStage();
     }
     showArmed();
 }

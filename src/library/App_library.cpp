@@ -16,7 +16,7 @@
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QLabel>
 
@@ -68,10 +68,10 @@ void App::open_group(const QString &name) {
     if (!pic)
         return;
     LoadInWindow::instance();
-    StageWindow &w = StageWindow::instance();
-    const int W = std::max(w.Canvas1->width(), pic->width());
-    const int H = std::max(w.Canvas1->height(), pic->height());
-    if (W != w.Canvas1->width() || H != w.Canvas1->height())
+    StageView &w = StageView::instance();
+    const int W = std::max(w.canvasSize().width(), pic->width());
+    const int H = std::max(w.canvasSize().height(), pic->height());
+    if (W != w.canvasSize().width() || H != w.canvasSize().height())
         w.setStageSize(W, H);
     // Arming changes nothing in the plot: the placing click records and marks the new item.
     G.arm(Armed::Group, *pic, name);

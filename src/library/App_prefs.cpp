@@ -8,7 +8,7 @@
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
 #include "platform/BinaryStream.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -21,7 +21,7 @@ struct ForStageWindow {
 } g_forWindow;
 
 void handOver() {
-    if (StageWindow::existing())
+    if (StageView::existing())
         applyStartupPrefs();
 }
 

@@ -15,7 +15,7 @@
 #include "library/StageFloors.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QLabel>
 
@@ -31,18 +31,18 @@ bool samePicture(const Picture &a, const Picture &b) {
 
 void chooseStage(const QString &name) {
     App &app = theApp();
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     const int found = LibraryNames::indexOf(app.stagecall, name);
     const Picture chosen =
         found > 0 && size_t(found) < G.stage_pics.size() ? G.stage_pics[size_t(found)] : Picture();
     // Beyond the plot's pixel budget the plot, once saved, could not be opened again: the floor
     // in use stays.
     if (!chosen.isNull() && !Doc::floorFits(w.plot, chosen.image().size())) {
-        Dialogs::message(&w,
+        Dialogs::message(&w.widget(),
                          Doc::overBudgetMessage(QStringLiteral("The stage floor \u201C%1\u201D").arg(name)));
         return;
     }
-    w.Canvas1->setBackdrop(Picture());
+    w.showBackdrop(Picture());
     w.plot.backdrop = Picture();
     if (w.plot.hasCurtain)
         w.drop_drop();
@@ -63,9 +63,9 @@ void chooseStage(const QString &name) {
     }
     if (!floor.isNull()) {
         const int B = G.band_height;
-        const int W = std::max(w.Canvas1->width(), floor.width());
-        const int H = std::max(w.Canvas1->height(), floor.height() + B);
-        if (W != w.Canvas1->width() || H != w.Canvas1->height())
+        const int W = std::max(w.canvasSize().width(), floor.width());
+        const int H = std::max(w.canvasSize().height(), floor.height() + B);
+        if (W != w.canvasSize().width() || H != w.canvasSize().height())
             w.setStageSize(W, H);
         w.plot.floor = floor;
     }
@@ -80,7 +80,7 @@ void chooseStage(const QString &name) {
 void chooseStageRemoval(const QString &name) {
     const App &app = theApp();
     const int i = LibraryNames::indexOf(app.stagecall, name);
-    const StageWindow *w = StageWindow::existing();
+    const StageView *w = StageView::existing();
     const bool onCanvas =
         i > 0 && w && size_t(i) < G.stage_pics.size() && samePicture(w->plot.floor, G.stage_pics[size_t(i)]);
     Xthestage &sheet = Xthestage::instance();
@@ -101,9 +101,10 @@ std::optional<Picture> storedPicture(const QString &name) {
 
 std::optional<Picture> placeablePicture(const QString &name) {
     std::optional<Picture> pic = storedPicture(name);
-    StageWindow &w = StageWindow::instance();
+    StageView &w = StageView::instance();
     if (pic && !Doc::plotPixels(w.plot).admit(*pic)) {
-        Dialogs::message(&w, Doc::overBudgetMessage(QStringLiteral("The picture \u201C%1\u201D").arg(name)));
+        Dialogs::message(&w.widget(),
+                         Doc::overBudgetMessage(QStringLiteral("The picture \u201C%1\u201D").arg(name)));
         return std::nullopt;
     }
     return pic;
@@ -136,10 +137,11 @@ void saveGroup(const Picture &pic, const QString &name) {
     if (!PrefsStore::writeAll({{name, LibraryStreams::pictureEntry(PictureBlob::encode(pic))},
                                {QStringLiteral("groupfile"), LibraryStreams::listBytes(app.hasgroup, app.nfile)}},
                               {}, true))
-        PrefsStore::reportWriteFailure(StageWindow::existing(),
-                                       QStringLiteral("The group \"%1\" is in the Groups menu until you quit, "
-                                                      "but it could not be saved for later.")
-                                           .arg(name));
+        PrefsStore::reportWriteFailure(
+            StageView::existingWidget(),
+            QStringLiteral("The group \"%1\" is in the Groups menu until you quit, "
+                           "but it could not be saved for later.")
+                .arg(name));
 }
 
 } // namespace Library

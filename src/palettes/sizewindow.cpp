@@ -3,8 +3,8 @@
 
 #include "app/Globals.h"
 #include "platform/Controls.h"
+#include "plot/StageView.h"
 #include "stage/StageArea.h"
-#include "stage/StageWindow.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -20,7 +20,7 @@ constexpr Qt::WindowFlags kOwn = Qt::Tool | Qt::CustomizeWindowHint | Qt::Window
 
 sizewindow &sizewindow::instance() {
     if (!g_readout) {
-        auto *w = new sizewindow(StageWindow::existing());
+        auto *w = new sizewindow(StageView::existingWidget());
         g_readout = w;
         Dispatch::guardedVoid([w] { w->Event_Open(); });
         w->show();
@@ -52,16 +52,17 @@ void sizewindow::setText(const QString &text) {
 }
 
 void sizewindow::Event_Open() {
-    if (const StageWindow *stage = StageWindow::existing())
-        setText(StageArea::readoutText(stage->Canvas1->width(), stage->Canvas1->height(), G.band_height, G.metric));
+    if (const StageView *stage = StageView::existing())
+        setText(StageArea::readoutText(stage->canvasSize().width(), stage->canvasSize().height(),
+                                       G.band_height, G.metric));
 }
 
-void sizewindow::ShowWithin(StageWindow &parent) {
-    if (!sheet_ || parentWidget() != &parent) {
+void sizewindow::ShowWithin(StageView &parent) {
+    if (!sheet_ || parentWidget() != &parent.widget()) {
         sheet_ = true;
-        setParent(&parent, kSheet);
+        setParent(&parent.widget(), kSheet);
     }
-    const QPoint top = parent.Canvas1->mapToGlobal(QPoint(parent.Canvas1->width() / 2 - width() / 2, 0));
+    const QPoint top = parent.canvas().mapToGlobal(QPoint(parent.canvasSize().width() / 2 - width() / 2, 0));
     move(top);
     WindowPlacement::keepOnScreen(*this);
     show();

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class QLabel;
-class StageWindow;
+class StageView;
 
 class sizewindow : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ class sizewindow : public QWidget {
     void setText(const QString &text);
 
     // Attached to the stage window as a sheet (top centre of its canvas), or on its own.
-    void ShowWithin(StageWindow &parent);
+    void ShowWithin(StageView &parent);
     void showOnItsOwn();
 
     void Event_Open();

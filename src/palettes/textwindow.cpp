@@ -9,8 +9,8 @@
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "plot/StageView.h"
 #include "stage/MenuMarks.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -40,7 +40,7 @@ void disarmBlock() {
 
 textwindow &textwindow::instance() {
     if (!g_palette) {
-        auto *p = new textwindow(StageWindow::existing());
+        auto *p = new textwindow(StageView::existingWidget());
         g_palette = p;
         p->show();
         p->Event_Open();
@@ -234,8 +234,9 @@ void textwindow::canedit_MouseUp() {
     textplace1->setPlainText(item->message);
     textplace1->setFontName(item->fontname);
     textplace1->setAlignment(item->lined);
-    if (StageWindow *stage = StageWindow::existing())
-        stage->Canvas1->update(0, 0, stage->Canvas1->width(), stage->Canvas1->height() - G.band_height);
+    if (StageView *stage = StageView::existing())
+        stage->repaintStage(
+            QRect(0, 0, stage->canvasSize().width(), stage->canvasSize().height() - G.band_height));
     textplace1->dochange();
     CommandDispatch::requestEnable();
 }
@@ -252,9 +253,9 @@ void textwindow::editedBlockPlaced() {
     const int index = int(at - items.begin());
     items.erase(at);
     // One Undo takes back the placing of the edited block and brings this one back.
-    if (StageWindow *stage = StageWindow::existing()) {
+    if (StageView *stage = StageView::existing()) {
         stage->recordRemove(item, index, true);
-        stage->Canvas1->update(item->box());
+        stage->repaintStage(item->box());
     }
 }
 
@@ -267,8 +268,8 @@ void textwindow::showEditedBlock() {
     if (!edited_)
         return;
     edited_->seen = true;
-    if (StageWindow *stage = StageWindow::existing())
-        stage->Canvas1->update(edited_->box());
+    if (StageView *stage = StageView::existing())
+        stage->repaintStage(edited_->box());
 }
 
 // ---- Window events ----
@@ -303,9 +304,9 @@ void textwindow::Event_MouseEnter() { activateWindow(); }
 
 void textwindow::Event_MouseExit() {
     textplace1->dochange();
-    if (StageWindow *stage = StageWindow::existing()) {
-        stage->show();
-        stage->raise();
+    if (StageView *stage = StageView::existing()) {
+        stage->widget().show();
+        stage->widget().raise();
     }
 }
 

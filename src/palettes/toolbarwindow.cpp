@@ -7,8 +7,8 @@
 #include "dialogs/ConfirmDialog.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
+#include "plot/StageView.h"
 #include "stage/DrawingTools.h"
-#include "stage/StageWindow.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -37,7 +37,7 @@ QPointer<toolbarwindow> g_palette;
 
 toolbarwindow &toolbarwindow::instance() {
     if (!g_palette) {
-        auto *p = new toolbarwindow(StageWindow::existing());
+        auto *p = new toolbarwindow(StageView::existingWidget());
         g_palette = p;
         p->Event_Open();
         p->show();
@@ -188,7 +188,7 @@ void toolbarwindow::palcanvas_Open() {
 // The grey is the slider's value at every moment (its top end is white, like the ramp's).
 void toolbarwindow::takeGrey(int g) {
     c = QColor(g, g, g);
-    if (StageWindow *stage = StageWindow::existing())
+    if (StageView *stage = StageView::existing())
         stage->setPenColour(c);
     colorcan->update();
 }
@@ -203,7 +203,7 @@ void toolbarwindow::Slider1_ValueChanged() { takeGrey(Slider1->value()); }
 void toolbarwindow::clearbutton_Action() { warnwindow::ShowModal(); }
 
 void toolbarwindow::donebutton_Action() {
-    if (StageWindow *stage = StageWindow::existing())
+    if (StageView *stage = StageView::existing())
         stage->backtostage();
 }
 
@@ -214,7 +214,7 @@ void toolbarwindow::closeEvent(QCloseEvent *e) {
 }
 
 void toolbarwindow::leaveDrawingMode() {
-    StageWindow *stage = StageWindow::existing();
+    StageView *stage = StageView::existing();
     if (stage && stage->isDrawing())
         stage->backtostage();
 }
@@ -222,15 +222,15 @@ void toolbarwindow::leaveDrawingMode() {
 // ---- Window events ----
 
 void toolbarwindow::Event_Open() {
-    if (StageWindow *stage = StageWindow::existing()) {
+    if (StageView *stage = StageView::existing()) {
         // Right edge 10 pixels left of the stage window, level with its top, kept on the screen.
-        const QRect frame = stage->frameGeometry();
+        const QRect frame = stage->widget().frameGeometry();
         move(frame.left() - (width() + 10), frame.top());
         WindowPlacement::keepOnScreen(*this);
     }
     setUnitTexts();
     showStageStep(false);
-    StageWindow *stage = StageWindow::existing();
+    StageView *stage = StageView::existing();
     if (stage && !stage->plot.gridPicture.isNull())
         CheckBox1->setChecked(true);
     if (App *app = App::instance(); app && app->printgrid)
@@ -238,7 +238,7 @@ void toolbarwindow::Event_Open() {
 }
 
 void toolbarwindow::Event_Activate() {
-    StageWindow *stage = StageWindow::existing();
+    StageView *stage = StageView::existing();
     App *app = App::instance();
     if (stage && stage->plot.gridShown) {
         CheckBox1->setChecked(true);
@@ -251,7 +251,7 @@ void toolbarwindow::Event_Activate() {
     // the units may have changed since: the captions and the button shown change together
     showStageStep(true);
     if (stage)
-        stage->Canvas1->update();
+        stage->repaintStage();
     update();
 }
 

@@ -8,8 +8,8 @@
 #include "app/Globals.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
+#include "plot/StageView.h"
 #include "stage/StageArea.h"
-#include "stage/StageWindow.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,7 +88,7 @@ void toolbarwindow::setUnitTexts() {
 }
 
 void toolbarwindow::showStageStep(bool quietly) {
-    StageWindow *stage = StageWindow::existing();
+    StageView *stage = StageView::existing();
     if (!stage || !stage->plot.gridShown)
         return;
     // The button of the stage's step in the units in force; none when the grid was laid out in
@@ -113,7 +113,7 @@ void toolbarwindow::selectStep(QRadioButton *b) {
 }
 
 void toolbarwindow::CheckBox1_Action() {
-    StageWindow *stage = StageWindow::existing();
+    StageView *stage = StageView::existing();
     if (!stage)
         return;
     if (CheckBox1->isChecked()) {
@@ -135,9 +135,9 @@ void toolbarwindow::CheckBox1_Action() {
         stage->plot.gridShown = false;
         stage->plot.gridPicture = Picture();
         // The backdrop may hold the grid for printing; a stage floor stays where it is.
-        stage->Canvas1->setBackdrop(stage->plot.floor.isNull() ? Picture() : stage->plot.backdrop);
-        stage->drawcanvas->update();
-        stage->Canvas1->update();
+        stage->showBackdrop(stage->plot.floor.isNull() ? Picture() : stage->plot.backdrop);
+        stage->repaintDrawing();
+        stage->repaintStage();
     }
 }
 
@@ -153,7 +153,7 @@ void toolbarwindow::buttongrid_Action(int n) {
 }
 
 void toolbarwindow::drawgrid() {
-    StageWindow *stage = StageWindow::existing();
+    StageView *stage = StageView::existing();
     if (!stage)
         return;
     stage->plot.gridPicture = Picture();
@@ -161,5 +161,5 @@ void toolbarwindow::drawgrid() {
         return;
     stage->plot.gridStep = mg;
     stage->do_grid(toInt32(mg));
-    stage->drawcanvas->update();
+    stage->repaintDrawing();
 }

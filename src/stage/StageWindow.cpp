@@ -29,6 +29,13 @@ QPointer<StageWindow> g_window;
 std::function<void(StageWindow &)> g_made; // see setOnMade
 std::function<void()> g_resizeStarts, g_resizeEnds; // see setOnResized
 
+// The rest of the program finds the window through StageView.
+const bool g_viewAccess = [] {
+    StageView::setAccess([]() -> StageView * { return StageWindow::existing(); },
+                         []() -> StageView & { return StageWindow::instance(); });
+    return true;
+}();
+
 // Tool windows (palettes, the input lists) of a stage window closed for a plot opened over it or
 // a revert: they outlive that window and become the next one's, as they were shown.
 struct Orphan {
@@ -419,3 +426,37 @@ void StageWindow::timerwings_Action() {
 }
 
 void StageWindow::timercanvas_Action() { Canvas1->update(); }
+
+QWidget &StageWindow::canvas() {
+    return *Canvas1;
+}
+QSize StageWindow::canvasSize() const {
+    return Canvas1->size();
+}
+void StageWindow::repaintStage() {
+    Canvas1->update();
+}
+void StageWindow::repaintStage(const QRect &part) {
+    Canvas1->update(part);
+}
+void StageWindow::repaintStageNow() {
+    Canvas1->repaint();
+}
+void StageWindow::repaintDrawing() {
+    drawcanvas->update();
+}
+void StageWindow::showBackdrop(const Picture &backdrop) {
+    Canvas1->setBackdrop(backdrop);
+}
+
+void StageWindow::bringToFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool StageWindow::changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) {
+    const EditHistory::States before = statesOf(items);
+    change();
+    return recordChanges(before);
+}

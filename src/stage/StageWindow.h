@@ -10,6 +10,7 @@
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "plot/Plot.h"
+#include "plot/StageView.h"
 #include "stage/EditHistory.h"
 #include "stage/PlotLayers.h"
 #include "stage/instrument.h"
@@ -32,7 +33,7 @@ class QMimeData;
 class QPrinter;
 class QUndoStack;
 
-class StageWindow : public QMainWindow {
+class StageWindow : public QMainWindow, public StageView {
     Q_OBJECT
     // A snapshot of the plot takes and puts back the window's parts of it.
     friend class PlotSnapshot;
@@ -68,9 +69,6 @@ public:
     static void setOnResized(std::function<void()> starts, std::function<void()> ends);
     static void resizeHook(bool ends);
 
-    static constexpr int kDesignWidth = 720;
-    static constexpr int kDesignHeight = 576;
-
     ~StageWindow() override;
 
     // ---- Controls (created in this order) ----
@@ -90,9 +88,6 @@ public:
     CanvasControl *adjR = nullptr;
     CanvasControl *adjL = nullptr;
     Timer *timercanvas = nullptr;
-
-    // ---- The plot this window shows and edits ----
-    Plot &plot = Plot::current();
 
     // Item undo and redo
     EditHistory history;
@@ -121,9 +116,9 @@ public:
     // Before the item moves: its name on `culprit`, its position on its stacks.
     void recordMove(const InstrumentPtr &item);
     // After the item joined the plot: its name on `culprit`.
-    void recordAdd(const InstrumentPtr &item);
+    void recordAdd(const InstrumentPtr &item) override;
     // After the item left the plot from `index`; `withNext` joins it to the next step.
-    void recordRemove(const InstrumentPtr &item, int index, bool withNext = false);
+    void recordRemove(const InstrumentPtr &item, int index, bool withNext = false) override;
     // Before a command changes items in place: their state as it stands. After it,
     // recordChanges makes one step of those whose state changed (none: no step), true if any.
     EditHistory::States statesOf(const std::vector<InstrumentPtr> &items) const;
@@ -135,47 +130,42 @@ public:
     // True when that changed the shapes painted.
     bool moveLastShape(bool undo);
 
-    // Rotating an item: the Rotate dialog's item and the preview the stage shows while it turns
-    struct Rotation {
-        InstrumentPtr item;
-        bool open = false; // the Rotate dialog is open
-        Picture preview;   // the item turned as the slider stands
-        std::int32_t left = 0, top = 0;
-        bool previewing = false; // the stage draws the preview over the item
-    } rotation;
-
-    // Inserting monitors, risers and imports: what the dialogs hand the placing click
-    struct Inserting {
-        QString monitorMix;                     // the mix badge a monitor placed next gets
-        bool saveImport = false;                // the picture imported next goes into the library
-        QString importName;                     // the name the import is saved under
-        bool withChoir = false;                 // the riser dialog builds a choir riser
-        Picture riser;                          // the riser built last
-        std::vector<Picture> riserViews;        // the riser's views as the dialog built them
-        Picture importPicture;                  // the picture being imported
-        bool handScaledCopyBack = false;        // a scaled copy is handed back rather than armed for placing
-        QString floorWidthText, floorDepthText; // the size last typed for Stage > Create
-    } inserting;
+    // ---- What the rest of the program asks of the window (see StageView) ----
+    QWidget &widget() override { return *this; }
+    QWidget &canvas() override;
+    QSize canvasSize() const override;
+    void repaintStage() override;
+    void repaintStage(const QRect &part) override;
+    void repaintStageNow() override;
+    void repaintDrawing() override;
+    void bringToFront() override;
+    void showBackdrop(const Picture &backdrop) override;
+    void startSplashTimer() override;
+    void layOutForBand() override;
+    void hideSizeLabel() override;
+    void placeSizeLabelAtBottom() override;
+    CurtainHandles curtainHandles() const override;
+    bool changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) override;
 
     // ---- Methods ----
     // Input list and document finishing
-    void WriteList();
+    void WriteList() override;
     void WriteName();
     void loadsaved(const QString &name, const Picture &pic, std::int32_t x, std::int32_t y, const InstrumentPtr &item);
     void size_it();
     // Rendering
-    void backtostage();
-    void clearset();
-    void do_grid(std::int32_t step);
-    void do_usersize();
-    void do_measure();
-    void do_right(std::int32_t page);
+    void backtostage() override;
+    void clearset() override;
+    void do_grid(std::int32_t step) override;
+    void do_usersize() override;
+    void do_measure() override;
+    void do_right(std::int32_t page) override;
     void do_legs(std::int32_t legs, bool withWings);
     void draw_stage(QPainter &g);
-    void drop_drop();
+    void drop_drop() override;
     // Editing
-    QString do_list(const QString &label);
-    Picture Reverse_it(const Picture &pic);
+    QString do_list(const QString &label) override;
+    Picture Reverse_it(const Picture &pic) override;
     Picture flip_it(const Picture &pic);
     void do_stepwise(const InstrumentPtr &item);
     void scale_this(const QString &how);
@@ -183,20 +173,21 @@ public:
     void do_enable();
     // Catalogue inserts (bodies in src/insert): arming an item (a monitor when `kind` says so)
     // and the palette's view buttons
-    void get_inst(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind = Armed::Item);
+    void get_inst(const Picture &pic, const QString &label, const QString &viewsWord,
+                  Armed kind = Armed::Item) override;
     void do_buttons(const QString &viewsWord);
     // Output
     // `step` runs after every item composed (a long plot shows its progress); a null picture
     // when the plot is too large to compose.
     Picture draw_export(const std::function<void()> &step = {});
     // User library
-    bool matchnames();
-    void do_import();
+    bool matchnames() override;
+    void do_import() override;
     void do_theimport();
-    void savethestage(const QString &name);
-    void importstage(std::int32_t width);
-    void get_stage();
-    void do_mystage();
+    void savethestage(const QString &name) override;
+    void importstage(std::int32_t width) override;
+    void get_stage() override;
+    void do_mystage() override;
 
     // The stage laid out again for the window's size as it is (what a resize does), with no step
     // of the history of its own.
@@ -207,20 +198,20 @@ public:
 
     // The title's text: the plot's name, or "Stage" until it has one. The desktop shows the
     // program's name after it, and the unsaved-changes marker while the plot is changed.
-    void setPlotTitle(const QString &text) { setWindowTitle(text + QStringLiteral("[*]")); }
+    void setPlotTitle(const QString &text) override { setWindowTitle(text + QStringLiteral("[*]")); }
 
     // The height of the canvas above the list band.
     int stageHeight() const;
 
     // Whether the drawing tools are out (Window > Draw): the stage edits its drawing layer.
-    bool isDrawing() const { return drawing; }
+    bool isDrawing() const override { return drawing; }
     // The drawing tools' pen colour.
     QColor penColour() const { return clr; }
-    void setPenColour(const QColor &colour) { clr = colour; }
+    void setPenColour(const QColor &colour) override { clr = colour; }
     // An item was selected, moved or deleted since the flag was last cleared.
     void noteItemsTouched() { was = true; }
     // Widens the stage to `width` for the input list's page without showing the size readout.
-    void widenWithoutReadout(int width);
+    void widenWithoutReadout(int width) override;
 
     // ---- Editing commands (Edit menu; bound by bindEditCommands) ----
     bool EditUndo_Action();
@@ -285,7 +276,7 @@ public:
     // Binds the commands above (those whose windows exist) by item name.
     void bindDressingCommands();
     // Resizes the window so that the stage canvas becomes w x h.
-    void setStageSize(int w, int h);
+    void setStageSize(int w, int h) override;
     // Items move by their lock rules for the canvas's present size.
     void applyLockRules();
     // The lock values of every locked item follow its place now (after a gesture), so that the
@@ -307,7 +298,7 @@ public:
     std::int32_t placeFloor(const Picture &floor);
     // The floor in use leaves the plot with the curtain and grid laid on it; the library keeps
     // its floors, and the plot is changed.
-    void takeFloorOff();
+    void takeFloorOff() override;
     // The stage-size label for the floor in use (its size as given) or for the stage area:
     // a floor got, built, imported or removed shows its size at once.
     void showStageSize();

@@ -8,6 +8,7 @@
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -144,4 +145,48 @@ void StageWindow::widenWithoutReadout(int width) {
     setStageSize(width, Canvas1->height());
     size_it();
     squelch = wasSquelched;
+}
+
+// The stage-size label and drawing layer for the list band's height (Preferences > Save).
+void StageWindow::layOutForBand() {
+    const int height = Canvas1->height();
+    if (!G.list_off) {
+        StaticText1->move(StaticText1->x(), height - (G.band_height + 20));
+        drawcanvas->resize(drawcanvas->width(), std::max(0, height - (G.band_height + 28)));
+    } else {
+        if (!plot.floor.isNull() && plot.floor.height() < minimumHeight())
+            setMinimumHeight(std::max(plot.floor.height(), 576));
+        drawcanvas->resize(drawcanvas->width(), height);
+        StaticText1->move(StaticText1->x(), height - 22);
+    }
+    if (plot.hasWings) {
+        if (plot.rightLegs.isNull()) {
+            const Picture wing = Catalogue::picture(QStringLiteral("wingright.png"));
+            if (!wing.isNull()) {
+                plot.rightWing = Picture(wing.width(), std::max(1, height - G.band_height - 26));
+                QPainter g(&plot.rightWing.edit());
+                g.drawImage(QRect(0, 0, plot.rightWing.width(), plot.rightWing.height()), wing.image());
+            }
+            plot.leftWing.setTransparent(1);
+            plot.rightWing.setTransparent(1);
+        } else {
+            do_legs(plot.legCount, true);
+        }
+    }
+}
+
+void StageWindow::hideSizeLabel() {
+    StaticText1->setVisible(false);
+}
+
+void StageWindow::placeSizeLabelAtBottom() {
+    StaticText1->move(StaticText1->x(), Canvas1->height() - 20);
+}
+
+void StageWindow::startSplashTimer() {
+    timersplash->setMode(2);
+}
+
+StageView::CurtainHandles StageWindow::curtainHandles() const {
+    return {adjR->x(), adjL->x(), adjxy->y()};
 }

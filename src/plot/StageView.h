@@ -1,0 +1,148 @@
+#pragma once
+// What the rest of the program may ask of the stage window: the plot it shows, what the rotate
+// and insert dialogs hand it, and the few operations dialogs, palettes, lists, the library and
+// the document run on it. They reach the window through this, not through its class, so that
+// the window's own header stays with the window's own code; the window registers itself here.
+#include "platform/Picture.h"
+#include "plot/Plot.h"
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QColor;
+class QWidget;
+enum class Armed;
+class instrument;
+using InstrumentPtr = std::shared_ptr<instrument>;
+
+class StageView {
+  public:
+    // The one stage window: the open one, or a new one made and opened.
+    static StageView &instance();
+    // The open window, or nullptr when none is open (never makes one).
+    static StageView *existing();
+    // The window as a widget (`existing()->widget()`), or nullptr when none is open: the parent
+    // of a dialog about the plot.
+    static QWidget *existingWidget();
+    // Set once by the window's own code: how to find the open window and how to make one.
+    static void setAccess(std::function<StageView *()> existing, std::function<StageView &()> make);
+
+    static constexpr int kDesignWidth = 720;
+    static constexpr int kDesignHeight = 576;
+
+    // ---- The plot this window shows and edits ----
+    Plot &plot = Plot::current();
+
+    // Rotating an item: the Rotate dialog's item and the preview the stage shows while it turns
+    struct Rotation {
+        InstrumentPtr item;
+        bool open = false; // the Rotate dialog is open
+        Picture preview;   // the item turned as the slider stands
+        std::int32_t left = 0, top = 0;
+        bool previewing = false; // the stage draws the preview over the item
+    } rotation;
+
+    // Inserting monitors, risers and imports: what the dialogs hand the placing click
+    struct Inserting {
+        QString monitorMix;                     // the mix badge a monitor placed next gets
+        bool saveImport = false;                // the picture imported next goes into the library
+        QString importName;                     // the name the import is saved under
+        bool withChoir = false;                 // the riser dialog builds a choir riser
+        Picture riser;                          // the riser built last
+        std::vector<Picture> riserViews;        // the riser's views as the dialog built them
+        Picture importPicture;                  // the picture being imported
+        bool handScaledCopyBack = false;        // a scaled copy is handed back rather than armed for placing
+        QString floorWidthText, floorDepthText; // the size last typed for Stage > Create
+    } inserting;
+
+    // ---- The window ----
+    virtual QWidget &widget() = 0;
+    // The stage canvas, its size, and repaints of it (whole, a part, at once) and of the
+    // drawing layer's canvas over it.
+    virtual QWidget &canvas() = 0;
+    virtual QSize canvasSize() const = 0;
+    virtual void repaintStage() = 0;
+    virtual void repaintStage(const QRect &part) = 0;
+    virtual void repaintStageNow() = 0;
+    virtual void repaintDrawing() = 0;
+    // Shows the window, in front, with the keys.
+    virtual void bringToFront() = 0;
+    // The title's text: the plot's name, or "Stage" until it has one.
+    virtual void setPlotTitle(const QString &text) = 0;
+    // Resizes the window so that the stage canvas becomes width x height.
+    virtual void setStageSize(int width, int height) = 0;
+    // Widens the stage to `width` for the input list's page without showing the size readout.
+    virtual void widenWithoutReadout(int width) = 0;
+    // The backdrop the canvas paints under the items.
+    virtual void showBackdrop(const Picture &backdrop) = 0;
+    // Starts the timer that takes the splash screen down.
+    virtual void startSplashTimer() = 0;
+    // The stage-size label and drawing layer laid out for the list band's height, and the
+    // wings drawn for it.
+    virtual void layOutForBand() = 0;
+    // The stage-size label: hidden, or put at the window's bottom (no list band under it).
+    virtual void hideSizeLabel() = 0;
+    virtual void placeSizeLabelAtBottom() = 0;
+    // The label's text: the size the user gave, or the stage's own measured.
+    virtual void do_usersize() = 0;
+    virtual void do_measure() = 0;
+    // The curtain's handles: the left x of its right-end and left-end handles, the top of its
+    // depth handle.
+    struct CurtainHandles {
+        int rightEndX = 0, leftEndX = 0, depthY = 0;
+    };
+    virtual CurtainHandles curtainHandles() const = 0;
+
+    // ---- Drawing tools ----
+    virtual bool isDrawing() const = 0;
+    virtual void setPenColour(const QColor &colour) = 0;
+    // The drawing tools leave: the stage edits items again.
+    virtual void backtostage() = 0;
+
+    // ---- Edits the history records ----
+    // After the item left the plot from `index`; `withNext` joins it to the next step.
+    virtual void recordRemove(const InstrumentPtr &item, int index, bool withNext = false) = 0;
+    // Runs `change` on `items` and records what it changed of them as one step (none: no step).
+    virtual bool changeItems(const std::vector<InstrumentPtr> &items,
+                             const std::function<void()> &change) = 0;
+
+    // ---- Dressing, floor, grid and list band ----
+    virtual void do_grid(std::int32_t step) = 0;
+    virtual void drop_drop() = 0;
+    virtual void takeFloorOff() = 0;
+    virtual void savethestage(const QString &name) = 0;
+    virtual void do_right(std::int32_t page) = 0;
+    // Every item leaves the plot (File > New's clearing).
+    virtual void clearset() = 0;
+
+    // The free-text input list written onto the list band.
+    virtual void WriteList() = 0;
+    // Stage > Get, Import and Create: the floor chosen, imported at `width`, or built.
+    virtual void get_stage() = 0;
+    virtual void importstage(std::int32_t width) = 0;
+    virtual void do_mystage() = 0;
+
+    // ---- Items ----
+    // A label for a new item made from `label`, unique in the plot.
+    virtual QString do_list(const QString &label) = 0;
+    // After the item joined the plot.
+    virtual void recordAdd(const InstrumentPtr &item) = 0;
+    // Arms `pic` for placing with its label and views.
+    virtual void get_inst(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind) = 0;
+
+    // ---- Imports ----
+    virtual bool matchnames() = 0;
+    virtual void do_import() = 0;
+    virtual Picture Reverse_it(const Picture &pic) = 0;
+
+  protected:
+    StageView() = default;
+    virtual ~StageView() = default;
+    StageView(const StageView &) = delete;
+    StageView &operator=(const StageView &) = delete;
+};
