@@ -17,6 +17,7 @@
 #include "BenchEnvironment.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "output/PageSize.h"
@@ -150,7 +151,7 @@ int main(int argc, char **argv) {
 
     const QStringList args = QApplication::arguments();
     if (args.size() >= 4 && args[1] == QLatin1String("list")) {
-        w.bindInputListCommands();
+        InputListCommands::bind();
         w.setStageSize(720, 576);
         fillPlot(300);
         // Numbered lines of a typical length, as a long list pasted into the editor would be.

@@ -1,7 +1,7 @@
 #include "dialogs/DialogParts.h"
 #include "platform/WindowPlacement.h"
 
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,7 +12,9 @@
 
 namespace DialogParts {
 
-QWidget *stageParent() { return StageWindow::existing(); }
+QWidget *stageParent() {
+    return StageView::existingWidget();
+}
 
 void showWithin(QDialog *dialog) {
     QWidget *owner = dialog->parentWidget();

@@ -1,4 +1,5 @@
 // The stage window's commands that open the riser dialog and the rotate dialog.
+#include "dialogs/RiserCommands.h"
 #include "dialogs/RiserDialog.h"
 #include "dialogs/RotateDialog.h"
 
@@ -6,17 +7,19 @@
 #include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
+#include "plot/StageView.h"
 #include "stage/MenuMarks.h"
-#include "stage/StageWindow.h"
+#include "stage/instrument.h"
 
-bool StageWindow::DizaroriduRevor_Action() {
+bool RiserCommands::showRiserDialog() {
     MenuMarks::setChecked("windowLoadIn", true);
     LoadInHooks::show();
     newriser::instance().showWithin();
     return true;
 }
 
-bool StageWindow::EditRotate_Action() {
+bool RiserCommands::rotateSelected() {
+    StageView &stage = StageView::instance();
     if (LoadInHooks::leaveOn())
         LoadInHooks::reset();
     for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
@@ -24,23 +27,22 @@ bool StageWindow::EditRotate_Action() {
         if (!item || !item->selected)
             continue;
         if (item->th) {
-            Dialogs::message(this, QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back"));
+            Dialogs::message(&stage.widget(),
+                             QStringLiteral("Can't rotate a truss. Use Side to Side or Front to Back"));
             continue;
         }
         item->selected = false;
         item->toresize = false;
-        rotation.item = item;
+        stage.rotation.item = item;
         rotate_win::instance();
-        Canvas1->update();
+        stage.repaintStage();
         CommandDispatch::requestEnable();
         return true;
     }
     return false;
 }
 
-void StageWindow::bindRiserCommands() {
-    bindCommands({
-        {"DizaroriduRevor", &StageWindow::DizaroriduRevor_Action},
-        {"EditRotate", &StageWindow::EditRotate_Action},
-    });
+void RiserCommands::bind() {
+    CommandDispatch::bindWindow(QStringLiteral("DizaroriduRevor"), showRiserDialog);
+    CommandDispatch::bindWindow(QStringLiteral("EditRotate"), rotateSelected);
 }

@@ -6,7 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "insert/LoadInWindow.h"
 #include "platform/Dialogs.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 #include "stage/instrument.h"
 
 #include <QCheckBox>
@@ -19,7 +19,9 @@
 using namespace RiserPictures;
 
 namespace {
-Picture mirrored(const Picture &picture) { return StageWindow::instance().Reverse_it(picture); }
+Picture mirrored(const Picture &picture) {
+    return StageView::instance().Reverse_it(picture);
+}
 
 // A size as the label and the riser's name give it: a decimal comma is a point ("2,4" is "2.4").
 QString sizeText(const QLineEdit *field) { return QString(field->text()).replace(QLatin1Char(','), QLatin1Char('.')); }
@@ -69,7 +71,7 @@ void newriser::PushButton1_Action() {
         buildStraight(true, units, label);
 
     tempic.setTransparent(1);
-    StageWindow &stage = StageWindow::instance();
+    StageView &stage = StageView::instance();
     stage.inserting.riserViews.push_back(tempic);
     stage.plot.riserNames.append(QStringLiteral("riser") + label + QLatin1Char('(') +
                                  QString::number(stage.inserting.riserViews.size() - 1) + QLatin1Char(')'));
@@ -126,15 +128,15 @@ void newriser::choralBranch(const Units &units) {
         wi = button6->isChecked() ? QStringLiteral("2") : QStringLiteral("3");
     else
         wi = button8->isChecked() ? QStringLiteral("8") : QStringLiteral("6");
-    const QString prefix = StageWindow::instance().inserting.withChoir ? QStringLiteral("Riser+Choir_")
-                                                                       : QStringLiteral("ChoralRiser_");
+    const QString prefix = StageView::instance().inserting.withChoir ? QStringLiteral("Riser+Choir_")
+                                                                     : QStringLiteral("ChoralRiser_");
     G.pick_name = prefix + wi + units.choralUnit;
     do_choral();
     hide();
 }
 
 void newriser::do_choral() {
-    holdpic = Catalogue::picture(choralFile(wi, StageWindow::instance().inserting.withChoir));
+    holdpic = Catalogue::picture(choralFile(wi, StageView::instance().inserting.withChoir));
     LoadInWindow::instance();
     QString label;
     if (checkdim->isChecked()) {

@@ -12,8 +12,8 @@
 #include "platform/Dispatch.h"
 #include "platform/WindowPlacement.h"
 #include "plot/Plot.h"
+#include "plot/StageView.h"
 #include "stage/MenuMarks.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,7 +33,7 @@ using Controls::setTextSize;
 } // namespace
 
 InputListWindow &InputListWindow::instance() {
-    StageWindow *stage = StageWindow::existing();
+    QWidget *stage = StageView::existingWidget();
     if (!g_window) {
         auto *w = new InputListWindow(stage);
         g_window = w;
@@ -169,14 +169,14 @@ void InputListWindow::showEvent(QShowEvent *e) {
 void InputListWindow::Event_Open() {
     const LoadInWindow &palette = LoadInWindow::instance();
     const QRect paletteArea = palette.geometry();
-    const int top = StageWindow::instance().geometry().top();
+    const int top = StageView::instance().widget().geometry().top();
     WindowPlacement::placeOnScreen(*this, QPoint(paletteArea.left() + paletteArea.width() + 20, top));
     if (!Plot::current().listText.isEmpty())
         setPlotTextNow(Plot::current().listText);
 }
 
 void InputListWindow::placeBesideStage() {
-    const QRect stage = StageWindow::instance().geometry();
+    const QRect stage = StageView::instance().widget().geometry();
     WindowPlacement::placeOnScreen(*this, QPoint(stage.left() - width() - 20, stage.top()));
 }
 
@@ -224,7 +224,9 @@ void InputListWindow::Event_EnableMenuItems() {
 
 // ---- Actions ----
 
-void InputListWindow::WriteToPage() { StageWindow::instance().WriteList(); }
+void InputListWindow::WriteToPage() {
+    StageView::instance().WriteList();
+}
 
 void InputListWindow::Numberit() {
     const int n = ListPageLayout::numericValue(TextField1->text().trimmed());

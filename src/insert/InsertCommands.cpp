@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "catalogue/Catalogue.h"
+#include "insert/ArmItem.h"
 #include "insert/LoadInWindow.h"
 #include "menus/CommandDispatch.h"
 #include "menus/InsertTable.h"
@@ -46,8 +47,9 @@ bool runInsert(const InsertRow &row) {
     if (row.kind == InsertKind::PlaceDirect)
         return placeDirect(row);
     const Picture front = Catalogue::picture(row.picture_file);
-    StageView &w = StageView::instance();
-    w.get_inst(front, row.label, row.views_word, row.kind == InsertKind::Monitor ? Armed::Monitor : Armed::Item);
+    StageView::instance(); // the item is armed for the stage window, made when none is open
+    ArmItem::arm(front, row.label, row.views_word,
+                 row.kind == InsertKind::Monitor ? Armed::Monitor : Armed::Item);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The eight views of a catalogue item and the views words that name which of them an
-// insert offers. The table is the whole of the rule: do_buttons shows exactly the views of
+// insert offers. The table is the whole of the rule: ArmItem::showViews shows exactly the views of
 // the word's row.
 #include <QString>
 #include <array>

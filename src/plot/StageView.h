@@ -16,7 +16,6 @@
 
 class QColor;
 class QWidget;
-enum class Armed;
 class instrument;
 using InstrumentPtr = std::shared_ptr<instrument>;
 
@@ -110,6 +109,8 @@ class StageView {
     // Runs `change` on `items` and records what it changed of them as one step (none: no step).
     virtual bool changeItems(const std::vector<InstrumentPtr> &items,
                              const std::function<void()> &change) = 0;
+    // An item was selected, moved or deleted since the flag was last cleared.
+    virtual void noteItemsTouched() = 0;
 
     // ---- Dressing, floor, grid and list band ----
     virtual void do_grid(std::int32_t step) = 0;
@@ -132,8 +133,6 @@ class StageView {
     virtual QString do_list(const QString &label) = 0;
     // After the item joined the plot.
     virtual void recordAdd(const InstrumentPtr &item) = 0;
-    // Arms `pic` for placing with its label and views.
-    virtual void get_inst(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind) = 0;
 
     // ---- Imports ----
     virtual bool matchnames() = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // What the stage window asks of the free-text input-list window, which is built on top of
-// it: the stage window installs them when it is made (StageWindow::bindInputListCommands).
+// it: the stage window installs them when it is made (InputListCommands::bind).
 #include <QFont>
 #include <QTextOption>
 #include <functional>

@@ -4,8 +4,8 @@
 #include "menus/InsertTable.h"
 #include "menus/MenuTable.h"
 #include "platform/CanvasControl.h"
+#include "plot/StageView.h"
 #include "stage/StageArea.h"
-#include "stage/StageWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -64,8 +64,8 @@ QString measure(double pixels, bool metric) {
 // ---------------------------------------------------------------- the items the reader sees
 
 bool isStageCanvas(const QObject *object) {
-    const StageWindow *w = StageWindow::existing();
-    return w && object && w->Canvas1 == object;
+    StageView *w = StageView::existing();
+    return w && object && &w->canvas() == object;
 }
 
 // The items shown on the stage, in painting order; none for a canvas that is not the open
@@ -279,8 +279,9 @@ class CanvasInterface : public QAccessibleWidget {
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object) {
-    if (className == QLatin1String("CanvasControl") && object && object->objectName() == QLatin1String("Canvas1") &&
-        qobject_cast<StageWindow *>(object->parent()))
+    if (className == QLatin1String("CanvasControl") && object &&
+        object->objectName() == QLatin1String("Canvas1") && object->parent() &&
+        object->parent()->inherits("StageWindow"))
         return new CanvasInterface(static_cast<CanvasControl *>(object));
     return nullptr;
 }
@@ -413,9 +414,9 @@ void selectionChanged(CanvasControl *canvas) {
 }
 
 void armedChanged() {
-    StageWindow *w = StageWindow::existing();
+    StageView *w = StageView::existing();
     const QString words = CanvasInterface::armedWords();
-    if (!w || !w->Canvas1 || words == follow().armedName)
+    if (!w || words == follow().armedName)
         return;
     follow().armedName = words;
     if (!QAccessible::isActive() || words.isEmpty())
@@ -423,8 +424,8 @@ void armedChanged() {
     // With the keys on the stage the reader is taken back to the stage itself (it may be on an
     // item), which it reads with its new name; elsewhere (a menu open) the name waits for the
     // keys to come back.
-    send(QAccessible::queryAccessibleInterface(w->Canvas1),
-         w->Canvas1->hasFocus() ? QAccessible::Focus : QAccessible::NameChanged);
+    send(QAccessible::queryAccessibleInterface(&w->canvas()),
+         w->canvas().hasFocus() ? QAccessible::Focus : QAccessible::NameChanged);
 }
 
 } // namespace StageAccessible

@@ -6,6 +6,8 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
+#include "dialogs/RiserCommands.h"
+#include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dispatch.h"
@@ -157,8 +159,8 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     CommandDispatch::bindInsertCommands();
     bindDressingCommands();
     bindEditCommands();
-    bindInputListCommands();
-    bindRiserCommands();
+    InputListCommands::bind();
+    RiserCommands::bind();
     bindPaletteCommands();
     bindOutputCommands();
     bindLibraryCommands();

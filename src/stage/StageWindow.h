@@ -171,11 +171,6 @@ public:
     void scale_this(const QString &how);
     // Menus
     void do_enable();
-    // Catalogue inserts (bodies in src/insert): arming an item (a monitor when `kind` says so)
-    // and the palette's view buttons
-    void get_inst(const Picture &pic, const QString &label, const QString &viewsWord,
-                  Armed kind = Armed::Item) override;
-    void do_buttons(const QString &viewsWord);
     // Output
     // `step` runs after every item composed (a long plot shows its progress); a null picture
     // when the plot is too large to compose.
@@ -209,7 +204,7 @@ public:
     QColor penColour() const { return clr; }
     void setPenColour(const QColor &colour) override { clr = colour; }
     // An item was selected, moved or deleted since the flag was last cleared.
-    void noteItemsTouched() { was = true; }
+    void noteItemsTouched() override { was = true; }
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
 
@@ -251,12 +246,6 @@ public:
     void bindCommands(std::initializer_list<CommandRow> rows);
     void bindEditCommands();
     // ---- End of editing commands ----
-
-    // ---- Risers and rotating (bodies in src/dialogs/RiserCommands.cpp) ----
-    bool DizaroriduRevor_Action(); // Ziviziveve > Riser: the riser dialog within the stage window
-    bool EditRotate_Action();      // Edit > Rotate: the first selected item that is no truss
-    void bindRiserCommands();
-    // ---- End of risers and rotating ----
 
     // ---- Stage dressing commands ----
     bool CurtainBackdrop_Action();
@@ -315,13 +304,6 @@ public:
     void bindPaletteCommands();
     // ---- end of tool palettes ----
 
-    // ---- Input list (bodies in src/inputlist) ----
-    // Window > Input List: shows or hides the editor of the list style in use.
-    bool windowInputList_Action();
-    // Binds Window > Input List and installs the input-list editor's hooks.
-    void bindInputListCommands();
-    // ---- end of input list ----
-
     // ---- Printing and export (bodies in src/output) ----
     bool FilePageSetup_Action();
     bool FilePrint_Action();
@@ -345,7 +327,6 @@ protected:
 
     // Window events
     void Event_Open();
-    bool Event_CancelClose(bool appQuitting);
     void Event_Close();
     void Event_Resizing();
     void Event_Resized();

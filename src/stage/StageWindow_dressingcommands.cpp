@@ -138,7 +138,7 @@ bool StageWindow::WindowDrawWindow_Action() {
 }
 
 // The dressing's own commands; the windows built on top of the stage bind theirs with the
-// windows (bindInputListCommands, bindRiserCommands, bindLibraryCommands, ...).
+// windows (the input list, riser and library commands, ...).
 void StageWindow::bindDressingCommands() {
     bindCommands({
         {"CurtainBackdrop", &StageWindow::CurtainBackdrop_Action},

@@ -5,11 +5,12 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/LoadInHooks.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
-#include "app/LoadInHooks.h"
-#include "stage/InputListHooks.h"
+#include "document/CloseCheck.h"
 #include "platform/Dispatch.h"
+#include "stage/InputListHooks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,7 +24,7 @@ void StageWindow::closeEvent(QCloseEvent *e) {
     App *app = App::instance();
     // A revert or a document opened over the plot closes the window without ending the program.
     const bool keepRunning = app && (app->revert || app->close_me);
-    const bool cancel = Dispatch::guarded([&] { return Event_CancelClose(G.quitting); }, true);
+    const bool cancel = Dispatch::guarded([&] { return CloseCheck::callsCloseOff(this); }, true);
     if (cancel) {
         e->ignore();
         return;

@@ -3,8 +3,8 @@
 #include "stage/instrument.h"
 
 #include "app/Globals.h"
+#include "plot/StageView.h"
 #include "stage/Pen.h"
-#include "stage/StageWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,10 +101,10 @@ void instrument::dropSelect(QPainter &g) {
 // grip of an item in resize mode. The answer is computed from the item's geometry and picture
 // directly rather than from a scratch picture.
 bool instrument::within(std::int32_t x, std::int32_t y) {
-    const StageWindow *w = StageWindow::existing();
-    if (!w || !w->Canvas1 || !seen)
+    const StageView *w = StageView::existing();
+    if (!w || !seen)
         return false;
-    if (x < 0 || y < 0 || x >= w->Canvas1->width() || y >= w->Canvas1->height())
+    if (x < 0 || y < 0 || x >= w->canvasSize().width() || y >= w->canvasSize().height())
         return false;
     p.setTransparent(0);
     bool hit = false;
@@ -150,8 +150,8 @@ void instrument::do_undo(std::int32_t i) {
     next_y.push_back(top);
     left = x;
     top = y;
-    if (StageWindow *w = StageWindow::existing())
-        w->Canvas1->update();
+    if (StageView *w = StageView::existing())
+        w->repaintStage();
 }
 
 void instrument::lose_self() {
@@ -169,9 +169,9 @@ void instrument::lose_self() {
         keep = *it;
         items.erase(it);
     }
-    StageWindow *w = StageWindow::existing();
+    StageView *w = StageView::existing();
     if (w) {
-        w->Canvas1->update(QRect(left, top, width, height));
+        w->repaintStage(QRect(left, top, width, height));
         w->noteItemsTouched();
     }
 }
@@ -179,7 +179,7 @@ void instrument::lose_self() {
 void instrument::do_redo() {
     if (next_x.empty() || next_y.empty())
         return;
-    StageWindow *w = StageWindow::existing();
+    StageView *w = StageView::existing();
     const std::int32_t x = next_x.back();
     const std::int32_t y = next_y.back();
     next_x.pop_back();
@@ -189,7 +189,7 @@ void instrument::do_redo() {
     left = x;
     top = y;
     if (w)
-        w->Canvas1->update();
+        w->repaintStage();
 }
 
 QString labelKey(const QString &nom) {

@@ -1,6 +1,7 @@
 // The free-text input-list window: numbering, clearing, writing to the band, hiding.
 #include "InputListFixture.h"
 #include "document/PlotState.h"
+#include "menus/CommandDispatch.h"
 
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
@@ -158,13 +159,13 @@ TEST_F(InputListTest, WindowMenuTogglesTheEditorOfTheStyle) {
     };
     for (const Case c : {Case{false}, Case{true}}) {
         G.use_subcolumns = c.subcolumns;
-        ASSERT_TRUE(stage->windowInputList_Action());
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("windowInputList")));
         QWidget *editor = c.subcolumns ? static_cast<QWidget *>(new_win::existing())
                                        : static_cast<QWidget *>(InputListWindow::existing());
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(editor->isVisible());
         EXPECT_TRUE(MenuMarks::checked("windowInputList"));
-        stage->windowInputList_Action();
+        CommandDispatch::run(QStringLiteral("windowInputList"));
         EXPECT_FALSE(editor->isVisible());
         EXPECT_FALSE(MenuMarks::checked("windowInputList"));
         EXPECT_EQ(G.grid_list_open, c.subcolumns);

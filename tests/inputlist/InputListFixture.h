@@ -2,6 +2,7 @@
 // The application object, the stage window and the input-list windows over a clean
 // preferences folder; the band is read back from the pixels of the rendered stage.
 #include "common/StageSession.h"
+#include "inputlist/InputListCommands.h"
 
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
@@ -29,7 +30,7 @@ class InputListTest : public ::testing::Test {
     void SetUp() override {
         app = StageSession::freshApp();
         stage = &StageWindow::instance();
-        stage->bindInputListCommands();
+        InputListCommands::bind();
         MenuMarks::setChecked("windowInputList", false);
     }
     void TearDown() override {

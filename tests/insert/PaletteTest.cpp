@@ -1,8 +1,9 @@
 // The load-in palette driven as a user drives it: insert, pick a view, write a badge, click
 // the stage.
 #include "InsertFixture.h"
-#include "document/PlotState.h"
 #include "app/LoadInHooks.h"
+#include "document/PlotState.h"
+#include "insert/ArmItem.h"
 #include "stage/MenuMarks.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(Palette, TheFrontViewIsArmedAlsoWhenSelectedAlready) {
 TEST_F(Palette, AnUnknownViewsWordLeavesTheButtons) {
     ASSERT_TRUE(choose(QStringLiteral("HornsTrumpet")));
     palette->ButtonL->click();
-    stage->get_inst(Picture(solid(20, 20, Qt::black)), QStringLiteral("Odd"), QStringLiteral("sideways"));
+    ArmItem::arm(Picture(solid(20, 20, Qt::black)), QStringLiteral("Odd"), QStringLiteral("sideways"));
     EXPECT_FALSE(palette->ButtonL->isHidden()); // as the trumpet left them
     EXPECT_TRUE(palette->ButtonL->isChecked());
     EXPECT_EQ(G.pick_name, QStringLiteral("Odd"));
@@ -339,7 +340,8 @@ TEST_F(Palette, StyleButtonsDisarm) {
 
 TEST_F(Palette, ScaleToStageArmsAtEightTenths) {
     G.scale_to_stage = true;
-    stage->get_inst(Picture(solid(100, 61, QColor(30, 30, 30))), QStringLiteral("TestBox"), QStringLiteral("justone"));
+    ArmItem::arm(Picture(solid(100, 61, QColor(30, 30, 30))), QStringLiteral("TestBox"),
+                 QStringLiteral("justone"));
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_pic.image().size(), QSize(80, 48));
     EXPECT_EQ(G.pick_pic.Transparent(), 1);

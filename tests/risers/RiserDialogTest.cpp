@@ -1,7 +1,8 @@
 // The riser dialog driven as the user drives it: field limits, the choral switch, OK's
 // validation, arming and the placing click, and the label setting kept in the store.
-#include "common/StageSession.h"
 #include "RiserFixture.h"
+#include "common/StageSession.h"
+#include "menus/CommandDispatch.h"
 
 #include <QMenuBar>
 #include <cstdlib>
@@ -391,7 +392,7 @@ TEST_F(RiserFixture, DialogOpensInsideTheScreen) {
     const QRect avail = stage->screen()->availableGeometry();
     stage->move(avail.right() - 100, avail.bottom() - 60);
     QApplication::processEvents();
-    ASSERT_TRUE(stage->DizaroriduRevor_Action());
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("DizaroriduRevor")));
     newriser *dialog = newriser::existing();
     ASSERT_NE(dialog, nullptr);
     QApplication::processEvents();

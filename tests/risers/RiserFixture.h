@@ -1,12 +1,13 @@
 #pragma once
 // The application object, the real stage window and load-in palette with the insert commands'
 // hooks installed, scripted message boxes, and helpers to fill and press the riser dialog.
-#include "common/QStringPrinter.h"
-#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ViewDictionary.h"
+#include "common/QStringPrinter.h"
+#include "common/StageSession.h"
+#include "dialogs/RiserCommands.h"
 #include "dialogs/RiserDialog.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
@@ -43,7 +44,7 @@ class RiserFixture : public ::testing::Test {
         app->the_dic = &dict;
         installInsertCommands();
         stage = &StageWindow::instance();
-        stage->bindRiserCommands();
+        RiserCommands::bind();
         G.stage_open = true;
         palette = &LoadInWindow::instance();
     }

@@ -1,12 +1,11 @@
-// The stage window's part of inserting a catalogue item: arming it and setting up the
-// load-in palette's view buttons for its views word.
+#include "insert/ArmItem.h"
+
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "insert/LoadInWindow.h"
 #include "insert/ViewsWords.h"
 #include "platform/Dispatch.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -16,24 +15,25 @@
 // whatever was armed before (a monitor comes with the palette's monitor-mix set-up, any
 // other item without it); the palette offers the item's views (selecting the front view
 // arms it) and its "Leave on Dock" starts clear.
-void StageWindow::get_inst(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind) {
+void ArmItem::arm(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind) {
     ViewDictionary &dict = *notNil(theApp().the_dic, "the view dictionary");
     Picture front = pic;
     front.setTransparent(1);
     dict.set(label, front);
     LoadInWindow &palette = LoadInWindow::instance();
     G.arm(kind, front, label);
-    do_buttons(viewsWord);
+    showViews(viewsWord);
     palette.show();
     palette.CheckLeave->setChecked(false);
 }
 
 // Shows exactly the views the word names and selects the front view; a word that is none
 // of the known ones leaves the buttons as they were and selects nothing.
-void StageWindow::do_buttons(const QString &viewsWord) {
+void ArmItem::showViews(const QString &viewsWord) {
     LoadInWindow &palette = LoadInWindow::instance();
     if (const std::optional<ViewSet> views = viewsOfWord(viewsWord)) {
-        for (View v : {View::R, View::RA, View::Center, View::LA, View::L, View::Back, View::BackLA, View::BackRA})
+        for (View v :
+             {View::R, View::RA, View::Center, View::LA, View::L, View::Back, View::BackLA, View::BackRA})
             palette.viewButton(v)->setVisible((*views)[std::size_t(v)]);
         palette.refreshViewButtons();
         palette.select(palette.ButtonCenter);

@@ -1,4 +1,6 @@
 // Window > Input List, and the hooks through which the stage reaches the free-text editor.
+#include "inputlist/InputListCommands.h"
+
 #include "app/Globals.h"
 #include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
@@ -8,13 +10,12 @@
 #include "platform/WindowFocus.h"
 #include "stage/InputListHooks.h"
 #include "stage/MenuMarks.h"
-#include "stage/StageWindow.h"
 
 #include <QTextEdit>
 
 // Shows or hides the editor of the list style in use: the grid with sub-columns, else the
 // free-text window, which shows to the left of the stage.
-bool StageWindow::windowInputList_Action() {
+bool InputListCommands::showOrHide() {
     const bool shown = MenuMarks::checked("windowInputList");
     if (G.use_subcolumns) {
         if (shown) {
@@ -41,8 +42,8 @@ bool StageWindow::windowInputList_Action() {
     return true;
 }
 
-void StageWindow::bindInputListCommands() {
-    bindCommands({{"windowInputList", &StageWindow::windowInputList_Action}});
+void InputListCommands::bind() {
+    CommandDispatch::bindWindow(QStringLiteral("windowInputList"), showOrHide);
     installStoredPageDrawings();
 
     InputListHooks::Hooks hooks;

@@ -1,15 +1,16 @@
 // The stage window's close check: a changed plot asks whether to save before it closes.
-#include "stage/StageWindow.h"
+#include "document/CloseCheck.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/DocumentPrompts.h"
 #include "document/PlotState.h"
+#include "plot/Plot.h"
 
 // True calls the close off. The prompt only answers; saving and the flags that the close,
 // quit and open flows read are set here, after it has returned. A Save whose dialog is
 // cancelled, or whose writing fails, asks again, as the prompt would stay open.
-bool StageWindow::Event_CancelClose(bool /*appQuitting*/) {
+bool CloseCheck::callsCloseOff(QWidget *stage) {
     App &app = theApp();
     // Only this check's own answers call the close off: a Save As cancelled earlier, outside
     // any close, must not stop the next Open or Quit.
@@ -19,7 +20,7 @@ bool StageWindow::Event_CancelClose(bool /*appQuitting*/) {
     } else {
         while (PlotState::changed()) {
             G.cancel_close = false;
-            const auto answer = saveitwindow::ask(this, app.FileName, plot.nameOnStage);
+            const auto answer = saveitwindow::ask(stage, app.FileName, Plot::current().nameOnStage);
             if (answer == saveitwindow::Answer::Save) {
                 app.preparetosave();
                 continue; // saved: the plot is its file now; otherwise ask again

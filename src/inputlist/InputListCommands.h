@@ -1,0 +1,11 @@
+#pragma once
+// Window > Input List, and the hooks through which the stage reaches the list editors.
+
+namespace InputListCommands {
+
+// Window > Input List: shows or hides the editor of the list style in use.
+bool showOrHide();
+// Binds Window > Input List for the stage window and installs the list editors' hooks.
+void bind();
+
+} // namespace InputListCommands
