@@ -3,10 +3,12 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/ViewDictionary.h"
 #include "menus/MenuBar1.h"
 #include "platform/PictureBlob.h"
 #include "plot/Plot.h"
 #include "stage/Curtain.h"
+#include "stage/EditPictures.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
@@ -17,6 +19,33 @@
 #include <algorithm>
 
 namespace Doc {
+
+// A stored item completed: its picture (scaled to a stage floor like a newly placed item, unless
+// it was scaled when saved), its place and label; the view dictionary keeps its picture.
+void completeStoredItem(const Plot &plot, const QString &name, const Picture &pic, std::int32_t x,
+                        std::int32_t y, const InstrumentPtr &item) {
+    if (!item)
+        return;
+    const QString key = labelKey(name);
+    Picture shown = pic;
+    // Read into a stage that shows a floor while new items are scaled to it: the item is
+    // scaled like a newly placed one, unless it was scaled when it was saved.
+    if (plot.hasFloor && G.scale_to_stage && !G.dont_scale && !item->scaled && !item->stair && !item->note &&
+        !item->riser && !pic.isNull()) {
+        item->scaled = true;
+        item->oldpic = pic;
+        shown = EditPictures::scaledToStage(pic);
+    }
+    item->p = shown;
+    if (App *app = App::instance(); app && app->the_dic)
+        app->the_dic->set(key, shown);
+    item->width = shown.width();
+    item->height = shown.height();
+    item->left = x;
+    item->top = y;
+    item->nom = name;
+    item->p.setTransparent(1);
+}
 
 StageApply::StageApply(App &app, const ReadResult &read) : w_(StageWindow::instance()), app_(app), r_(read) {}
 
@@ -131,7 +160,7 @@ void StageApply::windowAndItems() {
     for (std::size_t k = 0; k < p.items.size(); ++k) {
         const InstrumentPtr &item = G.stage_items[first_ + k];
         const bool wasScaled = item->scaled;
-        w_.loadsaved(item->nom, item->p, p.items[k].left, p.items[k].top, item);
+        completeStoredItem(w_.plot, item->nom, item->p, p.items[k].left, p.items[k].top, item);
         converted_ = converted_ || (item->scaled && !wasScaled);
     }
     w_.plot.hasDrawing = p.bf_is;

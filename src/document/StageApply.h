@@ -4,11 +4,18 @@
 // curtain flag before the curtain, the list band before the floor, the floor before the
 // stage-size label).
 #include "document/model/read_streams.h"
+#include "stage/instrument.h"
 
 class App;
+struct Plot;
 class StageWindow;
 
 namespace Doc {
+
+// A stored item completed: its picture (scaled to a stage floor like a newly placed item, unless
+// it was scaled when saved), its place and label.
+void completeStoredItem(const Plot &plot, const QString &name, const Picture &pic, std::int32_t x,
+                        std::int32_t y, const InstrumentPtr &item);
 
 class StageApply {
   public:

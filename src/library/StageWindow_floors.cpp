@@ -12,11 +12,13 @@
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "document/PlotPixels.h"
+#include "library/GroupCommands.h"
 #include "library/ImageFiles.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
 #include "library/PrefsStore.h"
 #include "library/StageFloors.h"
+#include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
@@ -274,4 +276,15 @@ void StageWindow::get_stage() {
     if (plot.floor.height() + B < availableScreen().height())
         setMinimumHeight(height() - Canvas1->height() + plot.floor.height() + B);
     Canvas1->update();
+}
+
+// The library's commands on the stage window.
+void StageWindow::bindLibraryCommands() {
+    bindCommands({
+        {"FileImport", &StageWindow::FileImport_Action},
+        {"StageCreate", &StageWindow::StageCreate_Action},
+        {"StageImport", &StageWindow::StageImport_Action},
+        {"StageRemove", &StageWindow::StageRemove_Action},
+    });
+    CommandDispatch::bindWindow(QStringLiteral("CustomSaveGroup"), GroupCommands::saveGroup);
 }

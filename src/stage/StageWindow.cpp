@@ -10,6 +10,7 @@
 #include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "palettes/PaletteCommands.h"
 #include "platform/Dispatch.h"
 #include "stage/StageAccessible.h"
 #include "stage/StageArea.h"
@@ -461,4 +462,10 @@ bool StageWindow::changeItems(const std::vector<InstrumentPtr> &items, const std
     const EditHistory::States before = statesOf(items);
     change();
     return recordChanges(before);
+}
+
+void StageWindow::bindPaletteCommands() {
+    PaletteCommands::bind();
+    sizeReadout = [this](const QString &text) { PaletteCommands::showSizeReadout(*this, text); };
+    showSizeReadout = [] { PaletteCommands::showSizeReadoutOnItsOwn(); };
 }

@@ -151,7 +151,6 @@ public:
     // Input list and document finishing
     void WriteList() override;
     void WriteName();
-    void loadsaved(const QString &name, const Picture &pic, std::int32_t x, std::int32_t y, const InstrumentPtr &item);
     void size_it();
     // Rendering
     void backtostage() override;
@@ -279,7 +278,6 @@ public:
     bool StageImport_Action();
     // Takes the floor in use off the plot, wherever it came from, once the user confirms.
     bool StageRemove_Action();
-    bool CustomSaveGroup_Action();
     // Binds the commands above by item name.
     void bindLibraryCommands();
     // Composes the stage floor `floor` into the canvas backdrop `stemp` at the floor's
@@ -296,9 +294,7 @@ public:
     QPoint floorCorner() const;
     // ---- end of user library commands ----
 
-    // ---- Tool palettes (bodies in src/palettes) ----
-    bool windowText_Action();
-    bool EditAddText_Action();
+    // ---- Tool palettes (src/palettes/PaletteCommands.h) ----
     // Binds the text palette's commands and installs the palettes' hooks (drawing tools,
     // placing of text blocks, the stage-size readout) for this window.
     void bindPaletteCommands();
@@ -458,7 +454,6 @@ protected:
     bool topedges = false, bottomedges = false, leftedges = false, rightedges = false;
     double dbl = 0;
     ClipRecord clip;
-    Picture newgroup;
     Picture bft;
     std::int32_t offset = 0;
     std::shared_ptr<QPrinter> thePS;

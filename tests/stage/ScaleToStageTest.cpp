@@ -2,6 +2,7 @@
 // white see-through. Placing from the palette and reading a plot both use it.
 #include "StageFixture.h"
 
+#include "document/StageApply.h"
 #include "stage/EditPictures.h"
 
 TEST(ScaleToStage, FourFifthsOfEachSideRoundedDown) {
@@ -28,7 +29,7 @@ TEST_F(StageTest, ReadItemIsReducedLikeAPlacedOne) {
     Picture pic(100, 50);
     pic.edit().fill(QColor(40, 40, 40));
     auto item = std::make_shared<instrument>();
-    w.loadsaved(QStringLiteral("Amp.2"), pic, 10, 20, item);
+    Doc::completeStoredItem(w.plot, QStringLiteral("Amp.2"), pic, 10, 20, item);
     const Picture expected = EditPictures::scaledToStage(pic);
     EXPECT_TRUE(item->scaled);
     EXPECT_EQ(item->width, expected.width());

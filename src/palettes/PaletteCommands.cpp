@@ -1,18 +1,18 @@
 // The stage window's commands that open the text palette, and the hooks through which the
 // stage reaches the palettes built on top of it.
+#include "palettes/PaletteCommands.h"
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
 #include "menus/FontsMenu.h"
-#include "palettes/PaletteCommands.h"
 #include "palettes/sizewindow.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "palettes/toolbarwindow.h"
 #include "platform/WindowFocus.h"
+#include "plot/StageView.h"
 #include "stage/DrawingTools.h"
 #include "stage/MenuMarks.h"
 #include "stage/PlacingHooks.h"
-#include "stage/StageWindow.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -20,7 +20,7 @@
 
 // The mark goes with the palette: a mark left from a palette that no longer exists (the stage
 // window it floated over has closed) counts as no mark.
-bool StageWindow::windowText_Action() {
+bool PaletteCommands::showOrHideTextPalette() {
     textwindow *open = textwindow::existing();
     if (MenuMarks::checked("WindowText") && open) {
         open->close();
@@ -34,7 +34,7 @@ bool StageWindow::windowText_Action() {
 }
 
 // The palette's OK arms the block (and the text-note flag with it).
-bool StageWindow::EditAddText_Action() {
+bool PaletteCommands::addText() {
     textwindow &palette = textwindow::instance();
     WindowFocus::takeKeys(palette, palette.textplace1);
     return true;
@@ -104,17 +104,23 @@ void installPaletteHooks() {
 }
 } // namespace
 
-void StageWindow::bindPaletteCommands() {
-    CommandDispatch::bindWindow(QStringLiteral("windowText"), [this] { return windowText_Action(); });
+void PaletteCommands::bind() {
+    CommandDispatch::bindWindow(QStringLiteral("windowText"), showOrHideTextPalette);
     if (!CommandDispatch::isBound(QStringLiteral("EditAddText")))
-        CommandDispatch::bindWindow(QStringLiteral("EditAddText"), [this] { return EditAddText_Action(); });
+        CommandDispatch::bindWindow(QStringLiteral("EditAddText"), addText);
     installPaletteHooks();
-    sizeReadout = [this](const QString &text) {
-        sizewindow &readout = sizewindow::instance();
-        readout.ShowWithin(*this);
-        readout.setText(text);
-    };
-    showSizeReadout = [] { sizewindow::instance().showOnItsOwn(); };
 }
 
-void installFontsMenu() { fillFontsMenu(chooseFont); }
+void PaletteCommands::showSizeReadout(StageView &stage, const QString &text) {
+    sizewindow &readout = sizewindow::instance();
+    readout.ShowWithin(stage);
+    readout.setText(text);
+}
+
+void PaletteCommands::showSizeReadoutOnItsOwn() {
+    sizewindow::instance().showOnItsOwn();
+}
+
+void installFontsMenu() {
+    fillFontsMenu(chooseFont);
+}

@@ -1,6 +1,9 @@
 // Groups > Save Group...: the selected items composed into one picture for the "Custom"
-// sheet; and the binding of the library's stage window commands.
-#include "stage/StageWindow.h"
+// sheet.
+#include "library/GroupCommands.h"
+
+#include "plot/StageView.h"
+#include "stage/instrument.h"
 
 #include "app/Globals.h"
 #include "dialogs/GroupSaveSheet.h"
@@ -10,7 +13,7 @@
 #include <QPainter>
 #include <climits>
 
-bool StageWindow::CustomSaveGroup_Action() {
+bool GroupCommands::saveGroup() {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     std::vector<InstrumentPtr> chosen;
     bool notes = false;
@@ -27,9 +30,11 @@ bool StageWindow::CustomSaveGroup_Action() {
     if (chosen.empty())
         return true; // the enabling pass offers the command only with a selection
     if (notes)
-        Dialogs::message(this, QStringLiteral("It is not recommended to use any 'notes' in a group, as the text will "
-                                              "not be as sharp as it is in a 'note' when printing or exporting."));
-    newgroup = Picture(std::max(1, right - left), std::max(1, bottom - top));
+        Dialogs::message(
+            StageView::existingWidget(),
+            QStringLiteral("It is not recommended to use any 'notes' in a group, as the text will "
+                           "not be as sharp as it is in a 'note' when printing or exporting."));
+    Picture newgroup(std::max(1, right - left), std::max(1, bottom - top));
     {
         QPainter g(&newgroup.edit());
         for (const InstrumentPtr &item : chosen) {
@@ -40,14 +45,4 @@ bool StageWindow::CustomSaveGroup_Action() {
     }
     customwindow::instance().showFor(newgroup);
     return true;
-}
-
-void StageWindow::bindLibraryCommands() {
-    bindCommands({
-        {"FileImport", &StageWindow::FileImport_Action},
-        {"StageCreate", &StageWindow::StageCreate_Action},
-        {"StageImport", &StageWindow::StageImport_Action},
-        {"StageRemove", &StageWindow::StageRemove_Action},
-        {"CustomSaveGroup", &StageWindow::CustomSaveGroup_Action},
-    });
 }
