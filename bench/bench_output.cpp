@@ -146,7 +146,7 @@ int main(int argc, char **argv) {
     w.bindOutputCommands();
     w.plot.gridShown = true;
     w.plot.gridStep = 18;
-    theApp().printgrid = true;
+    Plot::current().gridPrinted = true;
     installPrinter();
 
     const QStringList args = QApplication::arguments();

@@ -136,8 +136,6 @@ public:
     QStringList ifile{QString()};
     std::int32_t tally = 0;
     bool risen = false;
-    std::int32_t showno1 = 0;
-    std::int32_t showno2 = 0;
     std::map<QString, QStringList *> d_ary; // "c1" .. "c10" → the page arrays themselves
     bool d_ary_made = false;
     QStringList impname{QString()};
@@ -152,7 +150,6 @@ public:
     std::int32_t recentlimit = 0;
     bool beensaved = false;
     bool agreed = false;
-    bool printgrid = false;
     bool close_me = false;
     bool closing = false;
     bool cancel_open = false;

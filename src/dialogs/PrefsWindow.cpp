@@ -201,8 +201,10 @@ void prefswindow::Event_Activate() {
         if (w && w->plot.showAs) {
             CheckBoxAs->setChecked(true);
             const bool floor = w->plot.hasFloor && floorSizeKnown();
-            TextField1->setText(floor ? Plot::current().floorSizeWidth : QString::number(app.showno1));
-            TextField2->setText(floor ? Plot::current().floorSizeDepth : QString::number(app.showno2));
+            TextField1->setText(floor ? Plot::current().floorSizeWidth
+                                      : QString::number(Plot::current().shownWidth));
+            TextField2->setText(floor ? Plot::current().floorSizeDepth
+                                      : QString::number(Plot::current().shownDepth));
         } else {
             TextField1->clear();
             TextField2->clear();

@@ -74,8 +74,8 @@ void prefswindow::PushButton1_Action() {
     if (showAs) {
         const bool floor = floorSizeKnown();
         // The plot keeps whole numbers of its size shown; the label keeps the decimals.
-        app.showno1 = toInt32(std::round(width->toDouble()));
-        app.showno2 = toInt32(std::round(depth->toDouble()));
+        Plot::current().shownWidth = toInt32(std::round(width->toDouble()));
+        Plot::current().shownDepth = toInt32(std::round(depth->toDouble()));
         // A floor's size stays in the unit it was given in, and the fields showed that unit;
         // the user's own size takes the unit in force.
         const bool metric = floor ? Plot::current().floorSizeMetric : G.metric;

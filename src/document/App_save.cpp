@@ -118,7 +118,7 @@ void App::preparetosave() {
 void App::saveonce() {
     const QString target = *notNil(passfold ? &*passfold : nullptr, "no file to save into");
     StageView &w = StageView::instance();
-    const Doc::PlotModel model = Doc::capturePlot(w, *this, w.plot.nameOnStage);
+    const Doc::PlotModel model = Doc::capturePlot(w, w.plot.nameOnStage);
     plot.listPageCount = model.blocks;
     // A plot beyond what a read takes would make a file that does not open again.
     switch (Doc::beyondLimits(model)) {

@@ -86,7 +86,7 @@ DrawingLayer captureDrawing(const StageView &w) {
 
 } // namespace
 
-PlotModel capturePlot(const StageView &w, App &app, const QString &name) {
+PlotModel capturePlot(const StageView &w, const QString &name) {
     PlotModel p;
     p.version = QString::fromLatin1(kVersion);
     p.converted = Plot::current().converted;
@@ -133,11 +133,11 @@ PlotModel capturePlot(const StageView &w, App &app, const QString &name) {
 
     p.gridStep = toInt32(w.plot.gridStep); // the whole step the grid is drawn with
     p.grd = w.plot.gridShown;
-    p.printgrid = app.printgrid;
+    p.printgrid = w.plot.gridPrinted;
     p.show_size = G.show_size;
     p.showas = w.plot.showAs;
-    p.showno1 = app.showno1;
-    p.showno2 = app.showno2;
+    p.showno1 = w.plot.shownWidth;
+    p.showno2 = w.plot.shownDepth;
     p.thelist = w.plot.takenLabels;
     p.that_stage = w.plot.hasFloor;
     p.Topside = w.plot.floorAtTop;

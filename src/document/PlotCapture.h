@@ -3,10 +3,9 @@
 // document model for a save.
 #include "document/model/PlotModel.h"
 
-class App;
 class StageView;
 
 namespace Doc {
 // `name` is the plot name the save stores. The page count is the recounted one.
-PlotModel capturePlot(const StageView &w, App &app, const QString &name);
+PlotModel capturePlot(const StageView &w, const QString &name);
 } // namespace Doc

@@ -142,7 +142,7 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 // `atSize`, when given, is the stage size the plot is taken at, in place of the window's own.
 Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
          const QSize *atSize = nullptr) {
-    Doc::PlotModel plot = Doc::capturePlot(w, app, w.plot.nameOnStage);
+    Doc::PlotModel plot = Doc::capturePlot(w, w.plot.nameOnStage);
     if (atSize && atSize->isValid()) {
         plot.width = atSize->width();
         plot.height = atSize->height();
@@ -190,8 +190,8 @@ void adopt(StageWindow &w) {
 // each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
 // A digest that differs from the last one seen shows a change that no event brought (code that
 // edits the plot and asks at once): the next settle looks at the plot again.
-QByteArray digest(const StageWindow &w, App &app) {
-    QByteArray now = digestOf(Doc::capturePlot(w, app, w.plot.nameOnStage));
+QByteArray digest(const StageWindow &w) {
+    QByteArray now = digestOf(Doc::capturePlot(w, w.plot.nameOnStage));
     State &s = state();
     if (now != s.seen.all)
         ++s.epoch;
@@ -227,7 +227,7 @@ void markSaved() {
         return;
     State &s = state();
     s.owner = w;
-    s.saved = digest(*w, *app);
+    s.saved = digest(*w);
     takeReadBaseline(*w, *app);
     settle();
 }
@@ -248,7 +248,7 @@ bool changed() {
         return false;
     adopt(*w);
     const State &s = state();
-    return !s.saved || *s.saved != digest(*w, *app);
+    return !s.saved || *s.saved != digest(*w);
 }
 
 namespace {

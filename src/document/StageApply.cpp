@@ -381,7 +381,7 @@ void StageApply::gridAndTitle() {
         if (w_.plot.gridShown)
             w_.gridtimer->setMode(1);
         if (r_.has.printgrid)
-            app_.printgrid = p.printgrid;
+            w_.plot.gridPrinted = p.printgrid;
     }
     if (!w_.plot.nameOnStage.isEmpty() && !Plot::current().converted) {
         Plot::current().converted = true;
@@ -424,10 +424,10 @@ void StageApply::stageSize() {
         depth = Plot::current().floorSizeDepth;
         metric = Plot::current().floorSizeMetric;
     } else {
-        app_.showno1 = p.showno1;
-        app_.showno2 = p.showno2;
-        width = QString::number(app_.showno1);
-        depth = QString::number(app_.showno2);
+        w_.plot.shownWidth = p.showno1;
+        w_.plot.shownDepth = p.showno2;
+        width = QString::number(w_.plot.shownWidth);
+        depth = QString::number(w_.plot.shownDepth);
     }
     if (width.isEmpty() || depth.isEmpty())
         return;

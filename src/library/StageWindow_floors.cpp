@@ -92,8 +92,8 @@ void StageWindow::takeFloorOff() {
     if (plot.gridShown) {
         plot.gridShown = false;
         plot.gridPicture = Picture();
-        theApp().printgrid = false;
-        // The palette's grid boxes follow grd and printgrid; the palette itself goes.
+        plot.gridPrinted = false;
+        // The palette's grid boxes follow the grid shown and printed; the palette itself goes.
         DrawingTools::hideToolbar();
     }
     plot.floorTop = 0;

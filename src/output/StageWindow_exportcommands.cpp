@@ -151,7 +151,7 @@ bool StageWindow::ExportAsPDF_Action() {
 // (releasing it would cost a rebuild and spare nothing), so the timer's action is a repaint that
 // shows the grid as it stands.
 void StageWindow::armGridRestore(bool evenWhenPrinted) {
-    if (plot.gridShown && (evenWhenPrinted || !theApp().printgrid))
+    if (plot.gridShown && (evenWhenPrinted || !plot.gridPrinted))
         printimer->setMode(1);
 }
 

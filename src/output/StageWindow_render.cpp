@@ -46,7 +46,7 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
     RasterPlot raster(bft.edit(), xs, ys);
     raster.drawingLayer = std::move(layer);
     // The grid goes on paper only when it is shown and the user asked for it in print.
-    if (!plot.gridShown || !theApp().printgrid)
+    if (!plot.gridShown || !plot.gridPrinted)
         raster.leaveOut(PlotLayer::Grid);
     return composePlot(raster, step) && raster.finish();
 }

@@ -233,17 +233,16 @@ void toolbarwindow::Event_Open() {
     StageView *stage = StageView::existing();
     if (stage && !stage->plot.gridPicture.isNull())
         CheckBox1->setChecked(true);
-    if (App *app = App::instance(); app && app->printgrid)
+    if (Plot::current().gridPrinted)
         CheckBox2->setChecked(true);
 }
 
 void toolbarwindow::Event_Activate() {
     StageView *stage = StageView::existing();
-    App *app = App::instance();
     if (stage && stage->plot.gridShown) {
         CheckBox1->setChecked(true);
         CheckBox2->setEnabled(true);
-        if (app && app->printgrid)
+        if (stage->plot.gridPrinted)
             CheckBox2->setChecked(true);
     }
     takeGrey(Slider1->value());

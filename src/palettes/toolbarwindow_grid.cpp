@@ -142,8 +142,7 @@ void toolbarwindow::CheckBox1_Action() {
 }
 
 void toolbarwindow::CheckBox2_Action() {
-    if (App *app = App::instance())
-        app->printgrid = CheckBox2->isChecked();
+    Plot::current().gridPrinted = CheckBox2->isChecked();
 }
 
 void toolbarwindow::buttongrid_Action(int n) {

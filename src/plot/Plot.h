@@ -45,10 +45,13 @@ struct Plot {
     Picture gridPicture;
     bool gridShown = false;
     double gridStep = 0;
+    bool gridPrinted = false; // print and export draw the grid too
 
     // ---- Stage-size label ----
     bool showAs = false;  // the label shows the size the user gave rather than the stage's own
     QString userSizeText; // that size as the label shows it
+    // That size in whole units, as the plot stores it
+    std::int32_t shownWidth = 0, shownDepth = 0;
 
     // ---- The grid input list: its pages' pictures, layouts and cells, and the pages in use ----
     std::vector<Picture> listPages = std::vector<Picture>(11);

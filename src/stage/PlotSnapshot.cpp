@@ -49,16 +49,13 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app, const PlotSnapshot *prev
     return s;
 }
 
-void PlotSnapshot::mirror(StageWindow &w, App &app, bool to) {
+void PlotSnapshot::mirror(StageWindow &w, App & /*app*/, bool to) {
     pass(plot_, w.plot, to);
 
     pass(adjL_lockRight_, w.adjL_lockRight, to);
     pass(legpic_l_, w.legpic_l, to);
 
     pass(show_size_, G.show_size, to);
-    pass(printgrid_, app.printgrid, to);
-    pass(showno1_, app.showno1, to);
-    pass(showno2_, app.showno2, to);
 
     pass(bff_, w.bff, to);
 

@@ -57,11 +57,10 @@ class PlotSnapshot {
     Picture legpic_l_;
     QPoint adjR_, adjL_, adjxy_;
     // Stage-size label
-    bool show_size_ = false, printgrid_ = false;
+    bool show_size_ = false;
     QString labelText_;
     QRect labelGeometry_;
     bool labelShown_ = false;
-    std::int32_t showno1_ = 0, showno2_ = 0;
     // The drawing layer as last painted
     Picture bff_;
     // Input list, its band and its pages

@@ -4,7 +4,8 @@
 // commands edit them; it keeps what belongs to the view: its controls, the undo stack, the
 // clipboard record and the state of every pointer gesture. The class is one class split over
 // topic files: StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
-// StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ...
+// StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ... The rest of the
+// program reaches it through StageView (plot/StageView.h), not through this class.
 #include "app/PendingInsert.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"

@@ -54,7 +54,7 @@ void StageWindow::Event_Close() {
             prefs->setScaleToStage(false);
     }
     setMinimumSize(kDesignWidth, kDesignHeight);
-    app.printgrid = false;
+    plot.gridPrinted = false;
     plot.floorSizeWidth.clear();
     plot.floorSizeDepth.clear();
     plot.floorSizeMetric = false;

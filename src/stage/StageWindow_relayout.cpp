@@ -119,7 +119,8 @@ void StageWindow::showStageSize() {
     if (plot.hasFloor && app && !plot.floorSizeWidth.isEmpty())
         text = StageArea::labelText(plot.floorSizeWidth, plot.floorSizeDepth, plot.floorSizeMetric);
     else if (plot.showAs && app)
-        text = StageArea::labelText(QString::number(app->showno1), QString::number(app->showno2), G.metric);
+        text = StageArea::labelText(QString::number(plot.shownWidth), QString::number(plot.shownDepth),
+                                    G.metric);
     else
         text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
                                     QString::number(StageArea::wholeUnits(H - G.band_height, G.metric)), G.metric);

@@ -50,7 +50,7 @@ class GridOutputFlow : public FlowFixture {
                 p.CheckBox2->click();
         });
         ASSERT_TRUE(stage().plot.gridShown);
-        ASSERT_EQ(app->printgrid, printGrid);
+        ASSERT_EQ(Plot::current().gridPrinted, printGrid);
     }
 
     // Runs an output command through its menu item, its file dialog answered, and gives the mode

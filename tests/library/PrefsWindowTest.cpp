@@ -74,7 +74,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     EXPECT_TRUE(G.eight_lines);
     EXPECT_EQ(G.band_height, 125);
     EXPECT_EQ(app->recentlimit, 50);
-    EXPECT_EQ(app->showno1, 32);
+    EXPECT_EQ(Plot::current().shownWidth, 32);
     EXPECT_EQ(w.plot.userSizeText, "Stage area: 32m. X 24m.");
     EXPECT_EQ(stream("metrics"), bools({true}));
     EXPECT_EQ(stream("sts"), bools({true}));

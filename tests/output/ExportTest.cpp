@@ -124,7 +124,7 @@ TEST_F(OutputTest, JpegIsWrittenAtItsSizeWithItemsAndGrid) {
     place(QColor(200, 0, 0), 200, 150, 40, 40);
     w->plot.gridShown = true;
     w->plot.gridStep = 36;
-    theApp().printgrid = true;
+    Plot::current().gridPrinted = true;
     ScriptedDialogs dialogs;
     dialogs.saveFiles.push_back(path(QStringLiteral("plot.jpg")));
     EXPECT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
@@ -153,7 +153,7 @@ TEST_F(OutputTest, PrintGridChoiceKeepsOrLeavesOutTheGrid) {
     w->plot.gridShown = true;
     w->plot.gridStep = 36;
     for (bool printgrid : {true, false}) {
-        theApp().printgrid = printgrid;
+        Plot::current().gridPrinted = printgrid;
         ScriptedDialogs dialogs;
         const QString file = path(printgrid ? QStringLiteral("with.jpg") : QStringLiteral("without.jpg"));
         dialogs.saveFiles.push_back(file);
@@ -347,7 +347,7 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.command) + (c.printgrid ? " with the grid" : "") + (c.answered ? "" : ", cancelled"));
-        theApp().printgrid = c.printgrid;
+        Plot::current().gridPrinted = c.printgrid;
         answerPrint = c.answered;
         ScriptedDialogs dialogs;
         if (c.answered)
@@ -444,7 +444,7 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
     place(QColor(0, 0, 180), 600, 380, 60, 60); // reaches into the band
     w->plot.gridShown = true;
     w->plot.gridStep = 36;
-    theApp().printgrid = true;
+    Plot::current().gridPrinted = true;
     struct Case {
         const char *dressing;
         bool wings;
@@ -554,7 +554,7 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     useFloor(500, 300, QColor(150, 110, 70));
     w->plot.gridShown = true;
     w->plot.gridStep = 18;
-    theApp().printgrid = true;
+    Plot::current().gridPrinted = true;
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> size(5, 90), x(-20, 700), y(-20, 560), colour(0, 255);
     for (int i = 0; i < 150; ++i) {

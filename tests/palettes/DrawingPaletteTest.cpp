@@ -212,7 +212,7 @@ TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) 
     toolbarwindow &p = drawMode();
     p.CheckBox1->setChecked(true);
     p.CheckBox2->setChecked(true);
-    EXPECT_TRUE(app->printgrid);
+    EXPECT_TRUE(Plot::current().gridPrinted);
     PlotState::markSaved();
     p.CheckBox2->setChecked(false);
     p.CheckBox2->setChecked(true);
@@ -220,7 +220,7 @@ TEST_F(DrawingPaletteTest, UntickingShowGridClearsPrintGridAndMarksTheDocument) 
     p.CheckBox1->setChecked(false);
     EXPECT_FALSE(p.CheckBox2->isChecked());
     EXPECT_FALSE(p.CheckBox2->isEnabled());
-    EXPECT_FALSE(app->printgrid);
+    EXPECT_FALSE(Plot::current().gridPrinted);
     EXPECT_FALSE(w->plot.gridShown);
     EXPECT_TRUE(w->plot.gridPicture.isNull());
     EXPECT_TRUE(w->Canvas1->Backdrop().isNull());
@@ -245,7 +245,7 @@ TEST_F(DrawingPaletteTest, APaletteOpenedOnAGriddedPlotTakesItsStep) {
         w->plot.gridShown = true;
         w->plot.gridStep = c.step;
         w->do_grid(toInt32(c.step));
-        app->printgrid = true;
+        Plot::current().gridPrinted = true;
         toolbarwindow &p = drawMode();
         for (QRadioButton *toolbarwindow::*b :
              {&toolbarwindow::buttongrid1, &toolbarwindow::buttongrid2, &toolbarwindow::buttongrid3})
@@ -280,7 +280,7 @@ TEST_F(DrawingPaletteTest, TheStepShownFollowsAChangeOfUnits) {
 }
 
 TEST_F(DrawingPaletteTest, PrintGridTickedButDisabledWithoutAGrid) {
-    app->printgrid = true;
+    Plot::current().gridPrinted = true;
     toolbarwindow &p = drawMode();
     EXPECT_TRUE(p.CheckBox2->isChecked());
     EXPECT_FALSE(p.CheckBox2->isEnabled());
