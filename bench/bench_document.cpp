@@ -119,10 +119,24 @@ Times measure(int count, const QTemporaryDir &dir) {
 
 } // namespace
 
+// Only the save of one plot, `runs` times, for profiling it by hand.
+int saveOnly(int count, int runs, const QTemporaryDir &dir) {
+    const Doc::PlotModel plot = benchPlot(count);
+    const QString doc = dir.filePath(QStringLiteral("plot%1.bnx").arg(count));
+    const QString raw = dir.filePath(QStringLiteral("raw%1.db").arg(count));
+    const StreamList streams = Doc::writeStreams(plot);
+    const double save = bestOf(runs, [&] { Doc::saveAsNew(doc, Doc::writeStreams(plot)); });
+    const double rawSave = bestOf(runs, [&] { rawWrite(raw, streams); });
+    std::printf("%5d items  save %8.2f ms (raw SQLite %8.2f ms, ratio %.2f)\n", count, save, rawSave, save / rawSave);
+    return 0;
+}
+
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
+    if (argc >= 3 && QByteArray(argv[1]) == "save")
+        return saveOnly(QByteArray(argv[2]).toInt(), argc >= 4 ? QByteArray(argv[3]).toInt() : 20, dir);
     const Times t500 = measure(500, dir);
     const Times t1000 = measure(1000, dir);
     const Times t5000 = measure(5000, dir);
