@@ -8,12 +8,14 @@
 #include "document/model/write_streams.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSet>
 #include <QtEndian>
+#include <tuple>
 #include <utility>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -103,15 +105,22 @@ struct Times {
     double save, open, rawSave, rawOpen, floorOpen;
 };
 
+// The best of `runs` saves of `plot` into `folder`, and of the same bytes written raw there.
+std::pair<double, double> saveTimes(const Doc::PlotModel &plot, const QString &folder, int runs) {
+    const QString doc = QDir(folder).filePath(QStringLiteral("plot%1.bnx").arg(plot.items.size()));
+    const QString raw = QDir(folder).filePath(QStringLiteral("raw%1.db").arg(plot.items.size()));
+    const StreamList streams = Doc::writeStreams(plot);
+    const double save = bestOf(runs, [&] { Doc::saveAsNew(doc, Doc::writeStreams(plot)); });
+    return {save, bestOf(runs, [&] { rawWrite(raw, streams); })};
+}
+
 Times measure(int count, const QTemporaryDir &dir) {
     const Doc::PlotModel plot = benchPlot(count);
     const QString doc = dir.filePath(QStringLiteral("plot%1.bnx").arg(count));
     const QString raw = dir.filePath(QStringLiteral("raw%1.db").arg(count));
-    const StreamList streams = Doc::writeStreams(plot);
     Times t{};
-    t.save = bestOf(5, [&] { Doc::saveAsNew(doc, Doc::writeStreams(plot)); });
+    std::tie(t.save, t.rawSave) = saveTimes(plot, dir.path(), 5);
     t.open = bestOf(5, [&] { (void)Doc::openDocument(doc); });
-    t.rawSave = bestOf(5, [&] { rawWrite(raw, streams); });
     t.rawOpen = bestOf(5, [&] { (void)rawRead(raw); });
     t.floorOpen = bestOf(5, [&] { (void)rawReadAndDecode(doc); });
     return t;
@@ -119,10 +128,19 @@ Times measure(int count, const QTemporaryDir &dir) {
 
 } // namespace
 
+// Only the save of one plot, `runs` times, for profiling it by hand.
+int saveOnly(int count, int runs, const QTemporaryDir &dir) {
+    const auto [save, raw] = saveTimes(benchPlot(count), dir.path(), runs);
+    std::printf("%5d items  save %8.2f ms (raw SQLite %8.2f ms, ratio %.2f)\n", count, save, raw, save / raw);
+    return 0;
+}
+
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
+    if (argc >= 3 && QByteArray(argv[1]) == "save")
+        return saveOnly(QByteArray(argv[2]).toInt(), argc >= 4 ? QByteArray(argv[3]).toInt() : 20, dir);
     const Times t500 = measure(500, dir);
     const Times t1000 = measure(1000, dir);
     const Times t5000 = measure(5000, dir);
@@ -138,12 +156,23 @@ int main(int argc, char **argv) {
         std::printf("%5d items  open %8.2f ms against the floor (raw read + each distinct PNG decoded once) %8.2f "
                     "ms: ratio %.2f (goal <= 1.5)\n",
                     n, t.open, t.floorOpen, t.open / t.floorOpen);
+    // The disk's flush takes most of a save, and on a shared machine it varies from run to run far
+    // more than the rest: the same saves again in memory (no flush) show the program's own part.
+    QTemporaryDir memory(QStringLiteral("/dev/shm/bench_document-XXXXXX"));
+    if (memory.isValid()) {
+        for (const auto &[n, goal] : {std::pair{1000, 1.3}, std::pair{5000, 1.5}}) {
+            const auto [save, raw] = saveTimes(benchPlot(n), memory.path(), 5);
+            std::printf("%5d items  save in memory, no disk flush %8.2f ms (raw SQLite %8.2f ms, ratio %.2f, goal <= "
+                        "%.1f)\n",
+                        n, save, raw, save / raw, goal);
+        }
+    }
     std::printf("growth 500 -> 1000 items: save %.2fx, open %.2fx (goal <= 2.2x)\n", t1000.save / t500.save,
                 t1000.open / t500.open);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory of the benchmark (all three plots): %.0f MB\n", double(usage.ru_maxrss) / 1024);
-    std::printf("note: the document's save also encodes every picture as PNG and its open decodes them; the raw\n"
-                "      SQLite figures move the same bytes without that work.\n");
+    std::printf("note: the document's open decodes every picture; its save stores the PNG bytes a picture was\n"
+                "      read from or last encoded to (the first of the five saves encodes them).\n");
     return 0;
 }

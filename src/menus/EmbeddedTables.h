@@ -1,8 +1,10 @@
 #pragma once
-// The tables compiled into the program (generated from resources/ at configure time).
+// The tables compiled into the program (generated from resources/ at configure time), as text
+// that lasts as long as the program.
+#include <QStringView>
 
 namespace EmbeddedTables {
-const char *menusTsv();
-const char *handlersTsv();
-const char *insertsTsv();
+QStringView menusTsv();
+QStringView handlersTsv();
+QStringView insertsTsv();
 } // namespace EmbeddedTables

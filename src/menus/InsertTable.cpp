@@ -21,7 +21,7 @@ InsertKind insertKindOf(const QString &word) {
 
 const std::vector<InsertRow> &insertRows() {
     static const std::vector<InsertRow> rows = [] {
-        const Tsv t(QString::fromUtf8(EmbeddedTables::insertsTsv()));
+        const Tsv t(EmbeddedTables::insertsTsv());
         std::vector<InsertRow> out;
         out.reserve(size_t(t.rowCount()));
         const int menuItem = t.column(QStringLiteral("menu_item")), under = t.column(QStringLiteral("under")),

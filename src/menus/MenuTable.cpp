@@ -51,7 +51,7 @@ QString nameKey(const QString &name) {
 
 const std::vector<MenuRow> &menuRows() {
     static const std::vector<MenuRow> rows = [] {
-        const Tsv t(QString::fromUtf8(EmbeddedTables::menusTsv()));
+        const Tsv t(EmbeddedTables::menusTsv());
         std::vector<MenuRow> out;
         out.reserve(size_t(t.rowCount()));
         const int name = t.column(QStringLiteral("name")), caption = t.column(QStringLiteral("caption")),
@@ -79,7 +79,7 @@ const std::vector<MenuRow> &menuRows() {
 
 const std::vector<HandlerRow> &handlerRows() {
     static const std::vector<HandlerRow> rows = [] {
-        const Tsv t(QString::fromUtf8(EmbeddedTables::handlersTsv()));
+        const Tsv t(EmbeddedTables::handlersTsv());
         std::vector<HandlerRow> out;
         out.reserve(size_t(t.rowCount()));
         const int owner = t.column(QStringLiteral("owner")), itemName = t.column(QStringLiteral("item_name"));

@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 // The tables are read at every start, before the first paint: the text is walked once, line by
-// line and field by field, without a list of lines or of fields made on the way.
-Tsv::Tsv(const QString &text) {
-    const QStringView all(text);
+// line and field by field, without a list of lines made on the way or a field copied.
+Tsv::Tsv(QStringView text) {
+    const QStringView all = text;
     bool haveHeader = false;
     qsizetype start = 0;
     while (start <= all.size()) {
@@ -19,7 +19,7 @@ Tsv::Tsv(const QString &text) {
         QStringList fields;
         fields.reserve(haveHeader ? header_.size() : 16);
         for (const QStringView field : line.tokenize(QLatin1Char('\t')))
-            fields.append(field.toString());
+            fields.append(QString::fromRawData(field.data(), field.size()));
         if (!haveHeader) {
             header_ = std::move(fields);
             haveHeader = true;

@@ -528,7 +528,49 @@ VirtualVolume VirtualVolume::written(const QString &path, const FileStamp &stamp
     return v;
 }
 
-QByteArray VirtualVolume::image(Kind kind, const StreamList &streams) {
+namespace {
+
+constexpr qint64 kPageBytes = 4096;
+// Header fields a commit to a file stamps (the file change counter, the number it is valid
+// for and the library's version): a volume made whole in memory never had an earlier state,
+// so they stay zero, equal to each other as SQLite wants them, and the same streams always
+// make the same bytes.
+constexpr int kChangeCounterOffset = 24;
+constexpr int kValidForOffset = 92;
+
+// Room enough for a volume of `streams`: every byte of every stream with each page's
+// overhead, a partly filled page or two each, and the schema's pages.
+qint64 imageCapacity(const StreamList &streams) {
+    qint64 bytes = 0;
+    for (const auto &[name, data] : streams)
+        bytes += data.size() + name.size() * 3 + 2 * kPageBytes;
+    return bytes + bytes / 64 + 8 * kPageBytes;
+}
+
+// The image's buffer is full: it is built again in a larger one.
+struct ImageFull {};
+
+// Writes `data` over the equally long blob of row `rowid`.
+void writeBlob(sqlite3 *db, sqlite3_int64 rowid, const QByteArray &data) {
+    if (data.isEmpty())
+        return;
+    if (data.size() > std::numeric_limits<int>::max())
+        throw VolumeError("a stream is too large");
+    sqlite3_blob *blob = nullptr;
+    int rc = sqlite3_blob_open(db, "main", "streams", "data", rowid, 1, &blob);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_blob_write(blob, data.constData(), int(data.size()), 0);
+    const int closed = sqlite3_blob_close(blob);
+    if (rc == SQLITE_FULL || closed == SQLITE_FULL)
+        throw ImageFull();
+    if (rc != SQLITE_OK || closed != SQLITE_OK)
+        throw VolumeError(sqlite3_errmsg(db));
+}
+
+// The volume built into `buffer` (at most `capacity` bytes, none of them read before they
+// are written); its size, or nothing when it needs more room.
+std::optional<qint64> buildImage(char *buffer, qint64 capacity, VirtualVolume::Kind kind, const StreamList &streams,
+                                 int failAfter) {
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     struct Closer {
@@ -537,38 +579,75 @@ QByteArray VirtualVolume::image(Kind kind, const StreamList &streams) {
     } closer{db};
     if (rc != SQLITE_OK)
         throw VolumeError("out of memory");
-    const int failAfter = std::exchange(g_failAfter, -1);
+    // The pages go straight into the buffer, and only there: no journal (a failed build is
+    // thrown away whole) and a page cache of a few pages, written out as it fills.
+    if (sqlite3_deserialize(db, "main", reinterpret_cast<unsigned char *>(buffer), 0, capacity, 0) != SQLITE_OK)
+        throw VolumeError(sqlite3_errmsg(db));
+    exec(db, "PRAGMA journal_mode=OFF");
+    exec(db, "PRAGMA synchronous=OFF");
+    exec(db, "PRAGMA cache_size=16");
     int written = 0;
     auto simulatedFailure = [&] {
         if (written == failAfter)
             throw VolumeError("a write failure was simulated");
     };
-    exec(db, "BEGIN");
-    const QByteArray idPragma = "PRAGMA application_id=" + QByteArray::number(applicationId(kind));
-    exec(db, idPragma.constData());
-    exec(db, "CREATE TABLE streams(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB NOT NULL)");
-    simulatedFailure();
-    {
-        // A name given twice keeps its first place and its last bytes, as rewriting does.
-        Statement insert(db, "INSERT INTO streams(name, data) VALUES(?, ?) "
-                             "ON CONFLICT(name) DO UPDATE SET data=excluded.data");
-        for (const auto &[name, data] : streams) {
-            insert.reset();
-            insert.bind(1, name);
-            insert.bind(2, data);
-            insert.run();
-            ++written;
-            simulatedFailure();
+    try {
+        exec(db, "BEGIN");
+        const QByteArray idPragma = "PRAGMA application_id=" + QByteArray::number(VirtualVolume::applicationId(kind));
+        exec(db, idPragma.constData());
+        exec(db, "CREATE TABLE streams(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB NOT NULL)");
+        simulatedFailure();
+        {
+            // A name given twice keeps its first place and its last bytes, as rewriting does.
+            // Each row is made at its full length and its bytes then written into its pages,
+            // so they are never gathered into one more copy the size of the stream.
+            Statement insert(db, "INSERT INTO streams(name, data) VALUES(?, zeroblob(?)) "
+                                 "ON CONFLICT(name) DO UPDATE SET data=excluded.data");
+            Statement rowOf(db, "SELECT rowid FROM streams WHERE name=?");
+            for (const auto &[name, data] : streams) {
+                insert.reset();
+                insert.bind(1, name);
+                insert.bind(2, sqlite3_int64(data.size()));
+                insert.run();
+                rowOf.reset();
+                rowOf.bind(1, name);
+                if (!rowOf.step())
+                    throw VolumeError("a stream just written is missing");
+                writeBlob(db, rowOf.int64(0), data);
+                ++written;
+                simulatedFailure();
+            }
         }
+        exec(db, "COMMIT");
+    } catch (const ImageFull &) {
+        return std::nullopt;
+    } catch (const VolumeError &) {
+        if (sqlite3_errcode(db) == SQLITE_FULL)
+            return std::nullopt;
+        throw;
     }
-    exec(db, "COMMIT");
     sqlite3_int64 size = 0;
-    unsigned char *bytes = sqlite3_serialize(db, "main", &size, 0);
-    if (!bytes)
+    if (!sqlite3_serialize(db, "main", &size, SQLITE_SERIALIZE_NOCOPY) || size > capacity)
         throw VolumeError("out of memory");
-    QByteArray out(reinterpret_cast<const char *>(bytes), qsizetype(size));
-    sqlite3_free(bytes);
-    return out;
+    return size;
+}
+
+} // namespace
+
+QByteArray VirtualVolume::image(Kind kind, const StreamList &streams) {
+    const int failAfter = std::exchange(g_failAfter, -1);
+    for (qint64 capacity = imageCapacity(streams);; capacity *= 2) {
+        if (capacity > std::numeric_limits<qsizetype>::max() / 4)
+            throw VolumeError("out of memory");
+        QByteArray out(qsizetype(capacity), Qt::Uninitialized);
+        const std::optional<qint64> size = buildImage(out.data(), capacity, kind, streams, failAfter);
+        if (!size)
+            continue;
+        out.truncate(qsizetype(*size));
+        std::memset(out.data() + kChangeCounterOffset, 0, 4);
+        std::memset(out.data() + kValidForOffset, 0, 8);
+        return out;
+    }
 }
 
 void VirtualVolume::close() {

@@ -169,6 +169,34 @@ TEST_F(VolumeTest, AFailedWriteLeavesTheFileByteIdentical) {
     EXPECT_EQ(v.names(), (QStringList{"one", "two", "three"}));
 }
 
+// A new volume made whole in memory, as a save makes it: every stream's bytes come back, a name
+// given twice keeps its first place and its last bytes, and the same streams always make the
+// same file, whatever their sizes (empty, around a page, far beyond one) or their names' length.
+TEST_F(VolumeTest, AVolumeImageHoldsEveryStreamAndIsTheSameEachTime) {
+    StreamList streams;
+    for (int size : {0, 1, 4061, 4062, 4096, 9000, 1500000})
+        streams.emplace_back(QStringLiteral("s%1").arg(size), QByteArray(size, char('a' + size % 26)));
+    streams.emplace_back(QStringLiteral("S4096"), QByteArray("last bytes"));
+    // Names far longer than a page, of characters of three bytes each, stored twice (row and key).
+    const QString longName(50000, QChar(0x20AC));
+    streams.emplace_back(longName, QByteArray(3000, 'n'));
+    const QByteArray image = VirtualVolume::image(Kind::Document, streams);
+    EXPECT_EQ(VirtualVolume::image(Kind::Document, streams), image);
+
+    writeFile(file("image.bnx"), image);
+    auto v = VirtualVolume::open(file("image.bnx"), Kind::Document);
+    StreamList expected = streams;
+    expected.erase(expected.begin() + 7); // "S4096" is "s4096" written again
+    expected[4].second = QByteArray("last bytes");
+    QStringList names;
+    for (const auto &[name, data] : expected) {
+        names << name;
+        EXPECT_EQ(v.read(name), data) << name.left(10).toStdString();
+    }
+    EXPECT_EQ(v.names(), names);
+    EXPECT_THROW(VirtualVolume::open(file("image.bnx"), Kind::Preferences), VolumeError);
+}
+
 TEST_F(VolumeTest, AReadOnlyVolumeRefusesWrites) {
     VirtualVolume::create(file("ro.bnx"), Kind::Document).write("a", "1");
     const QByteArray before = fileBytes(file("ro.bnx"));
