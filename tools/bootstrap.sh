@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mode="${1:-run}"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-svg-dev
           libsqlite3-dev libgtest-dev xvfb xauth xdotool x11-utils fonts-dejavu-core
-          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl appstream clang
+          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl appstream clang lld
           dbus-daemon at-spi2-core)
 
 sudo=""
@@ -55,7 +55,7 @@ case "$mode" in
     ;;
   test)
     export QT_QPA_PLATFORM=offscreen
-    ctest --test-dir "$build" --output-on-failure
+    ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
     if [ "${CI:-}" = "true" ]; then
       # The document parser under libFuzzer with address and undefined-behaviour checks.
       CC=clang CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBL_FUZZ=ON
