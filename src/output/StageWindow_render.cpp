@@ -4,6 +4,7 @@
 // replayed at the scale.
 #include "app/App.h"
 #include "app/Globals.h"
+#include "output/NoteImages.h"
 #include "output/OutputRaster.h"
 #include "output/PageSize.h"
 #include "output/PrintScale.h"
@@ -48,7 +49,9 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
     // The grid goes on paper only when it is shown and the user asked for it in print.
     if (!plot.gridShown || !theApp().printgrid)
         raster.leaveOut(PlotLayer::Grid);
-    return composePlot(raster, step) && raster.finish();
+    const bool composed = composePlot(raster, step) && raster.finish();
+    NoteImages::clear(); // a composition that stopped short leaves notes not taken
+    return composed;
 }
 
 // Rendered at the export scale of ten, held to the output raster's limits (see OutputRaster)

@@ -1,0 +1,38 @@
+#pragma once
+// The text blocks of a print or export, typeset at its scale on a thread of their own while the
+// rest of the plot is composed: the output sets every block going at once, and a step of the
+// composition waits for a block's image only when it comes to draw it.
+//
+// That thread lays the blocks out with fonts it loads itself: a font's glyphs are cached by the
+// thread that loaded it, and no two threads ever draw through the same font.
+#include "palettes/TextStyle.h"
+
+#include <QSize>
+#include <QString>
+#include <future>
+
+namespace NoteImages {
+// A text block as an output draws it: its text and style, the size of its picture on the stage,
+// and the output's scale.
+struct Note {
+    QString text;
+    TextStyle style;
+    QSize box;
+    double xs = 1;
+    double ys = 1;
+};
+
+// The block laid out as its picture on the stage holds it, drawn over the place that picture
+// covers at the output's scale (see TextBlockLayout::forPicture and scaled).
+TextBlockLayout::Scaled typeset(const Note &note);
+
+// The note's image, ready or still being typeset.
+using Pending = std::shared_future<TextBlockLayout::Scaled>;
+
+// Sets typesetting `note` going, unless it is already under way for this output.
+void start(const Note &note);
+// The note's image as started (typeset here and now when it was never started).
+Pending take(const Note &note);
+// Forgets the notes of this output not taken (one still being typeset is finished and dropped).
+void clear();
+} // namespace NoteImages
