@@ -19,19 +19,24 @@ QHash<QString, Started> &pending() {
     return notes;
 }
 
-// One thread for every output's text, kept for the program's life. Qt's font engines keep
-// state of what they drew last, and their glyph edges can come out a shade different after other
-// text on the same thread: on one thread that draws nothing else, the same plot comes out the
-// same every time, as it did when the text was typeset on the main thread.
-QThreadPool &typesetter() {
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool; // never deleted: its thread lives as long as the program
-        p->setMaxThreadCount(1);
-        p->setExpiryTimeout(-1);
+// A few threads for every output's text, kept for the program's life, each block of an output
+// given to the next in turn. Qt's font engines keep state of what they drew last, and their
+// glyph edges can come out a shade different after other text on the same thread: with the
+// blocks dealt out the same way every time, the same plot comes out the same every time, as it
+// did when all its text was typeset on the main thread.
+constexpr int kTypesetters = 4;
+QThreadPool &typesetter(int k) {
+    static QThreadPool *pools = [] {
+        auto *p = new QThreadPool[kTypesetters]; // never deleted: their threads live as long as the program
+        for (int i = 0; i < kTypesetters; ++i) {
+            p[i].setMaxThreadCount(1);
+            p[i].setExpiryTimeout(-1);
+        }
         return p;
     }();
-    return *pool;
+    return pools[k % kTypesetters];
 }
+int g_dealt = 0; // blocks of this output given out so far
 
 // Everything the image is drawn from, exactly.
 QString keyOf(const NoteImages::Note &n) {
@@ -58,7 +63,7 @@ void NoteImages::start(const Note &note) {
         return;
     auto task = std::make_shared<std::packaged_task<Scaled()>>([note] { return typeset(note); });
     p.image = task->get_future().share();
-    typesetter().start([task] { (*task)(); });
+    typesetter(g_dealt++).start([task] { (*task)(); });
 }
 
 NoteImages::Pending NoteImages::take(const Note &note) {
@@ -75,4 +80,7 @@ NoteImages::Pending NoteImages::take(const Note &note) {
     return image;
 }
 
-void NoteImages::clear() { pending().clear(); }
+void NoteImages::clear() {
+    pending().clear();
+    g_dealt = 0;
+}

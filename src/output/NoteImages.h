@@ -1,10 +1,10 @@
 #pragma once
-// The text blocks of a print or export, typeset at its scale on a thread of their own while the
+// The text blocks of a print or export, typeset at its scale on threads of their own while the
 // rest of the plot is composed: the output sets every block going at once, and a step of the
 // composition waits for a block's image only when it comes to draw it.
 //
-// That thread lays the blocks out with fonts it loads itself: a font's glyphs are cached by the
-// thread that loaded it, and no two threads ever draw through the same font.
+// Each of those threads lays its blocks out with fonts it loads itself: a font's glyphs are
+// cached by the thread that loaded it, and no two threads ever draw through the same font.
 #include "palettes/TextStyle.h"
 
 #include <QSize>

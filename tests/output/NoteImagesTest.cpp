@@ -1,4 +1,4 @@
-// The text blocks of an output are typeset on a thread of their own: each comes out as it would
+// The text blocks of an output are typeset on threads of their own: each comes out as it would
 // typeset on the calling thread, whichever way Qt draws its glyphs at that scale (from its
 // glyph cache when small, as outlines when large), stretched over a picture of another size or
 // not, with no ink at all; and blocks that are the same are typeset once for both.
@@ -61,7 +61,7 @@ void expectSame(const TextBlockLayout::Scaled &threaded, const TextBlockLayout::
 }
 } // namespace
 
-TEST(NoteImagesTest, TypesetOnTheirOwnThreadAsHere) {
+TEST(NoteImagesTest, TypesetOnThreadsOfTheirOwnAsHere) {
     std::vector<NoteImages::Note> notes;
     for (const Case &c : kCases)
         notes.push_back(noteOf(c));
