@@ -44,14 +44,17 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
         do_bigbff(xs, ys, layer, &bft.edit());
     }
 
+    // The text blocks set going for this output are forgotten with it, also those a composition
+    // that stopped short (or ran out of memory) never took.
+    const struct ForgetNotes {
+        ~ForgetNotes() { NoteImages::clear(); }
+    } forgetNotes;
     RasterPlot raster(bft.edit(), xs, ys);
     raster.drawingLayer = std::move(layer);
     // The grid goes on paper only when it is shown and the user asked for it in print.
     if (!plot.gridShown || !theApp().printgrid)
         raster.leaveOut(PlotLayer::Grid);
-    const bool composed = composePlot(raster, step) && raster.finish();
-    NoteImages::clear(); // a composition that stopped short leaves notes not taken
-    return composed;
+    return composePlot(raster, step) && raster.finish();
 }
 
 // Rendered at the export scale of ten, held to the output raster's limits (see OutputRaster)
