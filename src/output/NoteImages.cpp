@@ -2,13 +2,17 @@
 
 #include <QHash>
 #include <QThreadPool>
+#include <cmath>
 #include <future>
+#include <optional>
+#include <utility>
 #include <memory>
 
 namespace {
 using Scaled = TextBlockLayout::Scaled;
 
 struct Started {
+    std::shared_future<QRect> reach;
     NoteImages::Pending image;
     int uses = 0; // notes of this output drawn from it, not yet taken
 };
@@ -48,36 +52,100 @@ QString keyOf(const NoteImages::Note &n) {
 }
 } // namespace
 
-TextBlockLayout::Scaled NoteImages::typeset(const Note &note) {
-    const TextBlockLayout block = TextBlockLayout::forPicture(note.text, note.style, note.box);
+namespace {
+// A block laid out, and how much it is stretched to fill its picture's place at the output's scale.
+struct Laid {
+    TextBlockLayout block;
+    double bx = 1, by = 1;
+};
+
+Laid layOut(const NoteImages::Note &note) {
+    Laid laid{TextBlockLayout::forPicture(note.text, note.style, note.box)};
     // Stretched over the picture's place: the ink fills the picture as it does on the stage.
-    const QRect ink = block.ink();
-    const double bx = ink.isEmpty() ? note.xs : note.xs * note.box.width() / ink.width();
-    const double by = ink.isEmpty() ? note.ys : note.ys * note.box.height() / ink.height();
-    return block.scaled(bx, by);
+    const QRect ink = laid.block.ink();
+    laid.bx = ink.isEmpty() ? note.xs : note.xs * note.box.width() / ink.width();
+    laid.by = ink.isEmpty() ? note.ys : note.ys * note.box.height() / ink.height();
+    return laid;
 }
 
-void NoteImages::start(const Note &note) {
-    Started &p = pending()[keyOf(note)];
-    if (p.uses++ > 0)
-        return;
-    auto task = std::make_shared<std::packaged_task<Scaled()>>([note] { return typeset(note); });
-    p.image = task->get_future().share();
-    typesetter(g_dealt++).start([task] { (*task)(); });
+// Where block.scaled(bx, by) puts its image, found without drawing it large: the block's room
+// (whole stage pixels, from its ink's corner) is where its image lies at a scale of one, and at
+// any other scale its edges are those edges times the scale, the image's rounded out.
+QRect reachOf(const Laid &laid) {
+    const TextBlockLayout::Scaled one = laid.block.scaled(1, 1);
+    if (one.image.isNull())
+        return {};
+    const double left = one.offset.x(), top = one.offset.y();
+    const double right = left + (one.image.width() - 1), bottom = top + (one.image.height() - 1);
+    return {QPoint(int(std::floor(left * laid.bx)), int(std::floor(top * laid.by))),
+            QPoint(int(std::ceil(right * laid.bx)), int(std::ceil(bottom * laid.by)))};
 }
 
-NoteImages::Pending NoteImages::take(const Note &note) {
+// One block on its way: laid out in a first step, drawn in a second, both on the same thread.
+struct Job {
+    NoteImages::Note note;
+    std::promise<QRect> reach;
+    std::promise<TextBlockLayout::Scaled> image;
+    std::optional<Laid> laid;
+};
+} // namespace
+
+TextBlockLayout::Scaled NoteImages::typeset(const Note &note) {
+    const Laid laid = layOut(note);
+    return laid.block.scaled(laid.bx, laid.by);
+}
+
+void NoteImages::start(const std::vector<Note> &notes) {
+    std::vector<std::pair<std::shared_ptr<Job>, int>> fresh;
+    for (const Note &note : notes) {
+        Started &p = pending()[keyOf(note)];
+        if (p.uses++ > 0)
+            continue;
+        auto job = std::make_shared<Job>();
+        job->note = note;
+        p.reach = job->reach.get_future().share();
+        p.image = job->image.get_future().share();
+        fresh.emplace_back(job, g_dealt++);
+    }
+    // Every block laid out first, so that the output learns where each one reaches without
+    // waiting for another to be drawn; the layout stays with its thread, which alone draws it.
+    for (const auto &[job, k] : fresh)
+        typesetter(k).start([job = job] {
+            try {
+                job->laid.emplace(layOut(job->note));
+                job->reach.set_value(reachOf(*job->laid));
+            } catch (...) {
+                job->laid.reset();
+                job->reach.set_exception(std::current_exception());
+                job->image.set_exception(std::current_exception());
+            }
+        });
+    for (const auto &[job, k] : fresh)
+        typesetter(k).start([job = job] {
+            if (!job->laid)
+                return; // its failure is told already
+            try {
+                job->image.set_value(job->laid->block.scaled(job->laid->bx, job->laid->by));
+            } catch (...) {
+                job->image.set_exception(std::current_exception());
+            }
+            job->laid.reset();
+        });
+}
+
+NoteImages::Taken NoteImages::take(const Note &note) {
     auto &notes = pending();
     const auto found = notes.find(keyOf(note));
     if (found == notes.end()) {
+        const Laid laid = layOut(note);
         std::promise<Scaled> here;
-        here.set_value(typeset(note));
-        return here.get_future().share();
+        here.set_value(laid.block.scaled(laid.bx, laid.by));
+        return {reachOf(laid), here.get_future().share()};
     }
-    const Pending image = found->image;
+    const Taken taken{found->reach.get(), found->image}; // a failure to lay it out comes out here
     if (--found->uses <= 0)
         notes.erase(found);
-    return image;
+    return taken;
 }
 
 void NoteImages::clear() {

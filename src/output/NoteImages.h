@@ -7,9 +7,11 @@
 // cached by the thread that loaded it, and no two threads ever draw through the same font.
 #include "palettes/TextStyle.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <future>
+#include <vector>
 
 namespace NoteImages {
 // A text block as an output draws it: its text and style, the size of its picture on the stage,
@@ -28,11 +30,19 @@ TextBlockLayout::Scaled typeset(const Note &note);
 
 // The note's image, ready or still being typeset.
 using Pending = std::shared_future<TextBlockLayout::Scaled>;
+struct Taken {
+    // Where the image lies from the top-left corner of the picture's place at the output's scale,
+    // known as soon as the block is laid out: only the strips of the plot it reaches wait for it.
+    // Empty when the block has no ink.
+    QRect reach;
+    Pending image;
+};
 
-// Sets typesetting `note` going, unless it is already under way for this output.
-void start(const Note &note);
-// The note's image as started (typeset here and now when it was never started).
-Pending take(const Note &note);
+// Sets typesetting the notes going, those not already under way for this output: every one is
+// laid out before any is drawn.
+void start(const std::vector<Note> &notes);
+// The note as started (laid out by now), or typeset here and now when it never was.
+Taken take(const Note &note);
 // Forgets the notes of this output not taken (one still being typeset is finished and dropped).
 void clear();
 } // namespace NoteImages

@@ -266,9 +266,11 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
     if (!t.isScreen()) {
         // Every text block from here on (those over the band come next) is set going at once,
         // to be typeset on threads of its own while the plot is composed.
+        std::vector<NoteImages::Note> notes;
         for (std::size_t n = first; n < G.stage_items.size(); ++n)
             if (const instrument &it = *G.stage_items[n]; isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
-                NoteImages::start(noteAt(it, xs, ys));
+                notes.push_back(noteAt(it, xs, ys));
+        NoteImages::start(notes);
     }
     for (std::size_t n = first; n < last && n < G.stage_items.size(); ++n) {
         const InstrumentPtr &item = G.stage_items[n];
@@ -286,13 +288,14 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
             // A text block from the one layout its picture on the stage came from, drawn at the
             // output's scale over the place that picture covers: the same lines and words, and
             // room for every glyph as it comes out at that scale, so none of them is cut.
-            // Typeset meanwhile on a thread of its own: where its glyphs reach is known once
-            // it is, so every strip comes to it.
-            t.add(layer, {}, [note = NoteImages::take(noteAt(it, xs, ys)), at = to.topLeft()](QPainter &g) {
-                const TextBlockLayout::Scaled &typeset = note.get();
-                if (!typeset.image.isNull())
-                    g.drawImage(at + typeset.offset, typeset.image);
-            });
+            // Typeset meanwhile on a thread of its own: the strips it reaches wait for it.
+            const NoteImages::Taken note = NoteImages::take(noteAt(it, xs, ys));
+            if (!note.reach.isEmpty())
+                t.add(layer, note.reach.translated(to.topLeft()), [image = note.image, at = to.topLeft()](QPainter &g) {
+                    const TextBlockLayout::Scaled &typeset = image.get();
+                    if (!typeset.image.isNull())
+                        g.drawImage(at + typeset.offset, typeset.image);
+                });
         } else {
             // A picture, and a text block turned or flipped, resampled smoothly to its size.
             const QImage picture = it.p.drawable();

@@ -65,36 +65,40 @@ TEST(NoteImagesTest, TypesetOnThreadsOfTheirOwnAsHere) {
     std::vector<NoteImages::Note> notes;
     for (const Case &c : kCases)
         notes.push_back(noteOf(c));
-    for (const NoteImages::Note &n : notes)
-        NoteImages::start(n);
-    std::vector<NoteImages::Pending> taken;
+    NoteImages::start(notes);
+    std::vector<NoteImages::Taken> taken;
     for (const NoteImages::Note &n : notes)
         taken.push_back(NoteImages::take(n));
     NoteImages::clear();
     for (std::size_t i = 0; i < kCases.size(); ++i) {
         const TextBlockLayout::Scaled here = NoteImages::typeset(notes[i]);
-        expectSame(taken[i].get(), here, kCases[i].what);
+        const TextBlockLayout::Scaled &threaded = taken[i].image.get();
+        expectSame(threaded, here, kCases[i].what);
         EXPECT_EQ(here.image.isNull(), i + 1 == kCases.size()) << kCases[i].what << ": ink is drawn, no ink is not";
+        // Known before the image is drawn, and exactly where it lies: a strip left out by it
+        // would lose the edge of a glyph.
+        EXPECT_EQ(taken[i].reach, threaded.image.isNull() ? QRect() : QRect(threaded.offset, threaded.image.size()))
+            << kCases[i].what;
     }
 }
 
 TEST(NoteImagesTest, TheSameBlockTwiceIsTypesetOnceAndOneNeverStartedIsTypesetHere) {
     const NoteImages::Note note = noteOf(kCases[0]);
-    NoteImages::start(note);
-    NoteImages::start(note);
-    const NoteImages::Pending first = NoteImages::take(note);
-    const NoteImages::Pending second = NoteImages::take(note);
-    EXPECT_EQ(first.get().image.cacheKey(), second.get().image.cacheKey()) << "one image for both";
+    NoteImages::start({note, note});
+    const NoteImages::Taken first = NoteImages::take(note);
+    const NoteImages::Taken second = NoteImages::take(note);
+    EXPECT_EQ(first.image.get().image.cacheKey(), second.image.get().image.cacheKey()) << "one image for both";
 
     // Both were taken: a third block is a new one, typeset where it is asked for.
-    const NoteImages::Pending third = NoteImages::take(note);
-    ASSERT_EQ(third.wait_for(std::chrono::seconds(0)), std::future_status::ready);
-    expectSame(third.get(), first.get(), "typeset here");
+    const NoteImages::Taken third = NoteImages::take(note);
+    ASSERT_EQ(third.image.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    expectSame(third.image.get(), first.image.get(), "typeset here");
+    EXPECT_EQ(third.reach, first.reach);
 
     // A block started but never taken is dropped with the output.
-    NoteImages::start(noteOf(kCases[1]));
+    NoteImages::start({noteOf(kCases[1])});
     NoteImages::clear();
-    const NoteImages::Pending dropped = NoteImages::take(noteOf(kCases[1]));
-    EXPECT_EQ(dropped.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "typeset anew, here";
+    const NoteImages::Taken dropped = NoteImages::take(noteOf(kCases[1]));
+    EXPECT_EQ(dropped.image.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "typeset anew, here";
     NoteImages::clear();
 }
