@@ -4,9 +4,9 @@
 #include <QThreadPool>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <optional>
 #include <utility>
-#include <memory>
 
 namespace {
 using Scaled = TextBlockLayout::Scaled;
@@ -50,9 +50,7 @@ QString keyOf(const NoteImages::Note &n) {
                        QString::number(n.box.width()), QString::number(n.box.height()), exact(n.xs), exact(n.ys)}
         .join(QChar(0x1F));
 }
-} // namespace
 
-namespace {
 // A block laid out, and how much it is stretched to fill its picture's place at the output's scale.
 struct Laid {
     TextBlockLayout block;
