@@ -136,11 +136,13 @@ NoteImages::Taken NoteImages::take(const Note &note) {
     const auto found = notes.find(keyOf(note));
     if (found == notes.end()) {
         const Laid laid = layOut(note);
+        std::promise<QRect> reach;
+        reach.set_value(reachOf(laid));
         std::promise<Scaled> here;
         here.set_value(laid.block.scaled(laid.bx, laid.by));
-        return {reachOf(laid), here.get_future().share()};
+        return {reach.get_future().share(), here.get_future().share()};
     }
-    const Taken taken{found->reach.get(), found->image}; // a failure to lay it out comes out here
+    const Taken taken{found->reach, found->image};
     if (--found->uses <= 0)
         notes.erase(found);
     return taken;

@@ -32,16 +32,16 @@ TextBlockLayout::Scaled typeset(const Note &note);
 using Pending = std::shared_future<TextBlockLayout::Scaled>;
 struct Taken {
     // Where the image lies from the top-left corner of the picture's place at the output's scale,
-    // known as soon as the block is laid out: only the strips of the plot it reaches wait for it.
-    // Empty when the block has no ink.
-    QRect reach;
+    // known as soon as the block is laid out, long before it is drawn: a part of the plot it does
+    // not reach need not wait for its glyphs. Empty when the block has no ink.
+    std::shared_future<QRect> reach;
     Pending image;
 };
 
 // Sets typesetting the notes going, those not already under way for this output: every one is
 // laid out before any is drawn.
 void start(const std::vector<Note> &notes);
-// The note as started (laid out by now), or typeset here and now when it never was.
+// The note as started, or typeset here and now when it never was.
 Taken take(const Note &note);
 // Forgets the notes of this output not taken (one still being typeset is finished and dropped).
 void clear();

@@ -288,14 +288,16 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
             // A text block from the one layout its picture on the stage came from, drawn at the
             // output's scale over the place that picture covers: the same lines and words, and
             // room for every glyph as it comes out at that scale, so none of them is cut.
-            // Typeset meanwhile on a thread of its own: the strips it reaches wait for it.
-            const NoteImages::Taken note = NoteImages::take(noteAt(it, xs, ys));
-            if (!note.reach.isEmpty())
-                t.add(layer, note.reach.translated(to.topLeft()), [image = note.image, at = to.topLeft()](QPainter &g) {
-                    const TextBlockLayout::Scaled &typeset = image.get();
-                    if (!typeset.image.isNull())
-                        g.drawImage(at + typeset.offset, typeset.image);
-                });
+            // Typeset meanwhile on a thread of its own. Where it reaches is known once it is laid
+            // out, well before it is drawn: a strip it does not reach goes on without its glyphs.
+            t.add(layer, {}, [note = NoteImages::take(noteAt(it, xs, ys)), at = to.topLeft()](QPainter &g) {
+                const QRect shown = g.transform().inverted().mapRect(QRect(0, 0, g.device()->width(), g.device()->height()));
+                if (!note.reach.get().translated(at).intersects(shown))
+                    return;
+                const TextBlockLayout::Scaled &typeset = note.image.get();
+                if (!typeset.image.isNull())
+                    g.drawImage(at + typeset.offset, typeset.image);
+            });
         } else {
             // A picture, and a text block turned or flipped, resampled smoothly to its size.
             const QImage picture = it.p.drawable();

@@ -77,7 +77,7 @@ TEST(NoteImagesTest, TypesetOnThreadsOfTheirOwnAsHere) {
         EXPECT_EQ(here.image.isNull(), i + 1 == kCases.size()) << kCases[i].what << ": ink is drawn, no ink is not";
         // Known before the image is drawn, and exactly where it lies: a strip left out by it
         // would lose the edge of a glyph.
-        EXPECT_EQ(taken[i].reach, threaded.image.isNull() ? QRect() : QRect(threaded.offset, threaded.image.size()))
+        EXPECT_EQ(taken[i].reach.get(), threaded.image.isNull() ? QRect() : QRect(threaded.offset, threaded.image.size()))
             << kCases[i].what;
     }
 }
@@ -93,7 +93,7 @@ TEST(NoteImagesTest, TheSameBlockTwiceIsTypesetOnceAndOneNeverStartedIsTypesetHe
     const NoteImages::Taken third = NoteImages::take(note);
     ASSERT_EQ(third.image.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     expectSame(third.image.get(), first.image.get(), "typeset here");
-    EXPECT_EQ(third.reach, first.reach);
+    EXPECT_EQ(third.reach.get(), first.reach.get());
 
     // A block started but never taken is dropped with the output.
     NoteImages::start({noteOf(kCases[1])});
