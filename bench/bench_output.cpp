@@ -108,7 +108,9 @@ struct CpuOf {
 };
 struct CpuClock {
     double thread0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
-    CpuOf spent() const { return {cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0}; }
+    CpuOf spent() const {
+        return {cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0};
+    }
 };
 CpuOf medianCpu(std::vector<CpuOf> v) {
     std::vector<double> thread, all;
@@ -136,7 +138,8 @@ double timeOf(int runs, const std::function<void()> &body, CpuOf *cpu = nullptr)
 }
 
 void printCpu(const char *what, CpuOf output, CpuOf alone) {
-    std::printf("    %s processor time: %.1f ms on the main thread, %.1f ms on all threads; alone %.1f and %.1f ms\n",
+    std::printf("    %s processor time: %.1f ms on the main thread, %.1f ms on all threads; "
+                "alone %.1f and %.1f ms\n",
                 what, output.thread, output.all, alone.thread, alone.all);
 }
 
@@ -310,7 +313,8 @@ int main(int argc, char **argv) {
         raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .save(dir.filePath(QStringLiteral("alone.jpg")), "JPEG", 90);
     }, &jpgAloneCpu);
-    const double pdfAlone = timeOf(runs, [&] { pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576}); }, &pdfAloneCpu);
+    const double pdfAlone = timeOf(
+        runs, [&] { pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576}); }, &pdfAloneCpu);
     std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, ratio %.2f (goal <= 2)\n", jpg,
                 raster.width(), raster.height(), jpgAlone, jpg / jpgAlone);
     printCpu("JPEG's", jpgCpu, jpgAloneCpu);

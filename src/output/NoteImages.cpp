@@ -45,10 +45,17 @@ int g_dealt = 0; // blocks of this output given out so far
 // Everything the image is drawn from, exactly.
 QString keyOf(const NoteImages::Note &n) {
     const auto exact = [](double v) { return QString::number(v, 'g', 17); };
-    return QStringList{n.text, n.style.font, exact(n.style.size), QString::number(n.style.bold),
-                       QString::number(n.style.color.rgba64()), QString::number(n.style.alignment),
-                       QString::number(n.box.width()), QString::number(n.box.height()), exact(n.xs), exact(n.ys)}
-        .join(QChar(0x1F));
+    const QStringList parts{n.text,
+                            n.style.font,
+                            exact(n.style.size),
+                            QString::number(n.style.bold),
+                            QString::number(n.style.color.rgba64()),
+                            QString::number(n.style.alignment),
+                            QString::number(n.box.width()),
+                            QString::number(n.box.height()),
+                            exact(n.xs),
+                            exact(n.ys)};
+    return parts.join(QChar(0x1F));
 }
 
 // A block laid out, and how much it is stretched to fill its picture's place at the output's scale.

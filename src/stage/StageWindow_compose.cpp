@@ -48,7 +48,8 @@ bool isTextBlock(const instrument &it) {
 QRect placeAt(const instrument &it, double xs, double ys) {
     if (it.p.isNull())
         return {};
-    return {px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)), int(unsigned(it.p.height() * ys))};
+    return {px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
+            int(unsigned(it.p.height() * ys))};
 }
 NoteImages::Note noteAt(const instrument &it, double xs, double ys) {
     return {it.message, TextStyle::of(it.fontname, it.notesize, it.notebold, it.notecolor, it.lined),
@@ -291,7 +292,8 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
             // Typeset meanwhile on a thread of its own. Where it reaches is known once it is laid
             // out, well before it is drawn: a strip it does not reach goes on without its glyphs.
             t.add(layer, {}, [note = NoteImages::take(noteAt(it, xs, ys)), at = to.topLeft()](QPainter &g) {
-                const QRect shown = g.transform().inverted().mapRect(QRect(0, 0, g.device()->width(), g.device()->height()));
+                const QRect shown =
+                    g.transform().inverted().mapRect(QRect(0, 0, g.device()->width(), g.device()->height()));
                 if (!note.reach.get().translated(at).intersects(shown))
                     return;
                 const TextBlockLayout::Scaled &typeset = note.image.get();

@@ -37,9 +37,36 @@ NoteImages::Note noteOf(const Case &c) {
 // Sizes and scales no other test of this program uses, so that no glyph drawn before on this
 // thread at a nearby place stands in for one drawn here.
 const std::vector<Case> kCases = {
-    {"large glyphs, drawn as outlines", "DRUM RISER\nstage left", "DejaVu Sans", 31, false, Qt::black, 0, {}, 4.1, 4.1},
-    {"small glyphs, from the glyph cache", "Vocal mic", "DejaVu Serif", 9, true, QColor(200, 30, 60), 2, {}, 1.3, 1.3},
-    {"stretched over another picture", "Keys", "DejaVu Sans Mono", 17, false, Qt::blue, 3, {37, 91}, 3.7, 2.3},
+    {"large glyphs, drawn as outlines",
+     "DRUM RISER\nstage left",
+     "DejaVu Sans",
+     31,
+     false,
+     Qt::black,
+     0,
+     {},
+     4.1,
+     4.1},
+    {"small glyphs, from the glyph cache",
+     "Vocal mic",
+     "DejaVu Serif",
+     9,
+     true,
+     QColor(200, 30, 60),
+     2,
+     {},
+     1.3,
+     1.3},
+    {"stretched over another picture",
+     "Keys",
+     "DejaVu Sans Mono",
+     17,
+     false,
+     Qt::blue,
+     3,
+     {37, 91},
+     3.7,
+     2.3},
     {"shrunk", "Monitor mix\n2", "System", 13, false, Qt::black, 1, {}, 0.7, 0.7},
     {"no ink", "   ", "DejaVu Sans", 13, false, Qt::black, 0, {20, 10}, 3.3, 3.3},
 };
@@ -47,7 +74,8 @@ const std::vector<Case> kCases = {
 // The same block: the same size and place, and the same pixels but for the shading of glyph
 // edges, which Qt's font engine can antialias a shade differently after other text on the same
 // thread (a misplaced, missing or garbled glyph differs by far more).
-void expectSame(const TextBlockLayout::Scaled &threaded, const TextBlockLayout::Scaled &here, const char *what) {
+void expectSame(const TextBlockLayout::Scaled &threaded, const TextBlockLayout::Scaled &here,
+                const char *what) {
     EXPECT_EQ(threaded.offset, here.offset) << what;
     ASSERT_EQ(threaded.image.size(), here.image.size()) << what;
     int most = 0;
@@ -74,10 +102,12 @@ TEST(NoteImagesTest, TypesetOnThreadsOfTheirOwnAsHere) {
         const TextBlockLayout::Scaled here = NoteImages::typeset(notes[i]);
         const TextBlockLayout::Scaled &threaded = taken[i].image.get();
         expectSame(threaded, here, kCases[i].what);
-        EXPECT_EQ(here.image.isNull(), i + 1 == kCases.size()) << kCases[i].what << ": ink is drawn, no ink is not";
+        EXPECT_EQ(here.image.isNull(), i + 1 == kCases.size())
+            << kCases[i].what << ": ink is drawn, no ink is not";
         // Known before the image is drawn, and exactly where it lies: a strip left out by it
         // would lose the edge of a glyph.
-        EXPECT_EQ(taken[i].reach.get(), threaded.image.isNull() ? QRect() : QRect(threaded.offset, threaded.image.size()))
+        EXPECT_EQ(taken[i].reach.get(),
+                  threaded.image.isNull() ? QRect() : QRect(threaded.offset, threaded.image.size()))
             << kCases[i].what;
     }
 }
@@ -87,7 +117,8 @@ TEST(NoteImagesTest, TheSameBlockTwiceIsTypesetOnceAndOneNeverStartedIsTypesetHe
     NoteImages::start({note, note});
     const NoteImages::Taken first = NoteImages::take(note);
     const NoteImages::Taken second = NoteImages::take(note);
-    EXPECT_EQ(first.image.get().image.cacheKey(), second.image.get().image.cacheKey()) << "one image for both";
+    EXPECT_EQ(first.image.get().image.cacheKey(), second.image.get().image.cacheKey())
+        << "one image for both";
 
     // Both were taken: a third block is a new one, typeset where it is asked for.
     const NoteImages::Taken third = NoteImages::take(note);
@@ -99,6 +130,7 @@ TEST(NoteImagesTest, TheSameBlockTwiceIsTypesetOnceAndOneNeverStartedIsTypesetHe
     NoteImages::start({noteOf(kCases[1])});
     NoteImages::clear();
     const NoteImages::Taken dropped = NoteImages::take(noteOf(kCases[1]));
-    EXPECT_EQ(dropped.image.wait_for(std::chrono::seconds(0)), std::future_status::ready) << "typeset anew, here";
+    EXPECT_EQ(dropped.image.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+        << "typeset anew, here";
     NoteImages::clear();
 }
