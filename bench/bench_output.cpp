@@ -40,6 +40,7 @@
 #include <functional>
 #include <random>
 #include <sys/resource.h>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -95,15 +96,52 @@ double median(std::vector<double> v) {
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
-double timeOf(int runs, const std::function<void()> &body) {
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The processor time of one run: on the calling thread, and on all of the process's threads.
+// On a busy machine the wall clock says little; these say what the work itself costs.
+struct CpuOf {
+    double thread = 0, all = 0;
+};
+struct CpuClock {
+    double thread0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    CpuOf spent() const {
+        return {cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread0, cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0};
+    }
+};
+CpuOf medianCpu(std::vector<CpuOf> v) {
+    std::vector<double> thread, all;
+    for (const CpuOf &c : v) {
+        thread.push_back(c.thread);
+        all.push_back(c.all);
+    }
+    return {median(thread), median(all)};
+}
+
+double timeOf(int runs, const std::function<void()> &body, CpuOf *cpu = nullptr) {
     std::vector<double> t;
+    std::vector<CpuOf> spent;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer c;
+        const CpuClock clock;
         c.start();
         body();
         t.push_back(c.nsecsElapsed() / 1e6);
+        spent.push_back(clock.spent());
     }
+    if (cpu)
+        *cpu = medianCpu(spent);
     return median(t);
+}
+
+void printCpu(const char *what, CpuOf output, CpuOf alone) {
+    std::printf("    %s processor time: %.1f ms on the main thread, %.1f ms on all threads; "
+                "alone %.1f and %.1f ms\n",
+                what, output.thread, output.all, alone.thread, alone.all);
 }
 
 // Records when the save dialog was asked for, then answers it with a file.
@@ -222,7 +260,8 @@ int main(int argc, char **argv) {
 
     // Printing at 1200 dpi, against the printer taking the same raster.
     g_dpi = 1200;
-    const double print = timeOf(runs, [] { CommandDispatch::run(QStringLiteral("FilePrint")); });
+    CpuOf printCpu_, printAloneCpu, jpgCpu, jpgAloneCpu, pdfCpu, pdfAloneCpu;
+    const double print = timeOf(runs, [] { CommandDispatch::run(QStringLiteral("FilePrint")); }, &printCpu_);
     QImage printRaster;
     {
         // The raster the print composes: the export's composition at the print's own scale.
@@ -241,40 +280,48 @@ int main(int argc, char **argv) {
         QPainter g(&printer);
         g.setRenderHint(QPainter::SmoothPixmapTransform, true);
         g.drawImage(place, printRaster);
-    });
+    }, &printAloneCpu);
     std::printf("  print at 1200 dpi: %8.1f ms, the printer taking its %dx%d raster alone %8.1f ms, ratio %.2f (goal <= 1.5)\n",
                 print, printRaster.width(), printRaster.height(), printAlone, print / printAlone);
+    printCpu("print's", printCpu_, printAloneCpu);
 
     // Exports, against writing the same raster.
-    auto exportTime = [&](const char *command, const QString &file, double &dialogAt) {
+    auto exportTime = [&](const char *command, const QString &file, double &dialogAt, CpuOf &cpu) {
         std::vector<double> t, d;
+        std::vector<CpuOf> spent;
         for (int i = 0; i < runs; ++i) {
             QFile::remove(file);
             QElapsedTimer c;
             TimedDialogs dialogs;
             dialogs.clock = &c;
             dialogs.answer = file;
+            const CpuClock clock;
             c.start();
             CommandDispatch::run(QString::fromLatin1(command));
             t.push_back(c.nsecsElapsed() / 1e6);
+            spent.push_back(clock.spent());
             d.push_back(dialogs.askedAt);
         }
         dialogAt = median(d);
+        cpu = medianCpu(spent);
         return median(t);
     };
     double jpgDialog = 0, pdfDialog = 0;
-    const double jpg = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plot.jpg")), jpgDialog);
-    const double pdf = exportTime("ExportAsPDF", dir.filePath(QStringLiteral("plot.pdf")), pdfDialog);
+    const double jpg = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plot.jpg")), jpgDialog, jpgCpu);
+    const double pdf = exportTime("ExportAsPDF", dir.filePath(QStringLiteral("plot.pdf")), pdfDialog, pdfCpu);
     const QImage raster = w.draw_export().image();
     const double jpgAlone = timeOf(runs, [&] {
         raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .save(dir.filePath(QStringLiteral("alone.jpg")), "JPEG", 90);
-    });
-    const double pdfAlone = timeOf(runs, [&] { pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576}); });
+    }, &jpgAloneCpu);
+    const double pdfAlone = timeOf(
+        runs, [&] { pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576}); }, &pdfAloneCpu);
     std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, ratio %.2f (goal <= 2)\n", jpg,
                 raster.width(), raster.height(), jpgAlone, jpg / jpgAlone);
+    printCpu("JPEG's", jpgCpu, jpgAloneCpu);
     std::printf("  PDF export:        %8.1f ms, writing its raster into the PDF alone %8.1f ms, ratio %.2f (goal <= 1.5)\n", pdf,
                 pdfAlone, pdf / pdfAlone);
+    printCpu("PDF's", pdfCpu, pdfAloneCpu);
     std::printf("== When the export's save dialog appears (goal: before the render)\n");
     std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg, pdfDialog, pdf);
 

@@ -4,6 +4,7 @@
 // replayed at the scale.
 #include "app/App.h"
 #include "app/Globals.h"
+#include "output/NoteImages.h"
 #include "output/OutputRaster.h"
 #include "output/PageSize.h"
 #include "output/PrintScale.h"
@@ -43,6 +44,11 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
         do_bigbff(xs, ys, layer, &bft.edit());
     }
 
+    // The text blocks set going for this output are forgotten with it, also those a composition
+    // that stopped short (or ran out of memory) never took.
+    const struct ForgetNotes {
+        ~ForgetNotes() { NoteImages::clear(); }
+    } forgetNotes;
     RasterPlot raster(bft.edit(), xs, ys);
     raster.drawingLayer = std::move(layer);
     // The grid goes on paper only when it is shown and the user asked for it in print.

@@ -1,9 +1,10 @@
 #include "output/StripComposer.h"
 
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
-#include <memory>
 
 namespace {
 int g_threads = 0;
@@ -12,6 +13,14 @@ int g_threads = 0;
 constexpr int kMinRows = 32;
 
 int threadCount() { return g_threads > 0 ? g_threads : std::clamp(QThread::idealThreadCount(), 1, 8); }
+
+// The helper threads, kept from one run to the next (and given back after a while idle): an
+// output runs the strips two or three times, and new threads each time cost their start and
+// the clearing of their stacks.
+QThreadPool &helpers() {
+    static QThreadPool *pool = new QThreadPool; // never deleted: it may be in use until the end
+    return *pool;
+}
 } // namespace
 
 void StripComposer::setThreads(int n) { g_threads = std::max(0, n); }
@@ -64,13 +73,20 @@ bool StripComposer::run(QImage &target) {
     };
     // Strips are taken from the shared counter, so a helper that cannot start leaves its share
     // to the others.
-    std::vector<std::unique_ptr<QThread>> helpers;
-    for (int i = 1; i < std::min(threads, count); ++i) {
-        helpers.emplace_back(QThread::create(work));
-        helpers.back()->start();
+    QThreadPool &pool = helpers();
+    const int wanted = std::min(threads, count) - 1;
+    pool.setMaxThreadCount(std::max(1, wanted));
+    QSemaphore finished;
+    int started = 0;
+    for (int i = 0; i < wanted; ++i) {
+        if (!pool.tryStart([&] {
+                work();
+                finished.release();
+            }))
+            break;
+        ++started;
     }
     work();
-    for (const std::unique_ptr<QThread> &t : helpers)
-        t->wait();
+    finished.acquire(started); // the helpers use this run's state until they are done
     return !failed;
 }

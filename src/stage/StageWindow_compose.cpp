@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "output/BigPen.h"
+#include "output/NoteImages.h"
 #include "output/PrintText.h"
 #include "palettes/TextStyle.h"
 #include "stage/BandDrawings.h"
@@ -37,6 +38,22 @@ int px(double v) {
 // A scaled pen is never thinner than a pixel.
 int penSize(double scale) {
     return std::max(1, px(scale));
+}
+
+// An item an output draws from its text rather than its picture: a text block as it was placed.
+bool isTextBlock(const instrument &it) {
+    return it.note && !it.rotated && !it.reversed;
+}
+// Where an output draws an item's picture: empty when nothing of it shows at that scale.
+QRect placeAt(const instrument &it, double xs, double ys) {
+    if (it.p.isNull())
+        return {};
+    return {px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
+            int(unsigned(it.p.height() * ys))};
+}
+NoteImages::Note noteAt(const instrument &it, double xs, double ys) {
+    return {it.message, TextStyle::of(it.fontname, it.notesize, it.notebold, it.notecolor, it.lined),
+            it.p.image().size(), xs, ys};
 }
 
 // `pic` over the stage rectangle `at` (its whole area, or `source` of it), as a step of `layer`.
@@ -247,6 +264,15 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
                                const std::function<void()> &step) {
     const double xs = t.xs();
     const double ys = t.ys();
+    if (!t.isScreen()) {
+        // Every text block from here on (those over the band come next) is set going at once,
+        // to be typeset on threads of its own while the plot is composed.
+        std::vector<NoteImages::Note> notes;
+        for (std::size_t n = first; n < G.stage_items.size(); ++n)
+            if (const instrument &it = *G.stage_items[n]; isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
+                notes.push_back(noteAt(it, xs, ys));
+        NoteImages::start(notes);
+    }
     for (std::size_t n = first; n < last && n < G.stage_items.size(); ++n) {
         const InstrumentPtr &item = G.stage_items[n];
         if (t.isScreen()) {
@@ -256,26 +282,24 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
         const instrument &it = *item;
         if (it.p.isNull())
             continue;
-        const QRect to(px(it.left * xs), px(it.top * ys), int(unsigned(it.p.width() * xs)),
-                       int(unsigned(it.p.height() * ys)));
+        const QRect to = placeAt(it, xs, ys);
         if (to.width() <= 0 || to.height() <= 0) {
             // nothing of it shows at this scale
-        } else if (it.note && !it.rotated && !it.reversed) {
+        } else if (isTextBlock(it)) {
             // A text block from the one layout its picture on the stage came from, drawn at the
             // output's scale over the place that picture covers: the same lines and words, and
             // room for every glyph as it comes out at that scale, so none of them is cut.
-            const TextBlockLayout block = TextBlockLayout::forPicture(
-                it.message, TextStyle::of(it.fontname, it.notesize, it.notebold, it.notecolor, it.lined),
-                it.p.image().size());
-            const QRect ink = block.ink();
-            const double bx = ink.isEmpty() ? xs : xs * it.p.width() / ink.width();
-            const double by = ink.isEmpty() ? ys : ys * it.p.height() / ink.height();
-            const TextBlockLayout::Scaled note = block.scaled(bx, by);
-            if (!note.image.isNull()) {
-                const QPoint at = to.topLeft() + note.offset;
-                t.add(layer, QRect(at, note.image.size()),
-                      [image = note.image, at](QPainter &g) { g.drawImage(at, image); });
-            }
+            // Typeset meanwhile on a thread of its own. Where it reaches is known once it is laid
+            // out, well before it is drawn: a strip it does not reach goes on without its glyphs.
+            t.add(layer, {}, [note = NoteImages::take(noteAt(it, xs, ys)), at = to.topLeft()](QPainter &g) {
+                const QRect shown =
+                    g.transform().inverted().mapRect(QRect(0, 0, g.device()->width(), g.device()->height()));
+                if (!note.reach.get().translated(at).intersects(shown))
+                    return;
+                const TextBlockLayout::Scaled &typeset = note.image.get();
+                if (!typeset.image.isNull())
+                    g.drawImage(at + typeset.offset, typeset.image);
+            });
         } else {
             // A picture, and a text block turned or flipped, resampled smoothly to its size.
             const QImage picture = it.p.drawable();

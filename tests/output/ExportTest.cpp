@@ -548,8 +548,9 @@ TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
     EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("DejaVu Serif"));
 }
 
-// The composition is shared out among threads by strips of the raster; whatever the number of
-// threads, every pixel comes out the same, items and notes that cross a strip's edge included.
+// The composition is shared out among threads by strips of the raster, and its text blocks among
+// threads of their own; whatever the number of threads, every pixel comes out the same, items and
+// notes that cross a strip's edge included.
 TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     useFloor(500, 300, QColor(150, 110, 70));
     w->plot.gridShown = true;
@@ -580,6 +581,19 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     note->left = 300;
     note->top = 150;
     G.stage_items.push_back(note);
+    // More blocks, in other fonts, sizes and colours, typeset on several threads.
+    const char *fonts[] = {"DejaVu Serif", "DejaVu Sans Mono", "System"};
+    for (int i = 0; i < 6; ++i) {
+        auto more = std::make_shared<instrument>(*note);
+        more->message = QStringLiteral("Monitor %1\nwedge").arg(i);
+        more->fontname = QString::fromLatin1(fonts[i % 3]);
+        more->notesize = 9 + 5 * i;
+        more->notebold = i % 2 == 1;
+        more->notecolor = QColor(40 * i, 0, 120);
+        more->left = 40 + 110 * i;
+        more->top = 60 + 70 * i;
+        G.stage_items.push_back(more);
+    }
 
     struct Case {
         double xs, ys;
