@@ -86,7 +86,8 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
                 items.insert(items.begin(), copy);
             else
                 items.push_back(copy);
-            copy->p = Picture(src.p.image().copy(), 0);
+            copy->p = src.p; // shared until either is edited, with its PNG bytes
+            copy->p.setTransparent(0);
             copy->width = copy->p.width();
             copy->height = copy->p.height();
             copy->left = dropAt.x();

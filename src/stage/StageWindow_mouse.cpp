@@ -177,7 +177,10 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     else
         G.stage_items.push_back(item);
 
-    item->p = Picture(G.pick_pic.image().copy(), 0);
+    // The armed picture's pixels, shared until either is edited: a catalogue picture keeps the
+    // PNG bytes it was read from, so the first save does not encode it again.
+    item->p = G.pick_pic;
+    item->p.setTransparent(0);
     item->width = item->p.width();
     item->height = item->p.height();
 

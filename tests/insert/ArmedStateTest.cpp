@@ -166,6 +166,26 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
     }
 }
 
+// A catalogue item placed keeps the PNG bytes its picture was read from: saving it does not
+// encode it again, and placing it leaves the armed picture as it was.
+TEST_F(ArmedState, APlacedCatalogueItemKeepsItsPictureBytes) {
+    if (!haveResources())
+        GTEST_SKIP() << "no generated pictures";
+    G.stage_items.clear();
+    arm(Kind::Item);
+    const QByteArray armedBytes = G.pick_pic.encodedPng();
+    ASSERT_FALSE(armedBytes.isEmpty()) << "the catalogue remembers the bytes it read";
+    clickStage(QPoint(300, 250));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    const InstrumentPtr placed = G.stage_items.back();
+    EXPECT_EQ(placed->p.encodedPng(), armedBytes);
+    EXPECT_EQ(placed->p.Transparent(), 0);
+    // Editing the placed item's picture leaves the catalogue's alone.
+    placed->p.edit().fill(Qt::red);
+    EXPECT_TRUE(placed->p.encodedPng().isEmpty());
+    EXPECT_EQ(Catalogue::picture(QStringLiteral("Violin.png")).encodedPng(), armedBytes);
+}
+
 // Putting a palette or dialog away disarms only what it armed itself.
 TEST_F(ArmedState, ClosingTheTextPaletteLeavesAnArmedItemArmed) {
     trigger("EditAddText");
