@@ -1,5 +1,6 @@
 // Small electronics and cases: rack units, pedals, computers, mixers, seen from above.
 #include "Shapes.h"
+#include "core_font.h"
 
 namespace art {
 namespace {
@@ -251,14 +252,20 @@ Drawing fan()
     });
 }
 
+// A guitar synthesizer's floor unit: alone it is one more multi-effects box, so its panel says
+// what it is. The word over the row of footswitches is what a crew reads first; the round
+// multi-pin socket on its back edge, where the divided pickup's cable comes in, is what no
+// effects unit has.
 Drawing guitarSynth()
 {
-    return drawing(26, 16, [](QPainter &p) {
-        box(p, QRectF(0, 0, 26, 16), QColor(60, 66, 80), 1.5);
-        flat(p, QRectF(3, 2.5, 9, 3), screen);
-        knobs(p, 15, 4, 3.5, 3, 1);
+    const QColor panel{60, 66, 80};
+    return drawing(26, 16, [=](QPainter &p) {
+        box(p, QRectF(0, 0, 26, 16), panel, 1.5);
+        flat(p, QRectF(2, 2, 22, 6), QColor(34, 36, 44)); // the dark name strip
+        disc(p, {22, 1.8}, 1.4, colour::metalLight, 0.5);  // the pickup's socket
         for (int i = 0; i < 4; ++i)
-            box(p, QRectF(2 + i * 6, 9, 4.5, 5), colour::metal, 0.8, 0.5);
+            box(p, QRectF(2 + i * 6, 9.5, 4.5, 4.5), colour::metal, 0.8, 0.5);
+        paintPixelText(p, {13, 5}, QStringLiteral("SYNTH"), QColor(150, 200, 236)); // printed on the unit
     });
 }
 
