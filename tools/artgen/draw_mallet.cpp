@@ -110,7 +110,7 @@ Drawing tubes(double w, double h, int n, TubeMetal metal)
             disc(p, {x - 2, h - 1.3}, 1.3, colour::outline, 0); // casters
             disc(p, {x + 2, h - 1.3}, 1.3, colour::outline, 0);
         }
-        rod(p, {2, 3}, {w - 2, 3}, 2.4, colour::metalDark); // top rail
+        rod(p, {1, 3}, {w - 1, 3}, 2.4, colour::metalDark); // top rail
         for (int i = 0; i < n; ++i) {
             const double x = 7 + i * (w - 14) / (n - 1);
             const double len = (h - 13) * (1.0 - 0.4 * i / (n - 1));
@@ -128,7 +128,7 @@ const std::map<QString, Routine> table = {
     {"Marimba", [](const Item &) { return bars(144, 48, rosewood, true); }},
     {"Glockenspiel", [](const Item &) { return glockenspiel(46, 20); }},
     {"TubularBells", [](const Item &) { return tubes(90, 36, 18, chrome); }},
-    {"Chimes", [](const Item &) { return tubes(60, 34, 10, brassTubes); }},
+    {"Chimes", [](const Item &) { return tubes(58.4, 34, 10, brassTubes); }},
 };
 
 const Registrar reg("mallet/bar percussion", Viewpoint::Above,

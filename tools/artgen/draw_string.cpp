@@ -296,6 +296,16 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             }
         }
         outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
+        if (combed) {
+            // each tuner's string post on the head's face, a bright pixel just inside each edge:
+            // two columns of them, as many as the strings, where a six-string's head has three a side
+            const double edge = headW / 2 + 0.5;
+            p.setPen(Qt::NoPen);
+            p.setBrush(metalLight);
+            for (int i = 0; i < comb; ++i)
+                for (double side : {-1.0, 1.0})
+                    p.drawRect(QRectF(std::floor(to) + combPost(i), side > 0 ? edge - 3 : -edge + 2, 1, 1));
+        }
         if (s.mark == Mark::Saz) {
             // wooden pegs standing straight out of both sides of the plain head, plain at any size
             for (int i = 0; i < 4; ++i) {
