@@ -296,9 +296,10 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             }
         }
         outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
-        if (combed) {
+        if (combed && headW >= 7) {
             // each tuner's string post on the head's face, a bright pixel just inside each edge:
-            // two columns of them, as many as the strings, where a six-string's head has three a side
+            // two columns of them, as many as the strings, where a six-string's head has three a
+            // side. A head too narrow for dark wood between the columns would show pale rungs.
             const double edge = headW / 2 + 0.5;
             p.setPen(Qt::NoPen);
             p.setBrush(metalLight);
