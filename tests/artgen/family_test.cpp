@@ -22,13 +22,19 @@ const std::vector<Item> &catalogue()
     return table.items;
 }
 
-const Item *frontOf(const QString &label)
+// The stage picture of an item in one of its views ("front", "L", "LA", ...).
+const Item *viewOf(const QString &label, const QString &view)
 {
     for (const Item &item : catalogue())
-        if (item.label == label && item.view == QLatin1String("front") &&
+        if (item.label == label && item.view == view &&
             (item.role == QLatin1String("item") || item.role == QLatin1String("interface+item-front")))
             return &item;
     return nullptr;
+}
+
+const Item *frontOf(const QString &label)
+{
+    return viewOf(label, QStringLiteral("front"));
 }
 
 // How much outline-dark ink lies in each cell of a coarse grid laid over the picture's
@@ -1670,6 +1676,45 @@ TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles)
     }
 }
 
+namespace {
+
+// The areas of the separate (4-connected) patches of pixels that pass `on`.
+std::vector<int> patchAreas(const QImage &image, const std::function<bool(QRgb)> &on)
+{
+    const int w = image.width();
+    std::vector<char> seen(size_t(w * image.height()), 0);
+    std::vector<int> areas;
+    for (int y0 = 0; y0 < image.height(); ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[size_t(y0 * w + x0)] || !on(image.pixel(x0, y0)))
+                continue;
+            std::vector<QPoint> stack{{x0, y0}};
+            seen[size_t(y0 * w + x0)] = 1;
+            int area = 0;
+            while (!stack.empty()) {
+                const QPoint pt = stack.back();
+                stack.pop_back();
+                ++area;
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint n = pt + d;
+                    if (!image.rect().contains(n) || seen[size_t(n.y() * w + n.x())] || !on(image.pixel(n)))
+                        continue;
+                    seen[size_t(n.y() * w + n.x())] = 1;
+                    stack.push_back(n);
+                }
+            }
+            areas.push_back(area);
+        }
+    return areas;
+}
+
+int patchesSized(const std::vector<int> &areas, int least, int most)
+{
+    return int(std::count_if(areas.begin(), areas.end(), [&](int a) { return a >= least && a <= most; }));
+}
+
+} // namespace
+
 TEST(Families, ADrummerSitsAtAWholeKit)
 {
     // One drum and one cymbal beside a player is a percussionist at timbales; a kit has the hi-hat
@@ -1678,34 +1723,11 @@ TEST(Families, ADrummerSitsAtAWholeKit)
         const Item *item = frontOf(QString::fromLatin1(label));
         ASSERT_NE(item, nullptr) << label;
         const QImage image = renderItem(*item, 1.0);
-        auto brass = [&](QPoint pt) {
-            const QRgb c = image.pixel(pt);
+        auto brass = [](QRgb c) {
             return qRed(c) >= 205 && qGreen(c) >= 160 && qBlue(c) <= 110 && qRed(c) - qBlue(c) >= 100;
         };
-        // the brass patches of a cymbal's size, each 4-connected: a mustard shirt is far bigger
-        std::vector<char> seen(size_t(image.width() * image.height()), 0);
-        int cymbals = 0;
-        for (int y0 = 0; y0 < image.height(); ++y0)
-            for (int x0 = 0; x0 < image.width(); ++x0) {
-                if (seen[size_t(y0 * image.width() + x0)] || !brass({x0, y0}))
-                    continue;
-                std::vector<QPoint> stack{{x0, y0}};
-                seen[size_t(y0 * image.width() + x0)] = 1;
-                int area = 0;
-                while (!stack.empty()) {
-                    const QPoint pt = stack.back();
-                    stack.pop_back();
-                    ++area;
-                    for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                        const QPoint n = pt + d;
-                        if (!image.rect().contains(n) || seen[size_t(n.y() * image.width() + n.x())] || !brass(n))
-                            continue;
-                        seen[size_t(n.y() * image.width() + n.x())] = 1;
-                        stack.push_back(n);
-                    }
-                }
-                cymbals += area >= 12 && area <= 130 ? 1 : 0;
-            }
+        // the brass patches of a cymbal's size: a mustard shirt is far bigger
+        const int cymbals = patchesSized(patchAreas(image, brass), 12, 130);
         EXPECT_GE(cymbals, 3) << label;
     }
 }
@@ -2189,4 +2211,103 @@ TEST(Families, TheHurdyGurdysKeyHeadsStandOutAtTwoLengths)
     ASSERT_GE(reaches.size(), 6u) << "rows with key heads";
     const auto [shortest, longest] = std::minmax_element(reaches.begin(), reaches.end());
     EXPECT_GE(*longest - *shortest, 2) << "the key heads' reach, " << *shortest << " to " << *longest;
+}
+
+TEST(Families, ADrummersTwoRackTomsSitOnTheBassDrum)
+{
+    // A kit shows a pair of toms over the bass drum as well as the floor tom: three coated heads
+    // apart from the snare's. A single tom hidden under the sticks left a percussionist's set-up.
+    const QColor coated(222, 208, 178);
+    for (const char *label : {"Drummer", "DrummerOne"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const auto areas = patchAreas(image, [&](QRgb px) { return nearColour(px, coated, 10); });
+        EXPECT_GE(patchesSized(areas, 4, 120), 3) << label << ": coated tom heads";
+    }
+}
+
+TEST(Families, TheGuitarSynthsNameIsPrintedOnItsPanelInEveryView)
+{
+    // Alone, a floor unit with a display and footswitches is any effects unit; the word on its
+    // panel names it. The lettering is printed on the unit, so it turns with it: in a quarter turn
+    // it is all there, never cut off at the narrow box's edges as an upright caption would be.
+    const QColor lettering(150, 200, 236);
+    int frontInk = 0;
+    for (const char *view : {"front", "L", "R"}) {
+        const Item *item = viewOf(QStringLiteral("GuitarSynth"), QString::fromLatin1(view));
+        ASSERT_NE(item, nullptr) << view;
+        const QImage image = renderItem(*item, 1.0);
+        const int ink = pixelsWhere(image, 0, [&](QRgb px) { return nearColour(px, lettering, 12); });
+        if (frontInk == 0)
+            frontInk = ink;
+        EXPECT_GE(ink, 40) << view << ": lettering pixels";
+        EXPECT_EQ(ink, frontInk) << view;
+    }
+}
+
+TEST(Families, TheGlockenspielsBarsAreGreySteelWithAGlintAtTheEnd)
+{
+    // Near-white bars read as a toy xylophone's or a keyboard's keys; steel is a mid grey, the
+    // light catching only the bar's end. Most bar pixels are grey, the bright glint a few.
+    const QImage image = lone("Glockenspiel");
+    ASSERT_FALSE(image.isNull());
+    const auto cool = [](QRgb px) { return qBlue(px) >= qRed(px) + 6 && qGray(px) > 150; }; // steel, not wood
+    const int steel = pixelsWhere(image, 0, [&](QRgb px) { return cool(px) && qGray(px) < 205; });
+    const int glint = pixelsWhere(image, 0, [&](QRgb px) { return cool(px) && qGray(px) >= 205; });
+    EXPECT_GE(steel, 2 * glint) << steel << " grey steel pixels, " << glint << " bright ones";
+}
+
+TEST(Families, ChimesAndTubularBellsStandInAFrameWithADamperPedal)
+{
+    // A row of graded tubes hanging from a bar is a mark tree; the orchestral chimes stand in a
+    // frame on casters with a damper pedal at its foot, as the tubular bells do. The pedal is a
+    // short dark block in the middle of the bottom rows, apart from the frame's long rails.
+    for (const char *label : {"Chimes", "TubularBells"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int w = image.width();
+        bool pedal = false;
+        for (int y = image.height() - 9; y < image.height() && !pedal; ++y) {
+            int run = 0;
+            for (int x = 0; x <= w; ++x) {
+                const bool dark = x < w && qGray(image.pixel(x, y)) < 60;
+                if (dark) {
+                    ++run;
+                    continue;
+                }
+                const int centre = x - run / 2;
+                pedal = pedal || (run >= 6 && run <= w / 4 && centre > w / 3 && centre < w * 2 / 3);
+                run = 0;
+            }
+        }
+        EXPECT_TRUE(pedal) << label << ": no damper pedal at the frame's foot";
+    }
+}
+
+TEST(Families, TheTwelveStringsHeadShowsAStringPostForEveryTuner)
+{
+    // A twelve-string's head carries twelve posts where the strings wind, in two columns just
+    // inside the head's edges: bright single pixels on the dark head at 1x, where a six-string's
+    // head shows three a side.
+    const QImage image = lone("TwelveString");
+    ASSERT_FALSE(image.isNull());
+    const QImage head = image.copy(0, 0, image.width(), 16); // the neck points up, its head on top
+    const auto areas = patchAreas(head, [](QRgb px) { return nearColour(px, QColor(192, 194, 198), 8); });
+    EXPECT_EQ(patchesSized(areas, 1, 2), 12);
+}
+
+TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings)
+{
+    // Six pale strings of a full pixel each turned the short, broad neck into a pale band, with
+    // the body's dark rim round a pale top the look of a guitar lying in its case. At 1x the
+    // strings are hairlines: the neck between the head and the body stays dark.
+    const QImage image = lone("Guitarron");
+    ASSERT_FALSE(image.isNull());
+    const int cx = image.width() / 2;
+    double sum = 0;
+    int n = 0;
+    for (int y = 12; y < 20; ++y)
+        for (int x = cx - 3; x <= cx + 3; ++x, ++n)
+            sum += qGray(image.pixel(x, y));
+    EXPECT_LT(sum / n, 90) << "mean grey along the neck";
 }

@@ -62,23 +62,38 @@ int pixelTextWidth(const QString &text)
     return width > 0 ? width - 1 : 0;
 }
 
-void drawPixelText(QImage &image, QPoint centre, const QString &text, const QColor &colour)
+namespace {
+
+// Calls `ink(x, y)` for every inked pixel of the text whose box is centred on `centre`.
+template <typename Ink> void forEachInkPixel(QPoint centre, const QString &text, Ink ink)
 {
     int x = centre.x() - pixelTextWidth(text) / 2;
     const int top = centre.y() - kPixelFontHeight / 2;
-    const QRgb ink = colour.rgb();
     for (QChar c : text) {
         const Glyph &g = glyphFor(c);
         const int w = glyphWidth(g);
-        for (int row = 0; row < kPixelFontHeight; ++row) {
-            for (int col = 0; col < w; ++col) {
-                const int px = x + col, py = top + row;
-                if (g.rows[row][col] == '#' && image.rect().contains(px, py))
-                    image.setPixel(px, py, ink);
-            }
-        }
+        for (int row = 0; row < kPixelFontHeight; ++row)
+            for (int col = 0; col < w; ++col)
+                if (g.rows[row][col] == '#')
+                    ink(x + col, top + row);
         x += w + 1;
     }
+}
+
+} // namespace
+
+void drawPixelText(QImage &image, QPoint centre, const QString &text, const QColor &colour)
+{
+    const QRgb rgb = colour.rgb();
+    forEachInkPixel(centre, text, [&](int px, int py) {
+        if (image.rect().contains(px, py))
+            image.setPixel(px, py, rgb);
+    });
+}
+
+void paintPixelText(QPainter &painter, QPoint centre, const QString &text, const QColor &colour)
+{
+    forEachInkPixel(centre, text, [&](int px, int py) { painter.fillRect(QRectF(px, py, 1, 1), colour); });
 }
 
 } // namespace art

@@ -1,5 +1,6 @@
 // Small electronics and cases: rack units, pedals, computers, mixers, seen from above.
 #include "Shapes.h"
+#include "core_font.h"
 
 namespace art {
 namespace {
@@ -251,14 +252,22 @@ Drawing fan()
     });
 }
 
+// A guitar synthesizer's floor unit: alone it is one more effects or synth box, so its panel says
+// what it is, in two lines over the whole top, with the row of footswitches along its front
+// edge. The round multi-pin socket on its back edge, where the divided pickup's cable comes in,
+// is what no effects unit has.
 Drawing guitarSynth()
 {
-    return drawing(26, 16, [](QPainter &p) {
-        box(p, QRectF(0, 0, 26, 16), QColor(60, 66, 80), 1.5);
-        flat(p, QRectF(3, 2.5, 9, 3), screen);
-        knobs(p, 15, 4, 3.5, 3, 1);
+    const QColor panel{60, 66, 80}, lettering{150, 200, 236};
+    return drawing(26, 16, [=](QPainter &p) {
+        box(p, QRectF(0, 0, 26, 16), panel, 1.5);
+        flat(p, QRectF(1.5, 1.5, 23, 11), QColor(34, 36, 44)); // the dark name panel
+        disc(p, {22, 1.8}, 1.4, colour::metalLight, 0.5);    // the pickup's socket
         for (int i = 0; i < 4; ++i)
-            box(p, QRectF(2 + i * 6, 9, 4.5, 5), colour::metal, 0.8, 0.5);
+            flat(p, QRectF(3 + i * 6, 13, 3, 1.5), colour::metalLight); // the footswitches' edges
+        // printed on the unit, so the words turn with it
+        paintPixelText(p, {13, 4}, QStringLiteral("GUITAR"), lettering);
+        paintPixelText(p, {13, 10}, QStringLiteral("SYNTH"), lettering);
     });
 }
 

@@ -39,8 +39,8 @@ Drawing bars(double w, double h, QColor bar, bool resonators)
 // high end, and the two small hard mallets lie across the bars where the player put them down.
 Drawing glockenspiel(double w, double h)
 {
-    const QColor caseBlack{44, 42, 46}, felt{58, 40, 44}, feltDark{74, 52, 56}, steel{212, 216, 224},
-        steelEdge{92, 96, 106}, shine{246, 247, 250}, handle{226, 196, 140}, headDark{40, 36, 36};
+    const QColor caseBlack{44, 42, 46}, felt{58, 40, 44}, feltDark{74, 52, 56}, steel{182, 188, 200},
+        steelEdge{92, 96, 106}, shine{242, 244, 248}, handle{226, 196, 140}, headDark{40, 36, 36};
     return drawing(w, h, [=](QPainter &p) {
         const double lidH = 4; // the lid standing open behind the case, seen from above edge-on
         box(p, QRectF(0, 0, w, lidH + 0.5), caseBlack, 0.8, 1.0);
@@ -63,7 +63,7 @@ Drawing glockenspiel(double w, double h)
             const double cut = std::floor((bottom - top) * 0.16 * t);
             const QRectF r(std::round(x), top + cut, barW, bottom - top - 2 * cut);
             flat(p, r, steel);
-            flat(p, QRectF(r.left(), r.top(), 1, r.height()), shine);  // the lit edge
+            flat(p, QRectF(r.left(), r.top(), 1, std::min(2.0, r.height())), shine); // the glint at its end
             flat(p, QRectF(r.left(), r.bottom() - 1, barW, 1), steelEdge.lighter(160)); // its shadowed end
             if (atPrintScale(p)) // the pins the bar hangs on
                 for (double y : {r.top() + 0.7, r.bottom() - 0.7})
@@ -90,13 +90,19 @@ Drawing glockenspiel(double w, double h)
     });
 }
 
-// Tubular bells from the front, as the chimes are: a tall frame on casters, a row of long chrome
-// tubes hanging from the top rail and graded from long to short, each with its cap and a shine,
-// the damper bar across them and the damper pedal at the foot of the frame. Chrome and many
-// long tubes in a broad frame tell them from the chimes' short brass row.
-Drawing tubes(double w, double h, int n)
+// Tubular bells from the front: a tall frame on casters, a row of long tubes hanging from the top
+// rail and graded from long to short, each with its cap and a shine, the damper bar across them
+// and the damper pedal at the foot of the frame. The frame on casters, the caps and the pedal are
+// what tell the orchestral instrument from a mark tree's thin rods on a bar; the tubes' metal
+// tells the chrome bells from the brass chimes.
+struct TubeMetal {
+    QColor tube, shade, shine;
+};
+const TubeMetal chrome{{214, 218, 224}, {168, 172, 180}, {248, 250, 252}};
+const TubeMetal brassTubes{colour::brassLight, colour::brassDark, {246, 232, 180}};
+
+Drawing tubes(double w, double h, int n, TubeMetal metal)
 {
-    const QColor chrome{214, 218, 224}, chromeShade{168, 172, 180}, shine{248, 250, 252};
     return drawing(w, h, [=](QPainter &p) {
         for (double x : {2.5, w - 2.5}) {
             rod(p, {x, 2}, {x, h - 4}, 2.0, colour::metalDark); // uprights
@@ -104,13 +110,13 @@ Drawing tubes(double w, double h, int n)
             disc(p, {x - 2, h - 1.3}, 1.3, colour::outline, 0); // casters
             disc(p, {x + 2, h - 1.3}, 1.3, colour::outline, 0);
         }
-        rod(p, {2, 3}, {w - 2, 3}, 2.4, colour::metalDark); // top rail
+        rod(p, {1, 3}, {w - 1, 3}, 2.4, colour::metalDark); // top rail
         for (int i = 0; i < n; ++i) {
             const double x = 7 + i * (w - 14) / (n - 1);
             const double len = (h - 13) * (1.0 - 0.4 * i / (n - 1));
-            box(p, QRectF(x - 1.6, 5, 3.2, len), chromeShade, 0, 0.7);
-            flat(p, QRectF(x - 0.9, 6, 1.0, len - 2), shine);
-            box(p, QRectF(x - 2, 4.5, 4, 2), chrome, 0, 0.6); // the cap
+            box(p, QRectF(x - 1.6, 5, 3.2, len), metal.shade, 0, 0.7);
+            flat(p, QRectF(x - 0.9, 6, 1.0, len - 2), metal.shine);
+            box(p, QRectF(x - 2, 4.5, 4, 2), metal.tube, 0, 0.6); // the cap
         }
         rod(p, {5, 12}, {w - 5, 12}, 1.0, colour::metal); // the damper bar
         rod(p, {2.5, h - 6}, {w - 2.5, h - 6}, 1.2, colour::metalDark); // the frame's cross bar
@@ -118,33 +124,11 @@ Drawing tubes(double w, double h, int n)
     });
 }
 
-// Orchestral chimes: a row of graduated tubes hanging from a top rail in a frame on feet,
-// drawn a little from the front so the tubes' lengths show, with the damper bar across.
-Drawing chimes(double w, double h, int n)
-{
-    return drawing(w, h, [=](QPainter &p) {
-        for (double x : {2.5, w - 2.5}) {
-            rod(p, {x, 2}, {x, h - 3}, 1.6, colour::metalDark); // uprights
-            rod(p, {x - 2, h - 2}, {x + 2, h - 2}, 1.6, colour::metalDark); // feet
-        }
-        rod(p, {2, 3}, {w - 2, 3}, 2.2, colour::metalDark); // top rail
-        for (int i = 0; i < n; ++i) {
-            const double x = 7 + i * (w - 14) / (n - 1);
-            const double len = (h - 10) * (1.0 - 0.45 * i / (n - 1));
-            line(p, {x, 3}, {x, 5.5}, colour::outline, 0.6); // the cord
-            box(p, QRectF(x - 1.5, 5, 3, len), colour::brassLight, 0, 0.8);
-            flat(p, QRectF(x - 0.5, 6, 1, len - 2), colour::brass);
-            box(p, QRectF(x - 1.8, 5, 3.6, 2), colour::brassDark, 0, 0.6); // the cap
-        }
-        rod(p, {5, h - 6}, {w - 5, h - 6}, 1.0, colour::metal); // damper bar
-    });
-}
-
 const std::map<QString, Routine> table = {
     {"Marimba", [](const Item &) { return bars(144, 48, rosewood, true); }},
     {"Glockenspiel", [](const Item &) { return glockenspiel(46, 20); }},
-    {"TubularBells", [](const Item &) { return tubes(90, 36, 18); }},
-    {"Chimes", [](const Item &) { return chimes(60, 34, 12); }},
+    {"TubularBells", [](const Item &) { return tubes(90, 36, 18, chrome); }},
+    {"Chimes", [](const Item &) { return tubes(58.4, 34, 10, brassTubes); }},
 };
 
 const Registrar reg("mallet/bar percussion", Viewpoint::Above,

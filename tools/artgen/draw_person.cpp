@@ -701,8 +701,10 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         // it; the snare between the knees with both sticks on it; the floor tom by the right
         // knee; the hi-hat at the left hand, and a crash and a ride out in front either side.
         const QColor wrap(156, 30, 40), wrapLight(206, 70, 70);
-        const QPointF snare(6.5, 22.5), hat(17.5, 15), floorTom(-13, 21.5), rackTom(-1, 24.5), crash(13, 29),
-            ride(-13, 29);
+        const QPointF snare(8, 21), hat(17.5, 15), floorTom(-13, 21.5), crash(13, 29), ride(-13, 29);
+        // two rack toms side by side on the bass drum's shell, both heads clear of the snare and
+        // the sticks: a pair of toms over a bass drum is what no percussionist's set-up shows
+        const QPointF rackToms[2] = {{-5, 25}, {2.5, 25.5}};
         for (int i = 0; i < 3; ++i) // the hi-hat's stand
             limb(p, hat, polar(hat, 7.5, 30 + i * 120), 1.0, metal);
         // the bass drum across the front: a wrapped shell seen from above, a hoop at each end
@@ -725,10 +727,11 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         };
         cymbal(ride, 5.0);
         cymbal(crash, 4.6);
-        drum(rackTom, 4.4);
+        for (const QPointF &tom : rackToms)
+            drum(tom, 3.8);
         drum(floorTom, 5.5);
-        outlined(p, ellipse(snare, 6, 6), metalLight); // the snare in its chrome hoop
-        outlined(p, ellipse(snare, 4.8, 4.8), drumHead, 0.6);
+        outlined(p, ellipse(snare, 5.2, 5.2), metalLight); // the snare in its chrome hoop
+        outlined(p, ellipse(snare, 4.1, 4.1), drumHead, 0.6);
         cymbal(hat, 6.0);
         // Sticks about 16 in long, held a quarter of the way up, crossing to the snare's head.
         const QPointF rightHand(-10, 18.5), leftHand(10, 18);

@@ -296,6 +296,17 @@ void paintNeck(QPainter &p, const Strung &s, double from)
             }
         }
         outlined(p, rect(to - 0.5, -headW / 2, head, headW, 1.5), headFill);
+        if (combed && headW >= 7) {
+            // each tuner's string post on the head's face, a bright pixel just inside each edge:
+            // two columns of them, as many as the strings, where a six-string's head has three a
+            // side. A head too narrow for dark wood between the columns would show pale rungs.
+            const double edge = headW / 2 + 0.5;
+            p.setPen(Qt::NoPen);
+            p.setBrush(metalLight);
+            for (int i = 0; i < comb; ++i)
+                for (double side : {-1.0, 1.0})
+                    p.drawRect(QRectF(std::floor(to) + combPost(i), side > 0 ? edge - 3 : -edge + 2, 1, 1));
+        }
         if (s.mark == Mark::Saz) {
             // wooden pegs standing straight out of both sides of the plain head, plain at any size
             for (int i = 0; i < 4; ++i) {
@@ -1201,7 +1212,9 @@ Drawing guitarron()
         };
         const QPainterPath body = unite({outlineAt(20.5, 65.5, 17.0, 15.2, 19.5),
                                          rect(cx - 8, 20.5, 16, 4)});
-        const QPainterPath top = unite({outlineAt(20.8, 58.0, 15.6, 13.9, 17.6), rect(cx - 7, 20.8, 14, 4)});
+        // the top fills the body almost to its edge: a wide pale field in a thick dark band reads
+        // as a guitar lying in its case, so the deep sides show only where the V runs in at the tail
+        const QPainterPath top = unite({outlineAt(20.8, 60.5, 16.2, 14.4, 18.4), rect(cx - 7, 20.8, 14, 4)});
         // the small head and its pegs, the short neck
         for (double y : {4.6, 6.8, 9.0})
             for (double x : {14.0, 23.5})
@@ -1217,7 +1230,7 @@ Drawing guitarron()
         p.drawPath(polygonPath({{cx, 66}, {cx + 22, 44}, {cx + 22, 66}}));
         p.restore();
         rim(p, body);
-        outlined(p, top, QColor(232, 206, 152), 0.8);
+        outlined(p, top, QColor(224, 178, 112), 0.8);
         // the big rosette and hole, and the long bridge low on the lower bout
         const QPointF hole(cx, 35.0);
         outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
@@ -1226,10 +1239,11 @@ Drawing guitarron()
         p.drawEllipse(hole, 6.6, 6.6);
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
         outlined(p, rect(cx - 10, 48.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
-        // six thick strings from the bridge to the nut
+        // six thick strings from the bridge to the nut; at screen size a hairline each, so the
+        // neck stays dark wood and never a pale band like a case's lid
         for (int i = 0; i < 6; ++i) {
             const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 49.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212), print ? 0.45 : 0.8);
+            line(p, {cx + t * 2.2, 49.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150), print ? 0.45 : 0.5);
         }
         outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });
