@@ -113,10 +113,15 @@ class StageView {
     virtual void noteItemsTouched() = 0;
 
     // ---- Dressing, floor, grid and list band ----
+    // The grid picture drawn again with lines every `step` pixels.
     virtual void do_grid(std::int32_t step) = 0;
+    // The curtain taken down, with its wings and legs.
     virtual void drop_drop() = 0;
+    // The floor in use leaves the plot (the library keeps it).
     virtual void takeFloorOff() = 0;
+    // The floor in use goes into the library under `name`.
     virtual void savethestage(const QString &name) = 0;
+    // Grid list page `page` has a new picture: the band shows it.
     virtual void do_right(std::int32_t page) = 0;
     // Every item leaves the plot (File > New's clearing).
     virtual void clearset() = 0;
@@ -135,8 +140,11 @@ class StageView {
     virtual void recordAdd(const InstrumentPtr &item) = 0;
 
     // ---- Imports ----
+    // True when the import's name is refused for the library: the rename dialog asks for another.
     virtual bool matchnames() = 0;
+    // The picture being imported is armed for placing under the import's name.
     virtual void do_import() = 0;
+    // `pic` mirrored left to right.
     virtual Picture Reverse_it(const Picture &pic) = 0;
 
   protected:
