@@ -964,67 +964,39 @@ TEST(Families, EveryRackUnitShowsItsEarsWithTheirScrewHoles)
     }
 }
 
-TEST(Families, TheSandbagIsTwoPouchesHungFromANarrowBridge)
+TEST(Families, TheSandbagIsOneSoftSack)
 {
-    // The stand weight crews lay over a leg is a saddle bag: two pouches joined only by a narrow
-    // bridge, so the floor shows under the bridge between them, where one long bag reads as a
-    // duffel or a gig bag. Each pouch stands taller than it is wide and dark with its canvas:
-    // a round, light pouch reads as a bongo's head.
-    const Item *item = frontOf(QStringLiteral("Sandbag"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
-    const QRgb ground = qRgb(255, 255, 255);
-    const auto subject = [&](int x, int y) { return image.pixel(x, y) != ground; };
-    const int w = image.width(), h = image.height();
-
-    const int bridgeRow = h / 2;
-    EXPECT_EQ(runsOf(0, w, [&](int x) { return subject(x, bridgeRow); }), 1) << "the bridge joins them";
-    const int lowRow = h * 3 / 4;
-    ASSERT_EQ(runsOf(0, w, [&](int x) { return subject(x, lowRow); }), 2) << "row " << lowRow;
-    EXPECT_FALSE(subject(w / 2, lowRow)) << "floor under the bridge";
-
-    struct Pouch { const char *side; int from, to; };
-    for (const Pouch &c : {Pouch{"left", 0, w / 2}, Pouch{"right", w / 2, w}}) {
-        int left = w, right = -1, top = h, bottom = -1, lit = 0;
-        for (int y = lowRow; y < h; ++y) // the pouch's width where it lies on the floor
-            for (int x = c.from; x < c.to; ++x)
-                if (subject(x, y)) {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-        const int column = (left + right) / 2;
-        for (int y = 0; y < h; ++y)
-            if (subject(column, y)) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-                lit += qGray(image.pixel(column, y)) > 170 ? 1 : 0;
-            }
-        EXPECT_GE(right - left + 1, w / 3) << c.side;
-        EXPECT_GT(bottom - top + 1, right - left + 1) << c.side << " pouch taller than wide";
-        EXPECT_LE(lit, 2) << c.side << " pouch's light pixels down column " << column;
-    }
-}
-
-TEST(Families, TheSandbagsHandleLiesFlatOnTheBridge)
-{
-    // A carry loop arching up over the bridge between two pouches is a headband over two ear
-    // cups. Down the middle between the pouches the bag is one solid run, the floor showing
-    // through nowhere inside it, and it starts below the pouches' shoulders, not over them.
+    // Two round pouches either side of a bridge read as bongos: the stand weight is one sack of
+    // sand, solid from end to end along every row through it with no floor showing inside, and
+    // soft at its corners, where a square outline reads as a box.
     const Item *item = frontOf(QStringLiteral("Sandbag"));
     ASSERT_NE(item, nullptr);
     const QImage image = renderItem(*item, 1.0);
     const auto subject = [&](int x, int y) { return image.pixel(x, y) != qRgb(255, 255, 255); };
     const int w = image.width(), h = image.height();
-    const auto topOf = [&](int x) {
-        int y = 0;
-        while (y < h && !subject(x, y))
-            ++y;
-        return y;
-    };
-    const int middle = w / 2;
-    EXPECT_EQ(runsOf(0, h, [&](int y) { return subject(middle, y); }), 1) << "column " << middle;
-    const int shoulders = std::min(topOf(w / 5), topOf(w - 1 - w / 5));
-    EXPECT_GE(topOf(middle), shoulders + 2) << "the bridge's top against the pouches' at row " << shoulders;
+    for (int y = 2; y < h - 2; ++y)
+        EXPECT_EQ(runsOf(0, w, [&](int x) { return subject(x, y); }), 1) << "row " << y;
+    for (const auto &[x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+        EXPECT_FALSE(subject(x, y)) << "corner " << x << "," << y;
+}
+
+TEST(Families, TheSandbagsHandleCrossesItsMiddle)
+{
+    // The carry handle is flat black webbing sewn across the sack's middle from one long edge
+    // to the other: a dark band down the middle columns for nearly the whole height, where a
+    // short loop lying on the bag made a ring, and a loop between pouches a headband.
+    const Item *item = frontOf(QStringLiteral("Sandbag"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 1.0);
+    const int w = image.width(), h = image.height();
+    int longest = 0;
+    for (int x = w / 2 - 1; x <= w / 2 + 1; ++x) {
+        int dark = 0;
+        for (int y = 0; y < h; ++y)
+            dark += qGray(image.pixel(x, y)) < 50 ? 1 : 0;
+        longest = std::max(longest, dark);
+    }
+    EXPECT_GE(longest, h * 4 / 5) << "dark pixels down the darkest middle column, of " << h;
 }
 
 TEST(Families, TheCuatrosBroadPlateHeadStandsWiderThanTheSmallHeads)
@@ -2071,11 +2043,11 @@ TEST(Families, TheEmptyGunRacksCradlesStandOpenOverTheFloor)
     EXPECT_GE(runs, 5) << "separate runs of floor along a row through the cradles";
 }
 
-TEST(Families, TheSandbagCarriesNoStrapAcrossBothPouches)
+TEST(Families, TheSandbagCarriesNoStrapAlongItsLength)
 {
     // A dark strap running the bag's whole width, with its stitched squares at the ends, made a
-    // box with a jack at each end (a DI box). The handle is a short loop on the bridge: no dark
-    // run inside the bag reaches from one pouch to the other.
+    // box with a jack at each end (a DI box). The handle crosses the sack's middle the short way:
+    // no dark run along a row reaches from one end of the bag to the other.
     const QImage image = lone("Sandbag");
     ASSERT_FALSE(image.isNull());
     const int w = image.width();

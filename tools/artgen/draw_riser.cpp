@@ -164,73 +164,62 @@ void dot(QPainter &p, double x, double y, const QColor &c, double w = 1, double 
     p.fillRect(QRectF(x, y, w, h), c);
 }
 
-// One pouch of the saddle bag: a filled canvas pillow with square shoulders, its sides bowed
-// out by the sand and its foot spread wider where the sand has slumped.
-QPainterPath pouch(double left, double right, double top, double bottom)
+// A stand weight as crews lay it over a stand's or a truss's foot: one sack of heavy olive canvas
+// filled with sand, lying flat. Its outline is soft and bulging, never square (a square bag with
+// a strap read as a box with a jack at each end), and it is one mound, not two round pouches (two
+// round pouches read as bongos, and pouches with corner ears as a double pedal). The sand pulls
+// the cloth into creases at the corners, a seam of pale stitches runs round it just inside its
+// edge, and a flat black webbing handle is sewn across its middle, box-stitched at both ends.
+QPainterPath sack(double left, double right, double top, double bottom)
 {
-    const double mid = (left + right) / 2;
-    QPainterPath pp(QPointF(left + 1.5, top + 0.3));
-    pp.cubicTo(mid - 2, top - 0.2, mid + 2, top - 0.2, right - 1.5, top + 0.3);
-    pp.cubicTo(right - 0.7, top + 0.4, right - 0.7, top + 1, right - 0.7, top + 2.5);
-    pp.cubicTo(right - 0.3, top + 7, right + 0.3, bottom - 4, right, bottom - 1.5);
-    pp.cubicTo(right - 0.2, bottom - 0.2, right - 1, bottom, right - 2.5, bottom);
-    pp.cubicTo(mid + 2, bottom + 0.3, mid - 2, bottom + 0.3, left + 2.5, bottom);
-    pp.cubicTo(left + 1, bottom, left + 0.2, bottom - 0.2, left, bottom - 1.5);
-    pp.cubicTo(left - 0.3, bottom - 4, left + 0.3, top + 7, left + 0.7, top + 2.5);
-    pp.cubicTo(left + 0.7, top + 1, left + 0.7, top + 0.4, left + 1.5, top + 0.3);
+    const double mx = (left + right) / 2, my = (top + bottom) / 2;
+    QPainterPath pp(QPointF(left + 2.5, top + 1));
+    pp.cubicTo(mx - 5, top - 0.6, mx + 5, top - 0.6, right - 2.5, top + 1);       // top bulges up
+    pp.cubicTo(right - 0.2, top + 1.4, right + 0.5, my - 4, right + 0.5, my);     // right end
+    pp.cubicTo(right + 0.5, my + 4, right - 0.2, bottom - 1.4, right - 2.5, bottom - 1);
+    pp.cubicTo(mx + 5, bottom + 0.6, mx - 5, bottom + 0.6, left + 2.5, bottom - 1); // bottom
+    pp.cubicTo(left + 0.2, bottom - 1.4, left - 0.5, my + 4, left - 0.5, my);
+    pp.cubicTo(left - 0.5, my - 4, left + 0.2, top + 1.4, left + 2.5, top + 1);
     pp.closeSubpath();
     return pp;
 }
 
-// A stand weight as crews lay it over a stand's or a truss's foot: a saddle bag of heavy olive
-// canvas, two soft pouches of sand either side of a flat bridge of doubled canvas that drapes
-// over the leg. The carry handle is a short loop of black webbing lying flat on the bridge,
-// sewn down at both ends: nothing arches over the top, which would make a headband of it over
-// two ear cups, and no strap runs the whole width, which with its stitched squares and a label
-// made a box with a jack at each end of it. The pouches are soft pillows, rounded at every
-// corner and lumpy with the sand: bulging in the middle, the cloth gathered into creases where
-// it is pulled in toward the bridge and sewn round its edge with a seam of pale stitches.
 Drawing sandbag()
 {
     return drawing(28, 18, [](QPainter &p) {
-        const QColor canvas{104, 108, 64}, slumped{70, 74, 42}, fold{88, 92, 54}, lit{138, 142, 92},
-            crease{52, 54, 30}, stitch{176, 170, 124}, webbing{34, 34, 32};
-        // the bridge: doubled canvas lying flat between the pouches, where it drapes over the leg
-        box(p, QRectF(9, 3, 10, 9), fold, 0, 0.9);
-        for (const auto &[l, r] : {std::pair{0.5, 11.0}, std::pair{17.0, 27.5}}) {
-            const bool left = l < 10;
-            const QPainterPath bag = pouch(l, r, 1.0, 17.0);
-            // the sand mounds up in the middle of the pouch and the cloth falls away to its seams
-            QRadialGradient mound(QPointF((l + r) / 2 + (left ? -1 : 1), 9), 7.5);
-            mound.setColorAt(0, lit);
-            mound.setColorAt(0.5, canvas);
-            mound.setColorAt(1, slumped);
-            p.setPen(Qt::NoPen);
-            p.setBrush(mound);
-            p.drawPath(bag);
-            p.save();
-            p.setClipPath(bag);
-            // the seam round the pouch's edge, a row of pale stitches just inside it
-            p.setBrush(Qt::NoBrush);
-            QPen seam(stitch, 0.7, Qt::CustomDashLine, Qt::FlatCap);
-            seam.setDashPattern({1.4, 1.4});
-            p.setPen(seam);
-            p.drawPath(pouch(l + 1.6, r - 1.6, 2.6, 15.4));
-            // the cloth gathered into creases where it is pulled in toward the bridge
-            const double in = left ? r : l, dir = left ? -1 : 1;
-            for (const auto &[y0, y1, len] : {std::tuple{4.5, 6.0, 4.0}, std::tuple{13.5, 11.5, 4.5}})
-                line(p, {in, y0}, {in + dir * len, y1}, crease, 0.9);
-            line(p, {in + dir * 7.5, 15.5}, {in + dir * 5.5, 13.5}, crease, 0.8); // a lump of sand
-            p.restore();
-            path(p, bag, Qt::transparent);
-        }
-        // the carry handle: a short loop of black webbing lying flat on the bridge, its ends
-        // sewn down on the pouches' inner edges
+        const QColor canvas{108, 112, 66}, slumped{74, 78, 44}, lit{150, 154, 100}, crease{50, 52, 28},
+            stitch{188, 182, 134}, webbing{30, 30, 28};
+        const QPainterPath bag = sack(1.0, 27.0, 0.8, 17.2);
+        // the sand mounds up in the middle of the sack and the cloth falls away to its edges
+        QRadialGradient mound(QPointF(14, 8.5), 13.5);
+        mound.setColorAt(0, lit);
+        mound.setColorAt(0.55, canvas);
+        mound.setColorAt(1, slumped);
+        p.setPen(Qt::NoPen);
+        p.setBrush(mound);
+        p.drawPath(bag);
+        p.save();
+        p.setClipPath(bag);
+        // the sewn seam just inside the edge
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(webbing, 1.6));
-        p.drawRoundedRect(QRectF(10.3, 5.3, 7.4, 3.4), 1.7, 1.7);
-        for (const double x : {9.0, 18.0})
-            dot(p, x, 6, stitch, 1, 2);
+        QPen seam(stitch, 0.8, Qt::CustomDashLine, Qt::FlatCap);
+        seam.setDashPattern({1.5, 1.5});
+        p.setPen(seam);
+        p.drawPath(sack(2.8, 25.2, 2.6, 15.4));
+        // the cloth pulled into creases at each corner, fanning in toward the mound
+        for (const auto &[x0, y0, dx, dy] : {std::tuple{2.5, 2.5, 1.0, 1.0}, std::tuple{25.5, 2.5, -1.0, 1.0},
+                                            std::tuple{2.5, 15.5, 1.0, -1.0}, std::tuple{25.5, 15.5, -1.0, -1.0}}) {
+            line(p, {x0, y0}, {x0 + dx * 5, y0 + dy * 2.5}, crease, 0.8);
+            line(p, {x0, y0}, {x0 + dx * 2.5, y0 + dy * 4.5}, crease, 0.8);
+        }
+        p.restore();
+        path(p, bag, Qt::transparent);
+        // the carry handle: flat webbing sewn across the middle from edge to edge
+        p.setPen(Qt::NoPen);
+        p.setBrush(webbing);
+        p.drawRect(QRectF(13, 0.4, 2, 17.2));
+        for (const double y : {3, 14}) // the box stitches that hold its ends down
+            dot(p, 13.5, y, stitch, 1, 1);
     });
 }
 
