@@ -89,14 +89,14 @@ DrawingLayer captureDrawing(const StageView &w) {
 PlotModel capturePlot(const StageView &w, const QString &name) {
     PlotModel p;
     p.version = QString::fromLatin1(kVersion);
-    p.converted = Plot::current().converted;
+    p.converted = w.plot.converted;
     p.width = w.canvasSize().width();
     p.height = w.canvasSize().height();
     p.drop = w.plot.hasCurtain;
     p.sides = w.plot.hasWings;
     // Text typed into the free-text list is part of the plot before it is written to the
     // stage, as the grid list's cells are: both lists' windows put each edit into it.
-    p.listText = Plot::current().listText;
+    p.listText = w.plot.listText;
     p.name = name;
     p.items.reserve(G.stage_items.size());
     for (const InstrumentPtr &i : G.stage_items)
@@ -147,21 +147,19 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     p.use_subcolumns = G.use_subcolumns;
     p.list_off = G.list_off;
     if (p.use_subcolumns) {
-        p.blocks = recountPages(Plot::current().listPageLayouts, Plot::current().listPageCount);
+        p.blocks = recountPages(w.plot.listPageLayouts, w.plot.listPageCount);
         for (int n = 1; n <= p.blocks; ++n) {
             GridPage page;
-            page.layout = n - 1 < Plot::current().listPageLayouts.size()
-                              ? Plot::current().listPageLayouts[n - 1]
-                              : QString();
+            page.layout = n - 1 < w.plot.listPageLayouts.size() ? w.plot.listPageLayouts[n - 1] : QString();
             if (size_t(n - 1) < w.plot.listPages.size())
                 page.picture = w.plot.listPages[size_t(n - 1)];
-            if (const QStringList *cells = Plot::current().page(n))
+            if (const QStringList *cells = w.plot.page(n))
                 for (int j = 0; j < kCellsPerPage && j < cells->size(); ++j)
                     page.cells[j] = cells->at(j);
             p.pages.push_back(std::move(page));
         }
     } else {
-        p.blocks = Plot::current().listPageCount;
+        p.blocks = w.plot.listPageCount;
     }
     return p;
 }

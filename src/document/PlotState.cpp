@@ -140,7 +140,7 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 // and without its items and list text too (the last two only when `whole`, or when the plot
 // differs from `unless`). The snapshot is taken with the last two.
 // `atSize`, when given, is the stage size the plot is taken at, in place of the window's own.
-Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
+Seen see(StageWindow &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
          const QSize *atSize = nullptr) {
     Doc::PlotModel plot = Doc::capturePlot(w, w.plot.nameOnStage);
     if (atSize && atSize->isValid()) {
@@ -162,7 +162,7 @@ Seen see(StageWindow &w, App &app, const QByteArray *unless = nullptr, const QSt
     out.shape = digestOf(plot);
     const State &s = state();
     out.plot = std::make_shared<const PlotSnapshot>(
-        PlotSnapshot::of(w, app, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
+        PlotSnapshot::of(w, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
     return out;
 }
 
@@ -180,8 +180,8 @@ void adopt(StageWindow &w) {
     if (s.owner == &w)
         return;
     s.owner = &w;
-    if (App *app = App::instance()) {
-        seenNow(see(w, *app), w);
+    if (App::instance()) {
+        seenNow(see(w), w);
         s.saved = s.seen.all;
     }
 }
@@ -213,9 +213,9 @@ void showChanged(StageWindow &w, bool atSaved) {
 
 // A plot just read starts its history where the read left it: what the read laid out is no
 // step to take back. (Settling waits while a document is read; a save is settled by its command.)
-void takeReadBaseline(StageWindow &w, App &app) {
+void takeReadBaseline(StageWindow &w) {
     if (G.loading_doc)
-        seenNow(see(w, app), w);
+        seenNow(see(w), w);
 }
 
 } // namespace
@@ -228,7 +228,7 @@ void markSaved() {
     State &s = state();
     s.owner = w;
     s.saved = digest(*w);
-    takeReadBaseline(*w, *app);
+    takeReadBaseline(*w);
     settle();
 }
 
@@ -236,8 +236,8 @@ void markConverted() {
     State &s = state();
     s.owner = StageWindow::existing();
     s.saved.reset();
-    if (App *app = App::instance(); app && s.owner)
-        takeReadBaseline(*s.owner, *app);
+    if (App::instance() && s.owner)
+        takeReadBaseline(*s.owner);
     settle();
 }
 
@@ -272,8 +272,9 @@ void settleAction(bool beforeResize) {
     // are only brought up to the saved state.
     const bool current = !moved && s.seenAt == s.epoch && s.seenIn == w && history.pushes == s.seen.pushes;
     const QSize lastSize = s.seen.canvas;
-    Seen now = current ? Seen{}
-                       : see(*w, *app, moved ? nullptr : &s.seen.all, s.seen.written, beforeResize ? &lastSize : nullptr);
+    Seen now =
+        current ? Seen{}
+                : see(*w, moved ? nullptr : &s.seen.all, s.seen.written, beforeResize ? &lastSize : nullptr);
     if (current) {
         // the plot as last seen: nothing to record
     } else if (moved) {
@@ -313,7 +314,7 @@ void rebase() {
     App *app = App::instance();
     if (s.settling || !w || !app || !mayRecordNow() || s.owner != w)
         return;
-    seenNow(see(*w, *app), *w);
+    seenNow(see(*w), *w);
     // The window's size is kept in the file: a resize may change the plot, though it is no edit.
     showChanged(*w, false);
 }

@@ -2,7 +2,6 @@
 #include "palettes/toolbarwindow.h"
 #include "platform/WindowPlacement.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/ConfirmDialog.h"
 #include "platform/CanvasControl.h"

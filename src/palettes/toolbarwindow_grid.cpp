@@ -4,7 +4,6 @@
 
 #include <QSignalBlocker>
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"

@@ -1,7 +1,6 @@
 #include "stage/PlotSnapshot.h"
 #include "plot/Plot.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
 #include "stage/InputListHooks.h"
@@ -23,7 +22,7 @@ template <class T> void pass(T &snapshot, T &window, bool toWindow) {
 
 } // namespace
 
-PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app, const PlotSnapshot *previous) {
+PlotSnapshot PlotSnapshot::of(StageWindow &w, const PlotSnapshot *previous) {
     PlotSnapshot s;
     const auto &items = G.stage_items;
     s.items_.reserve(items.size());
@@ -37,7 +36,7 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app, const PlotSnapshot *prev
                                              : std::make_shared<const ItemState>(ItemState::of(*items[i], int(i))));
         ++at;
     }
-    s.mirror(w, app, false);
+    s.mirror(w, false);
     s.canvasSize_ = w.Canvas1->size();
     s.adjR_ = w.adjR->pos();
     s.adjL_ = w.adjL->pos();
@@ -49,7 +48,7 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, App &app, const PlotSnapshot *prev
     return s;
 }
 
-void PlotSnapshot::mirror(StageWindow &w, App & /*app*/, bool to) {
+void PlotSnapshot::mirror(StageWindow &w, bool to) {
     pass(plot_, w.plot, to);
 
     pass(adjL_lockRight_, w.adjL_lockRight, to);
@@ -91,9 +90,9 @@ bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
                       });
 }
 
-void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
+void PlotSnapshot::restoreParts(StageWindow &w) const {
     // Toward the window the mirror only reads the snapshot.
-    const_cast<PlotSnapshot *>(this)->mirror(w, app, true);
+    const_cast<PlotSnapshot *>(this)->mirror(w, true);
     w.adjR->move(adjR_);
     w.adjL->move(adjL_);
     w.adjxy->move(adjxy_);
@@ -122,8 +121,8 @@ void PlotSnapshot::restoreParts(StageWindow &w, App &app) const {
     CommandDispatch::requestEnable();
 }
 
-void PlotSnapshot::restore(StageWindow &w, App &app) const {
-    restoreParts(w, app);
+void PlotSnapshot::restore(StageWindow &w) const {
+    restoreParts(w);
     restoreItems(w);
     // Taken at another size: the window's own controls and the stage follow the size it has
     // now, as they do when the window is resized.

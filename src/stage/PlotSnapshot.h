@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-class App;
 class StageWindow;
 
 class PlotSnapshot;
@@ -30,11 +29,11 @@ using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 class PlotSnapshot {
   public:
     // An item whose state `previous` holds unchanged shares that state rather than a copy.
-    static PlotSnapshot of(StageWindow &w, App &app, const PlotSnapshot *previous = nullptr);
+    static PlotSnapshot of(StageWindow &w, const PlotSnapshot *previous = nullptr);
     // Puts the whole plot back as it was taken.
-    void restore(StageWindow &w, App &app) const;
+    void restore(StageWindow &w) const;
     // Puts back all but the items.
-    void restoreParts(StageWindow &w, App &app) const;
+    void restoreParts(StageWindow &w) const;
     // The items as they stood (order and state), restored in place.
     void restoreItems(StageWindow &w) const;
     // The same items, in the same order and state.
@@ -42,7 +41,7 @@ class PlotSnapshot {
 
   private:
     // Copies every part between the snapshot and the window, in the direction given.
-    void mirror(StageWindow &w, App &app, bool toWindow);
+    void mirror(StageWindow &w, bool toWindow);
 
     std::vector<std::pair<InstrumentPtr, std::shared_ptr<const ItemState>>> items_;
     // The stage's size when it was taken: put back on a stage of another size, the plot is laid

@@ -5,7 +5,6 @@
 // only the fields it changed, so whatever else happened to the item in between stays.
 #include "stage/StageWindow.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "stage/PlotHistory.h"
 
@@ -172,8 +171,7 @@ Entry bringBack(StageWindow &w, const Entry &e) {
 bool PlotStep::plotBack(bool undo) {
     if (!plot_)
         return false;
-    if (App *app = App::instance())
-        (undo ? plot_->first : plot_->second)->restore(w_, *app);
+    (undo ? plot_->first : plot_->second)->restore(w_);
     return true;
 }
 
@@ -214,16 +212,14 @@ QStringList ItemStep::names() const {
 
 void PlotChange::undo() {
     sealed_ = true;
-    if (App *app = App::instance())
-        before_->restore(w_, *app);
+    before_->restore(w_);
 }
 
 void PlotChange::redo() {
     if (firstRedo())
         return;
     sealed_ = true;
-    if (App *app = App::instance())
-        after_->restore(w_, *app);
+    after_->restore(w_);
 }
 
 bool PlotChange::mergeWith(const QUndoCommand *other) {
