@@ -1,13 +1,11 @@
-// The application object: creation, its initial state and the handler bindings.
+// The application object: the one instance, its initial state and the view-loading threads.
+// Making it with its commands bound is the program's (src/program).
 #include "app/App.h"
 
-#include "document/PlotState.h"
 #include "catalogue/ViewDictionary.h"
 #include "catalogue/ViewLoader.h"
-#include "menus/CommandDispatch.h"
 #include "platform/Dispatch.h"
 #include "platform/VirtualVolume.h"
-#include "document/model/read_streams.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,41 +22,14 @@ App *App::instance() { return g_app; }
 
 App &theApp() { return *notNil(App::instance(), "the application object does not exist"); }
 
-std::unique_ptr<App> App::create_app() {
-    std::unique_ptr<App> app(new App());
-    g_app = app.get();
-    app->bindHandlers();
-    CommandDispatch::setAppEnabler([] {
-        if (App *a = App::instance())
-            a->Event_EnableMenuItems();
-    });
-    PlotState::installSettleNet();
-    CommandDispatch::setQuitAction([] {
-        if (App *a = App::instance())
-            a->quitProgram();
-    });
-    return app;
+App::App() {
+    g_app = this;
 }
-
-App::App() = default;
 
 App::~App() {
     stopLoading();
-    CommandDispatch::setQuitAction(nullptr);
     if (g_app == this)
         g_app = nullptr;
-}
-
-// The application's own commands, bound once at start-up by item name.
-void App::bindHandlers() {
-    CommandDispatch::bindApp(QStringLiteral("FileSave"), [this] { return FileSave_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileNew"), [this] { return FileNew_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileOpen"), [this] { return FileOpen_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileSaveAs"), [this] { return FileSaveAs_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("HelpDocumentation"), [this] { return HelpDocumentation_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"), [this] { return FileReverttoSaved_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"), [this] { return OpenRecentClear_Action(); });
 }
 
 void App::startLoading() {
@@ -125,7 +96,3 @@ void App::afterFirstPaint(QWidget *watched, std::function<void()> run) {
     }
     new AfterFirstPaint(watched, std::move(run));
 }
-
-std::int32_t App::versionstringtonumber(const QString &s) { return Doc::versionNumber(s); }
-
-QColor App::get_color(const QString &code) { return Doc::colourFromCode(code); }

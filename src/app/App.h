@@ -1,7 +1,9 @@
 #pragma once
 // The one application object: the open document's identity, the Open Recent list, the user
 // library lists, the grid input list, the view dictionary, preference mirrors and the flags
-// with which windows coordinate opening, closing and reverting.
+// with which windows coordinate opening, closing and reverting. Its events, File commands,
+// start-up and shutdown compose the whole program and are defined in src/program; reading and
+// saving documents in src/document, the user library in src/library.
 #include "platform/Picture.h"
 #include "platform/VirtualVolume.h"
 #include "plot/Plot.h"
@@ -21,7 +23,6 @@
 namespace Doc {
 struct OpenedDocument;
 }
-class MenuItem;
 class ViewDictionary;
 class ViewLoader;
 class instrument;
@@ -36,7 +37,8 @@ public:
 
     // The application object; nullptr before it is created.
     static App *instance();
-    // Creates the application object (start-up step 7); the caller owns it for the run.
+    // Creates the application object with its commands bound (start-up step 7); the caller
+    // owns it for the run.
     static std::unique_ptr<App> create_app();
     ~App() override;
 
@@ -104,11 +106,7 @@ public:
     QByteArray RecentItemsData() const;
     void Do_recent(const QString &path);
     static bool equals(const QString &a, const QString &b);
-    static std::int32_t versionstringtonumber(const QString &s);
-    QStringList recentPaths() const; // top first
-    MenuItem *openRecentMenu() const;
-
-    static QColor get_color(const QString &code);
+    const QStringList &recentPaths() const { return recents_; } // top first
 
     // Runs the start-up that follows the event loop's start, and the shutdown after it.
     static int run(int argc, char **argv);
@@ -168,6 +166,10 @@ public:
     // The plot open (the stage window shows it; the reader and writer fill and write it).
     Plot &plot = Plot::current();
 
+  signals:
+    // The Open Recent list changed: the File menu shows it again.
+    void recentsChanged();
+
   protected:
     App();
 
@@ -188,16 +190,17 @@ public:
     friend struct AppTestAccess;
 
 private:
-    void cutToLimit(MenuItem &menu) const;
-    void bindHandlers();
-    void startLoading();
-    void startLoadingAfterFirstPaint(QWidget *stage);
-    void stopLoading();
-    std::unique_ptr<ViewDictionary> dictionary_;
-    std::unique_ptr<ViewLoader> loader_;
-    bool loadingStopped_ = false; // quitting: a start still queued does nothing
-    bool recentsReadFailed_ = false;
-    QStringList recentsAsLoaded_; // Open Recent as the store held it at the start
+  bool cutToLimit();
+  void bindHandlers();
+  void startLoading();
+  void startLoadingAfterFirstPaint(QWidget *stage);
+  void stopLoading();
+  std::unique_ptr<ViewDictionary> dictionary_;
+  std::unique_ptr<ViewLoader> loader_;
+  bool loadingStopped_ = false; // quitting: a start still queued does nothing
+  bool recentsReadFailed_ = false;
+  QStringList recentsAsLoaded_; // Open Recent as the store held it at the start
+  QStringList recents_;         // Open Recent, newest first (absolute paths)
 };
 
 // The application object, as the program's code reaches it (throws when there is none).

@@ -1,23 +1,17 @@
-// The Open Recent list: the File menu's "Open Recent" submenu itself, its rules (newest on
-// top, no duplicates, a limit) and its stored form, the "recents" stream of the preferences
-// store: records of a little-endian Int32 length and that many bytes of the file's absolute
-// path in UTF-8, oldest first (a name that is not UTF-8 keeps its own bytes).
+// The Open Recent list: its rules (newest on top, no duplicates, a limit) and its stored form,
+// the "recents" stream of the preferences store: records of a little-endian Int32 length and
+// that many bytes of the file's absolute path in UTF-8, oldest first (a name that is not UTF-8
+// keeps its own bytes). The File menu's "Open Recent" submenu shows the list; every change is
+// announced so that it follows.
 #include "app/App.h"
-#include "app/RecentItemsMenuItem.h"
 
 #include "library/PrefsStore.h"
 
-#include "menus/MenuBar1.h"
 #include "platform/BinaryStream.h"
-#include "platform/Dispatch.h"
 #include "platform/FileNames.h"
 
 #include <QFileInfo>
 #include <algorithm>
-
-MenuItem *App::openRecentMenu() const {
-    return notNil(MenuBar1::instance().byName(QStringLiteral("FileOpenRecent")), "FileOpenRecent");
-}
 
 void App::setRecentitemslimit(std::int32_t value) { plimit = std::max<std::int32_t>(value, 0); }
 
@@ -28,11 +22,12 @@ const QString kRecentsStream = QStringLiteral("recents");
 bool isOfferedLimit(std::int32_t n) { return n == 10 || n == 25 || n == 50; }
 } // namespace
 
-// The oldest entries go until no more are listed than the limit; the separator and Clear Menu
-// stay.
-void App::cutToLimit(MenuItem &menu) const {
-    while (menu.Count() - 2 > Recentitemslimit())
-        menu.Remove(menu.Count() - 3);
+// The oldest entries go until no more are listed than the limit; true when some went.
+bool App::cutToLimit() {
+    if (recents_.size() <= Recentitemslimit())
+        return false;
+    recents_.resize(Recentitemslimit());
+    return true;
 }
 
 // The limit chosen in Preferences, kept in the store as one big-endian Int32; 0 when none was
@@ -60,7 +55,8 @@ void App::loadRecents(VirtualVolume *store) {
 bool App::applyRecentLimit(std::int32_t limit) {
     recentlimit = limit;
     setRecentitemslimit(limit > 0 ? limit : 10);
-    cutToLimit(*openRecentMenu());
+    if (cutToLimit())
+        emit recentsChanged();
     BinaryStream out;
     out.WriteInt32(limit);
     return PrefsStore::write(kRecentLimitStream, out.data(), true);
@@ -85,11 +81,9 @@ QStringList App::recentPathsIn(const QByteArray &data) {
 
 // Loading: the newest ends on top.
 void App::setRecentItemsData(const QByteArray &data) {
-    MenuItem *menu = openRecentMenu();
-    const QStringList paths = recentPathsIn(data);
-    for (auto it = paths.crbegin(); it != paths.crend(); ++it)
-        menu->Insert(0, std::make_unique<RecentItemsMenuItem>(*it));
-    recentsAsLoaded_ = recentPaths();
+    recents_ = recentPathsIn(data) + recents_;
+    recentsAsLoaded_ = recents_;
+    emit recentsChanged();
 }
 
 // Another copy of the program may have written the list since this one read it. The files it
@@ -99,57 +93,40 @@ void App::keepOtherCopiesRecents() {
     const std::optional<QByteArray> stored = PrefsStore::read(kRecentsStream);
     if (!stored)
         return;
-    MenuItem *menu = openRecentMenu();
-    const QStringList ours = recentPaths();
-    auto listed = [](const QStringList &list, const QString &path) {
+    const QStringList ours = recents_;
+    auto inList = [](const QStringList &list, const QString &path) {
         return std::any_of(list.begin(), list.end(), [&](const QString &p) { return equals(p, path); });
     };
     for (const QString &path : recentPathsIn(*stored)) {
-        if (menu->Count() - 2 >= Recentitemslimit())
+        if (recents_.size() >= Recentitemslimit())
             break;
-        if (!listed(ours, path) && !listed(recentsAsLoaded_, path))
-            menu->Insert(menu->Count() - 2, std::make_unique<RecentItemsMenuItem>(path));
+        if (!inList(ours, path) && !inList(recentsAsLoaded_, path))
+            recents_.append(path);
     }
+    if (recents_ != ours)
+        emit recentsChanged();
 }
 
 QByteArray App::RecentItemsData() const {
-    MenuItem *menu = openRecentMenu();
     BinaryStream out;
-    for (int i = menu->Count() - 3; i >= 0; --i) {
-        auto *entry = dynamic_cast<RecentItemsMenuItem *>(menu->Item(i));
-        if (!entry || entry->alias().isEmpty())
-            continue;
+    for (auto it = recents_.crbegin(); it != recents_.crend(); ++it) {
         // An entry whose file is gone is written back unchanged: it may come back (a
         // removable disk), and the loader drops it at the next start if it has not.
-        const QByteArray bytes = FileNames::encode(entry->alias());
+        const QByteArray bytes = FileNames::encode(*it);
         out.WriteInt32LE(static_cast<std::int32_t>(bytes.size()));
         out.Write(bytes);
     }
     return out.data();
 }
 
-QStringList App::recentPaths() const {
-    QStringList paths;
-    MenuItem *menu = openRecentMenu();
-    for (int i = 0; i < menu->Count() - 2; ++i)
-        if (auto *entry = dynamic_cast<RecentItemsMenuItem *>(menu->Item(i)))
-            paths.append(entry->alias());
-    return paths;
-}
-
 void App::Do_recent(const QString &path) {
-    MenuItem *menu = openRecentMenu();
-    auto fresh = std::make_unique<RecentItemsMenuItem>(path);
-    const QString file = fresh->alias();
-    menu->Insert(0, std::move(fresh));
-    for (int i = 1; i < menu->Count() - 2;) {
-        auto *entry = dynamic_cast<RecentItemsMenuItem *>(menu->Item(i));
-        if (entry && equals(entry->alias(), file))
-            menu->Remove(i);
-        else
-            ++i;
-    }
-    cutToLimit(*menu);
+    if (path.isEmpty())
+        return;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    recents_.removeIf([&](const QString &listed) { return equals(listed, file); });
+    recents_.prepend(file);
+    cutToLimit();
+    emit recentsChanged();
 }
 
 // Two entries are one file when their canonical paths are equal (Linux names are
@@ -166,8 +143,9 @@ bool App::equals(const QString &a, const QString &b) {
 }
 
 bool App::OpenRecentClear_Action() {
-    MenuItem *menu = openRecentMenu();
-    for (int i = menu->Count() - 3; i >= 0; --i)
-        menu->Remove(i);
+    if (!recents_.isEmpty()) {
+        recents_.clear();
+        emit recentsChanged();
+    }
     return true;
 }

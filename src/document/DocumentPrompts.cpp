@@ -67,7 +67,7 @@ bool revertwin::ask(QWidget *parent, const QString &fileName, const QString &plo
     return chosen == 0;
 }
 
-bool showRevertPrompt() {
+bool showRevertPrompt(const std::function<bool(const QString &)> &reopen) {
     App &app = theApp();
     StageView *w = StageView::existing();
     const QString fileName = app.passfold ? QFileInfo(*app.passfold).fileName() : QString();
@@ -80,5 +80,5 @@ bool showRevertPrompt() {
     if (!revert || !app.passfold)
         return false;
     const QString file = *app.passfold;
-    return app.openDocument(file, true);
+    return reopen(file);
 }

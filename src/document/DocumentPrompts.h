@@ -5,6 +5,7 @@
 // text. Their buttons only give the answer: the caller saves, closes or reverts after the
 // prompt has returned.
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -24,6 +25,7 @@ QString naming(const QString &fileName, const QString &plotName);
 bool ask(QWidget *parent, const QString &fileName, const QString &plotName);
 } // namespace revertwin
 
-// File > Revert to Saved: asks, and when the user confirms, closes the plot without the
-// save question and reads its file again. True when the document was read again.
-bool showRevertPrompt();
+// File > Revert to Saved: asks, and when the user confirms, hands the plot's file to `reopen`,
+// which closes the plot without the save question and reads the file again. True when the
+// document was read again.
+bool showRevertPrompt(const std::function<bool(const QString &)> &reopen);

@@ -2,6 +2,7 @@
 // kept imports with their menu entries, and then the groups (App::do_group).
 #include "app/App.h"
 #include "app/Globals.h"
+#include "document/model/read_streams.h"
 
 #include "library/LibraryMenus.h"
 #include "library/LibraryStartup.h"
@@ -138,7 +139,7 @@ void App::do_prefs(VirtualVolume &store) {
         // Three Int32 components; a store that holds a colour code string instead (its
         // first byte a non-zero length, which no component's high byte can be) names it.
         if (in.Length() > 0 && in.data().at(0) != 0) {
-            G.select_color = App::get_color(in.ReadPString());
+            G.select_color = Doc::colourFromCode(in.ReadPString());
             return;
         }
         const std::int32_t r = in.ReadInt32(), g = in.ReadInt32(), b = in.ReadInt32();

@@ -2,8 +2,8 @@
 // selection rules note on its items.
 #include "stage/StageWindow.h"
 
-#include "app/EnableStateNow.h"
 #include "app/Globals.h"
+#include "document/EnableStateNow.h"
 
 void StageWindow::do_enable() {
     EnableState state = currentEnableState();

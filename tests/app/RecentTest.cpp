@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "document/model/read_streams.h"
 #include "platform/BinaryStream.h"
 
 using RecentTest = AppFixture;
@@ -34,7 +35,7 @@ TEST_F(RecentTest, LimitCutsTheOldestAndKeepsTheFixedItems) {
     ASSERT_EQ(listed.size(), 10);
     EXPECT_EQ(listed.front(), files.back());
     EXPECT_FALSE(listed.contains(files.front()));
-    MenuItem *menu = app->openRecentMenu();
+    MenuItem *menu = MenuBar1::instance().openRecentMenu();
     EXPECT_EQ(menu->Count(), 12);
     EXPECT_EQ(menu->Item(11)->Name(), QStringLiteral("OpenRecentClear"));
 
@@ -49,7 +50,7 @@ TEST_F(RecentTest, ClearMenuRemovesEntriesOnly) {
     app->Do_recent(file("b.bnx"));
     EXPECT_TRUE(app->OpenRecentClear_Action());
     EXPECT_TRUE(app->recentPaths().isEmpty());
-    EXPECT_EQ(app->openRecentMenu()->Count(), 2);
+    EXPECT_EQ(MenuBar1::instance().openRecentMenu()->Count(), 2);
     EXPECT_TRUE(app->OpenRecentClear_Action()); // nothing to clear: still handled
 }
 
@@ -128,14 +129,14 @@ TEST(Version, NumberFromVersionString) {
         {"1.2.3.4.5", 1020304}, {"2.10.100", 2110000}, {"x.9", 90000}, {"3b.2c", 3020000},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(App::versionstringtonumber(QString::fromUtf8(c.text)), c.number) << c.text;
+        EXPECT_EQ(Doc::versionNumber(QString::fromUtf8(c.text)), c.number) << c.text;
 }
 
 TEST(Colour, CodesIgnoreCaseAndDefaultToBlack) {
-    EXPECT_EQ(App::get_color(QStringLiteral("&cff0000")), QColor(255, 0, 0));
-    EXPECT_EQ(App::get_color(QStringLiteral("&C00FF00")), QColor(0, 255, 0));
-    EXPECT_EQ(App::get_color(QStringLiteral("&c0000FF")), QColor(0, 0, 255));
-    EXPECT_EQ(App::get_color(QStringLiteral("&c808080")), QColor(0, 0, 0));
-    EXPECT_EQ(App::get_color(QString()), QColor(0, 0, 0));
-    EXPECT_EQ(App::get_color(QStringLiteral("red")), QColor(0, 0, 0));
+    EXPECT_EQ(Doc::colourFromCode(QStringLiteral("&cff0000")), QColor(255, 0, 0));
+    EXPECT_EQ(Doc::colourFromCode(QStringLiteral("&C00FF00")), QColor(0, 255, 0));
+    EXPECT_EQ(Doc::colourFromCode(QStringLiteral("&c0000FF")), QColor(0, 0, 255));
+    EXPECT_EQ(Doc::colourFromCode(QStringLiteral("&c808080")), QColor(0, 0, 0));
+    EXPECT_EQ(Doc::colourFromCode(QString()), QColor(0, 0, 0));
+    EXPECT_EQ(Doc::colourFromCode(QStringLiteral("red")), QColor(0, 0, 0));
 }

@@ -3,11 +3,12 @@
 // commands reached through the menu bar's actions, the stage clicked with mouse events,
 // dialogs answered through the dialog seam and the event loop run (deferred deletes too).
 // Nothing here deletes a window or calls a handler that the user cannot reach.
-#include "common/ProgramFixture.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "common/ProgramFixture.h"
 #include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
+#include "menus/MenuBar1.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
@@ -53,7 +54,7 @@ class FlowFixture : public ProgramFixture {
     }
 
     // Chooses the entry of Open Recent at `index` (0 is the newest).
-    bool chooseRecent(int index) { return trigger(app->openRecentMenu()->Item(index)); }
+    bool chooseRecent(int index) { return trigger(MenuBar1::instance().openRecentMenu()->Item(index)); }
 
     static StageWindow &stage() { return StageWindow::instance(); }
 

@@ -1,4 +1,4 @@
-#include "app/EnableStateNow.h"
+#include "document/EnableStateNow.h"
 
 #include "app/App.h"
 #include "app/Globals.h"

@@ -1,8 +1,8 @@
 // The application's events: Open (finishing start-up), OpenDocument, Close (quit) and the
 // application's rows of the menu-enabling pass.
 #include "app/App.h"
-#include "app/EnableStateNow.h"
 #include "app/Globals.h"
+#include "document/EnableStateNow.h"
 #include "document/PlotState.h"
 
 #include "catalogue/ViewDictionary.h"
@@ -66,7 +66,9 @@ void App::Event_Open() {
 
 // A document handed over by the system, an Open Recent entry or File > Open: close the plot in
 // use (the stage window asks to save a changed plot), then read the document.
-void App::Event_OpenDocument(const QString &path) { openDocument(path, false); }
+void App::Event_OpenDocument(const QString &path) {
+    openDocument(path, false);
+}
 
 // The plot in use is closed and the document read into a new stage window. The file is read and
 // checked before anything is closed, so a document that cannot be opened leaves the plot alone.
@@ -136,4 +138,6 @@ void App::Event_Close() {
         Dialogs::MsgBox(QStringLiteral("I couldn't save the Recent Items menu."));
 }
 
-void App::Event_EnableMenuItems() { applyEnableOps(appEnabling(currentEnableState()).ops); }
+void App::Event_EnableMenuItems() {
+    applyEnableOps(appEnabling(currentEnableState()).ops);
+}

@@ -57,7 +57,7 @@ bool App::FileSaveAs_Action() {
 
 bool App::FileReverttoSaved_Action() {
     caution = true;
-    showRevertPrompt();
+    showRevertPrompt([this](const QString &file) { return openDocument(file, true); });
     return true;
 }
 
@@ -87,7 +87,8 @@ bool App::HelpDocumentation_Action() {
     if (f.open(QIODevice::ReadOnly))
         text = QString::fromUtf8(f.readAll());
     else
-        text = QStringLiteral("<p>The documentation page could not be found: %1</p>").arg(file.toHtmlEscaped());
+        text =
+            QStringLiteral("<p>The documentation page could not be found: %1</p>").arg(file.toHtmlEscaped());
     DocWindow &doc = DocWindow::instance();
     doc.LoadPage(text, file);
     doc.update();

@@ -1,14 +1,19 @@
 // Start-up and shutdown: the order in which the application object, the menu bar and its
 // handlers, the stage window and the application's Open event come into being, and the
-// order in which they go at the end.
+// order in which they go at the end. This folder composes the program: it alone reaches every
+// other, and nothing below it calls into it except through what it hands down when it starts.
 #include "app/App.h"
 #include "app/Globals.h"
+
+#include "document/DocumentPrompts.h"
+#include "document/PlotState.h"
 
 #include "dialogs/iconbox.h"
 #include "insert/InsertCommands.h"
 #include "library/LibraryStartup.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "menus/RecentItemsMenuItem.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
@@ -21,8 +26,8 @@
 #include <QFontDatabase>
 #include <QTimer>
 #include <cerrno>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -33,7 +38,6 @@ bool existsOnDisk(const QString &path) {
     struct stat st {};
     return ::stat(FileNames::encode(path).constData(), &st) == 0;
 }
-
 
 // Starts another copy of the program for `path`, passing its name as the very bytes it has.
 // The copy is detached the usual way (a child that starts it and ends at once), so it
@@ -47,8 +51,8 @@ bool startCopyFor(const QString &path) {
     if (child == 0) {
         ::setsid();
         if (::fork() == 0) {
-            char *const args[] = {const_cast<char *>(program.constData()), const_cast<char *>(file.constData()),
-                                  nullptr};
+            char *const args[] = {const_cast<char *>(program.constData()),
+                                  const_cast<char *>(file.constData()), nullptr};
             ::execv(program.constData(), args);
         }
         ::_exit(0);
@@ -86,6 +90,43 @@ void releaseModuleState() {
     G.stage_pics.assign(1, Picture());
 }
 } // namespace
+
+// The application object with its commands bound, the menus' enabling pass and quit handed the
+// application's, and the end of every user action settling the plot.
+std::unique_ptr<App> App::create_app() {
+    std::unique_ptr<App> app(new App());
+    app->bindHandlers();
+    // The File menu's Open Recent shows the list as it changes; an entry chosen opens its file.
+    QObject::connect(app.get(), &App::recentsChanged, app.get(), [a = app.get()] {
+        if (MenuItem *submenu = MenuBar1::instance().openRecentMenu())
+            showRecentFiles(*submenu, a->recentPaths(),
+                            [a](const QString &path) { a->Event_OpenDocument(path); });
+    });
+    CommandDispatch::setAppEnabler([] {
+        if (App *a = App::instance())
+            a->Event_EnableMenuItems();
+    });
+    PlotState::installSettleNet();
+    CommandDispatch::setQuitAction([] {
+        if (App *a = App::instance())
+            a->quitProgram();
+    });
+    return app;
+}
+
+// The application's own commands, bound once at start-up by item name.
+void App::bindHandlers() {
+    CommandDispatch::bindApp(QStringLiteral("FileSave"), [this] { return FileSave_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileNew"), [this] { return FileNew_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileOpen"), [this] { return FileOpen_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileSaveAs"), [this] { return FileSaveAs_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("HelpDocumentation"),
+                             [this] { return HelpDocumentation_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"),
+                             [this] { return FileReverttoSaved_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"), [this] { return OpenRecentClear_Action(); });
+}
 
 // A document path on the command line is how a Linux desktop hands a file to a program:
 // it arrives as the open-document event, after the Open event. No other options. The names
