@@ -5,7 +5,7 @@
 // announced so that it follows.
 #include "app/App.h"
 
-#include "library/PrefsStore.h"
+#include "app/PrefsStore.h"
 
 #include "platform/BinaryStream.h"
 #include "platform/FileNames.h"

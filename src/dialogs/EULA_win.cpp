@@ -1,8 +1,8 @@
 #include "dialogs/EULA_win.h"
 
 #include "app/App.h"
+#include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
-#include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
 #include "platform/Dispatch.h"
 

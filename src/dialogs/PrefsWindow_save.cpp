@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
-#include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"

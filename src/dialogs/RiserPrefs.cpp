@@ -1,6 +1,6 @@
 #include "dialogs/RiserPrefs.h"
 
-#include "library/PrefsStore.h"
+#include "app/PrefsStore.h"
 #include "platform/BinaryStream.h"
 
 namespace {

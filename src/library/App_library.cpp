@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 
+#include "app/PrefsStore.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/PrefsWindow.h"
 #include "insert/LoadInWindow.h"
@@ -12,7 +13,6 @@
 #include "library/LibraryNames.h"
 #include "library/LibraryStartup.h"
 #include "library/LibraryStreams.h"
-#include "library/PrefsStore.h"
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"

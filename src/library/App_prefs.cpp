@@ -4,10 +4,10 @@
 #include "app/Globals.h"
 #include "document/model/read_streams.h"
 
+#include "app/PrefsStore.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStartup.h"
 #include "library/LibraryStreams.h"
-#include "library/PrefsStore.h"
 #include "platform/BinaryStream.h"
 #include "plot/StageView.h"
 

@@ -1,6 +1,6 @@
 #include "library/PrefsWrites.h"
 
-#include "library/PrefsStore.h"
+#include "app/PrefsStore.h"
 #include "platform/BinaryStream.h"
 
 namespace {

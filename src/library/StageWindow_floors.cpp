@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
@@ -16,7 +17,6 @@
 #include "library/ImageFiles.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
-#include "library/PrefsStore.h"
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"

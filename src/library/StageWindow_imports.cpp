@@ -4,15 +4,15 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "dialogs/ImportDialog.h"
-#include "document/PlotPixels.h"
 #include "dialogs/ImportRenameDialog.h"
+#include "document/PlotPixels.h"
 #include "insert/LoadInWindow.h"
 #include "library/ImageFiles.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
 #include "library/LibraryStreams.h"
-#include "library/PrefsStore.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 

@@ -5,12 +5,12 @@
 #include "document/EnableStateNow.h"
 #include "document/PlotState.h"
 
+#include "app/PrefsStore.h"
 #include "catalogue/ViewDictionary.h"
 #include "dialogs/EULA_win.h"
 #include "dialogs/Splash.h"
 #include "document/model/DocumentFile.h"
 #include "library/LibraryStartup.h"
-#include "library/PrefsStore.h"
 #include "menus/MenuBar1.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "catalogue/ViewDictionary.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/ConfirmDialog.h"
@@ -28,7 +29,6 @@
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
 #include "library/LibraryStartup.h"
-#include "library/PrefsStore.h"
 #include "menus/MenuBar1.h"
 #include "palettes/sizewindow.h"
 #include "palettes/textwindow.h"

@@ -1,9 +1,9 @@
 #pragma once
 // One application object per test, with the menu bar and a clean preferences folder.
-#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
-#include "library/PrefsStore.h"
+#include "app/PrefsStore.h"
+#include "common/StageSession.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"

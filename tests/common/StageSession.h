@@ -3,9 +3,9 @@
 // globals, the stage window at the size the tests measure against, the window's close-down
 // with its deferred delete, and the canvas read back as it stands on the screen.
 #include "app/App.h"
-#include "document/PlotState.h"
 #include "app/Globals.h"
-#include "library/PrefsStore.h"
+#include "app/PrefsStore.h"
+#include "document/PlotState.h"
 #include "menus/MenuBar1.h"
 #include "stage/StageWindow.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // The application object and the real stage window, a clean preferences folder, scripted
 // dialogs, and the menu's own actions to drive saving, pasting and opening.
-#include "common/StageSession.h"
-#include "document/PlotState.h"
 #include "app/App.h"
 #include "app/Globals.h"
-#include "library/PrefsStore.h"
+#include "app/PrefsStore.h"
+#include "common/StageSession.h"
+#include "document/PlotState.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"

@@ -1,13 +1,13 @@
 #pragma once
 // The real stage window over one application object per test, with a view dictionary of the
 // test's own and scripted message boxes; items are added straight to the item list.
-#include "common/QStringPrinter.h"
-#include "document/PlotState.h"
-#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "catalogue/ViewDictionary.h"
-#include "library/PrefsStore.h"
+#include "common/QStringPrinter.h"
+#include "common/StageSession.h"
+#include "document/PlotState.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
 #include "stage/EditHooks.h"

@@ -5,8 +5,8 @@
 // Nothing here deletes a window or calls a handler that the user cannot reach.
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "common/ProgramFixture.h"
-#include "library/PrefsStore.h"
 #include "library/PrefsWrites.h"
 #include "menus/MenuBar1.h"
 #include "platform/CanvasControl.h"

@@ -2,14 +2,14 @@
 // The application object, a view dictionary, the real stage window and the load-in palette,
 // with the insert commands installed; menu items are chosen by name and the stage is
 // clicked with synthetic mouse events.
-#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ViewDictionary.h"
+#include "common/StageSession.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
-#include "library/PrefsStore.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/CanvasControl.h"

@@ -1,13 +1,13 @@
 #pragma once
 // One application object, menu bar and stage window per test, over an empty preferences
 // folder; helpers to fill the store and to find the library's windows.
-#include "common/StageSession.h"
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
+#include "common/StageSession.h"
 #include "insert/InsertCommands.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
-#include "library/PrefsStore.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/BinaryStream.h"

@@ -3,6 +3,7 @@
 // hooks installed, scripted message boxes, and helpers to fill and press the riser dialog.
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ViewDictionary.h"
 #include "common/QStringPrinter.h"
@@ -11,7 +12,6 @@
 #include "dialogs/RiserDialog.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
-#include "library/PrefsStore.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "library/PrefsStore.h"
+#include "app/PrefsStore.h"
 
 #include "platform/Dialogs.h"
 
@@ -13,7 +13,7 @@ QString g_problem;
 QString g_writeError;
 bool g_reported = false;
 bool g_damaged = false; // the last opening found the file there but no sound store in it
-QString g_aside;         // where a damaged store is kept once it is set aside; named once
+QString g_aside;        // where a damaged store is kept once it is set aside; named once
 
 // The name a damaged store is kept under beside the new one: chosen the first time it is
 // needed, so that what the message says is where the file goes.
@@ -68,8 +68,10 @@ std::optional<VirtualVolume> PrefsStore::openOrCreate() {
         return openExisting();
     const QString folder = QFileInfo(p).absolutePath();
     if (!QDir().mkpath(folder)) {
-        g_problem = QStringLiteral("\u201C%1\u201D could not be created: the folder \u201C%2\u201D cannot be written to.")
-                        .arg(QFileInfo(p).fileName(), QDir::toNativeSeparators(nearestExisting(folder)));
+        g_problem =
+            QStringLiteral(
+                "\u201C%1\u201D could not be created: the folder \u201C%2\u201D cannot be written to.")
+                .arg(QFileInfo(p).fileName(), QDir::toNativeSeparators(nearestExisting(folder)));
         return std::nullopt;
     }
     try {
@@ -87,7 +89,8 @@ std::optional<QByteArray> PrefsStore::read(const QString &stream) {
     return readFrom(*vol, {stream}).front();
 }
 
-std::vector<std::optional<QByteArray>> PrefsStore::readFrom(VirtualVolume &store, const QStringList &streams) {
+std::vector<std::optional<QByteArray>> PrefsStore::readFrom(VirtualVolume &store,
+                                                            const QStringList &streams) {
     std::vector<std::optional<QByteArray>> out(std::size_t(streams.size()));
     for (qsizetype i = 0; i < streams.size(); ++i) {
         try {
@@ -103,7 +106,8 @@ namespace {
 // Opening has just recorded its reason in g_problem when it gave no volume.
 bool writeInto(std::optional<VirtualVolume> &vol, const StreamList &streams, const QStringList &remove) {
     if (!vol) {
-        g_writeError = g_problem.isEmpty() ? QStringLiteral("The file could not be opened or created.") : g_problem;
+        g_writeError =
+            g_problem.isEmpty() ? QStringLiteral("The file could not be opened or created.") : g_problem;
         return false;
     }
     try {
@@ -136,9 +140,10 @@ bool PrefsStore::writeAll(const StreamList &streams, const QStringList &remove, 
             g_damaged = false;
             vol = openOrCreate();
             if (aside != promised)
-                Dialogs::MsgBox(QStringLiteral("Your preferences file could not be read, so a new one has been "
-                                               "started. The old file is kept as: ") +
-                                QDir::toNativeSeparators(aside));
+                Dialogs::MsgBox(
+                    QStringLiteral("Your preferences file could not be read, so a new one has been "
+                                   "started. The old file is kept as: ") +
+                    QDir::toNativeSeparators(aside));
             g_reported = true;
         }
     }
@@ -150,9 +155,13 @@ bool PrefsStore::writeExisting(const StreamList &streams, const QStringList &rem
     return writeInto(vol, streams, remove);
 }
 
-QString PrefsStore::problem() { return g_problem; }
+QString PrefsStore::problem() {
+    return g_problem;
+}
 
-QString PrefsStore::writeError() { return g_writeError; }
+QString PrefsStore::writeError() {
+    return g_writeError;
+}
 
 void PrefsStore::reportWriteFailure(QWidget *parent, const QString &what) {
     Dialogs::message(parent, what, QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_writeError);
@@ -165,10 +174,11 @@ void PrefsStore::reportProblemOnce() {
     if (g_damaged) {
         // A damaged store is set aside the first time the user changes a setting: say so now,
         // and where it will be kept, so that nothing needs saying then.
-        Dialogs::MsgBox(QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
-                                       "The file is left as it was until you change a setting; then a new one is "
-                                       "started and the old file is kept as: ") +
-                        QDir::toNativeSeparators(asideName()) + QStringLiteral("\n") + g_problem);
+        Dialogs::MsgBox(
+            QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
+                           "The file is left as it was until you change a setting; then a new one is "
+                           "started and the old file is kept as: ") +
+            QDir::toNativeSeparators(asideName()) + QStringLiteral("\n") + g_problem);
         return;
     }
     Dialogs::MsgBox(QStringLiteral("Your preferences could not be read, so the defaults are used for now. "
