@@ -12,19 +12,20 @@
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
-#include "platform/FontListReader.h"
 #include "platform/Look.h"
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +58,22 @@ bool startCopyFor(const QString &path) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// The system's list of installed fonts, read once before the first text is measured: fontconfig
+// reads its configuration and caches, a good share of the start. The menu bar's first measure
+// waits for it; read on a thread of its own from the moment the application exists, it is
+// done while the menus and the stage window are being built. Joined before the application
+// goes, whatever the way out.
+class FontListReader {
+  public:
+    FontListReader() : thread_([] { (void)QFontDatabase::families(); }) {}
+    ~FontListReader() { thread_.join(); }
+    FontListReader(const FontListReader &) = delete;
+    FontListReader &operator=(const FontListReader &) = delete;
+
+  private:
+    std::thread thread_;
+};
 
 void releaseModuleState() {
     G.pick_name.clear();
@@ -120,7 +137,6 @@ void App::shutDown(std::unique_ptr<App> app) {
 }
 
 int App::run(int argc, char **argv) {
-    FontListReader fonts;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     // Window titles end in the program's name, as desktops show them.
@@ -131,7 +147,7 @@ int App::run(int argc, char **argv) {
     // The program decides when to quit: when the stage window has closed (not for a revert
     // or a document opened over the plot), or by File > Quit.
     QApplication::setQuitOnLastWindowClosed(false);
-    const FontListReader::Reading fontList = fonts.readFamilies();
+    const FontListReader fonts;
 
     std::unique_ptr<App> app = boot();
     if (!app)
