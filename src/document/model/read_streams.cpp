@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -78,11 +79,19 @@ void decodeTogether(const std::vector<QByteArray> &pending, DecodedPictures &dec
     std::vector<std::optional<Picture>> pictures(pending.size());
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++) {
+    // A picture whose decoding fails in any way (memory running out included) is one that does
+    // not decode.
+    const auto decodeOne = [&](std::size_t i) {
+        try {
             pictures[i] = PictureBlob::decode(pending[i], nullptr, arena.get());
-            ++done;
+        } catch (...) {
+            pictures[i].reset();
         }
+        ++done;
+    };
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++)
+            decodeOne(i);
     };
     // A thread costs more than a few small pictures take to decode.
     constexpr std::size_t kPicturesPerThread = 16;
@@ -90,8 +99,21 @@ void decodeTogether(const std::vector<QByteArray> &pending, DecodedPictures &dec
                                                       pending.size() / kPicturesPerThread);
     std::vector<std::thread> threads;
     threads.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
+    // The threads are joined whatever way this ends (a step that throws included): they decode
+    // into what is declared above.
+    struct Join {
+        std::vector<std::thread> &threads;
+        ~Join() {
+            for (std::thread &thread : threads)
+                thread.join();
+        }
+    } join{threads};
+    try {
+        for (std::size_t t = 0; t < helpers; ++t)
+            threads.emplace_back(work);
+    } catch (const std::system_error &) {
+        // No more threads to be had: those started and this one share the work.
+    }
     std::size_t stepped = 0;
     const auto stepUpTo = [&](std::size_t count) {
         for (; stepped < count; ++stepped)
@@ -99,12 +121,12 @@ void decodeTogether(const std::vector<QByteArray> &pending, DecodedPictures &dec
                 decoded.step();
     };
     for (std::size_t i = next++; i < pending.size(); i = next++) {
-        pictures[i] = PictureBlob::decode(pending[i], nullptr, arena.get());
-        ++done;
+        decodeOne(i);
         stepUpTo(done.load());
     }
     for (std::thread &thread : threads)
         thread.join();
+    threads.clear();
     stepUpTo(pending.size());
     for (std::size_t i = 0; i < pending.size(); ++i)
         decoded.byBytes[pending[i]] = std::move(pictures[i]);
