@@ -128,10 +128,14 @@ Times measure(int count, const QTemporaryDir &dir) {
 
 } // namespace
 
-// Only the save of one plot, `runs` times, for profiling it by hand.
+// Only the save of one plot, `runs` times, for profiling it by hand: in memory where the
+// system has it (no disk flush to hide the program's own part), else in `dir`.
 int saveOnly(int count, int runs, const QTemporaryDir &dir) {
-    const auto [save, raw] = saveTimes(benchPlot(count), dir.path(), runs);
-    std::printf("%5d items  save %8.2f ms (raw SQLite %8.2f ms, ratio %.2f)\n", count, save, raw, save / raw);
+    QTemporaryDir memory(QStringLiteral("/dev/shm/bench_document-XXXXXX"));
+    const QString folder = memory.isValid() ? memory.path() : dir.path();
+    const auto [save, raw] = saveTimes(benchPlot(count), folder, runs);
+    std::printf("%5d items  save%s %8.2f ms (raw SQLite %8.2f ms, ratio %.2f)\n", count,
+                memory.isValid() ? " in memory" : "", save, raw, save / raw);
     return 0;
 }
 

@@ -3,13 +3,15 @@
 // the first paint with a plot of 5,000 items (every picture distinct) given on the command line,
 // and the program's peak memory at that paint.
 //   bench_startup <bandlayouter> <minimal_window> [runs]
-//   bench_startup --config <folder>   (only writes that configuration there, for profiling a start by hand)
+//   bench_startup --config <folder>   (only writes that configuration there, and the 5,000-item plot as
+//                                      festival.bnx, for profiling a start by hand)
 // Runs on the offscreen platform with a fresh configuration in which the licence is accepted.
 #include "BenchPlots.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "library/PrefsWrites.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -73,7 +75,11 @@ int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--config") {
         qputenv("XDG_CONFIG_HOME", argv[2]);
-        return PrefsWrites::writeConcur(true) ? 0 : 1;
+        if (!PrefsWrites::writeConcur(true))
+            return 1;
+        Doc::saveAsNew(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("festival.bnx")),
+                       Doc::writeStreams(benchPlot(5000)));
+        return 0;
     }
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_startup <bandlayouter> <minimal_window> [runs]\n");

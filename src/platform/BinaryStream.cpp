@@ -122,6 +122,20 @@ void BinaryStream::WriteByte(std::uint8_t v) {
 }
 
 void BinaryStream::WritePString(const QString &s) {
+    // Most names are plain ASCII, whose UTF-8 is one byte a character: written straight in,
+    // with no encoding of their own.
+    if (s.size() <= 255) {
+        char bytes[256];
+        bytes[0] = char(s.size());
+        const QChar *text = s.constData();
+        qsizetype i = 0;
+        for (; i < s.size() && text[i].unicode() < 0x80; ++i)
+            bytes[i + 1] = char(text[i].unicode());
+        if (i == s.size()) {
+            put(bytes, i + 1);
+            return;
+        }
+    }
     const QByteArray bytes = utf8Truncated(s, 255);
     WriteByte(std::uint8_t(bytes.size()));
     put(bytes.constData(), bytes.size());

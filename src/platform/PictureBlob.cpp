@@ -1,4 +1,5 @@
 #include "platform/PictureBlob.h"
+#include "platform/PixelArena.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -74,6 +75,10 @@ std::optional<QSize> PictureBlob::pngSize(const QByteArray &bytes) {
 }
 
 std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *error) {
+    return decode(bytes, error, nullptr);
+}
+
+std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *error, PixelArena *arena) {
     const std::optional<QSize> header = pngSize(bytes);
     if (!header) {
         setError(error, QStringLiteral("The picture is not a PNG."));
@@ -102,7 +107,7 @@ std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *err
         setError(error, QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString()));
         return std::nullopt;
     }
-    Picture picture(image, 0);
+    Picture picture(arena ? arena->hold(Picture::opaque(image)) : image, 0);
     // These bytes decode to exactly these pixels, so storing the picture again can reuse them.
     picture.rememberEncodedPng(bytes);
     return picture;

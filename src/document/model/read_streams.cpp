@@ -2,12 +2,17 @@
 
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
+#include "platform/PixelArena.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace Doc {
 
@@ -51,6 +56,81 @@ struct DecodedPictures {
     PictureBlob::PixelBudget budget;
     std::function<void()> step; // after each picture decoded
 };
+
+// A distinct picture seen for the first time and counted against the budget: a new entry of
+// `byBytes` that is decoded later, with others (see decodeTogether).
+void admitNew(const QByteArray &bytes, DecodedPictures &decoded) {
+    if (!admitStored(decoded.budget, decoded.byBytes.size(), bytes))
+        throw OverBudget{};
+    decoded.byBytes.insert(bytes, std::nullopt);
+}
+
+// Decodes `pending` (new entries of `byBytes`) on several threads, the pixels of all of them in
+// one arena. The step is taken on the calling thread, once for each picture decoded.
+void decodeTogether(const std::vector<QByteArray> &pending, DecodedPictures &decoded) {
+    if (pending.empty())
+        return;
+    std::size_t room = 0;
+    for (const QByteArray &bytes : pending)
+        if (const std::optional<QSize> size = PictureBlob::pngSize(bytes))
+            if (size->width() <= PictureBlob::maxSide && size->height() <= PictureBlob::maxSide)
+                room += PixelArena::bytesFor(size->width(), size->height());
+    const std::shared_ptr<PixelArena> arena = PixelArena::create(room);
+    std::vector<std::optional<Picture>> pictures(pending.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    // A picture whose decoding fails in any way (memory running out included) is one that does
+    // not decode.
+    const auto decodeOne = [&](std::size_t i) {
+        try {
+            pictures[i] = PictureBlob::decode(pending[i], nullptr, arena.get());
+        } catch (...) {
+            pictures[i].reset();
+        }
+        ++done;
+    };
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++)
+            decodeOne(i);
+    };
+    // A thread costs more than a few small pictures take to decode.
+    constexpr std::size_t kPicturesPerThread = 16;
+    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1,
+                                                      pending.size() / kPicturesPerThread);
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    // The threads are joined whatever way this ends (a step that throws included): they decode
+    // into what is declared above.
+    struct Join {
+        std::vector<std::thread> &threads;
+        ~Join() {
+            for (std::thread &thread : threads)
+                thread.join();
+        }
+    } join{threads};
+    try {
+        for (std::size_t t = 0; t < helpers; ++t)
+            threads.emplace_back(work);
+    } catch (const std::system_error &) {
+        // No more threads to be had: those started and this one share the work.
+    }
+    std::size_t stepped = 0;
+    const auto stepUpTo = [&](std::size_t count) {
+        for (; stepped < count; ++stepped)
+            if (decoded.step)
+                decoded.step();
+    };
+    for (std::size_t i = next++; i < pending.size(); i = next++) {
+        decodeOne(i);
+        stepUpTo(done.load());
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    threads.clear();
+    stepUpTo(pending.size());
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        decoded.byBytes[pending[i]] = std::move(pictures[i]);
+}
 
 // A stored picture as the format lays it out. A length of 0 is no picture; a picture that
 // does not decode is reported through `bad` and its bytes are skipped, so the fields after
@@ -159,25 +239,55 @@ class Parser {
         p.name = s.ReadPString();
         has().plotHead = true;
         if (bnd >= 0) {
-            // left, top, an empty name and a picture length: 13 bytes at the least.
-            // A count beyond the bytes left ends the loop at the stream's end.
-            const std::int64_t count = std::int64_t(bnd) + 1;
-            for (std::int64_t i = 0; i < count; ++i) {
-                PlotItem item;
-                item.left = s.ReadInt32();
-                item.top = s.ReadInt32();
-                item.nom = s.ReadPString();
-                bool bad = false;
-                if (auto picture = readPicture(s, bad, decoded_)) {
-                    item.p = *picture;
-                } else {
-                    item.p = lostPicturePlaceholder();
-                    item.pictureLost = true;
-                    if (bad)
-                        damage(QStringLiteral("thedata"));
+            // The items' pictures are decoded together once every item has been read (or the
+            // stream has ended early): each item keeps the bytes of its picture until then
+            // (none: no picture stored).
+            std::vector<QByteArray> itemBytes;
+            std::vector<QByteArray> pending;
+            const auto givePictures = [&] {
+                decodeTogether(pending, decoded_);
+                for (std::size_t i = 0; i < itemBytes.size(); ++i) {
+                    PlotItem &item = p.items[i];
+                    const std::optional<Picture> picture =
+                        itemBytes[i].isEmpty() ? std::nullopt : decoded_.byBytes.value(itemBytes[i]);
+                    if (picture) {
+                        item.p = *picture;
+                    } else {
+                        item.p = lostPicturePlaceholder();
+                        item.pictureLost = true;
+                        if (!itemBytes[i].isEmpty())
+                            damage(QStringLiteral("thedata"));
+                    }
                 }
-                p.items.push_back(std::move(item));
+            };
+            try {
+                // left, top, an empty name and a picture length: 13 bytes at the least.
+                // A count beyond the bytes left ends the loop at the stream's end.
+                const std::int64_t count = std::int64_t(bnd) + 1;
+                for (std::int64_t i = 0; i < count; ++i) {
+                    PlotItem item;
+                    item.left = s.ReadInt32();
+                    item.top = s.ReadInt32();
+                    item.nom = s.ReadPString();
+                    const std::int32_t n = s.ReadInt32();
+                    if (n < 0)
+                        impossible("a picture has a negative length");
+                    QByteArray bytes;
+                    if (n > 0) {
+                        bytes = s.Read(n);
+                        if (!decoded_.byBytes.contains(bytes)) {
+                            admitNew(bytes, decoded_);
+                            pending.push_back(bytes);
+                        }
+                    }
+                    p.items.push_back(std::move(item));
+                    itemBytes.push_back(bytes);
+                }
+            } catch (const StreamError &) {
+                givePictures();
+                throw;
             }
+            givePictures();
         }
         p.bf_is = s.ReadBoolean();
         if (s.EOF_())

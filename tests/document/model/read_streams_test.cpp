@@ -294,3 +294,75 @@ TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
     listed.listText.chop(1);
     EXPECT_EQ(Doc::beyondLimits(listed), Doc::BeyondLimit::None);
 }
+
+// ---- A large plot: its pictures are decoded together ----
+
+namespace {
+// `distinct` pictures of their own (enough pixels for them to share one block of memory, and
+// to be decoded on several threads), then each of them placed a second time.
+PlotModel largePlot(int distinct) {
+    PlotModel plot;
+    for (int i = 0; i < 2 * distinct; ++i) {
+        const int k = i % distinct;
+        Doc::PlotItem it = item(i % 700, i % 500, QStringLiteral("Item.%1").arg(i));
+        it.p = picture(64, 48, QColor::fromRgb(QRgb(0x10000 * (k % 200) + 0x100 * (k / 200) + 7)));
+        plot.items.push_back(it);
+    }
+    return plot;
+}
+} // namespace
+
+TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
+    const int distinct = 700;
+    const PlotModel plot = largePlot(distinct);
+    Streams s = toMap(Doc::writeStreams(plot));
+    // Corrupt one picture in the middle after its signature and header: that item alone is lost.
+    QByteArray &data = s[QStringLiteral("thedata")];
+    qsizetype png = -1;
+    for (int i = 0; i <= distinct / 2; ++i)
+        png = data.indexOf("\x89PNG", png + 1);
+    ASSERT_GT(png, 0);
+    for (qsizetype i = png + 33; i < png + 60; ++i)
+        data[i] = char(0xA5);
+    int steps = 0;
+    Doc::ReadOptions options;
+    options.pictureDecoded = [&steps] { ++steps; };
+    const Doc::ReadResult read = readMap(s, options);
+
+    // Every distinct picture once: the damaged copy of one does not decode, the other copy of it
+    // now differs from it and decodes.
+    EXPECT_EQ(steps, distinct + 1);
+    EXPECT_EQ(read.damaged, QStringList{QStringLiteral("thedata")});
+    ASSERT_EQ(read.plot.items.size(), plot.items.size());
+    for (std::size_t i = 0; i < plot.items.size(); ++i) {
+        const bool lost = int(i) == distinct / 2;
+        EXPECT_EQ(read.plot.items[i].pictureLost, lost) << "item " << i;
+        if (!lost) {
+            EXPECT_TRUE(samePicture(read.plot.items[i].p, plot.items[i].p)) << "item " << i;
+        }
+        EXPECT_EQ(read.plot.items[i].nom, plot.items[i].nom);
+    }
+    // A picture placed twice is one picture in the plot read, as it was in the plot saved.
+    EXPECT_EQ(read.plot.items[3].p.image().constBits(), read.plot.items[distinct + 3].p.image().constBits());
+    // Editing one item's picture leaves the others' pixels alone.
+    Doc::PlotItem edited = read.plot.items[3];
+    edited.p.edit().fill(Qt::black);
+    EXPECT_TRUE(samePicture(read.plot.items[distinct + 3].p, plot.items[3].p));
+    EXPECT_TRUE(samePicture(read.plot.items[3].p, plot.items[3].p));
+}
+
+TEST(ReadStreams, ALargePlotCutShortKeepsTheItemsReadWithTheirPictures) {
+    const PlotModel plot = largePlot(400);
+    Streams s = toMap(Doc::writeStreams(plot));
+    QByteArray &data = s[QStringLiteral("thedata")];
+    data.truncate(data.size() / 2);
+    const Doc::ReadResult read = readMap(s);
+    ASSERT_FALSE(read.damaged.isEmpty());
+    EXPECT_EQ(read.damaged.first(), QStringLiteral("thedata"));
+    ASSERT_GT(read.plot.items.size(), 100u);
+    ASSERT_LT(read.plot.items.size(), plot.items.size());
+    for (std::size_t i = 0; i < read.plot.items.size(); ++i) {
+        EXPECT_FALSE(read.plot.items[i].pictureLost) << "item " << i;
+        EXPECT_TRUE(samePicture(read.plot.items[i].p, plot.items[i].p)) << "item " << i;
+    }
+}
