@@ -381,7 +381,7 @@ Drawing overheadBoom(double boom, double deg, double legs)
         micInClip(p, clip, Mic::Pencil);
         // the crew's tape flag on the boom, marked for the input list
         line(p, onBoom, flag, colour::outline, 0.8);
-        box(p, QRectF(flag - QPointF(5.5, 4.5), QSizeF(11, 9)), tape, 2.0, 0.8);
+        box(p, QRectF(flag - QPointF(6.5, 4.5), QSizeF(13, 9)), tape, 2.0, 0.8);
     }, {{flag + o, QStringLiteral("OH"), 5, QColor(36, 36, 40)}});
 }
 
