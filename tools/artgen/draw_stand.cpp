@@ -274,13 +274,7 @@ Drawing bigBand(bool chair)
         }
         line(p, {16, top + 2}, {16, top + 11}, colour::outline, 0.6);
         box(p, QRectF(0, top + 13, 32, 7), QColor(58, 68, 100), 0, 0.8); // front board
-        // the band's emblem in gold on the board, a pair of beamed notes, whole pixels so it
-        // stays a sign on the board and never a lamp's lit bar across it
-        static const char *const notes[] = {"..####", "..#..#", "..#..#", ".##.##", "##.##."};
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 6; ++x)
-                if (notes[y][x] == '#')
-                    p.fillRect(QRectF(13 + x, top + 14 + y, 1, 1), colour::brassLight);
+        flat(p, QRectF(4, top + 16, 24, 1.2), colour::brass);
     });
 }
 
