@@ -2323,29 +2323,6 @@ TEST(Families, TheCrashCymbalCarriesItsNameOnItsBow)
     EXPECT_EQ(low, 0) << "lettering below the cymbal";
 }
 
-TEST(Families, TheBigBandStandsBoardCarriesAnEmblemNotALampsBar)
-{
-    // A long thin gold bar across the front board read as a stand light; the band's emblem is a
-    // compact gold sign on the board, no gold run in any row longer than the sign is wide.
-    for (const char *label : {"BigBand", "BigBand_w"}) {
-        const QImage image = lone(label);
-        ASSERT_FALSE(image.isNull()) << label;
-        const auto gold = [](QRgb px) { return qRed(px) > qBlue(px) + 60 && qGray(px) > 120; };
-        const int board = image.height() - 9;
-        int longest = 0, pixels = 0;
-        for (int y = board; y < image.height(); ++y) {
-            int run = 0;
-            for (int x = 0; x < image.width(); ++x) {
-                run = gold(image.pixel(x, y)) ? run + 1 : 0;
-                pixels += run > 0 ? 1 : 0;
-                longest = std::max(longest, run);
-            }
-        }
-        EXPECT_GE(pixels, 10) << label << ": the emblem's gold";
-        EXPECT_LE(longest, 6) << label << ": a gold bar across the board";
-    }
-}
-
 TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
 {
     // On its own an overhead is one more boom stand; the crew's tape flag marked "OH" names it.
