@@ -2283,3 +2283,61 @@ TEST(Families, TheGuitarronsNeckStaysDarkWoodUnderItsStrings)
             sum += qGray(image.pixel(x, y));
     EXPECT_LT(sum / n, 90) << "mean grey along the neck";
 }
+
+TEST(Families, TheCornetsTubingWindsInTwoLoopsBesideItsValves)
+{
+    // Alone, a short horn with three valves is a trumpet; the cornet is told by its tubing wound
+    // twice beside the valves, the shepherd's crook over the tuning slide: two open loops, each a
+    // hole of background closed in by the tube, apart from the ground round the horn.
+    QImage image = lone("Cornet");
+    ASSERT_FALSE(image.isNull());
+    // the ground the border reaches is marked off, so what stays white are the closed holes
+    const QRgb ground = qRgb(255, 255, 255), outside = qRgb(0, 0, 0);
+    std::vector<QPoint> todo;
+    for (int x = 0; x < image.width(); ++x)
+        todo.insert(todo.end(), {QPoint(x, 0), QPoint(x, image.height() - 1)});
+    for (int y = 0; y < image.height(); ++y)
+        todo.insert(todo.end(), {QPoint(0, y), QPoint(image.width() - 1, y)});
+    while (!todo.empty()) {
+        const QPoint q = todo.back();
+        todo.pop_back();
+        if (!image.rect().contains(q) || image.pixel(q) != ground)
+            continue;
+        image.setPixel(q, outside);
+        todo.insert(todo.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
+    }
+    const auto holes = patchAreas(image, [&](QRgb px) { return px == ground; });
+    EXPECT_EQ(patchesSized(holes, 4, 40), 2) << "loops of tubing";
+}
+
+TEST(Families, TheCrashCymbalCarriesItsNameOnItsBow)
+{
+    // A cymbal alone on a boom arm is any cymbal to a reader; the maker's print on its bow names
+    // it. The lettering lies on the bronze, in the cymbal's half of the picture above the stand.
+    const QImage image = lone("CrashCymbal");
+    ASSERT_FALSE(image.isNull());
+    const QColor print(74, 50, 18);
+    const int ink = pixelsWhere(image, 0, [&](QRgb px) { return nearColour(px, print, 10); });
+    const int low = pixelsWhere(image, image.height() / 2 + 2, [&](QRgb px) { return nearColour(px, print, 10); });
+    EXPECT_GE(ink, 30) << "lettering pixels";
+    EXPECT_EQ(low, 0) << "lettering below the cymbal";
+}
+
+TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
+{
+    // On its own an overhead is one more boom stand; the crew's tape flag marked "OH" names it.
+    // The letters sit on the flag's tape, never on the bare ground beside the boom.
+    for (const char *label : {"Overhead", "DrumOverhead"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const Drawing d = drawingFor(*item);
+        ASSERT_EQ(d.captions.size(), 1u) << label;
+        EXPECT_EQ(d.captions[0].text, QStringLiteral("OH")) << label;
+        const QImage image = renderDrawing(d, 0, 1.0, false); // in the drawing's own coordinates
+        const QPoint at(int(std::floor(d.captions[0].at.x())), int(std::floor(d.captions[0].at.y())));
+        for (const QPoint corner : {QPoint(-4, -3), QPoint(4, -3), QPoint(-4, 3), QPoint(4, 3)}) {
+            ASSERT_TRUE(image.rect().contains(at + corner)) << label;
+            EXPECT_NE(image.pixel(at + corner), qRgb(255, 255, 255)) << label << ": letters off the tape";
+        }
+    }
+}

@@ -1,5 +1,6 @@
 // Cymbals and the gong on their stands, seen from above.
 #include "Shapes.h"
+#include "core_font.h"
 
 #include <functional>
 
@@ -87,6 +88,9 @@ Drawing crashOnBoom()
         p.setPen(ink(0.5, colour::brassDark));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(c, rx * 0.66, ry * 0.66); // a tone ring
+        // the maker prints the model on the bow, and a crew reads "crash" off it where the
+        // cymbal's size alone cannot tell it from a ride or a splash
+        paintPixelText(p, QPoint(12, 11), QStringLiteral("CRASH"), QColor(74, 50, 18));
         // the tilter's ratchet knuckle where the arm meets the cymbal's raised front edge
         const double edge = 1 / std::hypot(dir.x() / rx, dir.y() / ry);
         const QPointF knuckle = c - dir * (edge + 1.2);

@@ -338,6 +338,14 @@ Drawing overheadBoom(double boom, double deg, double legs)
     b = b.united(QRectF(floorEnd - QPointF(2, 2), QSizeF(4, 4)));
     const double w = std::ceil(b.width()) + 1, h = std::ceil(b.height()) + 1;
     const QPointF o(std::floor(-b.left()) + 0.5, std::floor(-b.top()) + 0.5); // hub on a pixel centre
+    // An overhead alone is one more boom stand to a reader; on stage the crew flags it with a
+    // strip of console tape marked "OH", as the input list names it. The flag hangs off the
+    // boom's long end on the side away from the tripod, its middle on a pixel centre so the
+    // upright letters sit crisp on it, and it is wide enough to hold them in every view.
+    const QPointF onBoom = t + dir * (boom * 0.6);
+    const QPointF away = side * (deg < 0 ? 1.0 : -1.0);
+    const QPointF flag(std::floor(onBoom.x() + away.x() * 7.0) + 0.5, std::floor(onBoom.y() + away.y() * 7.0) + 0.5);
+    const QColor tape(236, 232, 218);
     return drawing(w, h, [=](QPainter &p) {
         p.translate(o);
         standLegs(p, t, legs, legDeg); // the tripod star, as every boom stand's
@@ -371,7 +379,10 @@ Drawing overheadBoom(double boom, double deg, double legs)
         p.drawPath(lead);
         pivotClamp(p, t, deg, 1.0, 1.0);
         micInClip(p, clip, Mic::Pencil);
-    });
+        // the crew's tape flag on the boom, marked for the input list
+        line(p, onBoom, flag, colour::outline, 0.8);
+        box(p, QRectF(flag - QPointF(6.5, 4.5), QSizeF(13, 9)), tape, 2.0, 0.8);
+    }, {{flag + o, QStringLiteral("OH"), 5, QColor(36, 36, 40)}});
 }
 
 // A straight stand: tripod with the mic on top, tipped toward the performer.

@@ -909,9 +909,10 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as it is laid down,
 // mouthpiece upstage and bell toward the audience, so it reads as the trumpet's short, more
 // wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
-// in a row to one side of the block, the tubing wound round them shows as an open loop on the
-// other side, and the bell flares to an open mouth whose dark inside shows. Small as it is, it
-// is drawn pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
+// in a row to one side of the block, and on the other side its tubing is wound twice: the
+// shepherd's crook from the mouthpiece and the tuning slide below it, two open loops one over
+// the other, where a trumpet has one long wrap. The bell flares to an open mouth whose dark
+// inside shows. Small as it is, it is drawn pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
 // `o` silver.
 const QHash<char, QColor> &cornetColours()
 {
@@ -924,27 +925,27 @@ const QHash<char, QColor> &cornetColours()
 }
 
 const std::vector<const char *> cornetFront = {
-    "....####........", //
-    "....#oo#........", //
-    ".....##.........", //
-    ".....#b#........", //
-    ".....#b#######..", //
-    "..####bbbbbbbb#.", //
+    "....###.........", //
+    "...#ooo#........", //
+    "....#o#.........", //
+    "....#b#.#####...", //
+    "....#b##bbbbb#..", //
+    "....#bbb#...#b#.", //
+    "..###bb#.....#b#", //
+    ".#oo#bb#.....#b#", //
+    ".#oo#bbb#...#b#.", //
+    "..###bbbb###b#..", //
+    ".#oo#bbbbbbbb#..", //
     ".#oo#bbb#####b#.", //
-    ".#oo#bbb#...#b#.", //
+    "..###bbb#....#b#", //
+    ".#oo#bbb#....#b#", //
+    ".#oo#bbb#....#b#", //
     "..###bbb#...#b#.", //
-    ".#oo#bbb#...#b#.", //
-    ".#oo#bbb#...#b#.", //
-    "..###bbb#...#b#.", //
-    ".#oo#bbb#...#b#.", //
-    ".#oo#bbb#####b#.", //
-    "..####bbbbbbbb#.", //
-    "....#bb#######..", //
-    "....#bbb#.......", //
-    "...#bbbbb#......", //
+    "....#bbbb###b#..", //
+    "....#bbbbbbb#...", //
+    "....#bbb####....", //
     "...#bbbbb#......", //
     "..#bbbbbbb#.....", //
-    ".#bbbbbbbbb#....", //
     "#lddddddddddl#..", //
     "#bddddddddddb#..", //
     ".############...", //
