@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <atomic>
+#include <new>
 #include <cmath>
 #include <optional>
 
@@ -58,6 +62,81 @@ std::optional<Outlines> outlinesOf(QPainter &g, const std::vector<QGlyphRun> &ru
     return out;
 }
 
+struct Shape {
+    QPainterPath outline;
+    QRect pixels;
+};
+
+// Threads that fill a large block's glyph groups side by side, kept for the program's life
+// (they go idle between outputs and are given back after a while).
+QThreadPool &fillers() {
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool; // never deleted: it may be in use until the end
+        p->setMaxThreadCount(3);
+        return p;
+    }();
+    return *pool;
+}
+
+// Shapes that share no pixel, filled with `g`'s transformation, hints and brush. On a plain
+// painter over an image, and with enough to fill, each is filled by the first thread free, its
+// own painter over the same pixels (no pixel is touched by two shapes, so the result is the
+// same whichever thread fills which, and in whatever order).
+void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
+    constexpr qint64 kSharedPast = 20000; // pixels under the shapes worth more threads
+    qint64 pixels = 0;
+    for (const Shape &shape : shapes)
+        pixels += qint64(shape.pixels.width()) * shape.pixels.height();
+    QPaintDevice *device = g.device();
+    auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    const bool plain = image && image->depth() == 32 && image->isDetached() && !g.hasClipping() &&
+                       g.opacity() == 1.0 && g.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!plain || shapes.size() < 2 || pixels < kSharedPast) {
+        for (const Shape &shape : shapes)
+            g.drawPath(shape.outline);
+        return;
+    }
+    uchar *const bits = image->bits(); // detached here, on the calling thread
+    const QSize size = image->size();
+    const qsizetype perLine = image->bytesPerLine();
+    const QImage::Format format = image->format();
+    const QTransform transform = g.combinedTransform();
+    const QPainter::RenderHints hints = g.renderHints();
+    const QBrush brush = g.brush();
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&]() noexcept {
+        try {
+            QImage view(bits, size.width(), size.height(), perLine, format);
+            QPainter p(&view);
+            p.setRenderHints(hints);
+            p.setTransform(transform);
+            p.setPen(Qt::NoPen);
+            p.setBrush(brush);
+            for (std::size_t i = next++; i < shapes.size(); i = next++)
+                p.drawPath(shapes[i].outline);
+        } catch (...) {
+            failed = true;
+        }
+    };
+    // Shapes are taken from the shared counter, so a helper that cannot start leaves its share
+    // to the others, this thread among them.
+    QSemaphore finished;
+    int started = 0;
+    for (int i = 0; i < fillers().maxThreadCount(); ++i) {
+        if (!fillers().tryStart([&] {
+                work();
+                finished.release();
+            }))
+            break;
+        ++started;
+    }
+    work();
+    finished.acquire(started); // the helpers use this call's state until they are done
+    if (failed)
+        throw std::bad_alloc(); // as a painter that ran out of memory would leave the caller
+}
+
 // The glyphs of one run filled group by group: those whose pixels meet, directly or through
 // others, are one shape.
 void fillRun(QPainter &g, const std::vector<Glyph> &glyphs) {
@@ -74,14 +153,18 @@ void fillRun(QPainter &g, const std::vector<Glyph> &glyphs) {
             if (glyphs[i].pixels.intersects(glyphs[j].pixels))
                 group[root(i)] = root(j);
     std::vector<QPainterPath> shapes(glyphs.size());
+    std::vector<QRect> reach(glyphs.size());
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         QPainterPath &shape = shapes[root(i)];
         shape.setFillRule(Qt::WindingFill);
         shape.addPath(glyphs[i].outline);
+        reach[root(i)] |= glyphs[i].pixels;
     }
-    for (const QPainterPath &shape : shapes)
-        if (!shape.isEmpty())
-            g.drawPath(shape);
+    std::vector<Shape> groups;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        if (!shapes[i].isEmpty())
+            groups.push_back({std::move(shapes[i]), reach[i]});
+    fillShapes(g, groups);
 }
 } // namespace
 
