@@ -3,9 +3,9 @@
 // filled as outlines, a whole run of them as one shape, and the painter fills a shape in bands
 // of rows, going over all of its outline again for every band: a run of large glyphs cost its
 // outline's length times its height, tens of milliseconds for a note stretched far one way.
-// Here glyphs that share no pixel are filled apart, each group of touching ones as one shape.
-// The pixels are the painter's own: a pixel only ever takes its coverage from the outlines
-// around it (a test compares them).
+// Here glyphs that share no pixel are filled apart, each group of touching ones as one shape,
+// those of a large block side by side on a few threads. The pixels are the painter's own: a
+// pixel only ever takes its coverage from the outlines around it (a test compares them).
 #include <QGlyphRun>
 #include <vector>
 
