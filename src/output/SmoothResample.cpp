@@ -130,6 +130,39 @@ inline void fill(quint32 *out, int n, quint32 pixel) {
         out[j] = pixel;
 }
 
+#ifdef __SSE2__
+// Four raster pixels in a row mixed from the same two columns `a` and `b` (the first at
+// position `at`, each next one `fdx` further) and laid over `out`, with the arithmetic of mix()
+// and byteMul(). Laid over as a see-through pixel (nothing changes) or an opaque one (it
+// replaces) too: the sum gives exactly that at either end.
+inline void mixFour(quint32 *out, quint32 a, quint32 b, int at, int fdx) {
+    const __m128i low = _mm_set1_epi32(0x00ff00ff);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i da = _mm_setr_epi32(int(quint32(at & 0xffff) >> 8), int(quint32((at + fdx) & 0xffff) >> 8),
+                                      int(quint32((at + 2 * fdx) & 0xffff) >> 8),
+                                      int(quint32((at + 3 * fdx) & 0xffff) >> 8));
+    const __m128i wb = _mm_or_si128(da, _mm_slli_epi32(da, 16));
+    const __m128i wa = _mm_sub_epi16(_mm_set1_epi16(256), wb);
+    const __m128i va = _mm_set1_epi32(int(a));
+    const __m128i vb = _mm_set1_epi32(int(b));
+    const __m128i rb = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(va, low), wa), _mm_mullo_epi16(_mm_and_si128(vb, low), wb)), 8);
+    const __m128i ag = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(va, 8), wa), _mm_mullo_epi16(_mm_srli_epi16(vb, 8), wb)), 8);
+    const __m128i s = _mm_or_si128(_mm_slli_epi16(ag, 8), rb);
+    // What shows through: each channel of the raster times (255 - alpha) / 255.
+    __m128i through = _mm_xor_si128(_mm_srli_epi32(s, 24), _mm_set1_epi32(255));
+    through = _mm_or_si128(through, _mm_slli_epi32(through, 16));
+    auto *at4 = reinterpret_cast<__m128i *>(out);
+    const __m128i d = _mm_loadu_si128(at4);
+    __m128i drb = _mm_mullo_epi16(_mm_and_si128(d, low), through);
+    drb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(drb, _mm_srli_epi16(drb, 8)), half), 8);
+    __m128i dag = _mm_mullo_epi16(_mm_srli_epi16(d, 8), through);
+    dag = _mm_andnot_si128(low, _mm_add_epi16(_mm_add_epi16(dag, _mm_srli_epi16(dag, 8)), half));
+    _mm_storeu_si128(at4, _mm_add_epi32(s, _mm_or_si128(dag, drb)));
+}
+#endif
+
 // One run of a raster row: the two picture rows around it mixed by `disty` (out of 256) once
 // for every picture column the run reaches, then each raster pixel mixed from the two columns
 // around it and laid over the raster. Wherever the pixels mixed are the same, so is the result.
@@ -195,15 +228,23 @@ void drawRun(quint32 *out, int length, const quint32 *s1, const quint32 *s2, int
             if (n > 0)
                 continue;
         }
+        // Pixels between two different columns: all those whose left column is k.
         const quint32 b = mixed[k + 1];
-        const quint32 distx = quint32(at & 0xffff) >> 8;
-        const quint32 s = mix(a, b, 256 - distx, distx);
-        if (s >= 0xff000000u)
-            out[i] = s;
-        else if (s != 0)
-            out[i] = s + byteMul(out[i], 255 - (s >> 24));
-        ++i;
-        at += fdx;
+        const int n = std::min(length - i, int((qint64(k + 1) * kFixed - at + fdx - 1) / fdx));
+        int j = 0;
+#ifdef __SSE2__
+        for (; j + 4 <= n; j += 4, at += 4 * fdx)
+            mixFour(out + i + j, a, b, at, fdx);
+#endif
+        for (; j < n; ++j, at += fdx) {
+            const quint32 distx = quint32(at & 0xffff) >> 8;
+            const quint32 s = mix(a, b, 256 - distx, distx);
+            if (s >= 0xff000000u)
+                out[i + j] = s;
+            else if (s != 0)
+                out[i + j] = s + byteMul(out[i + j], 255 - (s >> 24));
+        }
+        i += n;
     }
 }
 
