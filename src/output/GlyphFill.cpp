@@ -1,10 +1,11 @@
 #include "output/GlyphFill.h"
 
+#include "output/SharedWork.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <atomic>
 #include <new>
@@ -119,20 +120,7 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
             failed = true;
         }
     };
-    // Shapes are taken from the shared counter, so a helper that cannot start leaves its share
-    // to the others, this thread among them.
-    QSemaphore finished;
-    int started = 0;
-    for (int i = 0; i < fillers().maxThreadCount(); ++i) {
-        if (!fillers().tryStart([&] {
-                work();
-                finished.release();
-            }))
-            break;
-        ++started;
-    }
-    work();
-    finished.acquire(started); // the helpers use this call's state until they are done
+    SharedWork::run(fillers(), fillers().maxThreadCount(), work);
     if (failed)
         throw std::bad_alloc(); // as a painter that ran out of memory would leave the caller
 }

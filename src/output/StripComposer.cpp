@@ -1,6 +1,7 @@
 #include "output/StripComposer.h"
 
-#include <QSemaphore>
+#include "output/SharedWork.h"
+
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -71,22 +72,9 @@ bool StripComposer::run(QImage &target) {
         for (int i = next++; i < count; i = next++)
             drawStrip(i * stripRows, std::min(rows, (i + 1) * stripRows));
     };
-    // Strips are taken from the shared counter, so a helper that cannot start leaves its share
-    // to the others.
     QThreadPool &pool = helpers();
     const int wanted = std::min(threads, count) - 1;
     pool.setMaxThreadCount(std::max(1, wanted));
-    QSemaphore finished;
-    int started = 0;
-    for (int i = 0; i < wanted; ++i) {
-        if (!pool.tryStart([&] {
-                work();
-                finished.release();
-            }))
-            break;
-        ++started;
-    }
-    work();
-    finished.acquire(started); // the helpers use this run's state until they are done
+    SharedWork::run(pool, wanted, work);
     return !failed;
 }
