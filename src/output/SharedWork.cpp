@@ -16,3 +16,8 @@ void SharedWork::run(QThreadPool &pool, int helpers, const std::function<void()>
     work();
     finished.acquire(started); // the helpers use the caller's state until they are done
 }
+
+QThreadPool &SharedWork::outputThreads() {
+    static QThreadPool *pool = new QThreadPool; // never deleted: it may be in use until the end
+    return *pool;
+}

@@ -15,13 +15,6 @@ constexpr int kMinRows = 32;
 
 int threadCount() { return g_threads > 0 ? g_threads : std::clamp(QThread::idealThreadCount(), 1, 8); }
 
-// The helper threads, kept from one run to the next (and given back after a while idle): an
-// output runs the strips two or three times, and new threads each time cost their start and
-// the clearing of their stacks.
-QThreadPool &helpers() {
-    static QThreadPool *pool = new QThreadPool; // never deleted: it may be in use until the end
-    return *pool;
-}
 } // namespace
 
 void StripComposer::setThreads(int n) { g_threads = std::max(0, n); }
@@ -72,7 +65,7 @@ bool StripComposer::run(QImage &target) {
         for (int i = next++; i < count; i = next++)
             drawStrip(i * stripRows, std::min(rows, (i + 1) * stripRows));
     };
-    QThreadPool &pool = helpers();
+    QThreadPool &pool = SharedWork::outputThreads();
     const int wanted = std::min(threads, count) - 1;
     pool.setMaxThreadCount(std::max(1, wanted));
     SharedWork::run(pool, wanted, work);
