@@ -1,12 +1,13 @@
 #include "output/OutputRaster.h"
 
+#include "output/SharedWork.h"
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <utility>
 #include <cmath>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include <QImage>
@@ -172,22 +173,21 @@ QImage OutputRaster::shrink(const QImage &image, QSize size) {
     constexpr int kBandRows = 16;
     const int bands = (size.height() + kBandRows - 1) / kBandRows;
     std::atomic<int> next{0};
-    auto work = [&] {
-        for (int b = next++; b < bands; b = next++)
-            blockMeans(in, bits, perLine, size.width(), kx, ky, b * kBandRows,
-                       std::min(size.height(), (b + 1) * kBandRows));
+    std::atomic<bool> failed{false};
+    auto work = [&]() noexcept {
+        try {
+            for (int b = next++; b < bands; b = next++)
+                blockMeans(in, bits, perLine, size.width(), kx, ky, b * kBandRows,
+                           std::min(size.height(), (b + 1) * kBandRows));
+        } catch (...) {
+            failed = true; // out of memory for a band's sums: no page rather than half a page
+        }
     };
     const int threads = std::min({std::clamp(QThread::idealThreadCount(), 1, 8), bands});
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < threads; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error &) {
-            break; // the bands are shared out by the counter: the others take this one's share
-        }
-    }
-    work();
-    for (std::thread &t : helpers)
-        t.join();
+    QThreadPool &pool = SharedWork::outputThreads();
+    pool.setMaxThreadCount(std::max(1, threads - 1));
+    SharedWork::run(pool, threads - 1, work);
+    if (failed)
+        return QImage();
     return out;
 }

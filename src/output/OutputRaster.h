@@ -28,6 +28,6 @@ QImage blank(QSize size);
 
 // `image` brought to `size`: a whole fraction of it in both directions is the exact mean of
 // each block of pixels (a stage pixel's block becomes that pixel again, no row shared with
-// its neighbours); any other size is resampled smoothly.
+// its neighbours); any other size is resampled smoothly. Null when there is not the memory.
 QImage shrink(const QImage &image, QSize size);
 } // namespace OutputRaster

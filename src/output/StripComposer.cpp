@@ -1,6 +1,7 @@
 #include "output/StripComposer.h"
 
-#include <QSemaphore>
+#include "output/SharedWork.h"
+
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -14,13 +15,6 @@ constexpr int kMinRows = 32;
 
 int threadCount() { return g_threads > 0 ? g_threads : std::clamp(QThread::idealThreadCount(), 1, 8); }
 
-// The helper threads, kept from one run to the next (and given back after a while idle): an
-// output runs the strips two or three times, and new threads each time cost their start and
-// the clearing of their stacks.
-QThreadPool &helpers() {
-    static QThreadPool *pool = new QThreadPool; // never deleted: it may be in use until the end
-    return *pool;
-}
 } // namespace
 
 void StripComposer::setThreads(int n) { g_threads = std::max(0, n); }
@@ -71,22 +65,9 @@ bool StripComposer::run(QImage &target) {
         for (int i = next++; i < count; i = next++)
             drawStrip(i * stripRows, std::min(rows, (i + 1) * stripRows));
     };
-    // Strips are taken from the shared counter, so a helper that cannot start leaves its share
-    // to the others.
-    QThreadPool &pool = helpers();
+    QThreadPool &pool = SharedWork::outputThreads();
     const int wanted = std::min(threads, count) - 1;
     pool.setMaxThreadCount(std::max(1, wanted));
-    QSemaphore finished;
-    int started = 0;
-    for (int i = 0; i < wanted; ++i) {
-        if (!pool.tryStart([&] {
-                work();
-                finished.release();
-            }))
-            break;
-        ++started;
-    }
-    work();
-    finished.acquire(started); // the helpers use this run's state until they are done
+    SharedWork::run(pool, wanted, work);
     return !failed;
 }

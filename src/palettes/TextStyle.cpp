@@ -1,5 +1,6 @@
 #include "palettes/TextStyle.h"
 
+#include "output/GlyphFill.h"
 #include "platform/TextAlignment.h"
 #include "platform/TextSize.h"
 
@@ -193,7 +194,8 @@ TextBlockLayout::Scaled TextBlockLayout::scaled(double xs, double ys) const {
     g.translate(-at.topLeft());
     g.scale(xs, ys);
     g.translate(kMargin - ink_.left(), kMargin - ink_.top());
-    drawRuns(g);
+    g.setPen(color_);
+    GlyphFill::draw(g, runs_); // large glyphs filled faster, to the same pixels
     return out;
 }
 

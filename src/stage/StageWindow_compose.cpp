@@ -9,6 +9,7 @@
 #include "output/BigPen.h"
 #include "output/NoteImages.h"
 #include "output/PrintText.h"
+#include "output/SmoothResample.h"
 #include "palettes/TextStyle.h"
 #include "stage/BandDrawings.h"
 #include "stage/Curtain.h"
@@ -303,12 +304,7 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
         } else {
             // A picture, and a text block turned or flipped, resampled smoothly to its size.
             const QImage picture = it.p.drawable();
-            t.add(layer, to, [picture, to](QPainter &g) {
-                g.save();
-                g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                g.drawImage(to, picture);
-                g.restore();
-            });
+            t.add(layer, to, [picture, to](QPainter &g) { SmoothResample::draw(g, to, picture); });
         }
         if (step)
             step();

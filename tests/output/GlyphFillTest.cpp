@@ -1,0 +1,100 @@
+// Large text for print and export is filled glyph group by glyph group: the pixels are those
+// the painter gives drawing the same glyph runs itself, over a table of texts (glyphs that
+// touch, that overlap, several lines and fonts), scales (stretched far one way, enlarged
+// evenly, shifted by fractions) and sizes the painter draws from its glyph cache.
+#include "output/GlyphFill.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+// `squeeze` below one sets the glyphs closer, so that they overlap.
+std::vector<QGlyphRun> runsOf(const QString &text, const QString &family, int pixelSize, bool bold, double squeeze) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    std::vector<QGlyphRun> runs;
+    for (QGlyphRun run : layout.glyphRuns()) {
+        QList<QPointF> places = run.positions();
+        for (QPointF &place : places)
+            place.rx() *= squeeze;
+        run.setPositions(places);
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+struct Case {
+    const char *what;
+    const char *text;
+    const char *family;
+    int pixelSize;
+    bool bold;
+    double xs, ys;
+    bool outlines;
+    double squeeze = 1; // whether the glyphs are filled here rather than drawn by the painter
+};
+
+QImage drawn(bool painter, const Case &c, const std::vector<QGlyphRun> &runs, QSize size) {
+    QImage out(size, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter g(&out);
+    g.setRenderHint(QPainter::Antialiasing, true);
+    g.setRenderHint(QPainter::TextAntialiasing, true);
+    g.translate(3.25, 2.5);
+    g.scale(c.xs, c.ys);
+    g.translate(0.375, 0.125);
+    g.setPen(QColor(20, 40, 160));
+    if (painter) {
+        for (const QGlyphRun &run : runs)
+            g.drawGlyphRun(QPointF(0, 0), run);
+    } else {
+        EXPECT_EQ(GlyphFill::fillsOutlines(g, runs), c.outlines);
+        GlyphFill::draw(g, runs);
+    }
+    return out;
+}
+} // namespace
+
+TEST(GlyphFillTest, SamePixelsAsThePaintersOwnText) {
+    const Case cases[] = {
+        {"a note stretched far down", "Note 149", "DejaVu Sans", 16, false, 3.7, 29, true},
+        {"enlarged evenly, bold", "DRUM RISER", "DejaVu Sans", 19, true, 4, 4, true},
+        {"serif letters that touch", "rnffi AVAW Tj", "DejaVu Serif", 24, false, 10.0 / 3, 10.0 / 3, true},
+        {"glyphs over each other", "OXOXO wmw", "DejaVu Sans", 20, true, 4, 6, true, 0.6},
+        {"accents over their letters", "e\u0301a\u0300o\u0308 \u00E9t\u00E9", "DejaVu Sans", 18, false, 5, 5, true},
+        {"two lines in a fixed-width font", "Monitor 3\nwedge", "DejaVu Sans Mono", 48, true, 4.1667, 4.1667, true},
+        {"small: from the painter's glyph cache", "DRUM RISER", "DejaVu Sans", 16, false, 4, 4, false},
+        {"at the stage's own scale", "Vocal mic", "DejaVu Sans", 16, false, 1, 1, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QGlyphRun> runs =
+            runsOf(QString::fromUtf8(c.text), QString::fromLatin1(c.family), c.pixelSize, c.bold, c.squeeze);
+        ASSERT_FALSE(runs.empty());
+        QRectF bounds;
+        for (const QGlyphRun &run : runs)
+            bounds |= run.boundingRect();
+        const QSize size(int(bounds.right() * c.xs) + 20, int(bounds.bottom() * c.ys) + 20);
+        const QImage painter = drawn(true, c, runs, size);
+        const QImage here = drawn(false, c, runs, size);
+        int ink = 0, differing = 0;
+        for (int y = 0; y < painter.height(); ++y)
+            for (int x = 0; x < painter.width(); ++x) {
+                ink += qAlpha(painter.pixel(x, y)) > 0;
+                differing += painter.pixel(x, y) != here.pixel(x, y);
+            }
+        EXPECT_GT(ink, 0) << "the case draws text";
+        EXPECT_EQ(differing, 0);
+    }
+}
