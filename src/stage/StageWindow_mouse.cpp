@@ -335,8 +335,10 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
         }
         off = overlay;
     }
-    if (plot.leftWingX > 0)
-        adjL->move(plot.leftWingX + 18, adjL->y());
+    if (plot.leftWingX > 0) {
+        plot.curtainRightHandleX = plot.leftWingX + 18;
+        placeCurtainHandles();
+    }
     if (instsize && pixindex >= 0 && pixindex < int(G.stage_items.size())) {
         do_on = true;
         on = Picture(W, overlayH);
