@@ -265,6 +265,10 @@ void StageApply::curtain() {
         // on the floor's top, whatever depth is stored.
         w_.plot.curtainTop = std::clamp(c.stagey, 0, std::min(canvasH, 300));
         w_.placeCurtainHandles();
+        // A curtain its handles had set (its left end moved in, or lowered) stays as set when
+        // the window is resized, as it does in the window it was set in.
+        if (!r_.has.stagePicture && (c.adjRLeft > 0 || c.stagey > 0))
+            w_.plot.curtainSetByHand = true;
         if (!r_.has.stagePicture)
             w_.plot.curtainDepth = std::clamp(c.stagey, 0, canvasH);
     }

@@ -431,7 +431,6 @@ protected:
     Picture inlist;
     bool islist = false;
     std::shared_ptr<QPrinter> Prt;
-    bool justed = false;
     std::int32_t adstarty = 0, adstartx = 0;
     bool adjust = false;
     Picture legpic_l;
