@@ -11,19 +11,6 @@
 
 class CurtainHandlesFlow : public FlowFixture {
   protected:
-    void mouse(QWidget *target, QEvent::Type type, QPoint at) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, {});
-        QApplication::sendEvent(target, &e);
-    }
-    // A press at (5, 5) of `handle`, a drag by (dx, dy) and the release.
-    void drag(QWidget *handle, int dx, int dy) {
-        mouse(handle, QEvent::MouseButtonPress, {5, 5});
-        mouse(handle, QEvent::MouseMove, {5 + dx, 5 + dy});
-        mouse(handle, QEvent::MouseButtonRelease, {5 + dx, 5 + dy});
-        settle();
-    }
     // The window made `dx` wider (narrower when negative), as the user drags its edge.
     static void widen(int dx) {
         StageWindow &w = stage();
