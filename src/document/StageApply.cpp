@@ -268,7 +268,7 @@ void StageApply::curtain() {
         // A curtain its handles had set (its left end moved in, or lowered) stays as set when
         // the window is resized, as it does in the window it was set in.
         if (!r_.has.stagePicture && (c.adjRLeft > 0 || c.stagey > 0))
-            w_.plot.curtainSetByHand = true;
+            w_.keepCurtainAsSet();
         if (!r_.has.stagePicture)
             w_.plot.curtainDepth = std::clamp(c.stagey, 0, canvasH);
     }

@@ -58,10 +58,6 @@ struct Plot {
     // The right end's handle keeps its distance from the stage's right edge when the stage
     // changes width (a curtain across the whole stage).
     bool curtainRightFollowsEdge = true;
-    // A handle has set the curtain (its left end or its depth, or an end over a floor), or the
-    // plot was read with a curtain so set: a resize then keeps the curtain as it is rather
-    // than spreading it across the stage again.
-    bool curtainSetByHand = false;
 
     // ---- The stage's size the plot is laid out for: the canvas's, which Save keeps as the
     // window's size ----

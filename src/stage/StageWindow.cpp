@@ -307,7 +307,7 @@ void StageWindow::layoutControls() {
     // The curtain's right end follows the window's edge only while the curtain spans the whole
     // stage (no floor, never set by hand) and the end is not being dragged: a flag left from
     // before a read, an Undo or a drag never moves a curtain the user has set.
-    if (plot.curtainRightFollowsEdge && !plot.curtainSetByHand && !plot.hasFloor)
+    if (plot.curtainRightFollowsEdge && !curtainSetByHand && !plot.hasFloor)
         plot.curtainRightHandleX += w - plot.canvasSize.width();
     plot.canvasSize = Canvas1->size();
     placeCurtainHandles();

@@ -189,6 +189,8 @@ public:
 
     // The curtain's handles put where the plot has them.
     void placeCurtainHandles();
+    // The plot read has a curtain its handles had set: a resize keeps it as it is.
+    void keepCurtainAsSet() { curtainSetByHand = true; }
 
     // The stage-size label's top and text from the window's size (also run when the label opens).
     void StaticText1_Open();
@@ -431,6 +433,10 @@ protected:
     Picture inlist;
     bool islist = false;
     std::shared_ptr<QPrinter> Prt;
+    // A handle has set the curtain (its left end or its depth, or an end over a floor), or the
+    // plot was read with a curtain so set: a resize then keeps the curtain as it is rather than
+    // spreading it across the stage again. Nothing clears it while the window lives.
+    bool curtainSetByHand = false;
     std::int32_t adstarty = 0, adstartx = 0;
     bool adjust = false;
     Picture legpic_l;

@@ -38,7 +38,7 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
 
 void StageWindow::adjxy_MouseUp(int, int) {
     if (plot.curtainTop > 0)
-        plot.curtainSetByHand = true;
+        curtainSetByHand = true;
     adjxy->setCursor(Qt::ArrowCursor);
 }
 

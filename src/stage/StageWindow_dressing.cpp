@@ -172,7 +172,7 @@ void StageWindow::adjR_MouseDrag(int x, int) {
 
 void StageWindow::adjR_MouseUp(int, int) {
     if (plot.curtainLeftHandleX > 0)
-        plot.curtainSetByHand = true;
+        curtainSetByHand = true;
     adjR->setCursor(Qt::ArrowCursor);
     Canvas1->update();
     fresh_arrows();
@@ -241,7 +241,7 @@ void StageWindow::adjL_MouseUp(int, int) {
         const double P = W / 2.0 - F / 2.0;
         const int K = Curtain::height();
         const int h = plot.floorWithCurtain.height();
-        plot.curtainSetByHand = true;
+        curtainSetByHand = true;
         const int curtainWidth = plot.curtain.isNull() ? plot.floorWithCurtain.width() : plot.curtain.width();
         int m = curtainWidth;
         if (P < plot.rightWingX && plot.leftWingX < P + F)
@@ -257,7 +257,7 @@ void StageWindow::adjL_MouseUp(int, int) {
     adjL->setCursor(Qt::ArrowCursor);
     // The end follows the window's edge again only while the curtain spans the whole stage;
     // a curtain the user has set keeps its ends where they are.
-    plot.curtainRightFollowsEdge = !plot.curtainSetByHand && !plot.hasFloor;
+    plot.curtainRightFollowsEdge = !curtainSetByHand && !plot.hasFloor;
     Canvas1->update();
     fresh_arrows();
 }

@@ -82,7 +82,7 @@ void StageWindow::size_it() {
     // The curtain: across the whole stage while its ends are the window's, else kept as the
     // user set it with the depth handle between its ends.
     if (plot.hasCurtain) {
-        if (!plot.curtainSetByHand && !plot.hasFloor) {
+        if (!curtainSetByHand && !plot.hasFloor) {
             plot.depthHandleX = toInt32(W / 2.0 - Plot::kCurtainHandle / 2.0);
             plot.curtainRightFollowsEdge = true;
             if (Picture strip = Curtain::strip(W); !strip.isNull())

@@ -27,7 +27,7 @@ struct StageWindowTestAccess {
     static std::int32_t &wid(StageWindow &w) { return w.wid; }
     static std::int32_t &hig(StageWindow &w) { return w.hig; }
     static std::int32_t &gpx(StageWindow &w) { return w.gpx; }
-    static bool &justed(StageWindow &w) { return w.plot.curtainSetByHand; }
+    static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
     static Picture &legpic_l(StageWindow &w) { return w.legpic_l; }
     static QStringList &whichdraw(StageWindow &w) { return w.plot.shapeKinds; }
     static Picture &nobf(StageWindow &w) { return w.nobf; }
