@@ -133,3 +133,27 @@ TEST_F(CurtainHandlesFlow, UndoAfterAResizeTakesBackTheEditAndTheCurtainSpansThe
     EXPECT_EQ(G.stage_items.size(), 1u);
     EXPECT_EQ(curtainNow().right, W - 25);
 }
+
+// A drag across the empty stage (a rubber band, with Shift or without) selects; it leaves the
+// curtain and its handles where they are and the plot as saved.
+TEST_F(CurtainHandlesFlow, ADragAcrossTheStageLeavesTheCurtainAsItIs) {
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    saveAs(dialogs, path(QStringLiteral("Dragged.bnx")));
+    const Curtain before = curtainNow();
+    StageWindow &w = stage();
+    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        const QPoint from(200, 200), to(420, 330);
+        for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from}, {QEvent::MouseMove, (from + to) / 2},
+                                       {QEvent::MouseMove, to}, {QEvent::MouseButtonRelease, to}}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(type, QPointF(at), w.Canvas1->mapToGlobal(QPointF(at)), button, held, mods);
+            QApplication::sendEvent(w.Canvas1, &e);
+        }
+        settle();
+        EXPECT_EQ(curtainNow(), before);
+        EXPECT_FALSE(PlotState::changed());
+        EXPECT_FALSE(w.isWindowModified());
+    }
+}
