@@ -2,8 +2,8 @@
 // The plot the stage window shows, apart from the window: the floor and its backdrop, the
 // curtain with its handles' places, wings and legs, the grid, the stage-size label's own size,
 // the input list's page pictures, the drawing layer's shapes, the labels handed out and the
-// stage size the plot is laid out for. The window draws it and its
-// commands edit it; a history step keeps a copy of it from before and after.
+// stage size the plot is laid out for. The window draws it and its commands edit it; a history
+// step keeps a copy of it from before and after.
 #include "platform/Picture.h"
 
 #include <QColor>
@@ -51,10 +51,12 @@ struct Plot {
     std::int32_t curtainDepth = 0; // how far the curtain hangs below the stage's top
 
     // ---- The curtain's handles: where the user sets its ends and the depth it hangs at ----
-    std::int32_t curtainLeftHandleX = 0;                                // left x of the handle at its left end
-    std::int32_t curtainRightHandleX = kDesignWidth - kCurtainHandle;  // left x of the handle at its right end
-    std::int32_t depthHandleX = 348;                                    // left x of the depth handle, between them
-    std::int32_t curtainTop = 0;            // the depth handle's top: the curtain, wings and legs hang from it
+    // The left x of the handles at its left and right ends and of the depth handle between them,
+    // and the depth handle's top: where the curtain, wings and legs hang from.
+    std::int32_t curtainLeftHandleX = 0;
+    std::int32_t curtainRightHandleX = kDesignWidth - kCurtainHandle;
+    std::int32_t depthHandleX = 348;
+    std::int32_t curtainTop = 0;
     // The right end's handle keeps its distance from the stage's right edge when the stage
     // changes width (a curtain across the whole stage).
     bool curtainRightFollowsEdge = true;

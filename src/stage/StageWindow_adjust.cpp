@@ -24,7 +24,8 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
         plot.curtainTop = std::clamp(plot.curtainTop + (y - adstarty), 0, 300);
         placeCurtainHandles();
         // Handles dragged past each other still leave a curtain one pixel wide.
-        if (Picture strip = Curtain::strip(plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX);
+        if (Picture strip =
+                Curtain::strip(plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX);
             !strip.isNull())
             plot.curtain = strip;
         if (!plot.rightLegs.isNull())

@@ -92,16 +92,16 @@ void StageWindow::size_it() {
             if (!plot.rightLegs.isNull())
                 do_legs(plot.legCount, plot.hasWings);
         } else {
-            plot.depthHandleX = toInt32(
-                plot.curtainLeftHandleX +
-                (plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX) / 2.0);
+            plot.depthHandleX =
+                toInt32(plot.curtainLeftHandleX +
+                        (plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX) / 2.0);
             plot.curtainRightFollowsEdge = false;
         }
         placeCurtainHandles();
         // Without a curtain picture the handles still say how wide the curtain is.
-        const int curtainWidth = plot.curtain.isNull()
-                                     ? plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX
-                                     : plot.curtain.width();
+        const int curtainWidth =
+            plot.curtain.isNull() ? plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX
+                                  : plot.curtain.width();
         plot.rightWingX = plot.curtainLeftHandleX;
         plot.leftWingX = curtainWidth + plot.rightWingX - 32;
     }

@@ -29,9 +29,9 @@ class CurtainHandlesFlow : public FlowFixture {
         Doc::CurtainGeometry saved;
         int left = 0, right = 0, top = 0; // the end handles' left x and the depth handle's top
         friend std::ostream &operator<<(std::ostream &os, const Curtain &c) {
-            return os << "curtain " << c.saved.curtainWidth << " wide, saved ends " << c.saved.adjRLeft << " and "
-                      << c.saved.adjLLeft << " at depth " << c.saved.stagey << "; handles " << c.left << ", "
-                      << c.right << " at " << c.top;
+            return os << "curtain " << c.saved.curtainWidth << " wide, saved ends " << c.saved.adjRLeft
+                      << " and " << c.saved.adjLLeft << " at depth " << c.saved.stagey << "; handles "
+                      << c.left << ", " << c.right << " at " << c.top;
         }
         bool operator==(const Curtain &o) const {
             return saved.curtainWidth == o.saved.curtainWidth && saved.adjRLeft == o.saved.adjRLeft &&
@@ -142,10 +142,13 @@ TEST_F(CurtainHandlesFlow, ADragAcrossTheStageLeavesTheCurtainAsItIs) {
     saveAs(dialogs, path(QStringLiteral("Dragged.bnx")));
     const Curtain before = curtainNow();
     StageWindow &w = stage();
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         const QPoint from(200, 200), to(420, 330);
-        for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from}, {QEvent::MouseMove, (from + to) / 2},
-                                       {QEvent::MouseMove, to}, {QEvent::MouseButtonRelease, to}}) {
+        for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from},
+                                       {QEvent::MouseMove, (from + to) / 2},
+                                       {QEvent::MouseMove, to},
+                                       {QEvent::MouseButtonRelease, to}}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
             const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
             QMouseEvent e(type, QPointF(at), w.Canvas1->mapToGlobal(QPointF(at)), button, held, mods);
