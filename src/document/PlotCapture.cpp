@@ -90,8 +90,8 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     PlotModel p;
     p.version = QString::fromLatin1(kVersion);
     p.converted = w.plot.converted;
-    p.width = w.canvasSize().width();
-    p.height = w.canvasSize().height();
+    p.width = w.plot.canvasSize.width();
+    p.height = w.plot.canvasSize.height();
     p.drop = w.plot.hasCurtain;
     p.sides = w.plot.hasWings;
     // Text typed into the free-text list is part of the plot before it is written to the
@@ -113,16 +113,15 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     if (w.plot.hasCurtain && !w.plot.curtain.isNull()) {
         c.hasCurtain = true;
         c.curtainWidth = w.plot.curtain.width();
-        const StageView::CurtainHandles handles = w.curtainHandles();
-        c.adjRLeft = handles.rightEndX;
-        c.adjLLeft = handles.leftEndX;
+        c.adjRLeft = w.plot.curtainLeftHandleX;
+        c.adjLLeft = w.plot.curtainRightHandleX;
         // The depth the curtain hangs at, as the stage shows it (the depth handle's top).
-        c.stagey = handles.depthY;
+        c.stagey = w.plot.curtainTop;
         if (w.plot.hasWings) {
             c.hasWingHeight = true;
             // From the canvas, the list band and the depth as they are now: the drawing
             // overlay's height follows the band only when the overlay is next opened.
-            c.wingHeight = w.canvasSize().height() - G.band_height - 26 - c.stagey;
+            c.wingHeight = w.plot.canvasSize.height() - G.band_height - 26 - c.stagey;
             if (w.plot.rightLegs.isNull()) {
                 c.hasWingEdges = true;
                 c.drawRwing = w.plot.rightWingX;

@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
-#include <QSize>
 #include <QTimer>
 #include <optional>
 
@@ -29,7 +28,6 @@ struct Seen {
     QByteArray all;                  // the digest of everything Save writes
     QByteArray shape;                // of all but the items and the input list's text
     QString written;                 // the list as the band shows it (no part of the file)
-    QSize canvas;                    // the stage's size
     SharedSnapshot plot;
     int moves = -1, pushes = -1;     // the history's counts of Undos and Redos, and item steps
 };
@@ -139,20 +137,13 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 // The plot as it stands, as the history sees it: what Save writes, and that without its items,
 // and without its items and list text too (the last two only when `whole`, or when the plot
 // differs from `unless`). The snapshot is taken with the last two.
-// `atSize`, when given, is the stage size the plot is taken at, in place of the window's own.
-Seen see(StageWindow &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
-         const QSize *atSize = nullptr) {
+Seen see(StageWindow &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {}) {
     Doc::PlotModel plot = Doc::capturePlot(w, w.plot.nameOnStage);
-    if (atSize && atSize->isValid()) {
-        plot.width = atSize->width();
-        plot.height = atSize->height();
-    }
     Seen out;
     out.all = digestOf(plot);
     out.moves = w.history.moves;
     out.pushes = w.history.pushes;
     out.written = Plot::current().listWritten;
-    out.canvas = QSize(plot.width, plot.height);
     if (unless && *unless == out.all && sameText(out.written, unlessWritten))
         return out;
     plot.items.clear();
@@ -251,10 +242,7 @@ bool changed() {
     return !s.saved || *s.saved != digest(*w);
 }
 
-namespace {
-// `beforeResize`: the window has begun to take a new size, which is no edit: the plot is taken
-// at the size it had, so that only what the user did before counts.
-void settleAction(bool beforeResize) {
+void settle() {
     State &s = state();
     StageWindow *w = StageWindow::existing();
     App *app = App::instance();
@@ -271,10 +259,7 @@ void settleAction(bool beforeResize) {
     // started it both settle; a save settles after its own digest): the history and the title
     // are only brought up to the saved state.
     const bool current = !moved && s.seenAt == s.epoch && s.seenIn == w && history.pushes == s.seen.pushes;
-    const QSize lastSize = s.seen.canvas;
-    Seen now =
-        current ? Seen{}
-                : see(*w, moved ? nullptr : &s.seen.all, s.seen.written, beforeResize ? &lastSize : nullptr);
+    Seen now = current ? Seen{} : see(*w, moved ? nullptr : &s.seen.all, s.seen.written);
     if (current) {
         // the plot as last seen: nothing to record
     } else if (moved) {
@@ -303,10 +288,6 @@ void settleAction(bool beforeResize) {
     }
     showChanged(*w, true);
 }
-
-} // namespace
-
-void settle() { settleAction(false); }
 
 void rebase() {
     State &s = state();
@@ -410,12 +391,13 @@ void installSettleNet() {
         ++state().epoch;
         settle();
     });
-    // A resize is no edit: what the action before it did is recorded first, and what the
+    // A resize is no edit: what the action before it did is recorded first (the plot still
+    // holds the size it was laid out for until the window lays it out again), and what the
     // resize itself changes (the size, items locked to the edges) is where the next step starts.
     StageWindow::setOnResized(
         [] {
             ++state().epoch;
-            settleAction(true);
+            settle();
         },
         [] { rebase(); });
     StageWindow::setOnMade([](StageWindow &w) {

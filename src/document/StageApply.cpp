@@ -259,12 +259,16 @@ void StageApply::curtain() {
         w_.plot.curtain =
             stretched(Curtain::picture(), QRect(0, 0, Curtain::kSourceWidth, Curtain::kBandHeight),
                       storedSize(c.curtainWidth), Curtain::kBandHeight);
-        w_.adjR->move(storedPlace(c.adjRLeft), w_.adjR->y());
-        w_.adjL->move(storedPlace(c.adjLLeft), w_.adjL->y());
+        w_.plot.curtainLeftHandleX = storedPlace(c.adjRLeft);
+        w_.plot.curtainRightHandleX = storedPlace(c.adjLLeft);
         // The curtain hangs at the depth it was saved at. A plot with a floor places its curtain
         // on the floor's top, whatever depth is stored.
-        const int depth = std::clamp(c.stagey, 0, std::min(canvasH, 300));
-        w_.adjxy->move(w_.adjxy->x(), depth);
+        w_.plot.curtainTop = std::clamp(c.stagey, 0, std::min(canvasH, 300));
+        w_.placeCurtainHandles();
+        // A curtain its handles had set (its left end moved in, or lowered) stays as set when
+        // the window is resized, as it does in the window it was set in.
+        if (!r_.has.stagePicture && (c.adjRLeft > 0 || c.stagey > 0))
+            w_.keepCurtainAsSet();
         if (!r_.has.stagePicture)
             w_.plot.curtainDepth = std::clamp(c.stagey, 0, canvasH);
     }

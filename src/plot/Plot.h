@@ -1,11 +1,13 @@
 #pragma once
 // The plot the stage window shows, apart from the window: the floor and its backdrop, the
-// curtain, wings and legs, the grid, the stage-size label's own size, the input list's page
-// pictures, the drawing layer's shapes and the labels handed out. The window draws it and its
-// commands edit it; a history step keeps a copy of it from before and after.
+// curtain with its handles' places, wings and legs, the grid, the stage-size label's own size,
+// the input list's page pictures, the drawing layer's shapes, the labels handed out and the
+// stage size the plot is laid out for. The window draws it and its commands edit it; a history
+// step keeps a copy of it from before and after.
 #include "platform/Picture.h"
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -16,6 +18,13 @@ struct Plot {
     // The one plot open: what the stage window shows and edits. A new stage window starts it
     // afresh; a document read puts its content in.
     static Plot &current();
+
+    // A new plot's stage is 720 x 576 pixels.
+    static constexpr int kDesignWidth = 720;
+    static constexpr int kDesignHeight = 576;
+    // The curtain's handles are this many pixels square: the right end's handle stands this far
+    // in from the curtain's right edge.
+    static constexpr int kCurtainHandle = 25;
 
     // ---- Floor ----
     Picture backdrop;          // the canvas backdrop: the floor composed at floorTop over the stage's width
@@ -40,6 +49,21 @@ struct Plot {
     Picture rightLegs;           // the right leg strip (the left one is its mirror); null: no legs
     std::int32_t legCount = 0;
     std::int32_t curtainDepth = 0; // how far the curtain hangs below the stage's top
+
+    // ---- The curtain's handles: where the user sets its ends and the depth it hangs at ----
+    // The left x of the handles at its left and right ends and of the depth handle between them,
+    // and the depth handle's top: where the curtain, wings and legs hang from.
+    std::int32_t curtainLeftHandleX = 0;
+    std::int32_t curtainRightHandleX = kDesignWidth - kCurtainHandle;
+    std::int32_t depthHandleX = 348;
+    std::int32_t curtainTop = 0;
+    // The right end's handle keeps its distance from the stage's right edge when the stage
+    // changes width (a curtain across the whole stage).
+    bool curtainRightFollowsEdge = true;
+
+    // ---- The stage's size the plot is laid out for: the canvas's, which Save keeps as the
+    // window's size ----
+    QSize canvasSize{kDesignWidth, kDesignHeight};
 
     // ---- Grid ----
     Picture gridPicture;

@@ -31,8 +31,8 @@ class StageView {
     // Set once by the window's own code: how to find the open window and how to make one.
     static void setAccess(std::function<StageView *()> existing, std::function<StageView &()> make);
 
-    static constexpr int kDesignWidth = 720;
-    static constexpr int kDesignHeight = 576;
+    static constexpr int kDesignWidth = Plot::kDesignWidth;
+    static constexpr int kDesignHeight = Plot::kDesignHeight;
 
     // ---- The plot this window shows and edits ----
     Plot &plot = Plot::current();
@@ -90,12 +90,6 @@ class StageView {
     // The label's text: the size the user gave, or the stage's own measured.
     virtual void do_usersize() = 0;
     virtual void do_measure() = 0;
-    // The curtain's handles: the left x of its right-end and left-end handles, the top of its
-    // depth handle.
-    struct CurtainHandles {
-        int rightEndX = 0, leftEndX = 0, depthY = 0;
-    };
-    virtual CurtainHandles curtainHandles() const = 0;
 
     // ---- Drawing tools ----
     virtual bool isDrawing() const = 0;

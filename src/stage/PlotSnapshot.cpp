@@ -37,10 +37,6 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, const PlotSnapshot *previous) {
         ++at;
     }
     s.mirror(w, false);
-    s.canvasSize_ = w.Canvas1->size();
-    s.adjR_ = w.adjR->pos();
-    s.adjL_ = w.adjL->pos();
-    s.adjxy_ = w.adjxy->pos();
     s.backdrop_ = w.Canvas1->Backdrop();
     s.labelText_ = w.StaticText1->text();
     s.labelGeometry_ = w.StaticText1->geometry();
@@ -51,7 +47,6 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, const PlotSnapshot *previous) {
 void PlotSnapshot::mirror(StageWindow &w, bool to) {
     pass(plot_, w.plot, to);
 
-    pass(adjL_lockRight_, w.adjL_lockRight, to);
     pass(legpic_l_, w.legpic_l, to);
 
     pass(show_size_, G.show_size, to);
@@ -93,9 +88,7 @@ bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
 void PlotSnapshot::restoreParts(StageWindow &w) const {
     // Toward the window the mirror only reads the snapshot.
     const_cast<PlotSnapshot *>(this)->mirror(w, true);
-    w.adjR->move(adjR_);
-    w.adjL->move(adjL_);
-    w.adjxy->move(adjxy_);
+    w.placeCurtainHandles();
     w.Canvas1->setBackdrop(backdrop_);
     w.StaticText1->setText(labelText_);
     w.StaticText1->setGeometry(labelGeometry_);
@@ -127,9 +120,9 @@ void PlotSnapshot::restore(StageWindow &w) const {
     // Taken at another size: the window's own controls and the stage follow the size it has
     // now, as they do when the window is resized.
     const QSize now = w.Canvas1->size();
-    if (canvasSize_.isValid() && now != canvasSize_) {
-        w.StaticText1->move(w.StaticText1->x(), w.StaticText1->y() + (now.height() - canvasSize_.height()));
-        w.anchored_w = canvasSize_.width();
+    const QSize taken = plot_.canvasSize;
+    if (now != taken) {
+        w.StaticText1->move(w.StaticText1->x(), w.StaticText1->y() + (now.height() - taken.height()));
         w.layoutControls();
         w.layOutForSize();
     }

@@ -5,14 +5,12 @@
 // and its band, stage-size label), with the pictures the stage shows for them. Pictures and
 // texts are shared rather than copied, so keeping one costs little.
 //
-// The window's size is not part of it: a window is sized by the user and the desktop, not by
-// editing, and items locked to its edges follow it.
+// The window's size is not put back with it: a window is sized by the user and the desktop, not
+// by editing. A plot taken at another size is laid out again for the size the window has.
 #include "plot/Plot.h"
 #include "stage/EditHistory.h"
 
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,17 +42,12 @@ class PlotSnapshot {
     void mirror(StageWindow &w, bool toWindow);
 
     std::vector<std::pair<InstrumentPtr, std::shared_ptr<const ItemState>>> items_;
-    // The stage's size when it was taken: put back on a stage of another size, the plot is laid
-    // out again for the size the window has now, as a resize lays it out.
-    QSize canvasSize_;
-
-    // The plot's own parts (floor, curtain, wings, legs, grid, drawing layer, labels).
+    // The plot's own parts (floor, curtain and its handles, wings, legs, grid, drawing layer,
+    // labels) and the stage size it was laid out for.
     Plot plot_;
-    // What the canvas shows of them: its backdrop, the curtain's handles, the left legs.
+    // What the canvas shows of them: its backdrop, the left legs.
     Picture backdrop_;
-    bool adjL_lockRight_ = true;
     Picture legpic_l_;
-    QPoint adjR_, adjL_, adjxy_;
     // Stage-size label
     bool show_size_ = false;
     QString labelText_;

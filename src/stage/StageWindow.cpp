@@ -219,7 +219,7 @@ void StageWindow::makeControls() {
     drawcanvas->Paint = [this](QPainter &g) { drawcanvas_Paint(g); };
 
     adjxy = new CanvasControl(canvas, QStringLiteral("adjxy"));
-    adjxy->setGeometry(348, 0, 25, 25);
+    adjxy->resize(Plot::kCurtainHandle, Plot::kCurtainHandle);
     adjxy->setAccessibleName(QStringLiteral("Curtain depth handle"));
     adjxy->hide();
     adjxy->MouseEnter = [this] { adjxy_MouseEnter(); };
@@ -268,7 +268,7 @@ void StageWindow::makeControls() {
     timersplash = new Timer(this, 10, [this] { timersplash_Action(); });
 
     adjR = new CanvasControl(canvas, QStringLiteral("adjR"));
-    adjR->setGeometry(0, 0, 25, 25);
+    adjR->resize(Plot::kCurtainHandle, Plot::kCurtainHandle);
     adjR->setAccessibleName(QStringLiteral("Curtain width handle, left"));
     adjR->hide();
     adjR->MouseDown = [this](int x, int y) { return adjR_MouseDown(x, y); };
@@ -278,7 +278,7 @@ void StageWindow::makeControls() {
     adjR->Paint = [this](QPainter &g) { adjR_Paint(g); };
 
     adjL = new CanvasControl(canvas, QStringLiteral("adjL"));
-    adjL->setGeometry(kDesignWidth - 25, 0, 25, 25);
+    adjL->resize(Plot::kCurtainHandle, Plot::kCurtainHandle);
     adjL->setAccessibleName(QStringLiteral("Curtain width handle, right"));
     adjL->hide();
     adjL->MouseEnter = [this] { adjL_MouseEnter(); };
@@ -286,6 +286,7 @@ void StageWindow::makeControls() {
     adjL->MouseDrag = [this](int x, int y) { adjL_MouseDrag(x, y); };
     adjL->MouseUp = [this](int x, int y) { adjL_MouseUp(x, y); };
     adjL->Paint = [this](QPainter &g) { adjL_Paint(g); };
+    placeCurtainHandles();
 
     timercanvas = new Timer(this, 500, [this] { timercanvas_Action(); });
 
@@ -297,19 +298,27 @@ void StageWindow::makeControls() {
 
 int StageWindow::stageHeight() const { return Canvas1->height() - G.band_height; }
 
-// Keeps the anchored controls where their anchors put them: adjL (while anchored) and the
-// label follow the right (and the label the bottom) edge; the drawing layer covers the stage.
+// The plot is laid out for the canvas's size as it is now: the curtain's right end keeps its
+// distance from the right edge while it follows it, the label follows the right (and the
+// bottom) edge, and the drawing layer covers the stage.
 void StageWindow::layoutControls() {
     const int w = Canvas1->width();
     const int h = Canvas1->height();
     // The curtain's right end follows the window's edge only while the curtain spans the whole
     // stage (no floor, never set by hand) and the end is not being dragged: a flag left from
     // before a read, an Undo or a drag never moves a curtain the user has set.
-    if (adjL_lockRight && !justed && !plot.hasFloor)
-        adjL->move(adjL->x() + (w - anchored_w), adjL->y());
-    anchored_w = w;
+    if (plot.curtainRightFollowsEdge && !curtainSetByHand && !plot.hasFloor)
+        plot.curtainRightHandleX += w - plot.canvasSize.width();
+    plot.canvasSize = Canvas1->size();
+    placeCurtainHandles();
     StaticText1->move(w - 7 - StaticText1->width(), StaticText1->y() + 0);
     drawcanvas->resize(w, std::max(0, h - G.band_height));
+}
+
+void StageWindow::placeCurtainHandles() {
+    adjR->move(plot.curtainLeftHandleX, plot.curtainTop);
+    adjL->move(plot.curtainRightHandleX, plot.curtainTop);
+    adjxy->move(plot.depthHandleX, plot.curtainTop);
 }
 
 void StageWindow::showEvent(QShowEvent *e) {

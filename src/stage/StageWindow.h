@@ -145,7 +145,6 @@ public:
     void layOutForBand() override;
     void hideSizeLabel() override;
     void placeSizeLabelAtBottom() override;
-    CurtainHandles curtainHandles() const override;
     bool changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) override;
 
     // ---- Methods ----
@@ -187,6 +186,11 @@ public:
     // The stage laid out again for the window's size as it is (what a resize does), with no step
     // of the history of its own.
     void layOutForSize();
+
+    // The curtain's handles put where the plot has them.
+    void placeCurtainHandles();
+    // The plot read has a curtain its handles had set: a resize keeps it as it is.
+    void keepCurtainAsSet() { curtainSetByHand = true; }
 
     // The stage-size label's top and text from the window's size (also run when the label opens).
     void StaticText1_Open();
@@ -419,11 +423,6 @@ protected:
     bool was = false;
     // The input list widens the stage without the size readout showing.
     bool squelch = false;
-    // The curtain's right-end handle follows the window's right edge (cleared while it is dragged
-    // and while the user's curtain ends are kept).
-    bool adjL_lockRight = true;
-    // The canvas width the anchored controls were last placed for.
-    int anchored_w = kDesignWidth;
     // Opens the stage-size readout window with the text given (set by the window that shows it).
     std::function<void(const QString &text)> sizeReadout;
     // Shows the stage-size readout on its own (after a gridded plot is read), composing its
@@ -434,7 +433,10 @@ protected:
     Picture inlist;
     bool islist = false;
     std::shared_ptr<QPrinter> Prt;
-    bool justed = false;
+    // A handle has set the curtain (its left end or its depth, or an end over a floor), or the
+    // plot was read with a curtain so set: a resize then keeps the curtain as it is rather than
+    // spreading it across the stage again. Nothing clears it while the window lives.
+    bool curtainSetByHand = false;
     std::int32_t adstarty = 0, adstartx = 0;
     bool adjust = false;
     Picture legpic_l;

@@ -21,12 +21,12 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
     if (y != adstarty) {
         // The depth first: the end handles, the legs and the wings are laid out for the depth
         // the curtain now hangs at, the same depth a reopened plot lays them out for.
-        const int top = std::clamp(adjxy->y() + (y - adstarty), 0, 300);
-        adjxy->move(adjxy->x(), top);
-        adjR->move(adjR->x(), adjxy->y());
-        adjL->move(adjL->x(), adjxy->y());
+        plot.curtainTop = std::clamp(plot.curtainTop + (y - adstarty), 0, 300);
+        placeCurtainHandles();
         // Handles dragged past each other still leave a curtain one pixel wide.
-        if (Picture strip = Curtain::strip(adjL->x() + 25 - adjR->x()); !strip.isNull())
+        if (Picture strip =
+                Curtain::strip(plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX);
+            !strip.isNull())
             plot.curtain = strip;
         if (!plot.rightLegs.isNull())
             do_legs(plot.legCount, plot.hasWings);
@@ -38,8 +38,8 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
 }
 
 void StageWindow::adjxy_MouseUp(int, int) {
-    if (adjxy->y() > 0)
-        justed = true;
+    if (plot.curtainTop > 0)
+        curtainSetByHand = true;
     adjxy->setCursor(Qt::ArrowCursor);
 }
 

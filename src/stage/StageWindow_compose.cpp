@@ -90,7 +90,7 @@ bool ScreenPlot::wants(PlotLayer layer) const {
 }
 
 std::int32_t StageWindow::curtainTop() const {
-    return adjxy->y();
+    return plot.curtainTop;
 }
 
 // The left strip is the right one mirrored: made again only when either has changed.

@@ -51,15 +51,14 @@ void StageWindow::do_adjust() {
                  K + plot.curtainDepth);
         plot.backdrop.setTransparent(1);
         Canvas1->setBackdrop(plot.backdrop);
-        adjxy->move(adjxy->x(),
-                    toInt32(double(Canvas1->height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0));
+        plot.curtainTop = toInt32(double(Canvas1->height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
         Canvas1->update();
     }
-    adjR->move(adjR->x(), adjxy->y());
-    adjL->move(adjL->x(), adjxy->y());
-    plot.rightWingX = adjR->x();
+    plot.rightWingX = plot.curtainLeftHandleX;
     plot.leftWingX = plot.curtain.width() + plot.rightWingX - 32;
-    adjxy->move(toInt32(adjR->x() + (plot.curtain.width() / 2.0 - adjxy->width() / 2.0)), adjxy->y());
+    plot.depthHandleX =
+        toInt32(plot.curtainLeftHandleX + (plot.curtain.width() / 2.0 - Plot::kCurtainHandle / 2.0));
+    placeCurtainHandles();
     adjxy->show();
     adjR->show();
     adjL->show();
@@ -88,12 +87,13 @@ void StageWindow::fresh_arrows() {
 void StageWindow::takeDownCurtain() {
     const int W = Canvas1->width();
     plot.curtain = Picture();
-    adjR->move(0, 0);
+    plot.curtainLeftHandleX = 0;
     plot.rightWingX = 0;
-    adjL->move(W - 25, 0);
+    plot.curtainRightHandleX = W - Plot::kCurtainHandle;
     plot.leftWingX = W - 30;
     plot.curtainDepth = 0;
     plot.hasCurtain = false;
+    placeCurtainHandles();
     MenuMarks::setChecked("CurtainBackdrop", false);
 }
 
@@ -161,14 +161,14 @@ void StageWindow::do_wings() {
                  plot.floorTop);
         Canvas1->setBackdrop(plot.backdrop);
     } else {
-        const int H = Canvas1->height() - B - 26 - adjxy->y();
+        const int H = Canvas1->height() - B - 26 - plot.curtainTop;
         plot.rightWing = Picture(wing.width(), std::max(1, H));
         stretchInto(plot.rightWing, wing, 0, 0, plot.rightWing.width(), plot.rightWing.height());
         plot.rightWing.setTransparent(1);
         plot.leftWing = Reverse_it(plot.rightWing);
         plot.leftWing.setTransparent(1);
-        plot.rightWingX = adjR->x();
-        plot.leftWingX = adjR->x() + plot.curtain.width() - plot.leftWing.width();
+        plot.rightWingX = plot.curtainLeftHandleX;
+        plot.leftWingX = plot.curtainLeftHandleX + plot.curtain.width() - plot.leftWing.width();
     }
     Canvas1->update();
 }
@@ -184,7 +184,7 @@ void StageWindow::losewings() {
         plot.floorWithCurtain = composed;
         plot.backdrop = Picture(W, std::max(1, Canvas1->height() - G.band_height));
         drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0),
-                 adjxy->y());
+                 plot.curtainTop);
         Canvas1->setBackdrop(plot.backdrop);
     }
     plot.leftWing = Picture();
@@ -207,7 +207,7 @@ void StageWindow::do_legs(std::int32_t legcount, bool wingedge) {
     const Picture grande = resourcePicture("Grande.png");
     const int H =
         std::max(1, plot.hasFloor && !plot.rightWing.isNull() ? plot.rightWing.height()
-                                                              : Canvas1->height() - B - 26 - adjxy->y());
+                                                              : Canvas1->height() - B - 26 - plot.curtainTop);
     Picture strip(95, H);
     strip.setTransparent(1);
     if (wingedge) {

@@ -1,6 +1,7 @@
 // The backdrop curtain and its two end handles. Without a stage floor the curtain is the
-// picture bkdrop_pic, painted at drawRwing below the depth handle; with a floor it is
-// composed above the floor into thestage_w and the canvas backdrop stemp.
+// plot's curtain picture, painted at rightWingX from the curtain's top; with a floor it is
+// composed above the floor into floorWithCurtain and the canvas backdrop. The handles' places
+// are the plot's; the handle widgets are put where it has them.
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
@@ -14,7 +15,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kHandle = 25;     // the handles are 25 x 25
+constexpr int kHandle = Plot::kCurtainHandle;
 constexpr int kMinSpread = 250; // a plain drag keeps the handles' left edges this far apart
 
 
@@ -68,8 +69,10 @@ void StageWindow::setStageSize(int w, int h) {
     // step reads the new size.
     if (layout())
         layout()->activate();
-    if (Canvas1->size() != QSize(w, h) && width() == w + extraW && height() == h + extraH)
+    if (Canvas1->size() != QSize(w, h) && width() == w + extraW && height() == h + extraH) {
         Canvas1->resize(w, h);
+        layoutControls();
+    }
 }
 
 void StageWindow::dropcurtain() {
@@ -96,12 +99,13 @@ void StageWindow::dropcurtain() {
             plot.backdrop = Picture(W(), std::max(1, H() - B));
             drawInto(plot.backdrop, plot.floorWithCurtain,
                      toInt32(W() / 2.0 - plot.floorWithCurtain.width() / 2.0), plot.floorTop);
-            adjxy->move(adjxy->x(), plot.floorTop);
+            plot.curtainTop = plot.floorTop;
             Canvas1->setBackdrop(plot.backdrop);
             plot.rightWingX = toInt32(W() / 2.0 - plot.floorWithCurtain.width() / 2.0);
-            adjR->move(plot.rightWingX, adjR->y());
+            plot.curtainLeftHandleX = plot.rightWingX;
             plot.leftWingX = plot.rightWingX + plot.curtain.width() - 18;
-            adjL->move(plot.rightWingX + plot.curtain.width() - 25, adjL->y());
+            plot.curtainRightHandleX = plot.rightWingX + plot.curtain.width() - kHandle;
+            placeCurtainHandles();
             if (!plot.gridPicture.isNull()) {
                 plot.floorTop =
                     plot.floorAtTop
@@ -132,8 +136,8 @@ bool StageWindow::adjR_MouseDown(int x, int) {
 
 void StageWindow::adjR_MouseDrag(int x, int) {
     adjR->setCursor(Qt::SizeHorCursor);
-    const int R = adjR->x();
-    const int L = adjL->x();
+    const int R = plot.curtainLeftHandleX;
+    const int L = plot.curtainRightHandleX;
     int dx = x - adstartx;
     if (adjR->modifiers() & Qt::ShiftModifier) {
         // Both ends move, mirrored about the curtain's middle, within the plain drag's limits.
@@ -144,13 +148,13 @@ void StageWindow::adjR_MouseDrag(int x, int) {
             const int O = std::max(1, current - 2 * dx);
             if (Picture strip = Curtain::strip(O); !strip.isNull())
                 plot.curtain = strip;
-            adjR->move(R + dx, adjR->y());
-            adjL->move(adjR->x() + O - adjL->width(), adjL->y());
+            plot.curtainLeftHandleX = R + dx;
+            plot.curtainRightHandleX = plot.curtainLeftHandleX + O - kHandle;
         }
         if (!plot.curtain.isNull())
             plot.curtain.setTransparent(1);
     } else if (dx != 0) {
-        adjxy->move(toInt32(R + (L + kHandle - R) / 2.0), adjxy->y());
+        plot.depthHandleX = toInt32(R + (L + kHandle - R) / 2.0);
         if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
             plot.curtain = strip;
         int left = R + dx;
@@ -158,16 +162,17 @@ void StageWindow::adjR_MouseDrag(int x, int) {
             left = 0;
         else if (left > L - kMinSpread)
             left = L - kMinSpread;
-        adjR->move(left, adjR->y());
+        plot.curtainLeftHandleX = left;
     }
-    plot.rightWingX = adjR->x();
-    plot.leftWingX = adjL->x() - 7;
+    plot.rightWingX = plot.curtainLeftHandleX;
+    plot.leftWingX = plot.curtainRightHandleX - 7;
+    placeCurtainHandles();
     Canvas1->update();
 }
 
 void StageWindow::adjR_MouseUp(int, int) {
-    if (adjR->x() > 0)
-        justed = true;
+    if (plot.curtainLeftHandleX > 0)
+        curtainSetByHand = true;
     adjR->setCursor(Qt::ArrowCursor);
     Canvas1->update();
     fresh_arrows();
@@ -184,14 +189,14 @@ void StageWindow::adjL_MouseEnter() {
 bool StageWindow::adjL_MouseDown(int x, int) {
     adjL->setCursor(Qt::SizeHorCursor);
     adstartx = x;
-    adjL_lockRight = false;
+    plot.curtainRightFollowsEdge = false;
     return true;
 }
 
 void StageWindow::adjL_MouseDrag(int x, int) {
     adjL->setCursor(Qt::SizeHorCursor);
-    const int R = adjR->x();
-    const int L = adjL->x();
+    const int R = plot.curtainLeftHandleX;
+    const int L = plot.curtainRightHandleX;
     const int W = Canvas1->width();
     int dx = x - adstartx;
     if (adjL->modifiers() & Qt::ShiftModifier) {
@@ -203,13 +208,13 @@ void StageWindow::adjL_MouseDrag(int x, int) {
             const int N = std::max(1, current + 2 * dx);
             if (Picture strip = Curtain::strip(N); !strip.isNull())
                 plot.curtain = strip;
-            adjL->move(L + dx, adjL->y());
-            adjR->move(adjL->x() + adjL->width() - N, adjR->y());
+            plot.curtainRightHandleX = L + dx;
+            plot.curtainLeftHandleX = plot.curtainRightHandleX + kHandle - N;
         }
         if (!plot.curtain.isNull())
             plot.curtain.setTransparent(1);
     } else if (dx != 0) {
-        adjxy->move(toInt32(R + (L + kHandle - R) / 2.0), adjxy->y());
+        plot.depthHandleX = toInt32(R + (L + kHandle - R) / 2.0);
         if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
             plot.curtain = strip;
         int left = L + dx;
@@ -217,10 +222,11 @@ void StageWindow::adjL_MouseDrag(int x, int) {
             left = W - kHandle;
         else if (left < R + kMinSpread)
             left = R + kMinSpread;
-        adjL->move(left, adjL->y());
+        plot.curtainRightHandleX = left;
     }
-    plot.rightWingX = adjR->x();
-    plot.leftWingX = adjL->x() - 7;
+    plot.rightWingX = plot.curtainLeftHandleX;
+    plot.leftWingX = plot.curtainRightHandleX - 7;
+    placeCurtainHandles();
     Canvas1->update();
 }
 
@@ -235,7 +241,7 @@ void StageWindow::adjL_MouseUp(int, int) {
         const double P = W / 2.0 - F / 2.0;
         const int K = Curtain::height();
         const int h = plot.floorWithCurtain.height();
-        justed = true;
+        curtainSetByHand = true;
         const int curtainWidth = plot.curtain.isNull() ? plot.floorWithCurtain.width() : plot.curtain.width();
         int m = curtainWidth;
         if (P < plot.rightWingX && plot.leftWingX < P + F)
@@ -251,7 +257,7 @@ void StageWindow::adjL_MouseUp(int, int) {
     adjL->setCursor(Qt::ArrowCursor);
     // The end follows the window's edge again only while the curtain spans the whole stage;
     // a curtain the user has set keeps its ends where they are.
-    adjL_lockRight = !justed && !plot.hasFloor;
+    plot.curtainRightFollowsEdge = !curtainSetByHand && !plot.hasFloor;
     Canvas1->update();
     fresh_arrows();
 }

@@ -335,8 +335,8 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
         }
         off = overlay;
     }
-    if (plot.leftWingX > 0)
-        adjL->move(plot.leftWingX + 18, adjL->y());
+    // A drag over the stage selects, resizes or places: the curtain's handles stay where the
+    // plot has them (moving the right end's here would change the plot by a selection).
     if (instsize && pixindex >= 0 && pixindex < int(G.stage_items.size())) {
         do_on = true;
         on = Picture(W, overlayH);

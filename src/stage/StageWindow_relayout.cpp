@@ -82,9 +82,9 @@ void StageWindow::size_it() {
     // The curtain: across the whole stage while its ends are the window's, else kept as the
     // user set it with the depth handle between its ends.
     if (plot.hasCurtain) {
-        if (!justed && !plot.hasFloor) {
-            adjxy->move(toInt32(W / 2.0 - adjxy->width() / 2.0), adjxy->y());
-            adjL_lockRight = true;
+        if (!curtainSetByHand && !plot.hasFloor) {
+            plot.depthHandleX = toInt32(W / 2.0 - Plot::kCurtainHandle / 2.0);
+            plot.curtainRightFollowsEdge = true;
             if (Picture strip = Curtain::strip(W); !strip.isNull())
                 plot.curtain = strip;
             if (plot.hasWings)
@@ -92,12 +92,17 @@ void StageWindow::size_it() {
             if (!plot.rightLegs.isNull())
                 do_legs(plot.legCount, plot.hasWings);
         } else {
-            adjxy->move(toInt32(adjR->x() + (adjL->x() + 25 - adjR->x()) / 2.0), adjxy->y());
-            adjL_lockRight = false;
+            plot.depthHandleX =
+                toInt32(plot.curtainLeftHandleX +
+                        (plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX) / 2.0);
+            plot.curtainRightFollowsEdge = false;
         }
+        placeCurtainHandles();
         // Without a curtain picture the handles still say how wide the curtain is.
-        const int curtainWidth = plot.curtain.isNull() ? adjL->x() + 25 - adjR->x() : plot.curtain.width();
-        plot.rightWingX = adjR->x();
+        const int curtainWidth =
+            plot.curtain.isNull() ? plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX
+                                  : plot.curtain.width();
+        plot.rightWingX = plot.curtainLeftHandleX;
         plot.leftWingX = curtainWidth + plot.rightWingX - 32;
     }
 
@@ -186,8 +191,4 @@ void StageWindow::placeSizeLabelAtBottom() {
 
 void StageWindow::startSplashTimer() {
     timersplash->setMode(2);
-}
-
-StageView::CurtainHandles StageWindow::curtainHandles() const {
-    return {adjR->x(), adjL->x(), adjxy->y()};
 }

@@ -106,7 +106,7 @@ TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
         EXPECT_TRUE(plot.curtain.hasWingHeight);
         EXPECT_EQ(plot.curtain.wingHeight, canvasH - c.band - 26) << c.band;
     }
-    w->adjxy->move(w->adjxy->x(), 40); // the curtain hung lower
+    w->plot.curtainTop = 40; // the curtain hung lower
     EXPECT_EQ(Doc::capturePlot(*w, QString()).curtain.wingHeight, canvasH - 26 - 40);
 }
 

@@ -21,7 +21,7 @@
 struct StageWindowTestAccess {
     static bool &squelch(StageWindow &w) { return w.squelch; }
     static std::function<void(const QString &)> &sizeReadout(StageWindow &w) { return w.sizeReadout; }
-    static bool &justed(StageWindow &w) { return w.justed; }
+    static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
     static bool &adjust(StageWindow &w) { return w.adjust; }
     static bool &islist(StageWindow &w) { return w.islist; }
     static Picture &inlist(StageWindow &w) { return w.inlist; }

@@ -10,8 +10,9 @@ class HandlesTest : public DressingTest {
         w->CurtainBackdrop_Action();
         w->CurtainWings_Action();
         w->CurtainAdjust_Action();
-        w->adjR->move(r, w->adjR->y());
-        w->adjL->move(l, w->adjL->y());
+        w->plot.curtainLeftHandleX = r;
+        w->plot.curtainRightHandleX = l;
+        w->placeCurtainHandles();
         PlotState::markSaved();
     }
 };

@@ -77,6 +77,22 @@ class FlowFixture : public ProgramFixture {
         settle();
     }
 
+    // A mouse event of `type` at `at` on `target`, the left button held from the press to the
+    // release.
+    static void mouse(QWidget *target, QEvent::Type type, QPoint at) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, {});
+        QApplication::sendEvent(target, &e);
+    }
+    // A press at (5, 5) of `target` (a curtain handle), a drag by (dx, dy) and the release.
+    static void drag(QWidget *target, int dx, int dy) {
+        mouse(target, QEvent::MouseButtonPress, {5, 5});
+        mouse(target, QEvent::MouseMove, {5 + dx, 5 + dy});
+        mouse(target, QEvent::MouseButtonRelease, {5 + dx, 5 + dy});
+        settle();
+    }
+
     // Places an upright piano as the user does: Keys > Upright Piano, then a click on the floor.
     void placeUpright(QPoint at) {
         ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));

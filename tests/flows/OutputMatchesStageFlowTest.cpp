@@ -66,19 +66,6 @@ int unmatched(const QImage &a, const QImage &b, const QRect &area) {
 
 class OutputMatchesStage : public FlowFixture {
   protected:
-    void mouse(QWidget *target, QEvent::Type type, QPoint at) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, {});
-        QApplication::sendEvent(target, &e);
-    }
-    // A press at (5, 5) of `handle`, a drag by (dx, dy) and the release.
-    void drag(QWidget *handle, int dx, int dy) {
-        mouse(handle, QEvent::MouseButtonPress, {5, 5});
-        mouse(handle, QEvent::MouseMove, {5 + dx, 5 + dy});
-        mouse(handle, QEvent::MouseButtonRelease, {5 + dx, 5 + dy});
-        settle();
-    }
     void stroke(QPoint from, QPoint to) {
         QWidget *canvas = stage().drawcanvas;
         mouse(canvas, QEvent::MouseButtonPress, from);

@@ -10,7 +10,8 @@ protected:
     void lowerCurtain(int left, int width) {
         w.plot.hasCurtain = true;
         w.plot.curtain = Picture(width, 75);
-        w.adjR->move(left, 0);
+        w.plot.curtainLeftHandleX = left;
+        w.placeCurtainHandles();
         w.plot.rightWingX = left;
     }
 };
@@ -21,7 +22,7 @@ TEST_F(CurtainTest, AdjustPlacesTheHandlesAndDoesNothingWithoutACurtain) {
     EXPECT_TRUE(w.adjxy->isHidden());
 
     lowerCurtain(100, 500);
-    w.adjxy->move(348, 40);
+    w.plot.curtainTop = 40; // the curtain hung lower
     TA::do_adjust(w);
     EXPECT_TRUE(TA::adjust(w));
     EXPECT_EQ(w.adjxy->x(), 337);
@@ -57,7 +58,8 @@ TEST_F(CurtainTest, RaisingTheCurtainPutsTheEdgeHandlesBack) {
 
 TEST_F(CurtainTest, WingsHangFromTheCurtainDepthAndShowOnTheStage) {
     lowerCurtain(0, 720);
-    w.adjxy->move(348, 30);
+    w.plot.curtainTop = 30;
+    w.placeCurtainHandles();
     w.plot.hasWings = true;
     TA::do_wings(w);
     const int H = 576 - 153 - 26 - 30;
@@ -119,8 +121,9 @@ TEST_F(CurtainTest, DepthHandleDragRebuildsTheCurtainBetweenTheHandlesWithinZero
     EXPECT_FALSE(TA::justed(w));
 
     // Handles dragged past each other still leave a curtain.
-    w.adjL->move(0, 0);
-    w.adjR->move(300, 0);
+    w.plot.curtainRightHandleX = 0;
+    w.plot.curtainLeftHandleX = 300;
+    w.placeCurtainHandles();
     mouse(w.adjxy, QEvent::MouseButtonPress, {12, 10});
     mouse(w.adjxy, QEvent::MouseMove, {12, 20});
     EXPECT_EQ(w.plot.curtain.width(), 1);

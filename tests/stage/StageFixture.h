@@ -27,7 +27,7 @@ struct StageWindowTestAccess {
     static std::int32_t &wid(StageWindow &w) { return w.wid; }
     static std::int32_t &hig(StageWindow &w) { return w.hig; }
     static std::int32_t &gpx(StageWindow &w) { return w.gpx; }
-    static bool &justed(StageWindow &w) { return w.justed; }
+    static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
     static Picture &legpic_l(StageWindow &w) { return w.legpic_l; }
     static QStringList &whichdraw(StageWindow &w) { return w.plot.shapeKinds; }
     static Picture &nobf(StageWindow &w) { return w.nobf; }
@@ -76,9 +76,11 @@ protected:
         w.rotation.open = false;
         w.clearset();
         TA::resetGesture(w);
-        w.adjxy->move(348, 0);
-        w.adjR->move(0, 0);
-        w.adjL->move(w.Canvas1->width() - 25, 0);
+        w.plot.depthHandleX = 348;
+        w.plot.curtainTop = 0;
+        w.plot.curtainLeftHandleX = 0;
+        w.plot.curtainRightHandleX = w.Canvas1->width() - 25;
+        w.placeCurtainHandles();
         w.plot.rightWingX = 0;
         w.plot.leftWingX = 0;
         PlotState::markSaved(); // the plot as the test starts it is the saved one

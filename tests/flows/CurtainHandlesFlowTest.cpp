@@ -1,0 +1,162 @@
+// The curtain's ends and depth, set with its handles, and the window's size: a resize is no edit
+// and never moves a curtain the user has set; what Save writes opens into the same curtain, in
+// the same stage size; Undo gives the curtain back as it was before the last edit.
+#include "FlowFixture.h"
+#include "document/PlotCapture.h"
+#include "document/PlotState.h"
+#include "document/model/write_streams.h"
+
+#include <QScreen>
+#include <QUndoStack>
+
+class CurtainHandlesFlow : public FlowFixture {
+  protected:
+    // The window made `dx` wider (narrower when negative), as the user drags its edge.
+    static void widen(int dx) {
+        StageWindow &w = stage();
+        w.resize(w.width() + dx, w.height());
+        settle();
+    }
+    // Room left to widen the window on the screen.
+    static int room() {
+        StageWindow &w = stage();
+        const int frame = w.frameGeometry().width() - w.width();
+        return w.screen()->availableGeometry().width() - frame - w.width();
+    }
+
+    // The curtain as Save writes it, and where its handles stand on the screen.
+    struct Curtain {
+        Doc::CurtainGeometry saved;
+        int left = 0, right = 0, top = 0; // the end handles' left x and the depth handle's top
+        friend std::ostream &operator<<(std::ostream &os, const Curtain &c) {
+            return os << "curtain " << c.saved.curtainWidth << " wide, saved ends " << c.saved.adjRLeft
+                      << " and " << c.saved.adjLLeft << " at depth " << c.saved.stagey << "; handles "
+                      << c.left << ", " << c.right << " at " << c.top;
+        }
+        bool operator==(const Curtain &o) const {
+            return saved.curtainWidth == o.saved.curtainWidth && saved.adjRLeft == o.saved.adjRLeft &&
+                   saved.adjLLeft == o.saved.adjLLeft && saved.stagey == o.saved.stagey && left == o.left &&
+                   right == o.right && top == o.top;
+        }
+    };
+    static Curtain curtainNow() {
+        StageWindow &w = stage();
+        return {Doc::capturePlot(w, QString()).curtain, w.adjR->x(), w.adjL->x(), w.adjxy->y()};
+    }
+    static QSize savedSize() {
+        const Doc::PlotModel p = Doc::capturePlot(stage(), QString());
+        return {p.width, p.height};
+    }
+
+    // Curtain > Backdrop and Wings, then its ends drawn in and the curtain lowered with its
+    // handles.
+    void setCurtainByHand() {
+        ASSERT_TRUE(choose("CurtainBackdrop"));
+        ASSERT_TRUE(choose("CurtainWings"));
+        ASSERT_TRUE(choose("CurtainAdjust"));
+        StageWindow &w = stage();
+        drag(w.adjxy, 0, 30);
+        drag(w.adjR, 60, 0);
+        drag(w.adjL, -50, 0);
+        ASSERT_TRUE(choose("CurtainAdjust")); // the handles go; the curtain stays as set
+        const Curtain set = curtainNow();
+        ASSERT_EQ(set.left, 60);
+        ASSERT_EQ(set.top, 30);
+        ASSERT_GT(set.right + 25, set.left + 250);
+    }
+
+    ScriptedDialogs dialogs;
+};
+
+// The handles are the plot's: the widgets stand where Save says they are, and a resize after
+// each of Save and Open moves neither the curtain nor its handles and adds no step.
+TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpen) {
+    setCurtainByHand();
+    const Curtain set = curtainNow();
+    EXPECT_EQ(set.saved.adjRLeft, set.left);
+    EXPECT_EQ(set.saved.adjLLeft, set.right);
+    EXPECT_EQ(set.saved.stagey, set.top);
+
+    ASSERT_GT(room(), 40);
+    const int steps = stage().undoStack().count();
+    widen(room() / 2);
+    EXPECT_EQ(curtainNow(), set) << "a resize leaves a curtain set by hand";
+    EXPECT_EQ(stage().undoStack().count(), steps) << "a resize is no step";
+    EXPECT_EQ(savedSize(), stage().Canvas1->size()) << "Save keeps the size the plot is laid out for";
+
+    const QString file = path(QStringLiteral("Curtain.bnx"));
+    saveAs(dialogs, file);
+    const Doc::PlotModel saved = Doc::capturePlot(stage(), stage().plot.nameOnStage);
+    dialogs.answers = {DontSave};
+    ASSERT_TRUE(choose("FileNew"));
+    open(dialogs, file);
+    EXPECT_FALSE(PlotState::changed());
+    EXPECT_EQ(curtainNow(), set) << "the curtain opens as it was saved";
+    EXPECT_EQ(savedSize(), stage().Canvas1->size());
+
+    widen(room());
+    EXPECT_EQ(curtainNow(), set) << "a resize leaves a curtain read from a file";
+    EXPECT_EQ(stage().undoStack().count(), 0) << "a plot just opened has nothing to undo, resized or not";
+    widen(-room() / 3 - 20);
+    EXPECT_EQ(curtainNow(), set);
+
+    // Nothing but the size changed: at the size it was saved at, the plot writes what it read.
+    Doc::PlotModel reopened = Doc::capturePlot(stage(), stage().plot.nameOnStage);
+    reopened.width = saved.width;
+    reopened.height = saved.height;
+    EXPECT_TRUE(Doc::writeStreams(reopened) == Doc::writeStreams(saved));
+}
+
+// A curtain across the whole stage follows the window's width; Undo after a resize takes back
+// the last edit, not the resize, and leaves the curtain across the stage the window has now.
+TEST_F(CurtainHandlesFlow, UndoAfterAResizeTakesBackTheEditAndTheCurtainSpansTheStage) {
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    StageWindow &w = stage();
+    ASSERT_EQ(curtainNow().saved.curtainWidth, w.Canvas1->width());
+    placeUpright(QPoint(300, 250));
+    ASSERT_EQ(G.stage_items.size(), 1u);
+    ASSERT_GT(room(), 40);
+    widen(room());
+    const int W = w.Canvas1->width();
+    EXPECT_EQ(curtainNow().saved.curtainWidth, W);
+    EXPECT_EQ(w.adjL->x(), W - 25) << "the right end's handle follows the edge";
+
+    w.Canvas1->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_TRUE(G.stage_items.empty()) << "Undo takes back the piano";
+    EXPECT_EQ(w.Canvas1->width(), W) << "the window keeps its size";
+    const Curtain after = curtainNow();
+    EXPECT_EQ(after.saved.curtainWidth, W);
+    EXPECT_EQ(after.right, W - 25);
+    EXPECT_EQ(savedSize(), w.Canvas1->size());
+    ASSERT_TRUE(choose("EditRedo"));
+    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(curtainNow().right, W - 25);
+}
+
+// A drag across the empty stage (a rubber band, with Shift or without) selects; it leaves the
+// curtain and its handles where they are and the plot as saved.
+TEST_F(CurtainHandlesFlow, ADragAcrossTheStageLeavesTheCurtainAsItIs) {
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    saveAs(dialogs, path(QStringLiteral("Dragged.bnx")));
+    const Curtain before = curtainNow();
+    StageWindow &w = stage();
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        const QPoint from(200, 200), to(420, 330);
+        for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from},
+                                       {QEvent::MouseMove, (from + to) / 2},
+                                       {QEvent::MouseMove, to},
+                                       {QEvent::MouseButtonRelease, to}}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(type, QPointF(at), w.Canvas1->mapToGlobal(QPointF(at)), button, held, mods);
+            QApplication::sendEvent(w.Canvas1, &e);
+        }
+        settle();
+        EXPECT_EQ(curtainNow(), before);
+        EXPECT_FALSE(PlotState::changed());
+        EXPECT_FALSE(w.isWindowModified());
+    }
+}
