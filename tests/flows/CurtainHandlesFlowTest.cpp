@@ -53,12 +53,7 @@ class CurtainHandlesFlow : public FlowFixture {
     void setCurtainByHand() {
         ASSERT_TRUE(choose("CurtainBackdrop"));
         ASSERT_TRUE(choose("CurtainWings"));
-        ASSERT_TRUE(choose("CurtainAdjust"));
-        StageWindow &w = stage();
-        drag(w.adjxy, 0, 30);
-        drag(w.adjR, 60, 0);
-        drag(w.adjL, -50, 0);
-        ASSERT_TRUE(choose("CurtainAdjust")); // the handles go; the curtain stays as set
+        adjustCurtainByHand(30, 50, 60);
         const Curtain set = curtainNow();
         ASSERT_EQ(set.left, 60);
         ASSERT_EQ(set.top, 30);

@@ -92,6 +92,17 @@ class FlowFixture : public ProgramFixture {
         mouse(target, QEvent::MouseButtonRelease, {5 + dx, 5 + dy});
         settle();
     }
+    // Curtain > Adjust; the curtain lowered by `depth` with its depth handle and its ends drawn
+    // in by `fromRight` and `fromLeft` with theirs; Adjust again: the handles go, the curtain
+    // stays as set.
+    void adjustCurtainByHand(int depth, int fromRight, int fromLeft) {
+        ASSERT_TRUE(choose(QStringLiteral("CurtainAdjust")));
+        StageWindow &w = stage();
+        drag(w.adjxy, 0, depth);
+        drag(w.adjR, fromLeft, 0);
+        drag(w.adjL, -fromRight, 0);
+        ASSERT_TRUE(choose(QStringLiteral("CurtainAdjust")));
+    }
 
     // Places an upright piano as the user does: Keys > Upright Piano, then a click on the floor.
     void placeUpright(QPoint at) {

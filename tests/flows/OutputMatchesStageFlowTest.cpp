@@ -109,12 +109,8 @@ class OutputMatchesStage : public FlowFixture {
         ASSERT_TRUE(choose("CurtainBackdrop"));
         ASSERT_TRUE(choose("CurtainWings"));
         ASSERT_TRUE(choose("Legsfour"));
-        ASSERT_TRUE(choose("CurtainAdjust"));
+        adjustCurtainByHand(40, 60, 60);
         StageWindow &w = stage();
-        drag(w.adjxy, 0, 40);
-        drag(w.adjR, 60, 0);
-        drag(w.adjL, -60, 0);
-        ASSERT_TRUE(choose("CurtainAdjust")); // the handles go; the curtain stays as set
         ASSERT_GT(w.adjxy->y(), 20);
         ASSERT_GE(w.adjR->x(), 50);
         ASSERT_LE(w.adjL->x() + 25, w.Canvas1->width() - 50);
