@@ -63,7 +63,7 @@ void installPrinter() {
 
 // `count` items of 20 to 90 pixels a side over the stage, a text note every fiftieth.
 void fillPlot(int count) {
-    G.stage_items.clear();
+    Plot::current().items.clear();
     std::mt19937 rng(11);
     std::uniform_int_distribution<int> size(20, 90), x(0, 640), y(0, 330);
     for (int i = 0; i < count; ++i) {
@@ -87,7 +87,7 @@ void fillPlot(int count) {
         it->height = h;
         it->left = x(rng);
         it->top = y(rng);
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
     }
 }
 
@@ -225,7 +225,7 @@ int main(int argc, char **argv) {
         const long before = peakRssKb();
         CommandDispatch::run(QStringLiteral("FilePrint"));
         std::printf("%ld %ld %d\n", before, peakRssKb(), QFile(g_printFile).size() > 0 ? 1 : 0);
-        G.stage_items.clear();
+        Plot::current().items.clear();
         std::fflush(stdout);
         std::_Exit(0); // the figure is printed; skip the teardown
     }
@@ -326,7 +326,7 @@ int main(int argc, char **argv) {
     std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg, pdfDialog, pdf);
 
     if (timesOnly) {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         std::fflush(stdout);
         std::_Exit(0);
     }
@@ -361,7 +361,7 @@ int main(int argc, char **argv) {
                     written ? "" : "  NOTHING WRITTEN");
     }
 
-    G.stage_items.clear();
+    Plot::current().items.clear();
     std::fflush(stdout);
     std::_Exit(0);
 }

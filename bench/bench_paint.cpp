@@ -55,7 +55,7 @@ int main(int argc, char **argv) {
         it->left = x(rng);
         it->top = y(rng);
         it->selected = i % 10 == 0;
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
     }
     w.plot.gridShown = true;
     w.plot.gridStep = 18;
@@ -71,14 +71,14 @@ int main(int argc, char **argv) {
     });
 
     std::vector<QImage> plain;
-    for (const InstrumentPtr &it : G.stage_items)
+    for (const InstrumentPtr &it : Plot::current().items)
         plain.push_back(it->p.drawable());
     QImage blank(720, 576, QImage::Format_RGB32);
     const double base = millisPerRound([&] {
         blank.fill(Qt::white);
         QPainter g(&blank);
         for (std::size_t i = 0; i < plain.size(); ++i)
-            g.drawImage(G.stage_items[i]->left, G.stage_items[i]->top, plain[i]);
+            g.drawImage(Plot::current().items[i]->left, Plot::current().items[i]->top, plain[i]);
     });
 
     std::printf("full stage paint: %.3f ms, 500 drawImage: %.3f ms, ratio %.2fx (goal <= 1.5x)\n", full, base,
@@ -86,8 +86,8 @@ int main(int argc, char **argv) {
 
     // A Shift-drag (rubber band) over 300 items, then over 5,000 items each with a picture of its
     // own: one move event with the repaint it asks for; and one press on the floor.
-    G.stage_items.resize(300);
-    for (const InstrumentPtr &it : G.stage_items)
+    Plot::current().items.resize(300);
+    for (const InstrumentPtr &it : Plot::current().items)
         it->selected = false;
     auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
         QMouseEvent e(type, QPointF(p), w.Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held, Qt::ShiftModifier);
@@ -133,7 +133,7 @@ int main(int argc, char **argv) {
                 "a press on the floor %.3f ms\n",
                 move300, kMoves, presses[presses.size() / 2]);
 
-    G.stage_items.clear();
+    Plot::current().items.clear();
     for (int i = 0; i < 5000; ++i) {
         auto it = std::make_shared<instrument>();
         it->p = itemPicture(rng, i);
@@ -141,12 +141,12 @@ int main(int argc, char **argv) {
         it->height = it->p.height();
         it->left = x(rng);
         it->top = y(rng);
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
     }
     repaint(); // the first paint makes each picture's see-through form once
     std::printf("Shift-drag over 5,000 items, each picture distinct: %.3f ms a move event with its repaint "
                 "(median of 5 x %d; goal <= 4 ms)\n",
                 shiftDrag(), kMoves);
-    G.stage_items.clear();
+    Plot::current().items.clear();
     return 0;
 }

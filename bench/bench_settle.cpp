@@ -30,13 +30,13 @@ int main(int argc, char **argv) {
         item->left = (i * 37) % 680;
         item->top = (i * 53) % 400;
         item->nom = w.do_list(QStringLiteral("Item"));
-        G.stage_items.push_back(item);
+        Plot::current().items.push_back(item);
     }
     PlotState::markSaved();
 
     std::vector<double> times, again, asks;
     for (int run = 0; run < 200; ++run) {
-        instrument &moved = *G.stage_items[std::size_t(run * 7 % 1000)];
+        instrument &moved = *Plot::current().items[std::size_t(run * 7 % 1000)];
         // The action: one item nudged, delivered as an event.
         QMetaObject::invokeMethod(
             &w, [&moved, run] { moved.left += run % 2 ? 1 : -1; }, Qt::QueuedConnection);

@@ -1,9 +1,11 @@
 #pragma once
-// The state that every window shares: the plot's item list, the input-list layout, preference
-// mirrors, window and quit flags and the pending insert (the PendingInsert it is made of).
+// The state that every window shares: the input-list layout, preference mirrors, window and
+// quit flags and the pending insert (the PendingInsert it is made of). The plot itself, its
+// items included, is the Plot's.
 // It lives in this one struct; everything else is reached through its owner.
 #include "app/PendingInsert.h"
 #include "platform/Picture.h"
+#include "plot/Plot.h"
 #include "stage/instrument.h"
 
 #include <QColor>
@@ -14,9 +16,6 @@
 class QTextEdit;
 
 struct Globals : PendingInsert {
-    // Plot content
-    std::vector<InstrumentPtr> stage_items; // painting order: index 0 first (lowest)
-
     // Window and quit state
     bool stage_open = false;
     bool grid_list_open = false;

@@ -28,8 +28,8 @@ EnableState currentEnableState() {
         s.stage_floor = !w->plot.floor.isNull();
     }
     s.clipboard_picture = clipboardHoldsPicture();
-    s.items.reserve(G.stage_items.size());
-    for (const InstrumentPtr &item : G.stage_items)
+    s.items.reserve(Plot::current().items.size());
+    for (const InstrumentPtr &item : Plot::current().items)
         s.items.push_back({item->nom, item->selected, item->note, item->imported, item->isagroup, item->riser,
                            item->reversed, item->ineligible});
     return s;

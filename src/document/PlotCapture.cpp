@@ -98,8 +98,8 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     // stage, as the grid list's cells are: both lists' windows put each edit into it.
     p.listText = w.plot.listText;
     p.name = name;
-    p.items.reserve(G.stage_items.size());
-    for (const InstrumentPtr &i : G.stage_items)
+    p.items.reserve(Plot::current().items.size());
+    for (const InstrumentPtr &i : Plot::current().items)
         if (i)
             p.items.push_back(captureItem(*i));
     p.bf_is = w.plot.hasDrawing;

@@ -15,7 +15,7 @@ namespace Doc {
 inline PictureBlob::PixelBudget plotPixels(const Plot &plot, const Picture *replaced = nullptr,
                                            bool floorReplaced = false) {
     PictureBlob::PixelBudget budget;
-    for (const InstrumentPtr &item : G.stage_items)
+    for (const InstrumentPtr &item : Plot::current().items)
         if (item && &item->p != replaced)
             budget.add(item->p);
     budget.add(plot.rightLegs);

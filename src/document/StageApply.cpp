@@ -147,18 +147,18 @@ void StageApply::windowAndItems() {
     Plot::current().listText = p.listText;
     Plot::current().listWritten = p.listText;
     w_.plot.nameOnStage = p.name;
-    first_ = G.stage_items.size();
+    first_ = Plot::current().items.size();
     for (const PlotItem &stored : p.items) {
         auto item = std::make_shared<instrument>();
         item->p = stored.p;
         item->nom = stored.nom;
         if (r_.has.belated)
             item->scaled = stored.scaled;
-        G.stage_items.push_back(item);
+        Plot::current().items.push_back(item);
     }
     // Completed once every scaled flag is known, so a scaled item is not scaled twice.
     for (std::size_t k = 0; k < p.items.size(); ++k) {
-        const InstrumentPtr &item = G.stage_items[first_ + k];
+        const InstrumentPtr &item = Plot::current().items[first_ + k];
         const bool wasScaled = item->scaled;
         completeStoredItem(w_.plot, item->nom, item->p, p.items[k].left, p.items[k].top, item);
         converted_ = converted_ || (item->scaled && !wasScaled);
@@ -174,9 +174,9 @@ void StageApply::windowAndItems() {
 
 void StageApply::notesAndFlags() {
     const PlotModel &p = r_.plot;
-    for (std::size_t k = 0; k < p.items.size() && first_ + k < G.stage_items.size(); ++k) {
+    for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k) {
         const PlotItem &s = p.items[k];
-        instrument &i = *G.stage_items[first_ + k];
+        instrument &i = *Plot::current().items[first_ + k];
         if (r_.has.is_note || r_.has.thelock) {
             i.note = s.note;
             i.notesize = s.notesize;
@@ -372,9 +372,9 @@ void StageApply::floor() {
     }
     w_.plot.backdrop = Picture(backdrop, 0);
     w_.Canvas1->setBackdrop(w_.plot.backdrop);
-    for (std::size_t k = 0; k < p.items.size() && first_ + k < G.stage_items.size(); ++k)
-        if (G.stage_items[first_ + k]->stair)
-            w_.do_stepwise(G.stage_items[first_ + k]);
+    for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k)
+        if (Plot::current().items[first_ + k]->stair)
+            w_.do_stepwise(Plot::current().items[first_ + k]);
 }
 
 void StageApply::gridAndTitle() {

@@ -43,7 +43,7 @@ class StageApply {
     StageWindow &w_;
     App &app_;
     const ReadResult &r_;
-    std::size_t first_ = 0; // index of the document's first item in stage_items
+    std::size_t first_ = 0; // index of the document's first item among the plot's items
     bool converted_ = false;
 };
 

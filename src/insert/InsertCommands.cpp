@@ -29,7 +29,7 @@ bool placeDirect(const InsertRow &row) {
         return true;
     }
     auto item = std::make_shared<instrument>();
-    G.stage_items.push_back(item);
+    Plot::current().items.push_back(item);
     item->p = pic;
     item->nom = w.do_list(row.label);
     item->width = pic.width();

@@ -100,7 +100,7 @@ void App::do_delete(const QString &name, const QString &kind) {
     if (stored)
         PrefsStore::writeExisting({}, {name});
     LibraryMenus::remove(Entry::Import, name);
-    for (const InstrumentPtr &item : G.stage_items)
+    for (const InstrumentPtr &item : Plot::current().items)
         if (item && LibraryNames::labels(item->nom, name))
             item->imported = false;
     removeName(ifile, name);

@@ -17,7 +17,7 @@ bool GroupCommands::saveGroup() {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     std::vector<InstrumentPtr> chosen;
     bool notes = false;
-    for (const InstrumentPtr &item : G.stage_items) {
+    for (const InstrumentPtr &item : Plot::current().items) {
         if (!item || !item->selected)
             continue;
         chosen.push_back(item);

@@ -94,7 +94,7 @@ bool StageWindow::ExportAsJPG_Action() {
     bool written = false;
     QString reason;
     {
-        BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(G.stage_items.size()));
+        BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(Plot::current().items.size()));
         QImage out;
         {
             const Picture rendered = draw_export([&busy] { busy.step(); });
@@ -121,7 +121,7 @@ bool StageWindow::ExportAsPDF_Action() {
     bool written = false;
     QString reason;
     {
-        BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(G.stage_items.size()));
+        BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(Plot::current().items.size()));
         Picture rendered = draw_export([&busy] { busy.step(); });
         bft = Picture(); // the render is not kept beyond this export
         // Written aside and put in place whole, so a failed export never spoils an existing file.

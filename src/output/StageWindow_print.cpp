@@ -49,7 +49,7 @@ bool StageWindow::FilePrint_Action() {
                                                     : QStringLiteral("Untitled"));
 
     if (PrinterSeam::hooks().printDialog(*Prt, this)) {
-        BusyCursor busy(this, QStringLiteral("Printing\u2026"), int(G.stage_items.size()));
+        BusyCursor busy(this, QStringLiteral("Printing\u2026"), int(Plot::current().items.size()));
         // The plot as large as fits the printable area of the paper, orientation and margins the
         // dialogs left, in its proportions and centred there (printer dots, from the corner of
         // the printable area, where the printer's painter starts).

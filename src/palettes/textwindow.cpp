@@ -209,8 +209,8 @@ void textwindow::reset_all() {
 void textwindow::canedit_MouseUp() {
     int count = 0;
     std::size_t last = 0;
-    for (std::size_t i = 0; i < G.stage_items.size(); ++i) {
-        if (G.stage_items[i]->selected) {
+    for (std::size_t i = 0; i < Plot::current().items.size(); ++i) {
+        if (Plot::current().items[i]->selected) {
             ++count;
             last = i;
         }
@@ -219,7 +219,7 @@ void textwindow::canedit_MouseUp() {
         Dialogs::message(this, QStringLiteral("Please select one text block to edit."));
         return;
     }
-    const InstrumentPtr item = G.stage_items[last];
+    const InstrumentPtr item = Plot::current().items[last];
     if (!item->note)
         return;
     // The block leaves the stage's sight but not the plot: nothing is lost until the edited
@@ -246,7 +246,7 @@ void textwindow::editedBlockPlaced() {
     if (!item)
         return;
     item->seen = true;
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     const auto at = std::find(items.begin(), items.end(), item);
     if (at == items.end())
         return;

@@ -12,12 +12,19 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class instrument;
+using InstrumentPtr = std::shared_ptr<instrument>;
 
 struct Plot {
     // The one plot open: what the stage window shows and edits. A new stage window starts it
     // afresh; a document read puts its content in.
     static Plot &current();
+
+    // ---- The placed items, in painting order: index 0 first (lowest) ----
+    std::vector<InstrumentPtr> items;
 
     // A new plot's stage is 720 x 576 pixels.
     static constexpr int kDesignWidth = 720;

@@ -83,8 +83,9 @@ bool App::openDocument(const QString &path, bool reverting) {
     }
     StageView *w = StageView::existing();
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
-    const bool inUse = (G.stage_open && !G.stage_items.empty()) || (w && !w->plot.nameOnStage.isEmpty()) ||
-                       !Plot::current().listText.isEmpty() || !FileName.isEmpty() || PlotState::changed();
+    const bool inUse = (G.stage_open && !Plot::current().items.empty()) ||
+                       (w && !w->plot.nameOnStage.isEmpty()) || !Plot::current().listText.isEmpty() ||
+                       !FileName.isEmpty() || PlotState::changed();
     if (w && (inUse || reverting) && !closePlotInUse(reverting)) {
         preparedDoc.reset();
         return false;

@@ -81,7 +81,7 @@ class FontListReader {
 
 void releaseModuleState() {
     G.pick_name.clear();
-    G.stage_items.clear();
+    Plot::current().items.clear();
     Plot::current().listText.clear();
     Plot::current().listWritten.clear();
     Plot::current().name.clear();

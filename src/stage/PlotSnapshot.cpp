@@ -24,7 +24,7 @@ template <class T> void pass(T &snapshot, T &window, bool toWindow) {
 
 PlotSnapshot PlotSnapshot::of(StageWindow &w, const PlotSnapshot *previous) {
     PlotSnapshot s;
-    const auto &items = G.stage_items;
+    const auto &items = Plot::current().items;
     s.items_.reserve(items.size());
     std::size_t at = 0; // where the item would stand in `previous` if nothing came or went
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -45,7 +45,11 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, const PlotSnapshot *previous) {
 }
 
 void PlotSnapshot::mirror(StageWindow &w, bool to) {
+    // The plot's parts pass here; its items, kept with their states, go their own way
+    // (restoreItems), so they are set aside rather than copied.
+    std::vector<InstrumentPtr> items = std::move(w.plot.items);
     pass(plot_, w.plot, to);
+    w.plot.items = std::move(items);
 
     pass(legpic_l_, w.legpic_l, to);
 
@@ -64,7 +68,7 @@ void PlotSnapshot::mirror(StageWindow &w, bool to) {
 }
 
 void PlotSnapshot::restoreItems(StageWindow &w) const {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     for (const InstrumentPtr &item : items)
         if (item)
             w.Canvas1->update(item->box());

@@ -74,7 +74,7 @@ std::vector<InstrumentPtr> shownItems(const CanvasControl *canvas) {
     std::vector<InstrumentPtr> out;
     if (!isStageCanvas(canvas))
         return out;
-    for (const InstrumentPtr &it : G.stage_items)
+    for (const InstrumentPtr &it : Plot::current().items)
         if (it && it->seen)
             out.push_back(it);
     return out;

@@ -143,8 +143,11 @@ void StageWindow::releaseTools() {
 }
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
-    // A stage window opens on a new plot; a document read puts its content in afterwards.
-    plot = Plot{};
+    // A stage window opens on a new plot; a document read puts its content in afterwards. The
+    // items stay as they are: a window that closes takes its own away.
+    Plot fresh;
+    fresh.items = std::move(plot.items);
+    plot = std::move(fresh);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
     // Layout: the application's menu bar, then the window settings.

@@ -111,10 +111,11 @@ bool StageWindow::composePlot(PlotTarget &t, const std::function<void()> &step) 
     const auto reachesBand = [bandTop = H0 - G.band_height](const InstrumentPtr &it) {
         return !it->p.isNull() && it->top + it->p.height() + (it->note ? 20 : 0) > bandTop;
     };
-    const std::size_t overBand =
-        G.list_off ? G.stage_items.size()
-                   : std::size_t(std::find_if(G.stage_items.begin(), G.stage_items.end(), reachesBand) -
-                                 G.stage_items.begin());
+    const std::size_t overBand = G.list_off
+                                     ? Plot::current().items.size()
+                                     : std::size_t(std::find_if(Plot::current().items.begin(),
+                                                                Plot::current().items.end(), reachesBand) -
+                                                   Plot::current().items.begin());
     for (PlotLayer layer : kPlotLayers) {
         if (!t.wants(layer))
             continue;
@@ -141,7 +142,7 @@ bool StageWindow::composePlot(PlotTarget &t, const std::function<void()> &step) 
             done = composeListBand(t);
             break;
         case PlotLayer::ItemsOverBand:
-            composeItems(t, layer, overBand, G.stage_items.size(), step);
+            composeItems(t, layer, overBand, Plot::current().items.size(), step);
             break;
         case PlotLayer::Labels:
             done = composeLabel(t);
@@ -269,13 +270,14 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
         // Every text block from here on (those over the band come next) is set going at once,
         // to be typeset on threads of its own while the plot is composed.
         std::vector<NoteImages::Note> notes;
-        for (std::size_t n = first; n < G.stage_items.size(); ++n)
-            if (const instrument &it = *G.stage_items[n]; isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
+        for (std::size_t n = first; n < Plot::current().items.size(); ++n)
+            if (const instrument &it = *Plot::current().items[n];
+                isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
                 notes.push_back(noteAt(it, xs, ys));
         NoteImages::start(notes);
     }
-    for (std::size_t n = first; n < last && n < G.stage_items.size(); ++n) {
-        const InstrumentPtr &item = G.stage_items[n];
+    for (std::size_t n = first; n < last && n < Plot::current().items.size(); ++n) {
+        const InstrumentPtr &item = Plot::current().items[n];
         if (t.isScreen()) {
             t.add(layer, {}, [item](QPainter &g) { item->paint(g); });
             continue;

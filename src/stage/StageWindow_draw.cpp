@@ -189,8 +189,8 @@ void StageWindow::Draw4Me(QPainter &g) {
     {
         QPainter p(&bff.edit());
         Pen::prepare(p);
-        for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
-            const instrument &it = *G.stage_items[n];
+        for (std::size_t n = 0; n < Plot::current().items.size(); ++n) {
+            const instrument &it = *Plot::current().items[n];
             it.p.drawOn(p, it.left, it.top);
         }
     }

@@ -107,7 +107,7 @@ bool StageWindow::StairsUnlock_Action() {
     if (MenuMarks::checked("StairsUnlock")) {
         MenuMarks::setChecked("StairsUnlock", false);
         app.L2S = true;
-        const std::vector<InstrumentPtr> items = G.stage_items;
+        const std::vector<InstrumentPtr> items = Plot::current().items;
         for (const InstrumentPtr &item : items)
             if (item->stair)
                 do_stepwise(item);

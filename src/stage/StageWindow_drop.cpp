@@ -10,7 +10,7 @@
 
 void StageWindow::startItemDrag() {
     drag_pending = false;
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     if (drag_index < 0 || drag_index >= int(items.size()))
         return;
     const InstrumentPtr pressed = items[std::size_t(drag_index)];
@@ -60,7 +60,7 @@ bool StageWindow::Canvas1_AcceptDrop(const QMimeData *mime, QObject *source) {
 void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers, int x, int y) {
     if (!Canvas1_AcceptDrop(mime, source))
         return;
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     const auto payload =
         ItemDrag::decode(mime->data(QString::fromLatin1(ItemDrag::kMimeType)), int(items.size()));
     if (!payload)

@@ -69,7 +69,7 @@ void StageWindow::align_em() {
 
     std::vector<InstrumentPtr> gathered;
     std::vector<std::int32_t> values;
-    for (const InstrumentPtr &it : G.stage_items) {
+    for (const InstrumentPtr &it : Plot::current().items) {
         if (it && it->selected) {
             gathered.push_back(it);
             values.push_back(edgeOf(*it));

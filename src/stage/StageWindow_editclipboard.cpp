@@ -13,7 +13,7 @@
 #include <QMimeData>
 
 bool StageWindow::EditCopy_Action() {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     for (std::size_t n = 0; n < items.size(); ++n) {
         const InstrumentPtr item = items[n];
         if (!item || !(item->selected || item->toresize))
@@ -35,7 +35,7 @@ bool StageWindow::EditCopy_Action() {
 }
 
 bool StageWindow::EditCut_Action() {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     for (std::size_t n = 0; n < items.size(); ++n) {
         if (!items[n] || !(items[n]->selected || items[n]->toresize))
             continue;
@@ -94,7 +94,7 @@ bool StageWindow::EditPaste_Action() {
     item->left = toInt32(Canvas1->width() / 2.0 - item->width / 2.0);
     item->top = toInt32((Canvas1->height() - 180) / 2.0 - item->height / 2.0);
     item->nom = do_list(clip.onclip);
-    G.stage_items.push_back(item);
+    Plot::current().items.push_back(item);
     recordAdd(item);
     Canvas1->update();
     CommandDispatch::requestEnable();

@@ -10,7 +10,7 @@
 // item clears it again: Default Size and resizing rebuild the picture the way it is seen.
 // The mirroring is one step for Undo.
 bool StageWindow::EditReverse_Action() {
-    for (const InstrumentPtr &item : G.stage_items) {
+    for (const InstrumentPtr &item : Plot::current().items) {
         if (!item || !item->selected)
             continue;
         if (item->rotated) {
@@ -30,7 +30,7 @@ bool StageWindow::EditReverse_Action() {
 }
 
 bool StageWindow::EditResize_Action() {
-    for (const InstrumentPtr &item : G.stage_items) {
+    for (const InstrumentPtr &item : Plot::current().items) {
         if (!item || !item->selected)
             continue;
         if (item->riser) {

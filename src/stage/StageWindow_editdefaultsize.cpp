@@ -32,7 +32,7 @@ Picture reducedForStage(const Picture &src) {
 } // namespace
 
 bool StageWindow::EditDefaultSize_Action() {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     std::vector<InstrumentPtr> touched;
     for (const InstrumentPtr &item : items)
         if (item && !item->ineligible && (item->selected || item->toresize))

@@ -19,7 +19,7 @@ using Step = EditHistory::Step;
 namespace {
 
 int indexOf(const InstrumentPtr &item) {
-    const auto &items = G.stage_items;
+    const auto &items = Plot::current().items;
     const auto it = std::find(items.begin(), items.end(), item);
     return it == items.end() ? -1 : int(it - items.begin());
 }
@@ -68,13 +68,13 @@ bool canBringBack(const Entry &e) {
 }
 
 void takeOut(StageWindow &w, const InstrumentPtr &item, int index) {
-    G.stage_items.erase(G.stage_items.begin() + index);
+    Plot::current().items.erase(Plot::current().items.begin() + index);
     w.Canvas1->update(item->box());
     w.noteItemsTouched();
 }
 
 void putBack(StageWindow &w, const InstrumentPtr &item, int index) {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     const int at = std::clamp(index, 0, int(items.size()));
     items.insert(items.begin() + at, item);
     w.Canvas1->update(item->box());
@@ -102,7 +102,7 @@ void setState(StageWindow &w, const Entry &e, const ItemState &target, const Ite
     w.Canvas1->update(item.box());
     ItemState::patch(item, target, other);
     if (target.order != other.order) {
-        auto &items = G.stage_items;
+        auto &items = Plot::current().items;
         items.erase(items.begin() + indexOf(e.item));
         items.insert(items.begin() + std::clamp(target.order, 0, int(items.size())), e.item);
     }

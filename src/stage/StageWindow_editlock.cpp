@@ -16,7 +16,7 @@ enum class Rule { Right, Bottom, Horizontal, Vertical };
 // Applies f to every selected item, all of them together one step for Undo.
 void forSelected(StageWindow &w, const std::function<void(instrument &)> &f) {
     std::vector<InstrumentPtr> selected;
-    for (const InstrumentPtr &it : G.stage_items)
+    for (const InstrumentPtr &it : Plot::current().items)
         if (it && it->selected)
             selected.push_back(it);
     const EditHistory::States before = w.statesOf(selected);

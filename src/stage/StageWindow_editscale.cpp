@@ -35,11 +35,11 @@ bool StageWindow::ScaletoStageUndo_Action() {
 void StageWindow::scale_this(const QString &how) {
     const bool doIt = how == QLatin1String("yes");
     std::vector<InstrumentPtr> selected;
-    for (const InstrumentPtr &item : G.stage_items)
+    for (const InstrumentPtr &item : Plot::current().items)
         if (item && item->selected)
             selected.push_back(item);
     const EditHistory::States before = statesOf(selected);
-    for (const InstrumentPtr &item : G.stage_items) {
+    for (const InstrumentPtr &item : Plot::current().items) {
         if (!item || !item->selected)
             continue;
         item->selected = item->toresize = item->inside = false;

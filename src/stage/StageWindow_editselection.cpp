@@ -12,7 +12,7 @@ namespace {
 
 // The first selected item from the bottom of the drawing order, or end().
 std::vector<InstrumentPtr>::iterator firstSelected() {
-    return std::find_if(G.stage_items.begin(), G.stage_items.end(),
+    return std::find_if(Plot::current().items.begin(), Plot::current().items.end(),
                         [](const InstrumentPtr &i) { return i && i->selected; });
 }
 
@@ -20,7 +20,7 @@ std::vector<InstrumentPtr>::iterator firstSelected() {
 
 // A text block taken into the text palette for editing is out of sight and out of reach.
 bool StageWindow::EditSelectAll_Action() {
-    for (const InstrumentPtr &it : G.stage_items)
+    for (const InstrumentPtr &it : Plot::current().items)
         if (it && it->seen)
             it->selected = true;
     sel_all = true;
@@ -30,7 +30,7 @@ bool StageWindow::EditSelectAll_Action() {
 }
 
 bool StageWindow::EditDeselectAll_Action() {
-    for (const InstrumentPtr &it : G.stage_items) {
+    for (const InstrumentPtr &it : Plot::current().items) {
         if (it)
             it->selected = it->toresize = it->inside = false;
     }
@@ -40,7 +40,7 @@ bool StageWindow::EditDeselectAll_Action() {
 }
 
 bool StageWindow::EditBringtoFront_Action() {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     auto it = firstSelected();
     // The list's order is saved: moving an item that is not on top already changes the plot.
     if (it != items.end() && it + 1 != items.end()) {
@@ -54,7 +54,7 @@ bool StageWindow::EditBringtoFront_Action() {
 }
 
 bool StageWindow::EditSendtoBack_Action() {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     auto it = firstSelected();
     if (it != items.end() && it != items.begin()) {
         const EditHistory::States before = statesOf({*it});
@@ -69,7 +69,7 @@ bool StageWindow::EditSendtoBack_Action() {
 // Labels of deleted items stay handed out, so their numbers are not given again. One Delete
 // is one step for Undo, which puts every removed item back in its place.
 bool StageWindow::EditDelete_Action() {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     beginEdit();
     for (std::size_t n = items.size(); n-- > 0;) {
         const InstrumentPtr item = items[n];

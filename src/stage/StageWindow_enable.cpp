@@ -14,8 +14,8 @@ void StageWindow::do_enable() {
     if (outcome.instindex >= 0)
         instindex = outcome.instindex;
     for (int i : outcome.markedIneligible)
-        if (i >= 0 && i < int(G.stage_items.size()))
-            G.stage_items[size_t(i)]->ineligible = true;
+        if (i >= 0 && i < int(Plot::current().items.size()))
+            Plot::current().items[size_t(i)]->ineligible = true;
     // Every command that selects or deselects (Select All, Cut, Undo, ...) ends here.
     describeSelection();
 }

@@ -70,7 +70,7 @@ void StageWindow::Event_Close() {
             plot.listPageLayouts[n - 1].clear();
     }
     plot.listPageCount = 0;
-    if (!G.stage_items.empty() || !plot.nameOnStage.isEmpty())
+    if (!Plot::current().items.empty() || !plot.nameOnStage.isEmpty())
         clearcanvas();
     G.stage_open = false;
     plot.listText.clear();
@@ -121,8 +121,8 @@ void StageWindow::Event_Close() {
 
 // Every placed item leaves the plot, the last first.
 void StageWindow::clearcanvas() {
-    while (!G.stage_items.empty())
-        G.stage_items.pop_back();
+    while (!Plot::current().items.empty())
+        Plot::current().items.pop_back();
     Canvas1->update();
 }
 

@@ -40,7 +40,7 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
     if (!remove && !arrow)
         return false;
     const int step = (key->modifiers() & Qt::ShiftModifier) ? 5 : 1;
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     // One key press is one step for Undo, however many items it moves or removes.
     beginEdit();
     for (int n = int(items.size()) - 1; n >= 0; --n) {
@@ -106,7 +106,7 @@ void StageWindow::placeFromKeyboard() {
     if (item) {
         // The placed item is selected alone: a keyboard user has no pointer to pick it out
         // with, and the arrows, which move the selected items, then bring it into place.
-        for (const InstrumentPtr &it : G.stage_items)
+        for (const InstrumentPtr &it : Plot::current().items)
             it->selected = it == item;
         CommandDispatch::requestEnable();
     }
@@ -119,7 +119,7 @@ void StageWindow::placeFromKeyboard() {
 // item becomes the selection; added, it joins it, and the walk passes over the items already
 // selected. Like a click, selecting changes nothing that is saved.
 void StageWindow::selectNeighbour(int step, bool add) {
-    const auto &items = G.stage_items;
+    const auto &items = Plot::current().items;
     const int count = int(items.size());
     int from = step > 0 ? -1 : count;
     for (int n = 0; n < count; ++n) {

@@ -50,7 +50,7 @@ void StageWindow::WriteName() {
     note->p = TextBlockLayout(plot.nameOnStage, style, kTitleWidth).picture();
     note->width = note->p.width();
     note->height = note->p.height();
-    G.stage_items.push_back(note);
+    Plot::current().items.push_back(note);
     Canvas1->update();
     if (App *app = App::instance(); app && app->FileName.isEmpty()) {
         QString title = plot.nameOnStage;

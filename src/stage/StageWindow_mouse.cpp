@@ -88,7 +88,7 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
 
     const bool shift = shiftHeld(Canvas1);
     Canvas1->setFocus();
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     if (shift) {
         for (int n = int(items.size()) - 1; n >= 0; --n) {
             if (items[std::size_t(n)]->within(x, y)) {
@@ -173,9 +173,9 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     auto item = std::make_shared<instrument>();
     const bool underAll = kind == Armed::Riser && !(G.pick_name.size() >= 6 && G.pick_name.at(5) == QLatin1Char('+'));
     if (underAll)
-        G.stage_items.insert(G.stage_items.begin(), item);
+        Plot::current().items.insert(Plot::current().items.begin(), item);
     else
-        G.stage_items.push_back(item);
+        Plot::current().items.push_back(item);
 
     // The armed picture's pixels, shared until either is edited: a catalogue picture keeps the
     // PNG bytes it was read from, so the first save does not encode it again.
@@ -265,7 +265,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
 void StageWindow::refreshLockValues() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
-    for (const InstrumentPtr &item : G.stage_items) {
+    for (const InstrumentPtr &item : Plot::current().items) {
         instrument &it = *item;
         if (it.LockBottom)
             it.LockB = H - it.top;
@@ -291,7 +291,7 @@ void StageWindow::Canvas1_ContextClick(int x, int y, const QPoint &global) {
     if (G.placing || rotation.open)
         return;
     bool popped = false;
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         if (n >= int(items.size()))
             continue;
@@ -337,10 +337,10 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
     }
     // A drag over the stage selects, resizes or places: the curtain's handles stay where the
     // plot has them (moving the right end's here would change the plot by a selection).
-    if (instsize && pixindex >= 0 && pixindex < int(G.stage_items.size())) {
+    if (instsize && pixindex >= 0 && pixindex < int(Plot::current().items.size())) {
         do_on = true;
         on = Picture(W, overlayH);
-        const instrument &item = *G.stage_items[std::size_t(pixindex)];
+        const instrument &item = *Plot::current().items[std::size_t(pixindex)];
         wid = x - ileft;
         hig = item.width > 0 ? toInt32(double(x - ileft) * item.height / item.width) : 0;
         if (ileft < x && itop < y) {
@@ -374,8 +374,8 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
     if (drag_pending) {
         // The press on an item never became a drag: an Option-press marks no copy.
         drag_pending = false;
-        if (drag_index >= 0 && drag_index < int(G.stage_items.size()))
-            G.stage_items[std::size_t(drag_index)]->clone = false;
+        if (drag_index >= 0 && drag_index < int(Plot::current().items.size()))
+            Plot::current().items[std::size_t(drag_index)]->clone = false;
     }
     endPlacing();
     if (do_on)
@@ -383,7 +383,7 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
     if (!off.isNull())
         off = Picture();
 
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     if (!shiftHeld(Canvas1)) {
         // A press on the curtain itself is part of adjusting it: only the stage around it ends
         // adjust mode.
@@ -456,7 +456,7 @@ void StageWindow::Canvas1_DoubleClick(int x, int y) {
         return;
     Canvas1->setFocus();
     const bool shift = shiftHeld(Canvas1);
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         if (n >= int(items.size()))
             continue;

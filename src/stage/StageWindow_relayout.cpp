@@ -33,8 +33,8 @@ void placeStair(instrument &it, int X, int Y) {
 void StageWindow::applyLockRules() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
-    for (std::size_t n = 0; n < G.stage_items.size(); ++n) {
-        instrument &item = *G.stage_items[n];
+    for (std::size_t n = 0; n < Plot::current().items.size(); ++n) {
+        instrument &item = *Plot::current().items[n];
         if (item.LockRight)
             item.left = W - item.LockR;
         if (item.LockBottom)
@@ -73,7 +73,7 @@ void StageWindow::size_it() {
         }
         if (app && app->L2S) {
             const QPoint corner = floorCorner();
-            for (const InstrumentPtr &item : G.stage_items)
+            for (const InstrumentPtr &item : Plot::current().items)
                 if (item->stair)
                     placeStair(*item, corner.x(), corner.y());
         }

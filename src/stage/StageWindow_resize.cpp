@@ -46,10 +46,10 @@ bool StageWindow::resizeFits(const instrument &item) {
 }
 
 void StageWindow::do_scale() {
-    if (pixindex < 0 || pixindex >= std::int32_t(G.stage_items.size()) ||
-        !G.stage_items[std::size_t(pixindex)])
+    if (pixindex < 0 || pixindex >= std::int32_t(Plot::current().items.size()) ||
+        !Plot::current().items[std::size_t(pixindex)])
         return;
-    instrument &item = *G.stage_items[std::size_t(pixindex)];
+    instrument &item = *Plot::current().items[std::size_t(pixindex)];
     const QString base = labelKey(item.nom);
     item.width = wid;
     item.height = hig;

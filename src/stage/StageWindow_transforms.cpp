@@ -26,7 +26,7 @@ Picture StageWindow::flip_it(const Picture &pic) {
 }
 
 void StageWindow::Trim_inst() {
-    for (const InstrumentPtr &item : G.stage_items) {
+    for (const InstrumentPtr &item : Plot::current().items) {
         if (!item || !item->rotated || item->cut)
             continue;
         if (!item->p.isNull()) {

@@ -155,7 +155,7 @@ void instrument::do_undo(std::int32_t i) {
 }
 
 void instrument::lose_self() {
-    auto &items = G.stage_items;
+    auto &items = Plot::current().items;
     // Hold this item while it leaves the list: the list may hold its last reference.
     InstrumentPtr keep;
     if (index >= 0 && index < std::int32_t(items.size()) && items[std::size_t(index)].get() == this) {

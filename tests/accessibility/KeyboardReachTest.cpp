@@ -31,7 +31,7 @@ class KeyboardReach : public FlowFixture {
     void SetUp() override {
         FlowFixture::SetUp();
         placeUpright(QPoint(300, 200));
-        ASSERT_EQ(G.stage_items.size(), 1u);
+        ASSERT_EQ(Plot::current().items.size(), 1u);
         stageInFront();
     }
     void TearDown() override {
@@ -154,7 +154,7 @@ TEST_F(KeyboardReach, TypingAfterOpeningTheInputListFillsIt) {
 // item, Escape puts it back and closes the dialog.
 TEST_F(KeyboardReach, RotateIsWorkedWithArrowsAndLeftWithEscape) {
     ASSERT_TRUE(choose("EditSelectAll"));
-    const Picture before = G.stage_items.front()->p;
+    const Picture before = Plot::current().items.front()->p;
     ASSERT_TRUE(choose("EditRotate"));
     rotate_win *dialog = rotate_win::existing();
     ASSERT_NE(dialog, nullptr);
@@ -173,7 +173,7 @@ TEST_F(KeyboardReach, RotateIsWorkedWithArrowsAndLeftWithEscape) {
     type(Qt::Key_Escape);
     EXPECT_EQ(rotate_win::existing(), nullptr);
     EXPECT_TRUE(stage().rotation.preview.isNull());
-    EXPECT_EQ(G.stage_items.front()->p.image().cacheKey(), before.image().cacheKey());
+    EXPECT_EQ(Plot::current().items.front()->p.image().cacheKey(), before.image().cacheKey());
 }
 
 // The about box goes with Escape or Return as with its close button; the documentation window

@@ -129,7 +129,7 @@ TEST_F(ScreenReader, PlacedItemsAreTheStagesChildrenWithTheirPlaces) {
     ASSERT_EQ(stage().Canvas1->height() - G.band_height, 423) << "the places below are worked out for this floor";
     placeUpright(QPoint(200, 150));
     placeUpright(QPoint(500, 300));
-    ASSERT_EQ(G.stage_items.size(), 2u);
+    ASSERT_EQ(Plot::current().items.size(), 2u);
 
     std::vector<QAccessibleInterface *> items = itemChildren();
     ASSERT_EQ(items.size(), 2u);
@@ -209,7 +209,7 @@ TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
     QAccessibleInterface *kept = itemChildren().front();
     heard().clear();
     press(Qt::Key_Delete);
-    ASSERT_TRUE(G.stage_items.empty());
+    ASSERT_TRUE(Plot::current().items.empty());
     if (listening()) {
         ASSERT_EQ(heardOf(QAccessible::Focus).size(), 1u);
         EXPECT_EQ(heardOf(QAccessible::Focus).front().object, stage().Canvas1);

@@ -87,7 +87,7 @@ inline QImage canvasOnScreen(StageWindow &w) {
 // The labels of the placed items, in their order on the stage.
 inline QStringList itemLabels() {
     QStringList out;
-    for (const InstrumentPtr &i : G.stage_items)
+    for (const InstrumentPtr &i : Plot::current().items)
         out << i->nom;
     return out;
 }

@@ -60,7 +60,7 @@ class DocumentFlow : public ::testing::Test {
         it->width = width;
         it->height = height;
         it->nom = nom;
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
         return it;
     }
 

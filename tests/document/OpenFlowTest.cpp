@@ -84,7 +84,7 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
                                              "16 MB, more than a plot may hold."});
         EXPECT_EQ(StageWindow::existing(), w);
         EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Mine"));
-        EXPECT_EQ(G.stage_items.size(), 1u);
+        EXPECT_EQ(Plot::current().items.size(), 1u);
         EXPECT_TRUE(Plot::current().listText.isEmpty());
     }
     Plot::current().listText = tooLong;
@@ -195,7 +195,7 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
                                                      .arg(QFileInfo(file).fileName())});
             EXPECT_EQ(StageWindow::existing(), w);
             EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Mine"));
-            EXPECT_EQ(G.stage_items.size(), 1u);
+            EXPECT_EQ(Plot::current().items.size(), 1u);
         }
     }
 }

@@ -41,10 +41,10 @@ TEST_F(DocumentFlow, PasteBeyondThePixelBudgetIsRefused) {
     for (const Case &c : {Case{large(0), false}, Case{small, true}}) {
         ScriptedDialogs dialogs;
         PlotState::markSaved();
-        const std::size_t before = G.stage_items.size();
+        const std::size_t before = Plot::current().items.size();
         QGuiApplication::clipboard()->setImage(c.image);
         choose("EditPaste");
-        EXPECT_EQ(G.stage_items.size(), before + (c.pasted ? 1 : 0)) << c.pasted;
+        EXPECT_EQ(Plot::current().items.size(), before + (c.pasted ? 1 : 0)) << c.pasted;
         EXPECT_EQ(PlotState::changed(), c.pasted);
         if (c.pasted) {
             EXPECT_TRUE(dialogs.shown.isEmpty());
@@ -71,7 +71,7 @@ TEST_F(DocumentFlow, ImportBeyondThePixelBudgetIsRefused) {
     EXPECT_EQ(dialogs.shown, QStringList{"The picture \u201CBackline.png\u201D is too large to add to this plot: its "
                                          "pictures would take more than 64 million pixels."});
     EXPECT_EQ(app->imports.size(), imports);
-    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
 }
 
 namespace {
@@ -87,7 +87,7 @@ InstrumentPtr fillBudgetBut(qint64 room) {
     it->width = img.width();
     it->height = img.height();
     it->nom = QStringLiteral("Backdrop");
-    G.stage_items.push_back(it);
+    Plot::current().items.push_back(it);
     return it;
 }
 
@@ -125,7 +125,7 @@ TEST_F(DocumentFlow, AFloorBeyondThePixelBudgetIsRefused) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        G.stage_items.clear();
+        Plot::current().items.clear();
         w->plot.floor = Picture();
         w->plot.hasFloor = false;
         fillBudgetBut(200'000);
@@ -195,7 +195,7 @@ TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
             dialogs.answers = {0}; // Remove
             choose("StageRemove");
         }
-        G.stage_items.clear();
+        Plot::current().items.clear();
         fillBudgetBut(fits ? hall + 10'000 : hall - 1000);
         PlotState::markSaved();
         dialogs.shown.clear();
@@ -231,7 +231,7 @@ TEST_F(DocumentFlow, AResizeBeyondThePixelBudgetIsRefused) {
     const Case cases[] = {{"within", 40, true}, {"beyond", 300, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        G.stage_items.clear();
+        Plot::current().items.clear();
         fillBudgetBut(500'000);
         const InstrumentPtr bass = place(QColor(0, 0, 150), 20, 200, QStringLiteral("Bass"));
         // Mirrored, so that a resize scales the picture it shows: no catalogue view is needed.

@@ -336,7 +336,7 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     // shown as the desktop shows it, each byte that is no UTF-8 as an escape
     EXPECT_EQ(w->windowTitle(), QStringLiteral("name_\\xFF\\xFE_\\xE9.bnx[*]"));
 
-    const std::size_t items = G.stage_items.size() + 1;
+    const std::size_t items = Plot::current().items.size() + 1;
     place(QColor(0, 120, 0), 30, 30);
     choose("FileSave");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();

@@ -197,7 +197,7 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
              auto item = std::make_shared<instrument>();
              item->p = Picture(30, 20);
              item->width = 30, item->height = 20, item->selected = true;
-             G.stage_items.push_back(item);
+             Plot::current().items.push_back(item);
          },
          [] { return customwindow::existing() && customwindow::existing()->isVisible(); }},
         {"DizaroriduRevor", {}, [] { return newriser::existing() && newriser::existing()->isVisible(); }},

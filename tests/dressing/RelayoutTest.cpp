@@ -30,7 +30,7 @@ TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
         it->centered = 0.5;
         it->LockV = c.v;
         it->middle = 0.25;
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
         items.push_back(it);
     }
     w->setStageSize(901, 700);
@@ -88,7 +88,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
         it->stair = true;
         it->stairleft = 10;
         it->stairtop = 20;
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
         items.push_back(it);
     }
     w->setStageSize(1000, 699);

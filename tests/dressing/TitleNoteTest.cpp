@@ -13,7 +13,7 @@ InstrumentPtr titleNote(StageWindow &w, const QString &title) {
     w.TextArea1->setTextColor(Qt::black);
     w.plot.nameOnStage = title;
     w.WriteName();
-    return G.stage_items.back();
+    return Plot::current().items.back();
 }
 } // namespace
 

@@ -38,7 +38,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        G.stage_items.clear();
+        Plot::current().items.clear();
         w->clearHistory();
         PlotState::markSaved();
         int n = 0;
@@ -47,7 +47,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
         EXPECT_TRUE(std::invoke(c.command, w));
         QStringList expectedNames;
         for (std::size_t k = 0; k < c.items.size(); ++k) {
-            const instrument &it = *G.stage_items[k];
+            const instrument &it = *Plot::current().items[k];
             EXPECT_EQ(c.vertical ? it.top : it.left, c.expect[k]) << k;
             EXPECT_EQ(c.vertical ? it.left : it.top, c.vertical ? c.items[k].left : c.items[k].top);
             if (c.items[k].selected) {
@@ -71,15 +71,15 @@ TEST_F(EditTest, AlignRefusesMoreThanEight) {
     EXPECT_EQ(dialogs.shown, QStringList{"Maximum to Align is 8."});
     EXPECT_TRUE(w->culprit().isEmpty());
     for (int n = 0; n < 9; ++n) {
-        EXPECT_EQ(G.stage_items[std::size_t(n)]->top, 100 + n);
-        EXPECT_TRUE(G.stage_items[std::size_t(n)]->last_y.empty());
+        EXPECT_EQ(Plot::current().items[std::size_t(n)]->top, 100 + n);
+        EXPECT_TRUE(Plot::current().items[std::size_t(n)]->last_y.empty());
     }
     EXPECT_FALSE(TA::topedges(*w));
 
-    G.stage_items.back()->selected = false; // eight
+    Plot::current().items.back()->selected = false; // eight
     w->AlignTop_Action();
     EXPECT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(G.stage_items[7]->top, 100);
+    EXPECT_EQ(Plot::current().items[7]->top, 100);
 }
 
 TEST_F(EditTest, AlignRefreshesStoredLockDistances) {

@@ -55,7 +55,7 @@ TEST_F(EditTest, EditCommandsRunByItemNameAndDoTheirWork) {
     EditHooks::setStageReducer([](const Picture &) { return solid(2, 2); });
     for (const Case &row : cases) {
         SCOPED_TRACE(row.item);
-        G.stage_items.clear();
+        Plot::current().items.clear();
         c = addItem(200, 200, 10, 10, "C");
         a = addItem(10, 10, 20, 20, "A", true);
         b = addItem(100, 50, 30, 40, "B", true);

@@ -28,7 +28,7 @@ class ChangeTracking : public FlowTest {
     InstrumentPtr a, b, c;
     // Three items, A under B under C; none selected.
     void buildPlot() {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         w->clearHistory();
         a = addItem(100, 100, 40, 40, "Amp");
         b = addItem(300, 150, 40, 40, "Bass");

@@ -15,7 +15,7 @@ TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
     w->EditPaste_Action();
     w->EditPaste_Action();
     ASSERT_EQ(labels(), (QStringList{"Upright.2", "Upright.3", "Upright.4"}));
-    const instrument &pasted = *G.stage_items[1];
+    const instrument &pasted = *Plot::current().items[1];
     EXPECT_EQ(QRect(pasted.left, pasted.top, pasted.width, pasted.height), QRect(310, 168, 100, 60));
     EXPECT_TRUE(pasted.rotated);
     EXPECT_EQ(pasted.r_angle, 45);
@@ -32,7 +32,7 @@ TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
 TEST_F(EditTest, PasteNeedsACopyFirstAndCopyNeedsASelection) {
     QGuiApplication::clipboard()->setImage(solid(10, 10).image());
     w->EditPaste_Action();
-    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_TRUE(Plot::current().items.empty());
 
     addItem(0, 0, 10, 10, "Loose");
     w->EditCopy_Action();
@@ -65,7 +65,7 @@ TEST_F(EditTest, CopiedNoteKeepsItsTextAndDotsInItsLabel) {
     w->EditCopy_Action();
     EXPECT_EQ(TA::onclip(*w), QStringLiteral("Hello world..."));
     w->EditPaste_Action();
-    const instrument &p = *G.stage_items.back();
+    const instrument &p = *Plot::current().items.back();
     EXPECT_TRUE(p.note);
     EXPECT_EQ(p.message, QStringLiteral("Hello world"));
     EXPECT_EQ(p.notesize, 14);
@@ -81,7 +81,7 @@ TEST_F(EditTest, BringToFrontAndSendToBackMoveTheFirstSelected) {
     const Case cases[] = {{&StageWindow::EditBringtoFront_Action, {"one", "three", "two"}},
                           {&StageWindow::EditSendtoBack_Action, {"two", "one", "three"}}};
     for (const Case &c : cases) {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         PlotState::markSaved();
         addItem(0, 0, 5, 5, "one");
         addItem(0, 0, 5, 5, "two", true);
@@ -115,7 +115,7 @@ TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
 
     w->EditSelectAll_Action();
     w->EditDelete_Action();
-    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_TRUE(Plot::current().items.empty());
 }
 
 TEST_F(EditTest, UniqueLabels) {

@@ -81,7 +81,7 @@ class EditTest : public ::testing::Test {
         it->height = height;
         it->nom = nom;
         it->selected = selected;
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
         PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;
     }

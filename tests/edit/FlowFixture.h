@@ -76,7 +76,7 @@ class FlowTest : public ProgramFixture {
 
     // An empty plot with no history: nothing placed, nothing to take back or bring back.
     void emptyPlot() {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         w->clearHistory();
     }
 
@@ -93,7 +93,7 @@ class FlowTest : public ProgramFixture {
         it->width = width;
         it->height = height;
         it->nom = w->do_list(label);
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
         PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;
     }
@@ -203,7 +203,7 @@ class FlowTest : public ProgramFixture {
     InstrumentPtr placeText(const QString &text, QPoint at) {
         armText(text);
         click(at);
-        return G.stage_items.empty() ? nullptr : G.stage_items.back();
+        return Plot::current().items.empty() ? nullptr : Plot::current().items.back();
     }
 
     static QStringList labels() { return StageSession::itemLabels(); }

@@ -38,11 +38,12 @@ class InPlaceUndo : public FlowTest {
         run(item);
     }
     bool inPlot(const InstrumentPtr &item) const {
-        return std::find(G.stage_items.begin(), G.stage_items.end(), item) != G.stage_items.end();
+        return std::find(Plot::current().items.begin(), Plot::current().items.end(), item) !=
+               Plot::current().items.end();
     }
     static Look look() {
         Look out;
-        for (const InstrumentPtr &i : G.stage_items)
+        for (const InstrumentPtr &i : Plot::current().items)
             out.emplace_back(i->nom, i->box(), i->p.image(), i->reversed, i->LockRight, i->LockR);
         return out;
     }

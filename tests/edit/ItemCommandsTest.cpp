@@ -54,8 +54,9 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     monitor->ineligible = true;
     monitor->selected = true;
     riser->selected = false;
-    G.stage_items.erase(G.stage_items.begin());                                         // the riser
-    std::rotate(G.stage_items.begin(), G.stage_items.begin() + 1, G.stage_items.end()); // monitor first
+    Plot::current().items.erase(Plot::current().items.begin()); // the riser
+    std::rotate(Plot::current().items.begin(), Plot::current().items.begin() + 1,
+                Plot::current().items.end()); // monitor first
     w->EditResize_Action();
     EXPECT_FALSE(monitor->selected || monitor->toresize);
     EXPECT_TRUE(amp->selected && amp->toresize);
@@ -92,7 +93,7 @@ TEST_F(EditTest, DefaultSizeRebuildsFromTheSource) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        G.stage_items.clear();
+        Plot::current().items.clear();
         auto it = addItem(33, 44, 200, 100, c.nom, c.selected);
         it->toresize = c.toresize;
         it->ineligible = c.ineligible;
@@ -117,7 +118,7 @@ TEST_F(EditTest, DefaultSizeRebuildsFromTheSource) {
 TEST_F(EditTest, DefaultSizeOfARotatedItemReducesFirstWhenScalingToStage) {
     dict.set(QStringLiteral("TestDesk"), solid(101, 51, QColor(0, 0, 200)));
     for (bool scale : {false, true}) {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         G.scale_to_stage = scale;
         auto rotated = addItem(0, 0, 10, 10, "TestDesk", true);
         rotated->rotated = true; // at angle 0 the trim gives back the (reduced) source

@@ -83,8 +83,8 @@ class PlotModelFlow : public FlowTest {
     // the plot as the resizes did.
     void editThenWidenTwice() {
         const int rightEnd = w->adjL->x();
-        ASSERT_FALSE(G.stage_items.empty());
-        select(G.stage_items.front());
+        ASSERT_FALSE(Plot::current().items.empty());
+        select(Plot::current().items.front());
         ASSERT_TRUE(choose("LocktheRight"));
         const int frame = w->frameGeometry().width() - w->width();
         const int room = w->screen()->availableGeometry().width() - frame - w->width();
@@ -274,7 +274,7 @@ TEST_F(PlotModelFlow, ACommandReachedWhileAPromptWaitsDoesNothing) {
             revert->action()->trigger();
     };
     ASSERT_TRUE(choose("FileNew"));
-    EXPECT_EQ(G.stage_items.size(), 2u);
+    EXPECT_EQ(Plot::current().items.size(), 2u);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(reach.shown.size(), 1) << "only the save question was asked";
 }

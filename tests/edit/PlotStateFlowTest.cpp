@@ -255,7 +255,9 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
     StreamList saved = saveNew();
 
     const auto anyItem = [&]() -> InstrumentPtr {
-        return G.stage_items.empty() ? nullptr : G.stage_items[std::size_t(pick(int(G.stage_items.size())))];
+        return Plot::current().items.empty()
+                   ? nullptr
+                   : Plot::current().items[std::size_t(pick(int(Plot::current().items.size())))];
     };
     QStringList done;
     for (int n = 0; n < actions; ++n) {

@@ -25,7 +25,7 @@ TEST_F(EditTest, ResizeRebuildsFromTheSourcePicture) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        G.stage_items.clear();
+        Plot::current().items.clear();
         auto it = addItem(10, 10, 30, 30, c.nom);
         it->reversed = c.reversed;
         it->isagroup = c.group;

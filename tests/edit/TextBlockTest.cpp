@@ -127,7 +127,8 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
         c.close(palette);
         settle();
         EXPECT_TRUE(textwindow::existing() == nullptr || !textwindow::existing()->isVisible());
-        ASSERT_NE(std::find(G.stage_items.begin(), G.stage_items.end(), block), G.stage_items.end());
+        ASSERT_NE(std::find(Plot::current().items.begin(), Plot::current().items.end(), block),
+                  Plot::current().items.end());
         EXPECT_TRUE(block->seen);
         EXPECT_EQ(QPoint(block->left, block->top), was);
         EXPECT_EQ(block->message, QStringLiteral("Lead vocal\nmic 1"));
@@ -136,10 +137,12 @@ TEST_F(TextBlocks, ClosingThePaletteAfterTheEditToolPutsTheBlockBack) {
 
         // Undo takes back its placing, which shows; Redo brings it back.
         ASSERT_TRUE(choose("EditUndo"));
-        EXPECT_EQ(std::find(G.stage_items.begin(), G.stage_items.end(), block), G.stage_items.end());
+        EXPECT_EQ(std::find(Plot::current().items.begin(), Plot::current().items.end(), block),
+                  Plot::current().items.end());
         EXPECT_NE(screenNow(), before);
         ASSERT_TRUE(choose("EditRedo"));
-        EXPECT_NE(std::find(G.stage_items.begin(), G.stage_items.end(), block), G.stage_items.end());
+        EXPECT_NE(std::find(Plot::current().items.begin(), Plot::current().items.end(), block),
+                  Plot::current().items.end());
         EXPECT_EQ(screenNow(), before);
 
         if (textwindow *p = textwindow::existing())
@@ -186,7 +189,7 @@ TEST_F(TextBlocks, ALongTitleKeepsItsLinesAndStaysOnTheStage) {
         palette.PushButton1->click();
         settle();
         click({c.x, 300});
-        const InstrumentPtr block = G.stage_items.back();
+        const InstrumentPtr block = Plot::current().items.back();
         ASSERT_TRUE(block->note);
         EXPECT_EQ(block->message, typed);
         EXPECT_GT(block->width, palette.textplace1->width()) << "one line, wider than the palette's box";

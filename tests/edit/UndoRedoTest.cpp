@@ -18,7 +18,7 @@ TEST_F(EditTest, UndoWithNothingRecordedChangesNothing) {
     EXPECT_FALSE(w->canUndo());
     w->EditUndo_Action();
     w->EditRedo_Action();
-    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(a->left, 10);
     EXPECT_FALSE(PlotState::changed());
 }
@@ -35,7 +35,7 @@ TEST_F(EditTest, UndoOfAPlacementRemovesTheItemAndRedoPutsItBack) {
     EXPECT_TRUE(PlotState::changed());
     w->EditRedo_Action();
     EXPECT_EQ(labels(), (QStringList{"Under", "A", "Over"})) << "back in its place in the drawing order";
-    EXPECT_EQ(G.stage_items[1], a);
+    EXPECT_EQ(Plot::current().items[1], a);
     EXPECT_TRUE(w->suspect().isEmpty());
     EXPECT_EQ(w->culprit(), QStringList{"A"});
 }

@@ -36,7 +36,7 @@ class UndoSteps : public FlowTest {
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 10, item->top + 10); }
     static Snapshot snapshot() {
         Snapshot s;
-        for (const InstrumentPtr &i : G.stage_items)
+        for (const InstrumentPtr &i : Plot::current().items)
             s.emplace_back(i->nom, i->left, i->top, i->seen);
         return s;
     }
@@ -141,11 +141,11 @@ TEST_F(UndoSteps, OfferedOnlyWhenThereIsSomethingToTakeBackOrBringBack) {
     // A step whose item has left the plot since has nothing left to take back.
     key(Qt::Key_Delete);
     ASSERT_TRUE(choose("EditUndo")); // the deletion
-    EXPECT_EQ(G.stage_items.size(), 4u);
+    EXPECT_EQ(Plot::current().items.size(), 4u);
     select(b);
     choose("EditCut"); // Bass leaves again: its earlier nudge cannot be taken back now
     ASSERT_TRUE(choose("EditUndo"));
-    EXPECT_EQ(G.stage_items.size(), 4u);
+    EXPECT_EQ(Plot::current().items.size(), 4u);
 }
 
 TEST_F(UndoSteps, RedoBringsBackAPlacedItemAndTheCopyOfACopyDrag) {
@@ -153,18 +153,18 @@ TEST_F(UndoSteps, RedoBringsBackAPlacedItemAndTheCopyOfACopyDrag) {
     const InstrumentPtr note = placeText("Choir", {400, 420});
     ASSERT_TRUE(note && note->note);
     dragItem(on(a), {600, 420}, Qt::AltModifier);
-    ASSERT_EQ(G.stage_items.size(), 6u);
-    const InstrumentPtr copy = G.stage_items.back();
+    ASSERT_EQ(Plot::current().items.size(), 6u);
+    const InstrumentPtr copy = Plot::current().items.back();
     EXPECT_EQ(copy->nom, "Amp.2");
 
     ASSERT_TRUE(choose("EditUndo"));
     ASSERT_TRUE(choose("EditUndo"));
-    EXPECT_EQ(G.stage_items.size(), 4u);
+    EXPECT_EQ(Plot::current().items.size(), 4u);
     ASSERT_TRUE(choose("EditRedo"));
     ASSERT_TRUE(choose("EditRedo"));
-    ASSERT_EQ(G.stage_items.size(), 6u);
-    EXPECT_EQ(G.stage_items[4], note);
-    EXPECT_EQ(G.stage_items[5], copy);
+    ASSERT_EQ(Plot::current().items.size(), 6u);
+    EXPECT_EQ(Plot::current().items[4], note);
+    EXPECT_EQ(Plot::current().items[5], copy);
     EXPECT_EQ(QPoint(copy->left, copy->top), QPoint(590, 410));
 }
 
@@ -226,7 +226,8 @@ TEST_F(UndoSteps, EditedTextBlockComesBackUnlessTheEditedOneIsPlaced) {
             break;
         }
         settle();
-        const bool inPlot = std::find(G.stage_items.begin(), G.stage_items.end(), block) != G.stage_items.end();
+        const bool inPlot = std::find(Plot::current().items.begin(), Plot::current().items.end(), block) !=
+                            Plot::current().items.end();
         if (!row.replaced) {
             EXPECT_TRUE(inPlot);
             EXPECT_TRUE(block->seen);
@@ -235,16 +236,18 @@ TEST_F(UndoSteps, EditedTextBlockComesBackUnlessTheEditedOneIsPlaced) {
             EXPECT_FALSE(PlotState::changed());
         } else {
             EXPECT_FALSE(inPlot);
-            EXPECT_EQ(G.stage_items.back()->message, "Lead vocal, mic 1");
+            EXPECT_EQ(Plot::current().items.back()->message, "Lead vocal, mic 1");
             EXPECT_TRUE(PlotState::changed());
             // One Undo brings the old block back in place of the new one; Redo swaps them again.
             EXPECT_TRUE(choose("EditUndo"));
-            EXPECT_NE(std::find(G.stage_items.begin(), G.stage_items.end(), block), G.stage_items.end());
+            EXPECT_NE(std::find(Plot::current().items.begin(), Plot::current().items.end(), block),
+                      Plot::current().items.end());
             EXPECT_TRUE(block->seen);
-            EXPECT_EQ(G.stage_items.back()->message, "Backing vocal");
+            EXPECT_EQ(Plot::current().items.back()->message, "Backing vocal");
             EXPECT_TRUE(choose("EditRedo"));
-            EXPECT_EQ(std::find(G.stage_items.begin(), G.stage_items.end(), block), G.stage_items.end());
-            EXPECT_EQ(G.stage_items.back()->message, "Lead vocal, mic 1");
+            EXPECT_EQ(std::find(Plot::current().items.begin(), Plot::current().items.end(), block),
+                      Plot::current().items.end());
+            EXPECT_EQ(Plot::current().items.back()->message, "Lead vocal, mic 1");
         }
         if (textwindow *p = textwindow::existing())
             p->close();

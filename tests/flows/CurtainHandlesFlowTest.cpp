@@ -109,7 +109,7 @@ TEST_F(CurtainHandlesFlow, UndoAfterAResizeTakesBackTheEditAndTheCurtainSpansThe
     StageWindow &w = stage();
     ASSERT_EQ(curtainNow().saved.curtainWidth, w.Canvas1->width());
     placeUpright(QPoint(300, 250));
-    ASSERT_EQ(G.stage_items.size(), 1u);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
     ASSERT_GT(room(), 40);
     widen(room());
     const int W = w.Canvas1->width();
@@ -118,14 +118,14 @@ TEST_F(CurtainHandlesFlow, UndoAfterAResizeTakesBackTheEditAndTheCurtainSpansThe
 
     w.Canvas1->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(choose("EditUndo"));
-    EXPECT_TRUE(G.stage_items.empty()) << "Undo takes back the piano";
+    EXPECT_TRUE(Plot::current().items.empty()) << "Undo takes back the piano";
     EXPECT_EQ(w.Canvas1->width(), W) << "the window keeps its size";
     const Curtain after = curtainNow();
     EXPECT_EQ(after.saved.curtainWidth, W);
     EXPECT_EQ(after.right, W - 25);
     EXPECT_EQ(savedSize(), w.Canvas1->size());
     ASSERT_TRUE(choose("EditRedo"));
-    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(curtainNow().right, W - 25);
 }
 

@@ -67,10 +67,10 @@ class DrawingModeFlow : public FlowFixture {
         drag({100, 100}, {300, 100});
         EXPECT_EQ(shapes(), before) << "a drag on the stage draws nothing out of drawing mode";
 
-        const std::size_t items = G.stage_items.size();
+        const std::size_t items = Plot::current().items.size();
         EXPECT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
         drag({500, 200}, {500, 200});
-        EXPECT_EQ(G.stage_items.size(), items + 1) << "an armed item is placed";
+        EXPECT_EQ(Plot::current().items.size(), items + 1) << "an armed item is placed";
 
         ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
         expectInDrawingMode();

@@ -107,12 +107,12 @@ TEST_F(FloorsAndLibraryFlow, LibraryPicturesPlacedKeepThePlotWithinItsBudget) {
         clickStage(QPoint(100, 100));
         if (n < 4) {
             EXPECT_TRUE(dialogs.shown.isEmpty());
-            EXPECT_EQ(G.stage_items.size(), std::size_t(n));
+            EXPECT_EQ(Plot::current().items.size(), std::size_t(n));
         } else {
             EXPECT_EQ(dialogs.shown,
                       QStringList{"The picture \u201CBackline4\u201D is too large to add to this plot: its pictures "
                                   "would take more than 64 million pixels."});
-            EXPECT_EQ(G.stage_items.size(), 3u);
+            EXPECT_EQ(Plot::current().items.size(), 3u);
             EXPECT_FALSE(G.placing) << "the refused picture is no longer armed";
         }
     }
@@ -124,7 +124,7 @@ TEST_F(FloorsAndLibraryFlow, LibraryPicturesPlacedKeepThePlotWithinItsBudget) {
     newPlot();
     open(dialogs, file);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(G.stage_items.size(), 3u);
+    EXPECT_EQ(Plot::current().items.size(), 3u);
 }
 
 // A floor made in feet and kept in the library is got back in feet after a switch to metres, and
@@ -248,8 +248,8 @@ TEST_F(FloorsAndLibraryFlow, StairsStayOnTheFloorsEdgeAfterAResizeAndAReopen) {
     ASSERT_TRUE(choose("StairsOutside"));
     const int h = G.pick_pic.height(), wd = G.pick_pic.width();
     clickStage(QPoint(front.x() + 100 + wd / 2, front.y() + 1 + h / 2));
-    ASSERT_FALSE(G.stage_items.empty());
-    const InstrumentPtr stair = G.stage_items.back();
+    ASSERT_FALSE(Plot::current().items.empty());
+    const InstrumentPtr stair = Plot::current().items.back();
     ASSERT_TRUE(stair->stair);
     const QPoint offset = QPoint(stair->left, stair->top) - front;
 
@@ -262,8 +262,8 @@ TEST_F(FloorsAndLibraryFlow, StairsStayOnTheFloorsEdgeAfterAResizeAndAReopen) {
     saveAs(dialogs, file);
     newPlot();
     open(dialogs, file);
-    ASSERT_FALSE(G.stage_items.empty());
-    const InstrumentPtr reopened = G.stage_items.back();
+    ASSERT_FALSE(Plot::current().items.empty());
+    const InstrumentPtr reopened = Plot::current().items.back();
     ASSERT_TRUE(reopened->stair);
     EXPECT_EQ(QPoint(reopened->left, reopened->top) - floorFrontLeft(), offset) << "after a reopen";
     stage().resize(stage().width() - 120, stage().height());
@@ -384,8 +384,8 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
     StageWindow &w = stage();
     ASSERT_FALSE(w.plot.floor.isNull());
     placeUpright(QPoint(w.Canvas1->width() / 2, w.plot.floorTop + w.plot.floor.height() / 2));
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    const instrument &piano = *G.stage_items.back();
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    const instrument &piano = *Plot::current().items.back();
     const QImage art = piano.p.image();
 
     // The picture's edge: each pixel beside its white ground, with the darkest pixel beside it.

@@ -24,7 +24,7 @@ class GridOutputFlow : public FlowFixture {
         // Output is offered for a plot with something on it; the piano stays clear of the
         // grid lines the tests read.
         placeUpright(QPoint(450, 250));
-        ASSERT_EQ(G.stage_items.size(), 1u);
+        ASSERT_EQ(Plot::current().items.size(), 1u);
     }
     void TearDown() override {
         PrinterSeam::reset();

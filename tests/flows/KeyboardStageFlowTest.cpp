@@ -54,7 +54,7 @@ class KeyboardStageFlow : public FlowFixture {
     }
     static std::vector<bool> selection() {
         std::vector<bool> s;
-        for (const InstrumentPtr &it : G.stage_items)
+        for (const InstrumentPtr &it : Plot::current().items)
             s.push_back(it->selected);
         return s;
     }
@@ -63,7 +63,7 @@ class KeyboardStageFlow : public FlowFixture {
 TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneUndoStep) {
     parkPointer(QPoint(-5000, -5000));
     placeUpright(QPoint(120, 120));
-    ASSERT_EQ(G.stage_items.size(), 1u);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
     struct Case {
         int key;
         const char *text;
@@ -76,10 +76,10 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
         focusStage();
         PlotState::markSaved();
         press(c.key, QString::fromLatin1(c.text));
-        ASSERT_EQ(G.stage_items.size(), ++count) << "the key places what is armed";
-        const instrument &placed = *G.stage_items.back();
+        ASSERT_EQ(Plot::current().items.size(), ++count) << "the key places what is armed";
+        const instrument &placed = *Plot::current().items.back();
         // Named as a click names it: the label made unique in the plot.
-        EXPECT_EQ(placed.nom, QStringLiteral("%1.%2").arg(G.stage_items.front()->nom).arg(count));
+        EXPECT_EQ(placed.nom, QStringLiteral("%1.%2").arg(Plot::current().items.front()->nom).arg(count));
         EXPECT_LE((centreOf(placed) - floorMiddle()).manhattanLength(), 2) << "placed in the middle of the floor";
         EXPECT_TRUE(PlotState::changed());
         EXPECT_FALSE(G.placing) << "without Leave on Dock one item is placed";
@@ -95,14 +95,14 @@ TEST_F(KeyboardStageFlow, ReturnEnterOrSpacePlacesWhatIsArmedSelectedAloneAsOneU
     }
     // Undo takes back the nudge, then the placing, as one step each.
     ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
-    ASSERT_EQ(G.stage_items.size(), count);
+    ASSERT_EQ(Plot::current().items.size(), count);
     ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
-    EXPECT_EQ(G.stage_items.size(), count - 1);
+    EXPECT_EQ(Plot::current().items.size(), count - 1);
 
     // With nothing armed Return places nothing.
     focusStage();
     press(Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(G.stage_items.size(), count - 1);
+    EXPECT_EQ(Plot::current().items.size(), count - 1);
 }
 
 TEST_F(KeyboardStageFlow, TheKeyPlacesAtThePointerWhenItRestsOnTheFloor) {
@@ -111,8 +111,8 @@ TEST_F(KeyboardStageFlow, TheKeyPlacesAtThePointerWhenItRestsOnTheFloor) {
     const QPoint at(200, 150);
     parkPointer(stage().Canvas1->mapToGlobal(at));
     press(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    EXPECT_LE((centreOf(*G.stage_items[0]) - at).manhattanLength(), 2);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    EXPECT_LE((centreOf(*Plot::current().items[0]) - at).manhattanLength(), 2);
 }
 
 TEST_F(KeyboardStageFlow, PlacedFromTheKeyboardTheItemIsSavedLikeAClickedOne) {
@@ -120,22 +120,22 @@ TEST_F(KeyboardStageFlow, PlacedFromTheKeyboardTheItemIsSavedLikeAClickedOne) {
     ASSERT_TRUE(choose(QStringLiteral("KeysUprightPiano")));
     focusStage();
     press(Qt::Key_Space, QStringLiteral(" "));
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    const QString nom = G.stage_items[0]->nom;
-    const QPoint where(G.stage_items[0]->left, G.stage_items[0]->top);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    const QString nom = Plot::current().items[0]->nom;
+    const QPoint where(Plot::current().items[0]->left, Plot::current().items[0]->top);
     ScriptedDialogs dialogs;
     saveAs(dialogs, path(QStringLiteral("keys.stg")));
     open(dialogs, path(QStringLiteral("keys.stg")));
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    EXPECT_EQ(G.stage_items[0]->nom, nom);
-    EXPECT_EQ(QPoint(G.stage_items[0]->left, G.stage_items[0]->top), where);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    EXPECT_EQ(Plot::current().items[0]->nom, nom);
+    EXPECT_EQ(QPoint(Plot::current().items[0]->left, Plot::current().items[0]->top), where);
 }
 
 TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChangingThePlot) {
     placeUpright(QPoint(100, 100));
     placeUpright(QPoint(300, 100));
     placeUpright(QPoint(500, 100));
-    ASSERT_EQ(G.stage_items.size(), 3u);
+    ASSERT_EQ(Plot::current().items.size(), 3u);
     focusStage();
     PlotState::markSaved();
     const bool couldUndo = enabled("EditUndo");
@@ -161,7 +161,7 @@ TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChanging
     EXPECT_EQ(enabled("EditUndo"), couldUndo);
     // Undo still takes back the last placing, not a selection.
     ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
-    EXPECT_EQ(G.stage_items.size(), 2u);
+    EXPECT_EQ(Plot::current().items.size(), 2u);
 }
 
 // Shift with "]" or "[" adds the next or the previous item to the selection, as a Shift-click
@@ -169,7 +169,7 @@ TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChanging
 TEST_F(KeyboardStageFlow, ShiftBracketsAddTheNextOrPreviousItemToTheSelection) {
     for (int x : {100, 250, 400, 550})
         placeUpright(QPoint(x, 100));
-    ASSERT_EQ(G.stage_items.size(), 4u);
+    ASSERT_EQ(Plot::current().items.size(), 4u);
     focusStage();
     PlotState::markSaved();
     const bool couldUndo = enabled("EditUndo");
@@ -206,18 +206,18 @@ TEST_F(KeyboardStageFlow, ShiftBracketsAddTheNextOrPreviousItemToTheSelection) {
 
     // The arrows move the items so chosen, and only them.
     std::vector<int> lefts;
-    for (const InstrumentPtr &it : G.stage_items)
+    for (const InstrumentPtr &it : Plot::current().items)
         lefts.push_back(it->left);
     press(Qt::Key_Right);
     for (std::size_t n = 0; n < lefts.size(); ++n)
-        EXPECT_EQ(G.stage_items[n]->left, lefts[n] + (n == 1 ? 0 : 1)) << n;
+        EXPECT_EQ(Plot::current().items[n]->left, lefts[n] + (n == 1 ? 0 : 1)) << n;
     // Delete removes them, as one step for Undo.
-    const QString kept = G.stage_items[1]->nom;
+    const QString kept = Plot::current().items[1]->nom;
     press(Qt::Key_Delete);
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    EXPECT_EQ(G.stage_items[0]->nom, kept);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    EXPECT_EQ(Plot::current().items[0]->nom, kept);
     ASSERT_TRUE(choose(QStringLiteral("EditUndo")));
-    EXPECT_EQ(G.stage_items.size(), 4u);
+    EXPECT_EQ(Plot::current().items.size(), 4u);
 }
 
 TEST_F(KeyboardStageFlow, TheCanvasShowsAFocusFrameOnScreenOnly) {
@@ -234,9 +234,9 @@ TEST_F(KeyboardStageFlow, TheCanvasShowsAFocusFrameOnScreenOnly) {
     // The floor test of a click sees no frame: a click on the empty floor by the edge still
     // unselects the item.
     press(Qt::Key_BracketRight, QStringLiteral("]"));
-    ASSERT_TRUE(G.stage_items[0]->selected);
+    ASSERT_TRUE(Plot::current().items[0]->selected);
     clickStage(QPoint(3, 1));
-    EXPECT_FALSE(G.stage_items[0]->selected);
+    EXPECT_FALSE(Plot::current().items[0]->selected);
     EXPECT_TRUE(edgeIsWhite(canvas->grab().toImage())) << "a click leaves the mouse user's stage unframed";
     press(Qt::Key_BracketRight, QStringLiteral("]"));
     EXPECT_FALSE(edgeIsWhite(canvas->grab().toImage())) << "a key brings the frame back";

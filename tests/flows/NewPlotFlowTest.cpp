@@ -22,7 +22,7 @@ class NewPlotFlow : public FlowFixture {
         EXPECT_TRUE(previous.isNull()) << "the plot before is closed with its window";
         EXPECT_EQ(visibleStageWindows(), 1);
         ASSERT_NE(StageWindow::existing(), nullptr);
-        EXPECT_TRUE(G.stage_items.empty());
+        EXPECT_TRUE(Plot::current().items.empty());
         EXPECT_FALSE(PlotState::changed());
         EXPECT_TRUE(app->FileName.isEmpty());
         EXPECT_FALSE(app->passfold.has_value());
@@ -97,7 +97,7 @@ TEST_F(NewPlotFlow, NewOverAChangedPlotDoesWhatTheAnswerSays) {
         } else {
             EXPECT_EQ(StageWindow::existing(), before.data()) << "Cancel keeps the window";
             EXPECT_EQ(visibleStageWindows(), 1);
-            EXPECT_EQ(G.stage_items.size(), 2u);
+            EXPECT_EQ(Plot::current().items.size(), 2u);
             EXPECT_TRUE(PlotState::changed());
             EXPECT_EQ(app->FileName, QFileInfo(plot).fileName());
         }

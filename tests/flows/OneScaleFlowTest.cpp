@@ -73,7 +73,7 @@ class OneScaleFlowTest : public FloorFlowFixture {
         r->PushButton1->click();
         settle();
         clickStage({300, 200});
-        for (const InstrumentPtr &item : G.stage_items)
+        for (const InstrumentPtr &item : Plot::current().items)
             if (item && item->riser)
                 return item;
         return nullptr;
@@ -96,7 +96,7 @@ TEST_F(OneScaleFlowTest, ARiserMeasuresItsSizeOnTheGrid) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.width) + (c.metric ? " m" : " ft") + (c.smaller ? ", smaller items" : ""));
-        G.stage_items.clear();
+        Plot::current().items.clear();
         preferences(c.metric, c.smaller);
         const double step = gridStep();
         ASSERT_EQ(step, c.metric ? 29.5 : 18.0);

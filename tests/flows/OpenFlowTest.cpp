@@ -43,7 +43,7 @@ class OpenFlow : public FlowFixture {
         EXPECT_EQ(visibleStageWindows(), 1);
         ASSERT_NE(StageWindow::existing(), nullptr);
         EXPECT_EQ(stage().windowTitle(), QFileInfo(file).fileName() + "[*]");
-        EXPECT_EQ(int(G.stage_items.size()), items);
+        EXPECT_EQ(int(Plot::current().items.size()), items);
         EXPECT_FALSE(PlotState::changed());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor ends with the read";
         ASSERT_FALSE(app->recentPaths().isEmpty());
@@ -97,7 +97,7 @@ TEST_F(OpenFlow, OpenOverAChangedPlotAsksAndDoesWhatTheAnswerSays) {
         } else {
             EXPECT_EQ(visibleStageWindows(), 1);
             EXPECT_EQ(stage().windowTitle(), QFileInfo(plot).fileName() + "[*]");
-            EXPECT_EQ(int(G.stage_items.size()), 3);
+            EXPECT_EQ(int(Plot::current().items.size()), 3);
             EXPECT_TRUE(PlotState::changed());
             EXPECT_EQ(app->recentPaths().front(), plot);
         }
@@ -130,13 +130,13 @@ TEST_F(OpenFlow, ACancelledSaveAsLeavesTheNextOpenAndQuitAlone) {
 
 TEST_F(OpenFlow, RevertTakesBackTheChangesOnlyWhenConfirmed) {
     placeUpright(QPoint(300, 250));
-    ASSERT_EQ(G.stage_items.size(), 3u);
+    ASSERT_EQ(Plot::current().items.size(), 3u);
 
     dialogs.answers = {KeepPlot};
     ASSERT_TRUE(choose(QStringLiteral("FileReverttoSaved")));
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(visibleStageWindows(), 1);
-    EXPECT_EQ(G.stage_items.size(), 3u);
+    EXPECT_EQ(Plot::current().items.size(), 3u);
     EXPECT_TRUE(PlotState::changed());
 
     dialogs.answers = {Revert};
@@ -152,7 +152,7 @@ TEST_F(OpenFlow, RevertToAFileThatIsGoneKeepsThePlot) {
     dialogs.answers = {Revert};
     choose(QStringLiteral("FileReverttoSaved"));
     EXPECT_EQ(visibleStageWindows(), 1);
-    EXPECT_EQ(G.stage_items.size(), 3u);
+    EXPECT_EQ(Plot::current().items.size(), 3u);
     EXPECT_TRUE(PlotState::changed());
 }
 
@@ -170,7 +170,7 @@ TEST_F(OpenFlow, ADamagedFileIsRefusedAndThePlotInUseStays) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "a refused file leaves no wait cursor";
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_EQ(stage().windowTitle(), QStringLiteral("B.bnx[*]"));
-    EXPECT_EQ(G.stage_items.size(), 3u);
+    EXPECT_EQ(Plot::current().items.size(), 3u);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(QFileInfo(app->recentPaths().front()).fileName(), QStringLiteral("B.bnx"));
 }
@@ -200,8 +200,9 @@ TEST_F(OpenFlow, ACopyMadeInOnePlotPastesIntoTheNext) {
     open(dialogs, plotA);
     expectShowing(plotA, 1);
     ASSERT_TRUE(choose(QStringLiteral("EditPaste")));
-    ASSERT_EQ(G.stage_items.size(), 2u);
-    EXPECT_TRUE(G.stage_items.back()->nom.startsWith(QStringLiteral("Upright"))) << G.stage_items.back()->nom.toStdString();
+    ASSERT_EQ(Plot::current().items.size(), 2u);
+    EXPECT_TRUE(Plot::current().items.back()->nom.startsWith(QStringLiteral("Upright")))
+        << Plot::current().items.back()->nom.toStdString();
     EXPECT_TRUE(PlotState::changed());
 }
 
@@ -261,7 +262,7 @@ TEST_F(StartFlow, ADocumentGivenAtStartIsOnScreen) {
     start({plot});
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_EQ(stage().windowTitle(), QStringLiteral("given.bnx[*]"));
-    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_FALSE(PlotState::changed());
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
@@ -275,7 +276,7 @@ TEST_F(StartFlow, QuitCancelledOnceAsksOnceAndKeepsThePlot) {
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.quitting);
-    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
 }
 
 TEST_F(StartFlow, QuitWithDontSaveClosesAfterOneQuestion) {

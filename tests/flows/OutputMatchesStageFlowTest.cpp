@@ -84,8 +84,8 @@ class OutputMatchesStage : public FlowFixture {
         text.PushButton1->click();
         settle();
         clickStage(QPoint(250, 330));
-        ASSERT_EQ(G.stage_items.size(), 2u);
-        ASSERT_TRUE(G.stage_items.back()->note);
+        ASSERT_EQ(Plot::current().items.size(), 2u);
+        ASSERT_TRUE(Plot::current().items.back()->note);
 
         // the input list, typed into its window
         ASSERT_TRUE(choose("WindowInputList"));

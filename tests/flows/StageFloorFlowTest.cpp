@@ -144,8 +144,8 @@ TEST_F(StageFloorFlow, ImportingAFloorLeavesTheScalingPreferenceAlone) {
         importFloor();
         EXPECT_TRUE(G.scale_to_stage) << "this plot's items are scaled to its floor";
         placeUpright(QPoint(300, 200));
-        ASSERT_FALSE(G.stage_items.empty());
-        EXPECT_TRUE(G.stage_items.back()->scaled);
+        ASSERT_FALSE(Plot::current().items.empty());
+        EXPECT_TRUE(Plot::current().items.back()->scaled);
         EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), before);
 
         // The next plots start with the stored preference, one after another.
@@ -183,10 +183,10 @@ TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
     const QPoint centre(stage().Canvas1->width() / 2,
                         stage().plot.floorTop + stage().plot.floor.height() / 2);
     clickStage(centre);
-    ASSERT_FALSE(G.stage_items.empty());
-    const InstrumentPtr item = G.stage_items.back();
+    ASSERT_FALSE(Plot::current().items.empty());
+    const InstrumentPtr item = Plot::current().items.back();
     ASSERT_EQ(item->width, 40);
-    ASSERT_EQ(G.stage_items.size(), 1u);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
     ASSERT_TRUE(choose("EditSelectAll"));
     ASSERT_TRUE(choose("EditResize"));
 

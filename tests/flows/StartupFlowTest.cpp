@@ -111,6 +111,6 @@ TEST_F(StartupFlow, EscapeOverTheStageTakesBackTheArmedItem) {
         EXPECT_FALSE(G.placing);
         EXPECT_EQ(inkAtPointer(), 0) << "the piano still shows at the pointer";
         clickStage(pointer);
-        EXPECT_TRUE(G.stage_items.empty());
+        EXPECT_TRUE(Plot::current().items.empty());
     }
 }

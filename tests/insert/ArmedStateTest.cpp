@@ -138,7 +138,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.first)) + " then " + nameOf(c.second));
-        G.stage_items.clear();
+        Plot::current().items.clear();
         stage->plot.takenLabels.clear();
         stage->clearHistory();
         stage->plot.riserNames.clear();
@@ -150,12 +150,12 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         amp->p = Picture(grey);
         amp->width = amp->height = 10;
         amp->nom = stage->do_list(QStringLiteral("Amp"));
-        G.stage_items.push_back(amp);
+        Plot::current().items.push_back(amp);
 
         arm(c.first);
         arm(c.second);
         clickStage(QPoint(300, 250));
-        ASSERT_EQ(G.stage_items.size(), 2u);
+        ASSERT_EQ(Plot::current().items.size(), 2u);
         EXPECT_EQ(G.armed, Armed::Nothing);
 
         const Doc::PlotModel plot = saveAndRead();
@@ -171,13 +171,13 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
 TEST_F(ArmedState, APlacedCatalogueItemKeepsItsPictureBytes) {
     if (!haveResources())
         GTEST_SKIP() << "no generated pictures";
-    G.stage_items.clear();
+    Plot::current().items.clear();
     arm(Kind::Item);
     const QByteArray armedBytes = G.pick_pic.encodedPng();
     ASSERT_FALSE(armedBytes.isEmpty()) << "the catalogue remembers the bytes it read";
     clickStage(QPoint(300, 250));
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    const InstrumentPtr placed = G.stage_items.back();
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    const InstrumentPtr placed = Plot::current().items.back();
     EXPECT_EQ(placed->p.encodedPng(), armedBytes);
     EXPECT_EQ(placed->p.Transparent(), 0);
     // Editing the placed item's picture leaves the catalogue's alone.
@@ -198,9 +198,9 @@ TEST_F(ArmedState, ClosingTheTextPaletteLeavesAnArmedItemArmed) {
     EXPECT_TRUE(G.placing);
     EXPECT_EQ(G.pick_name, QStringLiteral("Upright"));
     clickStage(QPoint(300, 250));
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("Upright"));
-    EXPECT_FALSE(G.stage_items.back()->note);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.back()->nom, QStringLiteral("Upright"));
+    EXPECT_FALSE(Plot::current().items.back()->note);
 }
 
 // The load-in palette closed by its close box leaves what is armed armed; the palette that
@@ -241,7 +241,7 @@ TEST_F(ArmedState, DrawingModeTakesBackWhatWasArmed) {
         GTEST_SKIP() << "no generated pictures";
     for (Kind k : {Kind::Item, Kind::MonitorMix, Kind::Riser, Kind::Text, Kind::Import}) {
         SCOPED_TRACE(nameOf(k));
-        G.stage_items.clear();
+        Plot::current().items.clear();
         arm(k);
         ASSERT_TRUE(G.placing);
         trigger("WindowDrawWindow");
@@ -252,7 +252,7 @@ TEST_F(ArmedState, DrawingModeTakesBackWhatWasArmed) {
         trigger("WindowDrawWindow"); // Draw again: back to the stage
         ASSERT_FALSE(stage->isDrawing());
         clickStage(QPoint(300, 250));
-        EXPECT_TRUE(G.stage_items.empty());
+        EXPECT_TRUE(Plot::current().items.empty());
     }
 }
 

@@ -75,7 +75,7 @@ class InsertFixture : public ::testing::Test {
 
     QStringList placedNames() const {
         QStringList out;
-        for (const auto &it : G.stage_items)
+        for (const auto &it : Plot::current().items)
             out << it->nom;
         return out;
     }

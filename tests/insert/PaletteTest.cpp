@@ -85,7 +85,7 @@ TEST_F(Palette, PlacingGivesUniqueLabels) {
     const QSize size = G.pick_pic.image().size();
     clickStage(QPoint(300, 200));
     ASSERT_EQ(placedNames(), QStringList{"Upright"});
-    const instrument &first = *G.stage_items.back();
+    const instrument &first = *Plot::current().items.back();
     EXPECT_EQ(first.left, 300 - size.width() / 2);
     EXPECT_FALSE(G.placing); // Leave on Dock was clear: the click ended placing
     EXPECT_TRUE(G.pick_name.isEmpty());
@@ -186,7 +186,7 @@ TEST_F(Palette, NumberAndLetterBadges) {
         EXPECT_TRUE(badgeDrawnAt(G.pick_pic.image(), Catalogue::picture(QString::fromLatin1(c.file)).image(), 0, 0, 28));
         clickStage(QPoint(x, 100));
         x += 60;
-        EXPECT_EQ(G.stage_items.back()->nom, QString::fromLatin1(c.name));
+        EXPECT_EQ(Plot::current().items.back()->nom, QString::fromLatin1(c.name));
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(Palette, ButtonsAnswerTheirStateNotOnlyAClick) {
     EXPECT_EQ(palette->annex, QStringLiteral("LA"));
     EXPECT_TRUE(samePixels(G.pick_pic.image(), dict.lookup(QStringLiteral("UprightLA"))->image()));
     clickStage(QPoint(300, 300));
-    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("UprightLA"));
+    EXPECT_EQ(Plot::current().items.back()->nom, QStringLiteral("UprightLA"));
 }
 
 TEST_F(Palette, MonitorMixBadge) {
@@ -254,7 +254,7 @@ TEST_F(Palette, MonitorMixBadge) {
 
     clickStage(QPoint(300, 300));
     ASSERT_EQ(placedNames(), QStringList{"Wedge_mix24"});
-    EXPECT_TRUE(G.stage_items.back()->ineligible);
+    EXPECT_TRUE(Plot::current().items.back()->ineligible);
     EXPECT_TRUE(stage->inserting.monitorMix.isEmpty());
 }
 
@@ -347,10 +347,10 @@ TEST_F(Palette, ScaleToStageArmsAtEightTenths) {
     EXPECT_EQ(G.pick_pic.Transparent(), 1);
     EXPECT_EQ(dict.lookup(QStringLiteral("TestBox"))->image().size(), QSize(100, 61));
     clickStage(QPoint(200, 200));
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    EXPECT_EQ(G.stage_items.back()->width, 80);
-    EXPECT_EQ(G.stage_items.back()->height, 48);
-    EXPECT_TRUE(G.stage_items.back()->scaled);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.back()->width, 80);
+    EXPECT_EQ(Plot::current().items.back()->height, 48);
+    EXPECT_TRUE(Plot::current().items.back()->scaled);
 
     // Asked by the Scale to Stage command, it returns the copy and arms nothing.
     stage->inserting.handScaledCopyBack = true;
@@ -369,7 +369,7 @@ TEST_F(Palette, SuspendedMicrophoneIsPlacedDirectly) {
     ASSERT_TRUE(choose(QStringLiteral("RecordingU87Suspended")));
     ASSERT_TRUE(choose(QStringLiteral("RecordingU87Suspended")));
     EXPECT_EQ(placedNames(), (QStringList{"NeumannU87suspended", "NeumannU87suspended.2"}));
-    const instrument &it = *G.stage_items.back();
+    const instrument &it = *Plot::current().items.back();
     EXPECT_EQ(it.top, 0);
     EXPECT_EQ(it.left, int(stage->Canvas1->width() / 2.0 - it.width / 2.0));
     EXPECT_EQ(stage->culprit().last(), QStringLiteral("NeumannU87suspended.2"));
@@ -433,16 +433,17 @@ TEST_F(Palette, MusicStandsArmAndPlaceTheirOwnPictures) {
         seen << expected;
         clickStage(QPoint(x, 200));
         x += 100;
-        ASSERT_FALSE(G.stage_items.empty());
-        EXPECT_EQ(G.stage_items.back()->nom, QLatin1String(c.label));
-        EXPECT_TRUE(samePixels(G.stage_items.back()->p.image(), expected));
+        ASSERT_FALSE(Plot::current().items.empty());
+        EXPECT_EQ(Plot::current().items.back()->nom, QLatin1String(c.label));
+        EXPECT_TRUE(samePixels(Plot::current().items.back()->p.image(), expected));
     }
     QAction *twoLamps = MenuBar1::instance().byName(QStringLiteral("MusicStandWith2Lamps"))->action();
     twoLamps->trigger();
     ASSERT_TRUE(palette->ButtonL->isEnabled());
     palette->ButtonL->click();
     clickStage(QPoint(400, 300));
-    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("MusicStand_w/2LampsL"));
-    EXPECT_TRUE(samePixels(G.stage_items.back()->p.image(), Catalogue::picture(QStringLiteral("standw2lampsL.png")).image()));
+    EXPECT_EQ(Plot::current().items.back()->nom, QStringLiteral("MusicStand_w/2LampsL"));
+    EXPECT_TRUE(samePixels(Plot::current().items.back()->p.image(),
+                           Catalogue::picture(QStringLiteral("standw2lampsL.png")).image()));
     EXPECT_TRUE(PlotState::changed());
 }

@@ -30,7 +30,8 @@ InstrumentPtr placed(int x, int y, int w, int h, bool selected) {
 
 TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     StageWindow &w = stage();
-    G.stage_items = {placed(100, 100, 50, 40, true), placed(300, 160, 30, 20, true), placed(0, 0, 10, 10, false)};
+    Plot::current().items = {placed(100, 100, 50, 40, true), placed(300, 160, 30, 20, true),
+                             placed(0, 0, 10, 10, false)};
     ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
     customwindow *sheet = window<customwindow>();
     ASSERT_TRUE(sheet);
@@ -71,10 +72,10 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     EXPECT_FALSE(w.culprit().contains("Risers"));
     // The placing click records the placed group under its own label and marks the plot.
     QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, QPoint(400, 300));
-    ASSERT_EQ(G.stage_items.size(), 4u);
-    EXPECT_TRUE(G.stage_items.back()->isagroup);
+    ASSERT_EQ(Plot::current().items.size(), 4u);
+    EXPECT_TRUE(Plot::current().items.back()->isagroup);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(w.culprit(), QStringList{G.stage_items.back()->nom});
+    EXPECT_EQ(w.culprit(), QStringList{Plot::current().items.back()->nom});
 
     CommandDispatch::choose(LibraryMenus::menu(Entry::GroupDelete)->Item(0));
     askdeletewindow *ask = window<askdeletewindow>();
@@ -85,7 +86,7 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     EXPECT_FALSE(PrefsStore::read("Risers"));
     EXPECT_FALSE(app->hasgroup);
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
-    EXPECT_EQ(G.stage_items.size(), 4u) << "deleting a group leaves the items placed from it";
+    EXPECT_EQ(Plot::current().items.size(), 4u) << "deleting a group leaves the items placed from it";
 }
 
 TEST_F(GroupTest, OpeningAGroupWhoseStreamIsGoneChangesNothing) {

@@ -123,7 +123,7 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
         auto item = std::make_shared<instrument>();
         item->nom = QString::fromLatin1(label);
         item->imported = true;
-        G.stage_items.push_back(item);
+        Plot::current().items.push_back(item);
     }
     CommandDispatch::choose(LibraryMenus::menu(Entry::ImportDelete)->Item(1)); // Amp
     askdeletewindow *ask = window<askdeletewindow>();
@@ -132,7 +132,7 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     EXPECT_EQ(ask->source, "import");
     ask->PushButton1->click();
     for (size_t i = 0; i < std::size(labels); ++i)
-        EXPECT_EQ(G.stage_items[i]->imported, i >= 3) << labels[i];
+        EXPECT_EQ(Plot::current().items[i]->imported, i >= 3) << labels[i];
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Drum"});
     EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, QStringList{"Drum"});
     EXPECT_FALSE(PrefsStore::read("Amp"));
@@ -179,7 +179,7 @@ TEST_F(ImportTest, APlacedPictureGrowsTheWindowOnlyWithinTheScreen) {
     const QPoint at(w.Canvas1->width() - 20, w.Canvas1->height() - 20);
     QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, at);
     QApplication::processEvents();
-    ASSERT_EQ(G.stage_items.size(), 1u);
+    ASSERT_EQ(Plot::current().items.size(), 1u);
     EXPECT_GT(w.width(), 720);
     EXPECT_TRUE(avail.contains(w.frameGeometry())) << "frame " << w.frameGeometry().x() << "," << w.frameGeometry().y()
                                                    << " " << w.frameGeometry().width() << "x"

@@ -45,13 +45,13 @@ class FrontFixture : public ProgramFixture {
         for (const char *nom : {"Amp", "Kick"}) {
             auto item = std::make_shared<instrument>();
             item->p = Picture(QImage(30, 30, QImage::Format_RGB32));
-            item->left = 100 + 60 * int(G.stage_items.size());
+            item->left = 100 + 60 * int(Plot::current().items.size());
             item->top = 100;
             item->width = item->height = 30;
             item->nom = QString::fromLatin1(nom);
-            G.stage_items.push_back(item);
+            Plot::current().items.push_back(item);
         }
-        G.stage_items[0]->selected = true;
+        Plot::current().items[0]->selected = true;
         QGuiApplication::clipboard()->clear();
     }
 
@@ -109,9 +109,9 @@ class FrontFixture : public ProgramFixture {
 
     // The stage as the fixture made it: both items there, only the first selected.
     static void expectStageUntouched(const std::string &where) {
-        ASSERT_EQ(G.stage_items.size(), 2u) << where;
-        EXPECT_TRUE(G.stage_items[0]->selected) << where;
-        EXPECT_FALSE(G.stage_items[1]->selected) << where;
+        ASSERT_EQ(Plot::current().items.size(), 2u) << where;
+        EXPECT_TRUE(Plot::current().items[0]->selected) << where;
+        EXPECT_FALSE(Plot::current().items[1]->selected) << where;
     }
 
     static bool haveBadges() { return QFile::exists(Resources::path(numberBadgeFile(QStringLiteral("3")))); }

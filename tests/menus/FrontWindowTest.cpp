@@ -118,9 +118,9 @@ TEST_F(FrontWindowTest, EditCommandsActOnTheTextOfTheWindowInFront) {
     // The stage in front again: the same commands reach its items.
     stageInFront();
     EXPECT_TRUE(choose("EditSelectAll"));
-    EXPECT_TRUE(G.stage_items[1]->selected);
+    EXPECT_TRUE(Plot::current().items[1]->selected);
     EXPECT_TRUE(choose("EditDelete"));
-    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_TRUE(Plot::current().items.empty());
 }
 
 // Enabling follows the window in front: the free-text list turns Cut, Copy and Paste on
@@ -176,8 +176,8 @@ TEST_F(FrontWindowTest, MenuBarClickKeepsTheTextThatWasInFront) {
     expectStageUntouched("menu bar after the input list");
 
     QTest::mouseClick(stage->Canvas1, Qt::LeftButton, {}, QPoint(400, 300));
-    G.stage_items[0]->selected = true;
+    Plot::current().items[0]->selected = true;
     EXPECT_TRUE(choose("EditDelete"));
-    EXPECT_EQ(G.stage_items.size(), 1u) << "the stage owns Edit once it is clicked";
+    EXPECT_EQ(Plot::current().items.size(), 1u) << "the stage owns Edit once it is clicked";
     EXPECT_EQ(list.TextArea1->toPlainText(), QStringLiteral(" Snare"));
 }

@@ -57,8 +57,9 @@ TEST_F(PaletteShortcutTest, DeleteKeyFollowsTheFocusedFieldElseTheStage) {
     p.CheckLeave->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     press(Qt::Key_E);
-    ASSERT_EQ(G.stage_items.size(), 1u) << "the palette's focus is on a check box: Delete is the stage's";
-    EXPECT_EQ(G.stage_items[0]->nom, QStringLiteral("Kick"));
+    ASSERT_EQ(Plot::current().items.size(), 1u)
+        << "the palette's focus is on a check box: Delete is the stage's";
+    EXPECT_EQ(Plot::current().items[0]->nom, QStringLiteral("Kick"));
 }
 
 // A field that claims Control keys for itself still lets the menu take the ones it carries,
@@ -78,10 +79,10 @@ TEST_F(PaletteShortcutTest, MenuShortcutsBeatAFieldsOwnBindingsButNotItsEditingK
     EXPECT_EQ(t.textplace1->toPlainText(), QStringLiteral("Stage "));
     EXPECT_FALSE(greedy.received.contains(Qt::Key_E)) << "Delete went to the Edit menu";
 
-    const int textsBefore = int(G.stage_items.size());
+    const int textsBefore = int(Plot::current().items.size());
     press(Qt::Key_A); // select all: the field's
     EXPECT_EQ(t.textplace1->textCursor().selectedText(), QStringLiteral("Stage "));
-    EXPECT_EQ(int(G.stage_items.size()), textsBefore);
+    EXPECT_EQ(int(Plot::current().items.size()), textsBefore);
     expectStageUntouched("text palette entry");
     t.textplace1->removeEventFilter(&greedy);
 }
@@ -100,8 +101,8 @@ TEST_F(PaletteShortcutTest, WriteHandsTheKeyboardBackToTheStage) {
     EXPECT_EQ(QApplication::focusWidget(), stage->Canvas1);
     EXPECT_NE(p.focusWidget(), p.TextArea1) << "the emptied entry does not wait for keys";
     press(Qt::Key_E);
-    ASSERT_EQ(G.stage_items.size(), 1u) << "Ctrl+E deletes the stage's selected item";
-    EXPECT_EQ(G.stage_items[0]->nom, QStringLiteral("Kick"));
+    ASSERT_EQ(Plot::current().items.size(), 1u) << "Ctrl+E deletes the stage's selected item";
+    EXPECT_EQ(Plot::current().items[0]->nom, QStringLiteral("Kick"));
 }
 
 // A badge style chosen from code (a monitor insert chooses Numbers) while the stage is in
@@ -116,7 +117,7 @@ TEST_F(PaletteShortcutTest, StyleChosenFromCodeLeavesTheStageItsKeys) {
         EXPECT_EQ(QApplication::focusWidget(), stage->Canvas1) << style->text().toStdString();
     }
     press(Qt::Key_E);
-    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
 
     // Chosen by the user in the palette, the style puts the cursor in the entry.
     bringToFront(&p, p.CheckLeave);

@@ -372,7 +372,7 @@ TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
     note->p = Picture(120, 20);
     note->left = 300;
     note->top = 100;
-    G.stage_items.push_back(note);
+    Plot::current().items.push_back(note);
 
     const Picture pic = w->draw_export();
     // Blue text in the note's box (125 x 40 units at the render's scale), nothing of it outside;
@@ -414,7 +414,7 @@ TEST_F(OutputTest, ATextBlockIsPrintedAtTheSizeTheStageShowsIt) {
     note->top = 100;
     note->width = note->p.width();
     note->height = note->p.height();
-    G.stage_items.push_back(note);
+    Plot::current().items.push_back(note);
 
     auto inkBounds = [&](const QImage &img) {
         QRect r;
@@ -570,7 +570,7 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
             g.drawEllipse(0, 0, width - 1, height - 1);
         }
         place(Qt::white, x(rng), y(rng), width, height);
-        G.stage_items.back()->p = Picture(img, 1);
+        Plot::current().items.back()->p = Picture(img, 1);
     }
     auto note = std::make_shared<instrument>();
     note->note = true;
@@ -580,7 +580,7 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     note->p = Picture(120, 40);
     note->left = 300;
     note->top = 150;
-    G.stage_items.push_back(note);
+    Plot::current().items.push_back(note);
     // More blocks, in other fonts, sizes and colours, typeset on several threads.
     const char *fonts[] = {"DejaVu Serif", "DejaVu Sans Mono", "System"};
     for (int i = 0; i < 6; ++i) {
@@ -592,7 +592,7 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
         more->notecolor = QColor(40 * i, 0, 120);
         more->left = 40 + 110 * i;
         more->top = 60 + 70 * i;
-        G.stage_items.push_back(more);
+        Plot::current().items.push_back(more);
     }
 
     struct Case {
@@ -741,8 +741,8 @@ TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
         QApplication::sendEvent(w->Canvas1, &e);
     }
     QApplication::processEvents();
-    ASSERT_FALSE(G.stage_items.empty());
-    const instrument &block = *G.stage_items.back();
+    ASSERT_FALSE(Plot::current().items.empty());
+    const instrument &block = *Plot::current().items.back();
     ASSERT_TRUE(block.note);
     const QRect around = QRect(block.left, block.top, block.p.width(), block.p.height()).adjusted(-8, -8, 40, 40);
     const Ink onStage = inkIn(screen(), around);

@@ -88,7 +88,7 @@ class OutputTest : public ::testing::Test {
         it->width = width;
         it->height = height;
         it->nom = QStringLiteral("block");
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
     }
 
     static QByteArray readAll(const QString &file) {

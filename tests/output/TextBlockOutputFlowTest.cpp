@@ -115,10 +115,10 @@ class TextBlockFlowTest : public OutputTest {
         QApplication::processEvents();
         const QSize pending = G.pick_pic.image().size();
         const QPoint at(left + pending.width() / 2, top + pending.height() / 2);
-        const std::size_t before = G.stage_items.size();
+        const std::size_t before = Plot::current().items.size();
         click(w->Canvas1, at);
         QApplication::processEvents();
-        return G.stage_items.size() == before + 1 ? G.stage_items.back() : InstrumentPtr();
+        return Plot::current().items.size() == before + 1 ? Plot::current().items.back() : InstrumentPtr();
     }
 
     // Every block of the row, one under the other down the stage.
@@ -247,7 +247,7 @@ TEST_F(TextBlockFlowTest, EveryOutputShowsEveryLineAndWordTheStageShows) {
                             onStage, placed);
         }
         clearStage();
-        ASSERT_TRUE(G.stage_items.empty());
+        ASSERT_TRUE(Plot::current().items.empty());
     }
 }
 

@@ -85,8 +85,8 @@ TEST_F(PaletteTest, NoteAtTheLimitKeepsAllItsText) {
     ASSERT_EQ(entry().toPlainText(), text);
     p.PushButton1->click();
     click(w->Canvas1, {300, 200});
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    const QString message = G.stage_items[0]->message;
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    const QString message = Plot::current().items[0]->message;
     EXPECT_EQ(message, text);
 
     BinaryStream out;

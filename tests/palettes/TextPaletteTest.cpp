@@ -104,7 +104,7 @@ TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("SaveStyle %1 SaveText %2").arg(c.saveStyle).arg(c.saveText).toStdString());
-        G.stage_items.clear();
+        Plot::current().items.clear();
         textwindow &p = textPalette();
         p.CheckStyle->setChecked(c.saveStyle);
         p.CheckText->setChecked(c.saveText);
@@ -117,8 +117,8 @@ TEST_F(PaletteTest, PlacingClickMakesATextBlockAndKeepsWhatTheBoxesSay) {
         p.PushButton1->click();
         click(w->Canvas1, {300, 200});
 
-        ASSERT_EQ(G.stage_items.size(), 1u);
-        const instrument &it = *G.stage_items[0];
+        ASSERT_EQ(Plot::current().items.size(), 1u);
+        const instrument &it = *Plot::current().items[0];
         EXPECT_TRUE(it.note);
         EXPECT_EQ(it.message, "Guitar tech position");
         EXPECT_TRUE(it.nom.startsWith("Guitar tech ...")) << it.nom.toStdString();
@@ -352,9 +352,9 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
     auto pictureItem = std::make_shared<instrument>();
     pictureItem->p = solid(10, 10);
     pictureItem->selected = true;
-    G.stage_items.push_back(pictureItem);
+    Plot::current().items.push_back(pictureItem);
     click(p.canedit);
-    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(dialogs.shown.size(), 1);
 
     auto note = std::make_shared<instrument>();
@@ -367,14 +367,14 @@ TEST_F(PaletteTest, EditToolTakesTheOneSelectedTextBlockBack) {
     note->notecolor = QColor(120, 0, 0);
     note->fontname = "DejaVu Serif";
     note->lined = 3;
-    G.stage_items.push_back(note);
+    Plot::current().items.push_back(note);
     PlotState::markSaved(); // the plot as built is the saved one
     click(p.canedit);
     EXPECT_EQ(dialogs.shown.size(), 2); // two selected
     pictureItem->selected = false;
     click(p.canedit);
     // Out of sight and out of reach, but still in the plot until the edited block replaces it.
-    ASSERT_EQ(G.stage_items.size(), 2u);
+    ASSERT_EQ(Plot::current().items.size(), 2u);
     EXPECT_EQ(p.editedBlock(), note);
     EXPECT_FALSE(note->seen);
     EXPECT_FALSE(note->selected);

@@ -163,8 +163,8 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     if (!haveResources())
         GTEST_SKIP() << "generated pictures missing";
     G.scale_to_stage = true;
-    G.stage_items.push_back(std::make_shared<instrument>());
-    G.stage_items.back()->nom = QStringLiteral("Drums");
+    Plot::current().items.push_back(std::make_shared<instrument>());
+    Plot::current().items.back()->nom = QStringLiteral("Drums");
     newriser &r = fill("8", "4", "25");
     r.showWithin();
     r.PushButton1_Action();
@@ -182,8 +182,8 @@ TEST_F(RiserFixture, OkArmsAStraightRiserAndTheClickPlacesItUnderEverything) {
     EXPECT_TRUE(G.isriser());
 
     clickStage({300, 200});
-    ASSERT_EQ(G.stage_items.size(), 2u);
-    const InstrumentPtr &placed = G.stage_items.front();
+    ASSERT_EQ(Plot::current().items.size(), 2u);
+    const InstrumentPtr &placed = Plot::current().items.front();
     EXPECT_TRUE(placed->riser);
     EXPECT_EQ(placed->nom, QStringLiteral("riser0"));
     EXPECT_EQ(placed->width, 144);
@@ -262,11 +262,11 @@ TEST_F(RiserFixture, ChoralRisersAreNamedByChoirAndSizeAndPlacedOnTop) {
         EXPECT_FALSE(G.isriser());
         EXPECT_TRUE(stage->inserting.riserViews.empty());
     }
-    G.stage_items.push_back(std::make_shared<instrument>());
+    Plot::current().items.push_back(std::make_shared<instrument>());
     clickStage({300, 200});
-    ASSERT_EQ(G.stage_items.size(), 2u);
-    EXPECT_EQ(G.stage_items.back()->nom, QStringLiteral("Riser+Choir_3m"));
-    EXPECT_FALSE(G.stage_items.back()->riser);
+    ASSERT_EQ(Plot::current().items.size(), 2u);
+    EXPECT_EQ(Plot::current().items.back()->nom, QStringLiteral("Riser+Choir_3m"));
+    EXPECT_FALSE(Plot::current().items.back()->riser);
 }
 
 // The choral size buttons read in the units in force, whole and side by side.

@@ -41,7 +41,7 @@ class RotateTest : public RiserFixture {
         it->nom = nom;
         it->selected = selected;
         it->th = truss;
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
         PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;
     }
@@ -171,7 +171,7 @@ TEST_F(RotateTest, AnglesAddUpWithoutWrapping) {
         {{0}, 360},        // moved and brought back: turned by 360
     };
     for (const Case &c : cases) {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         const InstrumentPtr item = addItem("Amp", true);
         int n = 0;
         for (int v : c.slider) {

@@ -55,7 +55,7 @@ TEST_F(StageTest, UndoWalksBackThroughMovesThenRemovesTheItem) {
     it->last_y.clear();
     TA::was(w) = false;
     it->do_undo(0);
-    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_TRUE(Plot::current().items.empty());
     EXPECT_TRUE(TA::was(w));
 }
 

@@ -26,20 +26,20 @@ TEST_F(StageTest, ArrowsNudgeSelectedItemsOnePixelOrFiveWithShiftEachUndoable) {
 
 TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {
     for (int k : {int(Qt::Key_Backspace), int(Qt::Key_Delete)}) {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         auto keep = addItem(10, 10, 20, 20, "Keep");
         addItem(50, 10, 20, 20, "Gone1")->selected = true;
         addItem(90, 10, 20, 20, "Gone2")->selected = true;
         TA::was(w) = false;
         key(k);
-        ASSERT_EQ(G.stage_items.size(), 1u);
-        EXPECT_EQ(G.stage_items[0], keep);
+        ASSERT_EQ(Plot::current().items.size(), 1u);
+        EXPECT_EQ(Plot::current().items[0], keep);
         EXPECT_TRUE(TA::was(w));
         EXPECT_TRUE(w.culprit().isEmpty()) << "a removal names no item on the list of changes";
         // One Undo puts both back where they stood.
         w.EditUndo_Action();
-        ASSERT_EQ(G.stage_items.size(), 3u);
-        EXPECT_EQ(G.stage_items[2]->nom, "Gone2");
+        ASSERT_EQ(Plot::current().items.size(), 3u);
+        EXPECT_EQ(Plot::current().items[2]->nom, "Gone2");
     }
 }
 

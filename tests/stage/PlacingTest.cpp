@@ -23,8 +23,8 @@ TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
     G.pick_name = "Upright";
     G.placing = true;
     click({300, 200});
-    ASSERT_EQ(G.stage_items.size(), 1u);
-    const instrument &it = *G.stage_items[0];
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    const instrument &it = *Plot::current().items[0];
     EXPECT_EQ(QRect(it.left, it.top, it.width, it.height), QRect(270, 180, 60, 40));
     EXPECT_EQ(it.nom, "Upright.2");
     EXPECT_FALSE(it.selected);
@@ -36,7 +36,7 @@ TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
 TEST_F(StageTest, PlacingWithoutAPendingPictureEndsPlacingAndPlacesNothing) {
     G.placing = true;
     click({300, 200});
-    EXPECT_TRUE(G.stage_items.empty());
+    EXPECT_TRUE(Plot::current().items.empty());
     EXPECT_FALSE(G.placing);
 }
 
@@ -46,10 +46,10 @@ TEST_F(StageTest, RisersGoUnderEverythingButChoralRisersOnTop) {
         G.arm(Armed::Riser, solid(20, 20), name);
         click({100, 100});
     }
-    ASSERT_EQ(G.stage_items.size(), 3u);
-    EXPECT_EQ(G.stage_items.front()->nom, "Riser8x8");
-    EXPECT_TRUE(G.stage_items.front()->riser);
-    EXPECT_EQ(G.stage_items.back()->nom, "Riser+Choir_3");
+    ASSERT_EQ(Plot::current().items.size(), 3u);
+    EXPECT_EQ(Plot::current().items.front()->nom, "Riser8x8");
+    EXPECT_TRUE(Plot::current().items.front()->riser);
+    EXPECT_EQ(Plot::current().items.back()->nom, "Riser+Choir_3");
     EXPECT_EQ(w.plot.riserNames, QStringList({"Riser8x8", "Riser+Choir_3"}));
 }
 
@@ -127,7 +127,7 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        G.stage_items.clear();
+        Plot::current().items.clear();
         auto a = addItem(100, 100, 40, 40, "A");
         c.dress(w);
         w.Canvas1->update();
@@ -181,7 +181,7 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
         {Qt::AltModifier, "Lead vocal m...", true, {"Lead vocal m..."}, "Lead vocal m....2"},
     };
     for (const Case &c : cases) {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         w.plot.takenLabels = c.taken;
         w.clearHistory();
         auto src = addItem(100, 100, 40, 40, c.nom);
@@ -193,8 +193,8 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
         drag({140, 140}, c.mods);
         ItemDrag::setRunner(nullptr);
         release({140, 140});
-        ASSERT_EQ(G.stage_items.size(), 2u);
-        const instrument &copy = *G.stage_items[1];
+        ASSERT_EQ(Plot::current().items.size(), 2u);
+        const instrument &copy = *Plot::current().items[1];
         EXPECT_EQ(copy.nom, c.copyName);
         EXPECT_EQ(QPoint(copy.left, copy.top), QPoint(300, 200));
         EXPECT_TRUE(copy.selected);
@@ -213,7 +213,7 @@ TEST_F(StageTest, CloneMarkIsClearedWhenTheDragEndsElsewhere) {
     drag({140, 140}, Qt::AltModifier);
     ItemDrag::setRunner(nullptr);
     EXPECT_FALSE(a->clone);
-    EXPECT_EQ(G.stage_items.size(), 1u);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
 }
 
 TEST_F(StageTest, DropsAreTakenOnlyFromThisCanvasWithStrictIndices) {

@@ -24,7 +24,7 @@ TEST_F(StageTest, ShiftDragSelectsByTheNineRules) {
         {"down-right, spanning the whole width", {100, 100}, {300, 250}, {50, 120, 400, 20}, false},
     };
     for (const Case &c : cases) {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         auto it = addItem(c.item.x(), c.item.y(), c.item.width(), c.item.height(), "I");
         press(c.from, Qt::ShiftModifier);
         drag((c.from + c.to) / 2, Qt::ShiftModifier);

@@ -56,7 +56,7 @@ protected:
     StageWindow &w = StageWindow::instance();
 
     void SetUp() override {
-        G.stage_items.clear();
+        Plot::current().items.clear();
         G.clear();
         G.band_height = 153;
         G.list_off = false;
@@ -98,7 +98,7 @@ protected:
         it->width = width;
         it->height = height;
         it->nom = nom;
-        G.stage_items.push_back(it);
+        Plot::current().items.push_back(it);
         PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;
     }
