@@ -6,7 +6,6 @@
 #include "app/PendingInsert.h"
 #include "platform/Picture.h"
 #include "plot/Plot.h"
-#include "stage/instrument.h"
 
 #include <QColor>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "app/Globals.h"
 #include "menus/EnableRules.h"
 #include "plot/StageView.h"
+#include "stage/instrument.h"
 
 namespace Doc {
 

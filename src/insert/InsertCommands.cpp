@@ -11,6 +11,7 @@
 #include "plot/StageView.h"
 #include "stage/EditHooks.h"
 #include "stage/PlacingHooks.h"
+#include "stage/instrument.h"
 
 #include <QCheckBox>
 #include <QLabel>

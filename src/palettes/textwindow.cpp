@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
 #include "stage/MenuMarks.h"
+#include "stage/instrument.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
