@@ -1,6 +1,6 @@
 #include "output/OutputRaster.h"
 
-#include "output/SharedWork.h"
+#include "platform/SharedWork.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "output/StripComposer.h"
 
-#include "output/SharedWork.h"
+#include "platform/SharedWork.h"
 
 #include <QThread>
 #include <QThreadPool>

@@ -1,6 +1,6 @@
 #include "palettes/TextStyle.h"
 
-#include "output/GlyphFill.h"
+#include "platform/GlyphFill.h"
 #include "platform/TextAlignment.h"
 #include "platform/TextSize.h"
 

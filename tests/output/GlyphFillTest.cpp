@@ -2,7 +2,7 @@
 // the painter gives drawing the same glyph runs itself, over a table of texts (glyphs that
 // touch, that overlap, several lines and fonts), scales (stretched far one way, enlarged
 // evenly, shifted by fractions) and sizes the painter draws from its glyph cache.
-#include "output/GlyphFill.h"
+#include "platform/GlyphFill.h"
 
 #include <gtest/gtest.h>
 

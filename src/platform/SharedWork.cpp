@@ -1,4 +1,4 @@
-#include "output/SharedWork.h"
+#include "platform/SharedWork.h"
 
 #include <QSemaphore>
 

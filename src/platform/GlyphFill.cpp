@@ -1,6 +1,6 @@
-#include "output/GlyphFill.h"
+#include "platform/GlyphFill.h"
 
-#include "output/SharedWork.h"
+#include "platform/SharedWork.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,8 +8,8 @@
 #include <QRawFont>
 #include <QThreadPool>
 #include <atomic>
-#include <new>
 #include <cmath>
+#include <new>
 #include <optional>
 
 namespace {
@@ -27,7 +27,8 @@ using Outlines = std::vector<std::vector<Glyph>>;
 // The runs' glyphs as outlines in place, or nothing where the painter draws them otherwise.
 std::optional<Outlines> outlinesOf(QPainter &g, const std::vector<QGlyphRun> &runs) {
     const QTransform m = g.combinedTransform();
-    if (!g.isActive() || m.type() >= QTransform::TxProject || qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE") ||
+    if (!g.isActive() || m.type() >= QTransform::TxProject ||
+        qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE") ||
         g.paintEngine()->type() != QPaintEngine::Raster)
         return {};
     // Whether the painter smooths text drawn as outlines then hangs on the font's own setting,
