@@ -102,6 +102,7 @@ int main(int argc, char **argv) {
     benchEnvironment(dir);
     QApplication qapp(argc, argv);
     G = Globals();
+    Plot::current() = Plot{};
     G.band_height = 153;
     auto app = App::create_app();
     StageWindow::instance().show();

@@ -177,6 +177,7 @@ int main(int argc, char **argv) {
     QApplication qapp(argc, argv);
     g_printFile = dir.filePath(QStringLiteral("printed.pdf"));
     G = Globals();
+    Plot::current() = Plot{};
     G.band_height = 153;
     auto app = App::create_app();
     StageWindow &w = StageWindow::instance();
@@ -200,8 +201,8 @@ int main(int argc, char **argv) {
             list += QStringLiteral("%1. Vocal mic SM58 on a tall boom stand\n").arg(n);
         list.truncate(bytes);
         Plot::current().listText = list;
-        G.use_subcolumns = false;
-        G.list_off = false;
+        Plot::current().listSubcolumns = false;
+        Plot::current().listOff = false;
         w.WriteList();
         w.setStageSize(720, 576); // the same canvas with and without a list
         const bool jpg = args[3] == QLatin1String("jpg");

@@ -24,9 +24,6 @@ struct Globals : PendingInsert {
     QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
 
     // Input-list layout
-    bool list_off = false;
-    bool eight_lines = false;
-    bool use_subcolumns = false;
     std::int32_t band_height = 0;
 
     // Preference mirrors and stage-import state

@@ -191,7 +191,10 @@ void prefswindow::Event_Activate() {
     (G.metric ? buttonMetric : buttonUS)->setChecked(true);
     if (G.scale_to_stage)
         CheckBox_sts->setChecked(true);
-    QRadioButton *layout = G.list_off ? ButtonList : G.eight_lines ? button48 : G.use_subcolumns ? buttonsub : button60;
+    QRadioButton *layout = Plot::current().listOff          ? ButtonList
+                           : Plot::current().listEightLines ? button48
+                           : Plot::current().listSubcolumns ? buttonsub
+                                                            : button60;
     layout->setChecked(true);
     const QRgb c = G.select_color.rgb() | 0xFF000000u;
     (c == kBlue.rgb() ? buttonblue : c == kRed.rgb() ? buttonRed : buttonblack)->setChecked(true);

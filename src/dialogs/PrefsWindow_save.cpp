@@ -61,10 +61,11 @@ void prefswindow::PushButton1_Action() {
                           : button48->isChecked() ? Layout{false, true, false}
                           : buttonsub->isChecked() ? Layout{false, false, true}
                                                    : Layout{false, false, false};
-    G.list_off = layout.listOff;
-    G.eight_lines = layout.eightLines;
-    G.use_subcolumns = layout.useSubcolumns;
-    G.band_height = bandHeightFor(G.list_off, G.eight_lines, G.use_subcolumns);
+    Plot::current().listOff = layout.listOff;
+    Plot::current().listEightLines = layout.eightLines;
+    Plot::current().listSubcolumns = layout.useSubcolumns;
+    G.band_height = bandHeightFor(Plot::current().listOff, Plot::current().listEightLines,
+                                  Plot::current().listSubcolumns);
     if (StageView *stage = StageView::existing())
         stage->layOutForBand();
     // 5. The stage-size label.
@@ -96,9 +97,9 @@ void prefswindow::PushButton1_Action() {
         w->do_measure();
     }
     // 6. The free-text input list goes onto the stage again.
-    if (w && !G.list_off && !G.use_subcolumns) {
+    if (w && !Plot::current().listOff && !Plot::current().listSubcolumns) {
         w->WriteList();
-    } else if (w && G.list_off && G.show_size) {
+    } else if (w && Plot::current().listOff && G.show_size) {
         w->placeSizeLabelAtBottom();
     }
     // 7. The Open Recent limit: the list is cut to it now, and it holds at the next start.
@@ -107,7 +108,8 @@ void prefswindow::PushButton1_Action() {
     // with the choices so that Save can be tried again.
     // Scaling that a plot's floor switched on for that plot alone is no preference of the user's.
     const bool sts = stsChosen_ ? G.scale_to_stage : app.carry_sts;
-    if (PrefsWrites::writeSettings(G.metric, sts, G.eight_lines, G.use_subcolumns, G.list_off, G.select_color)) {
+    if (PrefsWrites::writeSettings(G.metric, sts, Plot::current().listEightLines,
+                                   Plot::current().listSubcolumns, Plot::current().listOff, G.select_color)) {
         app.carry_sts = sts;
         if (w && w->plot.gridShown)
             w->do_grid(toInt32(w->plot.gridStep));

@@ -17,7 +17,7 @@ EnableState currentEnableState() {
         s.beensaved = app->beensaved && app->passfold && FileNames::isFile(*app->passfold);
     s.plot_name = Plot::current().name;
     s.list_text = Plot::current().listText;
-    s.list_off = G.list_off;
+    s.list_off = Plot::current().listOff;
     s.open_recent_count = openRecentCount();
     if (const StageView *w = StageView::existing()) {
         s.name1 = w->plot.nameOnStage;

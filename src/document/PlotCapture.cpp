@@ -143,9 +143,9 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     p.Topside = w.plot.floorAtTop;
     p.floor = w.plot.floorShown();
 
-    p.eight_lines = G.eight_lines;
-    p.use_subcolumns = G.use_subcolumns;
-    p.list_off = G.list_off;
+    p.eight_lines = Plot::current().listEightLines;
+    p.use_subcolumns = Plot::current().listSubcolumns;
+    p.list_off = Plot::current().listOff;
     if (p.use_subcolumns) {
         p.blocks = recountPages(w.plot.listPageLayouts, w.plot.listPageCount);
         for (int n = 1; n <= p.blocks; ++n) {

@@ -300,16 +300,16 @@ void StageApply::labelsAndList() {
         w_.plot.takenLabels << labelsOfItems(p.items);
     if (!r_.has.listheight)
         return;
-    G.eight_lines = p.eight_lines;
-    G.use_subcolumns = p.use_subcolumns;
-    G.list_off = p.list_off;
+    Plot::current().listEightLines = p.eight_lines;
+    Plot::current().listSubcolumns = p.use_subcolumns;
+    Plot::current().listOff = p.list_off;
     const int windowHeight = w_.Canvas1->height();
-    if (G.list_off) {
+    if (Plot::current().listOff) {
         G.band_height = 0;
         w_.StaticText1->move(w_.StaticText1->x(), windowHeight - 22);
         return;
     }
-    G.band_height = bandHeightFor(false, G.eight_lines, G.use_subcolumns);
+    G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
     if (!Plot::current().listText.isEmpty())
         w_.WriteList();
     w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));

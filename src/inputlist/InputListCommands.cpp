@@ -17,7 +17,7 @@
 // free-text window, which shows to the left of the stage.
 bool InputListCommands::showOrHide() {
     const bool shown = MenuMarks::checked("windowInputList");
-    if (G.use_subcolumns) {
+    if (Plot::current().listSubcolumns) {
         if (shown) {
             new_win::instance().hide();
             MenuMarks::setChecked("windowInputList", false);

@@ -113,18 +113,18 @@ void App::do_prefs(VirtualVolume &store) {
             carry_sts = true;
     });
     readStream(store, "inputs", [](BinaryStream &in) {
-        G.eight_lines = in.ReadBoolean();
-        G.use_subcolumns = in.ReadBoolean();
-        if (G.eight_lines) {
+        Plot::current().listEightLines = in.ReadBoolean();
+        Plot::current().listSubcolumns = in.ReadBoolean();
+        if (Plot::current().listEightLines) {
             G.band_height = 125;
             g_forWindow.keepvalue = QStringLiteral("forty8");
-        } else if (G.use_subcolumns) {
+        } else if (Plot::current().listSubcolumns) {
             G.band_height = 130;
             g_forWindow.keepvalue = QStringLiteral("columnar");
         }
         if (!in.EOF_()) {
-            G.list_off = in.ReadBoolean();
-            if (G.list_off) {
+            Plot::current().listOff = in.ReadBoolean();
+            if (Plot::current().listOff) {
                 g_forWindow.keepvalue = QStringLiteral("no_list");
                 G.band_height = 0;
             }

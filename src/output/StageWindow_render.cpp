@@ -34,7 +34,7 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
         RasterPlot beneath(bft.edit(), xs, ys, {PlotLayer::Floor, PlotLayer::Curtain, PlotLayer::LegsAndWings});
         if (!composePlot(beneath) || !beneath.finish())
             return false;
-        if (!G.list_off && G.band_height > 0) { // the list band is no part of the drawing
+        if (!Plot::current().listOff && G.band_height > 0) { // the list band is no part of the drawing
             QPainter g(&bft.edit());
             g.fillRect(0, px((H0 - G.band_height) * ys), bft.width(), bft.height(), Qt::black);
         }

@@ -26,6 +26,12 @@ struct Plot {
     // ---- The placed items, in painting order: index 0 first (lowest) ----
     std::vector<InstrumentPtr> items;
 
+    // ---- The input list's style: none, the free-text list in four or eight lines, or the grid
+    // list of sub-columns. A new plot takes the style of the plot before it ----
+    bool listOff = false;
+    bool listEightLines = false;
+    bool listSubcolumns = false;
+
     // A new plot's stage is 720 x 576 pixels.
     static constexpr int kDesignWidth = 720;
     static constexpr int kDesignHeight = 576;

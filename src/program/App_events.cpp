@@ -42,8 +42,8 @@ void App::Event_Open() {
         starting = false;
     }
     // 7. The input-list band.
-    if (!G.list_off)
-        G.band_height = bandHeightFor(false, G.eight_lines, G.use_subcolumns);
+    if (!Plot::current().listOff)
+        G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
     PrefsStore::reportProblemOnce();
     // 8. The licence agreement, until it has been accepted.
     if (!agreed) {

@@ -57,9 +57,6 @@ void PlotSnapshot::mirror(StageWindow &w, bool to) {
 
     pass(bff_, w.bff, to);
 
-    pass(eight_lines_, G.eight_lines, to);
-    pass(use_subcolumns_, G.use_subcolumns, to);
-    pass(list_off_, G.list_off, to);
     pass(band_height_, G.band_height, to);
     pass(inlist_, w.inlist, to);
 

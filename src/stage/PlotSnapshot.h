@@ -56,7 +56,6 @@ class PlotSnapshot {
     // The drawing layer as last painted
     Picture bff_;
     // Input list, its band and its pages
-    bool eight_lines_ = false, use_subcolumns_ = false, list_off_ = false;
     std::int32_t band_height_ = 0;
     Picture inlist_;
     // Plot identity and scaling

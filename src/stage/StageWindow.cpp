@@ -144,9 +144,13 @@ void StageWindow::releaseTools() {
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     // A stage window opens on a new plot; a document read puts its content in afterwards. The
-    // items stay as they are: a window that closes takes its own away.
+    // items stay as they are (a window that closes takes its own away), and the input list keeps
+    // the style the last plot had.
     Plot fresh;
     fresh.items = std::move(plot.items);
+    fresh.listOff = plot.listOff;
+    fresh.listEightLines = plot.listEightLines;
+    fresh.listSubcolumns = plot.listSubcolumns;
     plot = std::move(fresh);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
@@ -387,7 +391,7 @@ void StageWindow::StaticText1_Open() {
         return;
     const int windowHeight = Canvas1->height();
     int D = 0;
-    if (!G.list_off) {
+    if (!Plot::current().listOff) {
         StaticText1->move(StaticText1->x(), windowHeight - (G.band_height + 20));
         D = static_cast<int>(std::floor(double(Canvas1->height() - G.band_height + 28) / k));
     } else {

@@ -111,7 +111,7 @@ bool StageWindow::composePlot(PlotTarget &t, const std::function<void()> &step) 
     const auto reachesBand = [bandTop = H0 - G.band_height](const InstrumentPtr &it) {
         return !it->p.isNull() && it->top + it->p.height() + (it->note ? 20 : 0) > bandTop;
     };
-    const std::size_t overBand = G.list_off
+    const std::size_t overBand = Plot::current().listOff
                                      ? Plot::current().items.size()
                                      : std::size_t(std::find_if(Plot::current().items.begin(),
                                                                 Plot::current().items.end(), reachesBand) -
@@ -322,11 +322,11 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
 // the free text laid out again as the band lays it out), else the picture itself resampled. So the band on paper is the band on the screen, also after
 // numbering or a column change not yet written to the stage.
 bool StageWindow::composeListBand(PlotTarget &t) {
-    if (G.list_off)
+    if (Plot::current().listOff)
         return true;
     const int top = Canvas1->height() - G.band_height + 2;
     if (t.isScreen()) {
-        if (G.use_subcolumns) {
+        if (Plot::current().listSubcolumns) {
             for (std::size_t i = 0;
                  i < plot.listPages.size() && i <= 10 && columnFits(int(i), Canvas1->width()); ++i)
                 addPicture(t, PlotLayer::ListBand, plot.listPages[i],
@@ -337,7 +337,7 @@ bool StageWindow::composeListBand(PlotTarget &t) {
         return true;
     }
     return t.now(PlotLayer::ListBand, [&](QPainter &g) {
-        if (!G.use_subcolumns) {
+        if (!Plot::current().listSubcolumns) {
             WriteBigList(t.xs(), t.ys(), g);
             return;
         }
@@ -390,7 +390,7 @@ void StageWindow::composeFrame(PlotTarget &t) {
     const double xs = t.xs();
     const double ys = t.ys();
     const BigPen pen{penSize(xs), penSize(ys), Qt::black};
-    if (!G.list_off) {
+    if (!Plot::current().listOff) {
         std::vector<QLine> lines{QLine(px(2 * xs), px((H - B) * ys), px((W - 2) * xs), px((H - B) * ys))};
         for (int column = 1; column < kBandColumns && columnFits(column, W); ++column)
             lines.emplace_back(px(kColumnWidth * column * xs), px((H - B) * ys),

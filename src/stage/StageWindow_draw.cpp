@@ -106,7 +106,7 @@ QImage StageWindow::dressingAlone() {
     if (adjust || !plot.hasFloor)
         drawLiveDressing(p);
     // The input-list band is no part of the drawing (the drawing canvas stops above it).
-    if (!G.list_off && G.band_height > 0)
+    if (!Plot::current().listOff && G.band_height > 0)
         p.fillRect(0, H - G.band_height, W, G.band_height, Qt::black);
     return dressing;
 }

@@ -91,15 +91,15 @@ void StageWindow::Event_Close() {
     if (!app.carry_sts)
         G.scale_to_stage = false;
     if (G.startup_list_style == QLatin1String("forty8")) {
-        G.eight_lines = true;
-        G.use_subcolumns = false;
-        G.list_off = false;
+        Plot::current().listEightLines = true;
+        Plot::current().listSubcolumns = false;
+        Plot::current().listOff = false;
     } else if (G.startup_list_style == QLatin1String("columnar")) {
-        G.use_subcolumns = true;
-        G.eight_lines = false;
-        G.list_off = false;
+        Plot::current().listSubcolumns = true;
+        Plot::current().listEightLines = false;
+        Plot::current().listOff = false;
     } else if (G.startup_list_style == QLatin1String("no_list")) {
-        G.list_off = true;
+        Plot::current().listOff = true;
     }
     G.startup_list_style.clear();
     islist = false;

@@ -125,7 +125,7 @@ class OpenedWindow : public KeyboardReach, public ::testing::WithParamInterface<
 // forward while it is open), the window holds the keys.
 TEST_P(OpenedWindow, TakesTheKeysWhenTheUserOpensIt) {
     const OpenCase &c = GetParam();
-    G.use_subcolumns = c.gridList;
+    Plot::current().listSubcolumns = c.gridList;
     ASSERT_TRUE(choose(c.command));
     expectKeysIn(c.window(), c.control());
 

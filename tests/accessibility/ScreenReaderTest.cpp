@@ -320,7 +320,7 @@ TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
     prefs->PushButton2->click();
     settle();
 
-    G.use_subcolumns = true;
+    Plot::current().listSubcolumns = true;
     ASSERT_TRUE(choose("windowInputList"));
     new_win *grid = new_win::existing();
     ASSERT_NE(grid, nullptr);
@@ -381,7 +381,7 @@ TEST_F(ScreenReader, TabFollowsTheScreen) {
 // they show; a page turn is told in the cells' description, and a cell's focus is told before
 // its caret moves. The tools are buttons with their chosen state, said once.
 TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
-    G.use_subcolumns = true;
+    Plot::current().listSubcolumns = true;
     ASSERT_TRUE(choose("windowInputList"));
     new_win *grid = new_win::existing();
     ASSERT_NE(grid, nullptr);
@@ -488,7 +488,7 @@ TEST_F(ScreenReader, TheListIsLeftWithCtrlTabAndHandsTheKeysBack) {
     for (bool grid : {false, true}) {
         SCOPED_TRACE(grid ? "grid" : "free text");
         if (grid) {
-            G.use_subcolumns = true;
+            Plot::current().listSubcolumns = true;
             ASSERT_TRUE(choose("windowInputList"));
             ASSERT_TRUE(new_win::existing() && new_win::existing()->isVisible());
         }

@@ -98,6 +98,7 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         QFile::remove(PrefsStore::path());
         PrefsStore::resetForTesting();
         G = Globals();
+        Plot::current() = Plot{};
         app = App::create_app();
         app->the_dic = &dict;
         MenuBar1::instance();

@@ -70,7 +70,7 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
     };
     for (const Case &c : cases) {
         G.show_size = true;
-        G.list_off = c.listOff;
+        Plot::current().listOff = c.listOff;
         G.metric = c.metric;
         G.band_height = c.band;
         StageWindow &w = StageWindow::instance();

@@ -23,6 +23,7 @@ inline std::unique_ptr<App> freshApp(int bandHeight = 153) {
     QFile::remove(PrefsStore::path());
     PrefsStore::resetForTesting();
     G = Globals();
+    Plot::current() = Plot{};
     G.band_height = bandHeight;
     return App::create_app();
 }

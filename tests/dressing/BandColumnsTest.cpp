@@ -27,12 +27,12 @@ TEST_F(DressingTest, BandShowsOnlyWholeColumns) {
         const int H = w->Canvas1->height();
         const int B = G.band_height;
 
-        G.use_subcolumns = false;
+        Plot::current().listSubcolumns = false;
         const QImage text = TA::render(*w);
         for (int x = 180; x < c.width; x += 180)
             EXPECT_EQ(inked(text, x, H - B + 10, H - 10), x < 180 * c.columns) << "line at " << x;
 
-        G.use_subcolumns = true;
+        Plot::current().listSubcolumns = true;
         for (Picture &slot : w->plot.listPages)
             slot = Picture(page);
         const QImage grid = TA::render(*w);
@@ -40,7 +40,7 @@ TEST_F(DressingTest, BandShowsOnlyWholeColumns) {
             EXPECT_EQ(rgb(grid, 180 * k + 10, H - B + 20), k < c.columns ? 0x0000C8u : 0xFFFFFFu) << "page " << k + 1;
         for (Picture &slot : w->plot.listPages)
             slot = Picture();
-        G.use_subcolumns = false;
+        Plot::current().listSubcolumns = false;
     }
 }
 

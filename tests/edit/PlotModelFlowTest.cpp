@@ -109,7 +109,7 @@ class PlotModelFlow : public FlowTest {
         prefs->buttonsub->click();
         clickWidget(prefs->PushButton1);
         settle();
-        ASSERT_TRUE(G.use_subcolumns);
+        ASSERT_TRUE(Plot::current().listSubcolumns);
     }
     // The dark pixels of the list band along the bottom of the stage: what it shows written.
     int inkInBand() {

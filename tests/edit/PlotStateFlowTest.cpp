@@ -107,8 +107,8 @@ class PlotStateFlow : public FlowTest {
     }
     // The list window of the style in use, when it shows.
     QWidget *shownList() const {
-        QWidget *list = G.use_subcolumns ? static_cast<QWidget *>(new_win::existing())
-                                         : static_cast<QWidget *>(InputListWindow::existing());
+        QWidget *list = Plot::current().listSubcolumns ? static_cast<QWidget *>(new_win::existing())
+                                                       : static_cast<QWidget *>(InputListWindow::existing());
         return list && list->isVisible() ? list : nullptr;
     }
     // The names of the streams that differ between two saves.
@@ -453,7 +453,8 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             listAction = true;
             if (!shownList())
                 choose("windowInputList");
-            if (new_win *grid = G.use_subcolumns ? new_win::existing() : nullptr; grid && grid->isVisible()) {
+            if (new_win *grid = Plot::current().listSubcolumns ? new_win::existing() : nullptr;
+                grid && grid->isVisible()) {
                 const int which = pick(3);
                 what = which == 0 ? QStringLiteral("grid page written") : QStringLiteral("grid page turned");
                 clickWidget(which == 0 ? static_cast<QWidget *>(grid->PushButton1) : which == 1 ? grid->cannext : grid->canlast);
@@ -468,7 +469,8 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             listAction = true;
             if (!shownList())
                 choose("windowInputList");
-            if (new_win *grid = G.use_subcolumns ? new_win::existing() : nullptr; grid && grid->isVisible()) {
+            if (new_win *grid = Plot::current().listSubcolumns ? new_win::existing() : nullptr;
+                grid && grid->isVisible()) {
                 const int c = pick(24);
                 what = QStringLiteral("grid list cell %1").arg(c);
                 if (GridCell *cell = grid->TextField1(c); cell && cell->isVisible()) {

@@ -158,7 +158,7 @@ TEST_F(InputListTest, WindowMenuTogglesTheEditorOfTheStyle) {
         bool subcolumns;
     };
     for (const Case c : {Case{false}, Case{true}}) {
-        G.use_subcolumns = c.subcolumns;
+        Plot::current().listSubcolumns = c.subcolumns;
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("windowInputList")));
         QWidget *editor = c.subcolumns ? static_cast<QWidget *>(new_win::existing())
                                        : static_cast<QWidget *>(InputListWindow::existing());

@@ -43,7 +43,7 @@ class InputListTest : public ::testing::Test {
     }
     // The grid style, with the grid window open on a fresh model.
     new_win &openGrid() {
-        G.use_subcolumns = true;
+        Plot::current().listSubcolumns = true;
         G.band_height = 130;
         return new_win::instance();
     }

@@ -97,7 +97,7 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
     g.PushButton1_Action();
     saveCloseReopen();
 
-    EXPECT_TRUE(G.use_subcolumns);
+    EXPECT_TRUE(Plot::current().listSubcolumns);
     EXPECT_EQ(G.band_height, 130);
     EXPECT_EQ(app->plot.listPageCount, 2);
     EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));

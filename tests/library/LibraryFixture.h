@@ -39,6 +39,7 @@ class LibraryFixture : public ::testing::Test {
         QFile::remove(PrefsStore::path());
         PrefsStore::resetForTesting();
         G = Globals();
+        Plot::current() = Plot{};
         app = App::create_app();
         installInsertCommands();
     }

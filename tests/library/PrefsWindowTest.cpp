@@ -32,9 +32,9 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
     for (const Case &c : cases) {
         G.select_color = c.color;
         app->recentlimit = c.limit;
-        G.list_off = c.listOff;
-        G.eight_lines = c.eight;
-        G.use_subcolumns = c.sub;
+        Plot::current().listOff = c.listOff;
+        Plot::current().listEightLines = c.eight;
+        Plot::current().listSubcolumns = c.sub;
         installLibraryCommands();
         ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
         prefswindow *p = prefswindow::existing();
@@ -71,7 +71,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
 
     EXPECT_TRUE(G.metric);
     EXPECT_EQ(G.select_color, QColor(255, 0, 0));
-    EXPECT_TRUE(G.eight_lines);
+    EXPECT_TRUE(Plot::current().listEightLines);
     EXPECT_EQ(G.band_height, 125);
     EXPECT_EQ(app->recentlimit, 50);
     EXPECT_EQ(Plot::current().shownWidth, 32);
@@ -86,8 +86,9 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
 
     // The next start reads them back.
     G = Globals();
+    Plot::current() = Plot{};
     app->do_prefs();
-    EXPECT_TRUE(G.metric && G.scale_to_stage && G.eight_lines);
+    EXPECT_TRUE(G.metric && G.scale_to_stage && Plot::current().listEightLines);
     EXPECT_EQ(G.select_color, QColor(255, 0, 0));
 }
 

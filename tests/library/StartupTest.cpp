@@ -57,13 +57,14 @@ TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
     };
     for (const Case &c : cases) {
         G = Globals();
+        Plot::current() = Plot{};
         ASSERT_TRUE(PrefsStore::write("inputs", c.inputs));
         stage();
         G.startup_list_style.clear();
         startUp(*app);
         EXPECT_EQ(G.band_height, c.band) << c.keepvalue;
         EXPECT_EQ(G.startup_list_style, QString::fromLatin1(c.keepvalue));
-        EXPECT_EQ(G.list_off, c.listOff);
+        EXPECT_EQ(Plot::current().listOff, c.listOff);
     }
 }
 

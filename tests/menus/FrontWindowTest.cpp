@@ -48,7 +48,7 @@ class FrontWindowTest : public FrontFixture {
              QStringLiteral("Bass DI"), 0, 4, QStringLiteral("Keys")},
             {"grid input list cell",
              [] {
-                 G.use_subcolumns = true;
+                 Plot::current().listSubcolumns = true;
                  new_win &g = new_win::instance();
                  bringToFront(&g, g.TextField1(4));
                  return g.TextField1(4);

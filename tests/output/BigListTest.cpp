@@ -164,7 +164,7 @@ TEST_F(OutputTest, PrintedBandShowsOnlyWholeColumns) {
 // after it was written to the stage, but not written again, and a page numbered but never
 // written, come out in the export as the stage shows them, not as the grid window now holds them.
 TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
-    G.use_subcolumns = true;
+    Plot::current().listSubcolumns = true;
     G.band_height = 130;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));

@@ -13,7 +13,7 @@ TEST_F(StageTest, FrameBandLineAndDividersFollowTheWindowWidth) {
         EXPECT_EQ(rgb(img, x, H - B + 50), 0u) << "divider " << x;
     EXPECT_EQ(rgb(img, 100, H - B + 50), 0xFFFFFFu);
 
-    G.list_off = true;
+    Plot::current().listOff = true;
     const QImage noList = stage();
     EXPECT_EQ(rgb(noList, 100, H - B), 0xFFFFFFu);
     EXPECT_EQ(rgb(noList, 180, H - B + 50), 0xFFFFFFu);

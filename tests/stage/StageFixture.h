@@ -59,8 +59,8 @@ protected:
         Plot::current().items.clear();
         G.clear();
         G.band_height = 153;
-        G.list_off = false;
-        G.use_subcolumns = false;
+        Plot::current().listOff = false;
+        Plot::current().listSubcolumns = false;
         G.select_color = Qt::black;
         w.plot.takenLabels.clear();
         w.clearHistory();
