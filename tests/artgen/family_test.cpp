@@ -1865,7 +1865,7 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
             return right < 0 ? 0 : right - left + 1;
         };
         int desk = 0;
-        for (int y = 0; y < image.height() / 2; ++y)
+        for (int y = 0; y < image.height() / 3; ++y)
             desk = std::max(desk, rowWidth(y));
         int stand = image.width();
         for (int y = image.height() * 2 / 3; y < image.height() - 4; ++y)
@@ -2321,6 +2321,67 @@ TEST(Families, TheCrashCymbalCarriesItsNameOnItsBow)
     const int low = pixelsWhere(image, image.height() / 2 + 2, [&](QRgb px) { return nearColour(px, print, 10); });
     EXPECT_GE(ink, 30) << "lettering pixels";
     EXPECT_EQ(low, 0) << "lettering below the cymbal";
+}
+
+TEST(Families, TheRideCymbalCarriesItsNameOnItsBowBelowTheBell)
+{
+    // Flat on its stand the ride is one bronze disc, a crash to a reader who cannot judge its
+    // size; the print on its bow names it, on the bronze below the big bell.
+    const QImage image = lone("RideCymbal");
+    ASSERT_FALSE(image.isNull());
+    const QColor print(74, 50, 18);
+    auto printed = [&](QRgb px) { return nearColour(px, print, 10); };
+    EXPECT_GE(pixelsWhere(image, image.height() / 2 + 3, printed), 20) << "lettering pixels below the bell";
+}
+
+TEST(Families, TheDoubleKeyStandShowsItsUpperTiersCrossBar)
+{
+    // From above a second tier lined up over the first hides behind it, and the stand reads as a
+    // plain X. The upper tier's arms stand in from the lower ones, joined by a bar running
+    // straight across the back third, where a single X stand has only its two slanting legs.
+    const struct {
+        const char *label;
+        bool bar;
+    } cases[] = {{"KeyStand", false}, {"DoubleKeyStand", true}};
+    for (const auto &c : cases) {
+        const QImage image = lone(c.label);
+        ASSERT_FALSE(image.isNull()) << c.label;
+        int longest = 0;
+        for (int y = 0; y < image.height() / 3; ++y)
+            for (int x = 0, run = 0; x < image.width(); ++x) {
+                run = qGray(image.pixel(x, y)) < 200 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        EXPECT_EQ(longest * 5 >= image.width() * 2, c.bar) << c.label << ": longest level run " << longest
+                                                             << " of " << image.width();
+    }
+}
+
+TEST(Families, TheKavalsTopIsCutOnASlant)
+{
+    // End-blown, the kaval is sharpened at the top on a slant; a flat rim made it any wooden
+    // pipe. The topmost wood reaches only one of the tube's two edges.
+    const QImage image = lone("Kaval");
+    ASSERT_FALSE(image.isNull());
+    auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
+    const int mid = image.height() / 2;
+    int left = 0, right = image.width() - 1;
+    while (left < right && !inked(left, mid))
+        ++left;
+    while (right > left && !inked(right, mid))
+        --right;
+    ASSERT_LT(left, right) << "no tube across the middle";
+    auto anyInked = [&](int y) {
+        for (int x = left; x <= right; ++x)
+            if (inked(x, y))
+                return true;
+        return false;
+    };
+    int top = 0;
+    while (top < mid && !anyInked(top))
+        ++top;
+    EXPECT_FALSE(inked(left, top) && inked(right, top))
+        << "the rim at row " << top << " runs flat across the tube from " << left << " to " << right;
 }
 
 TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
