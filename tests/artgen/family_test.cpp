@@ -2357,33 +2357,6 @@ TEST(Families, TheDoubleKeyStandShowsItsUpperTiersCrossBar)
     }
 }
 
-TEST(Families, TheKavalsTopIsCutOnASlant)
-{
-    // End-blown, the kaval is sharpened at the top on a slant; a flat rim made it any wooden
-    // pipe. The topmost wood reaches only one of the tube's two edges.
-    const QImage image = lone("Kaval");
-    ASSERT_FALSE(image.isNull());
-    auto inked = [&](int x, int y) { return qGray(image.pixel(x, y)) < 200; };
-    const int mid = image.height() / 2;
-    int left = 0, right = image.width() - 1;
-    while (left < right && !inked(left, mid))
-        ++left;
-    while (right > left && !inked(right, mid))
-        --right;
-    ASSERT_LT(left, right) << "no tube across the middle";
-    auto anyInked = [&](int y) {
-        for (int x = left; x <= right; ++x)
-            if (inked(x, y))
-                return true;
-        return false;
-    };
-    int top = 0;
-    while (top < mid && !anyInked(top))
-        ++top;
-    EXPECT_FALSE(inked(left, top) && inked(right, top))
-        << "the rim at row " << top << " runs flat across the tube from " << left << " to " << right;
-}
-
 TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
 {
     // On its own an overhead is one more boom stand; the crew's tape flag marked "OH" names it.

@@ -762,14 +762,14 @@ void englishHornPixels(QPainter &p)
 
 // The kaval on screen, pixel by pixel: a long, slender tube of plain pale wood, never a
 // recorder's plump body with its beak and the window cut below it. Nothing at the top but the
-// open rim, cut on a slant so its bevel shows as a wedge of bare wood; carved grooves and a turned bead ring it at both
+// open rim, its bevel a sliver of bare wood; carved grooves and a turned bead ring it at both
 // ends and a groove marks the joint; down the front seven small dark finger holes, four and
 // three. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood lit, middle and
 // shaded, `b` the bevel, `c` a groove, `h` a hole.
 const std::vector<const char *> kavalFront = {
-    "...##.", //
-    ".##b#.", //
+    ".####.", //
     ".#bb#.", //
+    ".#lw#.", //
     ".#cc#.", //
     "#llwd#", //
     ".#cc#.", //
