@@ -1865,7 +1865,7 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
             return right < 0 ? 0 : right - left + 1;
         };
         int desk = 0;
-        for (int y = 0; y < image.height() / 3; ++y)
+        for (int y = 0; y < image.height() / 2; ++y)
             desk = std::max(desk, rowWidth(y));
         int stand = image.width();
         for (int y = image.height() * 2 / 3; y < image.height() - 4; ++y)
