@@ -2323,6 +2323,40 @@ TEST(Families, TheCrashCymbalCarriesItsNameOnItsBow)
     EXPECT_EQ(low, 0) << "lettering below the cymbal";
 }
 
+TEST(Families, TheRideCymbalCarriesItsNameOnItsBowBelowTheBell)
+{
+    // Flat on its stand the ride is one bronze disc, a crash to a reader who cannot judge its
+    // size; the print on its bow names it, on the bronze below the big bell.
+    const QImage image = lone("RideCymbal");
+    ASSERT_FALSE(image.isNull());
+    const QColor print(74, 50, 18);
+    auto printed = [&](QRgb px) { return nearColour(px, print, 10); };
+    EXPECT_GE(pixelsWhere(image, image.height() / 2 + 3, printed), 20) << "lettering pixels below the bell";
+}
+
+TEST(Families, TheDoubleKeyStandShowsItsUpperTiersCrossBar)
+{
+    // From above a second tier lined up over the first hides behind it, and the stand reads as a
+    // plain X. The upper tier's arms stand in from the lower ones, joined by a bar running
+    // straight across the back third, where a single X stand has only its two slanting legs.
+    const struct {
+        const char *label;
+        bool bar;
+    } cases[] = {{"KeyStand", false}, {"DoubleKeyStand", true}};
+    for (const auto &c : cases) {
+        const QImage image = lone(c.label);
+        ASSERT_FALSE(image.isNull()) << c.label;
+        int longest = 0;
+        for (int y = 0; y < image.height() / 3; ++y)
+            for (int x = 0, run = 0; x < image.width(); ++x) {
+                run = qGray(image.pixel(x, y)) < 200 ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        EXPECT_EQ(longest * 5 >= image.width() * 2, c.bar) << c.label << ": longest level run " << longest
+                                                             << " of " << image.width();
+    }
+}
+
 TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
 {
     // On its own an overhead is one more boom stand; the crew's tape flag marked "OH" names it.

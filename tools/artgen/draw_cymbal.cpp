@@ -129,6 +129,9 @@ Drawing rideOnStand()
         p.drawArc(QRectF(c.x() - bell + 0.8, c.y() - bell + 0.8, 2 * bell - 1.6, 2 * bell - 1.6), -100 * 16, 150 * 16);
         disc(p, c + QPointF(-1.6, -1.6), 1.2, QColor(250, 238, 196), 0); // the bell's shine
         disc(p, c, 0.9, colour::outline, 0);                            // the stand's thread
+        // the model printed on the bow below the bell: seen alone, a flat disc on a stand is
+        // as much a crash as a ride to anyone who cannot judge its size
+        paintPixelText(p, QPoint(int(c.x()), int(c.y()) + 9), QStringLiteral("RIDE"), QColor(74, 50, 18));
     });
 }
 

@@ -198,6 +198,19 @@ Drawing keyStand(int tiers)
                 disc(p, {x, y1 - 1.5}, 1.6, rubber, 0.6);
             }
         }
+        if (tiers == 2) {
+            // the upper tier's own arms, set in from the lower ones and joined by their cross
+            // bar: lined up over the lower arms they would hide, and the stand read as a plain X
+            const QColor upper(118, 118, 126);
+            const double inset = 18;
+            rod(p, {inset, 5}, {w - inset, 5}, 1.8, upper);
+            for (double x : {inset, w - inset}) {
+                rod(p, {x < w / 2 ? 8.0 : w - 8, 12}, {x, 12}, 1.0, colour::metalDark); // its bracket
+                rod(p, {x, 2}, {x, 16}, 2.2, upper);
+                disc(p, {x, 15.5}, 1.6, rubber, 0.6);
+                disc(p, {x, 5}, 1.5, colour::metalDark, 0.6); // its clamp on the bar
+            }
+        }
         disc(p, {w / 2, h / 2}, 2.2, colour::metalDark, 0.8);
     });
 }
