@@ -1,6 +1,6 @@
 #include "app/PendingInsert.h"
 
-#include "stage/PlacingHooks.h"
+#include "app/PlacingHooks.h"
 
 void PendingInsert::arm(Armed kind, const Picture &picture, const QString &name) {
     armed = kind;

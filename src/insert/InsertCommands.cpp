@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
+#include "app/PlacingHooks.h"
 #include "catalogue/Catalogue.h"
 #include "insert/ArmItem.h"
 #include "insert/LoadInWindow.h"
@@ -10,7 +11,6 @@
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
 #include "stage/EditHooks.h"
-#include "stage/PlacingHooks.h"
 #include "stage/instrument.h"
 
 #include <QCheckBox>

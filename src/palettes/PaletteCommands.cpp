@@ -2,6 +2,7 @@
 // stage reaches the palettes built on top of it.
 #include "palettes/PaletteCommands.h"
 #include "app/Globals.h"
+#include "app/PlacingHooks.h"
 #include "menus/CommandDispatch.h"
 #include "menus/FontsMenu.h"
 #include "palettes/sizewindow.h"
@@ -12,7 +13,6 @@
 #include "plot/StageView.h"
 #include "stage/DrawingTools.h"
 #include "stage/MenuMarks.h"
-#include "stage/PlacingHooks.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,5 +1,7 @@
 #include "stage/StageAccessible.h"
 
+#include "app/PlacingHooks.h"
+
 #include "app/Globals.h"
 #include "menus/InsertTable.h"
 #include "menus/MenuTable.h"
@@ -364,6 +366,7 @@ QString itemName(const instrument &item, int floorBottom, bool metric) {
 void attach(CanvasControl *canvas) {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        PlacingHooks::setAccessibleFollower([] { armedChanged(); });
         return true;
     }();
     Q_UNUSED(installed);

@@ -2,6 +2,7 @@
 // grip resizes, the rubber band, the ghost of the pending picture and double-clicks.
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
+#include "app/PlacingHooks.h"
 #include "document/PlotPixels.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
@@ -9,7 +10,6 @@
 #include "stage/ItemDrag.h"
 #include "stage/MenuMarks.h"
 #include "stage/Pen.h"
-#include "stage/PlacingHooks.h"
 #include "stage/RubberBand.h"
 #include "stage/StageWindow.h"
 

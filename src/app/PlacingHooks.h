@@ -36,6 +36,11 @@ void install(Hooks hooks);
 const Hooks &hooks();
 
 QString annex();
+// Something else is armed (or nothing): the palettes follow, then the stage's accessibility
+// says so.
 void armedChanged();
+// The stage's accessibility, which follows what is armed after the palettes; set once when it
+// is installed, apart from the palettes' hooks.
+void setAccessibleFollower(std::function<void()> follow);
 
 } // namespace PlacingHooks
