@@ -28,10 +28,8 @@ struct Globals : PendingInsert {
 
     // Preference mirrors and stage-import state
     bool metric = false;
-    bool show_size = false;
     QColor select_color = Qt::black;
     bool scale_to_stage = false;
-    bool dont_scale = false;
     std::vector<Picture> stage_pics = std::vector<Picture>(1);
     bool library_has_floors = false; // the user library holds stage floors
     QString startup_list_style;      // the input-list style the preferences give the first plot

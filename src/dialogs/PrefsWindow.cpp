@@ -198,7 +198,7 @@ void prefswindow::Event_Activate() {
     layout->setChecked(true);
     const QRgb c = G.select_color.rgb() | 0xFF000000u;
     (c == kBlue.rgb() ? buttonblue : c == kRed.rgb() ? buttonRed : buttonblack)->setChecked(true);
-    if (G.show_size) {
+    if (Plot::current().sizeLabelShown) {
         CheckBoxShow->setChecked(true);
         const StageView *w = StageView::existing();
         if (w && w->plot.showAs) {

@@ -70,8 +70,8 @@ void prefswindow::PushButton1_Action() {
         stage->layOutForBand();
     // 5. The stage-size label.
     StageView *w = StageView::existing();
-    G.show_size = CheckBoxShow->isChecked();
-    if (w && !G.show_size)
+    Plot::current().sizeLabelShown = CheckBoxShow->isChecked();
+    if (w && !Plot::current().sizeLabelShown)
         w->hideSizeLabel();
     if (showAs) {
         const bool floor = floorSizeKnown();
@@ -99,7 +99,7 @@ void prefswindow::PushButton1_Action() {
     // 6. The free-text input list goes onto the stage again.
     if (w && !Plot::current().listOff && !Plot::current().listSubcolumns) {
         w->WriteList();
-    } else if (w && Plot::current().listOff && G.show_size) {
+    } else if (w && Plot::current().listOff && Plot::current().sizeLabelShown) {
         w->placeSizeLabelAtBottom();
     }
     // 7. The Open Recent limit: the list is cut to it now, and it holds at the next start.

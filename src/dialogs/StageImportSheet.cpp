@@ -50,7 +50,9 @@ stagespecs::stagespecs(QWidget *parent) : QDialog(parent, Qt::Sheet) {
 
 void stagespecs::ShowWithin() { DialogParts::showWithin(this); }
 
-void stagespecs::CheckBox1_Action() { G.dont_scale = CheckBox1->isChecked(); }
+void stagespecs::CheckBox1_Action() {
+    Plot::current().floorKeepsItemSizes = CheckBox1->isChecked();
+}
 
 void stagespecs::PushButton2_Action() { reject(); }
 
@@ -61,7 +63,7 @@ void stagespecs::PushButton1_Action() {
     }
     // The items are scaled to this plot's floor; the stored preference stays as the user set it
     // in Preferences (the plot's close puts the setting back to it).
-    if (!G.dont_scale && !G.scale_to_stage)
+    if (!Plot::current().floorKeepsItemSizes && !G.scale_to_stage)
         prefswindow::instance().setScaleToStage(true);
     if (prefswindow *p = prefswindow::existing())
         p->hide();

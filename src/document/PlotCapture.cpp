@@ -106,7 +106,7 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     p.bf_is = w.plot.hasDrawing;
     p.legpic_r = w.plot.rightLegs;
     p.legno = w.plot.legCount;
-    p.dont_scale = G.dont_scale;
+    p.dont_scale = Plot::current().floorKeepsItemSizes;
     if (w.plot.hasDrawing)
         p.drawing = captureDrawing(w);
 
@@ -134,7 +134,7 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     p.gridStep = toInt32(w.plot.gridStep); // the whole step the grid is drawn with
     p.grd = w.plot.gridShown;
     p.printgrid = w.plot.gridPrinted;
-    p.show_size = G.show_size;
+    p.show_size = Plot::current().sizeLabelShown;
     p.showas = w.plot.showAs;
     p.showno1 = w.plot.shownWidth;
     p.showno2 = w.plot.shownDepth;

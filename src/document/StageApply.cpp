@@ -30,8 +30,8 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     Picture shown = pic;
     // Read into a stage that shows a floor while new items are scaled to it: the item is
     // scaled like a newly placed one, unless it was scaled when it was saved.
-    if (plot.hasFloor && G.scale_to_stage && !G.dont_scale && !item->scaled && !item->stair && !item->note &&
-        !item->riser && !pic.isNull()) {
+    if (plot.hasFloor && G.scale_to_stage && !Plot::current().floorKeepsItemSizes && !item->scaled &&
+        !item->stair && !item->note && !item->riser && !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
         shown = EditPictures::scaledToStage(pic);
@@ -212,7 +212,7 @@ void StageApply::notesAndFlags() {
         }
     }
     if (r_.has.stairs)
-        G.dont_scale = p.dont_scale;
+        Plot::current().floorKeepsItemSizes = p.dont_scale;
 }
 
 void StageApply::drawing() {
@@ -337,7 +337,7 @@ void StageApply::floor() {
     w_.plot.hasFloor = p.that_stage;
     if (!p.that_stage)
         return;
-    if (!G.dont_scale)
+    if (!Plot::current().floorKeepsItemSizes)
         G.scale_to_stage = true;
     w_.plot.floorAtTop = p.Topside;
     if (!r_.has.stagePicture)
@@ -402,7 +402,7 @@ void StageApply::stageSize() {
     if (!r_.has.show)
         return;
     const PlotModel &p = r_.plot;
-    G.show_size = p.show_size;
+    Plot::current().sizeLabelShown = p.show_size;
     if (!p.show_size)
         return;
     w_.sizetimer->setMode(1);

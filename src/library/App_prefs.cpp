@@ -134,7 +134,7 @@ void App::do_prefs(VirtualVolume &store) {
         riser = in.ReadBoolean();
         sp = in.ReadPString();
     });
-    readStream(store, "show", [](BinaryStream &in) { G.show_size = in.ReadBoolean(); });
+    readStream(store, "show", [](BinaryStream &in) { Plot::current().sizeLabelShown = in.ReadBoolean(); });
     readStream(store, "color", [](BinaryStream &in) {
         // Three Int32 components; a store that holds a colour code string instead (its
         // first byte a non-zero length, which no component's high byte can be) names it.

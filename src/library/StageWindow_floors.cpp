@@ -266,7 +266,7 @@ void StageWindow::get_stage() {
     plot.hasFloor = true;
     const int B = G.band_height;
     plot.gridLeft = toInt32(Canvas1->width() / 2.0 - plot.floor.width() / 2.0);
-    if (!G.dont_scale && !G.scale_to_stage) {
+    if (!Plot::current().floorKeepsItemSizes && !G.scale_to_stage) {
         prefswindow &prefs = prefswindow::instance();
         prefs.setScaleToStage(true);
         prefs.hide();

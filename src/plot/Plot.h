@@ -32,6 +32,11 @@ struct Plot {
     bool listEightLines = false;
     bool listSubcolumns = false;
 
+    // ---- The stage-size label is shown; items are not scaled to an imported floor. Both start
+    // from the preferences, and a new plot takes them from the plot before it ----
+    bool sizeLabelShown = false;
+    bool floorKeepsItemSizes = false;
+
     // A new plot's stage is 720 x 576 pixels.
     static constexpr int kDesignWidth = 720;
     static constexpr int kDesignHeight = 576;

@@ -53,14 +53,11 @@ void PlotSnapshot::mirror(StageWindow &w, bool to) {
 
     pass(legpic_l_, w.legpic_l, to);
 
-    pass(show_size_, G.show_size, to);
-
     pass(bff_, w.bff, to);
 
     pass(band_height_, G.band_height, to);
     pass(inlist_, w.inlist, to);
 
-    pass(dont_scale_, G.dont_scale, to);
     pass(scale_to_stage_, G.scale_to_stage, to);
 }
 

@@ -49,7 +49,6 @@ class PlotSnapshot {
     Picture backdrop_;
     Picture legpic_l_;
     // Stage-size label
-    bool show_size_ = false;
     QString labelText_;
     QRect labelGeometry_;
     bool labelShown_ = false;
@@ -59,5 +58,5 @@ class PlotSnapshot {
     std::int32_t band_height_ = 0;
     Picture inlist_;
     // Plot identity and scaling
-    bool dont_scale_ = false, scale_to_stage_ = false;
+    bool scale_to_stage_ = false;
 };

@@ -144,13 +144,15 @@ void StageWindow::releaseTools() {
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     // A stage window opens on a new plot; a document read puts its content in afterwards. The
-    // items stay as they are (a window that closes takes its own away), and the input list keeps
-    // the style the last plot had.
+    // items stay as they are (a window that closes takes its own away), and the input list's
+    // style, the size label and the floor's scaling stay as the last plot had them.
     Plot fresh;
     fresh.items = std::move(plot.items);
     fresh.listOff = plot.listOff;
     fresh.listEightLines = plot.listEightLines;
     fresh.listSubcolumns = plot.listSubcolumns;
+    fresh.sizeLabelShown = plot.sizeLabelShown;
+    fresh.floorKeepsItemSizes = plot.floorKeepsItemSizes;
     plot = std::move(fresh);
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
@@ -387,7 +389,7 @@ void StageWindow::Event_EnableMenuItems() { do_enable(); }
 void StageWindow::StaticText1_Open() {
     const int k = StageArea::pixelsPerUnit(G.metric);
     const int W = static_cast<int>(std::floor(double(Canvas1->width()) / k));
-    if (!G.show_size)
+    if (!Plot::current().sizeLabelShown)
         return;
     const int windowHeight = Canvas1->height();
     int D = 0;

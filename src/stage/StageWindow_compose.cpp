@@ -369,7 +369,7 @@ bool StageWindow::composeListBand(PlotTarget &t) {
 // The stage-size label: on the canvas its own widget; an output draws that widget at its scale,
 // its white box and all, so the floor's border never runs through its text.
 bool StageWindow::composeLabel(PlotTarget &t) {
-    if (t.isScreen() || !G.show_size || StaticText1->text().isEmpty())
+    if (t.isScreen() || !Plot::current().sizeLabelShown || StaticText1->text().isEmpty())
         return true;
     const QRect at = t.scaled(StaticText1->geometry());
     return t.now(PlotLayer::Labels, [&](QPainter &g) {

@@ -86,7 +86,7 @@ void StageWindow::Event_Close() {
     app.bnd = 0;
     app.passfold.reset();
     plot.converted = false;
-    G.show_size = false;
+    Plot::current().sizeLabelShown = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
     if (!app.carry_sts)
         G.scale_to_stage = false;

@@ -14,7 +14,7 @@ namespace {
 // The stage-size label shows only while the stage size is to be shown and it has a text:
 // an empty label is a white box over the stage.
 void showSizeLabel(QLabel &label) {
-    const bool shown = G.show_size && !label.text().isEmpty();
+    const bool shown = Plot::current().sizeLabelShown && !label.text().isEmpty();
     if (label.isVisibleTo(label.parentWidget()) != shown)
         label.setVisible(shown);
 }
@@ -54,7 +54,7 @@ void StageWindow::draw_stage(QPainter &g) {
         do_grid(toInt32(plot.gridStep));
 
     // The label sits just above the band; moved only when that changes.
-    if (G.show_size && StaticText1->y() != H - B - 20)
+    if (Plot::current().sizeLabelShown && StaticText1->y() != H - B - 20)
         StaticText1->move(StaticText1->x(), H - B - 20);
     showSizeLabel(*StaticText1);
 
@@ -207,7 +207,7 @@ void StageWindow::do_measure() {
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     StaticText1->move(StaticText1->x(), H - B - 20);
-    if (G.show_size && !plot.showAs)
+    if (Plot::current().sizeLabelShown && !plot.showAs)
         StaticText1->setText(
             StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
     else if (plot.showAs)

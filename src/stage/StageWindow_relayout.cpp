@@ -115,7 +115,7 @@ void StageWindow::size_it() {
 }
 
 void StageWindow::showStageSize() {
-    if (!G.show_size)
+    if (!Plot::current().sizeLabelShown)
         return;
     const App *app = App::instance();
     const int W = Canvas1->width();

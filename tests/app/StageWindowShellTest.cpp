@@ -69,7 +69,7 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
         {true, false, 0, 554, "Stage area: 40' X 32'"},    {true, true, 0, 554, "Stage area: 12m. X 9m."},
     };
     for (const Case &c : cases) {
-        G.show_size = true;
+        Plot::current().sizeLabelShown = true;
         Plot::current().listOff = c.listOff;
         G.metric = c.metric;
         G.band_height = c.band;
@@ -82,7 +82,7 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
 }
 
 TEST_F(StageWindowShellTest, LabelUntouchedWithoutShowSize) {
-    G.show_size = false;
+    Plot::current().sizeLabelShown = false;
     StageWindow &w = StageWindow::instance();
     w.StaticText1->clear();
     w.StaticText1_Open();

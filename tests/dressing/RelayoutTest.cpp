@@ -72,7 +72,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     w->plot.hasFloor = true;
     app->plot.floorSizeWidth = QStringLiteral("22");
     app->plot.floorSizeDepth = QStringLiteral("11");
-    G.show_size = true;
+    Plot::current().sizeLabelShown = true;
     struct Stair {
         const char *nom;
         QPoint want; // X = 300, Y = 173 at 1000 x 699 with a band of 153
@@ -111,7 +111,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
 TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     QStringList readouts;
     TA::sizeReadout(*w) = [&](const QString &text) { readouts << text; };
-    G.show_size = true;
+    Plot::current().sizeLabelShown = true;
     w->setStageSize(725, 576);
     ASSERT_FALSE(readouts.isEmpty());
     const QChar cr(13);
@@ -126,7 +126,7 @@ TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     EXPECT_TRUE(readouts.isEmpty()) << "squelched";
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 12m. X 7m."));
 
-    G.show_size = false;
+    Plot::current().sizeLabelShown = false;
     w->StaticText1->setText(QStringLiteral("kept"));
     w->size_it();
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("kept"));

@@ -32,7 +32,7 @@ class FloorsAndLibraryFlow : public FloorFlowFixture {
             if (!p.CheckBoxShow->isChecked())
                 p.CheckBoxShow->click();
         });
-        ASSERT_TRUE(G.show_size);
+        ASSERT_TRUE(Plot::current().sizeLabelShown);
     }
 
     // More > Preferences; `change` sets the window's controls as the user does, then Save.

@@ -103,7 +103,7 @@ class OutputMatchesStage : public FlowFixture {
             prefs->CheckBoxShow->click();
         prefs->PushButton1->click(); // Save
         settle();
-        ASSERT_TRUE(G.show_size);
+        ASSERT_TRUE(Plot::current().sizeLabelShown);
 
         // the curtain with legs, lowered by its depth handle and narrowed by its end handles
         ASSERT_TRUE(choose("CurtainBackdrop"));

@@ -143,7 +143,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
 // that way) runs its handler as a click does; loading the settings runs none.
 TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     stage();
-    G.show_size = false;
+    Plot::current().sizeLabelShown = false;
     prefswindow &p = prefswindow::instance();
     p.Event_Activate();
     PlotState::markSaved();
@@ -179,7 +179,7 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     p.PushButton2->click(); // Cancel
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    G.show_size = true;
+    Plot::current().sizeLabelShown = true;
     PlotState::markSaved();
     installLibraryCommands();
     ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
@@ -188,5 +188,5 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     EXPECT_TRUE(fresh->CheckBoxShow->isChecked());
     EXPECT_TRUE(fresh->CheckBoxAs->isEnabled());
     EXPECT_FALSE(PlotState::changed());
-    G.show_size = false;
+    Plot::current().sizeLabelShown = false;
 }

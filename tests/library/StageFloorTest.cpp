@@ -521,7 +521,7 @@ TEST_F(StageFloorTest, SheetChoicesFollowTheControlsState) {
     ASSERT_TRUE(ask);
     for (bool dontScale : {true, false, true}) {
         ask->CheckBox1->setChecked(dontScale);
-        EXPECT_EQ(G.dont_scale, dontScale);
+        EXPECT_EQ(Plot::current().floorKeepsItemSizes, dontScale);
     }
     ask->TextField1->setText("20");
     ask->PushButton1->click(); // OK: on to the alignment

@@ -39,7 +39,7 @@ TEST_F(StartupTest, SettingsStreams) {
     EXPECT_TRUE(app->carry_sts);
     EXPECT_TRUE(app->riser);
     EXPECT_EQ(app->sp, QStringLiteral("above"));
-    EXPECT_TRUE(G.show_size);
+    EXPECT_TRUE(Plot::current().sizeLabelShown);
     EXPECT_EQ(G.select_color, QColor(0, 0, 255));
 }
 

@@ -151,7 +151,7 @@ TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten
     stage();
     installLibraryCommands();
     G.scale_to_stage = false;
-    G.dont_scale = false;
+    Plot::current().floorKeepsItemSizes = false;
     prefswindow::instance().show();
     FolderIsAFile blocked;
     ScriptedDialogs dialogs;

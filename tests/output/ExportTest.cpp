@@ -501,7 +501,7 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
     w->plot.floor = Picture(floor);
     w->plot.hasFloor = true;
     w->plot.floorTop = w->placeFloor(w->plot.floor);
-    G.show_size = true;
+    Plot::current().sizeLabelShown = true;
     w->do_measure();
     ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));
     const QRect label = w->StaticText1->geometry();

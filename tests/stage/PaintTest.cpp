@@ -110,7 +110,7 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
     } cases[] = {{false, 153, "Stage area: 40' X 23'", 403},
                  {true, 153, "Stage area: 12m. X 7m.", 403},
                  {false, 0, "Stage area: 40' X 32'", 556}};
-    G.show_size = true;
+    Plot::current().sizeLabelShown = true;
     w.plot.showAs = false;
     for (const Case &c : cases) {
         G.metric = c.metric;
@@ -120,7 +120,7 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
         EXPECT_EQ(w.StaticText1->y(), c.top);
         EXPECT_FALSE(w.StaticText1->isHidden());
     }
-    G.show_size = false;
+    Plot::current().sizeLabelShown = false;
     w.do_measure();
     EXPECT_TRUE(w.StaticText1->isHidden());
     G.metric = false;
@@ -129,7 +129,7 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
 // The label shows only while the stage size is to be shown: never an empty white box over the
 // grid; the user's own size ("Show as") shows as soon as it is put in.
 TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize) {
-    G.show_size = false;
+    Plot::current().sizeLabelShown = false;
     w.plot.showAs = false;
     w.plot.gridShown = true;
     w.plot.gridStep = 18;
@@ -146,7 +146,7 @@ TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize)
             gridPixels += rgb(screen, x, y) == 0x00C8FFu;
     EXPECT_GT(gridPixels, 10) << "the grid shows where the label stood";
 
-    G.show_size = true;
+    Plot::current().sizeLabelShown = true;
     w.plot.showAs = true;
     w.plot.userSizeText = QStringLiteral("Stage area: 32' X 24'");
     w.StaticText1->hide(); // hidden while the size was off
@@ -156,7 +156,7 @@ TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize)
     (void)onScreen();
     EXPECT_FALSE(w.StaticText1->isHidden());
 
-    G.show_size = false;
+    Plot::current().sizeLabelShown = false;
     w.plot.showAs = false;
     w.do_measure();
     EXPECT_TRUE(w.StaticText1->isHidden());

@@ -25,7 +25,7 @@ TEST(ScaleToStage, FourFifthsOfEachSideRoundedDown) {
 TEST_F(StageTest, ReadItemIsReducedLikeAPlacedOne) {
     w.plot.hasFloor = true;
     G.scale_to_stage = true;
-    G.dont_scale = false;
+    Plot::current().floorKeepsItemSizes = false;
     Picture pic(100, 50);
     pic.edit().fill(QColor(40, 40, 40));
     auto item = std::make_shared<instrument>();
