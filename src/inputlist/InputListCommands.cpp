@@ -17,28 +17,26 @@
 // free-text window, which shows to the left of the stage.
 bool InputListCommands::showOrHide() {
     const bool shown = MenuMarks::checked("windowInputList");
+    QWidget *editor = nullptr;
+    QWidget *firstField = nullptr;
     if (Plot::current().listSubcolumns) {
-        if (shown) {
-            new_win::instance().hide();
-            MenuMarks::setChecked("windowInputList", false);
-            StageKeys::giveBack();
-        } else {
-            new_win &grid = new_win::instance();
-            WindowFocus::takeKeys(grid, grid.TextField1(0));
-            MenuMarks::setChecked("windowInputList", true);
-        }
-        return true;
-    }
-    if (shown) {
-        InputListWindow::instance().hide();
-        MenuMarks::setChecked("windowInputList", false);
-        StageKeys::giveBack();
+        new_win &grid = new_win::instance();
+        editor = &grid;
+        firstField = grid.TextField1(0);
     } else {
-        InputListWindow &editor = InputListWindow::instance();
-        editor.placeBesideStage();
-        WindowFocus::takeKeys(editor, editor.TextArea1);
-        MenuMarks::setChecked("windowInputList", true);
+        InputListWindow &freeText = InputListWindow::instance();
+        if (!shown)
+            freeText.placeBesideStage();
+        editor = &freeText;
+        firstField = freeText.TextArea1;
     }
+    if (shown)
+        editor->hide();
+    else
+        WindowFocus::takeKeys(*editor, firstField);
+    MenuMarks::setChecked("windowInputList", !shown);
+    if (shown)
+        StageKeys::giveBack();
     return true;
 }
 
