@@ -1,6 +1,7 @@
 // Every control of every window has a name a screen reader can say, and no two controls of
 // a window share one.
 #include "AccessibleNames.h"
+#include "common/StageSession.h"
 #include "document/PlotState.h"
 
 #include "app/App.h"
@@ -97,8 +98,7 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
     void SetUp() override {
         QFile::remove(PrefsStore::path());
         PrefsStore::resetForTesting();
-        G = Globals();
-        Plot::current() = Plot{};
+        StageSession::freshState();
         app = App::create_app();
         app->the_dic = &dict;
         MenuBar1::instance();

@@ -18,12 +18,17 @@
 
 namespace StageSession {
 
+// The shared window state and the plot as a program starts with them.
+inline void freshState() {
+    G = Globals();
+    Plot::current() = Plot{};
+}
+
 // A new application with nothing stored and the list band `bandHeight` high.
 inline std::unique_ptr<App> freshApp(int bandHeight = 153) {
     QFile::remove(PrefsStore::path());
     PrefsStore::resetForTesting();
-    G = Globals();
-    Plot::current() = Plot{};
+    freshState();
     G.band_height = bandHeight;
     return App::create_app();
 }

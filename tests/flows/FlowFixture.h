@@ -40,8 +40,7 @@ class FlowFixture : public ProgramFixture {
 
     // A run of the program from its start, with the documents a desktop hands it.
     void start(const QStringList &documents) {
-        G = Globals();
-        Plot::current() = Plot{};
+        StageSession::freshState();
         app = App::boot();
         ASSERT_NE(app, nullptr);
         app->startUp(documents);

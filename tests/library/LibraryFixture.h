@@ -38,8 +38,7 @@ class LibraryFixture : public ::testing::Test {
     void SetUp() override {
         QFile::remove(PrefsStore::path());
         PrefsStore::resetForTesting();
-        G = Globals();
-        Plot::current() = Plot{};
+        StageSession::freshState();
         app = App::create_app();
         installInsertCommands();
     }

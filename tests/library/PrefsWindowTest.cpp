@@ -85,8 +85,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     EXPECT_FALSE(prefswindow::existing() && prefswindow::existing()->isVisible());
 
     // The next start reads them back.
-    G = Globals();
-    Plot::current() = Plot{};
+    StageSession::freshState();
     app->do_prefs();
     EXPECT_TRUE(G.metric && G.scale_to_stage && Plot::current().listEightLines);
     EXPECT_EQ(G.select_color, QColor(255, 0, 0));

@@ -56,8 +56,7 @@ TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
         {bools({false, false, false}), 0, "", false},
     };
     for (const Case &c : cases) {
-        G = Globals();
-        Plot::current() = Plot{};
+        StageSession::freshState();
         ASSERT_TRUE(PrefsStore::write("inputs", c.inputs));
         stage();
         G.startup_list_style.clear();
