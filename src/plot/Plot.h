@@ -22,6 +22,10 @@ struct Plot {
     // The one plot open: what the stage window shows and edits. A new stage window starts it
     // afresh; a document read puts its content in.
     static Plot &current();
+    // Empties the plot for a new one. What carries over from the plot before: the items (a
+    // window that closes takes its own away), the input list's style, whether the size label
+    // shows and whether items keep their sizes on an imported floor.
+    void startAfresh();
 
     // ---- The placed items, in painting order: index 0 first (lowest) ----
     std::vector<InstrumentPtr> items;

@@ -143,17 +143,8 @@ void StageWindow::releaseTools() {
 }
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
-    // A stage window opens on a new plot; a document read puts its content in afterwards. The
-    // items stay as they are (a window that closes takes its own away), and the input list's
-    // style, the size label and the floor's scaling stay as the last plot had them.
-    Plot fresh;
-    fresh.items = std::move(plot.items);
-    fresh.listOff = plot.listOff;
-    fresh.listEightLines = plot.listEightLines;
-    fresh.listSubcolumns = plot.listSubcolumns;
-    fresh.sizeLabelShown = plot.sizeLabelShown;
-    fresh.floorKeepsItemSizes = plot.floorKeepsItemSizes;
-    plot = std::move(fresh);
+    // A stage window opens on a new plot; a document read puts its content in afterwards.
+    plot.startAfresh();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
     // Layout: the application's menu bar, then the window settings.
