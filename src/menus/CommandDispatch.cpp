@@ -43,7 +43,7 @@ bool boundWithoutItem(const QString &name) {
 }
 
 void checkBindable(const QString &name, const QHash<QString, CommandDispatch::Handler> &other) {
-    if (!MenuBar1::instance().byName(name) && !boundWithoutItem(name))
+    if (!MenuBar1::instance().carries(name) && !boundWithoutItem(name))
         throw std::logic_error("command bound under a name that no menu item carries: " + name.toStdString());
     if (other.contains(nameKey(name)))
         throw std::logic_error("command bound by both the application and the window: " + name.toStdString());
@@ -175,6 +175,8 @@ void CommandDispatch::enableMenuItems() {
     Tables &t = tables();
     if (t.enabling)
         return;
+    // Whoever asks for the items' states gets those of the whole bar.
+    MenuBar1::completeMenus();
     t.enabling = true;
     t.pending = false;
     const MenuBar1 &bar = MenuBar1::instance();
@@ -203,8 +205,15 @@ void CommandDispatch::requestEnable() {
         return;
     t.pending = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        if (tables().pending)
-            enableMenuItems();
+        if (!tables().pending)
+            return;
+        // No bar, or one of top menus only, shows no enabling yet: the pass waits for the bar's
+        // completion, which asks for its own (one made later starts from its table).
+        if (!MenuBar1::existing() || MenuBar1::topsOnly()) {
+            tables().pending = false;
+            return;
+        }
+        enableMenuItems();
     });
 }
 
