@@ -150,7 +150,6 @@ std::unique_ptr<App> App::boot() {
 }
 
 void App::startUp(const QStringList &documents) {
-    FontWarmup::awaitConfiguration();
     Dispatch::guardedVoid([this] { Event_Open(); });
     if (!agreed)
         return;

@@ -1,6 +1,7 @@
 // The program's start builds the bar's top menus first and the rest after the stage's first
 // paint: whatever is looked up, pressed or opened in between finds the bar as a whole build has it.
 #include "menus/CommandDispatch.h"
+#include "menus/InsertTable.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuTable.h"
 
@@ -44,6 +45,7 @@ class MenuBarStages : public ::testing::Test {
     void SetUp() override { clear(); }
     void TearDown() override { clear(); }
     static void clear() {
+        CommandDispatch::setInsertHandler({});
         CommandDispatch::unbindWindow();
         CommandDispatch::setWindowEnabler({});
         MenuBar1::release();
@@ -146,6 +148,29 @@ TEST_F(MenuBarStages, TheFirstInputBuildsTheRestBeforeItIsHandled) {
         EXPECT_TRUE(builtWhenHandled);
         MenuBar1::release();
     }
+}
+
+// The insert commands a window binds before the rest of the bar is built (nothing can be chosen
+// yet) are bound with it; a window that let its commands go meanwhile gets none of them.
+TEST_F(MenuBarStages, InsertCommandsAreBoundWithTheRestOfTheBar) {
+    CommandDispatch::setInsertHandler([](const InsertRow &) { return true; });
+    const QString some = insertRows().front().menu_item, last = insertRows().back().menu_item;
+    MenuBar1::instanceTopsFirst();
+    EXPECT_EQ(CommandDispatch::bindInsertCommands(), 0);
+    EXPECT_FALSE(CommandDispatch::isBound(some));
+    MenuBar1::completeMenus();
+    EXPECT_TRUE(CommandDispatch::isBound(some));
+    EXPECT_TRUE(CommandDispatch::isBound(last));
+
+    clear();
+    CommandDispatch::setInsertHandler([](const InsertRow &) { return true; });
+    MenuBar1::instanceTopsFirst();
+    CommandDispatch::bindInsertCommands();
+    CommandDispatch::unbindWindow(); // the window closed before the bar was complete
+    MenuBar1::completeMenus();
+    EXPECT_FALSE(CommandDispatch::isBound(some));
+    EXPECT_EQ(CommandDispatch::bindInsertCommands(), int(insertRows().size())); // the bar complete: at once
+    EXPECT_TRUE(CommandDispatch::isBound(last));
 }
 
 // A menu opened before the rest is built (a screen reader may open one without a key or a
