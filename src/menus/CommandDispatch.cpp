@@ -27,6 +27,7 @@ struct Tables {
     std::function<void()> quit;
     std::function<void()> settle;
     int running = 0; // commands under way (a command's dialog may run another)
+    int windowBindings = 0; // counts the windows' unbindings: a binding left for later checks it
     bool pending = false;
     bool enabling = false;
 };
@@ -43,7 +44,7 @@ bool boundWithoutItem(const QString &name) {
 }
 
 void checkBindable(const QString &name, const QHash<QString, CommandDispatch::Handler> &other) {
-    if (!MenuBar1::instance().byName(name) && !boundWithoutItem(name))
+    if (!MenuBar1::instance().carries(name) && !boundWithoutItem(name))
         throw std::logic_error("command bound under a name that no menu item carries: " + name.toStdString());
     if (other.contains(nameKey(name)))
         throw std::logic_error("command bound by both the application and the window: " + name.toStdString());
@@ -88,6 +89,26 @@ void defaultQuit() {
             return; // a window refused to close (the user cancelled)
     QCoreApplication::quit();
 }
+
+// Every row of the insert table bound on the stage window.
+int bindInsertRows() {
+    // Bound under the names of the stage window's table (a few differ from the item in case).
+    QHash<QString, QString> boundName;
+    for (const HandlerRow &h : handlerRows())
+        if (h.owner == QLatin1String("StageWindow"))
+            boundName.insert(nameKey(h.itemName), h.itemName);
+    int n = 0;
+    for (const InsertRow &row : insertRows()) {
+        const QString name = boundName.value(nameKey(row.menu_item), row.menu_item);
+        const InsertRow *r = &row;
+        CommandDispatch::bindWindow(name, [r] {
+            auto &h = tables().insertHandler;
+            return h ? h(*r) : false;
+        });
+        ++n;
+    }
+    return n;
+}
 } // namespace
 
 void CommandDispatch::bindApp(const QString &itemName, Handler handler) {
@@ -104,6 +125,7 @@ void CommandDispatch::bindWindow(const QString &itemName, Handler handler) {
 
 void CommandDispatch::unbindWindow() {
     tables().window.clear();
+    ++tables().windowBindings;
     requestEnable();
 }
 
@@ -175,6 +197,8 @@ void CommandDispatch::enableMenuItems() {
     Tables &t = tables();
     if (t.enabling)
         return;
+    // Whoever asks for the items' states gets those of the whole bar.
+    MenuBar1::completeMenus();
     t.enabling = true;
     t.pending = false;
     const MenuBar1 &bar = MenuBar1::instance();
@@ -203,8 +227,15 @@ void CommandDispatch::requestEnable() {
         return;
     t.pending = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {
-        if (tables().pending)
-            enableMenuItems();
+        if (!tables().pending)
+            return;
+        // No bar, or one of top menus only, shows no enabling yet: the pass waits for the bar's
+        // completion, which asks for its own (one made later starts from its table).
+        if (!MenuBar1::existing() || MenuBar1::topsOnly()) {
+            tables().pending = false;
+            return;
+        }
+        enableMenuItems();
     });
 }
 
@@ -226,23 +257,16 @@ void CommandDispatch::setInsertHandler(std::function<bool(const InsertRow &)> ha
 int CommandDispatch::bindInsertCommands() {
     if (!tables().insertHandler)
         return 0;
-    // Bound under the names of the stage window's table (a few differ from the item in case).
-    QHash<QString, QString> boundName;
-    for (const HandlerRow &h : handlerRows())
-        if (h.owner == QLatin1String("StageWindow"))
-            boundName.insert(nameKey(h.itemName), h.itemName);
-    int n = 0;
-    for (const InsertRow &row : insertRows()) {
-        const QString name = boundName.value(nameKey(row.menu_item), row.menu_item);
-        const InsertRow *r = &row;
-        bindWindow(name, [r] {
-            auto &h = tables().insertHandler;
-            return h ? h(*r) : false;
+    if (MenuBar1::topsOnly()) {
+        MenuBar1::instance().whenComplete([window = tables().windowBindings] {
+            if (tables().windowBindings == window && tables().insertHandler)
+                bindInsertRows();
         });
-        ++n;
+        return 0;
     }
-    return n;
+    return bindInsertRows();
 }
+
 
 QStringList CommandDispatch::windowHandlerNames() {
     QStringList names;

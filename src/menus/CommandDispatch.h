@@ -48,7 +48,9 @@ bool isBound(const QString &itemName);
 
 // The insert commands: every row of the insert table is served by this one handler.
 // bindInsertCommands() binds every row's name on the stage window (call it while the window
-// binds its own commands); it binds nothing while no handler is set and returns the count.
+// binds its own commands); it binds nothing while no handler is set and returns the count bound.
+// While the menu bar has its top menus only (nothing can be chosen yet) the rows are bound once
+// the rest of the bar is built, unless the window has let its commands go by then; 0 now.
 void setInsertHandler(std::function<bool(const InsertRow &)> handler);
 int bindInsertCommands();
 

@@ -5,6 +5,8 @@
 #include "platform/Dispatch.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QAction>
 #include <QHash>
 #include <QKeySequence>
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QSet>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 MenuBar1 *theBar = nullptr;
@@ -25,24 +28,95 @@ QKeySequence keysOf(const QString &shortcut) {
 }
 } // namespace
 
-// One case-folded index of the table's items by name.
+// One case-folded index of the table's items by name: those built, and every row's key.
 struct MenuBar1::Index {
     QHash<QString, MenuItem *> names;
+    QHash<QString, int> rows;  // key → the row of the table that builds the item
+    std::vector<QString> keys; // each row's key
 };
 
-MenuBar1 &MenuBar1::instance() {
+// Builds the rest of an incomplete bar on the first input event that reaches the program, before
+// anything handles it: the shortcut map is asked after this, and finds the items' shortcuts.
+class MenuBar1::InputGuard : public QObject {
+  public:
+    InputGuard() { QCoreApplication::instance()->installEventFilter(this); }
+    void stop() {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            completeMenus();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+MenuBar1 &MenuBar1::instance() { return made(true); }
+
+MenuBar1 &MenuBar1::instanceTopsFirst() { return made(false); }
+
+MenuBar1 &MenuBar1::made(bool whole) {
     if (!theBar) {
         auto *bar = new MenuBar1;
         try {
-            bar->build();
+            bar->buildTops();
+            if (whole)
+                bar->buildBelowTops();
         } catch (...) {
             delete bar;
             throw;
         }
         theBar = bar;
+        if (!bar->complete_ && QCoreApplication::instance())
+            bar->inputGuard_ = std::make_unique<InputGuard>();
         CommandDispatch::installAutoTriggers();
+        if (bar->complete_)
+            CommandDispatch::requestEnable(); // the first pass over the whole bar
     }
     return *theBar;
+}
+
+void MenuBar1::completeMenus() {
+    if (!theBar || theBar->complete_)
+        return;
+    theBar->buildBelowTops();
+    if (theBar->inputGuard_)
+        theBar->inputGuard_->stop(); // kept until the bar goes: it may be the caller
+    // The first enabling pass that sees the whole bar.
+    CommandDispatch::requestEnable();
+    for (const std::function<void()> &step : std::exchange(theBar->whenComplete_, {}))
+        Dispatch::guardedVoid(step);
+}
+
+bool MenuBar1::topsOnly() { return theBar && !theBar->complete_; }
+
+MenuBar1 *MenuBar1::existing() { return theBar; }
+
+void MenuBar1::whenComplete(std::function<void()> step) {
+    if (complete_)
+        step();
+    else
+        whenComplete_.push_back(std::move(step));
+}
+
+const MenuBar1 &MenuBar1::completed() const {
+    completeMenus();
+    return *this;
 }
 
 void MenuBar1::release() {
@@ -54,6 +128,7 @@ void MenuBar1::release() {
 MenuBar1::MenuBar1() : index_(std::make_unique<Index>()) {}
 
 MenuBar1::~MenuBar1() {
+    inputGuard_.reset();
     index_.reset(); // items dropping out of the index need no bookkeeping now
     while (!tops_.empty())
         tops_.pop_back();
@@ -107,43 +182,107 @@ void MenuBar1::giveTopMenusMnemonics() {
     }
 }
 
-void MenuBar1::build() {
-    for (const MenuRow &row : menuRows()) {
-        const QString key = nameKey(row.name);
-        if (index_->names.contains(key))
-            throw std::logic_error("menu item name used twice: " + row.name.toStdString());
-        auto item = std::make_unique<MenuItem>(row.name, row.caption, row.kind == MenuKind::Separator);
-        item->autoEnable_ = row.autoEnable;
-        const bool top = row.kind == MenuKind::Top;
-        if (row.holdsMenu())
-            item->makeMenu();
-        if (top || row.kind == MenuKind::Leaf) {
-            item->shortcut_ = row.shortcut;
-            if (!row.shortcut.isEmpty())
-                item->action_->setShortcut(keysOf(row.shortcut));
-        }
-        if (row.hidden)
-            item->setVisible(false);
-        if (row.checkMark)
-            item->action_->setCheckable(true);
-        item->indexed_ = true;
+std::unique_ptr<MenuItem> MenuBar1::makeItem(const MenuRow &row) const {
+    auto item = std::make_unique<MenuItem>(row.name, row.caption, row.kind == MenuKind::Separator);
+    item->autoEnable_ = row.autoEnable;
+    const bool top = row.kind == MenuKind::Top;
+    if (row.holdsMenu())
+        item->makeMenu();
+    if (top || row.kind == MenuKind::Leaf) {
+        item->shortcut_ = row.shortcut;
+        if (!row.shortcut.isEmpty())
+            item->action_->setShortcut(keysOf(row.shortcut));
+    }
+    if (row.hidden)
+        item->setVisible(false);
+    if (row.checkMark)
+        item->action_->setCheckable(true);
+    item->indexed_ = true;
+    return item;
+}
 
+// Every row is indexed by its name; the top menus are built, and given their mnemonics.
+void MenuBar1::buildTops() {
+    const std::vector<MenuRow> &rows = menuRows();
+    index_->rows.reserve(qsizetype(rows.size()));
+    index_->keys.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MenuRow &row = rows[i];
+        const QString key = nameKey(row.name);
+        if (index_->rows.contains(key))
+            throw std::logic_error("menu item name used twice: " + row.name.toStdString());
+        index_->rows.insert(key, int(i));
+        index_->keys.push_back(key);
+        if (row.kind != MenuKind::Top)
+            continue;
+        std::unique_ptr<MenuItem> item = makeItem(row);
+        item->tableRow_ = int(i);
         MenuItem *raw = item.get();
         index_->names.insert(key, raw);
-        all_.push_back(raw);
-
-        if (top) {
-            QObject::connect(raw->menu_, &QMenu::aboutToShow, raw->menu_,
-                             [] { CommandDispatch::enableMenuItems(); });
-            tops_.push_back(std::move(item));
-            topPtrs_.push_back(raw);
-        } else {
-            MenuItem *parent = notNil(index_->names.value(nameKey(row.parent), nullptr),
-                                      "menu table: parent built after its child");
-            parent->Append(std::move(item));
-        }
+        // A menu opened before the rest of the bar was built (a screen reader may open one
+        // without any input) is completed first.
+        QObject::connect(raw->menu_, &QMenu::aboutToShow, raw->menu_, [] {
+            completeMenus();
+            CommandDispatch::enableMenuItems();
+        });
+        tops_.push_back(std::move(item));
+        topPtrs_.push_back(raw);
     }
     giveTopMenusMnemonics();
+    all_ = topPtrs_;
+}
+
+// The item of a row below the top menus, put under its parent (built already) at `at`.
+MenuItem *MenuBar1::buildRow(int row, int at) {
+    const MenuRow &r = menuRows()[size_t(row)];
+    std::unique_ptr<MenuItem> item = makeItem(r);
+    item->tableRow_ = row;
+    MenuItem *raw = item.get();
+    MenuItem *parent =
+        notNil(index_->names.value(nameKey(r.parent), nullptr), "menu table: parent built after its child");
+    index_->names.insert(index_->keys[size_t(row)], raw);
+    parent->Insert(at, std::move(item));
+    return raw;
+}
+
+// One item of the table looked up before the rest is built: it and the submenus above it are
+// built now, each after those of its table neighbours already built.
+MenuItem *MenuBar1::buildAhead(const QString &key) {
+    if (MenuItem *item = index_->names.value(key, nullptr))
+        return item;
+    const int row = index_->rows.value(key, -1);
+    if (row < 0)
+        return nullptr;
+    MenuItem *parent = notNil(buildAhead(nameKey(menuRows()[size_t(row)].parent)),
+                              "menu table: an item's parent is not in the table");
+    int at = 0;
+    for (int i = 0; i < parent->Count(); ++i)
+        if (parent->Item(i)->tableRow_ < row)
+            ++at;
+    return buildRow(row, at);
+}
+
+// The items below the top menus, in the table's order, each under its parent after its table
+// neighbours (those built ahead stay where they are).
+void MenuBar1::buildBelowTops() {
+    const std::vector<MenuRow> &rows = menuRows();
+    QHash<const MenuItem *, int> placed; // each parent's table items in place so far
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const MenuRow &row = rows[i];
+        if (row.kind == MenuKind::Top)
+            continue;
+        const MenuItem *parent =
+            notNil(index_->names.value(nameKey(row.parent), nullptr), "menu table: parent built after its child");
+        int &at = placed[parent];
+        if (!index_->names.contains(index_->keys[i]))
+            buildRow(int(i), at);
+        ++at;
+    }
+    all_.clear();
+    all_.reserve(rows.size());
+    for (const QString &key : index_->keys)
+        all_.push_back(index_->names.value(key));
+    complete_ = true;
     fonts_ = held(QStringLiteral("FontsMenu"));
     openRecent_ = held(QStringLiteral("FileOpenRecent"));
     stageGet_ = held(QStringLiteral("StageGet"));
@@ -159,10 +298,19 @@ MenuItem *MenuBar1::held(const QString &name) const {
 }
 
 MenuItem *MenuBar1::byName(const QString &name) const {
-    return index_ ? index_->names.value(nameKey(name), nullptr) : nullptr;
+    if (!index_)
+        return nullptr;
+    const QString key = nameKey(name);
+    if (MenuItem *item = index_->names.value(key, nullptr))
+        return item;
+    return complete_ ? nullptr : const_cast<MenuBar1 *>(this)->buildAhead(key);
 }
 
+bool MenuBar1::carries(const QString &name) const { return index_ && index_->rows.contains(nameKey(name)); }
+
 const std::vector<MenuItem *> &MenuBar1::topMenus() const { return topPtrs_; }
+
+const std::vector<MenuItem *> &MenuBar1::tableItems() const { return completed().all_; }
 
 namespace {
 constexpr int kItemPadV = 3; // the menu bar items' padding, top and bottom
@@ -216,6 +364,7 @@ void MenuBar1::attachTo(QMainWindow *window) {
 }
 
 void MenuBar1::popUpEditMenu(const QPoint &globalPos) {
+    completeMenus();
     MenuItem *edit = notNil(byName(QStringLiteral("EditMenu")), "no Edit menu");
     CommandDispatch::enableMenuItems();
     edit->menu()->popup(globalPos);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+struct MenuRow;
 class QMenu;
 class QMenuBar;
 class QMainWindow;
@@ -66,6 +67,7 @@ private:
     QString caption_; // as given; the action may show it with a mnemonic, a separator shows none
     bool checked_ = false;
     bool indexed_ = false; // found through the bar's name index
+    int tableRow_ = -1;    // the row of the menu table that built it (none: made at run time)
     bool autoEnable_ = false;
     QString shortcut_;
     MenuItem *parent_ = nullptr;
@@ -82,11 +84,29 @@ QString escapeCaption(const QString &text);
 
 class MenuBar1 {
 public:
-    static MenuBar1 &instance(); // built from the table on first use
+    static MenuBar1 &instance(); // built whole from the table on first use
     static void release();       // exit-time release
 
-    // Finds an item anywhere in the tree by name (case ignored); nullptr if none.
+    // The program's start: the bar with its top menus only, which is all the window shows at
+    // first. What lies below them is built by completeMenus() right after the first paint, at
+    // once by anything that looks it up, and before the first key press or click reaches the
+    // program, so that a shortcut pressed at once finds its item. With a bar already made, that
+    // bar.
+    static MenuBar1 &instanceTopsFirst();
+    // Builds whatever lies below the top menus, if it is not built yet (no bar: nothing).
+    static void completeMenus();
+    // Whether a bar exists with only its top menus built so far.
+    static bool topsOnly();
+    // The bar, when one has been made; nullptr otherwise.
+    static MenuBar1 *existing();
+    // Runs `step` once the bar is complete: at once when it is, else right after completing it.
+    void whenComplete(std::function<void()> step);
+
+    // Finds an item anywhere in the tree by name (case ignored); nullptr if none. An item of the
+    // table not built yet is built at once, with the submenus above it, in its place.
     MenuItem *byName(const QString &name) const;
+    // Whether the table has an item of that name, built yet or not (case ignored).
+    bool carries(const QString &name) const;
     const std::vector<MenuItem *> &topMenus() const;
 
     // Puts the menus into a window's menu bar (hidden menus stay out of the bar).
@@ -95,19 +115,19 @@ public:
     // window's bar is the only one that holds them (no-op when no bar exists).
     static void detachFrom(QMainWindow *window);
 
-    // Every item built from the table, in build order.
-    const std::vector<MenuItem *> &tableItems() const { return all_; }
+    // Every item built from the table, in the table's order (the bar completed first).
+    const std::vector<MenuItem *> &tableItems() const;
 
     // The menus that are filled at run time, held so that no user-chosen caption or name
-    // can capture their lookup.
-    MenuItem *fontsMenu() const { return fonts_; }
-    MenuItem *openRecentMenu() const { return openRecent_; }
-    MenuItem *stageGetMenu() const { return stageGet_; }
-    MenuItem *stageDeleteMenu() const { return stageDelete_; }
-    MenuItem *groupsMenu() const { return groups_; }
-    MenuItem *groupsDeleteMenu() const { return groupsDelete_; }
-    MenuItem *importsMenu() const { return imports_; }
-    MenuItem *importsDeleteMenu() const { return importsDelete_; }
+    // can capture their lookup (the bar completed first).
+    MenuItem *fontsMenu() const { return completed().fonts_; }
+    MenuItem *openRecentMenu() const { return completed().openRecent_; }
+    MenuItem *stageGetMenu() const { return completed().stageGet_; }
+    MenuItem *stageDeleteMenu() const { return completed().stageDelete_; }
+    MenuItem *groupsMenu() const { return completed().groups_; }
+    MenuItem *groupsDeleteMenu() const { return completed().groupsDelete_; }
+    MenuItem *importsMenu() const { return completed().imports_; }
+    MenuItem *importsDeleteMenu() const { return completed().importsDelete_; }
 
     // The canvas's context menu: the Edit menu itself, brought up to date first.
     void popUpEditMenu(const QPoint &globalPos);
@@ -125,7 +145,13 @@ public:
 private:
     MenuBar1();
     ~MenuBar1();
-    void build();
+    static MenuBar1 &made(bool whole);
+    void buildTops();
+    void buildBelowTops();
+    MenuItem *buildAhead(const QString &key);
+    MenuItem *buildRow(int row, int at);
+    const MenuBar1 &completed() const;
+    std::unique_ptr<MenuItem> makeItem(const MenuRow &row) const;
     void giveTopMenusMnemonics();
     MenuItem *held(const QString &name) const;
     void forgetAccessibleTops(const QMenuBar *keptFor);
@@ -133,6 +159,10 @@ private:
     std::vector<std::unique_ptr<MenuItem>> tops_;
     std::vector<MenuItem *> topPtrs_;
     std::vector<MenuItem *> all_;
+    bool complete_ = false;
+    std::vector<std::function<void()>> whenComplete_;
+    class InputGuard;
+    std::unique_ptr<InputGuard> inputGuard_; // completes the bar on the first input, while it is incomplete
     struct Index;
     std::unique_ptr<Index> index_;
     MenuItem *fonts_ = nullptr, *openRecent_ = nullptr, *stageGet_ = nullptr, *stageDelete_ = nullptr;

@@ -17,20 +17,19 @@
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
+#include "platform/FontWarmup.h"
 #include "platform/Look.h"
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFontDatabase>
 #include <QTimer>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -63,20 +62,10 @@ bool startCopyFor(const QString &path) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The system's list of installed fonts, read once before the first text is measured: fontconfig
-// reads its configuration and caches, a good share of the start. The menu bar's first measure
-// waits for it; read on a thread of its own from the moment the application exists, it is
-// done while the menus and the stage window are being built. Joined before the application
-// goes, whatever the way out.
-class FontListReader {
-  public:
-    FontListReader() : thread_([] { (void)QFontDatabase::families(); }) {}
-    ~FontListReader() { thread_.join(); }
-    FontListReader(const FontListReader &) = delete;
-    FontListReader &operator=(const FontListReader &) = delete;
-
-  private:
-    std::thread thread_;
+// The font thread is done before the application object goes, whatever the way out.
+struct FinishBeforeApplicationGoes {
+    FontWarmup &fonts;
+    ~FinishBeforeApplicationGoes() { fonts.finish(); }
 };
 
 void releaseModuleState() {
@@ -96,11 +85,15 @@ void releaseModuleState() {
 std::unique_ptr<App> App::create_app() {
     std::unique_ptr<App> app(new App());
     app->bindHandlers();
-    // The File menu's Open Recent shows the list as it changes; an entry chosen opens its file.
-    QObject::connect(app.get(), &App::recentsChanged, app.get(), [a = app.get()] {
-        if (MenuItem *submenu = MenuBar1::instance().openRecentMenu())
-            showRecentFiles(*submenu, a->recentPaths(),
-                            [a](const QString &path) { a->Event_OpenDocument(path); });
+    // The File menu's Open Recent shows the list as it changes (once the menus below the bar's
+    // top menus are built); an entry chosen opens its file.
+    QObject::connect(app.get(), &App::recentsChanged, app.get(), [] {
+        MenuBar1::instance().whenComplete([] {
+            App *a = App::instance();
+            if (MenuItem *submenu = a ? MenuBar1::instance().openRecentMenu() : nullptr)
+                showRecentFiles(*submenu, a->recentPaths(),
+                                [a](const QString &path) { a->Event_OpenDocument(path); });
+        });
     });
     CommandDispatch::setAppEnabler([] {
         if (App *a = App::instance())
@@ -146,8 +139,9 @@ std::unique_ptr<App> App::boot() {
     std::unique_ptr<App> app;
     Look::apply();
     Dispatch::guardedVoid([&] {
+        // The stage window shows the top menus at first; the rest is built after its first paint.
+        MenuBar1::instanceTopsFirst();
         app = create_app();
-        MenuBar1::instance();
         installInsertCommands();
         installLibraryCommands();
         Dialogs::setIconProvider([] { return iconbox::picture(); });
@@ -160,6 +154,12 @@ void App::startUp(const QStringList &documents) {
     if (!agreed)
         return;
     Dispatch::guardedVoid([] { StageWindow::instance(); });
+    // The menus below the top ones are built right after the stage's first paint, queued ahead of
+    // the work that waits for it (and sooner, on the first input, when one comes first).
+    if (StageWindow *w = StageWindow::existing())
+        afterFirstPaint(w->Canvas1, [] { Dispatch::guardedVoid([] { MenuBar1::completeMenus(); }); });
+    else
+        MenuBar1::completeMenus();
     for (const QString &doc : documents)
         Dispatch::guardedVoid([&] { Event_OpenDocument(FileNames::absolute(doc)); });
 }
@@ -178,7 +178,13 @@ void App::shutDown(std::unique_ptr<App> app) {
 }
 
 int App::run(int argc, char **argv) {
+    // fontconfig reads its configuration while Qt loads its platform plug-in; the list of
+    // installed fonts follows as soon as the application exists, while the menus and the stage
+    // window are built: the menu bar's first measure finds both ready.
+    FontWarmup fonts;
     QApplication qapp(argc, argv);
+    fonts.applicationReady();
+    const FinishBeforeApplicationGoes fontsFinish{fonts};
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     // Window titles end in the program's name, as desktops show them.
     QApplication::setApplicationDisplayName(QStringLiteral("Bandlayouter"));
@@ -188,7 +194,6 @@ int App::run(int argc, char **argv) {
     // The program decides when to quit: when the stage window has closed (not for a revert
     // or a document opened over the plot), or by File > Quit.
     QApplication::setQuitOnLastWindowClosed(false);
-    const FontListReader fonts;
 
     std::unique_ptr<App> app = boot();
     if (!app)

@@ -40,11 +40,16 @@ class FlowFixture : public ProgramFixture {
 
     // A run of the program from its start, with the documents a desktop hands it.
     void start(const QStringList &documents) {
+        startBeforeFirstPaint(documents);
+        settle();
+    }
+    // The same up to the moment the stage window shows, before the event loop has run again: the
+    // window has not painted yet.
+    void startBeforeFirstPaint(const QStringList &documents) {
         StageSession::freshState();
         app = App::boot();
         ASSERT_NE(app, nullptr);
         app->startUp(documents);
-        settle();
     }
     // The end of the run: what main() does once the event loop has ended.
     void stop() {

@@ -11,7 +11,9 @@
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
@@ -226,6 +228,22 @@ TEST_F(OpenFlow, TheRecentLimitHoldsAtOnceAndAtTheNextStart) {
     EXPECT_EQ(app->recentPaths().size(), 14);
     ASSERT_TRUE(app->applyRecentLimit(10)); // cuts the list at once
     EXPECT_EQ(app->recentPaths().size(), 10);
+}
+
+// The menus below the bar's top ones are built right after the stage's first paint: Open Recent
+// then holds the stored plots, newest first, above its Clear Menu.
+TEST_F(OpenFlow, OpenRecentHoldsTheStoredPlotsOnceTheStageHasPainted) {
+    stop();
+    startBeforeFirstPaint({});
+    EXPECT_TRUE(MenuBar1::topsOnly());
+    settle();
+    ASSERT_FALSE(MenuBar1::topsOnly());
+    QStringList shown;
+    for (const QAction *a : MenuBar1::instance().openRecentMenu()->menu()->actions())
+        shown << a->text();
+    EXPECT_EQ(shown, (QStringList{"B.bnx", "A.bnx", "", "Clear Menu"}));
+    ASSERT_TRUE(chooseRecent(1));
+    expectShowing(plotA, 1);
 }
 
 // Two copies of the program at once: the one that quits last keeps the plots the other added to

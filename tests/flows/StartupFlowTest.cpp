@@ -26,6 +26,19 @@ TEST_F(StartupFlow, PaletteAndFontsFollowTheFirstPaint) {
     EXPECT_GT(MenuBar1::instance().fontsMenu()->Count(), 0);
 }
 
+// A shortcut pressed as soon as the stage window shows, before its first paint, reaches its
+// command: the menus below the bar's top ones are built ahead of the key.
+TEST_F(StartupFlow, AShortcutPressedAtOnceReachesItsCommand) {
+    stop();
+    startBeforeFirstPaint({});
+    ASSERT_TRUE(MenuBar1::topsOnly());
+    QApplication::setActiveWindow(&stage());
+    QTest::keyClick(&stage(), Qt::Key_T, Qt::ControlModifier); // Edit > Add Text...
+    EXPECT_FALSE(MenuBar1::topsOnly());
+    settle();
+    EXPECT_NE(visibleTopLevel("textwindow"), nullptr);
+}
+
 // The windows keep the look they are laid out for under a desktop theme that is dark and has a
 // larger font: every top menu has its place in the stage's menu bar, and texts are dark on the
 // light fills that some controls draw whatever the theme.

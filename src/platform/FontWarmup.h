@@ -1,0 +1,35 @@
+#pragma once
+// The system's font configuration and its list of installed fonts, read on a thread of their own
+// from the very start of the program, so that the first text the stage window measures does not
+// wait for them.
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class FontWarmup {
+  public:
+    // Starts the thread at once: fontconfig reads its configuration files and font caches while
+    // the application object and its platform plug-in are still being made.
+    FontWarmup();
+    // The application object exists: the thread goes on to Qt's own list of the installed fonts.
+    void applicationReady();
+    // Waits, on the main thread before its first text, until fontconfig has read its configuration
+    // on the thread of the warm-up under way (none: returns at once). fontconfig does not wait for
+    // a load under way on another thread; it would read the whole configuration a second time.
+    static void awaitConfiguration();
+    // Waits for the thread (before the application object goes); when the application never
+    // came, the thread stops after fontconfig. Again, or from the destructor, it does nothing.
+    void finish();
+    ~FontWarmup() { finish(); }
+    FontWarmup(const FontWarmup &) = delete;
+    FontWarmup &operator=(const FontWarmup &) = delete;
+
+  private:
+    void run();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool configured_ = false;
+    bool decided_ = false;
+    bool applicationReady_ = false;
+    std::thread thread_;
+};
