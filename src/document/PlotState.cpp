@@ -196,8 +196,14 @@ void markSaved() {
         return;
     State &s = state();
     s.owner = w;
-    s.saved = digest(*w);
-    takeReadBaseline(*w);
+    if (G.loading_doc) {
+        // The plot as read is both the one on disk and where its history starts: one look at
+        // it serves both (a large plot's digest takes a while even with its pictures' kept).
+        takeReadBaseline(*w);
+        s.saved = s.seen.all;
+    } else {
+        s.saved = digest(*w);
+    }
     settle();
 }
 
