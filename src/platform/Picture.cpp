@@ -65,17 +65,15 @@ class PixelDigests {
     }
 
     QByteArray kept(const QImage &image) {
-        std::lock_guard lock(mutex_);
         const qint64 key = image.cacheKey();
-        for (QHash<qint64, Entry> *generation : {&recent_, &older_})
-            if (const auto it = generation->constFind(key); it != generation->constEnd()) {
-                if (!it->describes(image))
-                    return {};
-                const Entry entry = *it;
-                if (generation == &older_)
-                    keep(key, entry); // still in use: it stays
-                return entry.digest;
-            }
+        std::lock_guard lock(mutex_);
+        if (const auto it = recent_.constFind(key); it != recent_.constEnd())
+            return it->describes(image) ? it->digest : QByteArray();
+        if (const auto it = older_.constFind(key); it != older_.constEnd() && it->describes(image)) {
+            const Entry entry = *it;
+            keep(key, entry); // still in use: it stays
+            return entry.digest;
+        }
         return {};
     }
 
