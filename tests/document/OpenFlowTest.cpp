@@ -134,13 +134,8 @@ TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
         }
         const QString file = dir.filePath(QStringLiteral("floor%1.bnx").arg(n));
         const QString again = dir.filePath(QStringLiteral("again%1.bnx").arg(n++));
-        Doc::saveAsNew(file, Doc::writeStreams(plot));
-
         ScriptedDialogs dialogs;
-        dialogs.openFiles = {file};
-        PlotState::markSaved();
-        choose("FileOpen");
-        StageWindow *sw = StageWindow::existing();
+        StageWindow *sw = saveAndOpen(plot, file, dialogs);
         ASSERT_NE(sw, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sw->timerwings->Mode() == 0; }, 5000)) << "the wings were hung";
         dialogs.saveFiles = {again};
@@ -223,13 +218,8 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
         item.p = Picture(image, 0);
         plot.items.push_back(item);
     }
-    const QString file = dir.filePath(QStringLiteral("many.bnx"));
-    Doc::saveAsNew(file, Doc::writeStreams(plot));
     ScriptedDialogs dialogs;
-    dialogs.openFiles = {file};
-    PlotState::markSaved();
-    choose("FileOpen");
-    StageWindow *sw = StageWindow::existing();
+    StageWindow *sw = saveAndOpen(plot, dir.filePath(QStringLiteral("many.bnx")), dialogs);
     ASSERT_NE(sw, nullptr);
     ASSERT_EQ(Plot::current().items.size(), plot.items.size());
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();

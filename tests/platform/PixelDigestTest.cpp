@@ -4,6 +4,7 @@
 // are found with the right digest afterwards.
 #include "platform/Picture.h"
 #include "platform/PixelArena.h"
+#include "SampleImages.h"
 
 #include <QColor>
 #include <QPainter>
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-QImage sample(int w, int h, int seed) {
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb((x * 7 + seed) & 255, (y * 13 + seed) & 255, (x + y + seed) & 255));
-    return image;
-}
 
 // The digest worked out from nothing: the same pixels, in the same format, in an image no digest
 // was ever kept for.
