@@ -3,18 +3,65 @@
 // plot of 1,000 items, each with a picture of its own, after an action that moved one item: the
 // action comes as an event, as a user's does, and its end settles once for what it changed and
 // again for the input that brought it (which finds nothing new). Goal: at most 1 ms per action.
+// Then the end of opening a plot of 5,000 items (every picture distinct) as File > Open opens it:
+// the plot read and laid out, and what it is as saved taken as where "changed" starts. Printed
+// as the processor time on the main thread, which is what a user waits on once the pictures are
+// decoded, beside all threads' and the wall clock.
 #include "BenchEnvironment.h"
 #include "BenchPlots.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/PlotState.h"
+#include "document/model/DocumentFile.h"
+#include "document/model/write_streams.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
+
+namespace {
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// File > Open of a 5,000-item plot, `runs` times (each closes the plot before it): the medians
+// of the main thread's processor time, all threads' and the wall clock.
+void openLargePlot(App &app, const QTemporaryDir &dir, int runs) {
+    const QString file = dir.filePath(QStringLiteral("festival.bnx"));
+    // As this program saves it: its name already written onto the stage, so it opens unchanged.
+    Doc::PlotModel plot = benchPlot(5000);
+    plot.converted = true;
+    Doc::saveAsNew(file, Doc::writeStreams(plot));
+    std::vector<double> main, all, wall;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        const double main0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        t.start();
+        const bool opened = app.openDocument(file, false);
+        wall.push_back(t.nsecsElapsed() / 1e6);
+        main.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - main0);
+        all.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0);
+        if (!opened || PlotState::changed())
+            std::fprintf(stderr, "bench_settle: the 5,000-item plot did not open unchanged\n");
+        // The paint and the closed window's deletion, outside the figure.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("File > Open of 5,000 items (every picture distinct), median of %d: main thread %.1f ms of processor "
+                "time, all threads %.1f ms, wall %.1f ms\n",
+                runs, median(main), median(all), median(wall));
+}
+} // namespace
 
 int main(int argc, char **argv) {
     QTemporaryDir config;
@@ -67,7 +114,9 @@ int main(int argc, char **argv) {
     std::printf("  its parts: settle %.3f ms, the second settle %.3f ms; changed() %.3f ms (medians)\n",
                 median(times), median(again), median(asks));
     PlotState::markSaved(); // nothing to ask on the way out
-    w.close();
+    openLargePlot(*app, config, 7);
+    PlotState::markSaved();
+    StageWindow::instance().close();
     app.reset();
     return 0;
 }

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QEvent>
-#include <QHash>
 #include <QPointer>
 #include <QTimer>
 #include <optional>
@@ -44,7 +43,6 @@ struct State {
     QPointer<StageWindow> seenIn;
     bool settling = false;
     bool settleQueued = false;
-    QHash<qint64, QByteArray> pixelHashes; // QImage::cacheKey -> hash of its pixels
 };
 
 State &state() {
@@ -52,35 +50,15 @@ State &state() {
     return s;
 }
 
-QByteArray pixelHash(const QImage &image) {
-    State &s = state();
-    const qint64 key = image.cacheKey();
-    if (const auto it = s.pixelHashes.constFind(key); it != s.pixelHashes.constEnd())
-        return *it;
-    QCryptographicHash h(QCryptographicHash::Md5);
-    const QByteArray head = QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
-                            QByteArray::number(int(image.format()));
-    h.addData(head);
-    for (int y = 0; y < image.height(); ++y)
-        h.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
-                                 qsizetype(image.width()) * image.depth() / 8));
-    // Pictures come and go with edits; the cache is only a shortcut, so it starts over rather
-    // than grow without bound.
-    if (s.pixelHashes.size() > 20000)
-        s.pixelHashes.clear();
-    const QByteArray result = h.result();
-    s.pixelHashes.insert(key, result);
-    return result;
-}
-
-// A picture as the digest sees it: present or not, then its pixels' hash.
+// A picture as the digest sees it: present or not, then its pixels' digest (kept with the
+// pixels: a picture read from a document had it taken where it was decoded).
 void writePictureHash(BinaryStream &s, const Picture &picture) {
     if (picture.isNull()) {
         s.WriteInt32(0);
         return;
     }
     s.WriteInt32(1);
-    s.Write(pixelHash(picture.image()));
+    s.Write(picture.pixelDigest());
 }
 
 // The same text, cheaply when it is the very same characters (a list may run to megabytes).
@@ -218,8 +196,14 @@ void markSaved() {
         return;
     State &s = state();
     s.owner = w;
-    s.saved = digest(*w);
-    takeReadBaseline(*w);
+    if (G.loading_doc) {
+        // The plot as read is both the one on disk and where its history starts: one look at
+        // it serves both (a large plot's digest takes a while even with its pictures' kept).
+        takeReadBaseline(*w);
+        s.saved = s.seen.all;
+    } else {
+        s.saved = digest(*w);
+    }
     settle();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include <QCryptographicHash>
+#include <QHash>
 #include <algorithm>
 
 QImage Picture::opaque(const QImage &src) {
@@ -48,6 +50,81 @@ void Picture::rememberEncodedPng(const QByteArray &png) const {
         return;
     std::lock_guard lock(encoded_->mutex);
     encoded_->png = png;
+}
+
+namespace {
+
+// Pixel digests by QImage::cacheKey, shared by every thread. The key says which pixels: an image
+// that is changed detaches and takes a new key. The size and format are kept beside the digest
+// and checked too, since a few in-place changes (reinterpreting the format) keep the key.
+class PixelDigests {
+  public:
+    static PixelDigests &shared() {
+        static PixelDigests digests;
+        return digests;
+    }
+
+    QByteArray kept(const QImage &image) {
+        const qint64 key = image.cacheKey();
+        std::lock_guard lock(mutex_);
+        if (const auto it = recent_.constFind(key); it != recent_.constEnd())
+            return it->describes(image) ? it->digest : QByteArray();
+        if (const auto it = older_.constFind(key); it != older_.constEnd() && it->describes(image)) {
+            const Entry entry = *it;
+            keep(key, entry); // still in use: it stays
+            return entry.digest;
+        }
+        return {};
+    }
+
+    QByteArray of(const QImage &image) {
+        if (image.isNull())
+            return {};
+        if (QByteArray known = kept(image); !known.isEmpty())
+            return known;
+        // Worked out outside the lock: several threads digest their own pictures side by side.
+        QCryptographicHash h(QCryptographicHash::Md5);
+        h.addData(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
+                  QByteArray::number(int(image.format())));
+        const qsizetype rowBytes = qsizetype(image.width()) * image.depth() / 8;
+        for (int y = 0; y < image.height(); ++y)
+            h.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes));
+        Entry entry{h.result(), image.size(), image.format()};
+        std::lock_guard lock(mutex_);
+        keep(image.cacheKey(), entry);
+        return entry.digest;
+    }
+
+  private:
+    struct Entry {
+        QByteArray digest;
+        QSize size;
+        QImage::Format format = QImage::Format_Invalid;
+        bool describes(const QImage &image) const { return size == image.size() && format == image.format(); }
+    };
+
+    // Pictures come and go with edits, and the digests are only a shortcut: they are kept in two
+    // generations, the older dropped as a new one fills, so that what is still in use (a large
+    // plot's pictures included) stays and the rest goes without bound.
+    static constexpr qsizetype kGeneration = 20000;
+    void keep(qint64 key, const Entry &entry) {
+        if (recent_.size() >= kGeneration) {
+            older_ = std::move(recent_);
+            recent_.clear();
+        }
+        recent_.insert(key, entry);
+    }
+
+    std::mutex mutex_;
+    QHash<qint64, Entry> recent_, older_;
+};
+
+} // namespace
+
+QByteArray Picture::pixelDigest() const { return PixelDigests::shared().of(img_); }
+
+QByteArray Picture::keptPixelDigest() const {
+    return img_.isNull() ? QByteArray() : PixelDigests::shared().kept(img_);
 }
 
 bool Picture::isPureWhite(int x, int y) const {

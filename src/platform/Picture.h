@@ -34,6 +34,15 @@ public:
     QByteArray encodedPng() const;
     void rememberEncodedPng(const QByteArray &png) const;
 
+    // A digest of the pixels (size, format and every pixel; Transparent is no part of it), for
+    // telling two plots apart without comparing pixels. Kept by the image's cache key: an image
+    // whose pixels change detaches and takes a new key, so a digest kept is always of the pixels
+    // as they are. Safe from any thread: a picture decoded on a worker thread takes its digest
+    // there, and the main thread then finds it kept. Empty for a null picture.
+    QByteArray pixelDigest() const;
+    // The digest kept for these very pixels, or empty when none is kept yet (nothing is worked out).
+    QByteArray keptPixelDigest() const;
+
     // The pixels as they are drawn: pure white cut out when Transparent is 1.
     const QImage &drawable() const;
 

@@ -6,6 +6,8 @@
 #include "app/PrefsStore.h"
 #include "common/StageSession.h"
 #include "document/PlotState.h"
+#include "document/model/DocumentFile.h"
+#include "document/model/write_streams.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
@@ -70,6 +72,16 @@ class DocumentFlow : public ::testing::Test {
         dialogs.saveFiles = {file};
         choose("FileSaveAs");
         ASSERT_FALSE(PlotState::changed());
+    }
+
+    // `plot` saved as `file` and opened through File > Open, its dialog answered by `dialogs`:
+    // the stage window the plot is in then.
+    static StageWindow *saveAndOpen(const Doc::PlotModel &plot, const QString &file, ScriptedDialogs &dialogs) {
+        Doc::saveAsNew(file, Doc::writeStreams(plot));
+        dialogs.openFiles = {file};
+        PlotState::markSaved();
+        choose("FileOpen");
+        return StageWindow::existing();
     }
 
     static QByteArray readAll(const QString &file) {

@@ -9,6 +9,7 @@
 #include "plot/Plot.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTest>
@@ -133,13 +134,8 @@ TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
         }
         const QString file = dir.filePath(QStringLiteral("floor%1.bnx").arg(n));
         const QString again = dir.filePath(QStringLiteral("again%1.bnx").arg(n++));
-        Doc::saveAsNew(file, Doc::writeStreams(plot));
-
         ScriptedDialogs dialogs;
-        dialogs.openFiles = {file};
-        PlotState::markSaved();
-        choose("FileOpen");
-        StageWindow *sw = StageWindow::existing();
+        StageWindow *sw = saveAndOpen(plot, file, dialogs);
         ASSERT_NE(sw, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sw->timerwings->Mode() == 0; }, 5000)) << "the wings were hung";
         dialogs.saveFiles = {again};
@@ -198,4 +194,68 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
             EXPECT_EQ(Plot::current().items.size(), 1u);
         }
     }
+}
+
+// A plot of many distinct pictures (decoded on several threads, each digested there) opens
+// unchanged, and "changed" stays true to the plot from there: a reversed item changes it, Undo
+// brings back the very picture read and with it the plot as opened, Redo and Save change and
+// settle it again. A picture changed in place, as code may change one, marks the plot changed,
+// and changed back it is the saved plot again.
+TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesChangedInPlace) {
+    Doc::PlotModel plot;
+    plot.converted = true; // as this program saves a plot
+    for (int i = 0; i < 48; ++i) {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        g.fillRect(1, 1, 28, 18, QColor(40 + i * 4, 90, 255 - i * 5));
+        g.fillRect(2, 2, 6, 6, Qt::black); // not the same mirrored
+        g.end();
+        Doc::PlotItem item;
+        item.left = 40 + (i % 12) * 50;
+        item.top = 40 + (i / 12) * 40;
+        item.nom = QStringLiteral("Item.%1").arg(i);
+        item.p = Picture(image, 0);
+        plot.items.push_back(item);
+    }
+    ScriptedDialogs dialogs;
+    StageWindow *sw = saveAndOpen(plot, dir.filePath(QStringLiteral("many.bnx")), dialogs);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_EQ(Plot::current().items.size(), plot.items.size());
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+    EXPECT_FALSE(PlotState::changed());
+    EXPECT_FALSE(sw->isWindowModified());
+
+    // Item 5, selected as a user does (Shift and a click on its ink), then reversed.
+    const InstrumentPtr item = Plot::current().items[5];
+    const Picture asRead = item->p;
+    QTest::mouseClick(sw->Canvas1, Qt::LeftButton, Qt::ShiftModifier, QPoint(item->left + 4, item->top + 4));
+    QApplication::processEvents();
+    ASSERT_TRUE(item->selected);
+    choose("EditReverse");
+    ASSERT_NE(item->p.image().constBits(), asRead.image().constBits());
+    EXPECT_TRUE(PlotState::changed());
+    EXPECT_TRUE(sw->isWindowModified());
+    choose("EditUndo");
+    EXPECT_EQ(item->p.image().cacheKey(), asRead.image().cacheKey()) << "the very picture read";
+    EXPECT_FALSE(PlotState::changed()) << "back to the plot as opened";
+    EXPECT_FALSE(sw->isWindowModified());
+    choose("EditRedo");
+    EXPECT_TRUE(PlotState::changed());
+    choose("FileSave");
+    EXPECT_FALSE(PlotState::changed());
+    EXPECT_FALSE(sw->isWindowModified());
+    choose("EditUndo");
+    EXPECT_TRUE(PlotState::changed()) << "the plot as opened is no longer the one saved";
+    choose("EditRedo");
+    EXPECT_FALSE(PlotState::changed());
+
+    // Another item's picture, as read, changed where its pixels lie and then changed back.
+    const InstrumentPtr other = Plot::current().items[20];
+    const QRgb was = other->p.image().pixel(10, 10);
+    other->p.edit().setPixel(10, 10, qRgb(1, 2, 3));
+    EXPECT_TRUE(PlotState::changed());
+    other->p.edit().setPixel(10, 10, was);
+    EXPECT_FALSE(PlotState::changed());
+    app->FileName.clear();
 }

@@ -1,19 +1,10 @@
 #include "platform/PixelArena.h"
+#include "SampleImages.h"
 
 #include <QColor>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
-
-namespace {
-QImage sample(int w, int h, int seed) {
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb((x * 7 + seed) & 255, (y * 13 + seed) & 255, (x + y + seed) & 255));
-    return image;
-}
-} // namespace
 
 // Pictures held from several threads at once keep their pixels, each in memory of its own, and
 // keep that memory alive after the arena's maker has let go of it; an edited copy gets pixels

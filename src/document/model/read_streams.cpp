@@ -80,10 +80,14 @@ void decodeTogether(const std::vector<QByteArray> &pending, DecodedPictures &dec
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     // A picture whose decoding fails in any way (memory running out included) is one that does
-    // not decode.
+    // not decode. Its pixels' digest is taken here too, on the same thread while they are fresh
+    // in the cache: otherwise the main thread would take it as the opened plot becomes the
+    // saved one, for every distinct picture of the plot.
     const auto decodeOne = [&](std::size_t i) {
         try {
             pictures[i] = PictureBlob::decode(pending[i], nullptr, arena.get());
+            if (pictures[i])
+                (void)pictures[i]->pixelDigest();
         } catch (...) {
             pictures[i].reset();
         }

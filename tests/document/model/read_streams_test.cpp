@@ -4,6 +4,7 @@
 #include "document/model/read_streams.h"
 #include "document/model/write_streams.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace DocTest;
@@ -365,4 +366,27 @@ TEST(ReadStreams, ALargePlotCutShortKeepsTheItemsReadWithTheirPictures) {
         EXPECT_FALSE(read.plot.items[i].pictureLost) << "item " << i;
         EXPECT_TRUE(samePicture(read.plot.items[i].p, plot.items[i].p)) << "item " << i;
     }
+}
+
+// The pictures of a large plot come with their pixels' digests already taken where they were
+// decoded (on several threads): each is the digest the same pixels give afresh, the pictures
+// saved give the same, and a picture placed twice has one digest.
+TEST(ReadStreams, EachPictureReadComesWithItsPixelsDigest) {
+    const int distinct = 300;
+    const PlotModel plot = largePlot(distinct);
+    const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
+    ASSERT_EQ(read.plot.items.size(), plot.items.size());
+    QSet<QByteArray> digests;
+    for (std::size_t i = 0; i < read.plot.items.size(); ++i) {
+        const Picture &picture = read.plot.items[i].p;
+        const QByteArray kept = picture.keptPixelDigest();
+        ASSERT_FALSE(kept.isEmpty()) << "item " << i;
+        Picture fresh;
+        fresh.edit() = picture.image().copy();
+        ASSERT_TRUE(fresh.keptPixelDigest().isEmpty());
+        EXPECT_EQ(kept, fresh.pixelDigest()) << "item " << i;
+        EXPECT_EQ(kept, plot.items[i].p.pixelDigest()) << "item " << i;
+        digests.insert(kept);
+    }
+    EXPECT_EQ(digests.size(), distinct);
 }
