@@ -2375,3 +2375,18 @@ TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
         }
     }
 }
+
+TEST(Families, AGuitarOnAStandIsPalerThanTheSteelHoldingIt)
+{
+    // A stand with a guitar in it is filed and fetched as a stand, so the stand must be what the
+    // eye takes first: its dark steel bold and in front, the guitar behind it paler than the same
+    // guitar lying alone, never in its full amber.
+    for (const char *label : {"GuitarOnStand", "DoubleGuitarsOnStand", "TripleGuitarsOnStand", "Waxes"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int fullWood = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::wood, 14); });
+        const int steel = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(48, 48, 52), 16); });
+        EXPECT_EQ(fullWood, 0) << label << ": the guitar in its full colour";
+        EXPECT_GE(steel * 40, image.width() * image.height()) << label << ": the stand's steel";
+    }
+}

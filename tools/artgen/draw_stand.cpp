@@ -155,10 +155,10 @@ void standCradle(QPainter &p, double cx, double bottom, double reach, double yok
 }
 
 // The guitar a stand holds, paler than the steel in front of it.
-void paintHeld(QPainter &p, double cx, const Rested &g)
+void paintHeld(QPainter &p, double cx, const Rested &g, double opacity)
 {
     p.save();
-    p.setOpacity(0.55);
+    p.setOpacity(opacity);
     paintRested(p, cx, g);
     p.restore();
 }
@@ -192,8 +192,16 @@ Drawing guitarStands(int n, bool loaded)
         }
         if (n > 1 && !rack)
             rod(p, {pitch / 2, h - 10}, {w - pitch / 2, h - 10}, 1.6, standSteel); // the shared frame
+        // one guitar alone fills its stand: there it is paler still, and the neck post stands
+        // in front of it from the hub up the body, so the stand, not the guitar, is what reads
+        const bool lone = n == 1;
         for (int i = 0; i < n; ++i)
-            paintHeld(p, pitch / 2 + i * pitch, held[size_t(i)]);
+            paintHeld(p, pitch / 2 + i * pitch, held[size_t(i)], lone ? 0.4 : 0.55);
+        if (lone) {
+            const double cx = pitch / 2, bodyTop = held[0].centreY - held[0].s.length / 2;
+            rod(p, {cx, h - 10}, {cx, bodyTop}, 1.8, standSteel);
+            disc(p, {cx, h - 10}, 2.0, standChrome, 0.8);
+        }
         if (rack) {
             // the end frames lean in from their feet to the top rail that carries the yokes
             rod(p, {10, railY}, {w - 10, railY}, 1.8, standSteel);

@@ -17,8 +17,6 @@ namespace {
 using namespace colour;
 
 const QColor blackwood{46, 42, 42}, silver = metalLight;
-// a kaval's reddish plum wood and the bone of its rings
-const QColor kavalWood{172, 102, 60}, kavalBone{238, 228, 204};
 
 void keysAlong(QPainter &p, double from, double to, double x, int n)
 {
@@ -762,76 +760,73 @@ void englishHornPixels(QPainter &p)
     pixelMapOver(p, QPoint(-5, -8), englishHornFront, doubleReedColours());
 }
 
-// The kaval on screen, pixel by pixel: a long, slender tube of reddish plum wood, never a
-// recorder's plump body with its beak and the window cut below it, nor a pale bamboo flute with
-// its blow hole in the side. Nothing at the top but the open rim, its bevel a sliver of bare
-// wood; bone rings at the top, both joints and the foot, and a carved chequer band below the
-// top ring; down the front seven finger holes, four and three, and near the foot the four small
-// "devil's holes" in a square, a pair each side. No keys, no reed, no metal. `#` outline, `l`,
-// `w` and `d` the wood lit, middle and shaded, `b` the bevel, `i` bone, `c` the carving, `h` a
-// hole.
+// The kaval on screen, pixel by pixel: a long, slender tube of plain pale wood, never a
+// recorder's plump body with its beak and the window cut below it. Nothing at the top but the
+// open rim, its bevel a sliver of bare wood; carved grooves and a turned bead ring it at both
+// ends and a groove marks the joint; down the front seven small dark finger holes, four and
+// three. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood lit, middle and
+// shaded, `b` the bevel, `c` a groove, `h` a hole.
 const std::vector<const char *> kavalFront = {
-    ".#######.", //
-    ".#bbbbb#.", //
-    "#iiiiiii#", //
-    "#iiiiiii#", //
-    ".#cwcwc#.", //
-    ".#wcwcw#.", //
-    ".#cwcwc#.", //
-    "#iiiiiii#", //
-    ".#lwwwd#.", //
-    ".#lwwwd#.", //
-    ".#lwwwd#.", //
-    ".#lwwwd#.", //
-    ".#lwwwd#.", //
-    ".#lwwwd#.", //
-    "#iiiiiii#", //
-    "#iiiiiii#", //
-    ".#lwwwd#.", //
-    ".#lwhwd#.", //
-    ".#lwhwd#.", //
-    ".#lwwwd#.", //
-    ".#lwhwd#.", //
-    ".#lwhwd#.", //
-    ".#lwwwd#.", //
-    ".#lwhwd#.", //
-    ".#lwhwd#.", //
-    ".#lwwwd#.", //
-    ".#lwhwd#.", //
-    ".#lwhwd#.", //
-    ".#lwwwd#.", //
-    ".#lwwwd#.", //
-    "#iiiiiii#", //
-    "#iiiiiii#", //
-    ".#lwwwd#.", //
-    ".#lwhwd#.", //
-    ".#lwhwd#.", //
-    ".#lwwwd#.", //
-    ".#lwhwd#.", //
-    ".#lwhwd#.", //
-    ".#lwwwd#.", //
-    ".#lwhwd#.", //
-    ".#lwhwd#.", //
-    ".#lwwwd#.", //
-    ".#lhwhd#.", //
-    ".#lwwwd#.", //
-    ".#lhwhd#.", //
-    "#iiiiiii#", //
-    "#iiiiiii#", //
-    ".#######.", //
+    ".####.", //
+    ".#bb#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    "#llwd#", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#hw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    ".#lw#.", //
+    ".#cc#.", //
+    "#llwd#", //
+    ".#lw#.", //
+    ".####.", //
 };
 
 void kavalPixels(QPainter &p)
 {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'l', kavalWood.lighter(118)},
-        {'w', kavalWood},
-        {'d', kavalWood.darker(125)},
-        {'b', QColor(236, 204, 156)},
-        {'i', kavalBone},
-        {'c', QColor(84, 46, 24)},
-        {'h', QColor(28, 18, 12)}};
-    pixelMapOver(p, QPoint(-4, -2), kavalFront, colours);
+        {'l', QColor(242, 214, 164)},
+        {'w', QColor(224, 184, 128)},
+        {'d', QColor(190, 144, 90)},
+        {'b', QColor(248, 232, 200)},
+        {'c', QColor(96, 58, 30)},
+        {'h', QColor(36, 24, 16)}};
+    pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
 // Turned an eighth, the piccolo is its own front map turned, so every view shows the same slim
@@ -1124,26 +1119,26 @@ void pipes(QPainter &p, const QColor &bag, int drones)
     outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
-// A kaval, the shepherd's end-blown flute: about 2.5 ft of reddish plum wood, longer than a
+// A kaval, the shepherd's end-blown flute: about 2.5 ft of plain pale wood, longer than a
 // concert flute and half as thick as a recorder, the same slim tube from end to end. Nothing is
 // at the top: no lip plate, no beak, no window, no keys, no reed, only the tube cut off on a slant
 // and sharpened, so its bevel shows as a pale sliver of bare wood. It comes in three sections,
-// bone rings bind the top, both joints and the foot, and a carved chequer band sits below the
-// top ring: no metal anywhere, which would make keys of them. Seven finger holes down the front,
-// four and three, the thumb hole showing at the edge above them, and the four small "devil's
-// holes" in a square near the foot, a pair each side.
+// and turned wooden beads ring the top, both joints and the foot, each with a carved groove
+// beside it: no metal anywhere, which would make keys of them. Eight finger holes (seven down the front, the thumb hole showing at the
+// edge above them) and the four small "devil's holes" in a square near the foot.
 void kaval(QPainter &p)
 {
-    const QColor grain = kavalWood.lighter(118), bevel(236, 204, 156), carving(84, 46, 24);
-    constexpr double len = 43.2, half = 2.5, ring = 2.8, slant = 1.4; // a little broad, so the holes show on screen
+    const QColor plum(224, 184, 128), grain(242, 214, 164), bevel(248, 232, 200), inlay(112, 70, 38),
+        beadWood(204, 160, 104);
+    constexpr double len = 45, half = 1.6, ring = 1.9, slant = 1.4; // a little broad, so the holes show on screen
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
     tube.lineTo(half, -slant);
     tube.lineTo(half, len);
     tube.lineTo(-half, len);
     tube.closeSubpath();
-    outlined(p, tube, kavalWood);
-    p.fillRect(QRectF(-1.5, 3.0, 0.9, len - 4.5), grain); // the light catching the round of the tube
+    outlined(p, tube, plum);
+    p.fillRect(QRectF(-1.1, 3.0, 0.7, len - 4.5), grain); // the light catching the round of the tube
     QPainterPath cut; // the sharpened rim: a wedge of bare wood under the slanted edge
     cut.moveTo(-half, slant);
     cut.lineTo(half, -slant);
@@ -1151,18 +1146,21 @@ void kaval(QPainter &p)
     cut.lineTo(-half, slant + 1.0);
     cut.closeSubpath();
     outlined(p, cut, bevel, 0.4);
-    for (int i = 0; i < 6; ++i) // the carved chequer below the top ring
-        p.fillRect(QRectF(i % 2 ? 0.0 : -half + 0.3, 5.0 + i * 0.6, half - 0.3, 0.6), carving);
-    // the bone rings at the top, the two joints and the foot
-    for (const double y : {2.4, 8.8, 14.0, 28.0, len - 2.2})
-        outlined(p, rect(-ring, y, 2 * ring, 1.6), kavalBone, 0.5);
-    outlined(p, ellipse({0, len + 0.1}, 0.7, 0.3), colour::outline, 0); // the open foot
+    // the beads at the top, the two joints and the foot, each with a carved groove beside it
+    const struct {
+        double y, band;
+    } beads[] = {{3.0, 2.4}, {13.5, -1.0}, {13.5, 2.0}, {26.6, -1.0}, {26.6, 2.0}, {len - 1.4, -1.2}};
+    for (const auto &f : beads) {
+        outlined(p, rect(-ring, f.y, 2 * ring, 1.2), beadWood, 0.5);
+        line(p, {-half + 0.2, f.y + f.band + 0.3}, {half - 0.2, f.y + f.band + 0.3}, inlay, 0.4);
+    }
+    outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
     // the thumb hole on the underside, just showing at the edge, then seven down the front
-    outlined(p, ellipse({-1.6, 17.0}, 0.3, 0.5), colour::outline, 0);
+    outlined(p, ellipse({-1.2, 17.6}, 0.3, 0.5), colour::outline, 0);
     for (int i = 0; i < 7; ++i) // four on the middle section, three on the foot section
-        outlined(p, ellipse({0.2, 18.6 + i * 2.4 + (i > 3 ? 3.0 : 0)}, 0.8, 0.6), colour::outline, 0);
-    for (int i = 0; i < 4; ++i) // the devil's holes: small, in a square near the foot, a pair each side
-        outlined(p, ellipse({i % 2 ? 1.2 : -1.2, 38.0 + (i / 2) * 1.6}, 0.45, 0.45), colour::outline, 0);
+        outlined(p, ellipse({0.2, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.7, 0.7), colour::outline, 0);
+    for (int i = 0; i < 4; ++i) // the devil's holes: small, in a square near the foot
+        outlined(p, ellipse({i % 2 ? 0.7 : -0.5, 37.6 + (i / 2) * 1.4}, 0.3, 0.3), colour::outline, 0);
 }
 
 // A gajda: the bag is a whole goat's skin turned hair out, and from above it keeps the animal's
