@@ -122,8 +122,8 @@ void cradle(QPainter &p, double cx, double y)
     rod(p, {cx, y}, {cx, y + 4}, 1.8, tube);                      // neck rest post
 }
 
-// A loaded stand is filed and fetched as a stand, so the stand is what the eye takes first: its
-// steel drawn bold and in front, the guitar it holds paler behind it. The splayed legs reach out
+// A stand or rack loaded with guitars is filed and fetched as a stand, so the stand is what the
+// eye takes first: its steel drawn bold and in front, the guitars it holds paler behind it. The splayed legs reach out
 // past the body, the neck post rises through the body to the yoke, and the rubber-tipped cradle
 // arms hold the lower bout from below.
 const QColor standSteel{48, 48, 52}, standChrome{200, 202, 208};
@@ -155,12 +155,47 @@ void standCradle(QPainter &p, double cx, double bottom, double reach, double yok
 }
 
 // The guitar a stand holds, paler than the steel in front of it.
-void paintHeld(QPainter &p, double cx, const Rested &g, double opacity)
+void paintHeld(QPainter &p, double cx, const Rested &g)
 {
     p.save();
-    p.setOpacity(opacity);
+    p.setOpacity(0.55);
     paintRested(p, cx, g);
     p.restore();
+}
+
+// One guitar resting in its stand, in its own colours: the splayed legs out past the body and
+// the neck post behind it, the rubber-tipped cradle arms round the lower bout and the yoke round
+// the neck. (Drawn paler behind bolder steel, as the loaded stands are, it still read as a
+// guitar first: one guitar fills its stand.)
+Drawing guitarOnStand()
+{
+    const double pitch = 25, tail = 61, h = tail + 3, cx = pitch / 2;
+    return drawing(pitch, h, [=](QPainter &p) {
+        const QColor steel = colour::metalDark;
+        const Rested g = restedGuitar("AcousticGuitar", colour::wood, tail);
+        const QPointF hub(cx, h - 9);
+        for (double s : {-1.0, 1.0}) {
+            rod(p, hub, {cx + s * 10, h - 1.5}, 1.0, steel);
+            disc(p, {cx + s * 10, h - 1.5}, 1.3, rubber, 0.4);
+        }
+        rod(p, hub, {cx, g.yokeY}, 1.0, steel); // the neck post behind the guitar
+        paintRested(p, cx, g);
+        const double reach = g.s.width * 0.4;
+        QPainterPath arms; // the cradle's arms hold the lower bout from below
+        arms.moveTo(cx - reach, tail - 7);
+        arms.cubicTo(cx - reach, tail + 2.5, cx + reach, tail + 2.5, cx + reach, tail - 7);
+        outlinedPath(p, arms, 2.8, steel.lighter(130), 1.0);
+        for (double s : {-1.0, 1.0})
+            box(p, QRectF(cx + s * reach - 1.5, tail - 9.5, 3, 3.5), rubber, 1, 0.5);
+        QPainterPath yoke; // round the neck below the head, its rubber lining filling the curve
+        yoke.moveTo(cx - 3, g.yokeY - 2);
+        yoke.cubicTo(cx - 3, g.yokeY + 2, cx + 3, g.yokeY + 2, cx + 3, g.yokeY - 2);
+        p.setBrush(rubber);
+        p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(yoke);
+        p.setPen(QPen(rubber.lighter(260), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(yoke);
+    });
 }
 
 // Empty cradles at `pitch`, or loaded stands: each guitar at its real size, so the stand is as
@@ -192,16 +227,8 @@ Drawing guitarStands(int n, bool loaded)
         }
         if (n > 1 && !rack)
             rod(p, {pitch / 2, h - 10}, {w - pitch / 2, h - 10}, 1.6, standSteel); // the shared frame
-        // one guitar alone fills its stand: there it is paler still, and the neck post stands
-        // in front of it from the hub up the body, so the stand, not the guitar, is what reads
-        const bool lone = n == 1;
         for (int i = 0; i < n; ++i)
-            paintHeld(p, pitch / 2 + i * pitch, held[size_t(i)], lone ? 0.4 : 0.55);
-        if (lone) {
-            const double cx = pitch / 2, bodyTop = held[0].centreY - held[0].s.length / 2;
-            rod(p, {cx, h - 10}, {cx, bodyTop}, 1.8, standSteel);
-            disc(p, {cx, h - 10}, 2.0, standChrome, 0.8);
-        }
+            paintHeld(p, pitch / 2 + i * pitch, held[size_t(i)]);
         if (rack) {
             // the end frames lean in from their feet to the top rail that carries the yokes
             rod(p, {10, railY}, {w - 10, railY}, 1.8, standSteel);
@@ -333,7 +360,7 @@ const std::map<QString, Routine> table = {
     {"GuitarStand", [](const Item &) { return emptyStands(1); }},
     {"DoubleGuitarStand", [](const Item &) { return emptyStands(2); }},
     {"TripleGuitarStand", [](const Item &) { return emptyStands(3); }},
-    {"GuitarOnStand", [](const Item &) { return guitarStands(1, true); }},
+    {"GuitarOnStand", [](const Item &) { return guitarOnStand(); }},
     {"DoubleGuitarsOnStand", [](const Item &) { return guitarStands(2, true); }},
     {"TripleGuitarsOnStand", [](const Item &) { return guitarStands(3, true); }},
     {"GunRack", [](const Item &) { return guitarRack(5, 14); }},
