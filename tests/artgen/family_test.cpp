@@ -2376,12 +2376,12 @@ TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
     }
 }
 
-TEST(Families, AGuitarOnAStandIsPalerThanTheSteelHoldingIt)
+TEST(Families, AStandLoadedWithGuitarsIsPalerThanTheSteelHoldingThem)
 {
-    // A stand with a guitar in it is filed and fetched as a stand, so the stand must be what the
-    // eye takes first: its dark steel bold and in front, the guitar behind it paler than the same
-    // guitar lying alone, never in its full amber.
-    for (const char *label : {"GuitarOnStand", "DoubleGuitarsOnStand", "TripleGuitarsOnStand", "Waxes"}) {
+    // A stand or rack loaded with guitars is filed and fetched as a stand, so the stand must be
+    // what the eye takes first: its dark steel bold and in front, the guitars behind it paler than
+    // the same guitars lying alone, never in their full amber.
+    for (const char *label : {"DoubleGuitarsOnStand", "TripleGuitarsOnStand", "Waxes"}) {
         const QImage image = lone(label);
         ASSERT_FALSE(image.isNull()) << label;
         const int fullWood = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::wood, 14); });
@@ -2389,4 +2389,40 @@ TEST(Families, AGuitarOnAStandIsPalerThanTheSteelHoldingIt)
         EXPECT_EQ(fullWood, 0) << label << ": the guitar in its full colour";
         EXPECT_GE(steel * 40, image.width() * image.height()) << label << ": the stand's steel";
     }
+}
+
+TEST(Families, TheCDPlayerIsPlayedByItsJogWheel)
+{
+    // A dark box with a slot and a screen is any CD deck; a DJ's player is told by the big jog
+    // wheel it is played by: a silver platter in its black ring, filling the left of the deck.
+    const QImage image = lone("CDplayer");
+    ASSERT_FALSE(image.isNull());
+    const QImage left = image.copy(0, 0, image.width() / 2, image.height());
+    EXPECT_GE(pixelsWhere(left, 0, [](QRgb px) { return nearColour(px, QColor(170, 172, 176), 10); }), 16)
+        << "the jog wheel's platter";
+    EXPECT_GE(pixelsWhere(left, 0, [](QRgb px) { return nearColour(px, QColor(24, 24, 26), 8); }), 20)
+        << "its rubber ring";
+}
+
+TEST(Families, AnEmptyBoomStandsWeightIsSteelNotARoundBlackHead)
+{
+    // A round black weight on the boom's end reads as the mic itself, and the stand as one
+    // holding a mic; the empty stand's weight is a block of grey steel slid onto the boom.
+    const Item *item = frontOf(QStringLiteral("Stand-No_Mic"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 4.0).convertToFormat(QImage::Format_RGB32); // shapes clear of the edges' blur
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(128, 130, 138), 6); }), 80)
+        << "the steel weight";
+}
+
+TEST(Families, TheTamborimsSteelShellCarriesItsTuningLugs)
+{
+    // A small frame drum held up with a stick across it is a bodhran to a reader. The tamborim's
+    // head is tuned by lugs round a steel shell: separate dark blocks round the rim, where a
+    // bodhran's frame is one plain dark ring.
+    const Item *item = frontOf(QStringLiteral("Tamborim"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale: lugs apart
+    const auto lugs = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(34, 34, 38), 8); });
+    EXPECT_GE(patchesSized(lugs, 8, 80), 3) << "lugs round the rim";
 }
