@@ -2426,3 +2426,39 @@ TEST(Families, TheTamborimsSteelShellCarriesItsTuningLugs)
     const auto lugs = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(34, 34, 38), 8); });
     EXPECT_GE(patchesSized(lugs, 8, 80), 3) << "lugs round the rim";
 }
+
+TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule)
+{
+    // Round black cups at the ears read as headphones; a headset mic's hooks are small, and the
+    // one big black round is the foam on the capsule at the mouth.
+    const Item *item = frontOf(QStringLiteral("HeadsetMic"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale
+    const auto black = [](QRgb px) { return nearColour(px, QColor(44, 44, 48), 8); };
+    const int top = pixelsWhere(image.copy(0, 0, image.width(), image.height() / 2), 0, black);
+    const int capsule = pixelsWhere(image, image.height() * 3 / 4, black);
+    EXPECT_GT(capsule, top / 2) << "black at the ears " << top << ", at the capsule " << capsule;
+}
+
+TEST(Families, TheGuiraIsATubeWithAnOpenEnd)
+{
+    // A grey box with rows of dots reads as a glockenspiel in its case; the güira is a tube, its
+    // open end an oval of the dark inside at the side.
+    const Item *item = frontOf(QStringLiteral("GuiraDomInicana"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale
+    const QImage right = image.copy(image.width() * 3 / 4, 0, image.width() - image.width() * 3 / 4, image.height() / 2);
+    EXPECT_GE(pixelsWhere(right, 0, [](QRgb px) { return nearColour(px, QColor(58, 60, 66), 10); }), 60)
+        << "the dark inside of the open end";
+}
+
+TEST(Families, TubularBellsHangTheirHammerOnTheFrame)
+{
+    // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
+    // hammer hung on the frame is the tubular bells' own.
+    const Item *item = frontOf(QStringLiteral("TubularBells"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(222, 196, 150), 12); }), 40)
+        << "the hammer's rawhide faces";
+}
