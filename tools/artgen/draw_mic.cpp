@@ -276,8 +276,8 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micS
 }
 
 // A boom stand waiting for its mic, drawn as the overhead booms are: the boom crosses the
-// upright's clutch at a plain slant, a round iron counterweight on its short end and, at its
-// long end, the empty clip, a horseshoe open toward the performer. The tripod stays small round
+// upright's clutch at a plain slant, a steel counterweight on its short end and, at its long
+// end, the empty clip, a ring open at its side with the ground showing inside. The tripod stays small round
 // the hub, its legs clear of the boom and the weight: a wide tripod under a pole reads as a
 // guitar stand's cradle, a long dark tube alone as a wind instrument.
 Drawing emptyBoomStand()
@@ -290,8 +290,8 @@ Drawing emptyBoomStand()
         disc(p, t, 2.6, colour::metalDark, 0.8); // the clutch at the upright's top
         rod(p, weight, t, 2.2, QColor(70, 70, 76)); // the boom's short end, out to the weight
         rod(p, t, end, 1.2, QColor(84, 84, 92));    // and its long thin end, out to the clip
-        // the counterweight: a steel drum slid onto the boom, seen from above as a block across
-        // it with the boom's end showing through; round and black it read as the mic itself
+        // the counterweight: a grey steel drum slid onto the boom, seen from above as a block;
+        // a round black weight on the boom's end reads as the mic itself
         p.save();
         p.translate(weight);
         p.rotate(deg);

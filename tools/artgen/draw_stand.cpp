@@ -123,9 +123,9 @@ void cradle(QPainter &p, double cx, double y)
 }
 
 // A stand or rack loaded with guitars is filed and fetched as a stand, so the stand is what the
-// eye takes first: its steel drawn bold and in front, the guitars it holds paler behind it. The splayed legs reach out
-// past the body, the neck post rises through the body to the yoke, and the rubber-tipped cradle
-// arms hold the lower bout from below.
+// eye takes first: its steel drawn bold and in front, the guitars it holds paler behind it. The
+// splayed legs reach out past the body, the neck post rises through the body to the yoke, and
+// the rubber-tipped cradle arms hold the lower bout from below.
 const QColor standSteel{48, 48, 52}, standChrome{200, 202, 208};
 
 void standLegs(QPainter &p, double cx, double bottom, double spread, double postTop)
@@ -165,8 +165,8 @@ void paintHeld(QPainter &p, double cx, const Rested &g)
 
 // One guitar resting in its stand, in its own colours: the splayed legs out past the body and
 // the neck post behind it, the rubber-tipped cradle arms round the lower bout and the yoke round
-// the neck. (Drawn paler behind bolder steel, as the loaded stands are, it still read as a
-// guitar first: one guitar fills its stand.)
+// the neck. One guitar fills its stand, so even drawn pale behind bold steel it reads as a
+// guitar first; it keeps its colours.
 Drawing guitarOnStand()
 {
     const double pitch = 25, tail = 61, h = tail + 3, cx = pitch / 2;
