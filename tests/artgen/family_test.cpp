@@ -2375,3 +2375,90 @@ TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
         }
     }
 }
+
+TEST(Families, AStandLoadedWithGuitarsIsPalerThanTheSteelHoldingThem)
+{
+    // A stand or rack loaded with guitars is filed and fetched as a stand, so the stand must be
+    // what the eye takes first: its dark steel bold and in front, the guitars behind it paler than
+    // the same guitars lying alone, never in their full amber.
+    for (const char *label : {"DoubleGuitarsOnStand", "TripleGuitarsOnStand", "Waxes"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int fullWood = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::wood, 14); });
+        const int steel = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(48, 48, 52), 16); });
+        EXPECT_EQ(fullWood, 0) << label << ": the guitar in its full colour";
+        EXPECT_GE(steel * 40, image.width() * image.height()) << label << ": the stand's steel";
+    }
+}
+
+TEST(Families, TheCDPlayerIsPlayedByItsJogWheel)
+{
+    // A dark box with a slot and a screen is any CD deck; a DJ's player is told by the big jog
+    // wheel it is played by: a silver platter in its black ring, filling the left of the deck.
+    const QImage image = lone("CDplayer");
+    ASSERT_FALSE(image.isNull());
+    const QImage left = image.copy(0, 0, image.width() / 2, image.height());
+    EXPECT_GE(pixelsWhere(left, 0, [](QRgb px) { return nearColour(px, QColor(170, 172, 176), 10); }), 16)
+        << "the jog wheel's platter";
+    EXPECT_GE(pixelsWhere(left, 0, [](QRgb px) { return nearColour(px, QColor(24, 24, 26), 8); }), 20)
+        << "its rubber ring";
+}
+
+TEST(Families, AnEmptyBoomStandsWeightIsSteelNotARoundBlackHead)
+{
+    // A round black weight on the boom's end reads as the mic itself, and the stand as one
+    // holding a mic; the empty stand's weight is a block of grey steel slid onto the boom.
+    const Item *item = frontOf(QStringLiteral("Stand-No_Mic"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 4.0).convertToFormat(QImage::Format_RGB32); // shapes clear of the edges' blur
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(128, 130, 138), 6); }), 80)
+        << "the steel weight";
+}
+
+TEST(Families, TheTamborimsSteelShellCarriesItsTuningLugs)
+{
+    // A small frame drum held up with a stick across it is a bodhran to a reader. The tamborim's
+    // head is tuned by lugs round a steel shell: separate dark blocks round the rim, where a
+    // bodhran's frame is one plain dark ring.
+    const Item *item = frontOf(QStringLiteral("Tamborim"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale: lugs apart
+    const auto lugs = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(34, 34, 38), 8); });
+    EXPECT_GE(patchesSized(lugs, 8, 80), 3) << "lugs round the rim";
+}
+
+TEST(Families, AHeadsetMicsEarHooksStaySmallerThanItsCapsule)
+{
+    // Round black cups at the ears read as headphones; a headset mic's hooks are small, and the
+    // one big black round is the foam on the capsule at the mouth.
+    const Item *item = frontOf(QStringLiteral("HeadsetMic"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale
+    const auto black = [](QRgb px) { return nearColour(px, QColor(44, 44, 48), 8); };
+    const int top = pixelsWhere(image.copy(0, 0, image.width(), image.height() / 2), 0, black);
+    const int capsule = pixelsWhere(image, image.height() * 3 / 4, black);
+    EXPECT_GT(capsule, top / 2) << "black at the ears " << top << ", at the capsule " << capsule;
+}
+
+TEST(Families, TheGuiraIsATubeWithAnOpenEnd)
+{
+    // A grey box with rows of dots reads as a glockenspiel in its case; the güira is a tube, its
+    // open end an oval of the dark inside at the side.
+    const Item *item = frontOf(QStringLiteral("GuiraDomInicana"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale
+    const QImage right = image.copy(image.width() * 3 / 4, 0, image.width() - image.width() * 3 / 4, image.height() / 2);
+    EXPECT_GE(pixelsWhere(right, 0, [](QRgb px) { return nearColour(px, QColor(58, 60, 66), 10); }), 60)
+        << "the dark inside of the open end";
+}
+
+TEST(Families, TubularBellsHangTheirHammerOnTheFrame)
+{
+    // From the front a row of long tubes in a frame could be a vibraphone's bars; the rawhide
+    // hammer hung on the frame is the tubular bells' own.
+    const Item *item = frontOf(QStringLiteral("TubularBells"));
+    ASSERT_NE(item, nullptr);
+    const QImage image = renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32); // print scale
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(222, 196, 150), 12); }), 40)
+        << "the hammer's rawhide faces";
+}

@@ -92,12 +92,23 @@ const std::map<QString, Routine> table = {
     {"DJM800", [](const Item &) { return bigMixer(); }},
     {"CDplayer",
      [](const Item &) {
+         // a DJ's tabletop CD player, not a hi-fi deck: the big jog wheel it is played by on the
+         // left, the disc slot, screen, play and cue buttons and the tempo fader beside it
          return drawing(30, 18, [](QPainter &p) {
-             box(p, QRectF(0, 0, 30, 18), colour::amp, 1);
-             box(p, QRectF(3, 11, 16, 4), colour::outline, 0, 0.6); // disc tray
-             flat(p, QRectF(21, 4, 6, 3), screen);
-             knobs(p, 22, 12.5, 2.5, 3, 0.8);
-         }, {{{11, 5.5}, "CD", 5, QColor(236, 236, 232)}});
+             box(p, QRectF(0, 0, 30, 18), deck, 1);
+             const QPointF jog(8.6, 9);
+             disc(p, jog, 6.6, vinyl, 0.8);  // the jog wheel's rubber ring
+             disc(p, jog, 4.8, silver, 0.6); // its silver platter
+             for (int i = 0; i < 8; ++i)     // the grip marks round the ring
+                 disc(p, polar(jog, 5.8, i * 45), 0.35, colour::metal, 0);
+             disc(p, jog, 1.6, screen, 0.5);                                        // its centre display
+             line(p, {16.5, 2}, {28, 2}, QColor(16, 16, 18), 1.0);                    // the disc slot
+             flat(p, QRectF(16.5, 4, 7.5, 3.5), screen);                              // the screen
+             disc(p, {17.8, 11.2}, 1.7, QColor(90, 190, 90), 0.5);                    // play
+             disc(p, {17.8, 15.0}, 1.7, QColor(230, 150, 50), 0.5);                   // cue
+             line(p, {27, 5}, {27, 16}, colour::outline, 1.0);                        // the tempo fader
+             flat(p, QRectF(25.9, 11.5, 2.2, 1.8), fader);
+         }, {{{22.4, 13.2}, "CD", 5, QColor(236, 236, 232)}});
      }},
     {"DJsetup",
      [](const Item &) {

@@ -916,9 +916,10 @@ const std::map<QString, Routine> table = {
              const double r = 7.6;
              const QColor hand = colour::skin, crease(176, 128, 96), frame(34, 34, 38);
              rod(p, {8.6, 0.6}, {8.2, 6.4}, 5.0, hand); // the back of the hand, behind the drum
-             disc(p, c, r, frame, 0.9); // the frame
-             ring(p, c, r - 1.2, QColor(206, 210, 218), 0.5); // the steel hoop
-             disc(p, c, r - 1.7, colour::drumHead, 0.6); // the head
+             disc(p, c, r, QColor(206, 210, 218), 0.9); // the steel shell
+             for (int i = 0; i < 6; ++i) // its tuning lugs all round, where a bodhran is bare wood
+                 disc(p, polar(c, r - 1.3, 30 + i * 60), 1.0, frame, 0.4);
+             disc(p, c, r - 1.9, colour::drumHead, 0.6); // the head
              // the four fingers hooked over the far rim onto the head
              for (int i = 0; i < 4; ++i) {
                  const double x = 5.0 + i * 2.0;
@@ -926,9 +927,13 @@ const std::map<QString, Routine> table = {
                  disc(p, {x + 0.1 * (i - 1.5), 9.5}, 0.45, crease, 0); // the nail end
              }
              rod(p, {10.6, 3.6}, {13.4, 8.6}, 2.2, hand); // the thumb, over the side of the rim
-             // the stick, thin and straight, lying across the head and out past the rims
-             line(p, {1.0, 23.0}, {15.2, 10.6}, colour::outline, 2.2);
-             line(p, {1.0, 23.0}, {15.2, 10.6}, colour::woodDark, 1.0);
+             // the plastic stick of three thin rods, taped together at the grip and fanning apart
+             // across the head: one straight stick would be a bodhran's tipper
+             const QColor rodColour(20, 20, 22);
+             for (double spread : {-2.8, 0.0, 2.4})
+                 line(p, {4.2, 20.2}, {14.6 + spread * 0.55, 10.6 + spread * 0.65}, rodColour, 1.0);
+             line(p, {1.0, 23.0}, {4.6, 19.9}, colour::outline, 2.2);
+             line(p, {1.0, 23.0}, {4.6, 19.9}, QColor(226, 70, 52), 1.0); // the taped grip
          });
      }},
     {"Triangle",
@@ -972,7 +977,9 @@ const std::map<QString, Routine> table = {
      }},
     {"GuiraDomInicana",
      [](const Item &) {
-         // the punched metal cylinder with its handle bow, and the wire-tined scraper across it
+         // the punched metal cylinder with its handle bow, and the wire-tined scraper across it.
+         // It is a tube, not a case: lit along its round top and shaded under, its open end an
+         // oval showing the dark inside, the punched holes staggered as on a grater.
          return drawing(34, 22, [](QPainter &p) {
              QPainterPath bow;
              bow.moveTo(6, 4);
@@ -983,12 +990,13 @@ const std::map<QString, Routine> table = {
              p.setPen(ink(1.2, colour::metal));
              p.drawPath(bow);
              box(p, QRectF(1, 3, 30, 11), colour::metalLight, 2);
-             flat(p, QRectF(2, 10, 28, 3), colour::metal);
-             for (double x = 4; x < 29; x += 2.5)
-                 for (double y = 5.5; y < 12; y += 2.5)
-                     disc(p, {x, y}, 0.45, colour::metalDark, 0);
-             line(p, {3, 3.5}, {3, 13.5}, colour::outline, 0.8); // rolled ends
-             line(p, {29, 3.5}, {29, 13.5}, colour::outline, 0.8);
+             flat(p, QRectF(2, 4, 26, 1.6), QColor(232, 234, 238)); // the light along its round top
+             flat(p, QRectF(2, 10, 26, 3), colour::metal);           // and the shade under it
+             for (int row = 0; row < 3; ++row)
+                 for (double x = 4.5 + (row % 2) * 1.25; x < 26; x += 2.5)
+                     disc(p, {x, 6.2 + row * 2.2}, 0.45, colour::metalDark, 0);
+             line(p, {3, 3.5}, {3, 13.5}, colour::outline, 0.8); // the rolled closed end
+             ellipse(p, QRectF(26.6, 3.2, 4.2, 10.6), QColor(58, 60, 66)); // the open end
              rod(p, {8, 21}, {17, 16.5}, 2.2, colour::woodDark); // scraper handle
              for (int i = 0; i < 5; ++i) // its fan of wire tines
                  line(p, {17, 16.5}, {28 + i * 0.4, 11.5 + i * 2.2}, colour::metalDark, 0.8);

@@ -101,7 +101,9 @@ struct TubeMetal {
 const TubeMetal chrome{{214, 218, 224}, {168, 172, 180}, {248, 250, 252}};
 const TubeMetal brassTubes{colour::brassLight, colour::brassDark, {246, 232, 180}};
 
-Drawing tubes(double w, double h, int n, TubeMetal metal)
+// `hammer` hangs the player's rawhide hammer on the frame: its barrel head on a short handle is
+// the tell against a vibraphone, whose long bars look alike in a row from the front.
+Drawing tubes(double w, double h, int n, TubeMetal metal, bool hammer = false)
 {
     return drawing(w, h, [=](QPainter &p) {
         for (double x : {2.5, w - 2.5}) {
@@ -121,13 +123,26 @@ Drawing tubes(double w, double h, int n, TubeMetal metal)
         rod(p, {5, 12}, {w - 5, 12}, 1.0, colour::metal); // the damper bar
         rod(p, {2.5, h - 6}, {w - 2.5, h - 6}, 1.2, colour::metalDark); // the frame's cross bar
         box(p, QRectF(w / 2 - 5, h - 7.5, 10, 3.2), QColor(40, 40, 44), 0.8, 0.6); // damper pedal
+        if (hammer) {
+            // hung by its loop on the right upright, under the short tubes: the handle slants
+            // down and in, the two-faced barrel head across its end
+            const QPointF hook(w - 3.5, 16), head(w - 16, 25);
+            line(p, hook, hook + QPointF(-1.8, 1.8), colour::outline, 0.8);
+            rod(p, hook + QPointF(-1.8, 1.8), head, 1.2, colour::woodDark);
+            p.save();
+            p.translate(head);
+            p.rotate(-56);
+            box(p, QRectF(-4, -1.9, 8, 3.8), QColor(222, 196, 150), 1.2, 0.8); // the rawhide faces
+            flat(p, QRectF(-1.2, -1.9, 2.4, 3.8), colour::woodDark);           // the core between
+            p.restore();
+        }
     });
 }
 
 const std::map<QString, Routine> table = {
     {"Marimba", [](const Item &) { return bars(144, 48, rosewood, true); }},
     {"Glockenspiel", [](const Item &) { return glockenspiel(46, 20); }},
-    {"TubularBells", [](const Item &) { return tubes(90, 36, 18, chrome); }},
+    {"TubularBells", [](const Item &) { return tubes(90, 36, 18, chrome, true); }},
     {"Chimes", [](const Item &) { return tubes(58.4, 34, 10, brassTubes); }},
 };
 

@@ -276,43 +276,48 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micS
 }
 
 // A boom stand waiting for its mic, drawn as the overhead booms are: the boom crosses the
-// upright's clutch at a plain slant, a round iron counterweight on its short end and, at its
-// long end, the empty clip, a horseshoe open toward the performer. The tripod stays small round
+// upright's clutch at a plain slant, a steel counterweight on its short end and, at its long
+// end, the empty clip, a ring open at its side with the ground showing inside. The tripod stays small round
 // the hub, its legs clear of the boom and the weight: a wide tripod under a pole reads as a
 // guitar stand's cradle, a long dark tube alone as a wind instrument.
 Drawing emptyBoomStand()
 {
     const double deg = 27, boom = 25, arm = 8.6, weightR = 3.6;
-    const QPointF dir = boomDirection(deg), side(-dir.y(), dir.x());
+    const QPointF dir = boomDirection(deg);
     const QPointF t(10.5, 25.5), end = t + dir * boom, weight = t - dir * arm;
     return drawing(26, 39, [=](QPainter &p) {
         standLegs(p, t, 10.5, deg); // small, each leg clear of the boom and of the weight's arm
         disc(p, t, 2.6, colour::metalDark, 0.8); // the clutch at the upright's top
         rod(p, weight, t, 2.2, QColor(70, 70, 76)); // the boom's short end, out to the weight
         rod(p, t, end, 1.2, QColor(84, 84, 92));    // and its long thin end, out to the clip
-        // the counterweight: round and heavy, the light on its domed top
-        disc(p, weight, weightR, micBlack, 1.1);
-        disc(p, weight - side * 1.0 - dir * 1.0, 1.0, QColor(128, 130, 138), 0);
+        // the counterweight: a grey steel drum slid onto the boom, seen from above as a block;
+        // a round black weight on the boom's end reads as the mic itself
+        p.save();
+        p.translate(weight);
+        p.rotate(deg);
+        box(p, QRectF(-weightR * 0.75, -2.4, weightR * 1.5, 4.8), QColor(128, 130, 138), 0.6, 1.0);
+        flat(p, QRectF(-weightR * 0.75 + 0.5, -2.4 + 0.7, weightR * 1.5 - 1.0, 1.0), QColor(176, 178, 184));
+        p.restore();
         pivotClamp(p, t, deg, 0.75, 0.7);
         // the empty clip on the boom's thread: a small ring open at its side, so the boom's end
         // does not fork like a guitar stand's yoke
         p.save();
-        p.translate(end + dir * 1.6);
+        p.translate(end + dir * 1.2);
         p.rotate(deg);
-        QPainterPath jaws;
-        jaws.arcMoveTo(QRectF(-2.2, -2.2, 4.4, 4.4), 20);
-        jaws.arcTo(QRectF(-2.2, -2.2, 4.4, 4.4), 20, 320);
-        QPen o(colour::outline, 2.4);
+        QPainterPath jaws; // wide enough that the bare ground shows inside: nothing sits in it
+        jaws.arcMoveTo(QRectF(-2.6, -2.6, 5.2, 5.2), 20);
+        jaws.arcTo(QRectF(-2.6, -2.6, 5.2, 5.2), 20, 320);
+        QPen o(colour::outline, 1.8);
         o.setCapStyle(Qt::FlatCap);
         p.setPen(o);
         p.setBrush(Qt::NoBrush);
         p.drawPath(jaws);
-        QPen f(QColor(84, 84, 90), 0.9);
+        QPen f(colour::metalLight, 0.7);
         f.setCapStyle(Qt::FlatCap);
         p.setPen(f);
         p.drawPath(jaws);
         p.restore();
-        disc(p, end - dir * 0.6, 1.1, colour::metal, 0.6); // the clip's swivel on the thread
+        disc(p, end - dir * 1.2, 1.1, colour::metal, 0.6); // the clip's swivel on the thread
     });
 }
 
@@ -547,20 +552,21 @@ const std::map<QString, Routine> table = {
     {"HeadsetMic",
      [](const Item &) {
          // A thin band round the back of the head, small ear hooks, and the long boom curving
-         // round the cheek to the capsule in front of the mouth (no ear cups: that is headphones).
+         // round the cheek to the capsule in front of the mouth, in its foam. The hooks stay
+         // small and the boom bold: round cups at the ears read as headphones.
          return drawing(18, 20, [](QPainter &p) {
              disc(p, {9, 7}, 5.5, QColor(214, 196, 176), 0.5); // the wearer's head, faint
              p.setPen(ink(1.2, micBlack));
              p.setBrush(Qt::NoBrush);
              p.drawArc(QRectF(3, 0.5, 12, 12), 0, 180 * 16); // neck band behind the head
-             disc(p, {3, 7}, 1.8, micBlack, 0.6);              // ear hooks
-             disc(p, {15, 7}, 1.8, micBlack, 0.6);
+             disc(p, {2.4, 7}, 1.2, micBlack, 0.6);            // ear hooks, small: no cups
+             disc(p, {15.6, 7}, 1.2, micBlack, 0.6);
              QPainterPath b;
              b.moveTo(15, 7);
              b.cubicTo(17, 13, 15, 17, 10, 17.5);
-             p.setPen(ink(1.2, micBlack));
+             p.setPen(ink(1.6, micBlack));
              p.drawPath(b);
-             disc(p, {8.5, 17.5}, 2.2, grilleGrey, 0.7); // the capsule at the mouth
+             disc(p, {8.5, 17.5}, 2.2, micBlack, 0.7); // the capsule's foam at the mouth
          });
      }},
 };

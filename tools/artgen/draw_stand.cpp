@@ -122,43 +122,85 @@ void cradle(QPainter &p, double cx, double y)
     rod(p, {cx, y}, {cx, y + 4}, 1.8, tube);                      // neck rest post
 }
 
-// The stand's parts that show round a guitar resting in it: the splayed legs out past the
-// body, the rubber-tipped cradle arms round the lower bout, and the yoke round the neck.
-void standUnder(QPainter &p, double cx, double bottom, double spread, double postTop)
+// A stand or rack loaded with guitars is filed and fetched as a stand, so the stand is what the
+// eye takes first: its steel drawn bold and in front, the guitars it holds paler behind it. The
+// splayed legs reach out past the body, the neck post rises through the body to the yoke, and
+// the rubber-tipped cradle arms hold the lower bout from below.
+const QColor standSteel{48, 48, 52}, standChrome{200, 202, 208};
+
+void standLegs(QPainter &p, double cx, double bottom, double spread, double postTop)
 {
-    const QColor steel = colour::metalDark;
-    const QPointF hub(cx, bottom - 9);
+    const QPointF hub(cx, bottom - 10);
     for (double s : {-1.0, 1.0}) {
-        rod(p, hub, {cx + s * spread, bottom - 1.5}, 1.0, steel);
+        rod(p, hub, {cx + s * spread, bottom - 1.5}, 1.6, standSteel);
         disc(p, {cx + s * spread, bottom - 1.5}, 1.3, rubber, 0.4);
     }
-    rod(p, hub, {cx, postTop}, 1.0, steel); // the neck post behind the guitar
+    rod(p, hub, {cx, postTop}, 1.8, standSteel); // the neck post
+    disc(p, hub, 2.0, standChrome, 0.8);          // the hub clamp
 }
 
-void standOver(QPainter &p, double cx, double bottom, double reach, double yokeY)
+void standCradle(QPainter &p, double cx, double bottom, double reach, double yokeY)
 {
-    const QColor steel = colour::metalDark;
     QPainterPath arms; // the cradle's arms hold the lower bout from below
-    arms.moveTo(cx - reach, bottom - 7);
-    arms.cubicTo(cx - reach, bottom + 2.5, cx + reach, bottom + 2.5, cx + reach, bottom - 7);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arms);
-    p.setPen(QPen(steel.lighter(130), 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arms);
+    arms.moveTo(cx - reach, bottom - 9);
+    arms.cubicTo(cx - reach, bottom + 2.5, cx + reach, bottom + 2.5, cx + reach, bottom - 9);
+    outlinedPath(p, arms, 3.8, standChrome, 1.8);
     for (double s : {-1.0, 1.0})
-        box(p, QRectF(cx + s * reach - 1.5, bottom - 9.5, 3, 3.5), rubber, 1, 0.5);
-    QPainterPath yoke; // round the neck below the head
-    yoke.moveTo(cx - 3, yokeY - 2);
-    yoke.cubicTo(cx - 3, yokeY + 2, cx + 3, yokeY + 2, cx + 3, yokeY - 2);
-    p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(yoke);
-    p.setPen(QPen(rubber.lighter(260), 1.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(yoke);
+        box(p, QRectF(cx + s * reach - 2, bottom - 12.5, 4, 4.5), rubber, 1, 0.6);
+    QPainterPath yoke; // round the neck below the head, its latch across the top
+    yoke.moveTo(cx - 4, yokeY - 3);
+    yoke.cubicTo(cx - 4, yokeY + 2.5, cx + 4, yokeY + 2.5, cx + 4, yokeY - 3);
+    outlinedPath(p, yoke, 3.6, standChrome, 1.6);
+    line(p, {cx - 4, yokeY - 3}, {cx + 4, yokeY - 3}, standSteel, 1.0);
+}
+
+// The guitar a stand holds, paler than the steel in front of it.
+void paintHeld(QPainter &p, double cx, const Rested &g)
+{
+    p.save();
+    p.setOpacity(0.55);
+    paintRested(p, cx, g);
+    p.restore();
+}
+
+// One guitar resting in its stand, in its own colours: the splayed legs out past the body and
+// the neck post behind it, the rubber-tipped cradle arms round the lower bout and the yoke round
+// the neck. One guitar fills its stand, so even drawn pale behind bold steel it reads as a
+// guitar first; it keeps its colours.
+Drawing guitarOnStand()
+{
+    const double pitch = 25, tail = 61, h = tail + 3, cx = pitch / 2;
+    return drawing(pitch, h, [=](QPainter &p) {
+        const QColor steel = colour::metalDark;
+        const Rested g = restedGuitar("AcousticGuitar", colour::wood, tail);
+        const QPointF hub(cx, h - 9);
+        for (double s : {-1.0, 1.0}) {
+            rod(p, hub, {cx + s * 10, h - 1.5}, 1.0, steel);
+            disc(p, {cx + s * 10, h - 1.5}, 1.3, rubber, 0.4);
+        }
+        rod(p, hub, {cx, g.yokeY}, 1.0, steel); // the neck post behind the guitar
+        paintRested(p, cx, g);
+        const double reach = g.s.width * 0.4;
+        QPainterPath arms; // the cradle's arms hold the lower bout from below
+        arms.moveTo(cx - reach, tail - 7);
+        arms.cubicTo(cx - reach, tail + 2.5, cx + reach, tail + 2.5, cx + reach, tail - 7);
+        outlinedPath(p, arms, 2.8, steel.lighter(130), 1.0);
+        for (double s : {-1.0, 1.0})
+            box(p, QRectF(cx + s * reach - 1.5, tail - 9.5, 3, 3.5), rubber, 1, 0.5);
+        QPainterPath yoke; // round the neck below the head, its rubber lining filling the curve
+        yoke.moveTo(cx - 3, g.yokeY - 2);
+        yoke.cubicTo(cx - 3, g.yokeY + 2, cx + 3, g.yokeY + 2, cx + 3, g.yokeY - 2);
+        p.setBrush(rubber);
+        p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(yoke);
+        p.setPen(QPen(rubber.lighter(260), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(yoke);
+    });
 }
 
 // Empty cradles at `pitch`, or loaded stands: each guitar at its real size, so the stand is as
-// wide as the widest body it holds (an acoustic's 15 in) and as deep as a guitar is long.
+// wide as the widest body it holds (an acoustic's 15 in) and as deep as a guitar is long. Five
+// guitars stand in a rack: its end frames, top rail and bottom rail run the rack's length.
 Drawing guitarStands(int n, bool loaded)
 {
     const double pitch = loaded ? 25 : 18;
@@ -168,18 +210,38 @@ Drawing guitarStands(int n, bool loaded)
     const QString kinds[] = {"AcousticGuitar", "ElectricGuitar", "ElectricGuitar", "AcousticGuitar", "ElectricGuitar"};
     const QColor bodies[] = {colour::wood, colour::bassRed, QColor(60, 62, 70), colour::woodMid, colour::wood};
     return drawing(w, h, [=](QPainter &p) {
-        if (n > 3)
-            rod(p, {2, h - 4}, {w - 2, h - 4}, 2, tube);
+        if (!loaded) {
+            for (int i = 0; i < n; ++i)
+                cradle(p, pitch / 2 + i * pitch, h - 18);
+            return;
+        }
+        std::vector<Rested> held;
+        for (int i = 0; i < n; ++i)
+            held.push_back(restedGuitar(kinds[i % 5], bodies[i % 5], tail));
+        const bool rack = n > 3;
+        const double railY = held[0].yokeY;
         for (int i = 0; i < n; ++i) {
             const double cx = pitch / 2 + i * pitch;
-            if (!loaded) {
-                cradle(p, cx, h - 18);
-                continue;
+            if (!rack)
+                standLegs(p, cx, h, std::min(10.0, pitch / 2 - 0.5), held[size_t(i)].yokeY);
+        }
+        if (n > 1 && !rack)
+            rod(p, {pitch / 2, h - 10}, {w - pitch / 2, h - 10}, 1.6, standSteel); // the shared frame
+        for (int i = 0; i < n; ++i)
+            paintHeld(p, pitch / 2 + i * pitch, held[size_t(i)]);
+        if (rack) {
+            // the end frames lean in from their feet to the top rail that carries the yokes
+            rod(p, {10, railY}, {w - 10, railY}, 1.8, standSteel);
+            rod(p, {2, h - 4}, {w - 2, h - 4}, 2.0, standSteel); // the bottom rail with the cradles
+            for (const double s : {1.0, -1.0}) {
+                const double x = s > 0 ? 3.0 : w - 3;
+                rod(p, {x, h - 4}, {x + s * 7, railY}, 2.2, standSteel);
+                disc(p, {x - s * 0.5, h - 1.5}, 1.3, rubber, 0.4);
             }
-            const Rested g = restedGuitar(kinds[i % 5], bodies[i % 5], tail);
-            standUnder(p, cx, h, std::min(10.0, pitch / 2 - 0.5), g.yokeY);
-            paintRested(p, cx, g);
-            standOver(p, cx, tail, std::min(g.s.width * 0.4, pitch / 2 - 1.5), g.yokeY);
+        }
+        for (int i = 0; i < n; ++i) {
+            const Rested &g = held[size_t(i)];
+            standCradle(p, pitch / 2 + i * pitch, tail, std::min(g.s.width * 0.4, pitch / 2 - 1.5), g.yokeY);
         }
     });
 }
@@ -298,7 +360,7 @@ const std::map<QString, Routine> table = {
     {"GuitarStand", [](const Item &) { return emptyStands(1); }},
     {"DoubleGuitarStand", [](const Item &) { return emptyStands(2); }},
     {"TripleGuitarStand", [](const Item &) { return emptyStands(3); }},
-    {"GuitarOnStand", [](const Item &) { return guitarStands(1, true); }},
+    {"GuitarOnStand", [](const Item &) { return guitarOnStand(); }},
     {"DoubleGuitarsOnStand", [](const Item &) { return guitarStands(2, true); }},
     {"TripleGuitarsOnStand", [](const Item &) { return guitarStands(3, true); }},
     {"GunRack", [](const Item &) { return guitarRack(5, 14); }},
