@@ -66,13 +66,15 @@ TEST(OutputRasterTest, ScaleIsHeldToTheResolutionAndThePixelBudget) {
 }
 
 // A whole fraction of a raster is the rounded mean of each block, channel by channel, from
-// blocks of one pixel to blocks too large to sum in narrow lanes, on rasters laid on large
-// memory pages and on ordinary ones alike.
+// blocks of one pixel to blocks too large to sum in narrow lanes (and white blocks that fill
+// those lanes to the brim), on rasters laid on large memory pages and on ordinary ones alike.
 TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
     struct Case {
         int kx, ky;
         QSize out;
-    } cases[] = {{4, 4, {720, 576}}, {3, 2, {101, 37}}, {1, 5, {9, 40}}, {17, 16, {23, 5}}};
+        bool white = false; // every block's sum as large as its lanes hold
+    } cases[] = {{4, 4, {720, 576}}, {3, 2, {101, 37}}, {1, 5, {9, 40}},   {17, 16, {23, 5}},
+                 {16, 16, {7, 3}, true}, {257, 1, {3, 2}, true}, {4, 4, {5, 3}, true}};
     std::mt19937 rng(5);
     for (const Case &c : cases) {
         const QSize in(c.out.width() * c.kx, c.out.height() * c.ky);
@@ -80,7 +82,7 @@ TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
         ASSERT_FALSE(image.isNull());
         for (int y = 0; y < in.height(); ++y)
             for (int x = 0; x < in.width(); ++x)
-                image.setPixel(x, y, rng() | 0xFF000000u);
+                image.setPixel(x, y, c.white ? 0xFFFFFFFFu : rng() | 0xFF000000u);
         const QImage out = OutputRaster::shrink(image, c.out);
         ASSERT_EQ(out.size(), c.out);
         const int n = c.kx * c.ky;
