@@ -5,9 +5,12 @@
 
 namespace SharedWork {
 // Runs `work` on this thread and on up to `helpers` of `pool`'s threads at once, and returns
-// once every one of them has finished. `work` takes its share from state they all share (a
+// once this thread and every helper that took part have finished. `work` takes its share from state they all share (a
 // counter of parts, say), so a helper that cannot start, or starts late, leaves its share to
-// the others: the work is done whatever the pool can give. `work` must not throw.
+// the others: the work is done whatever the pool can give. A helper that has not started by
+// the time this thread's own `work` returns (on a busy machine a thread can wait milliseconds
+// for a processor) is not waited for, and does nothing when it does start. `work` must not
+// throw, and must return only once no share is left to take.
 void run(QThreadPool &pool, int helpers, const std::function<void()> &work);
 
 // The helper threads that draw an output's raster by strips and shrink it to its page, kept
