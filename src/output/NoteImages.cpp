@@ -31,7 +31,7 @@ QHash<QString, Started> &pending() {
 // state of what they drew last, and their glyph edges can come out a shade different after
 // other text on the same thread: with the blocks dealt out the same way every time, the same
 // plot comes out the same every time, as it did when all its text was typeset on the main thread.
-constexpr int kTypesetters = 4;
+constexpr int kTypesetters = 8;
 QThreadPool &typesetter(int k) {
     static QThreadPool *pools = [] {
         auto *p = new QThreadPool[kTypesetters]; // never deleted: their threads live as long as the program

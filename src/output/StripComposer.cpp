@@ -103,6 +103,7 @@ bool StripComposer::run(QImage &target) {
                 draw(l.step);
         }
         for (; strip.next < steps.size(); ++strip.next) {
+            SharedWork::help(); // what the output waits for (a text block's glyphs) goes first
             const Queued &q = steps[strip.next];
             if (!q.reach.isNull() && !q.reach.intersects(band))
                 continue;

@@ -13,6 +13,13 @@ namespace SharedWork {
 // throw, and must return only once no share is left to take.
 void run(QThreadPool &pool, int helpers, const std::function<void()> &work);
 
+// The same, and meanwhile `work` is offered to any thread that calls help(): work that the rest
+// of a task waits for, done first by threads that have other work too.
+void runOffered(QThreadPool &pool, int helpers, const std::function<void()> &work);
+// Takes a share of work offered by runOffered() under way, if there is any, and returns once
+// that share is done (at once when there is none). Cheap when nothing is offered.
+void help();
+
 // The helper threads that draw an output's raster by strips and shrink it to its page, kept
 // from one output to the next (and given back after a while idle): an output runs its strips
 // two or three times, and new threads each time cost their start and the clearing of their
