@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -225,4 +226,48 @@ QImage OutputRaster::shrink(const QImage &image, QSize size) {
     if (failed)
         return QImage();
     return out;
+}
+
+namespace {
+// The shrink asked for around the composition under way (touched on the composing thread only).
+struct Along {
+    QSize page;
+    QImage out;
+    const uchar *from = nullptr; // the raster it was made from
+    QSize whole;
+};
+Along g_along;
+} // namespace
+
+OutputRaster::ShrinkAsFinished::ShrinkAsFinished(QSize page) { g_along = Along{page, {}, nullptr, {}}; }
+
+OutputRaster::ShrinkAsFinished::~ShrinkAsFinished() { g_along = Along{}; }
+
+QImage OutputRaster::ShrinkAsFinished::take(const QImage &whole) {
+    const Along made = std::exchange(g_along, Along{});
+    if (!made.out.isNull() && !whole.isNull() && whole.constBits() == made.from && whole.size() == made.whole)
+        return made.out;
+    return shrink(whole, made.page);
+}
+
+OutputRaster::AlongStrips OutputRaster::shrinkAlong(const QImage &raster) {
+    const QSize page = g_along.page;
+    if (page.isEmpty() || raster.isNull() || raster.format() != QImage::Format_RGB32 || raster.size() == page)
+        return {};
+    const int kx = raster.width() / page.width();
+    const int ky = raster.height() / page.height();
+    if (kx < 1 || ky < 1 || kx * page.width() != raster.width() || ky * page.height() != raster.height())
+        return {};
+    QImage out(page, QImage::Format_RGB32);
+    if (out.isNull())
+        return {};
+    uchar *const bits = out.bits(); // detached here, on the calling thread
+    const qsizetype perLine = out.bytesPerLine();
+    g_along.out = out;
+    g_along.from = raster.constBits();
+    g_along.whole = raster.size();
+    return {[bits, perLine, width = page.width(), kx, ky](const QImage &rows, int top) {
+                blockMeans(rows, bits + qsizetype(top / ky) * perLine, perLine, width, kx, ky, 0, rows.height() / ky);
+            },
+            ky};
 }

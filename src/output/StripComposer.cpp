@@ -35,12 +35,12 @@ void StripComposer::putOffOrWait(const std::function<void()> &wait, QRect touche
     wait();
 }
 
-bool StripComposer::run(QImage &target) {
+bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultiple) {
     std::vector<Queued> steps;
     steps.swap(steps_);
     if (target.isNull())
         return false;
-    if (steps.empty())
+    if (steps.empty() && !finished)
         return true;
     const int width = target.width();
     const int rows = target.height();
@@ -51,7 +51,8 @@ bool StripComposer::run(QImage &target) {
     // More strips than threads, taken in turn as each thread gets free: the work is rarely
     // spread evenly over the raster (a plot's items crowd the stage, not the list band).
     const int threads = threadCount();
-    const int stripRows = std::max(kMinRows, rows / (threads * 4));
+    const int multiple = std::max(1, rowsMultiple);
+    const int stripRows = (std::max(kMinRows, rows / (threads * 4)) + multiple - 1) / multiple * multiple;
     const int count = (rows + stripRows - 1) / stripRows;
 
     // Where each strip stands: its next step, and the steps before it still to draw, each
@@ -138,6 +139,10 @@ bool StripComposer::run(QImage &target) {
                 if (!drawStrip(i, !fresh)) {
                     const std::lock_guard<std::mutex> hold(asideLock);
                     aside.push_back(i);
+                } else if (finished) {
+                    const int top = i * stripRows;
+                    finished(QImage(bits + top * stride, width, std::min(rows, top + stripRows) - top, stride, format),
+                             top);
                 }
             }
         } catch (...) {

@@ -27,8 +27,12 @@ class StripComposer {
 
     // Draws the queued steps into `target` and empties the queue. `target` must not be shared
     // with another image while this runs. False when a step failed (out of memory, say): the
-    // raster is then incomplete and must not be used.
-    bool run(QImage &target);
+    // raster is then incomplete and must not be used. `finished`, when given, is called with
+    // each strip's rows (and the first row's number) by the thread that drew them as soon as
+    // they are done, while they are fresh in its caches; every strip but the last is then a
+    // whole number of `rowsMultiple` rows.
+    using Finished = std::function<void(const QImage &rows, int top)>;
+    bool run(QImage &target, const Finished &finished = {}, int rowsMultiple = 1);
 
     // For a step that needs what another thread is still making, before it touches the
     // painter: returns once `wait` has waited for it, or, where the strip can go on

@@ -614,6 +614,38 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
     }
 }
 
+// A JPEG's page is shrunk from the composition strip by strip as the strips are finished: the
+// same pixels as the composition shrunk whole, on one thread and on many, and the same where
+// the page is shrunk otherwise (a tall stage's, one that is no whole fraction of the raster).
+TEST_F(OutputTest, ThePageShrunkAsTheCompositionIsFinishedIsTheWholeShrunk) {
+    std::mt19937 rng(9);
+    std::uniform_int_distribution<int> size(5, 90), x(-20, 700), y(-20, 860), colour(0, 255);
+    for (int i = 0; i < 80; ++i) {
+        const int width = size(rng), height = size(rng);
+        place(QColor(colour(rng), colour(rng), colour(rng)), x(rng), y(rng), width, height);
+    }
+    struct Case {
+        QSize stage, page;
+        int threads;
+    } cases[] = {{{720, 576}, {720, 576}, 1},
+                 {{720, 576}, {720, 576}, 7},
+                 {{720, 900}, {576, 720}, 7},
+                 {{700, 500}, {720, 514}, 7}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage.width()) + " x " + std::to_string(c.stage.height()));
+        w->setStageSize(c.stage.width(), c.stage.height());
+        StripComposer::setThreads(c.threads);
+        OutputRaster::ShrinkAsFinished along(c.page);
+        const Picture rendered = w->draw_export();
+        StripComposer::setThreads(0);
+        ASSERT_FALSE(rendered.isNull());
+        const QImage fused = along.take(rendered.image());
+        const QImage whole = OutputRaster::shrink(rendered.image(), c.page);
+        ASSERT_EQ(fused.size(), c.page);
+        EXPECT_TRUE(fused == whole);
+    }
+}
+
 // A step that fails on a helper thread (out of memory, say) ends neither the program nor the
 // other strips: the run says the raster is incomplete.
 TEST(StripComposerTest, AFailingStepIsReportedNotFatal) {
