@@ -34,8 +34,7 @@ struct Mapping {
 std::mutex g_spareLock;
 Mapping g_spare{nullptr, 0};
 
-void unmap(void *info) {
-    auto *m = static_cast<Mapping *>(info);
+void keepOrUnmap(Mapping *m) {
     {
         const std::lock_guard<std::mutex> lock(g_spareLock);
         if (!g_spare.start && ::madvise(m->start, m->length, MADV_FREE) == 0) {
@@ -46,6 +45,17 @@ void unmap(void *info) {
     }
     ::munmap(m->start, m->length);
     delete m;
+}
+
+// Marking tens of megabytes free (or giving them back) walks every one of their pages: done on
+// a kept thread, so that the output goes on at once to write what it composed.
+void unmap(void *info) {
+    auto *m = static_cast<Mapping *>(info);
+    try {
+        SharedWork::outputThreads().start([m] { keepOrUnmap(m); });
+    } catch (...) {
+        keepOrUnmap(m); // no memory for the task: done here
+    }
 }
 
 // The spare memory when it is large enough for `length` bytes, else none (a smaller spare is
