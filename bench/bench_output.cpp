@@ -325,24 +325,34 @@ int main(int argc, char **argv) {
         pdf = exportTime("ExportAsPDF", dir.filePath(QStringLiteral("plot.pdf")), pdfDialog, pdfCpu);
     const QImage raster = w.draw_export().image();
     if (wanted("jpg")) {
-        const double jpgAlone = timeOf(runs, [&] {
-            raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .save(dir.filePath(QStringLiteral("alone.jpg")), "JPEG", 90);
-        }, &jpgAloneCpu);
-        std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, ratio %.2f (goal <= 2)\n",
+        const double jpgAlone = timeOf(
+            runs,
+            [&] {
+                raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .save(dir.filePath(QStringLiteral("alone.jpg")), "JPEG", 90);
+            },
+            &jpgAloneCpu);
+        std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, "
+                    "ratio %.2f (goal <= 2)\n",
                     jpg, raster.width(), raster.height(), jpgAlone, jpg / jpgAlone);
         printCpu("JPEG's", jpgCpu, jpgAloneCpu);
     }
     if (wanted("pdf")) {
         const double pdfAlone = timeOf(
-            runs, [&] { pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576}); }, &pdfAloneCpu);
-        std::printf("  PDF export:        %8.1f ms, writing its raster into the PDF alone %8.1f ms, ratio %.2f (goal <= 1.5)\n",
+            runs,
+            [&] {
+                pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576});
+            },
+            &pdfAloneCpu);
+        std::printf("  PDF export:        %8.1f ms, writing its raster into the PDF alone %8.1f ms, ratio "
+                    "%.2f (goal <= 1.5)\n",
                     pdf, pdfAlone, pdf / pdfAlone);
         printCpu("PDF's", pdfCpu, pdfAloneCpu);
     }
     if (only.isEmpty()) {
         std::printf("== When the export's save dialog appears (goal: before the render)\n");
-        std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg, pdfDialog, pdf);
+        std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg,
+                    pdfDialog, pdf);
     }
 
     if (timesOnly) {

@@ -47,7 +47,9 @@ QThreadPool &typesetter(int k) {
 std::array<double, kTypesetters> g_given{};
 
 // What a block's image costs to draw, about: the pixels it covers at the output's scale.
-double costOf(const NoteImages::Note &n) { return double(n.box.width()) * n.xs * double(n.box.height()) * n.ys; }
+double costOf(const NoteImages::Note &n) {
+    return double(n.box.width()) * n.xs * double(n.box.height()) * n.ys;
+}
 
 // Everything the image is drawn from, exactly.
 QString keyOf(const NoteImages::Note &n) {
@@ -119,8 +121,9 @@ void NoteImages::start(const std::vector<Note> &notes) {
         p.image = job->image.get_future().share();
         fresh.emplace_back(job, 0);
     }
-    std::stable_sort(fresh.begin(), fresh.end(),
-                     [](const auto &a, const auto &b) { return costOf(a.first->note) > costOf(b.first->note); });
+    std::stable_sort(fresh.begin(), fresh.end(), [](const auto &a, const auto &b) {
+        return costOf(a.first->note) > costOf(b.first->note);
+    });
     for (auto &[job, k] : fresh) {
         k = int(std::min_element(g_given.begin(), g_given.end()) - g_given.begin());
         g_given[std::size_t(k)] += costOf(job->note);

@@ -249,9 +249,13 @@ struct Along {
 Along g_along;
 } // namespace
 
-OutputRaster::ShrinkAsFinished::ShrinkAsFinished(QSize page) { g_along = Along{page, {}, nullptr, {}}; }
+OutputRaster::ShrinkAsFinished::ShrinkAsFinished(QSize page) {
+    g_along = Along{page, {}, nullptr, {}};
+}
 
-OutputRaster::ShrinkAsFinished::~ShrinkAsFinished() { g_along = Along{}; }
+OutputRaster::ShrinkAsFinished::~ShrinkAsFinished() {
+    g_along = Along{};
+}
 
 QImage OutputRaster::ShrinkAsFinished::take(const QImage &whole) {
     const Along made = std::exchange(g_along, Along{});
@@ -277,7 +281,8 @@ OutputRaster::AlongStrips OutputRaster::shrinkAlong(const QImage &raster) {
     g_along.from = raster.constBits();
     g_along.whole = raster.size();
     return {[bits, perLine, width = page.width(), kx, ky](const QImage &rows, int top) {
-                blockMeans(rows, bits + qsizetype(top / ky) * perLine, perLine, width, kx, ky, 0, rows.height() / ky);
+                blockMeans(rows, bits + qsizetype(top / ky) * perLine, perLine, width, kx, ky, 0,
+                           rows.height() / ky);
             },
             ky};
 }

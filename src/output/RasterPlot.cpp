@@ -37,7 +37,8 @@ bool RasterPlot::now(PlotLayer, const Step &step) {
 
 bool RasterPlot::finish() {
     // A whole composition is shrunk to the page asked for as its strips are done.
-    const OutputRaster::AlongStrips along = only_ == 0 ? OutputRaster::shrinkAlong(raster_) : OutputRaster::AlongStrips{};
+    const OutputRaster::AlongStrips along =
+        only_ == 0 ? OutputRaster::shrinkAlong(raster_) : OutputRaster::AlongStrips{};
     ok_ = ok_ && strips_.run(raster_, along.strip, along.rowsMultiple);
     return ok_;
 }

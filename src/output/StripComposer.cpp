@@ -71,7 +71,8 @@ bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultip
     std::vector<Strip> strips(static_cast<std::size_t>(count));
     const auto meets = [](QRect a, QRect b) { return a.isNull() || b.isNull() || a.intersects(b); };
     const auto heldBy = [&meets](const std::vector<Later> &later, QRect touches) {
-        return std::any_of(later.begin(), later.end(), [&](const Later &l) { return meets(l.touches, touches); });
+        return std::any_of(later.begin(), later.end(),
+                           [&](const Later &l) { return meets(l.touches, touches); });
     };
 
     // Draws what strip `i` can draw now; true when it is done. `mustGo`: none of it can be
@@ -141,7 +142,8 @@ bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultip
                     aside.push_back(i);
                 } else if (finished) {
                     const int top = i * stripRows;
-                    finished(QImage(bits + top * stride, width, std::min(rows, top + stripRows) - top, stride, format),
+                    finished(QImage(bits + top * stride, width, std::min(rows, top + stripRows) - top, stride,
+                                    format),
                              top);
                 }
             }

@@ -5,12 +5,12 @@
 
 namespace SharedWork {
 // Runs `work` on this thread and on up to `helpers` of `pool`'s threads at once, and returns
-// once this thread and every helper that took part have finished. `work` takes its share from state they all share (a
-// counter of parts, say), so a helper that cannot start, or starts late, leaves its share to
-// the others: the work is done whatever the pool can give. A helper that has not started by
-// the time this thread's own `work` returns (on a busy machine a thread can wait milliseconds
-// for a processor) is not waited for, and does nothing when it does start. `work` must not
-// throw, and must return only once no share is left to take.
+// once this thread and every helper that took part have finished. `work` takes its share from
+// state they all share (a counter of parts, say), so a helper that cannot start, or starts
+// late, leaves its share to the others: the work is done whatever the pool can give. A helper
+// that has not started by the time this thread's own `work` returns (on a busy machine a
+// thread can wait milliseconds for a processor) is not waited for, and does nothing when it
+// does start. `work` must not throw, and must return only once no share is left to take.
 void run(QThreadPool &pool, int helpers, const std::function<void()> &work);
 
 // The same, and meanwhile `work` is offered to any thread that calls help(): work that the rest

@@ -73,7 +73,7 @@ TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
         int kx, ky;
         QSize out;
         bool white = false; // every block's sum as large as its lanes hold
-    } cases[] = {{4, 4, {720, 576}}, {3, 2, {101, 37}}, {1, 5, {9, 40}},   {17, 16, {23, 5}},
+    } cases[] = {{4, 4, {720, 576}},     {3, 2, {101, 37}},      {1, 5, {9, 40}},     {17, 16, {23, 5}},
                  {16, 16, {7, 3}, true}, {257, 1, {3, 2}, true}, {4, 4, {5, 3}, true}};
     std::mt19937 rng(5);
     for (const Case &c : cases) {

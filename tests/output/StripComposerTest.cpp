@@ -16,7 +16,7 @@ namespace {
 struct Drawn {
     QRect rect;
     QColor colour;
-    int waitsFor = -1;   // the result it awaits first, if any
+    int waitsFor = -1;      // the result it awaits first, if any
     bool knownPlace = true; // whether it says where it will draw while it waits
 };
 
@@ -25,7 +25,8 @@ std::vector<Drawn> plan(int count, int waiting, std::mt19937 &rng) {
     std::uniform_int_distribution<int> x(-20, 280), y(-20, 980), side(5, 160), channel(0, 255);
     std::vector<Drawn> out;
     for (int i = 0; i < count; ++i) {
-        Drawn d{QRect(x(rng), y(rng), side(rng), side(rng)), QColor(channel(rng), channel(rng), channel(rng), 128)};
+        Drawn d{QRect(x(rng), y(rng), side(rng), side(rng)),
+                QColor(channel(rng), channel(rng), channel(rng), 128)};
         if (i % (count / waiting) == 3) {
             d.waitsFor = int(out.size()) % waiting;
             d.knownPlace = i % 3 != 0;
