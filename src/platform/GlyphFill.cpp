@@ -149,7 +149,8 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
         }
     };
     // The output waits for its text: the threads composing it help before drawing on.
-    SharedWork::runOffered(fillers(), std::min(fillers().maxThreadCount(), bands - 1), work);
+    SharedWork::runOffered(fillers(), std::min(fillers().maxThreadCount(), bands - 1), work,
+                           [&next, bands] { return next.load() < bands; });
     if (failed)
         throw std::bad_alloc(); // as a painter that ran out of memory would leave the caller
 }

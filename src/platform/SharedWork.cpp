@@ -13,6 +13,7 @@ namespace {
 // caller's state, and the caller does not wait for it.
 struct Shared {
     const std::function<void()> *work = nullptr;
+    const std::function<bool()> *more = nullptr; // whether a share is left to take, when offered
     std::mutex lock;
     bool closed = false;
     int entered = 0;
@@ -33,9 +34,21 @@ std::mutex g_offeredLock;
 std::vector<std::shared_ptr<Shared>> g_offered;
 std::atomic<int> g_offeredCount{0};
 
-void share(QThreadPool &pool, int helpers, const std::function<void()> &work, bool offer) {
+// Takes `offered` out of the offers; false when it was out already.
+bool withdraw(const std::shared_ptr<Shared> &offered) {
+    const auto found = std::find(g_offered.begin(), g_offered.end(), offered);
+    if (found == g_offered.end())
+        return false;
+    g_offered.erase(found);
+    --g_offeredCount;
+    return true;
+}
+
+void share(QThreadPool &pool, int helpers, const std::function<void()> &work, const std::function<bool()> *more) {
     const auto shared = std::make_shared<Shared>();
     shared->work = &work;
+    shared->more = more;
+    const bool offer = more != nullptr;
     if (offer) {
         const std::lock_guard<std::mutex> hold(g_offeredLock);
         g_offered.push_back(shared);
@@ -62,19 +75,19 @@ void share(QThreadPool &pool, int helpers, const std::function<void()> &work, bo
     }
     if (offer) {
         const std::lock_guard<std::mutex> hold(g_offeredLock);
-        g_offered.erase(std::find(g_offered.begin(), g_offered.end(), shared));
-        --g_offeredCount;
+        withdraw(shared);
     }
     shared->finished.acquire(entered); // those helpers use the caller's state until they are done
 }
 } // namespace
 
 void SharedWork::run(QThreadPool &pool, int helpers, const std::function<void()> &work) {
-    share(pool, helpers, work, false);
+    share(pool, helpers, work, nullptr);
 }
 
-void SharedWork::runOffered(QThreadPool &pool, int helpers, const std::function<void()> &work) {
-    share(pool, helpers, work, true);
+void SharedWork::runOffered(QThreadPool &pool, int helpers, const std::function<void()> &work,
+                            const std::function<bool()> &more) {
+    share(pool, helpers, work, &more);
 }
 
 void SharedWork::help() {
@@ -82,12 +95,19 @@ void SharedWork::help() {
         return;
     std::shared_ptr<Shared> joined;
     {
+        // Work with no share left is withdrawn here, so that the threads that help go back to
+        // their own at the cost of one look at a counter; its caller is still waiting for the
+        // helpers at work on it, so what it shares is there to ask.
         const std::lock_guard<std::mutex> hold(g_offeredLock);
-        for (const std::shared_ptr<Shared> &offered : g_offered)
-            if (offered->enter()) {
+        for (std::size_t i = 0; i < g_offered.size() && !joined;) {
+            const std::shared_ptr<Shared> offered = g_offered[i];
+            if (!(*offered->more)())
+                withdraw(offered);
+            else if (offered->enter())
                 joined = offered;
-                break;
-            }
+            else
+                ++i;
+        }
     }
     if (!joined)
         return;

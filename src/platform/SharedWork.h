@@ -13,9 +13,11 @@ namespace SharedWork {
 // does start. `work` must not throw, and must return only once no share is left to take.
 void run(QThreadPool &pool, int helpers, const std::function<void()> &work);
 
-// The same, and meanwhile `work` is offered to any thread that calls help(): work that the rest
-// of a task waits for, done first by threads that have other work too.
-void runOffered(QThreadPool &pool, int helpers, const std::function<void()> &work);
+// The same, and meanwhile `work` is offered to any thread that calls help(), as long as `more`
+// says a share is left to take: work that the rest of a task waits for, done first by threads
+// that have other work too. `more` is asked on other threads while this runs.
+void runOffered(QThreadPool &pool, int helpers, const std::function<void()> &work,
+                const std::function<bool()> &more);
 // Takes a share of work offered by runOffered() under way, if there is any, and returns once
 // that share is done (at once when there is none). Cheap when nothing is offered.
 void help();
