@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -33,6 +34,10 @@ struct Mapping {
 // may still take its pages back whenever it needs them (they are marked free).
 std::mutex g_spareLock;
 Mapping g_spare{nullptr, 0};
+// Rasters being released on a kept thread: the next output waits for them rather than take
+// fresh memory, whose every page the system would clear again.
+int g_releasing = 0;
+std::condition_variable g_released;
 
 void keepOrUnmap(Mapping *m) {
     {
@@ -51,10 +56,22 @@ void keepOrUnmap(Mapping *m) {
 // a kept thread, so that the output goes on at once to write what it composed.
 void unmap(void *info) {
     auto *m = static_cast<Mapping *>(info);
+    {
+        const std::lock_guard<std::mutex> lock(g_spareLock);
+        ++g_releasing;
+    }
+    const auto release = [m] {
+        keepOrUnmap(m);
+        {
+            const std::lock_guard<std::mutex> lock(g_spareLock);
+            --g_releasing;
+        }
+        g_released.notify_all();
+    };
     try {
-        SharedWork::outputThreads().start([m] { keepOrUnmap(m); });
+        SharedWork::outputThreads().start(release);
     } catch (...) {
-        keepOrUnmap(m); // no memory for the task: done here
+        release(); // no memory for the task: done here
     }
 }
 
@@ -63,7 +80,8 @@ void unmap(void *info) {
 void *takeSpare(std::size_t length) {
     Mapping spare{nullptr, 0};
     {
-        const std::lock_guard<std::mutex> lock(g_spareLock);
+        std::unique_lock<std::mutex> lock(g_spareLock);
+        g_released.wait(lock, [] { return g_releasing == 0; });
         spare = std::exchange(g_spare, Mapping{nullptr, 0});
     }
     if (spare.start && spare.length == length)
