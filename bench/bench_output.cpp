@@ -12,8 +12,9 @@
 // Usage: bench_output            (runs every figure; children measure the memory)
 //        bench_output rss <dpi> <width>   (one print in this process, prints its peak RSS)
 //        bench_output list <bytes> <jpg|pdf>   (one export of a plot with a list that long)
-//        bench_output times [threads]   (only the times of the outputs against their encoding, the
-//                                        composition on that many threads: to profile)
+//        bench_output times [threads] [print|jpg|pdf] [runs]   (only the times of the outputs
+//                         against their encoding, the composition on that many threads; one output
+//                         alone and as many runs of it as asked: to profile)
 #include "BenchEnvironment.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -234,6 +235,8 @@ int main(int argc, char **argv) {
     const bool timesOnly = args.size() >= 2 && args[1] == QLatin1String("times");
     if (timesOnly && args.size() >= 3)
         StripComposer::setThreads(args[2].toInt());
+    const QString only = timesOnly && args.size() >= 4 ? args[3] : QString();
+    const auto wanted = [&only](const char *kind) { return only.isEmpty() || only == QLatin1String(kind); };
     if (!timesOnly)
         std::printf("== Peak resident memory while printing a 300-item plot to a PDF file (goal <= 400 MB)\n");
     for (int width : {720, 900}) {
@@ -256,35 +259,43 @@ int main(int argc, char **argv) {
 
     w.setStageSize(720, 576);
     fillPlot(300);
-    const int runs = 5;
+    const int runs = timesOnly && args.size() >= 5 ? std::max(1, args[4].toInt()) : 5;
     std::printf("== A 300-item plot, median of %d runs, against encoding its final raster alone\n", runs);
 
     // Printing at 1200 dpi, against the printer taking the same raster.
     g_dpi = 1200;
     CpuOf printCpu_, printAloneCpu, jpgCpu, jpgAloneCpu, pdfCpu, pdfAloneCpu;
-    const double print = timeOf(runs, [] { CommandDispatch::run(QStringLiteral("FilePrint")); }, &printCpu_);
-    QImage printRaster;
-    {
-        // The raster the print composes: the export's composition at the print's own scale.
-        const Picture r = w.draw_export();
-        printRaster = r.image();
+    if (wanted("print")) {
+        const double print = timeOf(
+            runs, [] { CommandDispatch::run(QStringLiteral("FilePrint")); }, &printCpu_);
+        QImage printRaster;
+        {
+            // The raster the print composes: the export's composition at the print's own scale.
+            const Picture r = w.draw_export();
+            printRaster = r.image();
+        }
+        const double printAlone = timeOf(
+            runs,
+            [&] {
+                QPrinter printer(QPrinter::HighResolution);
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(dir.filePath(QStringLiteral("alone.pdf")));
+                printer.setResolution(g_dpi);
+                printer.setPageOrientation(QPageLayout::Landscape);
+                // where the print lays the plot: fitted to the printable area, centred
+                const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+                const QRectF place =
+                    PageSize::fitCentred(QSizeF(720, 576), QRectF(QPointF(0, 0), QSizeF(printable.size())));
+                QPainter g(&printer);
+                g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                g.drawImage(place, printRaster);
+            },
+            &printAloneCpu);
+        std::printf("  print at 1200 dpi: %8.1f ms, the printer taking its %dx%d raster alone %8.1f ms, "
+                    "ratio %.2f (goal <= 1.5)\n",
+                    print, printRaster.width(), printRaster.height(), printAlone, print / printAlone);
+        printCpu("print's", printCpu_, printAloneCpu);
     }
-    const double printAlone = timeOf(runs, [&] {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("alone.pdf")));
-        printer.setResolution(g_dpi);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        // where the print lays the plot: fitted to the printable area, centred
-        const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
-        const QRectF place = PageSize::fitCentred(QSizeF(720, 576), QRectF(QPointF(0, 0), QSizeF(printable.size())));
-        QPainter g(&printer);
-        g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        g.drawImage(place, printRaster);
-    }, &printAloneCpu);
-    std::printf("  print at 1200 dpi: %8.1f ms, the printer taking its %dx%d raster alone %8.1f ms, ratio %.2f (goal <= 1.5)\n",
-                print, printRaster.width(), printRaster.height(), printAlone, print / printAlone);
-    printCpu("print's", printCpu_, printAloneCpu);
 
     // Exports, against writing the same raster.
     auto exportTime = [&](const char *command, const QString &file, double &dialogAt, CpuOf &cpu) {
@@ -307,24 +318,42 @@ int main(int argc, char **argv) {
         cpu = medianCpu(spent);
         return median(t);
     };
-    double jpgDialog = 0, pdfDialog = 0;
-    const double jpg = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plot.jpg")), jpgDialog, jpgCpu);
-    const double pdf = exportTime("ExportAsPDF", dir.filePath(QStringLiteral("plot.pdf")), pdfDialog, pdfCpu);
+    double jpgDialog = 0, pdfDialog = 0, jpg = 0, pdf = 0;
+    if (wanted("jpg"))
+        jpg = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plot.jpg")), jpgDialog, jpgCpu);
+    if (wanted("pdf"))
+        pdf = exportTime("ExportAsPDF", dir.filePath(QStringLiteral("plot.pdf")), pdfDialog, pdfCpu);
     const QImage raster = w.draw_export().image();
-    const double jpgAlone = timeOf(runs, [&] {
-        raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .save(dir.filePath(QStringLiteral("alone.jpg")), "JPEG", 90);
-    }, &jpgAloneCpu);
-    const double pdfAlone = timeOf(
-        runs, [&] { pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576}); }, &pdfAloneCpu);
-    std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, ratio %.2f (goal <= 2)\n", jpg,
-                raster.width(), raster.height(), jpgAlone, jpg / jpgAlone);
-    printCpu("JPEG's", jpgCpu, jpgAloneCpu);
-    std::printf("  PDF export:        %8.1f ms, writing its raster into the PDF alone %8.1f ms, ratio %.2f (goal <= 1.5)\n", pdf,
-                pdfAlone, pdf / pdfAlone);
-    printCpu("PDF's", pdfCpu, pdfAloneCpu);
-    std::printf("== When the export's save dialog appears (goal: before the render)\n");
-    std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg, pdfDialog, pdf);
+    if (wanted("jpg")) {
+        const double jpgAlone = timeOf(
+            runs,
+            [&] {
+                raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .save(dir.filePath(QStringLiteral("alone.jpg")), "JPEG", 90);
+            },
+            &jpgAloneCpu);
+        std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, "
+                    "ratio %.2f (goal <= 2)\n",
+                    jpg, raster.width(), raster.height(), jpgAlone, jpg / jpgAlone);
+        printCpu("JPEG's", jpgCpu, jpgAloneCpu);
+    }
+    if (wanted("pdf")) {
+        const double pdfAlone = timeOf(
+            runs,
+            [&] {
+                pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576});
+            },
+            &pdfAloneCpu);
+        std::printf("  PDF export:        %8.1f ms, writing its raster into the PDF alone %8.1f ms, ratio "
+                    "%.2f (goal <= 1.5)\n",
+                    pdf, pdfAlone, pdf / pdfAlone);
+        printCpu("PDF's", pdfCpu, pdfAloneCpu);
+    }
+    if (only.isEmpty()) {
+        std::printf("== When the export's save dialog appears (goal: before the render)\n");
+        std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg,
+                    pdfDialog, pdf);
+    }
 
     if (timesOnly) {
         Plot::current().items.clear();

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QThreadPool>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <future>
 #include <memory>
@@ -23,12 +25,13 @@ QHash<QString, Started> &pending() {
     return notes;
 }
 
-// A few threads for every output's text, kept for the program's life, each block of an output
-// given to the next in turn. Qt's font engines keep state of what they drew last, and their
-// glyph edges can come out a shade different after other text on the same thread: with the
-// blocks dealt out the same way every time, the same plot comes out the same every time, as it
-// did when all its text was typeset on the main thread.
-constexpr int kTypesetters = 4;
+// A few threads for every output's text, kept for the program's life. Each block of an output
+// goes to the thread with the least work given so far, the largest blocks first, so that no
+// small block waits behind a large one that the output waits for anyway. Qt's font engines keep
+// state of what they drew last, and their glyph edges can come out a shade different after
+// other text on the same thread: with the blocks dealt out the same way every time, the same
+// plot comes out the same every time, as it did when all its text was typeset on the main thread.
+constexpr int kTypesetters = 8;
 QThreadPool &typesetter(int k) {
     static QThreadPool *pools = [] {
         auto *p = new QThreadPool[kTypesetters]; // never deleted: their threads live as long as the program
@@ -40,7 +43,13 @@ QThreadPool &typesetter(int k) {
     }();
     return pools[k % kTypesetters];
 }
-int g_dealt = 0; // blocks of this output given out so far
+// The work given to each thread for this output so far, in pixels of the blocks' images.
+std::array<double, kTypesetters> g_given{};
+
+// What a block's image costs to draw, about: the pixels it covers at the output's scale.
+double costOf(const NoteImages::Note &n) {
+    return double(n.box.width()) * n.xs * double(n.box.height()) * n.ys;
+}
 
 // Everything the image is drawn from, exactly.
 QString keyOf(const NoteImages::Note &n) {
@@ -110,7 +119,14 @@ void NoteImages::start(const std::vector<Note> &notes) {
         job->note = note;
         p.reach = job->reach.get_future().share();
         p.image = job->image.get_future().share();
-        fresh.emplace_back(job, g_dealt++);
+        fresh.emplace_back(job, 0);
+    }
+    std::stable_sort(fresh.begin(), fresh.end(), [](const auto &a, const auto &b) {
+        return costOf(a.first->note) > costOf(b.first->note);
+    });
+    for (auto &[job, k] : fresh) {
+        k = int(std::min_element(g_given.begin(), g_given.end()) - g_given.begin());
+        g_given[std::size_t(k)] += costOf(job->note);
     }
     // Every block laid out first, so that the output learns where each one reaches without
     // waiting for another to be drawn; the layout stays with its thread, which alone draws it.
@@ -157,5 +173,5 @@ NoteImages::Taken NoteImages::take(const Note &note) {
 
 void NoteImages::clear() {
     pending().clear();
-    g_dealt = 0;
+    g_given.fill(0);
 }

@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <utility>
-#include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include <QImage>
 #include <QThread>
 
 #include <sys/mman.h>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr std::size_t kLargePage = std::size_t(2) << 20;
@@ -28,9 +34,12 @@ struct Mapping {
 // may still take its pages back whenever it needs them (they are marked free).
 std::mutex g_spareLock;
 Mapping g_spare{nullptr, 0};
+// Rasters being released on a kept thread: the next output waits for them rather than take
+// fresh memory, whose every page the system would clear again.
+int g_releasing = 0;
+std::condition_variable g_released;
 
-void unmap(void *info) {
-    auto *m = static_cast<Mapping *>(info);
+void keepOrUnmap(Mapping *m) {
     {
         const std::lock_guard<std::mutex> lock(g_spareLock);
         if (!g_spare.start && ::madvise(m->start, m->length, MADV_FREE) == 0) {
@@ -43,12 +52,36 @@ void unmap(void *info) {
     delete m;
 }
 
+// Marking tens of megabytes free (or giving them back) walks every one of their pages: done on
+// a kept thread, so that the output goes on at once to write what it composed.
+void unmap(void *info) {
+    auto *m = static_cast<Mapping *>(info);
+    {
+        const std::lock_guard<std::mutex> lock(g_spareLock);
+        ++g_releasing;
+    }
+    const auto release = [m] {
+        keepOrUnmap(m);
+        {
+            const std::lock_guard<std::mutex> lock(g_spareLock);
+            --g_releasing;
+        }
+        g_released.notify_all();
+    };
+    try {
+        SharedWork::outputThreads().start(release);
+    } catch (...) {
+        release(); // no memory for the task: done here
+    }
+}
+
 // The spare memory when it is large enough for `length` bytes, else none (a smaller spare is
 // given back).
 void *takeSpare(std::size_t length) {
     Mapping spare{nullptr, 0};
     {
-        const std::lock_guard<std::mutex> lock(g_spareLock);
+        std::unique_lock<std::mutex> lock(g_spareLock);
+        g_released.wait(lock, [] { return g_releasing == 0; });
         spare = std::exchange(g_spare, Mapping{nullptr, 0});
     }
     if (spare.start && spare.length == length)
@@ -70,7 +103,8 @@ QImage OutputRaster::blank(QSize size) {
     void *start = takeSpare(length);
     if (!start) {
         // Mapped a page larger than needed, so that its start can be moved to a large page's edge.
-        void *raw = ::mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void *raw =
+            ::mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (raw == MAP_FAILED)
             return QImage(size, QImage::Format_RGB32); // QImage says so by being null if this fails too
         const auto at = reinterpret_cast<std::uintptr_t>(raw);
@@ -83,8 +117,8 @@ QImage OutputRaster::blank(QSize size) {
         ::madvise(start, length, MADV_HUGEPAGE); // a hint: ordinary pages without it
     }
     auto *mapping = new Mapping{start, length};
-    QImage image(static_cast<uchar *>(mapping->start), size.width(), size.height(), perLine, QImage::Format_RGB32,
-                 unmap, mapping);
+    QImage image(static_cast<uchar *>(mapping->start), size.width(), size.height(), perLine,
+                 QImage::Format_RGB32, unmap, mapping);
     if (image.isNull())
         unmap(mapping);
     return image;
@@ -110,47 +144,77 @@ QSizeF OutputRaster::wholeScaleFor(int W0, int H0, double xs, double ys, double 
 }
 
 namespace {
+// A pixel's four channels, each in a 16-bit lane of its own (blue lowest, as in memory).
+inline std::uint64_t spread(QRgb p) {
+    const std::uint64_t v = p;
+    return (v & 0xFFu) | ((v & 0xFF00u) << 8) | ((v & 0xFF0000u) << 16) | ((v & 0xFF000000u) << 24);
+}
+
+// Adds each pixel of `line` into its column's lanes.
+void addLine(const QRgb *line, std::uint64_t *columns, int width) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= width; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + x));
+        auto *at = reinterpret_cast<__m128i *>(columns + x);
+        _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), _mm_unpacklo_epi8(pixels, zero)));
+        _mm_storeu_si128(at + 1, _mm_add_epi16(_mm_loadu_si128(at + 1), _mm_unpackhi_epi8(pixels, zero)));
+    }
+#endif
+    for (; x < width; ++x)
+        columns[x] += spread(line[x]);
+}
+
 // Rows [from, to) of `out` (`outBits`), each pixel the rounded mean of its kx x ky block of `in`.
-// A block's sums stay in 16-bit lanes (red and blue, green and alpha) while n x 255 fits one.
-void blockMeans(const QImage &in, uchar *outBits, qsizetype outPerLine, int width, int kx, int ky, int from, int to) {
+// While a block's sum fits 16 bits a channel (n x 255 < 65536), each column of a block row is
+// summed in 16-bit lanes, then the block's columns, and the rounded quotient is a multiplication
+// and a shift: exact, as (sum + n / 2) < 2^17 and n < 2^9.
+void blockMeans(const QImage &in, uchar *outBits, qsizetype outPerLine, int width, int kx, int ky, int from,
+                int to) {
     const unsigned n = unsigned(kx) * unsigned(ky);
-    const bool lanes = n * 255u < 65536u;
+    const int inWidth = width * kx;
+    if (n * 255u < 65536u) {
+        const std::uint64_t reciprocal = ((std::uint64_t(1) << 32) + n - 1) / n;
+        const auto mean = [reciprocal, half = n / 2](std::uint64_t sum) {
+            return int(((sum + half) * reciprocal) >> 32);
+        };
+        std::vector<std::uint64_t> columns(static_cast<std::size_t>(inWidth));
+        for (int y = from; y < to; ++y) {
+            std::fill(columns.begin(), columns.end(), 0u);
+            for (int r = y * ky; r < (y + 1) * ky; ++r)
+                addLine(reinterpret_cast<const QRgb *>(in.constScanLine(r)), columns.data(), inWidth);
+            auto *line = reinterpret_cast<QRgb *>(outBits + qsizetype(y) * outPerLine);
+            const std::uint64_t *block = columns.data();
+            for (int x = 0; x < width; ++x, block += kx) {
+                std::uint64_t sum = 0;
+                for (int i = 0; i < kx; ++i)
+                    sum += block[i];
+                line[x] = qRgb(mean((sum >> 32) & 0xFFFFu), mean((sum >> 16) & 0xFFFFu), mean(sum & 0xFFFFu));
+            }
+        }
+        return;
+    }
     const auto columns = static_cast<std::size_t>(width);
-    std::vector<std::uint32_t> redBlue(columns), green(columns);
-    std::vector<unsigned> sums(lanes ? 0 : columns * 3);
+    std::vector<unsigned> sums(columns * 3);
     for (int y = from; y < to; ++y) {
-        std::fill(redBlue.begin(), redBlue.end(), 0u);
-        std::fill(green.begin(), green.end(), 0u);
         std::fill(sums.begin(), sums.end(), 0u);
         for (int r = y * ky; r < (y + 1) * ky; ++r) {
             const auto *line = reinterpret_cast<const QRgb *>(in.constScanLine(r));
             for (int x = 0; x < width; ++x) {
                 const QRgb *block = line + std::size_t(x) * std::size_t(kx);
-                if (lanes) {
-                    std::uint32_t rb = 0, ga = 0;
-                    for (int i = 0; i < kx; ++i) {
-                        rb += block[i] & 0x00FF00FFu;
-                        ga += (block[i] >> 8) & 0x00FF00FFu;
-                    }
-                    redBlue[std::size_t(x)] += rb;
-                    green[std::size_t(x)] += ga;
-                } else {
-                    unsigned *s = &sums[std::size_t(x) * 3];
-                    for (int i = 0; i < kx; ++i) {
-                        s[0] += unsigned(qRed(block[i]));
-                        s[1] += unsigned(qGreen(block[i]));
-                        s[2] += unsigned(qBlue(block[i]));
-                    }
+                unsigned *s = &sums[std::size_t(x) * 3];
+                for (int i = 0; i < kx; ++i) {
+                    s[0] += unsigned(qRed(block[i]));
+                    s[1] += unsigned(qGreen(block[i]));
+                    s[2] += unsigned(qBlue(block[i]));
                 }
             }
         }
         auto *line = reinterpret_cast<QRgb *>(outBits + qsizetype(y) * outPerLine);
         for (int x = 0; x < width; ++x) {
-            const std::size_t i = std::size_t(x);
-            const unsigned red = lanes ? redBlue[i] >> 16 : sums[i * 3];
-            const unsigned grn = lanes ? green[i] & 0xFFFFu : sums[i * 3 + 1];
-            const unsigned blue = lanes ? redBlue[i] & 0xFFFFu : sums[i * 3 + 2];
-            line[x] = qRgb(int((red + n / 2) / n), int((grn + n / 2) / n), int((blue + n / 2) / n));
+            const unsigned *s = &sums[std::size_t(x) * 3];
+            line[x] = qRgb(int((s[0] + n / 2) / n), int((s[1] + n / 2) / n), int((s[2] + n / 2) / n));
         }
     }
 }
@@ -190,4 +254,53 @@ QImage OutputRaster::shrink(const QImage &image, QSize size) {
     if (failed)
         return QImage();
     return out;
+}
+
+namespace {
+// The shrink asked for around the composition under way (touched on the composing thread only).
+struct Along {
+    QSize page;
+    QImage out;
+    const uchar *from = nullptr; // the raster it was made from
+    QSize whole;
+};
+Along g_along;
+} // namespace
+
+OutputRaster::ShrinkAsFinished::ShrinkAsFinished(QSize page) {
+    g_along = Along{page, {}, nullptr, {}};
+}
+
+OutputRaster::ShrinkAsFinished::~ShrinkAsFinished() {
+    g_along = Along{};
+}
+
+QImage OutputRaster::ShrinkAsFinished::take(const QImage &whole) {
+    const Along made = std::exchange(g_along, Along{});
+    if (!made.out.isNull() && !whole.isNull() && whole.constBits() == made.from && whole.size() == made.whole)
+        return made.out;
+    return shrink(whole, made.page);
+}
+
+OutputRaster::AlongStrips OutputRaster::shrinkAlong(const QImage &raster) {
+    const QSize page = g_along.page;
+    if (page.isEmpty() || raster.isNull() || raster.format() != QImage::Format_RGB32 || raster.size() == page)
+        return {};
+    const int kx = raster.width() / page.width();
+    const int ky = raster.height() / page.height();
+    if (kx < 1 || ky < 1 || kx * page.width() != raster.width() || ky * page.height() != raster.height())
+        return {};
+    QImage out(page, QImage::Format_RGB32);
+    if (out.isNull())
+        return {};
+    uchar *const bits = out.bits(); // detached here, on the calling thread
+    const qsizetype perLine = out.bytesPerLine();
+    g_along.out = out;
+    g_along.from = raster.constBits();
+    g_along.whole = raster.size();
+    return {[bits, perLine, width = page.width(), kx, ky](const QImage &rows, int top) {
+                blockMeans(rows, bits + qsizetype(top / ky) * perLine, perLine, width, kx, ky, 0,
+                           rows.height() / ky);
+            },
+            ky};
 }

@@ -6,6 +6,7 @@
 // pixel budget, and the device scales that one raster to its own resolution.
 #include <QImage>
 #include <QSizeF>
+#include <functional>
 
 namespace OutputRaster {
 // 300 dots an inch at 72 points an inch.
@@ -30,4 +31,27 @@ QImage blank(QSize size);
 // each block of pixels (a stage pixel's block becomes that pixel again, no row shared with
 // its neighbours); any other size is resampled smoothly. Null when there is not the memory.
 QImage shrink(const QImage &image, QSize size);
+
+// The next composition shrunk to `page` as it is finished, strip by strip while its rows are
+// fresh in the processor's caches, rather than read back whole afterwards (a print's raster is
+// tens of megabytes): asked for around the composition, on the thread that composes.
+class ShrinkAsFinished {
+  public:
+    explicit ShrinkAsFinished(QSize page);
+    ~ShrinkAsFinished();
+    ShrinkAsFinished(const ShrinkAsFinished &) = delete;
+    ShrinkAsFinished &operator=(const ShrinkAsFinished &) = delete;
+    // `whole` brought to the page: the shrink made as it was finished when it was made from
+    // exactly this composition, else shrink(whole, page), the same pixels either way.
+    QImage take(const QImage &whole);
+};
+
+// For a composition being finished into `raster`: what each finished strip does for the shrink
+// asked for (nothing when none is, or the page is no whole fraction of the raster), and the
+// rows a strip must be a whole number of.
+struct AlongStrips {
+    std::function<void(const QImage &rows, int top)> strip;
+    int rowsMultiple = 1;
+};
+AlongStrips shrinkAlong(const QImage &raster);
 } // namespace OutputRaster

@@ -1,5 +1,6 @@
 #include "output/RasterPlot.h"
 
+#include "output/OutputRaster.h"
 #include "stage/Pen.h"
 
 RasterPlot::RasterPlot(QImage &raster, double xs, double ys, std::initializer_list<PlotLayer> only)
@@ -35,6 +36,9 @@ bool RasterPlot::now(PlotLayer, const Step &step) {
 }
 
 bool RasterPlot::finish() {
-    ok_ = ok_ && strips_.run(raster_);
+    // A whole composition is shrunk to the page asked for as its strips are done.
+    const OutputRaster::AlongStrips along =
+        only_ == 0 ? OutputRaster::shrinkAlong(raster_) : OutputRaster::AlongStrips{};
+    ok_ = ok_ && strips_.run(raster_, along.strip, along.rowsMultiple);
     return ok_;
 }

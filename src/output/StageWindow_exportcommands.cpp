@@ -97,11 +97,12 @@ bool StageWindow::ExportAsJPG_Action() {
         BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(Plot::current().items.size()));
         QImage out;
         {
+            const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
+            OutputRaster::ShrinkAsFinished shrunk(pixels);
             const Picture rendered = draw_export([&busy] { busy.step(); });
             bft = Picture(); // the render is not kept beyond this export
-            const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
             if (!rendered.isNull())
-                out = OutputRaster::shrink(rendered.image(), pixels);
+                out = shrunk.take(rendered.image());
         }
         written = !out.isNull() && writeJpeg(out, path, reason);
     }

@@ -6,6 +6,9 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <mutex>
+#include <utility>
 
 namespace {
 int g_threads = 0;
@@ -21,12 +24,23 @@ void StripComposer::setThreads(int n) { g_threads = std::max(0, n); }
 
 void StripComposer::add(QRect reach, Step step) { steps_.push_back({reach, std::move(step)}); }
 
-bool StripComposer::run(QImage &target) {
+namespace {
+// Whether a step drawn on this thread now may be put off rather than wait.
+thread_local bool t_mayPutOff = false;
+} // namespace
+
+void StripComposer::putOffOrWait(const std::function<void()> &wait, QRect touches) {
+    if (t_mayPutOff)
+        throw PutOff{touches};
+    wait();
+}
+
+bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultiple) {
     std::vector<Queued> steps;
     steps.swap(steps_);
     if (target.isNull())
         return false;
-    if (steps.empty())
+    if (steps.empty() && !finished)
         return true;
     const int width = target.width();
     const int rows = target.height();
@@ -34,36 +48,109 @@ bool StripComposer::run(QImage &target) {
     uchar *const bits = target.bits(); // detached here, on the calling thread
     const QImage::Format format = target.format();
 
-    auto drawRows = [&](int top, int bottom) {
-        // A view on the strip's own rows: no copy, and no pixel outside it can be touched.
-        QImage strip(bits + top * stride, width, bottom - top, stride, format);
-        QPainter g(&strip);
-        g.setRenderHint(QPainter::Antialiasing, false);
-        g.translate(0, -top);
-        const QRect band(0, top, width, bottom - top);
-        for (const Queued &q : steps)
-            if (q.reach.isNull() || q.reach.intersects(band))
-                q.step(g);
-    };
-
-    // A failure on a helper thread must not end the program: it is noted and reported.
-    std::atomic<bool> failed{false};
-    auto drawStrip = [&](int top, int bottom) noexcept {
-        try {
-            drawRows(top, bottom);
-        } catch (...) {
-            failed = true;
-        }
-    };
     // More strips than threads, taken in turn as each thread gets free: the work is rarely
     // spread evenly over the raster (a plot's items crowd the stage, not the list band).
     const int threads = threadCount();
-    const int stripRows = std::max(kMinRows, rows / (threads * 4));
+    const int multiple = std::max(1, rowsMultiple);
+    const int stripRows = (std::max(kMinRows, rows / (threads * 4)) + multiple - 1) / multiple * multiple;
     const int count = (rows + stripRows - 1) / stripRows;
+
+    // Where each strip stands: its next step, and the steps before it still to draw, each
+    // with the pixels it touches (null: any). A step that waits for what is still being made
+    // (a text block's glyphs) is put off, and the strip goes on with the steps after it that
+    // touch none of the pixels of those put off: they could not show which came first. The
+    // steps put off are drawn in their order as they get ready.
+    struct Later {
+        std::size_t step;
+        QRect touches;
+    };
+    struct Strip {
+        std::size_t next = 0;
+        std::vector<Later> later;
+    };
+    std::vector<Strip> strips(static_cast<std::size_t>(count));
+    const auto meets = [](QRect a, QRect b) { return a.isNull() || b.isNull() || a.intersects(b); };
+    const auto heldBy = [&meets](const std::vector<Later> &later, QRect touches) {
+        return std::any_of(later.begin(), later.end(),
+                           [&](const Later &l) { return meets(l.touches, touches); });
+    };
+
+    // Draws what strip `i` can draw now; true when it is done. `mustGo`: none of it can be
+    // drawn meanwhile by another thread's share, so the first step put off is waited for.
+    auto drawStrip = [&](int i, bool mustGo) {
+        Strip &strip = strips[std::size_t(i)];
+        const int top = i * stripRows;
+        const int bottom = std::min(rows, top + stripRows);
+        // A view on the strip's own rows: no copy, and no pixel outside it can be touched.
+        // Its painter starts as every strip's does: the steps leave it as they found it.
+        QImage view(bits + top * stride, width, bottom - top, stride, format);
+        QPainter g(&view);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        g.translate(0, -top);
+        const QRect band(0, top, width, bottom - top);
+        std::vector<Later> later;
+        const auto draw = [&](std::size_t step) {
+            t_mayPutOff = !(mustGo && later.empty());
+            try {
+                steps[step].step(g);
+            } catch (const PutOff &off) {
+                later.push_back({step, off.touches});
+            }
+            t_mayPutOff = false;
+        };
+        for (const Later &l : std::exchange(strip.later, {})) {
+            if (heldBy(later, l.touches))
+                later.push_back(l);
+            else
+                draw(l.step);
+        }
+        for (; strip.next < steps.size(); ++strip.next) {
+            SharedWork::help(); // what the output waits for (a text block's glyphs) goes first
+            const Queued &q = steps[strip.next];
+            if (!q.reach.isNull() && !q.reach.intersects(band))
+                continue;
+            if (heldBy(later, q.reach))
+                later.push_back({strip.next, q.reach});
+            else
+                draw(strip.next);
+        }
+        strip.later = std::move(later);
+        return strip.later.empty();
+    };
+
+    // A strip that is not done is set aside while untaken strips remain, and taken up again
+    // once none does.
     std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i = next++; i < count; i = next++)
-            drawStrip(i * stripRows, std::min(rows, (i + 1) * stripRows));
+    std::mutex asideLock;
+    std::deque<int> aside;
+    // A failure on a helper thread must not end the program: it is noted and reported.
+    std::atomic<bool> failed{false};
+    auto work = [&]() noexcept {
+        try {
+            for (;;) {
+                int i = next++;
+                const bool fresh = i < count;
+                if (!fresh) {
+                    const std::lock_guard<std::mutex> hold(asideLock);
+                    if (aside.empty())
+                        break;
+                    i = aside.front();
+                    aside.pop_front();
+                }
+                if (!drawStrip(i, !fresh)) {
+                    const std::lock_guard<std::mutex> hold(asideLock);
+                    aside.push_back(i);
+                } else if (finished) {
+                    const int top = i * stripRows;
+                    finished(QImage(bits + top * stride, width, std::min(rows, top + stripRows) - top, stride,
+                                    format),
+                             top);
+                }
+            }
+        } catch (...) {
+            t_mayPutOff = false;
+            failed = true;
+        }
     };
     QThreadPool &pool = SharedWork::outputThreads();
     const int wanted = std::min(threads, count) - 1;

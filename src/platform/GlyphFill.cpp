@@ -6,7 +6,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QRegion>
+#include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <new>
@@ -53,8 +56,8 @@ std::optional<Outlines> outlinesOf(QPainter &g, const std::vector<QGlyphRun> &ru
                     return {}; // a glyph drawn as a picture, not an outline
                 continue;
             }
-            // Placed at 64ths of a pixel, as the painter places glyphs.
-            outline.translate(std::round(places[i].x() * 64) / 64, std::round(places[i].y() * 64) / 64);
+            // Placed at 64ths of a pixel, cut toward zero, as the painter places glyphs.
+            outline.translate(std::trunc(places[i].x() * 64) / 64, std::trunc(places[i].y() * 64) / 64);
             outline.setFillRule(Qt::WindingFill);
             const QRect pixels = m.mapRect(outline.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
             glyphs.push_back({std::move(outline), pixels});
@@ -69,21 +72,31 @@ struct Shape {
     QRect pixels;
 };
 
-// Threads that fill a large block's glyph groups side by side, kept for the program's life
-// (they go idle between outputs and are given back after a while).
+// Threads that fill a large block's glyphs side by side, kept for the program's life (they go
+// idle between outputs and are given back after a while).
 QThreadPool &fillers() {
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool; // never deleted: it may be in use until the end
-        p->setMaxThreadCount(3);
+        p->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 7));
         return p;
     }();
     return *pool;
 }
 
+// Rows of the target filled as one piece of work. The painter fills a shape through a raster
+// that goes over the shape's whole outline again for every few rows it covers, so a tall glyph
+// costs about as much in several bands of rows as in one: cut into bands, it is shared out.
+constexpr int kBandRows = 96;
+
 // Shapes that share no pixel, filled with `g`'s transformation, hints and brush. On a plain
-// painter over an image, and with enough to fill, each is filled by the first thread free, its
-// own painter over the same pixels (no pixel is touched by two shapes, so the result is the
-// same whichever thread fills which, and in whatever order).
+// painter over an image, and with enough to fill, the rows the shapes cover are cut into bands,
+// and each band is filled by the first thread free through its own painter over the same
+// pixels, its paint engine held to the band's rows (as a window system holds it to the part of
+// a window being repainted): every shape that reaches the band, placed exactly as on the whole
+// target, its rows outside the band neither worked out nor drawn. The painter works each row's
+// coverage out from that row's own edges, so each pixel comes out as in one fill of the whole
+// target (and no pixel is touched by two shapes or two bands, so the result is the same
+// whichever thread fills which, and in whatever order).
 void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     constexpr qint64 kSharedPast = 20000; // pixels under the shapes worth more threads
     qint64 pixels = 0;
@@ -93,7 +106,7 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
     const bool plain = image && image->depth() == 32 && image->isDetached() && !g.hasClipping() &&
                        g.opacity() == 1.0 && g.compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!plain || shapes.size() < 2 || pixels < kSharedPast) {
+    if (!plain || pixels < kSharedPast) {
         for (const Shape &shape : shapes)
             g.drawPath(shape.outline);
         return;
@@ -105,23 +118,39 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     const QTransform transform = g.combinedTransform();
     const QPainter::RenderHints hints = g.renderHints();
     const QBrush brush = g.brush();
-    std::atomic<std::size_t> next{0};
+    int top = size.height(), bottom = 0;
+    for (const Shape &shape : shapes) {
+        top = std::min(top, std::max(0, shape.pixels.top()));
+        bottom = std::max(bottom, std::min(size.height(), shape.pixels.bottom() + 1));
+    }
+    if (top >= bottom)
+        return; // nothing of them on the target
+    const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+    std::atomic<int> next{0};
     std::atomic<bool> failed{false};
     auto work = [&]() noexcept {
         try {
-            QImage view(bits, size.width(), size.height(), perLine, format);
-            QPainter p(&view);
-            p.setRenderHints(hints);
-            p.setTransform(transform);
-            p.setPen(Qt::NoPen);
-            p.setBrush(brush);
-            for (std::size_t i = next++; i < shapes.size(); i = next++)
-                p.drawPath(shapes[i].outline);
+            for (int b = next++; b < bands; b = next++) {
+                const int from = top + b * kBandRows;
+                const int to = std::min(bottom, from + kBandRows);
+                QImage view(bits, size.width(), size.height(), perLine, format);
+                view.paintEngine()->setSystemClip(QRegion(0, from, size.width(), to - from));
+                QPainter p(&view);
+                p.setRenderHints(hints);
+                p.setTransform(transform);
+                p.setPen(Qt::NoPen);
+                p.setBrush(brush);
+                for (const Shape &shape : shapes)
+                    if (shape.pixels.bottom() >= from && shape.pixels.top() < to)
+                        p.drawPath(shape.outline);
+            }
         } catch (...) {
             failed = true;
         }
     };
-    SharedWork::run(fillers(), fillers().maxThreadCount(), work);
+    // The output waits for its text: the threads composing it help before drawing on.
+    SharedWork::runOffered(fillers(), std::min(fillers().maxThreadCount(), bands - 1), work,
+                           [&next, bands] { return next.load() < bands; });
     if (failed)
         throw std::bad_alloc(); // as a painter that ran out of memory would leave the caller
 }

@@ -10,6 +10,7 @@
 #include "output/NoteImages.h"
 #include "output/PrintText.h"
 #include "output/SmoothResample.h"
+#include "output/StripComposer.h"
 #include "palettes/TextStyle.h"
 #include "stage/BandDrawings.h"
 #include "stage/Curtain.h"
@@ -294,11 +295,15 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
             // room for every glyph as it comes out at that scale, so none of them is cut.
             // Typeset meanwhile on a thread of its own. Where it reaches is known once it is laid
             // out, well before it is drawn: a strip it does not reach goes on without its glyphs.
+            // A strip that comes to it before its glyphs are drawn goes on meanwhile with what
+            // lies elsewhere.
             t.add(layer, {}, [note = NoteImages::take(noteAt(it, xs, ys)), at = to.topLeft()](QPainter &g) {
+                StripComposer::await(note.reach);
                 const QRect shown =
                     g.transform().inverted().mapRect(QRect(0, 0, g.device()->width(), g.device()->height()));
                 if (!note.reach.get().translated(at).intersects(shown))
                     return;
+                StripComposer::await(note.image, note.reach.get().translated(at));
                 const TextBlockLayout::Scaled &typeset = note.image.get();
                 if (!typeset.image.isNull())
                     g.drawImage(at + typeset.offset, typeset.image);

@@ -66,13 +66,15 @@ TEST(OutputRasterTest, ScaleIsHeldToTheResolutionAndThePixelBudget) {
 }
 
 // A whole fraction of a raster is the rounded mean of each block, channel by channel, from
-// blocks of one pixel to blocks too large to sum in narrow lanes, on rasters laid on large
-// memory pages and on ordinary ones alike.
+// blocks of one pixel to blocks too large to sum in narrow lanes (and white blocks that fill
+// those lanes to the brim), on rasters laid on large memory pages and on ordinary ones alike.
 TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
     struct Case {
         int kx, ky;
         QSize out;
-    } cases[] = {{4, 4, {720, 576}}, {3, 2, {101, 37}}, {1, 5, {9, 40}}, {17, 16, {23, 5}}};
+        bool white = false; // every block's sum as large as its lanes hold
+    } cases[] = {{4, 4, {720, 576}},     {3, 2, {101, 37}},      {1, 5, {9, 40}},     {17, 16, {23, 5}},
+                 {16, 16, {7, 3}, true}, {257, 1, {3, 2}, true}, {4, 4, {5, 3}, true}};
     std::mt19937 rng(5);
     for (const Case &c : cases) {
         const QSize in(c.out.width() * c.kx, c.out.height() * c.ky);
@@ -80,7 +82,7 @@ TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
         ASSERT_FALSE(image.isNull());
         for (int y = 0; y < in.height(); ++y)
             for (int x = 0; x < in.width(); ++x)
-                image.setPixel(x, y, rng() | 0xFF000000u);
+                image.setPixel(x, y, c.white ? 0xFFFFFFFFu : rng() | 0xFF000000u);
         const QImage out = OutputRaster::shrink(image, c.out);
         ASSERT_EQ(out.size(), c.out);
         const int n = c.kx * c.ky;
@@ -609,6 +611,38 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
         EXPECT_EQ(one.size(), QSize(int(720 * c.xs), int(576 * c.ys)));
         EXPECT_TRUE(one == many) << "the strips' edges show";
         EXPECT_NE(one.pixel(one.width() / 2, one.height() / 3), qRgb(255, 255, 255)) << "something was drawn";
+    }
+}
+
+// A JPEG's page is shrunk from the composition strip by strip as the strips are finished: the
+// same pixels as the composition shrunk whole, on one thread and on many, and the same where
+// the page is shrunk otherwise (a tall stage's, one that is no whole fraction of the raster).
+TEST_F(OutputTest, ThePageShrunkAsTheCompositionIsFinishedIsTheWholeShrunk) {
+    std::mt19937 rng(9);
+    std::uniform_int_distribution<int> size(5, 90), x(-20, 700), y(-20, 860), colour(0, 255);
+    for (int i = 0; i < 80; ++i) {
+        const int width = size(rng), height = size(rng);
+        place(QColor(colour(rng), colour(rng), colour(rng)), x(rng), y(rng), width, height);
+    }
+    struct Case {
+        QSize stage, page;
+        int threads;
+    } cases[] = {{{720, 576}, {720, 576}, 1},
+                 {{720, 576}, {720, 576}, 7},
+                 {{720, 900}, {576, 720}, 7},
+                 {{700, 500}, {720, 514}, 7}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.stage.width()) + " x " + std::to_string(c.stage.height()));
+        w->setStageSize(c.stage.width(), c.stage.height());
+        StripComposer::setThreads(c.threads);
+        OutputRaster::ShrinkAsFinished along(c.page);
+        const Picture rendered = w->draw_export();
+        StripComposer::setThreads(0);
+        ASSERT_FALSE(rendered.isNull());
+        const QImage fused = along.take(rendered.image());
+        const QImage whole = OutputRaster::shrink(rendered.image(), c.page);
+        ASSERT_EQ(fused.size(), c.page);
+        EXPECT_TRUE(fused == whole);
     }
 }
 

@@ -1,7 +1,8 @@
 // Large text for print and export is filled glyph group by glyph group: the pixels are those
 // the painter gives drawing the same glyph runs itself, over a table of texts (glyphs that
-// touch, that overlap, several lines and fonts), scales (stretched far one way, enlarged
-// evenly, shifted by fractions) and sizes the painter draws from its glyph cache.
+// touch, that overlap, placed between 64ths of a pixel, several lines and fonts), scales
+// (stretched far one way, enlarged evenly, shifted by fractions; tall enough to be filled in
+// several bands of rows on several threads) and sizes the painter draws from its glyph cache.
 #include "platform/GlyphFill.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,8 @@ TEST(GlyphFillTest, SamePixelsAsThePaintersOwnText) {
         {"enlarged evenly, bold", "DRUM RISER", "DejaVu Sans", 19, true, 4, 4, true},
         {"serif letters that touch", "rnffi AVAW Tj", "DejaVu Serif", 24, false, 10.0 / 3, 10.0 / 3, true},
         {"glyphs over each other", "OXOXO wmw", "DejaVu Sans", 20, true, 4, 6, true, 0.6},
+        {"glyphs over each other between 64ths of a pixel, stretched down over many bands of rows", "OXOXO Sgw",
+         "DejaVu Serif", 22, true, 2.3, 17.7, true, 0.6},
         {"accents over their letters", "e\u0301a\u0300o\u0308 \u00E9t\u00E9", "DejaVu Sans", 18, false, 5, 5, true},
         {"two lines in a fixed-width font", "Monitor 3\nwedge", "DejaVu Sans Mono", 48, true, 4.1667, 4.1667, true},
         {"small: from the painter's glyph cache", "DRUM RISER", "DejaVu Sans", 16, false, 4, 4, false},
