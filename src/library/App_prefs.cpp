@@ -97,7 +97,7 @@ void App::do_prefs(VirtualVolume &store) {
             G.stage_pics.push_back(entry.picture.value_or(Picture()));
             spex.append(entry.spec);
         }
-        if (!LibraryMenus::menu(Entry::StageGet) || !LibraryMenus::menu(Entry::StageDelete)) {
+        if (!LibraryMenus::has(Entry::StageGet) || !LibraryMenus::has(Entry::StageDelete)) {
             handOver();
             return;
         }
@@ -158,7 +158,7 @@ void App::do_prefs(VirtualVolume &store) {
         }
         has_import = list.flag;
         tally = std::int32_t(list.names.size());
-        if (!LibraryMenus::menu(Entry::Import) || !LibraryMenus::menu(Entry::ImportDelete))
+        if (!LibraryMenus::has(Entry::Import) || !LibraryMenus::has(Entry::ImportDelete))
             return;
         for (const QString &name : list.names) {
             LibraryMenus::insert(Entry::Import, name);

@@ -44,6 +44,35 @@ bool chosen(Entry kind, MenuItem *self, const QString &name) {
 }
 } // namespace
 
+namespace {
+// The name of the table row that holds entries of this kind.
+QString rowName(Entry kind) {
+    switch (kind) {
+    case Entry::StageGet: return QStringLiteral("StageGet");
+    case Entry::StageDelete: return QStringLiteral("StageDelete");
+    case Entry::Import: return QStringLiteral("ImportsMenu");
+    case Entry::ImportDelete: return QStringLiteral("ImportsDelete");
+    case Entry::Group: return QStringLiteral("CustomMenu");
+    case Entry::GroupDelete: return QStringLiteral("CustomDelete");
+    }
+    return {};
+}
+
+// The bar when only its top menus are built yet (the program's start, before the first paint).
+MenuBar1 *barWithTopsOnly() { return MenuBar1::topsOnly() ? MenuBar1::existing() : nullptr; }
+
+bool insertNow(Entry kind, const QString &name) {
+    MenuItem *m = menu(kind);
+    if (!m)
+        return false;
+    auto entry = std::make_unique<MenuItem>(QString::fromLatin1(kEntryName), escapeCaption(name));
+    MenuItem *self = entry.get();
+    entry->Action = [kind, self, name] { return chosen(kind, self, name); };
+    m->Insert(0, std::move(entry));
+    return true;
+}
+} // namespace
+
 MenuItem *menu(Entry kind) {
     const MenuBar1 &bar = MenuBar1::instance();
     switch (kind) {
@@ -59,15 +88,22 @@ MenuItem *menu(Entry kind) {
 
 bool isEntry(const MenuItem *item) { return item && item->Name() == QLatin1String(kEntryName); }
 
+bool has(Entry kind) {
+    if (const MenuBar1 *bar = barWithTopsOnly())
+        return bar->carries(rowName(kind));
+    return menu(kind) != nullptr;
+}
+
 bool insert(Entry kind, const QString &name) {
-    MenuItem *m = menu(kind);
-    if (!m)
-        return false;
-    auto entry = std::make_unique<MenuItem>(QString::fromLatin1(kEntryName), escapeCaption(name));
-    MenuItem *self = entry.get();
-    entry->Action = [kind, self, name] { return chosen(kind, self, name); };
-    m->Insert(0, std::move(entry));
-    return true;
+    // Filled into the menu as the bar is completed (right after the first paint, and before any
+    // input or any look at the menu), in the order the entries came.
+    if (MenuBar1 *bar = barWithTopsOnly()) {
+        if (!bar->carries(rowName(kind)))
+            return false;
+        bar->whenComplete([kind, name] { insertNow(kind, name); });
+        return true;
+    }
+    return insertNow(kind, name);
 }
 
 bool remove(Entry kind, const QString &name) {

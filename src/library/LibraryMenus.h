@@ -13,7 +13,10 @@ enum class Entry { StageGet, StageDelete, Import, ImportDelete, Group, GroupDele
 
 // The menu that holds entries of this kind, or nullptr.
 MenuItem *menu(Entry kind);
-// Makes the entry for `name` and puts it at the top of its menu; false without the menu.
+// Whether the menu bar has the menu for entries of this kind (built yet or not).
+bool has(Entry kind);
+// Makes the entry for `name` and puts it at the top of its menu; false without the menu. While
+// the bar has only its top menus, the entry is put in as the rest of the bar is built.
 bool insert(Entry kind, const QString &name);
 // Removes the first entry (not a fixed item) whose caption equals `name`, case ignored.
 bool remove(Entry kind, const QString &name);

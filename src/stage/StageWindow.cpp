@@ -150,7 +150,15 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     // Layout: the application's menu bar, then the window settings.
     MenuBar1::instance().attachTo(this);
     setPlotTitle(QStringLiteral("Stage"));
-    setStyleSheet(QStringLiteral("QMainWindow { background: white; }"));
+    // The window's white is its palette's, which its controls (the menu bar's items among them)
+    // inherit: a style sheet here would give the same colours but route every control and child
+    // window through the style-sheet machinery, measured again before the first paint.
+    {
+        QPalette white = palette();
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            white.setBrush(role, Qt::white);
+        setPalette(white);
+    }
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     makeControls();
     CommandDispatch::setWindowEnabler([this] { Event_EnableMenuItems(); });

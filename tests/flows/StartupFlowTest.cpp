@@ -1,6 +1,8 @@
 #include "FlowFixture.h"
 
 #include "common/StageSession.h"
+#include "library/LibraryMenus.h"
+#include "library/LibraryStreams.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +39,45 @@ TEST_F(StartupFlow, AShortcutPressedAtOnceReachesItsCommand) {
     EXPECT_FALSE(MenuBar1::topsOnly());
     settle();
     EXPECT_NE(visibleTopLevel("textwindow"), nullptr);
+}
+
+// A user with saved stages, kept imports and groups still sees the stage before the menus below
+// the bar's top ones are built; the entries are in those menus, newest first, once it has painted
+// and whenever a key comes first.
+TEST_F(StartupFlow, SavedLibraryEntriesAreInTheirMenusOnceTheStageHasPainted) {
+    stop();
+    ASSERT_TRUE(PrefsStore::writeAll({
+        {"stagefile", LibraryStreams::listBytes(true, {QString(), "Club", "Hall"})},
+        {"importfile", LibraryStreams::listBytes(true, {QString(), "Amp", "Horn"})},
+        {"Amp", LibraryStreams::pictureEntry("not a picture")},
+        {"groupfile", LibraryStreams::listBytes(true, {QString(), "A", "B"})},
+    }));
+    PrefsStore::resetForTesting();
+    using LibraryMenus::Entry;
+    const auto expectEntries = [] {
+        EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), (QStringList{"Hall", "Club"}));
+        EXPECT_EQ(LibraryMenus::captions(Entry::StageDelete), (QStringList{"Hall", "Club"}));
+        EXPECT_EQ(LibraryMenus::captions(Entry::Import), (QStringList{"Horn", "Amp"}));
+        EXPECT_EQ(LibraryMenus::captions(Entry::ImportDelete), (QStringList{"Horn", "Amp"}));
+        EXPECT_EQ(LibraryMenus::captions(Entry::Group), (QStringList{"B", "A"}));
+        EXPECT_EQ(LibraryMenus::captions(Entry::GroupDelete), (QStringList{"B", "A"}));
+    };
+    for (const bool keyFirst : {false, true}) {
+        SCOPED_TRACE(keyFirst ? "a key before the first paint" : "the first paint");
+        startBeforeFirstPaint({});
+        EXPECT_TRUE(MenuBar1::topsOnly()) << "the saved entries built the whole bar before the paint";
+        if (keyFirst) {
+            QApplication::setActiveWindow(&stage());
+            QTest::keyClick(&stage(), Qt::Key_Shift);
+            EXPECT_FALSE(MenuBar1::topsOnly());
+        }
+        settle();
+        EXPECT_FALSE(MenuBar1::topsOnly());
+        expectEntries();
+        EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club", "Hall"}));
+        EXPECT_EQ(app->ifile, (QStringList{QString(), "Amp", "Horn"}));
+        stop();
+    }
 }
 
 // The windows keep the look they are laid out for under a desktop theme that is dark and has a
