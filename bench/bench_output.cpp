@@ -35,6 +35,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -328,8 +329,14 @@ int main(int argc, char **argv) {
         const double jpgAlone = timeOf(
             runs,
             [&] {
-                raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .save(dir.filePath(QStringLiteral("alone.jpg")), "JPEG", 90);
+                // written as the export must write it: through a QSaveFile, whose commit
+                // flushes the file to the disk before it takes the file's name
+                QSaveFile file(dir.filePath(QStringLiteral("alone.jpg")));
+                if (!file.open(QIODevice::WriteOnly) ||
+                    !raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .save(&file, "JPEG", 90) ||
+                    !file.commit())
+                    std::fprintf(stderr, "the JPEG could not be written alone\n");
             },
             &jpgAloneCpu);
         std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, "

@@ -26,9 +26,11 @@ bool StageWindow::FilePageSetup_Action() {
     return false;
 }
 
-// The default printer's resolution as the render scale: printer dots per point.
+// The default printer's resolution as the render scale: printer dots per point. The printer
+// just set up for a print is that printer (a page setup leaves its resolution alone), so it is
+// asked instead of opening the printer a second time.
 void StageWindow::getprintersetup() {
-    thePS = PrinterSeam::hooks().newSetup();
+    thePS = Prt ? Prt : PrinterSeam::hooks().newSetup();
     xps = double(thePS->logicalDpiX()) / 72.0;
     yps = double(thePS->logicalDpiY()) / 72.0;
 }
