@@ -130,6 +130,18 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     std::atomic<bool> failed{false};
     auto work = [&]() noexcept {
         try {
+            // Each thread fills through outlines of its own. A painter path keeps what it works
+            // out for drawing (its bounds, the form the paint engine reads) inside the path's
+            // shared data, made on first use: threads drawing one path side by side would make
+            // and replace it under each other.
+            std::vector<QPainterPath> own;
+            own.reserve(shapes.size());
+            for (const Shape &shape : shapes) {
+                QPainterPath copy;
+                copy.setFillRule(shape.outline.fillRule());
+                copy.addPath(shape.outline);
+                own.push_back(std::move(copy));
+            }
             for (int b = next++; b < bands; b = next++) {
                 const int from = top + b * kBandRows;
                 const int to = std::min(bottom, from + kBandRows);
@@ -140,9 +152,9 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
                 p.setTransform(transform);
                 p.setPen(Qt::NoPen);
                 p.setBrush(brush);
-                for (const Shape &shape : shapes)
-                    if (shape.pixels.bottom() >= from && shape.pixels.top() < to)
-                        p.drawPath(shape.outline);
+                for (std::size_t i = 0; i < shapes.size(); ++i)
+                    if (shapes[i].pixels.bottom() >= from && shapes[i].pixels.top() < to)
+                        p.drawPath(own[i]);
             }
         } catch (...) {
             failed = true;
