@@ -2462,3 +2462,76 @@ TEST(Families, TubularBellsHangTheirHammerOnTheFrame)
     EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(222, 196, 150), 12); }), 40)
         << "the hammer's rawhide faces";
 }
+
+TEST(Families, TheGlockenspielLiesInAVelvetLinedCaseWithBrassHeadedMallets)
+{
+    // Steel bars in two rows are a vibraphone's too; what a vibraphone never shows is the open
+    // case round them, lined in wine-red velvet, and the small brass heads of the mallets, where
+    // a vibraphone's mallets wear dark yarn. Both show at 1x.
+    const QImage image = lone("Glockenspiel");
+    ASSERT_FALSE(image.isNull());
+    const int velvet = pixelsWhere(image, 0, [](QRgb px) {
+        return qRed(px) >= 90 && qRed(px) - qGreen(px) >= 50 && qRed(px) - qBlue(px) >= 40;
+    });
+    EXPECT_GE(velvet, image.width() * image.height() / 5) << "wine-red lining pixels";
+    // a pale wooden stick is warm too, but never this saturated
+    const int brass = pixelsWhere(image, 0, [](QRgb px) { return qRed(px) > 150 && qRed(px) - qBlue(px) >= 100; });
+    EXPECT_GE(brass, 2) << "brass mallet-head pixels";
+}
+
+TEST(Families, TheDafsRingsShowAsSteelAllRoundInsideTheFrame)
+{
+    // Dark rings draped inside the rim read as a djembe's rope lacing seen from above; each ring
+    // is light steel in its dark edge, so at 1x grey metal, neither dark iron nor the pale skin,
+    // shows just inside the frame in every part of the way round.
+    const QImage image = lone("Daf");
+    ASSERT_FALSE(image.isNull());
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0 - 0.5);
+    const double rim = image.width() / 2.0;
+    const int sectors = 16;
+    int steel[sectors] = {};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            const double r = std::hypot(d.x(), d.y());
+            const QRgb px = image.pixel(x, y);
+            if (r > rim - 2.5 || r < rim - 8 || qGray(px) < 130 || qGray(px) >= 200 ||
+                std::abs(qRed(px) - qBlue(px)) > 16)
+                continue;
+            ++steel[int((std::atan2(d.y(), d.x()) + M_PI) / (2 * M_PI) * sectors) % sectors];
+        }
+    for (int s = 0; s < sectors; ++s)
+        EXPECT_GE(steel[s], 3) << "steel pixels in sector " << s;
+}
+
+TEST(Families, TheTwoTwelvesFaceRunsDeepBelowItsKnobs)
+{
+    // With a deep top and the cloth squeezed to a band under the control strip, the combo was a
+    // box of knobs: an amp head. Its knobs sit high, and the face below them, the cloth with the
+    // two cones behind it, takes well over half the picture's height.
+    const QImage image = lone("FenderAmp");
+    ASSERT_FALSE(image.isNull());
+    int knobRow = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (runsOf(0, image.width(), [&](int x) { return qGray(image.pixel(x, y)) > 170; }) >= 6)
+            knobRow = y;
+    ASSERT_GE(knobRow, 0) << "no row of bright knobs";
+    EXPECT_GE((image.height() - 1 - knobRow) * 20, image.height() * 11)
+        << "knobs at row " << knobRow << " of " << image.height();
+}
+
+TEST(Families, TheTumbisStickIsABareThinPoleAgainstItsBowl)
+{
+    // A wide pale neck over a round body is a sitar; the tumbi's stick is a thin bamboo pole,
+    // the bowl at its foot two and a half times its width or more.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    const auto [stickLeft, stickRight] = rowSpan(image, image.height() / 2);
+    int bowl = 0;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        bowl = std::max(bowl, r - l + 1);
+    }
+    const int stick = stickRight - stickLeft + 1;
+    EXPECT_GE(bowl * 10, stick * 25) << "stick " << stick << " px, bowl " << bowl << " px";
+}
