@@ -439,15 +439,7 @@ Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1)
 
 const std::map<QString, Routine> table = {
     // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox)
-    {"FenderAmp",
-     [](const Item &) {
-         // a black 2 x 12 combo stands almost as tall as it is deep, so seen from the front of the
-         // stage its silver cloth with the two cones behind it fills most of the picture under a
-         // thin control strip; with the cloth squeezed to a band it read as an amp head
-         Amp a = combo(40, 18, 2, colour::amp, silver, panelBlack);
-         a.face = 14;
-         return amp(a);
-     }},
+    {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, panelBlack)); }},
     {"BlondeBassman", [](const Item &) { return amp(combo(40, 20, 2, cream, oxblood, gold)); }},
     {"Vox",
      [](const Item &) {

@@ -1320,9 +1320,9 @@ Drawing tumbi()
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
         const double cx = 8;
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
-        outlined(p, rect(5.5, 6.5, 4, 36), bamboo);
-        for (double y : {17.0, 24.0, 31.0})
-            dot(p, 6, y, node, 3, 1);
+        outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
+        for (double y : {19.0, 28.0})
+            dot(p, 6, y, node, 4, 1);
         // the bowl, small against the long stick: its wooden side below, the skin in its rim above
         const QPainterPath bowl = ellipse({cx, 39.3}, 5.8, 5.8);
         outlined(p, bowl, bowlShade);

@@ -909,12 +909,11 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as it is laid down,
 // mouthpiece upstage and bell toward the audience, so it reads as the trumpet's short, more
 // wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
-// in a row to one side of the block and the bell pipe runs back beside the leadpipe instead of
-// on from it: the shepherd's crook, one tight U over the top from the valve block into the
-// bell pipe, with the tuning slide's small U hanging below the valves. The bell is small and
-// opens beside the block, so the whole horn is a compact bundle where a trumpet is one long
-// straight line. Small as it is, it is drawn pixel by pixel. `#` outline, `b` brass, `l` the
-// bell's lit rim, `d` its dark inside, `o` silver.
+// in a row to one side of the block, and on the other side its tubing is wound twice: the
+// shepherd's crook from the mouthpiece and the tuning slide below it, two open loops one over
+// the other, where a trumpet has one long wrap. The bell flares to an open mouth whose dark
+// inside shows. Small as it is, it is drawn pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
+// `o` silver.
 const QHash<char, QColor> &cornetColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
@@ -926,29 +925,29 @@ const QHash<char, QColor> &cornetColours()
 }
 
 const std::vector<const char *> cornetFront = {
-    ".......###......", //
-    "......#ooo#.....", //
-    "..#####.#o#.....", //
-    ".#bbbbb##b#.....", //
-    ".#b###b##b#.....", //
-    ".#b#.#b##b#.....", //
-    ".#b#.#b##b#.....", //
-    ".#b#.#bbbbb###..", //
-    ".#b#.#bbbbb#oo#.", //
-    ".#b#.#bbbbb#ooo#", //
-    ".#b#.#bbbbb###..", //
-    ".#b#.#bbbbb#oo#.", //
-    ".#b#.#bbbbb#ooo#", //
-    ".#b#.#bbbbb###..", //
-    ".#b#.#bbbbb#oo#.", //
-    ".#b#.#bbbbb#ooo#", //
-    ".#b#.#bbbbb###..", //
-    ".#bb#.#b#b#.....", //
-    ".#bbb#.#b#b#....", //
-    "#bbbbb##bbb#....", //
-    "#bbbbbbb###.....", //
-    "#bbbbbbbbbbb#...", //
-    "#ldddddddddl#...", //
+    "....###.........", //
+    "...#ooo#........", //
+    "....#o#.........", //
+    "....#b#.#####...", //
+    "....#b##bbbbb#..", //
+    "....#bbb#...#b#.", //
+    "..###bb#.....#b#", //
+    ".#oo#bb#.....#b#", //
+    ".#oo#bbb#...#b#.", //
+    "..###bbbb###b#..", //
+    ".#oo#bbbbbbbb#..", //
+    ".#oo#bbb#####b#.", //
+    "..###bbb#....#b#", //
+    ".#oo#bbb#....#b#", //
+    ".#oo#bbb#....#b#", //
+    "..###bbb#...#b#.", //
+    "....#bbbb###b#..", //
+    "....#bbbbbbb#...", //
+    "....#bbb####....", //
+    "...#bbbbb#......", //
+    "..#bbbbbbb#.....", //
+    "#lddddddddddl#..", //
+    "#bddddddddddb#..", //
     ".############...", //
 };
 
