@@ -2462,3 +2462,19 @@ TEST(Families, TubularBellsHangTheirHammerOnTheFrame)
     EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(222, 196, 150), 12); }), 40)
         << "the hammer's rawhide faces";
 }
+
+TEST(Families, TheGlockenspielLiesInAVelvetLinedCaseWithBrassHeadedMallets)
+{
+    // Steel bars in two rows are a vibraphone's too; what a vibraphone never shows is the open
+    // case round them, lined in wine-red velvet, and the small brass heads of the mallets, where
+    // a vibraphone's mallets wear dark yarn. Both show at 1x.
+    const QImage image = lone("Glockenspiel");
+    ASSERT_FALSE(image.isNull());
+    const int velvet = pixelsWhere(image, 0, [](QRgb px) {
+        return qRed(px) >= 90 && qRed(px) - qGreen(px) >= 50 && qRed(px) - qBlue(px) >= 40;
+    });
+    EXPECT_GE(velvet, image.width() * image.height() / 5) << "wine-red lining pixels";
+    // a pale wooden stick is warm too, but never this saturated
+    const int brass = pixelsWhere(image, 0, [](QRgb px) { return qRed(px) > 150 && qRed(px) - qBlue(px) >= 100; });
+    EXPECT_GE(brass, 2) << "brass mallet-head pixels";
+}

@@ -33,14 +33,14 @@ Drawing bars(double w, double h, QColor bar, bool resonators)
 // naturals in a row along the front and the sharps and flats in a row behind them, in groups of
 // two and three with a gap where a piano has no black key (after E and after B). That grouping
 // and the silver of the bars tell it from a marimba's long wooden bars at a glance; it has no
-// resonators, and its black case with its dark felt lining stands open, the lid upright behind
+// resonators, no frame or legs, and its black case with its wine-red velvet lining stands open, the lid upright behind
 // the bars. What no keyboard has tells it from a red combo organ: every bar is a separate
 // plate held by a pin at each end with felt between them, the bars shorten plainly toward the
-// high end, and the two small hard mallets lie across the bars where the player put them down.
+// high end, and the two small brass-headed mallets lie across the bars where the player put them down.
 Drawing glockenspiel(double w, double h)
 {
-    const QColor caseBlack{44, 42, 46}, felt{58, 40, 44}, feltDark{74, 52, 56}, steel{182, 188, 200},
-        steelEdge{92, 96, 106}, shine{242, 244, 248}, handle{226, 196, 140}, headDark{40, 36, 36};
+    const QColor caseBlack{44, 42, 46}, felt{112, 30, 40}, feltDark{140, 44, 54}, steel{182, 188, 200},
+        steelEdge{92, 96, 106}, shine{242, 244, 248}, handle{226, 196, 140}, headBrass{214, 170, 62};
     return drawing(w, h, [=](QPainter &p) {
         const double lidH = 4; // the lid standing open behind the case, seen from above edge-on
         box(p, QRectF(0, 0, w, lidH + 0.5), caseBlack, 0.8, 1.0);
@@ -80,12 +80,14 @@ Drawing glockenspiel(double w, double h)
         // the case's two catches on its front edge, bright against the black
         for (const double x : {std::round(w * 0.12), std::round(w * 0.88) - 3})
             box(p, QRectF(x, h - 2, 3, 2), colour::metalLight, 0, 0.5);
-        // the two mallets laid down across the bars: pale sticks, round dark heads
+        // the two mallets laid down across the bars: pale sticks, round brass heads that glint
+        // like the bars, where a vibraphone's or marimba's mallets wear dark yarn
         for (int k = 0; k < 2; ++k) {
             const QPointF head(w * (0.3 + 0.2 * k), well.top() + well.height() * (0.3 + 0.1 * k));
             const QPointF grip(head.x() + w * 0.22, well.bottom() + 1.5);
             rod(p, head, grip, 0.9, handle);
-            disc(p, head, 1.4, headDark, 0.5);
+            disc(p, head, 1.7, headBrass, 0.6);
+            disc(p, head - QPointF(0.5, 0.5), 0.6, shine, 0);
         }
     });
 }
