@@ -2478,3 +2478,23 @@ TEST(Families, TheGlockenspielLiesInAVelvetLinedCaseWithBrassHeadedMallets)
     const int brass = pixelsWhere(image, 0, [](QRgb px) { return qRed(px) > 150 && qRed(px) - qBlue(px) >= 100; });
     EXPECT_GE(brass, 2) << "brass mallet-head pixels";
 }
+
+TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles)
+{
+    // Rings packed edge to edge run together at 1x into one grey band, a djembe's rope or a
+    // drum's rim; drawn open and apart, each ring shows a speck of pale skin through its middle,
+    // a dozen and more small pale islands round the inside of the hoop.
+    const QImage image = lone("Daf");
+    ASSERT_FALSE(image.isNull());
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0 - 0.5);
+    const double rim = image.width() / 2.0;
+    auto inside = [&](QPoint q) { return std::hypot(q.x() + 0.5 - centre.x(), q.y() + 0.5 - centre.y()) < rim - 3; };
+    QImage marked = image;
+    const QRgb pale = qRgb(255, 0, 255);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (inside({x, y}) && qGray(image.pixel(x, y)) >= 200)
+                marked.setPixel(x, y, pale);
+    const auto islands = patchAreas(marked, [&](QRgb px) { return px == pale; });
+    EXPECT_GE(patchesSized(islands, 1, 4), 12) << "small pale islands in the chain";
+}

@@ -835,36 +835,39 @@ const std::map<QString, Routine> table = {
      [](const Item &) {
          // a big frame drum, about half a metre across (twice a tambourine): a thin dark wooden
          // hoop with no jingle slots, a wide pale goatskin head, and what a crew names it by, the
-         // many small iron rings linked into a chain that hangs loose round the inside of the
-         // hoop, seen through the head near its edge. The chain hangs from hooks at uneven
-         // places and sags inward between them in loose loops of uneven depth, dark iron: bright
-         // discs in a neat row would be a tambourine's jingles, and no chain at all a bodhran.
+         // small iron rings linked into a chain that hangs loose round the inside of the hoop,
+         // seen through the head near its edge. Each ring is drawn large and open, a bright
+         // steel loop with the skin showing through its middle and a little skin between one
+         // ring and the next, so the chain reads as rings: packed edge to edge they ran together
+         // into one grey band, a djembe's rope or any drum's rim. The chain hangs from hooks at
+         // uneven places and sags inward between them by uneven amounts: a neat row of bright
+         // discs would be a tambourine's jingles, and no chain at all a bodhran.
          return drawing(30, 30, [](QPainter &p) {
              const QPointF c(15, 14.5);
-             const QColor goatskin(236, 222, 188), iron(44, 44, 50), shine(206, 208, 214);
+             const QColor goatskin(236, 222, 188), iron(44, 44, 50), steel(214, 216, 222);
              ellipse(p, QRectF(0, 1, 30, 29), colour::woodMid); // the hoop's shallow depth at the front
              disc(p, c, 14.5, colour::woodMid);
              disc(p, c, 13.6, goatskin, 0.6); // a wide head inside a thin hoop
              // where the hooks hold the chain, and how far it sags between one hook and the next
              const double hooks[] = {0, 41, 79, 122, 160, 201, 238, 284, 318, 360};
-             const double sags[] = {1.8, 3.0, 1.4, 2.6, 3.2, 1.6, 2.8, 1.4, 2.4};
+             const double sags[] = {1.6, 2.6, 1.2, 2.2, 2.8, 1.4, 2.4, 1.2, 2.0};
              QList<QPointF> along;
              for (int h = 0; h < 9; ++h)
                  for (int k = 0; k < 40; ++k) {
                      const double t = k / 40.0, a = hooks[h] + t * (hooks[h + 1] - hooks[h]);
-                     along << polar(c, 12.0 - sags[h] * std::sin(M_PI * t), a);
+                     along << polar(c, 11.0 - sags[h] * std::sin(M_PI * t), a);
                  }
-             // the rings, big enough to show each one, linked edge to edge along the chain
+             // the rings, big and apart, each an open loop
              QList<QPointF> links{along.first()};
              for (QPointF at : along)
-                 if (QLineF(links.last(), at).length() >= 2.1)
+                 if (QLineF(links.last(), at).length() >= 3.7 && QLineF(along.first(), at).length() >= 3.7)
                      links << at;
              for (QPointF l : links) {
                  p.setBrush(Qt::NoBrush);
-                 p.setPen(ink(0.9, iron));
-                 p.drawEllipse(l, 1.05, 1.05);
-                 p.setPen(ink(0.35, shine));
-                 p.drawArc(QRectF(l.x() - 0.9, l.y() - 0.9, 1.8, 1.8), 60 * 16, 90 * 16);
+                 p.setPen(ink(1.4, iron));
+                 p.drawEllipse(l, 1.6, 1.6);
+                 p.setPen(ink(0.5, steel));
+                 p.drawEllipse(l, 1.6, 1.6);
              }
              for (int h = 0; h < 9; ++h) // the hooks, on the hoop's inside
                  disc(p, polar(c, 13.0, hooks[h]), 0.8, iron, 0);
