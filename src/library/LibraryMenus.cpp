@@ -48,12 +48,18 @@ namespace {
 // The name of the table row that holds entries of this kind.
 QString rowName(Entry kind) {
     switch (kind) {
-    case Entry::StageGet: return QStringLiteral("StageGet");
-    case Entry::StageDelete: return QStringLiteral("StageDelete");
-    case Entry::Import: return QStringLiteral("ImportsMenu");
-    case Entry::ImportDelete: return QStringLiteral("ImportsDelete");
-    case Entry::Group: return QStringLiteral("CustomMenu");
-    case Entry::GroupDelete: return QStringLiteral("CustomDelete");
+    case Entry::StageGet:
+        return QString::fromLatin1(MenuBar1::kStageGetRow);
+    case Entry::StageDelete:
+        return QString::fromLatin1(MenuBar1::kStageDeleteRow);
+    case Entry::Import:
+        return QString::fromLatin1(MenuBar1::kImportsRow);
+    case Entry::ImportDelete:
+        return QString::fromLatin1(MenuBar1::kImportsDeleteRow);
+    case Entry::Group:
+        return QString::fromLatin1(MenuBar1::kGroupsRow);
+    case Entry::GroupDelete:
+        return QString::fromLatin1(MenuBar1::kGroupsDeleteRow);
     }
     return {};
 }

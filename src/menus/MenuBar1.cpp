@@ -285,12 +285,12 @@ void MenuBar1::buildBelowTops() {
     complete_ = true;
     fonts_ = held(QStringLiteral("FontsMenu"));
     openRecent_ = held(QStringLiteral("FileOpenRecent"));
-    stageGet_ = held(QStringLiteral("StageGet"));
-    stageDelete_ = held(QStringLiteral("StageDelete"));
-    groups_ = held(QStringLiteral("CustomMenu"));
-    groupsDelete_ = held(QStringLiteral("CustomDelete"));
-    imports_ = held(QStringLiteral("ImportsMenu"));
-    importsDelete_ = held(QStringLiteral("ImportsDelete"));
+    stageGet_ = held(QString::fromLatin1(kStageGetRow));
+    stageDelete_ = held(QString::fromLatin1(kStageDeleteRow));
+    groups_ = held(QString::fromLatin1(kGroupsRow));
+    groupsDelete_ = held(QString::fromLatin1(kGroupsDeleteRow));
+    imports_ = held(QString::fromLatin1(kImportsRow));
+    importsDelete_ = held(QString::fromLatin1(kImportsDeleteRow));
 }
 
 MenuItem *MenuBar1::held(const QString &name) const {

@@ -118,6 +118,15 @@ public:
     // Every item built from the table, in the table's order (the bar completed first).
     const std::vector<MenuItem *> &tableItems() const;
 
+    // The table's names of the menus the library fills with saved stages, imports and groups
+    // (the library asks for them by name before the bar is complete).
+    static constexpr const char *kStageGetRow = "StageGet";
+    static constexpr const char *kStageDeleteRow = "StageDelete";
+    static constexpr const char *kGroupsRow = "CustomMenu";
+    static constexpr const char *kGroupsDeleteRow = "CustomDelete";
+    static constexpr const char *kImportsRow = "ImportsMenu";
+    static constexpr const char *kImportsDeleteRow = "ImportsDelete";
+
     // The menus that are filled at run time, held so that no user-chosen caption or name
     // can capture their lookup (the bar completed first).
     MenuItem *fontsMenu() const { return completed().fonts_; }
