@@ -54,7 +54,6 @@ struct Amp {
     bool bassCab = false; // a bass cabinet's black metal grille with its cones in two columns
     bool bassCombo = false; // a bass combo's one big cone in a black grille, its plate and ports beside it
     bool steelCombo = false; // a steel-guitar combo's one 15-inch cone centred under a chrome panel
-    bool twinTwelves = false; // a 2 x 12 combo's two big cones, each in its light surround, filling the cloth
     QString badgeText = {}; // the speaker count and size on each cabinet's badge
     bool badgeCentred = false; // the name across the middle of the amp, inside every turned view
 };
@@ -276,23 +275,6 @@ void steelComboFace(QPainter &p, QRectF r, QColor cloth)
     ellipse(p, QRectF(c.x() - rx * 0.28, c.y() - ry * 0.34, rx * 0.56, ry * 0.68), dustCap, 0.5);
 }
 
-// A 2 x 12 combo's face: the silver cloth filled by its two 12-inch speakers, each a big dark
-// cone in a light surround reaching from the cloth's top to its bottom, with the maker's chrome
-// script slanting across the cloth's top corner. Two big cones under the control strip are what
-// an amp head, all panel and no speaker, never shows.
-void twinTwelvesFace(QPainter &p, QRectF r, QColor cloth)
-{
-    box(p, r, cloth, 0, 0.6);
-    const double ry = r.height() / 2 - 0.7, rx = ry * 1.5;
-    for (double cx : {r.left() + r.width() * 0.27, r.right() - r.width() * 0.27}) {
-        const QPointF c(cx, r.center().y());
-        ellipse(p, QRectF(c.x() - rx - 0.8, c.y() - ry - 0.6, 2 * rx + 1.6, 2 * ry + 1.2), surround, 0.5);
-        ellipse(p, QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), coneFill, 0.6);
-        ellipse(p, QRectF(c.x() - rx * 0.34, c.y() - ry * 0.34, rx * 0.68, ry * 0.68), dustCap, 0.4);
-    }
-    line(p, {r.left() + 1.6, r.top() + 2.6}, {r.left() + 4.4, r.top() + 1.2}, colour::metalLight, 0.8); // the script
-}
-
 // A steel player's chrome control panel: the mirror-bright plate across the top of the face,
 // with its row of black knobs and the input jack, framed in a darker chrome edge.
 void chromePanel(QPainter &p, QRectF r)
@@ -371,8 +353,8 @@ Drawing amp(const Amp &a)
             controls(p, QRectF(2.5, 2, a.w - 5, std::min(5.0, faceTop - 3)), a.panel, 6);
             if (faceTop - 7 >= 3)
                 handle(p, {a.w / 2, top.bottom() - 2.5}, std::min(12.0, a.w * 0.3));
-        } else { // the 2 x 12's thin top: its handle kept inside the box's outline
-            handle(p, {a.w / 2, a.twinTwelves ? 1.9 : top.center().y()}, std::min(12.0, a.w * 0.3));
+        } else {
+            handle(p, {a.w / 2, top.center().y()}, std::min(12.0, a.w * 0.3));
         }
         if (a.faceControls && a.steelCombo)
             chromePanel(p, QRectF(1.5, l.controlsY - 0.5, a.w - 3, 4.5));
@@ -390,8 +372,6 @@ Drawing amp(const Amp &a)
                 bassComboFace(p, cab);
             else if (a.steelCombo)
                 steelComboFace(p, cab, a.grille);
-            else if (a.twinTwelves)
-                twinTwelvesFace(p, cab, a.grille);
             else
                 cabinetFace(p, cab, a);
         }
@@ -459,16 +439,7 @@ Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1)
 
 const std::map<QString, Routine> table = {
     // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox)
-    {"FenderAmp",
-     [](const Item &) {
-         // a black 2 x 12 combo stands almost as tall as it is deep, so seen from the front of the
-         // stage its face fills the picture under a thin top with the handle: the control strip,
-         // then the cloth with its two big cones
-         Amp a = combo(40, 18, 2, colour::amp, silver, panelBlack);
-         a.face = 15;
-         a.twinTwelves = true;
-         return amp(a);
-     }},
+    {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, panelBlack)); }},
     {"BlondeBassman", [](const Item &) { return amp(combo(40, 20, 2, cream, oxblood, gold)); }},
     {"Vox",
      [](const Item &) {

@@ -980,11 +980,9 @@ const std::map<QString, Routine> table = {
      }},
     {"GuiraDomInicana",
      [](const Item &) {
-         // the metal cylinder with its handle bow along its back, rolled shut at one end and
-         // open at the other (an oval of the dark inside), its whole face punched with close
-         // staggered bumps like a grater, and the scraper held across it: a black grip and a bar
-         // from which a comb of stiff wire tines runs over the metal. Loose rows of dots read as
-         // a cabasa's beads, and a wooden grip as a cabasa's handle.
+         // the punched metal cylinder with its handle bow, and the wire-tined scraper across it.
+         // It is a tube, not a case: lit along its round top and shaded under, its open end an
+         // oval showing the dark inside, the punched holes staggered as on a grater.
          return drawing(34, 22, [](QPainter &p) {
              QPainterPath bow;
              bow.moveTo(6, 4);
@@ -995,36 +993,17 @@ const std::map<QString, Routine> table = {
              p.setPen(ink(1.2, colour::metal));
              p.drawPath(bow);
              box(p, QRectF(1, 3, 30, 11), colour::metalLight, 2);
-             flat(p, QRectF(2.5, 4, 24.5, 1.6), QColor(232, 234, 238)); // the light along its round top
-             flat(p, QRectF(2.5, 10, 24.5, 3), colour::metal);         // and the shade under it
-             // the punched bumps, close as a grater's: on screen each a whole dark pixel, so the
-             // face holds as a punched texture and never blurs into a plain grey tube
-             const QColor bump(84, 86, 92);
-             const QTransform t = p.worldTransform();
-             for (int row = 0; row < 4; ++row)
-                 for (double x = 4.0 + (row % 2) * 1.0; x < 26; x += 2.0) {
-                     const QPointF c(x + 0.5, 5.5 + row * 2.0);
-                     if (atPrintScale(p) || t.m12() != 0 || t.m21() != 0) {
-                         disc(p, c, 0.45, bump, 0);
-                     } else {
-                         const QPointF d = t.map(c);
-                         p.save();
-                         p.resetTransform();
-                         p.fillRect(QRect(int(std::floor(d.x())), int(std::floor(d.y())), 1, 1), bump);
-                         p.restore();
-                     }
-                 }
-             line(p, {3.2, 4.0}, {3.2, 13.0}, colour::outline, 0.8);       // the rolled closed end
+             flat(p, QRectF(2, 4, 26, 1.6), QColor(232, 234, 238)); // the light along its round top
+             flat(p, QRectF(2, 10, 26, 3), colour::metal);           // and the shade under it
+             for (int row = 0; row < 3; ++row)
+                 for (double x = 4.5 + (row % 2) * 1.25; x < 26; x += 2.5)
+                     disc(p, {x, 6.2 + row * 2.2}, 0.45, colour::metalDark, 0);
+             line(p, {3, 3.5}, {3, 13.5}, colour::outline, 0.8); // the rolled closed end
              ellipse(p, QRectF(26.6, 3.2, 4.2, 10.6), QColor(58, 60, 66)); // the open end
-             // the scraper: its black grip, the bar across the tines' roots, and the tines
-             rod(p, {8, 21}, {13.5, 18.2}, 2.4, QColor(34, 32, 34));
-             const QPointF root(15.6, 17.2), along = towards({8, 21}, {13.5, 18.2});
-             const QPointF across(-along.y(), along.x());
-             for (int i = -3; i <= 3; ++i) {
-                 const QPointF from = root + across * (i * 1.1);
-                 line(p, from, from + QPointF(9.4, -6.2) * 0.86 + along * 0.6, QColor(44, 44, 50), 0.7);
-             }
-             rod(p, root - across * 4.0, root + across * 4.0, 1.0, colour::metal);
+             rod(p, {8, 21}, {17, 16.5}, 2.2, colour::woodDark); // scraper handle
+             for (int i = 0; i < 5; ++i) // its fan of wire tines
+                 line(p, {17, 16.5}, {28 + i * 0.4, 11.5 + i * 2.2}, colour::metalDark, 0.8);
+             line(p, {28, 11.5}, {29.6, 20.3}, colour::outline, 0.8);
          });
      }},
     {"Kalimba",
@@ -1126,18 +1105,13 @@ const std::map<QString, Routine> table = {
                  const QPointF tip(18 + side * 16.4, 38.6); // its rubber tip
                  rod(p, {18 + side * 15.8, 37.6}, tip, 1.2, QColor(40, 40, 42));
              }
-             // the pedal, what no concert bass drum in its cradle has: two posts clamped to the
-             // hoop with the axle between them and its spring, and the long bright footboard
-             // hinged at its heel plate toward the drummer, its treads across it and its toe
-             // stop at the hoop
+             // the pedal: two posts clamped to the hoop with the axle between them, and the
+             // footboard hinged at a heel plate toward the drummer
              line(p, {13, 7.5}, {23, 7.5}, colour::metalDark, 1.2);
-             box(p, QRectF(11, 4, 3, 6), colour::metal, 0, 0.7);
-             box(p, QRectF(22, 4, 3, 6), colour::metal, 0, 0.7);
-             line(p, {23.5, 4.6}, {23.5, 2.2}, colour::outline, 1.0); // the spring over its post
-             poly(p, QPolygonF({{14.5, 7.5}, {21.5, 7.5}, {20.5, 0.5}, {15.5, 0.5}}), colour::metalLight, 1.0); // the footboard
-             for (double y : {2.5, 4.2, 5.9})
-                 line(p, {16.2, y}, {19.8, y}, colour::metalDark, 0.6); // its treads
-             flat(p, QRectF(15.5, 0.5, 5, 1.2), QColor(60, 60, 66)); // heel plate
+             box(p, QRectF(11, 5, 3, 5), colour::metal, 0, 0.7);
+             box(p, QRectF(22, 5, 3, 5), colour::metal, 0, 0.7);
+             box(p, QRectF(15, 0, 6, 8), colour::metalDark, 0, 1); // the footboard
+             flat(p, QRectF(16, 1, 4, 1.5), QColor(72, 72, 78));    // heel plate
              for (double y : {13.0, 19.5, 26.0}) {                   // lugs, three a side
                  box(p, QRectF(0.5, y, 2.5, 3), colour::metalLight, 0, 0.7);
                  box(p, QRectF(33, y, 2.5, 3), colour::metalLight, 0, 0.7);

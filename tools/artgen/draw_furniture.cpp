@@ -71,28 +71,45 @@ Drawing stool()
     });
 }
 
-// A drum throne from above must read as a seat, not as the kick it sits behind: no shell, no
-// head, no pedal, nothing light in a ring. Its round seat is thick black padding edged with a
-// red piped rim and pulled in by a button at its middle, with the seams of its panels running
-// out from the button. Under it the chrome post stands on three spread, double-braced legs that
-// reach well past the seat to their rubber feet: one back, two out to the front corners.
+// A drum throne from above must not read as a drum: its seat is matte black upholstery in a
+// saddle's outline, broad and squarish at the back with rounded corners and narrowing to a
+// blunt nose toward the drums, with a grey seam stitched round inside its edge and no shine or
+// ring (a round head with a light on it reads as a floor tom). The chrome spindle shows behind
+// the seat where the backrest's post rises from it to the curved, padded backrest, and the thin
+// chrome legs splay out to their feet past the seat.
 Drawing throne()
 {
-    const QColor pad{36, 36, 40}, panel{58, 58, 64}, piping{176, 36, 40}, foot{30, 30, 34};
+    const QColor pad{40, 40, 44}, seam{128, 128, 136}, foot{30, 30, 34};
     return drawing(20, 19, [=](QPainter &p) {
-        const QPointF c(10, 9.2);
-        for (const QPointF end : {QPointF(10, 1.7), QPointF(1.8, 17.3), QPointF(18.2, 17.3)}) {
-            const QPointF d = towards(c, end), side(-d.y() * 0.9, d.x() * 0.9);
-            rod(p, c + side, end + side * 0.4, 0.8, colour::metalLight); // the leg and its brace
-            rod(p, c - side, end - side * 0.4, 0.8, colour::metalLight);
-            disc(p, end, 1.2, foot, 0.4);
-        }
-        disc(p, c, 6.6, pad, 1.0);                      // the seat
-        ring(p, c, 5.5, piping, 1.1);                   // its piped rim
-        disc(p, c, 4.6, panel, 0);                      // the padded top
-        for (int i = 0; i < 6; ++i)                     // its panels' seams
-            line(p, polar(c, 1.2, i * 60 + 30), polar(c, 4.4, i * 60 + 30), pad, 0.6);
-        disc(p, c, 1.3, pad, 0.5);                      // the button
+        const QPointF c(10, 11.4);
+        for (double sx : {-1.0, 1.0}) // four thin chrome legs, out to the corners past the seat
+            for (double sy : {-1.0, 1.0}) {
+                const QPointF end = c + QPointF(sx * 8.4, sy * (sy < 0 ? 6.2 : 5.9));
+                rod(p, c, end, 1.0, colour::metalLight);
+                disc(p, end, 1.1, foot, 0.4);
+            }
+        rod(p, {10, 8.4}, {10, 2.6}, 1.8, colour::metalLight); // the spindle and backrest's post
+        line(p, {9.0, 6.2}, {11.0, 6.2}, colour::metalDark, 0.7); // a turn of its thread
+        QPainterPath back(QPointF(5.0, 3.2)); // the backrest pad, curved round the sitter's back
+        back.quadTo(10, 0.4, 15.0, 3.2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 3.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(back);
+        p.setPen(QPen(pad.lighter(150), 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(back);
+        QPainterPath seat(QPointF(6.4, 8.0)); // squarish, broad at the back, a dipped front edge
+        seat.lineTo(13.6, 8.0);
+        seat.quadTo(16.4, 8.0, 16.4, 10.4);
+        seat.cubicTo(16.4, 12.6, 15.8, 16.6, 13.2, 16.6);
+        seat.quadTo(10.0, 16.6, 10.0, 15.9);
+        seat.quadTo(10.0, 16.6, 6.8, 16.6);
+        seat.cubicTo(4.2, 16.6, 3.6, 12.6, 3.6, 10.4);
+        seat.quadTo(3.6, 8.0, 6.4, 8.0);
+        path(p, seat, pad, 1.0);
+        const QPainterPath stitch = QTransform().translate(10, 12.2).scale(0.72, 0.66).translate(-10, -12.2).map(seat);
+        p.setPen(QPen(seam, 0.6, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(stitch);
     });
 }
 

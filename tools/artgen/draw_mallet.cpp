@@ -105,12 +105,7 @@ const TubeMetal brassTubes{colour::brassLight, colour::brassDark, {246, 232, 180
 
 // `hammer` hangs the player's rawhide hammer on the frame: its barrel head on a short handle is
 // the tell against a vibraphone, whose long bars look alike in a row from the front.
-//
-// `hung` shows the orchestral bells as hanging things: each tube dropped a little below the top
-// rail on its cord, its round capped end seen a little from above as an oval wider than the
-// tube, and rounded shading down its length, so the row reads as round tubes in a frame and
-// never as a vibraphone's flat bars graded along a keyboard.
-Drawing tubes(double w, double h, int n, TubeMetal metal, bool hammer = false, bool hung = false)
+Drawing tubes(double w, double h, int n, TubeMetal metal, bool hammer = false)
 {
     return drawing(w, h, [=](QPainter &p) {
         for (double x : {2.5, w - 2.5}) {
@@ -120,29 +115,14 @@ Drawing tubes(double w, double h, int n, TubeMetal metal, bool hammer = false, b
             disc(p, {x + 2, h - 1.3}, 1.3, colour::outline, 0);
         }
         rod(p, {1, 3}, {w - 1, 3}, 2.4, colour::metalDark); // top rail
-        for (int i = 0; i < n && !hung; ++i) {
+        for (int i = 0; i < n; ++i) {
             const double x = 7 + i * (w - 14) / (n - 1);
             const double len = (h - 13) * (1.0 - 0.4 * i / (n - 1));
             box(p, QRectF(x - 1.6, 5, 3.2, len), metal.shade, 0, 0.7);
             flat(p, QRectF(x - 0.9, 6, 1.0, len - 2), metal.shine);
             box(p, QRectF(x - 2, 4.5, 4, 2), metal.tube, 0, 0.6); // the cap
         }
-        for (int i = 0; i < n && hung; ++i) {
-            const double x = std::round(7 + i * (w - 14) / (n - 1)) + 0.5;
-            const double top = 7.5, len = (h - 15) * (1.0 - 0.4 * i / (n - 1));
-            line(p, {x, 4}, {x, top - 1}, colour::outline, 0.7); // the cord from its peg
-            QPainterPath tube; // round at its open lower end
-            tube.moveTo(x - 1.6, top);
-            tube.lineTo(x - 1.6, top + len - 1);
-            tube.quadTo(x, top + len + 0.6, x + 1.6, top + len - 1);
-            tube.lineTo(x + 1.6, top);
-            tube.closeSubpath();
-            path(p, tube, metal.tube, 0.7);
-            flat(p, QRectF(x - 1.2, top + 1, 0.8, len - 2), metal.shine); // lit down one side
-            flat(p, QRectF(x + 0.5, top + 1, 0.8, len - 2), metal.shade); // rounded away on the other
-            ellipse(p, QRectF(x - 2.2, top - 1.6, 4.4, 2.8), metal.shine, 0.6); // the round capped end
-        }
-        rod(p, {5, hung ? 13.0 : 12.0}, {w - 5, hung ? 13.0 : 12.0}, 1.0, colour::metal); // the damper bar
+        rod(p, {5, 12}, {w - 5, 12}, 1.0, colour::metal); // the damper bar
         rod(p, {2.5, h - 6}, {w - 2.5, h - 6}, 1.2, colour::metalDark); // the frame's cross bar
         box(p, QRectF(w / 2 - 5, h - 7.5, 10, 3.2), QColor(40, 40, 44), 0.8, 0.6); // damper pedal
         if (hammer) {
@@ -164,7 +144,7 @@ Drawing tubes(double w, double h, int n, TubeMetal metal, bool hammer = false, b
 const std::map<QString, Routine> table = {
     {"Marimba", [](const Item &) { return bars(144, 48, rosewood, true); }},
     {"Glockenspiel", [](const Item &) { return glockenspiel(46, 20); }},
-    {"TubularBells", [](const Item &) { return tubes(90, 36, 18, chrome, true, true); }},
+    {"TubularBells", [](const Item &) { return tubes(90, 36, 18, chrome, true); }},
     {"Chimes", [](const Item &) { return tubes(58.4, 34, 10, brassTubes); }},
 };
 

@@ -594,35 +594,34 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         p.save();
         p.setTransform(horn, true);
         if (soprano) {
-            // a straight cone of brass, a thread at the black mouthpiece widening steadily to a
-            // small flared bell with its dark open mouth, and its keywork along one side: a line
-            // of dark pad cups held by a silver rod, and the silver guard over the big low keys
-            // by the bell. A horn with keys down its length, never a trumpet's three valve caps
-            // and side loop; a plain thin stick with a flare read as a microphone on a stand.
-            const QColor keyPad(52, 36, 18), silver(214, 216, 222);
+            // a straight cone of brass widening steadily from the black mouthpiece to a small
+            // flared bell with its dark open mouth, the key cups in a row down its side and the
+            // rod beside them: a horn with keys, where a plain thin stick with a flare read as a
+            // microphone on a stand or a didgeridoo
+            const QColor keyPad(70, 50, 24);
             QPainterPath cone;
-            cone.moveTo(-0.7, 2);
-            cone.lineTo(0.7, 2);
+            cone.moveTo(-1.1, 2);
+            cone.lineTo(1.1, 2);
             cone.lineTo(2.4, 28);
             cone.quadTo(2.6, 32, 4.8, 34);
             cone.lineTo(-4.8, 34);
             cone.quadTo(-2.6, 32, -2.4, 28);
             cone.closeSubpath();
             outlined(p, cone, brass);
-            line(p, {-0.2, 4}, {-0.9, 29}, brassLight, 0.7); // the shine down the bore
-            outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(70, 50, 22), 0.7); // the bell's open mouth
-            outlined(p, rect(-1.1, -3.2, 2.2, 5.6, 0.7), QColor(24, 22, 22), 0.5); // the mouthpiece
-            outlined(p, rect(-1.3, 0.6, 2.6, 1.0), silver, 0.4);                 // its ligature
-            line(p, {2.4, 6}, {3.8, 27}, silver, 0.8); // the key rod down the side
-            // the pad cups in a line along the rod, growing toward the bell; the hands hide the
-            // upper ones, so the big low cups and their guard carry it
-            for (double y : {6.0, 9.5, 13.0, 16.5, 20.0, 23.5, 27.0}) {
-                const double r = 1.0 + y / 40;
-                outlined(p, ellipse({0.9 + y * 0.045, y}, r, r), keyPad, 0.6);
+            line(p, {-0.3, 4}, {-0.9, 29}, brassLight, 0.7); // the shine down the bore
+            outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(96, 70, 30), 0.7); // the bell's open mouth
+            outlined(p, rect(-1.0, -2.6, 2.0, 4.8, 0.7), QColor(46, 42, 42), 0.5); // the mouthpiece
+            outlined(p, rect(-1.3, 0.6, 2.6, 1.0), metalLight, 0.4);         // its ligature
+            line(p, {3.4, 8}, {3.6, 26}, metalDark, 0.7); // the key rod
+            // the key cups stand out of the brass as dark pads in their bright rims, alternating
+            // side to side down the tube: at screen size a row of dark dots down a gold horn is
+            // what a trumpet, all plain tube and valves, never shows
+            // The hands hide the upper keys, so the big low keys by the bell carry it.
+            int side = 0;
+            for (double y : {6.0, 10.0, 14.0, 18.0, 23.0, 26.5, 30.0}) {
+                const double x = (side++ % 2 == 0 ? 1.4 : -1.4) * (1 + y / 40);
+                outlined(p, ellipse({x, y}, 1.7, 1.6), keyPad, 0.7);
             }
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(silver, 0.8));
-            p.drawArc(QRectF(-0.6, 20.5, 6.4, 8.5), -90 * 16, 180 * 16); // the low keys' guard
         } else {
             paintWind(p, name);
         }
@@ -650,37 +649,33 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         return pose;
     }
     case Plays::Trumpet: {
-        // Level and straight out from the lips toward the audience, so from above its whole
-        // slim length shows: the silver mouthpiece, the thin lead pipe, the three silver valve
-        // caps standing in a row on top with the slim tuning slide beside them, and a narrow bell
-        // flaring only at its very end. Nothing of it is as wide as a big horn's bell or body: a
-        // broad brass block with a wide loop round it reads as a euphonium held in the arms.
+        // Level and straight out from the lips, so from above its whole length shows: the
+        // mouthpiece, the three valve caps in a row, the loop of tube lying beside the lead pipe and
+        // the bell flaring wide at the far end. A soprano sax is one plain tube held angled down.
         const double lips = 6.2, bellEnd = 36;
-        const QColor silver(214, 216, 222);
-        outlined(p, rect(-1.0, lips, 2.0, 3.2, 0.6), silver, 0.6); // mouthpiece
-        limb(p, {0, lips + 3}, {0, 26}, 1.1, brass);                // lead pipe
-        p.setBrush(Qt::NoBrush);                                     // the tuning slide beside it
-        p.setPen(QPen(outline, 3.0));
-        p.drawRoundedRect(QRectF(1.4, 10.5, 3.0, 13.5), 1.5, 1.5);
-        p.setPen(QPen(brass, 1.1));
-        p.drawRoundedRect(QRectF(1.4, 10.5, 3.0, 13.5), 1.5, 1.5);
-        QPainterPath bell; // a narrow cylinder, then the flare in its last few inches
-        bell.moveTo(-0.8, 24);
-        bell.lineTo(0.8, 24);
-        bell.lineTo(1.0, bellEnd - 4.5);
-        bell.quadTo(1.4, bellEnd - 1, 4.0, bellEnd);
-        bell.lineTo(-4.0, bellEnd);
-        bell.quadTo(-1.4, bellEnd - 1, -1.0, bellEnd - 4.5);
-        bell.closeSubpath();
+        outlined(p, rect(-1.1, lips, 2.2, 3.2, 0.6), metalLight, 0.6); // mouthpiece
+        limb(p, {0, lips + 3}, {0, 25}, 1.3, brass);                   // lead pipe
+        p.setBrush(Qt::NoBrush);                                        // the loop beside it
+        p.setPen(QPen(outline, 3.2));
+        p.drawRoundedRect(QRectF(1.6, 11, 4.4, 16), 2.2, 2.2);
+        p.setPen(QPen(brass, 1.2));
+        p.drawRoundedRect(QRectF(1.6, 11, 4.4, 16), 2.2, 2.2);
+        QPainterPath bell;
+        bell.moveTo(-1.2, 23);
+        bell.lineTo(1.2, 23);
+        bell.quadTo(1.4, bellEnd - 3, 4.2, bellEnd);
+        bell.lineTo(-4.2, bellEnd);
+        bell.quadTo(-1.4, bellEnd - 3, -1.2, 23);
         outlined(p, bell, brass);
-        outlined(p, ellipse({0, bellEnd}, 4.0, 1.0), brassDark, 0.6); // the bell's mouth, edge on
-        // the fingers of the right hand (the picture's left) reach over onto the caps
-        return {{-3.6, 18.5}, {4.8, 17}, {-hw - 1, 12}, {hw + 1, 11}, {},
-                [&p, silver, skinTone = who.skinTone] {
+        outlined(p, ellipse({0, bellEnd}, 4.2, 1.1), brassDark, 0.6); // the bell's mouth
+        outlined(p, rect(-2.4, 13.5, 4.8, 9.5, 1.2), brassLight, 0.8); // valve block
+        // the right hand's fingers reach over from the picture's left onto the caps
+        return {{-3.8, 18.5}, {6.6, 17}, {-hw - 1, 12}, {hw + 1, 11}, {},
+                [&p, skinTone = who.skinTone] {
                     for (int i = 0; i < 3; ++i) {
-                        const double y = 14.6 + i * 3.2;
-                        limb(p, {-3.2, y + 1.2}, {-1.6, y + 0.6}, 0.8, skinTone);
-                        outlined(p, ellipse({0, y}, 1.5, 1.5), silver, 0.7); // valve cap
+                        const double y = 15.2 + i * 3.0;
+                        limb(p, {-3.4, y + 1}, {-1.4, y + 0.4}, 0.9, skinTone);
+                        outlined(p, ellipse({0.3, y}, 1.3, 1.3), metalLight, 0.6); // valve cap
                     }
                 }};
     }

@@ -437,51 +437,49 @@ bool pixelsInstead(const QPainter &p)
 // below it the lip plate stands out round the tube as an oval with its oval blow hole. Down the
 // body the keys are round cups, each a black ring round its bright face, never a dark dot that
 // reads as an open finger hole, each joined by its arm to the rod standing apart beside them;
-// the foot's keys jut out either side at the bottom. Nothing at either end is a wind
-// controller's mouthpiece: the crown is a small dome, narrower than the tube's lip plate below
-// it. `#` outline, `c` the crown's, rings' and rod's grey,
+// the foot's key juts out at the bottom. `#` outline, `c` the crown's, rings' and rod's grey,
 // `s`, `m` and `l` the silver's lit, middle and shaded sides, `h` the blow hole, `o`, `w` and
 // `r` a key cup's face, its glint and its shaded side.
 const std::vector<const char *> fluteFront = {
-    "......####......", //
-    ".....#mmml#.....", //
-    "....#cccccc#....", //
+    ".....######.....", //
+    "....#llllll#....", //
+    "...#cmmmmmml#...", //
+    "...##########...", //
     "....#ssssml#....", //
-    "....#ssssml#....", //
-    "...#ssssssml#...", //
-    "...#sss#hh#l#...", //
-    "...#ss#hhhh#l#..", //
-    "...#sss#hh#l#...", //
-    "...#ssssssml#...", //
+    "...##########...", //
+    "..#sssssssmml#..", //
+    ".#ssss#hh#ssml#.", //
+    ".#sss#hhhh#sml#.", //
+    ".#ssss#hh#ssml#.", //
+    "..#sssssssmml#..", //
+    "...##########...", //
     "....#ssssml#....", //
     "...#cccccccc#...", //
     "....#ssssml#....", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
+    "....#ssssml#.c..", //
+    "....#ss##ml#.c..", //
+    "....#s#ow#l#cc..", //
+    "....#s#or#l#cc..", //
+    "....#ss##ml#.c..", //
     "....#ssssml#....", //
-    "....#ss##ml#.c..", //
-    "....#s#ow#l#cc..", //
-    "....#s#or#l#cc..", //
-    "....#ss##ml#.c..", //
-    "....#ssssml#.c..", //
-    "....#ss##ml#.c..", //
-    "....#s#ow#l#cc..", //
-    "....#s#or#l#cc..", //
-    "....#ss##ml#.c..", //
-    "....#ssssml#.c..", //
-    "....#ss##ml#.c..", //
-    "....#s#ow#l#cc..", //
-    "....#s#or#l#cc..", //
-    "....#ss##ml#.c..", //
-    "....#ssssml#.c..", //
-    "....#ss##ml#.c..", //
-    "....#s#ow#l#cc..", //
-    "....#s#or#l#cc..", //
-    "....#ss##ml#.c..", //
     "...#cccccccc#...", //
-    "....#ss##ml#....", //
-    "...##s#ow#l##...", //
-    "...#o#s##ml#o#..", //
-    "...##ssssml##...", //
-    "....#ssssml#....", //
+    "....#ssssml##...", //
+    "....#ssssmloo#..", //
+    "....#ssssml##...", //
     "....########....", //
 };
 
