@@ -2521,3 +2521,19 @@ TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle)
     const int foot = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(190, 150, 62), 3); });
     EXPECT_GE(foot, 200) << "the bell's foot";
 }
+
+TEST(Families, TheDrumThroneIsASaddleSeatWithNothingBehindIt) {
+    // A backrest on its post behind a dark seat reads as a kick's pedal at its batter head; the
+    // throne's saddle seat reaches right to the back of the picture with nothing behind it, one
+    // dark shape down the middle, broader at the back than at its nose toward the drums.
+    const QImage image = lone("DrumThrone");
+    ASSERT_FALSE(image.isNull());
+    const int middle = image.width() / 2;
+    EXPECT_EQ(darkRuns(image, middle, 0, image.height()), 1) << "dark shapes down the middle";
+    EXPECT_LT(qGray(image.pixel(middle, 1)), 110) << "the seat at the back";
+    const auto darkAcross = [&](int y) {
+        return pixelsWhere(image.copy(0, y, image.width(), 1), 0, [](QRgb px) { return qGray(px) < 110; });
+    };
+    EXPECT_GT(darkAcross(3), darkAcross(image.height() * 3 / 4) + 4)
+        << "broader at the back than at the nose";
+}
