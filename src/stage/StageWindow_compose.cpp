@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "output/BigPen.h"
+#include "output/ListBandImage.h"
 #include "output/NoteImages.h"
 #include "output/PrintText.h"
 #include "output/SmoothResample.h"
@@ -14,6 +15,7 @@
 #include "palettes/TextStyle.h"
 #include "stage/BandDrawings.h"
 #include "stage/Curtain.h"
+#include "stage/ListBandLayout.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
@@ -341,34 +343,62 @@ bool StageWindow::composeListBand(PlotTarget &t) {
         }
         return true;
     }
-    return t.now(PlotLayer::ListBand, [&](QPainter &g) {
-        if (!Plot::current().listSubcolumns) {
-            WriteBigList(t.xs(), t.ys(), g);
-            return;
-        }
-        for (std::size_t i = 0; i < plot.listPages.size() && i <= 10 && columnFits(int(i), Canvas1->width());
-             ++i) {
-            const Picture &page = plot.listPages[i];
-            if (page.isNull())
-                continue;
-            const QRect at(QPoint(2 + kColumnWidth * int(i), top), page.image().size());
-            const QRect to = t.scaled(at);
-            if (to.isEmpty())
-                continue;
+    // The band is drawn by the strips with the rest of the plot. What it is drawn from is taken
+    // here, where the list and its pages live; its text is typeset on a thread of its own
+    // meanwhile, and only the strips that hold the band's rows wait for it.
+    const double xs = t.xs();
+    const double ys = t.ys();
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+    if (!Plot::current().listSubcolumns) {
+        const QPoint origin(px(2 * xs), px((H - B + 2) * ys));
+        const QRect reach = QRectF(QPointF(origin), QSizeF((W - 4) * xs, B * ys)).toAlignedRect();
+        FreeTextBand band = freeTextBand(W, B);
+        const bool blank = band.text.isEmpty();
+        ListBandImage::Draw draw = [band = std::move(band), origin, xs, ys](QPainter &g) {
             g.save();
-            if (const BandDrawings::Drawing made = BandDrawings::find(page, i)) {
+            g.translate(origin);
+            g.scale(xs, ys);
+            drawFreeTextBand(g, band);
+            g.restore();
+        };
+        if (blank) // the band's white alone, with nothing to typeset: the strips fill it
+            t.add(PlotLayer::ListBand, reach, std::move(draw));
+        else
+            t.add(PlotLayer::ListBand, reach,
+                  [band = ListBandImage::start(reach, std::move(draw))](QPainter &g) { ListBandImage::drawOn(g, band); });
+        return true;
+    }
+    for (std::size_t i = 0; i < plot.listPages.size() && i <= 10 && columnFits(int(i), W); ++i) {
+        const Picture &page = plot.listPages[i];
+        if (page.isNull())
+            continue;
+        const QRect to = t.scaled(QRect(QPoint(2 + kColumnWidth * int(i), top), page.image().size()));
+        if (to.isEmpty())
+            continue;
+        if (BandDrawings::Drawing made = BandDrawings::find(page, i)) {
+            ListBandImage::Draw draw = [made = std::move(made), to, xs, ys](QPainter &g) {
+                g.save();
                 g.setClipRect(to);
                 g.translate(to.topLeft());
-                g.scale(t.xs(), t.ys());
+                g.scale(xs, ys);
                 g.setRenderHint(QPainter::TextAntialiasing, true);
                 made(g);
-            } else {
+                g.restore();
+            };
+            t.add(PlotLayer::ListBand, to,
+                  [band = ListBandImage::start(to, std::move(draw))](QPainter &g) { ListBandImage::drawOn(g, band); });
+        } else {
+            t.add(PlotLayer::ListBand, to, [image = page.drawable(), to](QPainter &g) {
+                g.save();
                 g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                g.drawImage(to, page.drawable());
-            }
-            g.restore();
+                g.drawImage(to, image);
+                g.restore();
+            });
         }
-    });
+    }
+    return true;
 }
 
 // The stage-size label: on the canvas its own widget; an output draws that widget at its scale,
