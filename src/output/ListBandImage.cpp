@@ -1,5 +1,6 @@
 #include "output/ListBandImage.h"
 
+#include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 #include "stage/Pen.h"
 
@@ -26,7 +27,9 @@ ListBandImage::Started ListBandImage::start(QRect reach, Draw draw) {
     Started started{reach, made->get_future().share()};
     bandThread().start([made, reach, draw = std::move(draw)] {
         try {
-            QImage image(reach.size(), QImage::Format_ARGB32_Premultiplied);
+            // On memory kept from the last output's band: fresh memory would cost the clearing
+            // of its every page, more than drawing the band.
+            QImage image = OutputRaster::blank(reach.size(), QImage::Format_ARGB32_Premultiplied);
             if (image.isNull())
                 throw std::bad_alloc();
             image.fill(Qt::transparent);
