@@ -25,6 +25,10 @@ QThreadPool &bandThread() {
 ListBandImage::Started ListBandImage::start(QRect reach, Draw draw) {
     auto made = std::make_shared<std::promise<QImage>>();
     Started started{reach, made->get_future().share()};
+    if (reach.isEmpty()) { // nothing of the band shows
+        made->set_value(QImage());
+        return started;
+    }
     bandThread().start([made, reach, draw = std::move(draw)] {
         try {
             // On memory kept from the last output's band: fresh memory would cost the clearing

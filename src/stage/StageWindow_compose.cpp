@@ -354,6 +354,8 @@ bool StageWindow::composeListBand(PlotTarget &t) {
     if (!Plot::current().listSubcolumns) {
         const QPoint origin(px(2 * xs), px((H - B + 2) * ys));
         const QRect reach = QRectF(QPointF(origin), QSizeF((W - 4) * xs, B * ys)).toAlignedRect();
+        if (B <= 0 || W <= 4 || reach.isEmpty())
+            return true; // no band to draw
         FreeTextBand band = freeTextBand(W, B);
         const bool blank = band.text.isEmpty();
         ListBandImage::Draw draw = [band = std::move(band), origin, xs, ys](QPainter &g) {
