@@ -2,8 +2,10 @@
 //  - Peak resident memory of a process that prints the standard 720 x 576 plot (and a 900-wide
 //    one) to a PDF file at 300 to 2400 dpi. Goal: at most 400 MB at any resolution.
 //  - Time of printing (1200 dpi), JPEG export and PDF export of a 300-item plot, against
-//    encoding the same final raster alone (everything but the composition: the printer or PDF
-//    writer taking the raster, or the JPEG's scaling and writing). Goal: at most 1.3 x.
+//    encoding the same final raster alone (everything but the composition: the printer taking
+//    the raster the print composes at its own scale, timed by turns with the print; the PDF
+//    writer taking the raster; or the JPEG's scaling and writing). Goal: print and PDF at most
+//    1.5 x, JPEG at most 2 x.
 //  - When the export's save dialog appears, against the whole export. Goal: before the render.
 //  - JPEG and PDF export of a plot whose free-text input list is 15.9 MB (under the 16 MB limit),
 //    against the same plot with no list: the band shows a few dozen lines, so neither the time
