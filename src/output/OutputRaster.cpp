@@ -29,11 +29,11 @@ struct Mapping {
     std::size_t length;
 };
 
-// The last rasters' memory (a composition's, and its list band's), kept for the next output:
-// fresh memory costs the system the clearing of every page at its first touch, as much as
-// composing the plot itself. The system may still take their pages back whenever it needs them
-// (they are marked free).
-constexpr std::size_t kSpares = 2;
+// The last rasters' memory (a composition's, its drawing layer's and its list band's), kept for
+// the next output: fresh memory costs the system the clearing of every page at its first touch,
+// as much as composing the plot itself. The system may still take their pages back whenever it
+// needs them (they are marked free).
+constexpr std::size_t kSpares = 3;
 std::mutex g_spareLock;
 std::vector<Mapping> g_spares;
 // Rasters being released on a kept thread: the next output waits for them rather than take

@@ -23,6 +23,9 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <new>
 
 namespace {
 // Input-list band columns, 180 pixels apart. The band shows a column only where the whole of
@@ -33,6 +36,13 @@ constexpr int kBandColumns = 10;
 bool columnFits(int column, int windowWidth) {
     return kColumnWidth * (column + 1) <= windowWidth;
 }
+// An output's drawing layer is made see-through this many rows at a time.
+constexpr int kLayerRows = 32;
+struct LayerSlice {
+    std::mutex lock;
+    QImage image; // the rows and one either side, see-through where white; null until made
+    int from = 0; // the layer's row its first row is
+};
 // The leg strips are this wide; the right one ends at the curtain's right end.
 constexpr int kLegsWidth = 95;
 
@@ -253,10 +263,26 @@ bool StageWindow::composeDrawing(PlotTarget &t) {
     if (!plot.hasDrawing)
         return true;
     if (!t.drawingLayer.isNull()) {
-        Picture layer = std::exchange(t.drawingLayer, Picture());
-        layer.setTransparent(1);
-        const QImage over = layer.drawable();
-        t.add(PlotLayer::Drawing, {}, [over](QPainter &g) { g.drawImage(0, 0, over); });
+        // The layer goes down see-through where it is pure white (its drawable form). That form
+        // of a whole raster costs as much again as the raster: each band of its rows is made by
+        // the strip that first needs it, from those rows and one either side, which are all the
+        // form of a pixel depends on.
+        const QImage pixels = std::exchange(t.drawingLayer, Picture()).image();
+        for (int top = 0; top < pixels.height(); top += kLayerRows) {
+            const QRect rows(0, top, pixels.width(), std::min(kLayerRows, pixels.height() - top));
+            t.add(PlotLayer::Drawing, rows, [pixels, rows, slice = std::make_shared<LayerSlice>()](QPainter &g) {
+                const std::lock_guard<std::mutex> hold(slice->lock);
+                if (slice->image.isNull()) {
+                    const int from = std::max(0, rows.top() - 1);
+                    const int to = std::min(pixels.height(), rows.bottom() + 2);
+                    slice->image = Picture(pixels.copy(0, from, pixels.width(), to - from), 1).drawable();
+                    slice->from = from;
+                    if (slice->image.isNull())
+                        throw std::bad_alloc();
+                }
+                g.drawImage(rows.topLeft(), slice->image, rows.translated(0, -slice->from));
+            });
+        }
         return true;
     }
     return t.now(PlotLayer::Drawing, [&](QPainter &g) { replayOutlinesBig(g, t.xs(), t.ys()); });

@@ -127,6 +127,52 @@ TEST(OutputRasterTest, RastersAliveTogetherNeverShareTheirMemory) {
     }
 }
 
+// A drawing with fills is replayed at the output's scale beforehand and laid over the plot
+// see-through where it is pure white, its edges unblended from the white: made a band of rows
+// at a time by the strips, it comes out over the floor as the whole layer laid down at once,
+// whatever the scale, the number of threads, and where the bands and strips fall on its shapes
+// (square edges on the rows where the bands meet, as well as round ones).
+TEST_F(OutputTest, TheDrawingLayerComesOutAsTheWholeLayerLaidDown) {
+    useFloor(700, 420, QColor(150, 110, 70));
+    w->plot.hasDrawing = true;
+    struct Case {
+        double scale;
+        int threads;
+    } cases[] = {{1.0, 7}, {10.0 / 3, 1}, {10.0 / 3, 7}, {300.0 / 72, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.scale) + " on " + std::to_string(c.threads));
+        const QSize size(toInt32(720 * c.scale), toInt32(576 * c.scale));
+        // Antialiased shapes in shades of grey and colour on white, edges across every band.
+        QImage pixels(size, QImage::Format_RGB32);
+        pixels.fill(Qt::white);
+        {
+            QPainter g(&pixels);
+            g.setRenderHint(QPainter::Antialiasing);
+            g.setPen(QPen(QColor(20, 20, 20), 3 * c.scale));
+            g.setBrush(QColor(200, 230, 255));
+            g.drawEllipse(QRectF(40 * c.scale, 30 * c.scale, 500 * c.scale, 400 * c.scale));
+            g.setBrush(QColor(250, 250, 250));
+            g.drawRect(QRectF(300 * c.scale, 100 * c.scale, 200 * c.scale, 333 * c.scale));
+            g.drawLine(QPointF(0, 0), QPointF(size.width(), size.height()));
+            g.setRenderHint(QPainter::Antialiasing, false);
+            for (int top : {64, 95, 128, 160})
+                g.fillRect(QRect(10 + 2 * top, top, 40, 32), QColor(90, 40, 40));
+        }
+        const Picture layer(pixels);
+        StripComposer::setThreads(c.threads);
+        const QImage composed = TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::Floor, PlotLayer::Drawing}, layer);
+        QImage whole = TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::Floor});
+        StripComposer::setThreads(0);
+        ASSERT_FALSE(composed.isNull());
+        ASSERT_FALSE(whole.isNull());
+        {
+            QPainter g(&whole);
+            g.drawImage(0, 0, Picture(pixels, 1).drawable());
+        }
+        EXPECT_TRUE(composed == whole);
+    }
+}
+
 // The save dialog comes first: a cancelled export renders nothing at all.
 TEST_F(OutputTest, CancelledExportRendersNothing) {
     place(QColor(200, 0, 0), 200, 150, 40, 40);

@@ -35,10 +35,13 @@ struct StageWindowTestAccess {
         w.WriteBigColumnList(n, xs, ys, g);
     }
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) { w.WriteBigList(xs, ys, g); }
-    // Only `layers` of the plot composed at the scale, by strips as an output composes them.
-    static QImage composeOnly(StageWindow &w, double xs, double ys, std::initializer_list<PlotLayer> layers) {
+    // Only `layers` of the plot composed at the scale, by strips as an output composes them;
+    // `drawing`, when given, is the drawing layer as replayed beforehand.
+    static QImage composeOnly(StageWindow &w, double xs, double ys, std::initializer_list<PlotLayer> layers,
+                              const Picture &drawing = {}) {
         QImage raster(toInt32(w.Canvas1->width() * xs), toInt32(w.Canvas1->height() * ys), QImage::Format_RGB32);
         RasterPlot plot(raster, xs, ys, layers);
+        plot.drawingLayer = drawing;
         return w.composePlot(plot) && plot.finish() ? raster : QImage();
     }
     static QImage compose(StageWindow &w, double xs, double ys) {
