@@ -2,8 +2,10 @@
 //  - Peak resident memory of a process that prints the standard 720 x 576 plot (and a 900-wide
 //    one) to a PDF file at 300 to 2400 dpi. Goal: at most 400 MB at any resolution.
 //  - Time of printing (1200 dpi), JPEG export and PDF export of a 300-item plot, against
-//    encoding the same final raster alone (everything but the composition: the printer or PDF
-//    writer taking the raster, or the JPEG's scaling and writing). Goal: at most 1.3 x.
+//    encoding the same final raster alone (everything but the composition: the printer taking
+//    the raster the print composes at its own scale, timed by turns with the print; the PDF
+//    writer taking the raster; or the JPEG's scaling and writing). Goal: print and PDF at most
+//    1.5 x, JPEG at most 2 x.
 //  - When the export's save dialog appears, against the whole export. Goal: before the render.
 //  - JPEG and PDF export of a plot whose free-text input list is 15.9 MB (under the 16 MB limit),
 //    against the same plot with no list: the band shows a few dozen lines, so neither the time
@@ -21,6 +23,7 @@
 #include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "output/OutputRaster.h"
 #include "output/PageSize.h"
 #include "output/PrinterSeam.h"
 #include "output/StripComposer.h"
@@ -40,10 +43,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
+#include <utility>
 #include <sys/resource.h>
 #include <ctime>
 #include <vector>
+
+// Reaches the raster a composition leaves in the window (the class names this struct its friend).
+struct StageWindowTestAccess {
+    static QImage takeRaster(StageWindow &w) { return std::exchange(w.bft, Picture()).image(); }
+};
+using StageWindowBenchAccess = StageWindowTestAccess;
 
 namespace {
 QString g_printFile;
@@ -267,31 +278,52 @@ int main(int argc, char **argv) {
     g_dpi = 1200;
     CpuOf printCpu_, printAloneCpu, jpgCpu, jpgAloneCpu, pdfCpu, pdfAloneCpu;
     if (wanted("print")) {
-        const double print = timeOf(
-            runs, [] { CommandDispatch::run(QStringLiteral("FilePrint")); }, &printCpu_);
+        // The printer as the print sets it up, and where the print lays the plot on its page:
+        // fitted to the printable area, centred.
+        const auto printer = [&] {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(dir.filePath(QStringLiteral("alone.pdf")));
+            p->setResolution(g_dpi);
+            p->setPageOrientation(QPageLayout::Landscape);
+            return p;
+        };
+        const auto placeOn = [](const QPrinter &p) {
+            const QRect printable = p.pageLayout().paintRectPixels(p.resolution());
+            return PageSize::fitCentred(QSizeF(720, 576), QRectF(QPointF(0, 0), QSizeF(printable.size())));
+        };
+        // The raster the print composes and hands the printer: the plot at the print's own scale,
+        // the page's 300 dots an inch.
         QImage printRaster;
         {
-            // The raster the print composes: the export's composition at the print's own scale.
-            const Picture r = w.draw_export();
-            printRaster = r.image();
+            const auto p = printer();
+            const double dots = placeOn(*p).width() / 720;
+            const QSizeF scale =
+                OutputRaster::scaleFor(720, 576, dots, dots, OutputRaster::kMaxScale * dots / (p->resolution() / 72.0));
+            if (w.compose_bft(scale.width(), scale.height()))
+                printRaster = StageWindowBenchAccess::takeRaster(w);
         }
-        const double printAlone = timeOf(
-            runs,
-            [&] {
-                QPrinter printer(QPrinter::HighResolution);
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(dir.filePath(QStringLiteral("alone.pdf")));
-                printer.setResolution(g_dpi);
-                printer.setPageOrientation(QPageLayout::Landscape);
-                // where the print lays the plot: fitted to the printable area, centred
-                const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
-                const QRectF place =
-                    PageSize::fitCentred(QSizeF(720, 576), QRectF(QPointF(0, 0), QSizeF(printable.size())));
-                QPainter g(&printer);
-                g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                g.drawImage(place, printRaster);
-            },
-            &printAloneCpu);
+        // A print and the printer taking its raster alone by turns, so that a change of the
+        // machine's load falls on both alike.
+        std::vector<double> printed, alone;
+        std::vector<CpuOf> printedCpu, aloneCpu;
+        for (int i = 0; i < runs; ++i) {
+            printed.push_back(timeOf(1, [] { CommandDispatch::run(QStringLiteral("FilePrint")); }, &printCpu_));
+            printedCpu.push_back(printCpu_);
+            alone.push_back(timeOf(
+                1,
+                [&] {
+                    const auto p = printer();
+                    QPainter g(p.get());
+                    g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+                    g.drawImage(placeOn(*p), printRaster);
+                },
+                &printAloneCpu));
+            aloneCpu.push_back(printAloneCpu);
+        }
+        const double print = median(printed), printAlone = median(alone);
+        printCpu_ = medianCpu(printedCpu);
+        printAloneCpu = medianCpu(aloneCpu);
         std::printf("  print at 1200 dpi: %8.1f ms, the printer taking its %dx%d raster alone %8.1f ms, "
                     "ratio %.2f (goal <= 1.5)\n",
                     print, printRaster.width(), printRaster.height(), printAlone, print / printAlone);

@@ -29,27 +29,37 @@ struct Mapping {
     std::size_t length;
 };
 
-// The last raster's memory, kept for the next output: fresh memory costs the system the
-// clearing of every page at its first touch, as much as composing the plot itself. The system
-// may still take its pages back whenever it needs them (they are marked free).
+// The last rasters' memory (a composition's, its drawing layer's and its list band's), kept for
+// the next output: fresh memory costs the system the clearing of every page at its first touch,
+// as much as composing the plot itself. The system may still take their pages back whenever it
+// needs them (they are marked free).
+constexpr std::size_t kSpares = 3;
 std::mutex g_spareLock;
-Mapping g_spare{nullptr, 0};
+std::vector<Mapping> g_spares;
 // Rasters being released on a kept thread: the next output waits for them rather than take
 // fresh memory, whose every page the system would clear again.
 int g_releasing = 0;
 std::condition_variable g_released;
 
 void keepOrUnmap(Mapping *m) {
+    Mapping dropped = *m;
+    delete m;
     {
         const std::lock_guard<std::mutex> lock(g_spareLock);
-        if (!g_spare.start && ::madvise(m->start, m->length, MADV_FREE) == 0) {
-            g_spare = *m;
-            delete m;
-            return;
+        if (::madvise(dropped.start, dropped.length, MADV_FREE) == 0) {
+            g_spares.push_back(dropped);
+            dropped = {nullptr, 0};
+            if (g_spares.size() > kSpares) { // the smallest goes
+                const auto smallest = std::min_element(g_spares.begin(), g_spares.end(), [](const Mapping &a, const Mapping &b) {
+                    return a.length < b.length;
+                });
+                dropped = *smallest;
+                g_spares.erase(smallest);
+            }
         }
     }
-    ::munmap(m->start, m->length);
-    delete m;
+    if (dropped.start)
+        ::munmap(dropped.start, dropped.length);
 }
 
 // Marking tens of megabytes free (or giving them back) walks every one of their pages: done on
@@ -75,38 +85,41 @@ void unmap(void *info) {
     }
 }
 
-// The spare memory when it is large enough for `length` bytes, else none (a smaller spare is
-// given back).
-void *takeSpare(std::size_t length) {
-    Mapping spare{nullptr, 0};
-    {
-        std::unique_lock<std::mutex> lock(g_spareLock);
-        g_released.wait(lock, [] { return g_releasing == 0; });
-        spare = std::exchange(g_spare, Mapping{nullptr, 0});
-    }
-    if (spare.start && spare.length == length)
-        return spare.start;
-    if (spare.start)
-        ::munmap(spare.start, spare.length);
-    return nullptr;
+// The smallest spare memory of at least `length` bytes, if there is one.
+Mapping takeSpare(std::size_t length) {
+    std::unique_lock<std::mutex> lock(g_spareLock);
+    g_released.wait(lock, [] { return g_releasing == 0; });
+    auto best = g_spares.end();
+    for (auto m = g_spares.begin(); m != g_spares.end(); ++m)
+        if (m->length >= length && (best == g_spares.end() || m->length < best->length))
+            best = m;
+    if (best == g_spares.end())
+        return {nullptr, 0};
+    const Mapping taken = *best;
+    g_spares.erase(best);
+    return taken;
 }
 } // namespace
 
-QImage OutputRaster::blank(QSize size) {
-    if (size.isEmpty() || size.width() > (1 << 20) || size.height() > (1 << 20))
-        return QImage(size, QImage::Format_RGB32);
+QImage OutputRaster::blank(QSize size, QImage::Format format) {
+    if (QImage::toPixelFormat(format).bitsPerPixel() != 32 || size.isEmpty() || size.width() > (1 << 20) ||
+        size.height() > (1 << 20))
+        return QImage(size, format);
     const qsizetype perLine = qsizetype(size.width()) * 4;
     const std::size_t bytes = std::size_t(perLine) * std::size_t(size.height());
     if (bytes < 2 * kLargePage)
-        return QImage(size, QImage::Format_RGB32);
-    const std::size_t length = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-    void *start = takeSpare(length);
-    if (!start) {
+        return QImage(size, format);
+    std::size_t length = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+    const Mapping spare = takeSpare(length);
+    void *start = spare.start;
+    if (start) {
+        length = spare.length;
+    } else {
         // Mapped a page larger than needed, so that its start can be moved to a large page's edge.
         void *raw =
             ::mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (raw == MAP_FAILED)
-            return QImage(size, QImage::Format_RGB32); // QImage says so by being null if this fails too
+            return QImage(size, format); // QImage says so by being null if this fails too
         const auto at = reinterpret_cast<std::uintptr_t>(raw);
         const std::uintptr_t aligned = (at + kLargePage - 1) & ~std::uintptr_t(kLargePage - 1);
         if (aligned > at)
@@ -117,8 +130,8 @@ QImage OutputRaster::blank(QSize size) {
         ::madvise(start, length, MADV_HUGEPAGE); // a hint: ordinary pages without it
     }
     auto *mapping = new Mapping{start, length};
-    QImage image(static_cast<uchar *>(mapping->start), size.width(), size.height(), perLine,
-                 QImage::Format_RGB32, unmap, mapping);
+    QImage image(static_cast<uchar *>(mapping->start), size.width(), size.height(), perLine, format, unmap,
+                 mapping);
     if (image.isNull())
         unmap(mapping);
     return image;

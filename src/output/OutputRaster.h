@@ -22,10 +22,11 @@ QSizeF scaleFor(int W0, int H0, double xs, double ys, double maxScale = kMaxScal
 // whole block of output pixels, so its edges land on pixel edges at the output's own size too.
 QSizeF wholeScaleFor(int W0, int H0, double xs, double ys, double maxScale = kMaxScale);
 
-// A raster of `size` to compose an output into, its pixels not yet set. A large one is laid
-// on the system's large memory pages where it offers them: a print's raster of tens of
-// megabytes then costs a few page faults as it is first filled, instead of thousands.
-QImage blank(QSize size);
+// A raster of `size` to compose an output into (or a part of it drawn apart: a 32-bit
+// `format`), its pixels not yet set. A large one is laid on the system's large memory pages
+// where it offers them: a print's raster of tens of megabytes then costs a few page faults as it
+// is first filled, instead of thousands; and the memory of the last three is kept for the next.
+QImage blank(QSize size, QImage::Format format = QImage::Format_RGB32);
 
 // `image` brought to `size`: a whole fraction of it in both directions is the exact mean of
 // each block of pixels (a stage pixel's block becomes that pixel again, no row shared with

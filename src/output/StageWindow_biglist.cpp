@@ -53,7 +53,7 @@ void StageWindow::WriteBigList(double xs, double ys, QPainter &g) {
     g.save();
     g.translate(px(2 * xs), px((H - B + 2) * ys));
     g.scale(xs, ys);
-    drawFreeTextBand(g, W, B);
+    drawFreeTextBand(g, freeTextBand(W, B));
     g.restore();
 }
 

@@ -38,7 +38,12 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
             QPainter g(&bft.edit());
             g.fillRect(0, px((H0 - G.band_height) * ys), bft.width(), bft.height(), Qt::black);
         }
-        layer = Picture(bft.width(), bft.height());
+        // White to replay the drawing on, on memory kept from the last output.
+        layer = Picture([size = bft.image().size()] {
+            QImage white = OutputRaster::blank(size);
+            white.fill(Qt::white);
+            return white;
+        }());
         if (layer.isNull())
             return false;
         do_bigbff(xs, ys, layer, &bft.edit());

@@ -1,8 +1,25 @@
 #pragma once
 // The free-text input list as the band shows it, for print and export to draw at their scale.
+#include <QFont>
+#include <QString>
+#include <QTextOption>
+
 class QPainter;
 
-// The band's picture of the plot's free-text list, W x B stage pixels of the window, drawn by `g`
-// from the picture's top-left at the stage's scale: the same head of the list in the same
-// columns and lines as the stage's band, whatever the painter's scale.
-void drawFreeTextBand(QPainter &g, int W, int B);
+// What the band's free-text picture is drawn from: the list as last written, the editor's font
+// and text options, and the window's width W and the band's height B (stage pixels). Taken on
+// the main thread, where the list and its editor live; drawn from on any one thread.
+struct FreeTextBand {
+    QString text;
+    QFont font;
+    QTextOption option;
+    int W = 0;
+    int B = 0;
+};
+// The plot's free-text list as the band of a window W wide and B high shows it now.
+FreeTextBand freeTextBand(int W, int B);
+
+// The band's picture of the list, drawn by `g` from the picture's top-left at the stage's scale:
+// the same head of the list in the same columns and lines as the stage's band, whatever the
+// painter's scale. It reads nothing but `band`.
+void drawFreeTextBand(QPainter &g, const FreeTextBand &band);

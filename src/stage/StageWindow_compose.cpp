@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "output/BigPen.h"
+#include "output/ListBandImage.h"
 #include "output/NoteImages.h"
 #include "output/PrintText.h"
 #include "output/SmoothResample.h"
@@ -14,6 +15,7 @@
 #include "palettes/TextStyle.h"
 #include "stage/BandDrawings.h"
 #include "stage/Curtain.h"
+#include "stage/ListBandLayout.h"
 #include "stage/Pen.h"
 #include "stage/StageWindow.h"
 
@@ -21,6 +23,9 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <new>
 
 namespace {
 // Input-list band columns, 180 pixels apart. The band shows a column only where the whole of
@@ -31,6 +36,13 @@ constexpr int kBandColumns = 10;
 bool columnFits(int column, int windowWidth) {
     return kColumnWidth * (column + 1) <= windowWidth;
 }
+// An output's drawing layer is made see-through this many rows at a time.
+constexpr int kLayerRows = 32;
+struct LayerSlice {
+    std::mutex lock;
+    QImage image; // the rows and one either side, see-through where white; null until made
+    int from = 0; // the layer's row its first row is
+};
 // The leg strips are this wide; the right one ends at the curtain's right end.
 constexpr int kLegsWidth = 95;
 
@@ -251,10 +263,26 @@ bool StageWindow::composeDrawing(PlotTarget &t) {
     if (!plot.hasDrawing)
         return true;
     if (!t.drawingLayer.isNull()) {
-        Picture layer = std::exchange(t.drawingLayer, Picture());
-        layer.setTransparent(1);
-        const QImage over = layer.drawable();
-        t.add(PlotLayer::Drawing, {}, [over](QPainter &g) { g.drawImage(0, 0, over); });
+        // The layer goes down see-through where it is pure white (its drawable form). That form
+        // of a whole raster costs as much again as the raster: each band of its rows is made by
+        // the strip that first needs it, from those rows and one either side, which are all the
+        // form of a pixel depends on.
+        const QImage pixels = std::exchange(t.drawingLayer, Picture()).image();
+        for (int top = 0; top < pixels.height(); top += kLayerRows) {
+            const QRect rows(0, top, pixels.width(), std::min(kLayerRows, pixels.height() - top));
+            t.add(PlotLayer::Drawing, rows, [pixels, rows, slice = std::make_shared<LayerSlice>()](QPainter &g) {
+                const std::lock_guard<std::mutex> hold(slice->lock);
+                if (slice->image.isNull()) {
+                    const int from = std::max(0, rows.top() - 1);
+                    const int to = std::min(pixels.height(), rows.bottom() + 2);
+                    slice->image = Picture(pixels.copy(0, from, pixels.width(), to - from), 1).drawable();
+                    slice->from = from;
+                    if (slice->image.isNull())
+                        throw std::bad_alloc();
+                }
+                g.drawImage(rows.topLeft(), slice->image, rows.translated(0, -slice->from));
+            });
+        }
         return true;
     }
     return t.now(PlotLayer::Drawing, [&](QPainter &g) { replayOutlinesBig(g, t.xs(), t.ys()); });
@@ -341,34 +369,64 @@ bool StageWindow::composeListBand(PlotTarget &t) {
         }
         return true;
     }
-    return t.now(PlotLayer::ListBand, [&](QPainter &g) {
-        if (!Plot::current().listSubcolumns) {
-            WriteBigList(t.xs(), t.ys(), g);
-            return;
-        }
-        for (std::size_t i = 0; i < plot.listPages.size() && i <= 10 && columnFits(int(i), Canvas1->width());
-             ++i) {
-            const Picture &page = plot.listPages[i];
-            if (page.isNull())
-                continue;
-            const QRect at(QPoint(2 + kColumnWidth * int(i), top), page.image().size());
-            const QRect to = t.scaled(at);
-            if (to.isEmpty())
-                continue;
+    // The band is drawn by the strips with the rest of the plot. What it is drawn from is taken
+    // here, where the list and its pages live; its text is typeset on a thread of its own
+    // meanwhile, and only the strips that hold the band's rows wait for it.
+    const double xs = t.xs();
+    const double ys = t.ys();
+    const int W = Canvas1->width();
+    const int H = Canvas1->height();
+    const int B = G.band_height;
+    if (!Plot::current().listSubcolumns) {
+        const QPoint origin(px(2 * xs), px((H - B + 2) * ys));
+        const QRect reach = QRectF(QPointF(origin), QSizeF((W - 4) * xs, B * ys)).toAlignedRect();
+        if (B <= 0 || W <= 4 || reach.isEmpty())
+            return true; // no band to draw
+        FreeTextBand band = freeTextBand(W, B);
+        const bool blank = band.text.isEmpty();
+        ListBandImage::Draw draw = [band = std::move(band), origin, xs, ys](QPainter &g) {
             g.save();
-            if (const BandDrawings::Drawing made = BandDrawings::find(page, i)) {
+            g.translate(origin);
+            g.scale(xs, ys);
+            drawFreeTextBand(g, band);
+            g.restore();
+        };
+        if (blank) // the band's white alone, with nothing to typeset: the strips fill it
+            t.add(PlotLayer::ListBand, reach, std::move(draw));
+        else
+            t.add(PlotLayer::ListBand, reach,
+                  [band = ListBandImage::start(reach, std::move(draw))](QPainter &g) { ListBandImage::drawOn(g, band); });
+        return true;
+    }
+    for (std::size_t i = 0; i < plot.listPages.size() && i <= 10 && columnFits(int(i), W); ++i) {
+        const Picture &page = plot.listPages[i];
+        if (page.isNull())
+            continue;
+        const QRect to = t.scaled(QRect(QPoint(2 + kColumnWidth * int(i), top), page.image().size()));
+        if (to.isEmpty())
+            continue;
+        if (BandDrawings::Drawing made = BandDrawings::find(page, i)) {
+            ListBandImage::Draw draw = [made = std::move(made), to, xs, ys](QPainter &g) {
+                g.save();
                 g.setClipRect(to);
                 g.translate(to.topLeft());
-                g.scale(t.xs(), t.ys());
+                g.scale(xs, ys);
                 g.setRenderHint(QPainter::TextAntialiasing, true);
                 made(g);
-            } else {
+                g.restore();
+            };
+            t.add(PlotLayer::ListBand, to,
+                  [band = ListBandImage::start(to, std::move(draw))](QPainter &g) { ListBandImage::drawOn(g, band); });
+        } else {
+            t.add(PlotLayer::ListBand, to, [image = page.drawable(), to](QPainter &g) {
+                g.save();
                 g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                g.drawImage(to, page.drawable());
-            }
-            g.restore();
+                g.drawImage(to, image);
+                g.restore();
+            });
         }
-    });
+    }
+    return true;
 }
 
 // The stage-size label: on the canvas its own widget; an output draws that widget at its scale,

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -70,8 +71,8 @@ qsizetype bandLines(int W, int B, const QFont &font) {
 // The first `lines` lines of the list (the plot's list, which is the editor's text whenever
 // the list is written) in the editor's font and text options. `whole` says whether that is all
 // of it.
-std::unique_ptr<QTextDocument> listHead(qsizetype lines, const ListFormat &format, bool &whole) {
-    const QString &text = Plot::current().listWritten;
+std::unique_ptr<QTextDocument> listHead(qsizetype lines, const FreeTextBand &band, bool &whole) {
+    const QString &text = band.text;
     // A paragraph ends at a line feed, a return or a paragraph separator, as the text area has it.
     auto breaks = [](QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; };
     qsizetype end = 0;
@@ -81,8 +82,8 @@ std::unique_ptr<QTextDocument> listHead(qsizetype lines, const ListFormat &forma
     }
     whole = end >= text.size();
     auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultFont(format.first);
-    doc->setDefaultTextOption(format.second);
+    doc->setDefaultFont(band.font);
+    doc->setDefaultTextOption(band.option);
     doc->setPlainText(whole ? text : text.left(end));
     return doc;
 }
@@ -139,13 +140,12 @@ struct BandHead {
     std::unique_ptr<QTextDocument> doc;
     ListBand band;
 };
-BandHead bandHead(int W, int B) {
-    const ListFormat format = listFormat();
+BandHead bandHead(const FreeTextBand &band) {
     BandHead head;
-    for (qsizetype lines = bandLines(W, B, format.first);; lines *= 2) {
+    for (qsizetype lines = bandLines(band.W, band.B, band.font);; lines *= 2) {
         bool whole = false;
-        head.doc = listHead(lines, format, whole);
-        head.band = layOut(*head.doc, W, B);
+        head.doc = listHead(lines, band, whole);
+        head.band = layOut(*head.doc, band.W, band.B);
         if (whole || head.band.textLeft)
             return head;
     }
@@ -163,7 +163,7 @@ void StageWindow::WriteList() {
     const bool empty = plot.listWritten.isEmpty();
 
     if (B > 0 && W > 4) {
-        const ListBand band = bandHead(W, B).band;
+        const ListBand band = bandHead(freeTextBand(W, B)).band;
         inlist = band.pic;
         const int need = band.need;
         // A window held below the width (the screen's limit) is not widened and keeps what fits.
@@ -192,13 +192,22 @@ void StageWindow::WriteList() {
     Canvas1->setFocus();
 }
 
-void drawFreeTextBand(QPainter &g, int W, int B) {
+FreeTextBand freeTextBand(int W, int B) {
+    const ListFormat format = listFormat();
+    return {Plot::current().listWritten, format.first, format.second, W, B};
+}
+
+void drawFreeTextBand(QPainter &g, const FreeTextBand &band) {
+    const int W = band.W;
+    const int B = band.B;
     if (B <= 0 || W <= 4)
         return;
-    const BandHead head = bandHead(W, B);
+    // An empty list is the band's white alone: nothing to lay out.
+    const std::optional<BandHead> head = band.text.isEmpty() ? std::nullopt : std::optional(bandHead(band));
     g.save();
     g.setClipRect(QRect(0, 0, W - 4, B), Qt::IntersectClip);
     g.fillRect(QRect(0, 0, W - 4, B), Qt::white);
-    layOutInto(g, *head.doc, W, B);
+    if (head)
+        layOutInto(g, *head->doc, W, B);
     g.restore();
 }

@@ -2,6 +2,8 @@
 
 #include "inputlist/GridCell.h"
 #include "inputlist/new_win.h"
+#include "output/StripComposer.h"
+#include "stage/Pen.h"
 #include "plot/Plot.h"
 
 #include <QCheckBox>
@@ -130,6 +132,48 @@ TEST_F(OutputTest, FreeTextFlowsThroughTheBandsColumns) {
     }
     // Nothing right of the fourth column's 175 units.
     EXPECT_EQ(inkSpan(img, 540 + 176, 720, top, 576).first, -1);
+}
+
+// The band is typeset on a thread of its own and laid over the strips that hold its rows: it
+// comes out pixel for pixel as the band drawn straight onto the raster, at whole and broken
+// scales, on one thread and on many, with the white of an empty list alone; and an item that
+// reaches into the band still lies over the list.
+TEST_F(OutputTest, TheListBandComesOutAsItIsDrawnAlone) {
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("%1\tVocal mic SM58 on a tall boom stand, stage left by the riser").arg(i);
+    const QString list = lines.join(QLatin1Char('\n'));
+    struct Case {
+        double scale;
+        int threads;
+        bool withList;
+    };
+    const Case cases[] = {{1.0, 7, true}, {2.0, 1, true}, {2.0, 7, true}, {10.0 / 3, 7, true},
+                          {300.0 / 72, 0, true}, {300.0 / 72, 7, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.scale) + " on " + std::to_string(c.threads) + (c.withList ? "" : ", no list"));
+        Plot::current().listWritten = c.withList ? list : QString();
+        StripComposer::setThreads(c.threads);
+        const QImage composed = TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::ListBand});
+        StripComposer::setThreads(0);
+        ASSERT_FALSE(composed.isNull());
+        QImage alone(composed.size(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        {
+            QPainter g(&alone);
+            Pen::prepare(g);
+            TA::WriteBigList(*w, c.scale, c.scale, g);
+        }
+        const int top = toInt32((576 - G.band_height) * c.scale);
+        EXPECT_EQ(inkSpan(alone, 0, alone.width(), top, alone.height()).first < 0, !c.withList);
+        EXPECT_TRUE(composed == alone);
+    }
+
+    Plot::current().listWritten = list;
+    place(QColor(0, 0, 200), 20, 576 - G.band_height - 10, 60, 60); // from the stage into the list
+    const QImage out = TA::compose(*w, 2.0, 2.0);
+    ASSERT_FALSE(out.isNull());
+    EXPECT_EQ(out.pixel(2 * 50, 2 * (576 - G.band_height + 20)), qRgb(0, 0, 200)) << "the item lies over the list";
 }
 
 // In print and export the band shows a column line only where the whole column after it fits,

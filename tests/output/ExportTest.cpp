@@ -103,6 +103,76 @@ TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
     }
 }
 
+// An output's raster and its list band's picture are laid on memory kept from the outputs
+// before: however their sizes follow one another (the same again, a smaller band, a larger
+// raster), two rasters alive at once never share their pixels, and each has the format asked for.
+TEST(OutputRasterTest, RastersAliveTogetherNeverShareTheirMemory) {
+    struct Case {
+        QSize raster, band;
+    } cases[] = {{{2880, 2304}, {2864, 612}}, {{2880, 2304}, {2864, 612}}, {{2880, 2304}, {1400, 700}},
+                 {{2994, 2395}, {2980, 636}}, {{1440, 1152}, {2864, 612}}, {{2994, 2395}, {2980, 636}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.raster.width()) + " with " + std::to_string(c.band.width()));
+        QImage raster = OutputRaster::blank(c.raster);
+        QImage band = OutputRaster::blank(c.band, QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(raster.isNull());
+        ASSERT_FALSE(band.isNull());
+        EXPECT_EQ(raster.format(), QImage::Format_RGB32);
+        EXPECT_EQ(band.format(), QImage::Format_ARGB32_Premultiplied);
+        raster.fill(qRgb(200, 0, 0));
+        band.fill(Qt::transparent);
+        EXPECT_EQ(raster.pixel(raster.width() - 1, raster.height() - 1), qRgb(200, 0, 0));
+        EXPECT_EQ(raster.pixel(0, 0), qRgb(200, 0, 0));
+        EXPECT_EQ(band.pixel(band.width() - 1, band.height() - 1), 0u);
+    }
+}
+
+// A drawing with fills is replayed at the output's scale beforehand and laid over the plot
+// see-through where it is pure white, its edges unblended from the white: made a band of rows
+// at a time by the strips, it comes out over the floor as the whole layer laid down at once,
+// whatever the scale, the number of threads, and where the bands and strips fall on its shapes
+// (square edges on the rows where the bands meet, as well as round ones).
+TEST_F(OutputTest, TheDrawingLayerComesOutAsTheWholeLayerLaidDown) {
+    useFloor(700, 420, QColor(150, 110, 70));
+    w->plot.hasDrawing = true;
+    struct Case {
+        double scale;
+        int threads;
+    } cases[] = {{1.0, 7}, {10.0 / 3, 1}, {10.0 / 3, 7}, {300.0 / 72, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.scale) + " on " + std::to_string(c.threads));
+        const QSize size(toInt32(720 * c.scale), toInt32(576 * c.scale));
+        // Antialiased shapes in shades of grey and colour on white, edges across every band.
+        QImage pixels(size, QImage::Format_RGB32);
+        pixels.fill(Qt::white);
+        {
+            QPainter g(&pixels);
+            g.setRenderHint(QPainter::Antialiasing);
+            g.setPen(QPen(QColor(20, 20, 20), 3 * c.scale));
+            g.setBrush(QColor(200, 230, 255));
+            g.drawEllipse(QRectF(40 * c.scale, 30 * c.scale, 500 * c.scale, 400 * c.scale));
+            g.setBrush(QColor(250, 250, 250));
+            g.drawRect(QRectF(300 * c.scale, 100 * c.scale, 200 * c.scale, 333 * c.scale));
+            g.drawLine(QPointF(0, 0), QPointF(size.width(), size.height()));
+            g.setRenderHint(QPainter::Antialiasing, false);
+            for (int top : {64, 95, 128, 160})
+                g.fillRect(QRect(10 + 2 * top, top, 40, 32), QColor(90, 40, 40));
+        }
+        const Picture layer(pixels);
+        StripComposer::setThreads(c.threads);
+        const QImage composed = TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::Floor, PlotLayer::Drawing}, layer);
+        QImage whole = TA::composeOnly(*w, c.scale, c.scale, {PlotLayer::Floor});
+        StripComposer::setThreads(0);
+        ASSERT_FALSE(composed.isNull());
+        ASSERT_FALSE(whole.isNull());
+        {
+            QPainter g(&whole);
+            g.drawImage(0, 0, Picture(pixels, 1).drawable());
+        }
+        EXPECT_TRUE(composed == whole);
+    }
+}
+
 // The save dialog comes first: a cancelled export renders nothing at all.
 TEST_F(OutputTest, CancelledExportRendersNothing) {
     place(QColor(200, 0, 0), 200, 150, 40, 40);

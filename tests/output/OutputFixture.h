@@ -7,6 +7,7 @@
 
 #include "menus/CommandDispatch.h"
 #include "output/PrinterSeam.h"
+#include "output/RasterPlot.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -34,6 +35,15 @@ struct StageWindowTestAccess {
         w.WriteBigColumnList(n, xs, ys, g);
     }
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) { w.WriteBigList(xs, ys, g); }
+    // Only `layers` of the plot composed at the scale, by strips as an output composes them;
+    // `drawing`, when given, is the drawing layer as replayed beforehand.
+    static QImage composeOnly(StageWindow &w, double xs, double ys, std::initializer_list<PlotLayer> layers,
+                              const Picture &drawing = {}) {
+        QImage raster(toInt32(w.Canvas1->width() * xs), toInt32(w.Canvas1->height() * ys), QImage::Format_RGB32);
+        RasterPlot plot(raster, xs, ys, layers);
+        plot.drawingLayer = drawing;
+        return w.composePlot(plot) && plot.finish() ? raster : QImage();
+    }
     static QImage compose(StageWindow &w, double xs, double ys) {
         const bool done = w.compose_bft(xs, ys);
         QImage out = done ? w.bft.image() : QImage();

@@ -1,0 +1,62 @@
+#include "output/ListBandImage.h"
+
+#include "output/OutputRaster.h"
+#include "output/StripComposer.h"
+#include "stage/Pen.h"
+
+#include <QThreadPool>
+#include <memory>
+#include <new>
+
+namespace {
+// One thread, kept for the program's life: the band's fonts are loaded, and its glyphs cached,
+// by the same thread every time, so the same band comes out the same every time.
+QThreadPool &bandThread() {
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool; // never deleted: its thread lives as long as the program
+        p->setMaxThreadCount(1);
+        p->setExpiryTimeout(-1);
+        return p;
+    }();
+    return *pool;
+}
+} // namespace
+
+ListBandImage::Started ListBandImage::start(QRect reach, Draw draw) {
+    auto made = std::make_shared<std::promise<QImage>>();
+    Started started{reach, made->get_future().share()};
+    if (reach.isEmpty()) { // nothing of the band shows
+        made->set_value(QImage());
+        return started;
+    }
+    bandThread().start([made, reach, draw = std::move(draw)] {
+        try {
+            // On memory kept from the last output's band: fresh memory would cost the clearing
+            // of its every page, more than drawing the band.
+            QImage image = OutputRaster::blank(reach.size(), QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                throw std::bad_alloc();
+            image.fill(Qt::transparent);
+            {
+                // As the raster's own painter starts for a step drawn on the main thread.
+                QPainter g(&image);
+                Pen::prepare(g);
+                g.translate(-reach.topLeft());
+                draw(g);
+            }
+            made->set_value(std::move(image));
+        } catch (...) {
+            made->set_exception(std::current_exception());
+        }
+    });
+    return started;
+}
+
+void ListBandImage::drawOn(QPainter &g, const Started &band) {
+    if (band.reach.isEmpty())
+        return;
+    StripComposer::await(band.image, band.reach);
+    // Where the band painted, its pixels are opaque and replace the raster's; elsewhere they
+    // are see-through and the raster shows.
+    g.drawImage(band.reach.topLeft(), band.image.get());
+}
