@@ -2498,3 +2498,125 @@ TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles)
     const auto islands = patchAreas(marked, [&](QRgb px) { return px == pale; });
     EXPECT_GE(patchesSized(islands, 1, 4), 12) << "small pale islands in the chain";
 }
+
+// --- Regional strings, brass and hand drums a reader names alone ---------------------------------
+
+TEST(Families, TheCornetsBellPipeWidensAllTheWayDownFromItsValves)
+{
+    // A horn whose tubing winds long past its valves and whose pipe runs narrow to a late flare is
+    // a trumpet to a reader. The cornet's bore is conical: from the row under its last valve cap
+    // down to the bell's lit rim, the brass pipe never narrows, and it widens by half the bell.
+    const QImage image = lone("Cornet");
+    ASSERT_FALSE(image.isNull());
+    const auto silver = [](QRgb px) { return nearColour(px, QColor(206, 208, 214), 10); };
+    const auto brass = [](QRgb px) { return nearColour(px, QColor(214, 176, 80), 10); };
+    int lastCap = -1, rim = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < 4; ++x) // the caps stand out to the left, clear of the mouthpiece
+            lastCap = silver(image.pixel(x, y)) ? y : lastCap;
+        for (int x = 0; x < image.width() && rim < 0; ++x)
+            rim = nearColour(image.pixel(x, y), QColor(226, 192, 110), 10) ? y : rim;
+    }
+    ASSERT_GT(lastCap, 0);
+    ASSERT_GT(rim, lastCap + 3);
+    const auto widestBrassRun = [&](int y) {
+        int widest = 0, run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = brass(image.pixel(x, y)) ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+        return widest;
+    };
+    for (int y = lastCap + 2; y < rim; ++y)
+        EXPECT_GE(widestBrassRun(y), widestBrassRun(y - 1)) << "the pipe narrows at row " << y;
+    EXPECT_GE(widestBrassRun(rim - 1) - widestBrassRun(lastCap + 1), 5) << "widening under the valves";
+}
+
+TEST(Families, TheTumbisStickIsBareAndItsPegASlimBlade)
+{
+    // A long stick with a round bowl below reads as a sitar as soon as anything on it looks like
+    // the sitar's: bands across the stick are frets, and a round grip beside its top is the second
+    // gourd. All down the stick between the peg and the bowl the pale bamboo shows in every row,
+    // and the dark wood beside the stick, where the peg's grip stands out, is at most three rows
+    // tall.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    const auto bamboo = [](QRgb px) { return nearColour(px, QColor(220, 190, 120), 12); };
+    int top = image.height(), bottom = -1; // the stick: rows with bamboo in its middle columns
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 5; x <= 10; ++x)
+            if (bamboo(image.pixel(x, y))) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GT(bottom - top, 20);
+    for (int y = top + 10; y < bottom - 12; ++y) { // below the peg, above the bowl
+        int pale = 0;
+        for (int x = 5; x <= 10; ++x)
+            pale += bamboo(image.pixel(x, y)) ? 1 : 0;
+        EXPECT_GE(pale, 2) << "something across the stick at row " << y;
+    }
+    int gripRows = 0;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        bool wood = false;
+        for (int x = 12; x < image.width(); ++x)
+            wood = wood || nearColour(image.pixel(x, y), QColor(120, 76, 46), 16);
+        gripRows += wood ? 1 : 0;
+    }
+    EXPECT_GE(gripRows, 1) << "the peg stands out beside the stick";
+    EXPECT_LE(gripRows, 3) << "rows of dark wood beside the stick's top";
+}
+
+TEST(Families, TheCuatrosSmallHoleShowsWholeBetweenItsStrings)
+{
+    // Four bright strings drawn on across the sound hole cut it into slots, and a round-shouldered
+    // body with a striped top is a ukulele. The cuatro's middle strings stop short of its small
+    // round hole, so at 1x some row through it shows a dark run of three to six pixels clear of
+    // the body's edges.
+    const QImage image = lone("Cuatro");
+    ASSERT_FALSE(image.isNull());
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
+    int longest = 0;
+    for (int y = image.height() / 2; y < image.height() * 4 / 5; ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        for (int x = left + 3, run = 0; x <= right - 3; ++x) {
+            run = dark(x, y) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    EXPECT_GE(longest, 3) << "the widest dark run through the hole";
+    EXPECT_LE(longest, 6) << "a small hole";
+}
+
+TEST(Families, TheTamboraIsABarrelPlayedWithAHandAndAStick)
+{
+    // Two laced heads joined by a shell read as a talking drum. The tambora's staves bulge out
+    // past its hoops, so the shell's top edge in the middle stands above the far hoop's top; and
+    // it is played by one bare hand, flat on the far head, and one pale stick.
+    const QImage image = lone("TamboraDomInicana");
+    ASSERT_FALSE(image.isNull());
+    const auto topOf = [&](int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return y;
+        return image.height();
+    };
+    EXPECT_LE(topOf(image.width() * 2 / 5) + 2, topOf(4)) << "the barrel's crown against the far hoop";
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(228, 186, 152), 12); }), 12)
+        << "the hand's skin";
+    EXPECT_GE(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(232, 204, 150), 10); }), 8)
+        << "the stick's pale wood";
+}
+
+TEST(Families, TheTamborAlegreStandsStraightOverDarkWedges)
+{
+    // A drum between the knees that narrows under its head and spreads into a pale band at the
+    // foot is a djembe. The tambor alegre's wedges are dark wood under its lower hoop: the bottom
+    // rows hold more dark wood than pale.
+    const QImage image = lone("TamborAlegre");
+    ASSERT_FALSE(image.isNull());
+    const int from = image.height() * 3 / 4;
+    const int deep = pixelsWhere(image, from, [](QRgb px) { return nearColour(px, QColor(92, 58, 38), 14); });
+    const int pale = pixelsWhere(image, from, [](QRgb px) { return nearColour(px, QColor(244, 220, 166), 14); });
+    EXPECT_GT(deep, pale * 2) << "dark " << deep << ", pale " << pale << " in the wedges' rows";
+}
