@@ -1148,51 +1148,40 @@ Drawing tiple()
     });
 }
 
-// The Venezuelan cuatro: a small classical guitar with just four single nylon strings. Its body
-// is a guitar's in little, the lower bout plainly broader than the upper and the waist drawn in,
-// under a neck as long as a guitar's is for its body, so it never looks the round-shouldered
-// toy a ukulele is. A narrow head with two small pegs a side, a small round sound hole in a pale
-// rosette ring, and a tie-block bridge where the four strings end, far apart the whole way up.
+// The Venezuelan cuatro: a small, light guitar with just four single nylon strings. Its body
+// takes well over half its length, as a ukulele's does, under a short neck and a small carved
+// head with two small tuners a side; the four strings run bright and far apart the whole way from
+// the bridge up the neck to the nut, which no guitar, tiple or mandolin shows.
 Drawing cuatro()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        const bool print = atPrintScale(p);
-        pegsAt(p, 5, 13, {2, 6}, 3);
-        QPainterPath head(QPointF(5.5, 10.5)); // its top rounded out like a guitar's
-        head.lineTo(5.0, 2.0);
-        head.quadTo(5.0, 0.5, 6.5, 0.5);
-        head.quadTo(cx, 1.6, 11.5, 0.5);
-        head.quadTo(13.0, 0.5, 13.0, 2.0);
-        head.lineTo(12.5, 10.5);
-        head.closeSubpath();
-        outlined(p, head, QColor(120, 76, 46));
-        for (double y : {2.0, 6.0}) // the tuners' posts through the head
-            for (double x : {7.0, 10.0})
-                dot(p, x, y, metalLight);
-        outlined(p, rect(6, 9.5, 6, 22), board, 1.0);
-        outlined(p, rect(6, 9.5, 6, 1.2), QColor(236, 228, 206), 0.4); // the nut
-        const QPainterPath body = figureEight(cx, 29.5, 55.5, 6.0, 4.6, 8.4);
+        pegsAt(p, 2, 16, {3, 7}, 2);
+        QPainterPath plate(QPointF(3, 10));
+        plate.lineTo(2, 2.5);
+        plate.quadTo(2, 0.5, 5, 0.5);
+        plate.quadTo(cx, 2.5, 13, 0.5);
+        plate.quadTo(16, 0.5, 16, 2.5);
+        plate.lineTo(15, 10);
+        plate.closeSubpath();
+        outlined(p, plate, QColor(196, 136, 78));
+        for (double y : {3.0, 7.0}) // the tuners' posts through the plate
+            for (double x : {4.0, 13.0})
+                dot(p, x, y, woodDeep);
+        outlined(p, rect(5, 9.5, 8, 16), board, 1.0);
+        // the lower bout full and round down to the tail, the waist and upper bout higher up
+        const QPainterPath body = unite({figureEight(cx, 24.5, 55.5, 7.0, 4.9, 8.4),
+                                         figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3).intersected(rect(0, 45, 18, 12))});
         outlined(p, body, QColor(226, 184, 124));
-        // the small hole in its rosette, a ring of pale inlay round a dark hole
-        outlined(p, ellipse({cx, 38.5}, 3.5, 3.5), QColor(246, 234, 204), 0.5);
-        outlined(p, ellipse({cx, 38.5}, 2.2, 2.2), holeDark, 0.0);
-        outlined(p, rect(4.0, 48, 10, 2.2, 0.5), woodDeep, 0.6); // the bridge
-        dot(p, 5, 50.2, QColor(244, 238, 216), 8, 0.8);           // its tie block, the strings' ends
-        // four strings, far apart over the top; on screen they show only there, the narrow
-        // neck staying dark, and at print size they run on up the neck to the nut
+        outlined(p, ellipse({cx, 34.0}, 3.0, 3.0), holeDark, 0.6); // the sound hole
+        outlined(p, rect(3.5, 47, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        // four strings from the bridge to the nut, two dark pixels between each
         for (int i = 0; i < 4; ++i) {
-            const double x = i < 2 ? 5 + 2 * i : 6 + 2 * i;
-            if (print) {
-                const double atNut = 7.3 + 1.1 * i;
-                line(p, {x + 0.5, 48.5}, {x + 0.5, 33}, steelString, 0.4);
-                line(p, {x + 0.5, 33}, {atNut + 0.2, 10}, steelString, 0.4);
-            } else if (i == 0 || i == 3) {
-                dot(p, x, 30.5, steelString, 1, 18);
-            } else { // the middle two stop short of the rosette so the round hole shows whole
-                dot(p, x, 30.5, steelString, 1, 4);
-                dot(p, x, 42.5, steelString, 1, 6);
-            }
+            const double x = 4.5 + 3 * i;
+            if (atPrintScale(p))
+                line(p, {x + 0.5, 47.5}, {x + 0.5, 10}, steelString, 0.45);
+            else
+                dot(p, std::floor(x), 10, steelString, 1, 37.5);
         }
     });
 }
@@ -1320,19 +1309,20 @@ Drawing electricGuitar()
 // whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
 // skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
 // runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
-// the pale stick to the single slim peg through the stick's top; the woollen tassels tied above
+// the pale stick to the single big peg through the stick's top; the woollen tassels tied above
 // the peg splay out as one bright bunch at the very end, never in rows down the sides where
 // they would read as a lute's pegs.
 Drawing tumbi()
 {
     return upright(16, 46, [](QPainter &p) {
         const bool print = atPrintScale(p);
-        const QColor bamboo(220, 190, 120), gut(44, 30, 22);
+        const QColor bamboo(220, 190, 120), node(150, 116, 60), gut(44, 30, 22);
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
         const double cx = 8;
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
-        // bare: a bamboo node drawn across the stick reads as a fret
         outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
+        for (double y : {19.0, 28.0})
+            dot(p, 6, y, node, 4, 1);
         // the bowl, small against the long stick: its wooden side below, the skin in its rim above
         const QPainterPath bowl = ellipse({cx, 39.3}, 5.8, 5.8);
         outlined(p, bowl, bowlShade);
@@ -1341,10 +1331,11 @@ Drawing tumbi()
         rim(p, bowl);
         // the bridge on the skin
         outlined(p, rect(6.0, 39.3, 4, 1.6), woodDeep, 0.6);
-        // the peg: one slim wooden peg through the stick, out to one side only, its grip a flat
-        // blade no wider than the peg is thick. A round grip hanging beside the stick reads as a
-        // sitar's second gourd.
-        outlined(p, rect(9.5, 12.5, 5, 2, 0.6), woodDark, 0.8);
+        // the peg: one big wooden peg through the stick, its broad grip out to one side only, so
+        // nothing crosses the stick as a bow would or stands out both sides as a second peg
+        outlined(p, rect(9.5, 12.3, 3, 2.8, 0.6), woodDark, 0.8);
+        outlined(p, ellipse({13.2, 13.7}, 2.4, 3.0), woodDark, 0.8);
+        dot(p, 13, 12, QColor(170, 112, 66), 1, 2); // the grip's lit face
         // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
         if (print)
             line(p, {cx, 13}, {cx, 44.2}, gut, 0.5);
