@@ -298,57 +298,41 @@ Drawing darbuka(const DarbukaMetal &m)
     });
 }
 
-// A tambora lying across the player's lap: a short two-headed barrel, barely longer than it is
-// across, its staves bulging out past the two hoops, so it never narrows to a talking drum's
-// waist. The near head faces the picture's right as a goatskin disc in its thick wooden hoop, the
-// far head shows edge on at the left, and the rope is laced in broad V's from hoop to hoop. The
-// player's bare hand rests flat on the far head; a stick drawn across the drum reads as a talking
-// drum's hooked beater, so it is left out. No rings: that is a dholak.
+// A tambora lying on the player's lap: a short, wide drum, barely longer than it is across. Its
+// near head faces the picture's right as a big light goatskin disc in a thick wooden hoop, the far
+// head shows as a light goatskin sliver in its hoop at the left, and the rope is laced in broad V's
+// from hoop to hoop across the short straight shell, and the one short stick it is played with
+// (the other hand plays bare) lies across the near head. No rings: that is a dholak.
 Drawing tambora()
 {
     const double w = 29, h = 25;
     const QColor goatskin{240, 228, 198}, hoop{112, 70, 40}, shell{196, 142, 84};
     return drawing(w, h, [=](QPainter &p) {
         const double left = 4, right = w - 10;
-        QPainterPath barrel; // the staves, bulging out well past the hoops at either end
-        barrel.moveTo(left, 3.5);
-        barrel.cubicTo(left + 4, 0.2, right - 2, 0.2, right + 2, 3.5);
-        barrel.lineTo(right + 2, h - 3.5);
-        barrel.cubicTo(right - 2, h - 0.2, left + 4, h - 0.2, left, h - 3.5);
-        barrel.closeSubpath();
-        path(p, barrel, shell, 1.0);
-        p.save();
-        p.setClipPath(barrel);
-        flat(p, QRectF(left, h * 0.62, right - left + 2, h), shell.darker(122)); // the barrel's underside
-        flat(p, QRectF(left, 3.2, right - left + 2, 1.2), shell.lighter(118));   // light along its crown
-        p.restore();
-        ellipse(p, QRectF(1, 3, 7, h - 6), hoop.lighter(115), 1.0); // the far hoop, edge on
-        ellipse(p, QRectF(1.8, 4.5, 3.2, h - 9), goatskin, 0.5);    // and its goatskin
-        const int vs = 4;                                            // the V lacing
+        box(p, QRectF(left, 1.5, right - left, h - 3), shell, 0, 1.0); // the short straight shell
+        ellipse(p, QRectF(1, 1, 7, h - 2), hoop.lighter(115), 1.0);      // the far hoop, edge on
+        ellipse(p, QRectF(1.8, 2.5, 3.2, h - 5), goatskin, 0.5);         // and its goatskin
+        const int vs = 4;                                                 // the V lacing
         QPainterPath lace;
         for (int i = 0; i <= vs; ++i) {
-            const double y = 4.5 + i * (h - 9) / vs;
+            const double y = 3 + i * (h - 6) / vs;
             if (i == 0)
                 lace.moveTo(left + 2, y);
             else
                 lace.lineTo(left + 2, y);
             if (i < vs)
-                lace.lineTo(right - 1, y + (h - 9) / vs / 2);
+                lace.lineTo(right - 1, y + (h - 6) / vs / 2);
         }
         p.setPen(ink(1.5, colour::outline));
         p.setBrush(Qt::NoBrush);
         p.drawPath(lace);
         p.setPen(ink(0.8, rope));
         p.drawPath(lace);
-        ellipse(p, QRectF(right - 3, 2.5, 13.6, h - 5), hoop, 1.0); // the near hoop round the head
-        ellipse(p, QRectF(right - 1, 4.5, 9.6, h - 9), goatskin, 0.6);
-        // the player's bare hand resting flat on the far head, the fingers reaching onto the shell
-        rod(p, {3.4, 10.2}, {4.4, 11.2}, 5.0, colour::skin);
-        const QColor crease(176, 128, 96);
-        for (double y : {9.6, 11.4, 13.2})
-            rod(p, {4.0, y}, {7.6, y + 0.4}, 1.8, colour::skin);
-        rod(p, {2.6, 13.2}, {4.6, 15.6}, 1.6, colour::skin); // the thumb
-        line(p, {3.6, 9.2}, {3.6, 13.4}, crease, 0.5);       // the knuckles
+        ellipse(p, QRectF(right - 3, 0, 16, h), hoop, 1.0); // the near hoop round the head
+        ellipse(p, QRectF(right - 1, 2, 12, h - 4), goatskin, 0.6);
+        flat(p, QRectF(right + 2, 6, 1, h - 12), QColor(252, 246, 232)); // the skin's sheen
+        // the short stick it is played with, lying across the near head
+        rod(p, {right + 1.5, h - 2.5}, {w - 2.5, 3}, 1.4, colour::woodDark);
     });
 }
 

@@ -1090,9 +1090,9 @@ Drawing charango()
     });
 }
 
-// The tiple: a small guitar, its figure-eight body under half its length below a neck as long
-// as a guitar's is for its body (a body that fills most of the length is a big bajo sexto's),
-// with twelve strings in four courses of three, and that grouping is what a crew knows it by. The four courses run as four bright lines down the dark neck from a solid head
+// The tiple: a small guitar, its figure-eight body taking well over half its length under a
+// short neck, with twelve strings in four courses of three, and that grouping is what a crew
+// knows it by. The four courses run as four bright lines down the dark neck from a solid head
 // with six pegs a side (no slots: slots read as a classical guitar), fan out over the upper bout
 // and cross the sound hole and the lower bout as four broad bright bands with wide wood between
 // them, never the six even lines of a twelve-string guitar; the bridge carries the string ends in
@@ -1107,16 +1107,16 @@ Drawing tiple()
         for (double y : {1.0, 3.0, 5.0, 7.0, 9.0, 11.0}) // the tuners' posts through the solid head
             for (double x : {6.0, 11.0})
                 dot(p, x, y, metalLight);
-        outlined(p, rect(4.5, 12.5, 9, 18), board, 1.0);
-        const QPainterPath body = figureEight(cx, 29, 55.5, 6.2, 4.9, 8.1);
+        outlined(p, rect(4.5, 12.5, 9, 11), board, 1.0);
+        const QPainterPath body = figureEight(cx, 21.5, 55.5, 6.6, 5.2, 8.45);
         // a cedar top, darker than a guitar's, so the four pale courses stand out from it as bands
         const QColor top(150, 92, 50);
         outlined(p, body, top);
-        outlined(p, ellipse({cx, 36.5}, 3.0, 3.0), holeDark, 0.6); // the sound hole
+        outlined(p, ellipse({cx, 33.5}, 3.4, 3.4), holeDark, 0.6); // the sound hole
         outlined(p, rect(1.5, 48, 15, 3, 0.5), woodDeep, 0.6);   // the bridge
         const QColor bright(250, 250, 248), wound(200, 202, 206), pin(244, 238, 216);
         p.save();
-        p.setClipPath(body.united(rect(4.5, 12, 9, 19)));
+        p.setClipPath(body.united(rect(4.5, 12, 9, 12)));
         for (int i = 0; i < 4; ++i) {
             const double band = 2 + 4 * i;                       // the course's two pixels over the lower bout
             const double atNut = i < 2 ? 5 + 2 * i : 6 + 2 * i;  // its pixel on the neck, the middle gap wider
@@ -1124,19 +1124,19 @@ Drawing tiple()
                 for (int k = 0; k < 3; ++k) {
                     const double off = (k - 1) * 0.32;
                     QPainterPath run(QPointF(atNut + 0.5 + off, 12.5));
-                    run.lineTo(atNut + 0.5 + off, 39);
-                    run.lineTo(band + 1 + (k - 1) * 0.6, 43);
+                    run.lineTo(atNut + 0.5 + off, 36);
+                    run.lineTo(band + 1 + (k - 1) * 0.6, 41);
                     run.lineTo(band + 1 + (k - 1) * 0.6, 48.5);
                     p.setBrush(Qt::NoBrush);
                     p.setPen(QPen(k == 1 ? wound : bright, 0.3));
                     p.drawPath(run);
                 }
             } else {
-                dot(p, atNut, 12.5, bright, 1, 27); // straight down the neck and over the hole
-                for (int y = 40; y < 43; ++y) // spreading out below the hole into a band
-                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 39) / 4.0), y, bright);
-                dot(p, band, 43, bright, 1, 5);
-                dot(p, band + 1, 43, bright, 1, 5); // one even band: a grey pixel beside it reads as a pair
+                dot(p, atNut, 12.5, bright, 1, 22); // straight down the neck and over the hole
+                for (int y = 35; y < 38; ++y) // spreading out at the waist into a band
+                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 34) / 4.0), y, bright);
+                dot(p, band, 38, bright, 1, 10);
+                dot(p, band + 1, 38, bright, 1, 10); // one even band: a grey pixel beside it reads as a pair
             }
             // the string ends on the bridge in a cluster of three: two above, one below
             dot(p, band, 48.5, pin);
@@ -1173,33 +1173,15 @@ Drawing cuatro()
         const QPainterPath body = unite({figureEight(cx, 24.5, 55.5, 7.0, 4.9, 8.4),
                                          figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3).intersected(rect(0, 45, 18, 12))});
         outlined(p, body, QColor(226, 184, 124));
-        const QColor rosette(246, 234, 204);
-        const bool print = atPrintScale(p);
-        if (print) { // the small round hole in its pale rosette ring
-            outlined(p, ellipse({cx, 34.0}, 3.6, 3.6), rosette, 0.5);
-            outlined(p, ellipse({cx, 34.0}, 2.3, 2.3), holeDark, 0.0);
-        } else { // on screen a smoothed ring greys into the hole; laid pixel by pixel it stays pale
-            dot(p, 7, 31, rosette, 4, 1);
-            dot(p, 7, 36, rosette, 4, 1);
-            dot(p, 6, 32, rosette, 1, 4);
-            dot(p, 11, 32, rosette, 1, 4);
-            dot(p, 7, 32, holeDark, 4, 4);
-            for (const QPointF corner : {QPointF(7, 32), QPointF(10, 32), QPointF(7, 35), QPointF(10, 35)})
-                dot(p, corner.x(), corner.y(), QColor(150, 118, 88)); // rounding the hole's corners
-        }
-        outlined(p, rect(3.5, 47, 11, 2, 0.5), woodDeep, 0.6); // the bridge
-        // four strings from the bridge to the nut, two dark pixels between each; on screen the
-        // middle two break off over the rosette so the round hole shows whole
+        outlined(p, ellipse({cx, 34.0}, 3.0, 3.0), holeDark, 0.6); // the sound hole
+        outlined(p, rect(3.5, 47, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        // four strings from the bridge to the nut, two dark pixels between each
         for (int i = 0; i < 4; ++i) {
             const double x = 4.5 + 3 * i;
-            if (print) {
+            if (atPrintScale(p))
                 line(p, {x + 0.5, 47.5}, {x + 0.5, 10}, steelString, 0.45);
-            } else if (i == 0 || i == 3) {
+            else
                 dot(p, std::floor(x), 10, steelString, 1, 37.5);
-            } else {
-                dot(p, std::floor(x), 10, steelString, 1, 21);
-                dot(p, std::floor(x), 37, steelString, 1, 10.5);
-            }
         }
     });
 }
