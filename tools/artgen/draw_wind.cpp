@@ -909,11 +909,11 @@ void loop(QPainter &p, const QRectF &r, double radius, double width, const QColo
 // A cornet, about 1.2 ft against the trumpet's 1.6, lying on its side as it is laid down,
 // mouthpiece upstage and bell toward the audience, so it reads as the trumpet's short, more
 // wrapped cousin and never as an upright stand or lamp. Seen so, the three valve caps stand out
-// in a row to one side of the block, and on the other side its tubing is wound twice into two
-// open loops, a compact bundle no longer than the valve block, where a trumpet's wrap runs long.
-// Below the block a short pipe flares to the bell, whose dark inside shows; a pipe that widens
-// steadily all the way down reads as a flugelhorn. Small as it is, it is drawn pixel by pixel.
-// `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside, `o` silver.
+// in a row to one side of the block, and on the other side its tubing is wound twice: the
+// shepherd's crook from the mouthpiece and the tuning slide below it, two open loops one over
+// the other, where a trumpet has one long wrap. The bell flares to an open mouth whose dark
+// inside shows. Small as it is, it is drawn pixel by pixel. `#` outline, `b` brass, `l` the bell's lit rim, `d` its dark inside,
+// `o` silver.
 const QHash<char, QColor> &cornetColours()
 {
     static const QHash<char, QColor> colours = {{'#', outline},
@@ -928,24 +928,24 @@ const std::vector<const char *> cornetFront = {
     "....###.........", //
     "...#ooo#........", //
     "....#o#.........", //
-    "....#b#.........", //
-    "....#b#.######..", //
-    ".####bb#bbbbbb#.", //
-    "#ooo#bbb#....#b#", //
-    "#ooo#bbb#....#b#", //
-    ".####bbbb####b#.", //
-    "#ooo#bbbbbbbbb#.", //
-    "#ooo#bbb######b#", //
-    ".####bbb#....#b#", //
-    "#ooo#bbbb####b#.", //
-    "#ooo#bbbbbbbbb#.", //
-    ".####bbbb#####..", //
-    "....#bbb#.......", //
-    "....#bbb#.......", //
+    "....#b#.#####...", //
+    "....#b##bbbbb#..", //
+    "....#bbb#...#b#.", //
+    "..###bb#.....#b#", //
+    ".#oo#bb#.....#b#", //
+    ".#oo#bbb#...#b#.", //
+    "..###bbbb###b#..", //
+    ".#oo#bbbbbbbb#..", //
+    ".#oo#bbb#####b#.", //
+    "..###bbb#....#b#", //
+    ".#oo#bbb#....#b#", //
+    ".#oo#bbb#....#b#", //
+    "..###bbb#...#b#.", //
+    "....#bbbb###b#..", //
+    "....#bbbbbbb#...", //
+    "....#bbb####....", //
     "...#bbbbb#......", //
     "..#bbbbbbb#.....", //
-    ".#bbbbbbbbb#....", //
-    "#bbbbbbbbbbb#...", //
     "#lddddddddddl#..", //
     "#bddddddddddb#..", //
     ".############...", //
