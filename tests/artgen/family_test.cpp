@@ -2542,3 +2542,42 @@ TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg)
     EXPECT_GE(gripRows, 1) << "the peg stands out beside the stick";
     EXPECT_LE(gripRows, 3) << "rows of dark wood beside the stick's top";
 }
+
+// ---- Lone pictures told from their look-alikes: the suspended cymbal.
+
+namespace {
+
+QImage printScale(const char *label)
+{
+    const Item *item = frontOf(QString::fromLatin1(label));
+    return item ? renderItem(*item, 3.0).convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+} // namespace
+
+TEST(Families, TheSuspendedCymbalsBellIsADomeAtItsMiddle)
+{
+    // A flat bronze face with a small knob at its middle and rings all over it is a gong's; a
+    // cymbal's bell is a dome a third of the bow's width, rising from a darker foot.
+    const QImage image = printScale("Cymbal");
+    ASSERT_FALSE(image.isNull());
+    // the foot is a ring round the bell; the bow's grooves blend to its colour only in specks
+    const int foot = pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(190, 150, 62), 3); });
+    EXPECT_GE(foot, 200) << "the bell's foot";
+}
+
+TEST(Families, TheDrumThroneIsASaddleSeatWithNothingBehindIt) {
+    // A backrest on its post behind a dark seat reads as a kick's pedal at its batter head; the
+    // throne's saddle seat reaches right to the back of the picture with nothing behind it, one
+    // dark shape down the middle, broader at the back than at its nose toward the drums.
+    const QImage image = lone("DrumThrone");
+    ASSERT_FALSE(image.isNull());
+    const int middle = image.width() / 2;
+    EXPECT_EQ(darkRuns(image, middle, 0, image.height()), 1) << "dark shapes down the middle";
+    EXPECT_LT(qGray(image.pixel(middle, 1)), 110) << "the seat at the back";
+    const auto darkAcross = [&](int y) {
+        return pixelsWhere(image.copy(0, y, image.width(), 1), 0, [](QRgb px) { return qGray(px) < 110; });
+    };
+    EXPECT_GT(darkAcross(3), darkAcross(image.height() * 3 / 4) + 4)
+        << "broader at the back than at the nose";
+}

@@ -21,17 +21,28 @@ Drawing cymbalOnStand(double r, std::function<void(QPainter &, QPointF)> over = 
     });
 }
 
-// A thin bronze disc as it leaves the lathe: fine grooves ringing the bow from the edge to a
-// small bell, alternately lit and shaded, which is what tells a cymbal from a drum's plain head
-// or a steel pan's dented notes.
+// A thin bronze disc as it leaves the lathe: fine grooves ringing the bow from the thin edge to
+// the raised bell, a dome at its middle lit on its near side and shaded on its far one, which is
+// what tells a cymbal from a drum's plain head, a steel pan's dented notes or a gong's flat face
+// in its turned-in rim. On screen the grooves are a few rings apart, each a pixel of its own,
+// where many fine ones would blur into one flat plate.
 void latheDisc(QPainter &p, QPointF c, double r, double bell)
 {
     disc(p, c, r, colour::brass, 0.8);
     const QColor groove(176, 136, 54), sheen(234, 204, 124);
-    int i = 0;
-    for (double k = r - 1.2; k > bell + 0.9; k -= 1.0, ++i)
-        ring(p, c, k, i % 2 ? sheen : groove, 0.5);
-    disc(p, c, bell, colour::brassLight, 0.7); // the small raised bell
+    if (atPrintScale(p)) {
+        int i = 0;
+        for (double k = r - 1.0; k > bell + 1.2; k -= 0.6, ++i)
+            ring(p, c, k, i % 2 ? sheen : groove, 0.25);
+    } else {
+        for (double k = bell + 2.5; k < r - 0.8; k += 2.0)
+            ring(p, c, k, groove, 0.5);
+    }
+    disc(p, c, bell + 0.9, QColor(190, 150, 62), 0); // the bell's foot rising from the bow
+    disc(p, c, bell, colour::brassLight, 0.7);        // the bell, a dome
+    p.setPen(ink(0.8, colour::brassDark));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - bell + 0.7, c.y() - bell + 0.7, 2 * bell - 1.4, 2 * bell - 1.4), -100 * 16, 150 * 16);
     disc(p, c + QPointF(-bell * 0.35, -bell * 0.35), bell * 0.35, QColor(252, 242, 206), 0); // its shine
     disc(p, c, 0.8, colour::outline, 0); // the stand's thread through it
 }
@@ -53,7 +64,7 @@ Drawing suspendedCymbal(double r)
     return drawing(s, s, [r](QPainter &p) {
         const QPointF c(r, r);
         standLegs(p, c, r, 90);
-        latheDisc(p, c, r - 4, 2.2);
+        latheDisc(p, c, r - 4, 3.2);
         const QColor handle(214, 180, 128), yarn(58, 66, 112);
         for (double off : {0.0, 2.6}) {
             const QPointF head(c.x() + r * 0.38 + off, c.y() + r * 0.3 - off);

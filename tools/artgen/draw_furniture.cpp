@@ -71,42 +71,39 @@ Drawing stool()
     });
 }
 
-// A drum throne from above must not read as a drum: its seat is matte black upholstery in a
-// saddle's outline, broad and squarish at the back with rounded corners and narrowing to a
-// blunt nose toward the drums, with a grey seam stitched round inside its edge and no shine or
-// ring (a round head with a light on it reads as a floor tom). The chrome spindle shows behind
-// the seat where the backrest's post rises from it to the curved, padded backrest, and the thin
-// chrome legs splay out to their feet past the seat.
+// A drum throne from above must not read as a drum, nor as a kick with its pedal: no round
+// head, no ring of light, and nothing standing out at its back like a pedal's footboard, so it
+// has no backrest. Its seat is a saddle of matte black upholstery, broad and rounded at the back
+// where the player sits and narrowing to a nose toward the drums, split down its middle by a
+// seam and stitched round inside its edge, with a dull sheen on one of its wings. The thin chrome
+// legs splay out from under it to their feet at the corners.
 Drawing throne()
 {
-    const QColor pad{40, 40, 44}, seam{128, 128, 136}, foot{30, 30, 34};
+    const QColor pad{40, 40, 44}, seam{128, 128, 136}, sheen{76, 76, 84}, foot{30, 30, 34};
     return drawing(20, 19, [=](QPainter &p) {
-        const QPointF c(10, 11.4);
-        for (double sx : {-1.0, 1.0}) // four thin chrome legs, out to the corners past the seat
-            for (double sy : {-1.0, 1.0}) {
-                const QPointF end = c + QPointF(sx * 8.4, sy * (sy < 0 ? 6.2 : 5.9));
-                rod(p, c, end, 1.0, colour::metalLight);
-                disc(p, end, 1.1, foot, 0.4);
-            }
-        rod(p, {10, 8.4}, {10, 2.6}, 1.8, colour::metalLight); // the spindle and backrest's post
-        line(p, {9.0, 6.2}, {11.0, 6.2}, colour::metalDark, 0.7); // a turn of its thread
-        QPainterPath back(QPointF(5.0, 3.2)); // the backrest pad, curved round the sitter's back
-        back.quadTo(10, 0.4, 15.0, 3.2);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour::outline, 3.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(back);
-        p.setPen(QPen(pad.lighter(150), 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(back);
-        QPainterPath seat(QPointF(6.4, 8.0)); // squarish, broad at the back, a dipped front edge
-        seat.lineTo(13.6, 8.0);
-        seat.quadTo(16.4, 8.0, 16.4, 10.4);
-        seat.cubicTo(16.4, 12.6, 15.8, 16.6, 13.2, 16.6);
-        seat.quadTo(10.0, 16.6, 10.0, 15.9);
-        seat.quadTo(10.0, 16.6, 6.8, 16.6);
-        seat.cubicTo(4.2, 16.6, 3.6, 12.6, 3.6, 10.4);
-        seat.quadTo(3.6, 8.0, 6.4, 8.0);
+        const QPointF c(10, 9);
+        for (const QPointF end :
+             {QPointF(1.6, 2.4), QPointF(18.4, 2.4), QPointF(1.6, 17.4), QPointF(18.4, 17.4)}) {
+            rod(p, c, end, 1.0, colour::metalLight); // a leg, out past the seat
+            disc(p, end, 1.1, foot, 0.4);
+        }
+        QPainterPath seat(QPointF(3.4, 3.8)); // broad at the back, a blunt nose at the front
+        seat.quadTo(3.4, 0.5, 7.0, 0.5);
+        seat.lineTo(13.0, 0.5);
+        seat.quadTo(16.6, 0.5, 16.6, 3.8);
+        seat.cubicTo(16.6, 8.2, 13.4, 9.6, 12.8, 12.8);
+        seat.quadTo(12.4, 15.6, 10.0, 15.6);
+        seat.quadTo(7.6, 15.6, 7.2, 12.8);
+        seat.cubicTo(6.6, 9.6, 3.4, 8.2, 3.4, 3.8);
         path(p, seat, pad, 1.0);
-        const QPainterPath stitch = QTransform().translate(10, 12.2).scale(0.72, 0.66).translate(-10, -12.2).map(seat);
+        QPainterPath wing(QPointF(5.2, 5.6)); // the sheen on the left wing
+        wing.quadTo(5.0, 2.4, 8.0, 2.2);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(sheen, 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(wing);
+        line(p, {10, 2.4}, {10, 12.4}, QColor(22, 22, 24), 0.9); // the seam down its middle
+        const QPainterPath stitch =
+            QTransform().translate(10, 7.2).scale(0.76, 0.74).translate(-10, -7.2).map(seat);
         p.setPen(QPen(seam, 0.6, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawPath(stitch);
