@@ -2499,6 +2499,50 @@ TEST(Families, TheDafsRingsShowTheSkinThroughTheirMiddles)
     EXPECT_GE(patchesSized(islands, 1, 4), 12) << "small pale islands in the chain";
 }
 
+// --- Regional strings a reader names alone ---------------------------------------------------------
+
+TEST(Families, TheTumbisSmallBowlHangsOnABareStickWithASlimPeg)
+{
+    // A long stick with a round bowl below reads as a sitar as soon as anything on it looks like
+    // the sitar's: a bowl as wide as the picture, bands across the stick (frets), or a round grip
+    // beside its top (the second gourd). The tumbi's bowl is small, under two thirds of the
+    // picture's width; all down the stick between the peg and the bowl the pale bamboo shows in
+    // every row; and the dark wood beside the stick's top, the peg's grip, is at most three rows
+    // tall.
+    const QImage image = lone("Tumbi");
+    ASSERT_FALSE(image.isNull());
+    int bowl = 0;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        bowl = std::max(bowl, r - l + 1);
+    }
+    EXPECT_LT(bowl * 3, image.width() * 2) << "the bowl's width";
+    const auto bamboo = [](QRgb px) { return nearColour(px, QColor(220, 190, 120), 12); };
+    int top = image.height(), bottom = -1; // the stick: rows with bamboo in its middle columns
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 5; x <= 10; ++x)
+            if (bamboo(image.pixel(x, y))) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GT(bottom - top, 20);
+    for (int y = top + 10; y < bottom - 10; ++y) { // below the peg, above the bowl
+        int pale = 0;
+        for (int x = 5; x <= 10; ++x)
+            pale += bamboo(image.pixel(x, y)) ? 1 : 0;
+        EXPECT_GE(pale, 2) << "something across the stick at row " << y;
+    }
+    int gripRows = 0;
+    for (int y = 0; y < image.height() / 2; ++y) {
+        bool wood = false;
+        for (int x = 12; x < image.width(); ++x)
+            wood = wood || nearColour(image.pixel(x, y), QColor(120, 76, 46), 16);
+        gripRows += wood ? 1 : 0;
+    }
+    EXPECT_GE(gripRows, 1) << "the peg stands out beside the stick";
+    EXPECT_LE(gripRows, 3) << "rows of dark wood beside the stick's top";
+}
+
 // ---- Lone pictures told from their look-alikes: the suspended cymbal.
 
 namespace {

@@ -1309,33 +1309,31 @@ Drawing electricGuitar()
 // whose open face is covered with skin. Seen from above the bowl shows as a drum: the pale
 // skin disc set in its dark wooden rim, the bowl's side showing below it. The one dark string
 // runs from its knot at the bowl's foot over the little bridge on the skin and up the middle of
-// the pale stick to the single big peg through the stick's top; the woollen tassels tied above
+// the pale stick to the single slim peg through the stick's top; the woollen tassels tied above
 // the peg splay out as one bright bunch at the very end, never in rows down the sides where
 // they would read as a lute's pegs.
 Drawing tumbi()
 {
     return upright(16, 46, [](QPainter &p) {
         const bool print = atPrintScale(p);
-        const QColor bamboo(220, 190, 120), node(150, 116, 60), gut(44, 30, 22);
+        const QColor bamboo(220, 190, 120), gut(44, 30, 22);
         const QColor bowlWood(140, 86, 48), bowlShade(96, 58, 34), goatSkin(236, 222, 190);
         const double cx = 8;
         // the stick, from the tassels' knot down through the bowl, its foot out past the bowl
+        // bare: a bamboo node drawn across the stick reads as a fret
         outlined(p, rect(5.5, 6.5, 5, 36), bamboo);
-        for (double y : {19.0, 28.0})
-            dot(p, 6, y, node, 4, 1);
         // the bowl, small against the long stick: its wooden side below, the skin in its rim above
-        const QPainterPath bowl = ellipse({cx, 39.3}, 5.8, 5.8);
+        const QPainterPath bowl = ellipse({cx, 41.0}, 4.3, 4.3);
         outlined(p, bowl, bowlShade);
-        outlined(p, ellipse({cx, 38.7}, 5.3, 5.0), bowlWood, 0.0);
-        outlined(p, ellipse({cx, 38.4}, 4.5, 4.2), goatSkin, 0.6);
+        outlined(p, ellipse({cx, 40.5}, 3.9, 3.6), bowlWood, 0.0);
+        outlined(p, ellipse({cx, 40.2}, 3.2, 3.0), goatSkin, 0.6);
         rim(p, bowl);
         // the bridge on the skin
-        outlined(p, rect(6.0, 39.3, 4, 1.6), woodDeep, 0.6);
-        // the peg: one big wooden peg through the stick, its broad grip out to one side only, so
-        // nothing crosses the stick as a bow would or stands out both sides as a second peg
-        outlined(p, rect(9.5, 12.3, 3, 2.8, 0.6), woodDark, 0.8);
-        outlined(p, ellipse({13.2, 13.7}, 2.4, 3.0), woodDark, 0.8);
-        dot(p, 13, 12, QColor(170, 112, 66), 1, 2); // the grip's lit face
+        outlined(p, rect(6.0, 40.6, 4, 1.4), woodDeep, 0.6);
+        // the peg: one slim wooden peg through the stick, out to one side only, its grip a flat
+        // blade no wider than the peg is thick. A round grip hanging beside the stick reads as a
+        // sitar's second gourd.
+        outlined(p, rect(9.5, 12.5, 5, 2, 0.6), woodDark, 0.8);
         // the one string: a dark line down the middle from the peg to its knot at the bowl's foot
         if (print)
             line(p, {cx, 13}, {cx, 44.2}, gut, 0.5);
