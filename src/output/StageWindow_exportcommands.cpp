@@ -19,6 +19,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+
 namespace {
 const QString kFailed = QStringLiteral("Failed to create file!");
 const QString kDialogTitle = QStringLiteral("Export Bandlayouter Document");
@@ -92,12 +94,21 @@ class WholeFile final : public QIODevice {
             }
             done += taken;
         }
+        // The disk is set writing what there is so far, so that the commit, which waits until
+        // the whole file is on the disk, has less left to wait for.
+        unsynced_ += n;
+        if (unsynced_ >= kSyncBytes && file_.flush()) {
+            ::sync_file_range(file_.handle(), 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the commit syncs
+            unsynced_ = 0;
+        }
         return n;
     }
 
   private:
+    static constexpr qint64 kSyncBytes = 64 * 1024;
     QSaveFile file_;
     bool lost_ = false;
+    qint64 unsynced_ = 0;
 };
 
 // The picture written as a JPEG file; an existing file is replaced only by a complete one.
