@@ -189,17 +189,11 @@ TEST(JpegRowsTest, ARefusingDeviceOrMissingRowsEndInFailureNotAHang) {
 // was drawn: on one thread and on many, and where the page is not a whole fraction of the
 // composition (a stage of 900 x 576: 3600 x 2304 to 720 x 460) and so is encoded whole.
 TEST_F(OutputTest, TheExportedJpegIsThePageEncodedWhole) {
-    std::mt19937 rng(3);
-    std::uniform_int_distribution<int> size(5, 90), x(-20, 700), y(-20, 860), colour(0, 255);
-    for (int i = 0; i < 60; ++i)
-        place(QColor(colour(rng), colour(rng), colour(rng)), x(rng), y(rng), size(rng), size(rng));
+    placeScattered(3, 60);
     struct Case {
-        QSize stage, page;
+        QSize stage;
         int threads;
-    } cases[] = {{{720, 576}, {720, 576}, 1},
-                 {{720, 576}, {720, 576}, 7},
-                 {{720, 900}, {576, 720}, 7},
-                 {{900, 576}, {720, 460}, 7}};
+    } cases[] = {{{720, 576}, 1}, {{720, 576}, 7}, {{720, 900}, 7}, {{900, 576}, 7}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.stage.width()) + " x " + std::to_string(c.stage.height()) + " on " +
                      std::to_string(c.threads));
@@ -212,16 +206,20 @@ TEST_F(OutputTest, TheExportedJpegIsThePageEncodedWhole) {
         dialogs.saveFiles.push_back(file);
         ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('\n')).toStdString();
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
 
-        OutputRaster::ShrinkAsFinished along(c.page);
+        // The page the export writes, made as it makes it and encoded only once it is drawn.
+        OutputRaster::ShrinkAsFinished along(QImage::fromData(bytes).size());
         const Picture rendered = w->draw_export();
         StripComposer::setThreads(0);
         ASSERT_FALSE(rendered.isNull());
         const QImage page = along.take(rendered.image());
-        ASSERT_EQ(page.size(), c.page);
-        QFile written(file);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(written.readAll() == savedByQt(page, 90)) << "the exported file differs";
+        EXPECT_EQ(page.size(), c.stage.width() < c.stage.height()
+                                   ? QSize(576, 720)
+                                   : QSize(720, 720 * c.stage.height() / c.stage.width()));
+        EXPECT_TRUE(bytes == savedByQt(page, 90)) << "the exported file differs";
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("plot.jpg")})
         << "no file is left aside";
