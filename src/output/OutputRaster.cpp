@@ -276,12 +276,14 @@ struct Along {
     QImage out;
     const uchar *from = nullptr; // the raster it was made from
     QSize whole;
+    OutputRaster::PageRows *follower = nullptr; // still to be told of a page
+    bool told = false;                          // the follower was told of `out`
 };
 Along g_along;
 } // namespace
 
-OutputRaster::ShrinkAsFinished::ShrinkAsFinished(QSize page) {
-    g_along = Along{page, {}, nullptr, {}};
+OutputRaster::ShrinkAsFinished::ShrinkAsFinished(QSize page, PageRows *follower) {
+    g_along = Along{page, {}, nullptr, {}, follower, false};
 }
 
 OutputRaster::ShrinkAsFinished::~ShrinkAsFinished() {
@@ -290,8 +292,12 @@ OutputRaster::ShrinkAsFinished::~ShrinkAsFinished() {
 
 QImage OutputRaster::ShrinkAsFinished::take(const QImage &whole) {
     const Along made = std::exchange(g_along, Along{});
-    if (!made.out.isNull() && !whole.isNull() && whole.constBits() == made.from && whole.size() == made.whole)
+    if (!made.out.isNull() && !whole.isNull() && whole.constBits() == made.from &&
+        whole.size() == made.whole) {
+        followed_ = made.told;
         return made.out;
+    }
+    followed_ = false;
     return shrink(whole, made.page);
 }
 
@@ -311,9 +317,16 @@ OutputRaster::AlongStrips OutputRaster::shrinkAlong(const QImage &raster) {
     g_along.out = out;
     g_along.from = raster.constBits();
     g_along.whole = raster.size();
-    return {[bits, perLine, width = page.width(), kx, ky](const QImage &rows, int top) {
+    // The follower is told of one page only: a later composition's page is not followed.
+    PageRows *const follower = std::exchange(g_along.follower, nullptr);
+    g_along.told = follower != nullptr;
+    if (follower)
+        follower->begin(out);
+    return {[bits, perLine, width = page.width(), kx, ky, follower](const QImage &rows, int top) {
                 blockMeans(rows, bits + qsizetype(top / ky) * perLine, perLine, width, kx, ky, 0,
                            rows.height() / ky);
+                if (follower)
+                    follower->rows(top / ky, (top + rows.height()) / ky);
             },
             ky};
 }

@@ -33,18 +33,35 @@ QImage blank(QSize size, QImage::Format format = QImage::Format_RGB32);
 // its neighbours); any other size is resampled smoothly. Null when there is not the memory.
 QImage shrink(const QImage &image, QSize size);
 
+// What follows a page's rows as its shrink finishes them (the writing of its file, say).
+class PageRows {
+  public:
+    virtual ~PageRows() = default;
+    // The page, none of whose rows is final yet; on the thread that composes, before any row.
+    virtual void begin(const QImage &page) = 0;
+    // Rows [from, to) of the page are final; on the thread that finished them, in any order.
+    virtual void rows(int from, int to) = 0;
+};
+
 // The next composition shrunk to `page` as it is finished, strip by strip while its rows are
 // fresh in the processor's caches, rather than read back whole afterwards (a print's raster is
 // tens of megabytes): asked for around the composition, on the thread that composes.
 class ShrinkAsFinished {
   public:
-    explicit ShrinkAsFinished(QSize page);
+    // `follower`, when given, is told of the page and of its rows as they are finished (when
+    // the page is made as the composition is finished at all).
+    explicit ShrinkAsFinished(QSize page, PageRows *follower = nullptr);
     ~ShrinkAsFinished();
     ShrinkAsFinished(const ShrinkAsFinished &) = delete;
     ShrinkAsFinished &operator=(const ShrinkAsFinished &) = delete;
     // `whole` brought to the page: the shrink made as it was finished when it was made from
     // exactly this composition, else shrink(whole, page), the same pixels either way.
     QImage take(const QImage &whole);
+    // Whether what take() gave is the page the follower was told of.
+    bool followed() const { return followed_; }
+
+  private:
+    bool followed_ = false;
 };
 
 // For a composition being finished into `raster`: what each finished strip does for the shrink

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
+#include "output/JpegRows.h"
 #include "output/OutputRaster.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -17,6 +18,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
 
 namespace {
 const QString kFailed = QStringLiteral("Failed to create file!");
@@ -61,14 +64,60 @@ void reportExport(StageWindow &w, const QString &path, bool written, const QStri
 const QStringList kJpegExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"),
                                   QStringLiteral(".jfif")};
 const QStringList kPdfExtensions{QStringLiteral(".pdf")};
+constexpr int kJpegQuality = 90;
+
+// A file written aside and put in place whole, so that a failed export never spoils an
+// existing file. A write reaches the file whole or fails: the system may take only part of one
+// (a full disk, a limit on a file's size) and the writers of JPEG and PDF would let that pass,
+// then put a cut-off file in place. Written by one thread at a time, maybe not the owner's.
+class WholeFile final : public QIODevice {
+  public:
+    explicit WholeFile(const QString &path) : file_(path) {}
+    bool open() {
+        return file_.open(QIODevice::WriteOnly) &&
+               QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    // Puts the file in place of any of its name; false when a write failed, or the last of it
+    // could not be written out (the save file's commit would not notice that).
+    bool commit() { return !lost_ && file_.flush() && file_.commit(); }
+    // What the system said of a failure.
+    QString reason() const { return file_.errorString(); }
+
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 n) override {
+        for (qint64 done = 0; done < n;) {
+            const qint64 taken = file_.write(data + done, n - done); // a failed rest gives the reason
+            if (taken <= 0) {
+                lost_ = true;
+                return -1;
+            }
+            done += taken;
+        }
+        // The disk is set writing what there is so far, so that the commit, which waits until
+        // the whole file is on the disk, has less left to wait for.
+        unsynced_ += n;
+        if (unsynced_ >= kSyncBytes && file_.flush()) {
+            ::sync_file_range(file_.handle(), 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the commit syncs
+            unsynced_ = 0;
+        }
+        return n;
+    }
+
+  private:
+    static constexpr qint64 kSyncBytes = 64 * 1024;
+    QSaveFile file_;
+    bool lost_ = false;
+    qint64 unsynced_ = 0;
+};
 
 // The picture written as a JPEG file; an existing file is replaced only by a complete one.
 // What the system said of a failure goes to `reason`.
 bool writeJpeg(const QImage &image, const QString &path, QString &reason) {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 90) && file.commit();
+    WholeFile file(path);
+    const bool written = file.open() && image.save(&file, "JPEG", kJpegQuality) && file.commit();
     if (!written)
-        reason = file.errorString();
+        reason = file.reason();
     return written;
 }
 
@@ -95,16 +144,32 @@ bool StageWindow::ExportAsJPG_Action() {
     QString reason;
     {
         BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(Plot::current().items.size()));
+        // The page's rows are encoded into the file while the rest of the page is still being
+        // drawn, on a thread of their own, so that little is left to encode once it is drawn.
+        WholeFile file(path);
+        JpegRows rows(file, kJpegQuality);
         QImage out;
+        bool followed = false;
         {
             const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
-            OutputRaster::ShrinkAsFinished shrunk(pixels);
+            OutputRaster::ShrinkAsFinished shrunk(pixels, file.open() ? &rows : nullptr);
             const Picture rendered = draw_export([&busy] { busy.step(); });
             bft = Picture(); // the render is not kept beyond this export
-            if (!rendered.isNull())
+            if (!rendered.isNull()) {
                 out = shrunk.take(rendered.image());
+                followed = shrunk.followed() && rows.started();
+            }
         }
-        written = !out.isNull() && writeJpeg(out, path, reason);
+        if (followed) {
+            written = rows.finish() && file.commit();
+            if (!written)
+                reason = rows.failure().isEmpty() ? file.reason() : rows.failure();
+        } else {
+            // Not drawn as a whole fraction of the composition (or no thread to encode on):
+            // the page is encoded whole, as it stands.
+            rows.finish();
+            written = !out.isNull() && writeJpeg(out, path, reason);
+        }
     }
     reportExport(*this, path, written, reason);
     armGridRestore(false);
@@ -125,8 +190,7 @@ bool StageWindow::ExportAsPDF_Action() {
         BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(Plot::current().items.size()));
         Picture rendered = draw_export([&busy] { busy.step(); });
         bft = Picture(); // the render is not kept beyond this export
-        // Written aside and put in place whole, so a failed export never spoils an existing file.
-        QSaveFile file(path);
+        WholeFile file(path);
         QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("Picture"));
         pdf.setCreator(QString());
@@ -134,14 +198,14 @@ bool StageWindow::ExportAsPDF_Action() {
         pdf.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                       QPageLayout::Portrait, QMarginsF()));
         QPainter g;
-        written = !rendered.isNull() && file.open(QIODevice::WriteOnly) && g.begin(&pdf);
+        written = !rendered.isNull() && file.open() && g.begin(&pdf);
         if (written) {
             g.drawImage(QRectF(QPointF(0, 0), size), rendered.image());
             rendered = Picture();
             written = g.end() && file.commit();
         }
         if (!written)
-            reason = file.errorString();
+            reason = file.reason();
     }
     reportExport(*this, path, written, reason);
     armGridRestore(true);

@@ -119,17 +119,45 @@ bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultip
     };
 
     // A strip that is not done is set aside while untaken strips remain, and taken up again
-    // once none does.
+    // once none does. Where the finished strips are followed (a file written from the top as
+    // they come), the first strip set aside is tried again before each untaken one: what it
+    // waits for may be ready by then, and every row below it waits for it.
     std::atomic<int> next{0};
     std::mutex asideLock;
     std::deque<int> aside;
     // A failure on a helper thread must not end the program: it is noted and reported.
     std::atomic<bool> failed{false};
+    const auto done = [&](int i) {
+        if (finished) {
+            const int top = i * stripRows;
+            finished(
+                QImage(bits + top * stride, width, std::min(rows, top + stripRows) - top, stride, format),
+                top);
+        }
+    };
+    const auto retryAside = [&] {
+        int i = 0;
+        {
+            const std::lock_guard<std::mutex> hold(asideLock);
+            if (aside.empty())
+                return;
+            i = aside.front();
+            aside.pop_front();
+        }
+        if (drawStrip(i, false)) {
+            done(i);
+        } else {
+            const std::lock_guard<std::mutex> hold(asideLock);
+            aside.push_front(i);
+        }
+    };
     auto work = [&]() noexcept {
         try {
             for (;;) {
                 int i = next++;
                 const bool fresh = i < count;
+                if (fresh && finished)
+                    retryAside();
                 if (!fresh) {
                     const std::lock_guard<std::mutex> hold(asideLock);
                     if (aside.empty())
@@ -140,11 +168,8 @@ bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultip
                 if (!drawStrip(i, !fresh)) {
                     const std::lock_guard<std::mutex> hold(asideLock);
                     aside.push_back(i);
-                } else if (finished) {
-                    const int top = i * stripRows;
-                    finished(QImage(bits + top * stride, width, std::min(rows, top + stripRows) - top, stride,
-                                    format),
-                             top);
+                } else {
+                    done(i);
                 }
             }
         } catch (...) {

@@ -688,12 +688,7 @@ TEST_F(OutputTest, CompositionIsTheSameOnOneThreadAndOnMany) {
 // same pixels as the composition shrunk whole, on one thread and on many, and the same where
 // the page is shrunk otherwise (a tall stage's, one that is no whole fraction of the raster).
 TEST_F(OutputTest, ThePageShrunkAsTheCompositionIsFinishedIsTheWholeShrunk) {
-    std::mt19937 rng(9);
-    std::uniform_int_distribution<int> size(5, 90), x(-20, 700), y(-20, 860), colour(0, 255);
-    for (int i = 0; i < 80; ++i) {
-        const int width = size(rng), height = size(rng);
-        place(QColor(colour(rng), colour(rng), colour(rng)), x(rng), y(rng), width, height);
-    }
+    placeScattered(9, 80);
     struct Case {
         QSize stage, page;
         int threads;

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <vector>
 
 // Reaches the window's protected print state (the class names this struct its friend).
@@ -99,6 +100,16 @@ class OutputTest : public ::testing::Test {
         it->height = height;
         it->nom = QStringLiteral("block");
         Plot::current().items.push_back(it);
+    }
+
+    // `count` blocks of colours, sizes and places drawn from `seed`, some reaching past the stage.
+    static void placeScattered(unsigned seed, int count) {
+        std::mt19937 rng(seed);
+        std::uniform_int_distribution<int> size(5, 90), x(-20, 700), y(-20, 860), colour(0, 255);
+        for (int i = 0; i < count; ++i) {
+            const int width = size(rng), height = size(rng);
+            place(QColor(colour(rng), colour(rng), colour(rng)), x(rng), y(rng), width, height);
+        }
     }
 
     static QByteArray readAll(const QString &file) {

@@ -1,13 +1,17 @@
 // Strips whose steps wait for something still being made (a text block's glyphs) go on with the
 // steps after them that touch none of the same pixels, and draw the waiting ones in their order
 // once ready: the raster is the same as every step drawn in order on one painter, whatever the
-// number of threads and however late the awaited results come.
+// number of threads and however late the awaited results come. Where the finished strips are
+// followed, each is told once, only when every step that reaches it is drawn.
 #include "output/StripComposer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <future>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
@@ -41,12 +45,16 @@ TEST(StripComposerTest, StepsThatWaitAreDrawnInTheirOrderAsTheyGetReady) {
     struct Case {
         const char *what;
         int threads;
-        int lateMs; // how long after the run starts each result comes, one after another
+        int lateMs;    // how long after the run starts each result comes, one after another
+        bool followed; // the finished strips told as they are done
     } cases[] = {
-        {"one thread, results at once", 1, 0},
-        {"one thread, results late", 1, 3},
-        {"many threads, results at once", 7, 0},
-        {"many threads, results late", 7, 3},
+        {"one thread, results at once", 1, 0, false},
+        {"one thread, results late", 1, 3, false},
+        {"many threads, results at once", 7, 0, false},
+        {"many threads, results late", 7, 3, false},
+        {"one thread, results late, strips followed", 1, 3, true},
+        {"many threads, results late, strips followed", 7, 3, true},
+        {"many threads, results at once, strips followed", 7, 0, true},
     };
     std::mt19937 rng(3);
     for (const Case &c : cases) {
@@ -86,11 +94,26 @@ TEST(StripComposerTest, StepsThatWaitAreDrawnInTheirOrderAsTheyGetReady) {
                 p.set_value(0);
             }
         });
+        std::mutex toldLock;
+        std::vector<int> told(std::size_t(raster.height()), 0);
+        int unfinishedRows = 0;
+        const auto finished = [&](const QImage &rows, int top) {
+            const std::lock_guard<std::mutex> hold(toldLock);
+            for (int y = 0; y < rows.height(); ++y) {
+                ++told[std::size_t(top + y)];
+                unfinishedRows += std::memcmp(rows.constScanLine(y), expected.constScanLine(top + y),
+                                              std::size_t(rows.width()) * 4) != 0;
+            }
+        };
         StripComposer::setThreads(c.threads);
-        const bool ok = strips.run(raster);
+        const bool ok = c.followed ? strips.run(raster, finished) : strips.run(raster);
         StripComposer::setThreads(0);
         maker.join();
         ASSERT_TRUE(ok);
+        if (c.followed) {
+            EXPECT_EQ(std::count(told.begin(), told.end(), 1), raster.height()) << "every row told once";
+            EXPECT_EQ(unfinishedRows, 0) << "rows told before they were finished";
+        }
         int differing = 0;
         for (int y = 0; y < raster.height(); ++y)
             for (int x = 0; x < raster.width(); ++x)

@@ -1,0 +1,68 @@
+#pragma once
+// A JPEG written to a device while its picture is still being finished. The picture's rows
+// are told as they become final, in any order and from any thread; a thread of its own encodes
+// each run of rows as soon as every row above it is final, so that little is left to encode
+// once the last row comes. The bytes are the very ones QImage::save writes for the same
+// picture and quality: the same library, set up the same way.
+#include "output/OutputRaster.h"
+
+#include <QImage>
+#include <QString>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class QIODevice;
+class QThread;
+
+class JpegRows final : public OutputRaster::PageRows {
+  public:
+    // The device must stay open for writing, and be touched by nothing else, until finish().
+    // `quality` as QImage::save takes it: 0 to 100, or -1 for its default.
+    JpegRows(QIODevice &device, int quality);
+    // An unfinished picture is given up: what was written of it is incomplete.
+    ~JpegRows() override;
+    JpegRows(const JpegRows &) = delete;
+    JpegRows &operator=(const JpegRows &) = delete;
+
+    // The pixel formats written row by row, straight from their bits: 32-bit RGB (alpha
+    // ignored, as QImage::save ignores it), 24-bit RGB and 8-bit grey.
+    static bool writes(QImage::Format format);
+
+    // Sets the encoding of `image` going; none of its rows is final yet. Called once, on the
+    // thread that makes the picture; its pixels must stay where they are until finish().
+    void begin(const QImage &image) override;
+    // Rows [from, to) are final and will not change again.
+    void rows(int from, int to) override;
+
+    // Whether the encoding was set going (a format written row by row, and a thread to do it).
+    bool started() const { return thread_ != nullptr; }
+    // Waits until the picture is written whole, or given up: true when it is written (every
+    // row came, and the device took every byte). Afterwards the device is the caller's again.
+    bool finish();
+    // Why the picture could not be written when the device did not say: the library's words
+    // (out of memory, say), or that rows never came.
+    QString failure() const { return failure_; }
+
+  private:
+    struct Encoding;
+    void encode();
+    void encodeRows(Encoding &e);
+    // Waits until rows past `done` are final, or the picture is given up; the end of the rows
+    // now final, or -1 when it is given up first.
+    int awaitRows(int done);
+
+    QIODevice &device_;
+    const int quality_;
+    QImage image_;
+    QThread *thread_ = nullptr;
+    QString failure_;
+    bool written_ = false;
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<bool> final_;
+    int finalTo_ = 0;      // every row above this one is final
+    bool closing_ = false; // finish() asked: no more rows will come
+};
