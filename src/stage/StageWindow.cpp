@@ -111,7 +111,9 @@ void StageWindow::retire(bool keepTools) {
     if (!keepTools)
         return;
     g_clip = clip;
-    for (QObject *child : children()) {
+    // A copy: each window taken out of the list is no longer this window's child.
+    const QObjectList kids = children();
+    for (QObject *child : kids) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w || !w->isWindow())
             continue;
