@@ -96,15 +96,27 @@ int main(int argc, char **argv) {
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("bandlayouter.startup.debug=true"));
     const QString ours = QString::fromLocal8Bit(argv[1]), minimal = QString::fromLocal8Bit(argv[2]);
 
-    std::vector<double> a, b;
+    // Each round starts both, in turns first, and keeps their ratio: on a machine whose load comes
+    // and goes the ratios of the rounds spread less than the times do.
+    std::vector<double> a, b, ratios;
     for (int i = 0; i < runs; ++i) {
+        const bool oursFirst = i % 2 == 1;
+        if (oursFirst)
+            a.push_back(firstPaint(ours, {}, env).ms);
         b.push_back(firstPaint(minimal, {}, env).ms);
-        a.push_back(firstPaint(ours, {}, env).ms);
+        if (!oursFirst)
+            a.push_back(firstPaint(ours, {}, env).ms);
+        if (a.back() > 0 && b.back() > 0)
+            ratios.push_back(a.back() / b.back());
     }
     const double ma = median(a), mb = median(b);
+    std::sort(ratios.begin(), ratios.end());
+    const auto quartile = [&ratios](std::size_t q) {
+        return ratios.empty() ? 0.0 : ratios[(ratios.size() - 1) * q / 4];
+    };
     std::printf("start-up to first paint (median of %d): bandlayouter %.1f ms, minimal Qt window %.1f ms, "
-                "ratio %.2f (goal <= 1.3)\n",
-                runs, ma, mb, mb > 0 ? ma / mb : 0.0);
+                "ratio %.2f (goal <= 1.3); round by round %.2f, middle half %.2f to %.2f\n",
+                runs, ma, mb, mb > 0 ? ma / mb : 0.0, quartile(2), quartile(1), quartile(3));
 
     const QString plot = config.filePath(QStringLiteral("festival.bnx"));
     Doc::saveAsNew(plot, Doc::writeStreams(benchPlot(5000)));

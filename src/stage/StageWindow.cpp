@@ -111,7 +111,9 @@ void StageWindow::retire(bool keepTools) {
     if (!keepTools)
         return;
     g_clip = clip;
-    for (QObject *child : children()) {
+    // A copy: each window taken out of the list is no longer this window's child.
+    const QObjectList kids = children();
+    for (QObject *child : kids) {
         auto *w = qobject_cast<QWidget *>(child);
         if (!w || !w->isWindow())
             continue;
@@ -236,17 +238,6 @@ void StageWindow::makeControls() {
     adjxy->MouseDrag = [this](int x, int y) { adjxy_MouseDrag(x, y); };
     adjxy->Paint = [this](QPainter &g) { adjxy_Paint(g); };
 
-    // The text areas lie outside the visible area: they hold text for the plot name and
-    // for printing, and are never seen.
-    TextArea1 = new QTextEdit(canvas);
-    TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setGeometry(-412, -412, 535, 24);
-    TextArea1->setFrameStyle(0);
-    TextArea1->setFontPointSize(18);
-    TextArea1->setAlignment(Qt::AlignLeft);
-    // Never seen, so never part of the keyboard's round of the window's controls.
-    TextArea1->setFocusPolicy(Qt::NoFocus);
-
     closetimer = new Timer(this, 1000, [this] { closetimer_Action(); });
 
     StaticText1 = new QLabel(canvas);
@@ -261,16 +252,6 @@ void StageWindow::makeControls() {
     gridtimer = new Timer(this, 250, [this] { gridtimer_Action(); });
     sizetimer = new Timer(this, 250, [this] { sizetimer_Action(); });
     printimer = new Timer(this, 100, [this] { printimer_Action(); });
-
-    TextArea2 = new QTextEdit(this);
-    TextArea2->setObjectName(QStringLiteral("TextArea2"));
-    TextArea2->setGeometry(-412, -412, 34, 25);
-    TextArea2->hide();
-
-    TextArea3 = new QTextEdit(canvas);
-    TextArea3->setObjectName(QStringLiteral("TextArea3"));
-    TextArea3->setGeometry(-412, -412, 19, 21);
-    TextArea3->setFocusPolicy(Qt::NoFocus);
 
     timerwings = new Timer(this, 750, [this] { timerwings_Action(); });
     timersplash = new Timer(this, 10, [this] { timersplash_Action(); });
@@ -298,10 +279,58 @@ void StageWindow::makeControls() {
 
     timercanvas = new Timer(this, 500, [this] { timercanvas_Action(); });
 
+    // The text areas lie outside the visible area: they hold text for the plot name and for
+    // printing, and are never seen. Each takes its place among the controls, where it would
+    // have been made, so the order in which a screen reader meets the controls is the same.
+    TextArea1.make_ = [this, canvas] {
+        auto *area = new QTextEdit(canvas);
+        area->setObjectName(QStringLiteral("TextArea1"));
+        area->setGeometry(-412, -412, 535, 24);
+        area->setFrameStyle(0);
+        area->setFontPointSize(18);
+        area->setAlignment(Qt::AlignLeft);
+        // Never seen, so never part of the keyboard's round of the window's controls.
+        area->setFocusPolicy(Qt::NoFocus);
+        area->stackUnder(StaticText1);
+        if (canvas->isVisible()) // else it shows with the canvas, as it did when made with it
+            area->show();
+        return area;
+    };
+    TextArea2.make_ = [this] {
+        auto *area = new QTextEdit(this);
+        area->setObjectName(QStringLiteral("TextArea2"));
+        area->setGeometry(-412, -412, 34, 25);
+        area->hide();
+        return area;
+    };
+    TextArea3.make_ = [this, canvas] {
+        auto *area = new QTextEdit(canvas);
+        area->setObjectName(QStringLiteral("TextArea3"));
+        area->setGeometry(-412, -412, 19, 21);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->stackUnder(adjR);
+        if (canvas->isVisible()) // else it shows with the canvas, as it did when made with it
+            area->show();
+        return area;
+    };
+    App::afterFirstPaint(canvas, [alive = QPointer<StageWindow>(this)] {
+        if (alive && !alive->closing_)
+            for (HiddenTextArea *area : {&alive->TextArea1, &alive->TextArea2, &alive->TextArea3})
+                area->get();
+    });
+
     // Open events of the controls, once every control exists.
     Dispatch::guardedVoid([this] { Canvas1_Open(); });
     Dispatch::guardedVoid([this] { drawcanvas_Open(); });
     Dispatch::guardedVoid([this] { StaticText1_Open(); });
+}
+
+QTextEdit *StageWindow::HiddenTextArea::get() {
+    if (!made_ && make_) {
+        made_ = true;
+        area_ = make_();
+    }
+    return area_;
 }
 
 int StageWindow::stageHeight() const { return Canvas1->height() - G.band_height; }

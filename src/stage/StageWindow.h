@@ -72,18 +72,34 @@ public:
 
     ~StageWindow() override;
 
-    // ---- Controls (created in this order) ----
+    // A text area that is never seen: it holds text for the plot's name and for printing. It is
+    // made the first time it is used, or else right after the window's first paint, so that the
+    // first sight of the stage does not wait for it; every use goes through get().
+    class HiddenTextArea {
+    public:
+        QTextEdit *get();
+        QTextEdit *operator->() { return get(); }
+        QTextEdit &operator*() { return *get(); }
+
+    private:
+        friend class StageWindow;
+        std::function<QTextEdit *()> make_; // set by the window; makes it once
+        QTextEdit *area_ = nullptr;
+        bool made_ = false;
+    };
+
+    // ---- Controls (created in this order; the text areas take their places when made) ----
     CanvasControl *Canvas1 = nullptr;
     CanvasControl *drawcanvas = nullptr;
     CanvasControl *adjxy = nullptr;
-    QTextEdit *TextArea1 = nullptr;
+    HiddenTextArea TextArea1;
     Timer *closetimer = nullptr;
     QLabel *StaticText1 = nullptr;
     Timer *gridtimer = nullptr;
     Timer *sizetimer = nullptr;
     Timer *printimer = nullptr;
-    QTextEdit *TextArea2 = nullptr;
-    QTextEdit *TextArea3 = nullptr;
+    HiddenTextArea TextArea2;
+    HiddenTextArea TextArea3;
     Timer *timerwings = nullptr;
     Timer *timersplash = nullptr;
     CanvasControl *adjR = nullptr;

@@ -1,9 +1,13 @@
 #include "FlowFixture.h"
 
 #include "common/StageSession.h"
+#include "document/model/DocumentFile.h"
+#include "document/model/write_streams.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
+#include "plot/Plot.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
@@ -77,6 +81,57 @@ TEST_F(StartupFlow, SavedLibraryEntriesAreInTheirMenusOnceTheStageHasPainted) {
         EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club", "Hall"}));
         EXPECT_EQ(app->ifile, (QStringList{QString(), "Amp", "Horn"}));
         stop();
+    }
+}
+
+// The stage window's hidden text areas (the plot's title and the printing's typesetting) wait
+// for its first paint unless a start needs one sooner, as an older plot's title does: either
+// way, once the stage has painted, each is there once, in its place among the controls a screen
+// reader walks, shown or hidden as it always was, and the title note is the plot's.
+TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
+    // Names of the accessible children of `widget` that are controls of its own, in order.
+    const auto accessibleOrder = [](QWidget *widget, const QStringList &names) {
+        QStringList order;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        for (int i = 0; iface && i < iface->childCount(); ++i)
+            if (QAccessibleInterface *child = iface->child(i); child && child->object() &&
+                                                               names.contains(child->object()->objectName()))
+                order << child->object()->objectName();
+        return order.join(QLatin1Char(' ')).toStdString();
+    };
+    const QStringList canvasControls{"drawcanvas", "adjxy",  "TextArea1", "StaticText1",
+                                     "TextArea3",  "adjR",   "adjL"};
+    const QStringList windowControls{"Canvas1", "TextArea2"};
+
+    Doc::PlotModel older; // as an older version saved it: its title still to be put on the stage
+    older.converted = false;
+    older.name = QStringLiteral("Friday Gig");
+    const QString titled = path(QStringLiteral("titled.bnx"));
+    Doc::saveAsNew(titled, Doc::writeStreams(older));
+
+    for (const bool withTitle : {false, true}) {
+        SCOPED_TRACE(withTitle ? "an older plot with a title on the command line" : "a plain start");
+        stop();
+        startBeforeFirstPaint(withTitle ? QStringList{titled} : QStringList{});
+        StageWindow &w = stage();
+        const auto made = [&w](const char *name) { return w.findChildren<QTextEdit *>(QLatin1String(name)).size(); };
+        QTextEdit *titleArea = w.findChild<QTextEdit *>(QStringLiteral("TextArea1"));
+        if (withTitle) {
+            ASSERT_NE(titleArea, nullptr) << "the title was typeset before the paint";
+            ASSERT_FALSE(Plot::current().items.empty());
+            EXPECT_EQ(Plot::current().items.back()->message, QStringLiteral("Friday Gig"));
+        }
+        settle();
+        for (const char *name : {"TextArea1", "TextArea2", "TextArea3"})
+            EXPECT_EQ(made(name), 1) << name;
+        if (withTitle) {
+            EXPECT_EQ(w.findChild<QTextEdit *>(QStringLiteral("TextArea1")), titleArea) << "made once";
+        }
+        EXPECT_EQ(accessibleOrder(w.Canvas1, canvasControls), canvasControls.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(accessibleOrder(&w, windowControls), windowControls.join(QLatin1Char(' ')).toStdString());
+        EXPECT_TRUE(w.TextArea1->isVisible());
+        EXPECT_FALSE(w.TextArea2->isVisible());
+        EXPECT_TRUE(w.TextArea3->isVisible());
     }
 }
 

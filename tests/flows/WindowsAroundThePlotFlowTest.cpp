@@ -5,8 +5,11 @@
 #include "dialogs/PrefsWindow.h"
 #include "document/PlotCapture.h"
 #include "inputlist/InputListWindow.h"
+#include "insert/LoadInWindow.h"
+#include "palettes/textwindow.h"
 #include "stage/MenuMarks.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -47,4 +50,28 @@ TEST_F(WindowsAroundThePlotFlow, ANewPlotStartsOutOfCurtainAdjustMode) {
     ASSERT_TRUE(choose("FileNew"));
     EXPECT_FALSE(MenuMarks::checked("CurtainAdjust"));
     EXPECT_FALSE(stage().adjL->isVisible());
+}
+
+// The windows open over the plot stay open for the next one: the load-in palette, the input list
+// and the text palette, opened one after the other, are all still shown over the new stage
+// window after File > New.
+TEST_F(WindowsAroundThePlotFlow, TheWindowsOpenOverThePlotStayOpenForANewPlot) {
+    ASSERT_TRUE(choose("windowInputList"));
+    ASSERT_TRUE(choose("WindowText"));
+    settle();
+    const std::vector<std::pair<const char *, QPointer<QWidget>>> open{
+        {"load-in palette", LoadInWindow::existing()},
+        {"input list", InputListWindow::existing()},
+        {"text palette", textwindow::existing()},
+    };
+    for (const auto &[name, window] : open)
+        ASSERT_TRUE(window && window->isVisible()) << name;
+    dialogs.answers = {DontSave};
+    ASSERT_TRUE(choose("FileNew"));
+    settle();
+    for (const auto &[name, window] : open) {
+        ASSERT_TRUE(window) << name << " went with the old plot's window";
+        EXPECT_TRUE(window->isVisible()) << name;
+        EXPECT_EQ(window->parentWidget(), &stage()) << name;
+    }
 }
