@@ -8,12 +8,18 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QAction>
+#include <QApplication>
 #include <QHash>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSet>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <stdexcept>
 #include <utility>
 
@@ -315,6 +321,48 @@ const std::vector<MenuItem *> &MenuBar1::tableItems() const { return completed()
 namespace {
 constexpr int kItemPadV = 3; // the menu bar items' padding, top and bottom
 constexpr int kItemPadH = 1; // left and right
+
+// The menu bar's items with tighter padding than the style's own: each item is its text and the
+// padding around it, and the style draws the item (its highlight included) inside that padding.
+// A style of its own rather than a style sheet, which would lay a sheet-reading style over the
+// whole bar, slower to polish and measure at the first paint. Icons come from the program's style.
+class MenuBarStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override {
+        if (type == CT_MenuBarItem)
+            return size + QSize(2 * kItemPadH, 2 * kItemPadV);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        if (element == CE_MenuBarItem)
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+                QStyleOptionMenuItem inside(*item);
+                inside.rect = item->rect.adjusted(kItemPadH, kItemPadV, -kItemPadH, -kItemPadV);
+                QProxyStyle::drawControl(element, &inside, painter, widget);
+                return;
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override {
+        return QApplication::style()->standardIcon(which, option, widget);
+    }
+};
+
+// One style for every stage window's bar, made on the first and kept by the application.
+QStyle *menuBarStyle() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        QStyle *app = QApplication::style();
+        if (const auto *proxy = qobject_cast<const QProxyStyle *>(app))
+            app = proxy->baseStyle();
+        style = new MenuBarStyle(QStyleFactory::create(app->name()));
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
 } // namespace
 
 // A screen reader meets a top menu through an accessible interface that Qt makes once per
@@ -348,7 +396,19 @@ void MenuBar1::attachTo(QMainWindow *window) {
     forgetAccessibleTops(bar);
     // Tighter padding than the style's own, so that every menu has its place in the bar of a
     // stage window at its smallest width and none hides behind the overflow button.
-    bar->setStyleSheet(QStringLiteral("QMenuBar::item { padding: %1px %2px; }").arg(kItemPadV).arg(kItemPadH));
+    if (bar->style() != menuBarStyle()) {
+        bar->setStyle(menuBarStyle());
+        // The bar keeps the program's grey, not the white its window takes after this: its own
+        // palette, every colour set, so that none follows the window's.
+        QPalette grey = QApplication::palette(bar);
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole)
+                continue;
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                grey.setBrush(group, QPalette::ColorRole(role), grey.brush(group, QPalette::ColorRole(role)));
+        }
+        bar->setPalette(grey);
+    }
     const QList<QAction *> present = bar->actions();
     for (MenuItem *top : topPtrs_)
         if (top->Visible() && !present.contains(top->action_))

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -257,6 +258,58 @@ TEST(MenuBar, EveryMenuFitsTheBarAtTheSmallestStageWidth) {
     if (auto *more = menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"))) {
         EXPECT_FALSE(more->isVisible()) << "the overflow button";
     }
+}
+
+// The bar keeps the program's grey in a window that turns white after the bar is attached (as
+// the stage window does): each item is grey inside its padding, the window's white shows in the
+// padding and between the items, and the item of an open menu is highlighted inside its padding.
+TEST(MenuBar, ItemsKeepTheProgramsGreyInsideTheirPaddingInAWhiteWindow) {
+    QMainWindow window;
+    bar().attachTo(&window);
+    QPalette white = window.palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        white.setBrush(role, Qt::white);
+    window.setPalette(white);
+    window.resize(720, 300);
+    window.show();
+    QApplication::processEvents();
+    QMenuBar *menuBar = window.menuBar();
+    QAction *file = bar().topMenus().front()->menu()->menuAction();
+    const QRect r = menuBar->actionGeometry(file);
+    ASSERT_FALSE(r.isEmpty());
+    const QColor grey = QApplication::palette().color(QPalette::Window);
+    ASSERT_NE(grey, QColor(Qt::white));
+    const QImage shown = window.grab().toImage();
+    const QPoint at = menuBar->mapTo(&window, QPoint(0, 0));
+    struct Case {
+        const char *where;
+        QPoint p;
+        QColor colour;
+    } cases[] = {
+        {"the item's top padding", r.topLeft() + QPoint(r.width() / 2, 1), Qt::white},
+        {"the item's first row inside its padding", r.topLeft() + QPoint(r.width() / 2, 3), grey},
+        {"the item's left padding", QPoint(r.left(), r.center().y()), Qt::white},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shown.pixelColor(at + c.p), c.colour) << c.where;
+    EXPECT_EQ(r.height(), menuBar->fontMetrics().height() + 6) << "three pixels above and below the caption";
+
+    file->menu()->popup(window.mapToGlobal(QPoint(0, 300)));
+    menuBar->setActiveAction(file);
+    QApplication::processEvents();
+    const QImage open = window.grab().toImage();
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    const auto highlightedInRow = [&](int y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (open.pixelColor(at + QPoint(x, y)) == highlight)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(highlightedInRow(r.center().y())) << "the highlight inside the padding";
+    EXPECT_FALSE(highlightedInRow(r.top() + 1)) << "the top padding";
+    EXPECT_EQ(open.pixelColor(at + QPoint(r.left(), r.center().y())), QColor(Qt::white)) << "the left padding";
+    file->menu()->hide();
+    QApplication::processEvents();
 }
 
 // The table's typed columns take their exact words only: a reworded or misspelt word stops
