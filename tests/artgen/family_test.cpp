@@ -2614,3 +2614,22 @@ TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers)
     });
     EXPECT_GE(lines, 5) << "the nut and the cream position markers";
 }
+
+// ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.
+
+TEST(Families, AnInstrumentBoomsMicIsABroadDarkCylinderAtItsEnd)
+{
+    // A mic no broader than the boom's tube, in the same greys, reads as the boom's own end and
+    // the stand as empty, or as a slim pencil condenser. The dynamic aimed down at its source is
+    // a short dark cylinder plainly broader than the boom: across the rows where only it shows,
+    // six pixels and more of dark body, mirrored on the right-hand stand.
+    for (const char *label : {"Left_Instrument", "Right_Instrument"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        int widest = 0;
+        for (int y = 0; y < image.height() / 4; ++y) // the mic's end of the picture, above the tripod
+            widest = std::max(widest, pixelsWhere(image.copy(0, y, image.width(), 1), 0,
+                                                  [](QRgb px) { return qGray(px) < 140; }));
+        EXPECT_GE(widest, 6) << label << ": the mic's dark body across";
+    }
+}
