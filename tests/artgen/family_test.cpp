@@ -2581,3 +2581,55 @@ TEST(Families, TheDrumThroneIsASaddleSeatWithNothingBehindIt) {
     EXPECT_GT(darkAcross(3), darkAcross(image.height() * 3 / 4) + 4)
         << "broader at the back than at the nose";
 }
+
+// ---- The lap steel's bar and markers: a steel guitar, not a guitar neck with a capo.
+
+TEST(Families, TheLapSteelsBarLiesMidBoardOverCreamPositionMarkers)
+{
+    // A bright bar across the strings just past the nut is a capo on a guitar neck. The lap
+    // steel's bar lies out over the slab, in the middle of the picture, and the board under it
+    // carries painted position markers, cream lines across the dark plate, not a fret's dull
+    // wire: besides the nut, four and more separate cream lines along the board.
+    const QImage image = lone("LapSteel");
+    ASSERT_FALSE(image.isNull());
+    const auto shine = [](QRgb px) { return qRed(px) >= 248 && qGreen(px) >= 248 && qBlue(px) >= 248; };
+    int barColumn = -1, barPixels = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        int n = 0;
+        for (int y = 2; y < image.height() - 2; ++y) // the picture's white ground lies round the edges
+            n += shine(image.pixel(x, y)) ? 1 : 0;
+        if (n > barPixels) {
+            barPixels = n;
+            barColumn = x;
+        }
+    }
+    EXPECT_GE(barPixels, 6) << "the bar's shine down its length";
+    EXPECT_GE(barColumn * 10, image.width() * 4) << "the bar at column " << barColumn << " of " << image.width();
+    EXPECT_LE(barColumn * 10, image.width() * 6) << "the bar at column " << barColumn << " of " << image.width();
+    const int lines = runsOf(0, image.width(), [&](int x) {
+        for (int y = 0; y < image.height(); ++y)
+            if (nearColour(image.pixel(x, y), QColor(236, 228, 200), 10))
+                return true;
+        return false;
+    });
+    EXPECT_GE(lines, 5) << "the nut and the cream position markers";
+}
+
+// ---- An instrument mic on its boom: a short, broad, dark dynamic, not more boom.
+
+TEST(Families, AnInstrumentBoomsMicIsABroadDarkCylinderAtItsEnd)
+{
+    // A mic no broader than the boom's tube, in the same greys, reads as the boom's own end and
+    // the stand as empty, or as a slim pencil condenser. The dynamic aimed down at its source is
+    // a short dark cylinder plainly broader than the boom: across the rows where only it shows,
+    // six pixels and more of dark body, mirrored on the right-hand stand.
+    for (const char *label : {"Left_Instrument", "Right_Instrument"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        int widest = 0;
+        for (int y = 0; y < image.height() / 4; ++y) // the mic's end of the picture, above the tripod
+            widest = std::max(widest, pixelsWhere(image.copy(0, y, image.width(), 1), 0,
+                                                  [](QRgb px) { return qGray(px) < 140; }));
+        EXPECT_GE(widest, 6) << label << ": the mic's dark body across";
+    }
+}

@@ -176,22 +176,44 @@ Clip clipAt(QPointF boomEnd, double boomDeg)
     return {boomEnd, deg, boomEnd + boomDirection(deg) * micLength};
 }
 
-void micInClip(QPainter &p, const Clip &clip, Mic mic, double micScale = 1.0)
+// A stage dynamic on an instrument boom, aimed down at a cab or a drum: a short dark cylinder,
+// wider than the boom, its dark steel mesh grille at the front end toward the source, a black
+// band between, and the connector's silver at the tail. Tip at the origin, body down (+y).
+// All dark and short: a pale round head is a studio condenser's.
+void dynamicAimedDown(QPainter &p)
+{
+    box(p, QRectF(-1.9, 3.4, 3.8, 7.2), QColor(64, 66, 72), 0.8, 0.9);
+    flat(p, QRectF(-1.2, 4.6, 0.8, 4.4), QColor(112, 114, 122)); // the sheen along it
+    box(p, QRectF(-1.6, 10.2, 3.2, 1.6), colour::metalLight, 0.5, 0.6); // the connector
+    box(p, QRectF(-1.9, 0, 3.8, 4.0), QColor(104, 106, 112), 0.8, 0.9); // the mesh grille
+    line(p, {-1.7, 3.6}, {1.7, 3.6}, grilleBlack, 0.7);                   // the band under it
+    if (atPrintScale(p))
+        for (double y = 0.9; y < 3.2; y += 0.8)
+            line(p, {-1.4, y}, {1.4, y}, QColor(70, 72, 78), 0.2); // the mesh
+}
+
+void micInClip(QPainter &p, const Clip &clip, Mic mic, double micScale = 1.0, bool aimedDown = false)
 {
     disc(p, clip.at, 1.8, colour::metalDark, 0.7);
     p.save();
     p.translate(clip.tip);
     p.rotate(clip.deg);
     p.translate(0, micScale - 1); // a larger mic sits back along itself, its tip where it was
+    if (aimedDown) // nudged in toward the stand, so its picture keeps the size every view has had
+        p.translate(clip.deg < 0 ? QPointF(0.6, -0.6) : QPointF(-0.3, 0.15));
     p.scale(micScale, micScale);
-    micBody(p, mic);
+    if (aimedDown)
+        dynamicAimedDown(p);
+    else
+        micBody(p, mic);
     p.restore();
 }
 
 // A boom stand: tripod, boom at `deg` from straight up (negative: to the picture's left). A
 // short boom's mic is drawn `micScale` up, since on a short boom the mic, in line with it,
-// is lost against the tube and the stand reads as empty.
-Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micScale = 1.0)
+// is lost against the tube and the stand reads as empty. An instrument boom's mic can be drawn
+// `aimedDown` at its source, a short dark dynamic broader than the tube.
+Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micScale = 1.0, bool aimedDown = false)
 {
     const QPointF dir = boomDirection(deg);
     // Every boom pivots in a clamp on top of the tripod and runs both ways from it: the long
@@ -256,7 +278,7 @@ Drawing boomStand(double boom, double deg, Mic mic, double legs = 9, double micS
         }
         pivotClamp(p, t, deg, instrument ? 0.9 : 1.05, 0.8); // over the lead where it drops down the upright
         if (clipped) {
-            micInClip(p, clip, mic, micScale);
+            micInClip(p, clip, mic, micScale, aimedDown);
             return;
         }
         p.save();
@@ -506,8 +528,8 @@ const std::map<QString, Routine> table = {
     {"Boom57", [](const Item &) { return boomStand(16, 30, Mic::Instrument); }},
     {"Left_Vocal", [](const Item &) { return boomStand(30, -40, Mic::Vocal); }},
     {"Right_Vocal", [](const Item &) { return boomStand(30, 40, Mic::Vocal); }},
-    {"Left_Instrument", [](const Item &) { return boomStand(16, -45, Mic::Instrument); }},
-    {"Right_Instrument", [](const Item &) { return boomStand(16, 45, Mic::Instrument); }},
+    {"Left_Instrument", [](const Item &) { return boomStand(16, -45, Mic::Instrument, 9, 1.5, true); }},
+    {"Right_Instrument", [](const Item &) { return boomStand(16, 45, Mic::Instrument, 9, 1.5, true); }},
     {"BoomLShort", [](const Item &) { return boomStand(13, -45, Mic::Instrument, 10, 1.3); }},
     {"BoomRshort", [](const Item &) { return boomStand(13, 45, Mic::Instrument, 10, 1.3); }},
     // On a boom swung to the side, as a room or choir condenser stands, not upright like a vocal mic.

@@ -453,21 +453,24 @@ void paintSteel(QPainter &p, const Strung &s)
     p.restore();
 }
 
-// A lap steel: a guitar played flat on the lap, lying down the picture's width and filling it
-// from end to end. Alone it must read as a wooden guitar, not a plug or a harmonica: the
-// wooden peghead at the left end with three chrome keys standing out each side, the dark neck
-// between, and at the right end the honey-brown body, darker at its edge, its shoulders curving
-// in to the neck. Six strings run unbroken from the nut over the pickup to the bridge, fanning
-// out over the body until each has its own row of pixels on screen with a row of wood between,
-// and the chrome steel bar, thick and round-ended, lies across the neck out past both its
-// edges. Edges sit on whole pixels.
+// A lap steel: a solid slab played flat on the lap, lying down the picture's width and filling
+// it from end to end: the wooden peghead at the left end with three chrome keys standing out
+// each side, a short neck, and the honey-brown slab, its shoulders curving in to the neck. Its
+// tell against a guitar neck with a capo is the long dark fingerboard of cream position markers
+// (not frets: the strings stand high and are never pressed down) running from the nut out over
+// the slab, with the chrome steel bar lying across the strings in the middle of it, past the
+// neck. Six strings run unbroken from the nut over the pickup to the bridge, fanning out past
+// the shoulder until each has its own row of pixels with a row of board between. Edges sit on
+// whole pixels.
 void paintLapSteel(QPainter &p, const Strung &s)
 {
     const double L = s.length, H = s.width; // 44 long, 14 across with the keys and the bar
     const double left = -L / 2 - 0.5, right = L / 2 + 0.5, top = -H / 2 + 0.5;
     const bool print = atPrintScale(p);
-    const double nut = -13, shoulder = -3, bridge = right - 4.5, neck = 4.5; // neck: its half width
-    const QColor honey(204, 154, 96), burst(146, 92, 52), headWood(192, 140, 84), board(58, 40, 32);
+    const double nut = -13, shoulder = -7, bridge = right - 4.5, neck = 4.5; // neck: its half width
+    const double boardEnd = nut + 21.5;
+    const QColor honey(204, 154, 96), burst(146, 92, 52), headWood(192, 140, 84);
+    const QColor plate(34, 32, 36), marker(236, 228, 200);
     // the tuner keys, three a side, standing out of the head to the picture's edges
     for (double x : {left + 1, left + 3.5, left + 6})
         for (double y : {top - 0.5, -top - 1.5})
@@ -494,15 +497,17 @@ void paintLapSteel(QPainter &p, const Strung &s)
     p.setClipPath(body);
     p.fillRect(QRectF(shoulder + 1.5, top + 1.5, right - shoulder - 3, -2 * top - 3), honey);
     p.restore();
-    // the neck: a dark board from the nut to the body, its fret marks short ticks at its edges
-    outlined(p, rect(nut, -neck + 1, shoulder - nut + 1, 2 * neck - 1), board);
-    const QColor fret(176, 162, 134);
-    for (int i = 1; i <= 4; ++i) {
-        const double x = nut + 2 * i + 0.5;
+    // the fingerboard: a dark plate from the nut down the neck and on over the slab, as wide as
+    // the neck there and most of the slab's width past the shoulder; the position markers are
+    // cream lines right across it, the twelfth doubled
+    QPainterPath board = rect(nut, -neck + 1, shoulder - nut + 3, 2 * neck - 1).united(rect(shoulder + 1, -6, boardEnd - shoulder - 1, 12));
+    outlined(p, board, plate, 0.6);
+    for (double x : {nut + 5.0, nut + 8.0, nut + 11.0, nut + 16.0, nut + 19.0, nut + 20.0}) {
+        const double half = x < shoulder + 1 ? neck - 1 : 5.5, mid = x < shoulder + 1 ? 0.5 : 0;
         if (print)
-            line(p, {x, -neck + 1.5}, {x, neck - 0.5}, fret, 0.3);
+            line(p, {x + 0.5, mid - half}, {x + 0.5, mid + half}, marker, 0.4);
         else
-            screenPixels(p, {QPointF(x, -neck + 2), QPointF(x, neck - 1)}, fret);
+            p.fillRect(QRectF(x, mid - half, 1, 2 * half), marker);
     }
     // the pickup the strings cross, and the bridge they end at
     const double pickup = bridge - 7;
@@ -511,16 +516,16 @@ void paintLapSteel(QPainter &p, const Strung &s)
     // six strings from the nut to the bridge: close over the neck, fanning out past the body's
     // shoulder to two pixels apart, so on screen each has its own row there; every other one a
     // shade darker (wound and plain) so the six still count apart where they lie close
-    const double flare = shoulder + 6;
+    const double flare = shoulder + 3;
     const auto stringAt = [&](int i, double x) {
-        const double spread = x <= shoulder ? 1.0 : x >= flare ? 2.0 : 1.0 + (x - shoulder) / (flare - shoulder);
+        const double spread = x <= shoulder - 3 ? 1.0 : x >= flare ? 2.0 : 1.0 + (x - shoulder + 3) / (flare - shoulder + 3);
         return 0.5 + (i - 2.5) * spread;
     };
     for (int i = 0; i < 6; ++i) {
-        const QColor steel = i % 2 ? QColor(222, 224, 228) : QColor(160, 160, 164);
+        const QColor steel = i % 2 ? QColor(222, 224, 228) : QColor(172, 172, 176);
         if (print || p.worldTransform().isRotating()) {
             QPainterPath run(QPointF(nut + 0.5, stringAt(i, nut)));
-            for (double x : {shoulder, flare, bridge + 1})
+            for (double x : {shoulder - 3, flare, bridge + 1})
                 run.lineTo(x, stringAt(i, x));
             p.setPen(QPen(steel, print ? 0.3 : 0.6));
             p.setBrush(Qt::NoBrush);
@@ -533,13 +538,14 @@ void paintLapSteel(QPainter &p, const Strung &s)
         screenPixels(p, run, steel);
     }
     line(p, {nut + 0.5, -neck + 1.5}, {nut + 0.5, neck - 0.5}, QColor(236, 228, 206), 1.0); // the nut
-    // the steel bar lying across the neck, thick and round-ended, out past the edges, its shade
-    // on the tail side and its shine along it
-    const double bar = nut + 5;
-    outlined(p, rect(bar - 1.5, top, 3, -2 * top, 1.5), QColor(196, 200, 208), 0.8);
-    p.fillRect(QRectF(bar - 0.5, top + 1, 1, -2 * top - 2), QColor(252, 252, 253));
+    // the steel bar lying across the strings midway down the board between two markers, past the
+    // neck, thick and round-ended, a little past the strings each side, its shine along it and
+    // its shadow on the tail side
+    const double bar = nut + 13.5;
     if (!print)
-        p.fillRect(QRectF(bar + 1.5, -neck + 2, 1, 2 * neck - 3), QColor(30, 22, 18));
+        p.fillRect(QRectF(bar + 1.5, -5, 1, 11), QColor(14, 12, 12));
+    outlined(p, rect(bar - 1.5, -6, 3, 12, 1.5), QColor(196, 200, 208), 0.8);
+    p.fillRect(QRectF(bar - 0.5, -5, 1, 10), QColor(252, 252, 253));
 }
 
 void paintHarp(QPainter &p, const Strung &s)
