@@ -45,23 +45,30 @@ bool chosen(Entry kind, MenuItem *self, const QString &name) {
 } // namespace
 
 namespace {
-// The name of the table row that holds entries of this kind.
+// Where entries of each kind go: the menu table's row, and the bar's menu built from it.
+struct Place {
+    Entry kind;
+    const char *row;
+    MenuItem *(MenuBar1::*menu)() const;
+};
+constexpr Place kPlaces[] = {
+    {Entry::StageGet, MenuBar1::kStageGetRow, &MenuBar1::stageGetMenu},
+    {Entry::StageDelete, MenuBar1::kStageDeleteRow, &MenuBar1::stageDeleteMenu},
+    {Entry::Import, MenuBar1::kImportsRow, &MenuBar1::importsMenu},
+    {Entry::ImportDelete, MenuBar1::kImportsDeleteRow, &MenuBar1::importsDeleteMenu},
+    {Entry::Group, MenuBar1::kGroupsRow, &MenuBar1::groupsMenu},
+    {Entry::GroupDelete, MenuBar1::kGroupsDeleteRow, &MenuBar1::groupsDeleteMenu},
+};
+
+const Place &placeOf(Entry kind) {
+    for (const Place &p : kPlaces)
+        if (p.kind == kind)
+            return p;
+    return kPlaces[0]; // every kind has its place above
+}
+
 QString rowName(Entry kind) {
-    switch (kind) {
-    case Entry::StageGet:
-        return QString::fromLatin1(MenuBar1::kStageGetRow);
-    case Entry::StageDelete:
-        return QString::fromLatin1(MenuBar1::kStageDeleteRow);
-    case Entry::Import:
-        return QString::fromLatin1(MenuBar1::kImportsRow);
-    case Entry::ImportDelete:
-        return QString::fromLatin1(MenuBar1::kImportsDeleteRow);
-    case Entry::Group:
-        return QString::fromLatin1(MenuBar1::kGroupsRow);
-    case Entry::GroupDelete:
-        return QString::fromLatin1(MenuBar1::kGroupsDeleteRow);
-    }
-    return {};
+    return QString::fromLatin1(placeOf(kind).row);
 }
 
 // The bar when only its top menus are built yet (the program's start, before the first paint).
@@ -80,16 +87,7 @@ bool insertNow(Entry kind, const QString &name) {
 } // namespace
 
 MenuItem *menu(Entry kind) {
-    const MenuBar1 &bar = MenuBar1::instance();
-    switch (kind) {
-    case Entry::StageGet: return bar.stageGetMenu();
-    case Entry::StageDelete: return bar.stageDeleteMenu();
-    case Entry::Import: return bar.importsMenu();
-    case Entry::ImportDelete: return bar.importsDeleteMenu();
-    case Entry::Group: return bar.groupsMenu();
-    case Entry::GroupDelete: return bar.groupsDeleteMenu();
-    }
-    return nullptr;
+    return (MenuBar1::instance().*placeOf(kind).menu)();
 }
 
 bool isEntry(const MenuItem *item) { return item && item->Name() == QLatin1String(kEntryName); }
