@@ -5,6 +5,7 @@
 #include "stage/Pen.h"
 
 #include <QThreadPool>
+#include <future>
 #include <memory>
 #include <new>
 
@@ -20,9 +21,14 @@ QThreadPool &bandThread() {
     }();
     return *pool;
 }
-} // namespace
 
-ListBandImage::Started ListBandImage::start(QRect reach, Draw draw) {
+struct Started {
+    QRect reach;
+    // Every pixel the part's drawing painted, as it painted it; see-through where it painted nothing.
+    std::shared_future<QImage> image;
+};
+
+Started start(QRect reach, ListBandImage::Draw draw) {
     auto made = std::make_shared<std::promise<QImage>>();
     Started started{reach, made->get_future().share()};
     if (reach.isEmpty()) { // nothing of the band shows
@@ -52,11 +58,16 @@ ListBandImage::Started ListBandImage::start(QRect reach, Draw draw) {
     return started;
 }
 
-void ListBandImage::drawOn(QPainter &g, const Started &band) {
+void drawOn(QPainter &g, const Started &band) {
     if (band.reach.isEmpty())
         return;
     StripComposer::await(band.image, band.reach);
     // Where the band painted, its pixels are opaque and replace the raster's; elsewhere they
     // are see-through and the raster shows.
     g.drawImage(band.reach.topLeft(), band.image.get());
+}
+} // namespace
+
+ListBandImage::Draw ListBandImage::step(QRect reach, Draw draw) {
+    return [band = start(reach, std::move(draw))](QPainter &g) { drawOn(g, band); };
 }

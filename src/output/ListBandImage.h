@@ -8,22 +8,14 @@
 #include <QPainter>
 #include <QRect>
 #include <functional>
-#include <future>
 
 namespace ListBandImage {
 // Paints from the raster's origin (target pixels), reading only what it captured.
 using Draw = std::function<void(QPainter &)>;
 
-struct Started {
-    QRect reach;
-    // Every pixel `draw` painted, as it painted it; see-through where it painted nothing.
-    std::shared_future<QImage> image;
-};
-
-// Sets `draw` going into a picture of `reach`, which holds every pixel it can touch.
-Started start(QRect reach, Draw draw);
-
-// A step of the composition: the band's picture laid over the rows of `g` (once it is drawn),
-// leaving the pixels the band did not paint as they are.
-void drawOn(QPainter &g, const Started &band);
+// A step of the composition for a band part that `draw` paints within `reach` (raster pixels
+// holding every pixel it can touch): `draw` is set going at once on the band's thread, and the
+// step, run by the strip that holds some of `reach`, lays the part's picture over its rows once
+// it is drawn, leaving the pixels the band did not paint as they are.
+Draw step(QRect reach, Draw draw);
 } // namespace ListBandImage

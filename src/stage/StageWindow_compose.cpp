@@ -394,8 +394,7 @@ bool StageWindow::composeListBand(PlotTarget &t) {
         if (blank) // the band's white alone, with nothing to typeset: the strips fill it
             t.add(PlotLayer::ListBand, reach, std::move(draw));
         else
-            t.add(PlotLayer::ListBand, reach,
-                  [band = ListBandImage::start(reach, std::move(draw))](QPainter &g) { ListBandImage::drawOn(g, band); });
+            t.add(PlotLayer::ListBand, reach, ListBandImage::step(reach, std::move(draw)));
         return true;
     }
     for (std::size_t i = 0; i < plot.listPages.size() && i <= 10 && columnFits(int(i), W); ++i) {
@@ -415,8 +414,7 @@ bool StageWindow::composeListBand(PlotTarget &t) {
                 made(g);
                 g.restore();
             };
-            t.add(PlotLayer::ListBand, to,
-                  [band = ListBandImage::start(to, std::move(draw))](QPainter &g) { ListBandImage::drawOn(g, band); });
+            t.add(PlotLayer::ListBand, to, ListBandImage::step(to, std::move(draw)));
         } else {
             t.add(PlotLayer::ListBand, to, [image = page.drawable(), to](QPainter &g) {
                 g.save();
