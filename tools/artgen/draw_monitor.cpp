@@ -30,33 +30,34 @@ Drawing wedge(double w, double h, bool horn)
 
 // A side fill: a monitor stack at the side of the stage facing across it, seen from above and a
 // little in front. A sub lies on the floor with one big cone and its ports on the face, and the
-// "FILL" plate on it as a guitar cabinet carries its "4x12" (short, so it stays whole in the
-// turned views); on it a full-range top,
-// narrower, its wide horn over the woofer, toed in toward the stage. Nothing of an amp: no
-// control panel, no knobs, no handle strip.
+// "SIDE FILL" plate across its top the way a guitar cabinet carries its "4x12": "FILL" alone left
+// a reader free to take it for a front fill of the PA or a drum fill. The plate sits near the
+// middle of the stack, so the upright name stays whole inside the picture in the quarter-turned
+// views too. On the sub a full-range top, narrower, its wide horn over the woofer, toed in
+// toward the stage. Nothing of an amp: no control panel, no knobs, no handle strip.
 Drawing sideFill()
 {
-    constexpr double w = 44, h = 40, faceTop = 22;
-    const QRectF plate(w / 2 - 7, faceTop + 1.5, 14, 5);
+    constexpr double w = 44, h = 40, faceTop = 18;
+    const QRectF plate(2.5, faceTop + 1.5, w - 5, 5);
     return drawing(w, h, [plate](QPainter &p) {
         box(p, QRectF(0, 0, w, h), cabinet, 1);
         line(p, {1, faceTop}, {w - 1, faceTop}, colour::outline, 0.8);
         box(p, QRectF(1.5, faceTop + 1, w - 3, h - faceTop - 2.5), QColor(66, 66, 72), 0, 0.5);
         box(p, plate, QColor(22, 22, 24), 0.5, 0.5);
-        cone(p, {w / 2, h - 7}, 5);
+        cone(p, {w / 2, h - 8}, 5.5);
         for (double x : {6.0, w - 6}) // the sub's reflex ports either side of its cone
-            box(p, QRectF(x - 2, h - 11.5, 4, 8), QColor(24, 24, 26), 1, 0.5);
+            box(p, QRectF(x - 2, h - 12.5, 4, 9), QColor(24, 24, 26), 1, 0.5);
         p.save();
-        p.translate(w / 2, 10.5);
+        p.translate(w / 2, 9.0);
         p.rotate(-7); // toed in toward the stage
         // the top: a trapezoid cabinet, wider at its face, the horn's flare over the woofer
-        poly(p, QPolygonF({{-11, -10}, {11, -10}, {13.5, -7}, {-13.5, -7}}), QColor(66, 66, 72), 0.8);
-        poly(p, QPolygonF({{-13.5, -7}, {13.5, -7}, {13.5, 10}, {-13.5, 10}}), QColor(92, 92, 98), 1.0);
-        poly(p, QPolygonF({{-12, -5.6}, {12, -5.6}, {4.5, 0.6}, {-4.5, 0.6}}), QColor(24, 24, 26), 0.7);
-        line(p, {-3, -1.5}, {3, -1.5}, colour::metal, 0.8); // the horn's throat
-        cone(p, {0, 5.4}, 4.2);
+        poly(p, QPolygonF({{-11, -9}, {11, -9}, {13.5, -6.5}, {-13.5, -6.5}}), QColor(66, 66, 72), 0.8);
+        poly(p, QPolygonF({{-13.5, -6.5}, {13.5, -6.5}, {13.5, 8}, {-13.5, 8}}), QColor(92, 92, 98), 1.0);
+        poly(p, QPolygonF({{-12, -5.2}, {12, -5.2}, {4.5, 0.2}, {-4.5, 0.2}}), QColor(24, 24, 26), 0.7);
+        line(p, {-3, -1.8}, {3, -1.8}, colour::metal, 0.8); // the horn's throat
+        cone(p, {0, 4.2}, 3.4);
         p.restore();
-    }, {{plate.center(), "FILL", 3.5, QColor(210, 212, 216)}});
+    }, {{plate.center(), "SIDE FILL", 3.5, QColor(210, 212, 216)}});
 }
 
 void earbuds(QPainter &p, QPointF a, QPointF b, QPointF join)

@@ -760,72 +760,74 @@ void englishHornPixels(QPainter &p)
     pixelMapOver(p, QPoint(-5, -8), englishHornFront, doubleReedColours());
 }
 
-// The kaval on screen, pixel by pixel: a long, slender tube of plain pale wood, never a
-// recorder's plump body with its beak and the window cut below it. Nothing at the top but the
-// open rim, its bevel a sliver of bare wood; carved grooves and a turned bead ring it at both
-// ends and a groove marks the joint; down the front seven small dark finger holes, four and
-// three. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood lit, middle and
-// shaded, `b` the bevel, `c` a groove, `h` a hole.
+// The kaval on screen, pixel by pixel: a long, slender tube of dark plum wood ringed in light
+// horn and bone, never a pale bamboo flute with its marks round the cane, nor a recorder's plump
+// body with its beak and the window cut below it. Nothing at the top but the open rim, its bevel
+// bare wood round the dark bore, and no blow hole in the side; a ring under the mouth, a pair
+// at each joint and one at the foot; down the front seven finger holes, four and three, and
+// near the foot the four small "devil's holes", a pair each side. No keys, no reed, no metal.
+// `#` outline, `l`, `w` and `d` the wood lit, middle and shaded, `b` the bevel, `i` bone, `h` a
+// hole.
 const std::vector<const char *> kavalFront = {
-    ".####.", //
-    ".#bb#.", //
-    ".#lw#.", //
-    ".#cc#.", //
-    "#llwd#", //
-    ".#cc#.", //
-    ".#lw#.", //
-    ".#cc#.", //
-    ".#lw#.", //
-    ".#cc#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#hw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#hw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#hw#.", //
-    ".#lw#.", //
-    ".#cc#.", //
-    ".#lw#.", //
-    ".#hw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#hw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#hw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#hw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#lw#.", //
-    ".#cc#.", //
-    ".#lw#.", //
-    ".#cc#.", //
-    ".#lw#.", //
-    ".#cc#.", //
-    "#llwd#", //
-    ".#lw#.", //
-    ".####.", //
+    ".#####.", //
+    ".#bhb#.", //
+    ".#lwd#.", //
+    "#iiiii#", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    "#iiiii#", //
+    ".#lwd#.", //
+    "#iiiii#", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    "#iiiii#", //
+    ".#lwd#.", //
+    "#iiiii#", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#lwd#.", //
+    ".#lhd#.", //
+    ".#lwd#.", //
+    ".#hwh#.", //
+    ".#lwd#.", //
+    ".#hwh#.", //
+    "#iiiii#", //
+    ".#####.", //
 };
 
 void kavalPixels(QPainter &p)
 {
     static const QHash<char, QColor> colours = {{'#', outline},
-        {'l', QColor(242, 214, 164)},
-        {'w', QColor(224, 184, 128)},
-        {'d', QColor(190, 144, 90)},
-        {'b', QColor(248, 232, 200)},
-        {'c', QColor(96, 58, 30)},
-        {'h', QColor(36, 24, 16)}};
+        {'l', QColor(160, 92, 62)},
+        {'w', QColor(122, 62, 42)},
+        {'d', QColor(90, 44, 30)},
+        {'b', QColor(214, 170, 124)},
+        {'i', QColor(240, 230, 204)},
+        {'h', QColor(16, 10, 8)}};
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
 }
 
@@ -1119,18 +1121,19 @@ void pipes(QPainter &p, const QColor &bag, int drones)
     outlined(p, ellipse({12.4, 7.4}, 1.1, 1.1), mount, 0.5);
 }
 
-// A kaval, the shepherd's end-blown flute: about 2.5 ft of plain pale wood, longer than a
-// concert flute and half as thick as a recorder, the same slim tube from end to end. Nothing is
-// at the top: no lip plate, no beak, no window, no keys, no reed, only the tube cut off on a slant
-// and sharpened, so its bevel shows as a pale sliver of bare wood. It comes in three sections,
-// and turned wooden beads ring the top, both joints and the foot, each with a carved groove
-// beside it: no metal anywhere, which would make keys of them. Eight finger holes (seven down the front, the thumb hole showing at the
-// edge above them) and the four small "devil's holes" in a square near the foot.
+// A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
+// concert flute and half as thick as a recorder, the same slim tube from end to end. Pale wood
+// with marks round it reads as bamboo, so the wood is dark and what rings it is light horn and
+// bone: a ring under the mouth, a pair at each of the two joints between its three sections and
+// one at the foot. Nothing is at the top but the tube cut off on a slant and sharpened, its bevel
+// a sliver of bare wood over the dark bore: no lip plate and no blow hole in the side, no beak,
+// no window, no keys, no reed, no metal. Down the front seven finger holes, four and three, each
+// in a pale rim so it shows on the dark wood, and near the foot the four small "devil's holes"
+// in a square.
 void kaval(QPainter &p)
 {
-    const QColor plum(224, 184, 128), grain(242, 214, 164), bevel(248, 232, 200), inlay(112, 70, 38),
-        beadWood(204, 160, 104);
-    constexpr double len = 45, half = 1.6, ring = 1.9, slant = 1.4; // a little broad, so the holes show on screen
+    const QColor plum(112, 56, 38), grain(150, 86, 60), bare(214, 170, 124), bone(240, 230, 204), hole(18, 10, 8);
+    constexpr double len = 45, half = 1.6, ring = 2.0, slant = 1.4; // a little broad, so the holes show on screen
     QPainterPath tube; // the top cut on a slant: high on the right, low on the left
     tube.moveTo(-half, slant);
     tube.lineTo(half, -slant);
@@ -1138,29 +1141,28 @@ void kaval(QPainter &p)
     tube.lineTo(-half, len);
     tube.closeSubpath();
     outlined(p, tube, plum);
-    p.fillRect(QRectF(-1.1, 3.0, 0.7, len - 4.5), grain); // the light catching the round of the tube
+    p.fillRect(QRectF(-1.2, 4.0, 0.6, len - 6.0), grain); // the light catching the round of the tube
     QPainterPath cut; // the sharpened rim: a wedge of bare wood under the slanted edge
     cut.moveTo(-half, slant);
     cut.lineTo(half, -slant);
-    cut.lineTo(half, -slant + 1.6);
-    cut.lineTo(-half, slant + 1.0);
+    cut.lineTo(half, -slant + 1.8);
+    cut.lineTo(-half, slant + 1.2);
     cut.closeSubpath();
-    outlined(p, cut, bevel, 0.4);
-    // the beads at the top, the two joints and the foot, each with a carved groove beside it
-    const struct {
-        double y, band;
-    } beads[] = {{3.0, 2.4}, {13.5, -1.0}, {13.5, 2.0}, {26.6, -1.0}, {26.6, 2.0}, {len - 1.4, -1.2}};
-    for (const auto &f : beads) {
-        outlined(p, rect(-ring, f.y, 2 * ring, 1.2), beadWood, 0.5);
-        line(p, {-half + 0.2, f.y + f.band + 0.3}, {half - 0.2, f.y + f.band + 0.3}, inlay, 0.4);
-    }
+    outlined(p, cut, bare, 0.4);
+    outlined(p, ellipse({0.3, 0.3}, 0.8, 0.45), hole, 0); // the bore under the bevel
+    // horn and bone: under the mouth, a pair at each joint, one at the foot
+    for (double y : {3.2, 14.0, 15.8, 28.6, 30.4, len - 1.6})
+        outlined(p, rect(-ring, y, 2 * ring, 1.2), bone, 0.5);
     outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
-    // the thumb hole on the underside, just showing at the edge, then seven down the front
-    outlined(p, ellipse({-1.2, 17.6}, 0.3, 0.5), colour::outline, 0);
-    for (int i = 0; i < 7; ++i) // four on the middle section, three on the foot section
-        outlined(p, ellipse({0.2, 19.0 + i * 2.0 + (i > 3 ? 3.4 : 0)}, 0.7, 0.7), colour::outline, 0);
+    // seven finger holes down the front, four on the middle section and three on the foot's,
+    // each cut through to the pale wood under the stain
+    for (int i = 0; i < 7; ++i) {
+        const QPointF at(0.2, 19.0 + i * 2.0 + (i > 3 ? 4.4 : 0));
+        outlined(p, ellipse(at, 0.95, 0.95), bare, 0);
+        outlined(p, ellipse(at, 0.6, 0.6), hole, 0);
+    }
     for (int i = 0; i < 4; ++i) // the devil's holes: small, in a square near the foot
-        outlined(p, ellipse({i % 2 ? 0.7 : -0.5, 37.6 + (i / 2) * 1.4}, 0.3, 0.3), colour::outline, 0);
+        outlined(p, ellipse({i % 2 ? 0.8 : -0.6, 39.0 + (i / 2) * 1.6}, 0.35, 0.35), hole, 0);
 }
 
 // A gajda: the bag is a whole goat's skin turned hair out, and from above it keeps the animal's
