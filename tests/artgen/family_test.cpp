@@ -531,7 +531,7 @@ TEST(Families, SideFillNamesItselfOnItsStack)
     ASSERT_NE(item, nullptr);
     const Drawing d = drawingFor(*item);
     ASSERT_EQ(d.captions.size(), 1u);
-    EXPECT_EQ(d.captions.front().text, QStringLiteral("FILL"));
+    EXPECT_EQ(d.captions.front().text, QStringLiteral("SIDE FILL"));
     EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions.front().at));
     EXPECT_GT(d.captions.front().at.y(), d.size.height() / 2); // on the bottom box
 }
