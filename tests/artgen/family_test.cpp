@@ -1,6 +1,7 @@
 // The pictures crews confuse: each kind is seen one way, and the members of a family differ by
 // shape, count or size rather than by colour alone.
 #include "core_families.h"
+#include "core_font.h"
 #include "core_registry.h"
 #include "core_render.h"
 #include "core_table.h"
@@ -2632,4 +2633,49 @@ TEST(Families, AnInstrumentBoomsMicIsABroadDarkCylinderAtItsEnd)
                                                   [](QRgb px) { return qGray(px) < 140; }));
         EXPECT_GE(widest, 6) << label << ": the mic's dark body across";
     }
+}
+
+// ---- A side fill named whole, a kaval in dark wood.
+
+TEST(Families, TheSideFillsWholeNameShowsAt1xInEveryView)
+{
+    // "FILL" alone reads as a front fill of the PA or a drum fill; the stack must spell out the
+    // whole "SIDE FILL", every letter of it, in the front, back and quarter-turned views alike.
+    QImage alone(64, 9, QImage::Format_RGB32);
+    alone.fill(Qt::black);
+    drawPixelText(alone, QPoint(32, 4), QStringLiteral("SIDE FILL"), Qt::white);
+    const int letters = pixelsWhere(alone, 0, [](QRgb px) { return qGray(px) > 200; });
+    for (const char *view : {"front", "Back", "L", "R"}) {
+        const Item *item = viewOf(QStringLiteral("SideFill"), QString::fromLatin1(view));
+        ASSERT_NE(item, nullptr) << view;
+        const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, QColor(210, 212, 216), 2); }), letters)
+            << view;
+    }
+}
+
+TEST(Families, TheKavalIsDarkWoodRingedInLightBone)
+{
+    // Pale wood with marks round it reads as a bamboo flute. Down the kaval's middle at 1x the
+    // wood is dark, and light rings standing proud of the tube break it into sections: one under
+    // the mouth, a pair at each of the two joints and one at the foot.
+    const QImage image = lone("Kaval");
+    ASSERT_FALSE(image.isNull());
+    const int middle = image.width() / 2;
+    int tube = 0, dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const int grey = qGray(image.pixel(middle, y));
+        tube += grey < 250 ? 1 : 0;
+        dark += grey < 110 ? 1 : 0;
+    }
+    EXPECT_GE(dark * 10, tube * 6) << dark << " dark of " << tube << " down the tube";
+    // a ring is a light row wider than the wood beside it
+    const auto span = [&](int y) { return rowSpan(image, y).second - rowSpan(image, y).first; };
+    int wood = image.width();
+    for (int y = 4; y < image.height() - 4; ++y)
+        wood = std::min(wood, span(y));
+    const int rings = runsOf(0, image.height(), [&](int y) {
+        return span(y) > wood && qGray(image.pixel(middle, y)) > 200;
+    });
+    EXPECT_GE(rings, 6) << "light rings standing proud of the tube";
 }
