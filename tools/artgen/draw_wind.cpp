@@ -763,20 +763,20 @@ void englishHornPixels(QPainter &p)
 // The kaval on screen, pixel by pixel: a long, slender tube of dark plum wood ringed in light
 // horn and bone, never a pale bamboo flute with its marks round the cane, nor a recorder's plump
 // body with its beak and the window cut below it. Nothing at the top but the open rim, its bevel
-// bare wood round the dark bore, and no blow hole in the side; a ring under the mouth, a pair
-// at each joint and one at the foot; down the front seven finger holes, four and three, and
-// near the foot the four small "devil's holes", a pair each side. No keys, no reed, no metal.
-// `#` outline, `l`, `w` and `d` the wood lit, middle and shaded, `b` the bevel, `i` bone, `h` a
-// hole.
+// bare wood, and nothing dark near it that could pass for a side-blown flute's blow hole; a ring
+// under the mouth over a chequer of bone inlay, a pair at each joint and one at the foot; down
+// the front seven finger holes, four and three, and near the foot the four small "devil's
+// holes", a pair each side. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood
+// lit, middle and shaded, `b` the bevel, `i` bone, `h` a hole.
 const std::vector<const char *> kavalFront = {
     ".#####.", //
-    ".#bhb#.", //
+    ".#bbb#.", //
     ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
+    ".#iwi#.", //
+    ".#wiw#.", //
+    ".#iwi#.", //
     ".#lwd#.", //
     ".#lwd#.", //
     ".#lwd#.", //
@@ -1124,12 +1124,12 @@ void pipes(QPainter &p, const QColor &bag, int drones)
 // A kaval, the shepherd's end-blown flute: about 2.5 ft of dark plum wood, longer than a
 // concert flute and half as thick as a recorder, the same slim tube from end to end. Pale wood
 // with marks round it reads as bamboo, so the wood is dark and what rings it is light horn and
-// bone: a ring under the mouth, a pair at each of the two joints between its three sections and
-// one at the foot. Nothing is at the top but the tube cut off on a slant and sharpened, its bevel
-// a sliver of bare wood over the dark bore: no lip plate and no blow hole in the side, no beak,
-// no window, no keys, no reed, no metal. Down the front seven finger holes, four and three, each
-// in a pale rim so it shows on the dark wood, and near the foot the four small "devil's holes"
-// in a square.
+// bone: a ring under the mouth over a chequer of bone inlay, a pair at each of the two joints
+// between its three sections and one at the foot. Nothing is at the top but the tube cut off on
+// a slant and sharpened, its bevel a sliver of bare wood with nothing dark near it: no lip plate
+// and no blow hole in the side, no beak, no window, no keys, no reed, no metal. Down the front
+// seven finger holes, four and three, each in a pale rim so it shows on the dark wood, and near
+// the foot the four small "devil's holes" in a square.
 void kaval(QPainter &p)
 {
     const QColor plum(112, 56, 38), grain(150, 86, 60), bare(214, 170, 124), bone(240, 230, 204), hole(18, 10, 8);
@@ -1149,10 +1149,11 @@ void kaval(QPainter &p)
     cut.lineTo(-half, slant + 1.2);
     cut.closeSubpath();
     outlined(p, cut, bare, 0.4);
-    outlined(p, ellipse({0.3, 0.3}, 0.8, 0.45), hole, 0); // the bore under the bevel
     // horn and bone: under the mouth, a pair at each joint, one at the foot
     for (double y : {3.2, 14.0, 15.8, 28.6, 30.4, len - 1.6})
         outlined(p, rect(-ring, y, 2 * ring, 1.2), bone, 0.5);
+    for (int cell = 0; cell < 9; cell += 2) // the bone inlay carved in a chequer under the mouth
+        p.fillRect(QRectF(-1.5 + (cell % 3), 5.6 + (cell / 3), 1.0, 1.0), bone);
     outlined(p, ellipse({0, len + 0.1}, 0.55, 0.3), colour::outline, 0); // the open foot
     // seven finger holes down the front, four on the middle section and three on the foot's,
     // each cut through to the pale wood under the stain
