@@ -2679,3 +2679,23 @@ TEST(Families, TheKavalIsDarkWoodRingedInLightBone)
     });
     EXPECT_GE(rings, 6) << "light rings standing proud of the tube";
 }
+
+TEST(Families, TheKavalsOpenTopShowsNothingLikeABlowHole)
+{
+    // A dark spot inside the tube near its top reads as a side-blown flute's blow hole, and the
+    // kaval is taken for an Irish or baroque flute. Between the top's outline and the ring under
+    // the mouth, only wood and the bare bevel show inside the tube's outline at 1x.
+    const QImage image = lone("Kaval");
+    ASSERT_FALSE(image.isNull());
+    const int middle = image.width() / 2;
+    const auto span = [&](int y) { return rowSpan(image, y).second - rowSpan(image, y).first; };
+    int ring = 1;
+    while (ring < image.height() && !(span(ring) > span(ring - 1) && qGray(image.pixel(middle, ring)) > 200))
+        ++ring;
+    ASSERT_LT(ring, image.height() / 4) << "the ring under the mouth";
+    for (int y = 1; y < ring; ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        for (int x = left + 1; x < right; ++x)
+            EXPECT_GE(qGray(image.pixel(x, y)), 40) << "a dark spot at " << x << "," << y;
+    }
+}
