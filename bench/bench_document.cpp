@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -286,6 +287,12 @@ int saveOnly(int count, int rounds, const QTemporaryDir &dir) {
 }
 
 int main(int argc, char **argv) {
+    // The allocator keeps what is freed, as in a program that has run a while, rather than giving
+    // the large buffers of each save back to the system and faulting them in again on the next:
+    // on some virtual machines a page fault costs more than the save's own work on that page, and
+    // whether the allocator gave memory back or not flipped the figures between two regimes.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;

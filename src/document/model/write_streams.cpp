@@ -3,9 +3,59 @@
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace Doc {
+
+namespace {
+
+// A per-item stream's fields written straight into its bytes, in the stored layout (big-endian
+// Int32 and Double, one-byte Booleans, PStrings cut as BinaryStream cuts them). These streams
+// are thousands of small fields in a large plot, and growing a BinaryStream field by field took
+// most of a save's own time.
+class Fields {
+  public:
+    // `expected`: the bytes the stream will most likely take, made room for at once.
+    explicit Fields(qsizetype expected) : bytes_(expected, Qt::Uninitialized), at_(bytes_.data()) {}
+
+    void int32(std::int32_t v) { qToBigEndian(v, room(4)); }
+    void boolean(bool v) { *room(1) = v ? 1 : 0; }
+    void real(double v) {
+        quint64 bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        qToBigEndian(bits, room(8));
+    }
+    void pstring(const QString &s) {
+        const QByteArray text = utf8Truncated(s, 255);
+        *room(1) = char(text.size());
+        std::memcpy(room(text.size()), text.constData(), size_t(text.size()));
+    }
+    QByteArray take() && {
+        bytes_.truncate(at_ - bytes_.constData());
+        return std::move(bytes_);
+    }
+
+  private:
+    char *room(qsizetype n) {
+        if (bytes_.constData() + bytes_.size() - at_ < n) {
+            const qsizetype used = at_ - bytes_.constData();
+            bytes_.resize(std::max(bytes_.size() * 2, used + n));
+            at_ = bytes_.data() + used;
+        }
+        return std::exchange(at_, at_ + n);
+    }
+    QByteArray bytes_;
+    char *at_; // the next field's place in bytes_
+};
+
+qsizetype itemCount(const PlotModel &plot) {
+    return qsizetype(plot.items.size());
+}
+
+} // namespace
 
 QByteArray write_theversion(const PlotModel &plot) {
     BinaryStream s;
@@ -15,10 +65,10 @@ QByteArray write_theversion(const PlotModel &plot) {
 }
 
 QByteArray write_belated(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(itemCount(plot));
     for (const PlotItem &item : plot.items)
-        s.WriteBoolean(item.scaled);
-    return s.data();
+        s.boolean(item.scaled);
+    return std::move(s).take();
 }
 
 void writeListText(BinaryStream &s, const QString &text) {
@@ -51,53 +101,53 @@ QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk) {
 }
 
 QByteArray write_is_note(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(2 * itemCount(plot) + 1); // room for the plain items; notes make more
     for (const PlotItem &item : plot.items) {
-        s.WriteBoolean(item.note);
+        s.boolean(item.note);
         if (!item.note)
             continue;
-        s.WriteInt32(item.notesize);
-        s.WriteBoolean(item.notebold);
-        s.WriteInt32(item.notecolor.red());
-        s.WriteInt32(item.notecolor.green());
-        s.WriteInt32(item.notecolor.blue());
-        s.WritePString(item.message);
-        s.WritePString(item.fontname);
-        s.WriteInt32(item.lined);
+        s.int32(item.notesize);
+        s.boolean(item.notebold);
+        s.int32(item.notecolor.red());
+        s.int32(item.notecolor.green());
+        s.int32(item.notecolor.blue());
+        s.pstring(item.message);
+        s.pstring(item.fontname);
+        s.int32(item.lined);
     }
     for (const PlotItem &item : plot.items)
-        s.WriteBoolean(item.stair);
-    s.WriteBoolean(plot.dont_scale);
-    return s.data();
+        s.boolean(item.stair);
+    s.boolean(plot.dont_scale);
+    return std::move(s).take();
 }
 
 QByteArray write_rotator(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(10 * itemCount(plot));
     for (const PlotItem &item : plot.items) {
-        s.WriteBoolean(item.rotated);
-        s.WriteInt32(item.r_angle);
-        s.WriteBoolean(item.imported);
-        s.WriteBoolean(item.ineligible);
-        s.WriteBoolean(item.resized);
-        s.WriteBoolean(item.riser);
-        s.WriteBoolean(item.reversed);
+        s.boolean(item.rotated);
+        s.int32(item.r_angle);
+        s.boolean(item.imported);
+        s.boolean(item.ineligible);
+        s.boolean(item.resized);
+        s.boolean(item.riser);
+        s.boolean(item.reversed);
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 QByteArray write_thelock(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(28 * itemCount(plot));
     for (const PlotItem &item : plot.items) {
-        s.WriteBoolean(item.LockRight);
-        s.WriteInt32(item.LockR);
-        s.WriteBoolean(item.LockBottom);
-        s.WriteInt32(item.LockB);
-        s.WriteBoolean(item.lockH);
-        s.WriteDouble(item.centered);
-        s.WriteBoolean(item.LockV);
-        s.WriteDouble(item.middle);
+        s.boolean(item.LockRight);
+        s.int32(item.LockR);
+        s.boolean(item.LockBottom);
+        s.int32(item.LockB);
+        s.boolean(item.lockH);
+        s.real(item.centered);
+        s.boolean(item.LockV);
+        s.real(item.middle);
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 QByteArray write_thedata1(const PlotModel &plot) {
