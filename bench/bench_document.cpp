@@ -14,16 +14,16 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSet>
-#include <QtEndian>
-#include <tuple>
-#include <utility>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -48,8 +48,8 @@ double rawWrite(const QString &path, const StreamList &streams) {
     sqlite3 *db = nullptr;
     sqlite3_open(QFile::encodeName(path).constData(), &db);
     exec(db, "BEGIN");
-    const QByteArray id =
-        "PRAGMA application_id=" + QByteArray::number(VirtualVolume::applicationId(VirtualVolume::Kind::Document));
+    const QByteArray id = "PRAGMA application_id=" +
+                          QByteArray::number(VirtualVolume::applicationId(VirtualVolume::Kind::Document));
     exec(db, id.constData());
     exec(db, "CREATE TABLE streams(name TEXT PRIMARY KEY COLLATE NOCASE, data BLOB NOT NULL)");
     sqlite3_stmt *st = nullptr;
@@ -89,11 +89,12 @@ void printSettings(const QString &raw, const QString &doc) {
     QFile file(doc);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(18) : QByteArray();
     const int docPage = head.size() == 18 ? qFromBigEndian<quint16>(head.constData() + 16) : 0;
-    std::printf("raw SQLite: page size %s, journal_mode %s, synchronous %s (2: full), one transaction, the same "
-                "table as a document's\n"
-                "document:   page size %d, built whole in memory (no journal), then written beside the file, synced, "
-                "renamed over it and the folder synced\n",
-                page.constData(), journal.constData(), sync.constData(), docPage == 1 ? 65536 : docPage);
+    std::printf(
+        "raw SQLite: page size %s, journal_mode %s, synchronous %s (2: full), one transaction, the same "
+        "table as a document's\n"
+        "document:   page size %d, built whole in memory (no journal), then written beside the file, synced, "
+        "renamed over it and the folder synced\n",
+        page.constData(), journal.constData(), sync.constData(), docPage == 1 ? 65536 : docPage);
 }
 
 // Every stored stream's bytes, read straight through SQLite with no document layer.
@@ -169,7 +170,9 @@ double quantile(std::vector<double> v, double q) {
     return v.empty() ? 0 : v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
-double msSince(const QElapsedTimer &t, qint64 from) { return double(t.nsecsElapsed() - from) / 1e6; }
+double ms(qint64 from, qint64 to) {
+    return double(to - from) / 1e6;
+}
 
 // `rounds` saves of `plot` into `folder`, each beside one raw write of the same bytes there; a
 // first round, not counted, lets the save take the pictures' stored bytes in hand as the first
@@ -180,10 +183,11 @@ SaveFigures saveFigures(const Doc::PlotModel &plot, const QString &folder, int r
     const StreamList streams = Doc::writeStreams(plot);
     QElapsedTimer clock;
     clock.start();
+    // When the save reached each of its steps: started writing, synced, renamed.
     qint64 steps[3] = {};
     Doc::setSaveStepHookForTesting([&](Doc::SaveStep step) { steps[int(step)] = clock.nsecsElapsed(); });
-    std::vector<double> ratio, save, rawTime, built, image, flushed, renamed, folderSynced, rawCommit, saveFaults,
-        rawFaults;
+    std::vector<double> ratio, save, rawTime, built, image, flushed, renamed, folderSynced, rawCommit,
+        saveFaults, rawFaults;
     auto timeSave = [&] {
         const long faults = pageFaults();
         const qint64 start = clock.nsecsElapsed();
@@ -191,21 +195,22 @@ SaveFigures saveFigures(const Doc::PlotModel &plot, const QString &folder, int r
         const qint64 madeAt = clock.nsecsElapsed();
         (void)Doc::saveAsNew(doc, made);
         const qint64 end = clock.nsecsElapsed();
-        built.push_back(double(madeAt - start) / 1e6);
-        image.push_back(double(steps[int(Doc::SaveStep::Started)] - madeAt) / 1e6);
-        flushed.push_back(double(steps[int(Doc::SaveStep::Flushed)] - steps[int(Doc::SaveStep::Started)]) / 1e6);
-        renamed.push_back(double(steps[int(Doc::SaveStep::Renamed)] - steps[int(Doc::SaveStep::Flushed)]) / 1e6);
-        folderSynced.push_back(double(end - steps[int(Doc::SaveStep::Renamed)]) / 1e6);
+        const auto [started, synced, renamedAt] = steps;
+        built.push_back(ms(start, madeAt));
+        image.push_back(ms(madeAt, started));
+        flushed.push_back(ms(started, synced));
+        renamed.push_back(ms(synced, renamedAt));
+        folderSynced.push_back(ms(renamedAt, end));
         saveFaults.push_back(double(pageFaults() - faults));
-        return double(end - start) / 1e6;
+        return ms(start, end);
     };
     auto timeRaw = [&] {
         const long faults = pageFaults();
         const qint64 start = clock.nsecsElapsed();
         rawCommit.push_back(rawWrite(raw, streams));
-        const double ms = msSince(clock, start);
+        const double took = ms(start, clock.nsecsElapsed());
         rawFaults.push_back(double(pageFaults() - faults));
-        return ms;
+        return took;
     };
     for (int round = -1; round < rounds; ++round) {
         double s = 0, r = 0;
@@ -217,7 +222,8 @@ SaveFigures saveFigures(const Doc::PlotModel &plot, const QString &folder, int r
             s = timeSave();
         }
         if (round < 0) { // the warm-up round
-            for (auto *v : {&built, &image, &flushed, &renamed, &folderSynced, &rawCommit, &saveFaults, &rawFaults})
+            for (auto *v :
+                 {&built, &image, &flushed, &renamed, &folderSynced, &rawCommit, &saveFaults, &rawFaults})
                 v->clear();
             continue;
         }
@@ -247,15 +253,20 @@ SaveFigures saveFigures(const Doc::PlotModel &plot, const QString &folder, int r
 }
 
 void printSave(int count, const char *where, const SaveFigures &f, double goal) {
-    const QByteArray bound = goal > 0 ? QByteArray("; goal <= ") + QByteArray::number(goal, 'f', 1) : QByteArray();
-    std::printf("%5d items  save %-9s ratio to raw SQLite %.2f (median of %d rounds, quartiles %.2f-%.2f%s)   best "
-                "save %7.2f ms, best raw %7.2f ms (ratio %.2f)\n",
-                count, where, f.ratio, f.rounds, f.ratioLow, f.ratioHigh, bound.constData(), f.bestSave, f.bestRaw,
-                f.bestSave / f.bestRaw);
-    std::printf("             medians: save %.2f ms, raw %.2f ms; save's parts: streams built %.2f ms, file's bytes made %.2f ms, written beside "
-                "and synced %.2f ms, renamed %.2f ms, folder synced %.2f ms; raw's commit (journal and file synced) "
-                "%.2f ms; page faults: save %.0f, raw %.0f\n",
-                f.medianSave, f.medianRaw, f.streams, f.image, f.flushed, f.renamed, f.folder, f.rawCommit, f.saveFaults, f.rawFaults);
+    const QByteArray bound =
+        goal > 0 ? QByteArray("; goal <= ") + QByteArray::number(goal, 'f', 1) : QByteArray();
+    std::printf(
+        "%5d items  save %-9s ratio to raw SQLite %.2f (median of %d rounds, quartiles %.2f-%.2f%s)   best "
+        "save %7.2f ms, best raw %7.2f ms (ratio %.2f)\n",
+        count, where, f.ratio, f.rounds, f.ratioLow, f.ratioHigh, bound.constData(), f.bestSave, f.bestRaw,
+        f.bestSave / f.bestRaw);
+    std::printf(
+        "             medians: save %.2f ms, raw %.2f ms; save's parts: streams built %.2f ms, file's bytes "
+        "made %.2f ms, written beside and synced %.2f ms, renamed %.2f ms, folder synced %.2f ms; raw's "
+        "commit "
+        "(journal and file synced) %.2f ms; page faults: save %.0f, raw %.0f\n",
+        f.medianSave, f.medianRaw, f.streams, f.image, f.flushed, f.renamed, f.folder, f.rawCommit,
+        f.saveFaults, f.rawFaults);
 }
 
 struct Times {
@@ -282,7 +293,8 @@ Times measure(int count, const QTemporaryDir &dir, int rounds) {
 int saveOnly(int count, int rounds, const QTemporaryDir &dir) {
     QTemporaryDir memory(QStringLiteral("/dev/shm/bench_document-XXXXXX"));
     const QString folder = memory.isValid() ? memory.path() : dir.path();
-    printSave(count, memory.isValid() ? "in memory" : "on disk", saveFigures(benchPlot(count), folder, rounds), 0);
+    printSave(count, memory.isValid() ? "in memory" : "on disk",
+              saveFigures(benchPlot(count), folder, rounds), 0);
     return 0;
 }
 
@@ -314,7 +326,8 @@ int main(int argc, char **argv) {
             printSave(n, "in memory", saveFigures(benchPlot(n), memory.path(), rounds), goal);
     }
     for (const auto &[n, t] : {std::pair{500, t500}, std::pair{1000, t1000}, std::pair{5000, t5000}})
-        std::printf("%5d items  open %8.2f ms (raw %8.2f ms, ratio %.2f); against the floor (raw read + each distinct "
+        std::printf("%5d items  open %8.2f ms (raw %8.2f ms, ratio %.2f); against the floor (raw read + each "
+                    "distinct "
                     "PNG decoded once) %8.2f ms: ratio %.2f (goal <= 1.5)\n",
                     n, t.open, t.rawOpen, t.open / t.rawOpen, t.floorOpen, t.open / t.floorOpen);
     std::printf("growth 500 -> 1000 items: save %.2fx, open %.2fx (goal <= 2.2x)\n",
@@ -322,7 +335,8 @@ int main(int argc, char **argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory of the benchmark (all three plots): %.0f MB\n", double(usage.ru_maxrss) / 1024);
-    std::printf("note: the document's open decodes every picture; its save stores the PNG bytes a picture was\n"
-                "      read from or last encoded to (the first save, a warm-up round not counted, encodes them).\n");
+    std::printf(
+        "note: the document's open decodes every picture; its save stores the PNG bytes a picture was\n"
+        "      read from or last encoded to (the first save, a warm-up round not counted, encodes them).\n");
     return 0;
 }

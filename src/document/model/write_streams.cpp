@@ -50,8 +50,7 @@ class Fields {
     }
     // A bulky part (a picture, the list text) as `write` stores it, through a BinaryStream lent
     // these bytes at its place: no copy of the part is made on the way.
-    template <typename Part>
-    void bulky(void (*write)(BinaryStream &, const Part &), const Part &part) {
+    template <typename Part> void bulky(void (*write)(BinaryStream &, const Part &), const Part &part) {
         qsizetype end = 0;
         {
             BinaryStream s(std::move(bytes_));

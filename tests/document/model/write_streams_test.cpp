@@ -223,19 +223,22 @@ TEST(WriteStreams, LongTextsAreCutAtACharacterBoundary) {
 TEST(WriteStreams, RotatorRecordLaysOutItsSevenFields) {
     // Each field set alone in the middle one of three records: it lands at its own place, and
     // the records around it stay plain.
-    const QByteArray plain = bytes({0}) + int32(0) + bytes({0, 0, 0, 0, 0});
+    const auto record = [](int rotated, std::int32_t angle, std::initializer_list<int> flags) {
+        return bytes({rotated}) + int32(angle) + bytes(flags);
+    };
+    const QByteArray plain = record(0, 0, {0, 0, 0, 0, 0});
     const struct {
         const char *field;
         void (*set)(Doc::PlotItem &);
         QByteArray record;
     } cases[] = {
-        {"rotated", [](Doc::PlotItem &i) { i.rotated = true; }, bytes({1}) + int32(0) + bytes({0, 0, 0, 0, 0})},
-        {"r_angle", [](Doc::PlotItem &i) { i.r_angle = -2700; }, bytes({0}) + int32(-2700) + bytes({0, 0, 0, 0, 0})},
-        {"imported", [](Doc::PlotItem &i) { i.imported = true; }, bytes({0}) + int32(0) + bytes({1, 0, 0, 0, 0})},
-        {"ineligible", [](Doc::PlotItem &i) { i.ineligible = true; }, bytes({0}) + int32(0) + bytes({0, 1, 0, 0, 0})},
-        {"resized", [](Doc::PlotItem &i) { i.resized = true; }, bytes({0}) + int32(0) + bytes({0, 0, 1, 0, 0})},
-        {"riser", [](Doc::PlotItem &i) { i.riser = true; }, bytes({0}) + int32(0) + bytes({0, 0, 0, 1, 0})},
-        {"reversed", [](Doc::PlotItem &i) { i.reversed = true; }, bytes({0}) + int32(0) + bytes({0, 0, 0, 0, 1})},
+        {"rotated", [](Doc::PlotItem &i) { i.rotated = true; }, record(1, 0, {0, 0, 0, 0, 0})},
+        {"r_angle", [](Doc::PlotItem &i) { i.r_angle = -2700; }, record(0, -2700, {0, 0, 0, 0, 0})},
+        {"imported", [](Doc::PlotItem &i) { i.imported = true; }, record(0, 0, {1, 0, 0, 0, 0})},
+        {"ineligible", [](Doc::PlotItem &i) { i.ineligible = true; }, record(0, 0, {0, 1, 0, 0, 0})},
+        {"resized", [](Doc::PlotItem &i) { i.resized = true; }, record(0, 0, {0, 0, 1, 0, 0})},
+        {"riser", [](Doc::PlotItem &i) { i.riser = true; }, record(0, 0, {0, 0, 0, 1, 0})},
+        {"reversed", [](Doc::PlotItem &i) { i.reversed = true; }, record(0, 0, {0, 0, 0, 0, 1})},
     };
     for (const auto &c : cases) {
         PlotModel p = threeItems();
