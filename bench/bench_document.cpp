@@ -322,7 +322,7 @@ int main(int argc, char **argv) {
     // more than the rest: the same saves again in memory (no flush) show the program's own part.
     QTemporaryDir memory(QStringLiteral("/dev/shm/bench_document-XXXXXX"));
     if (memory.isValid()) {
-        for (const auto &[n, goal, rounds] : {std::tuple{1000, 1.3, 101}, std::tuple{5000, 1.5, 41}})
+        for (const auto &[n, goal, rounds] : {std::tuple{1000, 1.3, 201}, std::tuple{5000, 1.5, 61}})
             printSave(n, "in memory", saveFigures(benchPlot(n), memory.path(), rounds), goal);
     }
     for (const auto &[n, t] : {std::pair{500, t500}, std::pair{1000, t1000}, std::pair{5000, t5000}})
