@@ -1,8 +1,9 @@
 // Saving and opening a plot of 500, 1,000 and 5,000 items, every picture distinct (the worst
 // case: nothing is shared), against writing and reading the same stream bytes straight through
-// SQLite. Prints the times, the ratio to raw SQLite (save goal at most 1.3 at 1,000 items and
-// 1.5 at 5,000), open against its floor (at most 1.5), how the time grows from 500 to 1,000
-// items (at most 2.2) and the process's peak memory.
+// SQLite. Saves are timed round by round beside a raw write of the same bytes, on disk and in
+// memory; prints the median ratio to raw SQLite (save goal at most 1.3 at 1,000 items and 1.5 at
+// 5,000) with the save's parts, open against its floor (at most 1.5), how the time grows from 500
+// to 1,000 items (at most 2.2) and the process's peak memory.
 #include "BenchPlots.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
