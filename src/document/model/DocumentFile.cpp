@@ -26,7 +26,8 @@ namespace {
 // A save writes ".bandlayouter-saving-<pid>-<n>.bnx" beside its target: short whatever the
 // target's name (a file name holds at most 255 bytes), and recognisable, so that one left by a
 // save that never finished can be swept away later.
-const QString kTemporaryPrefix = QStringLiteral(".bandlayouter-saving-");
+constexpr char kTemporaryPrefixBytes[] = ".bandlayouter-saving-";
+const QString kTemporaryPrefix = QString::fromLatin1(kTemporaryPrefixBytes);
 const QRegularExpression kTemporaryName(
     QStringLiteral("^\\.bandlayouter-saving-(\\d+)-\\d+\\.bnx(-journal|-wal|-shm)?$"));
 
@@ -84,6 +85,10 @@ void sweepStaleTemporaries(const QString &folder) {
     const qint64 self = QCoreApplication::applicationPid();
     const qint64 started = kProgramStarted.toMSecsSinceEpoch();
     while (const dirent *entry = ::readdir(dir)) {
+        // Most of a folder is the user's own files: told apart by their first bytes, before the
+        // name is matched whole.
+        if (std::strncmp(entry->d_name, kTemporaryPrefixBytes, sizeof kTemporaryPrefixBytes - 1) != 0)
+            continue;
         const QRegularExpressionMatch m = kTemporaryName.match(QString::fromLatin1(entry->d_name));
         if (!m.hasMatch())
             continue;

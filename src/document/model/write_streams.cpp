@@ -3,22 +3,100 @@
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace Doc {
 
+namespace {
+
+// A stream's fields written straight into its bytes, in the stored layout (big-endian Int32 and
+// Double, one-byte Booleans, PStrings cut as BinaryStream cuts them). The per-item streams of a
+// large plot are thousands of small fields, and growing a BinaryStream field by field took most
+// of a save's own time.
+class Fields {
+  public:
+    // `expected`: the bytes the stream will most likely take, made room for at once.
+    explicit Fields(qsizetype expected) : bytes_(expected, Qt::Uninitialized), at_(bytes_.data()) {}
+
+    void int32(std::int32_t v) { qToBigEndian(v, room(4)); }
+    void boolean(bool v) { *room(1) = v ? 1 : 0; }
+    void real(double v) {
+        quint64 bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        qToBigEndian(bits, room(8));
+    }
+    void pstring(const QString &s) {
+        // Most names are plain ASCII, one byte a character: copied straight in.
+        if (s.size() <= 255) {
+            char *at = room(1 + s.size());
+            qsizetype i = 0;
+            for (const QChar c : s) {
+                if (c.unicode() >= 0x80)
+                    break;
+                at[++i] = char(c.unicode());
+            }
+            if (i == s.size()) {
+                at[0] = char(i);
+                return;
+            }
+            at_ = at; // the room goes back: the text is written cut, below
+        }
+        const QByteArray text = utf8Truncated(s, 255);
+        *room(1) = char(text.size());
+        std::memcpy(room(text.size()), text.constData(), size_t(text.size()));
+    }
+    // A bulky part (a picture, the list text) as `write` stores it, through a BinaryStream lent
+    // these bytes at its place: no copy of the part is made on the way.
+    template <typename Part> void bulky(void (*write)(BinaryStream &, const Part &), const Part &part) {
+        qsizetype end = 0;
+        {
+            BinaryStream s(std::move(bytes_));
+            s.setPosition(at_ - s.data().constData());
+            write(s, part);
+            end = s.Position();
+            bytes_ = s.data();
+        }
+        at_ = bytes_.data() + end;
+    }
+    QByteArray take() && {
+        bytes_.truncate(at_ - bytes_.constData());
+        return std::move(bytes_);
+    }
+
+  private:
+    char *room(qsizetype n) {
+        if (bytes_.constData() + bytes_.size() - at_ < n) {
+            const qsizetype used = at_ - bytes_.constData();
+            bytes_.resize(std::max(bytes_.size() * 2, used + n));
+            at_ = bytes_.data() + used;
+        }
+        return std::exchange(at_, at_ + n);
+    }
+    QByteArray bytes_;
+    char *at_; // the next field's place in bytes_
+};
+
+qsizetype itemCount(const PlotModel &plot) {
+    return qsizetype(plot.items.size());
+}
+
+} // namespace
+
 QByteArray write_theversion(const PlotModel &plot) {
-    BinaryStream s;
-    s.WritePString(plot.version);
-    s.WriteBoolean(plot.converted);
-    return s.data();
+    Fields s(16);
+    s.pstring(plot.version);
+    s.boolean(plot.converted);
+    return std::move(s).take();
 }
 
 QByteArray write_belated(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(itemCount(plot));
     for (const PlotItem &item : plot.items)
-        s.WriteBoolean(item.scaled);
-    return s.data();
+        s.boolean(item.scaled);
+    return std::move(s).take();
 }
 
 void writeListText(BinaryStream &s, const QString &text) {
@@ -28,174 +106,174 @@ void writeListText(BinaryStream &s, const QString &text) {
 }
 
 QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk) {
-    BinaryStream s;
-    s.WriteInt32(plot.width);
-    s.WriteInt32(plot.height);
-    s.WriteBoolean(plot.drop);
-    s.WriteBoolean(plot.sides);
-    s.WriteInt32(std::int32_t(plot.items.size()) - 1);
-    bulk.list(s, plot.listText);
-    s.WritePString(plot.name);
+    Fields s(2048 + 64 * itemCount(plot)); // the pictures' bytes make room as they come
+    s.int32(plot.width);
+    s.int32(plot.height);
+    s.boolean(plot.drop);
+    s.boolean(plot.sides);
+    s.int32(std::int32_t(plot.items.size()) - 1);
+    s.bulky(bulk.list, plot.listText);
+    s.pstring(plot.name);
     for (const PlotItem &item : plot.items) {
-        s.WriteInt32(item.left);
-        s.WriteInt32(item.top);
-        s.WritePString(item.nom);
-        bulk.picture(s, item.p);
+        s.int32(item.left);
+        s.int32(item.top);
+        s.pstring(item.nom);
+        s.bulky(bulk.picture, item.p);
     }
-    s.WriteBoolean(plot.bf_is);
+    s.boolean(plot.bf_is);
     if (!plot.legpic_r.isNull()) {
-        bulk.picture(s, plot.legpic_r);
-        s.WriteInt32(plot.legno);
+        s.bulky(bulk.picture, plot.legpic_r);
+        s.int32(plot.legno);
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 QByteArray write_is_note(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(2 * itemCount(plot) + 1); // room for the plain items; notes make more
     for (const PlotItem &item : plot.items) {
-        s.WriteBoolean(item.note);
+        s.boolean(item.note);
         if (!item.note)
             continue;
-        s.WriteInt32(item.notesize);
-        s.WriteBoolean(item.notebold);
-        s.WriteInt32(item.notecolor.red());
-        s.WriteInt32(item.notecolor.green());
-        s.WriteInt32(item.notecolor.blue());
-        s.WritePString(item.message);
-        s.WritePString(item.fontname);
-        s.WriteInt32(item.lined);
+        s.int32(item.notesize);
+        s.boolean(item.notebold);
+        s.int32(item.notecolor.red());
+        s.int32(item.notecolor.green());
+        s.int32(item.notecolor.blue());
+        s.pstring(item.message);
+        s.pstring(item.fontname);
+        s.int32(item.lined);
     }
     for (const PlotItem &item : plot.items)
-        s.WriteBoolean(item.stair);
-    s.WriteBoolean(plot.dont_scale);
-    return s.data();
+        s.boolean(item.stair);
+    s.boolean(plot.dont_scale);
+    return std::move(s).take();
 }
 
 QByteArray write_rotator(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(10 * itemCount(plot));
     for (const PlotItem &item : plot.items) {
-        s.WriteBoolean(item.rotated);
-        s.WriteInt32(item.r_angle);
-        s.WriteBoolean(item.imported);
-        s.WriteBoolean(item.ineligible);
-        s.WriteBoolean(item.resized);
-        s.WriteBoolean(item.riser);
-        s.WriteBoolean(item.reversed);
+        s.boolean(item.rotated);
+        s.int32(item.r_angle);
+        s.boolean(item.imported);
+        s.boolean(item.ineligible);
+        s.boolean(item.resized);
+        s.boolean(item.riser);
+        s.boolean(item.reversed);
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 QByteArray write_thelock(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(28 * itemCount(plot));
     for (const PlotItem &item : plot.items) {
-        s.WriteBoolean(item.LockRight);
-        s.WriteInt32(item.LockR);
-        s.WriteBoolean(item.LockBottom);
-        s.WriteInt32(item.LockB);
-        s.WriteBoolean(item.lockH);
-        s.WriteDouble(item.centered);
-        s.WriteBoolean(item.LockV);
-        s.WriteDouble(item.middle);
+        s.boolean(item.LockRight);
+        s.int32(item.LockR);
+        s.boolean(item.LockBottom);
+        s.int32(item.LockB);
+        s.boolean(item.lockH);
+        s.real(item.centered);
+        s.boolean(item.LockV);
+        s.real(item.middle);
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 QByteArray write_thedata1(const PlotModel &plot) {
     const DrawingLayer &d = plot.drawing;
-    BinaryStream s;
-    s.WriteInt32(std::int32_t(d.fillc.size()));
+    Fields s(256);
+    s.int32(std::int32_t(d.fillc.size()));
     for (const QColor &c : d.fillc) {
-        s.WriteInt32(c.red());
-        s.WriteInt32(c.green());
-        s.WriteInt32(c.blue());
+        s.int32(c.red());
+        s.int32(c.green());
+        s.int32(c.blue());
     }
     for (const std::vector<std::int32_t> *array : d.intArrays()) {
-        s.WriteInt32(std::int32_t(array->size()));
+        s.int32(std::int32_t(array->size()));
         for (std::int32_t v : *array)
-            s.WriteInt32(v);
+            s.int32(v);
     }
     for (std::int32_t v : d.singles())
-        s.WriteInt32(v);
-    return s.data();
+        s.int32(v);
+    return std::move(s).take();
 }
 
 QByteArray write_thedata2(const PlotModel &plot) {
     const CurtainGeometry &c = plot.curtain;
-    BinaryStream s;
+    Fields s(32);
     if (!c.hasCurtain)
-        return s.data();
-    s.WriteInt32(c.curtainWidth);
-    s.WriteInt32(c.adjRLeft);
-    s.WriteInt32(c.adjLLeft);
-    s.WriteInt32(c.stagey);
+        return std::move(s).take();
+    s.int32(c.curtainWidth);
+    s.int32(c.adjRLeft);
+    s.int32(c.adjLLeft);
+    s.int32(c.stagey);
     if (c.hasWingHeight) {
-        s.WriteInt32(c.wingHeight);
+        s.int32(c.wingHeight);
         if (c.hasWingEdges) {
-            s.WriteInt32(c.drawRwing);
-            s.WriteInt32(c.drawLwing);
+            s.int32(c.drawRwing);
+            s.int32(c.drawLwing);
         }
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 QByteArray write_gridfile(const PlotModel &plot) {
-    BinaryStream s;
-    s.WriteInt32(plot.gridStep);
-    s.WriteBoolean(plot.grd);
-    s.WriteBoolean(plot.printgrid);
-    return s.data();
+    Fields s(8);
+    s.int32(plot.gridStep);
+    s.boolean(plot.grd);
+    s.boolean(plot.printgrid);
+    return std::move(s).take();
 }
 
 QByteArray write_show(const PlotModel &plot) {
-    BinaryStream s;
-    s.WriteBoolean(plot.show_size);
-    s.WriteBoolean(plot.showas);
+    Fields s(16);
+    s.boolean(plot.show_size);
+    s.boolean(plot.showas);
     if (plot.showas) {
-        s.WriteInt32(plot.showno1);
-        s.WriteInt32(plot.showno2);
+        s.int32(plot.showno1);
+        s.int32(plot.showno2);
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 QByteArray write_th_list(const PlotModel &plot) {
-    BinaryStream s;
+    Fields s(4 + 16 * qsizetype(plot.thelist.size()));
     if (plot.thelist.isEmpty())
-        return s.data();
-    s.WriteInt32(std::int32_t(plot.thelist.size()) - 1);
+        return std::move(s).take();
+    s.int32(std::int32_t(plot.thelist.size()) - 1);
     for (const QString &label : plot.thelist)
-        s.WritePString(label);
-    return s.data();
+        s.pstring(label);
+    return std::move(s).take();
 }
 
 QByteArray write_thestage(const PlotModel &plot, const BulkWriters &bulk) {
-    BinaryStream s;
-    s.WriteBoolean(plot.that_stage);
+    Fields s(16);
+    s.boolean(plot.that_stage);
     if (plot.that_stage) {
-        s.WriteBoolean(plot.Topside);
-        bulk.picture(s, plot.floor); // a missing floor picture is stored as length 0
+        s.boolean(plot.Topside);
+        s.bulky(bulk.picture, plot.floor); // a missing floor picture is stored as length 0
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 QByteArray write_listheight(const PlotModel &plot, const BulkWriters &bulk) {
-    BinaryStream s;
-    s.WriteBoolean(plot.eight_lines);
-    s.WriteBoolean(plot.use_subcolumns);
-    s.WriteBoolean(plot.list_off);
+    Fields s(256);
+    s.boolean(plot.eight_lines);
+    s.boolean(plot.use_subcolumns);
+    s.boolean(plot.list_off);
     if (!plot.use_subcolumns)
-        return s.data();
+        return std::move(s).take();
     const std::int32_t count = std::clamp<std::int32_t>(plot.blocks, 0, kMaxGridPages);
-    s.WriteInt32(count);
+    s.int32(count);
     // Every page record has its three parts: a page never stored gives an empty layout,
     // no picture (length 0) and 24 empty cells.
     for (std::int32_t i = 0; i < count; ++i) {
         const GridPage page = size_t(i) < plot.pages.size() ? plot.pages[size_t(i)] : GridPage();
-        s.WritePString(page.layout);
-        bulk.picture(s, page.picture);
+        s.pstring(page.layout);
+        s.bulky(bulk.picture, page.picture);
         for (int j = 0; j < kCellsPerPage; ++j)
-            s.WritePString(j < page.cells.size() ? page.cells[j] : QString());
+            s.pstring(j < page.cells.size() ? page.cells[j] : QString());
     }
-    return s.data();
+    return std::move(s).take();
 }
 
 StreamList writeStreams(const PlotModel &plot, const BulkWriters &bulk) {

@@ -219,3 +219,42 @@ TEST(WriteStreams, LongTextsAreCutAtACharacterBoundary) {
     EXPECT_EQ(n, 254);
     EXPECT_EQ(QString::fromUtf8(data.mid(19, n)), QString(127, QChar(0x00E9)));
 }
+
+TEST(WriteStreams, RotatorRecordLaysOutItsSevenFields) {
+    // Each field set alone in the middle one of three records: it lands at its own place, and
+    // the records around it stay plain.
+    const auto record = [](int rotated, std::int32_t angle, std::initializer_list<int> flags) {
+        return bytes({rotated}) + int32(angle) + bytes(flags);
+    };
+    const QByteArray plain = record(0, 0, {0, 0, 0, 0, 0});
+    const struct {
+        const char *field;
+        void (*set)(Doc::PlotItem &);
+        QByteArray record;
+    } cases[] = {
+        {"rotated", [](Doc::PlotItem &i) { i.rotated = true; }, record(1, 0, {0, 0, 0, 0, 0})},
+        {"r_angle", [](Doc::PlotItem &i) { i.r_angle = -2700; }, record(0, -2700, {0, 0, 0, 0, 0})},
+        {"imported", [](Doc::PlotItem &i) { i.imported = true; }, record(0, 0, {1, 0, 0, 0, 0})},
+        {"ineligible", [](Doc::PlotItem &i) { i.ineligible = true; }, record(0, 0, {0, 1, 0, 0, 0})},
+        {"resized", [](Doc::PlotItem &i) { i.resized = true; }, record(0, 0, {0, 0, 1, 0, 0})},
+        {"riser", [](Doc::PlotItem &i) { i.riser = true; }, record(0, 0, {0, 0, 0, 1, 0})},
+        {"reversed", [](Doc::PlotItem &i) { i.reversed = true; }, record(0, 0, {0, 0, 0, 0, 1})},
+    };
+    for (const auto &c : cases) {
+        PlotModel p = threeItems();
+        c.set(p.items[1]);
+        EXPECT_EQ(Doc::write_rotator(p), plain + c.record + plain) << c.field;
+    }
+}
+
+TEST(WriteStreams, NoteTextsAreCutAtACharacterBoundary) {
+    PlotModel p = threeItems();
+    Doc::PlotItem &note = p.items[0];
+    note.note = true;
+    note.message = QString(200, QChar(0x00E9)); // 400 bytes: cut to 127 characters, 254 bytes
+    note.fontname = QStringLiteral("Fönt");     // five bytes, under the limit
+    const QByteArray expected = bytes({1}) + int32(0) + bytes({0}) + int32(0) + int32(0) + int32(0) +
+                                pstring(QString(127, QChar(0x00E9)).toUtf8()) + pstring("F\xC3\xB6nt") +
+                                int32(0) + bytes({0, 0}) + bytes({0, 0, 0}) + bytes({0});
+    EXPECT_EQ(Doc::write_is_note(p), expected);
+}
