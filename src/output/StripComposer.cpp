@@ -95,12 +95,12 @@ bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultip
         }
     };
     const auto meets = [](QRect a, QRect b) { return a.isNull() || b.isNull() || a.intersects(b); };
-    // Whether a step that touches `touches` must wait for one set aside before it. Of a step set
-    // aside while its reach was not known yet, the reach is asked again.
+    // Of a step set aside while its reach was not known yet, the reach is asked again.
     const auto learn = [&reachNow](Later &l) {
         if (l.touches.isNull() && !l.none)
             l.touches = reachNow(l.step, l.none);
     };
+    // Whether a step that touches `touches` must wait for one set aside before it.
     const auto heldBy = [&meets, &learn](std::vector<Later> &later, QRect touches) {
         return std::any_of(later.begin(), later.end(), [&](Later &l) {
             learn(l);
