@@ -375,6 +375,22 @@ int main(int argc, char **argv) {
                     "ratio %.2f (goal <= 2)\n",
                     jpg, raster.width(), raster.height(), jpgAlone, jpg / jpgAlone);
         printCpu("JPEG's", jpgCpu, jpgAloneCpu);
+        // What its few text blocks cost: the same export with them drawn as the pictures they
+        // stand on. Their large glyphs are filled as outlines, on threads of their own.
+        std::vector<InstrumentPtr> notes;
+        for (const auto &it : Plot::current().items)
+            if (it->note)
+                notes.push_back(it);
+        for (const auto &it : notes)
+            it->note = false;
+        double dialog = 0;
+        CpuOf cpu;
+        const double plain = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plain.jpg")), dialog, cpu);
+        for (const auto &it : notes)
+            it->note = true;
+        std::printf("    without its %d text blocks: %.1f ms, ratio %.2f; processor time %.1f ms on the main "
+                    "thread, %.1f ms on all threads\n",
+                    int(notes.size()), plain, plain / jpgAlone, cpu.thread, cpu.all);
     }
     if (wanted("pdf")) {
         const double pdfAlone = timeOf(

@@ -2,7 +2,6 @@
 
 #include <QIODevice>
 #include <QSysInfo>
-#include <QThread>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE declared first
@@ -79,12 +78,93 @@ void setDensity(jpeg_compress_struct &c, const QImage &image) {
 }
 } // namespace
 
-// What the encoding thread works with, apart from anything the library's jump could skip.
+// The library's state for one picture, apart from anything its jump could skip. Each call into
+// the library returns false where the library failed: the compression is destroyed then.
+// Nothing in these may need its destructor run: the library's errors jump straight back to
+// their setjmp, past whatever was made in between.
 struct JpegRows::Encoding {
     jpeg_compress_struct c;
     ErrorJump error;
     Sink sink;
+    bool live = false; // made and not yet destroyed
+
+    bool start(const QImage &image, int quality);
+    // Rows up to `to` encoded, from the first not encoded yet.
+    bool write(const QImage &image, int to);
+    bool end();
+    void drop() {
+        if (live)
+            jpeg_destroy_compress(&c);
+        live = false;
+    }
 };
+
+bool JpegRows::Encoding::start(const QImage &image, int quality) {
+    sink.mgr.init_destination = sinkStart;
+    sink.mgr.empty_output_buffer = sinkFull;
+    sink.mgr.term_destination = sinkEnd;
+    sink.mgr.next_output_byte = sink.buffer;
+    sink.mgr.free_in_buffer = kBufferBytes;
+    c.err = jpeg_std_error(&error.mgr);
+    error.mgr.error_exit = jumpBack;
+    error.mgr.output_message = keepQuiet;
+    live = true;
+    if (setjmp(error.back)) {
+        drop();
+        return false;
+    }
+    jpeg_create_compress(&c);
+    c.dest = &sink.mgr;
+    c.image_width = JDIMENSION(image.width());
+    c.image_height = JDIMENSION(image.height());
+    // Each row goes to the library as it lies in the picture, without a converted copy.
+    switch (image.format()) {
+    case QImage::Format_Grayscale8:
+        c.input_components = 1;
+        c.in_color_space = JCS_GRAYSCALE;
+        break;
+    case QImage::Format_RGB888:
+        c.input_components = 3;
+        c.in_color_space = JCS_RGB;
+        break;
+    default: // 32 bits a pixel, 0xAARRGGBB in a native word
+        c.input_components = 4;
+        c.in_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        break;
+    }
+    jpeg_set_defaults(&c);
+    setDensity(c, image);
+    jpeg_set_quality(&c, quality, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    return true;
+}
+
+bool JpegRows::Encoding::write(const QImage &image, int to) {
+    if (setjmp(error.back)) {
+        drop();
+        return false;
+    }
+    const uchar *const bits = image.constBits();
+    const qsizetype perLine = image.bytesPerLine();
+    JSAMPROW batch[kBatchRows];
+    while (int(c.next_scanline) < to) {
+        const int n = std::min(kBatchRows, to - int(c.next_scanline));
+        for (int i = 0; i < n; ++i)
+            batch[i] = const_cast<JSAMPROW>(bits + (qsizetype(c.next_scanline) + i) * perLine);
+        jpeg_write_scanlines(&c, batch, JDIMENSION(n));
+    }
+    return true;
+}
+
+bool JpegRows::Encoding::end() {
+    if (setjmp(error.back)) {
+        drop();
+        return false;
+    }
+    jpeg_finish_compress(&c);
+    drop();
+    return true;
+}
 
 JpegRows::JpegRows(QIODevice &device, int quality)
     : device_(device), quality_(quality < 0 ? 75 : std::min(quality, 100)) {}
@@ -107,23 +187,27 @@ bool JpegRows::writes(QImage::Format format) {
 }
 
 void JpegRows::begin(const QImage &image) {
-    if (thread_ || image.isNull() || !writes(image.format()))
+    if (started_ || image.isNull() || !writes(image.format()))
         return;
-    image_ = image;
     try {
         final_.assign(std::size_t(image.height()), false);
-        thread_ = QThread::create([this] { encode(); });
-        thread_->start();
+        e_ = std::make_unique<Encoding>();
     } catch (...) {
-        delete thread_;
-        thread_ = nullptr;
-        image_ = QImage();
+        final_.clear();
+        return; // no memory to follow the rows: the caller writes the picture whole
     }
+    e_->sink.device = &device_;
+    image_ = image;
+    started_ = true;
+    if (!e_->start(image_, quality_))
+        fail();
 }
 
 void JpegRows::rows(int from, int to) {
     {
         const std::lock_guard<std::mutex> hold(lock_);
+        if (closing_)
+            return;
         from = std::max(from, 0);
         to = std::min(to, int(final_.size()));
         for (int r = from; r < to; ++r)
@@ -131,108 +215,62 @@ void JpegRows::rows(int from, int to) {
         const int before = finalTo_;
         while (finalTo_ < int(final_.size()) && final_[std::size_t(finalTo_)])
             ++finalTo_;
-        if (finalTo_ == before)
-            return; // the rows above these are still being made
+        if (finalTo_ == before || encoding_)
+            return; // the rows above these are still being made, or another thread encodes them
+        encoding_ = true;
     }
-    changed_.notify_one();
+    encodeFinal();
 }
 
-int JpegRows::awaitRows(int done) {
-    std::unique_lock<std::mutex> hold(lock_);
-    changed_.wait(hold, [&] { return finalTo_ > done || closing_; });
-    return finalTo_ > done ? finalTo_ : -1;
+void JpegRows::encodeFinal() {
+    for (;;) {
+        int to = 0;
+        {
+            std::unique_lock<std::mutex> hold(lock_);
+            to = finalTo_;
+            if (to <= encodedTo_ || !e_) {
+                encoding_ = false;
+                hold.unlock();
+                idle_.notify_all();
+                return;
+            }
+        }
+        // Outside the lock: the threads that tell rows meanwhile leave them to this one.
+        if (!e_->write(image_, to))
+            fail();
+        const std::lock_guard<std::mutex> hold(lock_);
+        encodedTo_ = to;
+    }
+}
+
+void JpegRows::fail() {
+    if (failure_.isEmpty() && !e_->sink.refused) {
+        char words[JMSG_LENGTH_MAX] = {};
+        if (e_->error.mgr.msg_code != 0)
+            e_->error.mgr.format_message(reinterpret_cast<j_common_ptr>(&e_->c), words);
+        failure_ = words[0] ? QString::fromLocal8Bit(words) : QStringLiteral("the picture was not finished");
+    }
+    e_.reset();
 }
 
 bool JpegRows::finish() {
-    if (!thread_)
-        return false;
     {
-        const std::lock_guard<std::mutex> hold(lock_);
+        std::unique_lock<std::mutex> hold(lock_);
         closing_ = true;
+        idle_.wait(hold, [this] { return !encoding_; });
     }
-    changed_.notify_one();
-    thread_->wait();
-    delete thread_;
-    thread_ = nullptr;
+    // No row comes any more, and no thread is encoding.
+    if (e_) {
+        if (encodedTo_ == image_.height()) {
+            written_ = e_->end();
+            if (!written_)
+                fail();
+        } else {
+            e_->drop(); // given up before its last row
+            fail();
+        }
+    }
+    e_.reset();
     image_ = QImage();
     return written_;
-}
-
-void JpegRows::encode() {
-    std::unique_ptr<Encoding> e;
-    try {
-        e = std::make_unique<Encoding>();
-    } catch (...) {
-        failure_ = QStringLiteral("not enough memory");
-        return;
-    }
-    e->sink.mgr.init_destination = sinkStart;
-    e->sink.mgr.empty_output_buffer = sinkFull;
-    e->sink.mgr.term_destination = sinkEnd;
-    e->sink.mgr.next_output_byte = e->sink.buffer;
-    e->sink.mgr.free_in_buffer = kBufferBytes;
-    e->sink.device = &device_;
-    e->c.err = jpeg_std_error(&e->error.mgr);
-    e->error.mgr.error_exit = jumpBack;
-    e->error.mgr.output_message = keepQuiet;
-    encodeRows(*e);
-    if (!written_ && failure_.isEmpty() && !e->sink.refused) {
-        char words[JMSG_LENGTH_MAX] = {};
-        if (e->error.mgr.msg_code != 0)
-            e->error.mgr.format_message(reinterpret_cast<j_common_ptr>(&e->c), words);
-        failure_ = words[0] ? QString::fromLocal8Bit(words) : QStringLiteral("the picture was not finished");
-    }
-}
-
-// Nothing here may need its destructor run: the library's errors jump straight back to the
-// setjmp below, past whatever was made in between.
-void JpegRows::encodeRows(Encoding &e) {
-    jpeg_compress_struct &c = e.c;
-    if (setjmp(e.error.back)) {
-        jpeg_destroy_compress(&c);
-        return;
-    }
-    jpeg_create_compress(&c);
-    c.dest = &e.sink.mgr;
-    c.image_width = JDIMENSION(image_.width());
-    c.image_height = JDIMENSION(image_.height());
-    // Each row goes to the library as it lies in the picture, without a converted copy.
-    switch (image_.format()) {
-    case QImage::Format_Grayscale8:
-        c.input_components = 1;
-        c.in_color_space = JCS_GRAYSCALE;
-        break;
-    case QImage::Format_RGB888:
-        c.input_components = 3;
-        c.in_color_space = JCS_RGB;
-        break;
-    default: // 32 bits a pixel, 0xAARRGGBB in a native word
-        c.input_components = 4;
-        c.in_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-        break;
-    }
-    jpeg_set_defaults(&c);
-    setDensity(c, image_);
-    jpeg_set_quality(&c, quality_, TRUE);
-    jpeg_start_compress(&c, TRUE);
-
-    const uchar *const bits = image_.constBits();
-    const qsizetype perLine = image_.bytesPerLine();
-    JSAMPROW batch[kBatchRows];
-    while (c.next_scanline < c.image_height) {
-        const int ready = awaitRows(int(c.next_scanline));
-        if (ready < 0) {
-            jpeg_destroy_compress(&c); // given up before its last row
-            return;
-        }
-        while (int(c.next_scanline) < ready) {
-            const int n = std::min(kBatchRows, ready - int(c.next_scanline));
-            for (int i = 0; i < n; ++i)
-                batch[i] = const_cast<JSAMPROW>(bits + (qsizetype(c.next_scanline) + i) * perLine);
-            jpeg_write_scanlines(&c, batch, JDIMENSION(n));
-        }
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    written_ = true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A JPEG written to a device while its picture is still being finished. The picture's rows
-// are told as they become final, in any order and from any thread; a thread of its own encodes
-// each run of rows as soon as every row above it is final, so that little is left to encode
-// once the last row comes. The bytes are the very ones QImage::save writes for the same
-// picture and quality: the same library, set up the same way.
+// are told as they become final, in any order and from any thread; the thread whose rows make
+// a run at the top final encodes it at once (one thread at a time: one that finds another at
+// it leaves its rows to that one), so that little is left to encode once the last row comes,
+// and no thread of its own has to be woken for it. The bytes are the very ones QImage::save
+// writes for the same picture and quality: the same library, set up the same way.
 #include "output/OutputRaster.h"
 
 #include <QImage>
@@ -14,7 +15,6 @@
 #include <vector>
 
 class QIODevice;
-class QThread;
 
 class JpegRows final : public OutputRaster::PageRows {
   public:
@@ -36,8 +36,8 @@ class JpegRows final : public OutputRaster::PageRows {
     // Rows [from, to) are final and will not change again.
     void rows(int from, int to) override;
 
-    // Whether the encoding was set going (a format written row by row, and a thread to do it).
-    bool started() const { return thread_ != nullptr; }
+    // Whether the encoding was set going (a format written row by row, and the memory for it).
+    bool started() const { return started_; }
     // Waits until the picture is written whole, or given up: true when it is written (every
     // row came, and the device took every byte). Afterwards the device is the caller's again.
     bool finish();
@@ -47,22 +47,24 @@ class JpegRows final : public OutputRaster::PageRows {
 
   private:
     struct Encoding;
-    void encode();
-    void encodeRows(Encoding &e);
-    // Waits until rows past `done` are final, or the picture is given up; the end of the rows
-    // now final, or -1 when it is given up first.
-    int awaitRows(int done);
+    // Encodes every row final by now, and those that become final meanwhile.
+    void encodeFinal();
+    // Ends the encoding after the library failed: `e_` is gone afterwards.
+    void fail();
 
     QIODevice &device_;
     const int quality_;
     QImage image_;
-    QThread *thread_ = nullptr;
+    std::unique_ptr<Encoding> e_; // the library's state while the picture is being written
+    bool started_ = false;
     QString failure_;
     bool written_ = false;
 
     std::mutex lock_;
-    std::condition_variable changed_;
+    std::condition_variable idle_;
     std::vector<bool> final_;
-    int finalTo_ = 0;      // every row above this one is final
-    bool closing_ = false; // finish() asked: no more rows will come
+    int finalTo_ = 0;       // every row above this one is final
+    int encodedTo_ = 0;     // every row above this one is encoded
+    bool encoding_ = false; // a thread is encoding
+    bool closing_ = false;  // finish() asked: no more rows will come
 };

@@ -138,9 +138,8 @@ inline void fill(quint32 *out, int n, quint32 pixel) {
 inline void mixFour(quint32 *out, quint32 a, quint32 b, int at, int fdx) {
     const __m128i low = _mm_set1_epi32(0x00ff00ff);
     const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i da = _mm_setr_epi32(int(quint32(at & 0xffff) >> 8), int(quint32((at + fdx) & 0xffff) >> 8),
-                                      int(quint32((at + 2 * fdx) & 0xffff) >> 8),
-                                      int(quint32((at + 3 * fdx) & 0xffff) >> 8));
+    const __m128i places = _mm_add_epi32(_mm_set1_epi32(at), _mm_setr_epi32(0, fdx, 2 * fdx, 3 * fdx));
+    const __m128i da = _mm_srli_epi32(_mm_and_si128(places, _mm_set1_epi32(0xffff)), 8);
     const __m128i wb = _mm_or_si128(da, _mm_slli_epi32(da, 16));
     const __m128i wa = _mm_sub_epi16(_mm_set1_epi16(256), wb);
     const __m128i va = _mm_set1_epi32(int(a));
@@ -150,10 +149,14 @@ inline void mixFour(quint32 *out, quint32 a, quint32 b, int at, int fdx) {
     const __m128i ag = _mm_srli_epi16(
         _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(va, 8), wa), _mm_mullo_epi16(_mm_srli_epi16(vb, 8), wb)), 8);
     const __m128i s = _mm_or_si128(_mm_slli_epi16(ag, 8), rb);
+    auto *at4 = reinterpret_cast<__m128i *>(out);
+    if ((a & b) >= 0xff000000u) { // two opaque columns mix to opaque pixels: nothing shows through
+        _mm_storeu_si128(at4, s);
+        return;
+    }
     // What shows through: each channel of the raster times (255 - alpha) / 255.
     __m128i through = _mm_xor_si128(_mm_srli_epi32(s, 24), _mm_set1_epi32(255));
     through = _mm_or_si128(through, _mm_slli_epi32(through, 16));
-    auto *at4 = reinterpret_cast<__m128i *>(out);
     const __m128i d = _mm_loadu_si128(at4);
     __m128i drb = _mm_mullo_epi16(_mm_and_si128(d, low), through);
     drb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(drb, _mm_srli_epi16(drb, 8)), half), 8);

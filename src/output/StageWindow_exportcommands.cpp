@@ -145,7 +145,7 @@ bool StageWindow::ExportAsJPG_Action() {
     {
         BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(Plot::current().items.size()));
         // The page's rows are encoded into the file while the rest of the page is still being
-        // drawn, on a thread of their own, so that little is left to encode once it is drawn.
+        // drawn, by the threads that finish them, so that little is left to encode once it is drawn.
         WholeFile file(path);
         JpegRows rows(file, kJpegQuality);
         QImage out;
@@ -165,7 +165,7 @@ bool StageWindow::ExportAsJPG_Action() {
             if (!written)
                 reason = rows.failure().isEmpty() ? file.reason() : rows.failure();
         } else {
-            // Not drawn as a whole fraction of the composition (or no thread to encode on):
+            // Not drawn as a whole fraction of the composition (or no memory to follow its rows):
             // the page is encoded whole, as it stands.
             rows.finish();
             written = !out.isNull() && writeJpeg(out, path, reason);

@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -22,7 +23,14 @@ int threadCount() { return g_threads > 0 ? g_threads : std::clamp(QThread::ideal
 
 void StripComposer::setThreads(int n) { g_threads = std::max(0, n); }
 
-void StripComposer::add(QRect reach, Step step) { steps_.push_back({reach, std::move(step)}); }
+void StripComposer::add(QRect reach, Step step) {
+    Queued q{reach, std::move(step), {}, {}};
+    if (const LateReach *late = q.step.target<LateReach>(); late && reach.isNull()) {
+        q.late = late->reach;
+        q.at = late->at;
+    }
+    steps_.push_back(std::move(q));
+}
 
 namespace {
 // Whether a step drawn on this thread now may be put off rather than wait.
@@ -63,16 +71,41 @@ bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultip
     struct Later {
         std::size_t step;
         QRect touches;
+        bool none = false; // it turned out to touch no pixel at all
     };
     struct Strip {
         std::size_t next = 0;
         std::vector<Later> later;
     };
     std::vector<Strip> strips(static_cast<std::size_t>(count));
+    // The pixels step `i` touches as far as is known now (null: any); `nowhere` when it is
+    // known to touch none at all.
+    const auto reachNow = [&steps](std::size_t i, bool &nowhere) {
+        const Queued &q = steps[i];
+        nowhere = false;
+        if (!q.reach.isNull() || !q.late.valid() ||
+            q.late.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return q.reach;
+        try {
+            const QRect reach = q.late.get();
+            nowhere = reach.isEmpty();
+            return reach.translated(q.at);
+        } catch (...) {
+            return QRect(); // its failure is told where it is drawn
+        }
+    };
     const auto meets = [](QRect a, QRect b) { return a.isNull() || b.isNull() || a.intersects(b); };
-    const auto heldBy = [&meets](const std::vector<Later> &later, QRect touches) {
-        return std::any_of(later.begin(), later.end(),
-                           [&](const Later &l) { return meets(l.touches, touches); });
+    // Of a step set aside while its reach was not known yet, the reach is asked again.
+    const auto learn = [&reachNow](Later &l) {
+        if (l.touches.isNull() && !l.none)
+            l.touches = reachNow(l.step, l.none);
+    };
+    // Whether a step that touches `touches` must wait for one set aside before it.
+    const auto heldBy = [&meets, &learn](std::vector<Later> &later, QRect touches) {
+        return std::any_of(later.begin(), later.end(), [&](Later &l) {
+            learn(l);
+            return !l.none && meets(l.touches, touches);
+        });
     };
 
     // Draws what strip `i` can draw now; true when it is done. `mustGo`: none of it can be
@@ -98,7 +131,10 @@ bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultip
             }
             t_mayPutOff = false;
         };
-        for (const Later &l : std::exchange(strip.later, {})) {
+        for (Later l : std::exchange(strip.later, {})) {
+            learn(l);
+            if (l.none || (!l.touches.isNull() && !l.touches.intersects(band)))
+                continue; // nothing of it lies in this strip after all
             if (heldBy(later, l.touches))
                 later.push_back(l);
             else
@@ -106,11 +142,12 @@ bool StripComposer::run(QImage &target, const Finished &finished, int rowsMultip
         }
         for (; strip.next < steps.size(); ++strip.next) {
             SharedWork::help(); // what the output waits for (a text block's glyphs) goes first
-            const Queued &q = steps[strip.next];
-            if (!q.reach.isNull() && !q.reach.intersects(band))
+            bool nowhere = false;
+            const QRect reach = reachNow(strip.next, nowhere);
+            if (nowhere || (!reach.isNull() && !reach.intersects(band)))
                 continue;
-            if (heldBy(later, q.reach))
-                later.push_back({strip.next, q.reach});
+            if (heldBy(later, reach))
+                later.push_back({strip.next, reach});
             else
                 draw(strip.next);
         }

@@ -23,6 +23,18 @@ class StripComposer {
 
     // `reach`: the raster pixels the step can touch; a null rectangle means anywhere.
     void add(QRect reach, Step step);
+
+    // A step that can say which pixels it touches only once something it is drawn from is
+    // made (a text block's layout, long before its glyphs). Added with a null reach, it
+    // touches nothing outside `reach` (raster pixels from `at`) once that is ready, and until
+    // then anywhere: a strip whose rows it cannot reach goes on past it, and one that has set
+    // it aside holds back only what is drawn over its pixels.
+    struct LateReach {
+        std::shared_future<QRect> reach;
+        QPoint at;
+        Step step;
+        void operator()(QPainter &g) const { step(g); }
+    };
     bool empty() const { return steps_.empty(); }
 
     // Draws the queued steps into `target` and empties the queue. `target` must not be shared
@@ -57,6 +69,8 @@ class StripComposer {
     struct Queued {
         QRect reach;
         Step step;
+        std::shared_future<QRect> late; // while `reach` is null: the reach once it is known
+        QPoint at;
     };
     std::vector<Queued> steps_;
 };

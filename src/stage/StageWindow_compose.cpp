@@ -322,10 +322,13 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
             // output's scale over the place that picture covers: the same lines and words, and
             // room for every glyph as it comes out at that scale, so none of them is cut.
             // Typeset meanwhile on a thread of its own. Where it reaches is known once it is laid
-            // out, well before it is drawn: a strip it does not reach goes on without its glyphs.
-            // A strip that comes to it before its glyphs are drawn goes on meanwhile with what
-            // lies elsewhere.
-            t.add(layer, {}, [note = NoteImages::take(noteAt(it, xs, ys)), at = to.topLeft()](QPainter &g) {
+            // out, well before it is drawn: a strip it does not reach goes on without its glyphs,
+            // also a strip that comes to it before then and finds its reach known by the time it
+            // would draw what lies over it. A strip that comes to it before its glyphs are drawn
+            // goes on meanwhile with what lies elsewhere.
+            NoteImages::Taken note = NoteImages::take(noteAt(it, xs, ys));
+            std::shared_future<QRect> reach = note.reach;
+            StripComposer::Step draw = [note = std::move(note), at = to.topLeft()](QPainter &g) {
                 StripComposer::await(note.reach);
                 const QRect shown =
                     g.transform().inverted().mapRect(QRect(0, 0, g.device()->width(), g.device()->height()));
@@ -335,7 +338,8 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
                 const TextBlockLayout::Scaled &typeset = note.image.get();
                 if (!typeset.image.isNull())
                     g.drawImage(at + typeset.offset, typeset.image);
-            });
+            };
+            t.add(layer, {}, StripComposer::LateReach{std::move(reach), to.topLeft(), std::move(draw)});
         } else {
             // A picture, and a text block turned or flipped, resampled smoothly to its size.
             const QImage picture = it.p.drawable();
