@@ -25,6 +25,7 @@ namespace {
 struct Start {
     double ms = -1;     // process start to the "first paint" line
     double peakMb = -1; // the process's peak resident memory at that moment
+    double faults = -1; // the page faults the process has taken by then, every thread's
 };
 
 double peakMbOf(qint64 pid) {
@@ -35,6 +36,17 @@ double peakMbOf(qint64 pid) {
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
     return -1;
+}
+
+// The page faults of a running process, minor and major (fields 10 and 12 of its stat line, counted
+// after the parenthesised name, which may hold blanks).
+double faultsOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 9 ? fields[7].toDouble() + fields[9].toDouble() : -1;
 }
 
 Start firstPaint(const QString &program, const QStringList &args, const QProcessEnvironment &env) {
@@ -55,6 +67,7 @@ Start firstPaint(const QString &program, const QStringList &args, const QProcess
         if (err.contains("first paint")) {
             out.ms = double(clock.nsecsElapsed()) / 1e6;
             out.peakMb = peakMbOf(p.processId());
+            out.faults = faultsOf(p.processId());
             break;
         }
     }
@@ -98,14 +111,21 @@ int main(int argc, char **argv) {
 
     // Each round starts both, in turns first, and keeps their ratio: on a machine whose load comes
     // and goes the ratios of the rounds spread less than the times do.
-    std::vector<double> a, b, ratios;
+    // Beside the clock, the page faults each start takes: where touching a page first costs as much
+    // as it does on a virtual machine, they follow the clock, without its noise.
+    std::vector<double> a, b, ratios, faultsA, faultsB;
+    const auto start = [&](const QString &program, std::vector<double> &ms, std::vector<double> &faults) {
+        const Start s = firstPaint(program, {}, env);
+        ms.push_back(s.ms);
+        faults.push_back(s.faults);
+    };
     for (int i = 0; i < runs; ++i) {
         const bool oursFirst = i % 2 == 1;
         if (oursFirst)
-            a.push_back(firstPaint(ours, {}, env).ms);
-        b.push_back(firstPaint(minimal, {}, env).ms);
+            start(ours, a, faultsA);
+        start(minimal, b, faultsB);
         if (!oursFirst)
-            a.push_back(firstPaint(ours, {}, env).ms);
+            start(ours, a, faultsA);
         if (a.back() > 0 && b.back() > 0)
             ratios.push_back(a.back() / b.back());
     }
@@ -117,6 +137,8 @@ int main(int argc, char **argv) {
     std::printf("start-up to first paint (median of %d): bandlayouter %.1f ms, minimal Qt window %.1f ms, "
                 "ratio %.2f (goal <= 1.3); round by round %.2f, middle half %.2f to %.2f\n",
                 runs, ma, mb, mb > 0 ? ma / mb : 0.0, quartile(2), quartile(1), quartile(3));
+    std::printf("page faults to the first paint (median): bandlayouter %.0f, minimal Qt window %.0f\n", median(faultsA),
+                median(faultsB));
 
     const QString plot = config.filePath(QStringLiteral("festival.bnx"));
     Doc::saveAsNew(plot, Doc::writeStreams(benchPlot(5000)));

@@ -51,26 +51,26 @@ QString nameKey(const QString &name) {
 
 const std::vector<MenuRow> &menuRows() {
     static const std::vector<MenuRow> rows = [] {
-        const Tsv t(EmbeddedTables::menusTsv());
+        // Read row by row into the rows kept: the table is read before the first paint, and a
+        // copy of it held whole on the way would cost the start its time and memory.
+        TsvReader t(EmbeddedTables::menusTsv());
         std::vector<MenuRow> out;
-        out.reserve(size_t(t.rowCount()));
         const int name = t.column(QStringLiteral("name")), caption = t.column(QStringLiteral("caption")),
                   parent = t.column(QStringLiteral("parent")), kind = t.column(QStringLiteral("kind")),
                   shortcut = t.column(QStringLiteral("shortcut")), autoEnable = t.column(QStringLiteral("auto_enable")),
                   hidden = t.column(QStringLiteral("hidden")), checkMark = t.column(QStringLiteral("check_mark")),
                   notes = t.column(QStringLiteral("notes"));
-        for (int i = 0; i < t.rowCount(); ++i) {
-            MenuRow r;
-            r.name = t.field(i, name);
-            r.caption = t.field(i, caption);
-            r.parent = t.field(i, parent);
-            r.kind = menuKindOf(t.field(i, kind));
-            r.shortcut = t.field(i, shortcut);
-            r.autoEnable = yesNo(t.field(i, autoEnable), "auto_enable");
-            r.hidden = yesNo(t.field(i, hidden), "hidden");
-            r.checkMark = yesNo(t.field(i, checkMark), "check_mark");
-            r.notes = t.field(i, notes);
-            out.push_back(std::move(r));
+        while (t.next()) {
+            MenuRow &r = out.emplace_back();
+            r.name = t.field(name);
+            r.caption = t.field(caption);
+            r.parent = t.field(parent);
+            r.kind = menuKindOf(t.field(kind));
+            r.shortcut = t.field(shortcut);
+            r.autoEnable = yesNo(t.field(autoEnable), "auto_enable");
+            r.hidden = yesNo(t.field(hidden), "hidden");
+            r.checkMark = yesNo(t.field(checkMark), "check_mark");
+            r.notes = t.field(notes);
         }
         return out;
     }();

@@ -1,6 +1,8 @@
 #include "platform/FontWarmup.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 #include <dlfcn.h>
 
@@ -32,6 +34,21 @@ void FontWarmup::run() {
     }
     // Qt's font database is thread-safe; filled here, it is ready when the main thread asks.
     (void)QFontDatabase::families();
+    measureFirstText();
+}
+
+void FontWarmup::measureFirstText() {
+    QFont font;
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return fontGiven_ || finishing_; });
+        if (!fontGiven_)
+            return;
+        // A font of this thread's own, made from the description: the main thread's copy shares
+        // its private part with the controls that use it.
+        font.fromString(font_);
+    }
+    (void)QFontMetrics(font).horizontalAdvance(QStringLiteral("File Edit View"));
 }
 
 void FontWarmup::applicationReady() {
@@ -41,6 +58,17 @@ void FontWarmup::applicationReady() {
         applicationReady_ = true;
     }
     changed_.notify_all();
+}
+
+void FontWarmup::warmFont(const QFont &font) {
+    if (FontWarmup *w = g_running) {
+        {
+            const std::lock_guard lock(w->mutex_);
+            w->font_ = font.toString();
+            w->fontGiven_ = true;
+        }
+        w->changed_.notify_all();
+    }
 }
 
 void FontWarmup::awaitConfiguration() {
@@ -58,6 +86,7 @@ void FontWarmup::finish() {
     {
         const std::lock_guard lock(mutex_);
         decided_ = true;
+        finishing_ = true;
     }
     changed_.notify_all();
     thread_.join();

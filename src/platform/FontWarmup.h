@@ -2,9 +2,12 @@
 // The system's font configuration and its list of installed fonts, read on a thread of their own
 // from the very start of the program, so that the first text the stage window measures does not
 // wait for them.
+#include <QString>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+
+class QFont;
 
 class FontWarmup {
   public:
@@ -17,6 +20,12 @@ class FontWarmup {
     // on the thread of the warm-up under way (none: returns at once). fontconfig does not wait for
     // a load under way on another thread; it would read the whole configuration a second time.
     static void awaitConfiguration();
+    // The font the program's first text is drawn in, once the application has chosen it. After
+    // the list of fonts, the thread looks it up and measures a few words in it as the first text
+    // will be: the fallback families fontconfig sorts out for it are kept for every thread, so
+    // the main thread's first measure finds them ready, or waits for the look-up under way rather
+    // than making it again. None under way: nothing happens.
+    static void warmFont(const QFont &font);
     // Waits for the thread (before the application object goes); when the application never
     // came, the thread stops after fontconfig. Again, or from the destructor, it does nothing.
     void finish();
@@ -26,10 +35,14 @@ class FontWarmup {
 
   private:
     void run();
+    void measureFirstText();
     std::mutex mutex_;
     std::condition_variable changed_;
     bool configured_ = false;
     bool decided_ = false;
     bool applicationReady_ = false;
+    bool fontGiven_ = false;
+    bool finishing_ = false;
+    QString font_; // the description of the font to warm, as QFont::toString() gives it
     std::thread thread_;
 };

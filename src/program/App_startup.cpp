@@ -138,6 +138,8 @@ QStringList App::documentArguments(int argc, char **argv) {
 std::unique_ptr<App> App::boot() {
     std::unique_ptr<App> app;
     Look::apply();
+    // The menu bar's titles are the first text drawn.
+    FontWarmup::warmFont(QApplication::font("QMenuBar"));
     Dispatch::guardedVoid([&] {
         // The stage window shows the top menus at first; the rest is built after its first paint.
         MenuBar1::instanceTopsFirst();

@@ -3,6 +3,7 @@
 #include "menus/InsertTable.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuTable.h"
+#include "menus/Tsv.h"
 
 #include <QAction>
 #include <QApplication>
@@ -342,5 +343,52 @@ TEST(MenuTable, NameKeysFoldCaseAsUnicodeDoes) {
                                  u"Caf\u00C9", u"\u00B5Mix", u"STRASSE \u1E9E", u"\u0130stanbul", u"Mic \U0001D400"}) {
         const QString s = QString::fromUtf16(name);
         EXPECT_EQ(nameKey(s), s.toCaseFolded()) << s.toStdString();
+    }
+}
+
+// The tables' reader, row by row: comments only before the names of the columns, blank lines
+// skipped anywhere, fields literal (blanks, quotes, "&", empty fields at either end), a last
+// line without its line end, and a row with too few or too many fields refused by name.
+TEST(MenuTable, TableReaderTakesEachRowAsWritten) {
+    struct Case {
+        const char16_t *text;
+        std::vector<QStringList> rows; // as read (with `throws`: those before the row refused)
+        bool throws = false;
+    } cases[] = {
+        {u"# note\n#more\na\tb\n1\t2\n\n3\t4", {{"1", "2"}, {"3", "4"}}},
+        {u"a\tb\n\tx\n\"q\" \t&S \n\t\n", {{"", "x"}, {"\"q\" ", "&S "}, {"", ""}}},
+        {u"a\tb\n#1\t2\n", {{"#1", "2"}}},
+        {u"a\tb\n", {}},
+        {u"a\tb\n1\t2\n3\n", {{"1", "2"}}, true},
+        {u"a\tb\n1\t2\n3\t4\t5\n", {{"1", "2"}}, true},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        TsvReader in(text);
+        EXPECT_EQ(in.header(), QStringList({"a", "b"})) << text.toStdString();
+        EXPECT_EQ(in.column(QStringLiteral("b")), 1);
+        EXPECT_THROW(in.column(QStringLiteral("c")), std::runtime_error);
+        std::vector<QStringList> rows;
+        try {
+            while (in.next()) {
+                rows.push_back(in.row());
+                EXPECT_EQ(in.field(0), in.row()[0]);
+                EXPECT_THROW(in.field(2), std::out_of_range);
+            }
+            EXPECT_FALSE(c.throws) << text.toStdString();
+        } catch (const std::runtime_error &) {
+            EXPECT_TRUE(c.throws) << text.toStdString();
+        }
+        EXPECT_EQ(rows, c.rows) << text.toStdString();
+        // The whole-table form reads the same rows.
+        if (!c.throws) {
+            const Tsv whole(text);
+            ASSERT_EQ(whole.rowCount(), int(c.rows.size()));
+            for (int r = 0; r < whole.rowCount(); ++r)
+                for (int col = 0; col < 2; ++col)
+                    EXPECT_EQ(whole.field(r, col), c.rows[size_t(r)][col]);
+        } else {
+            EXPECT_THROW(Tsv{text}, std::runtime_error);
+        }
     }
 }

@@ -2,7 +2,9 @@
 // whether the application came or not, and the main thread's wait for fontconfig returns.
 #include "platform/FontWarmup.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -18,4 +20,29 @@ TEST(FontWarmup, EndsWithOrWithoutTheApplication) {
     fonts.finish(); // again: nothing
     FontWarmup::awaitConfiguration(); // none under way: at once
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+}
+
+// A font handed over for warming: the thread looks it up and still ends with the program,
+// whether the font came before or after the list of fonts was done, or never came; handed over
+// with no warm-up under way, nothing happens. The font measures the same afterwards.
+TEST(FontWarmup, WarmsTheFirstFontAndStillEnds) {
+    QFont font(QStringLiteral("Sans Serif"), 9);
+    font.setStyleHint(QFont::SansSerif);
+    const int before = QFontMetrics(font).horizontalAdvance(QStringLiteral("File Edit View"));
+    for (const bool early : {true, false}) {
+        FontWarmup fonts;
+        if (early)
+            FontWarmup::warmFont(font);
+        fonts.applicationReady();
+        FontWarmup::awaitConfiguration();
+        if (!early)
+            FontWarmup::warmFont(font);
+        fonts.finish();
+    }
+    {
+        FontWarmup never; // given the application but no font: ends at its finish
+        never.applicationReady();
+    }
+    FontWarmup::warmFont(font); // none under way
+    EXPECT_EQ(QFontMetrics(font).horizontalAdvance(QStringLiteral("File Edit View")), before);
 }
