@@ -688,11 +688,13 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     }
     case Plays::Congas: {
         // Two tall congas standing in front of the player, seen as the conga alone is: each
-        // head in its steel hoop on a deep barrel with its metal bands. Two round heads side by
-        // side read as bongos, whatever their size.
-        paintConga(p, {-8, 10}, 6.8, 12.8, woodMid);
-        paintConga(p, {8, 10.5}, 6.7, 12.3, wood);
-        return {{-9, 6.8}, {9, 7.2}, {-hw - 1, 4}, {hw + 1, 4}};
+        // head in its steel hoop on a deep barrel with its metal bands, tapering to its foot,
+        // and the pair standing apart. Two round heads side by side read as bongos, whatever
+        // their size, and so do two short squat barrels touching under the hands: the heads
+        // are kept narrow so the barrels stand nearly three heads tall in the same room.
+        paintConga(p, {-9.3, 8}, 5.4, 14.6, woodMid);
+        paintConga(p, {9.3, 8.4}, 5.3, 14.2, wood);
+        return {{-9.6, 5.2}, {9.6, 5.6}, {-hw - 1, 3}, {hw + 1, 3}};
     }
     case Plays::Drums: {
         // A whole kit round the seated player, so a crew reads a drum set and never one drum or a
