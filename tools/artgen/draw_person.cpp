@@ -700,9 +700,9 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         // and the pair standing apart. Two round heads side by side read as bongos, whatever
         // their size, and so do two short squat barrels touching under the hands: the heads
         // are kept narrow so the barrels stand nearly three heads tall in the same room.
-        paintConga(p, {-9.3, 8}, 5.4, 14.6, woodMid);
-        paintConga(p, {9.3, 8.4}, 5.3, 14.2, wood);
-        return {{-9.6, 5.2}, {9.6, 5.6}, {-hw - 1, 3}, {hw + 1, 3}};
+        paintConga(p, {-8.8, 10.3}, 6.0, 12.3, woodMid);
+        paintConga(p, {8.8, 10.7}, 5.9, 11.9, wood);
+        return {{-9, 7.0}, {9, 7.4}, {-hw - 1, 4}, {hw + 1, 4}};
     }
     case Plays::Drums: {
         // A whole kit round the seated player, so a crew reads a drum set and never one drum or a
