@@ -698,8 +698,9 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         // Two tall congas standing in front of the player, seen as the conga alone is: each
         // head in its steel hoop on a deep barrel with its metal bands, tapering to its foot,
         // and the pair standing apart. Two round heads side by side read as bongos, whatever
-        // their size, and so do two short squat barrels touching under the hands: the heads
-        // are kept narrow so the barrels stand nearly three heads tall in the same room.
+        // their size, and so do two broad squat barrels touching under the hands: narrower
+        // barrels stand taller for their width in the same room, with the floor between them,
+        // and the heads still show whole under the hands.
         paintConga(p, {-8.8, 10.3}, 6.0, 12.3, woodMid);
         paintConga(p, {8.8, 10.7}, 5.9, 11.9, wood);
         return {{-9, 7.0}, {9, 7.4}, {-hw - 1, 4}, {hw + 1, 4}};
