@@ -2699,3 +2699,58 @@ TEST(Families, TheKavalsOpenTopShowsNothingLikeABlowHole)
             EXPECT_GE(qGray(image.pixel(x, y)), 40) << "a dark spot at " << x << "," << y;
     }
 }
+
+// ---- Hand drummers' tall congas; the soprano saxophone's keywork.
+
+TEST(Families, APercussionistsCongasStandApartAndNarrow)
+{
+    // Two short squat barrels touching under the hands read as bongos. The congas stand apart,
+    // white floor between them down the whole lower third of the picture, and each barrel is
+    // narrow for the picture, as a tall drum seen from above and in front is.
+    for (const char *label : {"FemPerc", "Percussionist", "PercussionistOne"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int middle = image.width() / 2;
+        for (int y = image.height() * 2 / 3; y < image.height() - 1; ++y) {
+            const auto white = [&](int x) { return image.pixel(x, y) == qRgb(255, 255, 255); };
+            int left = middle, right = middle;
+            while (left > 0 && white(left - 1))
+                --left;
+            while (right < image.width() - 1 && white(right + 1))
+                ++right;
+            const auto [first, last] = rowSpan(image, y);
+            EXPECT_GE(right - left + 1, 4) << label << ": the floor between the drums at row " << y;
+            EXPECT_LE((left - first) * 100, image.width() * 45) << label << ": the left barrel at row " << y;
+            EXPECT_LE((last - right) * 100, image.width() * 45) << label << ": the right barrel at row " << y;
+        }
+    }
+}
+
+TEST(Families, TheSopranoSaxophonesPadCupsStandOutOfItsSide)
+{
+    // A straight brass tube with a flare and marks down its middle reads as a shawm. The soprano
+    // saxophone's big pad cups stand out of one side of the tube in a column: at 1x, bright cup
+    // faces clear of the tube, four and more apart from each other above the bell.
+    const QImage image = lone("SopranoSax");
+    ASSERT_FALSE(image.isNull());
+    const auto [mouthLeft, mouthRight] = rowSpan(image, 1);
+    const int axis = (mouthLeft + mouthRight) / 2;
+    const int cups = runsOf(0, image.height() * 4 / 5, [&](int y) {
+        for (int x = axis + 4; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 170 && image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+        return false;
+    });
+    EXPECT_GE(cups, 4) << "pad cups clear of the tube";
+}
+
+TEST(Families, TheSopranoSaxophonePlayersHornCarriesBrightPadCups)
+{
+    // Dark dots down a player's horn read as a clarinet's or an oboe's tone holes. The soprano's
+    // pad cups are lacquered brass with bright domed faces: at print size, three and more such
+    // faces apart along the horn below the hands.
+    const QImage image = printScale("SopranoSaxPlayer");
+    ASSERT_FALSE(image.isNull());
+    const auto areas = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(246, 232, 176), 14); });
+    EXPECT_GE(patchesSized(areas, 4, 60), 3) << "bright cup faces";
+}

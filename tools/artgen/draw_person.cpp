@@ -594,11 +594,12 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         p.save();
         p.setTransform(horn, true);
         if (soprano) {
-            // a straight cone of brass widening steadily from the black mouthpiece to a small
-            // flared bell with its dark open mouth, the key cups in a row down its side and the
-            // rod beside them: a horn with keys, where a plain thin stick with a flare read as a
-            // microphone on a stand or a didgeridoo
-            const QColor keyPad(70, 50, 24);
+            // a straight cone of lacquered brass widening steadily from the black mouthpiece in
+            // its ligature to a small flared bell with its dark open mouth. Its keywork is what
+            // tells it: the brass pad cups standing out of one side as bright rings, hinged on the
+            // rod beyond them, the wire guard bowed round the low cups by the bell, and the octave
+            // key on the neck. Dark dots down the middle of the tube read as a clarinet's or an
+            // oboe's tone holes, and a plain tube with a flare as a shawm.
             QPainterPath cone;
             cone.moveTo(-1.1, 2);
             cone.lineTo(1.1, 2);
@@ -612,16 +613,23 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(96, 70, 30), 0.7); // the bell's open mouth
             outlined(p, rect(-1.0, -2.6, 2.0, 4.8, 0.7), QColor(46, 42, 42), 0.5); // the mouthpiece
             outlined(p, rect(-1.3, 0.6, 2.6, 1.0), metalLight, 0.4);         // its ligature
-            line(p, {3.4, 8}, {3.6, 26}, metalDark, 0.7); // the key rod
-            // the key cups stand out of the brass as dark pads in their bright rims, alternating
-            // side to side down the tube: at screen size a row of dark dots down a gold horn is
-            // what a trumpet, all plain tube and valves, never shows
+            outlined(p, ellipse({-1.6, 4.4}, 1.0, 1.0), brassLight, 0.5);    // the octave key
+            line(p, {5.2, 8}, {5.6, 27}, brassDark, 0.8);                    // the cups' rod
             // The hands hide the upper keys, so the big low keys by the bell carry it.
-            int side = 0;
-            for (double y : {6.0, 10.0, 14.0, 18.0, 23.0, 26.5, 30.0}) {
-                const double x = (side++ % 2 == 0 ? 1.4 : -1.4) * (1 + y / 40);
-                outlined(p, ellipse({x, y}, 1.7, 1.6), keyPad, 0.7);
+            for (double y : {8.0, 12.5, 17.0, 21.5, 26.0}) {
+                const double x = 1.3 + y * 0.05 + 1.8;
+                line(p, {x, y}, {5.3 + y * 0.02, y}, brassDark, 0.7); // its hinge arm
+                outlined(p, ellipse({x, y}, 1.8, 1.8), brass, 0.7);
+                p.fillPath(ellipse({x - 0.2, y - 0.2}, 0.9, 0.9), QColor(246, 232, 176)); // the domed face
             }
+            QPainterPath guard; // the wire guard bowed round the lowest cups
+            guard.moveTo(2.6, 19.5);
+            guard.quadTo(8.2, 23, 3.0, 29);
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(outline, 1.5));
+            p.drawPath(guard);
+            p.setPen(QPen(brassLight, 0.7));
+            p.drawPath(guard);
         } else {
             paintWind(p, name);
         }
@@ -688,11 +696,14 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
     }
     case Plays::Congas: {
         // Two tall congas standing in front of the player, seen as the conga alone is: each
-        // head in its steel hoop on a deep barrel with its metal bands. Two round heads side by
-        // side read as bongos, whatever their size.
-        paintConga(p, {-8, 10}, 6.8, 12.8, woodMid);
-        paintConga(p, {8, 10.5}, 6.7, 12.3, wood);
-        return {{-9, 6.8}, {9, 7.2}, {-hw - 1, 4}, {hw + 1, 4}};
+        // head in its steel hoop on a deep barrel with its metal bands, tapering to its foot,
+        // and the pair standing apart. Two round heads side by side read as bongos, whatever
+        // their size, and so do two broad squat barrels touching under the hands: narrower
+        // barrels stand taller for their width in the same room, with the floor between them,
+        // and the heads still show whole under the hands.
+        paintConga(p, {-8.8, 10.3}, 6.0, 12.3, woodMid);
+        paintConga(p, {8.8, 10.7}, 5.9, 11.9, wood);
+        return {{-9, 7.0}, {9, 7.4}, {-hw - 1, 4}, {hw + 1, 4}};
     }
     case Plays::Drums: {
         // A whole kit round the seated player, so a crew reads a drum set and never one drum or a

@@ -497,51 +497,54 @@ void flutePixels(QPainter &p)
     pixelMapOver(p, QPoint(-8, -1), fluteFront, colours);
 }
 
-// The soprano saxophone on screen, pixel by pixel: a straight cone of brass widening steadily
-// from the black mouthpiece and its silver ligature at the narrow end to a small flared bell
-// with its dark mouth, lit down one side, with the silver key cups in a line down the bore.
-// `#` outline, `k` the mouthpiece, `g` the ligature, `y`, `b` and `d` the brass lit, middle and
-// shaded, `o` a key cup, `h` the bell's mouth.
+// The soprano saxophone on screen, pixel by pixel, all lacquered brass: the black mouthpiece
+// in its silver ligature, the short neck with the octave key's cup on its side, then the
+// straight cone widening to a small flared bell with its dark mouth. What tells it from a plain
+// tube with a flare, which reads as a shawm, is the keywork: the big pad cups standing out of
+// one side in a column, each a brass ring round its domed face, hinged on the rod beside them;
+// the rod down the other side with its touch pieces; and the wire guard bowed round the lowest
+// cup. `#` outline, `k` the mouthpiece, `g` the ligature, `y`, `b` and `d` the brass lit, middle
+// and shaded, `c` a cup's ring and `p` its face, `r` a rod, `w` the guard, `h` the bell's mouth.
 const std::vector<const char *> sopranoFront = {
-    "....###....", //
-    "....#k#....", //
-    "....#k#....", //
-    "....#k#....", //
-    "...#ggg#...", //
-    "....#k#....", //
-    "...#ybd#...", //
-    "...#ybd#...", //
-    "...#ybd#...", //
-    "...#yod#...", //
-    "...#ybd#...", //
-    "...#ybd#...", //
-    "...#yod#...", //
-    "...#ybd#...", //
-    "...#ybd#...", //
-    "..#yybd#...", //
-    "..#yobd#...", //
-    "..#yybd#...", //
-    "..#yybd#...", //
-    "..#yobd#...", //
-    "..#yybd#...", //
-    "..#yybbd#..", //
-    "..#yoobd#..", //
-    "..#yybbd#..", //
-    "..#yybbd#..", //
-    "..#yoobd#..", //
-    "..#yybbd#..", //
-    "..#yybbd#..", //
-    "..#yoobd#..", //
-    "..#yybbd#..", //
-    "..#yybbd#..", //
-    "..#yybbd#..", //
-    ".#yyybbbd#.", //
-    ".#yyybbbd#.", //
-    "#yyybbbbbd#", //
-    "#yyybbbbbd#", //
-    "#hhhhhhhhh#", //
-    "#dhhhhhhhd#", //
-    ".#########.", //
+    "....###.........", //
+    "....#k#.........", //
+    "....#k#.........", //
+    "...#ggg#........", //
+    "....#k#.........", //
+    "....#y###.......", //
+    "....#y#cc#......", //
+    "....#y###.......", //
+    "...##y##........", //
+    "..r#ybd####.....", //
+    "..r#ybd#ccc#r...", //
+    "..r#ybd#cpc#r...", //
+    "..r#ybd#ccc#r...", //
+    "..r#ybd####.r...", //
+    ".cr#ybd#....r...", //
+    "..r#ybd####.r...", //
+    "..r#ybd#ccc#r...", //
+    "..r#ybd#cpc#r...", //
+    "..r#ybd#ccc#r...", //
+    "..r#ybd####.r...", //
+    ".cr#yybd#...r...", //
+    "..r#yybd####.r..", //
+    "..r#yybd#ccc#r..", //
+    "..r#yybd#cpc#r..", //
+    "..r#yybd#ccc#r..", //
+    "..r#yybd####.r..", //
+    ".cr#yybd#....rw.", //
+    "..r#yybd####.r.w", //
+    "..r#yybd#ccc#r.w", //
+    "..r#yybd#cpc#r.w", //
+    "..r#yybd#ccc#r.w", //
+    "..r#yybd####.r.w", //
+    "..#yyybbd#....w.", //
+    ".#yyybbbbd#.....", //
+    "#yyyybbbbbd#....", //
+    "#yyyybbbbbd#....", //
+    "#hhhhhhhhhh#....", //
+    "#dhhhhhhhhd#....", //
+    ".##########.....", //
 };
 
 void sopranoPixels(QPainter &p)
@@ -552,9 +555,12 @@ void sopranoPixels(QPainter &p)
         {'y', brassLight},
         {'b', brass},
         {'d', brassDark},
-        {'o', QColor(238, 240, 244)},
+        {'c', brass},
+        {'p', QColor(246, 232, 176)},
+        {'r', brassDark},
+        {'w', brassDark},
         {'h', QColor(96, 70, 30)}};
-    pixelMapOver(p, QPoint(-5, -4), sopranoFront, colours);
+    pixelMapOver(p, QPoint(-7, -4), sopranoFront, colours);
 }
 
 // The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no black
