@@ -89,7 +89,9 @@ double curveTolerance(const QTransform &m) {
 
 // One cubic curve cut into lines the way the painter's raster cuts it: halved until each piece
 // lies within `tolerance` of its chord (nine halvings at most), its pieces' ends appended in
-// order. The same sums in the same order, so the ends are the very points the raster would make.
+// order. The same sums in the same order, so the ends are the very points the raster would make
+// (as long as the compiler fuses no multiply into an add here, which the library's build does not;
+// the pixel comparison in the tests would show it).
 void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPointF p4, double tolerance) {
     struct Piece {
         QPointF a, b, c, d;
