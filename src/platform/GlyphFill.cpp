@@ -72,6 +72,130 @@ struct Shape {
     QRect pixels;
 };
 
+// How far the painter lets a line stray from a curve it stands for, in the path's own units
+// under `m`: a quarter of a pixel, at the transformation's largest scale.
+double curveTolerance(const QTransform &m) {
+    double scale = 1;
+    if (m.type() == QTransform::TxScale) {
+        scale = std::max(std::abs(m.m11()), std::abs(m.m22()));
+    } else if (m.type() > QTransform::TxScale) {
+        // Columns or rows, whichever differ more in length.
+        const double c1 = m.m11() * m.m11() + m.m21() * m.m21(), c2 = m.m12() * m.m12() + m.m22() * m.m22();
+        const double r1 = m.m11() * m.m11() + m.m12() * m.m12(), r2 = m.m21() * m.m21() + m.m22() * m.m22();
+        scale = std::abs(c1 - c2) > std::abs(r1 - r2) ? std::sqrt(std::max(c1, c2)) : std::sqrt(std::max(r1, r2));
+    }
+    return scale == 0 ? 0.25 : 0.25 / scale;
+}
+
+// One cubic curve cut into lines the way the painter's raster cuts it: halved until each piece
+// lies within `tolerance` of its chord (nine halvings at most), its pieces' ends appended in
+// order. The same sums in the same order, so the ends are the very points the raster would make
+// (as long as the compiler fuses no multiply into an add here, which the library's build does not;
+// the pixel comparison in the tests would show it).
+void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPointF p4, double tolerance) {
+    struct Piece {
+        QPointF a, b, c, d;
+        int halvings;
+    };
+    Piece stack[10];
+    stack[0] = {p1, p2, p3, p4, 9};
+    int top = 0;
+    while (top >= 0) {
+        Piece &p = stack[top];
+        const double dy = p.d.y() - p.a.y();
+        const double dx = p.d.x() - p.a.x();
+        double length = std::abs(dx) + std::abs(dy);
+        double off;
+        if (length > 1.) {
+            off = std::abs(dx * (p.a.y() - p.b.y()) - dy * (p.a.x() - p.b.x())) +
+                  std::abs(dx * (p.a.y() - p.c.y()) - dy * (p.a.x() - p.c.x()));
+        } else {
+            off = std::abs(p.a.x() - p.b.x()) + std::abs(p.a.y() - p.b.y()) + std::abs(p.a.x() - p.c.x()) +
+                  std::abs(p.a.y() - p.c.y());
+            length = 1.;
+        }
+        if (off < tolerance * length || p.halvings == 0) {
+            to.push_back(p.d);
+            --top;
+            continue;
+        }
+        const auto mid = [](QPointF u, QPointF v) { return (u + v) * .5; };
+        const QPointF ab = mid(p.a, p.b), bc = mid(p.b, p.c), cd = mid(p.c, p.d);
+        const QPointF abc = mid(ab, bc), bcd = mid(bc, cd), at = mid(abc, bcd);
+        const int halvings = p.halvings - 1;
+        // The second half lies lower on the stack, so the first is cut and appended first.
+        stack[top + 1] = {p.a, ab, abc, at, halvings};
+        stack[top] = {at, bcd, cd, p.d, halvings};
+        ++top;
+    }
+}
+
+// A shape's outline in the target's pixels, its curves cut into lines under `m` as the painter's
+// raster cuts them and each point placed by `m` as the raster places it: filled without a
+// transformation, the same pixels as the shape filled through `m`.
+struct Lines {
+    std::vector<QPointF> points;
+    std::vector<std::size_t> ends; // where each contour ends in `points`
+};
+
+Lines cutIntoLines(const QPainterPath &path, const QTransform &m) {
+    const double tolerance = curveTolerance(m);
+    Lines out;
+    const int n = path.elementCount();
+    out.points.reserve(std::size_t(n) * 64); // a large glyph's curve comes out as dozens of lines
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (!out.points.empty())
+                out.ends.push_back(out.points.size());
+            out.points.push_back(QPointF(e));
+        } else if (e.isLineTo()) {
+            out.points.push_back(QPointF(e));
+        } else if (e.isCurveTo() && i + 2 < n && !out.points.empty()) {
+            addCurve(out.points, out.points.back(), QPointF(e), QPointF(path.elementAt(i + 1)),
+                     QPointF(path.elementAt(i + 2)), tolerance);
+            i += 2;
+        }
+    }
+    if (!out.points.empty())
+        out.ends.push_back(out.points.size());
+    for (QPointF &p : out.points)
+        p = m.map(p); // every point kept, as the raster keeps them
+    return out;
+}
+
+// The part of `lines` the rows from `from` up to `to` take their coverage from. The raster works
+// a row's coverage out from the lines that cross that row alone, so a run of points wholly above
+// the rows (or wholly below) stands in as the one line from its first point to its last, and a
+// contour wholly above or below them is left out: the rows come out as from the whole outline.
+QPainterPath partFor(const Lines &lines, Qt::FillRule rule, int from, int to) {
+    const double above = from - 1.0, below = to + 1.0; // a pixel's room for rounding
+    const auto side = [&](const QPointF &p) { return p.y() < above ? -1 : p.y() > below ? 1 : 0; };
+    QPainterPath out;
+    out.setFillRule(rule);
+    QPolygonF contour;
+    std::size_t start = 0;
+    for (const std::size_t end : lines.ends) {
+        contour.clear();
+        bool reaches = false;
+        for (std::size_t i = start; i < end; ++i) {
+            const int here = side(lines.points[i]);
+            reaches = reaches || here == 0;
+            if (here != 0 && i > start && i + 1 < end && side(lines.points[i - 1]) == here &&
+                side(lines.points[i + 1]) == here)
+                continue;
+            contour.append(lines.points[i]);
+        }
+        // A contour that crosses the rows without a point in them reaches them too.
+        for (std::size_t i = start; !reaches && i < end; ++i)
+            reaches = side(lines.points[i]) != side(lines.points[start]);
+        if (reaches)
+            out.addPolygon(contour);
+        start = end;
+    }
+    return out;
+}
+
 // Threads that fill a large block's glyphs side by side, kept for the program's life (they go
 // idle between outputs and are given back after a while).
 QThreadPool &fillers() {
@@ -105,7 +229,8 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     QPaintDevice *device = g.device();
     auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
     const bool plain = image && image->depth() == 32 && image->isDetached() && !g.hasClipping() &&
-                       g.opacity() == 1.0 && g.compositionMode() == QPainter::CompositionMode_SourceOver;
+                       g.opacity() == 1.0 && g.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                       g.brush().style() == Qt::SolidPattern; // a pattern would be placed by the transformation
     if (!plain || pixels < kSharedPast) {
         for (const Shape &shape : shapes)
             g.drawPath(shape.outline);
@@ -126,35 +251,31 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     if (top >= bottom)
         return; // nothing of them on the target
     const int bands = (bottom - top + kBandRows - 1) / kBandRows;
+    // Cut into lines once here rather than by the painter in every band.
+    std::vector<Lines> lines;
+    lines.reserve(shapes.size());
+    for (const Shape &shape : shapes)
+        lines.push_back(cutIntoLines(shape.outline, transform));
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
     auto work = [&]() noexcept {
         try {
-            // Each thread fills through outlines of its own. A painter path keeps what it works
-            // out for drawing (its bounds, the form the paint engine reads) inside the path's
-            // shared data, made on first use: threads drawing one path side by side would make
-            // and replace it under each other.
-            std::vector<QPainterPath> own;
-            own.reserve(shapes.size());
-            for (const Shape &shape : shapes) {
-                QPainterPath copy;
-                copy.setFillRule(shape.outline.fillRule());
-                copy.addPath(shape.outline);
-                own.push_back(std::move(copy));
-            }
+            // One paint engine for all of this thread's bands: it keeps the room it made for
+            // an outline from one band to the next.
+            std::optional<QImage> view;
             for (int b = next++; b < bands; b = next++) {
                 const int from = top + b * kBandRows;
                 const int to = std::min(bottom, from + kBandRows);
-                QImage view(bits, size.width(), size.height(), perLine, format);
-                view.paintEngine()->setSystemClip(QRegion(0, from, size.width(), to - from));
-                QPainter p(&view);
+                if (!view)
+                    view.emplace(bits, size.width(), size.height(), perLine, format);
+                view->paintEngine()->setSystemClip(QRegion(0, from, size.width(), to - from));
+                QPainter p(&*view);
                 p.setRenderHints(hints);
-                p.setTransform(transform);
                 p.setPen(Qt::NoPen);
                 p.setBrush(brush);
                 for (std::size_t i = 0; i < shapes.size(); ++i)
                     if (shapes[i].pixels.bottom() >= from && shapes[i].pixels.top() < to)
-                        p.drawPath(own[i]);
+                        p.drawPath(partFor(lines[i], shapes[i].outline.fillRule(), from, to));
             }
         } catch (...) {
             failed = true;

@@ -2,7 +2,7 @@
 // the painter gives drawing the same glyph runs itself, over a table of texts (glyphs that
 // touch, that overlap, placed between 64ths of a pixel, several lines and fonts), scales
 // (stretched far one way, enlarged evenly, shifted by fractions; tall enough to be filled in
-// several bands of rows on several threads) and sizes the painter draws from its glyph cache.
+// several bands of rows on several threads; turned) and sizes the painter draws from its glyph cache.
 #include "platform/GlyphFill.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,17 @@ struct Case {
     double xs, ys;
     bool outlines;
     double squeeze = 1; // whether the glyphs are filled here rather than drawn by the painter
+    double turn = 0;    // degrees turned before the scaling
 };
+
+QTransform placing(const Case &c) {
+    QTransform m;
+    m.translate(3.25, 2.5);
+    m.scale(c.xs, c.ys);
+    m.rotate(c.turn);
+    m.translate(0.375, 0.125);
+    return m;
+}
 
 QImage drawn(bool painter, const Case &c, const std::vector<QGlyphRun> &runs, QSize size) {
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
@@ -52,9 +62,7 @@ QImage drawn(bool painter, const Case &c, const std::vector<QGlyphRun> &runs, QS
     QPainter g(&out);
     g.setRenderHint(QPainter::Antialiasing, true);
     g.setRenderHint(QPainter::TextAntialiasing, true);
-    g.translate(3.25, 2.5);
-    g.scale(c.xs, c.ys);
-    g.translate(0.375, 0.125);
+    g.setTransform(placing(c));
     g.setPen(QColor(20, 40, 160));
     if (painter) {
         for (const QGlyphRun &run : runs)
@@ -77,6 +85,8 @@ TEST(GlyphFillTest, SamePixelsAsThePaintersOwnText) {
          "DejaVu Serif", 22, true, 2.3, 17.7, true, 0.6},
         {"accents over their letters", "e\u0301a\u0300o\u0308 \u00E9t\u00E9", "DejaVu Sans", 18, false, 5, 5, true},
         {"two lines in a fixed-width font", "Monitor 3\nwedge", "DejaVu Sans Mono", 48, true, 4.1667, 4.1667, true},
+        {"turned, enlarged evenly", "Bass amp", "DejaVu Serif", 20, false, 4.5, 4.5, true, 1, 11},
+        {"turned, then stretched down (sheared)", "Keys 2", "DejaVu Sans", 18, true, 2.5, 13, true, 1, -7},
         {"small: from the painter's glyph cache", "DRUM RISER", "DejaVu Sans", 16, false, 4, 4, false},
         {"at the stage's own scale", "Vocal mic", "DejaVu Sans", 16, false, 1, 1, false},
     };
@@ -88,7 +98,8 @@ TEST(GlyphFillTest, SamePixelsAsThePaintersOwnText) {
         QRectF bounds;
         for (const QGlyphRun &run : runs)
             bounds |= run.boundingRect();
-        const QSize size(int(bounds.right() * c.xs) + 20, int(bounds.bottom() * c.ys) + 20);
+        const QRectF placed = placing(c).mapRect(bounds);
+        const QSize size(int(placed.right()) + 20, int(placed.bottom()) + 20);
         const QImage painter = drawn(true, c, runs, size);
         const QImage here = drawn(false, c, runs, size);
         int ink = 0, differing = 0;
