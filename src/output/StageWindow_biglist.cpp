@@ -43,18 +43,23 @@ struct Column {
 };
 } // namespace
 
+QPoint freeTextBandOrigin(int H, int B, double xs, double ys) {
+    return {px(2 * xs), px((H - B + 2) * ys)};
+}
+
 // The free text as the band on the stage shows it, drawn at the scale: the same head of the list
 // in the same columns and lines, so the band on paper is the band on the screen, and a long list
-// costs no more than the part of it the band shows. The editor ends hidden, as printing leaves it.
-void StageWindow::WriteBigList(double xs, double ys, QPainter &g) {
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
-    const int B = G.band_height;
+// costs no more than the part of it the band shows.
+void drawFreeTextBandScaled(QPainter &g, const FreeTextBand &band, int H, double xs, double ys) {
     g.save();
-    g.translate(px(2 * xs), px((H - B + 2) * ys));
+    g.translate(freeTextBandOrigin(H, band.B, xs, ys));
     g.scale(xs, ys);
-    drawFreeTextBand(g, freeTextBand(W, B));
+    drawFreeTextBand(g, band);
     g.restore();
+}
+
+void StageWindow::WriteBigList(double xs, double ys, QPainter &g) {
+    drawFreeTextBandScaled(g, freeTextBand(Canvas1->width(), G.band_height), Canvas1->height(), xs, ys);
 }
 
 void StageWindow::WriteBigColumnList(std::int32_t n, double xs, double ys, QPainter &g) {

@@ -5,6 +5,7 @@
 #include <QTextOption>
 
 class QPainter;
+class QPoint;
 
 // What the band's free-text picture is drawn from: the list as last written, the editor's font
 // and text options, and the window's width W and the band's height B (stage pixels). Taken on
@@ -23,3 +24,9 @@ FreeTextBand freeTextBand(int W, int B);
 // the same head of the list in the same columns and lines as the stage's band, whatever the
 // painter's scale. It reads nothing but `band`.
 void drawFreeTextBand(QPainter &g, const FreeTextBand &band);
+
+// The band's picture at an output's scale (xs, ys), drawn by `g` onto the raster of a window H
+// stage pixels high where the stage's band lies: the one drawing of the band for every output.
+void drawFreeTextBandScaled(QPainter &g, const FreeTextBand &band, int H, double xs, double ys);
+// The raster pixel that picture starts at.
+QPoint freeTextBandOrigin(int H, int B, double xs, double ys);

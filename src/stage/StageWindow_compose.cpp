@@ -382,18 +382,14 @@ bool StageWindow::composeListBand(PlotTarget &t) {
     const int H = Canvas1->height();
     const int B = G.band_height;
     if (!Plot::current().listSubcolumns) {
-        const QPoint origin(px(2 * xs), px((H - B + 2) * ys));
+        const QPoint origin = freeTextBandOrigin(H, B, xs, ys);
         const QRect reach = QRectF(QPointF(origin), QSizeF((W - 4) * xs, B * ys)).toAlignedRect();
         if (B <= 0 || W <= 4 || reach.isEmpty())
             return true; // no band to draw
         FreeTextBand band = freeTextBand(W, B);
         const bool blank = band.text.isEmpty();
-        ListBandImage::Draw draw = [band = std::move(band), origin, xs, ys](QPainter &g) {
-            g.save();
-            g.translate(origin);
-            g.scale(xs, ys);
-            drawFreeTextBand(g, band);
-            g.restore();
+        ListBandImage::Draw draw = [band = std::move(band), H, xs, ys](QPainter &g) {
+            drawFreeTextBandScaled(g, band, H, xs, ys);
         };
         if (blank) // the band's white alone, with nothing to typeset: the strips fill it
             t.add(PlotLayer::ListBand, reach, std::move(draw));
