@@ -326,10 +326,8 @@ void StageWindow::makeControls() {
 }
 
 QTextEdit *StageWindow::HiddenTextArea::get() {
-    if (!made_ && make_) {
-        made_ = true;
-        area_ = make_();
-    }
+    if (make_)
+        area_ = std::exchange(make_, nullptr)();
     return area_;
 }
 

@@ -83,9 +83,8 @@ public:
 
     private:
         friend class StageWindow;
-        std::function<QTextEdit *()> make_; // set by the window; makes it once
+        std::function<QTextEdit *()> make_; // set by the window; emptied once it has made the area
         QTextEdit *area_ = nullptr;
-        bool made_ = false;
     };
 
     // ---- Controls (created in this order; the text areas take their places when made) ----
