@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <dlfcn.h>
+#include <utility>
 
 namespace {
 FontWarmup *g_running = nullptr; // the warm-up of this run, while it lasts
@@ -21,6 +22,19 @@ void initFontconfig() {
 } // namespace
 
 FontWarmup::FontWarmup() : thread_([this] { run(); }) { g_running = this; }
+
+namespace {
+FontWarmup *g_startedEarly = nullptr; // made by startEarly(), not yet taken over
+} // namespace
+
+void FontWarmup::startEarly() {
+    if (!g_startedEarly && !g_running)
+        g_startedEarly = new FontWarmup();
+}
+
+std::unique_ptr<FontWarmup> FontWarmup::takeStarted() {
+    return std::unique_ptr<FontWarmup>(std::exchange(g_startedEarly, nullptr));
+}
 
 void FontWarmup::run() {
     initFontconfig();

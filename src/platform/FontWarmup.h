@@ -4,6 +4,7 @@
 // wait for them.
 #include <QString>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -14,6 +15,12 @@ class FontWarmup {
     // Starts the thread at once: fontconfig reads its configuration files and font caches while
     // the application object and its platform plug-in are still being made.
     FontWarmup();
+    // Starts the warm-up as the program is loaded, once the C library is set up and before the
+    // program's own initialisation: fontconfig needs nothing else, and reading its configuration
+    // is the longest single piece of a start. The program's start takes it over (takeStarted).
+    static void startEarly();
+    // The warm-up startEarly() started, if any; the caller owns it from here.
+    static std::unique_ptr<FontWarmup> takeStarted();
     // The application object exists: the thread goes on to Qt's own list of the installed fonts.
     void applicationReady();
     // Waits, on the main thread before its first text, until fontconfig has read its configuration

@@ -180,13 +180,16 @@ void App::shutDown(std::unique_ptr<App> app) {
 }
 
 int App::run(int argc, char **argv) {
-    // fontconfig reads its configuration while Qt loads its platform plug-in; the list of
-    // installed fonts follows as soon as the application exists, while the menus and the stage
-    // window are built: the menu bar's first measure finds both ready.
-    FontWarmup fonts;
+    // fontconfig reads its configuration from the moment the program is loaded (the warm-up
+    // started then), or from here when nothing started it; the list of installed fonts follows
+    // as soon as the application exists, while the menus and the stage window are built: the
+    // menu bar's first measure finds both ready.
+    std::unique_ptr<FontWarmup> fonts = FontWarmup::takeStarted();
+    if (!fonts)
+        fonts = std::make_unique<FontWarmup>();
     QApplication qapp(argc, argv);
-    fonts.applicationReady();
-    const FinishBeforeApplicationGoes fontsFinish{fonts};
+    fonts->applicationReady();
+    const FinishBeforeApplicationGoes fontsFinish{*fonts};
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     // Window titles end in the program's name, as desktops show them.
     QApplication::setApplicationDisplayName(QStringLiteral("Bandlayouter"));

@@ -1,0 +1,36 @@
+#include "platform/StartupHeap.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+// The head of the heap below its first whole huge page, held for the program's lifetime.
+void *g_head = nullptr;
+} // namespace
+
+void StartupHeap::prepare() {
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    // Fixed thresholds: a window's 1.7 MB buffer comes from the heap, and freeing one keeps its
+    // pages for the next (the allocator's own rule would raise the threshold after the first
+    // such free anyway, but only after the buffer had been mapped and faulted in afresh).
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TOP_PAD, 16 << 20);
+    void *first = std::malloc(64); // the heap's first growth, by the pad above
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(first);
+    const std::uintptr_t from = (at + kHugePage - 1) & ~(kHugePage - 1);
+    if (first && from - at > 4096)
+        g_head = std::malloc(from - at - 64);
+    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
+    if (first && to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    std::free(first);
+    mallopt(M_TOP_PAD, 128 << 10); // later growth in the usual steps
+}
