@@ -8,8 +8,9 @@
 
 namespace {
 constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-// The head of the heap below its first whole huge page, held for the program's lifetime.
-void *g_head = nullptr;
+// The head of the heap below its first whole huge page, held for the program's lifetime. Volatile,
+// so that the compiler keeps the allocation nobody reads.
+void *volatile g_head = nullptr;
 } // namespace
 
 void StartupHeap::prepare() {
@@ -23,14 +24,16 @@ void StartupHeap::prepare() {
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_TOP_PAD, 16 << 20);
-    void *first = std::malloc(64); // the heap's first growth, by the pad above
+    void *volatile first = std::malloc(64); // the heap's first growth, by the pad above
     const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(first);
     const std::uintptr_t from = (at + kHugePage - 1) & ~(kHugePage - 1);
-    if (first && from - at > 4096)
-        g_head = std::malloc(from - at - 64);
     const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
+    // Advised before anything touches the range: a huge page is only mapped where no page of
+    // its 2 MB has been yet (setting the head aside writes the allocator's mark at its end).
     if (first && to > from)
         madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    if (first && from - at > 4096)
+        g_head = std::malloc(from - at - 64);
     std::free(first);
     mallopt(M_TOP_PAD, 128 << 10); // later growth in the usual steps
 }
