@@ -1,5 +1,7 @@
 #include "platform/FontWarmup.h"
 
+#include "platform/StartupHeap.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -37,6 +39,8 @@ std::unique_ptr<FontWarmup> FontWarmup::takeStarted() {
 }
 
 void FontWarmup::run() {
+    // fontconfig's configuration and the font list fill this thread's first 2 MB of memory.
+    StartupHeap::prepareThisThread();
     initFontconfig();
     {
         std::unique_lock lock(mutex_);

@@ -11,6 +11,10 @@ constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
 // The head of the heap below its first whole huge page, held for the program's lifetime. Volatile,
 // so that the compiler keeps the allocation nobody reads.
 void *volatile g_head = nullptr;
+// The same for the one thread that lays out its arena (prepareThisThread), with the block that
+// reaches into its huge page.
+void *volatile g_threadHead = nullptr;
+void *volatile g_threadTail = nullptr;
 } // namespace
 
 void StartupHeap::prepare() {
@@ -36,4 +40,27 @@ void StartupHeap::prepare() {
         g_head = std::malloc(from - at - 64);
     std::free(first);
     mallopt(M_TOP_PAD, 128 << 10); // later growth in the usual steps
+}
+
+// A thread's first allocation makes its arena: a heap reserved 64 MB wide and as far aligned, of
+// which the allocator opens what it uses. The arena's second 2 MB becomes one huge page, which a
+// thread starting alongside the main thread's start fills first: the arena's head before it is set
+// aside, a block reaching across the whole 2 MB opens it untouched and is given back, and a small
+// block held from just below it to just inside it makes the allocator write its mark there, the
+// first touch, which maps the whole 2 MB at once.
+void StartupHeap::prepareThisThread() {
+    constexpr std::uintptr_t kArenaHeap = std::uintptr_t(64) << 20;
+    constexpr std::uintptr_t kMargin = 12 << 10;
+    void *volatile first = std::malloc(64);
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(first);
+    const std::uintptr_t from = (at & ~(kArenaHeap - 1)) + kHugePage;
+    // Only in an arena of the thread's own, mapped above the main heap, which prepare() lays out.
+    if (first && at > reinterpret_cast<std::uintptr_t>(sbrk(0)) && at + kMargin < from) {
+        madvise(reinterpret_cast<void *>(from), kHugePage, MADV_HUGEPAGE);
+        g_threadHead = std::malloc(from - at - kMargin);
+        void *volatile reach = std::malloc(kHugePage + 4 * kMargin);
+        std::free(reach);
+        g_threadTail = std::malloc(2 * kMargin);
+    }
+    std::free(first);
 }

@@ -11,4 +11,7 @@ namespace StartupHeap {
 // heap before its first whole huge page is set aside, so that nothing large lands in 4 KB pages.
 // Without huge pages (or if the heap cannot grow), only the allocator's thresholds change.
 void prepare();
+// Called first thing on a thread that starts alongside the main thread's start (fontconfig's):
+// its own arena gets a huge page for its first 2 MB of allocations. Once, on one thread.
+void prepareThisThread();
 } // namespace StartupHeap
