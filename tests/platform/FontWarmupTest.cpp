@@ -46,3 +46,18 @@ TEST(FontWarmup, WarmsTheFirstFontAndStillEnds) {
     FontWarmup::warmFont(font); // none under way
     EXPECT_EQ(QFontMetrics(font).horizontalAdvance(QStringLiteral("File Edit View")), before);
 }
+
+// The warm-up started as the program loads is handed over once, to the start that finishes it;
+// with one already under way, starting early again starts nothing.
+TEST(FontWarmup, StartedEarlyIsTakenOverOnce) {
+    FontWarmup::startEarly();
+    std::unique_ptr<FontWarmup> started = FontWarmup::takeStarted();
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(FontWarmup::takeStarted());
+    FontWarmup::startEarly(); // one is under way: nothing new
+    EXPECT_FALSE(FontWarmup::takeStarted());
+    started->applicationReady();
+    FontWarmup::awaitConfiguration();
+    started->finish();
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+}
