@@ -31,12 +31,20 @@ bool StageWindow::FilePageSetup_Action() {
 // asked instead of opening the printer a second time.
 void StageWindow::getprintersetup() {
     thePS = Prt ? Prt : PrinterSeam::hooks().newSetup();
+    if (!thePS)
+        return; // no printer to ask: the scale stays as it was
     xps = double(thePS->logicalDpiX()) / 72.0;
     yps = double(thePS->logicalDpiY()) / 72.0;
 }
 
 bool StageWindow::FilePrint_Action() {
     Prt = PrinterSeam::hooks().newSetup();
+    if (!Prt) { // no printing support to set a printer up with
+        Dialogs::message(this, kPrintFailed);
+        Canvas1->update();
+        armGridRestore(false);
+        return false;
+    }
     const int W0 = Canvas1->width();
     const int H0 = Canvas1->height();
     // A confirmed page setup gives the paper and margins; the stage's shape the orientation.
@@ -44,18 +52,20 @@ bool StageWindow::FilePrint_Action() {
         PrinterSeam::applySetupString(*Prt, printsettings);
     Prt->setPageOrientation(H0 < W0 ? QPageLayout::Landscape : QPageLayout::Portrait);
     getprintersetup();
-    Prt->setResolution(toInt32(xps * 72));
+    PrinterSeam::setResolution(*Prt, toInt32(xps * 72));
     // The print queue lists the job by the plot's name, as the window's title names the plot.
     const App *app = App::instance();
-    Prt->setDocName(app && !app->FileName.isEmpty() ? QFileInfo(app->FileName).completeBaseName()
-                                                    : QStringLiteral("Untitled"));
+    PrinterSeam::setDocName(*Prt, app && !app->FileName.isEmpty()
+                                      ? QFileInfo(app->FileName).completeBaseName()
+                                      : QStringLiteral("Untitled"));
 
     if (PrinterSeam::hooks().printDialog(*Prt, this)) {
         BusyCursor busy(this, QStringLiteral("Printing\u2026"), int(Plot::current().items.size()));
         // The plot as large as fits the printable area of the paper, orientation and margins the
         // dialogs left, in its proportions and centred there (printer dots, from the corner of
         // the printable area, where the printer's painter starts).
-        const QRect printable = Prt->pageLayout().paintRectPixels(Prt->resolution());
+        const int dpi = PrinterSeam::resolution(*Prt);
+        const QRect printable = Prt->pageLayout().paintRectPixels(dpi);
         const QRectF place = PageSize::fitCentred(QSizeF(W0, H0), QRectF(QPointF(0, 0), QSizeF(printable.size())));
         bool printed = !place.isEmpty();
         if (printed) {
@@ -63,7 +73,7 @@ bool StageWindow::FilePrint_Action() {
             // that one raster to its own dots, so a fine printer costs no more memory than a
             // coarse one.
             const double dots = place.width() / W0; // printer dots to a stage pixel
-            const double dotsPerPoint = Prt->resolution() / 72.0;
+            const double dotsPerPoint = dpi / 72.0;
             const QSizeF scale =
                 OutputRaster::scaleFor(W0, H0, dots, dots, OutputRaster::kMaxScale * dots / dotsPerPoint);
             printed = compose_bft(scale.width(), scale.height(), [&busy] { busy.step(); });

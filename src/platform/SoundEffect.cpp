@@ -1,7 +1,8 @@
 #include "platform/SoundEffect.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "platform/ProgramModule.h"
+
+#include <QFile>
 #include <QLibrary>
 #include <QLoggingCategory>
 
@@ -17,13 +18,11 @@ struct Module {
     bool ok() const { return open && play && stop && close; }
 };
 
-// Beside the program: <prefix>/bin/bandlayouter and <prefix>/lib/bandlayouter/.
 const Module &module() {
     static const Module m = [] {
         Module found;
-        QLibrary lib(QDir(QCoreApplication::applicationDirPath())
-                         .filePath(QStringLiteral("../lib/bandlayouter/bl_sound")));
-        if (!lib.load()) {
+        QLibrary lib;
+        if (!ProgramModule::load(lib, QStringLiteral("bl_sound"))) {
             qCInfo(lcSound) << "no sound:" << lib.errorString();
             return found;
         }

@@ -49,6 +49,24 @@ TEST_F(DialogsAndPrintFlow, APrintJobCarriesThePlotsName) {
     PrinterSeam::reset();
 }
 
+// Without the printing support (its plug-in missing) there is no printer to set up: File > Print
+// says the plot could not be printed, and the stage is left as it was.
+TEST_F(DialogsAndPrintFlow, PrintWithoutThePrintingSupportSaysSo) {
+    PrinterSeam::Hooks h;
+    h.newSetup = []() -> std::shared_ptr<QPrinter> { return nullptr; };
+    PrinterSeam::install(h);
+    placeUpright(QPoint(300, 200));
+    const std::size_t placed = Plot::current().items.size();
+    ASSERT_TRUE(choose("FilePrint"));
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.shown.last().startsWith(QStringLiteral("The plot could not be printed")))
+        << dialogs.shown.last().toStdString();
+    EXPECT_EQ(Plot::current().items.size(), placed);
+    ASSERT_TRUE(choose("FilePageSetup")); // nothing to set up: no dialog, no message
+    EXPECT_EQ(dialogs.shown.size(), 1);
+    PrinterSeam::reset();
+}
+
 // In adjust mode a press on the curtain itself keeps the handles; a press on the bare stage
 // below it ends adjust mode.
 TEST_F(DialogsAndPrintFlow, APressOnTheCurtainKeepsAdjustMode) {
