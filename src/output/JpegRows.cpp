@@ -1,12 +1,30 @@
 #include "output/JpegRows.h"
 
+#include "output/JpegLibrary.h"
+#include "platform/ProgramModule.h"
+
 #include <QIODevice>
+#include <QLibrary>
+#include <QLoggingCategory>
 #include <QSysInfo>
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio> // jpeglib.h needs FILE declared first
 
-#include <jpeglib.h>
+Q_LOGGING_CATEGORY(lcJpeg, "bandlayouter.jpeg")
+
+const JpegLibrary *JpegLibrary::get() {
+    static const JpegLibrary *const library = []() -> const JpegLibrary * {
+        QLibrary lib;
+        if (!ProgramModule::load(lib, QStringLiteral("bl_jpeg"))) {
+            qCWarning(lcJpeg) << "no JPEG plug-in:" << lib.errorString();
+            return nullptr;
+        }
+        using Entry = const JpegLibrary *(*)();
+        const auto entry = reinterpret_cast<Entry>(lib.resolve("bl_jpeg_library"));
+        return entry ? entry() : nullptr;
+    }();
+    return library;
+}
 
 namespace {
 // Bytes handed to the device at a time.
@@ -83,6 +101,7 @@ void setDensity(jpeg_compress_struct &c, const QImage &image) {
 // Nothing in these may need its destructor run: the library's errors jump straight back to
 // their setjmp, past whatever was made in between.
 struct JpegRows::Encoding {
+    const JpegLibrary &lib;
     jpeg_compress_struct c;
     ErrorJump error;
     Sink sink;
@@ -92,9 +111,10 @@ struct JpegRows::Encoding {
     // Rows up to `to` encoded, from the first not encoded yet.
     bool write(const QImage &image, int to);
     bool end();
+    explicit Encoding(const JpegLibrary &library) : lib(library) {}
     void drop() {
         if (live)
-            jpeg_destroy_compress(&c);
+            lib.destroyCompress(&c);
         live = false;
     }
 };
@@ -105,7 +125,7 @@ bool JpegRows::Encoding::start(const QImage &image, int quality) {
     sink.mgr.term_destination = sinkEnd;
     sink.mgr.next_output_byte = sink.buffer;
     sink.mgr.free_in_buffer = kBufferBytes;
-    c.err = jpeg_std_error(&error.mgr);
+    c.err = lib.stdError(&error.mgr);
     error.mgr.error_exit = jumpBack;
     error.mgr.output_message = keepQuiet;
     live = true;
@@ -113,7 +133,7 @@ bool JpegRows::Encoding::start(const QImage &image, int quality) {
         drop();
         return false;
     }
-    jpeg_create_compress(&c);
+    lib.createCompress(&c, JPEG_LIB_VERSION, sizeof(c));
     c.dest = &sink.mgr;
     c.image_width = JDIMENSION(image.width());
     c.image_height = JDIMENSION(image.height());
@@ -132,10 +152,10 @@ bool JpegRows::Encoding::start(const QImage &image, int quality) {
         c.in_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
         break;
     }
-    jpeg_set_defaults(&c);
+    lib.setDefaults(&c);
     setDensity(c, image);
-    jpeg_set_quality(&c, quality, TRUE);
-    jpeg_start_compress(&c, TRUE);
+    lib.setQuality(&c, quality, TRUE);
+    lib.startCompress(&c, TRUE);
     return true;
 }
 
@@ -151,7 +171,7 @@ bool JpegRows::Encoding::write(const QImage &image, int to) {
         const int n = std::min(kBatchRows, to - int(c.next_scanline));
         for (int i = 0; i < n; ++i)
             batch[i] = const_cast<JSAMPROW>(bits + (qsizetype(c.next_scanline) + i) * perLine);
-        jpeg_write_scanlines(&c, batch, JDIMENSION(n));
+        lib.writeScanlines(&c, batch, JDIMENSION(n));
     }
     return true;
 }
@@ -161,7 +181,7 @@ bool JpegRows::Encoding::end() {
         drop();
         return false;
     }
-    jpeg_finish_compress(&c);
+    lib.finishCompress(&c);
     drop();
     return true;
 }
@@ -187,11 +207,12 @@ bool JpegRows::writes(QImage::Format format) {
 }
 
 void JpegRows::begin(const QImage &image) {
-    if (started_ || image.isNull() || !writes(image.format()))
-        return;
+    const JpegLibrary *library = JpegLibrary::get();
+    if (started_ || image.isNull() || !writes(image.format()) || !library)
+        return; // the caller writes the picture whole
     try {
         final_.assign(std::size_t(image.height()), false);
-        e_ = std::make_unique<Encoding>();
+        e_ = std::make_unique<Encoding>(*library);
     } catch (...) {
         final_.clear();
         return; // no memory to follow the rows: the caller writes the picture whole
