@@ -31,20 +31,26 @@ bool StageWindow::FilePageSetup_Action() {
 // asked instead of opening the printer a second time.
 void StageWindow::getprintersetup() {
     thePS = Prt ? Prt : PrinterSeam::hooks().newSetup();
-    if (!thePS)
-        return; // no printer to ask: the scale stays as it was
     xps = double(thePS->logicalDpiX()) / 72.0;
     yps = double(thePS->logicalDpiY()) / 72.0;
 }
 
 bool StageWindow::FilePrint_Action() {
     Prt = PrinterSeam::hooks().newSetup();
-    if (!Prt) { // no printing support to set a printer up with
+    if (Prt)
+        printThroughDialog();
+    else // no printing support to set a printer up with
         Dialogs::message(this, kPrintFailed);
-        Canvas1->update();
-        armGridRestore(false);
-        return false;
-    }
+    // Printed or cancelled, the stage is repainted and its grid put back a moment later.
+    Canvas1->update();
+    armGridRestore(false);
+    bft = Picture();
+    return false;
+}
+
+// The printer just set up takes the page setup, the stage's orientation and the plot's name;
+// the print dialog follows, and the plot is printed when the user asks.
+void StageWindow::printThroughDialog() {
     const int W0 = Canvas1->width();
     const int H0 = Canvas1->height();
     // A confirmed page setup gives the paper and margins; the stage's shape the orientation.
@@ -92,10 +98,4 @@ bool StageWindow::FilePrint_Action() {
         if (!printed)
             Dialogs::message(this, kPrintFailed);
     }
-
-    // Printed or cancelled, the stage is repainted and its grid put back a moment later.
-    Canvas1->update();
-    armGridRestore(false);
-    bft = Picture();
-    return false;
 }

@@ -10,7 +10,8 @@
 #include <utility>
 
 namespace {
-FontWarmup *g_running = nullptr; // the warm-up of this run, while it lasts
+FontWarmup *g_running = nullptr;      // the warm-up of this run, while it lasts
+FontWarmup *g_startedEarly = nullptr; // made by startEarly(), not yet taken over
 
 // fontconfig's FcInit, from the copy the Qt libraries already loaded (none when Qt finds its
 // fonts another way). fontconfig is thread-safe (since 2.10.91): its default configuration is
@@ -24,10 +25,6 @@ void initFontconfig() {
 } // namespace
 
 FontWarmup::FontWarmup() : thread_([this] { run(); }) { g_running = this; }
-
-namespace {
-FontWarmup *g_startedEarly = nullptr; // made by startEarly(), not yet taken over
-} // namespace
 
 void FontWarmup::startEarly() {
     if (!g_startedEarly && !g_running)

@@ -18,10 +18,6 @@ void *volatile g_threadTail = nullptr;
 } // namespace
 
 void StartupHeap::prepare() {
-    static bool prepared = false;
-    if (prepared)
-        return;
-    prepared = true;
     // Fixed thresholds: a window's 1.7 MB buffer comes from the heap, and freeing one keeps its
     // pages for the next (the allocator's own rule would raise the threshold after the first
     // such free anyway, but only after the buffer had been mapped and faulted in afresh).

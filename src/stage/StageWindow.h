@@ -422,6 +422,7 @@ protected:
     void WriteBigList(double xs, double ys, QPainter &g);
     void WriteBigColumnList(std::int32_t page, double xs, double ys, QPainter &g);
     void getprintersetup();
+    void printThroughDialog();
     void lose_legs();
     void do_shift(std::int32_t x, std::int32_t y);
     void Draw4Me(QPainter &g);

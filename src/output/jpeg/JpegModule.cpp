@@ -3,17 +3,13 @@
 #include "output/JpegLibrary.h"
 
 extern "C" __attribute__((visibility("default"))) const JpegLibrary *bl_jpeg_library() {
-    static const JpegLibrary library = [] {
-        JpegLibrary l;
-        l.stdError = jpeg_std_error;
-        l.createCompress = jpeg_CreateCompress;
-        l.destroyCompress = jpeg_destroy_compress;
-        l.setDefaults = jpeg_set_defaults;
-        l.setQuality = jpeg_set_quality;
-        l.startCompress = jpeg_start_compress;
-        l.writeScanlines = jpeg_write_scanlines;
-        l.finishCompress = jpeg_finish_compress;
-        return l;
-    }();
+    static const JpegLibrary library{.stdError = jpeg_std_error,
+                                     .createCompress = jpeg_CreateCompress,
+                                     .destroyCompress = jpeg_destroy_compress,
+                                     .setDefaults = jpeg_set_defaults,
+                                     .setQuality = jpeg_set_quality,
+                                     .startCompress = jpeg_start_compress,
+                                     .writeScanlines = jpeg_write_scanlines,
+                                     .finishCompress = jpeg_finish_compress};
     return &library;
 }
