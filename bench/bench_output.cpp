@@ -174,13 +174,22 @@ long peakRssKb() {
     return u.ru_maxrss;
 }
 
-void pdfOfRaster(const QImage &raster, const QString &file, QSizeF page) {
-    QPdfWriter pdf(file);
+// Written as the export must write it: through a QSaveFile, whose commit flushes the file to the
+// disk before it takes the file's name.
+void pdfOfRaster(const QImage &raster, const QString &path, QSizeF page) {
+    QSaveFile file(path);
+    QPdfWriter pdf(&file);
     pdf.setResolution(72);
     pdf.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF()));
-    QPainter g(&pdf);
+    QPainter g;
+    if (!file.open(QIODevice::WriteOnly) || !g.begin(&pdf)) {
+        std::fprintf(stderr, "the PDF could not be written alone\n");
+        return;
+    }
     g.drawImage(QRectF(QPointF(0, 0), page), raster);
+    if (!g.end() || !file.commit())
+        std::fprintf(stderr, "the PDF could not be written alone\n");
 }
 } // namespace
 
@@ -276,7 +285,7 @@ int main(int argc, char **argv) {
 
     // Printing at 1200 dpi, against the printer taking the same raster.
     g_dpi = 1200;
-    CpuOf printCpu_, printAloneCpu, jpgCpu, jpgAloneCpu, pdfCpu, pdfAloneCpu;
+    CpuOf printCpu_, printAloneCpu;
     if (wanted("print")) {
         // The printer as the print sets it up, and where the print lays the plot on its page:
         // fitted to the printable area, centred.
@@ -330,10 +339,16 @@ int main(int argc, char **argv) {
         printCpu("print's", printCpu_, printAloneCpu);
     }
 
-    // Exports, against writing the same raster.
-    auto exportTime = [&](const char *command, const QString &file, double &dialogAt, CpuOf &cpu) {
-        std::vector<double> t, d;
-        std::vector<CpuOf> spent;
+    // Exports, against writing the same raster: each export followed by that raster written alone,
+    // by turns, so that a change of the machine's load falls on both alike.
+    const QImage raster = w.draw_export().image();
+    struct Timed {
+        double time = 0, dialogAt = 0, alone = 0;
+        CpuOf cpu, aloneCpu;
+    };
+    auto exportTime = [&](const char *command, const QString &file, const std::function<void()> &alone) {
+        std::vector<double> t, d, a;
+        std::vector<CpuOf> spent, aloneSpent;
         for (int i = 0; i < runs; ++i) {
             QFile::remove(file);
             QElapsedTimer c;
@@ -346,35 +361,30 @@ int main(int argc, char **argv) {
             t.push_back(c.nsecsElapsed() / 1e6);
             spent.push_back(clock.spent());
             d.push_back(dialogs.askedAt);
+            CpuOf aloneCpu;
+            a.push_back(timeOf(1, alone, &aloneCpu));
+            aloneSpent.push_back(aloneCpu);
         }
-        dialogAt = median(d);
-        cpu = medianCpu(spent);
-        return median(t);
+        return Timed{median(t), median(d), median(a), medianCpu(spent), medianCpu(aloneSpent)};
     };
-    double jpgDialog = 0, pdfDialog = 0, jpg = 0, pdf = 0;
-    if (wanted("jpg"))
-        jpg = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plot.jpg")), jpgDialog, jpgCpu);
-    if (wanted("pdf"))
-        pdf = exportTime("ExportAsPDF", dir.filePath(QStringLiteral("plot.pdf")), pdfDialog, pdfCpu);
-    const QImage raster = w.draw_export().image();
+    const auto jpgAlone = [&] {
+        // written as the export must write it: through a QSaveFile, whose commit flushes the
+        // file to the disk before it takes the file's name
+        QSaveFile file(dir.filePath(QStringLiteral("alone.jpg")));
+        if (!file.open(QIODevice::WriteOnly) ||
+            !raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                 .save(&file, "JPEG", 90) ||
+            !file.commit())
+            std::fprintf(stderr, "the JPEG could not be written alone\n");
+    };
+    const auto pdfAlone = [&] { pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576}); };
+    Timed jpg, pdf;
     if (wanted("jpg")) {
-        const double jpgAlone = timeOf(
-            runs,
-            [&] {
-                // written as the export must write it: through a QSaveFile, whose commit
-                // flushes the file to the disk before it takes the file's name
-                QSaveFile file(dir.filePath(QStringLiteral("alone.jpg")));
-                if (!file.open(QIODevice::WriteOnly) ||
-                    !raster.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .save(&file, "JPEG", 90) ||
-                    !file.commit())
-                    std::fprintf(stderr, "the JPEG could not be written alone\n");
-            },
-            &jpgAloneCpu);
+        jpg = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plot.jpg")), jpgAlone);
         std::printf("  JPEG export:       %8.1f ms, scaling and writing its %dx%d raster alone %8.1f ms, "
                     "ratio %.2f (goal <= 2)\n",
-                    jpg, raster.width(), raster.height(), jpgAlone, jpg / jpgAlone);
-        printCpu("JPEG's", jpgCpu, jpgAloneCpu);
+                    jpg.time, raster.width(), raster.height(), jpg.alone, jpg.time / jpg.alone);
+        printCpu("JPEG's", jpg.cpu, jpg.aloneCpu);
         // What its few text blocks cost: the same export with them drawn as the pictures they
         // stand on. Their large glyphs are filled as outlines, on threads of their own.
         std::vector<InstrumentPtr> notes;
@@ -383,31 +393,24 @@ int main(int argc, char **argv) {
                 notes.push_back(it);
         for (const auto &it : notes)
             it->note = false;
-        double dialog = 0;
-        CpuOf cpu;
-        const double plain = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plain.jpg")), dialog, cpu);
+        const Timed plain = exportTime("ExportAsJPG", dir.filePath(QStringLiteral("plain.jpg")), jpgAlone);
         for (const auto &it : notes)
             it->note = true;
         std::printf("    without its %d text blocks: %.1f ms, ratio %.2f; processor time %.1f ms on the main "
                     "thread, %.1f ms on all threads\n",
-                    int(notes.size()), plain, plain / jpgAlone, cpu.thread, cpu.all);
+                    int(notes.size()), plain.time, plain.time / plain.alone, plain.cpu.thread, plain.cpu.all);
     }
     if (wanted("pdf")) {
-        const double pdfAlone = timeOf(
-            runs,
-            [&] {
-                pdfOfRaster(raster, dir.filePath(QStringLiteral("alone.pdf")), {720, 576});
-            },
-            &pdfAloneCpu);
+        pdf = exportTime("ExportAsPDF", dir.filePath(QStringLiteral("plot.pdf")), pdfAlone);
         std::printf("  PDF export:        %8.1f ms, writing its raster into the PDF alone %8.1f ms, ratio "
                     "%.2f (goal <= 1.5)\n",
-                    pdf, pdfAlone, pdf / pdfAlone);
-        printCpu("PDF's", pdfCpu, pdfAloneCpu);
+                    pdf.time, pdf.alone, pdf.time / pdf.alone);
+        printCpu("PDF's", pdf.cpu, pdf.aloneCpu);
     }
     if (only.isEmpty()) {
         std::printf("== When the export's save dialog appears (goal: before the render)\n");
-        std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpgDialog, jpg,
-                    pdfDialog, pdf);
+        std::printf("  JPEG: after %.1f ms of %.1f ms; PDF: after %.1f ms of %.1f ms\n", jpg.dialogAt,
+                    jpg.time, pdf.dialogAt, pdf.time);
     }
 
     if (timesOnly) {

@@ -87,12 +87,50 @@ double curveTolerance(const QTransform &m) {
     return scale == 0 ? 0.25 : 0.25 / scale;
 }
 
+// A pixel's room for rounding around the rows a band fills.
+constexpr double kRowRoom = 1.0;
+
+// Rows a band of the fill takes its coverage from, in the target's pixels, with a margin for
+// rounding. A curve whose control points all lie above them (or all below) is cut into lines that
+// all lie there too (a curve stays within the hull of its control points), and of a run of points
+// beyond the rows on one side only the first and last count (see partFor): such a curve, or such a
+// piece of one, stands for nothing but its end.
+class RowsOfUse {
+  public:
+    RowsOfUse(double top, double bottom, const QTransform &m) : top_(top), bottom_(bottom), m_(m) {
+        // Where the transformation keeps rows rows (no turn), the rows in the path's own units,
+        // so that a piece is told without placing its points.
+        if (m.type() <= QTransform::TxScale && m.m22() != 0) {
+            pathRows_ = true;
+            const double a = (top - m.dy()) / m.m22(), b = (bottom - m.dy()) / m.m22();
+            top_ = std::min(a, b);
+            bottom_ = std::max(a, b);
+        }
+    }
+
+    // Whether the curve from `a` to `d` (control points `b`, `c`) lies wholly above or below the rows.
+    bool beyond(QPointF a, QPointF b, QPointF c, QPointF d) const {
+        const auto y = [this](QPointF p) {
+            return pathRows_ ? p.y() : m_.m12() * p.x() + m_.m22() * p.y() + m_.dy();
+        };
+        const double ya = y(a), yb = y(b), yc = y(c), yd = y(d);
+        return std::max({ya, yb, yc, yd}) < top_ || std::min({ya, yb, yc, yd}) > bottom_;
+    }
+
+  private:
+    double top_, bottom_;
+    QTransform m_;
+    bool pathRows_ = false;
+};
+
 // One cubic curve cut into lines the way the painter's raster cuts it: halved until each piece
 // lies within `tolerance` of its chord (nine halvings at most), its pieces' ends appended in
 // order. The same sums in the same order, so the ends are the very points the raster would make
 // (as long as the compiler fuses no multiply into an add here, which the library's build does not;
-// the pixel comparison in the tests would show it).
-void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPointF p4, double tolerance) {
+// the pixel comparison in the tests would show it). A piece lying beyond the rows of `use` is not
+// cut further: its end stands for it, the last point its cutting would append.
+void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPointF p4, double tolerance,
+              const RowsOfUse &use) {
     struct Piece {
         QPointF a, b, c, d;
         int halvings;
@@ -102,6 +140,11 @@ void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPoi
     int top = 0;
     while (top >= 0) {
         Piece &p = stack[top];
+        if (use.beyond(p.a, p.b, p.c, p.d)) {
+            to.push_back(p.d);
+            --top;
+            continue;
+        }
         const double dy = p.d.y() - p.a.y();
         const double dx = p.d.x() - p.a.x();
         double length = std::abs(dx) + std::abs(dy);
@@ -138,11 +181,12 @@ struct Lines {
     std::vector<std::size_t> ends; // where each contour ends in `points`
 };
 
-Lines cutIntoLines(const QPainterPath &path, const QTransform &m) {
-    const double tolerance = curveTolerance(m);
+// The outline cut into lines for the rows `use`: so a band cuts only the curves near its own
+// rows, and the points that count are the very ones of the whole outline's cutting.
+Lines cutIntoLines(const QPainterPath &path, const QTransform &m, double tolerance, const RowsOfUse &use) {
     Lines out;
     const int n = path.elementCount();
-    out.points.reserve(std::size_t(n) * 64); // a large glyph's curve comes out as dozens of lines
+    out.points.reserve(std::size_t(n) * 4);
     for (int i = 0; i < n; ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         if (e.isMoveTo()) {
@@ -153,7 +197,7 @@ Lines cutIntoLines(const QPainterPath &path, const QTransform &m) {
             out.points.push_back(QPointF(e));
         } else if (e.isCurveTo() && i + 2 < n && !out.points.empty()) {
             addCurve(out.points, out.points.back(), QPointF(e), QPointF(path.elementAt(i + 1)),
-                     QPointF(path.elementAt(i + 2)), tolerance);
+                     QPointF(path.elementAt(i + 2)), tolerance, use);
             i += 2;
         }
     }
@@ -169,7 +213,7 @@ Lines cutIntoLines(const QPainterPath &path, const QTransform &m) {
 // the rows (or wholly below) stands in as the one line from its first point to its last, and a
 // contour wholly above or below them is left out: the rows come out as from the whole outline.
 QPainterPath partFor(const Lines &lines, Qt::FillRule rule, int from, int to) {
-    const double above = from - 1.0, below = to + 1.0; // a pixel's room for rounding
+    const double above = from - kRowRoom, below = to + kRowRoom;
     const auto side = [&](const QPointF &p) { return p.y() < above ? -1 : p.y() > below ? 1 : 0; };
     QPainterPath out;
     out.setFillRule(rule);
@@ -251,11 +295,7 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     if (top >= bottom)
         return; // nothing of them on the target
     const int bands = (bottom - top + kBandRows - 1) / kBandRows;
-    // Cut into lines once here rather than by the painter in every band.
-    std::vector<Lines> lines;
-    lines.reserve(shapes.size());
-    for (const Shape &shape : shapes)
-        lines.push_back(cutIntoLines(shape.outline, transform));
+    const double tolerance = curveTolerance(transform);
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
     auto work = [&]() noexcept {
@@ -273,9 +313,14 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
                 p.setRenderHints(hints);
                 p.setPen(Qt::NoPen);
                 p.setBrush(brush);
-                for (std::size_t i = 0; i < shapes.size(); ++i)
-                    if (shapes[i].pixels.bottom() >= from && shapes[i].pixels.top() < to)
-                        p.drawPath(partFor(lines[i], shapes[i].outline.fillRule(), from, to));
+                // Cut into lines here rather than by the painter, only near the band's rows: the
+                // points the raster would make of the whole outline, those around the band alone.
+                // Half a pixel more on either side stands in for rounding.
+                const RowsOfUse use(from - kRowRoom - 0.5, to + kRowRoom + 0.5, transform);
+                for (const Shape &shape : shapes)
+                    if (shape.pixels.bottom() >= from && shape.pixels.top() < to)
+                        p.drawPath(partFor(cutIntoLines(shape.outline, transform, tolerance, use),
+                                           shape.outline.fillRule(), from, to));
             }
         } catch (...) {
             failed = true;
