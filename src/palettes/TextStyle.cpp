@@ -195,7 +195,7 @@ TextBlockLayout::Scaled TextBlockLayout::scaled(double xs, double ys) const {
     g.scale(xs, ys);
     g.translate(kMargin - ink_.left(), kMargin - ink_.top());
     g.setPen(color_);
-    GlyphFill::draw(g, runs_); // large glyphs filled faster, to the same pixels
+    GlyphFill::draw(g, runs_); // large glyphs filled faster, followed to a quarter pixel
     return out;
 }
 

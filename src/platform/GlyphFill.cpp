@@ -27,12 +27,16 @@ struct Glyph {
 };
 using Outlines = std::vector<std::vector<Glyph>>;
 
-// The runs' glyphs as outlines in place, or nothing where the painter draws them otherwise.
+// The runs' glyphs as outlines placed in the painter's pixels, or nothing where the painter
+// draws them otherwise.
 std::optional<Outlines> outlinesOf(QPainter &g, const std::vector<QGlyphRun> &runs) {
     const QTransform m = g.combinedTransform();
     if (!g.isActive() || m.type() >= QTransform::TxProject ||
         qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE") ||
         g.paintEngine()->type() != QPaintEngine::Raster)
+        return {};
+    // A pattern or gradient is placed by the transformation the outlines are taken out of.
+    if (g.pen().brush().style() != Qt::SolidPattern)
         return {};
     // Whether the painter smooths text drawn as outlines then hangs on the font's own setting,
     // which a raw font does not tell.
@@ -58,8 +62,9 @@ std::optional<Outlines> outlinesOf(QPainter &g, const std::vector<QGlyphRun> &ru
             }
             // Placed at 64ths of a pixel, cut toward zero, as the painter places glyphs.
             outline.translate(std::trunc(places[i].x() * 64) / 64, std::trunc(places[i].y() * 64) / 64);
+            outline = m.map(outline);
             outline.setFillRule(Qt::WindingFill);
-            const QRect pixels = m.mapRect(outline.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+            const QRect pixels = outline.controlPointRect().toAlignedRect().adjusted(-1, -1, 1, 1);
             glyphs.push_back({std::move(outline), pixels});
         }
         out.push_back(std::move(glyphs));
@@ -72,64 +77,35 @@ struct Shape {
     QRect pixels;
 };
 
-// How far the painter lets a line stray from a curve it stands for, in the path's own units
-// under `m`: a quarter of a pixel, at the transformation's largest scale.
-double curveTolerance(const QTransform &m) {
-    double scale = 1;
-    if (m.type() == QTransform::TxScale) {
-        scale = std::max(std::abs(m.m11()), std::abs(m.m22()));
-    } else if (m.type() > QTransform::TxScale) {
-        // Columns or rows, whichever differ more in length.
-        const double c1 = m.m11() * m.m11() + m.m21() * m.m21(), c2 = m.m12() * m.m12() + m.m22() * m.m22();
-        const double r1 = m.m11() * m.m11() + m.m12() * m.m12(), r2 = m.m21() * m.m21() + m.m22() * m.m22();
-        scale = std::abs(c1 - c2) > std::abs(r1 - r2) ? std::sqrt(std::max(c1, c2)) : std::sqrt(std::max(r1, r2));
-    }
-    return scale == 0 ? 0.25 : 0.25 / scale;
-}
+// How far the painter lets a line stray from a curve it stands for when it fills a shape
+// without a transformation: a quarter of a pixel.
+constexpr double kTolerance = 0.25;
 
 // A pixel's room for rounding around the rows a band fills.
 constexpr double kRowRoom = 1.0;
 
-// Rows a band of the fill takes its coverage from, in the target's pixels, with a margin for
-// rounding. A curve whose control points all lie above them (or all below) is cut into lines that
-// all lie there too (a curve stays within the hull of its control points), and of a run of points
-// beyond the rows on one side only the first and last count (see partFor): such a curve, or such a
-// piece of one, stands for nothing but its end.
-class RowsOfUse {
-  public:
-    RowsOfUse(double top, double bottom, const QTransform &m) : top_(top), bottom_(bottom), m_(m) {
-        // Where the transformation keeps rows rows (no turn), the rows in the path's own units,
-        // so that a piece is told without placing its points.
-        if (m.type() <= QTransform::TxScale && m.m22() != 0) {
-            pathRows_ = true;
-            const double a = (top - m.dy()) / m.m22(), b = (bottom - m.dy()) / m.m22();
-            top_ = std::min(a, b);
-            bottom_ = std::max(a, b);
-        }
-    }
+// Rows a band of the fill takes its coverage from, with a margin for rounding. A curve whose
+// control points all lie above them (or all below) is cut into lines that all lie there too (a
+// curve stays within the hull of its control points), and of a run of points beyond the rows on
+// one side only the first and last count (see partFor): such a curve, or such a piece of one,
+// stands for nothing but its end.
+struct RowsOfUse {
+    double top, bottom;
 
     // Whether the curve from `a` to `d` (control points `b`, `c`) lies wholly above or below the rows.
     bool beyond(QPointF a, QPointF b, QPointF c, QPointF d) const {
-        const auto y = [this](QPointF p) {
-            return pathRows_ ? p.y() : m_.m12() * p.x() + m_.m22() * p.y() + m_.dy();
-        };
-        const double ya = y(a), yb = y(b), yc = y(c), yd = y(d);
-        return std::max({ya, yb, yc, yd}) < top_ || std::min({ya, yb, yc, yd}) > bottom_;
+        return std::max({a.y(), b.y(), c.y(), d.y()}) < top ||
+               std::min({a.y(), b.y(), c.y(), d.y()}) > bottom;
     }
-
-  private:
-    double top_, bottom_;
-    QTransform m_;
-    bool pathRows_ = false;
 };
 
 // One cubic curve cut into lines the way the painter's raster cuts it: halved until each piece
-// lies within `tolerance` of its chord (nine halvings at most), its pieces' ends appended in
+// lies within kTolerance of its chord (nine halvings at most), its pieces' ends appended in
 // order. The same sums in the same order, so the ends are the very points the raster would make
 // (as long as the compiler fuses no multiply into an add here, which the library's build does not;
 // the pixel comparison in the tests would show it). A piece lying beyond the rows of `use` is not
 // cut further: its end stands for it, the last point its cutting would append.
-void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPointF p4, double tolerance,
+void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPointF p4,
               const RowsOfUse &use) {
     struct Piece {
         QPointF a, b, c, d;
@@ -157,7 +133,7 @@ void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPoi
                   std::abs(p.a.y() - p.c.y());
             length = 1.;
         }
-        if (off < tolerance * length || p.halvings == 0) {
+        if (off < kTolerance * length || p.halvings == 0) {
             to.push_back(p.d);
             --top;
             continue;
@@ -173,9 +149,8 @@ void addCurve(std::vector<QPointF> &to, QPointF p1, QPointF p2, QPointF p3, QPoi
     }
 }
 
-// A shape's outline in the target's pixels, its curves cut into lines under `m` as the painter's
-// raster cuts them and each point placed by `m` as the raster places it: filled without a
-// transformation, the same pixels as the shape filled through `m`.
+// A shape's outline, its curves cut into lines as the painter's raster cuts them: filled, the
+// same pixels as the shape.
 struct Lines {
     std::vector<QPointF> points;
     std::vector<std::size_t> ends; // where each contour ends in `points`
@@ -183,7 +158,7 @@ struct Lines {
 
 // The outline cut into lines for the rows `use`: so a band cuts only the curves near its own
 // rows, and the points that count are the very ones of the whole outline's cutting.
-Lines cutIntoLines(const QPainterPath &path, const QTransform &m, double tolerance, const RowsOfUse &use) {
+Lines cutIntoLines(const QPainterPath &path, const RowsOfUse &use) {
     Lines out;
     const int n = path.elementCount();
     out.points.reserve(std::size_t(n) * 4);
@@ -197,14 +172,12 @@ Lines cutIntoLines(const QPainterPath &path, const QTransform &m, double toleran
             out.points.push_back(QPointF(e));
         } else if (e.isCurveTo() && i + 2 < n && !out.points.empty()) {
             addCurve(out.points, out.points.back(), QPointF(e), QPointF(path.elementAt(i + 1)),
-                     QPointF(path.elementAt(i + 2)), tolerance, use);
+                     QPointF(path.elementAt(i + 2)), use);
             i += 2;
         }
     }
     if (!out.points.empty())
         out.ends.push_back(out.points.size());
-    for (QPointF &p : out.points)
-        p = m.map(p); // every point kept, as the raster keeps them
     return out;
 }
 
@@ -256,15 +229,15 @@ QThreadPool &fillers() {
 // costs about as much in several bands of rows as in one: cut into bands, it is shared out.
 constexpr int kBandRows = 96;
 
-// Shapes that share no pixel, filled with `g`'s transformation, hints and brush. On a plain
-// painter over an image, and with enough to fill, the rows the shapes cover are cut into bands,
-// and each band is filled by the first thread free through its own painter over the same
-// pixels, its paint engine held to the band's rows (as a window system holds it to the part of
-// a window being repainted): every shape that reaches the band, placed exactly as on the whole
-// target, its rows outside the band neither worked out nor drawn. The painter works each row's
-// coverage out from that row's own edges, so each pixel comes out as in one fill of the whole
-// target (and no pixel is touched by two shapes or two bands, so the result is the same
-// whichever thread fills which, and in whatever order).
+// Shapes that share no pixel, in the pixels of `g` (which has no transformation), filled with
+// its hints and brush. On a plain painter over an image, and with enough to fill, the rows the
+// shapes cover are cut into bands, and each band is filled by the first thread free through its
+// own painter over the same pixels, its paint engine held to the band's rows (as a window system
+// holds it to the part of a window being repainted): every shape that reaches the band, placed
+// exactly as on the whole target, its rows outside the band neither worked out nor drawn. The
+// painter works each row's coverage out from that row's own edges, so each pixel comes out as in
+// one fill of the whole target (and no pixel is touched by two shapes or two bands, so the result
+// is the same whichever thread fills which, and in whatever order).
 void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     constexpr qint64 kSharedPast = 20000; // pixels under the shapes worth more threads
     qint64 pixels = 0;
@@ -273,8 +246,7 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     QPaintDevice *device = g.device();
     auto *image = device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
     const bool plain = image && image->depth() == 32 && image->isDetached() && !g.hasClipping() &&
-                       g.opacity() == 1.0 && g.compositionMode() == QPainter::CompositionMode_SourceOver &&
-                       g.brush().style() == Qt::SolidPattern; // a pattern would be placed by the transformation
+                       g.opacity() == 1.0 && g.compositionMode() == QPainter::CompositionMode_SourceOver;
     if (!plain || pixels < kSharedPast) {
         for (const Shape &shape : shapes)
             g.drawPath(shape.outline);
@@ -284,7 +256,6 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     const QSize size = image->size();
     const qsizetype perLine = image->bytesPerLine();
     const QImage::Format format = image->format();
-    const QTransform transform = g.combinedTransform();
     const QPainter::RenderHints hints = g.renderHints();
     const QBrush brush = g.brush();
     int top = size.height(), bottom = 0;
@@ -295,7 +266,6 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
     if (top >= bottom)
         return; // nothing of them on the target
     const int bands = (bottom - top + kBandRows - 1) / kBandRows;
-    const double tolerance = curveTolerance(transform);
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
     auto work = [&]() noexcept {
@@ -316,11 +286,11 @@ void fillShapes(QPainter &g, const std::vector<Shape> &shapes) {
                 // Cut into lines here rather than by the painter, only near the band's rows: the
                 // points the raster would make of the whole outline, those around the band alone.
                 // Half a pixel more on either side stands in for rounding.
-                const RowsOfUse use(from - kRowRoom - 0.5, to + kRowRoom + 0.5, transform);
+                const RowsOfUse use{from - kRowRoom - 0.5, to + kRowRoom + 0.5};
                 for (const Shape &shape : shapes)
                     if (shape.pixels.bottom() >= from && shape.pixels.top() < to)
-                        p.drawPath(partFor(cutIntoLines(shape.outline, transform, tolerance, use),
-                                           shape.outline.fillRule(), from, to));
+                        p.drawPath(
+                            partFor(cutIntoLines(shape.outline, use), shape.outline.fillRule(), from, to));
             }
         } catch (...) {
             failed = true;
@@ -376,9 +346,11 @@ void GlyphFill::draw(QPainter &g, const std::vector<QGlyphRun> &runs) {
         return;
     }
     g.save();
-    // Filled as the painter fills text drawn as outlines: with the pen's brush.
+    // Filled as the painter fills text drawn as outlines: with the pen's brush. The outlines are
+    // in the painter's pixels already.
     g.setBrush(g.pen().brush());
     g.setPen(Qt::NoPen);
+    g.resetTransform();
     for (const std::vector<Glyph> &glyphs : *outlines)
         fillRun(g, glyphs);
     g.restore();

@@ -1,14 +1,19 @@
-// Large text for print and export is filled glyph group by glyph group: the pixels are those
-// the painter gives drawing the same glyph runs itself, over a table of texts (glyphs that
-// touch, that overlap, placed between 64ths of a pixel, several lines and fonts), scales
-// (stretched far one way, enlarged evenly, shifted by fractions; tall enough to be filled in
-// several bands of rows on several threads; turned) and sizes the painter draws from its glyph cache.
+// Large text for print and export is filled glyph group by glyph group, the outlines placed in
+// the target's pixels first: the pixels are those the painter gives filling the same placed
+// outlines itself, over a table of texts (glyphs that touch, that overlap, placed between 64ths
+// of a pixel, several lines and fonts), scales (stretched far one way, enlarged evenly, shifted by
+// fractions; tall enough to be filled in several bands of rows on several threads; turned) and
+// sizes the painter draws from its glyph cache (drawn by the painter as its own text).
 #include "platform/GlyphFill.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace {
 // `squeeze` below one sets the glyphs closer, so that they overlap.
@@ -56,6 +61,30 @@ QTransform placing(const Case &c) {
     return m;
 }
 
+// The painter filling the runs' glyph outlines itself, placed in its pixels first: each glyph's
+// outline where the painter places a glyph (at 64ths of a pixel, cut toward zero), a run as one
+// shape, with the pen's colour.
+void fillPlacedOutlines(QPainter &g, const std::vector<QGlyphRun> &runs) {
+    const QTransform m = g.combinedTransform();
+    const QBrush brush = g.pen().brush();
+    g.save();
+    g.resetTransform();
+    for (const QGlyphRun &run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        QPainterPath shape;
+        shape.setFillRule(Qt::WindingFill);
+        for (qsizetype i = 0; i < indexes.size(); ++i) {
+            QPainterPath outline = font.pathForGlyph(indexes[i]);
+            outline.translate(std::trunc(places[i].x() * 64) / 64, std::trunc(places[i].y() * 64) / 64);
+            shape.addPath(outline);
+        }
+        g.fillPath(m.map(shape), brush);
+    }
+    g.restore();
+}
+
 QImage drawn(bool painter, const Case &c, const std::vector<QGlyphRun> &runs, QSize size) {
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
@@ -64,7 +93,9 @@ QImage drawn(bool painter, const Case &c, const std::vector<QGlyphRun> &runs, QS
     g.setRenderHint(QPainter::TextAntialiasing, true);
     g.setTransform(placing(c));
     g.setPen(QColor(20, 40, 160));
-    if (painter) {
+    if (painter && c.outlines) {
+        fillPlacedOutlines(g, runs);
+    } else if (painter) {
         for (const QGlyphRun &run : runs)
             g.drawGlyphRun(QPointF(0, 0), run);
     } else {
