@@ -280,7 +280,7 @@ int main(int argc, char **argv) {
 
     w.setStageSize(720, 576);
     fillPlot(300);
-    const int runs = timesOnly && args.size() >= 5 ? std::max(1, args[4].toInt()) : 5;
+    const int runs = timesOnly && args.size() >= 5 ? std::max(1, args[4].toInt()) : 15;
     std::printf("== A 300-item plot, median of %d runs, against encoding its final raster alone\n", runs);
 
     // Printing at 1200 dpi, against the printer taking the same raster.
