@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 mode="${1:-run}"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-svg-dev
           libsqlite3-dev libjpeg62-turbo-dev libgtest-dev xvfb xauth xdotool x11-utils fonts-dejavu-core
-          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl appstream clang lld
+          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl appstream lld
           dbus-daemon at-spi2-core)
 
 sudo=""
@@ -34,14 +34,20 @@ install_missing() {
 }
 
 install_missing "${packages[@]}"
-# The sanitizer and fuzzer runtime comes with the clang release that the clang package
-# installed (14 on Debian 12, 19 on Debian 13), so its name is read from that clang.
-clang_major="$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)"
-if [ -z "$clang_major" ]; then
-  echo "$0: cannot tell the version of the installed clang" >&2
-  exit 1
-fi
-install_missing "libclang-rt-$clang_major-dev"
+
+# The document parser's fuzzer, run by CI only, is built with clang and its sanitizer and fuzzer
+# runtime, which come with the clang release that the clang package installs (14 on Debian 12,
+# 19 on Debian 13): its name is read from that clang.
+install_fuzzer_tools() {
+  install_missing clang
+  local clang_major
+  clang_major="$(clang --version | sed -n 's/.*clang version \([0-9][0-9]*\).*/\1/p' | head -n 1)"
+  if [ -z "$clang_major" ]; then
+    echo "$0: cannot tell the version of the installed clang" >&2
+    exit 1
+  fi
+  install_missing "libclang-rt-$clang_major-dev"
+}
 
 build="${BUILD_DIR:-build}"
 werror=OFF
@@ -58,6 +64,7 @@ case "$mode" in
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
     if [ "${CI:-}" = "true" ]; then
       # The document parser under libFuzzer with address and undefined-behaviour checks.
+      install_fuzzer_tools
       CC=clang CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBL_FUZZ=ON
       cmake --build "$build-fuzz" --target document_fuzz
       rm -rf "$build-fuzz/corpus" && mkdir -p "$build-fuzz/corpus"
