@@ -53,7 +53,10 @@ build="${BUILD_DIR:-build}"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBL_WARNINGS_AS_ERRORS="$werror"
-cmake --build "$build"
+# One compile per processor: Ninja's default of two more only made the compilers wait on each
+# other (three test programs built on 8 processors: 64 s against 70-74 s).
+jobs="$(nproc)"
+cmake --build "$build" --parallel "$jobs"
 
 case "$mode" in
   run)
@@ -66,7 +69,7 @@ case "$mode" in
       # The document parser under libFuzzer with address and undefined-behaviour checks.
       install_fuzzer_tools
       CC=clang CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBL_FUZZ=ON
-      cmake --build "$build-fuzz" --target document_fuzz
+      cmake --build "$build-fuzz" --target document_fuzz --parallel "$jobs"
       rm -rf "$build-fuzz/corpus" && mkdir -p "$build-fuzz/corpus"
       "$build-fuzz/bin/document_fuzz" -max_total_time=60 -print_final_stats=1 "$build-fuzz/corpus" fuzz/corpus/document
     fi
