@@ -4,7 +4,6 @@
 #include "platform/ProgramModule.h"
 
 #include <QIODevice>
-#include <QLibrary>
 #include <QLoggingCategory>
 #include <QSysInfo>
 #include <algorithm>
@@ -13,15 +12,13 @@
 Q_LOGGING_CATEGORY(lcJpeg, "bandlayouter.jpeg")
 
 const JpegLibrary *JpegLibrary::get() {
-    static const JpegLibrary *const library = []() -> const JpegLibrary * {
-        QLibrary lib;
-        if (!ProgramModule::load(lib, QStringLiteral("bl_jpeg"))) {
-            qCWarning(lcJpeg) << "no JPEG plug-in:" << lib.errorString();
-            return nullptr;
-        }
-        using Entry = const JpegLibrary *(*)();
-        const auto entry = reinterpret_cast<Entry>(lib.resolve("bl_jpeg_library"));
-        return entry ? entry() : nullptr;
+    static const JpegLibrary *const library = [] {
+        QString why;
+        const auto *found =
+            ProgramModule::tableOf<JpegLibrary>(QStringLiteral("bl_jpeg"), "bl_jpeg_library", why);
+        if (!found)
+            qCWarning(lcJpeg) << "no JPEG plug-in:" << why;
+        return found;
     }();
     return library;
 }

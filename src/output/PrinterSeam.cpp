@@ -1,8 +1,8 @@
 #include "output/PrinterSeam.h"
 
+#include "output/PrintLibrary.h"
 #include "platform/ProgramModule.h"
 
-#include <QLibrary>
 #include <QLoggingCategory>
 #include <QPagedPaintDevice>
 #include <QPrinter>
@@ -11,64 +11,32 @@
 Q_LOGGING_CATEGORY(lcPrinting, "bandlayouter.printing")
 
 namespace {
-// The printing plug-in's entry points (see print/PrintModule.cpp). Only the printer's own class
-// is used through them: what it has of a paged paint device (its page, its painting) is Qt's
-// graphics library's, which the program has loaded anyway.
-struct Module {
-    QPrinter *(*newPrinter)() = nullptr;
-    void (*deletePrinter)(QPrinter *) = nullptr;
-    bool (*pageSetupDialog)(QPrinter *, QWidget *) = nullptr;
-    bool (*printDialog)(QPrinter *, QWidget *) = nullptr;
-    int (*resolution)(const QPrinter *) = nullptr;
-    void (*setResolution)(QPrinter *, int) = nullptr;
-    void (*setDocName)(QPrinter *, const QString *) = nullptr;
-    bool ok() const {
-        return newPrinter && deletePrinter && pageSetupDialog && printDialog && resolution && setResolution &&
-               setDocName;
-    }
-};
-
-const Module &module() {
-    static const Module m = [] {
-        Module found;
-        QLibrary lib;
-        if (!ProgramModule::load(lib, QStringLiteral("bl_print"))) {
-            qCWarning(lcPrinting) << "no printing:" << lib.errorString();
-            return found;
-        }
-        found.newPrinter = reinterpret_cast<QPrinter *(*)()>(lib.resolve("bl_print_new_printer"));
-        found.deletePrinter = reinterpret_cast<void (*)(QPrinter *)>(lib.resolve("bl_print_delete_printer"));
-        found.pageSetupDialog =
-            reinterpret_cast<bool (*)(QPrinter *, QWidget *)>(lib.resolve("bl_print_page_setup_dialog"));
-        found.printDialog =
-            reinterpret_cast<bool (*)(QPrinter *, QWidget *)>(lib.resolve("bl_print_print_dialog"));
-        found.resolution = reinterpret_cast<int (*)(const QPrinter *)>(lib.resolve("bl_print_resolution"));
-        found.setResolution =
-            reinterpret_cast<void (*)(QPrinter *, int)>(lib.resolve("bl_print_set_resolution"));
-        found.setDocName =
-            reinterpret_cast<void (*)(QPrinter *, const QString *)>(lib.resolve("bl_print_set_doc_name"));
-        if (!found.ok()) {
-            qCWarning(lcPrinting) << "printing plug-in without its entry points:" << lib.fileName();
-            return Module();
-        }
+// The plug-in's functions; none when it cannot be loaded.
+const PrintLibrary *printing() {
+    static const PrintLibrary *const library = [] {
+        QString why;
+        const auto *found =
+            ProgramModule::tableOf<PrintLibrary>(QStringLiteral("bl_print"), "bl_print_library", why);
+        if (!found)
+            qCWarning(lcPrinting) << "no printing:" << why;
         return found;
     }();
-    return m;
+    return library;
 }
 
 PrinterSeam::Hooks systemHooks() {
     PrinterSeam::Hooks h;
     h.newSetup = []() -> std::shared_ptr<QPrinter> {
-        const Module &m = module();
-        if (!m.ok())
+        const PrintLibrary *p = printing();
+        if (!p)
             return nullptr;
-        return std::shared_ptr<QPrinter>(m.newPrinter(), m.deletePrinter);
+        return std::shared_ptr<QPrinter>(p->newPrinter(), p->deletePrinter);
     };
     h.pageSetupDialog = [](QPrinter &printer, QWidget *parent) {
-        return module().ok() && module().pageSetupDialog(&printer, parent);
+        return printing() && printing()->pageSetupDialog(&printer, parent);
     };
     h.printDialog = [](QPrinter &printer, QWidget *parent) {
-        return module().ok() && module().printDialog(&printer, parent);
+        return printing() && printing()->printDialog(&printer, parent);
     };
     return h;
 }
@@ -102,17 +70,17 @@ void PrinterSeam::reset() { current() = systemHooks(); }
 const PrinterSeam::Hooks &PrinterSeam::hooks() { return current(); }
 
 int PrinterSeam::resolution(const QPrinter &printer) {
-    return module().ok() ? module().resolution(&printer) : 0;
+    return printing() ? printing()->resolution(&printer) : 0;
 }
 
 void PrinterSeam::setResolution(QPrinter &printer, int dotsPerInch) {
-    if (module().ok())
-        module().setResolution(&printer, dotsPerInch);
+    if (printing())
+        printing()->setResolution(&printer, dotsPerInch);
 }
 
 void PrinterSeam::setDocName(QPrinter &printer, const QString &name) {
-    if (module().ok())
-        module().setDocName(&printer, &name);
+    if (printing())
+        printing()->setDocName(&printer, name);
 }
 
 // "<width>x<height>;<orientation>;<left>,<top>,<right>,<bottom>", sizes in points.

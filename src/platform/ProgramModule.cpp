@@ -2,9 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
 
-bool ProgramModule::load(QLibrary &library, const QString &name) {
-    library.setFileName(
+QFunctionPointer ProgramModule::entryOf(const QString &name, const char *entry, QString &why) {
+    // Never unloaded: the program keeps what the plug-in handed out to the end.
+    QLibrary library(
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/bandlayouter/") + name));
-    return library.load();
+    if (!library.load()) {
+        why = library.errorString();
+        return nullptr;
+    }
+    const QFunctionPointer found = library.resolve(entry);
+    if (!found)
+        why = QStringLiteral("%1 has no %2").arg(library.fileName(), QString::fromLatin1(entry));
+    return found;
 }

@@ -1,12 +1,21 @@
 #pragma once
 // The program's own plug-ins, beside it: <prefix>/bin/bandlayouter and <prefix>/lib/bandlayouter/.
-// What a start does not need (sound, printing) lives in them, so that its libraries are neither
-// loaded nor bound while the program starts.
-#include <QLibrary>
+// What a start does not need (sound, printing, the JPEG library) lives in them, so that their
+// libraries are neither loaded nor bound while the program starts. Each hands out its entry
+// points as one table, filled where the plug-in is built, so that the compiler checks every
+// entry's type against the table's.
+#include <QFunctionPointer>
 #include <QString>
 
 namespace ProgramModule {
-// Loads the plug-in `name` into `library`; false (with the library's error string) when it
-// cannot be loaded.
-bool load(QLibrary &library, const QString &name);
+// The function `entry` of the plug-in `name`, the plug-in loaded for it (and kept); null when
+// either is missing, and `why` then says which.
+QFunctionPointer entryOf(const QString &name, const char *entry, QString &why);
+
+// The table that the plug-in's function `entry` hands out (declared as
+// extern "C" const Table *entry()); null as for entryOf().
+template <class Table> const Table *tableOf(const QString &name, const char *entry, QString &why) {
+    const auto handOut = reinterpret_cast<const Table *(*)()>(entryOf(name, entry, why));
+    return handOut ? handOut() : nullptr;
+}
 } // namespace ProgramModule

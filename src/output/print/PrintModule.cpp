@@ -1,39 +1,52 @@
-// The printing plug-in: Qt's printing support behind plain entry points, loaded by PrinterSeam
-// the first time the program sets up a printer.
+// The printing plug-in: Qt's printing support behind one entry point, loaded by PrinterSeam the
+// first time the program sets up a printer.
+#include "output/PrintLibrary.h"
+
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QString>
 
-#define BL_PRINT_EXPORT extern "C" __attribute__((visibility("default")))
-
+namespace {
 // The default printer at its own resolution with its default page.
-BL_PRINT_EXPORT QPrinter *bl_print_new_printer() {
+QPrinter *newPrinter() {
     return new QPrinter(QPrinter::HighResolution);
 }
 
-BL_PRINT_EXPORT void bl_print_delete_printer(QPrinter *printer) {
+void deletePrinter(QPrinter *printer) {
     delete printer;
 }
 
-BL_PRINT_EXPORT bool bl_print_page_setup_dialog(QPrinter *printer, QWidget *parent) {
+bool pageSetupDialog(QPrinter *printer, QWidget *parent) {
     QPageSetupDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-BL_PRINT_EXPORT bool bl_print_print_dialog(QPrinter *printer, QWidget *parent) {
+bool printDialog(QPrinter *printer, QWidget *parent) {
     QPrintDialog dialog(printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-BL_PRINT_EXPORT int bl_print_resolution(const QPrinter *printer) {
+int resolution(const QPrinter *printer) {
     return printer->resolution();
 }
 
-BL_PRINT_EXPORT void bl_print_set_resolution(QPrinter *printer, int dotsPerInch) {
+void setResolution(QPrinter *printer, int dotsPerInch) {
     printer->setResolution(dotsPerInch);
 }
 
-BL_PRINT_EXPORT void bl_print_set_doc_name(QPrinter *printer, const QString *name) {
-    printer->setDocName(*name);
+void setDocName(QPrinter *printer, const QString &name) {
+    printer->setDocName(name);
+}
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const PrintLibrary *bl_print_library() {
+    static const PrintLibrary library{.newPrinter = newPrinter,
+                                      .deletePrinter = deletePrinter,
+                                      .pageSetupDialog = pageSetupDialog,
+                                      .printDialog = printDialog,
+                                      .resolution = resolution,
+                                      .setResolution = setResolution,
+                                      .setDocName = setDocName};
+    return &library;
 }

@@ -1,20 +1,34 @@
-// The sound plug-in: Qt Multimedia behind four plain entry points, loaded by SoundEffect the
-// first time a sound plays.
+// The sound plug-in: Qt Multimedia behind one entry point, loaded by SoundEffect the first time a
+// sound plays.
+#include "platform/SoundLibrary.h"
+
 #include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
 
-#define BL_SOUND_EXPORT extern "C" __attribute__((visibility("default")))
-
-BL_SOUND_EXPORT void *bl_sound_open(const char *file) {
+namespace {
+void *openEffect(const char *file) {
     auto *effect = new QSoundEffect;
     effect->setSource(QUrl::fromLocalFile(QFile::decodeName(file)));
     effect->setLoopCount(1);
     return effect;
 }
 
-BL_SOUND_EXPORT void bl_sound_play(void *handle) { static_cast<QSoundEffect *>(handle)->play(); }
+void playEffect(void *sound) {
+    static_cast<QSoundEffect *>(sound)->play();
+}
 
-BL_SOUND_EXPORT void bl_sound_stop(void *handle) { static_cast<QSoundEffect *>(handle)->stop(); }
+void stopEffect(void *sound) {
+    static_cast<QSoundEffect *>(sound)->stop();
+}
 
-BL_SOUND_EXPORT void bl_sound_close(void *handle) { delete static_cast<QSoundEffect *>(handle); }
+void closeEffect(void *sound) {
+    delete static_cast<QSoundEffect *>(sound);
+}
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const SoundLibrary *bl_sound_library() {
+    static const SoundLibrary library{
+        .open = openEffect, .play = playEffect, .stop = stopEffect, .close = closeEffect};
+    return &library;
+}
