@@ -9,8 +9,7 @@ using namespace art;
 
 namespace {
 
-std::vector<Item> someItems()
-{
+std::vector<Item> blindSheetItems() {
     std::vector<Item> items;
     for (int i = 0; i < 40; ++i) {
         for (const char *view : {"front", "L", "Back"}) {
@@ -35,7 +34,7 @@ std::vector<Item> someItems()
 
 TEST(Blind, SampleIsSeededDistinctAndOnlyStageFronts)
 {
-    const std::vector<Item> items = someItems();
+    const std::vector<Item> items = blindSheetItems();
     const std::vector<size_t> a = blindSample(items, 25, 7);
     EXPECT_EQ(a, blindSample(items, 25, 7)); // the same seed gives the same sheet
     EXPECT_NE(a, blindSample(items, 25, 8));
@@ -53,7 +52,7 @@ TEST(Blind, SampleIsSeededDistinctAndOnlyStageFronts)
 
 TEST(Blind, KeyListsEachNumberOnceInSheetOrder)
 {
-    const std::vector<Item> items = someItems();
+    const std::vector<Item> items = blindSheetItems();
     const std::vector<size_t> sample = blindSample(items, 3, 1);
     const QStringList lines = QString::fromUtf8(blindKey(items, sample)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
@@ -71,7 +70,7 @@ TEST(Blind, WritesSheetsAndKeyAndDropsAnEarlierSamplesPages)
     QFile stale(dir.filePath(QStringLiteral("sheet-1x-9.png")));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
-    const BlindReport report = writeBlindTest(someItems(), dir.path(), 12, 3);
+    const BlindReport report = writeBlindTest(blindSheetItems(), dir.path(), 12, 3);
     EXPECT_TRUE(report.errors.isEmpty()) << qPrintable(report.errors.join(QLatin1Char('\n')));
     EXPECT_EQ(report.pictures, 12);
     EXPECT_FALSE(QFile::exists(stale.fileName()));
@@ -88,6 +87,7 @@ TEST(Blind, ReportsAFolderItCannotMake)
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const BlindReport report = writeBlindTest(someItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1);
+    const BlindReport report =
+        writeBlindTest(blindSheetItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1);
     EXPECT_FALSE(report.errors.isEmpty());
 }

@@ -13,8 +13,7 @@ using namespace art;
 namespace {
 
 // Forty plain kinds and the first four hard ones, each with a front and a turned view.
-std::vector<Item> someItems()
-{
+std::vector<Item> readableItems() {
     std::vector<Item> items;
     QStringList labels;
     for (int i = 0; i < 40; ++i)
@@ -38,7 +37,7 @@ std::vector<Item> someItems()
 
 TEST(Reading, SampleIsSeededDistinctFrontsWithTheHardKindsIn)
 {
-    const std::vector<Item> items = someItems();
+    const std::vector<Item> items = readableItems();
     const std::vector<size_t> a = readingSample(items, 10, 5);
     EXPECT_EQ(a, readingSample(items, 10, 5));
     EXPECT_NE(a, readingSample(items, 10, 6));
@@ -66,7 +65,7 @@ TEST(Reading, OnePictureAPageAtTwiceItsPixelsAndTheKeyOutsideTheFolder)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
 
-    const ReadingReport report = writeReadingPages(someItems(), folder, 12, 3);
+    const ReadingReport report = writeReadingPages(readableItems(), folder, 12, 3);
     EXPECT_TRUE(report.errors.isEmpty()) << qPrintable(report.errors.join(QLatin1Char('\n')));
     EXPECT_EQ(report.pages, 12);
     EXPECT_EQ(report.keyFile, dir.filePath(QStringLiteral("s1.key")));
@@ -76,7 +75,7 @@ TEST(Reading, OnePictureAPageAtTwiceItsPixelsAndTheKeyOutsideTheFolder)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), expected); // nothing else for the reader to open
 
     // The first page is the first sampled picture, every pixel of it a 2 x 2 block: no smoothing.
-    const std::vector<Item> items = someItems();
+    const std::vector<Item> items = readableItems();
     const QImage picture = renderItem(items[readingSample(items, 12, 3).front()], 1.0);
     const QImage page(QDir(folder).filePath(QStringLiteral("001.png")));
     ASSERT_EQ(page.size(), picture.size() * 2);
@@ -99,5 +98,6 @@ TEST(Reading, ReportsAFolderItCannotMake)
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(writeReadingPages(someItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1).errors.isEmpty());
+    EXPECT_FALSE(
+        writeReadingPages(readableItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1).errors.isEmpty());
 }

@@ -12,7 +12,7 @@
 class InPlaceUndo;
 
 namespace {
-struct Row {
+struct UndoCase {
     const char *name;
     std::function<void(InPlaceUndo &)> setup; // before the earlier action; may be empty
     std::function<void(InPlaceUndo &)> act;   // the command, on Bass
@@ -55,7 +55,7 @@ class InPlaceUndo : public FlowTest {
 };
 
 TEST_F(InPlaceUndo, EachCommandIsOneStepThatUndoAndRedoTakeBackAndBringBackExactly) {
-    const Row rows[] = {
+    const UndoCase rows[] = {
         {"Rotate, OK",
          {},
          [](InPlaceUndo &t) {
@@ -98,7 +98,7 @@ TEST_F(InPlaceUndo, EachCommandIsOneStepThatUndoAndRedoTakeBackAndBringBackExact
         {"Scale to Stage Undo", [](InPlaceUndo &t) { t.onBass("ScaletoStageDo"); },
          [](InPlaceUndo &t) { t.onBass("ScaletoStageUndo"); }},
     };
-    for (const Row &row : rows) {
+    for (const UndoCase &row : rows) {
         SCOPED_TRACE(row.name);
         buildPlot();
         if (row.setup)
@@ -133,7 +133,7 @@ TEST_F(InPlaceUndo, EachCommandIsOneStepThatUndoAndRedoTakeBackAndBringBackExact
 }
 
 TEST_F(InPlaceUndo, ACommandThatChangesNothingRecordsNoStep) {
-    const Row rows[] = {
+    const UndoCase rows[] = {
         {"Send to Back of the bottom item",
          {},
          [](InPlaceUndo &t) {
@@ -146,7 +146,7 @@ TEST_F(InPlaceUndo, ACommandThatChangesNothingRecordsNoStep) {
          [](InPlaceUndo &t) { t.dict.set(QStringLiteral("Bass"), t.b->p); },
          [](InPlaceUndo &t) { t.onBass("EditDefaultSize"); }},
     };
-    for (const Row &row : rows) {
+    for (const UndoCase &row : rows) {
         SCOPED_TRACE(row.name);
         buildPlot();
         if (row.setup)

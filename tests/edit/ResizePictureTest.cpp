@@ -2,7 +2,7 @@
 #include "EditFixture.h"
 
 namespace {
-QRgb at(const Picture &p, int x, int y) {
+QRgb pixelAt(const Picture &p, int x, int y) {
     return p.pixel(x, y) & 0xFFFFFF;
 }
 } // namespace
@@ -39,7 +39,7 @@ TEST_F(EditTest, ResizeRebuildsFromTheSourcePicture) {
             EXPECT_FALSE(it->resized);
         } else {
             EXPECT_EQ(it->p.image().size(), c.expectSize);
-            EXPECT_EQ(at(it->p, c.expectSize.width() / 2, c.expectSize.height() / 2), c.expectColour);
+            EXPECT_EQ(pixelAt(it->p, c.expectSize.width() / 2, c.expectSize.height() / 2), c.expectColour);
             EXPECT_TRUE(it->resized);
             EXPECT_TRUE(it->selected && it->toresize) << "the grip stays on";
         }
@@ -57,8 +57,8 @@ TEST_F(EditTest, ResizeOfARotatedItemRotatesTheSourceAgainThenScales) {
     TA::do_scale(*w);
     ASSERT_EQ(it->p.image().size(), QSize(30, 60));
     // Turned a quarter and trimmed, the source fills the new picture: no white corner.
-    EXPECT_EQ(at(it->p, 1, 1), 0x007800u);
-    EXPECT_EQ(at(it->p, 28, 58), 0x007800u);
+    EXPECT_EQ(pixelAt(it->p, 1, 1), 0x007800u);
+    EXPECT_EQ(pixelAt(it->p, 28, 58), 0x007800u);
 }
 
 TEST_F(EditTest, ResizeOfAnImportTakesTheFirstNamedImportWithAPicture) {
@@ -71,7 +71,7 @@ TEST_F(EditTest, ResizeOfAnImportTakesTheFirstNamedImportWithAPicture) {
     TA::wid(*w) = 20;
     TA::hig(*w) = 20;
     TA::do_scale(*w);
-    EXPECT_EQ(at(it->p, 10, 10), 0x0000FFu);
+    EXPECT_EQ(pixelAt(it->p, 10, 10), 0x0000FFu);
 
     // Its name gone from the imports: the size changes, the picture stays.
     app->impname = {QString()};

@@ -17,7 +17,7 @@ namespace {
 // What the user sees of the plot: each item's label and place, in drawing order.
 using Snapshot = std::vector<std::tuple<QString, int, int, bool>>;
 
-struct Row {
+struct StepCase {
     const char *name;
     std::function<void(UndoSteps &)> act;
 };
@@ -43,7 +43,7 @@ class UndoSteps : public FlowTest {
 };
 
 TEST_F(UndoSteps, OneUndoTakesBackTheWholeLastActionAndRedoBringsItBack) {
-    const Row rows[] = {
+    const StepCase rows[] = {
         {"three nudged together",
          [](UndoSteps &t) {
              t.select(t.b);
@@ -81,7 +81,10 @@ TEST_F(UndoSteps, OneUndoTakesBackTheWholeLastActionAndRedoBringsItBack) {
              t.select(t.c);
              t.choose("EditDelete");
          }},
-        {"a text block placed", [](UndoSteps &t) { t.placeText("Monitor mix 3", {400, 420}); }},
+        {"a text block placed",
+         [](UndoSteps &t) {
+             t.placeText("Monitor mix 3", {400, 420});
+         }},
         {"copied and pasted",
          [](UndoSteps &t) {
              t.select(t.c);
@@ -89,7 +92,7 @@ TEST_F(UndoSteps, OneUndoTakesBackTheWholeLastActionAndRedoBringsItBack) {
              t.choose("EditPaste");
          }},
     };
-    for (const Row &row : rows) {
+    for (const StepCase &row : rows) {
         SCOPED_TRACE(row.name);
         buildPlot();
         // An earlier action that no Undo of the row may touch: Amp nudged on its own.

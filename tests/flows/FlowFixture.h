@@ -7,6 +7,7 @@
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/ProgramFixture.h"
+#include "document/model/DocumentFile.h"
 #include "library/PrefsWrites.h"
 #include "menus/MenuBar1.h"
 #include "platform/CanvasControl.h"
@@ -19,6 +20,12 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// How many items the plot saved in `file` holds, read the way Open reads it.
+inline int itemsIn(const QString &file) {
+    const Doc::OpenedDocument doc = Doc::openDocument(file);
+    return int(doc.read.plot.items.size());
+}
 
 class FlowFixture : public ProgramFixture {
   protected:

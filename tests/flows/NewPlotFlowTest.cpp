@@ -3,17 +3,8 @@
 #include "FlowFixture.h"
 #include "document/PlotState.h"
 
-#include "document/model/DocumentFile.h"
-
 #include <QFileInfo>
 #include <QPointer>
-
-namespace {
-int itemsIn(const QString &file) {
-    const Doc::OpenedDocument doc = Doc::openDocument(file);
-    return int(doc.read.plot.items.size());
-}
-} // namespace
 
 class NewPlotFlow : public FlowFixture {
   protected:

@@ -8,7 +8,6 @@
 #include "platform/BusyCursor.h"
 
 #include "dialogs/EULA_win.h"
-#include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 
 #include <QAction>
@@ -18,13 +17,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-int itemsIn(const QString &file) {
-    const Doc::OpenedDocument doc = Doc::openDocument(file);
-    return int(doc.read.plot.items.size());
-}
-} // namespace
 
 // Two plots on disk, made with the program: A with one item, B with two. B is the plot in use.
 class OpenFlow : public FlowFixture {

@@ -11,12 +11,14 @@
 #include <stdexcept>
 
 namespace {
-MenuBar1 &bar() { return MenuBar1::instance(); }
+MenuBar1 &menuBar() {
+    return MenuBar1::instance();
+}
 
 class DispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bar();
+        menuBar();
         CommandDispatch::unbindWindow();
         CommandDispatch::setWindowEnabler({});
         CommandDispatch::setAppEnabler({});
@@ -55,14 +57,14 @@ TEST_F(DispatchTest, CaseDifferingBindingsRunTheirHandler) {
     enableLikeAStageWindow();
     for (const Case &c : cases) {
         ran.clear();
-        MenuItem *item = bar().byName(c.item);
+        MenuItem *item = menuBar().byName(c.item);
         ASSERT_NE(item, nullptr) << c.item;
         EXPECT_TRUE(CommandDispatch::choose(item)) << c.item;
         EXPECT_EQ(ran, QStringList{c.bound}) << c.item;
     }
     // Through Qt as a menu click or shortcut would.
     ran.clear();
-    bar().byName("WindowText")->action()->trigger();
+    menuBar().byName("WindowText")->action()->trigger();
     EXPECT_EQ(ran, QStringList{"windowText"});
 }
 
@@ -106,7 +108,7 @@ TEST_F(DispatchTest, ChoosingADisabledItemRunsNothing) {
     EnableState state = selected;
     CommandDispatch::setWindowEnabler([&state] { applyEnableOps(stageWindowEnabling(state).ops); });
     CommandDispatch::enableMenuItems();
-    MenuItem *del = bar().byName("EditDelete");
+    MenuItem *del = menuBar().byName("EditDelete");
     EXPECT_TRUE(del->Enabled());
     state.items[0].selected = false; // selection gone; no pass has run yet
     EXPECT_FALSE(CommandDispatch::choose(del));
@@ -120,7 +122,7 @@ TEST_F(DispatchTest, ChoosingADisabledItemRunsNothing) {
 TEST_F(DispatchTest, RuntimeEntriesRunTheirOwnActionOnly) {
     int saves = 0, opened = 0;
     CommandDispatch::bindWindow("CurtainWings", [&] { return ++saves, true; });
-    MenuItem *imports = bar().importsMenu();
+    MenuItem *imports = menuBar().importsMenu();
     imports->Insert(0, std::make_unique<MenuItem>("CurtainWings", "Stolen name"));
     MenuItem *entry = imports->Item(0);
     EXPECT_FALSE(CommandDispatch::choose(entry)); // no action: does nothing, not the fixed item's command
@@ -135,7 +137,7 @@ TEST_F(DispatchTest, CheckMarksFollowTheModel) {
     int runs = 0;
     CommandDispatch::bindWindow("WindowDrawWindow", [&runs] { return ++runs, true; });
     CommandDispatch::enableMenuItems();
-    MenuItem *draw = bar().byName("WindowDrawWindow");
+    MenuItem *draw = menuBar().byName("WindowDrawWindow");
     draw->setChecked(false);
     draw->action()->trigger(); // a handler that leaves the mark alone
     EXPECT_EQ(runs, 1);
@@ -155,8 +157,8 @@ TEST_F(DispatchTest, InsertRowsShareOneHandler) {
     CommandDispatch::setInsertHandler([&](const InsertRow &r) { return got.push_back(r), true; });
     EXPECT_EQ(CommandDispatch::bindInsertCommands(), 328);
     enableLikeAStageWindow();
-    EXPECT_TRUE(CommandDispatch::choose(bar().byName("KeysUprightPiano")));
-    EXPECT_TRUE(CommandDispatch::choose(bar().byName("PercussionKalimba")));
+    EXPECT_TRUE(CommandDispatch::choose(menuBar().byName("KeysUprightPiano")));
+    EXPECT_TRUE(CommandDispatch::choose(menuBar().byName("PercussionKalimba")));
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].label, "Upright");
     EXPECT_EQ(got[0].views_word, "frontandback");
@@ -171,28 +173,28 @@ TEST_F(DispatchTest, InsertRowsShareOneHandler) {
 TEST_F(DispatchTest, EnablingPassResetsThenSettlesHeads) {
     CommandDispatch::bindApp("FileOpen", [] { return true; });
     CommandDispatch::enableMenuItems(); // no stage window: nothing of the window's is on
-    EXPECT_TRUE(bar().byName("FileOpen")->Enabled());         // auto-enable with a command
-    EXPECT_FALSE(bar().byName("EditAddText")->Enabled());     // auto-enable, no command bound
-    EXPECT_FALSE(bar().byName("VocalDynamic")->Enabled());
-    EXPECT_FALSE(bar().byName("MicsBoom")->Enabled());        // nothing below it is on
-    EXPECT_TRUE(bar().byName("EditScaletoStage")->Enabled()); // built with auto-enable: keeps it
-    EXPECT_FALSE(bar().groupsDeleteMenu()->Enabled());        // empty lists offer nothing
-    EXPECT_FALSE(bar().importsDeleteMenu()->Enabled());
-    EXPECT_TRUE(bar().byName("MicsMenu")->Enabled());         // top menus always open
+    EXPECT_TRUE(menuBar().byName("FileOpen")->Enabled());     // auto-enable with a command
+    EXPECT_FALSE(menuBar().byName("EditAddText")->Enabled()); // auto-enable, no command bound
+    EXPECT_FALSE(menuBar().byName("VocalDynamic")->Enabled());
+    EXPECT_FALSE(menuBar().byName("MicsBoom")->Enabled());        // nothing below it is on
+    EXPECT_TRUE(menuBar().byName("EditScaletoStage")->Enabled()); // built with auto-enable: keeps it
+    EXPECT_FALSE(menuBar().groupsDeleteMenu()->Enabled());        // empty lists offer nothing
+    EXPECT_FALSE(menuBar().importsDeleteMenu()->Enabled());
+    EXPECT_TRUE(menuBar().byName("MicsMenu")->Enabled()); // top menus always open
 
     CommandDispatch::bindWindow("VocalDynamic", [] { return true; });
     enableLikeAStageWindow();
     CommandDispatch::enableMenuItems();
     for (const char *head : {"CenterVocal", "BoomCenter", "MicsBoom"})
-        EXPECT_TRUE(bar().byName(head)->Enabled()) << head;
+        EXPECT_TRUE(menuBar().byName(head)->Enabled()) << head;
     // The rules switch on every catalogue leaf, but one without a command stays off.
-    EXPECT_FALSE(bar().byName("StraightVocal")->Enabled());
-    EXPECT_FALSE(bar().byName("MicsStraight")->Enabled());
+    EXPECT_FALSE(menuBar().byName("StraightVocal")->Enabled());
+    EXPECT_FALSE(menuBar().byName("MicsStraight")->Enabled());
 }
 
 // The Delete lists of Groups and Imports are filled at run time: empty, they offer nothing.
 TEST_F(DispatchTest, RuntimeListHeadsOpenOnlyWhileTheyHoldEntries) {
-    for (MenuItem *head : {bar().groupsDeleteMenu(), bar().importsDeleteMenu()}) {
+    for (MenuItem *head : {menuBar().groupsDeleteMenu(), menuBar().importsDeleteMenu()}) {
         SCOPED_TRACE(head->Name().toStdString());
         CommandDispatch::enableMenuItems();
         EXPECT_FALSE(head->Enabled());
@@ -221,7 +223,7 @@ TEST_F(DispatchTest, RequestsAreCoalesced) {
 TEST_F(DispatchTest, EveryMenuShowRunsAPass) {
     int passes = 0;
     CommandDispatch::setWindowEnabler([&] { ++passes; });
-    emit bar().byName("EditMenu")->menu()->aboutToShow();
+    emit menuBar().byName("EditMenu")->menu()->aboutToShow();
     EXPECT_EQ(passes, 1);
 }
 
@@ -229,14 +231,14 @@ TEST_F(DispatchTest, QuitItemQuitsAfterItsCommandReturns) {
     QStringList steps;
     CommandDispatch::bindApp("FileQuit", [&] { return steps << "command", false; });
     CommandDispatch::setQuitAction([&] { steps << "quit"; });
-    EXPECT_FALSE(CommandDispatch::choose(bar().byName("FileQuit")));
+    EXPECT_FALSE(CommandDispatch::choose(menuBar().byName("FileQuit")));
     EXPECT_EQ(steps, (QStringList{"command", "quit"}));
     CommandDispatch::setQuitAction({});
 }
 
 // Open Recent entries set their own state in every pass, before the rows of the owners.
 TEST_F(DispatchTest, ItemsRunTheirOwnEnablingStep) {
-    MenuItem *recent = bar().openRecentMenu();
+    MenuItem *recent = menuBar().openRecentMenu();
     recent->Insert(0, std::make_unique<MenuItem>("RecentItemsMenuItem", "Gig.bnx"));
     MenuItem *entry = recent->Item(0);
     entry->Action = [] { return true; };

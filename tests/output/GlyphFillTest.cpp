@@ -40,7 +40,7 @@ std::vector<QGlyphRun> runsOf(const QString &text, const QString &family, int pi
     return runs;
 }
 
-struct Case {
+struct GlyphCase {
     const char *what;
     const char *text;
     const char *family;
@@ -52,7 +52,7 @@ struct Case {
     double turn = 0;    // degrees turned before the scaling
 };
 
-QTransform placing(const Case &c) {
+QTransform placing(const GlyphCase &c) {
     QTransform m;
     m.translate(3.25, 2.5);
     m.scale(c.xs, c.ys);
@@ -85,7 +85,7 @@ void fillPlacedOutlines(QPainter &g, const std::vector<QGlyphRun> &runs) {
     g.restore();
 }
 
-QImage drawn(bool painter, const Case &c, const std::vector<QGlyphRun> &runs, QSize size) {
+QImage drawn(bool painter, const GlyphCase &c, const std::vector<QGlyphRun> &runs, QSize size) {
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter g(&out);
@@ -107,21 +107,23 @@ QImage drawn(bool painter, const Case &c, const std::vector<QGlyphRun> &runs, QS
 } // namespace
 
 TEST(GlyphFillTest, SamePixelsAsThePaintersOwnText) {
-    const Case cases[] = {
+    const GlyphCase cases[] = {
         {"a note stretched far down", "Note 149", "DejaVu Sans", 16, false, 3.7, 29, true},
         {"enlarged evenly, bold", "DRUM RISER", "DejaVu Sans", 19, true, 4, 4, true},
         {"serif letters that touch", "rnffi AVAW Tj", "DejaVu Serif", 24, false, 10.0 / 3, 10.0 / 3, true},
         {"glyphs over each other", "OXOXO wmw", "DejaVu Sans", 20, true, 4, 6, true, 0.6},
-        {"glyphs over each other between 64ths of a pixel, stretched down over many bands of rows", "OXOXO Sgw",
-         "DejaVu Serif", 22, true, 2.3, 17.7, true, 0.6},
-        {"accents over their letters", "e\u0301a\u0300o\u0308 \u00E9t\u00E9", "DejaVu Sans", 18, false, 5, 5, true},
-        {"two lines in a fixed-width font", "Monitor 3\nwedge", "DejaVu Sans Mono", 48, true, 4.1667, 4.1667, true},
+        {"glyphs over each other between 64ths of a pixel, stretched down over many bands of rows",
+         "OXOXO Sgw", "DejaVu Serif", 22, true, 2.3, 17.7, true, 0.6},
+        {"accents over their letters", "e\u0301a\u0300o\u0308 \u00E9t\u00E9", "DejaVu Sans", 18, false, 5, 5,
+         true},
+        {"two lines in a fixed-width font", "Monitor 3\nwedge", "DejaVu Sans Mono", 48, true, 4.1667, 4.1667,
+         true},
         {"turned, enlarged evenly", "Bass amp", "DejaVu Serif", 20, false, 4.5, 4.5, true, 1, 11},
         {"turned, then stretched down (sheared)", "Keys 2", "DejaVu Sans", 18, true, 2.5, 13, true, 1, -7},
         {"small: from the painter's glyph cache", "DRUM RISER", "DejaVu Sans", 16, false, 4, 4, false},
         {"at the stage's own scale", "Vocal mic", "DejaVu Sans", 16, false, 1, 1, false},
     };
-    for (const Case &c : cases) {
+    for (const GlyphCase &c : cases) {
         SCOPED_TRACE(c.what);
         const std::vector<QGlyphRun> runs =
             runsOf(QString::fromUtf8(c.text), QString::fromLatin1(c.family), c.pixelSize, c.bold, c.squeeze);

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace {
-struct Case {
+struct NoteCase {
     const char *what;
     const char *text;
     const char *font;
@@ -24,7 +24,7 @@ struct Case {
     double xs, ys;
 };
 
-NoteImages::Note noteOf(const Case &c) {
+NoteImages::Note noteOf(const NoteCase &c) {
     NoteImages::Note n;
     n.text = QString::fromUtf8(c.text);
     n.style = TextStyle::of(QString::fromLatin1(c.font), c.size, c.bold, c.colour, c.alignment);
@@ -36,7 +36,7 @@ NoteImages::Note noteOf(const Case &c) {
 
 // Sizes and scales no other test of this program uses, so that no glyph drawn before on this
 // thread at a nearby place stands in for one drawn here.
-const std::vector<Case> kCases = {
+const std::vector<NoteCase> kCases = {
     {"large glyphs, drawn as outlines",
      "DRUM RISER\nstage left",
      "DejaVu Sans",
@@ -91,7 +91,7 @@ void expectSame(const TextBlockLayout::Scaled &threaded, const TextBlockLayout::
 
 TEST(NoteImagesTest, TypesetOnThreadsOfTheirOwnAsHere) {
     std::vector<NoteImages::Note> notes;
-    for (const Case &c : kCases)
+    for (const NoteCase &c : kCases)
         notes.push_back(noteOf(c));
     NoteImages::start(notes);
     std::vector<NoteImages::Taken> taken;

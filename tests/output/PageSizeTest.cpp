@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Case {
+struct PageCase {
     int w, h;
     double xs, ys;
     QSize want;
@@ -12,7 +12,7 @@ struct Case {
 } // namespace
 
 TEST(PageSize, ExportSizes) {
-    const Case cases[] = {
+    const PageCase cases[] = {
         // Export at ten times: wide stages 720 units wide, square and tall ones 576.
         {720, 576, 10, 10, {7200, 5760}},
         {900, 576, 10, 10, {7200, 4608}},
@@ -25,7 +25,7 @@ TEST(PageSize, ExportSizes) {
         // Each direction keeps its own scale.
         {900, 576, 4.0, 8.0, {2880, 3686}},
     };
-    for (const Case &c : cases)
+    for (const PageCase &c : cases)
         EXPECT_EQ(PageSize::of(c.w, c.h, c.xs, c.ys), c.want) << c.w << "x" << c.h;
 }
 

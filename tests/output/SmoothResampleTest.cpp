@@ -49,7 +49,7 @@ QImage flatBlock(QSize size) {
     return image;
 }
 
-struct Case {
+struct ResampleCase {
     const char *what;
     QImage picture;
     QRect to;
@@ -57,7 +57,7 @@ struct Case {
     bool ours; // whether the resampling is worked out here rather than by the painter
 };
 
-QImage drawnBy(bool qt, const Case &c, const QImage &ground) {
+QImage drawnBy(bool qt, const ResampleCase &c, const QImage &ground) {
     QImage out = ground.copy();
     QPainter g(&out);
     g.translate(0, -c.shift);
@@ -78,7 +78,7 @@ TEST(SmoothResampleTest, SamePixelsAsQtsSmoothResampling) {
     const QImage round = roundItem({61, 37});
     const QImage flat = flatBlock({40, 9});
     const QImage wide = noise({640, 3}, QImage::Format_ARGB32_Premultiplied, 9);
-    const Case cases[] = {
+    const ResampleCase cases[] = {
         {"every alpha, four times", argb, QRect(13, 7, 92, 68), 0, true},
         {"every alpha, three times, in a strip", argb, QRect(40, 30, 69, 51), 37, true},
         {"every alpha, a fraction (300 dpi of a 1200 dpi print)", argb, QRect(5, 9, 96, 71), 0, true},
@@ -101,7 +101,7 @@ TEST(SmoothResampleTest, SamePixelsAsQtsSmoothResampling) {
         {"one pixel: left to the painter", QImage(argb.copy(0, 0, 1, 1)), QRect(10, 10, 30, 30), 0, false},
     };
     const QImage ground = noise({320, 240}, QImage::Format_RGB32, 1);
-    for (const Case &c : cases) {
+    for (const ResampleCase &c : cases) {
         SCOPED_TRACE(c.what);
         const QImage qt = drawnBy(true, c, ground);
         const QImage ours = drawnBy(false, c, ground);

@@ -12,7 +12,7 @@ const QRgb kRed = qRgb(200, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 200);
 
 // 10 × 8 white, a 3 × 2 red block at (4, 3), a blue marker at the top-left corner.
-QImage fixture(bool marker = true) {
+QImage sampleImage(bool marker = true) {
     QImage img(10, 8, QImage::Format_RGB32);
     img.fill(kWhite);
     for (int y = 3; y < 5; ++y)
@@ -28,7 +28,7 @@ QRgb at(const Picture &p, int x, int y) {
 }
 
 TEST(ImageKit, TrimCutsTheBackgroundBorderToTheSubject) {
-    ImageKit kit{Picture(fixture(false))};
+    ImageKit kit{Picture(sampleImage(false))};
     kit.trim(Qt::white, 0);
     const Picture p = kit.CopyPicture();
     ASSERT_EQ(p.width(), 3);
@@ -39,7 +39,7 @@ TEST(ImageKit, TrimCutsTheBackgroundBorderToTheSubject) {
 }
 
 TEST(ImageKit, TrimUsesTheGivenColourNotTheCorner) {
-    ImageKit kit{fixture(true)}; // the corner pixel is blue, the background white
+    ImageKit kit{sampleImage(true)}; // the corner pixel is blue, the background white
     kit.trim(Qt::white, 0);
     const Picture p = kit.CopyPicture();
     EXPECT_EQ(p.width(), 7);
@@ -48,7 +48,7 @@ TEST(ImageKit, TrimUsesTheGivenColourNotTheCorner) {
 }
 
 TEST(ImageKit, TrimFuzzDecidesWhatCountsAsBackground) {
-    QImage img = fixture(false);
+    QImage img = sampleImage(false);
     img.setPixel(1, 1, qRgb(250, 250, 250));
     {
         ImageKit exact{img};
@@ -83,13 +83,13 @@ TEST(ImageKit, ScalesToAGeometry) {
         {"20x4!", 20, 4},
     };
     for (const auto &c : cases) {
-        ImageKit kit{fixture()};
+        ImageKit kit{sampleImage()};
         kit.scale(QString::fromLatin1(c.geometry));
         const Picture p = kit.CopyPicture();
         EXPECT_EQ(p.width(), c.w) << c.geometry;
         EXPECT_EQ(p.height(), c.h) << c.geometry;
     }
-    ImageKit exact{fixture()};
+    ImageKit exact{sampleImage()};
     exact.scale(3, 7);
     EXPECT_EQ(exact.width(), 3);
     EXPECT_EQ(exact.height(), 7);
@@ -97,13 +97,13 @@ TEST(ImageKit, ScalesToAGeometry) {
     EXPECT_EQ(exact.width(), 1);
     EXPECT_EQ(exact.height(), 1);
 
-    ImageKit bad{fixture()};
+    ImageKit bad{sampleImage()};
     EXPECT_THROW(bad.scale(QStringLiteral("not a geometry")), ImageKitError);
 }
 
 TEST(ImageKit, RotatesFlipsAndFlops) {
     {
-        ImageKit kit{fixture()};
+        ImageKit kit{sampleImage()};
         kit.rotate(90); // clockwise: the top-left corner goes to the top-right
         const Picture p = kit.CopyPicture();
         ASSERT_EQ(p.width(), 8);
@@ -111,7 +111,7 @@ TEST(ImageKit, RotatesFlipsAndFlops) {
         EXPECT_EQ(at(p, 7, 0), kBlue & 0xFFFFFF);
     }
     {
-        ImageKit kit{fixture()};
+        ImageKit kit{sampleImage()};
         kit.rotate(45); // grows, with white corners
         const Picture p = kit.CopyPicture();
         EXPECT_GT(p.width(), 10);
@@ -120,14 +120,14 @@ TEST(ImageKit, RotatesFlipsAndFlops) {
         EXPECT_EQ(at(p, p.width() - 1, p.height() - 1), kWhite & 0xFFFFFF);
     }
     {
-        ImageKit kit{fixture()};
+        ImageKit kit{sampleImage()};
         kit.flip();
         const Picture p = kit.CopyPicture();
         EXPECT_EQ(at(p, 0, 7), kBlue & 0xFFFFFF);
         EXPECT_EQ(at(p, 5, 7 - 3), kRed & 0xFFFFFF);
     }
     {
-        ImageKit kit{fixture()};
+        ImageKit kit{sampleImage()};
         kit.flop();
         const Picture p = kit.CopyPicture();
         EXPECT_EQ(at(p, 9, 0), kBlue & 0xFFFFFF);
@@ -136,7 +136,7 @@ TEST(ImageKit, RotatesFlipsAndFlops) {
 }
 
 TEST(ImageKit, CopiesPixelsBackUnchangedAndSharpenKeepsTheSize) {
-    const QImage img = fixture();
+    const QImage img = sampleImage();
     EXPECT_EQ(ImageKit(img).CopyPicture().image(), Picture(img).image());
     EXPECT_TRUE(ImageKit(Picture()).CopyPicture().isNull());
 

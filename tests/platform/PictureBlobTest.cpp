@@ -8,7 +8,7 @@
 
 namespace {
 
-Picture fixture() {
+Picture samplePicture() {
     QImage img(7, 5, QImage::Format_RGB32);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -25,7 +25,7 @@ QByteArray encoded(const QImage &img, const char *format) {
 }
 
 TEST(PictureBlob, RoundTripsThePixelsExactly) {
-    const Picture p = fixture();
+    const Picture p = samplePicture();
     const QByteArray bytes = PictureBlob::encode(p);
     ASSERT_TRUE(bytes.startsWith("\x89PNG"));
     const auto back = PictureBlob::decode(bytes);
@@ -35,7 +35,7 @@ TEST(PictureBlob, RoundTripsThePixelsExactly) {
 }
 
 TEST(PictureBlob, RefusesBytesThatAreNotASmallEnoughPng) {
-    const QByteArray good = PictureBlob::encode(fixture());
+    const QByteArray good = PictureBlob::encode(samplePicture());
     QByteArray corrupt = good;
     for (qsizetype i = 40; i < corrupt.size(); ++i)
         corrupt[i] = char(0x5A);
@@ -57,7 +57,7 @@ TEST(PictureBlob, RefusesBytesThatAreNotASmallEnoughPng) {
         {"corrupt data", corrupt},
         {"header beyond the limit", hugeHeader},
         {"a real PNG one pixel too wide", encoded(wide, "png")},
-        {"a BMP", encoded(fixture().image(), "bmp")},
+        {"a BMP", encoded(samplePicture().image(), "bmp")},
         {"text", QByteArray("not a picture")},
     };
     for (const auto &c : cases) {
@@ -84,7 +84,7 @@ TEST(PictureBlob, PixelBudgetCountsDistinctPicturesOnce) {
 
     // Pictures that are there already are counted whatever the total; copies share pixels.
     PictureBlob::PixelBudget plot;
-    const Picture p = fixture();
+    const Picture p = samplePicture();
     plot.add(p);
     plot.add(Picture(p));
     EXPECT_EQ(plot.used(), 35);
@@ -94,13 +94,13 @@ TEST(PictureBlob, PixelBudgetCountsDistinctPicturesOnce) {
 
 TEST(PictureBlob, StoredPictureIsItsLengthThenItsBytes) {
     BinaryStream s;
-    PictureBlob::writeStored(s, fixture());
+    PictureBlob::writeStored(s, samplePicture());
     PictureBlob::writeStored(s, Picture());
     s.WriteInt32(42); // the field after the pictures still lines up
 
     BinaryStream in(s.data());
     const std::int32_t n = in.ReadInt32();
-    EXPECT_EQ(n, PictureBlob::encode(fixture()).size());
+    EXPECT_EQ(n, PictureBlob::encode(samplePicture()).size());
     in.setPosition(0);
     const auto first = PictureBlob::readStored(in);
     ASSERT_TRUE(first.has_value());
@@ -111,7 +111,7 @@ TEST(PictureBlob, StoredPictureIsItsLengthThenItsBytes) {
 }
 
 TEST(PictureBlob, ReadingAStoredPictureIsBoundedByTheStream) {
-    const QByteArray png = PictureBlob::encode(fixture());
+    const QByteArray png = PictureBlob::encode(samplePicture());
     {
         BinaryStream s; // length larger than what is left
         s.WriteInt32(std::int32_t(png.size() + 1));
