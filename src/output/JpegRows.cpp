@@ -12,15 +12,9 @@
 Q_LOGGING_CATEGORY(lcJpeg, "bandlayouter.jpeg")
 
 const JpegLibrary *JpegLibrary::get() {
-    static const JpegLibrary *const library = [] {
-        QString why;
-        const auto *found =
-            ProgramModule::tableOf<JpegLibrary>(QStringLiteral("bl_jpeg"), "bl_jpeg_library", why);
-        if (!found)
-            qCWarning(lcJpeg) << "no JPEG plug-in:" << why;
-        return found;
-    }();
-    return library;
+    return ProgramModule::loadedTable<JpegLibrary>(
+        QStringLiteral("bl_jpeg"), "bl_jpeg_library",
+        [](const QString &why) { qCWarning(lcJpeg) << "no JPEG plug-in:" << why; });
 }
 
 namespace {

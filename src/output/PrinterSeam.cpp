@@ -13,15 +13,9 @@ Q_LOGGING_CATEGORY(lcPrinting, "bandlayouter.printing")
 namespace {
 // The plug-in's functions; none when it cannot be loaded.
 const PrintLibrary *printing() {
-    static const PrintLibrary *const library = [] {
-        QString why;
-        const auto *found =
-            ProgramModule::tableOf<PrintLibrary>(QStringLiteral("bl_print"), "bl_print_library", why);
-        if (!found)
-            qCWarning(lcPrinting) << "no printing:" << why;
-        return found;
-    }();
-    return library;
+    return ProgramModule::loadedTable<PrintLibrary>(
+        QStringLiteral("bl_print"), "bl_print_library",
+        [](const QString &why) { qCWarning(lcPrinting) << "no printing:" << why; });
 }
 
 PrinterSeam::Hooks systemHooks() {

@@ -13,9 +13,18 @@ namespace ProgramModule {
 QFunctionPointer entryOf(const QString &name, const char *entry, QString &why);
 
 // The table that the plug-in's function `entry` hands out (declared as
-// extern "C" const Table *entry()); null as for entryOf().
-template <class Table> const Table *tableOf(const QString &name, const char *entry, QString &why) {
-    const auto handOut = reinterpret_cast<const Table *(*)()>(entryOf(name, entry, why));
-    return handOut ? handOut() : nullptr;
+// extern "C" const Table *entry()), looked up on the first call of a run and kept: each plug-in
+// is loaded at most once. Null when the plug-in or its entry is missing; `missing` is then told
+// why, that once.
+template <class Table, class Missing>
+const Table *loadedTable(const QString &name, const char *entry, Missing missing) {
+    static const Table *const table = [&] {
+        QString why;
+        const auto handOut = reinterpret_cast<const Table *(*)()>(entryOf(name, entry, why));
+        if (!handOut)
+            missing(why);
+        return handOut ? handOut() : nullptr;
+    }();
+    return table;
 }
 } // namespace ProgramModule

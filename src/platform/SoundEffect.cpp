@@ -11,15 +11,9 @@ Q_LOGGING_CATEGORY(lcSound, "bandlayouter.sound")
 namespace {
 // The plug-in's functions; none when it cannot be loaded (a machine without sound, say).
 const SoundLibrary *sound() {
-    static const SoundLibrary *const library = [] {
-        QString why;
-        const auto *found =
-            ProgramModule::tableOf<SoundLibrary>(QStringLiteral("bl_sound"), "bl_sound_library", why);
-        if (!found)
-            qCInfo(lcSound) << "no sound:" << why;
-        return found;
-    }();
-    return library;
+    return ProgramModule::loadedTable<SoundLibrary>(
+        QStringLiteral("bl_sound"), "bl_sound_library",
+        [](const QString &why) { qCInfo(lcSound) << "no sound:" << why; });
 }
 } // namespace
 

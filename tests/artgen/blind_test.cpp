@@ -9,7 +9,8 @@ using namespace art;
 
 namespace {
 
-std::vector<Item> blindSheetItems() {
+std::vector<Item> blindSheetItems()
+{
     std::vector<Item> items;
     for (int i = 0; i < 40; ++i) {
         for (const char *view : {"front", "L", "Back"}) {
@@ -87,7 +88,6 @@ TEST(Blind, ReportsAFolderItCannotMake)
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const BlindReport report =
-        writeBlindTest(blindSheetItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1);
+    const BlindReport report = writeBlindTest(blindSheetItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1);
     EXPECT_FALSE(report.errors.isEmpty());
 }

@@ -13,7 +13,8 @@ using namespace art;
 namespace {
 
 // Forty plain kinds and the first four hard ones, each with a front and a turned view.
-std::vector<Item> readableItems() {
+std::vector<Item> readableItems()
+{
     std::vector<Item> items;
     QStringList labels;
     for (int i = 0; i < 40; ++i)
@@ -98,6 +99,5 @@ TEST(Reading, ReportsAFolderItCannotMake)
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(
-        writeReadingPages(readableItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1).errors.isEmpty());
+    EXPECT_FALSE(writeReadingPages(readableItems(), dir.filePath(QStringLiteral("file/sub")), 5, 1).errors.isEmpty());
 }

@@ -11,9 +11,7 @@
 #include <stdexcept>
 
 namespace {
-MenuBar1 &menuBar() {
-    return MenuBar1::instance();
-}
+MenuBar1 &menuBar() { return MenuBar1::instance(); }
 
 class DispatchTest : public ::testing::Test {
 protected:
@@ -173,14 +171,14 @@ TEST_F(DispatchTest, InsertRowsShareOneHandler) {
 TEST_F(DispatchTest, EnablingPassResetsThenSettlesHeads) {
     CommandDispatch::bindApp("FileOpen", [] { return true; });
     CommandDispatch::enableMenuItems(); // no stage window: nothing of the window's is on
-    EXPECT_TRUE(menuBar().byName("FileOpen")->Enabled());     // auto-enable with a command
-    EXPECT_FALSE(menuBar().byName("EditAddText")->Enabled()); // auto-enable, no command bound
+    EXPECT_TRUE(menuBar().byName("FileOpen")->Enabled());         // auto-enable with a command
+    EXPECT_FALSE(menuBar().byName("EditAddText")->Enabled());     // auto-enable, no command bound
     EXPECT_FALSE(menuBar().byName("VocalDynamic")->Enabled());
     EXPECT_FALSE(menuBar().byName("MicsBoom")->Enabled());        // nothing below it is on
     EXPECT_TRUE(menuBar().byName("EditScaletoStage")->Enabled()); // built with auto-enable: keeps it
     EXPECT_FALSE(menuBar().groupsDeleteMenu()->Enabled());        // empty lists offer nothing
     EXPECT_FALSE(menuBar().importsDeleteMenu()->Enabled());
-    EXPECT_TRUE(menuBar().byName("MicsMenu")->Enabled()); // top menus always open
+    EXPECT_TRUE(menuBar().byName("MicsMenu")->Enabled());         // top menus always open
 
     CommandDispatch::bindWindow("VocalDynamic", [] { return true; });
     enableLikeAStageWindow();
