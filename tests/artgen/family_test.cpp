@@ -2230,12 +2230,11 @@ TEST(Families, TheGlockenspielsBarsAreGreySteelWithAGlintAtTheEnd)
     EXPECT_GE(steel, 2 * glint) << steel << " grey steel pixels, " << glint << " bright ones";
 }
 
-TEST(Families, ChimesAndTubularBellsStandInAFrameWithADamperPedal)
+TEST(Families, TubularBellsStandInAFrameWithADamperPedal)
 {
-    // A row of graded tubes hanging from a bar is a mark tree; the orchestral chimes stand in a
-    // frame on casters with a damper pedal at its foot, as the tubular bells do. The pedal is a
-    // short dark block in the middle of the bottom rows, apart from the frame's long rails.
-    for (const char *label : {"Chimes", "TubularBells"}) {
+    // The tubular bells stand in a frame on casters with a damper pedal at its foot. The pedal is
+    // a short dark block in the middle of the bottom rows, apart from the frame's long rails.
+    for (const char *label : {"TubularBells"}) {
         const QImage image = lone(label);
         ASSERT_FALSE(image.isNull()) << label;
         const int w = image.width();
@@ -2753,4 +2752,99 @@ TEST(Families, TheSopranoSaxophonePlayersHornCarriesBrightPadCups)
     ASSERT_FALSE(image.isNull());
     const auto areas = patchAreas(image, [](QRgb px) { return nearColour(px, QColor(246, 232, 176), 14); });
     EXPECT_GE(patchesSized(areas, 4, 60), 3) << "bright cup faces";
+}
+
+TEST(Families, AStandsLampLightsItsMusicAndHasNoShadeLikeACymbalOverTheDesk)
+{
+    // Two dark shades over a wide desk on a Y read as a hi-hat's cymbals. The lamp is told by what
+    // it does: a warm pool of light on pages printed with notes; and nothing dark as broad as a
+    // shade sits over the desk.
+    for (const char *label : {"MusicStand_w/Lamp", "MusicStand_w/2Lamps"}) {
+        const QImage image = lone(label);
+        ASSERT_FALSE(image.isNull()) << label;
+        const int desk = image.height() / 4; // the desk's top edge, a quarter down
+        int widest = 0;
+        for (int y = 0; y < desk; ++y)
+            for (int x = 0, run = 0; x < image.width(); ++x) {
+                run = qGray(image.pixel(x, y)) < 60 ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        EXPECT_LE(widest, 4) << label << ": a dark shade over the desk";
+        const int warm = pixelsWhere(image, desk, [](QRgb px) {
+            return qRed(px) >= 230 && qGreen(px) >= 190 && qBlue(px) <= 170;
+        });
+        EXPECT_GE(warm, 20) << label << ": the lamp's warm pool on the music";
+        int notes = 0; // dark note heads on the pages, clear of the desk's rim and the fold
+        for (int y = desk + 2; y < image.height() * 2 / 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                notes += std::abs(x - image.width() / 2) > 1 && qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+        EXPECT_GE(notes, 8) << label << ": notes on the music";
+    }
+}
+
+TEST(Families, TubularBellsHangTheirSharpsInAShadedBackRow)
+{
+    // A row of even tubes under a rail reads as a vibraphone's bars; the bells hang as the frame
+    // hangs them, the sharps in shadow behind the naturals, in groups of two and three.
+    const QImage image = lone("TubularBells");
+    ASSERT_FALSE(image.isNull());
+    const int sharps = mostRunsInARow(image, 8, image.height() / 2,
+                                      [](QRgb px) { return nearColour(px, QColor(128, 132, 140), 10); });
+    EXPECT_GE(sharps, 6) << "sharps behind the naturals";
+    EXPECT_LE(sharps, 8);
+}
+
+TEST(Families, ChimesAreACurtainOfThinRodsUnderOneBar)
+{
+    // Tubes in a frame on casters are the tubular bells; the chimes hang many thin rods close
+    // together from one wooden bar, with no frame round them.
+    const QImage image = lone("Chimes");
+    ASSERT_FALSE(image.isNull());
+    const int rods = mostRunsInARow(image, 8, 11, [](QRgb px) {
+        return qRed(px) > 150 && qGreen(px) > 110 && qBlue(px) < 100; // the brass, one rod a run
+    });
+    EXPECT_GE(rods, 20) << "rods hanging from the bar";
+}
+
+TEST(Families, EveryBassComboNamesItselfBass)
+{
+    // A blonde 2 x 12 is a guitar combo to a reader unless it says what it amplifies, as the
+    // other bass amps do: "BASS", once, on a black plate inside the picture.
+    for (const char *label : {"BassAmp", "BlondeBassman"}) {
+        const Item *item = frontOf(QString::fromLatin1(label));
+        ASSERT_NE(item, nullptr) << label;
+        const Drawing d = drawingFor(*item);
+        ASSERT_EQ(d.captions.size(), 1u) << label;
+        EXPECT_EQ(d.captions[0].text, QStringLiteral("BASS")) << label;
+        const QImage image = lone(label);
+        const QPoint at = d.captions[0].at.toPoint();
+        int dark = 0, bright = 0; // pale lettering on the black plate
+        for (int y = at.y() - 2; y <= at.y() + 2; ++y)
+            for (int x = at.x() - 6; x <= at.x() + 6; ++x) {
+                dark += qGray(image.pixel(x, y)) < 50 ? 1 : 0;
+                bright += qGray(image.pixel(x, y)) > 180 ? 1 : 0;
+            }
+        EXPECT_GE(dark, 12) << label << ": the black plate under the name";
+        EXPECT_GE(bright, 12) << label << ": the name's lettering";
+    }
+}
+
+TEST(Families, TheOboeWidensDownItsLengthWithNoFlaredBell)
+{
+    // A thin black pipe is a clarinet to a reader. The oboe is one cone, widening joint by joint
+    // from a slim top, where the clarinet's bore stays one width to its flared bell; and the
+    // oboe's foot does not flare.
+    const QImage image = lone("Oboe");
+    ASSERT_FALSE(image.isNull());
+    const auto darkWidth = [&](int from, int to) { // the mean count of dark pixels a row
+        double sum = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += qGray(image.pixel(x, y)) < 110 ? 1 : 0;
+        return sum / (to - from);
+    };
+    const int h = image.height();
+    const double upper = darkWidth(h * 25 / 100, h * 45 / 100), lower = darkWidth(h * 70 / 100, h * 85 / 100);
+    EXPECT_GE(lower, upper + 1.0) << "upper " << upper << ", lower " << lower;
+    EXPECT_LE(darkWidth(h - 4, h - 1), lower + 2.5) << "a flared bell";
 }

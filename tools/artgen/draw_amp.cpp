@@ -56,6 +56,7 @@ struct Amp {
     bool steelCombo = false; // a steel-guitar combo's one 15-inch cone centred under a chrome panel
     QString badgeText = {}; // the speaker count and size on each cabinet's badge
     bool badgeCentred = false; // the name across the middle of the amp, inside every turned view
+    bool namePlate = false;    // a combo's name on a black plate between its cones
 };
 
 // Where each cabinet's face sits in the picture, shared by the painting and the captions.
@@ -105,6 +106,12 @@ AmpLayout layoutOf(const Amp &a)
 QRectF plateOf(QRectF cab)
 {
     return QRectF(std::round(cab.center().x() - kPlateW / 2), std::round(cab.top()) + 1, kPlateW, kPlateH);
+}
+
+// A combo's name plate: between its cones, in the middle of the cloth.
+QRectF namePlateOf(QRectF face)
+{
+    return QRectF(std::round(face.center().x() - kPlateW / 2), std::round(face.center().y() - 3), kPlateW, 6);
 }
 
 // A bass combo's plate: in the strip of grille beside its one big cone, at the top.
@@ -316,8 +323,9 @@ Drawing amp(const Amp &a)
         for (const QRectF &cab : l.cabs)
             captions.push_back({a.badgeCentred ? QPointF(a.w / 2, a.h / 2)
                                 : a.bassCombo      ? comboPlateOf(cab).center()
+                                : a.namePlate      ? namePlateOf(cab).center()
                                                    : plateOf(cab).center(),
-                                a.badgeText, 3.5, a.bassCab || a.bassCombo ? badgeInk : logoInk});
+                                a.badgeText, 3.5, a.bassCab || a.bassCombo || a.namePlate ? badgeInk : logoInk});
     return drawing(a.w, a.h, [a, l](QPainter &p) {
         const double faceTop = l.faceTop;
         box(p, QRectF(0, 0, a.w, a.h), a.tolex, 1.5);
@@ -374,6 +382,8 @@ Drawing amp(const Amp &a)
                 steelComboFace(p, cab, a.grille);
             else
                 cabinetFace(p, cab, a);
+            if (a.namePlate)
+                badgePlate(p, namePlateOf(cab));
         }
         if (a.corners) // on the cabinet: a head has none of its own
             cornersOf(p, a.top == Top::Head ? QRectF(0, l.seam + 0.5, a.w, a.h - l.seam - 0.5) : QRectF(0, 0, a.w, a.h));
@@ -440,7 +450,15 @@ Amp bassCab(double w, double h, double face, Top top, int rows, int wide = 1)
 const std::map<QString, Routine> table = {
     // 2 x 12 guitar combos, controls along the face (silver) or on top (Vox)
     {"FenderAmp", [](const Item &) { return amp(combo(40, 18, 2, colour::amp, silver, panelBlack)); }},
-    {"BlondeBassman", [](const Item &) { return amp(combo(40, 20, 2, cream, oxblood, gold)); }},
+    // the blonde bass combo is a 2 x 12 too: only its name tells a bass amp from the guitar
+    // combos, so it carries it on a black plate between its cones, as the bass amps do
+    {"BlondeBassman",
+     [](const Item &) {
+         Amp a = combo(40, 20, 2, cream, oxblood, gold);
+         a.badgeText = QStringLiteral("BASS");
+         a.namePlate = true;
+         return amp(a);
+     }},
     {"Vox",
      [](const Item &) {
          Amp a = combo(38, 18, 2, colour::amp, voxBrown, gold);

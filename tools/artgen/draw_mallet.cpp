@@ -92,60 +92,99 @@ Drawing glockenspiel(double w, double h)
     });
 }
 
-// Tubular bells from the front: a tall frame on casters, a row of long tubes hanging from the top
-// rail and graded from long to short, each with its cap and a shine, the damper bar across them
-// and the damper pedal at the foot of the frame. The frame on casters, the caps and the pedal are
-// what tell the orchestral instrument from a mark tree's thin rods on a bar; the tubes' metal
-// tells the chrome bells from the brass chimes.
-struct TubeMetal {
-    QColor tube, shade, shine;
-};
-const TubeMetal chrome{{214, 218, 224}, {168, 172, 180}, {248, 250, 252}};
-const TubeMetal brassTubes{colour::brassLight, colour::brassDark, {246, 232, 180}};
-
-// `hammer` hangs the player's rawhide hammer on the frame: its barrel head on a short handle is
-// the tell against a vibraphone, whose long bars look alike in a row from the front.
-Drawing tubes(double w, double h, int n, TubeMetal metal, bool hammer = false)
+// Tubular bells from the front: a tall frame on casters with the damper pedal at its foot and
+// the player's hammer hung on it. A long row of evenly spaced tubes under a rail reads as a
+// vibraphone's bars, so the bells hang as the real frame hangs them: the naturals in front,
+// chrome tubes with a gap of frame between each, their crowned caps under the rail, and the
+// sharps behind them in groups of two and three, in shadow, hung a little higher.
+Drawing tubularBells(double w, double h)
 {
+    const QColor front{214, 218, 224}, frontShade{176, 180, 188}, shine{248, 250, 252}, back{128, 132, 140},
+        crown{236, 238, 242};
     return drawing(w, h, [=](QPainter &p) {
         for (double x : {2.5, w - 2.5}) {
-            rod(p, {x, 2}, {x, h - 4}, 2.0, colour::metalDark); // uprights
+            rod(p, {x, 1}, {x, h - 4}, 2.0, colour::metalDark); // uprights, up past the rail
             rod(p, {x - 2.5, h - 3}, {x + 2.5, h - 3}, 1.6, colour::metalDark); // feet
             disc(p, {x - 2, h - 1.3}, 1.3, colour::outline, 0); // casters
             disc(p, {x + 2, h - 1.3}, 1.3, colour::outline, 0);
         }
         rod(p, {1, 3}, {w - 1, 3}, 2.4, colour::metalDark); // top rail
-        for (int i = 0; i < n; ++i) {
-            const double x = 7 + i * (w - 14) / (n - 1);
-            const double len = (h - 13) * (1.0 - 0.4 * i / (n - 1));
-            box(p, QRectF(x - 1.6, 5, 3.2, len), metal.shade, 0, 0.7);
-            flat(p, QRectF(x - 0.9, 6, 1.0, len - 2), metal.shine);
-            box(p, QRectF(x - 2, 4.5, 4, 2), metal.tube, 0, 0.6); // the cap
+        const int naturals = 11;
+        const double pitch = (w - 14) / (naturals - 1), full = h - 12;
+        auto lengthAt = [&](double x) { return full * (1.0 - 0.42 * (x - 7) / (w - 14)); };
+        // the sharps first, behind: between the naturals, none after E and after B
+        for (int i = 0; i + 1 < naturals; ++i) {
+            if (i % 7 == 2 || i % 7 == 6)
+                continue;
+            // on whole pixels, so at 1x each stays a shaded bar of its own between the naturals
+            const QRectF r(std::round(7 + (i + 0.5) * pitch) - 1, 4, 2, std::round(lengthAt(7 + (i + 0.5) * pitch) - 4));
+            flat(p, r, back);
+            if (atPrintScale(p))
+                box(p, r, back, 0, 0.4);
         }
-        rod(p, {5, 12}, {w - 5, 12}, 1.0, colour::metal); // the damper bar
+        for (int i = 0; i < naturals; ++i) {
+            const double x = std::round(7 + i * pitch), len = lengthAt(x);
+            box(p, QRectF(x - 1.6, 5, 3.2, len), frontShade, 0, 0.7);
+            flat(p, QRectF(x - 0.9, 6, 1.2, len - 2), front);
+            flat(p, QRectF(x - 0.6, 6, 0.6, len - 2), shine);
+            box(p, QRectF(x - 2.2, 4.5, 4.4, 2.2), crown, 0.6, 0.6); // the crowned cap
+            line(p, {x, 3}, {x, 4.5}, colour::outline, 0.6);        // the cord to its peg
+        }
         rod(p, {2.5, h - 6}, {w - 2.5, h - 6}, 1.2, colour::metalDark); // the frame's cross bar
         box(p, QRectF(w / 2 - 5, h - 7.5, 10, 3.2), QColor(40, 40, 44), 0.8, 0.6); // damper pedal
-        if (hammer) {
-            // hung by its loop on the right upright, under the short tubes: the handle slants
-            // down and in, the two-faced barrel head across its end
-            const QPointF hook(w - 3.5, 16), head(w - 16, 25);
-            line(p, hook, hook + QPointF(-1.8, 1.8), colour::outline, 0.8);
-            rod(p, hook + QPointF(-1.8, 1.8), head, 1.2, colour::woodDark);
-            p.save();
-            p.translate(head);
-            p.rotate(-56);
-            box(p, QRectF(-4, -1.9, 8, 3.8), QColor(222, 196, 150), 1.2, 0.8); // the rawhide faces
-            flat(p, QRectF(-1.2, -1.9, 2.4, 3.8), colour::woodDark);           // the core between
-            p.restore();
+        // the rawhide hammer hung by its loop on the right upright, under the short tubes: the
+        // handle slants down and in, the two-faced barrel head across its end; it is the tell
+        // against a vibraphone, whose mallets have round yarn heads
+        const QPointF hook(w - 3.5, 16), head(w - 16, 25);
+        line(p, hook, hook + QPointF(-1.8, 1.8), colour::outline, 0.8);
+        rod(p, hook + QPointF(-1.8, 1.8), head, 1.2, colour::woodDark);
+        p.save();
+        p.translate(head);
+        p.rotate(-56);
+        box(p, QRectF(-4, -1.9, 8, 3.8), QColor(222, 196, 150), 1.2, 0.8); // the rawhide faces
+        flat(p, QRectF(-1.2, -1.9, 2.4, 3.8), colour::woodDark);           // the core between
+        p.restore();
+    });
+}
+
+// Bar chimes: a wooden bar on its stand with a curtain of thin brass rods hanging from it,
+// graded from long at the low end to short at the high end, the player's beater beside them.
+// Many thin rods close together, one bar and no frame are what tell them from tubular bells'
+// few thick tubes in a frame on casters.
+Drawing barChimes(double w, double h)
+{
+    const QColor rod1{206, 164, 64}, rod2{176, 136, 50};
+    return drawing(w, h, [=](QPainter &p) {
+        // the stand: a post from a tripod's hub up to the bar's middle
+        tripod(p, {w / 2, h - 3}, 6, 90, colour::metal, 1.2);
+        rod(p, {w / 2, h - 3}, {w / 2, 5}, 1.6, colour::metal);
+        const int n = 26;
+        const double x0 = 4, span = w - 8;
+        for (int i = 0; i < n; ++i) {
+            const double x = std::round(x0 + i * span / (n - 1)) + 0.5;
+            const double t = double(i) / (n - 1), len = std::round((h - 13) * (1.0 - 0.7 * t * (2 - t)));
+            // one crisp pixel of brass each on screen, with a pixel of ground between; outlined
+            // only at print size, where there is room for it
+            if (atPrintScale(p)) {
+                p.setPen(QPen(colour::outline, 0.8));
+                p.drawLine(QPointF(x, 6), QPointF(x, 6 + len));
+            }
+            p.setPen(QPen(i % 2 ? rod2 : rod1, atPrintScale(p) ? 0.45 : 1.0, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(x, 6), QPointF(x, 6 + len));
         }
+        box(p, QRectF(1, 2, w - 2, 4.5), colour::woodDark, 1, 0.8); // the wooden bar
+        flat(p, QRectF(3, 3, w - 6, 1), colour::woodMid);
+        // the small beater, a metal rod with a wooden handle, hung off the bar's low end
+        rod(p, {3, 7}, {5, h - 10}, 0.8, colour::metalLight);
+        rod(p, {5, h - 10}, {5.8, h - 5}, 1.6, colour::wood);
     });
 }
 
 const std::map<QString, Routine> table = {
     {"Marimba", [](const Item &) { return bars(144, 48, rosewood, true); }},
     {"Glockenspiel", [](const Item &) { return glockenspiel(46, 20); }},
-    {"TubularBells", [](const Item &) { return tubes(90, 36, 18, chrome, true); }},
-    {"Chimes", [](const Item &) { return tubes(58.4, 34, 10, brassTubes); }},
+    {"TubularBells", [](const Item &) { return tubularBells(90, 36); }},
+    {"Chimes", [](const Item &) { return barChimes(58.4, 34); }},
 };
 
 const Registrar reg("mallet/bar percussion", Viewpoint::Above,

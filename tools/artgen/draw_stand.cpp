@@ -2,6 +2,8 @@
 #include "Shapes.h"
 #include "draw_instruments.h"
 
+#include <tuple>
+
 namespace art {
 namespace {
 using namespace shapes;
@@ -306,29 +308,82 @@ Drawing apexStand()
     });
 }
 
-Drawing musicStand(int lamps)
+// A plain music stand: the desk with its open part on a tripod.
+Drawing musicStand()
 {
     return drawing(30, 24, [=](QPainter &p) {
-        const QColor lit(250, 240, 188), shade(28, 28, 32), bulb(252, 246, 206);
         tripod(p, {15, 16}, 8, 90, colour::metal, 1.2);
         box(p, QRectF(0, 4, 30, 7), tube, 0.5);
-        // the sheet music, open, and warm where a lamp's light falls on it
-        const auto litAt = [&](double x) { return lamps == 2 ? true : lamps == 1 && std::abs(x - 15) < 12; };
-        flat(p, QRectF(2, 5, 12, 5), litAt(8) ? lit : paper);
-        flat(p, QRectF(16, 5, 12, 5), litAt(22) ? lit : paper);
+        flat(p, QRectF(2, 5, 12, 5), paper);
+        flat(p, QRectF(16, 5, 12, 5), paper);
         for (double y : {6.5, 8.5})
             for (double x : {3.0, 17.0})
                 line(p, {x, y}, {x + 10, y}, QColor(110, 110, 110), 0.5);
         line(p, {15, 5}, {15, 10}, colour::outline, 0.6);
+    });
+}
+
+// A music stand with clip lamps. Two dark shades on short necks over a wide desk on a Y read as
+// a hi-hat's pair of cymbals, so the lamp is told by what it does: the desk stands tall, its two
+// pages printed with staves and notes, and each lamp hangs on a slim gooseneck that rises from a
+// top corner of the desk and bends over it, its small head tipped down, throwing a pale fan of
+// light that ends in a warm pool on the music. Nothing sits on the stand's axis above the desk.
+Drawing musicStandWithLamps(int lamps)
+{
+    const QColor pool(252, 226, 120), beam(255, 236, 150, 150), head(40, 40, 44), staff(96, 96, 100);
+    return drawing(30, 24, [=](QPainter &p) {
+        tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
+        rod(p, {15, 15}, {15, 19}, 1.4, colour::metal); // the upright under the desk
+        const QRectF desk(0, 6, 30, 10);
+        box(p, desk, tube, 0.5);
+        const QRectF pages[2] = {QRectF(1.5, 7, 13, 7.5), QRectF(15.5, 7, 13, 7.5)};
+        // which pages a lamp lights: one lamp in the middle lights both, two light one each
+        const auto lampAt = [&](int i) {
+            const double side = lamps == 1 ? -1.0 : (i ? 1.0 : -1.0);
+            const QPointF foot(side < 0 ? 1.5 : 28.5, 6.5), top(side < 0 ? 4 : 26, 0.5);
+            // one lamp reaches from its corner over to the middle, two stay over their own pages
+            const QPointF tip = lamps == 1 ? QPointF(15, 3) : QPointF(side < 0 ? 8 : 22, 4.5);
+            return std::tuple{foot, top, tip};
+        };
+        for (int k = 0; k < 2; ++k) {
+            const QRectF &r = pages[k];
+            flat(p, r, paper);
+            { // the warm pool under the lamp, brightest where the beam lands
+                QRadialGradient g(QPointF(lamps == 1 ? 15 : r.center().x(), r.top() + 1), lamps == 1 ? 14 : 8);
+                g.setColorAt(0, pool);
+                g.setColorAt(0.6, pool);
+                g.setColorAt(1, paper);
+                p.setPen(Qt::NoPen);
+                p.setBrush(g);
+                p.drawRect(r);
+            }
+            for (double y : {9.0, 12.0}) { // two staves a page, with notes on them
+                line(p, {r.left() + 1, y}, {r.right() - 1, y}, staff, 0.5);
+                line(p, {r.left() + 1, y + 1.5}, {r.right() - 1, y + 1.5}, staff, 0.5);
+                for (double x = r.left() + 2.5; x < r.right() - 1; x += 3)
+                    disc(p, {x, y + (int(x) % 2 ? 0.3 : 1.2)}, 0.8, colour::outline, 0);
+            }
+        }
+        line(p, {15, 7}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
+        box(p, QRectF(0, 14.5, 30, 2), tube, 0, 0.5);         // the ledge the music stands on
         for (int i = 0; i < lamps; ++i) {
-            // a clip lamp gripping the desk's top edge, in the middle or at each end: a small
-            // black shade on a short gooseneck, its bright mouth turned down onto the music; small
-            // beside the desk, so two of them read as lamps and never as a pair of drums
-            const double x = lamps == 1 ? 15 : 6.5 + i * 17;
-            const double lean = lamps == 2 ? (i ? 1.0 : -1.0) : 0.0;
-            rod(p, {x - lean * 2.5, 4.2}, {x - lean * 0.5, 2.2}, 0.7, tube); // the gooseneck
-            poly(p, QPolygonF({{x - 2.8, 0}, {x + 2.8, 0}, {x + 3.6, 3.4}, {x - 3.6, 3.4}}), shade, 0.8);
-            flat(p, QRectF(x - 2.8, 2.4, 5.6, 1.0), bulb); // the shade's lit mouth
+            const auto [foot, top, tip] = lampAt(i);
+            QPainterPath neck(foot);
+            neck.cubicTo(top + QPointF(0, 2), top, (top + tip) / 2 - QPointF(0, 0.8));
+            neck.lineTo(tip);
+            outlinedPath(p, neck, 1.6, colour::metalLight, 0.6);
+            // the fan of light from the head down onto the music
+            const double spread = lamps == 1 ? 10 : 5.5, land = lamps == 1 ? 15 : tip.x();
+            p.setPen(Qt::NoPen);
+            p.setBrush(beam);
+            p.drawPolygon(QPolygonF({tip + QPointF(-1, 1), tip + QPointF(1, 1), {land + spread, 10.5}, {land - spread, 10.5}}));
+            p.save();
+            p.translate(tip);
+            p.rotate(tip.x() < 15 ? 30 : -30);
+            poly(p, QPolygonF({{-1.4, -1.8}, {1.4, -1.8}, {2.3, 1.3}, {-2.3, 1.3}}), head, 0.6); // the small head
+            flat(p, QRectF(-1.9, 0.6, 3.8, 0.9), QColor(254, 244, 200));                     // its lit mouth
+            p.restore();
+            box(p, QRectF(foot.x() - 1.2, 5.2, 2.4, 2.2), colour::metalDark, 0, 0.5); // the clip on the desk
         }
     });
 }
@@ -365,14 +420,14 @@ const std::map<QString, Routine> table = {
     {"TripleGuitarsOnStand", [](const Item &) { return guitarStands(3, true); }},
     {"GunRack", [](const Item &) { return guitarRack(5, 14); }},
     {"Waxes", [](const Item &) { return guitarStands(5, true); }},
-    {"MusicStand", [](const Item &) { return musicStand(0); }},
-    {"MusicStand_w/Lamp", [](const Item &) { return musicStand(1); }},
-    {"MusicStand_w/2Lamps", [](const Item &) { return musicStand(2); }},
+    {"MusicStand", [](const Item &) { return musicStand(); }},
+    {"MusicStand_w/Lamp", [](const Item &) { return musicStandWithLamps(1); }},
+    {"MusicStand_w/2Lamps", [](const Item &) { return musicStandWithLamps(2); }},
     {"BigBand", [](const Item &) { return bigBand(false); }},
     {"BigBand_w", [](const Item &) { return bigBand(true); }},
 };
 
-const Registrar reg("instrument/music stand", Viewpoint::Above, byLabel(table, [](const Item &) { return musicStand(0); }));
+const Registrar reg("instrument/music stand", Viewpoint::Above, byLabel(table, [](const Item &) { return musicStand(); }));
 
 } // namespace
 } // namespace art

@@ -564,54 +564,54 @@ void sopranoPixels(QPainter &p)
 }
 
 // The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no black
-// beak at the top but the thin tan double reed standing out of it on its red thread, a body
-// slimmer than the clarinet's, and only the slightest widening at the foot, nothing like a
-// flared bell. Silver rings at the joints, silver key cups down the bore with their rods beside
-// it, now on one side, now on the other. `#` outline, `r` the reed, `t` its thread, `b` and `g`
+// beak at the top but the tan double reed fanning out of it over its red thread, a cone that
+// widens joint by joint from a slim top (the clarinet is one bore from barrel to bell), a foot
+// with no flare, and the silver key rods running down both sides of the wood for most of its
+// length, where a clarinet shows black between its rings. `#` outline, `r` the reed, `t` its thread, `b` and `g`
 // the wood and its light, `s` the silver, `m` a key rod.
 const std::vector<const char *> oboeFront = {
     "..######..", //
+    ".#rrrrrr#.", //
+    "..#rrrr#..", //
     "..#rrrr#..", //
     "...#rr#...", //
     "...#rr#...", //
-    "...#rr#...", //
-    "...#rr#...", //
     "...#tt#...", //
-    "...#tt#...", //
+    "..#tttt#..", //
     "..#ssss#..", //
     "...#gb#...", //
-    "...#gb#...", //
-    "...#sb#m..", //
-    "...#gb#m..", //
-    "...#gs#m..", //
-    "...#gb#...", //
-    "...#sb#...", //
-    "...#gb#...", //
-    "...#gb#m..", //
-    "...#gs#m..", //
-    "...#gb#...", //
-    "...#gb#...", //
-    "..#ssss#..", //
-    "...#gb#...", //
-    "..m#sb#...", //
     "..m#gb#...", //
-    "..m#gs#...", //
-    "...#gb#...", //
-    "...#gb#...", //
-    "...#sb#m..", //
+    "..m#sb#m..", //
+    "..m#gb#m..", //
+    "..m#gs#m..", //
+    "..m#gb#m..", //
+    "..m#sb#m..", //
     "...#gb#m..", //
-    "...#gs#m..", //
-    "...#gb#...", //
-    "...#gb#...", //
-    "...#gb#...", //
+    "..m#gs#m..", //
+    "..m#gb#m..", //
+    "..m#sb#...", //
     "..#ssss#..", //
-    "...#gb#...", //
-    "...#gb#...", //
-    "...#gb#...", //
-    "..#gbbb#..", //
-    "..#gbbb#..", //
-    "..#gbbb#..", //
+    "..#gbb#m..", //
+    "..#gsb#m..", //
+    "..#gbb#m..", //
+    "..#gbs#m..", //
+    "..#gbb#...", //
+    "..#gsb#m..", //
+    "..#gbb#m..", //
+    "..#gbs#m..", //
+    "..#gbb#m..", //
     "..#ssss#..", //
+    "..#gbbb#..", //
+    "..#gsbb#..", //
+    "..#gbbb#..", //
+    "..#gbsb#..", //
+    "..#gbbb#..", //
+    "..#gbbb#..", //
+    ".#gbbbbb#.", //
+    ".#gbbbbb#.", //
+    ".#gbbbbb#.", //
+    ".#gbbbbb#.", //
+    ".#ssssss#.", //
     "..######..", //
 };
 
@@ -1310,24 +1310,24 @@ void paintWind(QPainter &p, const QString &label)
              }
              // a slim dark wooden cone widening only a little to a barely flared foot, silver
              // keys down it, and the thin tan double reed standing out of the top on its thread
-             QPainterPath body;
+             QPainterPath body; // one cone from a slim top to the foot, with no flare
              body.moveTo(-0.9, 0);
              body.lineTo(0.9, 0);
-             body.lineTo(1.4, 30);
-             body.quadTo(1.5, 33, 2.0, 34);
-             body.lineTo(-2.0, 34);
-             body.quadTo(-1.5, 33, -1.4, 30);
+             body.lineTo(2.2, 34);
+             body.lineTo(-2.2, 34);
              body.closeSubpath();
              outlined(q, body, QColor(60, 40, 34));
-             for (double y : {11.0, 22.0}) // the joints' silver rings
-                 outlined(q, rect(-1.4, y, 2.8, 0.9), silver, 0.4);
+             for (double side : {-1.0, 1.0}) // the key rods down both sides of the wood
+                 line(q, {side * 1.9, 3}, {side * 2.6, 28}, QColor(150, 156, 168), 0.6);
+             for (double y : {13.0, 23.0}) // the joints' silver rings
+                 outlined(q, rect(-0.9 - y / 26, y, 1.8 + y / 13, 0.9), silver, 0.4);
              keysAlong(q, 5, 30, 0, 6);
              outlined(q, rect(-0.8, -2.2, 1.6, 2.4), QColor(150, 60, 50), 0.4); // the thread on the staple
              QPainterPath reed; // the blade: narrow at the staple, a little wider at its tip
              reed.moveTo(-0.6, -2.0);
              reed.lineTo(0.6, -2.0);
-             reed.lineTo(1.2, -7.0);
-             reed.lineTo(-1.2, -7.0);
+             reed.lineTo(1.6, -7.0);
+             reed.lineTo(-1.6, -7.0);
              reed.closeSubpath();
              outlined(q, reed, QColor(222, 196, 132), 0.5);
          }},
