@@ -340,7 +340,7 @@ Drawing musicStandWithLamps(int lamps)
         // which pages a lamp lights: one lamp in the middle lights both, two light one each
         const auto lampAt = [&](int i) {
             const double side = lamps == 1 ? -1.0 : (i ? 1.0 : -1.0);
-            const QPointF foot(side < 0 ? 1.5 : 28.5, 6.5), top(side < 0 ? 4 : 26, 0.5);
+            const QPointF foot(side < 0 ? 2 : 28, 6.5), top(side < 0 ? 4.5 : 25.5, 0.5);
             // one lamp reaches from its corner over to the middle, two stay over their own pages
             const QPointF tip = lamps == 1 ? QPointF(15, 3) : QPointF(side < 0 ? 8 : 22, 4.5);
             return std::tuple{foot, top, tip};
@@ -365,7 +365,7 @@ Drawing musicStandWithLamps(int lamps)
             }
         }
         line(p, {15, 7}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
-        box(p, QRectF(0, 14.5, 30, 2), tube, 0, 0.5);         // the ledge the music stands on
+        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);       // the ledge the music stands on
         for (int i = 0; i < lamps; ++i) {
             const auto [foot, top, tip] = lampAt(i);
             QPainterPath neck(foot);
