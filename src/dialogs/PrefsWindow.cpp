@@ -11,6 +11,7 @@
 #include "stage/MenuMarks.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QShowEvent>
 #include <QGroupBox>
@@ -154,10 +155,10 @@ void prefswindow::makeControls() {
     connect(CheckBoxAs, &QCheckBox::toggled, this, &prefswindow::CheckBoxAs_Action);
     connect(CheckBoxShow, &QCheckBox::toggled, this, &prefswindow::CheckBoxShow_Action);
     connect(CheckBox_sts, &QCheckBox::toggled, this, &prefswindow::CheckBox_sts_Action);
-    // A size to show may have decimals, after a point or a comma.
+    // The plot keeps the size it shows in whole numbers: the fields take only those, so that
+    // what the label shows is what Save, the next Preferences and a reopened plot show.
     for (QLineEdit *f : {TextField1, TextField2})
-        f->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("\\d{0,3}([.,]\\d{0,2})?")), f));
+        f->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), f));
     // A click, a key or an accessibility client's press: the user's own choice.
     connect(CheckBox_sts, &QCheckBox::clicked, this, [this] { stsChosen_ = true; });
 }
@@ -169,9 +170,31 @@ void prefswindow::setScaleToStage(bool on) {
 
 void prefswindow::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
         stsChosen_ = false;
+        stsAtShow_ = G.scale_to_stage;
+        saved_ = false;
+    }
     Event_Activate();
+}
+
+void prefswindow::dropUnsavedScaling() {
+    if (saved_ || !stsChosen_)
+        return;
+    stsChosen_ = false;
+    const QSignalBlocker quiet(CheckBox_sts);
+    CheckBox_sts->setChecked(stsAtShow_);
+    G.scale_to_stage = stsAtShow_;
+}
+
+void prefswindow::closeEvent(QCloseEvent *e) {
+    dropUnsavedScaling();
+    QDialog::closeEvent(e);
+}
+
+void prefswindow::done(int r) {
+    dropUnsavedScaling();
+    QDialog::done(r);
 }
 
 void prefswindow::changeEvent(QEvent *e) {

@@ -29,14 +29,15 @@ struct Layout {
     bool listOff, eightLines, useSubcolumns;
 };
 
-// A size typed into a "Show as" field, with a point or a comma before its decimals, as the
-// label shows it ("9,10" is "9.1"); nothing when it is empty, not a number, or not above 0.
-std::optional<QString> shownSize(const QString &typed) {
+// A size in a "Show as" field as the plot keeps it: a whole number (a floor's own size, which
+// fills the fields, may have decimals: it is taken to the nearest whole number, as the plot
+// will keep it); nothing when it is empty, not a number, or not at least 1.
+std::optional<std::int32_t> shownSize(const QString &text) {
     bool ok = false;
-    const double v = QString(typed.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !(v > 0))
+    const double v = QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !(v >= 0.5) || v > 99999)
         return std::nullopt;
-    return QString::number(v);
+    return toInt32(std::round(v));
 }
 } // namespace
 
@@ -45,8 +46,8 @@ void prefswindow::PushButton1_Action() {
     // A size to show that is missing or 0 would label the stage "0' X 0'": refused before
     // anything changes, and the window stays open.
     const bool showAs = CheckBoxAs->isChecked() && CheckBoxAs->isEnabled();
-    const std::optional<QString> width = shownSize(TextField1->text());
-    const std::optional<QString> depth = shownSize(TextField2->text());
+    const std::optional<std::int32_t> width = shownSize(TextField1->text());
+    const std::optional<std::int32_t> depth = shownSize(TextField2->text());
     if (showAs && (!width || !depth)) {
         Dialogs::message(this, QStringLiteral("Please enter a stage width and depth greater than 0 to show."));
         return;
@@ -75,21 +76,22 @@ void prefswindow::PushButton1_Action() {
         w->hideSizeLabel();
     if (showAs) {
         const bool floor = floorSizeKnown();
-        // The plot keeps whole numbers of its size shown; the label keeps the decimals.
-        Plot::current().shownWidth = toInt32(std::round(width->toDouble()));
-        Plot::current().shownDepth = toInt32(std::round(depth->toDouble()));
+        // The plot keeps whole numbers of its size shown, and the label shows just those.
+        Plot::current().shownWidth = *width;
+        Plot::current().shownDepth = *depth;
+        const QString widthText = QString::number(*width), depthText = QString::number(*depth);
         // A floor's size stays in the unit it was given in, and the fields showed that unit;
         // the user's own size takes the unit in force.
         const bool metric = floor ? Plot::current().floorSizeMetric : G.metric;
         // The floor in use takes the size the user gives it.
         if (w && w->plot.hasFloor) {
-            Plot::current().floorSizeWidth = *width;
-            Plot::current().floorSizeDepth = *depth;
+            Plot::current().floorSizeWidth = widthText;
+            Plot::current().floorSizeDepth = depthText;
             Plot::current().floorSizeMetric = metric;
         }
         if (w) {
             w->plot.showAs = true;
-            w->plot.userSizeText = StageArea::labelText(*width, *depth, metric);
+            w->plot.userSizeText = StageArea::labelText(widthText, depthText, metric);
             w->do_usersize();
         }
     } else if (w) {
@@ -111,6 +113,7 @@ void prefswindow::PushButton1_Action() {
     if (PrefsWrites::writeSettings(G.metric, sts, Plot::current().listEightLines,
                                    Plot::current().listSubcolumns, Plot::current().listOff, G.select_color)) {
         app.carry_sts = sts;
+        saved_ = true;
         if (w && w->plot.gridShown)
             w->do_grid(toInt32(w->plot.gridStep));
         if (w && !w->isDrawing())

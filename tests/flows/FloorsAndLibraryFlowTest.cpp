@@ -155,9 +155,10 @@ TEST_F(FloorsAndLibraryFlow, ALibraryFloorKeepsItsUnitAndItsLabelShowsAtOnce) {
     }
 }
 
-// "Show as" takes typed sizes with decimals after a point or a comma; an empty or zero size is
-// refused with a message and the window stays open.
-TEST_F(FloorsAndLibraryFlow, ShowAsTakesDecimalsAndRefusesEmptyOrZero) {
+// "Show as" takes whole numbers, as the plot keeps them: a point or a comma typed is not taken,
+// so the label, Preferences opened again and the plot saved and opened again all show the same
+// size. An empty or zero size is refused with a message and the window stays open.
+TEST_F(FloorsAndLibraryFlow, ShowAsTakesWholeNumbersAndRefusesEmptyOrZero) {
     ASSERT_TRUE(choose("MorePreferences"));
     prefswindow *p = shown<prefswindow>();
     ASSERT_NE(p, nullptr);
@@ -166,11 +167,15 @@ TEST_F(FloorsAndLibraryFlow, ShowAsTakesDecimalsAndRefusesEmptyOrZero) {
     p->CheckBoxAs->click();
     ASSERT_TRUE(p->CheckBoxAs->isChecked());
     struct Case {
-        const char *width, *depth;
-        const char *label; // nullptr: refused
+        const char *width, *depth;     // as typed
+        const char *kept1, *kept2;     // what the fields take
+        const char *label;             // nullptr: refused
     } const cases[] = {
-        {"", "", nullptr}, {"0", "12", nullptr}, {"20", "0,0", nullptr},
-        {"9.1", "6,25", "Stage area: 9.1' X 6.25'"}, {"24", "16", "Stage area: 24' X 16'"},
+        {"", "", "", "", nullptr},
+        {"0", "12", "0", "12", nullptr},
+        {"20", "0,0", "20", "00", nullptr},
+        {"12,5", "8.25", "125", "825", "Stage area: 125' X 825'"},
+        {"24", "16", "24", "16", "Stage area: 24' X 16'"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.depth);
@@ -186,7 +191,8 @@ TEST_F(FloorsAndLibraryFlow, ShowAsTakesDecimalsAndRefusesEmptyOrZero) {
         }
         QTest::keyClicks(p->TextField1, QString::fromLatin1(c.width));
         QTest::keyClicks(p->TextField2, QString::fromLatin1(c.depth));
-        EXPECT_EQ(p->TextField1->text(), QString::fromLatin1(c.width)) << "typed as it is, the point kept";
+        EXPECT_EQ(p->TextField1->text(), QString::fromLatin1(c.kept1));
+        EXPECT_EQ(p->TextField2->text(), QString::fromLatin1(c.kept2));
         dialogs.shown.clear();
         const QString before = stage().StaticText1->text();
         p->PushButton1->click();
@@ -195,10 +201,21 @@ TEST_F(FloorsAndLibraryFlow, ShowAsTakesDecimalsAndRefusesEmptyOrZero) {
             EXPECT_EQ(dialogs.shown, QStringList{"Please enter a stage width and depth greater than 0 to show."});
             EXPECT_TRUE(p->isVisible());
             EXPECT_EQ(stage().StaticText1->text(), before);
-        } else {
-            EXPECT_TRUE(dialogs.shown.isEmpty());
-            EXPECT_EQ(stage().StaticText1->text(), QString::fromLatin1(c.label));
+            continue;
         }
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        EXPECT_EQ(stage().StaticText1->text(), QString::fromLatin1(c.label));
+        // What the label shows is what is kept.
+        preferences([&c](prefswindow &again) {
+            EXPECT_EQ(again.TextField1->text(), QString::fromLatin1(c.kept1));
+            EXPECT_EQ(again.TextField2->text(), QString::fromLatin1(c.kept2));
+        });
+        const QString file = path(QStringLiteral("shown.bnx"));
+        QFile::remove(file);
+        saveAs(dialogs, file);
+        newPlot();
+        open(dialogs, file);
+        EXPECT_EQ(stage().StaticText1->text(), QString::fromLatin1(c.label)) << "the plot opened again";
     }
 }
 
@@ -439,4 +456,39 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
     ASSERT_GT(scale, 1.5) << "the PDF holds the plot finer than the stage";
     // The PDF holds the plot resampled: a pixel of the stage spreads over its neighbours a little.
     EXPECT_EQ(fringe(exported, scale, 80), 0) << "in the PDF";
+}
+
+// "Scale New Instruments to Stage" ticked or unticked and then cancelled, by Cancel or by the
+// window's close box: the scaling in force is the one stored, the window opened again shows it,
+// and its Save stores it.
+TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceLeavesTheStoredOne) {
+    struct Case {
+        bool stored;
+        bool byCloseBox;
+    } const cases[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? "stored on" : "stored off") + (c.byCloseBox ? ", close box" : ", Cancel"));
+        preferences([&c](prefswindow &p) {
+            if (p.CheckBox_sts->isChecked() != c.stored)
+                p.CheckBox_sts->click();
+        });
+        ASSERT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored)));
+
+        ASSERT_TRUE(choose("MorePreferences"));
+        prefswindow *p = shown<prefswindow>();
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->CheckBox_sts->isChecked(), c.stored);
+        p->CheckBox_sts->click();
+        if (c.byCloseBox)
+            p->close();
+        else
+            p->PushButton2->click();
+        settle();
+        EXPECT_EQ(G.scale_to_stage, c.stored) << "new items are scaled as stored";
+
+        preferences([&c](prefswindow &again) {
+            EXPECT_EQ(again.CheckBox_sts->isChecked(), c.stored) << "the window shows the stored choice";
+        });
+        EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored)));
+    }
 }
