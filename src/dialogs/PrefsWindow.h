@@ -86,6 +86,8 @@ class prefswindow : public QDialog {
     prefswindow();
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void done(int r) override;
 
   private:
     void makeControls();
@@ -99,4 +101,10 @@ class prefswindow : public QDialog {
     // The user ticked or unticked "Scale New Instruments to Stage" since the window was shown:
     // only then does Save store it, never the scaling a plot's floor switched on for itself.
     bool stsChosen_ = false;
+    // The scaling in force when the window was shown, and whether Save has taken the choices:
+    // a window closed without Save puts back a scaling the user ticked or unticked in it, so
+    // that the next Preferences shows what is in force and stored, not the choice cancelled.
+    bool stsAtShow_ = false;
+    bool saved_ = false;
+    void dropUnsavedScaling();
 };
