@@ -18,7 +18,12 @@ namespace {
 // application_id values: ASCII "BLXD" for documents, "BLXP" for the preferences store.
 constexpr int kDocumentId = 0x424C5844;
 constexpr int kPreferencesId = 0x424C5850;
-constexpr int kBusyTimeoutMs = 5000;
+// How long a connection waits for another program's lock before it gives up. A document's
+// save may wait out another writer's; the preferences store is read at every start, and one
+// that another program holds locked is reported and left alone at once (the program runs on
+// its defaults) rather than holding the start: its own writes are a few bytes and take
+// nowhere near this long.
+int busyTimeoutMs(VirtualVolume::Kind kind) { return kind == VirtualVolume::Kind::Preferences ? 200 : 5000; }
 constexpr char kSqliteMagic[] = "SQLite format 3"; // followed by a NUL in the file header
 
 int g_failAfter = -1;
@@ -168,8 +173,8 @@ QByteArray readHeader(const QString &path, const QByteArray &name, VirtualVolume
     return head;
 }
 
-void harden(sqlite3 *db) {
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+void harden(sqlite3 *db, VirtualVolume::Kind kind) {
+    sqlite3_busy_timeout(db, busyTimeoutMs(kind));
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -312,7 +317,7 @@ void settle(const QString &path, const QByteArray &name, VirtualVolume::Kind kin
     if (rc != SQLITE_OK)
         return;
     try {
-        harden(db);
+        harden(db, kind);
         {
             Statement st(db, "PRAGMA application_id");
             if (!st.step() || int(st.int64(0)) != VirtualVolume::applicationId(kind))
@@ -418,7 +423,7 @@ VirtualVolume VirtualVolume::open(const QString &path, Kind kind, bool readOnly)
     if (sqlite3_open_v2(FileNames::encode(path).constData(), &v.db_, flags, nullptr) != SQLITE_OK)
         fail(QStringLiteral("%1 could not be opened.").arg(quotedFileName(path)));
     try {
-        harden(v.db_);
+        harden(v.db_, kind);
         checkOurs(v.db_, path, kind);
     } catch (const VolumeError &e) {
         const QString msg = QString::fromUtf8(e.what());
@@ -460,7 +465,7 @@ VirtualVolume VirtualVolume::create(const QString &path, Kind kind) {
         if (sqlite3_open_v2(FileNames::encode(path).constData(), &v.db_, SQLITE_OPEN_READWRITE, nullptr) !=
             SQLITE_OK)
             throw VolumeError(v.db_ ? sqlite3_errmsg(v.db_) : "out of memory");
-        harden(v.db_);
+        harden(v.db_, kind);
         exec(v.db_, "BEGIN IMMEDIATE");
         const QByteArray idPragma = "PRAGMA application_id=" + QByteArray::number(applicationId(kind));
         exec(v.db_, idPragma.constData());
@@ -511,7 +516,7 @@ VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArra
     if (sqlite3_deserialize(v.db_, "main", data, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
         fail(QStringLiteral("%1 could not be opened: %2").arg(quotedFileName(path), QString::fromUtf8(sqlite3_errmsg(v.db_))));
     try {
-        harden(v.db_);
+        harden(v.db_, kind);
         checkOurs(v.db_, path, kind);
     } catch (const VolumeError &e) {
         if (QString::fromUtf8(e.what()).startsWith(quotedFileName(path)))

@@ -6,12 +6,17 @@
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
 #include "plot/Plot.h"
+#include "dialogs/EULA_win.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <sqlite3.h>
 
 namespace {
 QWidget *visibleTopLevel(const char *name) {
@@ -222,4 +227,41 @@ TEST_F(StartupFlow, EscapeOverTheStageTakesBackTheArmedItem) {
         clickStage(pointer);
         EXPECT_TRUE(Plot::current().items.empty());
     }
+}
+
+// A preferences store that another program holds locked through the whole start: the program
+// runs on its defaults (the licence is asked again, as nothing says it was accepted), says so
+// with the lock as the reason, and leaves the store as it was, so that the next start has the
+// user's settings again.
+TEST_F(StartupFlow, ALockedPreferencesStoreIsReportedAndTheDefaultsUsed) {
+    ASSERT_TRUE(PrefsWrites::writeSettings(true, false, false, false, false, QColor(0, 0, 0)));
+    stop();
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(PrefsStore::path()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        ScriptedDialogs dialogs;
+        PrefsStore::resetForTesting();
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *w = qobject_cast<EULA_win *>(QApplication::activeModalWidget())) {
+                asked = true;
+                w->PushButton1->click(); // Agree
+            }
+        });
+        start({});
+        EXPECT_TRUE(asked);
+        ASSERT_TRUE(stage().isVisible());
+        EXPECT_FALSE(G.metric) << "the defaults";
+        ASSERT_FALSE(dialogs.shown.isEmpty());
+        EXPECT_TRUE(dialogs.shown[0].startsWith("Your preferences could not be read, so the defaults are used"))
+            << dialogs.shown[0].toStdString();
+        EXPECT_TRUE(dialogs.shown[0].contains("in use by another program")) << dialogs.shown[0].toStdString();
+        stop();
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    PrefsStore::resetForTesting();
+    start({});
+    EXPECT_TRUE(G.metric) << "the store was left whole";
 }
