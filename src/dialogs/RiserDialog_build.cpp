@@ -43,6 +43,12 @@ void newriser::PushButton1_Action() {
             return;
         }
     }
+    // A riser needs a floor: a width or depth of 0 (or one too small to make a pixel) would
+    // place a line with no floor.
+    if (toInt32(sizeOf(TextField1) * units.pixelsPerUnit) < 1 || toInt32(sizeOf(TextField2) * units.pixelsPerUnit) < 1) {
+        Dialogs::message(this, QStringLiteral("Please enter a width and a depth greater than 0."));
+        return;
+    }
     QString label = dimensionLabel(sizeText(TextField1), sizeText(TextField2), sizeText(TextField3), units);
     std::int32_t band = 0;
     if (checkdim->isChecked()) {

@@ -506,3 +506,38 @@ TEST_F(RiserFixture, NamesKeepThePointAndALonePointIsBlank) {
         EXPECT_FALSE(G.placing);
     }
 }
+
+// A riser with no width or no depth would be placed as a line with no floor: OK refuses it with
+// a message, nothing is armed and the dialog stays open; a height of 0 (a floor with no face)
+// and the smallest sizes that make a floor are taken.
+TEST_F(RiserFixture, ARiserWithNoWidthOrDepthIsRefused) {
+    struct Case {
+        bool metric;
+        const char *width, *depth, *height;
+        bool refused;
+    } const cases[] = {
+        {false, "0", "4", "25", true},   {false, "8", "0", "25", true},  {false, "00", "00", "25", true},
+        {true, "0", "1.2", "40", true},  {true, "2", "0,0", "40", true}, {true, "0.01", "1", "40", true},
+        {false, "1", "1", "0", false},   {true, "0.1", "0.1", "40", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.depth + " x " + c.height + (c.metric ? " metric" : " feet"));
+        G.clear();
+        G.metric = c.metric;
+        stage->inserting.riserViews.clear();
+        newriser &r = fill(QString::fromLatin1(c.width), QString::fromLatin1(c.depth), QString::fromLatin1(c.height));
+        r.showWithin();
+        dialogs.shown.clear();
+        r.PushButton1->click();
+        if (c.refused) {
+            EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Please enter a width and a depth greater than 0.")});
+            EXPECT_FALSE(G.placing);
+            EXPECT_TRUE(stage->inserting.riserViews.empty());
+            EXPECT_TRUE(r.isVisible()) << "the dialog stays open for the user to correct the size";
+        } else {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            EXPECT_TRUE(G.placing);
+            EXPECT_GE(G.pick_pic.image().width(), 1);
+        }
+    }
+}
