@@ -8,12 +8,16 @@
 #include "platform/Dialogs.h"
 
 #include <QFrame>
+#include <QPainter>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 QPointer<customwindow> g_window;
-}
+constexpr int kFrameRoom = 60;
+constexpr int kMinSide = 200; // the sheet's least width and height
+} // namespace
 
 customwindow &customwindow::instance() {
     return DialogParts::single(g_window, [] { return new customwindow(DialogParts::stageParent()); });
@@ -26,7 +30,7 @@ customwindow::customwindow(QWidget *parent) : QDialog(parent, Qt::Sheet) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("customwindow"));
     setWindowTitle(QStringLiteral("Custom"));
-    setMinimumSize(200, 200);
+    setMinimumSize(kMinSide, kMinSide);
     ImageWell1 = new QFrame(this);
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     ImageWell1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -61,7 +65,16 @@ void customwindow::resizeEvent(QResizeEvent *e) {
 void customwindow::showFor(const Picture &group) {
     gpic = group;
     // A low picture would make the sheet lower than its minimum; the sheet keeps the minimum.
-    setFixedSize(std::max(210, group.width() + 10), std::max(200, group.height() + 100));
+    // A group larger than the screen shows scaled down in a sheet that fits it, so that the
+    // name field and the buttons can be reached; the group is kept at its own size.
+    QSize want(std::max(210, group.width() + 10), std::max(200, group.height() + 100));
+    const QWidget *over = parentWidget() ? parentWidget() : this;
+    if (const QScreen *screen = over->screen()) {
+        // Room for the window's frame and title, which the sheet's own size does not count.
+        const QSize room = screen->availableGeometry().size() - QSize(kFrameRoom, kFrameRoom);
+        want = want.boundedTo(room).expandedTo(QSize(kMinSide, kMinSide));
+    }
+    setFixedSize(want);
     DialogParts::showWithin(this);
 }
 
@@ -74,8 +87,17 @@ void customwindow::groupcanvas_Paint(QPainter &g) {
     if (gpic.isNull())
         return;
     gpic.setTransparent(1);
-    gpic.drawOn(g, int(groupcanvas->width() / 2.0 - gpic.width() / 2.0),
-                int(groupcanvas->height() / 2.0 - gpic.height() / 2.0));
+    const QSize room = groupcanvas->size();
+    if (gpic.width() <= room.width() && gpic.height() <= room.height()) {
+        gpic.drawOn(g, int(groupcanvas->width() / 2.0 - gpic.width() / 2.0),
+                    int(groupcanvas->height() / 2.0 - gpic.height() / 2.0));
+        return;
+    }
+    // Larger than the sheet could be made: the whole group, scaled down to fit, centred.
+    const QSize shown = gpic.image().size().scaled(room, Qt::KeepAspectRatio);
+    const QRect target(QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2), shown);
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    gpic.drawOn(g, target.x(), target.y(), target.width(), target.height());
 }
 
 void customwindow::PushButton1_Action() {

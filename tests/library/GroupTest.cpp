@@ -9,7 +9,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using GroupTest = LibraryFixture;
@@ -95,4 +97,33 @@ TEST_F(GroupTest, OpeningAGroupWhoseStreamIsGoneChangesNothing) {
     app->open_group("Gone");
     EXPECT_FALSE(G.placing);
     EXPECT_FALSE(PlotState::changed());
+}
+
+// A group larger than the screen: the sheet fits the screen it shows on, with the name field and
+// both buttons inside it, and the group it saves keeps its own size.
+TEST_F(GroupTest, TheSheetOfAGroupLargerThanTheScreenFitsIt) {
+    stage();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int width, height;
+    } const cases[] = {{screen.width() * 5, 60}, {60, screen.height() * 4}, {4300, 4300}};
+    ScriptedDialogs dialogs;
+    int saved = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Plot::current().items = {placed(0, 0, 30, 30, true), placed(c.width - 30, c.height - 30, 30, 30, true)};
+        ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
+        customwindow *sheet = window<customwindow>();
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->gpic.image().size(), QSize(c.width, c.height));
+        EXPECT_LE(sheet->width(), screen.width());
+        EXPECT_LE(sheet->height(), screen.height());
+        for (QWidget *part : std::initializer_list<QWidget *>{sheet->TextArea1, sheet->PushButton1, sheet->PushButton2})
+            EXPECT_TRUE(sheet->rect().contains(part->geometry())) << part->objectName().toStdString();
+        sheet->TextArea1->setText(QStringLiteral("Wide%1").arg(++saved));
+        sheet->PushButton1->click();
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        EXPECT_EQ(LibraryStreams::readPictureEntry(stream(QStringLiteral("Wide%1").arg(saved)))->image().size(),
+                  QSize(c.width, c.height));
+    }
 }
