@@ -69,15 +69,17 @@ void runOwnEnablers(MenuItem *item) {
         runOwnEnablers(item->Item(i));
 }
 
-// A submenu opens while anything below it is enabled, or when it is enabled in its own right;
-// an empty one (a list filled at run time that holds nothing yet) has nothing to offer.
-bool settleHead(MenuItem *item) {
+// A submenu opens while anything below it is enabled: a head over nothing but disabled items
+// (the catalogue in draw mode) would open on nothing to choose, so it is disabled too. An empty
+// one (a list filled at run time that holds nothing yet) has nothing to offer either. A top menu
+// stays as its own rules leave it: the menu bar keeps its titles.
+bool settleHead(MenuItem *item, bool top = false) {
     if (!item->menu())
         return item->Enabled() && item->Visible() && !item->isSeparator();
     bool below = false;
     for (int i = 0; i < item->Count(); ++i)
         below = settleHead(item->Item(i)) || below;
-    const bool on = item->Count() > 0 && (item->Enabled() || item->AutoEnable() || below);
+    const bool on = item->Count() > 0 && (below || (top && (item->Enabled() || item->AutoEnable())));
     item->setEnabled(on);
     return on && item->Visible();
 }
@@ -217,7 +219,7 @@ void CommandDispatch::enableMenuItems() {
     if (t.appEnabler)
         Dispatch::guardedVoid(t.appEnabler);
     for (MenuItem *top : bar.topMenus())
-        settleHead(top);
+        settleHead(top, true);
     t.enabling = false;
 }
 

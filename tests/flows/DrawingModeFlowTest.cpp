@@ -3,10 +3,12 @@
 // mode, the palette, the Window > Draw mark and the stage agree afterwards.
 #include "FlowFixture.h"
 #include "document/PlotState.h"
+#include "menus/CommandDispatch.h"
 
 #include "palettes/toolbarwindow.h"
 
 #include <QPointer>
+#include <functional>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -134,4 +136,43 @@ TEST_F(DrawingModeFlow, APlotOpenedOverOneInDrawingModeOpensOutOfIt) {
     expectStageAndModeWork();
     ASSERT_FALSE(loadIn.isNull());
     EXPECT_TRUE(loadIn->isVisible());
+}
+
+// In drawing mode the catalogue's items are off: every submenu over nothing but disabled items is
+// off too, at every depth (Amps > Guitar > Marshall > w/ Head, More > Music Stand > Big Band, ...),
+// and every one that opens holds something to choose. Out of drawing mode they open again.
+TEST_F(DrawingModeFlow, SubmenusOverNothingEnabledAreOffInDrawingMode) {
+    // The heads of the menu bar, top menus aside, with whether anything below them is enabled.
+    const auto heads = [] {
+        std::vector<std::pair<MenuItem *, bool>> out;
+        const std::function<bool(MenuItem *)> walk = [&](MenuItem *item) {
+            if (!item->menu())
+                return item->Enabled() && item->Visible() && !item->isSeparator();
+            bool below = false;
+            for (int i = 0; i < item->Count(); ++i)
+                below = walk(item->Item(i)) || below;
+            out.emplace_back(item, below);
+            return item->Enabled() && item->Visible();
+        };
+        for (MenuItem *top : MenuBar1::instance().topMenus())
+            for (int i = 0; i < top->Count(); ++i)
+                walk(top->Item(i));
+        return out;
+    };
+    for (const bool drawing : {true, false}) {
+        SCOPED_TRACE(drawing ? "drawing" : "not drawing");
+        ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
+        ASSERT_EQ(stage().isDrawing(), drawing);
+        CommandDispatch::enableMenuItems();
+        int offs = 0;
+        for (const auto &[head, below] : heads()) {
+            EXPECT_EQ(head->Enabled(), below) << head->Name().toStdString();
+            offs += head->Enabled() ? 0 : 1;
+        }
+        for (const char *name : {"MarshallwHead", "MarshallSpeakerCabs", "PeopleBassist", "MusicStandBigBand"})
+            EXPECT_EQ(menuItem(name)->Enabled(), !drawing) << name;
+        if (drawing) {
+            EXPECT_GT(offs, 20);
+        }
+    }
 }

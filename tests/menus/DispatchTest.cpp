@@ -175,7 +175,7 @@ TEST_F(DispatchTest, EnablingPassResetsThenSettlesHeads) {
     EXPECT_FALSE(menuBar().byName("EditAddText")->Enabled());     // auto-enable, no command bound
     EXPECT_FALSE(menuBar().byName("VocalDynamic")->Enabled());
     EXPECT_FALSE(menuBar().byName("MicsBoom")->Enabled());        // nothing below it is on
-    EXPECT_TRUE(menuBar().byName("EditScaletoStage")->Enabled()); // built with auto-enable: keeps it
+    EXPECT_FALSE(menuBar().byName("EditScaletoStage")->Enabled()); // auto-enable, but nothing below it is on
     EXPECT_FALSE(menuBar().groupsDeleteMenu()->Enabled());        // empty lists offer nothing
     EXPECT_FALSE(menuBar().importsDeleteMenu()->Enabled());
     EXPECT_TRUE(menuBar().byName("MicsMenu")->Enabled());         // top menus always open
