@@ -103,11 +103,11 @@ EnableOutcome stageWindowEnabling(const EnableState &s) {
         o.on({"CurtainBackdrop"});
         if (s.drop)
             o.on({"CurtainWings"});
-        if (s.drop && s.sides) {
+        if (s.drop && s.sides)
             o.on({"LegsThree", "Legsfour", "Legsfive", "Legssix"});
-            if (!s.that_stage)
-                o.on({"CurtainAdjust"});
-        }
+        // The curtain's depth and ends may be set whether or not it hangs yet.
+        if (!s.that_stage)
+            o.on({"CurtainAdjust"});
         if (s.sides)
             o.off({"CurtainBackdrop"});
         if (s.clipboard_picture)

@@ -5,6 +5,7 @@
 #include "document/PlotCapture.h"
 #include "document/PlotState.h"
 #include "document/model/write_streams.h"
+#include "menus/CommandDispatch.h"
 
 #include <QScreen>
 #include <QUndoStack>
@@ -153,5 +154,40 @@ TEST_F(CurtainHandlesFlow, ADragAcrossTheStageLeavesTheCurtainAsItIs) {
         EXPECT_EQ(curtainNow(), before);
         EXPECT_FALSE(PlotState::changed());
         EXPECT_FALSE(w.isWindowModified());
+    }
+}
+
+// Curtain > Adjust is offered whenever no floor is in use, wings or not; in adjust mode with
+// nothing selected, the Edit menu offers what the selection allows: Select All while items are
+// on the stage, and neither Cut nor Copy.
+TEST_F(CurtainHandlesFlow, AdjustModeOffersTheEditCommandsOfTheSelection) {
+    struct Case {
+        const char *name;
+        bool wings;
+        bool item;
+    } const cases[] = {
+        {"backdrop only, an item", false, true},
+        {"backdrop and wings, an item", true, true},
+        {"backdrop and wings, no item", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.answers = {DontSave};
+        ASSERT_TRUE(choose("FileNew"));
+        if (c.item)
+            placeUpright(QPoint(300, 300));
+        ASSERT_TRUE(choose("CurtainBackdrop"));
+        if (c.wings) {
+            ASSERT_TRUE(choose("CurtainWings"));
+        }
+        clickStage(QPoint(600, 480)); // nothing there: nothing selected
+        ASSERT_TRUE(choose("CurtainAdjust")) << "offered without a floor";
+        ASSERT_TRUE(stage().adjxy->isVisible());
+        CommandDispatch::enableMenuItems();
+        EXPECT_FALSE(menuItem("EditCut")->Enabled());
+        EXPECT_FALSE(menuItem("EditCopy")->Enabled());
+        EXPECT_EQ(menuItem("EditSelectAll")->Enabled(), c.item);
+        ASSERT_TRUE(choose("CurtainAdjust"));
+        EXPECT_FALSE(stage().adjxy->isVisible());
     }
 }
