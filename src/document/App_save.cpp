@@ -21,13 +21,6 @@
 
 namespace {
 
-// Where a new plot is offered to be saved: the user's Documents folder, or their home folder
-// when there is none (a name offered in a folder that does not exist cannot be saved).
-QString documentsFolder() {
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !docs.isEmpty() && QDir(docs).exists() ? docs : QDir::homePath();
-}
-
 // A plot that has a file is offered its own folder, so that taking the name as offered
 // replaces the plot's file rather than leaving a second copy elsewhere.
 QString saveFolder(bool saved, const QString &plotFile) {
@@ -36,7 +29,7 @@ QString saveFolder(bool saved, const QString &plotFile) {
         if (own.exists())
             return own.path();
     }
-    return documentsFolder();
+    return Dialogs::documentsFolder();
 }
 
 void tellFailure(QWidget *parent, const Doc::DocumentError &e) {

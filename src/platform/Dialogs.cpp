@@ -78,7 +78,8 @@ int QtDialogs::question(QWidget *parent, const QString &text, const QString &inf
 
 QString QtDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
                                    const QString &folder) {
-    QFileDialog dlg(parent, caption, folder);
+    // Started in a folder that is not there, the dialog would put its name in the file name.
+    QFileDialog dlg(parent, caption, !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
     prepare(dlg, parent, filter);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -183,6 +184,11 @@ QString Dialogs::startFolder(const QString &documentFile) {
     }
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     return existing(desktop) ? desktop : QDir::homePath();
+}
+
+QString Dialogs::documentsFolder() {
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !docs.isEmpty() && QDir(docs).exists() ? docs : QDir::homePath();
 }
 
 void Dialogs::rememberFolder(const QString &chosenFile) {

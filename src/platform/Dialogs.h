@@ -116,6 +116,10 @@ void prepareSaveDialog(QFileDialog &dlg, const QString &suggestedName, const QSt
 // of them, else the folder of `documentFile` (the plot's file, when it has one), else the
 // user's Desktop, else their home folder. Only folders that exist are offered.
 QString startFolder(const QString &documentFile = {});
+// Where plots are opened and saved when the plot in use has no folder of its own: the user's
+// Documents folder, or their home folder when there is none (a dialog started in a folder that
+// does not exist would offer its name as the file name).
+QString documentsFolder();
 // Records the folder of a file the user chose, for the next dialog.
 void rememberFolder(const QString &chosenFile);
 // Forgets the folder last chosen (tests start from none).

@@ -32,7 +32,7 @@ bool App::FileOpen_Action() {
     const QString plotFolder = passfold ? QFileInfo(*passfold).absolutePath() : QString();
     const QString folder = !plotFolder.isEmpty() && QDir(plotFolder).exists()
                                ? plotFolder
-                               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+                               : Dialogs::documentsFolder();
     const QString path =
         Dialogs::getOpenFileName(StageView::existingWidget(), QString(), documentFileFilter(), folder);
     if (path.isEmpty())

@@ -14,12 +14,30 @@ class DialogsAndPrintFlow : public FlowFixture {
     ScriptedDialogs dialogs;
 };
 
-// File > Open starts among the user's documents for a new plot, and beside the plot in use once
-// it has a file, wherever the program was started from.
+// File > Open starts among the user's documents for a new plot (in the home folder when it has
+// no Documents folder: a folder that is not there would be offered as the file's name), and
+// beside the plot in use once it has a file, wherever the program was started from.
 TEST_F(DialogsAndPrintFlow, OpenStartsInThePlotsFolder) {
-    ASSERT_TRUE(choose("FileOpen")); // cancelled
-    ASSERT_EQ(dialogs.openFolders.size(), 1);
-    EXPECT_EQ(dialogs.openFolders.last(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const QByteArray home = qgetenv("HOME");
+    const QString newHome = path(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(newHome));
+    qputenv("HOME", QFile::encodeName(newHome));
+    struct PutBack {
+        QByteArray home;
+        ~PutBack() { qputenv("HOME", home); }
+    } putBack{home};
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(documents.startsWith(newHome)) << documents.toStdString();
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "a Documents folder" : "no Documents folder");
+        if (there) {
+            ASSERT_TRUE(QDir().mkpath(documents));
+        }
+        ASSERT_TRUE(choose("FileOpen")); // cancelled
+        ASSERT_FALSE(dialogs.openFolders.isEmpty());
+        EXPECT_EQ(dialogs.openFolders.last(), there ? documents : newHome);
+        EXPECT_TRUE(QDir(dialogs.openFolders.last()).exists());
+    }
 
     QDir(dir.path()).mkdir(QStringLiteral("Gigs"));
     const QString file = path(QStringLiteral("Gigs/Club.bnx"));
