@@ -27,6 +27,15 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check_file() { [ -f "$prefix/$1" ] || fail "not installed: $1"; }
 
+# Building the program alone makes all that its install takes: the desktop's icon too.
+mv "$build/icons" "$tmp/icons.aside"
+if ! cmake --build "$build" --target bandlayouter >"$tmp/build.log" 2>&1 || [ ! -d "$build/icons/hicolor" ]; then
+  cat "$tmp/build.log"
+  fail "building the program alone does not make the icon that the install takes"
+  rm -rf "$build/icons"
+  mv "$tmp/icons.aside" "$build/icons"
+fi
+
 # The run must find its pictures on its own, not through the build's variables.
 unset BL_RESOURCES DESTDIR
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || { cat "$tmp/install.log"; echo "FAIL: cmake --install"; exit 1; }
