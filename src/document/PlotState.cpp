@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <cstdint>
 #include <optional>
 
 namespace PlotState {
@@ -26,6 +27,10 @@ namespace {
 struct Seen {
     QByteArray all;                  // the digest of everything Save writes
     QByteArray shape;                // of all but the items and the input list's text
+    // The same of the plot cut to the grid pages the plot last seen had, when it has more: the
+    // first key typed on a page never stored stores it, and is typing like the rest.
+    QByteArray shapeOfPagesBefore;
+    std::size_t gridPages = 0;
     QString written;                 // the list as the band shows it (no part of the file)
     SharedSnapshot plot;
     int moves = -1, pushes = -1;     // the history's counts of Undos and Redos, and item steps
@@ -115,7 +120,8 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 // The plot as it stands, as the history sees it: what Save writes, and that without its items,
 // and without its items and list text too (the last two only when `whole`, or when the plot
 // differs from `unless`). The snapshot is taken with the last two.
-Seen see(StageWindow &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {}) {
+Seen see(StageWindow &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
+         std::size_t gridPagesBefore = SIZE_MAX) {
     Doc::PlotModel plot = Doc::capturePlot(w, w.plot.nameOnStage);
     Seen out;
     out.all = digestOf(plot);
@@ -129,6 +135,12 @@ Seen see(StageWindow &w, const QByteArray *unless = nullptr, const QString &unle
     for (Doc::GridPage &page : plot.pages)
         page.cells = QStringList(Doc::kCellsPerPage);
     out.shape = digestOf(plot);
+    out.gridPages = plot.pages.size();
+    if (plot.pages.size() > gridPagesBefore) {
+        plot.pages.resize(gridPagesBefore);
+        plot.blocks = std::int32_t(gridPagesBefore);
+        out.shapeOfPagesBefore = digestOf(plot);
+    }
     const State &s = state();
     out.plot = std::make_shared<const PlotSnapshot>(
         PlotSnapshot::of(w, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
@@ -243,7 +255,7 @@ void settle() {
     // started it both settle; a save settles after its own digest): the history and the title
     // are only brought up to the saved state.
     const bool current = !moved && s.seenAt == s.epoch && s.seenIn == w && history.pushes == s.seen.pushes;
-    Seen now = current ? Seen{} : see(*w, moved ? nullptr : &s.seen.all, s.seen.written);
+    Seen now = current ? Seen{} : see(*w, moved ? nullptr : &s.seen.all, s.seen.written, s.seen.gridPages);
     if (current) {
         // the plot as last seen: nothing to record
     } else if (moved) {
@@ -258,8 +270,12 @@ void settle() {
             // with that step, for what else the action changed.
             recorded->attachPlot(s.seen.plot, now.plot);
         } else {
-            const bool textOnly = now.shape == s.seen.shape && sameText(now.written, s.seen.written) &&
-                                  now.plot->sameItems(*s.seen.plot);
+            // Typing into the list; on a grid page never stored the first key stores the page
+            // too, and it and the rest of the typing are one step as on any other page.
+            const bool sameShape = now.shape == s.seen.shape ||
+                                   (!now.shapeOfPagesBefore.isEmpty() && now.shapeOfPagesBefore == s.seen.shape);
+            const bool textOnly =
+                sameShape && sameText(now.written, s.seen.written) && now.plot->sameItems(*s.seen.plot);
             w->pushChange(s.seen.plot, now.plot, textOnly);
         }
         seenNow(std::move(now), *w);

@@ -413,3 +413,34 @@ TEST_F(PlotModelFlow, AnOpenedPlotWithAFloorKeepsItsCurtainThroughResizes) {
     ASSERT_TRUE(w->plot.hasFloor);
     editThenWidenTwice();
 }
+
+// Typing into a grid page is one Undo step on every page: on a page never stored before, the
+// first key stores the page, and it goes back with the rest of the typing, not on its own.
+TEST_F(PlotModelFlow, TypingOnAnyGridPageIsOneUndoStep) {
+    addItem(100, 100, 30, 30, QStringLiteral("Amp"));
+    chooseGridList();
+    ASSERT_TRUE(choose("windowInputList"));
+    new_win *grid = new_win::existing();
+    ASSERT_TRUE(grid && grid->isVisible());
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        if (page > 1)
+            clickWidget(grid->cannext);
+        ASSERT_EQ(grid->StaticText1->text(), QString::number(page));
+        const StreamList before = bytesNow();
+        grid->TextField1(2)->setFocus(Qt::MouseFocusReason);
+        for (const QChar key : QStringLiteral("Snare")) { // each key as the user types it
+            QTest::keyClick(grid->TextField1(2), key.toLatin1());
+            settle();
+        }
+        ASSERT_FALSE(bytesNow() == before);
+        focusStage();
+        ASSERT_TRUE(choose("EditUndo"));
+        EXPECT_TRUE(bytesNow() == before) << "one Undo takes back the whole word";
+        EXPECT_EQ(grid->TextField1(2)->text(), QString());
+        EXPECT_EQ(grid->StaticText1->text(), QString::number(page));
+        focusStage();
+        ASSERT_TRUE(choose("EditRedo"));
+        EXPECT_EQ(grid->TextField1(2)->text(), QStringLiteral("Snare")) << "and one Redo brings it back";
+    }
+}
