@@ -170,31 +170,7 @@ void prefswindow::setScaleToStage(bool on) {
 
 void prefswindow::showEvent(QShowEvent *e) {
     QDialog::showEvent(e);
-    if (!e->spontaneous()) {
-        stsChosen_ = false;
-        stsAtShow_ = G.scale_to_stage;
-        saved_ = false;
-    }
     Event_Activate();
-}
-
-void prefswindow::dropUnsavedScaling() {
-    if (saved_ || !stsChosen_)
-        return;
-    stsChosen_ = false;
-    const QSignalBlocker quiet(CheckBox_sts);
-    CheckBox_sts->setChecked(stsAtShow_);
-    G.scale_to_stage = stsAtShow_;
-}
-
-void prefswindow::closeEvent(QCloseEvent *e) {
-    dropUnsavedScaling();
-    QDialog::closeEvent(e);
-}
-
-void prefswindow::done(int r) {
-    dropUnsavedScaling();
-    QDialog::done(r);
 }
 
 void prefswindow::changeEvent(QEvent *e) {

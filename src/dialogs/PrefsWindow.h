@@ -86,8 +86,6 @@ class prefswindow : public QDialog {
     prefswindow();
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-    void done(int r) override;
 
   private:
     void makeControls();
@@ -98,13 +96,9 @@ class prefswindow : public QDialog {
     // A floor is in use and its size is known (a plot read from a file knows it only when it was
     // saved showing it): "Show as" then starts from that size, in the unit it was given in.
     static bool floorSizeKnown();
-    // The user ticked or unticked "Scale New Instruments to Stage" since the window was shown:
-    // only then does Save store it, never the scaling a plot's floor switched on for itself.
-    bool stsChosen_ = false;
-    // The scaling in force when the window was shown, and whether Save has taken the choices:
-    // a window closed without Save puts back a scaling the user ticked or unticked in it, so
-    // that the next Preferences shows what is in force and stored, not the choice cancelled.
-    bool stsAtShow_ = false;
-    bool saved_ = false;
-    void dropUnsavedScaling();
+    // The user ticked or unticked "Scale New Instruments to Stage" since the last Save. The tick
+    // is in force at once and a Cancel does not take it back, so the window shows it when opened
+    // again and that window's Save stores it; a scaling that a plot's floor switched on for
+    // itself is never stored. It outlives the window, which a close deletes.
+    static inline bool stsChosen_ = false;
 };

@@ -113,7 +113,7 @@ void prefswindow::PushButton1_Action() {
     if (PrefsWrites::writeSettings(G.metric, sts, Plot::current().listEightLines,
                                    Plot::current().listSubcolumns, Plot::current().listOff, G.select_color)) {
         app.carry_sts = sts;
-        saved_ = true;
+        stsChosen_ = false;
         if (w && w->plot.gridShown)
             w->do_grid(toInt32(w->plot.gridStep));
         if (w && !w->isDrawing())

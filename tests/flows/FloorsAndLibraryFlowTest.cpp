@@ -459,9 +459,9 @@ TEST_F(FloorsAndLibraryFlow, AnItemsEdgeOnADarkFloorShowsNoLightFringe) {
 }
 
 // "Scale New Instruments to Stage" ticked or unticked and then cancelled, by Cancel or by the
-// window's close box: the scaling in force is the one stored, the window opened again shows it,
-// and its Save stores it.
-TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceLeavesTheStoredOne) {
+// window's close box: the choice is in force at once and stays so for the run, the store keeps
+// what it held, and the window opened again shows the choice in force, which its Save stores.
+TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceStaysInForceAndIsStoredByTheNextSave) {
     struct Case {
         bool stored;
         bool byCloseBox;
@@ -484,11 +484,13 @@ TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceLeavesTheStoredOne) {
         else
             p->PushButton2->click();
         settle();
-        EXPECT_EQ(G.scale_to_stage, c.stored) << "new items are scaled as stored";
+        EXPECT_EQ(G.scale_to_stage, !c.stored) << "the choice is in force for the run";
+        EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored))) << "a Cancel stores nothing";
 
         preferences([&c](prefswindow &again) {
-            EXPECT_EQ(again.CheckBox_sts->isChecked(), c.stored) << "the window shows the stored choice";
+            EXPECT_EQ(again.CheckBox_sts->isChecked(), !c.stored) << "the window shows the choice in force";
         });
-        EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(c.stored)));
+        EXPECT_EQ(PrefsStore::read(QStringLiteral("sts")), QByteArray(1, char(!c.stored)))
+            << "Save stores what the window showed";
     }
 }
