@@ -307,12 +307,12 @@ void StageApply::labelsAndList() {
     if (Plot::current().listOff) {
         G.band_height = 0;
         w_.StaticText1->move(w_.StaticText1->x(), windowHeight - 22);
-        return;
+    } else {
+        G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
+        if (!Plot::current().listText.isEmpty())
+            w_.WriteList();
+        w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
     }
-    G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
-    if (!Plot::current().listText.isEmpty())
-        w_.WriteList();
-    w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
     if (!r_.has.pages)
         return;
     Plot::current().listPageCount = p.blocks;
@@ -413,6 +413,9 @@ void StageApply::stageSize() {
         return;
     QString width, depth;
     bool metric = G.metric;
+    // The size is the plot's whether or not a floor shows it: a later save writes it back.
+    w_.plot.shownWidth = p.showno1;
+    w_.plot.shownDepth = p.showno2;
     if (w_.plot.hasFloor) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
         if (Plot::current().floorSizeWidth.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
@@ -428,8 +431,6 @@ void StageApply::stageSize() {
         depth = Plot::current().floorSizeDepth;
         metric = Plot::current().floorSizeMetric;
     } else {
-        w_.plot.shownWidth = p.showno1;
-        w_.plot.shownDepth = p.showno2;
         width = QString::number(w_.plot.shownWidth);
         depth = QString::number(w_.plot.shownDepth);
     }
