@@ -70,6 +70,9 @@ Picture stretched(const Picture &source, QRect from, int width, int height) {
 // The curtain's and the wings' sizes and places as the document stores them, whatever the
 // window has room for now (a plot saved on a larger screen keeps its curtain): only values no
 // picture may reach are held to what a picture may be.
+// The wings beside a dressed floor stop this many pixels short of its foot.
+constexpr int kCurtainFoot = 26;
+
 int storedSize(std::int32_t v) {
     return std::clamp<std::int32_t>(v, 1, PictureBlob::maxSide);
 }
@@ -284,11 +287,23 @@ void StageApply::curtain() {
         // plot must open with its curtain's ends where they were saved.
     }
     check("CurtainBackdrop");
+    // A floor's picture is stored with its dressing drawn on: the curtain, wings and legs are
+    // not drawn over it again (their edges would darken with every opening), and the legs keep
+    // the strip stored with them. The wings are made as the floor's dressing made them, for the
+    // legs and the curtain's adjustment to come.
+    const bool dressedFloor = r_.has.stagePicture && r_.plot.that_stage;
     if (w_.plot.hasWings) {
         check("CurtainWings");
-        w_.timerwings->setMode(1);
+        if (!dressedFloor) {
+            w_.timerwings->setMode(1);
+        } else {
+            const Picture wing = Catalogue::picture(QStringLiteral("wingright.png"));
+            w_.plot.rightWing = stretched(wing, wing.image().rect(), wing.width(),
+                                          std::max(1, r_.plot.floor.height() - kCurtainFoot));
+            w_.plot.leftWing = Picture(w_.plot.rightWing.image().mirrored(true, false), 1);
+        }
     }
-    if (!w_.plot.rightLegs.isNull())
+    if (!w_.plot.rightLegs.isNull() && !dressedFloor)
         w_.do_legs(w_.plot.legCount, true);
 }
 
@@ -307,12 +322,12 @@ void StageApply::labelsAndList() {
     if (Plot::current().listOff) {
         G.band_height = 0;
         w_.StaticText1->move(w_.StaticText1->x(), windowHeight - 22);
-        return;
+    } else {
+        G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
+        if (!Plot::current().listText.isEmpty())
+            w_.WriteList();
+        w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
     }
-    G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
-    if (!Plot::current().listText.isEmpty())
-        w_.WriteList();
-    w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
     if (!r_.has.pages)
         return;
     Plot::current().listPageCount = p.blocks;
@@ -413,6 +428,9 @@ void StageApply::stageSize() {
         return;
     QString width, depth;
     bool metric = G.metric;
+    // The size is the plot's whether or not a floor shows it: a later save writes it back.
+    w_.plot.shownWidth = p.showno1;
+    w_.plot.shownDepth = p.showno2;
     if (w_.plot.hasFloor) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
         if (Plot::current().floorSizeWidth.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
@@ -428,8 +446,6 @@ void StageApply::stageSize() {
         depth = Plot::current().floorSizeDepth;
         metric = Plot::current().floorSizeMetric;
     } else {
-        w_.plot.shownWidth = p.showno1;
-        w_.plot.shownDepth = p.showno2;
         width = QString::number(w_.plot.shownWidth);
         depth = QString::number(w_.plot.shownDepth);
     }

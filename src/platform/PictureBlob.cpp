@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLocale>
 #include <QtEndian>
 #include <algorithm>
 
@@ -36,8 +37,9 @@ QByteArray PictureBlob::encode(const Picture &picture) {
     return bytes;
 }
 
+// The exact figure, which a user can check against a picture's width times its height.
 QString PictureBlob::budgetInWords() {
-    return QStringLiteral("%1 million pixels").arg(kPlotPixelBudget / (1024 * 1024));
+    return QStringLiteral("%1 pixels").arg(QLocale(QLocale::English).toString(kPlotPixelBudget));
 }
 
 bool PictureBlob::PixelBudget::admit(qint64 key, qint64 pixels) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -42,6 +43,15 @@ QString notOurs(const QString &path, VirtualVolume::Kind kind) {
 // The file is there and is no sound volume of ours.
 [[noreturn]] void failDamaged(const QString &message) {
     throw VolumeError::damagedFile(message);
+}
+
+// A file with our header that holds more than a volume of its kind may: its size is what is
+// wrong with it, and the caller, which knows the bound, says so.
+[[noreturn]] void failTooLarge(const QString &path, VirtualVolume::Kind kind) {
+    throw VolumeError::tooLargeFile(
+        QStringLiteral("%1 cannot be opened: it is larger than a Bandlayouter %2 may be.")
+            .arg(quotedFileName(path), kind == VirtualVolume::Kind::Document ? QStringLiteral("document")
+                                                                            : QStringLiteral("preferences file")));
 }
 
 // "<file> <what>: <reason>", keeping the reason apart for callers that name another file.
@@ -263,7 +273,7 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
         const int fd = openRegularFile(path, name, kind, before);
         if (before.st_size > maxBytes) {
             ::close(fd);
-            failDamaged(notOurs(path, kind));
+            failTooLarge(path, kind);
         }
         // A byte more than the file holds: the read that finds its end needs no bigger buffer
         // (growing one would copy the whole file once more).
@@ -273,7 +283,7 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
             if (got == bytes.size()) {
                 if (got > maxBytes) {
                     ::close(fd);
-                    failDamaged(notOurs(path, kind));
+                    failTooLarge(path, kind);
                 }
                 bytes.resize(bytes.size() + (1 << 16));
             }
@@ -294,7 +304,7 @@ WholeFile readWhole(const QString &path, const QByteArray &name, VirtualVolume::
         const bool statted = ::fstat(fd, &after) == 0;
         ::close(fd);
         if (got > maxBytes)
-            failDamaged(notOurs(path, kind));
+            failTooLarge(path, kind);
         if (statted && after.st_size == before.st_size && after.st_size == got &&
             after.st_mtim.tv_sec == before.st_mtim.tv_sec && after.st_mtim.tv_nsec == before.st_mtim.tv_nsec)
             return {bytes, FileStamp::of(after, bytes)};
@@ -487,8 +497,14 @@ VirtualVolume VirtualVolume::load(const QString &path, Kind kind, qint64 maxByte
     // neither the memory nor the time. A writer that stopped part-way is settled first, since
     // until then the header may stand in its log rather than in the file.
     QByteArray head = readHeader(path, name, kind);
-    if (hasCompanions(name) || walHeader(head)) {
-        settle(path, name, kind);
+    // The journal of a save through a link stands beside the file the link leads to.
+    QByteArray real = name;
+    if (char *resolved = ::realpath(name.constData(), nullptr)) {
+        real = QByteArray(resolved);
+        ::free(resolved);
+    }
+    if (hasCompanions(real) || walHeader(head)) {
+        settle(path, real, kind);
         head = readHeader(path, name, kind);
     }
     if (!hasSqliteHeader(head) || headerApplicationId(head) != applicationId(kind))
@@ -524,6 +540,52 @@ VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArra
         failDamaged(QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
     }
     return v;
+}
+
+void VirtualVolume::overwrite(const QString &path, const QByteArray &image) {
+    const QByteArray name = FileNames::encode(path);
+    sqlite3 *source = nullptr;
+    sqlite3 *target = nullptr;
+    struct Closer {
+        sqlite3 *&a, *&b;
+        ~Closer() {
+            sqlite3_close_v2(a);
+            sqlite3_close_v2(b);
+        }
+    } closer{source, target};
+    auto failed = [&](sqlite3 *db) {
+        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        if (db == target && target && (sqlite3_errcode(target) & 0xFF) == SQLITE_NOTADB)
+            return VolumeError::notADatabaseFile(reason);
+        return VolumeError(reason, reason);
+    };
+    // The source is the image itself, read in place and never written.
+    if (sqlite3_open_v2(":memory:", &source, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw failed(source);
+    auto *data = reinterpret_cast<unsigned char *>(const_cast<char *>(image.constData()));
+    const auto size = sqlite3_int64(image.size());
+    if (sqlite3_deserialize(source, "main", data, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
+        throw failed(source);
+    // Never created: the file is there, and only it is written.
+    if (sqlite3_open_v2(name.constData(), &target, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        throw failed(target);
+    try {
+        harden(target);
+        // A journal beside the file that a writer left is rolled back by this first read; the
+        // file is then written through a journal of its own, synced before the file is touched
+        // and removed once the file is whole.
+        exec(target, "PRAGMA journal_mode=DELETE");
+        exec(target, "PRAGMA synchronous=FULL");
+    } catch (const VolumeError &) {
+        throw failed(target);
+    }
+    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
+    if (!backup)
+        throw failed(target);
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
+        throw failed(target);
 }
 
 VirtualVolume VirtualVolume::written(const QString &path, const FileStamp &stamp) {

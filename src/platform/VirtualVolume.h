@@ -38,10 +38,27 @@ public:
         e.damaged_ = true;
         return e;
     }
+    // The file holds a volume's header but more bytes than a volume of its kind may: refused
+    // before it is read, for its size alone.
+    bool tooLarge() const { return tooLarge_; }
+    static VolumeError tooLargeFile(const QString &message) {
+        VolumeError e(message, QString());
+        e.tooLarge_ = true;
+        return e;
+    }
+    // overwrite() found no database in the file to write into.
+    bool notADatabase() const { return notADatabase_; }
+    static VolumeError notADatabaseFile(const QString &message) {
+        VolumeError e(message, QString());
+        e.notADatabase_ = true;
+        return e;
+    }
 
 private:
     QString reason_;
     bool damaged_ = false;
+    bool tooLarge_ = false;
+    bool notADatabase_ = false;
 };
 
 using StreamList = std::vector<std::pair<QString, QByteArray>>;
@@ -67,6 +84,13 @@ public:
                               qint64 maxBytes = std::numeric_limits<qint64>::max());
     // The bytes of a complete new volume holding `streams` in their order.
     static QByteArray image(Kind kind, const StreamList &streams);
+    // Writes the volume `image` (as image() makes it) over the database file at `path` in
+    // place, the file itself staying the same file (its other names, owner and group kept),
+    // through SQLite's rollback journal beside `path`: should the writer stop at any moment,
+    // the next reader through `path` finds the file as it was or as `image`, whole. The file
+    // then holds `image` but for the header fields a commit stamps. Throws VolumeError, the
+    // file as it was; notADatabase() when the file holds no database to write into.
+    static void overwrite(const QString &path, const QByteArray &image);
     // A read-only volume on `bytes`, which are what the file at `path` held as `stamp` says.
     static VirtualVolume fromImage(const QString &path, Kind kind, QByteArray bytes, const FileStamp &stamp);
     // A file this program has just written whole, as `stamp` says: the path and what the file

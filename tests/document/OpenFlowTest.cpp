@@ -102,15 +102,13 @@ TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
 
 
 // A floor plot's curtain as its file stores it comes back through File > Open and Save As as
-// it was, wider than the window has room for now included. Only the wings change it: hung on
-// the floor again once the plot is open, they frame the floor with a curtain as wide as the
-// floor and its two wings.
+// it was, wider than the window has room for now included, with its wings too: the floor's
+// picture holds its dressing, which opening does not hang again.
 TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
     struct Case {
         const char *what;
         bool wings;
-        std::int32_t width; // the curtain's width once the plot is open and saved again
-    } cases[] = {{"curtain alone", false, 800}, {"curtain and wings", true, 300}};
+    } cases[] = {{"curtain alone", false}, {"curtain and wings", true}};
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,14 +135,14 @@ TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
         ScriptedDialogs dialogs;
         StageWindow *sw = saveAndOpen(plot, file, dialogs);
         ASSERT_NE(sw, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sw->timerwings->Mode() == 0; }, 5000)) << "the wings were hung";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sw->timerwings->Mode() == 0; }, 5000)) << "the wings' timer ran";
         dialogs.saveFiles = {again};
         choose("FileSaveAs");
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
 
         const Doc::CurtainGeometry back = Doc::openDocument(again).read.plot.curtain;
         EXPECT_TRUE(back.hasCurtain);
-        EXPECT_EQ(back.curtainWidth, c.width);
+        EXPECT_EQ(back.curtainWidth, 800);
         EXPECT_EQ(back.adjRLeft, 0);
         EXPECT_EQ(back.adjLLeft, 775);
         EXPECT_EQ(back.hasWingEdges, c.wings);

@@ -50,7 +50,7 @@ TEST_F(DocumentFlow, PasteBeyondThePixelBudgetIsRefused) {
             EXPECT_TRUE(dialogs.shown.isEmpty());
         } else {
             EXPECT_EQ(dialogs.shown, QStringList{"The picture on the clipboard is too large to add to this plot: its "
-                                                 "pictures would take more than 64 million pixels."});
+                                                 "pictures would take more than 67,108,864 pixels."});
         }
     }
 }
@@ -69,7 +69,7 @@ TEST_F(DocumentFlow, ImportBeyondThePixelBudgetIsRefused) {
     const std::size_t imports = app->imports.size();
     choose("FileImport");
     EXPECT_EQ(dialogs.shown, QStringList{"The picture \u201CBackline.png\u201D is too large to add to this plot: its "
-                                         "pictures would take more than 64 million pixels."});
+                                         "pictures would take more than 67,108,864 pixels."});
     EXPECT_EQ(app->imports.size(), imports);
     EXPECT_EQ(Plot::current().items.size(), 1u);
 }
@@ -99,7 +99,7 @@ template <class T> T *sheet() {
 }
 
 const QString kFloorTooLarge = QStringLiteral(
-    "The stage floor is too large to add to this plot: its pictures would take more than 64 million pixels.");
+    "The stage floor is too large to add to this plot: its pictures would take more than 67,108,864 pixels.");
 } // namespace
 
 // A floor made with Stage > Create or Stage > Import takes the place of the floor in use within
@@ -213,7 +213,7 @@ TEST_F(DocumentFlow, ALibraryFloorBeyondThePixelBudgetIsRefused) {
         } else {
             EXPECT_EQ(dialogs.shown,
                       QStringList{"The stage floor \u201CHall\u201D is too large to add to this plot: "
-                                  "its pictures would take more than 64 million pixels."});
+                                  "its pictures would take more than 67,108,864 pixels."});
             EXPECT_EQ(sheet<Linewindow>(), nullptr);
             EXPECT_TRUE(w->plot.floor.isNull());
             EXPECT_FALSE(PlotState::changed());
@@ -259,7 +259,7 @@ TEST_F(DocumentFlow, AResizeBeyondThePixelBudgetIsRefused) {
         } else {
             EXPECT_EQ(dialogs.shown,
                       QStringList{"The item cannot be made this large: the plot\u2019s pictures would "
-                                  "take more than 64 million pixels."});
+                                  "take more than 67,108,864 pixels."});
             EXPECT_EQ(QSize(bass->width, bass->height), QSize(20, 200));
             EXPECT_EQ(bass->p.image().size(), QSize(20, 200));
             EXPECT_FALSE(PlotState::changed());

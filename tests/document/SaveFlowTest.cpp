@@ -16,6 +16,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -427,4 +428,72 @@ TEST_F(DocumentFlow, SaveKeepsThePlotsOtherName) {
     EXPECT_EQ(a.st_ino, b.st_ino);
     EXPECT_EQ(Doc::openDocument(other).read.plot.items.size(), 2u);
     EXPECT_EQ(readAll(gig), readAll(other));
+}
+
+// What a plot holds that the stage does not show comes back from File > Open and File > Save As
+// with no edit in between, round after round: the "Show as" size of a plot with a floor, and
+// the grid pages of a plot stored with no list.
+TEST_F(DocumentFlow, SaveAsAfterOpenKeepsWhatTheStageDoesNotShow) {
+    struct Case {
+        const char *what;
+        std::function<void(Doc::PlotModel &)> make;
+        std::function<void(const Doc::PlotModel &)> expect;
+    } cases[] = {
+        {"a floor shown as 14 x 9",
+         [](Doc::PlotModel &p) {
+             p.that_stage = true;
+             QImage floor(252, 162, QImage::Format_RGB32);
+             floor.fill(QColor(150, 120, 90));
+             p.floor = Picture(floor, 0);
+             p.show_size = true;
+             p.showas = true;
+             p.showno1 = 14;
+             p.showno2 = 9;
+         },
+         [](const Doc::PlotModel &p) {
+             EXPECT_TRUE(p.showas);
+             EXPECT_EQ(p.showno1, 14);
+             EXPECT_EQ(p.showno2, 9);
+         }},
+        {"grid pages under no list",
+         [](Doc::PlotModel &p) {
+             p.use_subcolumns = true;
+             p.list_off = true;
+             p.blocks = 2;
+             p.pages.resize(2);
+             p.pages[0].layout = QStringLiteral("3123.60,60!60");
+             p.pages[0].cells[0] = QStringLiteral("Kick");
+             p.pages[1].layout = QStringLiteral("1111.50,0!0");
+             p.pages[1].cells[23] = QStringLiteral("Vox");
+         },
+         [](const Doc::PlotModel &p) {
+             EXPECT_TRUE(p.list_off);
+             ASSERT_EQ(p.pages.size(), 2u);
+             EXPECT_EQ(p.pages[0].layout, QStringLiteral("3123.60,60!60"));
+             EXPECT_EQ(p.pages[0].cells[0], QStringLiteral("Kick"));
+             EXPECT_EQ(p.pages[1].cells[23], QStringLiteral("Vox"));
+         }},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc::PlotModel plot;
+        c.make(plot);
+        QString file = dir.filePath(QStringLiteral("plot%1-0.bnx").arg(n));
+        ScriptedDialogs dialogs;
+        ASSERT_NE(saveAndOpen(plot, file, dialogs), nullptr);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            EXPECT_FALSE(PlotState::changed());
+            const QString again = dir.filePath(QStringLiteral("plot%1-%2.bnx").arg(n).arg(round));
+            dialogs.saveFiles = {again};
+            choose("FileSaveAs");
+            EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+            c.expect(Doc::openDocument(again).read.plot);
+            dialogs.openFiles = {again};
+            choose("FileOpen");
+            file = again;
+        }
+        ++n;
+    }
 }

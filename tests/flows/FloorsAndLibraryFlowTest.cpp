@@ -111,7 +111,7 @@ TEST_F(FloorsAndLibraryFlow, LibraryPicturesPlacedKeepThePlotWithinItsBudget) {
         } else {
             EXPECT_EQ(dialogs.shown,
                       QStringList{"The picture \u201CBackline4\u201D is too large to add to this plot: its pictures "
-                                  "would take more than 64 million pixels."});
+                                  "would take more than 67,108,864 pixels."});
             EXPECT_EQ(Plot::current().items.size(), 3u);
             EXPECT_FALSE(G.placing) << "the refused picture is no longer armed";
         }

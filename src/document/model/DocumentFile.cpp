@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +31,9 @@ constexpr char kTemporaryPrefixBytes[] = ".bandlayouter-saving-";
 const QString kTemporaryPrefix = QString::fromLatin1(kTemporaryPrefixBytes);
 const QRegularExpression kTemporaryName(
     QStringLiteral("^\\.bandlayouter-saving-(\\d+)-\\d+\\.bnx(-journal|-wal|-shm)?$"));
+
+// The complete new plot kept beside a file written in place until the file is whole.
+const QString kKeptPrefix = QStringLiteral(".bandlayouter-saved-");
 
 // When this program started: a temporary file older than that belongs to no save of ours.
 const QDateTime kProgramStarted = QDateTime::currentDateTimeUtc();
@@ -61,7 +65,20 @@ QString temporaryBeside(const QString &path) {
 // The complete new plot beside a file that is being written in place: kept, under a name the
 // sweep leaves alone, should the copy over the file be cut short.
 QString keptCopyBeside(const QString &path) {
-    return unusedNameBeside(path, QStringLiteral(".bandlayouter-saved-"));
+    return unusedNameBeside(path, kKeptPrefix);
+}
+
+// For a plot that cannot be read: the newest complete copy that a save in place left beside it
+// (the save stopped before the plot's file was whole), offered by name. Empty when none.
+QString keptCopyOffer(const QString &path) {
+    const QFileInfoList kept =
+        QDir(folderOf(path))
+            .entryInfoList({kKeptPrefix + QStringLiteral("*.bnx")}, QDir::Files | QDir::Hidden, QDir::Time);
+    if (kept.isEmpty())
+        return QString();
+    return QStringLiteral(" A save that stopped part-way left a complete copy of a plot beside it, as %1: "
+                          "open that to get the saved plot back.")
+        .arg(quotedFileName(kept.first().filePath()));
 }
 
 QString folderTakesNoNewFile(const QString &path) {
@@ -153,7 +170,12 @@ struct WriteFailure {
     DocumentError::Kind kind;
     int error;
     bool torn = false; // the file was being written in place: it may hold part of the new plot
+    QString reason = {}; // in the words of the library that failed; else errno says it
 };
+
+QString reasonOf(const WriteFailure &f) {
+    return f.reason.isEmpty() ? systemReason(f.error) : f.reason;
+}
 
 bool writeAllBytes(int fd, const QByteArray &bytes) {
     qsizetype done = 0;
@@ -204,11 +226,10 @@ FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const 
     return FileStamp::of(st, bytes);
 }
 
-// Writes `bytes` over the file `target` in place, the very file `old` describes: its other
-// names (hard links), owner, group, permissions and attributes all stay as they are. The
-// bytes are already complete and on the disk beside it, so a crash during the copy leaves
-// them there.
-FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const struct stat &old) {
+// Writes `bytes` over the file `target` in place, byte by byte: for a file that holds no
+// database, which SQLite cannot write into through its journal. The bytes are already complete
+// and on the disk beside it, so a crash during the copy leaves them there.
+FileStamp rawInPlace(const QByteArray &target, const QByteArray &bytes, const struct stat &old) {
     const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         throw WriteFailure{DocumentError::Kind::Write, errno};
@@ -229,6 +250,58 @@ FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const 
     if (::close(fd) != 0)
         throw WriteFailure{DocumentError::Kind::Write, errno, true};
     return FileStamp::of(st, bytes);
+}
+
+// The stamp of the file as it now is, read back: a commit into it stamps its header, so its
+// bytes are not quite the ones written. An invalid stamp when it cannot be read (the next save
+// then asks before replacing it).
+FileStamp stampOfFile(const QByteArray &name) {
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    QByteArray bytes;
+    qsizetype got = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bytes.resize(qsizetype(st.st_size));
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+    }
+    ::close(fd);
+    if (got != st.st_size || bytes.size() != got)
+        return {};
+    return FileStamp::of(st, bytes);
+}
+
+// Writes `bytes` over the file `target` in place, the very file `old` describes: its other
+// names (hard links), owner, group, permissions and attributes all stay as they are. SQLite
+// writes it through a journal beside it, so that a crash at any moment leaves the file, as the
+// next open through this name finds it, the old plot or the new one, whole.
+FileStamp writeInPlace(const QString &target, const QByteArray &targetName, const QByteArray &bytes,
+                       const struct stat &old) {
+    struct stat st {};
+    if (::stat(targetName.constData(), &st) != 0)
+        throw WriteFailure{DocumentError::Kind::Write, errno};
+    if (st.st_dev != old.st_dev || st.st_ino != old.st_ino || !S_ISREG(st.st_mode))
+        throw WriteFailure{DocumentError::Kind::Write, EAGAIN}; // another file took its place meanwhile
+    try {
+        VirtualVolume::overwrite(target, bytes);
+    } catch (const VolumeError &e) {
+        if (e.notADatabase())
+            return rawInPlace(targetName, bytes, old);
+        // SQLite took back what it wrote; only a journal it could not play back stays beside
+        // the file, which the next open plays back.
+        WriteFailure f{DocumentError::Kind::Write, 0, existsOnDisk(target + QStringLiteral("-journal"))};
+        f.reason = e.reason();
+        throw f;
+    }
+    return stampOfFile(targetName);
 }
 
 // The rename itself is on disk once the folder is.
@@ -299,10 +372,17 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
                                     .arg(quotedFileName(path), listLimitInWords()));
         if (!read.has.plotHead)
             throw DocumentError(DocumentError::Kind::Open,
-                                QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
+                                QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)) +
+                                    keptCopyOffer(path));
         return OpenedDocument{std::move(*volume), std::move(read)};
     } catch (const VolumeError &e) {
-        throw DocumentError(DocumentError::Kind::Open, QString::fromUtf8(e.what()));
+        if (e.tooLarge())
+            throw DocumentError(DocumentError::Kind::Open,
+                                QStringLiteral("%1 cannot be opened: the file is larger than %2, more than a plot "
+                                               "may hold.")
+                                    .arg(quotedFileName(path), documentLimitInWords()));
+        throw DocumentError(DocumentError::Kind::Open,
+                            QString::fromUtf8(e.what()) + (e.damaged() ? keptCopyOffer(path) : QString()));
     }
 }
 
@@ -341,20 +421,16 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         bool sameOwner = true;
         stamp = writeTemporary(temp, bytes, replacing ? &old : nullptr, sameOwner);
         reached(SaveStep::Flushed);
-        // A journal or log some other writer left beside the old file belongs to that file:
-        // beside the new one it would be "rolled back" into it by the next reader. It goes
-        // before the new file takes the name.
-        for (const char *suffix : {"-journal", "-wal", "-shm"})
-            ::unlink((targetName + suffix).constData());
         // A file with other names (hard links), or whose owner or group a new file cannot
         // have, is written in place: a new file renamed over it would part it from its other
         // names or take it from its owner and group. The complete new plot beside it is kept
-        // under a name no sweep removes until the copy is on the disk.
+        // under a name no sweep removes until the file is whole, for a reader through another
+        // name, which finds no journal beside the file.
         if (replacing && (old.st_nlink > 1 || !sameOwner)) {
             const QByteArray kept = FileNames::encode(keptCopyBeside(target));
             const QByteArray &rescue = ::rename(temp.constData(), kept.constData()) == 0 ? kept : temp;
             try {
-                stamp = writeInPlace(targetName, bytes, old);
+                stamp = writeInPlace(target, targetName, bytes, old);
             } catch (const WriteFailure &f) {
                 if (!f.torn) {
                     ::unlink(rescue.constData()); // the file is as it was: the copy goes
@@ -362,19 +438,25 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
                 }
                 throw DocumentError(DocumentError::Kind::Write,
                                     QStringLiteral("%1 could not be saved: %2 The plot is saved whole beside it as %3.")
-                                        .arg(quotedFileName(path), writeFailureReason(path, systemReason(f.error)),
+                                        .arg(quotedFileName(path), writeFailureReason(path, reasonOf(f)),
                                              quotedFileName(FileNames::decode(rescue))));
             }
             ::unlink(rescue.constData());
-        } else if (::rename(temp.constData(), targetName.constData()) != 0) {
-            throw WriteFailure{DocumentError::Kind::Create, errno};
+        } else {
+            // A journal or log some other writer left beside the old file belongs to that
+            // file: beside the new one it would be "rolled back" into it by the next reader.
+            // It goes before the new file takes the name.
+            for (const char *suffix : {"-journal", "-wal", "-shm"})
+                ::unlink((targetName + suffix).constData());
+            if (::rename(temp.constData(), targetName.constData()) != 0)
+                throw WriteFailure{DocumentError::Kind::Create, errno};
         }
         reached(SaveStep::Renamed);
         syncFolder(folderName);
     } catch (const WriteFailure &f) {
         // Whatever stopped the save, nothing of it stays behind.
         ::unlink(temp.constData());
-        const QString reason = writeFailureReason(path, systemReason(f.error));
+        const QString reason = writeFailureReason(path, reasonOf(f));
         if (f.kind == DocumentError::Kind::Create && existsOnDisk(target)) {
             if (f.error == EACCES || f.error == EPERM || f.error == EROFS)
                 throw DocumentError(DocumentError::Kind::Write, folderTakesNoNewFile(path));
@@ -394,7 +476,9 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
 }
 
 QString documentLimitInWords() {
-    return QStringLiteral("%1 MB").arg(kMaxDocumentBytes / (1024 * 1024));
+    return QStringLiteral("%1 MB (%2 bytes)")
+        .arg(kMaxDocumentBytes / (1024 * 1024))
+        .arg(QLocale(QLocale::English).toString(kMaxDocumentBytes));
 }
 
 } // namespace Doc

@@ -37,7 +37,7 @@ QString withDocumentExtension(const QString &path);
 // their pixel budget, four bytes a pixel, and its input list at its limit. A larger file is
 // refused as no plot before it is read, and a plot whose file would be larger is not saved.
 constexpr qint64 kMaxDocumentBytes = PictureBlob::kPlotPixelBudget * 4 + kMaxListBytes;
-// The limit as messages say it: "272 MB".
+// The limit as messages say it: "272 MB (285,212,672 bytes)".
 QString documentLimitInWords();
 
 struct OpenedDocument {
@@ -50,7 +50,8 @@ struct OpenedDocument {
 // preferences store, a damaged database, a document without `thedata` or whose `thedata` ends
 // before its head (window size, flags, item count, input list, plot name) is complete, a
 // document whose pictures would decode beyond the plot's pixel budget, and one whose input
-// list is longer than a plot may hold. Leftovers beside it (a journal, a log, our temporary
+// list is longer than a plot may hold; a file larger than kMaxDocumentBytes is refused for its
+// size, naming the bound. Leftovers beside it (a journal, a log, our temporary
 // files of a save that never finished) are swept first.
 OpenedDocument openDocument(const QString &path, const ReadOptions &options = {});
 
@@ -59,8 +60,10 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options = {}
 // old plot or the new one, whole and with nothing beside it. A link is saved through (it stays
 // a link); the file replaced keeps its permissions, owner and group; a read-only file is not
 // replaced. A file with other names (hard links), or whose owner or group the system does not
-// let a new file have, is written over in place from that complete copy instead, so that it
-// keeps them. A file in a folder that takes no new file is not saved (Kind::Write, saying so),
+// let a new file have, is written over in place instead, so that it keeps them: SQLite writes
+// it through its journal, so that the next open through that name finds the old plot or the
+// new one whole, and the complete copy stays beside it (".bandlayouter-saved-…") until the
+// file is whole; opening a damaged plot names such a copy. A file in a folder that takes no new file is not saved (Kind::Write, saying so),
 // nor is a plot whose file would be larger than kMaxDocumentBytes.
 // Returns the file as written (its path and stamp, not its contents), which a later save checks against.
 // Kind::Create when the file cannot be made or replaced there, Kind::Write when writing it

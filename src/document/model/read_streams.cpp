@@ -460,7 +460,9 @@ class Parser {
         p.eight_lines = s.ReadBoolean();
         p.use_subcolumns = s.ReadBoolean();
         p.list_off = s.ReadBoolean();
-        if (p.list_off || !p.use_subcolumns)
+        // The pages are read whenever they were written, though no list shows: they stay the
+        // plot's, for a save to write back and for the grid when the list is shown again.
+        if (!p.use_subcolumns)
             return;
         std::int32_t count = s.ReadInt32();
         has().pages = true;

@@ -216,7 +216,7 @@ TEST(DocumentFile, PicturesBeyondThePixelBudgetAreRefused) {
         const QString error = errorOpening(path);
         if (c.refused) {
             EXPECT_EQ(error, QStringLiteral("\u201C%1.bnx\u201D cannot be opened: its pictures would take more than "
-                                            "64 million pixels, more than a plot may hold.")
+                                            "67,108,864 pixels, more than a plot may hold.")
                                  .arg(QString::fromUtf8(c.what)));
         } else {
             EXPECT_TRUE(error.isEmpty()) << c.what << ": " << error.toStdString();
@@ -534,8 +534,9 @@ void sparseFile(const QString &path, const QByteArray &head, qint64 size) {
 
 // What cannot be a plot is refused at once, before a byte of it is kept: a named pipe (whose
 // open would wait for a writer for ever), a device, and a file far larger than any plot, whether
-// its header is no database's or a plot's own. Each is named as no Bandlayouter document, and
-// the read takes neither the file's size in memory nor the time to read it.
+// its header is no database's or a plot's own. The first three are named as no Bandlayouter
+// document; a plot's header on a file too large says so, with the bound in bytes a user can
+// check. The read takes neither the file's size in memory nor the time to read it.
 TEST(DocumentFile, APipeADeviceAndAHugeFileAreRefusedBeforeTheyAreRead) {
     QTemporaryDir dir;
     const qint64 threeGigabytes = 3LL * 1024 * 1024 * 1024;
@@ -550,11 +551,14 @@ TEST(DocumentFile, APipeADeviceAndAHugeFileAreRefusedBeforeTheyAreRead) {
     sparseFile(zeros, QByteArray(), threeGigabytes);
     const QString huge = dir.filePath(QStringLiteral("huge.bnx"));
     sparseFile(huge, fileBytes(plot), threeGigabytes);
-    for (const QString &path : {pipe, device, zeros, huge}) {
+    for (const QString &path : {pipe, device, zeros}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(refusal(path),
                   QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.").arg(QFileInfo(path).fileName()));
     }
+    EXPECT_EQ(refusal(huge), QStringLiteral("\u201Chuge.bnx\u201D cannot be opened: the file is larger than 272 MB "
+                                            "(285,212,672 bytes), more than a plot may hold."));
+    EXPECT_EQ(Doc::kMaxDocumentBytes, 285212672);
     EXPECT_EQ(QFileInfo(huge).size(), threeGigabytes) << "the file was left as it was";
     EXPECT_NO_THROW(Doc::openDocument(plot));
 }
@@ -588,6 +592,160 @@ TEST(DocumentFile, ASaveKeepsThePlotsOtherNames) {
         files.sort();
         EXPECT_EQ(files, (QStringList{"H.bnx", "P.bnx"}));
     }
+}
+
+namespace {
+
+// SQLite's writes to files, counted in this process: the one before which it dies, as a
+// kill -9 or a crash there would stop it (what it wrote before stays, as the system keeps it).
+int g_writesLeft = 0;
+sqlite3_syscall_ptr g_write = nullptr, g_pwrite = nullptr, g_pwrite64 = nullptr, g_ftruncate = nullptr;
+
+void countWrite() {
+    if (--g_writesLeft < 0)
+        ::raise(SIGKILL);
+}
+ssize_t dyingWrite(int fd, const void *b, size_t n) {
+    countWrite();
+    return reinterpret_cast<ssize_t (*)(int, const void *, size_t)>(g_write)(fd, b, n);
+}
+ssize_t dyingPwrite(int fd, const void *b, size_t n, off_t at) {
+    countWrite();
+    return reinterpret_cast<ssize_t (*)(int, const void *, size_t, off_t)>(g_pwrite)(fd, b, n, at);
+}
+ssize_t dyingPwrite64(int fd, const void *b, size_t n, off64_t at) {
+    countWrite();
+    return reinterpret_cast<ssize_t (*)(int, const void *, size_t, off64_t)>(g_pwrite64)(fd, b, n, at);
+}
+int dyingFtruncate(int fd, off_t length) {
+    countWrite();
+    return reinterpret_cast<int (*)(int, off_t)>(g_ftruncate)(fd, length);
+}
+
+// SQLite in this process dies at its write number `writes` (0: the first).
+void dieAtSqliteWrite(int writes) {
+    g_writesLeft = writes;
+    sqlite3_vfs *unix = sqlite3_vfs_find(nullptr);
+    auto swap = [unix](const char *call, sqlite3_syscall_ptr &original, auto dying) {
+        original = unix->xGetSystemCall(unix, call);
+        if (original)
+            unix->xSetSystemCall(unix, call, reinterpret_cast<sqlite3_syscall_ptr>(dying));
+    };
+    swap("write", g_write, &dyingWrite);
+    swap("pwrite", g_pwrite, &dyingPwrite);
+    swap("pwrite64", g_pwrite64, &dyingPwrite64);
+    swap("ftruncate", g_ftruncate, &dyingFtruncate);
+}
+
+// Runs `save` in a child process that dies at SQLite's write number `writes`: whether it died.
+bool diedAtWrite(const std::function<void()> &save, int writes) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        dieAtSqliteWrite(writes);
+        try {
+            save();
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "the save failed";
+    return WIFSIGNALED(status);
+}
+
+} // namespace
+
+// A plot with other names is written into its own file in place. Killed at any of the writes
+// that takes, it opens again as the old plot or the new one, whole, through the name it was
+// saved through and then through its other name; the complete copy kept beside it goes once
+// a save finishes.
+TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesThePlotWhole) {
+    QTemporaryDir dir;
+    const QString plot = dir.filePath(QStringLiteral("P.bnx"));
+    const QString other = dir.filePath(QStringLiteral("H.bnx"));
+    Doc::PlotModel before = fullPlot(); // its items and streams, without the large pictures
+    before.that_stage = false;
+    before.floor = Picture();
+    before.use_subcolumns = false;
+    before.pages.clear();
+    Doc::PlotModel after = before;
+    after.items.resize(1);
+    after.name = QStringLiteral("changed");
+    const std::size_t oldItems = before.items.size();
+    const std::size_t newItems = after.items.size();
+    const QString original = dir.filePath(QStringLiteral("original"));
+    Doc::saveAsNew(original, Doc::writeStreams(before));
+    const StreamList streams = Doc::writeStreams(after);
+    int moments = 0;
+    for (int writes = 0;; ++writes) {
+        SCOPED_TRACE(writes);
+        for (const QString &left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            if (left != QLatin1String("original"))
+                QFile::remove(dir.filePath(left));
+        ASSERT_TRUE(QFile::copy(original, plot));
+        ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
+        const bool died = diedAtWrite([&] { Doc::saveAsNew(plot, streams); }, writes);
+        std::size_t items = 0;
+        try {
+            items = Doc::openDocument(plot).read.plot.items.size();
+        } catch (const Doc::DocumentError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+        EXPECT_TRUE(items == oldItems || items == newItems) << items;
+        try {
+            EXPECT_EQ(Doc::openDocument(other).read.plot.items.size(), items);
+        } catch (const Doc::DocumentError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &st), 0);
+        EXPECT_EQ(st.st_nlink, 2u);
+        if (!died) {
+            EXPECT_EQ(items, newItems);
+            QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            files.sort();
+            EXPECT_EQ(files, (QStringList{"H.bnx", "P.bnx", "original"}));
+            break;
+        }
+        ++moments;
+        ASSERT_LT(moments, 500);
+    }
+    // the journal's pages and header, the file's pages, and its length
+    EXPECT_GE(moments, 4);
+}
+
+// A plot that cannot be read, beside the complete copy a save in place kept: the refusal names
+// the copy, so the user can open their plot from it.
+TEST(DocumentFile, ADamagedPlotOffersTheCopyASaveKeptBesideIt) {
+    QTemporaryDir dir;
+    const QString plot = dir.filePath(QStringLiteral("P.bnx"));
+    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    QByteArray torn = fileBytes(plot);
+    torn.replace(4096, 4096, QByteArray(4096, '\x5a'));
+    QFile f(plot);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(torn);
+    f.close();
+    const QString damaged = QStringLiteral("\u201CP.bnx\u201D is damaged and cannot be read.");
+    try {
+        Doc::openDocument(plot);
+        FAIL() << "opened";
+    } catch (const Doc::DocumentError &e) {
+        EXPECT_EQ(e.message(), damaged) << "no copy beside it: nothing more to say";
+    }
+    const QString kept = dir.filePath(QStringLiteral(".bandlayouter-saved-41-0.bnx"));
+    Doc::saveAsNew(kept, Doc::writeStreams(fullPlot()));
+    try {
+        Doc::openDocument(plot);
+        FAIL() << "opened";
+    } catch (const Doc::DocumentError &e) {
+        EXPECT_EQ(e.message(), damaged + QStringLiteral(" A save that stopped part-way left a complete copy of a "
+                                                        "plot beside it, as \u201C.bandlayouter-saved-41-0.bnx\u201D: "
+                                                        "open that to get the saved plot back."));
+    }
+    EXPECT_EQ(Doc::openDocument(kept).read.plot.items.size(), fullPlot().items.size());
 }
 
 namespace {

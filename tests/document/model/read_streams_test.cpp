@@ -147,13 +147,19 @@ TEST(ReadStreams, LegsAreReadWheneverTheirBytesFollow) {
     EXPECT_EQ(read.plot.legno, 4);
 }
 
-TEST(ReadStreams, ListOffSkipsTheGridPages) {
+// A plot stored with no list still holds its grid pages: they are read, to be written back.
+TEST(ReadStreams, ListOffKeepsTheGridPages) {
     PlotModel plot = fullPlot();
     plot.list_off = true;
+    ASSERT_TRUE(plot.use_subcolumns);
+    ASSERT_FALSE(plot.pages.empty());
     const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
-    EXPECT_FALSE(read.has.pages);
-    EXPECT_TRUE(read.plot.pages.empty());
+    EXPECT_TRUE(read.has.pages);
+    ASSERT_EQ(read.plot.pages.size(), plot.pages.size());
+    EXPECT_EQ(read.plot.pages[0].cells, plot.pages[0].cells);
+    EXPECT_EQ(read.plot.pages[0].layout, plot.pages[0].layout);
     EXPECT_TRUE(read.plot.list_off);
+    EXPECT_TRUE(read.damaged.isEmpty());
 }
 
 // ---- Damaged streams ----

@@ -1,0 +1,70 @@
+// A floor dressed with the curtain, its wings and legs, as the program composes it onto the
+// floor: opening the plot shows it as it was saved and changes nothing.
+#include "FloorFlowFixture.h"
+
+#include "document/PlotState.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// How many pixels of `a` differ from `b`'s (all of them, and one more, when the sizes differ).
+qint64 pixelsApart(const QImage &a, const QImage &b) {
+    if (a.size() != b.size())
+        return qint64(a.width()) * a.height() + 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 n = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col)
+            n += x.pixel(col, row) != y.pixel(col, row);
+    return n;
+}
+
+QByteArray bytesOf(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DressedFloorFlow : public FloorFlowFixture {};
+
+// Saved, opened again and saved with File > Save As, round after round: the plot opens not
+// changed, the dressing is not drawn over the floor a second time, and every file is the same,
+// byte for byte.
+TEST_F(DressedFloorFlow, AFloorWithCurtainWingsAndLegsOpensUnchangedAndSavesTheSameFile) {
+    const struct Case {
+        const char *what;
+        std::vector<const char *> dressing;
+    } cases[] = {
+        {"curtain, wings and legs", {"CurtainBackdrop", "CurtainWings", "LegsThree"}},
+        {"curtain and wings", {"CurtainBackdrop", "CurtainWings"}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        newPlot();
+        createFloor("30", "20");
+        for (const char *command : c.dressing)
+            ASSERT_TRUE(choose(QString::fromLatin1(command)));
+        QString file = path(QStringLiteral("Dressed-%1-0.bnx").arg(n));
+        saveAs(dialogs, file);
+        const QImage dressed = stage().plot.floorShown().image();
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            newPlot();
+            open(dialogs, file);
+            ASSERT_TRUE(QTest::qWaitFor([] { return stage().timerwings->Mode() == 0; }, 5000));
+            settle();
+            EXPECT_FALSE(PlotState::changed()) << "nothing was done to the plot opened";
+            EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), dressed), 0);
+            const QString again = path(QStringLiteral("Dressed-%1-%2.bnx").arg(n).arg(round));
+            saveAs(dialogs, again);
+            EXPECT_TRUE(bytesOf(again) == bytesOf(file)) << "the file saved differs from the file opened";
+            file = again;
+        }
+        ++n;
+    }
+}
