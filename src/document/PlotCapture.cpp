@@ -46,45 +46,6 @@ PlotItem captureItem(const instrument &i) {
     return it;
 }
 
-// The stage's arrays keep a placeholder at index 0 that the document never holds.
-template <class T> std::vector<T> entries(const std::vector<T> &withPlaceholder) {
-    return withPlaceholder.size() > 1 ? std::vector<T>(withPlaceholder.begin() + 1, withPlaceholder.end())
-                                      : std::vector<T>();
-}
-
-DrawingLayer captureDrawing(const StageView &w) {
-    DrawingLayer d;
-    d.fillc = entries(w.plot.fillc);
-    d.fillx = entries(w.plot.fillx);
-    d.filly = entries(w.plot.filly);
-    d.oldcirch = entries(w.plot.oldcirch);
-    d.oldcircw = entries(w.plot.oldcircw);
-    d.oldcircx = entries(w.plot.oldcircx);
-    d.oldcircy = entries(w.plot.oldcircy);
-    d.oldendcirch = entries(w.plot.oldendcirch);
-    d.oldendcircw = entries(w.plot.oldendcircw);
-    d.oldendrectx = entries(w.plot.oldendrectx);
-    d.oldendrecty = entries(w.plot.oldendrecty);
-    d.oldendx = entries(w.plot.oldendx);
-    d.oldendy = entries(w.plot.oldendy);
-    d.oldstartrectx = entries(w.plot.oldstartrectx);
-    d.oldstartrecty = entries(w.plot.oldstartrecty);
-    d.oldx = entries(w.plot.oldx);
-    d.oldy = entries(w.plot.oldy);
-    d.startrectx = w.plot.startrectx;
-    d.startrecty = w.plot.startrecty;
-    d.circh = w.plot.circh;
-    d.circw = w.plot.circw;
-    d.circx = w.plot.circx;
-    d.circy = w.plot.circy;
-    d.moverectx = w.plot.moverectx;
-    d.moverecty = w.plot.moverecty;
-    d.movex = w.plot.movex;
-    d.movey = w.plot.movey;
-    d.startx = w.plot.startx;
-    return d;
-}
-
 } // namespace
 
 PlotModel capturePlot(const StageView &w, const QString &name) {
@@ -103,12 +64,12 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     for (const InstrumentPtr &i : Plot::current().items)
         if (i)
             p.items.push_back(captureItem(*i));
-    p.bf_is = w.plot.hasDrawing;
+    p.bf_is = w.plot.drawing.hasContent;
     p.legpic_r = w.plot.rightLegs;
     p.legno = w.plot.legCount;
     p.dont_scale = Plot::current().floorKeepsItemSizes;
-    if (w.plot.hasDrawing)
-        p.drawing = captureDrawing(w);
+    if (w.plot.drawing.hasContent)
+        p.drawing = w.plot.drawing;
 
     CurtainGeometry &c = p.curtain;
     if (w.plot.hasCurtain && !w.plot.curtain.isNull()) {

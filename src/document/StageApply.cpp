@@ -166,7 +166,7 @@ void StageApply::windowAndItems() {
         completeStoredItem(w_.plot, item->nom, item->p, p.items[k].left, p.items[k].top, item);
         converted_ = converted_ || (item->scaled && !wasScaled);
     }
-    w_.plot.hasDrawing = p.bf_is;
+    w_.plot.drawing.hasContent = p.bf_is;
     if (r_.has.legs) {
         w_.plot.rightLegs = p.legpic_r;
         w_.plot.rightLegs.setTransparent(1);
@@ -219,38 +219,8 @@ void StageApply::notesAndFlags() {
 }
 
 void StageApply::drawing() {
-    if (!w_.plot.hasDrawing || !r_.has.thedata1)
-        return;
-    const DrawingLayer &d = r_.plot.drawing;
-    auto append = [](auto &to, const auto &from) { to.insert(to.end(), from.begin(), from.end()); };
-    append(w_.plot.fillc, d.fillc);
-    append(w_.plot.fillx, d.fillx);
-    append(w_.plot.filly, d.filly);
-    append(w_.plot.oldcirch, d.oldcirch);
-    append(w_.plot.oldcircw, d.oldcircw);
-    append(w_.plot.oldcircx, d.oldcircx);
-    append(w_.plot.oldcircy, d.oldcircy);
-    append(w_.plot.oldendcirch, d.oldendcirch);
-    append(w_.plot.oldendcircw, d.oldendcircw);
-    append(w_.plot.oldendrectx, d.oldendrectx);
-    append(w_.plot.oldendrecty, d.oldendrecty);
-    append(w_.plot.oldendx, d.oldendx);
-    append(w_.plot.oldendy, d.oldendy);
-    append(w_.plot.oldstartrectx, d.oldstartrectx);
-    append(w_.plot.oldstartrecty, d.oldstartrecty);
-    append(w_.plot.oldx, d.oldx);
-    append(w_.plot.oldy, d.oldy);
-    w_.plot.startrectx = d.startrectx;
-    w_.plot.startrecty = d.startrecty;
-    w_.plot.circh = d.circh;
-    w_.plot.circw = d.circw;
-    w_.plot.circx = d.circx;
-    w_.plot.circy = d.circy;
-    w_.plot.moverectx = d.moverectx;
-    w_.plot.moverecty = d.moverecty;
-    w_.plot.movex = d.movex;
-    w_.plot.movey = d.movey;
-    w_.plot.startx = d.startx;
+    if (w_.plot.drawing.hasContent && r_.has.thedata1)
+        w_.plot.drawing.appendStored(r_.plot.drawing);
 }
 
 void StageApply::curtain() {

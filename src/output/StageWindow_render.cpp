@@ -30,7 +30,7 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
     // at the grid's lines: the stage is composed once without the grid to bound the fills, and
     // the drawing replayed over it, before the plot is composed in full.
     Picture layer;
-    if (plot.hasDrawing && plot.fillx.size() > 1) {
+    if (plot.drawing.hasContent && plot.drawing.hasFills()) {
         RasterPlot beneath(bft.edit(), xs, ys, {PlotLayer::Floor, PlotLayer::Curtain, PlotLayer::LegsAndWings});
         if (!composePlot(beneath) || !beneath.finish())
             return false;

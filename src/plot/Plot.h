@@ -5,6 +5,7 @@
 // stage size the plot is laid out for. The window draws it and its commands edit it; a history
 // step keeps a copy of it from before and after.
 #include "platform/Picture.h"
+#include "plot/Drawing.h"
 
 #include <QColor>
 #include <QSize>
@@ -115,27 +116,8 @@ struct Plot {
     // ---- The plot was read from an older version's document ----
     bool converted = false;
 
-    // ---- Drawing layer: whether it has content, and the working values of the outline tools ----
-    bool hasDrawing = false;
-    std::int32_t startx = 0, starty = 0;
-    std::int32_t movex = 0, movey = 0;
-    std::int32_t startrectx = 0, startrecty = 0, moverectx = 0, moverecty = 0;
-    std::int32_t circx = 0, circy = 0, circw = 0, circh = 0;
-
-    // ---- Drawing layer: shape history (index 0 is a placeholder) and redo store ----
-    std::vector<std::int32_t> oldx{0}, oldy{0}, oldcircw{0}, oldcirch{0};
-    std::vector<std::int32_t> oldstartrectx{0}, oldstartrecty{0}, oldendrectx{0}, oldendrecty{0};
-    std::vector<std::int32_t> oldcircx{0}, oldcircy{0}, oldendcircw{0}, oldendcirch{0};
-    std::vector<std::int32_t> oldendx{0}, oldendy{0};
-    std::vector<std::int32_t> fillx{0}, filly{0};
-    std::vector<QColor> fillc{QColor(Qt::black)};
-    QStringList shapeKinds{QString()}; // the kind of each shape drawn, in drawing order
-    QStringList lastdraw{QString()};
-    std::vector<std::int32_t> newx{0}, newy{0}, newendx{0}, newendy{0};
-    std::vector<std::int32_t> newstartrectx{0}, newstartrecty{0}, newendrectx{0}, newendrecty{0};
-    std::vector<std::int32_t> newcircx{0}, newcircy{0}, newendcircw{0}, newendcirch{0};
-    std::vector<std::int32_t> newfillx{0}, newfilly{0};
-    std::vector<QColor> newfillc{QColor(Qt::black)};
+    // ---- The free-drawing layer ----
+    Drawing drawing;
 
     // ---- Risers built in this plot, and their names ----
     std::vector<Picture> riserPictures;

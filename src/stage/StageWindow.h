@@ -141,9 +141,8 @@ public:
     bool recordChanges(const EditHistory::States &before);
     bool canUndo();
     bool canRedo();
-    std::size_t paintedShapes() const;
     // Draw mode's Undo (true) and Redo (false): the last shape drawn or undone changes sides.
-    // True when that changed the shapes painted.
+    // True when a shape moved.
     bool moveLastShape(bool undo);
 
     // ---- What the rest of the program asks of the window (see StageView) ----
@@ -435,6 +434,9 @@ protected:
     Picture bff;
     QColor clr = Qt::black;
     // Pointer gestures
+    // The corner a Shift-drag's selection rectangle starts from: the stage's own, apart from
+    // the plot, since selecting is no edit.
+    QPoint band_anchor;
     bool sel_all = false;
     bool was = false;
     // The input list widens the stage without the size readout showing.

@@ -260,7 +260,7 @@ bool StageWindow::composeDrawing(PlotTarget &t) {
         bff = Picture();
         return true;
     }
-    if (!plot.hasDrawing)
+    if (!plot.drawing.hasContent)
         return true;
     if (!t.drawingLayer.isNull()) {
         // The layer goes down see-through where it is pure white (its drawable form). That form

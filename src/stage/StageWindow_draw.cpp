@@ -14,26 +14,49 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
 namespace {
-// Outlines of the history and of the shapes in progress, in the painter's pen.
+// b - a, held to what an Int32 holds: a stored coordinate may be anything.
+int span(std::int32_t a, std::int32_t b) {
+    return int(std::clamp<std::int64_t>(std::int64_t(b) - a, std::numeric_limits<std::int32_t>::min(),
+                                        std::numeric_limits<std::int32_t>::max()));
+}
+
+// Outlines of the stored shapes and of the shapes in progress, in the painter's pen.
 template <class Line, class Rect, class Oval>
-void replayOutlines(const StageWindow &w, Line line, Rect rect, Oval oval) {
-    for (std::size_t i = 1; i < w.plot.oldx.size(); ++i)
-        line(w.plot.oldx[i], w.plot.oldy.at(i), w.plot.oldendx.at(i), w.plot.oldendy.at(i));
-    if (w.plot.movex > 0)
-        line(w.plot.startx, w.plot.starty, w.plot.movex, w.plot.movey);
-    for (std::size_t i = 1; i < w.plot.oldstartrectx.size(); ++i)
-        rect(w.plot.oldstartrectx[i], w.plot.oldstartrecty.at(i),
-             w.plot.oldendrectx.at(i) - w.plot.oldstartrectx[i],
-             w.plot.oldendrecty.at(i) - w.plot.oldstartrecty.at(i));
-    rect(w.plot.startrectx, w.plot.startrecty, w.plot.moverectx - w.plot.startrectx,
-         w.plot.moverecty - w.plot.startrecty);
-    for (std::size_t i = 1; i < w.plot.oldcircx.size(); ++i)
-        oval(w.plot.oldcircx[i], w.plot.oldcircy.at(i), w.plot.oldendcircw.at(i), w.plot.oldendcirch.at(i));
-    oval(w.plot.circx, w.plot.circy, w.plot.circw, w.plot.circh);
+void replayOutlines(const Drawing &d, Line line, Rect rect, Oval oval) {
+    for (const DrawnShape &s : d.shapes) {
+        switch (s.kind) {
+        case DrawnShape::Kind::Line:
+            line(s.from.x(), s.from.y(), s.to.x(), s.to.y());
+            break;
+        case DrawnShape::Kind::Rectangle:
+            rect(s.from.x(), s.from.y(), span(s.from.x(), s.to.x()), span(s.from.y(), s.to.y()));
+            break;
+        case DrawnShape::Kind::Oval:
+            oval(s.from.x(), s.from.y(), s.size.width(), s.size.height());
+            break;
+        case DrawnShape::Kind::Fill:
+            break;
+        }
+    }
+    if (d.lineEnd.x() > 0)
+        line(d.dragStart.x(), d.dragStart.y(), d.lineEnd.x(), d.lineEnd.y());
+    rect(d.rectangleStart.x(), d.rectangleStart.y(), span(d.rectangleStart.x(), d.rectangleEnd.x()),
+         span(d.rectangleStart.y(), d.rectangleEnd.y()));
+    oval(d.ovalCorner.x(), d.ovalCorner.y(), d.ovalSize.width(), d.ovalSize.height());
+}
+
+// The fills, in the order made.
+std::vector<const DrawnShape *> fillsOf(const Drawing &d) {
+    std::vector<const DrawnShape *> fills;
+    for (const DrawnShape &s : d.shapes)
+        if (s.kind == DrawnShape::Kind::Fill)
+            fills.push_back(&s);
+    return fills;
 }
 
 bool emptyPixel(QRgb v) { return (v & 0xFFFFFF) == 0xFFFFFF; }
@@ -111,32 +134,28 @@ QImage StageWindow::dressingAlone() {
     return dressing;
 }
 
-// For each fill (index 1 on), whether its seed lies on `dressing` (dressingAlone), where a fill
-// is not to paint; the floor picture beneath is no dressing.
+// For each fill, whether its seed lies on `dressing` (dressingAlone), where a fill is not to
+// paint; the floor picture beneath is no dressing.
 std::vector<bool> StageWindow::fillSeedsOn(const QImage &dressing) const {
-    std::vector<bool> seeds(plot.fillx.size(), false);
-    for (std::size_t i = 1; i < plot.fillx.size(); ++i)
-        seeds[i] = dressing.valid(plot.fillx[i], plot.filly.at(i)) &&
-                   qAlpha(dressing.pixel(plot.fillx[i], plot.filly.at(i))) > 0;
+    std::vector<bool> seeds;
+    for (const DrawnShape *fill : fillsOf(plot.drawing))
+        seeds.push_back(dressing.valid(fill->from) && qAlpha(dressing.pixel(fill->from)) > 0);
     return seeds;
 }
 
 // Everything the outlines' replay reads, with the canvas size, in one list; empty when the
 // layer has fills, which depend on the dressing beneath them as well.
 std::vector<std::int32_t> StageWindow::layerOutlineInputs() const {
-    if (plot.fillx.size() > 1)
+    const Drawing &d = plot.drawing;
+    if (d.hasFills())
         return {};
-    std::vector<std::int32_t> in{Canvas1->width(), Canvas1->height(), plot.startx,     plot.starty,
-                                 plot.movex,       plot.movey,        plot.startrectx, plot.startrecty,
-                                 plot.moverectx,   plot.moverecty,    plot.circx,      plot.circy,
-                                 plot.circw,       plot.circh};
-    for (const std::vector<std::int32_t> *v :
-         {&plot.oldx, &plot.oldy, &plot.oldendx, &plot.oldendy, &plot.oldstartrectx, &plot.oldstartrecty,
-          &plot.oldendrectx, &plot.oldendrecty, &plot.oldcircx, &plot.oldcircy, &plot.oldendcircw,
-          &plot.oldendcirch}) {
-        in.push_back(std::int32_t(v->size()));
-        in.insert(in.end(), v->begin(), v->end());
-    }
+    std::vector<std::int32_t> in{
+        Canvas1->width(), Canvas1->height(),    d.dragStart.x(),      d.dragStart.y(),    d.lineEnd.x(),
+        d.lineEnd.y(),    d.rectangleStart.x(), d.rectangleStart.y(), d.rectangleEnd.x(), d.rectangleEnd.y(),
+        d.ovalCorner.x(), d.ovalCorner.y(),     d.ovalSize.width(),   d.ovalSize.height()};
+    for (const DrawnShape &s : d.shapes)
+        in.insert(in.end(), {std::int32_t(s.kind), s.from.x(), s.from.y(), s.to.x(), s.to.y(), s.size.width(),
+                             s.size.height()});
     return in;
 }
 
@@ -151,13 +170,13 @@ Picture StageWindow::layerPicture() {
         QPainter p(&layer.edit());
         Pen::prepare(p);
         replayOutlines(
-            *this, [&](int a, int b, int c, int d) { Pen::DrawLine(p, a, b, c, d); },
+            plot.drawing, [&](int a, int b, int c, int d) { Pen::DrawLine(p, a, b, c, d); },
             [&](int a, int b, int c, int d) { DrawRect(p, a, b, c, d); },
             [&](int a, int b, int c, int d) { Pen::DrawOval(p, a, b, c, d); });
     }
-    bool anyFill = false;
-    for (std::size_t i = 1; i < plot.fillx.size(); ++i)
-        anyFill = anyFill || (plot.fillx[i] < W && plot.filly.at(i) < H);
+    const std::vector<const DrawnShape *> fills = fillsOf(plot.drawing);
+    const auto onStage = [W, H](const DrawnShape *fill) { return fill->from.x() < W && fill->from.y() < H; };
+    const bool anyFill = std::any_of(fills.begin(), fills.end(), onStage);
     if (anyFill) {
         // What lies under the layer: the canvas backdrop and the dressing the canvas paints.
         const QImage dressing = dressingAlone();
@@ -172,9 +191,9 @@ Picture StageWindow::layerPicture() {
         QImage &pixels = layer.edit();
         layOver(pixels, beneath);
         const std::vector<bool> onDressing = fillSeedsOn(dressing);
-        for (std::size_t i = 1; i < plot.fillx.size(); ++i)
-            if (plot.fillx[i] < W && plot.filly.at(i) < H)
-                fillBounded(pixels, beneath, plot.fillx[i], plot.filly.at(i), plot.fillc.at(i),
+        for (std::size_t i = 0; i < fills.size(); ++i)
+            if (onStage(fills[i]))
+                fillBounded(pixels, beneath, fills[i]->from.x(), fills[i]->from.y(), fills[i]->colour,
                             onDressing[i]);
     }
     layer.setTransparent(1);
@@ -185,7 +204,6 @@ void StageWindow::Draw4Me(QPainter &g) {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     bff = layerPicture();
-    plot.hasDrawing = true;
     {
         QPainter p(&bff.edit());
         Pen::prepare(p);
@@ -236,7 +254,7 @@ void StageWindow::replayOutlinesBig(QPainter &g, double xs, double ys) {
     pen.setWidthF(std::max({1.0, xs, ys}));
     pen.setCapStyle(Qt::SquareCap);
     replayOutlines(
-        *this,
+        plot.drawing,
         [&](int a, int b, int c, int d) {
             if (a == c || b == d) {
                 block(std::min(a, c), std::min(b, d), std::max(a, c), std::max(b, d));
@@ -279,16 +297,19 @@ void StageWindow::do_bigbff(double xs, double ys, Picture &pic, QImage *under) {
     const int H = Canvas1->height();
     if (under)
         layOver(pic.edit(), *under);
+    const std::vector<const DrawnShape *> fills = fillsOf(plot.drawing);
     const std::vector<bool> onDressing =
-        under ? fillSeedsOn(dressingAlone()) : std::vector<bool>(plot.fillx.size(), false);
-    for (std::size_t i = 1; i < plot.fillx.size(); ++i) {
-        if (plot.fillx[i] >= W || plot.filly.at(i) >= H)
+        under ? fillSeedsOn(dressingAlone()) : std::vector<bool>(fills.size(), false);
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const DrawnShape &fill = *fills[i];
+        if (fill.from.x() >= W || fill.from.y() >= H)
             continue;
+        const std::int32_t x = toInt32(xs * fill.from.x());
+        const std::int32_t y = toInt32(ys * fill.from.y());
         if (under)
-            fillBounded(pic.edit(), *under, toInt32(xs * plot.fillx[i]), toInt32(ys * plot.filly.at(i)),
-                        plot.fillc.at(i), onDressing[i]);
+            fillBounded(pic.edit(), *under, x, y, fill.colour, onDressing[i]);
         else
-            bigpaintfill(toInt32(xs * plot.fillx[i]), toInt32(ys * plot.filly.at(i)), plot.fillc.at(i), pic);
+            bigpaintfill(x, y, fill.colour, pic);
     }
 }
 
@@ -306,14 +327,7 @@ void StageWindow::bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, 
 
 void StageWindow::clearset() {
     bff = Picture();
-    plot.hasDrawing = false;
-    for (auto *a : {&plot.fillx, &plot.filly, &plot.oldcirch, &plot.oldcircw, &plot.oldcircx, &plot.oldcircy,
-                    &plot.oldendcirch, &plot.oldendcircw, &plot.oldendrectx, &plot.oldendrecty, &plot.oldendx,
-                    &plot.oldendy, &plot.oldstartrectx, &plot.oldstartrecty, &plot.oldx, &plot.oldy})
-        a->resize(1);
-    plot.fillc.resize(1);
-    plot.startrectx = plot.startrecty = plot.circh = plot.circw = plot.circx = plot.circy = 0;
-    plot.moverectx = plot.moverecty = plot.movex = plot.movey = plot.startx = plot.starty = 0;
+    plot.drawing.clear();
     drawcanvas->update();
 }
 
@@ -374,24 +388,19 @@ void StageWindow::drawcanvas_MouseEnter() {
 
 bool StageWindow::drawcanvas_MouseDown(int x, int y) {
     const DrawingTools::Flags tools = DrawingTools::flags();
+    Drawing &d = plot.drawing;
     draw_moved = false;
     if (tools.drawline) {
-        plot.startx = x;
-        plot.starty = y;
+        d.dragStart = QPoint(x, y);
     } else if (tools.drawsquare) {
         // the shape in progress starts empty: until the pointer moves there is nothing to show,
         // not a rectangle back to where the last one ended
-        plot.startrectx = plot.moverectx = x;
-        plot.startrecty = plot.moverecty = y;
+        d.rectangleStart = d.rectangleEnd = QPoint(x, y);
     } else if (tools.drawcircle) {
-        plot.circx = x;
-        plot.circy = y;
-        plot.circw = plot.circh = 0;
+        d.ovalCorner = QPoint(x, y);
+        d.ovalSize = QSize(0, 0);
     } else if (tools.drawfill) {
-        plot.fillx.push_back(x);
-        plot.filly.push_back(y);
-        plot.fillc.push_back(clr);
-        plot.shapeKinds.append(QStringLiteral("fill"));
+        d.add({DrawnShape::Kind::Fill, QPoint(x, y), {}, {}, clr});
         drawcanvas->update();
     }
     return true;
@@ -399,6 +408,7 @@ bool StageWindow::drawcanvas_MouseDown(int x, int y) {
 
 void StageWindow::drawcanvas_MouseDrag(int x, int y) {
     const DrawingTools::Flags tools = DrawingTools::flags();
+    Drawing &d = plot.drawing;
     const bool shift = drawcanvas->modifiers() & Qt::ShiftModifier;
     // A shape stays on the stage the drawing canvas covers, above the list band: what shows
     // while it is drawn is all of it, as every repaint and output shows it.
@@ -408,27 +418,24 @@ void StageWindow::drawcanvas_MouseDrag(int x, int y) {
     y = std::clamp(y, 0, bottom);
     if (tools.drawline) {
         if (!shift) {
-            plot.movex = x;
-            plot.movey = y;
+            d.lineEnd = QPoint(x, y);
         } else {
-            const int dx = std::abs(x - plot.startx);
-            const int dy = std::abs(y - plot.starty);
-            if (dy < dx) {
-                plot.movex = x;
-                plot.movey = plot.starty;
-            } else if (dx < dy) {
-                plot.movex = plot.startx;
-                plot.movey = y;
-            }
+            const int dx = std::abs(x - d.dragStart.x());
+            const int dy = std::abs(y - d.dragStart.y());
+            if (dy < dx)
+                d.lineEnd = QPoint(x, d.dragStart.y());
+            else if (dx < dy)
+                d.lineEnd = QPoint(d.dragStart.x(), y);
         }
         draw_moved = true;
     } else if (tools.drawsquare) {
-        plot.moverectx = x;
-        plot.moverecty = std::clamp(shift ? plot.startrecty + (x - plot.startrectx) : y, 0, bottom);
+        const int across = x - d.rectangleStart.x();
+        d.rectangleEnd = QPoint(x, std::clamp(shift ? d.rectangleStart.y() + across : y, 0, bottom));
         draw_moved = true;
     } else if (tools.drawcircle) {
-        plot.circw = x - plot.circx;
-        plot.circh = std::clamp(shift ? plot.circw : y - plot.circy, -plot.circy, bottom - plot.circy);
+        const int width = x - d.ovalCorner.x();
+        const int height = shift ? width : y - d.ovalCorner.y();
+        d.ovalSize = QSize(width, std::clamp(height, -d.ovalCorner.y(), bottom - d.ovalCorner.y()));
         draw_moved = true;
     }
     drawcanvas->update(1, 1, drawcanvas->width() - 1, drawcanvas->height() - 1);
@@ -437,26 +444,15 @@ void StageWindow::drawcanvas_MouseDrag(int x, int y) {
 // A click that never moved adds no shape: it would only repeat the previous stroke's end.
 void StageWindow::drawcanvas_MouseUp(int, int) {
     const DrawingTools::Flags tools = DrawingTools::flags();
+    Drawing &d = plot.drawing;
     if (draw_moved) {
         if (tools.drawline) {
-            plot.oldx.push_back(plot.startx);
-            plot.oldy.push_back(plot.starty);
-            plot.oldendx.push_back(plot.movex);
-            plot.movex = -10;
-            plot.oldendy.push_back(plot.movey);
-            plot.shapeKinds.append(QStringLiteral("line"));
+            d.add({DrawnShape::Kind::Line, d.dragStart, d.lineEnd, {}, {}});
+            d.lineEnd.setX(Drawing::kLineStored);
         } else if (tools.drawsquare) {
-            plot.oldstartrectx.push_back(plot.startrectx);
-            plot.oldstartrecty.push_back(plot.startrecty);
-            plot.oldendrectx.push_back(plot.moverectx);
-            plot.oldendrecty.push_back(plot.moverecty);
-            plot.shapeKinds.append(QStringLiteral("square"));
+            d.add({DrawnShape::Kind::Rectangle, d.rectangleStart, d.rectangleEnd, {}, {}});
         } else if (tools.drawcircle) {
-            plot.oldcircx.push_back(plot.circx);
-            plot.oldcircy.push_back(plot.circy);
-            plot.oldendcircw.push_back(plot.circw);
-            plot.oldendcirch.push_back(plot.circh);
-            plot.shapeKinds.append(QStringLiteral("circle"));
+            d.add({DrawnShape::Kind::Oval, d.ovalCorner, {}, d.ovalSize, {}});
         }
     }
     draw_moved = false;

@@ -338,13 +338,13 @@ bool StageWindow::recordChanges(const EditHistory::States &before) {
 
 bool StageWindow::canUndo() {
     if (drawing)
-        return plot.shapeKinds.size() > 1;
+        return plot.drawing.canUndo();
     return undoStack().canUndo();
 }
 
 bool StageWindow::canRedo() {
     if (drawing)
-        return plot.lastdraw.size() > 1;
+        return plot.drawing.canRedo();
     return undoStack().canRedo();
 }
 

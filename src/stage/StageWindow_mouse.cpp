@@ -96,8 +96,7 @@ bool StageWindow::Canvas1_MouseDown(int x, int y) {
                 break;
             }
         }
-        plot.startx = x - 1;
-        plot.starty = y - 1;
+        band_anchor = QPoint(x - 1, y - 1);
     }
     bool onItem = false;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
@@ -320,12 +319,12 @@ void StageWindow::Canvas1_MouseDrag(int x, int y) {
     const int W = Canvas1->width();
     const int overlayH = std::max(1, Canvas1->height() - G.band_height);
     if (shiftHeld(Canvas1)) {
-        SelWidth = std::abs(x - plot.startx);
-        SelHeight = std::abs(y - plot.starty);
+        SelWidth = std::abs(x - band_anchor.x());
+        SelHeight = std::abs(y - band_anchor.y());
         // The band alone on white, which the stage shows through: the canvas lays the items
         // over it, and draws only its edges anew while it moves (drawRubberBand).
         Picture overlay(W, overlayH);
-        band_rect = QRect(std::min(plot.startx, x), std::min(plot.starty, y), SelWidth, SelHeight);
+        band_rect = QRect(std::min(band_anchor.x(), x), std::min(band_anchor.y(), y), SelWidth, SelHeight);
         {
             QPainter g(&overlay.edit());
             Pen::prepare(g);
@@ -409,13 +408,14 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         letgo = false;
         sel_all = false;
     } else {
-        Canvas1->update(QRect(std::min(plot.startx, x), std::min(plot.starty, y), SelWidth, SelHeight));
+        Canvas1->update(
+            QRect(std::min(band_anchor.x(), x), std::min(band_anchor.y(), y), SelWidth, SelHeight));
         for (std::size_t n = 0; n < items.size(); ++n) {
             instrument &it = *items[n];
             if (it.within(x, y) || !it.seen)
                 continue;
-            if (RubberBand::catches(plot.startx, plot.starty, x, y, it.left, it.top, it.left + it.width,
-                                    it.top + it.height))
+            if (RubberBand::catches(band_anchor.x(), band_anchor.y(), x, y, it.left, it.top,
+                                    it.left + it.width, it.top + it.height))
                 it.selected = true;
         }
     }

@@ -23,7 +23,7 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
         EXPECT_EQ(t->Mode(), 0);
     EXPECT_EQ(w.plot.listPages.size(), 11u);
     EXPECT_TRUE(w.culprit().isEmpty());
-    EXPECT_EQ(w.plot.oldx, std::vector<std::int32_t>{0});
+    EXPECT_TRUE(w.plot.drawing.shapes.empty());
 }
 
 TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {

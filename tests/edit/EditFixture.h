@@ -32,7 +32,6 @@ struct StageWindowTestAccess {
     static double dbl(StageWindow &w) { return w.dbl; }
     static bool &scaling(StageWindow &w) { return w.scaling; }
     static QString &onclip(StageWindow &w) { return w.clip.onclip; }
-    static QStringList &whichdraw(StageWindow &w) { return w.plot.shapeKinds; }
     static std::int32_t &pixindex(StageWindow &w) { return w.pixindex; }
     static std::int32_t &wid(StageWindow &w) { return w.wid; }
     static std::int32_t &hig(StageWindow &w) { return w.hig; }

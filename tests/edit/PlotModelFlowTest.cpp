@@ -298,9 +298,8 @@ TEST_F(PlotModelFlow, AShapeDrawnTowardTheBandShowsWholeWhileDrawn) {
     mouse(w->drawcanvas, QEvent::MouseMove, to);
     mouse(w->drawcanvas, QEvent::MouseButtonRelease, to);
     settle();
-    ASSERT_FALSE(w->plot.oldendrecty.empty());
-    EXPECT_EQ(w->plot.oldendrecty.back(), bandTop - 1);
-    EXPECT_EQ(w->plot.oldendrectx.back(), 200);
+    ASSERT_FALSE(w->plot.drawing.shapes.empty());
+    EXPECT_EQ(w->plot.drawing.shapes.back().to, QPoint(200, bandTop - 1));
     clickWidget(palette->donebutton);
 }
 

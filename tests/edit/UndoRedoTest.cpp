@@ -93,110 +93,63 @@ TEST_F(EditTest, UndoTakesBackTheItemMovedNotItsNamesake) {
 
 TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
     TA::drawing(*w) = true;
-    w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
-    // A line, then a rectangle.
-    w->plot.oldx.push_back(1);
-    w->plot.oldy.push_back(2);
-    w->plot.oldendx.push_back(3);
-    w->plot.oldendy.push_back(4);
-    w->plot.oldstartrectx.push_back(10);
-    w->plot.oldstartrecty.push_back(20);
-    w->plot.oldendrectx.push_back(30);
-    w->plot.oldendrecty.push_back(40);
-    TA::whichdraw(*w) << QStringLiteral("line") << QStringLiteral("square");
-    w->plot.startrectx = 10;
-    w->plot.startrecty = 20;
-    w->plot.moverectx = 30;
-    w->plot.moverecty = 40;
+    Drawing &d = w->plot.drawing;
+    // A line, then a rectangle, which is also the rectangle tool's working shape.
+    const DrawnShape line{DrawnShape::Kind::Line, {1, 2}, {3, 4}, {}, {}};
+    const DrawnShape rectangle{DrawnShape::Kind::Rectangle, {10, 20}, {30, 40}, {}, {}};
+    d.add(line);
+    d.add(rectangle);
+    d.rectangleStart = {10, 20};
+    d.rectangleEnd = {30, 40};
 
     w->EditUndo_Action();
-    EXPECT_EQ(w->plot.oldstartrectx.size(), 1u);
-    EXPECT_EQ(w->plot.newstartrectx, (std::vector<std::int32_t>{0, 10}));
-    EXPECT_EQ(w->plot.oldx.size(), 2u) << "the line stays";
-    EXPECT_EQ(w->plot.startrectx + w->plot.startrecty + w->plot.moverectx + w->plot.moverecty, 0);
-    EXPECT_EQ(w->plot.lastdraw.last(), QStringLiteral("square"));
+    EXPECT_EQ(d.shapes, std::vector<DrawnShape>{line}) << "the line stays";
+    EXPECT_EQ(d.undone, std::vector<DrawnShape>{rectangle});
+    EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(0, 0), QPoint(0, 0)));
 
     w->EditRedo_Action();
-    EXPECT_EQ(w->plot.oldendrecty, (std::vector<std::int32_t>{0, 40}));
-    EXPECT_EQ(w->plot.newstartrectx.size(), 1u);
-    EXPECT_EQ(
-        QRect(QPoint(w->plot.startrectx, w->plot.startrecty), QPoint(w->plot.moverectx, w->plot.moverecty)),
-        QRect(QPoint(10, 20), QPoint(30, 40)));
-    EXPECT_EQ(TA::whichdraw(*w).last(), QStringLiteral("square"));
+    EXPECT_EQ(d.shapes, (std::vector<DrawnShape>{line, rectangle}));
+    EXPECT_TRUE(d.undone.empty());
+    EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(10, 20), QPoint(30, 40)));
     EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
     TA::drawing(*w) = true;
-    w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
+    w->plot.drawing.hasContent = true; // the plot has a drawing layer, which Save writes
+    EXPECT_FALSE(w->canUndo());
     w->EditUndo_Action();
     w->EditRedo_Action();
-    EXPECT_EQ(TA::whichdraw(*w).size(), 1);
-    EXPECT_EQ(w->plot.lastdraw.size(), 1);
-    EXPECT_EQ(w->plot.oldx.size(), 1u);
+    EXPECT_TRUE(w->plot.drawing.shapes.empty());
+    EXPECT_TRUE(w->plot.drawing.undone.empty());
+    EXPECT_FALSE(w->canRedo());
 }
 
-// Undo and Redo in draw mode move one shape of each kind between the drawing and its undone
-// side, all its arrays together, and mark the plot changed each way.
+// Undo and Redo in draw mode move one shape of each kind, whole, between the drawing and the
+// shapes it took back, and mark the plot changed each way.
 TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
-    struct Case {
-        const char *word;
-        std::function<void(StageWindow &)> add;
-        std::function<std::vector<std::size_t>(StageWindow &)> sizes; // drawn arrays, then undone
-    };
-    const Case cases[] = {
-        {"line",
-         [](StageWindow &s) {
-             s.plot.oldx.push_back(1), s.plot.oldy.push_back(2), s.plot.oldendx.push_back(3),
-                 s.plot.oldendy.push_back(4);
-         },
-         [](StageWindow &s) {
-             return std::vector<std::size_t>{
-                 s.plot.oldx.size(), s.plot.oldy.size(), s.plot.oldendx.size(), s.plot.oldendy.size(),
-                 s.plot.newx.size(), s.plot.newy.size(), s.plot.newendx.size(), s.plot.newendy.size()};
-         }},
-        {"circle",
-         [](StageWindow &s) {
-             s.plot.oldcircx.push_back(5), s.plot.oldcircy.push_back(6), s.plot.oldendcircw.push_back(7),
-                 s.plot.oldendcirch.push_back(8);
-         },
-         [](StageWindow &s) {
-             return std::vector<std::size_t>{s.plot.oldcircx.size(),    s.plot.oldcircy.size(),
-                                             s.plot.oldendcircw.size(), s.plot.oldendcirch.size(),
-                                             s.plot.newcircx.size(),    s.plot.newcircy.size(),
-                                             s.plot.newendcircw.size(), s.plot.newendcirch.size()};
-         }},
-        {"fill",
-         [](StageWindow &s) {
-             s.plot.fillx.push_back(9), s.plot.filly.push_back(10), s.plot.fillc.push_back(Qt::red);
-         },
-         [](StageWindow &s) {
-             return std::vector<std::size_t>{s.plot.fillx.size(),    s.plot.filly.size(),
-                                             s.plot.fillc.size(),    s.plot.newfillx.size(),
-                                             s.plot.newfilly.size(), s.plot.newfillc.size()};
-         }},
+    const DrawnShape cases[] = {
+        {DrawnShape::Kind::Line, {1, 2}, {3, 4}, {}, {}},
+        {DrawnShape::Kind::Oval, {5, 6}, {}, {7, 8}, {}},
+        {DrawnShape::Kind::Fill, {9, 10}, {}, {}, QColor(Qt::red)},
     };
     TA::drawing(*w) = true;
-    w->plot.hasDrawing = true; // the plot has a drawing layer, which Save writes
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.word);
-        c.add(*w);
-        TA::whichdraw(*w) << QLatin1String(c.word);
-        const std::size_t half = c.sizes(*w).size() / 2;
-        const std::vector<std::size_t> drawn = c.sizes(*w);
+    Drawing &d = w->plot.drawing;
+    for (const DrawnShape &shape : cases) {
+        SCOPED_TRACE(int(shape.kind));
+        d.add(shape);
+        const std::vector<DrawnShape> drawn = d.shapes;
         PlotState::markSaved();
         w->EditUndo_Action();
-        std::vector<std::size_t> after = c.sizes(*w);
-        for (std::size_t i = 0; i < half; ++i) {
-            EXPECT_EQ(after[i], drawn[i] - 1) << i;
-            EXPECT_EQ(after[half + i], drawn[half + i] + 1) << i;
-        }
+        EXPECT_EQ(d.shapes.size(), drawn.size() - 1);
+        ASSERT_EQ(d.undone.size(), 1u);
+        EXPECT_EQ(d.undone.back(), shape);
         EXPECT_TRUE(PlotState::changed());
         PlotState::markSaved();
         w->EditRedo_Action();
-        EXPECT_EQ(c.sizes(*w), drawn);
+        EXPECT_EQ(d.shapes, drawn);
+        EXPECT_TRUE(d.undone.empty());
         EXPECT_TRUE(PlotState::changed());
     }
-    EXPECT_EQ(QRect(w->plot.circx, w->plot.circy, w->plot.circw, w->plot.circh), QRect(5, 6, 7, 8))
-        << "a redone oval is live again";
+    EXPECT_EQ(QRect(d.ovalCorner, d.ovalSize), QRect(5, 6, 7, 8)) << "a redone oval is live again";
 }

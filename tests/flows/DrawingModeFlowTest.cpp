@@ -33,8 +33,8 @@ class DrawingModeFlow : public FlowFixture {
         mouse(QEvent::MouseButtonRelease, to);
         settle();
     }
-    // Lines and rectangles in the drawing layer's history (index 0 of each is no shape).
-    int shapes() { return int(stage().plot.oldx.size() + stage().plot.oldstartrectx.size()) - 2; }
+    // The shapes in the drawing layer.
+    int shapes() { return int(stage().plot.drawing.shapes.size()); }
 
     static bool drawTicked() { return menuItem("WindowDrawWindow")->action()->isChecked(); }
     static bool paletteShown() { return toolbarwindow::existing() && toolbarwindow::existing()->isVisible(); }

@@ -134,7 +134,7 @@ TEST(OutputRasterTest, RastersAliveTogetherNeverShareTheirMemory) {
 // (square edges on the rows where the bands meet, as well as round ones).
 TEST_F(OutputTest, TheDrawingLayerComesOutAsTheWholeLayerLaidDown) {
     useFloor(700, 420, QColor(150, 110, 70));
-    w->plot.hasDrawing = true;
+    w->plot.drawing.hasContent = true;
     struct Case {
         double scale;
         int threads;

@@ -288,8 +288,7 @@ TEST_F(DrawingPaletteTest, PrintGridTickedButDisabledWithoutAGrid) {
 
 TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
     toolbarwindow &p = drawMode();
-    w->plot.oldx.push_back(10);
-    w->plot.oldy.push_back(20);
+    w->plot.drawing.add({DrawnShape::Kind::Line, {10, 20}, {30, 40}, {}, {}});
     PlotState::markSaved();
     bool asked = false;
     // Answers the modal confirm dialog with its first button ("Clear").
@@ -302,8 +301,7 @@ TEST_F(DrawingPaletteTest, ClearAsksFirstAndEmptiesTheDrawingLayer) {
     });
     p.clearbutton->click();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(w->plot.oldx.size(), 1u);
-    EXPECT_EQ(w->plot.oldy.size(), 1u);
+    EXPECT_TRUE(w->plot.drawing.shapes.empty());
     EXPECT_TRUE(PlotState::changed());
 }
 

@@ -25,7 +25,8 @@ class ConfirmTest : public RiserFixture {
 
 TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
     TA::drawing(*stage) = true;
-    stage->plot.oldx = {0, 5, 6};
+    stage->plot.drawing.add({DrawnShape::Kind::Line, {5, 5}, {6, 6}, {}, {}});
+    stage->plot.drawing.add({DrawnShape::Kind::Line, {6, 6}, {7, 7}, {}, {}});
     PlotState::markSaved();
     warnwindow &w = warnwindow::instance();
     EXPECT_EQ(w.StaticText1->text(), QStringLiteral("Clear all drawing on-stage? This cannot be undone."));
@@ -35,28 +36,28 @@ TEST_F(ConfirmTest, CancelAsksAndLeavesTheDrawingLayer) {
     w.PushButton2_Action();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
-    EXPECT_EQ(stage->plot.oldx.size(), 3u);
+    EXPECT_EQ(stage->plot.drawing.shapes.size(), 2u);
     EXPECT_FALSE(PlotState::changed());
 }
 
 TEST_F(ConfirmTest, ClearEmptiesTheDrawingLayerAndMarksTheDocumentChanged) {
     TA::drawing(*stage) = true;
-    stage->plot.hasDrawing = true;
     TA::bff(*stage) = Picture(20, 20);
-    stage->plot.oldx = {0, 5, 6};
+    stage->plot.drawing.add({DrawnShape::Kind::Line, {5, 5}, {6, 6}, {}, {}});
+    stage->plot.drawing.add({DrawnShape::Kind::Line, {6, 6}, {7, 7}, {}, {}});
     PlotState::markSaved();
     warnwindow::instance().PushButton1_Action();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
-    EXPECT_FALSE(stage->plot.hasDrawing);
+    EXPECT_FALSE(stage->plot.drawing.hasContent);
     EXPECT_TRUE(TA::bff(*stage).isNull());
-    EXPECT_EQ(stage->plot.oldx.size(), 1u);
+    EXPECT_TRUE(stage->plot.drawing.shapes.empty());
     EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(ConfirmTest, ModalEscapeCancelsAndReturnAnswersNothing) {
     TA::drawing(*stage) = true;
-    stage->plot.hasDrawing = true;
+    stage->plot.drawing.hasContent = true;
     QTimer::singleShot(0, [] {
         warnwindow *w = warnwindow::existing();
         ASSERT_NE(w, nullptr);
@@ -67,5 +68,5 @@ TEST_F(ConfirmTest, ModalEscapeCancelsAndReturnAnswersNothing) {
     warnwindow::ShowModal();
     settle();
     EXPECT_EQ(warnwindow::existing(), nullptr);
-    EXPECT_TRUE(stage->plot.hasDrawing);
+    EXPECT_TRUE(stage->plot.drawing.hasContent);
 }

@@ -22,36 +22,39 @@ protected:
 };
 
 TEST_F(DrawingTest, ShiftKeepsLinesStraightAndRectanglesAndOvalsSquare) {
+    const auto last = [this] { return w.plot.drawing.shapes.back(); };
     {
         ToolScope t(DrawingTools::Tool::Line);
         stroke({100, 100}, {200, 120}, Qt::ShiftModifier);
-        EXPECT_EQ(QPoint(w.plot.oldendx.back(), w.plot.oldendy.back()), QPoint(200, 100)) << "horizontal";
+        EXPECT_EQ(last().to, QPoint(200, 100)) << "horizontal";
         stroke({100, 100}, {110, 180}, Qt::ShiftModifier);
-        EXPECT_EQ(QPoint(w.plot.oldendx.back(), w.plot.oldendy.back()), QPoint(100, 180)) << "vertical";
-        EXPECT_EQ(w.plot.movex, -10);
+        EXPECT_EQ(last().to, QPoint(100, 180)) << "vertical";
+        EXPECT_EQ(w.plot.drawing.lineEnd.x(), -10);
     }
     {
         ToolScope t(DrawingTools::Tool::Rectangle);
         stroke({200, 200}, {150, 230}, Qt::ShiftModifier);
-        EXPECT_EQ(QPoint(w.plot.oldendrectx.back(), w.plot.oldendrecty.back()), QPoint(150, 150))
-            << "square up-left";
+        EXPECT_EQ(last().to, QPoint(150, 150)) << "square up-left";
     }
     {
         ToolScope t(DrawingTools::Tool::Oval);
         stroke({200, 200}, {170, 260}, Qt::ShiftModifier);
-        EXPECT_EQ(w.plot.oldendcircw.back(), -30);
-        EXPECT_EQ(w.plot.oldendcirch.back(), -30);
+        EXPECT_EQ(last().size, QSize(-30, -30));
     }
-    EXPECT_EQ(TA::whichdraw(w).mid(1), QStringList({"line", "line", "square", "circle"}));
+    std::vector<DrawnShape::Kind> kinds;
+    for (const DrawnShape &shape : w.plot.drawing.shapes)
+        kinds.push_back(shape.kind);
+    EXPECT_EQ(kinds, (std::vector<DrawnShape::Kind>{DrawnShape::Kind::Line, DrawnShape::Kind::Line,
+                                                    DrawnShape::Kind::Rectangle, DrawnShape::Kind::Oval}));
 }
 
 TEST_F(DrawingTest, AClickWithoutMovingAddsNoShape) {
     ToolScope t(DrawingTools::Tool::Line);
     stroke({100, 100}, {200, 100});
-    const std::size_t lines = w.plot.oldx.size();
+    const std::size_t shapes = w.plot.drawing.shapes.size();
     mouse(w.drawcanvas, QEvent::MouseButtonPress, {50, 50});
     mouse(w.drawcanvas, QEvent::MouseButtonRelease, {50, 50});
-    EXPECT_EQ(w.plot.oldx.size(), lines);
+    EXPECT_EQ(w.plot.drawing.shapes.size(), shapes);
 }
 
 TEST_F(DrawingTest, AClickWithoutMovingDrawsNothingWhereItClicked) {
@@ -93,26 +96,23 @@ TEST_F(DrawingTest, FillIsBoundedByOutlinesDrawnLaterAndSkipsSeedsOutsideTheWind
         ToolScope t(DrawingTools::Tool::Rectangle);
         stroke({100, 100}, {200, 200});
     }
-    w.plot.fillx.push_back(5000); // a seed past the window's width
-    w.plot.filly.push_back(10);
-    w.plot.fillc.push_back(QColor(0, 0, 0));
+    // a seed past the window's width
+    w.plot.drawing.add({DrawnShape::Kind::Fill, {5000, 10}, {}, {}, QColor(0, 0, 0)});
     QImage out(720, 576, QImage::Format_RGB32);
     out.fill(Qt::white);
     {
         QPainter g(&out);
         TA::Draw4Me(w, g);
     }
-    EXPECT_TRUE(w.plot.hasDrawing);
+    EXPECT_TRUE(w.plot.drawing.hasContent);
     EXPECT_EQ(rgb(out, 150, 150), 0x646464u) << "inside the rectangle";
     EXPECT_EQ(rgb(out, 100, 150), 0u) << "the outline";
     EXPECT_EQ(rgb(out, 250, 150), 0xFFFFFFu) << "outside stays white";
     EXPECT_EQ(rgb(out, 10, 10), 0xFFFFFFu);
 
     TA::clearset(w);
-    EXPECT_EQ(w.plot.oldstartrectx.size(), 1u);
-    EXPECT_EQ(w.plot.fillx.size(), 1u);
-    EXPECT_FALSE(w.plot.hasDrawing);
-    EXPECT_GT(TA::whichdraw(w).size(), 1) << "the kind list is kept";
+    EXPECT_TRUE(w.plot.drawing.shapes.empty());
+    EXPECT_FALSE(w.plot.drawing.hasContent);
 }
 
 // While a Shift-square or Shift-circle is dragged and after it is let go, the screen shows
@@ -182,9 +182,7 @@ TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
     int x = 200;
     while (x < 700 && rgb(dressed, x, y) == 0xFFFFFFu)
         ++x;
-    w.plot.fillx.push_back(x);
-    w.plot.filly.push_back(y);
-    w.plot.fillc.push_back(QColor(0, 0, 200));
+    w.plot.drawing.add({DrawnShape::Kind::Fill, {x, y}, {}, {}, QColor(0, 0, 200)});
     EXPECT_EQ(rgb(stage(), x, y), rgb(dressed, x, y));
     TA::do_setupwindow(w);
 }

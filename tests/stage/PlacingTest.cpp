@@ -119,9 +119,7 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
          {500, 300}},
         {"a drawn line",
          [](StageWindow &s) {
-             s.plot.oldx.push_back(400), s.plot.oldy.push_back(300), s.plot.oldendx.push_back(600),
-                 s.plot.oldendy.push_back(300);
-             TA::whichdraw(s) << QStringLiteral("line");
+             s.plot.drawing.add({DrawnShape::Kind::Line, {400, 300}, {600, 300}, {}, {}});
          },
          {500, 300}},
     };
@@ -143,8 +141,7 @@ TEST_F(StageTest, AClickOnTheEmptyStageClearsTheSelectionWhateverItShows) {
     w.plot.gridShown = false;
     w.plot.gridPicture = Picture();
     w.Canvas1->setBackdrop(Picture());
-    w.plot.oldx.pop_back(), w.plot.oldy.pop_back(), w.plot.oldendx.pop_back(), w.plot.oldendy.pop_back();
-    TA::whichdraw(w).removeLast();
+    w.plot.drawing = Drawing();
 }
 
 // A drag of the pressed item and the selected items, dropped 30 px right and 10 down.

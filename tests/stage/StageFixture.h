@@ -29,7 +29,6 @@ struct StageWindowTestAccess {
     static std::int32_t &gpx(StageWindow &w) { return w.gpx; }
     static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
     static Picture &legpic_l(StageWindow &w) { return w.legpic_l; }
-    static QStringList &whichdraw(StageWindow &w) { return w.plot.shapeKinds; }
     static Picture &nobf(StageWindow &w) { return w.nobf; }
     static void do_adjust(StageWindow &w) { w.do_adjust(); }
     static void lose_adjust(StageWindow &w) { w.lose_adjust(); }

@@ -1,9 +1,9 @@
 #pragma once
 // The plot as a document holds it, apart from any window: what the writers turn into
 // stream bytes and what the reader parses the streams into before the stage is touched.
-// Coordinates are canvas pixels; the drawing arrays hold their entries only (the stage's
-// placeholder at index 0 is not part of the document).
+// Coordinates are canvas pixels.
 #include "platform/Picture.h"
+#include "plot/Drawing.h"
 
 #include <QColor>
 #include <QString>
@@ -56,33 +56,6 @@ struct PlotItem {
     double middle = 0;
 };
 
-// The drawing layer's shape history and the working values of the outline tools.
-struct DrawingLayer {
-    std::vector<QColor> fillc;
-    std::vector<std::int32_t> fillx, filly, oldcirch, oldcircw, oldcircx, oldcircy, oldendcirch, oldendcircw,
-        oldendrectx, oldendrecty, oldendx, oldendy, oldstartrectx, oldstartrecty, oldx, oldy;
-    std::int32_t startrectx = 0, startrecty = 0, circh = 0, circw = 0, circx = 0, circy = 0, moverectx = 0,
-                 moverecty = 0, movex = 0, movey = 0, startx = 0;
-
-    // The sixteen Int32 arrays in the order the stream holds them (after fillc).
-    std::vector<std::vector<std::int32_t> *> intArrays() {
-        return {&fillx, &filly, &oldcirch, &oldcircw, &oldcircx, &oldcircy, &oldendcirch, &oldendcircw,
-                &oldendrectx, &oldendrecty, &oldendx, &oldendy, &oldstartrectx, &oldstartrecty, &oldx, &oldy};
-    }
-    std::vector<const std::vector<std::int32_t> *> intArrays() const {
-        return {&fillx, &filly, &oldcirch, &oldcircw, &oldcircx, &oldcircy, &oldendcirch, &oldendcircw,
-                &oldendrectx, &oldendrecty, &oldendx, &oldendy, &oldstartrectx, &oldstartrecty, &oldx, &oldy};
-    }
-    // The eleven single values in stream order.
-    std::vector<std::int32_t *> singles() {
-        return {&startrectx, &startrecty, &circh, &circw, &circx, &circy, &moverectx, &moverecty, &movex, &movey,
-                &startx};
-    }
-    std::vector<std::int32_t> singles() const {
-        return {startrectx, startrecty, circh, circw, circx, circy, moverectx, moverecty, movex, movey, startx};
-    }
-};
-
 // The backdrop curtain and the wings (`thedata2`).
 struct CurtainGeometry {
     bool hasCurtain = false;   // a curtain picture exists: the first four fields are there
@@ -121,7 +94,7 @@ struct PlotModel {
     // is_note trailer
     bool dont_scale = false;
     // thedata1 (written while bf_is)
-    DrawingLayer drawing;
+    Drawing drawing;
     // thedata2 (written while drop)
     CurtainGeometry curtain;
     // gridfile

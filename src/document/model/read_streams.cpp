@@ -1,5 +1,6 @@
 #include "document/model/read_streams.h"
 
+#include "document/model/DrawingStream.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 #include "platform/PixelArena.h"
@@ -398,25 +399,8 @@ class Parser {
 
     void thedata1(BinaryStream &s) {
         has().thedata1 = true;
-        DrawingLayer &d = plot().drawing;
-        const std::int32_t fills = s.ReadInt32();
-        if (fills > 0) {
-            for (std::int32_t i = 0; i < fills; ++i) {
-                const std::int32_t red = s.ReadInt32();
-                const std::int32_t green = s.ReadInt32();
-                const std::int32_t blue = s.ReadInt32();
-                d.fillc.push_back(colour(red, green, blue));
-            }
-        }
-        for (std::vector<std::int32_t> *array : d.intArrays()) {
-            const std::int32_t n = s.ReadInt32();
-            if (n <= 0)
-                continue;
-            for (std::int32_t i = 0; i < n; ++i)
-                array->push_back(s.ReadInt32());
-        }
-        for (std::int32_t *value : d.singles())
-            *value = s.ReadInt32();
+        if (!readDrawing(s, plot().drawing))
+            damage(QStringLiteral("thedata1"));
     }
 
     void thedata2(BinaryStream &s) {

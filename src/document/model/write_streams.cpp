@@ -1,5 +1,6 @@
 #include "document/model/write_streams.h"
 
+#include "document/model/DrawingStream.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 
@@ -179,22 +180,7 @@ QByteArray write_thelock(const PlotModel &plot) {
 }
 
 QByteArray write_thedata1(const PlotModel &plot) {
-    const DrawingLayer &d = plot.drawing;
-    Fields s(256);
-    s.int32(std::int32_t(d.fillc.size()));
-    for (const QColor &c : d.fillc) {
-        s.int32(c.red());
-        s.int32(c.green());
-        s.int32(c.blue());
-    }
-    for (const std::vector<std::int32_t> *array : d.intArrays()) {
-        s.int32(std::int32_t(array->size()));
-        for (std::int32_t v : *array)
-            s.int32(v);
-    }
-    for (std::int32_t v : d.singles())
-        s.int32(v);
-    return std::move(s).take();
+    return writeDrawing(plot.drawing);
 }
 
 QByteArray write_thedata2(const PlotModel &plot) {

@@ -50,3 +50,28 @@ volume('corrupt_png.bnx', DOC_ID, [version,
 oversize = b'\x89PNG\r\n\x1a\n' + i32(13) + b'IHDR' + i32(100000) + i32(100000) + bytes([8, 2, 0, 0, 0]) + b'\0' * 4
 volume('oversized_png.bnx', DOC_ID, [version,
        ('thedata', head + i32(0) + i32(0) + b'\0' + i32(0) + i32(0) + pstr(b'Big') + i32(len(oversize)) + oversize + b'\0')])
+
+# Drawings whose columns of one kind disagree, or whose count is negative: damage.
+drawn = head + i32(-1) + i32(0) + b'\0' + b'\1'
+def drawing(fills, line_ends, line_starts):
+    return fills + i32(0) * 8 + line_ends + i32(0) * 2 + line_starts + i32(0) * 8 + i32(-10) + i32(20) + i32(10)
+one_line_ends = i32(1) + i32(110) + i32(1) + i32(20)
+one_line_starts = i32(1) + i32(10) + i32(1) + i32(20)
+volume('drawing_fill_columns_differ.bnx', DOC_ID, [version, ('thedata', drawn),
+       ('thedata1', drawing(i32(0) + i32(1) + i32(300) + i32(1) + i32(200), one_line_ends, one_line_starts))])
+volume('drawing_line_columns_differ.bnx', DOC_ID, [version, ('thedata', drawn),
+       ('thedata1', drawing(i32(0) * 3, one_line_ends, i32(3) + i32(10) + i32(11) + i32(12) + i32(1) + i32(20)))])
+volume('drawing_negative_fill_count.bnx', DOC_ID, [version, ('thedata', drawn),
+       ('thedata1', drawing(i32(-2) + i32(1) + i32(300) + i32(1) + i32(200), one_line_ends, one_line_starts))])
+
+# The same drawings as seeds of the reader's fuzzer: each stream one byte naming it (its index in
+# the fuzzer's list), a big-endian 16-bit length and its bytes.
+def seed(name, streams):
+    with open(os.path.join('..', '..', '..', 'fuzz', 'corpus', 'document', name), 'wb') as f:
+        for index, data in streams:
+            f.write(bytes([index]) + struct.pack('>H', len(data)) + data)
+seed('drawing_columns_differ', [(2, drawn),
+     (6, drawing(i32(0) + i32(1) + i32(300) + i32(1) + i32(200), one_line_ends,
+                 i32(3) + i32(10) + i32(11) + i32(12) + i32(1) + i32(20)))])
+seed('drawing_negative_count', [(2, drawn),
+     (6, drawing(i32(-2) + i32(1) + i32(300) + i32(1) + i32(200), one_line_ends, i32(-1) + i32(1) + i32(20)))])

@@ -46,26 +46,18 @@ Doc::PlotModel fullPlot() {
     p.legno = 6;
     p.dont_scale = true;
 
-    Doc::DrawingLayer &d = p.drawing;
-    d.fillc = {QColor(128, 128, 128)};
-    d.fillx = {300};
-    d.filly = {200};
-    d.oldx = {10, 40};
-    d.oldy = {20, 50};
-    d.oldendx = {110, 140};
-    d.oldendy = {20, -5};
-    d.oldcircx = {5};
-    d.oldcircy = {6};
-    d.oldendcircw = {-30};
-    d.oldendcirch = {40};
-    d.oldstartrectx = {1};
-    d.oldstartrecty = {2};
-    d.oldendrectx = {3};
-    d.oldendrecty = {4};
-    d.movex = -10;
-    d.startx = 40;
-    d.circw = -30;
-    d.circh = 40;
+    // In the order a document gives them back: lines, rectangles, ovals, fills.
+    Drawing &d = p.drawing;
+    d.shapes = {
+        {DrawnShape::Kind::Line, {10, 20}, {110, 20}, {}, {}},
+        {DrawnShape::Kind::Line, {40, 50}, {140, -5}, {}, {}},
+        {DrawnShape::Kind::Rectangle, {1, 2}, {3, 4}, {}, {}},
+        {DrawnShape::Kind::Oval, {5, 6}, {}, {-30, 40}, {}},
+        {DrawnShape::Kind::Fill, {300, 200}, {}, {}, QColor(128, 128, 128)},
+    };
+    d.lineEnd = {-10, 0};
+    d.dragStart = {40, 0};
+    d.ovalSize = {-30, 40};
 
     p.curtain.hasCurtain = true;
     p.curtain.curtainWidth = 900;
@@ -165,10 +157,15 @@ void expectSamePlot(const Doc::PlotModel &a, const Doc::PlotModel &b) {
     EXPECT_TRUE(samePicture(a.legpic_r, b.legpic_r));
     SAME(legno);
     SAME(dont_scale);
-    SAME(drawing.fillc);
-    for (size_t k = 0; k < 16; ++k)
-        EXPECT_EQ(*a.drawing.intArrays()[k], *b.drawing.intArrays()[k]) << "drawing array " << k;
-    SAME(drawing.singles());
+    SAME(drawing.shapes);
+    SAME(drawing.unusedOvalHeights);
+    SAME(drawing.unusedOvalWidths);
+    SAME(drawing.dragStart.x());
+    SAME(drawing.lineEnd);
+    SAME(drawing.rectangleStart);
+    SAME(drawing.rectangleEnd);
+    SAME(drawing.ovalCorner);
+    SAME(drawing.ovalSize);
     SAME(curtain.hasCurtain);
     SAME(curtain.curtainWidth);
     SAME(curtain.adjRLeft);

@@ -52,7 +52,10 @@ TEST(DocumentFile, DamagedDocumentsOpenPartlyAndSayWhichStreams) {
     const std::pair<const char *, const char *> cases[] = {{"truncated_thedata.bnx", "thedata"},
                                                            {"huge_counts.bnx", "thedata"},
                                                            {"corrupt_png.bnx", "thedata"},
-                                                           {"oversized_png.bnx", "thedata"}};
+                                                           {"oversized_png.bnx", "thedata"},
+                                                           {"drawing_fill_columns_differ.bnx", "thedata1"},
+                                                           {"drawing_line_columns_differ.bnx", "thedata1"},
+                                                           {"drawing_negative_fill_count.bnx", "thedata1"}};
     for (const auto &[name, stream] : cases) {
         const Doc::OpenedDocument doc = Doc::openDocument(corpus(name));
         ASSERT_FALSE(doc.read.damaged.isEmpty()) << name;

@@ -120,11 +120,8 @@ TEST(WriteStreams, ThedataItemsListAndLegs) {
 TEST(WriteStreams, DrawingLayerArraysInAlphabeticalOrderThenElevenValues) {
     PlotModel p;
     EXPECT_EQ(Doc::write_thedata1(p).size(), 112);
-    p.drawing.oldx = {10};
-    p.drawing.oldy = {20};
-    p.drawing.oldendx = {110};
-    p.drawing.oldendy = {20};
-    p.drawing.movex = -10;
+    p.drawing.shapes = {{DrawnShape::Kind::Line, {10, 20}, {110, 20}, {}, {}}};
+    p.drawing.lineEnd = {-10, 0};
     const QByteArray line = Doc::write_thedata1(p);
     ASSERT_EQ(line.size(), 128);
     // fillc, fillx, filly, oldcirch ... oldendrecty are empty: eleven counts of 0 first.
@@ -133,9 +130,7 @@ TEST(WriteStreams, DrawingLayerArraysInAlphabeticalOrderThenElevenValues) {
     EXPECT_EQ(line.mid(76, 8), int32(1) + int32(20));  // oldy, the last array
     EXPECT_EQ(line.mid(84 + 4 * 8, 4), int32(-10));    // movex, ninth of the eleven
     PlotModel fill;
-    fill.drawing.fillc = {QColor(128, 128, 128)};
-    fill.drawing.fillx = {300};
-    fill.drawing.filly = {200};
+    fill.drawing.shapes = {{DrawnShape::Kind::Fill, {300, 200}, {}, {}, QColor(128, 128, 128)}};
     const QByteArray f = Doc::write_thedata1(fill);
     EXPECT_EQ(f.size(), 132);
     EXPECT_EQ(f.left(32), int32(1) + int32(128) + int32(128) + int32(128) + int32(1) + int32(300) + int32(1) + int32(200));
