@@ -25,6 +25,7 @@
 #include "menus/MenuBar1.h"
 #include "output/OutputRaster.h"
 #include "output/PageSize.h"
+#include "output/PlotRender.h"
 #include "output/PrinterSeam.h"
 #include "output/StripComposer.h"
 #include "platform/Dialogs.h"
@@ -49,12 +50,6 @@
 #include <sys/resource.h>
 #include <ctime>
 #include <vector>
-
-// Reaches the raster a composition leaves in the window (the class names this struct its friend).
-struct StageWindowTestAccess {
-    static QImage takeRaster(StageWindow &w) { return std::exchange(w.bft, Picture()).image(); }
-};
-using StageWindowBenchAccess = StageWindowTestAccess;
 
 namespace {
 QString g_printFile;
@@ -309,8 +304,7 @@ int main(int argc, char **argv) {
             const double dots = placeOn(*p).width() / 720;
             const QSizeF scale =
                 OutputRaster::scaleFor(720, 576, dots, dots, OutputRaster::kMaxScale * dots / (p->resolution() / 72.0));
-            if (w.compose_bft(scale.width(), scale.height()))
-                printRaster = StageWindowBenchAccess::takeRaster(w);
+            printRaster = PlotRender::compose(w.composition(), w.plot, scale.width(), scale.height()).image();
         }
         // A print and the printer taking its raster alone by turns, so that a change of the
         // machine's load falls on both alike.
@@ -341,7 +335,7 @@ int main(int argc, char **argv) {
 
     // Exports, against writing the same raster: each export followed by that raster written alone,
     // by turns, so that a change of the machine's load falls on both alike.
-    const QImage raster = w.draw_export().image();
+    const QImage raster = PlotRender::forExport(w.composition(), w.plot, w.outputs).image();
     struct Timed {
         double time = 0, dialogAt = 0, alone = 0;
         CpuOf cpu, aloneCpu;

@@ -4,6 +4,7 @@
 #include "dialogs/DialogParts.h"
 #include "dialogs/iconbox.h"
 #include "library/LibraryNames.h"
+#include "library/SaveInLibrary.h"
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
 
@@ -54,7 +55,8 @@ void savestage::PushButton1_Action() {
         Dialogs::message(this, refused);
         return;
     }
-    StageView::instance().savethestage(name);
+    StageView &stage = StageView::instance();
+    SaveInLibrary::floor(stage.plot, theApp(), name, &stage.widget());
     accept();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // "Save this Stage as. . .": offers to keep the floor just made in the library of saved
-// stage floors (StageWindow.savethestage). The floor stays on the stage either way.
+// stage floors (SaveInLibrary::floor). The floor stays on the stage either way.
 #include <QDialog>
 
 class QLabel;

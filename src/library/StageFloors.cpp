@@ -7,6 +7,7 @@
 #include "platform/PictureBlob.h"
 #include "stage/StageArea.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +68,44 @@ bool unitOf(QSize floorPixels, const QString &width, const QString &depth) {
     return StageArea::unitOfFloor(floorPixels.width(), floorPixels.height(), width.trimmed().toDouble(),
                                   depth.trimmed().toDouble())
         .value_or(G.metric);
+}
+
+Picture build(QSize size, const std::function<void()> &step) {
+    const Picture edgeL = Catalogue::picture(QStringLiteral("stagedgeL.png"));
+    const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
+    // Without an edge picture the floor is the bare frame of its lines.
+    const int fh = edgeF.isNull() ? 0 : edgeF.height();
+    const int W = size.width();
+    const int D = size.height();
+    Picture floor(W, D);
+    Picture half(std::max(1, W / 2), D);
+    {
+        QPainter g(&half.edit());
+        if (!edgeL.isNull() && D - fh > 0)
+            edgeL.drawOn(g, 0, 0, edgeL.width(), D - fh);
+        if (!edgeF.isNull())
+            edgeF.drawOn(g, 0, D - fh);
+    }
+    half.setTransparent(1);
+    step();
+    {
+        QPainter g(&floor.edit());
+        const QImage &left = half.drawable();
+        g.drawImage(0, 0, left);
+        step();
+        // The right half is the left one mirrored about the floor's middle, drawn through the
+        // painter: a large floor makes no mirrored copy of its half.
+        g.save();
+        g.translate(2 * half.width(), 0);
+        g.scale(-1, 1);
+        g.drawImage(0, 0, left);
+        g.restore();
+        g.setPen(QPen(Qt::black, 3));
+        g.drawLine(0, 0, W, 0);
+        g.drawLine(0, D - 1, W - 1, D - 1);
+    }
+    step();
+    return floor;
 }
 
 } // namespace StageFloors

@@ -1,8 +1,11 @@
 #pragma once
 // The size of a stage floor built from a width and depth (Stage > Create), and the largest
 // floor the program accepts: one that a plot document and the library can store and read back.
+#include "platform/Picture.h"
+
 #include <QSize>
 #include <QString>
+#include <functional>
 
 namespace StageFloors {
 
@@ -16,5 +19,10 @@ QString createRefusal(double width, double depth);
 // a floor's size, so a floor drawn to scale tells it by its pixels a foot or a metre; any other
 // floor is read in the units in force.
 bool unitOf(QSize floorPixels, const QString &width, const QString &depth);
+
+// The built floor of `size` pixels: the left edge and the front edge down its left half, the
+// right half the left one mirrored, a line along its back and its front. `step` runs after each
+// of its three stages (a large floor takes a moment).
+Picture build(QSize size, const std::function<void()> &step);
 
 } // namespace StageFloors

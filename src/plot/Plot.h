@@ -107,6 +107,7 @@ struct Plot {
     std::int32_t listPageCount = 0;
     // The cells of grid list page n (1..10), or nullptr.
     QStringList *page(int n) { return n >= 1 && n <= 10 ? &listPageCells[std::size_t(n - 1)] : nullptr; }
+    const QStringList *page(int n) const { return const_cast<Plot *>(this)->page(n); }
 
     // ---- The floor's size as the user gave it, and in which unit (metres, else feet): a floor
     // keeps the size it was made with when the units in force change ----

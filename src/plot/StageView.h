@@ -113,8 +113,6 @@ class StageView {
     virtual void drop_drop() = 0;
     // The floor in use leaves the plot (the library keeps it).
     virtual void takeFloorOff() = 0;
-    // The floor in use goes into the library under `name`.
-    virtual void savethestage(const QString &name) = 0;
     // Grid list page `page` has a new picture: the band shows it.
     virtual void do_right(std::int32_t page) = 0;
     // Every item leaves the plot (File > New's clearing).

@@ -7,6 +7,7 @@
 // StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ... The rest of the
 // program reaches it through StageView (plot/StageView.h), not through this class.
 #include "app/PendingInsert.h"
+#include "output/PlotComposition.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -31,7 +32,6 @@ class PlotSnapshot;
 using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 class PlotStep;
 class QMimeData;
-class QPrinter;
 class QUndoStack;
 
 class StageWindow : public QMainWindow, public StageView {
@@ -184,15 +184,11 @@ public:
     void scale_this(const QString &how);
     // Menus
     void do_enable();
-    // Output
-    // `step` runs after every item composed (a long plot shows its progress); a null picture
-    // when the plot is too large to compose.
-    Picture draw_export(const std::function<void()> &step = {});
+    // Output: what print and export compose the plot through (the stage's size and its layers).
+    PlotComposition composition();
     // User library
     bool matchnames() override;
     void do_import() override;
-    void do_theimport();
-    void savethestage(const QString &name) override;
     void importstage(std::int32_t width) override;
     void get_stage() override;
     void do_mystage() override;
@@ -291,7 +287,7 @@ public:
     void refreshLockValues();
     // ---- end of stage dressing commands ----
 
-    // ---- User library commands (src/library) ----
+    // ---- User library commands (the library itself is in src/library) ----
     bool FileImport_Action();
     bool StageCreate_Action();
     bool StageImport_Action();
@@ -319,16 +315,15 @@ public:
     void bindPaletteCommands();
     // ---- end of tool palettes ----
 
-    // ---- Printing and export (bodies in src/output) ----
+    // ---- Printing and export (the outputs themselves are in src/output) ----
     bool FilePageSetup_Action();
     bool FilePrint_Action();
     bool ExportAsJPG_Action();
     bool ExportAsPDF_Action();
     // Binds the commands above by item name.
     void bindOutputCommands();
-    // Composes the whole plot into bft at the scale xs x ys, running `step` after every item;
-    // false when the plot at that scale cannot be allocated.
-    bool compose_bft(double xs, double ys, const std::function<void()> &step = {});
+    // What the outputs keep between commands: the page setup, the printer, the last scale.
+    OutputState outputs;
     // The grid of `size` stage pixels with lines every `step` of them, drawn at scale xs x ys
     // from the painter's origin.
     static void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
@@ -411,17 +406,12 @@ protected:
     // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
     // the user is told when it may not, and the item keeps its size.
     bool resizeFits(const instrument &item);
-    void Save_import();
     void Trim_inst();
     void bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic);
     // The drawing layer replayed `xs` by `ys` times the stage's size into `pic`. With `under`
     // (what lies beneath at that size, RGB32, worked on in place), fills stop where the floor
     // and dressing change, as on the stage; without it they are bounded by the shapes alone.
     void do_bigbff(double xs, double ys, Picture &pic, QImage *under = nullptr);
-    void WriteBigList(double xs, double ys, QPainter &g);
-    void WriteBigColumnList(std::int32_t page, double xs, double ys, QPainter &g);
-    void getprintersetup();
-    void printThroughDialog();
     void lose_legs();
     void do_shift(std::int32_t x, std::int32_t y);
     void Draw4Me(QPainter &g);
@@ -446,11 +436,8 @@ protected:
     // Shows the stage-size readout on its own (after a gridded plot is read), composing its
     // text when none is open; set by bindPaletteCommands.
     std::function<void()> showSizeReadout;
-    // The stored form of the page setup last confirmed in Page Setup ("" until one is).
-    QString printsettings;
     Picture inlist;
     bool islist = false;
-    std::shared_ptr<QPrinter> Prt;
     // A handle has set the curtain (its left end or its depth, or an end over a floor), or the
     // plot was read with a curtain so set: a resize then keeps the curtain as it is rather than
     // spreading it across the stage again. Nothing clears it while the window lives.
@@ -475,10 +462,6 @@ protected:
     bool topedges = false, bottomedges = false, leftedges = false, rightedges = false;
     double dbl = 0;
     ClipRecord clip;
-    Picture bft;
-    std::int32_t offset = 0;
-    std::shared_ptr<QPrinter> thePS;
-    double xps = 0, yps = 0;
 
     // ---- Added for the canvas interaction (drag and drop, rendering helpers) ----
     // Drop handlers of Canvas1, wired by Canvas1_Open.

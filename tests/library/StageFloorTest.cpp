@@ -1,6 +1,7 @@
 // Saved stage floors: create, save, get back, and remove them, in memory, menus and store.
 #include "LibraryFixture.h"
 #include "document/PlotState.h"
+#include "library/SaveInLibrary.h"
 
 #include <QRegularExpression>
 
@@ -53,7 +54,7 @@ class StageFloorTest : public LibraryFixture {
         w.plot.floor = floor;
         app->plot.floorSizeWidth = width;
         app->plot.floorSizeDepth = depth;
-        w.savethestage(name);
+        SaveInLibrary::floor(w.plot, *app, name, &w);
         w.plot.floor = Picture();
         w.plot.hasFloor = false;
     }
@@ -344,7 +345,7 @@ TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
     w.plot.floor = solid(120, 80);
     app->plot.floorSizeWidth = "6";
     app->plot.floorSizeDepth = "4";
-    w.savethestage("Club");
+    SaveInLibrary::floor(w.plot, *app, "Club", &w);
     const QByteArray stored = stream("Club");
 
     w.plot.floor = solid(200, 90, Qt::gray);

@@ -34,16 +34,16 @@ TEST_F(OutputTest, GridPagesAdvanceByOneHundredEightyUnits) {
     for (double xs : {1.0, 10.0}) {
         Picture pic(toInt32(720 * xs), toInt32(576 * xs));
         QPainter g(&pic.edit());
-        TA::offset(*w) = 0;
+        std::int32_t edge = 0;
         std::vector<int> edges;
         for (int n = 1; n <= 3; ++n) {
-            const int before = TA::offset(*w);
-            TA::WriteBigColumnList(*w, n, xs, xs, g);
+            const int before = edge;
+            TA::WriteBigColumnList(*w, edge, n, xs, xs, g);
             edges.push_back(toInt32(before + xs));
         }
         const std::vector<int> want = xs == 1.0 ? std::vector<int>{1, 181, 361} : std::vector<int>{10, 1810, 3610};
         EXPECT_EQ(edges, want) << xs;
-        EXPECT_EQ(TA::offset(*w), toInt32(3 * 180 * xs)) << xs;
+        EXPECT_EQ(edge, toInt32(3 * 180 * xs)) << xs;
     }
 }
 
@@ -73,8 +73,8 @@ TEST_F(OutputTest, GridPageColumnsFollowTheLayout) {
         Picture pic(720, 576);
         {
             QPainter g(&pic.edit());
-            TA::offset(*w) = 0;
-            TA::WriteBigColumnList(*w, 1, 1, 1, g);
+            std::int32_t edge = 0;
+            TA::WriteBigColumnList(*w, edge, 1, 1, 1, g);
         }
         const auto span = inkSpan(pic.image(), 0, 720, y0 - 3, 576);
         if (c.textFrom < 0) {
@@ -100,9 +100,9 @@ TEST_F(OutputTest, UnwrittenGridPageIsEmptyAndKeepsItsPlace) {
     Picture pic(720, 576);
     {
         QPainter g(&pic.edit());
-        TA::offset(*w) = 0;
-        TA::WriteBigColumnList(*w, 2, 1, 1, g);
-        TA::WriteBigColumnList(*w, 3, 1, 1, g);
+        std::int32_t edge = 0;
+        TA::WriteBigColumnList(*w, edge, 2, 1, 1, g);
+        TA::WriteBigColumnList(*w, edge, 3, 1, 1, g);
     }
     const int y0 = 576 - 153 + 2;
     EXPECT_EQ(inkSpan(pic.image(), 0, 181, y0 - 3, 576).first, -1) << "the unwritten page draws nothing";
@@ -187,7 +187,7 @@ TEST_F(OutputTest, PrintedBandShowsOnlyWholeColumns) {
         SCOPED_TRACE(c.width);
         w->setStageSize(c.width, 576);
         ASSERT_EQ(w->Canvas1->width(), c.width);
-        const QImage img = w->draw_export().image();
+        const QImage img = TA::draw_export(*w).image();
         const double k = double(img.width()) / c.width;
         const int y = toInt32((576 - G.band_height / 2.0) * k);
         const auto lineAt = [&](int X) {

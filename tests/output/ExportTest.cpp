@@ -38,11 +38,10 @@ TEST_F(OutputTest, DrawExportRendersAtTheCappedExportScale) {
                           Case{720, 1000, {2073, 2880}}}) {
         w->setStageSize(c.w, c.h);
         ASSERT_EQ(w->Canvas1->size(), QSize(c.w, c.h));
-        const Picture pic = w->draw_export();
+        const Picture pic = TA::draw_export(*w);
         EXPECT_EQ(pic.image().size(), c.rendered) << c.w << "x" << c.h;
         EXPECT_EQ(TA::xps(*w), 10.0);
         EXPECT_EQ(TA::yps(*w), 10.0);
-        EXPECT_EQ(TA::bft(*w).image().size(), c.rendered);
     }
 }
 
@@ -180,14 +179,12 @@ TEST_F(OutputTest, CancelledExportRendersNothing) {
         ScriptedDialogs dialogs; // cancels
         EXPECT_TRUE(CommandDispatch::run(QString::fromLatin1(command)));
         EXPECT_EQ(TA::xps(*w), 0.0) << command << ": no render was made";
-        EXPECT_TRUE(TA::bft(*w).isNull()) << command;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << command;
     }
     ScriptedDialogs dialogs;
     dialogs.saveFiles.push_back(path(QStringLiteral("plot.pdf")));
     EXPECT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsPDF")));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the export";
-    EXPECT_TRUE(TA::bft(*w).isNull()) << "the render is not kept after the export";
 }
 
 // The JPEG file: 720 wide for a wide stage, 576 for a square or tall one; items and the
@@ -446,7 +443,7 @@ TEST_F(OutputTest, NotesAreTypesetAgainAndTheTypesetterIsReset) {
     note->top = 100;
     Plot::current().items.push_back(note);
 
-    const Picture pic = w->draw_export();
+    const Picture pic = TA::draw_export(*w);
     // Blue text in the note's box (125 x 40 units at the render's scale), nothing of it outside;
     // a letter drawn finer than the stage draws it may reach a part of a unit past its place.
     const double k = pic.width() / 720.0;
@@ -616,7 +613,7 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
 
 TEST_F(OutputTest, EmptyPlotLeavesTheTypesetterAlone) {
     w->TextArea2->setFont(QFont(QStringLiteral("DejaVu Serif")));
-    w->draw_export();
+    TA::draw_export(*w);
     EXPECT_EQ(w->TextArea2->font().family(), QStringLiteral("DejaVu Serif"));
 }
 
@@ -701,7 +698,7 @@ TEST_F(OutputTest, ThePageShrunkAsTheCompositionIsFinishedIsTheWholeShrunk) {
         w->setStageSize(c.stage.width(), c.stage.height());
         StripComposer::setThreads(c.threads);
         OutputRaster::ShrinkAsFinished along(c.page);
-        const Picture rendered = w->draw_export();
+        const Picture rendered = TA::draw_export(*w);
         StripComposer::setThreads(0);
         ASSERT_FALSE(rendered.isNull());
         const QImage fused = along.take(rendered.image());

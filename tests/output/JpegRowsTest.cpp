@@ -212,7 +212,7 @@ TEST_F(OutputTest, TheExportedJpegIsThePageEncodedWhole) {
 
         // The page the export writes, made as it makes it and encoded only once it is drawn.
         OutputRaster::ShrinkAsFinished along(QImage::fromData(bytes).size());
-        const Picture rendered = w->draw_export();
+        const Picture rendered = TA::draw_export(*w);
         StripComposer::setThreads(0);
         ASSERT_FALSE(rendered.isNull());
         const QImage page = along.take(rendered.image());

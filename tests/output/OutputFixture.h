@@ -6,8 +6,11 @@
 #include "common/StageSession.h"
 
 #include "menus/CommandDispatch.h"
+#include "output/ListBandScaled.h"
+#include "output/PlotRender.h"
 #include "output/PrinterSeam.h"
 #include "output/RasterPlot.h"
+#include "stage/ListBandLayout.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 
@@ -24,18 +27,23 @@
 #include <random>
 #include <vector>
 
-// Reaches the window's protected print state (the class names this struct its friend).
+// Reaches the window's protected composition and what its outputs keep (the class names this
+// struct its friend).
 struct StageWindowTestAccess {
-    static QString &printsettings(StageWindow &w) { return w.printsettings; }
-    static double xps(StageWindow &w) { return w.xps; }
-    static double yps(StageWindow &w) { return w.yps; }
-    static Picture &bft(StageWindow &w) { return w.bft; }
-    static std::int32_t &offset(StageWindow &w) { return w.offset; }
-    static QPrinter *thePS(StageWindow &w) { return w.thePS.get(); }
-    static void WriteBigColumnList(StageWindow &w, int n, double xs, double ys, QPainter &g) {
-        w.WriteBigColumnList(n, xs, ys, g);
+    static QString &printsettings(StageWindow &w) { return w.outputs.pageSetup; }
+    static double xps(StageWindow &w) { return w.outputs.xs; }
+    static double yps(StageWindow &w) { return w.outputs.ys; }
+    static QPrinter *thePS(StageWindow &w) { return w.outputs.asked.get(); }
+    // Grid list page `n` at the scale from the running edge `edge`, as an output draws it.
+    static void WriteBigColumnList(StageWindow &w, std::int32_t &edge, int n, double xs, double ys, QPainter &g) {
+        drawGridPageScaled(g, w.plot, n, w.Canvas1->size(), G.band_height, xs, ys, edge, *w.TextArea2);
     }
-    static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) { w.WriteBigList(xs, ys, g); }
+    // The free-text list's band at the scale, as an output draws it.
+    static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) {
+        drawFreeTextBandScaled(g, freeTextBand(w.Canvas1->width(), G.band_height), w.Canvas1->height(), xs, ys);
+    }
+    // The render an export makes.
+    static Picture draw_export(StageWindow &w) { return PlotRender::forExport(w.composition(), w.plot, w.outputs); }
     // Only `layers` of the plot composed at the scale, by strips as an output composes them;
     // `drawing`, when given, is the drawing layer as replayed beforehand.
     static QImage composeOnly(StageWindow &w, double xs, double ys, std::initializer_list<PlotLayer> layers,
@@ -46,10 +54,7 @@ struct StageWindowTestAccess {
         return w.composePlot(plot) && plot.finish() ? raster : QImage();
     }
     static QImage compose(StageWindow &w, double xs, double ys) {
-        const bool done = w.compose_bft(xs, ys);
-        QImage out = done ? w.bft.image() : QImage();
-        w.bft = Picture();
-        return out;
+        return PlotRender::compose(w.composition(), w.plot, xs, ys).image();
     }
 };
 using TA = StageWindowTestAccess;

@@ -17,7 +17,6 @@ TEST_F(OutputTest, PrintsOnePageAtThePrintersResolution) {
         EXPECT_FALSE(CommandDispatch::run(QStringLiteral("FilePrint")));
         EXPECT_DOUBLE_EQ(TA::xps(*w), c.dpi / 72.0);
         EXPECT_DOUBLE_EQ(TA::yps(*w), c.dpi / 72.0);
-        EXPECT_TRUE(TA::bft(*w).isNull());
         const QByteArray pdf = readAll(printed());
         ASSERT_TRUE(pdf.startsWith("%PDF")) << c.w << "x" << c.h;
         EXPECT_EQ(pdfPages(pdf), 1);
@@ -106,7 +105,6 @@ TEST_F(OutputTest, FailedPrintIsReported) {
     w->FilePrint_Action();
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith(QStringLiteral("The plot could not be printed"))) << dialogs.shown[0].toStdString();
-    EXPECT_TRUE(TA::bft(*w).isNull());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -115,7 +113,6 @@ TEST_F(OutputTest, CancelledPrintPrintsNothing) {
     place(Qt::black, 10, 10, 20, 20);
     w->FilePrint_Action();
     EXPECT_FALSE(QFile::exists(printed()));
-    EXPECT_TRUE(TA::bft(*w).isNull());
 }
 
 // Each print asks the printer afresh: a new setup with the resolution it reports now.

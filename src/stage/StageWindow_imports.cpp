@@ -4,7 +4,6 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "app/PrefsStore.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ImportRenameDialog.h"
 #include "document/PlotPixels.h"
@@ -12,9 +11,8 @@
 #include "library/ImageFiles.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
-#include "library/LibraryStreams.h"
+#include "library/SaveInLibrary.h"
 #include "platform/Dialogs.h"
-#include "platform/PictureBlob.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -77,18 +75,6 @@ bool StageWindow::FileImport_Action() {
     return true;
 }
 
-// The second form of the command, which nothing invokes: no transparency, no growing.
-void StageWindow::do_theimport() {
-    std::optional<Picture> pic = chooseImage(this, &inserting.importName);
-    if (!pic)
-        return;
-    inserting.importPicture = copyOf(*pic);
-    App &app = theApp();
-    app.imports.push_back(inserting.importPicture);
-    app.impname.append(inserting.importName);
-    importwin::instance();
-}
-
 void StageWindow::do_import() {
     LoadInWindow::instance();
     Picture armed = copyOf(inserting.importPicture);
@@ -102,7 +88,7 @@ void StageWindow::do_import() {
         app.impname.append(inserting.importName);
     if (inserting.saveImport) {
         inserting.saveImport = false;
-        Save_import();
+        SaveInLibrary::import(app, inserting.importName, this);
     }
 }
 
@@ -117,25 +103,3 @@ bool StageWindow::matchnames() {
     return true;
 }
 
-void StageWindow::Save_import() {
-    App &app = theApp();
-    app.has_import = true;
-    const QByteArray encoded = PictureBlob::encode(app.imports.back());
-    // A name the store cannot keep apart from its other streams is never written (asked
-    // before the name joins the imports, where it would clash with itself).
-    const bool storable = LibraryNames::refusal(inserting.importName, LibraryNames::Kind::Import).isEmpty();
-    app.ifile.append(inserting.importName);
-    ++app.tally;
-    if (!LibraryMenus::insert(Entry::Import, inserting.importName) ||
-        !LibraryMenus::insert(Entry::ImportDelete, inserting.importName))
-        return;
-    if (storable &&
-        !PrefsStore::writeAll({{QStringLiteral("importfile"), LibraryStreams::listBytes(true, app.ifile)},
-                               {inserting.importName, LibraryStreams::pictureEntry(encoded)}},
-                              {}, true))
-        PrefsStore::reportWriteFailure(this,
-                                       QStringLiteral("The import \"%1\" is in the Imports menu until you "
-                                                      "quit, but it could not be saved for later.")
-                                           .arg(inserting.importName));
-    inserting.importName.clear();
-}

@@ -1,15 +1,14 @@
 // File > Export As > JPG and PDF: the plot rendered again at the export scale (see OutputRaster) and
 // written as a JPEG picture or a one-page PDF, 720 units wide for a wide stage, else 576.
 // The render is made apart from the screen, so the screen is left exactly as it was.
-#include "app/App.h"
-#include "app/Globals.h"
-#include "menus/CommandDispatch.h"
+#include "output/PlotExport.h"
+
 #include "output/JpegRows.h"
 #include "output/OutputRaster.h"
+#include "output/PlotRender.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/WriteReason.h"
-#include "stage/StageWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,15 +26,14 @@ const QString kDialogTitle = QStringLiteral("Export Bandlayouter Document");
 
 // The name the save dialog suggests: the document's name with the extension in place of its
 // own, else the plot's title (remembered as the file name), else Untitled.
-QString suggestedName(StageWindow &w, const QString &extension) {
-    App &app = theApp();
-    if (!app.FileName.isEmpty()) {
-        const QFileInfo file(app.FileName);
-        return (file.suffix().isEmpty() ? app.FileName : file.completeBaseName()) + extension;
+QString suggestedName(const Plot &plot, QString &fileName, const QString &extension) {
+    if (!fileName.isEmpty()) {
+        const QFileInfo file(fileName);
+        return (file.suffix().isEmpty() ? fileName : file.completeBaseName()) + extension;
     }
-    if (!w.plot.nameOnStage.isEmpty()) {
-        app.FileName = w.plot.nameOnStage + extension;
-        return w.plot.nameOnStage;
+    if (!plot.nameOnStage.isEmpty()) {
+        fileName = plot.nameOnStage + extension;
+        return plot.nameOnStage;
     }
     return QStringLiteral("Untitled") + extension;
 }
@@ -44,19 +42,20 @@ QString suggestedName(StageWindow &w, const QString &extension) {
 // folder, else the user's Desktop (their home folder when there is none). A name typed without
 // an extension gets the first of `extensions`; an existing file is replaced only when the user
 // says so.
-QString askForFile(StageWindow &w, const QString &suggested, const QString &filter, const QStringList &extensions) {
-    const QString folder = Dialogs::startFolder(theApp().passfold.value_or(QString()));
-    return Dialogs::chooseSaveFile(&w, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
+QString askForFile(QWidget *parent, const QString &lastFolder, const QString &suggested, const QString &filter,
+                   const QStringList &extensions) {
+    const QString folder = Dialogs::startFolder(lastFolder);
+    return Dialogs::chooseSaveFile(parent, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
 }
 
 // After the export: a file written makes its folder the next dialog's; a failure is told with
 // its reason, and the next dialog does not start in a folder that could not be written.
-void reportExport(StageWindow &w, const QString &path, bool written, const QString &systemReason) {
+void reportExport(QWidget *parent, const QString &path, bool written, const QString &systemReason) {
     if (written) {
         Dialogs::rememberFolder(path);
         return;
     }
-    Dialogs::message(&w, kFailed,
+    Dialogs::message(parent, kFailed,
                      QStringLiteral("\u201C%1\u201D could not be written: %2")
                          .arg(QFileInfo(path).fileName(), writeFailureReason(path, systemReason)));
 }
@@ -122,28 +121,25 @@ bool writeJpeg(const QImage &image, const QString &path, QString &reason) {
 }
 
 // The output's size in stage units: 720 wide for a wide canvas, else 576, in its proportions.
-QSizeF outputSize(const QWidget &canvas) {
-    const double ratio = double(canvas.height()) / double(canvas.width());
-    const double W = canvas.height() < canvas.width() ? 720.0 : 576.0;
+QSizeF outputSize(QSize stage) {
+    const double ratio = double(stage.height()) / double(stage.width());
+    const double W = stage.height() < stage.width() ? 720.0 : 576.0;
     return {W, W * ratio};
 }
 } // namespace
 
-// The file is asked for first: a cancelled export renders nothing, and the dialog does not
-// wait for the render.
-bool StageWindow::ExportAsJPG_Action() {
-    const QString suggested = suggestedName(*this, QStringLiteral(".jpg"));
-    const QSizeF size = outputSize(*Canvas1);
-    const QString path =
-        askForFile(*this, suggested, QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"), kJpegExtensions);
-    if (path.isEmpty()) {
-        armGridRestore(false);
-        return true;
-    }
+void PlotExport::asJpeg(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
+                        QWidget *parent) {
+    const QString suggested = suggestedName(plot, document.fileName, QStringLiteral(".jpg"));
+    const QSizeF size = outputSize(view.stage);
+    const QString path = askForFile(parent, document.lastFolder, suggested,
+                                    QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif)"), kJpegExtensions);
+    if (path.isEmpty())
+        return;
     bool written = false;
     QString reason;
     {
-        BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(Plot::current().items.size()));
+        BusyCursor busy(parent, QStringLiteral("Exporting\u2026"), int(plot.items.size()));
         // The page's rows are encoded into the file while the rest of the page is still being
         // drawn, by the threads that finish them, so that little is left to encode once it is drawn.
         WholeFile file(path);
@@ -153,8 +149,7 @@ bool StageWindow::ExportAsJPG_Action() {
         {
             const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
             OutputRaster::ShrinkAsFinished shrunk(pixels, file.open() ? &rows : nullptr);
-            const Picture rendered = draw_export([&busy] { busy.step(); });
-            bft = Picture(); // the render is not kept beyond this export
+            const Picture rendered = PlotRender::forExport(view, plot, state, [&busy] { busy.step(); });
             if (!rendered.isNull()) {
                 out = shrunk.take(rendered.image());
                 followed = shrunk.followed() && rows.started();
@@ -171,25 +166,22 @@ bool StageWindow::ExportAsJPG_Action() {
             written = !out.isNull() && writeJpeg(out, path, reason);
         }
     }
-    reportExport(*this, path, written, reason);
-    armGridRestore(false);
-    return true;
+    reportExport(parent, path, written, reason);
 }
 
-bool StageWindow::ExportAsPDF_Action() {
-    const QString suggested = suggestedName(*this, QStringLiteral(".pdf"));
-    const QSizeF size = outputSize(*Canvas1);
-    const QString path = askForFile(*this, suggested, QStringLiteral("PDF (*.pdf)"), kPdfExtensions);
-    if (path.isEmpty()) {
-        armGridRestore(true);
-        return true;
-    }
+void PlotExport::asPdf(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
+                       QWidget *parent) {
+    const QString suggested = suggestedName(plot, document.fileName, QStringLiteral(".pdf"));
+    const QSizeF size = outputSize(view.stage);
+    const QString path =
+        askForFile(parent, document.lastFolder, suggested, QStringLiteral("PDF (*.pdf)"), kPdfExtensions);
+    if (path.isEmpty())
+        return;
     bool written = false;
     QString reason;
     {
-        BusyCursor busy(this, QStringLiteral("Exporting\u2026"), int(Plot::current().items.size()));
-        Picture rendered = draw_export([&busy] { busy.step(); });
-        bft = Picture(); // the render is not kept beyond this export
+        BusyCursor busy(parent, QStringLiteral("Exporting\u2026"), int(plot.items.size()));
+        Picture rendered = PlotRender::forExport(view, plot, state, [&busy] { busy.step(); });
         WholeFile file(path);
         QPdfWriter pdf(&file);
         pdf.setTitle(QStringLiteral("Picture"));
@@ -207,24 +199,5 @@ bool StageWindow::ExportAsPDF_Action() {
         if (!written)
             reason = file.reason();
     }
-    reportExport(*this, path, written, reason);
-    armGridRestore(true);
-    return true;
-}
-
-// The outputs are composed apart from the screen and never release the screen's grid picture
-// (releasing it would cost a rebuild and spare nothing), so the timer's action is a repaint that
-// shows the grid as it stands.
-void StageWindow::armGridRestore(bool evenWhenPrinted) {
-    if (plot.gridShown && (evenWhenPrinted || !plot.gridPrinted))
-        printimer->setMode(1);
-}
-
-void StageWindow::bindOutputCommands() {
-    bindCommands({
-        {"FilePageSetup", &StageWindow::FilePageSetup_Action},
-        {"FilePrint", &StageWindow::FilePrint_Action},
-        {"ExportAsJPG", &StageWindow::ExportAsJPG_Action},
-        {"ExportAsPDF", &StageWindow::ExportAsPDF_Action},
-    });
+    reportExport(parent, path, written, reason);
 }

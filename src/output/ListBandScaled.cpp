@@ -1,13 +1,14 @@
 // The input list in the band of a scaled rendering: the free text as the stage's band lays it
 // out, or one page of the paged grid list typeset from its cells in its own column form.
-#include "app/App.h"
-#include "app/Globals.h"
+#include "output/ListBandScaled.h"
+
 #include "output/PrintScale.h"
 #include "output/PrintText.h"
 #include "stage/ListBandLayout.h"
-#include "stage/StageWindow.h"
 
-#include <QTextDocument>
+#include <QPainter>
+#include <QTextEdit>
+#include <vector>
 
 namespace {
 using PrintScale::px;
@@ -58,17 +59,14 @@ void drawFreeTextBandScaled(QPainter &g, const FreeTextBand &band, int H, double
     g.restore();
 }
 
-void StageWindow::WriteBigList(double xs, double ys, QPainter &g) {
-    drawFreeTextBandScaled(g, freeTextBand(Canvas1->width(), G.band_height), Canvas1->height(), xs, ys);
-}
-
-void StageWindow::WriteBigColumnList(std::int32_t n, double xs, double ys, QPainter &g) {
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
-    const int B = G.band_height;
+void drawGridPageScaled(QPainter &g, const Plot &plot, std::int32_t n, QSize stage, int band, double xs,
+                        double ys, std::int32_t &edge, QTextEdit &typesetter) {
+    const int W = stage.width();
+    const int H = stage.height();
+    const int B = band;
     const int y0 = px(ys * H - ys * B + 2 * ys);
-    offset = px(offset + xs);
-    const int o = offset;
+    edge = px(edge + xs);
+    const int o = edge;
     g.fillRect(o, y0, px(W * xs), px(B * ys), Qt::white);
 
     const QStringList *cells = plot.page(n);
@@ -107,14 +105,14 @@ void StageWindow::WriteBigColumnList(std::int32_t n, double xs, double ys, QPain
             const int index = c.firstCell + row * c.stride;
             // A page the grid editor never wrote has fewer cells: the missing ones are empty.
             const QString text = (cells && index < cells->size()) ? cells->at(index) : QString();
-            PrintText::setTextSize(*TextArea2, 11 * ys);
-            TextArea2->resize(std::max(0, c.width), std::max(0, rowHeight));
+            PrintText::setTextSize(typesetter, 11 * ys);
+            typesetter.resize(std::max(0, c.width), std::max(0, rowHeight));
             g.fillRect(c.clearX, y0 + r, c.width, rowHeight, Qt::white);
-            PrintText::setText(*TextArea2, text);
-            PrintText::setAlignment(*TextArea2, alignment);
-            PrintText::printer(*TextArea2, c.width)->DrawBlock(g, c.textX, y0 + r, rowHeight);
+            PrintText::setText(typesetter, text);
+            PrintText::setAlignment(typesetter, alignment);
+            PrintText::printer(typesetter, c.width)->DrawBlock(g, c.textX, y0 + r, rowHeight);
             r = px(r + 16 * ys);
         }
     }
-    offset = px(offset - xs + 180 * xs);
+    edge = px(edge - xs + 180 * xs);
 }

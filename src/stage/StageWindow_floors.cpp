@@ -5,8 +5,6 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "app/PrefsStore.h"
-#include "catalogue/Catalogue.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
@@ -15,13 +13,10 @@
 #include "document/PlotPixels.h"
 #include "library/GroupCommands.h"
 #include "library/ImageFiles.h"
-#include "library/LibraryMenus.h"
-#include "library/LibraryStreams.h"
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
-#include "platform/PictureBlob.h"
 #include "stage/DrawingTools.h"
 #include "stage/StageArea.h"
 
@@ -119,46 +114,14 @@ void StageWindow::do_mystage() {
     // a dialog follows the drawing's steps when it looks set to take long, and the stage
     // repaints after.
     BusyCursor busy(this, QStringLiteral("Drawing the stage floor\u2026"), 5);
-    const Picture edgeL = Catalogue::picture(QStringLiteral("stagedgeL.png"));
-    const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
-    // Without an edge picture the floor is the bare frame of its lines.
-    const int fh = edgeF.isNull() ? 0 : edgeF.height();
     const QSize size =
         StageFloors::createdSize(inserting.floorWidthText.toDouble(), inserting.floorDepthText.toDouble());
-    const int W = size.width();
-    const int D = size.height();
-    plot.builtFloor = Picture(W, D);
     // The whole floor shows at once above the list band, as it does when the plot is opened.
-    if (Canvas1->width() < W || Canvas1->height() - G.band_height < D)
-        setStageSize(std::max(Canvas1->width(), W), std::max(Canvas1->height(), D + G.band_height));
+    if (Canvas1->width() < size.width() || Canvas1->height() - G.band_height < size.height())
+        setStageSize(std::max(Canvas1->width(), size.width()),
+                     std::max(Canvas1->height(), size.height() + G.band_height));
     busy.step();
-    Picture half(std::max(1, W / 2), D);
-    {
-        QPainter g(&half.edit());
-        if (!edgeL.isNull() && D - fh > 0)
-            edgeL.drawOn(g, 0, 0, edgeL.width(), D - fh);
-        if (!edgeF.isNull())
-            edgeF.drawOn(g, 0, D - fh);
-    }
-    half.setTransparent(1);
-    busy.step();
-    {
-        QPainter g(&plot.builtFloor.edit());
-        const QImage &left = half.drawable();
-        g.drawImage(0, 0, left);
-        busy.step();
-        // The right half is the left one mirrored about the floor's middle, drawn through the
-        // painter: a large floor makes no mirrored copy of its half.
-        g.save();
-        g.translate(2 * half.width(), 0);
-        g.scale(-1, 1);
-        g.drawImage(0, 0, left);
-        g.restore();
-        g.setPen(QPen(Qt::black, 3));
-        g.drawLine(0, 0, W, 0);
-        g.drawLine(0, D - 1, W - 1, D - 1);
-    }
-    busy.step();
+    plot.builtFloor = StageFloors::build(size, [&busy] { busy.step(); });
     // The floor in use starts as the floor itself; it is shared, not drawn again, until the
     // curtain is laid on it.
     plot.floor = plot.builtFloor;
@@ -232,32 +195,6 @@ void StageWindow::importstage(std::int32_t stageWidth) {
     sheet.ShowWithin();
     sheet.TextField1->setText(inserting.importName);
     sheet.TextField1->selectAll();
-}
-
-void StageWindow::savethestage(const QString &name) {
-    App &app = theApp();
-    G.library_has_floors = true;
-    plot.hasFloor = true;
-    if (!plot.floor.isNull()) {
-        G.stage_pics.push_back(plot.floor);
-        app.spex.append(plot.floorSizeWidth + QStringLiteral("+") + plot.floorSizeDepth);
-    }
-    const QByteArray encoded = PictureBlob::encode(G.stage_pics.back());
-    app.stagelen.push_back(std::int32_t(encoded.size()));
-    app.stagecall.append(name);
-    ++app.sally;
-    using LibraryMenus::Entry;
-    if (!LibraryMenus::insert(Entry::StageGet, name) || !LibraryMenus::insert(Entry::StageDelete, name))
-        return;
-    // The list first, then the floor's own stream, in one write; the user chose the name.
-    QStringList names = app.stagecall.mid(0, app.sally + 1);
-    if (!PrefsStore::writeAll(
-            {{QStringLiteral("stagefile"), LibraryStreams::listBytes(G.library_has_floors, names)},
-             {name, LibraryStreams::stageEntry(encoded, app.spex.isEmpty() ? QString() : app.spex.last())}},
-            {}, true))
-        PrefsStore::reportWriteFailure(this, QStringLiteral("The stage \"%1\" is in the Stage menus until you quit, "
-                                                            "but it could not be saved for later.")
-                                                 .arg(name));
 }
 
 void StageWindow::get_stage() {
