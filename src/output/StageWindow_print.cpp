@@ -39,7 +39,7 @@ bool StageWindow::FilePrint_Action() {
     Prt = PrinterSeam::hooks().newSetup();
     if (Prt)
         printThroughDialog();
-    else // no printing support to set a printer up with
+    else // no printer to set up
         Dialogs::message(this, kPrintFailed);
     // Printed or cancelled, the stage is repainted and its grid put back a moment later.
     Canvas1->update();
@@ -58,19 +58,18 @@ void StageWindow::printThroughDialog() {
         PrinterSeam::applySetupString(*Prt, printsettings);
     Prt->setPageOrientation(H0 < W0 ? QPageLayout::Landscape : QPageLayout::Portrait);
     getprintersetup();
-    PrinterSeam::setResolution(*Prt, toInt32(xps * 72));
+    Prt->setResolution(toInt32(xps * 72));
     // The print queue lists the job by the plot's name, as the window's title names the plot.
     const App *app = App::instance();
-    PrinterSeam::setDocName(*Prt, app && !app->FileName.isEmpty()
-                                      ? QFileInfo(app->FileName).completeBaseName()
-                                      : QStringLiteral("Untitled"));
+    Prt->setDocName(app && !app->FileName.isEmpty() ? QFileInfo(app->FileName).completeBaseName()
+                                                    : QStringLiteral("Untitled"));
 
     if (PrinterSeam::hooks().printDialog(*Prt, this)) {
         BusyCursor busy(this, QStringLiteral("Printing\u2026"), int(Plot::current().items.size()));
         // The plot as large as fits the printable area of the paper, orientation and margins the
         // dialogs left, in its proportions and centred there (printer dots, from the corner of
         // the printable area, where the printer's painter starts).
-        const int dpi = PrinterSeam::resolution(*Prt);
+        const int dpi = Prt->resolution();
         const QRect printable = Prt->pageLayout().paintRectPixels(dpi);
         const QRectF place = PageSize::fitCentred(QSizeF(W0, H0), QRectF(QPointF(0, 0), QSizeF(printable.size())));
         bool printed = !place.isEmpty();

@@ -22,7 +22,7 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
     const int W0 = Canvas1->width();
     const int H0 = Canvas1->height();
 
-    bft = Picture(OutputRaster::blank(QSize(px(W0 * xs), px(H0 * ys))), 1);
+    bft = Picture(QImage(QSize(px(W0 * xs), px(H0 * ys)), QImage::Format_RGB32), 1);
     if (bft.isNull())
         return false; // too large to allocate: nothing to compose into
 
@@ -40,7 +40,7 @@ bool StageWindow::compose_bft(double xs, double ys, const std::function<void()> 
         }
         // White to replay the drawing on, on memory kept from the last output.
         layer = Picture([size = bft.image().size()] {
-            QImage white = OutputRaster::blank(size);
+            QImage white = QImage(size, QImage::Format_RGB32);
             white.fill(Qt::white);
             return white;
         }());
