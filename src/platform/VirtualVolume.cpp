@@ -570,7 +570,7 @@ void VirtualVolume::overwrite(const QString &path, const QByteArray &image) {
     if (sqlite3_open_v2(name.constData(), &target, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
         throw failed(target);
     try {
-        harden(target);
+        harden(target, VirtualVolume::Kind::Document);
         // A journal beside the file that a writer left is rolled back by this first read; the
         // file is then written through a journal of its own, synced before the file is touched
         // and removed once the file is whole.
