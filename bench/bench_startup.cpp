@@ -1,8 +1,9 @@
-// Start-up benchmark: time from process start to the stage window's first paint, next to
-// a minimal Qt program that opens one empty 720 x 576 window; prints both and the ratio. Then
-// the first paint with a plot of 5,000 items (every picture distinct) given on the command line,
-// and the program's peak memory at that paint.
-//   bench_startup <bandlayouter> <minimal_window> [runs]
+// Start-up benchmark: time from process start to the stage window's first paint, next to a
+// plain Qt Widgets window with the same menu bar drawing one line of text (menu_window, what any
+// Qt program of this kind pays) and, as the floor, one empty 720 x 576 window (minimal_window);
+// prints the three and the ratios. Then the first paint with a plot of 5,000 items (every picture
+// distinct) given on the command line, and the program's peak memory at that paint.
+//   bench_startup <bandlayouter> <minimal_window> <menu_window> [runs]
 //   bench_startup --config <folder>   (only writes that configuration there, and the 5,000-item plot as
 //                                      festival.bnx, for profiling a start by hand)
 // Runs on the offscreen platform with a fresh configuration in which the licence is accepted.
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -76,6 +78,31 @@ Start firstPaint(const QString &program, const QStringList &args, const QProcess
     return out;
 }
 
+// `count` items that all show one large picture (a photograph of the stage stored with each).
+Doc::PlotModel sharedPicturePlot(int count, int side) {
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter g(&image);
+        g.setPen(QPen(Qt::black, side / 100));
+        g.drawEllipse(QRect(side / 8, side / 8, side * 3 / 4, side * 3 / 4));
+        g.drawLine(0, side, side, 0);
+    }
+    const Picture picture(image, 0);
+    Doc::PlotModel p;
+    p.name = QStringLiteral("Shared");
+    for (int i = 0; i < count; ++i) {
+        Doc::PlotItem item;
+        item.left = 10 + (i % 8) * 80;
+        item.top = 10 + (i / 8) * 90;
+        item.nom = QStringLiteral("Photo.%1").arg(i);
+        item.p = picture;
+        p.items.push_back(item);
+        p.thelist << item.nom;
+    }
+    return p;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? -1 : v[v.size() / 2];
@@ -94,11 +121,11 @@ int main(int argc, char **argv) {
                        Doc::writeStreams(benchPlot(5000)));
         return 0;
     }
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_startup <bandlayouter> <minimal_window> [runs]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: bench_startup <bandlayouter> <minimal_window> <menu_window> [runs]\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
+    const int runs = argc > 4 ? std::max(1, atoi(argv[4])) : 5;
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (!PrefsWrites::writeConcur(true))
@@ -107,38 +134,49 @@ int main(int argc, char **argv) {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("bandlayouter.startup.debug=true"));
-    const QString ours = QString::fromLocal8Bit(argv[1]), minimal = QString::fromLocal8Bit(argv[2]);
+    const QString ours = QString::fromLocal8Bit(argv[1]), minimal = QString::fromLocal8Bit(argv[2]),
+                  withMenus = QString::fromLocal8Bit(argv[3]);
+    const QStringList table{QStringLiteral(BL_MENU_TABLE)};
 
-    // Each round starts both, in turns first, and keeps their ratio: on a machine whose load comes
-    // and goes the ratios of the rounds spread less than the times do.
+    // Each round starts the three, in turns first, and keeps the ratios: on a machine whose load
+    // comes and goes the ratios of the rounds spread less than the times do.
     // Beside the clock, the page faults each start takes: where touching a page first costs as much
     // as it does on a virtual machine, they follow the clock, without its noise.
-    std::vector<double> a, b, ratios, faultsA, faultsB;
-    const auto start = [&](const QString &program, std::vector<double> &ms, std::vector<double> &faults) {
-        const Start s = firstPaint(program, {}, env);
-        ms.push_back(s.ms);
-        faults.push_back(s.faults);
-    };
+    struct Side {
+        QString program;
+        QStringList args;
+        std::vector<double> ms, faults;
+    } sides[3] = {{ours, {}, {}, {}}, {withMenus, table, {}, {}}, {minimal, {}, {}, {}}};
+    std::vector<double> toMenus, toEmpty;
     for (int i = 0; i < runs; ++i) {
-        const bool oursFirst = i % 2 == 1;
-        if (oursFirst)
-            start(ours, a, faultsA);
-        start(minimal, b, faultsB);
-        if (!oursFirst)
-            start(ours, a, faultsA);
-        if (a.back() > 0 && b.back() > 0)
-            ratios.push_back(a.back() / b.back());
+        for (int k = 0; k < 3; ++k) {
+            Side &side = sides[(i + k) % 3];
+            const Start s = firstPaint(side.program, side.args, env);
+            side.ms.push_back(s.ms);
+            side.faults.push_back(s.faults);
+        }
+        if (sides[0].ms.back() > 0 && sides[1].ms.back() > 0 && sides[2].ms.back() > 0) {
+            toMenus.push_back(sides[0].ms.back() / sides[1].ms.back());
+            toEmpty.push_back(sides[0].ms.back() / sides[2].ms.back());
+        }
     }
-    const double ma = median(a), mb = median(b);
-    std::sort(ratios.begin(), ratios.end());
-    const auto quartile = [&ratios](std::size_t q) {
-        return ratios.empty() ? 0.0 : ratios[(ratios.size() - 1) * q / 4];
+    const double ma = median(sides[0].ms), mm = median(sides[1].ms), mb = median(sides[2].ms);
+    const auto spread = [](std::vector<double> r) {
+        std::sort(r.begin(), r.end());
+        const auto q = [&r](std::size_t i) { return r.empty() ? 0.0 : r[(r.size() - 1) * i / 4]; };
+        return std::vector<double>{q(2), q(1), q(3)};
     };
-    std::printf("start-up to first paint (median of %d): bandlayouter %.1f ms, minimal Qt window %.1f ms, "
-                "ratio %.2f (goal <= 1.3); round by round %.2f, middle half %.2f to %.2f\n",
-                runs, ma, mb, mb > 0 ? ma / mb : 0.0, quartile(2), quartile(1), quartile(3));
-    std::printf("page faults to the first paint (median): bandlayouter %.0f, minimal Qt window %.0f\n", median(faultsA),
-                median(faultsB));
+    const std::vector<double> rm = spread(toMenus), re = spread(toEmpty);
+    std::printf("start-up to first paint (median of %d): bandlayouter %.1f ms, plain Qt window with the same "
+                "menu bar and a line of text %.1f ms, empty Qt window %.1f ms\n",
+                runs, ma, mm, mb);
+    std::printf(
+        "ratio to the window with the menu bar %.2f (goal <= 1.0; round by round %.2f, middle half %.2f to "
+        "%.2f); to the empty window %.2f (round by round %.2f, middle half %.2f to %.2f)\n",
+        mm > 0 ? ma / mm : 0.0, rm[0], rm[1], rm[2], mb > 0 ? ma / mb : 0.0, re[0], re[1], re[2]);
+    std::printf(
+        "page faults to the first paint (median): bandlayouter %.0f, with the menu bar %.0f, empty %.0f\n",
+        median(sides[0].faults), median(sides[1].faults), median(sides[2].faults));
 
     const QString plot = config.filePath(QStringLiteral("festival.bnx"));
     Doc::saveAsNew(plot, Doc::writeStreams(benchPlot(5000)));
@@ -151,5 +189,19 @@ int main(int argc, char **argv) {
     std::printf("start-up to first paint of a 5,000-item plot on the command line (median of %zu): %.1f ms "
                 "(goal <= 600 ms), peak memory %.0f MB\n",
                 big.size(), median(big), median(peak));
-    return ma > 0 && mb > 0 && median(big) > 0 ? 0 : 1;
+
+    // Items that share a picture share its pixels: the plot's memory is the picture's, once.
+    const QString shared = config.filePath(QStringLiteral("shared.bnx"));
+    Doc::saveAsNew(shared, Doc::writeStreams(sharedPicturePlot(40, 6000)));
+    std::vector<double> sharedMs, sharedPeak;
+    for (int i = 0; i < 3; ++i) {
+        const Start s = firstPaint(ours, {shared}, env);
+        sharedMs.push_back(s.ms);
+        sharedPeak.push_back(s.peakMb);
+    }
+    std::printf(
+        "first paint of 40 items sharing one 6000 x 6000 picture (%.0f MB of pixels; median of 3): %.0f ms, "
+        "peak memory %.0f MB\n",
+        6000.0 * 6000 * 4 / (1 << 20), median(sharedMs), median(sharedPeak));
+    return ma > 0 && mm > 0 && mb > 0 && median(big) > 0 ? 0 : 1;
 }

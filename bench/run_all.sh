@@ -8,8 +8,8 @@ build="${1:-build}"
 bin="$build/bin"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg), cores: $(nproc)"
-echo "--- start-up to first paint (<= 1.3 x a minimal Qt window; a 5,000-item plot on the command line <= 600 ms)"
-"$bin/bench_startup" "$bin/bandlayouter" "$bin/minimal_window" 15
+echo "--- start-up to first paint (<= 1.0 x a plain Qt window with the same menu bar; a 5,000-item plot on the command line <= 600 ms)"
+"$bin/bench_startup" "$bin/bandlayouter" "$bin/minimal_window" "$bin/menu_window" 15
 echo "--- printing and export (memory <= 400 MB at any resolution; print and PDF <= 1.5 x, JPEG <= 2 x encoding; dialog before render)"
 "$bin/bench_output" 2>/dev/null
 echo "--- painting and pointer work (full paint <= 1.5 x plain drawImage; Shift-drag over 300 and 5,000 items <= 4 ms a move)"

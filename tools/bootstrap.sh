@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 mode="${1:-run}"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-svg-dev
-          libsqlite3-dev libjpeg62-turbo-dev libgtest-dev xvfb xauth xdotool x11-utils fonts-dejavu-core
+          libsqlite3-dev libgtest-dev xvfb xauth xdotool x11-utils fonts-dejavu-core
           desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl appstream lld
           dbus-daemon at-spi2-core)
 

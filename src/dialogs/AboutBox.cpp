@@ -2,7 +2,6 @@
 
 #include "catalogue/Catalogue.h"
 #include "platform/Picture.h"
-#include "platform/SoundEffect.h"
 #include "platform/WindowFocus.h"
 
 #include <QCloseEvent>
@@ -14,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QSoundEffect>
 #include <QUrl>
 
 namespace {
@@ -108,9 +108,10 @@ AboutBox::AboutBox()
 void AboutBox::Event_Open() {
     const QString wav = Catalogue::snd_tuning_up();
     if (!wav.isEmpty()) {
-        sound_ = new SoundEffect(this);
+        sound_ = new QSoundEffect(this);
         sound_->setSource(QUrl::fromLocalFile(wav));
-                sound_->play();
+        sound_->setLoopCount(1);
+        sound_->play();
     }
     const Picture &banner = static_cast<BannerCanvas *>(Canvas1)->banner();
     if (!banner.isNull())

@@ -6,7 +6,7 @@
 #include <functional>
 
 class QLabel;
-class SoundEffect;
+class QSoundEffect;
 class QUrl;
 
 class AboutBox : public QWidget {
@@ -24,7 +24,7 @@ class AboutBox : public QWidget {
     QLabel *StaticText3 = nullptr; // the credit line
     QLabel *StaticText1 = nullptr; // version and request
     QWidget *Canvas1 = nullptr;    // the banner
-    SoundEffect *sound() const { return sound_; }
+    QSoundEffect *sound() const { return sound_; }
 
     // Hands "mailto:" and the address to the system (tests replace it).
     static void setUrlOpener(std::function<void(const QUrl &)> opener);
@@ -39,7 +39,7 @@ class AboutBox : public QWidget {
     bool eventFilter(QObject *watched, QEvent *e) override;
 
   private:
-    SoundEffect *sound_ = nullptr;
+    QSoundEffect *sound_ = nullptr;
     bool pressed_ = false;
     bool linkPressed_ = false;
 };

@@ -1,6 +1,5 @@
 #include "output/ListBandImage.h"
 
-#include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 #include "stage/Pen.h"
 
@@ -39,7 +38,7 @@ Started start(QRect reach, ListBandImage::Draw draw) {
         try {
             // On memory kept from the last output's band: fresh memory would cost the clearing
             // of its every page, more than drawing the band.
-            QImage image = OutputRaster::blank(reach.size(), QImage::Format_ARGB32_Premultiplied);
+            QImage image = QImage(reach.size(), QImage::Format_ARGB32_Premultiplied);
             if (image.isNull())
                 throw std::bad_alloc();
             image.fill(Qt::transparent);

@@ -5,137 +5,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <utility>
 #include <vector>
 
 #include <QImage>
 #include <QThread>
 
-#include <sys/mman.h>
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-
-namespace {
-constexpr std::size_t kLargePage = std::size_t(2) << 20;
-
-struct Mapping {
-    void *start;
-    std::size_t length;
-};
-
-// The last rasters' memory (a composition's, its drawing layer's and its list band's), kept for
-// the next output: fresh memory costs the system the clearing of every page at its first touch,
-// as much as composing the plot itself. The system may still take their pages back whenever it
-// needs them (they are marked free).
-constexpr std::size_t kSpares = 3;
-std::mutex g_spareLock;
-std::vector<Mapping> g_spares;
-// Rasters being released on a kept thread: the next output waits for them rather than take
-// fresh memory, whose every page the system would clear again.
-int g_releasing = 0;
-std::condition_variable g_released;
-
-void keepOrUnmap(Mapping *m) {
-    Mapping dropped = *m;
-    delete m;
-    {
-        const std::lock_guard<std::mutex> lock(g_spareLock);
-        if (::madvise(dropped.start, dropped.length, MADV_FREE) == 0) {
-            g_spares.push_back(dropped);
-            dropped = {nullptr, 0};
-            if (g_spares.size() > kSpares) { // the smallest goes
-                const auto smallest = std::min_element(g_spares.begin(), g_spares.end(), [](const Mapping &a, const Mapping &b) {
-                    return a.length < b.length;
-                });
-                dropped = *smallest;
-                g_spares.erase(smallest);
-            }
-        }
-    }
-    if (dropped.start)
-        ::munmap(dropped.start, dropped.length);
-}
-
-// Marking tens of megabytes free (or giving them back) walks every one of their pages: done on
-// a kept thread, so that the output goes on at once to write what it composed.
-void unmap(void *info) {
-    auto *m = static_cast<Mapping *>(info);
-    {
-        const std::lock_guard<std::mutex> lock(g_spareLock);
-        ++g_releasing;
-    }
-    const auto release = [m] {
-        keepOrUnmap(m);
-        {
-            const std::lock_guard<std::mutex> lock(g_spareLock);
-            --g_releasing;
-        }
-        g_released.notify_all();
-    };
-    try {
-        SharedWork::outputThreads().start(release);
-    } catch (...) {
-        release(); // no memory for the task: done here
-    }
-}
-
-// The smallest spare memory of at least `length` bytes, if there is one.
-Mapping takeSpare(std::size_t length) {
-    std::unique_lock<std::mutex> lock(g_spareLock);
-    g_released.wait(lock, [] { return g_releasing == 0; });
-    auto best = g_spares.end();
-    for (auto m = g_spares.begin(); m != g_spares.end(); ++m)
-        if (m->length >= length && (best == g_spares.end() || m->length < best->length))
-            best = m;
-    if (best == g_spares.end())
-        return {nullptr, 0};
-    const Mapping taken = *best;
-    g_spares.erase(best);
-    return taken;
-}
-} // namespace
-
-QImage OutputRaster::blank(QSize size, QImage::Format format) {
-    if (QImage::toPixelFormat(format).bitsPerPixel() != 32 || size.isEmpty() || size.width() > (1 << 20) ||
-        size.height() > (1 << 20))
-        return QImage(size, format);
-    const qsizetype perLine = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(perLine) * std::size_t(size.height());
-    if (bytes < 2 * kLargePage)
-        return QImage(size, format);
-    std::size_t length = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-    const Mapping spare = takeSpare(length);
-    void *start = spare.start;
-    if (start) {
-        length = spare.length;
-    } else {
-        // Mapped a page larger than needed, so that its start can be moved to a large page's edge.
-        void *raw =
-            ::mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (raw == MAP_FAILED)
-            return QImage(size, format); // QImage says so by being null if this fails too
-        const auto at = reinterpret_cast<std::uintptr_t>(raw);
-        const std::uintptr_t aligned = (at + kLargePage - 1) & ~std::uintptr_t(kLargePage - 1);
-        if (aligned > at)
-            ::munmap(raw, aligned - at);
-        if (const std::size_t tail = at + length + kLargePage - (aligned + length))
-            ::munmap(reinterpret_cast<void *>(aligned + length), tail);
-        start = reinterpret_cast<void *>(aligned);
-        ::madvise(start, length, MADV_HUGEPAGE); // a hint: ordinary pages without it
-    }
-    auto *mapping = new Mapping{start, length};
-    QImage image(static_cast<uchar *>(mapping->start), size.width(), size.height(), perLine, format, unmap,
-                 mapping);
-    if (image.isNull())
-        unmap(mapping);
-    return image;
-}
 
 QSizeF OutputRaster::scaleFor(int W0, int H0, double xs, double ys, double maxScale) {
     if (xs <= 0 || ys <= 0)
@@ -276,14 +156,12 @@ struct Along {
     QImage out;
     const uchar *from = nullptr; // the raster it was made from
     QSize whole;
-    OutputRaster::PageRows *follower = nullptr; // still to be told of a page
-    bool told = false;                          // the follower was told of `out`
 };
 Along g_along;
 } // namespace
 
-OutputRaster::ShrinkAsFinished::ShrinkAsFinished(QSize page, PageRows *follower) {
-    g_along = Along{page, {}, nullptr, {}, follower, false};
+OutputRaster::ShrinkAsFinished::ShrinkAsFinished(QSize page) {
+    g_along = Along{page, {}, nullptr, {}};
 }
 
 OutputRaster::ShrinkAsFinished::~ShrinkAsFinished() {
@@ -292,12 +170,8 @@ OutputRaster::ShrinkAsFinished::~ShrinkAsFinished() {
 
 QImage OutputRaster::ShrinkAsFinished::take(const QImage &whole) {
     const Along made = std::exchange(g_along, Along{});
-    if (!made.out.isNull() && !whole.isNull() && whole.constBits() == made.from &&
-        whole.size() == made.whole) {
-        followed_ = made.told;
+    if (!made.out.isNull() && !whole.isNull() && whole.constBits() == made.from && whole.size() == made.whole)
         return made.out;
-    }
-    followed_ = false;
     return shrink(whole, made.page);
 }
 
@@ -317,16 +191,9 @@ OutputRaster::AlongStrips OutputRaster::shrinkAlong(const QImage &raster) {
     g_along.out = out;
     g_along.from = raster.constBits();
     g_along.whole = raster.size();
-    // The follower is told of one page only: a later composition's page is not followed.
-    PageRows *const follower = std::exchange(g_along.follower, nullptr);
-    g_along.told = follower != nullptr;
-    if (follower)
-        follower->begin(out);
-    return {[bits, perLine, width = page.width(), kx, ky, follower](const QImage &rows, int top) {
+    return {[bits, perLine, width = page.width(), kx, ky](const QImage &rows, int top) {
                 blockMeans(rows, bits + qsizetype(top / ky) * perLine, perLine, width, kx, ky, 0,
                            rows.height() / ky);
-                if (follower)
-                    follower->rows(top / ky, (top + rows.height()) / ky);
             },
             ky};
 }

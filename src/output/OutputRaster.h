@@ -22,46 +22,23 @@ QSizeF scaleFor(int W0, int H0, double xs, double ys, double maxScale = kMaxScal
 // whole block of output pixels, so its edges land on pixel edges at the output's own size too.
 QSizeF wholeScaleFor(int W0, int H0, double xs, double ys, double maxScale = kMaxScale);
 
-// A raster of `size` to compose an output into (or a part of it drawn apart: a 32-bit
-// `format`), its pixels not yet set. A large one is laid on the system's large memory pages
-// where it offers them: a print's raster of tens of megabytes then costs a few page faults as it
-// is first filled, instead of thousands; and the memory of the last three is kept for the next.
-QImage blank(QSize size, QImage::Format format = QImage::Format_RGB32);
-
 // `image` brought to `size`: a whole fraction of it in both directions is the exact mean of
 // each block of pixels (a stage pixel's block becomes that pixel again, no row shared with
 // its neighbours); any other size is resampled smoothly. Null when there is not the memory.
 QImage shrink(const QImage &image, QSize size);
-
-// What follows a page's rows as its shrink finishes them (the writing of its file, say).
-class PageRows {
-  public:
-    virtual ~PageRows() = default;
-    // The page, none of whose rows is final yet; on the thread that composes, before any row.
-    virtual void begin(const QImage &page) = 0;
-    // Rows [from, to) of the page are final; on the thread that finished them, in any order.
-    virtual void rows(int from, int to) = 0;
-};
 
 // The next composition shrunk to `page` as it is finished, strip by strip while its rows are
 // fresh in the processor's caches, rather than read back whole afterwards (a print's raster is
 // tens of megabytes): asked for around the composition, on the thread that composes.
 class ShrinkAsFinished {
   public:
-    // `follower`, when given, is told of the page and of its rows as they are finished (when
-    // the page is made as the composition is finished at all).
-    explicit ShrinkAsFinished(QSize page, PageRows *follower = nullptr);
+    explicit ShrinkAsFinished(QSize page);
     ~ShrinkAsFinished();
     ShrinkAsFinished(const ShrinkAsFinished &) = delete;
     ShrinkAsFinished &operator=(const ShrinkAsFinished &) = delete;
     // `whole` brought to the page: the shrink made as it was finished when it was made from
     // exactly this composition, else shrink(whole, page), the same pixels either way.
     QImage take(const QImage &whole);
-    // Whether what take() gave is the page the follower was told of.
-    bool followed() const { return followed_; }
-
-  private:
-    bool followed_ = false;
 };
 
 // For a composition being finished into `raster`: what each finished strip does for the shrink

@@ -3,7 +3,6 @@
 // The render is made apart from the screen, so the screen is left exactly as it was.
 #include "output/PlotExport.h"
 
-#include "output/JpegRows.h"
 #include "output/OutputRaster.h"
 #include "output/PlotRender.h"
 #include "platform/BusyCursor.h"
@@ -12,13 +11,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
-
-#include <fcntl.h>
 
 namespace {
 const QString kFailed = QStringLiteral("Failed to create file!");
@@ -68,7 +66,7 @@ constexpr int kJpegQuality = 90;
 // A file written aside and put in place whole, so that a failed export never spoils an
 // existing file. A write reaches the file whole or fails: the system may take only part of one
 // (a full disk, a limit on a file's size) and the writers of JPEG and PDF would let that pass,
-// then put a cut-off file in place. Written by one thread at a time, maybe not the owner's.
+// then put a cut-off file in place.
 class WholeFile final : public QIODevice {
   public:
     explicit WholeFile(const QString &path) : file_(path) {}
@@ -93,28 +91,21 @@ class WholeFile final : public QIODevice {
             }
             done += taken;
         }
-        // The disk is set writing what there is so far, so that the commit, which waits until
-        // the whole file is on the disk, has less left to wait for.
-        unsynced_ += n;
-        if (unsynced_ >= kSyncBytes && file_.flush()) {
-            ::sync_file_range(file_.handle(), 0, 0, SYNC_FILE_RANGE_WRITE); // a hint: the commit syncs
-            unsynced_ = 0;
-        }
         return n;
     }
 
   private:
-    static constexpr qint64 kSyncBytes = 64 * 1024;
     QSaveFile file_;
     bool lost_ = false;
-    qint64 unsynced_ = 0;
 };
 
 // The picture written as a JPEG file; an existing file is replaced only by a complete one.
 // What the system said of a failure goes to `reason`.
 bool writeJpeg(const QImage &image, const QString &path, QString &reason) {
     WholeFile file(path);
-    const bool written = file.open() && image.save(&file, "JPEG", kJpegQuality) && file.commit();
+    QImageWriter writer(&file, "jpeg");
+    writer.setQuality(kJpegQuality);
+    const bool written = file.open() && writer.write(image) && file.commit();
     if (!written)
         reason = file.reason();
     return written;
@@ -140,31 +131,15 @@ void PlotExport::asJpeg(const PlotComposition &view, const Plot &plot, OutputSta
     QString reason;
     {
         BusyCursor busy(parent, QStringLiteral("Exporting\u2026"), int(plot.items.size()));
-        // The page's rows are encoded into the file while the rest of the page is still being
-        // drawn, by the threads that finish them, so that little is left to encode once it is drawn.
-        WholeFile file(path);
-        JpegRows rows(file, kJpegQuality);
         QImage out;
-        bool followed = false;
         {
             const QSize pixels(int(unsigned(size.width())), int(unsigned(size.height())));
-            OutputRaster::ShrinkAsFinished shrunk(pixels, file.open() ? &rows : nullptr);
+            OutputRaster::ShrinkAsFinished shrunk(pixels);
             const Picture rendered = PlotRender::forExport(view, plot, state, [&busy] { busy.step(); });
-            if (!rendered.isNull()) {
+            if (!rendered.isNull())
                 out = shrunk.take(rendered.image());
-                followed = shrunk.followed() && rows.started();
-            }
         }
-        if (followed) {
-            written = rows.finish() && file.commit();
-            if (!written)
-                reason = rows.failure().isEmpty() ? file.reason() : rows.failure();
-        } else {
-            // Not drawn as a whole fraction of the composition (or no memory to follow its rows):
-            // the page is encoded whole, as it stands.
-            rows.finish();
-            written = !out.isNull() && writeJpeg(out, path, reason);
-        }
+        written = !out.isNull() && writeJpeg(out, path, reason);
     }
     reportExport(parent, path, written, reason);
 }

@@ -40,8 +40,8 @@ void printThroughDialog(const PlotComposition &view, const Plot &plot, OutputSta
         PrinterSeam::applySetupString(printer, state.pageSetup);
     printer.setPageOrientation(H0 < W0 ? QPageLayout::Landscape : QPageLayout::Portrait);
     askPrinter(state);
-    PrinterSeam::setResolution(printer, PrintScale::px(state.xs * 72));
-    PrinterSeam::setDocName(printer, jobName);
+    printer.setResolution(PrintScale::px(state.xs * 72));
+    printer.setDocName(jobName);
 
     if (!PrinterSeam::hooks().printDialog(printer, parent))
         return;
@@ -49,7 +49,7 @@ void printThroughDialog(const PlotComposition &view, const Plot &plot, OutputSta
     // The plot as large as fits the printable area of the paper, orientation and margins the
     // dialogs left, in its proportions and centred there (printer dots, from the corner of
     // the printable area, where the printer's painter starts).
-    const int dpi = PrinterSeam::resolution(printer);
+    const int dpi = printer.resolution();
     const QRect printable = printer.pageLayout().paintRectPixels(dpi);
     const QRectF place = PageSize::fitCentred(QSizeF(W0, H0), QRectF(QPointF(0, 0), QSizeF(printable.size())));
     bool printed = false;
@@ -89,6 +89,6 @@ void PlotPrint::print(const PlotComposition &view, const Plot &plot, OutputState
     state.setUp = PrinterSeam::hooks().newSetup();
     if (state.setUp)
         printThroughDialog(view, plot, state, jobName, parent);
-    else // no printing support to set a printer up with
+    else // no printer to set up
         Dialogs::message(parent, kPrintFailed);
 }

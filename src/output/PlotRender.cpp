@@ -20,7 +20,7 @@ Picture PlotRender::compose(const PlotComposition &view, const Plot &plot, doubl
     const int W0 = view.stage.width();
     const int H0 = view.stage.height();
 
-    Picture raster(OutputRaster::blank(QSize(px(W0 * xs), px(H0 * ys))), 1);
+    Picture raster(QImage(QSize(px(W0 * xs), px(H0 * ys)), QImage::Format_RGB32), 1);
     if (raster.isNull())
         return {}; // too large to allocate: nothing to compose into
 
@@ -28,7 +28,7 @@ Picture PlotRender::compose(const PlotComposition &view, const Plot &plot, doubl
     // at the grid's lines: the stage is composed once without the grid to bound the fills, and
     // the drawing replayed over it, before the plot is composed in full.
     Picture layer;
-    if (plot.hasDrawing && plot.fillx.size() > 1) {
+    if (plot.drawing.hasContent && plot.drawing.hasFills()) {
         RasterPlot beneath(raster.edit(), xs, ys, {PlotLayer::Floor, PlotLayer::Curtain, PlotLayer::LegsAndWings});
         if (!view.compose(beneath, {}) || !beneath.finish())
             return {};
@@ -36,9 +36,9 @@ Picture PlotRender::compose(const PlotComposition &view, const Plot &plot, doubl
             QPainter g(&raster.edit());
             g.fillRect(0, px((H0 - G.band_height) * ys), raster.width(), raster.height(), Qt::black);
         }
-        // White to replay the drawing on, on memory kept from the last output.
+        // White to replay the drawing on.
         layer = Picture([size = raster.image().size()] {
-            QImage white = OutputRaster::blank(size);
+            QImage white = QImage(size, QImage::Format_RGB32);
             white.fill(Qt::white);
             return white;
         }());

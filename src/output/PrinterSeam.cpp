@@ -1,36 +1,22 @@
 #include "output/PrinterSeam.h"
 
-#include "output/PrintLibrary.h"
-#include "platform/ProgramModule.h"
-
-#include <QLoggingCategory>
+#include <QPageSetupDialog>
 #include <QPagedPaintDevice>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QStringList>
 
-Q_LOGGING_CATEGORY(lcPrinting, "bandlayouter.printing")
-
 namespace {
-// The plug-in's functions; none when it cannot be loaded.
-const PrintLibrary *printing() {
-    return ProgramModule::loadedTable<PrintLibrary>(
-        QStringLiteral("bl_print"), "bl_print_library",
-        [](const QString &why) { qCWarning(lcPrinting) << "no printing:" << why; });
-}
-
 PrinterSeam::Hooks systemHooks() {
     PrinterSeam::Hooks h;
-    h.newSetup = []() -> std::shared_ptr<QPrinter> {
-        const PrintLibrary *p = printing();
-        if (!p)
-            return nullptr;
-        return std::shared_ptr<QPrinter>(p->newPrinter(), p->deletePrinter);
-    };
+    h.newSetup = [] { return std::make_shared<QPrinter>(QPrinter::HighResolution); };
     h.pageSetupDialog = [](QPrinter &printer, QWidget *parent) {
-        return printing() && printing()->pageSetupDialog(&printer, parent);
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     };
     h.printDialog = [](QPrinter &printer, QWidget *parent) {
-        return printing() && printing()->printDialog(&printer, parent);
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     };
     return h;
 }
@@ -62,20 +48,6 @@ void PrinterSeam::install(Hooks hooks) {
 void PrinterSeam::reset() { current() = systemHooks(); }
 
 const PrinterSeam::Hooks &PrinterSeam::hooks() { return current(); }
-
-int PrinterSeam::resolution(const QPrinter &printer) {
-    return printing() ? printing()->resolution(&printer) : 0;
-}
-
-void PrinterSeam::setResolution(QPrinter &printer, int dotsPerInch) {
-    if (printing())
-        printing()->setResolution(&printer, dotsPerInch);
-}
-
-void PrinterSeam::setDocName(QPrinter &printer, const QString &name) {
-    if (printing())
-        printing()->setDocName(&printer, name);
-}
 
 // "<width>x<height>;<orientation>;<left>,<top>,<right>,<bottom>", sizes in points.
 QString PrinterSeam::setupString(const QPrinter &printer) {

@@ -1,6 +1,5 @@
 #include "palettes/TextStyle.h"
 
-#include "platform/GlyphFill.h"
 #include "platform/TextAlignment.h"
 #include "platform/TextSize.h"
 
@@ -194,8 +193,7 @@ TextBlockLayout::Scaled TextBlockLayout::scaled(double xs, double ys) const {
     g.translate(-at.topLeft());
     g.scale(xs, ys);
     g.translate(kMargin - ink_.left(), kMargin - ink_.top());
-    g.setPen(color_);
-    GlyphFill::draw(g, runs_); // large glyphs filled faster, followed to a quarter pixel
+    drawRuns(g);
     return out;
 }
 

@@ -18,38 +18,35 @@ QImage Picture::opaque(const QImage &src) {
 }
 
 Picture::Picture(int width, int height)
-    : img_(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32), encoded_(std::make_shared<EncodedCache>()) {
+    : img_(qMax(width, 0), qMax(height, 0), QImage::Format_RGB32), derived_(std::make_shared<Derived>()) {
     img_.fill(Qt::white);
 }
 
 Picture::Picture(const QImage &image, int transparent)
-    : img_(opaque(image)), transparent_(transparent), encoded_(std::make_shared<EncodedCache>()) {}
+    : img_(opaque(image)), transparent_(transparent), derived_(std::make_shared<Derived>()) {}
 
 void Picture::setTransparent(int t) {
-    if (t != transparent_)
-        masked_.reset();
     transparent_ = t;
 }
 
 QImage &Picture::edit() {
-    masked_.reset();
-    // A fresh cache: the copies that keep the old pixels keep the old bytes.
-    encoded_ = std::make_shared<EncodedCache>();
+    // A fresh cache: the copies that keep the old pixels keep the old bytes and cut-out.
+    derived_ = std::make_shared<Derived>();
     return img_;
 }
 
 QByteArray Picture::encodedPng() const {
-    if (!encoded_)
+    if (!derived_)
         return {};
-    std::lock_guard lock(encoded_->mutex);
-    return encoded_->png;
+    std::lock_guard lock(derived_->mutex);
+    return derived_->png;
 }
 
 void Picture::rememberEncodedPng(const QByteArray &png) const {
-    if (!encoded_)
+    if (!derived_)
         return;
-    std::lock_guard lock(encoded_->mutex);
-    encoded_->png = png;
+    std::lock_guard lock(derived_->mutex);
+    derived_->png = png;
 }
 
 namespace {
@@ -156,9 +153,10 @@ QRgb unblendFromWhite(QRgb pixel, QRgb ink) {
 } // namespace
 
 const QImage &Picture::drawable() const {
-    if (transparent_ != 1 || img_.isNull())
+    if (transparent_ != 1 || img_.isNull() || !derived_)
         return img_;
-    if (!masked_) {
+    std::lock_guard lock(derived_->mutex);
+    if (!derived_->cutOut) {
         // Premultiplied, the form the painter blends and scales without converting again: pure
         // white is fully see-through, the pixels beside it (the subject's blended edge) are
         // unblended from the white, and every other pixel stays opaque as it is.
@@ -189,9 +187,9 @@ const QImage &Picture::drawable() const {
                 out[x] = unblendFromWhite(here, ink);
             }
         }
-        masked_ = std::move(m);
+        derived_->cutOut = std::move(m);
     }
-    return *masked_;
+    return *derived_->cutOut;
 }
 
 void Picture::drawOn(QPainter &p, int x, int y) const {

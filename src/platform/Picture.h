@@ -43,7 +43,9 @@ public:
     // The digest kept for these very pixels, or empty when none is kept yet (nothing is worked out).
     QByteArray keptPixelDigest() const;
 
-    // The pixels as they are drawn: pure white cut out when Transparent is 1.
+    // The pixels as they are drawn: pure white cut out when Transparent is 1. Worked out once
+    // for the pixels and shared by every copy that keeps them (a plot's items that show the same
+    // picture hold its cut-out once), whatever their Transparent.
     const QImage &drawable() const;
 
     QRgb pixel(int x, int y) const { return img_.pixel(x, y); }
@@ -56,10 +58,11 @@ public:
 private:
     QImage img_;
     int transparent_ = 0;
-    mutable std::shared_ptr<QImage> masked_;
-    struct EncodedCache {
-        std::mutex mutex; // copies on other threads (the catalogue's) share the cache
+    // What is worked out from the pixels, shared by the copies that keep them until one is edited.
+    struct Derived {
+        std::mutex mutex; // copies on other threads (the catalogue's, the outputs') share it
         QByteArray png;
+        std::shared_ptr<const QImage> cutOut; // drawable() with Transparent 1
     };
-    std::shared_ptr<EncodedCache> encoded_;
+    std::shared_ptr<Derived> derived_;
 };

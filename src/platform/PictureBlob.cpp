@@ -1,5 +1,4 @@
 #include "platform/PictureBlob.h"
-#include "platform/PixelArena.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -77,10 +76,6 @@ std::optional<QSize> PictureBlob::pngSize(const QByteArray &bytes) {
 }
 
 std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *error) {
-    return decode(bytes, error, nullptr);
-}
-
-std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *error, PixelArena *arena) {
     const std::optional<QSize> header = pngSize(bytes);
     if (!header) {
         setError(error, QStringLiteral("The picture is not a PNG."));
@@ -109,7 +104,7 @@ std::optional<Picture> PictureBlob::decode(const QByteArray &bytes, QString *err
         setError(error, QStringLiteral("The picture cannot be decoded: %1").arg(reader.errorString()));
         return std::nullopt;
     }
-    Picture picture(arena ? arena->hold(Picture::opaque(image)) : image, 0);
+    Picture picture(image, 0);
     // These bytes decode to exactly these pixels, so storing the picture again can reuse them.
     picture.rememberEncodedPng(bytes);
     return picture;

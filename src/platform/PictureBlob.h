@@ -12,8 +12,6 @@
 #include <QString>
 #include <optional>
 
-class PixelArena;
-
 namespace PictureBlob {
 
 constexpr int maxSide = 8192;
@@ -52,8 +50,6 @@ QByteArray encode(const Picture &picture);
 // The picture the bytes hold (Transparent 0), or nothing when they are not a PNG
 // within the size limit or do not decode. `error` receives the reason.
 std::optional<Picture> decode(const QByteArray &bytes, QString *error = nullptr);
-// The same, with the pixels held in `arena` while it has room.
-std::optional<Picture> decode(const QByteArray &bytes, QString *error, PixelArena *arena);
 
 // Writes Int32 length + PNG bytes (0 and nothing else for a null picture).
 void writeStored(BinaryStream &stream, const Picture &picture);

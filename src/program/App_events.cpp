@@ -14,7 +14,6 @@
 #include "menus/MenuBar1.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"
-#include "platform/FontWarmup.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
 
@@ -45,10 +44,6 @@ void App::Event_Open() {
     // 7. The input-list band.
     if (!Plot::current().listOff)
         G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
-    // The first text is measured from here on (a problem with the store is reported in a
-    // message): fontconfig's configuration, read on a thread since the program started, is
-    // waited for rather than read a second time alongside.
-    FontWarmup::awaitConfiguration();
     PrefsStore::reportProblemOnce();
     // 8. The licence agreement, until it has been accepted.
     if (!agreed) {

@@ -17,7 +17,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
-#include "platform/FontWarmup.h"
 #include "platform/Look.h"
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
@@ -61,12 +60,6 @@ bool startCopyFor(const QString &path) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-
-// The font thread is done before the application object goes, whatever the way out.
-struct FinishBeforeApplicationGoes {
-    FontWarmup &fonts;
-    ~FinishBeforeApplicationGoes() { fonts.finish(); }
-};
 
 void releaseModuleState() {
     G.pick_name.clear();
@@ -138,8 +131,6 @@ QStringList App::documentArguments(int argc, char **argv) {
 std::unique_ptr<App> App::boot() {
     std::unique_ptr<App> app;
     Look::apply();
-    // The menu bar's titles are the first text drawn.
-    FontWarmup::warmFont(QApplication::font("QMenuBar"));
     Dispatch::guardedVoid([&] {
         // The stage window shows the top menus at first; the rest is built after its first paint.
         MenuBar1::instanceTopsFirst();
@@ -180,16 +171,7 @@ void App::shutDown(std::unique_ptr<App> app) {
 }
 
 int App::run(int argc, char **argv) {
-    // fontconfig reads its configuration from the moment the program is loaded (the warm-up
-    // started then), or from here when nothing started it; the list of installed fonts follows
-    // as soon as the application exists, while the menus and the stage window are built: the
-    // menu bar's first measure finds both ready.
-    std::unique_ptr<FontWarmup> fonts = FontWarmup::takeStarted();
-    if (!fonts)
-        fonts = std::make_unique<FontWarmup>();
     QApplication qapp(argc, argv);
-    fonts->applicationReady();
-    const FinishBeforeApplicationGoes fontsFinish{*fonts};
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     // Window titles end in the program's name, as desktops show them.
     QApplication::setApplicationDisplayName(QStringLiteral("Bandlayouter"));

@@ -10,7 +10,6 @@
 #include "output/ListBandImage.h"
 #include "output/NoteImages.h"
 #include "output/PrintText.h"
-#include "output/SmoothResample.h"
 #include "output/StripComposer.h"
 #include "palettes/TextStyle.h"
 #include "stage/BandDrawings.h"
@@ -84,6 +83,14 @@ void addPicture(PlotTarget &t, PlotLayer layer, const Picture &pic, QRect at, QR
         t.add(layer, to, [image, at = to.topLeft(), from](QPainter &g) { g.drawImage(at, image, from); });
     else
         t.add(layer, to, [image, to, from](QPainter &g) { g.drawImage(to, image, from); });
+}
+
+// A picture stretched over `to` and resampled smoothly, the painter left as it was.
+void drawSmoothly(QPainter &g, const QRect &to, const QImage &image) {
+    g.save();
+    g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    g.drawImage(to, image);
+    g.restore();
 }
 } // namespace
 
@@ -343,7 +350,7 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
         } else {
             // A picture, and a text block turned or flipped, resampled smoothly to its size.
             const QImage picture = it.p.drawable();
-            t.add(layer, to, [picture, to](QPainter &g) { SmoothResample::draw(g, to, picture); });
+            t.add(layer, to, [picture, to](QPainter &g) { drawSmoothly(g, to, picture); });
         }
         if (step)
             step();
@@ -416,12 +423,8 @@ bool StageWindow::composeListBand(PlotTarget &t) {
             };
             t.add(PlotLayer::ListBand, to, ListBandImage::step(to, std::move(draw)));
         } else {
-            t.add(PlotLayer::ListBand, to, [image = page.drawable(), to](QPainter &g) {
-                g.save();
-                g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-                g.drawImage(to, image);
-                g.restore();
-            });
+            t.add(PlotLayer::ListBand, to,
+                  [image = page.drawable(), to](QPainter &g) { drawSmoothly(g, to, image); });
         }
     }
     return true;

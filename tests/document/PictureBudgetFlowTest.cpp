@@ -14,7 +14,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 // 36 million pixels: one such picture fits in a plot, two do not. One bit a pixel keeps the
@@ -265,4 +267,52 @@ TEST_F(DocumentFlow, AResizeBeyondThePixelBudgetIsRefused) {
             EXPECT_FALSE(PlotState::changed());
         }
     }
+}
+
+// Items that show one picture share its pixels as opened and as drawn: a plot of forty copies of
+// a photograph holds it once, not forty times (nor its cut-out white). An item edited on its own gets pixels
+// of its own, and the others keep theirs.
+TEST_F(DocumentFlow, ItemsThatShareAPictureShareItsPixelsAsOpenedAndDrawn) {
+    QImage photo(70, 80, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    {
+        QPainter g(&photo);
+        g.fillRect(5, 5, 60, 70, QColor(30, 60, 90));
+        g.fillRect(5, 5, 10, 10, Qt::red); // not the same mirrored
+    }
+    const Picture shared(photo, 0);
+    Doc::PlotModel plot;
+    plot.converted = true;
+    for (int i = 0; i < 40; ++i) {
+        Doc::PlotItem item;
+        item.left = 10 + (i % 8) * 80;
+        item.top = 10 + (i / 8) * 90;
+        item.nom = QStringLiteral("Photo.%1").arg(i);
+        item.p = shared;
+        plot.items.push_back(item);
+    }
+    ScriptedDialogs dialogs;
+    StageWindow *sw = saveAndOpen(plot, dir.filePath(QStringLiteral("photos.bnx")), dialogs);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_EQ(Plot::current().items.size(), 40u);
+    sw->Canvas1->repaint();
+    const auto &items = Plot::current().items;
+    const Picture &first = items.front()->p;
+    ASSERT_EQ(first.Transparent(), 1) << "the stage cuts the white out";
+    for (const InstrumentPtr &item : items) {
+        EXPECT_EQ(item->p.image().constBits(), first.image().constBits()) << item->nom.toStdString();
+        EXPECT_EQ(item->p.drawable().constBits(), first.drawable().constBits()) << item->nom.toStdString();
+    }
+
+    // Item 3, selected as a user does (Shift and a click on its ink), then reversed.
+    const InstrumentPtr item = items[3];
+    QTest::mouseClick(sw->Canvas1, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(item->left + 30, item->top + 30));
+    QApplication::processEvents();
+    ASSERT_TRUE(item->selected);
+    choose("EditReverse");
+    sw->Canvas1->repaint();
+    EXPECT_NE(item->p.drawable().constBits(), items[4]->p.drawable().constBits());
+    EXPECT_EQ(items[2]->p.drawable().constBits(), items[4]->p.drawable().constBits());
+    EXPECT_EQ(items[4]->p.drawable().pixel(0, 0), 0u) << "the others still cut the white out";
 }

@@ -67,7 +67,7 @@ TEST_F(DialogsAndPrintFlow, APrintJobCarriesThePlotsName) {
     PrinterSeam::reset();
 }
 
-// Without the printing support (its plug-in missing) there is no printer to set up: File > Print
+// When no printer can be set up, File > Print
 // says the plot could not be printed, and the stage is left as it was.
 TEST_F(DialogsAndPrintFlow, PrintWithoutThePrintingSupportSaysSo) {
     PrinterSeam::Hooks h;

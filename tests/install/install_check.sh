@@ -46,10 +46,6 @@ check_file bin/bandlayouter
 for res in EULA.txt BandlayouterDocs.html tuning_up.wav eguitarist.png splashpic.png; do
   check_file "share/bandlayouter/Resources/$res"
 done
-# The plug-ins that the program loads when it first plays a sound, prints and writes a JPEG.
-for module in bl_sound bl_print bl_jpeg; do
-  check_file "lib/bandlayouter/$module.so"
-done
 check_file "share/applications/$id.desktop"
 check_file "share/mime/packages/$id.xml"
 check_file "share/metainfo/$id.metainfo.xml"

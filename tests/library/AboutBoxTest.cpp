@@ -4,9 +4,9 @@
 #include "dialogs/AboutBox.h"
 #include "library/LibraryStartup.h"
 #include "menus/CommandDispatch.h"
-#include "platform/SoundEffect.h"
 
 #include <QLabel>
+#include <QSoundEffect>
 #include <QTest>
 #include <QUrl>
 
@@ -26,7 +26,6 @@ TEST_F(AboutBoxTest, OpensOnceWithBannerTextSoundAndMailLink) {
     EXPECT_EQ(box->Canvas1->size(), QSize(140, banner.height()));
     ASSERT_TRUE(box->sound());
     EXPECT_TRUE(box->sound()->source().toLocalFile().endsWith("tuning_up.wav"));
-    EXPECT_TRUE(box->sound()->loaded()) << "the sound plug-in is found beside the program";
 
     ASSERT_TRUE(CommandDispatch::run("AppleAbout"));
     EXPECT_EQ(AboutBox::existing(), box); // brought forward, not made again

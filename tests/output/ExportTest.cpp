@@ -77,7 +77,7 @@ TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
     std::mt19937 rng(5);
     for (const Case &c : cases) {
         const QSize in(c.out.width() * c.kx, c.out.height() * c.ky);
-        QImage image = OutputRaster::blank(in);
+        QImage image = QImage(in, QImage::Format_RGB32);
         ASSERT_FALSE(image.isNull());
         for (int y = 0; y < in.height(); ++y)
             for (int x = 0; x < in.width(); ++x)
@@ -99,30 +99,6 @@ TEST(OutputRasterTest, AWholeFractionIsTheMeanOfEachBlock) {
                 wrong += out.pixel(x, y) != qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
             }
         EXPECT_EQ(wrong, 0) << c.kx << " x " << c.ky;
-    }
-}
-
-// An output's raster and its list band's picture are laid on memory kept from the outputs
-// before: however their sizes follow one another (the same again, a smaller band, a larger
-// raster), two rasters alive at once never share their pixels, and each has the format asked for.
-TEST(OutputRasterTest, RastersAliveTogetherNeverShareTheirMemory) {
-    struct Case {
-        QSize raster, band;
-    } cases[] = {{{2880, 2304}, {2864, 612}}, {{2880, 2304}, {2864, 612}}, {{2880, 2304}, {1400, 700}},
-                 {{2994, 2395}, {2980, 636}}, {{1440, 1152}, {2864, 612}}, {{2994, 2395}, {2980, 636}}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.raster.width()) + " with " + std::to_string(c.band.width()));
-        QImage raster = OutputRaster::blank(c.raster);
-        QImage band = OutputRaster::blank(c.band, QImage::Format_ARGB32_Premultiplied);
-        ASSERT_FALSE(raster.isNull());
-        ASSERT_FALSE(band.isNull());
-        EXPECT_EQ(raster.format(), QImage::Format_RGB32);
-        EXPECT_EQ(band.format(), QImage::Format_ARGB32_Premultiplied);
-        raster.fill(qRgb(200, 0, 0));
-        band.fill(Qt::transparent);
-        EXPECT_EQ(raster.pixel(raster.width() - 1, raster.height() - 1), qRgb(200, 0, 0));
-        EXPECT_EQ(raster.pixel(0, 0), qRgb(200, 0, 0));
-        EXPECT_EQ(band.pixel(band.width() - 1, band.height() - 1), 0u);
     }
 }
 

@@ -2,9 +2,8 @@
 // are: every way of changing an image in place gives the changed pixels their own digest, equal
 // to the one worked out afresh from a copy, and pictures digested on several threads at once
 // are found with the right digest afterwards.
-#include "platform/Picture.h"
-#include "platform/PixelArena.h"
 #include "SampleImages.h"
+#include "platform/Picture.h"
 
 #include <QColor>
 #include <QPainter>
@@ -28,8 +27,7 @@ QByteArray afresh(const Picture &picture) {
 
 } // namespace
 
-// Each way an image can be changed in place, on a picture whose pixels nothing else shares (held
-// in an arena, as a document's pictures are, and in memory of its own): the digest taken
+// Each way an image can be changed in place, on a picture whose pixels nothing else shares: the digest taken
 // afterwards is of the new pixels, never the one kept for the old. Most of these write where the
 // pixels lie; reinterpreting the format even keeps the image's cache key.
 TEST(PixelDigest, EveryChangeInPlaceGivesTheNewPixelsTheirOwnDigest) {
@@ -54,13 +52,11 @@ TEST(PixelDigest, EveryChangeInPlaceGivesTheNewPixelsTheirOwnDigest) {
         {"reinterpretAsFormat", [](QImage &i) { i.reinterpretAsFormat(QImage::Format_ARGB32); }},
     };
     const int w = 40, h = 30;
-    std::shared_ptr<PixelArena> arena = PixelArena::create(PixelArena::bytesFor(w, h) * 2 * std::size(changes) + 4 * 1024 * 1024);
-    ASSERT_NE(arena, nullptr);
     int seed = 0;
     for (const Change &change : changes) {
-        for (const bool held : {true, false}) {
-            SCOPED_TRACE(std::string(change.name) + (held ? " (arena)" : ""));
-            Picture picture(held ? arena->hold(sample(w, h, ++seed)) : sample(w, h, ++seed), 1);
+        {
+            SCOPED_TRACE(change.name);
+            Picture picture(sample(w, h, ++seed), 1);
             const QByteArray before = picture.pixelDigest();
             ASSERT_EQ(picture.keptPixelDigest(), before);
             ASSERT_EQ(before, afresh(picture));

@@ -3,7 +3,6 @@
 #include "document/model/DrawingStream.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
-#include "platform/PixelArena.h"
 
 #include <QHash>
 #include <QSet>
@@ -66,17 +65,11 @@ void admitNew(const QByteArray &bytes, DecodedPictures &decoded) {
     decoded.byBytes.insert(bytes, std::nullopt);
 }
 
-// Decodes `pending` (new entries of `byBytes`) on several threads, the pixels of all of them in
-// one arena. The step is taken on the calling thread, once for each picture decoded.
+// Decodes `pending` (new entries of `byBytes`) on several threads. The step is taken on the calling thread,
+// once for each picture decoded.
 void decodeTogether(const std::vector<QByteArray> &pending, DecodedPictures &decoded) {
     if (pending.empty())
         return;
-    std::size_t room = 0;
-    for (const QByteArray &bytes : pending)
-        if (const std::optional<QSize> size = PictureBlob::pngSize(bytes))
-            if (size->width() <= PictureBlob::maxSide && size->height() <= PictureBlob::maxSide)
-                room += PixelArena::bytesFor(size->width(), size->height());
-    const std::shared_ptr<PixelArena> arena = PixelArena::create(room);
     std::vector<std::optional<Picture>> pictures(pending.size());
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
@@ -86,7 +79,7 @@ void decodeTogether(const std::vector<QByteArray> &pending, DecodedPictures &dec
     // saved one, for every distinct picture of the plot.
     const auto decodeOne = [&](std::size_t i) {
         try {
-            pictures[i] = PictureBlob::decode(pending[i], nullptr, arena.get());
+            pictures[i] = PictureBlob::decode(pending[i], nullptr);
             if (pictures[i])
                 (void)pictures[i]->pixelDigest();
         } catch (...) {
