@@ -93,8 +93,7 @@ void StageWindow::size_it() {
                 do_legs(plot.legCount, plot.hasWings);
         } else {
             plot.depthHandleX =
-                toInt32(plot.curtainLeftHandleX +
-                        (plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX) / 2.0);
+                Curtain::depthHandleLeft(plot.curtainLeftHandleX, plot.curtainRightHandleX, Plot::kCurtainHandle);
             plot.curtainRightFollowsEdge = false;
         }
         placeCurtainHandles();
