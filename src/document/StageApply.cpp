@@ -357,6 +357,11 @@ void StageApply::floor() {
     }
     w_.plot.backdrop = Picture(backdrop, 0);
     w_.Canvas1->setBackdrop(w_.plot.backdrop);
+    // The items stand on the floor where the plot was saved: a window the screen holds smaller,
+    // or one grown for the floor, centres the floor elsewhere, and the items go with it.
+    const QSize stored(std::max(p.width, std::int32_t(StageWindow::kDesignWidth)),
+                       std::max(p.height, std::int32_t(StageWindow::kDesignHeight)));
+    w_.moveWithFloor(w_.floorPlaceFor(w_.Canvas1->size()) - w_.floorPlaceFor(stored));
     for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k)
         if (Plot::current().items[first_ + k]->stair)
             w_.do_stepwise(Plot::current().items[first_ + k]);

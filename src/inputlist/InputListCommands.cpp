@@ -64,8 +64,11 @@ void InputListCommands::bind() {
             w->showPlotText(text);
     };
     hooks.hide = [] {
-        if (InputListWindow *w = InputListWindow::existing())
+        if (InputListWindow *w = InputListWindow::existing(); w && w->isVisible()) {
             w->hide();
+            // Window > Input List says the window is hidden, so that choosing it shows it again.
+            MenuMarks::setChecked("windowInputList", false);
+        }
     };
     hooks.firstPage = [] {
         if (G.grid_list_open)

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "stage/Pen.h"
+#include "stage/instrument.h"
 
 #include <algorithm>
 
@@ -21,6 +22,10 @@ Picture strip(int width) {
     Picture band(std::max(1, width), source.height());
     Pen::stretchInto(band, source, 0, 0, band.width(), band.height());
     return band;
+}
+
+int depthHandleLeft(int leftEnd, int rightEnd, int handle) {
+    return toInt32(leftEnd + (rightEnd + handle - leftEnd) / 2.0 - handle / 2.0);
 }
 
 } // namespace Curtain

@@ -20,4 +20,9 @@ int height();
 // and as high as the picture; null when the picture is missing.
 Picture strip(int width);
 
+// The depth handle's left x: the handle `handle` pixels square centred over the curtain between
+// its end handles (the left one's left at `leftEnd`, the right one's at `rightEnd`), as it
+// stands over a curtain across the whole stage and as Adjust shows it.
+int depthHandleLeft(int leftEnd, int rightEnd, int handle);
+
 } // namespace Curtain

@@ -344,9 +344,17 @@ void StageWindow::layoutControls() {
     // before a read, an Undo or a drag never moves a curtain the user has set.
     if (plot.curtainRightFollowsEdge && !curtainSetByHand && !plot.hasFloor)
         plot.curtainRightHandleX += w - plot.canvasSize.width();
+    // On a floor the items (and the label) keep their places on it as it is centred again: the
+    // positions a plot keeps are the canvas's, for the size it keeps with them, so a resize and
+    // its way back leave them as they were.
+    const bool onFloor = floorHoldsItems();
+    const QPoint by = onFloor ? floorPlaceFor(Canvas1->size()) - floorPlaceFor(plot.canvasSize) : QPoint();
+    moveWithFloor(by);
     plot.canvasSize = Canvas1->size();
     placeCurtainHandles();
-    StaticText1->move(w - 7 - StaticText1->width(), StaticText1->y() + 0);
+    // The label goes along the floor too; it stays just above the list band (the paint keeps
+    // it there).
+    StaticText1->move(onFloor ? StaticText1->x() + by.x() : w - 7 - StaticText1->width(), StaticText1->y());
     drawcanvas->resize(w, std::max(0, h - G.band_height));
 }
 

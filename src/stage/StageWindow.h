@@ -282,6 +282,12 @@ public:
     void setStageSize(int w, int h) override;
     // Items move by their lock rules for the canvas's present size.
     void applyLockRules();
+    // Where the floor (as the stage shows it) has its top-left corner on a canvas of `size`.
+    QPoint floorPlaceFor(QSize size) const;
+    // A floor in use is what the items stand on: a new stage size moves them with it.
+    bool floorHoldsItems() const;
+    // Every item and its move history go `by` with the floor (stairs unlocked from it stay).
+    void moveWithFloor(QPoint by);
     // The lock values of every locked item follow its place now (after a gesture), so that the
     // rules keep items where they stand.
     void refreshLockValues();

@@ -54,10 +54,14 @@ void StageWindow::do_adjust() {
         plot.curtainTop = toInt32(double(Canvas1->height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
         Canvas1->update();
     }
-    plot.rightWingX = plot.curtainLeftHandleX;
-    plot.leftWingX = plot.curtain.width() + plot.rightWingX - 32;
-    plot.depthHandleX =
-        toInt32(plot.curtainLeftHandleX + (plot.curtain.width() / 2.0 - Plot::kCurtainHandle / 2.0));
+    // A curtain the user has set keeps its wings and its depth handle where they are: showing
+    // the handles is no edit of the plot.
+    if (!curtainSetByHand) {
+        plot.rightWingX = plot.curtainLeftHandleX;
+        plot.leftWingX = plot.curtain.width() + plot.rightWingX - 32;
+        plot.depthHandleX =
+            toInt32(plot.curtainLeftHandleX + (plot.curtain.width() / 2.0 - Plot::kCurtainHandle / 2.0));
+    }
     placeCurtainHandles();
     adjxy->show();
     adjR->show();

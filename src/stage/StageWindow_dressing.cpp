@@ -154,7 +154,7 @@ void StageWindow::adjR_MouseDrag(int x, int) {
         if (!plot.curtain.isNull())
             plot.curtain.setTransparent(1);
     } else if (dx != 0) {
-        plot.depthHandleX = toInt32(R + (L + kHandle - R) / 2.0);
+        plot.depthHandleX = Curtain::depthHandleLeft(R, L, kHandle);
         if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
             plot.curtain = strip;
         int left = R + dx;
@@ -214,7 +214,7 @@ void StageWindow::adjL_MouseDrag(int x, int) {
         if (!plot.curtain.isNull())
             plot.curtain.setTransparent(1);
     } else if (dx != 0) {
-        plot.depthHandleX = toInt32(R + (L + kHandle - R) / 2.0);
+        plot.depthHandleX = Curtain::depthHandleLeft(R, L, kHandle);
         if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
             plot.curtain = strip;
         int left = L + dx;

@@ -29,8 +29,12 @@ void placeStair(instrument &it, int X, int Y) {
 }
 } // namespace
 
-// Right, bottom, then horizontal and vertical: a later rule overrides an earlier one.
+// Right, bottom, then horizontal and vertical: a later rule overrides an earlier one. Items on
+// a floor keep their place on it instead (moveWithFloor): the edges of the window say nothing
+// about where they stand.
 void StageWindow::applyLockRules() {
+    if (floorHoldsItems())
+        return;
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     for (std::size_t n = 0; n < Plot::current().items.size(); ++n) {
@@ -53,10 +57,11 @@ void StageWindow::size_it() {
     App *app = App::instance();
 
     // The floor, centred again, becomes the backdrop; locked stairs go with it.
-    if (!plot.floorShown().isNull()) {
+    if (floorHoldsItems()) {
         Canvas1->setBackdrop(Picture());
-        const int X = toInt32(W / 2.0 - plot.floorShown().width() / 2.0);
-        plot.floorTop = plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - plot.floorShown().height() / 2.0);
+        const QPoint place = floorPlaceFor(Canvas1->size());
+        const int X = place.x();
+        plot.floorTop = place.y();
         const int Y = plot.floorTop;
         plot.backdrop = Picture(W, std::max(1, H - B));
         {
@@ -93,8 +98,7 @@ void StageWindow::size_it() {
                 do_legs(plot.legCount, plot.hasWings);
         } else {
             plot.depthHandleX =
-                toInt32(plot.curtainLeftHandleX +
-                        (plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX) / 2.0);
+                Curtain::depthHandleLeft(plot.curtainLeftHandleX, plot.curtainRightHandleX, Plot::kCurtainHandle);
             plot.curtainRightFollowsEdge = false;
         }
         placeCurtainHandles();
@@ -112,6 +116,39 @@ void StageWindow::size_it() {
         sizeReadout(StageArea::readoutText(W, H, B, G.metric));
     showStageSize();
     Canvas1->update();
+}
+
+bool StageWindow::floorHoldsItems() const { return !plot.floorShown().isNull(); }
+
+QPoint StageWindow::floorPlaceFor(QSize size) const {
+    const Picture &shown = plot.floorShown();
+    const int X = toInt32(size.width() / 2.0 - shown.width() / 2.0);
+    const int Y =
+        plot.floorAtTop ? 0 : toInt32(double(size.height() - G.band_height) / 2.0 - shown.height() / 2.0);
+    return {X, Y};
+}
+
+void StageWindow::moveWithFloor(QPoint by) {
+    if (by.isNull())
+        return;
+    auto shift = [](std::vector<std::int32_t> &places, int d) {
+        for (std::int32_t &v : places)
+            v += d;
+    };
+    // Stairs unlocked from the floor stay where the user put them.
+    const App *app = App::instance();
+    const bool stairsStay = !(app && app->L2S);
+    for (const InstrumentPtr &item : Plot::current().items) {
+        if (!item || (item->stair && stairsStay))
+            continue;
+        item->left += by.x();
+        item->top += by.y();
+        // Undo and Redo of a move put the item back on the same spot of the floor.
+        shift(item->last_x, by.x());
+        shift(item->last_y, by.y());
+        shift(item->next_x, by.x());
+        shift(item->next_y, by.y());
+    }
 }
 
 void StageWindow::showStageSize() {

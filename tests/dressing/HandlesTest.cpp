@@ -44,7 +44,7 @@ TEST_F(HandlesTest, PlainDragsStopAtTheirLimits) {
         // The curtain picture is rebuilt from the places the step began with.
         EXPECT_EQ(w->plot.curtain.width(), c.l - c.r + 25);
         EXPECT_EQ(w->plot.curtain.height(), 75);
-        EXPECT_EQ(w->adjxy->x(), c.r + (c.l + 25 - c.r) / 2);
+        EXPECT_EQ(w->adjxy->x(), int(c.r + (c.l + 25 - c.r) / 2.0 - 12.5)) << "centred over the curtain";
         EXPECT_TRUE(PlotState::changed());
     }
 }
@@ -117,7 +117,7 @@ TEST_F(HandlesTest, ReleasingTheLeftEndAwayFromTheEdgeKeepsTheUsersCurtain) {
     w->setStageSize(900, 600);
     EXPECT_EQ(w->plot.curtain.width(), width);
     EXPECT_EQ(w->adjL->x(), 595) << "the right end no longer follows the window";
-    EXPECT_EQ(w->adjxy->x(), 1 + (595 + 25 - 1) / 2);
+    EXPECT_EQ(w->adjxy->x(), int(1 + (595 + 25 - 1) / 2.0 - 12.5));
 }
 
 // Releasing the right end over a composed floor puts the floor back without the strip.

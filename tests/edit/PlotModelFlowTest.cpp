@@ -70,13 +70,17 @@ class PlotModelFlow : public FlowTest {
     StreamList saveAndReopen(const QString &name) {
         saveAs(name);
         const StreamList saved = bytesNow();
+        reopen(name);
+        return saved;
+    }
+    // File > New (not saved) and File > Open of `name`.
+    void reopen(const QString &name) {
         dialogs.answers = {2}; // Don't Save
         EXPECT_TRUE(choose("FileNew"));
         dialogs.openFiles = {dir.filePath(name)};
         EXPECT_TRUE(choose("FileOpen"));
         w = &StageWindow::instance();
         settle();
-        return saved;
     }
     // An edit for Undo to take back (the first item locked to the right), then the window widened
     // in two steps to the screen's edge: the curtain's right end stays, and Undo then Redo leave
@@ -110,6 +114,11 @@ class PlotModelFlow : public FlowTest {
         clickWidget(prefs->PushButton1);
         settle();
         ASSERT_TRUE(Plot::current().listSubcolumns);
+    }
+    // The list band along the bottom of the stage, its first three columns, as the screen shows it.
+    QImage bandNow() {
+        const QImage shot = w->Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return shot.copy(0, shot.height() - G.band_height, 540, G.band_height);
     }
     // The dark pixels of the list band along the bottom of the stage: what it shows written.
     int inkInBand() {
@@ -187,6 +196,49 @@ TEST_F(PlotModelFlow, TypingWritingAndTypingAgainAreThreeSteps) {
         EXPECT_EQ(listNow(), QStringLiteral("1. Kick\n2. Snare"));
         EXPECT_EQ(inkInBand(), written);
         // The next round starts from an empty plot.
+        dialogs.answers = {2}; // Don't Save
+        ASSERT_TRUE(choose("FileNew"));
+        w = &StageWindow::instance();
+        settle();
+    }
+}
+
+// The band shows after Save what the plot shows once reopened: text typed and not yet written
+// to the stage is written by the Save that keeps it, so the file and the band agree.
+TEST_F(PlotModelFlow, TheBandAfterSaveIsTheBandOfTheReopenedPlot) {
+    const struct {
+        const char *what;
+        const char *first;
+        bool written;
+        const char *then;
+    } cases[] = {
+        {"typed, never written", "1. Kick\n2. Snare", false, ""},
+        {"written, then typed on", "1. Kick", true, "\n2. Snare\n3. Hat"},
+        {"written, then typed away", "1. Kick", true, "\b\b\b\b\b\b\b"},
+    };
+    int round = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        type(QString::fromLatin1(c.first));
+        if (c.written) {
+            clickWidget(listWindow().PushButtonWrite);
+            settle();
+        }
+        for (const QChar ch : QString::fromLatin1(c.then)) {
+            if (ch == QLatin1Char('\b')) {
+                QTest::keyClick(listWindow().TextArea1, Qt::Key_Backspace);
+                settle();
+            } else {
+                type(QString(ch));
+            }
+        }
+        const QString name = QStringLiteral("band%1.bnx").arg(++round);
+        saveAs(name);
+        EXPECT_FALSE(PlotState::changed());
+        const QImage saved = bandNow();
+        reopen(name);
+        EXPECT_EQ(bandNow(), saved) << "the band reopened";
+        EXPECT_FALSE(PlotState::changed());
         dialogs.answers = {2}; // Don't Save
         ASSERT_TRUE(choose("FileNew"));
         w = &StageWindow::instance();

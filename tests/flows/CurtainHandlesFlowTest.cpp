@@ -8,6 +8,7 @@
 #include "menus/CommandDispatch.h"
 
 #include <QScreen>
+#include <QTest>
 #include <QUndoStack>
 
 class CurtainHandlesFlow : public FlowFixture {
@@ -59,6 +60,14 @@ class CurtainHandlesFlow : public FlowFixture {
         ASSERT_EQ(set.left, 60);
         ASSERT_EQ(set.top, 30);
         ASSERT_GT(set.right + 25, set.left + 250);
+    }
+
+    // Ctrl+Z pressed on the stage window, as the keyboard sends it.
+    static void undoKey() {
+        stage().activateWindow();
+        settle();
+        QTest::keyClick(stage().windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        settle();
     }
 
     ScriptedDialogs dialogs;
@@ -190,4 +199,41 @@ TEST_F(CurtainHandlesFlow, AdjustModeOffersTheEditCommandsOfTheSelection) {
         ASSERT_TRUE(choose("CurtainAdjust"));
         EXPECT_FALSE(stage().adjxy->isVisible());
     }
+}
+
+// Looking is not editing: Curtain > Adjust on a plot just opened shows the handles where the file
+// put them and changes nothing Save writes; Edit > Undo is not offered, and its key takes nothing
+// back either.
+TEST_F(CurtainHandlesFlow, AdjustAloneOnAnOpenedPlotChangesNothing) {
+    setCurtainByHand();
+    const QString file = path(QStringLiteral("Adjusted.bnx"));
+    saveAs(dialogs, file);
+    dialogs.answers = {DontSave};
+    ASSERT_TRUE(choose("FileNew"));
+    open(dialogs, file);
+    StageWindow &w = stage();
+    const auto bytes = [&w] { return Doc::writeStreams(Doc::capturePlot(w, w.plot.nameOnStage)); };
+    const StreamList opened = bytes();
+    const Curtain set = curtainNow();
+    const int depthHandle = w.adjxy->x();
+
+    for (const char *step : {"Adjust on", "Adjust off", "Adjust on again"}) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(choose("CurtainAdjust"));
+        EXPECT_EQ(w.adjxy->x(), depthHandle) << "the depth handle stays where it stood";
+        EXPECT_EQ(curtainNow(), set);
+        EXPECT_FALSE(PlotState::changed());
+        EXPECT_TRUE(bytes() == opened);
+        EXPECT_FALSE(enabled("EditUndo")) << "nothing to take back";
+        undoKey();
+        EXPECT_EQ(w.undoStack().index(), 0) << "and Ctrl+Z takes nothing back";
+        EXPECT_TRUE(bytes() == opened);
+    }
+    // With something to take back, the menu and the key agree again.
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    placeUpright(QPoint(300, 250));
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    EXPECT_TRUE(enabled("EditUndo"));
+    undoKey();
+    EXPECT_TRUE(Plot::current().items.empty()) << "Ctrl+Z takes the piano back";
 }
