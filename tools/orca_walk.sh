@@ -15,8 +15,10 @@ trap 'rm -rf "$work"' EXIT
 if [ -z "$keys" ]; then
     keys=$work/keys
     cat >"$keys" <<'KEYS'
+Tab
+Tab
 Return
-sleep:2
+sleep:60
 alt+p
 d
 Right
@@ -66,11 +68,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- sh -c '
     "$launcher" --launch-immediately >/dev/null 2>&1 &
     sleep 1
     gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
-    # Speech goes nowhere (there is no sound card), but Orca waits for a speech server.
-    mkdir -p "$HOME/.config/speech-dispatcher"
-    echo "AudioOutputMethod \"null\"" >"$HOME/.config/speech-dispatcher/speechd.conf"
-    speech-dispatcher -d -t 0 >/dev/null 2>&1 || true
-    orca --replace --debug --debug-file="$work/orca.log" >/dev/null 2>&1 &
+    # There is no sound card: Orca writes what it would say to its debug file, without a
+    # speech server (one with no audio output stalls it).
+    orca --replace --disable=speech --disable=braille --debug --debug-file="$work/orca.log" >/dev/null 2>&1 &
     orca=$!
     sleep 25
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &

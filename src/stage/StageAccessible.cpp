@@ -294,40 +294,23 @@ class CanvasInterface : public QAccessibleWidget {
 
     CanvasControl *canvas() const { return static_cast<CanvasControl *>(widget()); }
 
-    // The items come first, in painting order, then the canvas's own controls that show and
-    // say something (the title and the size label are there, empty and hidden, when unused).
-    int childCount() const override { return int(shownItems(canvas()).size() + ownChildren().size()); }
+    // The items come first, in painting order, then the canvas's own controls.
+    int childCount() const override { return int(shownItems(canvas()).size()) + QAccessibleWidget::childCount(); }
     QAccessibleInterface *child(int index) const override {
         const std::vector<InstrumentPtr> items = shownItems(canvas());
         if (index < 0)
             return nullptr;
         if (index < int(items.size()))
             return interfaceOf(canvas(), items[std::size_t(index)]);
-        const std::vector<QAccessibleInterface *> own = ownChildren();
-        const std::size_t at = std::size_t(index) - items.size();
-        return at < own.size() ? own[at] : nullptr;
+        return QAccessibleWidget::child(index - int(items.size()));
     }
     int indexOfChild(const QAccessibleInterface *child) const override {
         const std::vector<InstrumentPtr> items = shownItems(canvas());
         for (std::size_t i = 0; i < items.size(); ++i)
             if (child == interfaceOf(canvas(), items[i]))
                 return int(i);
-        const std::vector<QAccessibleInterface *> own = ownChildren();
-        const auto at = std::find(own.begin(), own.end(), child);
-        return at == own.end() ? -1 : int(items.size() + std::size_t(at - own.begin()));
-    }
-    std::vector<QAccessibleInterface *> ownChildren() const {
-        std::vector<QAccessibleInterface *> out;
-        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
-            QAccessibleInterface *c = QAccessibleWidget::child(i);
-            if (!c || c->state().invisible)
-                continue;
-            const QString said = c->text(QAccessible::Name) + c->text(QAccessible::Value) +
-                                 (c->textInterface() ? c->textInterface()->text(0, c->textInterface()->characterCount()) : QString());
-            if (!said.trimmed().isEmpty())
-                out.push_back(c);
-        }
-        return out;
+        const int own = QAccessibleWidget::indexOfChild(child);
+        return own < 0 ? -1 : own + int(items.size());
     }
     // The topmost item under the point, as a click would find it.
     QAccessibleInterface *childAt(int x, int y) const override {
