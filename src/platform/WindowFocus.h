@@ -9,11 +9,7 @@
 class QWidget;
 
 namespace WindowFocus {
-// How long after asking the window is asked again, in milliseconds, when no window took the keys.
-constexpr int kSettle = 200;
-
 // Shows the window when hidden, raises and activates it, and gives the focus to `first`, or to
-// the window itself when there is no control to type into; asks again once if no window of the
-// program is active a moment later.
+// the window itself when there is no control to type into.
 void takeKeys(QWidget &window, QWidget *first = nullptr);
 } // namespace WindowFocus
