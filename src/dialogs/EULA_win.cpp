@@ -82,5 +82,12 @@ void EULA_win::PushButton2_Action() {
 void EULA_win::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_Escape)
         return;
+    // Neither button is a default one (Return in the text must not agree), but Return on a
+    // button presses it, as Space does.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (focusWidget() == PushButton1 || focusWidget() == PushButton2)) {
+        static_cast<QPushButton *>(focusWidget())->click();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }

@@ -7,6 +7,8 @@
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
 #include "menus/MenuBar1.h"
+#include "platform/PaletteAccessible.h"
+#include "platform/Announce.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
@@ -69,6 +71,7 @@ InputListWindow::~InputListWindow() = default;
 
 void InputListWindow::Layout() {
     setWindowTitle(QStringLiteral("InputList"));
+    PaletteAccessible::makeWindow(this);
     setFixedSize(kWidth, kHeight);
 }
 
@@ -269,4 +272,5 @@ void InputListWindow::PushButtonClear_Action() {
 
 void InputListWindow::PushButtonWrite_Action() {
     WriteToPage();
+    Announce::say(this, QStringLiteral("Input list written to the stage"));
 }

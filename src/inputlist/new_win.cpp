@@ -9,6 +9,7 @@
 #include "inputlist/StageKeys.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
+#include "platform/PaletteAccessible.h"
 #include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
@@ -109,6 +110,7 @@ int new_win::pageShown() const { return ListPageLayout::numericValue(StaticText1
 
 void new_win::Layout() {
     setWindowTitle(QStringLiteral("Input List"));
+    PaletteAccessible::makeWindow(this);
     setFixedSize(kWidth, kHeight);
 }
 
@@ -376,19 +378,12 @@ bool new_win::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
 
 void new_win::TextField1_GotFocus(GridCell &cell) {
     lastCell_ = cell.Index;
-    const auto toEnd = [&cell] {
-        if (!cell.hasFocus())
-            return;
-        cell.deselect();
-        cell.setCursorPosition(int(cell.text().size()));
-    };
-    // A click places the caret itself, after this. From the keyboard the caret goes to the end
-    // once Qt has told a screen reader of the focus: moved before that, it makes the reader take
-    // the focus for old news and stay silent.
-    if (cell.focusReason() == Qt::MouseFocusReason)
-        toEnd();
-    else
-        QMetaObject::invokeMethod(&cell, toEnd, Qt::QueuedConnection);
+    // The caret goes to the end at once (a click then places it where it fell): Qt tells a
+    // screen reader of the focus after this, so the reader hears the caret move before the
+    // cell is its focus and then reads the cell whole. A caret moved after the focus cuts the
+    // reader's words short.
+    cell.deselect();
+    cell.setCursorPosition(int(cell.text().size()));
 }
 
 int new_win::radioColumns() const {

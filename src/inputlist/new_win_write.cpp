@@ -4,6 +4,7 @@
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
+#include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/TextAlignment.h"
 #include "plot/StageView.h"
@@ -144,6 +145,7 @@ void new_win::PushButton1_Action() {
         stage.widenWithoutReadout(pw.width);
     }
     Do_write(page - 1);
+    Announce::say(this, QStringLiteral("Input list page %1 written to the stage").arg(page));
 }
 
 void new_win::Do_write(std::int32_t index) {

@@ -1,5 +1,6 @@
 // The load-in palette's construction, its own events and its accessor.
 #include "insert/LoadInWindow.h"
+#include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
@@ -58,6 +59,7 @@ LoadInWindow::LoadInWindow(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("LoadInWindow"));
     setWindowTitle(QStringLiteral("LoadIn Window"));
+    PaletteAccessible::makeWindow(this);
     setFixedSize(kWidth, kHeight);
     makeControls();
 }

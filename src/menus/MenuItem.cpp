@@ -1,10 +1,42 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QRegularExpression>
 #include <algorithm>
 #include <utility>
+
+namespace {
+// What the menu shows and a screen reader says: the caption without the blanks at its ends (a
+// table caption such as "Help " would be read with its space).
+QString spoken(const QString &caption) { return caption.trimmed(); }
+
+// A menu's title is what the bar shows; its window title, which no one sees on a popup, is the
+// name a screen reader says as the menu opens ("File" before its first item).
+void titleMenu(QMenu *menu, const QString &shown) {
+    menu->setTitle(shown);
+    menu->setWindowTitle(QString(shown).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+}
+
+// A screen reader keeps what it learnt of a menu item until it is told of a change: an item
+// enabled or disabled while its menu is closed tells it, so the reader never offers a command
+// that is not there (or hides one that is).
+void enable(QAction *action, bool on) {
+    if (action->isEnabled() == on)
+        return;
+    action->setEnabled(on);
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface *item = QAccessible::queryAccessibleInterface(action)) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent e(item, changed);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+} // namespace
 
 MenuItem::MenuItem(QString name, QString caption, bool separator)
     : name_(std::move(name)), separator_(separator) {
@@ -14,7 +46,7 @@ MenuItem::MenuItem(QString name, QString caption, bool separator)
     // A separator keeps its caption for whoever looks it up, but its action shows no text
     // (some styles draw a separator's text beside its line).
     caption_ = caption;
-    action_ = new QAction(separator ? QString() : caption);
+    action_ = new QAction(separator ? QString() : spoken(caption));
     action_->setSeparator(separator);
     action_->setShortcutContext(Qt::ApplicationShortcut);
     action_->setMenuRole(QAction::NoRole);
@@ -40,16 +72,17 @@ void MenuItem::showMnemonic(qsizetype at) {
         return;
     QString shown = caption_;
     shown.insert(at, QLatin1Char('&'));
+    shown = spoken(shown);
     action_->setText(shown);
     if (menu_)
-        menu_->setTitle(shown);
+        titleMenu(menu_, shown);
 }
 
 void MenuItem::makeMenu() {
     if (menu_)
         return;
     menu_ = new QMenu;
-    menu_->setTitle(action_->text());
+    titleMenu(menu_, action_->text());
     action_->setMenu(menu_);
 }
 
@@ -59,9 +92,9 @@ void MenuItem::setText(const QString &caption) {
     caption_ = caption;
     if (separator_)
         return;
-    action_->setText(caption);
+    action_->setText(spoken(caption));
     if (menu_)
-        menu_->setTitle(caption);
+        titleMenu(menu_, spoken(caption));
 }
 
 QString MenuItem::shownText() const {
@@ -91,12 +124,12 @@ void MenuItem::setEnabled(bool on) {
         return;
     }
     staged_.reset();
-    action_->setEnabled(on);
+    enable(action_, on);
 }
 
 void MenuItem::showStagedEnabling() {
     if (const std::optional<bool> on = std::exchange(staged_, std::nullopt); on && *on != action_->isEnabled())
-        action_->setEnabled(*on);
+        enable(action_, *on);
     for (const auto &child : children_)
         child->showStagedEnabling();
 }

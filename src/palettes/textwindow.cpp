@@ -1,11 +1,13 @@
 // The text palette's construction, its buttons, the Edit tool, its window events and reset_all.
 #include "palettes/textwindow.h"
+#include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
 #include "palettes/textplace.h"
+#include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
@@ -56,6 +58,7 @@ textwindow::textwindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("textwindow"));
     setWindowTitle(QStringLiteral("Text"));
+    PaletteAccessible::makeWindow(this);
     Controls::setTextSize(this, 12);
     setMinimumSize(kWidth, 244);
     setMaximumSize(1080, 864);
@@ -158,6 +161,8 @@ void textwindow::PushButton1_Action() {
     G.arm(Armed::Text, Picture(), QString());
     textplace1->dochange();
     buttoncancel->show();
+    // Nothing shows the change but the pointer over the stage: a screen reader is told.
+    Announce::say(this, QStringLiteral("Text ready to place: click the stage, or press Return on it"));
 }
 
 void textwindow::PushButton2_Action() {

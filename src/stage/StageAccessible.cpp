@@ -3,10 +3,13 @@
 #include "app/PlacingHooks.h"
 
 #include "app/Globals.h"
+#include "insert/ViewsWords.h"
 #include "menus/InsertTable.h"
 #include "menus/MenuTable.h"
+#include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "plot/StageView.h"
+#include "stage/Curtain.h"
 #include "stage/StageArea.h"
 
 #include <QAccessible>
@@ -33,6 +36,48 @@ QString cleanCaption(QString caption) {
     return caption.trimmed();
 }
 
+// Captions that name a speaker layout as a word are read the way a crew says them.
+QString spokenCaption(const QString &caption) {
+    static const QHash<QString, QString> said = {{QStringLiteral("FourTens"), QStringLiteral("4x10")},
+                                                 {QStringLiteral("EightTens"), QStringLiteral("8x10")},
+                                                 {QStringLiteral("Fifteen"), QStringLiteral("1x15")}};
+    return said.value(caption, caption);
+}
+
+// An amp's menu path alone sounds like an instrument ("Guitar Fender"): under the Amps menu the
+// first step names the kind of amp and the rest which one ("Guitar amp, Fender").
+QString crewWords(const QString &topMenu, QStringList path) {
+    if (topMenu.compare(QLatin1String("AmpsMenu"), Qt::CaseInsensitive) != 0)
+        return path.join(QLatin1Char(' '));
+    const QString kind = path.takeFirst() + QStringLiteral(" amp");
+    return path.isEmpty() ? kind : kind + QStringLiteral(", ") + path.join(QLatin1Char(' '));
+}
+
+// A view suffix of a catalogue key ("RA") in words ("right angled view"); empty for none.
+QString viewWords(const QString &suffix) {
+    static const std::pair<View, const char *> words[] = {
+        {View::L, "left view"},        {View::R, "right view"},      {View::LA, "left angled view"},
+        {View::RA, "right angled view"}, {View::Back, "back view"}, {View::BackLA, "back left angled view"},
+        {View::BackRA, "back right angled view"}};
+    for (const auto &[view, text] : words)
+        if (suffix.compare(viewSuffix(view), Qt::CaseInsensitive) == 0)
+            return QLatin1String(text);
+    return {};
+}
+
+// A riser's name holds the sizes its label shows ("riser8m. X 2m. X 40cm."): read as
+// "Riser, 8 m by 2 m by 40 cm"; without a label, "Riser".
+QString riserWords(const QString &nom) {
+    static const QRegularExpression size(QStringLiteral("(\\d+(?:[.,]\\d+)?)\\s*(cm|m|ft|in)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList sizes;
+    for (auto i = size.globalMatch(nom.mid(5)); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        sizes << m.captured(1) + QLatin1Char(' ') + m.captured(2).toLower();
+    }
+    return sizes.isEmpty() ? QStringLiteral("Riser") : QStringLiteral("Riser, ") + sizes.join(QStringLiteral(" by "));
+}
+
 // Catalogue label (case folded) -> the menu path under its top menu ("Straight Vocal").
 const QHash<QString, QString> &labelWords() {
     static const QHash<QString, QString> words = [] {
@@ -45,11 +90,11 @@ const QHash<QString, QString> &labelWords() {
             if (out.contains(key))
                 continue;
             QStringList path;
-            for (const MenuRow *row = rows.value(ins.menu_item.toCaseFolded()); row && row->kind != MenuKind::Top;
-                 row = rows.value(row->parent.toCaseFolded()))
-                path.prepend(cleanCaption(row->caption));
+            const MenuRow *row = rows.value(ins.menu_item.toCaseFolded());
+            for (; row && row->kind != MenuKind::Top; row = rows.value(row->parent.toCaseFolded()))
+                path.prepend(spokenCaption(cleanCaption(row->caption)));
             if (!path.isEmpty())
-                out.insert(key, path.join(QLatin1Char(' ')));
+                out.insert(key, crewWords(row ? row->name : QString(), path));
         }
         return out;
     }();
@@ -82,15 +127,18 @@ std::vector<InstrumentPtr> shownItems(const CanvasControl *canvas) {
     return out;
 }
 
-int floorBottomOf(const CanvasControl *canvas) { return canvas->height() - G.band_height; }
+QRect floorOf(const CanvasControl *canvas) { return floorRect(Plot::current(), canvas->size(), G.band_height); }
 
 // What the reader's focus follows: the item the selection last moved to, and the selection it
 // was taken from, held weakly so that a deleted item is never reached through them.
 struct Follow {
     std::weak_ptr<instrument> current;
     std::vector<std::weak_ptr<instrument>> selected;
-    QString currentName;
+    QRect currentBox;    // where the current item stood when last told
+    bool added = false;  // the current item joined a selection (Shift and "]")
+    int quiet = 0;       // an Undo or Redo is telling what it did itself
     QString armedName;
+    QString news;        // what the last command did, said with the stage's name ("deleted Drum Set")
 };
 Follow &follow() {
     static Follow f;
@@ -124,11 +172,29 @@ class ItemInterface : public QAccessibleInterface {
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     void setText(QAccessible::Text, const QString &) override {}
 
+    // The name says what and where; the description whether it is selected, and with how many.
     QString text(QAccessible::Text t) const override {
         const InstrumentPtr it = item_.lock();
-        if (!it || !canvas_ || t != QAccessible::Name)
+        if (!it || !canvas_ || retired_)
             return {};
-        return itemName(*it, floorBottomOf(canvas_), G.metric);
+        // A reader says an image's name and role and nothing of its state: a selected item says
+        // so in its name.
+        if (t == QAccessible::Name)
+            return itemName(*it, floorOf(canvas_), G.metric) +
+                   (onStage() && it->selected ? QStringLiteral(", ") + selectionWords(*it) : QString());
+        if (t == QAccessible::Description)
+            return selectionWords(*it);
+        return {};
+    }
+    QString selectionWords(const instrument &it) const {
+        if (!onStage() || !it.selected)
+            return QStringLiteral("not selected");
+        const std::vector<InstrumentPtr> shown = shownItems(canvas_);
+        const auto n = std::count_if(shown.begin(), shown.end(), [](const InstrumentPtr &i) { return i->selected; });
+        const bool added = follow().added && follow().current.lock().get() == &it;
+        if (n == 1 && !added)
+            return QStringLiteral("selected");
+        return QStringLiteral("%1, %2 selected").arg(added ? QStringLiteral("added") : QStringLiteral("selected")).arg(n);
     }
     QRect rect() const override {
         const InstrumentPtr it = onStage();
@@ -143,7 +209,7 @@ class ItemInterface : public QAccessibleInterface {
             return s;
         }
         const InstrumentPtr it = onStage();
-        if (!it) {
+        if (!it || retired_) {
             s.invisible = true;
             return s;
         }
@@ -163,14 +229,17 @@ class ItemInterface : public QAccessibleInterface {
         return std::find(shown.begin(), shown.end(), it) != shown.end() ? it : nullptr;
     }
     bool isFor(const CanvasControl *canvas, const InstrumentPtr &it) const {
-        return canvas_ == canvas && item_.lock() == it;
+        return !retired_ && canvas_ == canvas && item_.lock() == it;
     }
+    // Handed over to a fresh interface of the same item: reads nothing, shows nothing.
+    void retire() { retired_ = true; }
     // Neither the item nor its canvas can come back: the interface may go.
-    bool spent() const { return !isValid(); }
+    bool spent() const { return !isValid() || retired_; }
 
   private:
     QPointer<CanvasControl> canvas_;
     std::weak_ptr<instrument> item_;
+    bool retired_ = false;
 };
 
 // The item interfaces made so far, by their id in the accessibility cache that owns them.
@@ -199,6 +268,24 @@ ItemInterface *interfaceOf(CanvasControl *canvas, const InstrumentPtr &it) {
     auto *iface = new ItemInterface(canvas, it);
     ids.push_back(QAccessible::registerAccessibleInterface(iface));
     return iface;
+}
+
+// A reader takes a focus event on the object it already reads as old news and says nothing: an
+// item that moved is handed to it as a fresh object, which it reads whole with the new place.
+// The interface it held answers on, empty, until the next hand-over lets it go.
+ItemInterface *renewed(CanvasControl *canvas, const InstrumentPtr &it) {
+    static QAccessible::Id previous = 0;
+    std::vector<QAccessible::Id> &ids = madeItems();
+    for (auto i = ids.begin(); i != ids.end(); ++i)
+        if (ItemInterface *iface = madeItem(*i); iface && iface->isFor(canvas, it)) {
+            iface->retire();
+            if (previous && QAccessible::accessibleInterface(previous))
+                QAccessible::deleteAccessibleInterface(previous);
+            previous = *i;
+            ids.erase(i);
+            break;
+        }
+    return interfaceOf(canvas, it);
 }
 
 class CanvasInterface : public QAccessibleWidget {
@@ -254,8 +341,12 @@ class CanvasInterface : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString armed = armedWords();
-            const QString name = QAccessibleWidget::text(t);
-            return armed.isEmpty() ? name : name + QStringLiteral(", placing ") + armed;
+            QString name = QAccessibleWidget::text(t);
+            if (!armed.isEmpty())
+                name += QStringLiteral(", placing ") + armed;
+            if (!follow().news.isEmpty())
+                name += QStringLiteral(", ") + follow().news;
+            return name;
         }
         if (t == QAccessible::Description && isStageCanvas(canvas())) {
             const std::size_t n = shownItems(canvas()).size();
@@ -326,6 +417,8 @@ class FocusFollower : public QObject {
 } // namespace
 
 QString readableLabel(const QString &nom) {
+    if (nom.startsWith(QLatin1String("riser"), Qt::CaseInsensitive))
+        return riserWords(nom);
     QString key = nom;
     QString number;
     static const QRegularExpression counted(QStringLiteral("^(.*)\\.(\\d+)$"));
@@ -343,24 +436,44 @@ QString readableLabel(const QString &nom) {
             best = i.key().size();
             words = i.value();
         }
+    QString view;
     if (words.isEmpty())
         words = QString(key).replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed();
-    return number.isEmpty() ? words : words + QLatin1Char(' ') + number;
+    else
+        view = viewWords(key.mid(best));
+    if (!number.isEmpty())
+        words += QLatin1Char(' ') + number;
+    return view.isEmpty() ? words : words + QStringLiteral(", ") + view;
 }
 
-QString itemName(const instrument &item, int floorBottom, bool metric) {
-    QString what;
+QRect floorRect(const Plot &plot, QSize canvas, int bandHeight) {
+    const int below = std::max(1, canvas.height() - bandHeight);
+    const Picture &shown = plot.floorShown();
+    if (!plot.hasFloor || shown.isNull() || plot.floor.isNull())
+        return QRect(0, 0, canvas.width(), below);
+    // Placed as the stage paints it: centred across, at the top or centred in the height above
+    // the band; with the curtain, the floor sits inside its legs and below it.
+    const int left = toInt32(canvas.width() / 2.0 - shown.width() / 2.0);
+    const int top = plot.floorAtTop ? 0 : toInt32(below / 2.0 - shown.height() / 2.0);
+    const QPoint inside = plot.hasCurtain ? QPoint(30, Curtain::height()) : QPoint();
+    return QRect(QPoint(left, top) + inside, QSize(plot.floor.width(), plot.floor.height()));
+}
+
+QString whatItIs(const instrument &item) {
     if (item.note)
-        what = item.message.simplified() + QStringLiteral(", text");
-    else if (item.isagroup)
-        what = item.nom + QStringLiteral(", group");
-    else if (item.imported)
-        what = item.nom + QStringLiteral(", image");
-    else
-        what = readableLabel(item.nom);
+        return item.message.simplified() + QStringLiteral(", text");
+    if (item.isagroup)
+        return item.nom + QStringLiteral(", group");
+    if (item.imported)
+        return item.nom + QStringLiteral(", image");
+    return readableLabel(item.nom);
+}
+
+QString itemName(const instrument &item, const QRect &floor, bool metric) {
     const QRectF box(item.box());
     return QStringLiteral("%1, %2 from the left, %3 from the front")
-        .arg(what, measure(box.center().x(), metric), measure(floorBottom - box.center().y(), metric));
+        .arg(whatItIs(item), measure(box.center().x() - floor.left(), metric),
+             measure(floor.top() + floor.height() - box.center().y(), metric));
 }
 
 void attach(CanvasControl *canvas) {
@@ -382,10 +495,16 @@ void selectionChanged(CanvasControl *canvas) {
     if (!isStageCanvas(canvas))
         return;
     Follow &f = follow();
+    const std::vector<InstrumentPtr> shown = shownItems(canvas);
     std::vector<InstrumentPtr> selected;
-    for (const InstrumentPtr &it : shownItems(canvas))
+    for (const InstrumentPtr &it : shown)
         if (it->selected)
             selected.push_back(it);
+    // Selected items that left the stage went with a Delete, a Cut or a Clear.
+    QStringList gone;
+    for (const std::weak_ptr<instrument> &w : f.selected)
+        if (const InstrumentPtr it = w.lock(); it && std::find(shown.begin(), shown.end(), it) == shown.end())
+            gone << whatItIs(*it);
     const InstrumentPtr was = f.current.lock();
     const bool stays = was && std::find(selected.begin(), selected.end(), was) != selected.end();
     InstrumentPtr next;
@@ -394,15 +513,28 @@ void selectionChanged(CanvasControl *canvas) {
             next = it;
     if (!next && !stays && !selected.empty())
         next = selected.back();
+    // Said while the item stays the reader's focus, through the menus' updates that follow.
+    if (next)
+        f.added = selected.size() > 1 && !f.selected.empty();
+    else if (!stays)
+        f.added = false;
     f.selected.assign(selected.begin(), selected.end());
     if (next)
         f.current = next;
     else if (!stays)
         f.current.reset();
     const InstrumentPtr now = f.current.lock();
-    const QString name = now ? itemName(*now, floorBottomOf(canvas), G.metric) : QString();
-    const bool renamed = name != f.currentName;
-    f.currentName = name;
+    const QRect box = now ? now->box() : QRect();
+    const bool moved = now && !next && box != f.currentBox;
+    f.currentBox = box;
+    // What went is said with the stage's name as the reader's focus goes back to it: a
+    // notification beside it would cut that short, or be cut short by it.
+    // It stands until the selection is taken up again: the reader asks for the name a moment
+    // after the focus, when the menus have been brought up to date.
+    if (!gone.isEmpty())
+        f.news = f.quiet ? QString() : QStringLiteral("deleted ") + gone.join(QStringLiteral(", "));
+    else if (next || moved)
+        f.news.clear();
     if (!QAccessible::isActive() || !canvas->hasFocus())
         return;
     if (next) {
@@ -411,10 +543,64 @@ void selectionChanged(CanvasControl *canvas) {
         send(iface, selected.size() == 1 ? QAccessible::Selection : QAccessible::SelectionAdd);
     } else if (!stays && was) {
         send(QAccessible::queryAccessibleInterface(canvas), QAccessible::Focus);
-    } else if (now && renamed) {
-        send(interfaceOf(canvas, now), QAccessible::NameChanged);
+    } else if (moved) {
+        send(renewed(canvas, now), QAccessible::Focus);
     }
 }
+
+QStringList shownNow() {
+    QStringList out;
+    StageView *w = StageView::existing();
+    const auto *canvas = w ? qobject_cast<const CanvasControl *>(&w->canvas()) : nullptr;
+    if (canvas)
+        for (const InstrumentPtr &it : shownItems(canvas))
+            out << whatItIs(*it) + QLatin1Char('\n') + itemName(*it, floorOf(canvas), G.metric) + QLatin1Char('\n') +
+                       QStringLiteral("%1 %2").arg(it->left).arg(it->top);
+    return out;
+}
+
+void undone(const QStringList &before, bool redo) {
+    const QStringList after = shownNow();
+    QStringList back, put, moved;
+    for (const QString &b : before)
+        if (!after.contains(b))
+            back << b;
+    for (const QString &a : after)
+        if (!before.contains(a))
+            put << a;
+    // An item on both sides by what it is moved: said with its new place.
+    for (auto i = put.begin(); i != put.end();) {
+        const QString what = i->section(QLatin1Char('\n'), 0, 0);
+        const auto same = std::find_if(back.begin(), back.end(),
+                                       [&](const QString &b) { return b.section(QLatin1Char('\n'), 0, 0) == what; });
+        if (same == back.end()) {
+            ++i;
+            continue;
+        }
+        back.erase(same);
+        moved << i->section(QLatin1Char('\n'), 1, 1);
+        i = put.erase(i);
+    }
+    const auto names = [](const QStringList &list) {
+        QStringList out;
+        for (const QString &l : list)
+            out << l.section(QLatin1Char('\n'), 0, 0);
+        return out.join(QStringLiteral(", "));
+    };
+    QStringList words;
+    if (!back.isEmpty())
+        words << QStringLiteral("took back ") + names(back);
+    if (!put.isEmpty())
+        words << QStringLiteral("put back ") + names(put);
+    if (!moved.isEmpty())
+        words << QStringLiteral("moved ") + moved.join(QStringLiteral("; "));
+    const QString what = redo ? QStringLiteral("Redo") : QStringLiteral("Undo");
+    StageView *w = StageView::existing();
+    Announce::say(w ? &w->canvas() : nullptr, words.isEmpty() ? what : what + QStringLiteral(": ") + words.join(QStringLiteral("; ")));
+}
+
+Quiet::Quiet() { ++follow().quiet; }
+Quiet::~Quiet() { --follow().quiet; }
 
 void armedChanged() {
     StageView *w = StageView::existing();
@@ -422,6 +608,7 @@ void armedChanged() {
     if (!w || words == follow().armedName)
         return;
     follow().armedName = words;
+    follow().news.clear();
     if (!QAccessible::isActive() || words.isEmpty())
         return;
     // With the keys on the stage the reader is taken back to the stage itself (it may be on an

@@ -6,9 +6,12 @@
 // for placing is part of the stage's name while it waits for its click.
 #include "stage/instrument.h"
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 class CanvasControl;
+struct Plot;
 
 namespace StageAccessible {
 
@@ -22,16 +25,39 @@ void attach(CanvasControl *canvas);
 // item in focus says its new place.
 void selectionChanged(CanvasControl *canvas);
 
+// What the stage shows, item by item (what, where, to the pixel), for undone() to compare with.
+QStringList shownNow();
+
+// An Undo (or a Redo) changed the stage from `before` (shownNow() taken before it): tells what it
+// took back, put back or moved.
+void undone(const QStringList &before, bool redo);
+
+// While one lives, items leaving the stage are not told as deleted (an Undo tells it itself).
+struct Quiet {
+    Quiet();
+    ~Quiet();
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+};
+
+// What an item is, without its place: "Guitar amp, Fender".
+QString whatItIs(const instrument &item);
+
 // Something else is armed for placing (or nothing): the stage's name says so, once.
 void armedChanged();
 
 // The words for a catalogue label ("P_bass.2" is "Electric Bass 2"): the menu path of the item
-// under its top menu, the view suffix dropped; the label itself, underscores as spaces, when no
-// menu item places it.
+// under its top menu (an amp says it is one: "Guitar amp, Fender"), then its view where it is
+// not the front one ("FenderAmpRA" is "Guitar amp, Fender, right angled view"); a riser its
+// sizes; the label itself, underscores as spaces, when no menu item places it.
 QString readableLabel(const QString &nom);
 
+// Where places are measured from: the floor in use as the stage shows it on a canvas of that
+// size, else the whole stage above the input-list band.
+QRect floorRect(const Plot &plot, QSize canvas, int bandHeight);
+
 // "Electric Bass, 6 ft from the left, 4 ft from the front": what the item is and where its
-// middle stands on a floor whose front edge is `floorBottom` pixels down the canvas.
-QString itemName(const instrument &item, int floorBottom, bool metric);
+// middle stands from the left edge and the front of `floor`.
+QString itemName(const instrument &item, const QRect &floor, bool metric);
 
 } // namespace StageAccessible

@@ -12,6 +12,7 @@
 #include "menus/MenuBar1.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/Dispatch.h"
+#include "platform/WindowFocus.h"
 #include "stage/StageAccessible.h"
 #include "stage/StageArea.h"
 
@@ -504,11 +505,8 @@ void StageWindow::showBackdrop(const Picture &backdrop) {
     Canvas1->setBackdrop(backdrop);
 }
 
-void StageWindow::bringToFront() {
-    show();
-    raise();
-    activateWindow();
-}
+// The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.
+void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, Canvas1); }
 
 bool StageWindow::changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) {
     const EditHistory::States before = statesOf(items);

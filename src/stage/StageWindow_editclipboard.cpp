@@ -94,8 +94,14 @@ bool StageWindow::EditPaste_Action() {
     item->left = toInt32(Canvas1->width() / 2.0 - item->width / 2.0);
     item->top = toInt32((Canvas1->height() - 180) / 2.0 - item->height / 2.0);
     item->nom = do_list(clip.onclip);
+    // The copy is selected alone, as a placed item is: it lies where the original may lie, and
+    // the arrows that move it away, and a screen reader that reads it, need it picked out.
+    for (const InstrumentPtr &it : Plot::current().items)
+        it->selected = false;
+    item->selected = true;
     Plot::current().items.push_back(item);
     recordAdd(item);
+    describeSelection();
     Canvas1->update();
     CommandDispatch::requestEnable();
     return true;

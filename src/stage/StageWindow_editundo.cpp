@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
+#include "stage/StageAccessible.h"
 
 namespace {
 
@@ -12,6 +13,18 @@ namespace {
 bool finishStep(bool) {
     CommandDispatch::requestEnable();
     return true;
+}
+
+// A step of the items' history, told to a screen reader by what it took back, put back or moved:
+// the items it touches need not be selected, nor in the reader's focus.
+bool stepItems(StageWindow &w, bool undo) {
+    const QStringList before = StageAccessible::shownNow();
+    const StageAccessible::Quiet quiet;
+    const bool stepped = undo ? EditSteps::undoLast(w) : EditSteps::redoLast(w);
+    StageAccessible::selectionChanged(w.Canvas1);
+    if (stepped)
+        StageAccessible::undone(before, !undo);
+    return stepped;
 }
 
 } // namespace
@@ -26,6 +39,7 @@ bool StageWindow::moveLastShape(bool undo) {
     return moved;
 }
 
-bool StageWindow::EditUndo_Action() { return finishStep(drawing ? moveLastShape(true) : EditSteps::undoLast(*this)); }
+bool StageWindow::EditUndo_Action() { return finishStep(drawing ? moveLastShape(true) : stepItems(*this, true)); }
 
-bool StageWindow::EditRedo_Action() { return finishStep(drawing ? moveLastShape(false) : EditSteps::redoLast(*this)); }
+bool StageWindow::EditRedo_Action() { return finishStep(drawing ? moveLastShape(false) : stepItems(*this, false)); }
+

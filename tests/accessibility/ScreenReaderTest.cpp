@@ -14,8 +14,14 @@
 #include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
+#include "insert/LoadInWindow.h"
+#include "menus/MenuBar1.h"
+#include "palettes/textplace.h"
 #include "palettes/textwindow.h"
+#include "platform/Announce.h"
 #include "platform/CanvasControl.h"
+#include "plot/Plot.h"
+#include "stage/StageAccessible.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -26,7 +32,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QPointer>
 #include <QtTest/QTest>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -116,6 +124,28 @@ class ScreenReader : public FlowFixture {
                 out.push_back(h);
         return out;
     }
+    // The reader is told of the cell's focus, and of no caret move after it.
+    static void expectFocusAfterCaret(QObject *cell) {
+        std::ptrdiff_t focusAt = -1, caretAt = -1;
+        for (std::size_t i = 0; i < heard().size(); ++i) {
+            if (heard()[i].object != cell)
+                continue;
+            if (heard()[i].type == QAccessible::Focus)
+                focusAt = std::ptrdiff_t(i);
+            if (heard()[i].type == QAccessible::TextCaretMoved)
+                caretAt = std::ptrdiff_t(i);
+        }
+        ASSERT_GE(focusAt, 0);
+        EXPECT_GT(focusAt, caretAt);
+    }
+    // The notifications told since the last clear.
+    static QStringList notices() {
+        QStringList out;
+        for (const Heard &h : heardOf(QAccessible::ObjectShow))
+            if (h.role == QAccessible::Notification)
+                out << h.name;
+        return out;
+    }
     // The name of the object the reader's focus went to last.
     static QString lastFocus() {
         const std::vector<Heard> f = heardOf(QAccessible::Focus);
@@ -176,33 +206,36 @@ TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
         Qt::KeyboardModifiers modifiers;
         int focus; // the item the focus goes to
         QAccessible::Event selection;
-    } steps[] = {{Qt::Key_BracketRight, "]", Qt::NoModifier, 0, QAccessible::Selection},
-                 {Qt::Key_BracketRight, "]", Qt::NoModifier, 1, QAccessible::Selection},
-                 {Qt::Key_BracketRight, "]", Qt::ShiftModifier, 0, QAccessible::SelectionAdd}};
+        const char *state; // said after its name
+    } steps[] = {{Qt::Key_BracketRight, "]", Qt::NoModifier, 0, QAccessible::Selection, ", selected"},
+                 {Qt::Key_BracketRight, "]", Qt::NoModifier, 1, QAccessible::Selection, ", selected"},
+                 {Qt::Key_BracketRight, "]", Qt::ShiftModifier, 0, QAccessible::SelectionAdd, ", added, 2 selected"}};
     for (const Step &s : steps) {
         SCOPED_TRACE(testing::Message() << s.text << (s.modifiers ? " with Shift" : ""));
         heard().clear();
         press(s.key, QString::fromLatin1(s.text), s.modifiers);
         if (listening()) {
             ASSERT_EQ(heardOf(QAccessible::Focus).size(), 1u);
-            EXPECT_EQ(lastFocus(), names[s.focus]);
+            EXPECT_EQ(lastFocus(), names[s.focus] + QLatin1String(s.state));
             EXPECT_EQ(heardOf(QAccessible::Focus).front().role, QAccessible::Graphic);
             EXPECT_EQ(heardOf(s.selection).size(), 1u);
         }
         QAccessibleInterface *focus = canvas->focusChild();
         ASSERT_NE(focus, nullptr);
-        EXPECT_EQ(focus->text(QAccessible::Name), names[s.focus]);
+        EXPECT_EQ(focus->text(QAccessible::Name), names[s.focus] + QLatin1String(s.state));
         EXPECT_TRUE(focus->state().focused);
         EXPECT_TRUE(focus->state().selected);
     }
     EXPECT_EQ(itemChildren().size(), 2u);
 
-    // Nudged, the item in focus says its new place once it has moved a foot.
+    // Nudged, the item in focus says its new place at every press, as a focus the reader reads
+    // (a name change alone it drops).
     heard().clear();
     for (int i = 0; i < 18; ++i)
         press(Qt::Key_Up);
     if (listening()) {
-        EXPECT_FALSE(heardOf(QAccessible::NameChanged).empty());
+        EXPECT_EQ(heardOf(QAccessible::Focus).size(), 18u);
+        EXPECT_EQ(lastFocus(), canvas->focusChild()->text(QAccessible::Name));
     }
     EXPECT_NE(canvas->focusChild()->text(QAccessible::Name), names[0]);
 
@@ -413,7 +446,8 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
         EXPECT_GE(heardOf(QAccessible::StateChanged).size(), 2u);
     }
 
-    // The next page: its number is in the cells' description; the cell's focus comes first.
+    // The next page: its number is in the cells' description; the cell's caret is at its end
+    // before its focus is told, so that the reader reads the cell whole.
     inFront(grid);
     grid->TextField1(0)->setText(QStringLiteral("Kick"));
     heard().clear();
@@ -425,18 +459,21 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
     grid->TextField1(1)->setFocus(Qt::TabFocusReason);
     settle();
     EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5) << "the caret goes to the end";
-    std::size_t focusAt = heard().size(), caretAt = heard().size();
-    for (std::size_t i = 0; i < heard().size(); ++i) {
-        if (heard()[i].object != grid->TextField1(1))
-            continue;
-        if (heard()[i].type == QAccessible::Focus && focusAt == heard().size())
-            focusAt = i;
-        if (heard()[i].type == QAccessible::TextCaretMoved && caretAt == heard().size())
-            caretAt = i;
-    }
     if (listening()) {
-        ASSERT_LT(focusAt, heard().size());
-        EXPECT_LT(focusAt, caretAt);
+        expectFocusAfterCaret(grid->TextField1(1));
+    }
+    // Reached by Tab from the cell before, every time.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        grid->TextField1(0)->setFocus(Qt::MouseFocusReason);
+        settle();
+        heard().clear();
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), grid->TextField1(1));
+        EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5);
+        if (listening()) {
+            expectFocusAfterCaret(grid->TextField1(1));
+        }
     }
 }
 
@@ -518,4 +555,303 @@ TEST_F(ScreenReader, MenusFollowTheRebuiltWindow) {
         up = up->parent();
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->object(), now);
+}
+
+// Every arrow press moves the selection and is read with the item's new place, by a focus event
+// whose object reads it; the reader's focus and the stage's child agree on it.
+TEST_F(ScreenReader, EveryNudgeIsReadWithTheNewPlace) {
+    ASSERT_EQ(stage().Canvas1->height() - G.band_height, 423) << "the places below are worked out for this floor";
+    placeUpright(QPoint(200, 150));
+    stageInFront();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int presses;
+        const char *place;
+    } cases[] = {
+        // 18 px to the foot: from 11.1 ft across and 15.2 ft back.
+        {Qt::Key_Right, Qt::NoModifier, 1, "11 ft from the left, 15 ft from the front"},
+        {Qt::Key_Right, Qt::ShiftModifier, 4, "12 ft from the left, 15 ft from the front"},
+        {Qt::Key_Down, Qt::ShiftModifier, 8, "12 ft from the left, 13 ft from the front"},
+        {Qt::Key_Left, Qt::ShiftModifier, 11, "9 ft from the left, 13 ft from the front"},
+        {Qt::Key_Up, Qt::NoModifier, 2, "9 ft from the left, 13 ft from the front"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.place);
+        for (int i = 0; i < c.presses; ++i) {
+            heard().clear();
+            press(c.key, {}, c.modifiers);
+            if (listening()) {
+                ASSERT_EQ(heardOf(QAccessible::Focus).size(), 1u) << "press " << i;
+                EXPECT_EQ(heardOf(QAccessible::Focus).front().role, QAccessible::Graphic);
+            }
+        }
+        const QString name = QStringLiteral("Upright Piano, ") + QLatin1String(c.place) + QStringLiteral(", selected");
+        if (listening()) {
+            EXPECT_EQ(lastFocus(), name);
+        }
+        QAccessibleInterface *focus = canvas->focusChild();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus->text(QAccessible::Name), name);
+        EXPECT_TRUE(focus->state().focused);
+        ASSERT_EQ(itemChildren().size(), 1u);
+        EXPECT_EQ(itemChildren().front(), focus) << "the child read is the item in focus";
+    }
+}
+
+// The selection is heard: an item in focus says it is selected, one added with Shift+"]" says
+// it was added and how many are selected; the others say whether they are.
+TEST_F(ScreenReader, TheSelectionIsHeard) {
+    placeUpright(QPoint(200, 150));
+    placeUpright(QPoint(500, 300));
+    placeUpright(QPoint(700, 300));
+    stageInFront();
+    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    struct Step {
+        Qt::KeyboardModifiers modifiers;
+        QStringList descriptions; // of the three items, in their order
+        const char *focus;
+    } steps[] = {
+        {Qt::NoModifier, {QStringLiteral("selected"), QStringLiteral("not selected"), QStringLiteral("not selected")}, "selected"},
+        {Qt::ShiftModifier, {QStringLiteral("selected, 2 selected"), QStringLiteral("added, 2 selected"), QStringLiteral("not selected")}, "added, 2 selected"},
+        {Qt::ShiftModifier, {QStringLiteral("selected, 3 selected"), QStringLiteral("selected, 3 selected"), QStringLiteral("added, 3 selected")}, "added, 3 selected"},
+        {Qt::NoModifier, {QStringLiteral("selected"), QStringLiteral("not selected"), QStringLiteral("not selected")}, "selected"},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.focus);
+        press(Qt::Key_BracketRight, QStringLiteral("]"), s.modifiers);
+        const std::vector<QAccessibleInterface *> items = itemChildren();
+        ASSERT_EQ(items.size(), 3u);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i]->text(QAccessible::Description), s.descriptions[qsizetype(i)]) << i;
+            EXPECT_EQ(items[i]->state().selected, s.descriptions[qsizetype(i)] != QLatin1String("not selected")) << i;
+        }
+        EXPECT_EQ(canvas->focusChild()->text(QAccessible::Description), QLatin1String(s.focus));
+    }
+}
+
+// Delete says what went; Undo and Redo say what they took back or put back, though nothing
+// they touch is selected; Paste selects the copy, which takes the reader's focus.
+TEST_F(ScreenReader, DeleteUndoRedoAndPasteSayWhatTheyDid) {
+    placeUpright(QPoint(200, 150));
+    placeUpright(QPoint(500, 300));
+    stageInFront();
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    const QString second = itemChildren().back()->text(QAccessible::Name);
+    ASSERT_TRUE(second.startsWith(QLatin1String("Upright Piano 2, ")));
+
+    // Delete is said with the stage's name as the focus goes back to it; Undo and Redo as a
+    // notification.
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        const char *said;
+        bool asFocus;
+        std::size_t items;
+    } steps[] = {
+        {"Delete", [] { press(Qt::Key_Delete); }, "Stage, deleted Upright Piano 2", true, 1},
+        {"Undo", [] { ASSERT_TRUE(choose("EditUndo")); }, "Undo: put back Upright Piano 2", false, 2},
+        {"Redo", [] { ASSERT_TRUE(choose("EditRedo")); }, "Redo: took back Upright Piano 2", false, 1},
+        {"Undo again", [] { ASSERT_TRUE(choose("EditUndo")); }, "Undo: put back Upright Piano 2", false, 2},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.what);
+        stage().Canvas1->setFocus(Qt::TabFocusReason);
+        heard().clear();
+        s.act();
+        EXPECT_EQ(itemChildren().size(), s.items);
+        if (s.asFocus) {
+            EXPECT_EQ(reader(stage().Canvas1)->text(QAccessible::Name), QLatin1String(s.said));
+        } else {
+            EXPECT_EQ(Announce::last(), QLatin1String(s.said));
+        }
+        if (listening()) {
+            if (s.asFocus) {
+                EXPECT_EQ(lastFocus(), QLatin1String(s.said));
+            } else {
+                EXPECT_EQ(notices(), QStringList{QLatin1String(s.said)});
+            }
+        }
+    }
+
+    // Undo of a nudge says where the item went back to, though a pixel is no change in feet.
+    press(Qt::Key_BracketLeft, QStringLiteral("["));
+    const QString before = reader(stage().Canvas1)->focusChild()->text(QAccessible::Name);
+    press(Qt::Key_Right);
+    heard().clear();
+    ASSERT_TRUE(choose("EditUndo"));
+    ASSERT_TRUE(before.endsWith(QLatin1String(", selected")));
+    EXPECT_EQ(Announce::last(), QStringLiteral("Undo: moved ") + before.chopped(10));
+
+    // Copy and Paste: the copy is the selection alone and the reader's focus.
+    ASSERT_TRUE(choose("EditCopy"));
+    stage().Canvas1->setFocus(Qt::TabFocusReason);
+    heard().clear();
+    ASSERT_TRUE(choose("EditPaste"));
+    const std::vector<QAccessibleInterface *> items = itemChildren();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items.back()->state().selected);
+    EXPECT_FALSE(items.front()->state().selected);
+    EXPECT_FALSE(items[1]->state().selected);
+    EXPECT_EQ(reader(stage().Canvas1)->focusChild(), items.back());
+    EXPECT_TRUE(items.back()->text(QAccessible::Name).startsWith(QLatin1String("Upright Piano 3, ")));
+    if (listening()) {
+        EXPECT_EQ(lastFocus(), items.back()->text(QAccessible::Name));
+    }
+}
+
+// The text palette's OK and both lists' "Write To Stage" say what they did.
+TEST_F(ScreenReader, ThePalettesSayWhatTheyDid) {
+    ASSERT_TRUE(choose("windowText"));
+    textwindow *palette = textwindow::existing();
+    ASSERT_NE(palette, nullptr);
+    palette->textplace1->setPlainText(QStringLiteral("Drum riser here"));
+    heard().clear();
+    palette->PushButton1->click();
+    settle();
+    ASSERT_EQ(G.armed, Armed::Text);
+    const QString textSaid = QStringLiteral("Text ready to place: click the stage, or press Return on it");
+    EXPECT_EQ(Announce::last(), textSaid);
+    if (listening()) {
+        EXPECT_EQ(notices(), QStringList{textSaid});
+    }
+    palette->buttoncancel->click();
+    settle();
+
+    ASSERT_TRUE(choose("windowInputList"));
+    InputListWindow *list = InputListWindow::existing();
+    ASSERT_NE(list, nullptr);
+    list->TextArea1->setPlainText(QStringLiteral("1 Kick"));
+    heard().clear();
+    list->PushButtonWrite->click();
+    settle();
+    EXPECT_EQ(Announce::last(), QStringLiteral("Input list written to the stage"));
+
+    Plot::current().listSubcolumns = true;
+    ASSERT_TRUE(choose("windowInputList"));
+    new_win *grid = new_win::existing();
+    ASSERT_NE(grid, nullptr);
+    heard().clear();
+    grid->PushButton1->click();
+    settle();
+    EXPECT_EQ(Announce::last(), QStringLiteral("Input list page 1 written to the stage"));
+    if (listening()) {
+        EXPECT_EQ(notices().size(), 1);
+    }
+}
+
+// What an item is, as a crew says it: an amp with its kind, a view that is not the front one,
+// a riser by its sizes.
+TEST_F(ScreenReader, NamesSayWhatACrewCallsTheThing) {
+    const struct {
+        const char *nom;
+        const char *said;
+    } cases[] = {
+        {"FenderAmp", "Guitar amp, Fender"},
+        {"FenderAmp.2", "Guitar amp, Fender 2"},
+        {"FenderAmpRA", "Guitar amp, Fender, right angled view"},
+        {"FenderAmpBack.3", "Guitar amp, Fender 3, back view"},
+        {"FourTens", "Bass amp, 4x10"},
+        {"Straight_Vocal", "Straight Vocal"},
+        {"riser8m. X 2m. X 40cm.", "Riser, 8 m by 2 m by 40 cm"},
+        {"riser8ft. X 4ft. X 16in..2", "Riser, 8 ft by 4 ft by 16 in"},
+        {"riser", "Riser"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StageAccessible::readableLabel(QLatin1String(c.nom)), QLatin1String(c.said)) << c.nom;
+
+    // Placed from the menu in its right angled view, as the user does.
+    ASSERT_TRUE(choose("GuitarFender"));
+    LoadInWindow::instance().ButtonRA->click();
+    settle();
+    clickStage(QPoint(300, 200));
+    ASSERT_EQ(itemChildren().size(), 1u);
+    EXPECT_TRUE(itemChildren().front()->text(QAccessible::Name).startsWith(QLatin1String("Guitar amp, Fender, right angled view, ")))
+        << itemChildren().front()->text(QAccessible::Name).toStdString();
+}
+
+// With a floor in use, places are measured from its left edge and its front, wherever the
+// window puts it; without one, from the stage's.
+TEST_F(ScreenReader, PlacesAreMeasuredOnTheFloor) {
+    Plot plot;
+    const QSize canvas(1000, 600);
+    const int band = 100;
+    struct Case {
+        const char *what;
+        bool floor, curtain, atTop;
+        QRect expected;
+    } cases[] = {
+        {"no floor", false, false, false, QRect(0, 0, 1000, 500)},
+        {"centred floor", true, false, false, QRect(300, 150, 400, 200)},
+        {"floor at the top", true, false, true, QRect(300, 0, 400, 200)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        plot.hasFloor = c.floor;
+        plot.floor = c.floor ? Picture(400, 200) : Picture();
+        plot.floorAtTop = c.atTop;
+        EXPECT_EQ(StageAccessible::floorRect(plot, canvas, band), c.expected);
+    }
+    instrument item;
+    item.left = 340;
+    item.top = 260;
+    item.width = 20;
+    item.height = 20;
+    // Middle at (350, 270): 50 px (3 ft) from the floor's left, 80 px (4 ft) from its front.
+    EXPECT_EQ(StageAccessible::itemName(item, QRect(300, 150, 400, 200), false),
+              QStringLiteral("%1, 3 ft from the left, 4 ft from the front").arg(StageAccessible::whatItIs(item)));
+}
+
+// The windows as the reader meets them: palettes are windows, menus are named by their
+// captions as they open, and Return presses the licence's focused button.
+TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
+    ASSERT_TRUE(choose("windowText"));
+    ASSERT_TRUE(choose("windowInputList"));
+    ASSERT_TRUE(choose("KeysUprightPiano"));
+    for (QWidget *w : {static_cast<QWidget *>(textwindow::existing()), static_cast<QWidget *>(InputListWindow::existing()),
+                       static_cast<QWidget *>(LoadInWindow::existing())}) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(reader(w)->role(), QAccessible::Window);
+        EXPECT_EQ(reader(w)->text(QAccessible::Name), w->windowTitle());
+    }
+    for (const char *top : {"FileMenu", "HelpMenu", "AmpsMenu"}) {
+        SCOPED_TRACE(top);
+        QMenu *menu = MenuBar1::instance().byName(QLatin1String(top))->menu();
+        const QString shown = menu->menuAction()->text().remove(QLatin1Char('&'));
+        EXPECT_EQ(shown, shown.trimmed());
+        EXPECT_EQ(reader(menu)->text(QAccessible::Name), shown);
+    }
+
+    QPointer<EULA_win> licence = &EULA_win::instance();
+    licence->show();
+    inFront(licence.data());
+    licence->PushButton1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(licence && licence->isVisible()) << "Return on Agree agrees";
+    if (licence)
+        licence->close();
+    settle();
+}
+
+// A plot opened from File > Open, over a plot that was thrown away, ends with the stage window
+// in front and the stage holding the keys.
+TEST_F(ScreenReader, OpeningAPlotLeavesTheStageWithTheKeys) {
+    ScriptedDialogs dialogs;
+    const QString plotA = path(QStringLiteral("A.bnx"));
+    placeUpright(QPoint(300, 200));
+    saveAs(dialogs, plotA);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        placeUpright(QPoint(400, 200));
+        dialogs.answers = {DontSave};
+        ASSERT_TRUE(choose("FileNew"));
+        dialogs.answers = {DontSave};
+        open(dialogs, plotA);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&stage()));
+        EXPECT_EQ(QApplication::focusWidget(), stage().Canvas1);
+    }
 }

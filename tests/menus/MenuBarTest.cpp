@@ -87,7 +87,7 @@ TEST(MenuBar, EveryTopMenuHasItsOwnMnemonic) {
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->Text(), row.caption);
         const QString shown = top->action()->text();
-        EXPECT_EQ(QString(shown).remove(QLatin1Char('&')), QString(row.caption).remove(QLatin1Char('&')));
+        EXPECT_EQ(QString(shown).remove(QLatin1Char('&')), QString(row.caption).remove(QLatin1Char('&')).trimmed());
         const QKeySequence mnemonic = QKeySequence::mnemonic(shown);
         ASSERT_FALSE(mnemonic.isEmpty()) << row.name.toStdString();
         letters.insert(mnemonic.toString());

@@ -1,0 +1,90 @@
+#!/bin/sh
+# Walks a stage layout by keyboard alone under the Orca screen reader and prints what Orca said:
+# an X server, a D-Bus session with the AT-SPI bus, Orca writing its debug file, the program
+# from the build, and the keys from xdotool. Not a CI check (Orca is not among CI's packages):
+# run it by hand after a change to what a screen reader reads.
+#   tools/orca_walk.sh [build/bin/bandlayouter] [keys-file]
+# The keys file holds one xdotool key (or "type:TEXT", or "sleep:SECONDS") per line; without
+# one, the walk below places a band, moves it, walks it, deletes an item and takes that back.
+set -e
+program=${1:-build/bin/bandlayouter}
+keys=${2:-}
+work=$(mktemp -d)
+log=${ORCA_WALK_LOG:-} # keeps Orca's whole debug file there
+trap 'rm -rf "$work"' EXIT
+if [ -z "$keys" ]; then
+    keys=$work/keys
+    cat >"$keys" <<'KEYS'
+Tab
+Tab
+Return
+sleep:60
+alt+p
+d
+Right
+Return
+Return
+shift+Right
+shift+Right
+shift+Right
+alt+a
+b
+Right
+Return
+Return
+shift+Left
+shift+Left
+shift+Up
+alt+a
+g
+Right
+Return
+Return
+shift+Down
+alt+a
+g
+Right
+Return
+Return
+shift+Right
+bracketright
+bracketright
+shift+bracketright
+bracketleft
+Delete
+ctrl+z
+ctrl+shift+z
+ctrl+z
+KEYS
+fi
+HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+export HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || launcher=/usr/lib/at-spi2-core/at-spi-bus-launcher
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- sh -c '
+    launcher=$1 program=$2 keys=$3 work=$4
+    "$launcher" --launch-immediately >/dev/null 2>&1 &
+    sleep 1
+    gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true 2>/dev/null || true
+    # There is no sound card: Orca writes what it would say to its debug file, without a
+    # speech server (one with no audio output stalls it).
+    orca --replace --disable=speech --disable=braille --debug --debug-file="$work/orca.log" >/dev/null 2>&1 &
+    orca=$!
+    sleep 25
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+    app=$!
+    sleep 12
+    while IFS= read -r k; do
+        case $k in
+        sleep:*) sleep "${k#sleep:}" ;;
+        type:*) xdotool type --delay 120 "${k#type:}"; sleep 1 ;;
+        *) echo "KEY $k" >>"$work/orca.log"; xdotool key "$k"; sleep 2 ;;
+        esac
+    done <"$keys"
+    sleep 2
+    kill "$app" "$orca" 2>/dev/null || true
+' sh "$launcher" "$program" "$keys" "$work"
+[ -z "$log" ] || cp "$work/orca.log" "$log"
+grep -E "^KEY |SPEECH OUTPUT: '" "$work/orca.log" | sed -e "s/^.*SPEECH OUTPUT: /  said: /"
