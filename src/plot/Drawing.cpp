@@ -67,3 +67,19 @@ bool Drawing::hasFills() const {
     return std::any_of(shapes.begin(), shapes.end(),
                        [](const DrawnShape &s) { return s.kind == DrawnShape::Kind::Fill; });
 }
+
+void Drawing::moveBy(QPoint by) {
+    for (std::vector<DrawnShape> *list : {&shapes, &undone})
+        for (DrawnShape &shape : *list) {
+            shape.from += by;
+            // An oval's second field is its size, not a place.
+            if (shape.kind == DrawnShape::Kind::Line || shape.kind == DrawnShape::Kind::Rectangle)
+                shape.to += by;
+        }
+    dragStart += by;
+    if (lineEnd.x() > 0)
+        lineEnd += by;
+    rectangleStart += by;
+    rectangleEnd += by;
+    ovalCorner += by;
+}

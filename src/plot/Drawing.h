@@ -72,4 +72,7 @@ struct Drawing {
     // line's start keeps its y, which no document stores.
     void appendStored(const Drawing &stored);
     bool hasFills() const;
+    // The whole layer moved on the stage (with a floor centred again): the shapes, those Undo took
+    // back, and the tools' last shapes go along; a line not yet begun keeps its mark.
+    void moveBy(QPoint by);
 };

@@ -149,6 +149,8 @@ void StageWindow::moveWithFloor(QPoint by) {
         shift(item->next_x, by.x());
         shift(item->next_y, by.y());
     }
+    // What was drawn on the floor stays on it too.
+    plot.drawing.moveBy(by);
 }
 
 void StageWindow::showStageSize() {

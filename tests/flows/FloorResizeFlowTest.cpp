@@ -7,6 +7,10 @@
 #include "document/PlotState.h"
 #include "document/model/write_streams.h"
 
+#include "palettes/toolbarwindow.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QUndoStack>
 
@@ -30,6 +34,18 @@ class FloorResizeFlow : public FloorFlowFixture {
         std::vector<QPoint> out;
         for (const InstrumentPtr &item : Plot::current().items)
             out.push_back(onFloor(*item));
+        return out;
+    }
+
+    // The drawn shapes measured from the floor's corner.
+    static std::vector<DrawnShape> drawingOnFloor() {
+        std::vector<DrawnShape> out = stage().plot.drawing.shapes;
+        const QPoint corner = floorOnStage();
+        for (DrawnShape &shape : out) {
+            shape.from -= corner;
+            if (shape.kind != DrawnShape::Kind::Oval && shape.kind != DrawnShape::Kind::Fill)
+                shape.to -= corner;
+        }
         return out;
     }
 
@@ -59,6 +75,23 @@ class FloorResizeFlow : public FloorFlowFixture {
         ASSERT_TRUE(choose("EditSelectAll"));
         ASSERT_TRUE(choose("LocktheRight"));
         ASSERT_TRUE(Plot::current().items.back()->LockRight);
+        // A line drawn across the floor in Window > Draw.
+        ASSERT_TRUE(choose("WindowDrawWindow"));
+        toolbarwindow &palette = *toolbarwindow::existing();
+        palette.RadioLine->click();
+        const QPoint from = corner + QPoint(20, 150), to = corner + QPoint(220, 150);
+        QWidget *target = stage().drawcanvas;
+        for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from}, std::pair{QEvent::MouseMove, to},
+                                       std::pair{QEvent::MouseButtonRelease, to}}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+            QApplication::sendEvent(target, &e);
+        }
+        settle();
+        ASSERT_EQ(stage().plot.drawing.shapes.size(), 1u);
+        palette.donebutton->click();
+        settle();
     }
     void focusStage() {
         stage().activateWindow();
@@ -74,6 +107,8 @@ TEST_F(FloorResizeFlow, ItemsAndTheLabelStayOnTheFloorThroughResizes) {
     const StreamList saved = bytesNow();
     const std::vector<QPoint> placed = itemsOnFloor();
     const int labelOnFloor = stage().StaticText1->x() - floorOnStage().x();
+    const std::vector<DrawnShape> drawn = drawingOnFloor();
+    ASSERT_FALSE(drawn.empty());
     const int history = stage().undoStack().count();
     const QSize startRoom = room();
     ASSERT_GT(startRoom.width(), 300);
@@ -96,6 +131,7 @@ TEST_F(FloorResizeFlow, ItemsAndTheLabelStayOnTheFloorThroughResizes) {
         ASSERT_NE(floorOnStage(), floorBefore) << "the floor is centred again";
         EXPECT_EQ(itemsOnFloor(), placed) << "every item stands where it stood on the floor";
         EXPECT_EQ(stage().StaticText1->x() - floorOnStage().x(), labelOnFloor) << "the label goes along";
+        EXPECT_EQ(drawingOnFloor(), drawn) << "what was drawn on the floor goes along";
         EXPECT_EQ(stage().undoStack().count(), history) << "a resize is no step";
     }
     EXPECT_FALSE(PlotState::changed()) << "back at its size, the plot is the one saved";
