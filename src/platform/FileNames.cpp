@@ -1,6 +1,7 @@
 #include "platform/FileNames.h"
 
 #include <QDir>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,4 +124,17 @@ QString FileNames::absolute(const QString &name) {
 bool FileNames::isFile(const QString &name) {
     struct stat st {};
     return ::stat(encode(name).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+qsizetype FileNames::readUpTo(int fd, char *into, qsizetype size) {
+    qsizetype got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into + got, size_t(size - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    return got;
 }

@@ -20,4 +20,7 @@ QString display(const QString &name);
 QString absolute(const QString &name);
 // A regular file (through any link) is there under that name.
 bool isFile(const QString &name);
+// Reads from the open file `fd` until `size` bytes came, the file ended or a read failed,
+// through interrupted reads; returns how many came.
+qsizetype readUpTo(int fd, char *into, qsizetype size);
 } // namespace FileNames

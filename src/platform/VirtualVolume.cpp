@@ -169,15 +169,7 @@ QByteArray readHeader(const QString &path, const QByteArray &name, VirtualVolume
     struct stat st {};
     const int fd = openRegularFile(path, name, kind, st);
     QByteArray head(kHeaderBytes, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < head.size()) {
-        const ssize_t n = ::read(fd, head.data() + got, size_t(head.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
+    const qsizetype got = FileNames::readUpTo(fd, head.data(), head.size());
     ::close(fd);
     head.truncate(got);
     return head;

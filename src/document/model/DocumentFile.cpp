@@ -264,14 +264,7 @@ FileStamp stampOfFile(const QByteArray &name) {
     qsizetype got = 0;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         bytes.resize(qsizetype(st.st_size));
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += n;
-        }
+        got = FileNames::readUpTo(fd, bytes.data(), bytes.size());
     }
     ::close(fd);
     if (got != st.st_size || bytes.size() != got)
