@@ -88,12 +88,6 @@ std::vector<const DrawnShape *> ofKind(const Drawing &d, Kind kind) {
     return out;
 }
 
-void putInt32(QByteArray &out, std::int32_t v) {
-    const auto u = std::uint32_t(v);
-    const char bytes[4] = {char(u >> 24), char(u >> 16), char(u >> 8), char(u)};
-    out.append(bytes, 4);
-}
-
 // A count as stored: negative is damage, and stands for no entries.
 std::int32_t readCount(BinaryStream &s, bool &whole) {
     const std::int32_t n = s.ReadInt32();
@@ -105,34 +99,34 @@ std::int32_t readCount(BinaryStream &s, bool &whole) {
 } // namespace
 
 QByteArray writeDrawing(const Drawing &drawing) {
-    QByteArray out;
+    BinaryStream out;
     const std::vector<const DrawnShape *> fills = ofKind(drawing, Kind::Fill);
-    putInt32(out, std::int32_t(fills.size()));
+    out.WriteInt32(std::int32_t(fills.size()));
     for (const DrawnShape *fill : fills) {
-        putInt32(out, fill->colour.red());
-        putInt32(out, fill->colour.green());
-        putInt32(out, fill->colour.blue());
+        out.WriteInt32(fill->colour.red());
+        out.WriteInt32(fill->colour.green());
+        out.WriteInt32(fill->colour.blue());
     }
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
         const Column &column = kColumns[c];
         if (!column.kind) {
             const std::vector<std::int32_t> &unused =
                 c == kUnusedOvalHeights ? drawing.unusedOvalHeights : drawing.unusedOvalWidths;
-            putInt32(out, std::int32_t(unused.size()));
+            out.WriteInt32(std::int32_t(unused.size()));
             for (std::int32_t v : unused)
-                putInt32(out, v);
+                out.WriteInt32(v);
             continue;
         }
         const std::vector<const DrawnShape *> shapes = ofKind(drawing, *column.kind);
-        putInt32(out, std::int32_t(shapes.size()));
+        out.WriteInt32(std::int32_t(shapes.size()));
         for (const DrawnShape *shape : shapes) {
             DrawnShape copy = *shape;
-            putInt32(out, valueOf(copy, column.value));
+            out.WriteInt32(valueOf(copy, column.value));
         }
     }
     for (std::int32_t v : storedWorkingValues(drawing))
-        putInt32(out, v);
-    return out;
+        out.WriteInt32(v);
+    return out.data();
 }
 
 bool readDrawing(BinaryStream &s, Drawing &drawing) {
