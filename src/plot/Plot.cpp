@@ -7,6 +7,13 @@ Plot &Plot::current() {
     return plot;
 }
 
+QPoint Plot::floorShownAt(QSize canvas, int bandHeight) const {
+    const Picture &shown = floorShown();
+    const int left = int(canvas.width() / 2.0 - shown.width() / 2.0);
+    const int top = floorAtTop ? 0 : int((canvas.height() - bandHeight) / 2.0 - shown.height() / 2.0);
+    return {left, top};
+}
+
 void Plot::startAfresh() {
     Plot fresh;
     fresh.items = std::move(items);

@@ -8,6 +8,7 @@
 #include "plot/Drawing.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,9 @@ struct Plot {
     std::int32_t gridLeft = 0; // left of the grid picture over a floor
     // The floor as the stage paints it: with the curtain composed on it while the curtain is down.
     const Picture &floorShown() const { return hasCurtain ? floorWithCurtain : floor; }
+    // Where the stage paints the floor as shown, on a canvas of `canvas` with an input-list band
+    // `bandHeight` high: centred across, and at the top or centred in the height above the band.
+    QPoint floorShownAt(QSize canvas, int bandHeight) const;
 
     // ---- Curtain, wings and legs ----
     bool hasCurtain = false;

@@ -447,16 +447,11 @@ QString readableLabel(const QString &nom) {
 }
 
 QRect floorRect(const Plot &plot, QSize canvas, int bandHeight) {
-    const int below = std::max(1, canvas.height() - bandHeight);
-    const Picture &shown = plot.floorShown();
-    if (!plot.hasFloor || shown.isNull() || plot.floor.isNull())
-        return QRect(0, 0, canvas.width(), below);
-    // Placed as the stage paints it: centred across, at the top or centred in the height above
-    // the band; with the curtain, the floor sits inside its legs and below it.
-    const int left = toInt32(canvas.width() / 2.0 - shown.width() / 2.0);
-    const int top = plot.floorAtTop ? 0 : toInt32(below / 2.0 - shown.height() / 2.0);
+    if (!plot.hasFloor || plot.floorShown().isNull() || plot.floor.isNull())
+        return QRect(0, 0, canvas.width(), std::max(1, canvas.height() - bandHeight));
+    // Placed as the stage paints it; with the curtain, the floor sits inside its legs and below it.
     const QPoint inside = plot.hasCurtain ? QPoint(30, Curtain::height()) : QPoint();
-    return QRect(QPoint(left, top) + inside, QSize(plot.floor.width(), plot.floor.height()));
+    return QRect(plot.floorShownAt(canvas, bandHeight) + inside, QSize(plot.floor.width(), plot.floor.height()));
 }
 
 QString whatItIs(const instrument &item) {

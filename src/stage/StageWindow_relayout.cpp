@@ -120,13 +120,7 @@ void StageWindow::size_it() {
 
 bool StageWindow::floorHoldsItems() const { return !plot.floorShown().isNull(); }
 
-QPoint StageWindow::floorPlaceFor(QSize size) const {
-    const Picture &shown = plot.floorShown();
-    const int X = toInt32(size.width() / 2.0 - shown.width() / 2.0);
-    const int Y =
-        plot.floorAtTop ? 0 : toInt32(double(size.height() - G.band_height) / 2.0 - shown.height() / 2.0);
-    return {X, Y};
-}
+QPoint StageWindow::floorPlaceFor(QSize size) const { return plot.floorShownAt(size, G.band_height); }
 
 void StageWindow::moveWithFloor(QPoint by) {
     if (by.isNull())
