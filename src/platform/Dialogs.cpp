@@ -10,6 +10,9 @@
 #include <QPushButton>
 
 namespace {
+
+// A folder a dialog can start in: named, and there.
+bool existingFolder(const QString &dir) { return !dir.isEmpty() && QDir(dir).exists(); }
 QtDialogs g_default;
 DialogProvider *g_current = nullptr;
 
@@ -79,7 +82,7 @@ int QtDialogs::question(QWidget *parent, const QString &text, const QString &inf
 QString QtDialogs::getOpenFileName(QWidget *parent, const QString &caption, const QString &filter,
                                    const QString &folder) {
     // Started in a folder that is not there, the dialog would put its name in the file name.
-    QFileDialog dlg(parent, caption, !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath());
+    QFileDialog dlg(parent, caption, existingFolder(folder) ? folder : QDir::homePath());
     prepare(dlg, parent, filter);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -174,21 +177,20 @@ QString Dialogs::getOpenFileName(QWidget *parent, const QString &caption, const 
 }
 
 QString Dialogs::startFolder(const QString &documentFile) {
-    auto existing = [](const QString &dir) { return !dir.isEmpty() && QDir(dir).exists(); };
-    if (existing(g_lastFolder))
+    if (existingFolder(g_lastFolder))
         return g_lastFolder;
     if (!documentFile.isEmpty()) {
         const QString dir = QFileInfo(documentFile).absolutePath();
-        if (existing(dir))
+        if (existingFolder(dir))
             return dir;
     }
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    return existing(desktop) ? desktop : QDir::homePath();
+    return existingFolder(desktop) ? desktop : QDir::homePath();
 }
 
 QString Dialogs::documentsFolder() {
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !docs.isEmpty() && QDir(docs).exists() ? docs : QDir::homePath();
+    return existingFolder(docs) ? docs : QDir::homePath();
 }
 
 void Dialogs::rememberFolder(const QString &chosenFile) {
