@@ -12,7 +12,7 @@
 #include "stage/DrawingTools.h"
 #include "stage/InputListHooks.h"
 #include "stage/StageArea.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QCheckBox>
 #include <QLabel>

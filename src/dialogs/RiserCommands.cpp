@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
 #include "stage/MenuMarks.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 bool RiserCommands::showRiserDialog() {
     MenuMarks::setChecked("windowLoadIn", true);

@@ -7,7 +7,7 @@
 #include "insert/LoadInWindow.h"
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QCheckBox>
 #include <QComboBox>

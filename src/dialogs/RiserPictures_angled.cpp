@@ -5,7 +5,7 @@
 
 #include "platform/Dispatch.h"
 #include "platform/ImageKit.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QFont>
 #include <QFontMetricsF>

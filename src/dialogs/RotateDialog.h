@@ -4,7 +4,7 @@
 // in the item's place. OK keeps the turned picture (one step for Undo), Cancel puts the old
 // one back.
 #include "platform/Picture.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include "platform/FileNames.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 EnableState currentEnableState() {
     EnableState s;

@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "menus/EnableRules.h"
 #include "plot/StageView.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 namespace Doc {
 

@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "platform/PictureBlob.h"
 #include "plot/Plot.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 namespace Doc {
 

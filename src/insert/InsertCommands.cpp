@@ -11,7 +11,7 @@
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
 #include "stage/EditHooks.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // and the Preferences and About commands.
 #include "app/App.h"
 #include "app/Globals.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include "app/PrefsStore.h"
 #include "dialogs/AboutBox.h"

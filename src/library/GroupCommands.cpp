@@ -3,7 +3,7 @@
 #include "library/GroupCommands.h"
 
 #include "plot/StageView.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include "app/Globals.h"
 #include "dialogs/GroupSaveSheet.h"

@@ -1,7 +1,7 @@
 #include "output/ListBandImage.h"
 
 #include "output/StripComposer.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 
 #include <QThreadPool>
 #include <future>

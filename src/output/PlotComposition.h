@@ -3,7 +3,7 @@
 // the plot's layers into a target at its scale, and the drawing layer replayed at a scale.
 // The view hands these over; the outputs draw the plot through them and keep nothing of them.
 #include "platform/Picture.h"
-#include "stage/PlotLayers.h"
+#include "plot/PlotLayers.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,7 +1,7 @@
 #include "output/RasterPlot.h"
 
 #include "output/OutputRaster.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 
 RasterPlot::RasterPlot(QImage &raster, double xs, double ys, std::initializer_list<PlotLayer> only)
     : PlotTarget(xs, ys), raster_(raster) {

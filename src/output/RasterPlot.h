@@ -3,7 +3,7 @@
 // and drawn by strips on several threads (see StripComposer); a step that must run on this
 // thread first has everything queued before it drawn.
 #include "output/StripComposer.h"
-#include "stage/PlotLayers.h"
+#include "plot/PlotLayers.h"
 
 #include <QImage>
 

@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
 #include "stage/MenuMarks.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

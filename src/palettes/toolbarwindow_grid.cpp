@@ -9,7 +9,7 @@
 #include "platform/Controls.h"
 #include "plot/StageView.h"
 #include "stage/StageArea.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -65,6 +65,8 @@ class StageView {
     // drawing layer's canvas over it.
     virtual QWidget &canvas() = 0;
     virtual QSize canvasSize() const = 0;
+    // The colour the preferences give an item's selection frame.
+    virtual QColor selectionColour() const = 0;
     virtual void repaintStage() = 0;
     virtual void repaintStage(const QRect &part) = 0;
     virtual void repaintStageNow() = 0;

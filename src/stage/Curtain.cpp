@@ -1,8 +1,8 @@
 #include "stage/Curtain.h"
 
 #include "catalogue/Catalogue.h"
-#include "stage/Pen.h"
-#include "stage/instrument.h"
+#include "plot/Pen.h"
+#include "plot/instrument.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // changes of what Save writes (dressing, floor, grid, list, drawing, preferences) is found
 // where the action ends, by comparing the plot with the plot before it (PlotState::settle),
 // and kept as a whole before and after (PlotSnapshot).
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QColor>
 #include <QString>

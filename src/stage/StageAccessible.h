@@ -4,7 +4,7 @@
 // selected state. The item the selection last moved to holds the reader's focus, so that
 // placing, walking with "]" and "[", adding with Shift and deleting are spoken; what is armed
 // for placing is part of the stage's name while it waits for its click.
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QRect>
 #include <QString>

@@ -489,6 +489,9 @@ QWidget &StageWindow::canvas() {
 QSize StageWindow::canvasSize() const {
     return Canvas1->size();
 }
+QColor StageWindow::selectionColour() const {
+    return G.select_color;
+}
 void StageWindow::repaintStage() {
     Canvas1->update();
 }

@@ -14,8 +14,8 @@
 #include "plot/Plot.h"
 #include "plot/StageView.h"
 #include "stage/EditHistory.h"
-#include "stage/PlotLayers.h"
-#include "stage/instrument.h"
+#include "plot/PlotLayers.h"
+#include "plot/instrument.h"
 
 #include <QColor>
 #include <QLabel>
@@ -149,6 +149,7 @@ public:
     QWidget &widget() override { return *this; }
     QWidget &canvas() override;
     QSize canvasSize() const override;
+    QColor selectionColour() const override;
     void repaintStage() override;
     void repaintStage(const QRect &part) override;
     void repaintStageNow() override;

@@ -15,7 +15,7 @@
 #include "stage/BandDrawings.h"
 #include "stage/Curtain.h"
 #include "stage/ListBandLayout.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 #include "stage/StageWindow.h"
 
 #include <QLabel>

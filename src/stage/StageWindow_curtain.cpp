@@ -5,7 +5,7 @@
 #include "platform/Dispatch.h"
 #include "stage/Curtain.h"
 #include "stage/MenuMarks.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>

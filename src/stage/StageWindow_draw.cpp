@@ -7,7 +7,7 @@
 #include "stage/DrawingTools.h"
 #include "stage/FloodFill.h"
 #include "stage/MenuMarks.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>

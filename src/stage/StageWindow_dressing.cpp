@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 #include "platform/WindowPlacement.h"
 #include "stage/StageWindow.h"
 

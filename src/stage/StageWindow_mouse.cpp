@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "stage/ItemDrag.h"
 #include "stage/MenuMarks.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 #include "stage/RubberBand.h"
 #include "stage/StageWindow.h"
 

@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "stage/Curtain.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 

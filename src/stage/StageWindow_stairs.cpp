@@ -3,7 +3,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 
 #include <algorithm>
 #include <cstdlib>

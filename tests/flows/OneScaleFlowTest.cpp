@@ -7,7 +7,7 @@
 #include "dialogs/RiserDialog.h"
 #include "palettes/toolbarwindow.h"
 #include "stage/StageArea.h"
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
 #include <QCheckBox>
 #include <QLabel>

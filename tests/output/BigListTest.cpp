@@ -3,7 +3,7 @@
 #include "inputlist/GridCell.h"
 #include "inputlist/new_win.h"
 #include "output/StripComposer.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 #include "plot/Plot.h"
 
 #include <QCheckBox>

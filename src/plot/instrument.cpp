@@ -1,10 +1,9 @@
 // The placed item's own operations: drawing with and without its selection marks, the two
 // hit tests of the stage canvas, and one step back or forward in its move history.
-#include "stage/instrument.h"
+#include "plot/instrument.h"
 
-#include "app/Globals.h"
 #include "plot/StageView.h"
-#include "stage/Pen.h"
+#include "plot/Pen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,10 +52,11 @@ void instrument::drawSelf(QPainter &g) {
     p.drawOn(g, left, top);
 }
 
-// The marks are drawn the same whoever asks: the frame in the selection colour, the grip
-// in blue, whatever the grid shows.
+// The marks are drawn the same whoever asks: the frame in the selection colour (black with
+// no window open), the grip in blue, whatever the grid shows.
 void instrument::drawMarks(QPainter &g, bool withGrip) const {
-    setForeColor(g, G.select_color);
+    const StageView *view = StageView::existing();
+    setForeColor(g, view ? view->selectionColour() : QColor(Qt::black));
     DrawRect(g, left, top, width, height);
     if (withGrip) {
         setForeColor(g, kBlue);
