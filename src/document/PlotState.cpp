@@ -8,8 +8,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/FileStamp.h"
 #include "plot/Plot.h"
-#include "stage/PlotHistory.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -37,7 +36,7 @@ struct Seen {
 };
 
 struct State {
-    QPointer<StageWindow> owner;        // the window the baseline belongs to
+    QPointer<QWidget> owner;            // the window the baseline belongs to
     std::optional<QByteArray> saved;    // none: changed whatever it holds (a converted read)
     Seen seen;
     // Counts what may have changed the plot: the events the program handles (the net counts
@@ -45,7 +44,7 @@ struct State {
     // stands while the count is still `seenAt`.
     std::uint64_t epoch = 1;
     std::uint64_t seenAt = 0;
-    QPointer<StageWindow> seenIn;
+    QPointer<QWidget> seenIn;
     bool settling = false;
     bool settleQueued = false;
 };
@@ -53,6 +52,16 @@ struct State {
 State &state() {
     static State s;
     return s;
+}
+
+StageHistory &history() {
+    static StageHistory h;
+    return h;
+}
+
+// The open stage window, when the history is connected.
+QWidget *openWindow() {
+    return history().snapshot ? StageView::existingWidget() : nullptr;
 }
 
 // A picture as the digest sees it: present or not, then its pixels' digest (kept with the
@@ -120,13 +129,14 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 // The plot as it stands, as the history sees it: what Save writes, and that without its items,
 // and without its items and list text too (the last two only when `whole`, or when the plot
 // differs from `unless`). The snapshot is taken with the last two.
-Seen see(StageWindow &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
+Seen see(QWidget &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
          std::size_t gridPagesBefore = SIZE_MAX) {
-    Doc::PlotModel plot = Doc::capturePlot(w, w.plot.nameOnStage);
+    const StageView &view = *StageView::existing();
+    Doc::PlotModel plot = Doc::capturePlot(view, view.plot.nameOnStage);
     Seen out;
     out.all = digestOf(plot);
-    out.moves = w.history.moves;
-    out.pushes = w.history.pushes;
+    out.moves = history().moves();
+    out.pushes = history().pushes();
     out.written = Plot::current().listWritten;
     if (unless && *unless == out.all && sameText(out.written, unlessWritten))
         return out;
@@ -142,13 +152,12 @@ Seen see(StageWindow &w, const QByteArray *unless = nullptr, const QString &unle
         out.shapeOfPagesBefore = digestOf(plot);
     }
     const State &s = state();
-    out.plot = std::make_shared<const PlotSnapshot>(
-        PlotSnapshot::of(w, s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr));
+    out.plot = history().snapshot(s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr);
     return out;
 }
 
 // `seen` is the plot as it stands now, until the next count.
-void seenNow(Seen seen, StageWindow &w) {
+void seenNow(Seen seen, QWidget &w) {
     State &s = state();
     s.seen = std::move(seen);
     s.seenAt = s.epoch;
@@ -156,7 +165,7 @@ void seenNow(Seen seen, StageWindow &w) {
 }
 
 // The baseline of a stage window that no save or open has set: the plot it starts with.
-void adopt(StageWindow &w) {
+void adopt(QWidget &w) {
     State &s = state();
     if (s.owner == &w)
         return;
@@ -171,8 +180,9 @@ void adopt(StageWindow &w) {
 // each picture taken as a hash of its pixels (cached per picture, so a large plot stays cheap).
 // A digest that differs from the last one seen shows a change that no event brought (code that
 // edits the plot and asks at once): the next settle looks at the plot again.
-QByteArray digest(const StageWindow &w) {
-    QByteArray now = digestOf(Doc::capturePlot(w, w.plot.nameOnStage));
+QByteArray digest() {
+    const StageView &view = *StageView::existing();
+    QByteArray now = digestOf(Doc::capturePlot(view, view.plot.nameOnStage));
     State &s = state();
     if (now != s.seen.all)
         ++s.epoch;
@@ -181,11 +191,11 @@ QByteArray digest(const StageWindow &w) {
 
 // The title's unsaved marker from the plot as last seen; `atSaved` also marks the history's place
 // when the plot is the saved one.
-void showChanged(StageWindow &w, bool atSaved) {
+void showChanged(QWidget &w, bool atSaved) {
     const State &s = state();
     const bool isChanged = !s.saved || *s.saved != s.seen.all;
     if (!isChanged && atSaved)
-        w.markHistoryClean();
+        history().markClean();
     if (w.isWindowModified() != isChanged) {
         w.setWindowModified(isChanged);
         CommandDispatch::requestEnable();
@@ -194,7 +204,7 @@ void showChanged(StageWindow &w, bool atSaved) {
 
 // A plot just read starts its history where the read left it: what the read laid out is no
 // step to take back. (Settling waits while a document is read; a save is settled by its command.)
-void takeReadBaseline(StageWindow &w) {
+void takeReadBaseline(QWidget &w) {
     if (G.loading_doc)
         seenNow(see(w), w);
 }
@@ -202,7 +212,7 @@ void takeReadBaseline(StageWindow &w) {
 } // namespace
 
 void markSaved() {
-    StageWindow *w = StageWindow::existing();
+    QWidget *w = openWindow();
     App *app = App::instance();
     if (!w || !app)
         return;
@@ -214,14 +224,14 @@ void markSaved() {
         takeReadBaseline(*w);
         s.saved = s.seen.all;
     } else {
-        s.saved = digest(*w);
+        s.saved = digest();
     }
     settle();
 }
 
 void markConverted() {
     State &s = state();
-    s.owner = StageWindow::existing();
+    s.owner = openWindow();
     s.saved.reset();
     if (App::instance() && s.owner)
         takeReadBaseline(*s.owner);
@@ -229,18 +239,18 @@ void markConverted() {
 }
 
 bool changed() {
-    StageWindow *w = StageWindow::existing();
+    QWidget *w = openWindow();
     App *app = App::instance();
     if (!w || !app)
         return false;
     adopt(*w);
     const State &s = state();
-    return !s.saved || *s.saved != digest(*w);
+    return !s.saved || *s.saved != digest();
 }
 
 void settle() {
     State &s = state();
-    StageWindow *w = StageWindow::existing();
+    QWidget *w = openWindow();
     App *app = App::instance();
     if (s.settling || !w || !app || !mayRecordNow())
         return;
@@ -249,12 +259,13 @@ void settle() {
         ~Done() { state().settling = false; }
     } done;
     adopt(*w);
-    const EditHistory &history = w->history;
-    const bool moved = !s.seen.plot || history.moves != s.seen.moves;
+    const int moves = history().moves();
+    const int pushes = history().pushes();
+    const bool moved = !s.seen.plot || moves != s.seen.moves;
     // Nothing has run since the plot was last looked at (a command's end and the input that
     // started it both settle; a save settles after its own digest): the history and the title
     // are only brought up to the saved state.
-    const bool current = !moved && s.seenAt == s.epoch && s.seenIn == w && history.pushes == s.seen.pushes;
+    const bool current = !moved && s.seenAt == s.epoch && s.seenIn == w && pushes == s.seen.pushes;
     Seen now = current ? Seen{} : see(*w, moved ? nullptr : &s.seen.all, s.seen.written, s.seen.gridPages);
     if (current) {
         // the plot as last seen: nothing to record
@@ -264,25 +275,22 @@ void settle() {
     } else if (now.all != s.seen.all || !sameText(now.written, s.seen.written)) {
         // Writing the list onto the stage changes what the band and every output show, though
         // not the file: it is a step of its own.
-        PlotStep *recorded = history.pushes != s.seen.pushes ? w->lastStep() : nullptr;
-        if (recorded) {
-            // The action recorded what it did to items; the whole plot before and after it goes
-            // with that step, for what else the action changed.
-            recorded->attachPlot(s.seen.plot, now.plot);
-        } else {
+        // The action recorded what it did to items; the whole plot before and after it goes
+        // with that step, for what else the action changed.
+        if (pushes == s.seen.pushes || !history().attachToLastStep(s.seen.plot, now.plot)) {
             // Typing into the list; on a grid page never stored the first key stores the page
             // too, and it and the rest of the typing are one step as on any other page.
             const bool sameShape = now.shape == s.seen.shape ||
                                    (!now.shapeOfPagesBefore.isEmpty() && now.shapeOfPagesBefore == s.seen.shape);
             const bool textOnly =
-                sameShape && sameText(now.written, s.seen.written) && now.plot->sameItems(*s.seen.plot);
-            w->pushChange(s.seen.plot, now.plot, textOnly);
+                sameShape && sameText(now.written, s.seen.written) && history().sameItems(*now.plot, *s.seen.plot);
+            history().pushChange(s.seen.plot, now.plot, textOnly);
         }
         seenNow(std::move(now), *w);
-        s.seen.pushes = history.pushes;
-        s.seen.moves = history.moves;
+        s.seen.pushes = history().pushes();
+        s.seen.moves = history().moves();
     } else {
-        s.seen.pushes = history.pushes;
+        s.seen.pushes = pushes;
         s.seenAt = s.epoch;
         s.seenIn = w;
     }
@@ -291,7 +299,7 @@ void settle() {
 
 void rebase() {
     State &s = state();
-    StageWindow *w = StageWindow::existing();
+    QWidget *w = openWindow();
     App *app = App::instance();
     if (s.settling || !w || !app || !mayRecordNow() || s.owner != w)
         return;
@@ -364,7 +372,7 @@ public:
         if (watched != this && !onlyShows(type))
             ++state().epoch;
         if (startsAction(type)) {
-            if (StageWindow *w = StageWindow::existing(); w && state().owner != w && App::instance() &&
+            if (QWidget *w = openWindow(); w && state().owner != w && App::instance() &&
                                                           !G.loading_doc)
                 adopt(*w);
         } else if (endsAction(type) && watched && watched->isWidgetType() && !state().settleQueued) {
@@ -394,16 +402,19 @@ void installSettleNet() {
     // A resize is no edit: what the action before it did is recorded first (the plot still
     // holds the size it was laid out for until the window lays it out again), and what the
     // resize itself changes (the size, items locked to the edges) is where the next step starts.
-    StageWindow::setOnResized(
+    StageView::setOnResized(
         [] {
             ++state().epoch;
             settle();
         },
         [] { rebase(); });
-    StageWindow::setOnMade([](StageWindow &w) {
+    StageView::setOnMade([] {
         state().owner = nullptr;
-        adopt(w);
+        if (QWidget *w = openWindow())
+            adopt(*w);
     });
 }
+
+void connectHistory(StageHistory h) { history() = std::move(h); }
 
 } // namespace PlotState

@@ -12,7 +12,32 @@ std::function<StageView &()> &makeAccess() {
     static std::function<StageView &()> access;
     return access;
 }
+std::function<void()> &madeHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+std::function<void()> &resizeHook(bool ends) {
+    static std::function<void()> starts, done;
+    return ends ? done : starts;
+}
 } // namespace
+
+void StageView::setOnMade(std::function<void()> made) { madeHook() = std::move(made); }
+
+void StageView::setOnResized(std::function<void()> starts, std::function<void()> ends) {
+    resizeHook(false) = std::move(starts);
+    resizeHook(true) = std::move(ends);
+}
+
+void StageView::reportMade() {
+    if (madeHook())
+        madeHook()();
+}
+
+void StageView::reportResize(bool ends) {
+    if (const auto &hook = resizeHook(ends))
+        hook();
+}
 
 void StageView::setAccess(std::function<StageView *()> existing, std::function<StageView &()> make) {
     existingAccess() = std::move(existing);

@@ -30,6 +30,14 @@ class StageView {
     static QWidget *existingWidget();
     // Set once by the window's own code: how to find the open window and how to make one.
     static void setAccess(std::function<StageView *()> existing, std::function<StageView &()> make);
+    // Run for every stage window once it is made and shown (the plot it starts with is the
+    // unchanged one), and around the end of a resize: before the stage is laid out for the new
+    // size, and after items locked to its edges have followed.
+    static void setOnMade(std::function<void()> made);
+    static void setOnResized(std::function<void()> starts, std::function<void()> ends);
+    // The window's own code reports those moments.
+    static void reportMade();
+    static void reportResize(bool ends);
 
     static constexpr int kDesignWidth = Plot::kDesignWidth;
     static constexpr int kDesignHeight = Plot::kDesignHeight;

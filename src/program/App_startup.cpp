@@ -19,6 +19,7 @@
 #include "platform/FileNames.h"
 #include "platform/Look.h"
 #include "plot/Plot.h"
+#include "program/StageHistoryHooks.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ std::unique_ptr<App> App::create_app() {
         if (App *a = App::instance())
             a->Event_EnableMenuItems();
     });
+    connectStageHistory();
     PlotState::installSettleNet();
     CommandDispatch::setQuitAction([] {
         if (App *a = App::instance())

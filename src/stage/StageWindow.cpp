@@ -30,8 +30,6 @@ Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 
 namespace {
 QPointer<StageWindow> g_window;
-std::function<void(StageWindow &)> g_made; // see setOnMade
-std::function<void()> g_resizeStarts, g_resizeEnds; // see setOnResized
 
 // The rest of the program finds the window through StageView.
 const bool g_viewAccess = [] {
@@ -75,22 +73,9 @@ StageWindow &StageWindow::instance() {
         g_window = w;
         w->adoptTools();
         w->show();
-        if (g_made)
-            g_made(*w);
+        reportMade();
     }
     return *g_window;
-}
-
-void StageWindow::setOnMade(std::function<void(StageWindow &)> made) { g_made = std::move(made); }
-
-void StageWindow::setOnResized(std::function<void()> starts, std::function<void()> ends) {
-    g_resizeStarts = std::move(starts);
-    g_resizeEnds = std::move(ends);
-}
-
-void StageWindow::resizeHook(bool ends) {
-    if (const auto &hook = ends ? g_resizeEnds : g_resizeStarts)
-        hook();
 }
 
 StageWindow *StageWindow::existing() { return g_window.data(); }
@@ -376,7 +361,7 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     // again, and what the new size moves is where the next action starts.
     const bool relayout = Canvas1 && G.stage_open;
     if (relayout)
-        resizeHook(false);
+        reportResize(false);
     QMainWindow::resizeEvent(e);
     if (!Canvas1)
         return;
@@ -386,7 +371,7 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     layoutControls();
     if (relayout) {
         layOutForSize();
-        resizeHook(true);
+        reportResize(true);
     }
 }
 
@@ -473,12 +458,12 @@ void StageWindow::printimer_Action() {
 // The wings of a plot just read, laid out once its window has its size: part of the reading,
 // no edit.
 void StageWindow::timerwings_Action() {
-    resizeHook(false);
+    reportResize(false);
     do_wings();
     if (!plot.rightLegs.isNull())
         do_legs(plot.legCount, true);
     Canvas1->update();
-    resizeHook(true);
+    reportResize(true);
 }
 
 void StageWindow::timercanvas_Action() { Canvas1->update(); }

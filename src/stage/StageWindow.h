@@ -62,13 +62,6 @@ public:
     // Tool windows kept from a window closed for a plot opened over it, when the program ends
     // before another stage window took them.
     static void releaseTools();
-    // Run for every stage window once it is made and shown: the plot it starts with is the
-    // unchanged one.
-    static void setOnMade(std::function<void(StageWindow &)> made);
-    // Run around the end of a resize: before the stage is laid out for the new size, and after
-    // items locked to its edges have followed.
-    static void setOnResized(std::function<void()> starts, std::function<void()> ends);
-    static void resizeHook(bool ends);
 
     ~StageWindow() override;
 

@@ -1,0 +1,32 @@
+#include "program/StageHistoryHooks.h"
+
+#include "document/PlotState.h"
+#include "stage/PlotHistory.h"
+#include "stage/PlotSnapshot.h"
+#include "stage/StageWindow.h"
+
+namespace {
+// Asked only while a window is open (the count looks for one first).
+StageWindow &window() { return *StageWindow::existing(); }
+} // namespace
+
+void connectStageHistory() {
+    PlotState::StageHistory h;
+    h.moves = [] { return window().history.moves; };
+    h.pushes = [] { return window().history.pushes; };
+    h.snapshot = [](const PlotSnapshot *previous) {
+        return std::make_shared<const PlotSnapshot>(PlotSnapshot::of(window(), previous));
+    };
+    h.sameItems = [](const PlotSnapshot &a, const PlotSnapshot &b) { return a.sameItems(b); };
+    h.attachToLastStep = [](SharedSnapshot before, SharedSnapshot after) {
+        PlotStep *last = window().lastStep();
+        if (last)
+            last->attachPlot(std::move(before), std::move(after));
+        return last != nullptr;
+    };
+    h.pushChange = [](SharedSnapshot before, SharedSnapshot after, bool textOnly) {
+        window().pushChange(std::move(before), std::move(after), textOnly);
+    };
+    h.markClean = [] { window().markHistoryClean(); };
+    PlotState::connectHistory(std::move(h));
+}
