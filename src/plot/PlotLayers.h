@@ -1,6 +1,6 @@
 #pragma once
 // The plot as one composition of named layers, in the one order the stage canvas, print, JPEG
-// and PDF all draw it. StageWindow::composePlot places every layer once; a target says only at
+// and PDF all draw it. The stage's composition places every layer once; a target says only at
 // what scale it draws and where the pixels go (the canvas's painter, or a raster shared out
 // among threads).
 #include "platform/Picture.h"
