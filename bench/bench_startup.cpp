@@ -3,22 +3,35 @@
 // Qt program of this kind pays) and, as the floor, one empty 720 x 576 window (minimal_window);
 // prints the three and the ratios. Then the first paint with a plot of 5,000 items (every picture
 // distinct) given on the command line, and the program's peak memory at that paint.
+// menu_window's bar is the one the program shows: a child of this benchmark starts the program's
+// own steps in the same configuration, completes its menus, and writes what its bar holds to a
+// file (a line an entry: depth, kind, shown or hidden, caption, shortcut) that menu_window reads.
 //   bench_startup <bandlayouter> <minimal_window> <menu_window> [runs]
+//   bench_startup --menu-bar <file>   (only writes the program's bar there, in the configuration
+//                                      that XDG_CONFIG_HOME names)
 //   bench_startup --config <folder>   (only writes that configuration there, and the 5,000-item plot as
 //                                      festival.bnx, for profiling a start by hand)
 // Runs on the offscreen platform with a fresh configuration in which the licence is accepted.
 #include "BenchPlots.h"
+#include "app/App.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "library/PrefsWrites.h"
+#include "menus/MenuBar1.h"
+#include "stage/StageWindow.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -103,6 +116,40 @@ Doc::PlotModel sharedPicturePlot(int count, int side) {
     return p;
 }
 
+// Every entry of a menu, its submenus' entries after their head, one line each.
+void writeMenu(QTextStream &out, const QList<QAction *> &actions, int depth) {
+    for (QAction *a : actions) {
+        const char *kind = a->isSeparator() ? "separator" : a->menu() ? (depth ? "submenu" : "menu") : "item";
+        out << depth << '\t' << kind << '\t' << (a->isVisible() ? "shown" : "hidden") << '\t' << a->text()
+            << '\t' << a->shortcut().toString(QKeySequence::PortableText) << '\n';
+        if (a->menu())
+            writeMenu(out, a->menu()->actions(), depth + 1);
+    }
+}
+
+// The bar of the program's stage window once the program has started and completed its menus.
+int writeProgramMenuBar(int argc, char **argv, const QString &path) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
+    std::unique_ptr<App> app = App::boot();
+    if (!app)
+        return 1;
+    app->startUp({});
+    MenuBar1::completeMenus();
+    QApplication::processEvents();
+    const StageWindow *w = StageWindow::existing();
+    QSaveFile file(path);
+    if (!w || !file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    {
+        QTextStream out(&file);
+        writeMenu(out, w->menuBar()->actions(), 0);
+    }
+    const bool written = file.commit();
+    App::shutDown(std::move(app));
+    return written ? 0 : 1;
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? -1 : v[v.size() / 2];
@@ -112,6 +159,8 @@ double median(std::vector<double> v) {
 int main(int argc, char **argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && QByteArray(argv[1]) == "--menu-bar")
+        return writeProgramMenuBar(argc, argv, QString::fromLocal8Bit(argv[2]));
     QGuiApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--config") {
         qputenv("XDG_CONFIG_HOME", argv[2]);
@@ -136,7 +185,23 @@ int main(int argc, char **argv) {
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("bandlayouter.startup.debug=true"));
     const QString ours = QString::fromLocal8Bit(argv[1]), minimal = QString::fromLocal8Bit(argv[2]),
                   withMenus = QString::fromLocal8Bit(argv[3]);
-    const QStringList table{QStringLiteral(BL_MENU_TABLE)};
+    const QString bar = config.filePath(QStringLiteral("menu-bar.tsv"));
+    {
+        QProcess dump;
+        dump.setProcessEnvironment(env);
+        dump.setProcessChannelMode(QProcess::ForwardedChannels);
+        dump.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--menu-bar"), bar});
+        if (!dump.waitForFinished(60000) || dump.exitCode() != 0) {
+            std::fprintf(stderr, "bench_startup: could not write the program's menu bar\n");
+            return 1;
+        }
+        QProcess count;
+        count.start(withMenus, {bar, QStringLiteral("--count")});
+        count.waitForFinished(30000);
+        std::printf("the program's menu bar, as menu_window builds it: %s",
+                    count.readAllStandardOutput().constData());
+    }
+    const QStringList table{bar};
 
     // Each round starts the three, in turns first, and keeps the ratios: on a machine whose load
     // comes and goes the ratios of the rounds spread less than the times do.

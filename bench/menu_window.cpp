@@ -1,11 +1,11 @@
 // The second yardstick of the start-up benchmark: a plain Qt Widgets program with the program's
-// menu bar, every menu, submenu and item of its menu table (given as the first argument) made
-// with its shortcut before the window shows, and one line of text drawn in a 720 x 576 window.
+// menu bar, every menu, submenu and item the program's bar holds once it has started (written by
+// bench_startup to the file given as the first argument) made with its shortcut before the window
+// shows, and one line of text drawn in a 720 x 576 window.
 // It notes its first paint the way the stage window does, and on standard output, when asked
 // with --count, how many menus, items and submenus it made.
 #include <QApplication>
 #include <QFile>
-#include <QHash>
 #include <QKeySequence>
 #include <QLoggingCategory>
 #include <QMainWindow>
@@ -14,8 +14,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
-#include <utility>
 
 Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 
@@ -40,44 +40,42 @@ struct Counts {
     int menus = 0, items = 0, submenus = 0;
 };
 
-// Columns: order, name, caption, parent, kind, shortcut, auto_enable, hidden, check_mark, notes.
-Counts buildMenus(QMenuBar &bar, const QString &table) {
+// A line an entry, every menu's entries after it: depth, kind (menu, submenu, separator or item),
+// shown or hidden, caption, shortcut.
+Counts buildMenus(QMenuBar &bar, const QString &path) {
     Counts n;
-    QFile file(table);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return n;
     QTextStream in(&file);
-    QHash<QString, QMenu *> menus;
-    bool header = true;
+    QList<QMenu *> open; // the menu at each depth above the entry being read
     while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.startsWith(QLatin1Char('#')) || line.isEmpty())
+        const QStringList f = in.readLine().split(QLatin1Char('\t'));
+        if (f.size() < 5)
             continue;
-        if (std::exchange(header, false))
-            continue;
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() < 8 || f[7] == QLatin1String("yes"))
-            continue;
-        const QString &name = f[1], &caption = f[2], &parent = f[3], &kind = f[4];
-        if (kind == QLatin1String("top")) {
-            menus.insert(name, bar.addMenu(caption));
+        const int depth = f[0].toInt();
+        const QString &kind = f[1], &caption = f[3];
+        open.resize(std::min<qsizetype>(open.size(), depth));
+        if (depth == 0) {
+            open.append(bar.addMenu(caption));
+            open.last()->menuAction()->setVisible(f[2] == QLatin1String("shown"));
             ++n.menus;
             continue;
         }
-        QMenu *owner = menus.value(parent);
-        if (!owner)
+        if (open.size() != depth)
             continue;
+        QAction *a = nullptr;
         if (kind == QLatin1String("separator")) {
-            owner->addSeparator();
-        } else if (kind.endsWith(QLatin1String("head"))) {
-            menus.insert(name, owner->addMenu(caption));
+            a = open.last()->addSeparator();
+        } else if (kind == QLatin1String("submenu")) {
+            open.append(open.last()->addMenu(caption));
+            a = open.last()->menuAction();
             ++n.submenus;
         } else {
-            QAction *a = owner->addAction(caption);
-            if (!f[5].isEmpty())
-                a->setShortcut(
-                    QKeySequence(QString(f[5]).replace(QLatin1String("Cmd"), QLatin1String("Ctrl"))));
+            a = open.last()->addAction(caption);
+            a->setShortcut(QKeySequence(f[4], QKeySequence::PortableText));
         }
+        a->setVisible(f[2] == QLatin1String("shown"));
         ++n.items;
     }
     return n;
