@@ -188,7 +188,9 @@ int main(int argc, char **argv) {
     const QString bar = config.filePath(QStringLiteral("menu-bar.tsv"));
     {
         QProcess dump;
-        dump.setProcessEnvironment(env);
+        QProcessEnvironment quiet = env; // its own first paint is not one of the figures
+        quiet.remove(QStringLiteral("QT_LOGGING_RULES"));
+        dump.setProcessEnvironment(quiet);
         dump.setProcessChannelMode(QProcess::ForwardedChannels);
         dump.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--menu-bar"), bar});
         if (!dump.waitForFinished(60000) || dump.exitCode() != 0) {
