@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Start {
     double ms = -1;     // process start to the "first paint" line
     double peakMb = -1; // the process's peak resident memory at that moment
     double faults = -1; // the page faults the process has taken by then, every thread's
+    double cpuMs = -1;  // the processor time it has taken by then, every thread's
 };
 
 double peakMbOf(qint64 pid) {
@@ -64,6 +66,19 @@ double faultsOf(qint64 pid) {
     return fields.size() > 9 ? fields[7].toDouble() + fields[9].toDouble() : -1;
 }
 
+// The processor time a process has taken, every thread's, in ms (each thread's schedstat starts
+// with its time on a processor in ns).
+double cpuMsOf(qint64 pid) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double ns = 0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly))
+            ns += stat.readAll().split(' ').value(0).toDouble();
+    }
+    return ns > 0 ? ns / 1e6 : -1;
+}
+
 Start firstPaint(const QString &program, const QStringList &args, const QProcessEnvironment &env) {
     QProcess p;
     p.setProcessEnvironment(env);
@@ -81,6 +96,10 @@ Start firstPaint(const QString &program, const QStringList &args, const QProcess
         err += p.readAllStandardError();
         if (err.contains("first paint")) {
             out.ms = double(clock.nsecsElapsed()) / 1e6;
+            // Held where it is while it is measured: the program goes on with the work it leaves
+            // until after its first paint, which is not the start's.
+            ::kill(pid_t(p.processId()), SIGSTOP);
+            out.cpuMs = cpuMsOf(p.processId());
             out.peakMb = peakMbOf(p.processId());
             out.faults = faultsOf(p.processId());
             break;
@@ -208,24 +227,28 @@ int main(int argc, char **argv) {
     // Each round starts the three, in turns first, and keeps the ratios: on a machine whose load
     // comes and goes the ratios of the rounds spread less than the times do.
     // Beside the clock, the page faults each start takes: where touching a page first costs as much
-    // as it does on a virtual machine, they follow the clock, without its noise.
+    // as it does on a virtual machine, they follow the clock, without its noise; and the processor
+    // time it takes, which does not count the waits for a processor that a busy machine adds.
     struct Side {
         QString program;
         QStringList args;
-        std::vector<double> ms, faults;
-    } sides[3] = {{ours, {}, {}, {}}, {withMenus, table, {}, {}}, {minimal, {}, {}, {}}};
-    std::vector<double> toMenus, toEmpty;
+        std::vector<double> ms, faults, cpuMs;
+    } sides[3] = {{ours, {}, {}, {}, {}}, {withMenus, table, {}, {}, {}}, {minimal, {}, {}, {}, {}}};
+    std::vector<double> toMenus, toEmpty, cpuToMenus;
     for (int i = 0; i < runs; ++i) {
         for (int k = 0; k < 3; ++k) {
             Side &side = sides[(i + k) % 3];
             const Start s = firstPaint(side.program, side.args, env);
             side.ms.push_back(s.ms);
             side.faults.push_back(s.faults);
+            side.cpuMs.push_back(s.cpuMs);
         }
         if (sides[0].ms.back() > 0 && sides[1].ms.back() > 0 && sides[2].ms.back() > 0) {
             toMenus.push_back(sides[0].ms.back() / sides[1].ms.back());
             toEmpty.push_back(sides[0].ms.back() / sides[2].ms.back());
         }
+        if (sides[0].cpuMs.back() > 0 && sides[1].cpuMs.back() > 0)
+            cpuToMenus.push_back(sides[0].cpuMs.back() / sides[1].cpuMs.back());
     }
     const double ma = median(sides[0].ms), mm = median(sides[1].ms), mb = median(sides[2].ms);
     const auto spread = [](std::vector<double> r) {
@@ -244,6 +267,12 @@ int main(int argc, char **argv) {
     std::printf(
         "page faults to the first paint (median): bandlayouter %.0f, with the menu bar %.0f, empty %.0f\n",
         median(sides[0].faults), median(sides[1].faults), median(sides[2].faults));
+    // A busy machine blurs the processor time less than the clock: it counts no wait for a processor.
+    const std::vector<double> rc = spread(cpuToMenus);
+    std::printf("processor time to the first paint, every thread's (median): bandlayouter %.1f ms, with the menu "
+                "bar %.1f ms, empty %.1f ms; round by round to the window with the menu bar %.2f (middle half %.2f "
+                "to %.2f)\n",
+                median(sides[0].cpuMs), median(sides[1].cpuMs), median(sides[2].cpuMs), rc[0], rc[1], rc[2]);
 
     const QString plot = config.filePath(QStringLiteral("festival.bnx"));
     Doc::saveAsNew(plot, Doc::writeStreams(benchPlot(5000)));
