@@ -266,8 +266,8 @@ void StageWindow::makeControls() {
     timercanvas = new Timer(this, 500, [this] { timercanvas_Action(); });
 
     // The text areas lie outside the visible area: they hold text for the plot name and for
-    // printing, and are never seen. Each takes its place among the controls, where it would
-    // have been made, so the order in which a screen reader meets the controls is the same.
+    // printing, and are never seen (a screen reader is not shown them either). Each takes its
+    // place among the controls, where it would have been made, so the controls keep their order.
     TextArea1.make_ = [this, canvas] {
         auto *area = new QTextEdit(canvas);
         area->setObjectName(QStringLiteral("TextArea1"));

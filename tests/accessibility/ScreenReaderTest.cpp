@@ -805,8 +805,9 @@ TEST_F(ScreenReader, PlacesAreMeasuredOnTheFloor) {
               QStringLiteral("%1, 3 ft from the left, 4 ft from the front").arg(StageAccessible::whatItIs(item)));
 }
 
-// The windows as the reader meets them: palettes are windows, menus are named by their
-// captions as they open, and Return presses the licence's focused button.
+// The windows as the reader meets them: palettes are windows, the stage holds no empty unnamed
+// objects, menus are named by their captions as they open, and Return presses the licence's
+// focused button.
 TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
     ASSERT_TRUE(choose("windowText"));
     ASSERT_TRUE(choose("windowInputList"));
@@ -817,6 +818,22 @@ TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_EQ(reader(w)->role(), QAccessible::Window);
         EXPECT_EQ(reader(w)->text(QAccessible::Name), w->windowTitle());
+    }
+    clickStage(QPoint(300, 200));
+    settle(); // the stage's hidden text areas are made after its first paint
+    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    ASSERT_GT(canvas->childCount(), 0);
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        QAccessibleInterface *c = canvas->child(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(canvas->indexOfChild(c), i);
+        EXPECT_EQ(c->parent(), canvas);
+        if (c->state().invisible)
+            continue;
+        QString said = c->text(QAccessible::Name);
+        if (QAccessibleTextInterface *t = c->textInterface())
+            said += t->text(0, t->characterCount());
+        EXPECT_FALSE(said.trimmed().isEmpty()) << "child " << i;
     }
     for (const char *top : {"FileMenu", "HelpMenu", "AmpsMenu"}) {
         SCOPED_TRACE(top);
