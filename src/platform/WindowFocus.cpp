@@ -41,7 +41,7 @@ class ClosingWindows : public QObject {
             return false;
         auto *gone = static_cast<QWidget *>(watched);
         const Qt::WindowType type = gone->windowType();
-        if (!gone->isWindow() || type == Qt::Popup || type == Qt::ToolTip || QApplication::activeWindow() != gone)
+        if (!gone->isWindow() || type == Qt::Popup || type == Qt::ToolTip)
             return false;
         QWidget *over = gone->parentWidget() ? gone->parentWidget()->window() : nullptr;
         if (over && over->isVisible())

@@ -25,6 +25,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +33,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QPointer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -871,4 +874,100 @@ TEST_F(ScreenReader, OpeningAPlotLeavesTheStageWithTheKeys) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&stage()));
         EXPECT_EQ(QApplication::focusWidget(), stage().Canvas1);
     }
+}
+
+// While a reader listens, the menus' items read as they are after every key, with no menu opened
+// since: a Delete on the stage leaves nothing for Cut and Copy, and the reader finds them off.
+TEST_F(ScreenReader, MenuStatesFollowEveryKeyWhileAReaderListens) {
+    placeUpright(QPoint(300, 200));
+    stageInFront();
+    QAccessibleInterface *edit = reader(MenuBar1::instance().byName(QStringLiteral("EditMenu"))->menu());
+    ASSERT_NE(edit, nullptr);
+    const auto isOn = [edit](const QString &name) {
+        for (int i = 0; i < edit->childCount(); ++i)
+            if (QAccessibleInterface *item = edit->child(i); item && item->text(QAccessible::Name) == name)
+                return !item->state().disabled;
+        ADD_FAILURE() << "no item " << name.toStdString();
+        return false;
+    };
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    if (listening()) {
+        EXPECT_TRUE(isOn(QStringLiteral("Cut")));
+    }
+    press(Qt::Key_Delete);
+    ASSERT_TRUE(Plot::current().items.empty());
+    if (listening()) {
+        EXPECT_FALSE(isOn(QStringLiteral("Cut")));
+        EXPECT_FALSE(isOn(QStringLiteral("Copy")));
+        EXPECT_TRUE(isOn(QStringLiteral("Undo")));
+    }
+}
+
+// A window made while a reader listens is met whole when it shows: the names its controls were
+// given as they were made are not told one by one, while what the window's making moves (the
+// menus into the new window) still is.
+TEST_F(ScreenReader, AWindowIsMadeWithoutTellingEachName) {
+    placeUpright(QPoint(300, 200));
+    PlotState::markSaved();
+    heard().clear();
+    ASSERT_TRUE(choose("FileNew"));
+    settle();
+    for (const Heard &h : heardOf(QAccessible::NameChanged))
+        ADD_FAILURE() << "name told: " << h.name.toStdString();
+    if (listening()) {
+        EXPECT_FALSE(heardOf(QAccessible::ParentChanged).empty());
+    }
+    EXPECT_EQ(reader(stage().Canvas1)->text(QAccessible::Name), QStringLiteral("Stage"));
+}
+
+// A file dialog answered and gone leaves the stage window with the keys, also where no window
+// manager hands them back (the run on the accessibility bus has none); so does a plot opened.
+TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
+    const QString plotA = path(QStringLiteral("A.bnx"));
+    // The splash that fades over the stage at the start is gone, as it is by the time a user saves.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const QWidgetList all = QApplication::topLevelWidgets();
+        return std::none_of(all.begin(), all.end(), [](const QWidget *w) {
+            return w->objectName() == QLatin1String("Splash") && w->isVisible();
+        });
+    }, 10000));
+    placeUpright(QPoint(300, 200));
+    stageInFront();
+    // The dialog in front is answered as a user does: the file's name, then Return.
+    const auto answerWith = [](const QString &file, bool &answered) {
+        QTimer::singleShot(0, [file, &answered] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(file);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            answered = true;
+        });
+    };
+    const auto stageHasTheKeys = [](const char *after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &stage(); }, 3000))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == stage().Canvas1; }, 3000));
+    };
+    bool saved = false;
+    answerWith(plotA, saved);
+    ASSERT_TRUE(choose("FileSaveAs"));
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(QFile::exists(plotA));
+    stageHasTheKeys("Save As");
+
+    {
+        ScriptedDialogs dialogs;
+        placeUpright(QPoint(400, 200));
+        dialogs.answers = {DontSave};
+        ASSERT_TRUE(choose("FileNew"));
+    }
+    stageInFront();
+    bool opened = false;
+    answerWith(plotA, opened);
+    ASSERT_TRUE(choose("FileOpen"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
+    stageHasTheKeys("Open");
 }
