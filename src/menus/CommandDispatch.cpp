@@ -4,6 +4,7 @@
 
 #include "menus/FrontWindow.h"
 #include "menus/InsertTable.h"
+#include "menus/LateAltKey.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuTable.h"
 #include "platform/Dialogs.h"
@@ -264,6 +265,7 @@ void CommandDispatch::installAutoTriggers() {
         return;
     installed = true;
     FrontWindow::install();
+    LateAltKey::install();
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { requestEnable(); });
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { requestEnable(); });
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, qApp, [] { requestEnable(); });

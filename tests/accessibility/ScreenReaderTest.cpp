@@ -971,3 +971,25 @@ TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
     EXPECT_EQ(Plot::current().items.size(), 1u);
     stageHasTheKeys("Open");
 }
+
+// An Alt that a screen reader held back until after Alt and a letter opened a menu reaches the
+// menu late: the menu stays open. An Alt pressed while it is open still closes it.
+TEST_F(ScreenReader, ALateAltLeavesTheMenuOpen) {
+    stageInFront();
+    QMenu *menu = MenuBar1::instance().byName(QStringLiteral("PercussionMenu"))->menu();
+    const auto key = [](QWidget *to, QEvent::Type type, int code, quint64 at) {
+        QKeyEvent e(type, code, Qt::AltModifier);
+        e.setTimestamp(at);
+        QApplication::sendEvent(to, &e);
+    };
+    key(stage().Canvas1, QEvent::ShortcutOverride, Qt::Key_Alt, 1000);
+    key(stage().Canvas1, QEvent::ShortcutOverride, Qt::Key_P, 1000); // Alt and P in the same moment
+    menu->popup(stage().mapToGlobal(QPoint(100, 30)));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    key(menu, QEvent::KeyPress, Qt::Key_Alt, 1000); // the Alt of Alt+P, handed on late
+    settle();
+    EXPECT_TRUE(menu->isVisible());
+    key(menu, QEvent::KeyPress, Qt::Key_Alt, 1500); // Alt pressed while the menu is open
+    settle();
+    EXPECT_FALSE(menu->isVisible());
+}
