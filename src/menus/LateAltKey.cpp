@@ -20,10 +20,13 @@ class Filter : public QObject {
             break;
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(e);
-            if (key->key() == Qt::Key_Alt && qobject_cast<QMenu *>(watched) && key->timestamp() != 0 &&
-                key->timestamp() <= menuOpenedBy_)
-                return true; // pressed before (or with) the key that opened the menu
-            latestKey_ = std::max(latestKey_, key->timestamp());
+            if (key->key() == Qt::Key_Alt && qobject_cast<QMenu *>(watched) && late(*key))
+                return true;
+            if (key->timestamp() != 0) {
+                latestKey_ = std::max(latestKey_, key->timestamp());
+                if (key->key() == Qt::Key_Alt && key->spontaneous())
+                    altPressed_ = key->timestamp();
+            }
             break;
         }
         default:
@@ -33,7 +36,16 @@ class Filter : public QObject {
     }
 
   private:
-    quint64 latestKey_ = 0;   // the time of the latest key seen
+    // Pressed before (or with) the key that opened the menu. A key handed on by a reader comes
+    // without its time: it is the Alt last pressed, late, unless Alt was pressed again since.
+    bool late(const QKeyEvent &alt) const {
+        if (alt.timestamp() != 0)
+            return alt.timestamp() <= menuOpenedBy_;
+        return !alt.spontaneous() && altPressed_ <= menuOpenedBy_;
+    }
+
+    quint64 latestKey_ = 0;    // the time of the latest key seen
+    quint64 altPressed_ = 0;   // the time Alt was last pressed, as the keyboard sent it
     quint64 menuOpenedBy_ = 0; // the time of the key that opened the latest menu
 };
 } // namespace

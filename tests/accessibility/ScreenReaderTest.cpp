@@ -986,9 +986,12 @@ TEST_F(ScreenReader, ALateAltLeavesTheMenuOpen) {
     key(stage().Canvas1, QEvent::ShortcutOverride, Qt::Key_P, 1000); // Alt and P in the same moment
     menu->popup(stage().mapToGlobal(QPoint(100, 30)));
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
-    key(menu, QEvent::KeyPress, Qt::Key_Alt, 1000); // the Alt of Alt+P, handed on late
-    settle();
-    EXPECT_TRUE(menu->isVisible());
+    for (const quint64 at : {quint64(1000), quint64(0)}) { // the Alt of Alt+P, handed on late
+        SCOPED_TRACE(at);                                   // with its time, or without one
+        key(menu, QEvent::KeyPress, Qt::Key_Alt, at);
+        settle();
+        EXPECT_TRUE(menu->isVisible());
+    }
     key(menu, QEvent::KeyPress, Qt::Key_Alt, 1500); // Alt pressed while the menu is open
     settle();
     EXPECT_FALSE(menu->isVisible());
