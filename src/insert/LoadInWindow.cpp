@@ -5,6 +5,7 @@
 
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "platform/AccessibleQuiet.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
@@ -55,6 +56,7 @@ LoadInWindow *LoadInWindow::existing() { return g_palette.data(); }
 
 LoadInWindow::LoadInWindow(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    const AccessibleQuiet quiet; // the controls are named as they are made
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("LoadInWindow"));

@@ -4,11 +4,13 @@
 
 #include "menus/FrontWindow.h"
 #include "menus/InsertTable.h"
+#include "menus/LateAltKey.h"
 #include "menus/MenuBar1.h"
 #include "menus/MenuTable.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
@@ -241,15 +243,33 @@ void CommandDispatch::requestEnable() {
     });
 }
 
+namespace {
+// A screen reader reads the menus' items without opening them (and is told when one is enabled
+// or disabled): while one listens, a pass follows every key and click, whatever it changed (a
+// Delete on the stage empties the selection that Cut and Copy work on), instead of waiting for
+// the next menu to open.
+class ReaderInputFollower : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonRelease) && QAccessible::isActive())
+            CommandDispatch::requestEnable();
+        return false;
+    }
+};
+} // namespace
+
 void CommandDispatch::installAutoTriggers() {
     static bool installed = false;
     if (installed || !qApp)
         return;
     installed = true;
     FrontWindow::install();
+    LateAltKey::install();
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { requestEnable(); });
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [] { requestEnable(); });
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, qApp, [] { requestEnable(); });
+    qApp->installEventFilter(new ReaderInputFollower(qApp));
 }
 
 void CommandDispatch::setInsertHandler(std::function<bool(const InsertRow &)> handler) {

@@ -9,7 +9,18 @@
 class QWidget;
 
 namespace WindowFocus {
+// How long after asking the program looks again, in milliseconds, when no window took the keys.
+constexpr int kSettle = 200;
+
 // Shows the window when hidden, raises and activates it, and gives the focus to `first`, or to
-// the window itself when there is no control to type into.
+// the window itself when there is no control to type into. A window manager may drop the
+// activation while another window (a file dialog, a closed stage window) is still going away:
+// it is asked once more a moment later if by then no window of the program has the keys, no
+// dialog waits for an answer and no other window was asked for since.
 void takeKeys(QWidget &window, QWidget *first = nullptr);
+
+// From now on, a dialog or window of the program that goes away with the keys hands them back to
+// the window it was shown over when nothing else has taken them a moment later (as a window
+// manager does, and a desktop without one or a lost race does not).
+void followClosingWindows();
 } // namespace WindowFocus

@@ -14,12 +14,15 @@
 #include "menus/MenuBar1.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"
+#include "platform/WindowFocus.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
 
 #include <QApplication>
 
 void App::Event_Open() {
+    // A dialog or window that goes away hands the keys back to the one it was over.
+    WindowFocus::followClosingWindows();
     // 1. The hidden Fonts menu: one item per installed family; choosing one sets the text
     // palette's entry font. The scan of the installed fonts waits for the stage's first paint
     // (step 12).
@@ -61,6 +64,12 @@ void App::Event_Open() {
     Splash::instance().show();
     // 12. The view-loading threads, once the stage has been painted.
     afterFirstPaint(&StageView::instance().canvas(), [] { installFontsMenu(); });
+    // The stage is where the keys work from the start: a desktop with no window manager to hand
+    // it the keys (or one that handed them to the licence as it went) leaves no window with them.
+    afterFirstPaint(&StageView::instance().canvas(), [] {
+        if (!QApplication::activeWindow() && StageView::existing())
+            StageView::existing()->bringToFront();
+    });
     startLoadingAfterFirstPaint(&StageView::instance().canvas());
 }
 

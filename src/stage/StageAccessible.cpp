@@ -295,22 +295,41 @@ class CanvasInterface : public QAccessibleWidget {
     CanvasControl *canvas() const { return static_cast<CanvasControl *>(widget()); }
 
     // The items come first, in painting order, then the canvas's own controls.
-    int childCount() const override { return int(shownItems(canvas()).size()) + QAccessibleWidget::childCount(); }
+    int childCount() const override { return int(shownItems(canvas()).size() + ownControls().size()); }
     QAccessibleInterface *child(int index) const override {
         const std::vector<InstrumentPtr> items = shownItems(canvas());
         if (index < 0)
             return nullptr;
         if (index < int(items.size()))
             return interfaceOf(canvas(), items[std::size_t(index)]);
-        return QAccessibleWidget::child(index - int(items.size()));
+        const std::vector<QAccessibleInterface *> own = ownControls();
+        const std::size_t at = std::size_t(index) - items.size();
+        return at < own.size() ? own[at] : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override {
         const std::vector<InstrumentPtr> items = shownItems(canvas());
         for (std::size_t i = 0; i < items.size(); ++i)
             if (child == interfaceOf(canvas(), items[i]))
                 return int(i);
-        const int own = QAccessibleWidget::indexOfChild(child);
-        return own < 0 ? -1 : own + int(items.size());
+        const std::vector<QAccessibleInterface *> own = ownControls();
+        const auto at = std::find(own.begin(), own.end(), child);
+        return at == own.end() ? -1 : int(items.size() + std::size_t(at - own.begin()));
+    }
+    // The canvas's own controls in their order, shown or hidden, but for those placed wholly
+    // above or left of it: the text areas that hold the plot's title and the printing's text are
+    // kept there, never seen, and would be read as empty fields with no name.
+    std::vector<QAccessibleInterface *> ownControls() const {
+        std::vector<QAccessibleInterface *> out;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *c = QAccessibleWidget::child(i);
+            if (!c)
+                continue;
+            if (const auto *w = qobject_cast<const QWidget *>(c->object());
+                w && (w->geometry().right() < 0 || w->geometry().bottom() < 0))
+                continue;
+            out.push_back(c);
+        }
+        return out;
     }
     // The topmost item under the point, as a click would find it.
     QAccessibleInterface *childAt(int x, int y) const override {

@@ -11,6 +11,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "palettes/PaletteCommands.h"
+#include "platform/AccessibleQuiet.h"
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
 #include "stage/StageAccessible.h"
@@ -131,6 +132,7 @@ void StageWindow::releaseTools() {
 }
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
+    const AccessibleQuiet quiet; // the controls are named as they are made
     // A stage window opens on a new plot; a document read puts its content in afterwards.
     plot.startAfresh();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -266,8 +268,8 @@ void StageWindow::makeControls() {
     timercanvas = new Timer(this, 500, [this] { timercanvas_Action(); });
 
     // The text areas lie outside the visible area: they hold text for the plot name and for
-    // printing, and are never seen. Each takes its place among the controls, where it would
-    // have been made, so the order in which a screen reader meets the controls is the same.
+    // printing, and are never seen (a screen reader is not shown them either). Each takes its
+    // place among the controls, where it would have been made, so the controls keep their order.
     TextArea1.make_ = [this, canvas] {
         auto *area = new QTextEdit(canvas);
         area->setObjectName(QStringLiteral("TextArea1"));
@@ -312,8 +314,10 @@ void StageWindow::makeControls() {
 }
 
 QTextEdit *StageWindow::HiddenTextArea::get() {
-    if (make_)
+    if (make_) {
+        const AccessibleQuiet quiet(AccessibleQuiet::Everything); // never seen: a reader is not told it shows
         area_ = std::exchange(make_, nullptr)();
+    }
     return area_;
 }
 

@@ -25,6 +25,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +33,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QPointer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -805,8 +808,9 @@ TEST_F(ScreenReader, PlacesAreMeasuredOnTheFloor) {
               QStringLiteral("%1, 3 ft from the left, 4 ft from the front").arg(StageAccessible::whatItIs(item)));
 }
 
-// The windows as the reader meets them: palettes are windows, menus are named by their
-// captions as they open, and Return presses the licence's focused button.
+// The windows as the reader meets them: palettes are windows, the stage holds no empty unnamed
+// objects, menus are named by their captions as they open, and Return presses the licence's
+// focused button.
 TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
     ASSERT_TRUE(choose("windowText"));
     ASSERT_TRUE(choose("windowInputList"));
@@ -817,6 +821,22 @@ TEST_F(ScreenReader, WindowsMenusAndTheLicenceReadWell) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_EQ(reader(w)->role(), QAccessible::Window);
         EXPECT_EQ(reader(w)->text(QAccessible::Name), w->windowTitle());
+    }
+    clickStage(QPoint(300, 200));
+    settle(); // the stage's hidden text areas are made after its first paint
+    QAccessibleInterface *canvas = reader(stage().Canvas1);
+    ASSERT_GT(canvas->childCount(), 0);
+    for (int i = 0; i < canvas->childCount(); ++i) {
+        QAccessibleInterface *c = canvas->child(i);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(canvas->indexOfChild(c), i);
+        EXPECT_EQ(c->parent(), canvas);
+        if (c->state().invisible)
+            continue;
+        QString said = c->text(QAccessible::Name);
+        if (QAccessibleTextInterface *t = c->textInterface())
+            said += t->text(0, t->characterCount());
+        EXPECT_FALSE(said.trimmed().isEmpty()) << "child " << i;
     }
     for (const char *top : {"FileMenu", "HelpMenu", "AmpsMenu"}) {
         SCOPED_TRACE(top);
@@ -854,4 +874,125 @@ TEST_F(ScreenReader, OpeningAPlotLeavesTheStageWithTheKeys) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&stage()));
         EXPECT_EQ(QApplication::focusWidget(), stage().Canvas1);
     }
+}
+
+// While a reader listens, the menus' items read as they are after every key, with no menu opened
+// since: a Delete on the stage leaves nothing for Cut and Copy, and the reader finds them off.
+TEST_F(ScreenReader, MenuStatesFollowEveryKeyWhileAReaderListens) {
+    placeUpright(QPoint(300, 200));
+    stageInFront();
+    QAccessibleInterface *edit = reader(MenuBar1::instance().byName(QStringLiteral("EditMenu"))->menu());
+    ASSERT_NE(edit, nullptr);
+    const auto isOn = [edit](const QString &name) {
+        for (int i = 0; i < edit->childCount(); ++i)
+            if (QAccessibleInterface *item = edit->child(i); item && item->text(QAccessible::Name) == name)
+                return !item->state().disabled;
+        ADD_FAILURE() << "no item " << name.toStdString();
+        return false;
+    };
+    press(Qt::Key_BracketRight, QStringLiteral("]"));
+    if (listening()) {
+        EXPECT_TRUE(isOn(QStringLiteral("Cut")));
+    }
+    press(Qt::Key_Delete);
+    ASSERT_TRUE(Plot::current().items.empty());
+    if (listening()) {
+        EXPECT_FALSE(isOn(QStringLiteral("Cut")));
+        EXPECT_FALSE(isOn(QStringLiteral("Copy")));
+        EXPECT_TRUE(isOn(QStringLiteral("Undo")));
+    }
+}
+
+// A window made while a reader listens is met whole when it shows: the names its controls were
+// given as they were made are not told one by one, while what the window's making moves (the
+// menus into the new window) still is.
+TEST_F(ScreenReader, AWindowIsMadeWithoutTellingEachName) {
+    placeUpright(QPoint(300, 200));
+    PlotState::markSaved();
+    heard().clear();
+    ASSERT_TRUE(choose("FileNew"));
+    settle();
+    for (const Heard &h : heardOf(QAccessible::NameChanged))
+        ADD_FAILURE() << "name told: " << h.name.toStdString();
+    if (listening()) {
+        EXPECT_FALSE(heardOf(QAccessible::ParentChanged).empty());
+    }
+    EXPECT_EQ(reader(stage().Canvas1)->text(QAccessible::Name), QStringLiteral("Stage"));
+}
+
+// A file dialog answered and gone leaves the stage window with the keys, also where no window
+// manager hands them back (the run on the accessibility bus has none); so does a plot opened.
+TEST_F(ScreenReader, TheKeysComeBackAfterAFileDialog) {
+    const QString plotA = path(QStringLiteral("A.bnx"));
+    // The splash that fades over the stage at the start is gone, as it is by the time a user saves.
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const QWidgetList all = QApplication::topLevelWidgets();
+        return std::none_of(all.begin(), all.end(), [](const QWidget *w) {
+            return w->objectName() == QLatin1String("Splash") && w->isVisible();
+        });
+    }, 10000));
+    placeUpright(QPoint(300, 200));
+    stageInFront();
+    // The dialog in front is answered as a user does: the file's name, then Return.
+    const auto answerWith = [](const QString &file, bool &answered) {
+        QTimer::singleShot(0, [file, &answered] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000));
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(file);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            answered = true;
+        });
+    };
+    const auto stageHasTheKeys = [](const char *after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &stage(); }, 3000))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == stage().Canvas1; }, 3000));
+    };
+    bool saved = false;
+    answerWith(plotA, saved);
+    ASSERT_TRUE(choose("FileSaveAs"));
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(QFile::exists(plotA));
+    stageHasTheKeys("Save As");
+
+    {
+        ScriptedDialogs dialogs;
+        placeUpright(QPoint(400, 200));
+        dialogs.answers = {DontSave};
+        ASSERT_TRUE(choose("FileNew"));
+    }
+    stageInFront();
+    bool opened = false;
+    answerWith(plotA, opened);
+    ASSERT_TRUE(choose("FileOpen"));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Plot::current().items.size(), 1u);
+    stageHasTheKeys("Open");
+}
+
+// An Alt that a screen reader held back until after Alt and a letter opened a menu reaches the
+// menu late: the menu stays open. An Alt pressed while it is open still closes it.
+TEST_F(ScreenReader, ALateAltLeavesTheMenuOpen) {
+    stageInFront();
+    QMenu *menu = MenuBar1::instance().byName(QStringLiteral("PercussionMenu"))->menu();
+    const auto key = [](QWidget *to, QEvent::Type type, int code, quint64 at) {
+        QKeyEvent e(type, code, Qt::AltModifier);
+        e.setTimestamp(at);
+        QApplication::sendEvent(to, &e);
+    };
+    key(stage().Canvas1, QEvent::ShortcutOverride, Qt::Key_Alt, 1000);
+    key(stage().Canvas1, QEvent::ShortcutOverride, Qt::Key_P, 1000); // Alt and P in the same moment
+    menu->popup(stage().mapToGlobal(QPoint(100, 30)));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    for (const quint64 at : {quint64(1000), quint64(0)}) { // the Alt of Alt+P, handed on late
+        SCOPED_TRACE(at);                                   // with its time, or without one
+        key(menu, QEvent::KeyPress, Qt::Key_Alt, at);
+        settle();
+        EXPECT_TRUE(menu->isVisible());
+    }
+    key(menu, QEvent::KeyPress, Qt::Key_Alt, 1500); // Alt pressed while the menu is open
+    settle();
+    EXPECT_FALSE(menu->isVisible());
 }

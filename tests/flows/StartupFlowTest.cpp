@@ -91,8 +91,9 @@ TEST_F(StartupFlow, SavedLibraryEntriesAreInTheirMenusOnceTheStageHasPainted) {
 
 // The stage window's hidden text areas (the plot's title and the printing's typesetting) wait
 // for its first paint unless a start needs one sooner, as an older plot's title does: either
-// way, once the stage has painted, each is there once, in its place among the controls a screen
-// reader walks, shown or hidden as it always was, and the title note is the plot's.
+// way, once the stage has painted, each is there once, in its place among the window's controls,
+// shown or hidden as it always was, and the title note is the plot's. A screen reader walks the
+// controls in the same order and never meets the text areas, which are never seen.
 TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
     // Names of the accessible children of `widget` that are controls of its own, in order.
     const auto accessibleOrder = [](QWidget *widget, const QStringList &names) {
@@ -104,8 +105,17 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
                 order << child->object()->objectName();
         return order.join(QLatin1Char(' ')).toStdString();
     };
+    // Names of the child widgets of `widget` among `names`, in order.
+    const auto widgetOrder = [](QWidget *widget, const QStringList &names) {
+        QStringList order;
+        for (QObject *child : widget->children())
+            if (names.contains(child->objectName()))
+                order << child->objectName();
+        return order.join(QLatin1Char(' ')).toStdString();
+    };
     const QStringList canvasControls{"drawcanvas", "adjxy",  "TextArea1", "StaticText1",
                                      "TextArea3",  "adjR",   "adjL"};
+    const QStringList canvasControlsRead{"drawcanvas", "adjxy", "StaticText1", "adjR", "adjL"};
     const QStringList windowControls{"Canvas1", "TextArea2"};
 
     Doc::PlotModel older; // as an older version saved it: its title still to be put on the stage
@@ -132,7 +142,9 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
         if (withTitle) {
             EXPECT_EQ(w.findChild<QTextEdit *>(QStringLiteral("TextArea1")), titleArea) << "made once";
         }
-        EXPECT_EQ(accessibleOrder(w.Canvas1, canvasControls), canvasControls.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(widgetOrder(w.Canvas1, canvasControls), canvasControls.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(accessibleOrder(w.Canvas1, canvasControls), canvasControlsRead.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(widgetOrder(&w, windowControls), windowControls.join(QLatin1Char(' ')).toStdString());
         EXPECT_EQ(accessibleOrder(&w, windowControls), windowControls.join(QLatin1Char(' ')).toStdString());
         EXPECT_TRUE(w.TextArea1->isVisible());
         EXPECT_FALSE(w.TextArea2->isVisible());
