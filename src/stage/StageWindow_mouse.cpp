@@ -386,7 +386,7 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
     if (!shiftHeld(Canvas1)) {
         // A press on the curtain itself is part of adjusting it: only the stage around it ends
         // adjust mode.
-        const QRect curtain(plot.rightWingX, curtainTop(), plot.curtain.width(), plot.curtain.height());
+        const QRect curtain(plot.rightWingX, plot.curtainTop, plot.curtain.width(), plot.curtain.height());
         if (letgo && adjust && !curtain.contains(x, y))
             leaveAdjustMode();
         for (std::size_t n = 0; n < items.size(); ++n) {
