@@ -176,7 +176,6 @@ public:
     PlotComposer composer;
     void drop_drop() override;
     // Editing
-    QString do_list(const QString &label) override;
     Picture Reverse_it(const Picture &pic) override;
     Picture flip_it(const Picture &pic);
     void do_stepwise(const InstrumentPtr &item);
@@ -391,7 +390,6 @@ protected:
     void lose_adjust();
     void do_adjust();
     void align_em();
-    void checklist(const QString &label, std::int32_t index);
     void do_scale();
     // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
     // the user is told when it may not, and the item keeps its size.
