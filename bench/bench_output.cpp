@@ -205,7 +205,6 @@ int main(int argc, char **argv) {
     auto app = App::create_app();
     StageWindow &w = StageWindow::instance();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    w.bindOutputCommands();
     w.plot.gridShown = true;
     w.plot.gridStep = 18;
     Plot::current().gridPrinted = true;
@@ -310,7 +309,7 @@ int main(int argc, char **argv) {
             const double dots = placeOn(*p).width() / 720;
             const QSizeF scale =
                 OutputRaster::scaleFor(720, 576, dots, dots, OutputRaster::kMaxScale * dots / (p->resolution() / 72.0));
-            printRaster = PlotRender::compose(w.composition(), w.plot, scale.width(), scale.height()).image();
+            printRaster = PlotRender::compose(w.composer.composition(w.plot, w.scene()), w.plot, scale.width(), scale.height()).image();
         }
         // A print and the printer taking its raster alone by turns, so that a change of the
         // machine's load falls on both alike.
@@ -341,7 +340,7 @@ int main(int argc, char **argv) {
 
     // Exports, against writing the same raster: each export followed by that raster written alone,
     // by turns, so that a change of the machine's load falls on both alike.
-    const QImage raster = PlotRender::forExport(w.composition(), w.plot, w.outputs).image();
+    const QImage raster = PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs).image();
     struct Timed {
         double time = 0, dialogAt = 0, alone = 0;
         CpuOf cpu, aloneCpu;

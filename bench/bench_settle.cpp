@@ -8,6 +8,7 @@
 // as the processor time on the main thread, which is what a user waits on once the pictures are
 // decoded, beside all threads' and the wall clock.
 #include "BenchEnvironment.h"
+#include "plot/ItemLabels.h"
 #include "BenchPlots.h"
 #include "app/App.h"
 #include "app/Globals.h"
@@ -76,7 +77,7 @@ int main(int argc, char **argv) {
         item->height = 36;
         item->left = (i * 37) % 680;
         item->top = (i * 53) % 400;
-        item->nom = w.do_list(QStringLiteral("Item"));
+        item->nom = ItemLabels::take(w.plot, QStringLiteral("Item"));
         Plot::current().items.push_back(item);
     }
     PlotState::markSaved();

@@ -8,7 +8,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/TextAlignment.h"
 #include "plot/StageView.h"
-#include "stage/BandDrawings.h"
+#include "output/BandDrawings.h"
 #include "stage/StyledTextPrinter.h"
 
 #include <QApplication>

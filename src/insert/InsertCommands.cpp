@@ -1,4 +1,5 @@
 #include "insert/InsertCommands.h"
+#include "plot/ItemLabels.h"
 
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
@@ -32,7 +33,7 @@ bool placeDirect(const InsertRow &row) {
     auto item = std::make_shared<instrument>();
     Plot::current().items.push_back(item);
     item->p = pic;
-    item->nom = w.do_list(row.label);
+    item->nom = ItemLabels::take(w.plot, row.label);
     item->width = pic.width();
     item->height = pic.height();
     item->left = int(std::trunc(w.canvasSize().width() / 2.0 - item->width / 2.0));

@@ -136,8 +136,6 @@ class StageView {
     virtual void do_mystage() = 0;
 
     // ---- Items ----
-    // A label for a new item made from `label`, unique in the plot.
-    virtual QString do_list(const QString &label) = 0;
     // After the item joined the plot.
     virtual void recordAdd(const InstrumentPtr &item) = 0;
 

@@ -92,9 +92,7 @@ void PlotSnapshot::restoreParts(StageWindow &w) const {
     w.StaticText1->setGeometry(labelGeometry_);
     w.StaticText1->setHidden(!labelShown_);
     // What the drawing layer and the grid painted last was drawn from the parts replaced.
-    w.layer_cache = Picture();
-    w.layer_inputs.clear();
-    w.grid_cache_key = 0;
+    w.composer.forgetKept();
 
     MenuMarks::setChecked("CurtainBackdrop", plot_.hasCurtain);
     MenuMarks::setChecked("CurtainWings", plot_.hasWings);

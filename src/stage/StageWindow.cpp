@@ -10,6 +10,7 @@
 #include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "output/OutputCommands.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/AccessibleQuiet.h"
 #include "platform/Dispatch.h"
@@ -18,6 +19,7 @@
 #include "stage/StageArea.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -161,7 +163,27 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     InputListCommands::bind();
     RiserCommands::bind();
     bindPaletteCommands();
-    bindOutputCommands();
+    OutputCommands::bind({plot, outputs, [this] { return composer.composition(plot, scene()); },
+                          [] {
+                              // The print queue lists the job by the plot's name, as the title does.
+                              const App *app = App::instance();
+                              return app && !app->FileName.isEmpty()
+                                         ? QFileInfo(app->FileName).completeBaseName()
+                                         : QStringLiteral("Untitled");
+                          },
+                          [] {
+                              App &app = theApp();
+                              return PlotExport::Document{app.FileName, app.passfold.value_or(QString())};
+                          },
+                          this,
+                          [this](bool evenWhenPrinted) {
+                              // The outputs are composed apart from the screen and never release
+                              // its grid picture: a repaint a moment later shows the grid as it
+                              // stands, when the output left it off the page.
+                              Canvas1->update();
+                              if (plot.gridShown && (evenWhenPrinted || !plot.gridPrinted))
+                                  printimer->setMode(1);
+                          }});
     bindLibraryCommands();
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -184,7 +206,7 @@ StageWindow::~StageWindow() {
 void StageWindow::makeControls() {
     auto *canvas = new CanvasControl(this, QStringLiteral("Canvas1"));
     Canvas1 = canvas;
-    canvas->PaintsBackdrop = false; // the floor is the plot's first layer (composePlot)
+    canvas->PaintsBackdrop = false; // the floor is the plot's first layer (PlotComposer)
     StageAccessible::attach(canvas); // before anything asks a screen reader's view of it
     canvas->setAccessibleName(QStringLiteral("Stage"));
     canvas->setMinimumSize(kDesignWidth, kDesignHeight);

@@ -7,7 +7,7 @@
 // StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ... The rest of the
 // program reaches it through StageView (plot/StageView.h), not through this class.
 #include "app/PendingInsert.h"
-#include "output/PlotComposition.h"
+#include "output/PlotComposer.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -169,17 +169,19 @@ public:
     void do_right(std::int32_t page) override;
     void do_legs(std::int32_t legs, bool withWings);
     void draw_stage(QPainter &g);
+    // What the view adds to the plot for a composition: the canvas, its backdrop, the band's
+    // list picture, the size label.
+    PlotScene scene();
+    // The one composition of the plot, for the canvas and every output.
+    PlotComposer composer;
     void drop_drop() override;
     // Editing
-    QString do_list(const QString &label) override;
     Picture Reverse_it(const Picture &pic) override;
     Picture flip_it(const Picture &pic);
     void do_stepwise(const InstrumentPtr &item);
     void scale_this(const QString &how);
     // Menus
     void do_enable();
-    // Output: what print and export compose the plot through (the stage's size and its layers).
-    PlotComposition composition();
     // User library
     bool matchnames() override;
     void do_import() override;
@@ -315,21 +317,9 @@ public:
     void bindPaletteCommands();
     // ---- end of tool palettes ----
 
-    // ---- Printing and export (the outputs themselves are in src/output) ----
-    bool FilePageSetup_Action();
-    bool FilePrint_Action();
-    bool ExportAsJPG_Action();
-    bool ExportAsPDF_Action();
-    // Binds the commands above by item name.
-    void bindOutputCommands();
+    // ---- Printing and export (src/output/OutputCommands.h binds them) ----
     // What the outputs keep between commands: the page setup, the printer, the last scale.
     OutputState outputs;
-    // The grid of `size` stage pixels with lines every `step` of them, drawn at scale xs x ys
-    // from the painter's origin.
-    static void drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys);
-    // At the end of an output: arms printimer, which puts the screen grid back, when the grid is
-    // shown and either the output left it off the page or `evenWhenPrinted`.
-    void armGridRestore(bool evenWhenPrinted);
     // ---- end of printing and export ----
 
 protected:
@@ -393,7 +383,6 @@ protected:
     void clearcanvas();
     void dropcurtain();
     void do_wings();
-    void paintfill(std::int32_t x, std::int32_t y, const QColor &c);
     void takeDownCurtain();
     void losecurtain();
     void losewings();
@@ -401,20 +390,13 @@ protected:
     void lose_adjust();
     void do_adjust();
     void align_em();
-    void checklist(const QString &label, std::int32_t index);
     void do_scale();
     // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
     // the user is told when it may not, and the item keeps its size.
     bool resizeFits(const instrument &item);
     void Trim_inst();
-    void bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic);
-    // The drawing layer replayed `xs` by `ys` times the stage's size into `pic`. With `under`
-    // (what lies beneath at that size, RGB32, worked on in place), fills stop where the floor
-    // and dressing change, as on the stage; without it they are bounded by the shapes alone.
-    void do_bigbff(double xs, double ys, Picture &pic, QImage *under = nullptr);
     void lose_legs();
     void do_shift(std::int32_t x, std::int32_t y);
-    void Draw4Me(QPainter &g);
     void do_moved();
     void fresh_arrows();
 
@@ -445,7 +427,6 @@ protected:
     std::int32_t adstarty = 0, adstartx = 0;
     bool adjust = false;
     Picture legpic_l;
-    Picture nobf;
     std::int32_t SelWidth = 0, SelHeight = 0;
     std::int32_t hig = 0;
     bool instsize = false;
@@ -476,15 +457,6 @@ protected:
     // stage here while it is dragged (drawRubberBand).
     QImage dragBase(int width, int height);
     QImage drag_base;
-    // The left leg strip mirrored from the right one, kept while neither changes.
-    qint64 legs_source_key = 0, legs_mirror_key = 0;
-    // The drawing layer as last painted, and whether it held nothing but white.
-    Picture layer_cache;
-    bool layer_empty = true;
-    // What that layer's outlines were replayed from (empty when it had fills, which also
-    // depend on the dressing beneath): the same outlines give the same layer.
-    std::vector<std::int32_t> layer_inputs;
-    std::vector<std::int32_t> layerOutlineInputs() const;
     // Starts the item drag prepared by the press (runs the drag to its end).
     void startItemDrag();
     // The placing click, and the right click over items. placeItem returns the item placed,
@@ -510,31 +482,6 @@ protected:
     bool in_paint = false;               // draw_stage is running: nothing may ask for a repaint
     QUndoStack *undo_stack_ = nullptr;
     bool draw_moved = false;             // the drawing canvas's press has been dragged
-    qint64 grid_cache_key = 0;           // the grid picture do_grid built last, and its step
-    std::int32_t grid_cache_step = 0;
-    // The drawing layer alone (outlines, then fills), replayed from its history.
-    Picture layerPicture();
-    QImage dressingAlone();
-    std::vector<bool> fillSeedsOn(const QImage &dressing) const;
-    // Curtain, wings and legs as the canvas paints them when no floor composes them.
-    void drawLiveDressing(QPainter &g);
-    // The plot's layers composed into `t` at its scale (see PlotLayers.h), running `step` after
-    // every item an output draws; false when the target could not draw what it was given.
-    bool composePlot(PlotTarget &t, const std::function<void()> &step = {});
-    void composeGrid(PlotTarget &t);
-    void composeDressing(PlotTarget &t, PlotLayer layer);
-    bool composeDrawing(PlotTarget &t);
-    void composeItems(PlotTarget &t, PlotLayer layer, std::size_t first, std::size_t last,
-                      const std::function<void()> &step);
-    bool composeListBand(PlotTarget &t);
-    bool composeLabel(PlotTarget &t);
-    void composeFrame(PlotTarget &t);
-    // The top of the curtain, legs and wings: where its depth handle has lowered it.
-    std::int32_t curtainTop() const;
-    // The left leg strip: the right one mirrored, kept while neither changes.
-    const Picture &leftLegs();
-    // The drawing layer's outlines replayed at scale xs x ys onto `g`, pens scaled.
-    void replayOutlinesBig(QPainter &g, double xs, double ys);
     // A Shift-drag's rectangle as last drawn into `off` (null when there is none). While it is
     // dragged the canvas shows the stage as it stood at the drag's first move (drag_base), the
     // rectangle over it, and along the rectangle's edges what the canvas lays over the

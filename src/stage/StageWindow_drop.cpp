@@ -1,6 +1,7 @@
 // Item drag and drop on the stage canvas: the drag a press on an item prepares, and the
 // drop that moves the dragged items or copies the one pressed with the copy modifier.
 #include "app/Globals.h"
+#include "plot/ItemLabels.h"
 #include "stage/ItemDrag.h"
 #include "stage/StageWindow.h"
 
@@ -109,7 +110,7 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             copy->resized = src.resized;
             copy->riser = src.riser;
             copy->reversed = src.reversed;
-            copy->nom = do_list(baseLabel(src.nom, src.note));
+            copy->nom = ItemLabels::take(plot, baseLabel(src.nom, src.note));
             recordAdd(copy);
             copy->selected = true;
         } else {

@@ -2,6 +2,7 @@
 // base label and attributes stay in the window's clipboard record, so that Paste can rebuild
 // an item from whatever picture the clipboard holds then.
 #include "stage/StageWindow.h"
+#include "plot/ItemLabels.h"
 
 #include "app/Globals.h"
 #include "document/PlotPixels.h"
@@ -93,7 +94,7 @@ bool StageWindow::EditPaste_Action() {
     item->height = pic.height();
     item->left = toInt32(Canvas1->width() / 2.0 - item->width / 2.0);
     item->top = toInt32((Canvas1->height() - 180) / 2.0 - item->height / 2.0);
-    item->nom = do_list(clip.onclip);
+    item->nom = ItemLabels::take(plot, clip.onclip);
     // The copy is selected alone, as a placed item is: it lies where the original may lie, and
     // the arrows that move it away, and a screen reader that reads it, need it picked out.
     for (const InstrumentPtr &it : Plot::current().items)

@@ -1,33 +1,9 @@
-// Item labels unique within the plot: a label already handed out gets "." and a number; and
-// the plot's title as a text note.
+// The plot's title as a text note.
 #include "stage/StageWindow.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
 #include "palettes/TextStyle.h"
-
-// One pass over the labels handed out, in order: each entry equal to the current candidate
-// (case ignored) moves the candidate on to the next number. Labels are never taken back,
-// so a deleted item's label still counts.
-QString StageWindow::do_list(const QString &label) {
-    QString candidate = label;
-    int counter = 1;
-    for (const QString &entry : std::as_const(plot.takenLabels)) {
-        if (entry.compare(candidate, Qt::CaseInsensitive) == 0) {
-            ++counter;
-            candidate = label + QLatin1Char('.') + QString::number(counter);
-        }
-    }
-    plot.takenLabels.append(candidate);
-    return candidate;
-}
-
-void StageWindow::checklist(const QString &label, std::int32_t index) {
-    if (index < 0 || index >= plot.takenLabels.size())
-        return;
-    if (plot.takenLabels.at(index).contains(label, Qt::CaseInsensitive))
-        plot.takenLabels.removeAt(index);
-}
 
 // The title is a text block at its own size, wrapped within the text area's 535 pixels, laid
 // out by the one layout every text block has, so print and export draw the same lines.

@@ -1,6 +1,7 @@
 // The stage canvas's pointer: placing the pending item, selecting, starting item drags and
 // grip resizes, the rubber band, the ghost of the pending picture and double-clicks.
 #include "app/Globals.h"
+#include "plot/ItemLabels.h"
 #include "app/LoadInHooks.h"
 #include "app/PlacingHooks.h"
 #include "document/PlotPixels.h"
@@ -229,7 +230,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
             if (growW > 0 || growH > 0)
                 setStageSize(Canvas1->width() + std::max(0, growW), Canvas1->height() + std::max(0, growH));
         } else if (kind == Armed::Group) {
-            item->nom = do_list(name);
+            item->nom = ItemLabels::take(plot, name);
             item->isagroup = true;
             if (PlacingHooks::hooks().storeView)
                 PlacingHooks::hooks().storeView(item->nom, G.pick_pic);
@@ -256,7 +257,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     if (!LoadInHooks::leaveOn())
         LoadInHooks::reset();
     item->selected = false;
-    item->nom = do_list(item->nom);
+    item->nom = ItemLabels::take(plot, item->nom);
     recordAdd(item);
     return item;
 }
@@ -386,7 +387,7 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
     if (!shiftHeld(Canvas1)) {
         // A press on the curtain itself is part of adjusting it: only the stage around it ends
         // adjust mode.
-        const QRect curtain(plot.rightWingX, curtainTop(), plot.curtain.width(), plot.curtain.height());
+        const QRect curtain(plot.rightWingX, plot.curtainTop, plot.curtain.width(), plot.curtain.height());
         if (letgo && adjust && !curtain.contains(x, y))
             leaveAdjustMode();
         for (std::size_t n = 0; n < items.size(); ++n) {

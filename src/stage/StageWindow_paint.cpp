@@ -2,8 +2,10 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "output/PrintText.h"
 #include "stage/Curtain.h"
 #include "plot/Pen.h"
+#include "stage/ListBandLayout.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
@@ -29,11 +31,17 @@ struct PaintScope {
 
 void StageWindow::Canvas1_Paint(QPainter &g) { draw_stage(g); }
 
-// Curtain, wings and legs where the canvas paints them itself (no floor, or adjust mode).
-// Legs read from a plot are shown whenever they are there, as print and export show them.
-void StageWindow::drawLiveDressing(QPainter &g) {
-    ScreenPlot dressing(g, {PlotLayer::Curtain, PlotLayer::LegsAndWings});
-    composePlot(dressing);
+PlotScene StageWindow::scene() {
+    PlotScene shown;
+    shown.canvas = Canvas1->size();
+    shown.backdrop = Canvas1->Backdrop();
+    shown.adjusting = adjust;
+    shown.curtainArt = &Curtain::picture;
+    shown.listBand = inlist;
+    shown.freeText = [W = shown.canvas.width()] { return freeTextBand(W, G.band_height); };
+    shown.sizeLabel = StaticText1;
+    shown.notesDone = [this] { PrintText::reset(*TextArea2); };
+    return shown;
 }
 
 void StageWindow::draw_stage(QPainter &g) {
@@ -81,7 +89,9 @@ void StageWindow::draw_stage(QPainter &g) {
                                   toInt32(gpy - G.pick_pic.height() / 2.0));
         }
     });
-    composePlot(screen);
+    composer.compose(plot, scene(), screen);
+    // The drawing canvas's picture of the layer is made again at its next paint.
+    bff = Picture();
 }
 
 // The rubber band moves over a stage that stands still. Once a drag, the stage is composed
@@ -98,13 +108,14 @@ bool StageWindow::drawRubberBand(QPainter &g) {
     const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
     const QSize size = (QSizeF(Canvas1->size()) * ratio).toSize();
     if (band_over.size() != size || drag_base.size() != size) {
+        const PlotScene shown = scene();
         const auto compose = [&](QImage &into, std::initializer_list<PlotLayer> layers) {
             into.setDevicePixelRatio(ratio);
             QPainter p(&into);
             p.setRenderHints(g.renderHints());
             Pen::prepare(p);
             ScreenPlot screen(p, layers);
-            composePlot(screen);
+            composer.compose(plot, shown, screen);
         };
         band_over = QImage(size, QImage::Format_ARGB32_Premultiplied);
         band_over.fill(Qt::transparent);
@@ -131,71 +142,9 @@ bool StageWindow::drawRubberBand(QPainter &g) {
     return true;
 }
 
-// The grid picture over the stage area (the floor picture in use, else the canvas above
-// the band). Lines every `step` pixels, a frame and a red centre cross; white shows through.
+// The grid picture laid out again for the canvas as it is; the canvas shows it at its next paint.
 void StageWindow::do_grid(std::int32_t step) {
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
-    const int B = G.band_height;
-    int w = W;
-    int h = H - B;
-    if (plot.hasFloor) {
-        if (plot.floorShown().isNull()) {
-            plot.gridPicture = Picture();
-            if (!in_paint)
-                Canvas1->update();
-            return;
-        }
-        const int K = Curtain::height();
-        const double half = double(W) / 2.0 - double(plot.floorShown().width()) / 2.0;
-        const double centredTop = double(H - B) / 2.0 - double(plot.floorShown().height()) / 2.0;
-        if (plot.hasCurtain) {
-            w = plot.floorShown().width() - 60;
-            h = plot.floorShown().height() - K;
-            plot.gridLeft = toInt32(half + 30);
-            plot.gridTop = plot.floorAtTop ? K : toInt32(centredTop + K);
-        } else {
-            w = plot.floorShown().width();
-            h = plot.floorShown().height();
-            plot.gridLeft = toInt32(half);
-            plot.gridTop = plot.floorAtTop ? 0 : toInt32(centredTop);
-        }
-    }
-    // No lines to draw (a step below one pixel) or no area to draw them in: no grid.
-    if (step < 1 || w < 1 || h < 1) {
-        plot.gridPicture = Picture();
-        grid_cache_key = 0;
-        if (!in_paint)
-            Canvas1->update();
-        return;
-    }
-    // The same grid as last time: keep the picture (and its prepared mask).
-    if (!plot.gridPicture.isNull() && plot.gridPicture.image().cacheKey() == grid_cache_key &&
-        plot.gridPicture.width() == w && plot.gridPicture.height() == h && grid_cache_step == step) {
-        if (!in_paint)
-            Canvas1->update();
-        return;
-    }
-    Picture pic(w, h);
-    {
-        QPainter g(&pic.edit());
-        Pen::prepare(g);
-        Pen::setForeColor(g, kGridColour);
-        for (double y = 0; y <= h; y += step)
-            Pen::DrawLine(g, 0, int(y), w, int(y));
-        for (double x = 0; x <= w; x += step)
-            Pen::DrawLine(g, int(x), 0, int(x), h);
-        DrawRect(g, 0, 0, w, h);
-        Pen::setForeColor(g, QColor(255, 0, 0));
-        const int cx = toInt32(w / 2.0);
-        const int cy = toInt32(h / 2.0);
-        Pen::DrawLine(g, cx, 0, cx, h);
-        Pen::DrawLine(g, 0, cy, w, cy);
-    }
-    pic.setTransparent(1);
-    plot.gridPicture = pic;
-    grid_cache_key = plot.gridPicture.image().cacheKey();
-    grid_cache_step = step;
+    composer.layOutGrid(plot, Canvas1->size(), Curtain::height(), step);
     if (!in_paint)
         Canvas1->update();
 }

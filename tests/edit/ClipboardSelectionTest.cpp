@@ -1,5 +1,6 @@
 // Copy, Cut and Paste; selection, stacking order and deletion; unique labels.
 #include "EditFixture.h"
+#include "plot/ItemLabels.h"
 #include "document/PlotState.h"
 
 #include <QClipboard>
@@ -110,7 +111,7 @@ TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     EXPECT_EQ(labels(), QStringList{"Upright"});
     EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(TA::was(*w));
-    EXPECT_EQ(w->do_list(QStringLiteral("Upright")), QStringLiteral("Upright.3"))
+    EXPECT_EQ(ItemLabels::take(w->plot, QStringLiteral("Upright")), QStringLiteral("Upright.3"))
         << "deleted labels still count";
 
     w->EditSelectAll_Action();
@@ -134,7 +135,7 @@ TEST_F(EditTest, UniqueLabels) {
     };
     for (const Case &c : cases) {
         w->plot.takenLabels = c.before;
-        EXPECT_EQ(w->do_list(c.proposed), c.expect) << c.before.join(',').toStdString();
+        EXPECT_EQ(ItemLabels::take(w->plot, c.proposed), c.expect) << c.before.join(',').toStdString();
         EXPECT_EQ(w->plot.takenLabels.last(), c.expect);
     }
 }

@@ -3,6 +3,7 @@
 // actions, the stage through mouse and key events on its canvas, dialogs answered by a
 // script, and windows closed (never deleted by hand) with the event loop run after them.
 #include "common/ProgramFixture.h"
+#include "plot/ItemLabels.h"
 #include "document/PlotState.h"
 #include "common/QStringPrinter.h"
 #include "app/App.h"
@@ -92,7 +93,7 @@ class FlowTest : public ProgramFixture {
         it->top = top;
         it->width = width;
         it->height = height;
-        it->nom = w->do_list(label);
+        it->nom = ItemLabels::take(w->plot, label);
         Plot::current().items.push_back(it);
         PlotState::rebase(); // part of the plot the test starts from, not a step to take back
         return it;

@@ -7,7 +7,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
-#include "stage/BandDrawings.h"
+#include "output/BandDrawings.h"
 
 #include <QCoreApplication>
 #include <QLabel>

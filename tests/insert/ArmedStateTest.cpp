@@ -1,6 +1,7 @@
 // One thing armed at a time: whatever was armed before, the item a click places, saves and
 // reads back as is the kind of the last thing armed.
 #include "InsertFixture.h"
+#include "plot/ItemLabels.h"
 
 #include "dialogs/ImportDialog.h"
 #include "dialogs/RiserDialog.h"
@@ -149,7 +150,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         grey.fill(Qt::darkGray);
         amp->p = Picture(grey);
         amp->width = amp->height = 10;
-        amp->nom = stage->do_list(QStringLiteral("Amp"));
+        amp->nom = ItemLabels::take(stage->plot, QStringLiteral("Amp"));
         Plot::current().items.push_back(amp);
 
         arm(c.first);

@@ -244,7 +244,7 @@ TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
 
     ScriptedDialogs dialogs;
     dialogs.saveFiles = {path(QStringLiteral("band.jpg"))};
-    ASSERT_TRUE(w->ExportAsJPG_Action());
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
     const QImage jpeg = QImage(path(QStringLiteral("band.jpg"))).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(jpeg.size(), onStage.size());
     // Dark ink in each page's place: the same amount on paper as on the stage, give or take the

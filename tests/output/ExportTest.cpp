@@ -190,7 +190,7 @@ TEST_F(OutputTest, TallStageExportsAtWidth576) {
     w->setStageSize(720, 900);
     ScriptedDialogs dialogs;
     dialogs.saveFiles.push_back(path(QStringLiteral("tall.jpg")));
-    w->ExportAsJPG_Action();
+    CommandDispatch::run(QStringLiteral("ExportAsJPG"));
     EXPECT_EQ(QImage(path(QStringLiteral("tall.jpg"))).size(), QSize(576, 720));
 }
 
@@ -202,7 +202,7 @@ TEST_F(OutputTest, PrintGridChoiceKeepsOrLeavesOutTheGrid) {
         ScriptedDialogs dialogs;
         const QString file = path(printgrid ? QStringLiteral("with.jpg") : QStringLiteral("without.jpg"));
         dialogs.saveFiles.push_back(file);
-        w->ExportAsJPG_Action();
+        CommandDispatch::run(QStringLiteral("ExportAsJPG"));
         const QImage img(file);
         ASSERT_FALSE(img.isNull());
         EXPECT_EQ(gridBlue(img.pixel(36, 90)), printgrid) << std::hex << img.pixel(36, 90);
@@ -221,7 +221,7 @@ TEST_F(OutputTest, PdfHasOnePageOfTheStagesProportions) {
         ScriptedDialogs dialogs;
         const QString file = path(QStringLiteral("plot%1.pdf").arg(c.h));
         dialogs.saveFiles.push_back(file);
-        EXPECT_TRUE(w->ExportAsPDF_Action());
+        EXPECT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsPDF")));
         EXPECT_TRUE(dialogs.shown.isEmpty());
         const QByteArray pdf = readAll(file);
         ASSERT_TRUE(pdf.startsWith("%PDF")) << c.h;
@@ -253,9 +253,9 @@ TEST_F(OutputTest, SuggestedNames) {
         w->plot.nameOnStage = c.title;
         ScriptedDialogs dialogs; // cancels
         if (c.extension == "jpg")
-            w->ExportAsJPG_Action();
+            CommandDispatch::run(QStringLiteral("ExportAsJPG"));
         else
-            w->ExportAsPDF_Action();
+            CommandDispatch::run(QStringLiteral("ExportAsPDF"));
         ASSERT_EQ(dialogs.suggestedNames.size(), 1);
         EXPECT_EQ(QFileInfo(dialogs.suggestedNames[0]).fileName(), c.suggested);
         EXPECT_EQ(theApp().FileName, c.fileNameAfter);
@@ -271,8 +271,8 @@ TEST_F(OutputTest, ExportDialogsOpenInThePlotsFolderThenTheLastOneUsed) {
     theApp().FileName = QStringLiteral("Gig.bnx");
     ScriptedDialogs dialogs;
     dialogs.saveFiles.push_back(path(QStringLiteral("elsewhere/Gig.jpg")));
-    w->ExportAsJPG_Action();
-    w->ExportAsPDF_Action(); // cancelled
+    CommandDispatch::run(QStringLiteral("ExportAsJPG"));
+    CommandDispatch::run(QStringLiteral("ExportAsPDF")); // cancelled
     ASSERT_EQ(dialogs.suggestedNames.size(), 2);
     EXPECT_EQ(QFileInfo(dialogs.suggestedNames[0]).absolutePath(), path(QStringLiteral("plots")));
     EXPECT_EQ(QFileInfo(dialogs.suggestedNames[1]).absolutePath(), path(QStringLiteral("elsewhere")));
@@ -285,7 +285,7 @@ TEST_F(OutputTest, ExportDialogsOpenInThePlotsFolderThenTheLastOneUsed) {
 TEST_F(OutputTest, CancelAndUnwritableFolder) {
     for (const bool jpeg : {true, false}) {
         ScriptedDialogs dialogs;
-        jpeg ? w->ExportAsJPG_Action() : w->ExportAsPDF_Action();
+        jpeg ? CommandDispatch::run(QStringLiteral("ExportAsJPG")) : CommandDispatch::run(QStringLiteral("ExportAsPDF"));
         EXPECT_TRUE(dialogs.shown.isEmpty()) << (jpeg ? "JPG" : "PDF");
     }
     // A "folder" that is a file cannot hold anything, whoever runs the tests.
@@ -305,14 +305,14 @@ TEST_F(OutputTest, CancelAndUnwritableFolder) {
         ScriptedDialogs dialogs;
         dialogs.saveFiles.push_back(c.target);
         if (c.target.endsWith(QLatin1String(".jpg")))
-            w->ExportAsJPG_Action();
+            CommandDispatch::run(QStringLiteral("ExportAsJPG"));
         else
-            w->ExportAsPDF_Action();
+            CommandDispatch::run(QStringLiteral("ExportAsPDF"));
         EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("Failed to create file!")});
         EXPECT_EQ(dialogs.details, QStringList{c.detail});
         EXPECT_FALSE(QFile::exists(c.target));
         ScriptedDialogs next; // cancelled
-        w->ExportAsPDF_Action();
+        CommandDispatch::run(QStringLiteral("ExportAsPDF"));
         ASSERT_EQ(next.suggestedNames.size(), 1);
         EXPECT_NE(QFileInfo(next.suggestedNames[0]).absolutePath(), QFileInfo(c.target).absolutePath());
     }
@@ -736,8 +736,8 @@ TEST_F(OutputTest, AOnePixelLineLandsOnWholeRowsInJpegAndPdf) {
 
     ScriptedDialogs dialogs;
     dialogs.saveFiles = {path(QStringLiteral("line.jpg")), path(QStringLiteral("line.pdf"))};
-    ASSERT_TRUE(w->ExportAsJPG_Action());
-    ASSERT_TRUE(w->ExportAsPDF_Action());
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsPDF")));
     ASSERT_TRUE(dialogs.shown.isEmpty());
 
     const QImage jpeg = QImage(path(QStringLiteral("line.jpg"))).convertToFormat(QImage::Format_RGB32);
@@ -823,8 +823,8 @@ TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
 
     ScriptedDialogs dialogs;
     dialogs.saveFiles = {path(QStringLiteral("block.jpg")), path(QStringLiteral("block.pdf"))};
-    ASSERT_TRUE(w->ExportAsJPG_Action());
-    ASSERT_TRUE(w->ExportAsPDF_Action());
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsPDF")));
     ASSERT_TRUE(dialogs.shown.isEmpty());
 
     const Ink jpeg = inkIn(QImage(path(QStringLiteral("block.jpg"))), around);

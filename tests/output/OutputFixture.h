@@ -43,7 +43,7 @@ struct StageWindowTestAccess {
         drawFreeTextBandScaled(g, freeTextBand(w.Canvas1->width(), G.band_height), w.Canvas1->height(), xs, ys);
     }
     // The render an export makes.
-    static Picture draw_export(StageWindow &w) { return PlotRender::forExport(w.composition(), w.plot, w.outputs); }
+    static Picture draw_export(StageWindow &w) { return PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs); }
     // Only `layers` of the plot composed at the scale, by strips as an output composes them;
     // `drawing`, when given, is the drawing layer as replayed beforehand.
     static QImage composeOnly(StageWindow &w, double xs, double ys, std::initializer_list<PlotLayer> layers,
@@ -51,10 +51,10 @@ struct StageWindowTestAccess {
         QImage raster(toInt32(w.Canvas1->width() * xs), toInt32(w.Canvas1->height() * ys), QImage::Format_RGB32);
         RasterPlot plot(raster, xs, ys, layers);
         plot.drawingLayer = drawing;
-        return w.composePlot(plot) && plot.finish() ? raster : QImage();
+        return w.composer.compose(w.plot, w.scene(), plot) && plot.finish() ? raster : QImage();
     }
     static QImage compose(StageWindow &w, double xs, double ys) {
-        return PlotRender::compose(w.composition(), w.plot, xs, ys).image();
+        return PlotRender::compose(w.composer.composition(w.plot, w.scene()), w.plot, xs, ys).image();
     }
 };
 using TA = StageWindowTestAccess;
@@ -64,7 +64,6 @@ class OutputTest : public ::testing::Test {
     void SetUp() override {
         app = StageSession::freshApp();
         w = &StageSession::roomyStage();
-        w->bindOutputCommands();
         printDpi = 144;
         PrinterSeam::Hooks h;
         h.newSetup = [this] { return PdfPrinter::make(printed(), printDpi); };

@@ -33,7 +33,7 @@ TEST_F(OutputTest, HighResolutionPrintComposesACappedRaster) {
         QFile::remove(printed());
         printDpi = dpi;
         ScriptedDialogs dialogs;
-        w->FilePrint_Action();
+        CommandDispatch::run(QStringLiteral("FilePrint"));
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dpi;
         EXPECT_DOUBLE_EQ(TA::xps(*w), dpi / 72.0) << "the page is still at the printer's own resolution";
         const QByteArray pdf = readAll(printed());
@@ -102,7 +102,7 @@ TEST_F(OutputTest, FailedPrintIsReported) {
     PrinterSeam::install(h);
     place(QColor(200, 0, 0), 200, 150, 40, 40);
     ScriptedDialogs dialogs;
-    w->FilePrint_Action();
+    CommandDispatch::run(QStringLiteral("FilePrint"));
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].startsWith(QStringLiteral("The plot could not be printed"))) << dialogs.shown[0].toStdString();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -111,17 +111,17 @@ TEST_F(OutputTest, FailedPrintIsReported) {
 TEST_F(OutputTest, CancelledPrintPrintsNothing) {
     answerPrint = false;
     place(Qt::black, 10, 10, 20, 20);
-    w->FilePrint_Action();
+    CommandDispatch::run(QStringLiteral("FilePrint"));
     EXPECT_FALSE(QFile::exists(printed()));
 }
 
 // Each print asks the printer afresh: a new setup with the resolution it reports now.
 TEST_F(OutputTest, EveryPrintReadsTheResolutionAgain) {
     printDpi = 72;
-    w->FilePrint_Action();
+    CommandDispatch::run(QStringLiteral("FilePrint"));
     EXPECT_DOUBLE_EQ(TA::xps(*w), 1.0);
     printDpi = 300;
-    w->FilePrint_Action();
+    CommandDispatch::run(QStringLiteral("FilePrint"));
     ASSERT_NE(TA::thePS(*w), nullptr);
     EXPECT_EQ(TA::thePS(*w)->resolution(), 300);
     EXPECT_DOUBLE_EQ(TA::xps(*w), 300.0 / 72.0);
@@ -130,14 +130,14 @@ TEST_F(OutputTest, EveryPrintReadsTheResolutionAgain) {
 TEST_F(OutputTest, PageSetupKeepsTheConfirmedSetup) {
     EXPECT_TRUE(TA::printsettings(*w).isEmpty());
     answerPageSetup = false;
-    EXPECT_FALSE(w->FilePageSetup_Action());
+    EXPECT_FALSE(CommandDispatch::run(QStringLiteral("FilePageSetup")));
     EXPECT_TRUE(TA::printsettings(*w).isEmpty());
     answerPageSetup = true;
-    w->FilePageSetup_Action();
+    CommandDispatch::run(QStringLiteral("FilePageSetup"));
     const QString confirmed = TA::printsettings(*w);
     EXPECT_FALSE(confirmed.isEmpty());
     answerPageSetup = false;
-    w->FilePageSetup_Action();
+    CommandDispatch::run(QStringLiteral("FilePageSetup"));
     EXPECT_EQ(TA::printsettings(*w), confirmed);
 }
 

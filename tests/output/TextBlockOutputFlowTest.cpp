@@ -230,8 +230,8 @@ TEST_F(TextBlockFlowTest, EveryOutputShowsEveryLineAndWordTheStageShows) {
         ++n;
         ScriptedDialogs dialogs;
         dialogs.saveFiles = {jpg, pdf};
-        ASSERT_TRUE(w->ExportAsJPG_Action());
-        ASSERT_TRUE(w->ExportAsPDF_Action());
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsJPG")));
+        ASSERT_TRUE(CommandDispatch::run(QStringLiteral("ExportAsPDF")));
         QFile::remove(printed());
         EXPECT_FALSE(CommandDispatch::run(QStringLiteral("FilePrint")));
         ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();

@@ -3,7 +3,7 @@
 #include "document/PlotState.h"
 
 #include "stage/DrawingTools.h"
-#include "stage/FloodFill.h"
+#include "output/FloodFill.h"
 
 namespace {
 struct ToolScope {

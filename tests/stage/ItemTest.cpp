@@ -1,5 +1,6 @@
 // The placed item's own hit tests and move history.
 #include "StageFixture.h"
+#include "plot/ItemLabels.h"
 #include "document/PlotState.h"
 
 TEST_F(StageTest, PixelHitTestMissesPureWhiteAndHitsTheFrameOfASelectedItem) {
@@ -74,7 +75,7 @@ TEST_F(StageTest, UniqueLabelsFollowTheHandedOutList) {
     };
     for (const Case &c : cases) {
         w.plot.takenLabels = c.list;
-        EXPECT_EQ(w.do_list(c.name), c.expect) << c.list.join(",").toStdString();
+        EXPECT_EQ(ItemLabels::take(w.plot, c.name), c.expect) << c.list.join(",").toStdString();
         EXPECT_EQ(w.plot.takenLabels.last(), c.expect);
     }
 }

@@ -28,16 +28,28 @@ struct StageWindowTestAccess {
     static std::int32_t &hig(StageWindow &w) { return w.hig; }
     static std::int32_t &gpx(StageWindow &w) { return w.gpx; }
     static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
-    static Picture &legpic_l(StageWindow &w) { return w.legpic_l; }
-    static Picture &nobf(StageWindow &w) { return w.nobf; }
+    // The left leg strip as the composition last mirrored it.
+    static const Picture &legpic_l(StageWindow &w) { return w.composer.legsMirrored_; }
     static void do_adjust(StageWindow &w) { w.do_adjust(); }
     static void lose_adjust(StageWindow &w) { w.lose_adjust(); }
     static void losecurtain(StageWindow &w) { w.losecurtain(); }
     static void do_wings(StageWindow &w) { w.do_wings(); }
     static void lose_legs(StageWindow &w) { w.lose_legs(); }
     static void clearset(StageWindow &w) { w.clearset(); }
-    static void Draw4Me(StageWindow &w, QPainter &g) { w.Draw4Me(g); }
-    static void do_bigbff(StageWindow &w, double xs, double ys, Picture &p) { w.do_bigbff(xs, ys, p); }
+    // What the drawing canvas shows over the stage: the dressing, the grid where the stage
+    // shows it, and the drawing layer with the items on it.
+    static void Draw4Me(StageWindow &w, QPainter &g) {
+        const PlotComposer::DrawingCanvas shown = w.composer.drawingCanvas(w.plot, w.scene());
+        w.bff = shown.layer;
+        shown.dressing.drawOn(g, 0, 0);
+        const Plot &plot = w.plot;
+        if (plot.gridShown && !plot.gridPicture.isNull())
+            plot.gridPicture.drawOn(g, plot.hasFloor ? plot.gridLeft : 0, plot.hasFloor ? plot.gridTop : 0);
+        shown.layer.drawOn(g, 0, 0);
+    }
+    static void do_bigbff(StageWindow &w, double xs, double ys, Picture &p) {
+        w.composer.replayDrawing(w.plot, w.scene(), xs, ys, p);
+    }
     static void do_setupwindow(StageWindow &w) { w.do_setupwindow(); }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }
     static void resetGesture(StageWindow &w) {

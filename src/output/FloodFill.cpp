@@ -1,4 +1,4 @@
-#include "stage/FloodFill.h"
+#include "output/FloodFill.h"
 
 #include <vector>
 

@@ -3,23 +3,19 @@
 // an output draws the same things at its own scale: pictures resampled, text blocks and the list
 // band from the layouts the stage's pictures of them came from, the drawing replayed. Selection frames, grips, the
 // rubber band, the pending item and the curtain handles are the canvas's own, not the plot's.
-#include "app/App.h"
+#include "output/PlotComposer.h"
+
 #include "app/Globals.h"
-#include "catalogue/Catalogue.h"
+#include "output/BandDrawings.h"
 #include "output/BigPen.h"
 #include "output/ListBandImage.h"
 #include "output/NoteImages.h"
-#include "output/PrintText.h"
 #include "output/StripComposer.h"
-#include "palettes/TextStyle.h"
-#include "stage/BandDrawings.h"
-#include "stage/Curtain.h"
-#include "stage/ListBandLayout.h"
+#include "platform/ImageKit.h"
 #include "plot/Pen.h"
-#include "stage/StageWindow.h"
+#include "plot/instrument.h"
 
 #include <QLabel>
-#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -94,81 +90,95 @@ void drawSmoothly(QPainter &g, const QRect &to, const QImage &image) {
 }
 } // namespace
 
-QRect PlotTarget::scaled(QRect stage) const {
-    return {px(stage.x() * xs_), px(stage.y() * ys_), px(stage.width() * xs_), px(stage.height() * ys_)};
+namespace {
+int curtainHeight(const PlotScene &scene) {
+    const Picture art = scene.curtainArt ? scene.curtainArt() : Picture();
+    return art.isNull() ? 0 : art.height();
 }
-
-ScreenPlot::ScreenPlot(QPainter &g, std::initializer_list<PlotLayer> only,
-                       std::function<void(PlotLayer, QPainter &)> after)
-    : PlotTarget(1.0, 1.0), g_(g), after_(std::move(after)) {
-    for (PlotLayer layer : only)
-        only_ |= plotLayerBit(layer);
-}
-
-bool ScreenPlot::wants(PlotLayer layer) const {
-    return only_ == 0 || (only_ & plotLayerBit(layer)) != 0;
-}
-
-std::int32_t StageWindow::curtainTop() const {
-    return plot.curtainTop;
-}
+} // namespace
 
 // The left strip is the right one mirrored: made again only when either has changed.
-const Picture &StageWindow::leftLegs() {
-    if (legpic_l.isNull() || plot.rightLegs.image().cacheKey() != legs_source_key ||
-        legpic_l.image().cacheKey() != legs_mirror_key) {
-        legpic_l = Reverse_it(plot.rightLegs);
-        legs_source_key = plot.rightLegs.image().cacheKey();
-        legs_mirror_key = legpic_l.image().cacheKey();
+const Picture &PlotComposer::leftLegs(const Plot &plot) {
+    if (legsMirrored_.isNull() || plot.rightLegs.image().cacheKey() != legsSourceKey_ ||
+        legsMirrored_.image().cacheKey() != legsMirrorKey_) {
+        legsMirrored_ = Picture();
+        if (!plot.rightLegs.isNull()) {
+            ImageKit mirror(plot.rightLegs);
+            mirror.flop();
+            legsMirrored_ = mirror.CopyPicture();
+        }
+        legsSourceKey_ = plot.rightLegs.image().cacheKey();
+        legsMirrorKey_ = legsMirrored_.image().cacheKey();
     }
-    legpic_l.setTransparent(1);
-    return legpic_l;
+    legsMirrored_.setTransparent(1);
+    return legsMirrored_;
 }
 
-bool StageWindow::composePlot(PlotTarget &t, const std::function<void()> &step) {
-    const int H0 = Canvas1->height();
+PlotComposition PlotComposer::composition(Plot &plot, PlotScene scene) {
+    return {scene.canvas,
+            [this, &plot, scene](PlotTarget &target, const std::function<void()> &step) {
+                return compose(plot, scene, target, step);
+            },
+            [this, &plot, scene](double xs, double ys, Picture &layer, QImage *under) {
+                replayDrawing(plot, scene, xs, ys, layer, under);
+            }};
+}
+
+void PlotComposer::forgetKept() {
+    layerCache_ = Picture();
+    layerInputs_.clear();
+    gridKey_ = 0;
+}
+
+bool PlotComposer::compose(Plot &plot, const PlotScene &scene, PlotTarget &t, const std::function<void()> &step) {
+    // An output lays the grid out for the stage as it is now; the canvas's own paint has done so.
+    if (!t.isScreen() && t.wants(PlotLayer::Grid))
+        layOutGrid(plot, scene.canvas, curtainHeight(scene), toInt32(plot.gridStep));
+    return composeLayers(plot, scene, t, step);
+}
+
+bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotTarget &t,
+                                 const std::function<void()> &step) {
+    const int H0 = scene.canvas.height();
     // The items from the first that reaches down into the band on are laid over the list.
     const auto reachesBand = [bandTop = H0 - G.band_height](const InstrumentPtr &it) {
         return !it->p.isNull() && it->top + it->p.height() + (it->note ? 20 : 0) > bandTop;
     };
-    const std::size_t overBand = Plot::current().listOff
-                                     ? Plot::current().items.size()
-                                     : std::size_t(std::find_if(Plot::current().items.begin(),
-                                                                Plot::current().items.end(), reachesBand) -
-                                                   Plot::current().items.begin());
+    const std::size_t overBand =
+        plot.listOff ? plot.items.size()
+                     : std::size_t(std::find_if(plot.items.begin(), plot.items.end(), reachesBand) - plot.items.begin());
     for (PlotLayer layer : kPlotLayers) {
         if (!t.wants(layer))
             continue;
         bool done = true;
         switch (layer) {
         case PlotLayer::Floor:
-            addPicture(t, layer, Canvas1->Backdrop(),
-                       QRect(QPoint(0, 0), Canvas1->Backdrop().image().size()));
+            addPicture(t, layer, scene.backdrop, QRect(QPoint(0, 0), scene.backdrop.image().size()));
             break;
         case PlotLayer::Grid:
-            composeGrid(t);
+            composeGrid(plot, t);
             break;
         case PlotLayer::Curtain:
         case PlotLayer::LegsAndWings:
-            composeDressing(t, layer);
+            composeDressing(plot, scene, t, layer);
             break;
         case PlotLayer::Drawing:
-            done = composeDrawing(t);
+            done = composeDrawing(plot, scene, t);
             break;
         case PlotLayer::Items:
-            composeItems(t, layer, 0, overBand, step);
+            composeItems(plot, scene, t, layer, 0, overBand, step);
             break;
         case PlotLayer::ListBand:
-            done = composeListBand(t);
+            done = composeListBand(plot, scene, t);
             break;
         case PlotLayer::ItemsOverBand:
-            composeItems(t, layer, overBand, Plot::current().items.size(), step);
+            composeItems(plot, scene, t, layer, overBand, plot.items.size(), step);
             break;
         case PlotLayer::Labels:
-            done = composeLabel(t);
+            done = composeLabel(plot, scene, t);
             break;
         case PlotLayer::Frame:
-            composeFrame(t);
+            composeFrame(plot, scene, t);
             break;
         }
         if (!done)
@@ -180,9 +190,7 @@ bool StageWindow::composePlot(PlotTarget &t, const std::function<void()> &step) 
 
 // The grid over the floor picture in use (below a curtain hung over it), else over the stage
 // above the band: lines every grid step, a frame and a red centre cross.
-void StageWindow::composeGrid(PlotTarget &t) {
-    if (!t.isScreen())
-        do_grid(toInt32(plot.gridStep)); // the grid as the stage has it now
+void PlotComposer::composeGrid(const Plot &plot, PlotTarget &t) {
     if (plot.gridPicture.isNull())
         return;
     const QRect at(plot.hasFloor ? QPoint(plot.gridLeft, plot.gridTop) : QPoint(0, 0),
@@ -194,7 +202,7 @@ void StageWindow::composeGrid(PlotTarget &t) {
     // Its lines go straight onto the plot: a grid picture at scale would be one more copy of it.
     const QRect to = t.scaled(at);
     t.add(PlotLayer::Grid, to,
-          [to, size = at.size(), spacing = grid_cache_step, xs = t.xs(), ys = t.ys()](QPainter &g) {
+          [to, size = at.size(), spacing = gridStep_, xs = t.xs(), ys = t.ys()](QPainter &g) {
               g.save();
               g.translate(to.topLeft());
               g.setClipRect(QRect(QPoint(0, 0), to.size()));
@@ -206,17 +214,17 @@ void StageWindow::composeGrid(PlotTarget &t) {
 // Curtain, legs and wings where the stage dressing puts them: the curtain lowered by its depth
 // handle and spanning its two end handles, the legs and wings at its ends. A made or imported
 // floor carries its own dressing, except while the curtain is being adjusted.
-void StageWindow::composeDressing(PlotTarget &t, PlotLayer layer) {
-    if (!adjust && plot.hasFloor)
+void PlotComposer::composeDressing(const Plot &plot, const PlotScene &scene, PlotTarget &t, PlotLayer layer) {
+    if (!scene.adjusting && plot.hasFloor)
         return;
-    const int Y = curtainTop();
+    const int Y = plot.curtainTop;
     if (layer == PlotLayer::Curtain) {
         if (!plot.hasCurtain || plot.curtain.isNull())
             return;
         const QRect at(plot.rightWingX, Y, plot.curtain.width(), plot.curtain.height());
         // An output stretches the curtain's own artwork, finer than its strip at stage scale,
         // see-through where the strip is.
-        Picture art = t.isScreen() ? Picture() : Curtain::picture();
+        Picture art = t.isScreen() || !scene.curtainArt ? Picture() : scene.curtainArt();
         art.setTransparent(plot.curtain.Transparent());
         if (!art.isNull() && art.height() == plot.curtain.height())
             addPicture(t, layer, art, at);
@@ -225,11 +233,11 @@ void StageWindow::composeDressing(PlotTarget &t, PlotLayer layer) {
         return;
     }
     if (!plot.rightLegs.isNull()) {
-        const int curtainWidth = plot.curtain.isNull() ? Canvas1->width() : plot.curtain.width();
+        const int curtainWidth = plot.curtain.isNull() ? scene.canvas.width() : plot.curtain.width();
         addPicture(t, layer, plot.rightLegs,
                    QRect(plot.rightWingX + curtainWidth - kLegsWidth, Y, plot.rightLegs.width(),
                          plot.rightLegs.height()));
-        const Picture &left = leftLegs();
+        const Picture &left = leftLegs(plot);
         addPicture(t, layer, left, QRect(plot.rightWingX, Y, left.width(), left.height()));
     } else if (plot.hasCurtain && plot.hasWings && !plot.rightWing.isNull()) {
         const QSize size = plot.rightWing.image().size();
@@ -242,29 +250,28 @@ void StageWindow::composeDressing(PlotTarget &t, PlotLayer layer) {
 // 1:1, keeping the last replay while its outlines are unchanged; an output replays it at its
 // scale: fills were replayed beforehand, bounded by what lies beneath (drawingLayer), and
 // outlines alone go straight onto the plot.
-bool StageWindow::composeDrawing(PlotTarget &t) {
+bool PlotComposer::composeDrawing(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
     if (t.isScreen()) {
         // A picture kept from an earlier replay would show shapes as they were then beside the
         // shapes as they are now. An unchanged layer keeps its prepared mask, and an empty one
         // is not drawn at all.
-        std::vector<std::int32_t> inputs = layerOutlineInputs();
-        if (inputs.empty() || inputs != layer_inputs || layer_cache.isNull()) {
-            layer_inputs = std::move(inputs);
-            const Picture layer = layerPicture();
-            if (layer.image() != layer_cache.image() || layer.Transparent() != layer_cache.Transparent()) {
-                layer_cache = layer;
-                layer_empty = true;
-                const QImage &pixels = layer_cache.image();
-                for (int y = 0; y < pixels.height() && layer_empty; ++y) {
+        std::vector<std::int32_t> inputs = layerOutlineInputs(plot, scene.canvas);
+        if (inputs.empty() || inputs != layerInputs_ || layerCache_.isNull()) {
+            layerInputs_ = std::move(inputs);
+            const Picture layer = drawingLayer(plot, scene);
+            if (layer.image() != layerCache_.image() || layer.Transparent() != layerCache_.Transparent()) {
+                layerCache_ = layer;
+                layerEmpty_ = true;
+                const QImage &pixels = layerCache_.image();
+                for (int y = 0; y < pixels.height() && layerEmpty_; ++y) {
                     const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-                    layer_empty = std::all_of(line, line + pixels.width(),
+                    layerEmpty_ = std::all_of(line, line + pixels.width(),
                                               [](QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; });
                 }
             }
         }
-        if (!layer_empty || layer_cache.Transparent() != 1)
-            addPicture(t, PlotLayer::Drawing, layer_cache, QRect(QPoint(0, 0), layer_cache.image().size()));
-        bff = Picture();
+        if (!layerEmpty_ || layerCache_.Transparent() != 1)
+            addPicture(t, PlotLayer::Drawing, layerCache_, QRect(QPoint(0, 0), layerCache_.image().size()));
         return true;
     }
     if (!plot.drawing.hasContent)
@@ -292,28 +299,28 @@ bool StageWindow::composeDrawing(PlotTarget &t) {
         }
         return true;
     }
-    return t.now(PlotLayer::Drawing, [&](QPainter &g) { replayOutlinesBig(g, t.xs(), t.ys()); });
+    return t.now(PlotLayer::Drawing, [&](QPainter &g) { replayOutlinesBig(plot, g, t.xs(), t.ys()); });
 }
 
 // The items from `first` to before `last`, in painting order. The canvas draws each as it
 // stands, selection marks and all; an output resamples each picture smoothly to its size and
 // draws each text block from its layout at its scale.
-void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first, std::size_t last,
-                               const std::function<void()> &step) {
+void PlotComposer::composeItems(const Plot &plot, const PlotScene &scene, PlotTarget &t, PlotLayer layer,
+                                std::size_t first, std::size_t last, const std::function<void()> &step) {
     const double xs = t.xs();
     const double ys = t.ys();
     if (!t.isScreen()) {
         // Every text block from here on (those over the band come next) is set going at once,
         // to be typeset on threads of its own while the plot is composed.
         std::vector<NoteImages::Note> notes;
-        for (std::size_t n = first; n < Plot::current().items.size(); ++n)
-            if (const instrument &it = *Plot::current().items[n];
+        for (std::size_t n = first; n < plot.items.size(); ++n)
+            if (const instrument &it = *plot.items[n];
                 isTextBlock(it) && !placeAt(it, xs, ys).isEmpty())
                 notes.push_back(noteAt(it, xs, ys));
         NoteImages::start(notes);
     }
-    for (std::size_t n = first; n < last && n < Plot::current().items.size(); ++n) {
-        const InstrumentPtr &item = Plot::current().items[n];
+    for (std::size_t n = first; n < last && n < plot.items.size(); ++n) {
+        const InstrumentPtr &item = plot.items[n];
         if (t.isScreen()) {
             t.add(layer, {}, [item](QPainter &g) { item->paint(g); });
             continue;
@@ -356,8 +363,8 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
             step();
     }
     // The typesetter is left as the notes leave it whenever there were items at all.
-    if (!t.isScreen() && first < last)
-        PrintText::reset(*TextArea2);
+    if (!t.isScreen() && first < last && scene.notesDone)
+        scene.notesDone();
 }
 
 // The input list in the band: the canvas shows its pictures of the list; an output draws the
@@ -365,18 +372,18 @@ void StageWindow::composeItems(PlotTarget &t, PlotLayer layer, std::size_t first
 // page written in this session, or read with the plot and drawn exactly so by its stored cells;
 // the free text laid out again as the band lays it out), else the picture itself resampled. So the band on paper is the band on the screen, also after
 // numbering or a column change not yet written to the stage.
-bool StageWindow::composeListBand(PlotTarget &t) {
-    if (Plot::current().listOff)
+bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
+    if (plot.listOff)
         return true;
-    const int top = Canvas1->height() - G.band_height + 2;
+    const int top = scene.canvas.height() - G.band_height + 2;
     if (t.isScreen()) {
-        if (Plot::current().listSubcolumns) {
+        if (plot.listSubcolumns) {
             for (std::size_t i = 0;
-                 i < plot.listPages.size() && i <= 10 && columnFits(int(i), Canvas1->width()); ++i)
+                 i < plot.listPages.size() && i <= 10 && columnFits(int(i), scene.canvas.width()); ++i)
                 addPicture(t, PlotLayer::ListBand, plot.listPages[i],
                            QRect(QPoint(2 + kColumnWidth * int(i), top), plot.listPages[i].image().size()));
         } else {
-            addPicture(t, PlotLayer::ListBand, inlist, QRect(QPoint(2, top), inlist.image().size()));
+            addPicture(t, PlotLayer::ListBand, scene.listBand, QRect(QPoint(2, top), scene.listBand.image().size()));
         }
         return true;
     }
@@ -385,15 +392,15 @@ bool StageWindow::composeListBand(PlotTarget &t) {
     // meanwhile, and only the strips that hold the band's rows wait for it.
     const double xs = t.xs();
     const double ys = t.ys();
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
+    const int W = scene.canvas.width();
+    const int H = scene.canvas.height();
     const int B = G.band_height;
-    if (!Plot::current().listSubcolumns) {
+    if (!plot.listSubcolumns) {
         const QPoint origin = freeTextBandOrigin(H, B, xs, ys);
         const QRect reach = QRectF(QPointF(origin), QSizeF((W - 4) * xs, B * ys)).toAlignedRect();
         if (B <= 0 || W <= 4 || reach.isEmpty())
             return true; // no band to draw
-        FreeTextBand band = freeTextBand(W, B);
+        FreeTextBand band = scene.freeText ? scene.freeText() : FreeTextBand{{}, {}, {}, W, B};
         const bool blank = band.text.isEmpty();
         ListBandImage::Draw draw = [band = std::move(band), H, xs, ys](QPainter &g) {
             drawFreeTextBandScaled(g, band, H, xs, ys);
@@ -432,29 +439,30 @@ bool StageWindow::composeListBand(PlotTarget &t) {
 
 // The stage-size label: on the canvas its own widget; an output draws that widget at its scale,
 // its white box and all, so the floor's border never runs through its text.
-bool StageWindow::composeLabel(PlotTarget &t) {
-    if (t.isScreen() || !Plot::current().sizeLabelShown || StaticText1->text().isEmpty())
+bool PlotComposer::composeLabel(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
+    QLabel *label = scene.sizeLabel;
+    if (t.isScreen() || !plot.sizeLabelShown || !label || label->text().isEmpty())
         return true;
-    const QRect at = t.scaled(StaticText1->geometry());
+    const QRect at = t.scaled(label->geometry());
     return t.now(PlotLayer::Labels, [&](QPainter &g) {
         g.save();
         g.translate(at.topLeft());
         g.scale(t.xs(), t.ys());
         g.setRenderHint(QPainter::TextAntialiasing, true);
-        StaticText1->render(&g, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        label->render(&g, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         g.restore();
     });
 }
 
 // The band's top edge and its column dividers, and the outer frame.
-void StageWindow::composeFrame(PlotTarget &t) {
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
+void PlotComposer::composeFrame(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
+    const int W = scene.canvas.width();
+    const int H = scene.canvas.height();
     const int B = G.band_height;
     const double xs = t.xs();
     const double ys = t.ys();
     const BigPen pen{penSize(xs), penSize(ys), Qt::black};
-    if (!Plot::current().listOff) {
+    if (!plot.listOff) {
         std::vector<QLine> lines{QLine(px(2 * xs), px((H - B) * ys), px((W - 2) * xs), px((H - B) * ys))};
         for (int column = 1; column < kBandColumns && columnFits(column, W); ++column)
             lines.emplace_back(px(kColumnWidth * column * xs), px((H - B) * ys),
@@ -468,9 +476,69 @@ void StageWindow::composeFrame(PlotTarget &t) {
           [pen, w = px(W * xs), h = px(H * ys)](QPainter &g) { pen.rect(g, 0, 0, w, h); });
 }
 
-// The grid at scale from the painter's origin, as do_grid draws it on the stage: lines every
+// The grid picture over the stage area (the floor picture in use, else the canvas above
+// the band). Lines every `step` pixels, a frame and a red centre cross; white shows through.
+void PlotComposer::layOutGrid(Plot &plot, QSize canvas, int curtainHeight, std::int32_t step) {
+    const int W = canvas.width();
+    const int H = canvas.height();
+    const int B = G.band_height;
+    int w = W;
+    int h = H - B;
+    if (plot.hasFloor) {
+        if (plot.floorShown().isNull()) {
+            plot.gridPicture = Picture();
+            return;
+        }
+        const int K = curtainHeight;
+        const double half = double(W) / 2.0 - double(plot.floorShown().width()) / 2.0;
+        const double centredTop = double(H - B) / 2.0 - double(plot.floorShown().height()) / 2.0;
+        if (plot.hasCurtain) {
+            w = plot.floorShown().width() - 60;
+            h = plot.floorShown().height() - K;
+            plot.gridLeft = toInt32(half + 30);
+            plot.gridTop = plot.floorAtTop ? K : toInt32(centredTop + K);
+        } else {
+            w = plot.floorShown().width();
+            h = plot.floorShown().height();
+            plot.gridLeft = toInt32(half);
+            plot.gridTop = plot.floorAtTop ? 0 : toInt32(centredTop);
+        }
+    }
+    // No lines to draw (a step below one pixel) or no area to draw them in: no grid.
+    if (step < 1 || w < 1 || h < 1) {
+        plot.gridPicture = Picture();
+        gridKey_ = 0;
+        return;
+    }
+    // The same grid as last time: keep the picture (and its prepared mask).
+    if (!plot.gridPicture.isNull() && plot.gridPicture.image().cacheKey() == gridKey_ &&
+        plot.gridPicture.width() == w && plot.gridPicture.height() == h && gridStep_ == step)
+        return;
+    Picture pic(w, h);
+    {
+        QPainter g(&pic.edit());
+        Pen::prepare(g);
+        Pen::setForeColor(g, kGridColour);
+        for (double y = 0; y <= h; y += step)
+            Pen::DrawLine(g, 0, int(y), w, int(y));
+        for (double x = 0; x <= w; x += step)
+            Pen::DrawLine(g, int(x), 0, int(x), h);
+        DrawRect(g, 0, 0, w, h);
+        Pen::setForeColor(g, QColor(255, 0, 0));
+        const int cx = toInt32(w / 2.0);
+        const int cy = toInt32(h / 2.0);
+        Pen::DrawLine(g, cx, 0, cx, h);
+        Pen::DrawLine(g, 0, cy, w, cy);
+    }
+    pic.setTransparent(1);
+    plot.gridPicture = pic;
+    gridKey_ = plot.gridPicture.image().cacheKey();
+    gridStep_ = step;
+}
+
+// The grid at scale from the painter's origin, as layOutGrid draws it on the stage: lines every
 // `step` stage pixels over `size` (stage pixels), its frame and a red centre cross.
-void StageWindow::drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys) {
+void PlotComposer::drawGridBig(QPainter &g, QSize size, std::int32_t step, double xs, double ys) {
     const int w = size.width();
     const int h = size.height();
     if (w < 1 || h < 1)

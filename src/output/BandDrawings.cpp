@@ -1,4 +1,4 @@
-#include "stage/BandDrawings.h"
+#include "output/BandDrawings.h"
 
 #include <QMutex>
 #include <deque>
