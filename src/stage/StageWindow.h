@@ -473,6 +473,7 @@ protected:
     QImage renderCanvas();
     // No larger than the screen with the window's frame, and moved to lie whole on it.
     void keepFrameOnScreen();
+    void placeSizeLabel();
     void fitFrameLater();
     QMargins fittedFrame_; // the frame the window was last fitted with
     bool fitQueued_ = false;
