@@ -8,7 +8,7 @@ mode="${1:-run}"
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-svg-dev
           libsqlite3-dev libgtest-dev xvfb xauth xdotool x11-utils fonts-dejavu-core
           desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl appstream lld
-          dbus-daemon at-spi2-core)
+          dbus-daemon at-spi2-core openbox)
 
 sudo=""
 updated=no

@@ -6,6 +6,7 @@
 #include "catalogue/ViewDictionary.h"
 #include "menus/MenuBar1.h"
 #include "platform/PictureBlob.h"
+#include "platform/WindowPlacement.h"
 #include "plot/Plot.h"
 #include "stage/Curtain.h"
 #include "stage/EditPictures.h"
@@ -121,11 +122,10 @@ void StageApply::setCanvasSize(int width, int height) {
     const QSize room(avail.width() - frame.width(), avail.height() - frame.height() - menu);
     const QSize size = clampedCanvasSize(width, height, room);
     w_.resize(size.width(), size.height() + menu);
-    const QRect now = w_.frameGeometry();
-    const int x = std::clamp(now.x(), avail.left(), std::max(avail.left(), avail.x() + avail.width() - now.width()));
-    const int y = std::clamp(now.y(), avail.top(), std::max(avail.top(), avail.y() + avail.height() - now.height()));
-    if (x != now.x() || y != now.y())
-        w_.move(x, y);
+    const QPoint corner =
+        WindowPlacement::fitFrame(w_.geometry(), WindowPlacement::frameMargins(w_), avail).frameTopLeft;
+    if (corner != w_.frameGeometry().topLeft())
+        w_.move(corner);
 }
 
 void StageApply::run() {

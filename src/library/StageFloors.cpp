@@ -13,13 +13,13 @@
 
 namespace StageFloors {
 
-namespace {
-// The frame's edge pictures add to the floor: two left edges across, one front edge down.
 QSize edges() {
     const Picture edgeL = Catalogue::picture(QStringLiteral("stagedgeL.png"));
     const Picture edgeF = Catalogue::picture(QStringLiteral("stagedgeF.png"));
     return {edgeL.isNull() ? 0 : edgeL.width(), edgeF.isNull() ? 0 : edgeF.height()};
 }
+
+namespace {
 
 // Whole pixels, fraction dropped; kept within Int32 so a huge size cannot wrap round.
 int pixels(double v) { return int(std::clamp(std::trunc(v), 0.0, 2147483647.0)); }

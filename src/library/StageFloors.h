@@ -9,6 +9,8 @@
 
 namespace StageFloors {
 
+// The built floor's frame: the width of its side edges and the height of its front edge.
+QSize edges();
 // Canvas pixels per foot or metre of a built floor: the plot's scale for the units in force.
 double createScale();
 // The built floor's size in pixels for a width and depth in the units in force.

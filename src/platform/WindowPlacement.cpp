@@ -7,17 +7,28 @@
 #include <QWidget>
 #include <algorithm>
 
+WindowPlacement::FrameFit WindowPlacement::fitFrame(QRect content, QMargins margins, QRect area) {
+    const QSize around(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize largest = (area.size() - around).expandedTo(QSize(0, 0));
+    const QSize frame = content.size().boundedTo(largest) + around;
+    const QPoint asked = content.topLeft() - QPoint(margins.left(), margins.top());
+    const QPoint corner(
+        std::clamp(asked.x(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())),
+        std::clamp(asked.y(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+    return {largest, corner};
+}
+
+QMargins WindowPlacement::frameMargins(const QWidget &window) {
+    const QRect frame = window.frameGeometry(), content = window.geometry();
+    return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
+            frame.bottom() - content.bottom()};
+}
+
 void WindowPlacement::placeOnScreen(QWidget &window, QPoint content) {
-    const QRect frame = window.frameGeometry();
-    const QPoint frameOffset = window.geometry().topLeft() - frame.topLeft();
-    QPoint corner = content - frameOffset;
-    const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect avail = screen->availableGeometry();
-        const QSize size = frame.size().expandedTo(window.size());
-        corner.setX(std::clamp(corner.x(), avail.left(), std::max(avail.left(), avail.right() + 1 - size.width())));
-        corner.setY(std::clamp(corner.y(), avail.top(), std::max(avail.top(), avail.bottom() + 1 - size.height())));
-    }
+    const QMargins margins = frameMargins(window);
+    QPoint corner = content - QPoint(margins.left(), margins.top());
+    if (const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+        corner = fitFrame(QRect(content, window.size()), margins, screen->availableGeometry()).frameTopLeft;
     window.move(corner);
 }
 

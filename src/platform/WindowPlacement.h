@@ -2,11 +2,26 @@
 // Where floating windows go: every palette, sheet and dialog the program places is kept
 // whole inside the available area of the screen it shows on (a place computed beside another
 // window, or a dialog centred over a window near the screen's edge, may lie off the screen).
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
 namespace WindowPlacement {
+// A window whose frame adds `margins` round its `content`, fitted whole inside `area`: its
+// content no larger than the area less the frame, and the frame's top-left corner moved just
+// enough for the frame to lie inside (a frame larger than the area keeps that corner in it).
+struct FrameFit {
+    QSize largestContent;
+    QPoint frameTopLeft;
+};
+FrameFit fitFrame(QRect content, QMargins margins, QRect area);
+// What the window's frame adds round its content (nothing until the window manager's frame is
+// known, which is only after the window is shown).
+QMargins frameMargins(const QWidget &window);
+
 // Moves the window so that its content's top-left corner is at `content`, kept on its screen.
 void placeOnScreen(QWidget &window, QPoint content);
 // Keeps the window where it is, moved just enough to lie whole on its screen.

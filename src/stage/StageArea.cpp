@@ -1,5 +1,6 @@
 #include "stage/StageArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace StageArea {
@@ -38,6 +39,18 @@ QString unitMark(bool metric) { return metric ? QStringLiteral("m.") : QStringLi
 
 QString labelText(const QString &width, const QString &depth, bool metric) {
     return QStringLiteral("Stage area: %1%2 X %3%2").arg(width, unitMark(metric), depth);
+}
+
+QPoint labelPlace(QRect label, QRect floor, QSize edges) {
+    constexpr int kClear = 2; // between the frame and the label's box
+    if (floor.isEmpty() || !label.intersects(floor))
+        return label.topLeft();
+    const int side = edges.width() + kClear;
+    const QRect inside = floor.adjusted(side, kClear, -side, -(edges.height() + kClear));
+    if (inside.contains(label) || inside.width() < label.width() || inside.height() < label.height())
+        return label.topLeft();
+    return {std::clamp(label.x(), inside.left(), inside.right() + 1 - label.width()),
+            std::clamp(label.y(), inside.top(), inside.bottom() + 1 - label.height())};
 }
 
 } // namespace StageArea

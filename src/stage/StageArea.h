@@ -6,6 +6,8 @@
 // foot, 59 a metre. The grid, the stage-area label, built and imported floors and risers all
 // take it from here, so that a riser of 8 ft is as wide as 8 ft of grid and of the drum kit
 // beside it.
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -30,5 +32,11 @@ QString unitMark(bool metric);
 std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double depth);
 // The stage-area label for a width and depth given in feet or metres: "Stage area: 20' X 12'".
 QString labelText(const QString &width, const QString &depth, bool metric);
+
+// Where the stage-area label goes: where it is asked to be (`label`), unless its box there would
+// cross the edge of the floor (`floor`, empty without one), whose frame is `edges` wide at the
+// sides and high at the front: then inside the floor, clear of that frame, the least way off.
+// A floor too small to hold it leaves it where it was asked to be.
+QPoint labelPlace(QRect label, QRect floor, QSize edges);
 
 } // namespace StageArea

@@ -15,6 +15,7 @@
 #include "platform/AccessibleQuiet.h"
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
+#include "platform/WindowPlacement.h"
 #include "stage/StageAccessible.h"
 #include "stage/StageArea.h"
 
@@ -399,6 +400,14 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
         layOutForSize();
         reportResize(true);
     }
+    if (isVisible())
+        fitFrameLater();
+}
+
+void StageWindow::moveEvent(QMoveEvent *e) {
+    QMainWindow::moveEvent(e);
+    if (isVisible() && WindowPlacement::frameMargins(*this) != fittedFrame_)
+        fitFrameLater();
 }
 
 void StageWindow::layOutForSize() {

@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QStringList>
 #include <QTextEdit>
 #include <cstdint>
@@ -333,6 +334,7 @@ protected:
     void Event_EnableMenuItems();
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
     // Escape anywhere in the window takes back an item armed for placing.
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
@@ -452,6 +454,10 @@ protected:
     QImage renderCanvas();
     // No larger than the screen with the window's frame, and moved to lie whole on it.
     void keepFrameOnScreen();
+    void placeSizeLabel();
+    void fitFrameLater();
+    QMargins fittedFrame_; // the frame the window was last fitted with
+    bool fitQueued_ = false;
     // The canvas under a grip resize's frame: what the gesture does not change, rendered once
     // at its first move and dropped at the press and release. A rubber band keeps the whole
     // stage here while it is dragged (drawRubberBand).

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -51,12 +52,29 @@ void StageWindow::keepFrameOnScreen() {
     const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!shownOn)
         return;
-    const QSize fits = shownOn->availableGeometry().size() - (frameGeometry().size() - geometry().size());
+    fittedFrame_ = WindowPlacement::frameMargins(*this);
     const bool heldW = maximumWidth() < QWIDGETSIZE_MAX, heldH = maximumHeight() < QWIDGETSIZE_MAX;
     if (!heldW && !heldH)
         return;
-    setMaximumSize(heldW ? fits.width() : QWIDGETSIZE_MAX, heldH ? fits.height() : QWIDGETSIZE_MAX);
-    WindowPlacement::keepOnScreen(*this);
+    const auto fit = WindowPlacement::fitFrame(geometry(), fittedFrame_, shownOn->availableGeometry());
+    setMaximumSize(heldW ? fit.largestContent.width() : QWIDGETSIZE_MAX,
+                   heldH ? fit.largestContent.height() : QWIDGETSIZE_MAX);
+    if (fit.frameTopLeft != frameGeometry().topLeft())
+        move(fit.frameTopLeft);
+}
+
+// The window manager's frame is known only after the window is shown, and the size the window
+// was given before that may arrive later still: each new size, and a frame that changed, is
+// fitted again once the events of the moment are through. A move alone (the user's drag) is
+// left alone.
+void StageWindow::fitFrameLater() {
+    if (fitQueued_)
+        return;
+    fitQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitQueued_ = false;
+        keepFrameOnScreen();
+    });
 }
 
 void StageWindow::setStageSize(int w, int h) {

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "library/StageFloors.h"
 #include "output/PrintText.h"
 #include "stage/Curtain.h"
 #include "plot/Pen.h"
@@ -61,9 +62,8 @@ void StageWindow::draw_stage(QPainter &g) {
     if (plot.gridShown && !(app && app->closing))
         do_grid(toInt32(plot.gridStep));
 
-    // The label sits just above the band; moved only when that changes.
-    if (Plot::current().sizeLabelShown && StaticText1->y() != H - B - 20)
-        StaticText1->move(StaticText1->x(), H - B - 20);
+    if (Plot::current().sizeLabelShown)
+        placeSizeLabel();
     showSizeLabel(*StaticText1);
 
     if (drawRubberBand(g))
@@ -149,13 +149,31 @@ void StageWindow::do_grid(std::int32_t step) {
         Canvas1->update();
 }
 
+// The label sits just above the band, or, where it would cross the floor's frame there, inside
+// the floor clear of it. Moved only when that changes.
+void StageWindow::placeSizeLabel() {
+    const int above = Canvas1->height() - G.band_height - 20;
+    QRect floor;
+    if (plot.hasFloor && !plot.floor.isNull() && !plot.floorShown().isNull()) {
+        // The curtain is composed round the floor: above it, and as far out on either side.
+        const Picture &shown = plot.floorShown();
+        const QPoint in((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height());
+        floor = QRect(plot.floorShownAt(Canvas1->size(), G.band_height) + in,
+                      QSize(plot.floor.width(), plot.floor.height()));
+    }
+    const QPoint to = StageArea::labelPlace(QRect(QPoint(StaticText1->x(), above), StaticText1->size()),
+                                            floor, StageFloors::edges());
+    if (StaticText1->pos() != to)
+        StaticText1->move(to);
+}
+
 void StageWindow::do_measure() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     const int B = G.band_height;
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
-    StaticText1->move(StaticText1->x(), H - B - 20);
+    placeSizeLabel();
     if (Plot::current().sizeLabelShown && !plot.showAs)
         StaticText1->setText(
             StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));

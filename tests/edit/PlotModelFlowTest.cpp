@@ -257,7 +257,9 @@ TEST_F(PlotModelFlow, UndoAfterAResizeTakesBackTheEditBeforeIt) {
     const StreamList withCurtain = bytesNow();
 
     const QSize before = w->Canvas1->size();
-    const int wider = std::min(200, w->maximumWidth() - w->width());
+    // As far as the screen has room for the window with its frame.
+    const int frame = w->frameGeometry().width() - w->width();
+    const int wider = std::min(200, w->screen()->availableGeometry().width() - frame - w->width());
     ASSERT_GT(wider, 40);
     w->resize(w->width() + wider, w->height());
     settle();

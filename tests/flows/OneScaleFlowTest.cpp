@@ -148,6 +148,52 @@ TEST_F(OneScaleFlowTest, ACreatedFloorMeasuresItsSizeOnTheGrid) {
     }
 }
 
+// The "Stage area" label never hides the floor's frame: where its place just above the list band
+// would cross the frame, it shows inside the floor, clear of the frame; elsewhere it stays there.
+TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
+    struct Case {
+        const char *width, *depth;
+        bool curtain;
+        bool staysAboveTheBand;
+    };
+    const Case cases[] = {
+        {"38", "23", false, false}, // the frame's front and right edges under the label's place
+        {"38", "23", true, false},  // the same with the curtain composed round the floor
+        {"30", "15", false, true},  // the label's place is clear of the floor
+    };
+    bool first = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.depth + (c.curtain ? ", curtain down" : ""));
+        if (!first) {
+            stop();
+            start({});
+        }
+        first = false;
+        preferences(false, false, true);
+        ASSERT_NO_FATAL_FAILURE(createFloor(c.width, c.depth));
+        if (c.curtain) {
+            ASSERT_TRUE(choose("CurtainBackdrop"));
+        }
+        settle();
+        StageWindow &w = stage();
+        w.Canvas1->repaint();
+        const QLabel &label = *w.StaticText1;
+        ASSERT_TRUE(label.isVisible());
+        const int bandTop = w.Canvas1->height() - G.band_height;
+        EXPECT_LE(label.geometry().bottom(), bandTop - 1);
+        EXPECT_EQ(label.y() == bandTop - 20, c.staysAboveTheBand);
+        // Under the label the stage shows nothing but light floor or ground: no frame.
+        const QImage backdrop = w.Canvas1->Backdrop().image();
+        int dark = 0;
+        const QRect box = label.geometry() & backdrop.rect();
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (qGray(backdrop.pixel(x, y)) < 200)
+                    ++dark;
+        EXPECT_EQ(dark, 0) << "label at " << label.x() << "," << label.y();
+    }
+}
+
 // A floor's size stays in the unit it was made in when Preferences switches the units: a 20 x
 // 12 ft floor never reads "20m. X 12m.", in the label, after a resize, or beside the size
 // fields of Preferences.

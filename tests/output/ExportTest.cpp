@@ -531,8 +531,9 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
     }
 }
 
-// The stage-size label keeps its white box in every output, as the stage shows it: a floor's
-// border that runs beneath the label never strikes through its text, and shows on either side.
+// The stage-size label keeps its white box in every output, as the stage shows it: where its
+// place just above the list band would lie over a floor's border, it shows inside the floor, so
+// the border never strikes through its text and shows whole beside and below it.
 TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
     // A floor whose green border runs beneath the label: its bottom edge and its right side.
     const QColor border(0, 160, 0);
@@ -551,7 +552,11 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
     ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));
     const QRect label = w->StaticText1->geometry();
     const int floorBottom = w->plot.floorTop + floor.height() - 3;
-    ASSERT_TRUE(label.contains(label.x() + 20, floorBottom)) << "the border runs beneath the label";
+    const int bandTop = w->Canvas1->height() - G.band_height;
+    ASSERT_TRUE(
+        QRect(label.x(), bandTop - 20, label.width(), label.height()).contains(label.x() + 20, floorBottom))
+        << "the label's place above the band lies over the border";
+    EXPECT_LT(label.bottom(), floorBottom - 2) << "the label shows above the border";
 
     auto isBorder = [](QRgb c) { return qGreen(c) - qRed(c) > 60 && qGreen(c) - qBlue(c) > 60; };
     auto isInk = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 200; };

@@ -40,6 +40,38 @@ TEST(WindowPlacement, WindowsAreKeptWholeOnTheScreen) {
     EXPECT_EQ(palette.frameGeometry().topLeft(), avail.topLeft());
 }
 
+// The fit of a framed window: its content no larger than the area less the frame, and the
+// frame, not the content, moved whole into the area.
+TEST(WindowPlacement, FramedWindowIsFittedWithItsFrame) {
+    const QMargins titled(1, 20, 1, 5);
+    const QRect screen(0, 0, 1600, 1000), belowPanel(0, 50, 1600, 950);
+    struct Case {
+        const char *what;
+        QRect content;
+        QRect area;
+        QSize largest;
+        QPoint frameTopLeft;
+    } cases[] = {
+        {"fits as it stands", {439, 25, 886, 970}, screen, {1598, 975}, {438, 5}},
+        {"its frame past the bottom edge", {439, 30, 886, 970}, screen, {1598, 975}, {438, 5}},
+        {"taller than the room left by the frame", {439, 30, 886, 990}, screen, {1598, 975}, {438, 0}},
+        {"its title bar under a panel", {439, 30, 886, 900}, belowPanel, {1598, 925}, {438, 50}},
+        {"past the left and top edges", {-40, -10, 300, 200}, screen, {1598, 975}, {0, 0}},
+        {"past the right edge", {1500, 100, 300, 200}, screen, {1598, 975}, {1600 - 302, 80}},
+        {"larger than the area both ways", {300, 300, 2000, 1200}, belowPanel, {1598, 925}, {0, 50}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto fit = WindowPlacement::fitFrame(c.content, titled, c.area);
+        EXPECT_EQ(fit.largestContent, c.largest);
+        EXPECT_EQ(fit.frameTopLeft, c.frameTopLeft);
+        const QRect frame(fit.frameTopLeft, c.content.size().boundedTo(fit.largestContent).grownBy(titled));
+        EXPECT_TRUE(c.area.contains(frame));
+    }
+    // Without a frame the content itself is fitted.
+    EXPECT_EQ(WindowPlacement::fitFrame({10, 990, 100, 100}, {}, screen).frameTopLeft, QPoint(10, 900));
+}
+
 // A tool window follows the window that owns it now, shown or hidden as it was.
 TEST(WindowPlacement, ToolWindowFollowsItsNewOwner) {
     struct Case {

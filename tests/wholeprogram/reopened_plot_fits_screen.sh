@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Opens a plot as tall as a 1600 x 1000 screen allows, without its frame, under a window manager
+# (whose frame is known only once the window is shown), and checks that the whole window, frame
+# and input-list band included, lies on the screen; then quits with Ctrl+Q.
+set -euo pipefail
+. "$(dirname "$0")/session.sh"
+make_plot="$3"
+"$make_plot" --size 886x950 "$tmp/tall.bnx"
+xserver_args="-screen 0 1600x1000x24 -noreset"
+
+status=0
+timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
+  set -euo pipefail
+  bin="$1"; tmp="$2"; . "$3/find_window.sh"
+  openbox >"$tmp/wm.log" 2>&1 &
+  wm=$!
+  # The manager owns the screen before the program starts.
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+  "$bin" "$tmp/tall.bnx" >"$tmp/out.log" 2>&1 &
+  pid=$!
+  fail() { echo "$1"; kill $pid $wm 2>/dev/null || true; exit 1; }
+  wid="$(find_window "^tall\.bnx")" || true
+  [ -n "$wid" ] || fail "no window showing tall.bnx"
+  sleep 3   # the manager frames the window, the splash fades
+  info="$(xwininfo -id "$wid")"
+  y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+  x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+  w=$(sed -n "s/^ *Width: *//p" <<<"$info")
+  h=$(sed -n "s/^ *Height: *//p" <<<"$info")
+  read -r left right top bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed "s/.*= *//; s/,//g")
+  echo "window ${w}x${h} at $x,$y; frame left $left right $right top $top bottom $bottom"
+  [ "$top" -gt 0 ] || fail "the window manager gave the window no frame"
+  [ $((y - top)) -ge 0 ] || fail "the title bar is off the top of the screen"
+  [ $((y + h + bottom)) -le 1000 ] || fail "the window ends at $((y + h + bottom)), past the screen bottom"
+  [ $((x - left)) -ge 0 ] && [ $((x + w + right)) -le 1600 ] || fail "the window is off the side of the screen"
+  [ "$h" -ge 950 ] || fail "the window shrank to $h though it fits"
+  xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
+  for _ in $(seq 1 100); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 $pid 2>/dev/null; then fail "still running after Ctrl+Q"; fi
+  wait $pid
+  kill $wm 2>/dev/null || true
+' _ "$bin" "$tmp" "$here" || status=$?
+echo "--- the program printed:"; cat "$tmp/out.log" || true
+exit $status
