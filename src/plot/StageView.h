@@ -107,12 +107,7 @@ class StageView {
     // The drawing tools leave: the stage edits items again.
     virtual void backtostage() = 0;
 
-    // ---- Edits the history records ----
-    // After the item left the plot from `index`; `withNext` joins it to the next step.
-    virtual void recordRemove(const InstrumentPtr &item, int index, bool withNext = false) = 0;
-    // Runs `change` on `items` and records what it changed of them as one step (none: no step).
-    virtual bool changeItems(const std::vector<InstrumentPtr> &items,
-                             const std::function<void()> &change) = 0;
+    // ---- Edits (the plot's EditHistory records them) ----
     // An item was selected, moved or deleted since the flag was last cleared.
     virtual void noteItemsTouched() = 0;
 
@@ -138,8 +133,6 @@ class StageView {
     // ---- Items ----
     // A label for a new item made from `label`, unique in the plot.
     virtual QString do_list(const QString &label) = 0;
-    // After the item joined the plot.
-    virtual void recordAdd(const InstrumentPtr &item) = 0;
 
     // ---- Imports ----
     // True when the import's name is refused for the library: the rename dialog asks for another.

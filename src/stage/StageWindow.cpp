@@ -500,12 +500,6 @@ void StageWindow::showBackdrop(const Picture &backdrop) {
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.
 void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, Canvas1); }
 
-bool StageWindow::changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) {
-    const EditHistory::States before = statesOf(items);
-    change();
-    return recordChanges(before);
-}
-
 void StageWindow::bindPaletteCommands() {
     PaletteCommands::bind();
     sizeReadout = [this](const QString &text) { PaletteCommands::showSizeReadout(*this, text); };

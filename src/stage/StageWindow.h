@@ -13,7 +13,7 @@
 #include "platform/Timer.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
-#include "stage/EditHistory.h"
+#include "plot/EditHistory.h"
 #include "plot/PlotLayers.h"
 #include "plot/instrument.h"
 
@@ -28,11 +28,7 @@
 #include <memory>
 #include <vector>
 
-class PlotSnapshot;
-using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
-class PlotStep;
 class QMimeData;
-class QUndoStack;
 
 class StageWindow : public QMainWindow, public StageView {
     Q_OBJECT
@@ -98,46 +94,6 @@ public:
     CanvasControl *adjL = nullptr;
     Timer *timercanvas = nullptr;
 
-    // Item undo and redo
-    EditHistory history;
-    // The history's steps, oldest first (StageWindow_edithistory.cpp); the oldest go beyond
-    // kUndoSteps.
-    static constexpr int kUndoSteps = 500;
-    QUndoStack &undoStack();
-    // The names of the items the steps that Undo would take back stand for, oldest first
-    // (`culprit`), and of those Redo would bring back, the next one last (`suspect`).
-    QStringList culprit();
-    QStringList suspect();
-    // The newest step while nothing has been undone, else none: what an action that ends now
-    // recorded.
-    PlotStep *lastStep();
-    void pushStep(EditHistory::Step step);
-    // A change of the plot that no item step recorded: one step of its own.
-    void pushChange(SharedSnapshot before, SharedSnapshot after, bool textOnly);
-    // No step to take back or bring back (a plot that leaves the window).
-    void clearHistory();
-    // The history's place of the plot as saved.
-    void markHistoryClean();
-    // Recording an action for Undo (StageWindow_edithistory.cpp). Records made between
-    // beginEdit and endEdit form one step; a record outside them is a step of its own.
-    void beginEdit();
-    void endEdit();
-    // Before the item moves: its name on `culprit`, its position on its stacks.
-    void recordMove(const InstrumentPtr &item);
-    // After the item joined the plot: its name on `culprit`.
-    void recordAdd(const InstrumentPtr &item) override;
-    // After the item left the plot from `index`; `withNext` joins it to the next step.
-    void recordRemove(const InstrumentPtr &item, int index, bool withNext = false) override;
-    // Before a command changes items in place: their state as it stands. After it,
-    // recordChanges makes one step of those whose state changed (none: no step), true if any.
-    EditHistory::States statesOf(const std::vector<InstrumentPtr> &items) const;
-    bool recordChanges(const EditHistory::States &before);
-    bool canUndo();
-    bool canRedo();
-    // Draw mode's Undo (true) and Redo (false): the last shape drawn or undone changes sides.
-    // True when a shape moved.
-    bool moveLastShape(bool undo);
-
     // ---- What the rest of the program asks of the window (see StageView) ----
     QWidget &widget() override { return *this; }
     QWidget &canvas() override;
@@ -153,7 +109,6 @@ public:
     void layOutForBand() override;
     void hideSizeLabel() override;
     void placeSizeLabelAtBottom() override;
-    bool changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) override;
 
     // ---- Methods ----
     // Input list and document finishing
@@ -508,7 +463,6 @@ protected:
     std::int32_t drag_x = 0, drag_y = 0; // the press point
     std::int32_t drag_index = -1;        // the pressed item
     bool in_paint = false;               // draw_stage is running: nothing may ask for a repaint
-    QUndoStack *undo_stack_ = nullptr;
     bool draw_moved = false;             // the drawing canvas's press has been dragged
     qint64 grid_cache_key = 0;           // the grid picture do_grid built last, and its step
     std::int32_t grid_cache_step = 0;

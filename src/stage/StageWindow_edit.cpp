@@ -2,7 +2,10 @@
 // with the rotate dialog and the text palette they open), and the binding of a command table.
 #include "stage/StageWindow.h"
 
+#include "app/App.h"
+#include "catalogue/ViewDictionary.h"
 #include "menus/CommandDispatch.h"
+#include "stage/PlotSnapshot.h"
 
 void StageWindow::bindCommands(std::initializer_list<CommandRow> rows) {
     for (const CommandRow &row : rows)
@@ -10,6 +13,16 @@ void StageWindow::bindCommands(std::initializer_list<CommandRow> rows) {
 }
 
 void StageWindow::bindEditCommands() {
+    EditHistory::setHooks({
+        [](const PlotSnapshot &snapshot) {
+            if (StageWindow *w = StageWindow::existing())
+                snapshot.restore(*w);
+        },
+        [](const instrument &item) {
+            if (App *app = App::instance(); app && app->the_dic)
+                app->the_dic->set(item.nom, item.p);
+        },
+    });
     bindCommands({
         {"EditUndo", &StageWindow::EditUndo_Action},
         {"EditRedo", &StageWindow::EditRedo_Action},

@@ -85,9 +85,9 @@ void StageWindow::align_em() {
     const std::int32_t ref = toInt32(dbl);
 
     // The alignment is one step for Undo.
-    beginEdit();
+    EditHistory::current().beginEdit();
     for (const InstrumentPtr &it : gathered) {
-        recordMove(it);
+        EditHistory::current().recordMove(it);
         switch (edge) {
         case Edge::Top:
             it->top = ref;
@@ -109,7 +109,7 @@ void StageWindow::align_em() {
             it->LockR = Canvas1->width() - it->left;
         }
     }
-    endEdit();
+    EditHistory::current().endEdit();
     Canvas1->update();
     CommandDispatch::requestEnable();
 }

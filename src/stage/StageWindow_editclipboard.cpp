@@ -42,7 +42,7 @@ bool StageWindow::EditCut_Action() {
         EditCopy_Action();
         const InstrumentPtr item = items[n];
         items.erase(items.begin() + std::ptrdiff_t(n));
-        recordRemove(item, int(n));
+        EditHistory::current().recordRemove(item, int(n));
         Canvas1->update();
         CommandDispatch::requestEnable();
         return true;
@@ -100,7 +100,7 @@ bool StageWindow::EditPaste_Action() {
         it->selected = false;
     item->selected = true;
     Plot::current().items.push_back(item);
-    recordAdd(item);
+    EditHistory::current().recordAdd(item);
     describeSelection();
     Canvas1->update();
     CommandDispatch::requestEnable();

@@ -18,10 +18,10 @@ bool StageWindow::EditReverse_Action() {
                 this, QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
             continue;
         }
-        const EditHistory::States before = statesOf({item});
+        const EditHistory::States before = EditHistory::current().statesOf({item});
         item->p = Reverse_it(item->p);
         item->reversed = !item->reversed;
-        recordChanges(before);
+        EditHistory::current().recordChanges(before);
         Canvas1->update(QRect(item->left, item->top, item->width, item->height));
         break;
     }

@@ -37,7 +37,7 @@ bool StageWindow::EditDefaultSize_Action() {
     for (const InstrumentPtr &item : items)
         if (item && !item->ineligible && (item->selected || item->toresize))
             touched.push_back(item);
-    const EditHistory::States before = statesOf(touched);
+    const EditHistory::States before = EditHistory::current().statesOf(touched);
     for (std::size_t n = 0; n < items.size(); ++n) {
         const InstrumentPtr item = items[n];
         if (!item || item->ineligible || !(item->selected || item->toresize))
@@ -95,7 +95,7 @@ bool StageWindow::EditDefaultSize_Action() {
         item->selected = true;
         item->resized = false;
     }
-    recordChanges(before);
+    EditHistory::current().recordChanges(before);
     Canvas1->update();
     CommandDispatch::requestEnable();
     return true;

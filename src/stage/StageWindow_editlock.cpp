@@ -14,15 +14,15 @@ namespace {
 enum class Rule { Right, Bottom, Horizontal, Vertical };
 
 // Applies f to every selected item, all of them together one step for Undo.
-void forSelected(StageWindow &w, const std::function<void(instrument &)> &f) {
+void forSelected(StageWindow &, const std::function<void(instrument &)> &f) {
     std::vector<InstrumentPtr> selected;
     for (const InstrumentPtr &it : Plot::current().items)
         if (it && it->selected)
             selected.push_back(it);
-    const EditHistory::States before = w.statesOf(selected);
+    const EditHistory::States before = EditHistory::current().statesOf(selected);
     for (const InstrumentPtr &it : selected)
         f(*it);
-    w.recordChanges(before);
+    EditHistory::current().recordChanges(before);
     CommandDispatch::requestEnable();
 }
 

@@ -38,7 +38,7 @@ void StageWindow::scale_this(const QString &how) {
     for (const InstrumentPtr &item : Plot::current().items)
         if (item && item->selected)
             selected.push_back(item);
-    const EditHistory::States before = statesOf(selected);
+    const EditHistory::States before = EditHistory::current().statesOf(selected);
     for (const InstrumentPtr &item : Plot::current().items) {
         if (!item || !item->selected)
             continue;
@@ -81,7 +81,7 @@ void StageWindow::scale_this(const QString &how) {
             item->scaled = false;
         }
     }
-    recordChanges(before);
+    EditHistory::current().recordChanges(before);
     if (plot.gridShown)
         do_grid(toInt32(plot.gridStep));
     Canvas1->update();

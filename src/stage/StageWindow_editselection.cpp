@@ -44,9 +44,9 @@ bool StageWindow::EditBringtoFront_Action() {
     auto it = firstSelected();
     // The list's order is saved: moving an item that is not on top already changes the plot.
     if (it != items.end() && it + 1 != items.end()) {
-        const EditHistory::States before = statesOf({*it});
+        const EditHistory::States before = EditHistory::current().statesOf({*it});
         std::rotate(it, it + 1, items.end());
-        recordChanges(before);
+        EditHistory::current().recordChanges(before);
     }
     Canvas1->update();
     CommandDispatch::requestEnable();
@@ -57,9 +57,9 @@ bool StageWindow::EditSendtoBack_Action() {
     auto &items = Plot::current().items;
     auto it = firstSelected();
     if (it != items.end() && it != items.begin()) {
-        const EditHistory::States before = statesOf({*it});
+        const EditHistory::States before = EditHistory::current().statesOf({*it});
         std::rotate(items.begin(), it, it + 1);
-        recordChanges(before);
+        EditHistory::current().recordChanges(before);
     }
     Canvas1->update();
     CommandDispatch::requestEnable();
@@ -70,17 +70,17 @@ bool StageWindow::EditSendtoBack_Action() {
 // is one step for Undo, which puts every removed item back in its place.
 bool StageWindow::EditDelete_Action() {
     auto &items = Plot::current().items;
-    beginEdit();
+    EditHistory::current().beginEdit();
     for (std::size_t n = items.size(); n-- > 0;) {
         const InstrumentPtr item = items[n];
         if (!item || !item->selected)
             continue;
         items.erase(items.begin() + std::ptrdiff_t(n));
-        recordRemove(item, int(n));
+        EditHistory::current().recordRemove(item, int(n));
         Canvas1->update(QRect(item->left, item->top, item->width, item->height));
         was = true;
     }
-    endEdit();
+    EditHistory::current().endEdit();
     CommandDispatch::requestEnable();
     return true;
 }

@@ -1,5 +1,5 @@
 // Undo and Redo. With draw mode off they take back or bring back one recorded step, the
-// whole of one action whatever is selected now (StageWindow_edithistory.cpp); in draw mode
+// whole of one action whatever is selected now (plot/EditHistory.cpp); in draw mode
 // they move the last shape between the drawing layer's shapes and the shapes it took back.
 #include "stage/StageWindow.h"
 
@@ -20,26 +20,26 @@ bool finishStep(bool) {
 bool stepItems(StageWindow &w, bool undo) {
     const QStringList before = StageAccessible::shownNow();
     const StageAccessible::Quiet quiet;
-    const bool stepped = undo ? EditSteps::undoLast(w) : EditSteps::redoLast(w);
+    const bool stepped = undo ? EditHistory::current().undoLast() : EditHistory::current().redoLast();
     StageAccessible::selectionChanged(w.Canvas1);
     if (stepped)
         StageAccessible::undone(before, !undo);
     return stepped;
 }
 
-} // namespace
-
 // Undo takes the last shape drawn since the plot was opened back from the drawing layer;
 // Redo brings back the shape taken back last. A redone rectangle or oval is the rubber band
 // again, an undone one clears it.
-bool StageWindow::moveLastShape(bool undo) {
-    const bool moved = undo ? plot.drawing.undoLast() : plot.drawing.redoLast();
-    drawcanvas->update();
-    Canvas1->update();
+bool moveLastShape(StageWindow &w, bool undo) {
+    const bool moved = undo ? w.plot.drawing.undoLast() : w.plot.drawing.redoLast();
+    w.repaintDrawing();
+    w.repaintStage();
     return moved;
 }
 
-bool StageWindow::EditUndo_Action() { return finishStep(drawing ? moveLastShape(true) : stepItems(*this, true)); }
+} // namespace
 
-bool StageWindow::EditRedo_Action() { return finishStep(drawing ? moveLastShape(false) : stepItems(*this, false)); }
+bool StageWindow::EditUndo_Action() { return finishStep(drawing ? moveLastShape(*this, true) : stepItems(*this, true)); }
+
+bool StageWindow::EditRedo_Action() { return finishStep(drawing ? moveLastShape(*this, false) : stepItems(*this, false)); }
 

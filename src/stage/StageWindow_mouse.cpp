@@ -257,7 +257,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
         LoadInHooks::reset();
     item->selected = false;
     item->nom = do_list(item->nom);
-    recordAdd(item);
+    EditHistory::current().recordAdd(item);
     return item;
 }
 
@@ -427,10 +427,10 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size()) &&
             resizeFits(*items[std::size_t(pixindex)])) {
             const InstrumentPtr item = items[std::size_t(pixindex)];
-            const EditHistory::States before = statesOf({item});
+            const EditHistory::States before = EditHistory::current().statesOf({item});
             do_scale();
             // The drag is one step for Undo.
-            recordChanges(before);
+            EditHistory::current().recordChanges(before);
         }
     }
     describeSelection();

@@ -39,7 +39,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Plot::current().items.clear();
-        w->clearHistory();
+        EditHistory::current().clear();
         PlotState::markSaved();
         int n = 0;
         for (const Item &i : c.items)
@@ -58,7 +58,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
                 EXPECT_TRUE(it.last_x.empty());
             }
         }
-        EXPECT_EQ(w->culprit(), expectedNames);
+        EXPECT_EQ(EditHistory::current().culprit(), expectedNames);
         EXPECT_FALSE(TA::topedges(*w) || TA::bottomedges(*w) || TA::leftedges(*w) || TA::rightedges(*w));
         EXPECT_TRUE(PlotState::changed()) << "the moved items are saved where they are now";
     }
@@ -69,7 +69,7 @@ TEST_F(EditTest, AlignRefusesMoreThanEight) {
         addItem(n * 10, 100 + n, 5, 5, QStringLiteral("I%1").arg(n), true);
     w->AlignTop_Action();
     EXPECT_EQ(dialogs.shown, QStringList{"Maximum to Align is 8."});
-    EXPECT_TRUE(w->culprit().isEmpty());
+    EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
     for (int n = 0; n < 9; ++n) {
         EXPECT_EQ(Plot::current().items[std::size_t(n)]->top, 100 + n);
         EXPECT_TRUE(Plot::current().items[std::size_t(n)]->last_y.empty());
@@ -120,7 +120,7 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     EXPECT_FALSE(other->LockRight || other->LockBottom || other->lockH || other->LockV);
     EXPECT_EQ(QPoint(sel->left, sel->top), QPoint(180, 144)) << "locking moves nothing";
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(w->culprit(), QStringList(4, QStringLiteral("Sel"))) << "each command is one step, of the selected item";
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList(4, QStringLiteral("Sel"))) << "each command is one step, of the selected item";
 
     PlotState::markSaved();
     w->UnlockRight_Action();
@@ -134,8 +134,8 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
 
     // Unlocking an item that holds no rule changes nothing and records no step.
     PlotState::markSaved();
-    const qsizetype steps = w->culprit().size();
+    const qsizetype steps = EditHistory::current().culprit().size();
     w->UnlockRight_Action();
     EXPECT_FALSE(PlotState::changed());
-    EXPECT_EQ(w->culprit().size(), steps);
+    EXPECT_EQ(EditHistory::current().culprit().size(), steps);
 }

@@ -21,7 +21,7 @@ TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
     EXPECT_EQ(pasted.r_angle, 45);
     EXPECT_TRUE(pasted.reversed);
     EXPECT_FALSE(pasted.selected);
-    EXPECT_EQ(w->culprit(), (QStringList{"Upright.3", "Upright.4"}));
+    EXPECT_EQ(EditHistory::current().culprit(), (QStringList{"Upright.3", "Upright.4"}));
     EXPECT_TRUE(PlotState::changed());
 
     // Undo takes the last paste away.
@@ -52,7 +52,7 @@ TEST_F(EditTest, CopyTakesAGrippedItemBelowTheSelectedOne) {
     // Undo puts the cut item back in its place; it names no item on the list of changes.
     w->EditUndo_Action();
     EXPECT_EQ(labels(), (QStringList{"Below", "Above"}));
-    EXPECT_TRUE(w->culprit().isEmpty());
+    EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
 }
 
 TEST_F(EditTest, CopiedNoteKeepsItsTextAndDotsInItsLabel) {
