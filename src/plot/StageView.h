@@ -139,8 +139,6 @@ class StageView {
     virtual bool matchnames() = 0;
     // The picture being imported is armed for placing under the import's name.
     virtual void do_import() = 0;
-    // `pic` mirrored left to right.
-    virtual Picture Reverse_it(const Picture &pic) = 0;
 
   protected:
     StageView() = default;

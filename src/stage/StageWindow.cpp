@@ -14,6 +14,8 @@
 #include "platform/AccessibleQuiet.h"
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
+#include "plot/PlotClipboard.h"
+#include "stage/EditCommands.h"
 #include "stage/StageAccessible.h"
 #include "stage/StageArea.h"
 
@@ -63,11 +65,6 @@ public:
 };
 } // namespace
 
-namespace {
-// The clipboard record of a stage window that closed while the program goes on.
-std::optional<StageWindow::ClipRecord> g_clip;
-} // namespace
-
 StageWindow &StageWindow::instance() {
     if (!g_window) {
         auto *w = new StageWindow();
@@ -95,9 +92,11 @@ void StageWindow::retire(bool keepTools) {
     CommandDispatch::setWindowEnabler(nullptr);
     CommandDispatch::unbindWindow();
     MenuBar1::detachFrom(this);
-    if (!keepTools)
+    // What was copied goes on to the plot opened over this one, and no further.
+    if (!keepTools) {
+        PlotClipboard::forget();
         return;
-    g_clip = clip;
+    }
     // A copy: each window taken out of the list is no longer this window's child.
     const QObjectList kids = children();
     for (QObject *child : kids) {
@@ -110,8 +109,6 @@ void StageWindow::retire(bool keepTools) {
 }
 
 void StageWindow::adoptTools() {
-    if (g_clip)
-        clip = *std::exchange(g_clip, std::nullopt);
     std::vector<Orphan> orphans;
     orphans.swap(g_orphans);
     for (const Orphan &o : orphans) {
@@ -124,7 +121,7 @@ void StageWindow::adoptTools() {
 }
 
 void StageWindow::releaseTools() {
-    g_clip.reset();
+    PlotClipboard::forget();
     std::vector<Orphan> orphans;
     orphans.swap(g_orphans);
     for (const Orphan &o : orphans)
@@ -157,7 +154,7 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     CommandDispatch::bindWindow(QStringLiteral("StageMove"), [] { return false; });
     CommandDispatch::bindInsertCommands();
     bindDressingCommands();
-    bindEditCommands();
+    ::bindEditCommands(*this);
     InputListCommands::bind();
     RiserCommands::bind();
     bindPaletteCommands();
@@ -499,6 +496,11 @@ void StageWindow::showBackdrop(const Picture &backdrop) {
 
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.
 void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, Canvas1); }
+
+void StageWindow::bindCommands(std::initializer_list<CommandRow> rows) {
+    for (const CommandRow &row : rows)
+        CommandDispatch::bindWindow(QLatin1String(row.item), [this, h = row.handler] { return (this->*h)(); });
+}
 
 void StageWindow::bindPaletteCommands() {
     PaletteCommands::bind();

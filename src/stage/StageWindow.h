@@ -36,20 +36,6 @@ class StageWindow : public QMainWindow, public StageView {
     friend class PlotSnapshot;
 
 public:
-    // What Copy or Cut kept of the item besides its picture, which the system clipboard holds.
-    // It goes on to the stage window of the next plot opened, so that what was copied in one plot
-    // pastes into the next.
-    struct ClipRecord {
-        QString onclip; // the item's base label; empty when nothing was copied
-        bool note1 = false;
-        QString note2;
-        QColor note3 = Qt::black;
-        std::int32_t note4 = 0;
-        bool note5 = false;
-        std::vector<bool> instprops = std::vector<bool>(6, false);
-        std::int32_t i_angle = 0;
-    };
-
     // The one stage window: returns the open window, or creates (and opens) a new one.
     static StageWindow &instance();
     // The open window, or nullptr when none is open (never creates one). A window whose close
@@ -127,10 +113,7 @@ public:
     void drop_drop() override;
     // Editing
     QString do_list(const QString &label) override;
-    Picture Reverse_it(const Picture &pic) override;
-    Picture flip_it(const Picture &pic);
     void do_stepwise(const InstrumentPtr &item);
-    void scale_this(const QString &how);
     // Menus
     void do_enable();
     // Output: what print and export compose the plot through (the stage's size and its layers).
@@ -171,35 +154,6 @@ public:
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
 
-    // ---- Editing commands (Edit menu; bound by bindEditCommands) ----
-    bool EditUndo_Action();
-    bool EditRedo_Action();
-    bool EditCut_Action();
-    bool EditCopy_Action();
-    bool EditPaste_Action();
-    bool EditDelete_Action();
-    bool EditSelectAll_Action();
-    bool EditDeselectAll_Action();
-    bool EditBringtoFront_Action();
-    bool EditSendtoBack_Action();
-    bool EditReverse_Action();
-    bool EditResize_Action();
-    bool EditDefaultSize_Action();
-    bool AlignTop_Action();
-    bool AlignBottom_Action();
-    bool AlignLeft_Action();
-    bool AlignRight_Action();
-    bool LocktheRight_Action();
-    bool LocktheBottom_Action();
-    bool LockHorizontal_Action();
-    bool LockVertical_Action();
-    bool UnlockRight_Action();
-    bool UnlockBottom_Action();
-    bool UnlockHorizontal_Action();
-    bool UnlockVertical_Action();
-    bool ScaletoStageDo_Action();
-    bool ScaletoStageUndo_Action();
-    // Binds the commands above by item name (Rotate and Add Text wait for their palettes).
     // One row of a window command table: the menu item's name and the handler it runs.
     struct CommandRow {
         const char *item;
@@ -207,8 +161,6 @@ public:
     };
     // Binds each row's handler, on this window, to its menu item.
     void bindCommands(std::initializer_list<CommandRow> rows);
-    void bindEditCommands();
-    // ---- End of editing commands ----
 
     // ---- Stage dressing commands ----
     bool CurtainBackdrop_Action();
@@ -355,13 +307,11 @@ protected:
     void do_setupwindow();
     void lose_adjust();
     void do_adjust();
-    void align_em();
     void checklist(const QString &label, std::int32_t index);
     void do_scale();
     // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
     // the user is told when it may not, and the item keeps its size.
     bool resizeFits(const instrument &item);
-    void Trim_inst();
     void bigpaintfill(std::int32_t x, std::int32_t y, const QColor &c, Picture &pic);
     // The drawing layer replayed `xs` by `ys` times the stage's size into `pic`. With `under`
     // (what lies beneath at that size, RGB32, worked on in place), fills stop where the floor
@@ -414,9 +364,6 @@ protected:
     std::int32_t instindex = 0;
     bool letgo = false;
     std::int32_t gpx = 0, gpy = 0;
-    bool topedges = false, bottomedges = false, leftedges = false, rightedges = false;
-    double dbl = 0;
-    ClipRecord clip;
 
     // ---- Added for the canvas interaction (drag and drop, rendering helpers) ----
     // Drop handlers of Canvas1, wired by Canvas1_Open.
@@ -498,6 +445,8 @@ protected:
     bool drawRubberBand(QPainter &g);
 
     friend struct StageWindowTestAccess;
+    // The Edit menu's commands set the selection's gesture state (Select All, Resize mode).
+    friend void bindEditCommands(StageWindow &window);
 
 private:
     void makeControls();

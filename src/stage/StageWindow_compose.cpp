@@ -10,6 +10,7 @@
 #include "output/ListBandImage.h"
 #include "output/NoteImages.h"
 #include "output/PrintText.h"
+#include "plot/ItemPictures.h"
 #include "output/StripComposer.h"
 #include "palettes/TextStyle.h"
 #include "stage/BandDrawings.h"
@@ -117,7 +118,7 @@ std::int32_t StageWindow::curtainTop() const {
 const Picture &StageWindow::leftLegs() {
     if (legpic_l.isNull() || plot.rightLegs.image().cacheKey() != legs_source_key ||
         legpic_l.image().cacheKey() != legs_mirror_key) {
-        legpic_l = Reverse_it(plot.rightLegs);
+        legpic_l = ItemPictures::mirrored(plot.rightLegs);
         legs_source_key = plot.rightLegs.image().cacheKey();
         legs_mirror_key = legpic_l.image().cacheKey();
     }

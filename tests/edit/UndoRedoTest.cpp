@@ -16,8 +16,8 @@ TEST_F(EditTest, UndoWithNothingRecordedChangesNothing) {
     auto a = addItem(10, 10, 20, 20, "A");
     PlotState::markSaved();
     EXPECT_FALSE(EditHistory::current().canUndo());
-    w->EditUndo_Action();
-    w->EditRedo_Action();
+    runCommand("EditUndo");
+    runCommand("EditRedo");
     EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(a->left, 10);
     EXPECT_FALSE(PlotState::changed());
@@ -29,11 +29,11 @@ TEST_F(EditTest, UndoOfAPlacementRemovesTheItemAndRedoPutsItBack) {
     auto a = addItem(10, 10, 20, 20, "A");
     addItem(50, 50, 20, 20, "Over");
     EditHistory::current().recordAdd(a);
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(labels(), (QStringList{"Under", "Over"}));
     EXPECT_EQ(EditHistory::current().suspect(), QStringList{"A"});
     EXPECT_TRUE(PlotState::changed());
-    w->EditRedo_Action();
+    runCommand("EditRedo");
     EXPECT_EQ(labels(), (QStringList{"Under", "A", "Over"})) << "back in its place in the drawing order";
     EXPECT_EQ(Plot::current().items[1], a);
     EXPECT_TRUE(EditHistory::current().suspect().isEmpty());
@@ -46,10 +46,10 @@ TEST_F(EditTest, UndoAndRedoStepThroughNudges) {
         nudge(a, 1);
     ASSERT_EQ(a->left, 103);
     for (int i = 0; i < 3; ++i)
-        w->EditUndo_Action();
+        runCommand("EditUndo");
     EXPECT_EQ(a->left, 100);
-    w->EditRedo_Action();
-    w->EditRedo_Action();
+    runCommand("EditRedo");
+    runCommand("EditRedo");
     EXPECT_EQ(a->left, 102);
     EXPECT_EQ(EditHistory::current().culprit(), (QStringList{"A", "A"}));
 }
@@ -66,7 +66,7 @@ TEST_F(EditTest, UndoWithSeveralSelectedTakesBackOnlyTheirStep) {
         it->left += 5;
     }
     EditHistory::current().endEdit();
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(EditHistory::current().culprit(), QStringList{"Earlier"});
     for (auto &it : group)
         EXPECT_EQ(it->left, 50);
@@ -74,7 +74,7 @@ TEST_F(EditTest, UndoWithSeveralSelectedTakesBackOnlyTheirStep) {
     // Whatever is selected when Redo is chosen, the step comes back whole.
     for (auto &it : group)
         it->selected = false;
-    w->EditRedo_Action();
+    runCommand("EditRedo");
     for (auto &it : group)
         EXPECT_EQ(it->left, 55);
 }
@@ -86,7 +86,7 @@ TEST_F(EditTest, UndoTakesBackTheItemMovedNotItsNamesake) {
     nudge(lower, 5);
     upper->last_x.push_back(150);
     upper->last_y.push_back(0);
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(lower->left, 100);
     EXPECT_EQ(upper->left, 200);
 }
@@ -102,12 +102,12 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
     d.rectangleStart = {10, 20};
     d.rectangleEnd = {30, 40};
 
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(d.shapes, std::vector<DrawnShape>{line}) << "the line stays";
     EXPECT_EQ(d.undone, std::vector<DrawnShape>{rectangle});
     EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(0, 0), QPoint(0, 0)));
 
-    w->EditRedo_Action();
+    runCommand("EditRedo");
     EXPECT_EQ(d.shapes, (std::vector<DrawnShape>{line, rectangle}));
     EXPECT_TRUE(d.undone.empty());
     EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(10, 20), QPoint(30, 40)));
@@ -118,8 +118,8 @@ TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
     TA::drawing(*w) = true;
     w->plot.drawing.hasContent = true; // the plot has a drawing layer, which Save writes
     EXPECT_FALSE(EditHistory::current().canUndo());
-    w->EditUndo_Action();
-    w->EditRedo_Action();
+    runCommand("EditUndo");
+    runCommand("EditRedo");
     EXPECT_TRUE(w->plot.drawing.shapes.empty());
     EXPECT_TRUE(w->plot.drawing.undone.empty());
     EXPECT_FALSE(EditHistory::current().canRedo());
@@ -140,13 +140,13 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
         d.add(shape);
         const std::vector<DrawnShape> drawn = d.shapes;
         PlotState::markSaved();
-        w->EditUndo_Action();
+        runCommand("EditUndo");
         EXPECT_EQ(d.shapes.size(), drawn.size() - 1);
         ASSERT_EQ(d.undone.size(), 1u);
         EXPECT_EQ(d.undone.back(), shape);
         EXPECT_TRUE(PlotState::changed());
         PlotState::markSaved();
-        w->EditRedo_Action();
+        runCommand("EditRedo");
         EXPECT_EQ(d.shapes, drawn);
         EXPECT_TRUE(d.undone.empty());
         EXPECT_TRUE(PlotState::changed());

@@ -1,5 +1,6 @@
 // Nudging and deleting selected items with the keyboard.
 #include "StageFixture.h"
+#include "menus/CommandDispatch.h"
 
 TEST_F(StageTest, ArrowsNudgeSelectedItemsOnePixelOrFiveWithShiftEachUndoable) {
     auto a = addItem(100, 50, 40, 30, "A");
@@ -37,7 +38,7 @@ TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {
         EXPECT_TRUE(TA::was(w));
         EXPECT_TRUE(EditHistory::current().culprit().isEmpty()) << "a removal names no item on the list of changes";
         // One Undo puts both back where they stood.
-        w.EditUndo_Action();
+        CommandDispatch::run(QStringLiteral("EditUndo"));
         ASSERT_EQ(Plot::current().items.size(), 3u);
         EXPECT_EQ(Plot::current().items[2]->nom, "Gone2");
     }
