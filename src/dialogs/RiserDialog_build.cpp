@@ -21,7 +21,7 @@ using namespace RiserPictures;
 
 namespace {
 Picture mirrored(const Picture &picture) {
-    return ItemPictures::mirrored(picture);
+    return ItemPictures::reversed(picture);
 }
 
 // A size as the label and the riser's name give it: a decimal comma is a point ("2,4" is "2.4").

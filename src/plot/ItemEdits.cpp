@@ -6,7 +6,7 @@
 #include <algorithm>
 
 using ItemPictures::copyOf;
-using ItemPictures::mirrored;
+using ItemPictures::reversed;
 using ItemPictures::rotatedAndTrimmed;
 
 namespace ItemEdits {
@@ -39,7 +39,7 @@ std::optional<Picture> sourcePicture(const Plot &plot, const instrument &item, c
         if (!source || source->isNull())
             return std::nullopt;
         if (item.reversed)
-            source = mirrored(*source);
+            source = reversed(*source);
         return item.rotated ? rotatedAndTrimmed(*source, turnOf(item)) : *source;
     }
     if (item.riser) {
@@ -52,18 +52,18 @@ std::optional<Picture> sourcePicture(const Plot &plot, const instrument &item, c
             return std::nullopt;
         if (item.rotated)
             return rotatedAndTrimmed(*source, turnOf(item));
-        return item.reversed ? mirrored(*source) : copyOf(*source);
+        return item.reversed ? reversed(*source) : copyOf(*source);
     }
     std::optional<Picture> source = sources.view ? sources.view(key) : std::nullopt;
     if (!source)
         return std::nullopt;
     if (item.rotated) {
-        Picture src = item.reversed ? mirrored(*source) : *source;
+        Picture src = item.reversed ? reversed(*source) : *source;
         if (sources.reducedForStage)
             src = reducedForStage(src);
         return rotatedAndTrimmed(src, item.r_angle);
     }
-    return item.reversed ? mirrored(*source) : *source;
+    return item.reversed ? reversed(*source) : *source;
 }
 
 } // namespace
@@ -202,7 +202,7 @@ void unlock(instrument &it, Lock rule) {
 }
 
 void reverse(instrument &item) {
-    item.p = mirrored(item.p);
+    item.p = reversed(item.p);
     item.reversed = !item.reversed;
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-template <typename Op> Picture transformed(const Picture &pic, Op op) {
+template <typename Op> Picture throughKit(const Picture &pic, Op op) {
     if (pic.isNull())
         return Picture();
     ImageKit image(pic);
@@ -24,12 +24,12 @@ Picture ItemPictures::copyOf(const Picture &src) {
     return copy;
 }
 
-Picture ItemPictures::mirrored(const Picture &src) {
-    return transformed(src, [](ImageKit &image) { image.flop(); });
+Picture ItemPictures::reversed(const Picture &src) {
+    return throughKit(src, [](ImageKit &image) { image.flop(); });
 }
 
-Picture ItemPictures::flipped(const Picture &src) {
-    return transformed(src, [](ImageKit &image) { image.flip(); });
+Picture ItemPictures::upsideDown(const Picture &src) {
+    return throughKit(src, [](ImageKit &image) { image.flip(); });
 }
 
 Picture ItemPictures::scaledToStage(const Picture &src) {

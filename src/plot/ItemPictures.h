@@ -8,11 +8,11 @@ namespace ItemPictures {
 
 // A fresh opaque copy of the picture, drawn at its own size.
 Picture copyOf(const Picture &src);
-// Mirrored left to right, and flipped upside down. Each works on its own copy, so the caller's
+// Reversed (mirrored left to right), and upside down. Each works on its own copy, so the caller's
 // picture is never touched, and the result carries no transparency of its own: callers that
 // draw white as see-through mark it. Null for a null picture.
-Picture mirrored(const Picture &src);
-Picture flipped(const Picture &src);
+Picture reversed(const Picture &src);
+Picture upsideDown(const Picture &src);
 // Turned clockwise by `degrees` on white, then trimmed of its pure white margin.
 Picture rotatedAndTrimmed(const Picture &src, double degrees);
 // The picture as new items are placed on a small stage: scaled with the picture kit to 0.8

@@ -403,8 +403,6 @@ void StageWindow::Event_Open() {
     CommandDispatch::requestEnable();
 }
 
-void StageWindow::Event_EnableMenuItems() { do_enable(); }
-
 // The stage-area label: placed above the input-list band and filled with the stage's
 // width and depth in the chosen unit.
 void StageWindow::StaticText1_Open() {

@@ -1,8 +1,8 @@
 #pragma once
 // The stage window: the program's one document window. It shows the plot (Plot::current():
-// floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and its
-// commands edit them; it keeps what belongs to the view: its controls, the undo stack, the
-// clipboard record and the state of every pointer gesture. The class is one class split over
+// floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and
+// redraws what the plot's edits (plot/ItemEdits.h, on the plot's EditHistory) change; it keeps
+// what belongs to the view: its controls and the state of every pointer gesture. The class is one class split over
 // topic files: StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
 // StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ... The rest of the
 // program reaches it through StageView (plot/StageView.h), not through this class.
@@ -114,8 +114,6 @@ public:
     // Editing
     QString do_list(const QString &label) override;
     void do_stepwise(const InstrumentPtr &item);
-    // Menus
-    void do_enable();
     // Output: what print and export compose the plot through (the stage's size and its layers).
     PlotComposition composition();
     // User library

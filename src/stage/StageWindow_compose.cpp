@@ -118,7 +118,7 @@ std::int32_t StageWindow::curtainTop() const {
 const Picture &StageWindow::leftLegs() {
     if (legpic_l.isNull() || plot.rightLegs.image().cacheKey() != legs_source_key ||
         legpic_l.image().cacheKey() != legs_mirror_key) {
-        legpic_l = ItemPictures::mirrored(plot.rightLegs);
+        legpic_l = ItemPictures::reversed(plot.rightLegs);
         legs_source_key = plot.rightLegs.image().cacheKey();
         legs_mirror_key = legpic_l.image().cacheKey();
     }

@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "document/EnableStateNow.h"
 
-void StageWindow::do_enable() {
+void StageWindow::Event_EnableMenuItems() {
     EnableState state = currentEnableState();
     EditHistory &history = EditHistory::current();
     state.can_undo = drawing ? plot.drawing.canUndo() : history.canUndo();

@@ -19,8 +19,8 @@ TEST_F(EditTest, ReverseAndFlipMovePixelsKeepSizeAndLeaveTheArgumentAlone) {
         Picture (*op)(const Picture &);
         bool mirror; // columns move (else rows)
     };
-    const Case cases[] = {{"mirrored", &ItemPictures::mirrored, true},
-                          {"flipped", &ItemPictures::flipped, false}};
+    const Case cases[] = {{"reversed", &ItemPictures::reversed, true},
+                          {"upsideDown", &ItemPictures::upsideDown, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Picture src = gradient(13, 7);
@@ -39,9 +39,9 @@ TEST_F(EditTest, ReverseAndFlipMovePixelsKeepSizeAndLeaveTheArgumentAlone) {
     }
     // One pixel across the mirrored axis: an unchanged copy.
     const Picture thin = gradient(1, 9);
-    EXPECT_EQ(ItemPictures::mirrored(thin).image().convertToFormat(QImage::Format_RGB32), thin.image());
+    EXPECT_EQ(ItemPictures::reversed(thin).image().convertToFormat(QImage::Format_RGB32), thin.image());
     const Picture flat = gradient(9, 1);
-    EXPECT_EQ(ItemPictures::flipped(flat).image().convertToFormat(QImage::Format_RGB32), flat.image());
+    EXPECT_EQ(ItemPictures::upsideDown(flat).image().convertToFormat(QImage::Format_RGB32), flat.image());
 }
 
 TEST_F(EditTest, TrimInstTrimsEachRotatedItemOnce) {
