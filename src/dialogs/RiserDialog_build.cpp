@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "insert/LoadInWindow.h"
 #include "platform/Dialogs.h"
+#include "plot/ItemPictures.h"
 #include "plot/StageView.h"
 #include "plot/instrument.h"
 
@@ -20,7 +21,7 @@ using namespace RiserPictures;
 
 namespace {
 Picture mirrored(const Picture &picture) {
-    return StageView::instance().Reverse_it(picture);
+    return ItemPictures::reversed(picture);
 }
 
 // A size as the label and the riser's name give it: a decimal comma is a point ("2,4" is "2.4").

@@ -8,6 +8,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
+#include "plot/EditHistory.h"
 #include "plot/StageView.h"
 #include "stage/EditPictures.h"
 
@@ -186,7 +187,7 @@ void rotate_win::PushButton1_Action() {
     const Picture preview = stage.rotation.preview;
     stage.rotation.preview = Picture();
     // The preview never touched the item: the step runs from its state before the turn.
-    stage.changeItems({inst}, [&] {
+    EditHistory::current().changeItems({inst}, [&] {
         inst->width = preview.width();
         inst->height = preview.height();
         inst->p = EditPictures::copyOf(preview);

@@ -10,6 +10,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/InsertTable.h"
 #include "platform/Dialogs.h"
+#include "plot/EditHistory.h"
 #include "plot/StageView.h"
 #include "stage/EditHooks.h"
 #include "plot/instrument.h"
@@ -38,7 +39,7 @@ bool placeDirect(const InsertRow &row) {
     item->height = pic.height();
     item->left = int(std::trunc(w.canvasSize().width() / 2.0 - item->width / 2.0));
     item->top = 0;
-    w.recordAdd(item);
+    EditHistory::current().recordAdd(item);
     w.repaintStage();
     LoadInHooks::reset();
     return true;

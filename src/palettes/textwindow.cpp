@@ -2,6 +2,7 @@
 #include "palettes/textwindow.h"
 #include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
+#include "plot/EditHistory.h"
 
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
@@ -260,7 +261,7 @@ void textwindow::editedBlockPlaced() {
     items.erase(at);
     // One Undo takes back the placing of the edited block and brings this one back.
     if (StageView *stage = StageView::existing()) {
-        stage->recordRemove(item, index, true);
+        EditHistory::current().recordRemove(item, index, true);
         stage->repaintStage(item->box());
     }
 }

@@ -107,12 +107,7 @@ class StageView {
     // The drawing tools leave: the stage edits items again.
     virtual void backtostage() = 0;
 
-    // ---- Edits the history records ----
-    // After the item left the plot from `index`; `withNext` joins it to the next step.
-    virtual void recordRemove(const InstrumentPtr &item, int index, bool withNext = false) = 0;
-    // Runs `change` on `items` and records what it changed of them as one step (none: no step).
-    virtual bool changeItems(const std::vector<InstrumentPtr> &items,
-                             const std::function<void()> &change) = 0;
+    // ---- Edits (the plot's EditHistory records them) ----
     // An item was selected, moved or deleted since the flag was last cleared.
     virtual void noteItemsTouched() = 0;
 
@@ -136,16 +131,12 @@ class StageView {
     virtual void do_mystage() = 0;
 
     // ---- Items ----
-    // After the item joined the plot.
-    virtual void recordAdd(const InstrumentPtr &item) = 0;
 
     // ---- Imports ----
     // True when the import's name is refused for the library: the rename dialog asks for another.
     virtual bool matchnames() = 0;
     // The picture being imported is armed for placing under the import's name.
     virtual void do_import() = 0;
-    // `pic` mirrored left to right.
-    virtual Picture Reverse_it(const Picture &pic) = 0;
 
   protected:
     StageView() = default;

@@ -1,32 +1,34 @@
 #include "program/StageHistoryHooks.h"
 
 #include "document/PlotState.h"
-#include "stage/PlotHistory.h"
+#include "plot/EditHistory.h"
+#include "plot/PlotHistory.h"
 #include "stage/PlotSnapshot.h"
 #include "stage/StageWindow.h"
 
 namespace {
 // Asked only while a window is open (the count looks for one first).
 StageWindow &window() { return *StageWindow::existing(); }
+EditHistory &history() { return EditHistory::current(); }
 } // namespace
 
 void connectStageHistory() {
     PlotState::StageHistory h;
-    h.moves = [] { return window().history.moves; };
-    h.pushes = [] { return window().history.pushes; };
+    h.moves = [] { return history().moves(); };
+    h.pushes = [] { return history().pushes(); };
     h.snapshot = [](const PlotSnapshot *previous) {
         return std::make_shared<const PlotSnapshot>(PlotSnapshot::of(window(), previous));
     };
     h.sameItems = [](const PlotSnapshot &a, const PlotSnapshot &b) { return a.sameItems(b); };
     h.attachToLastStep = [](SharedSnapshot before, SharedSnapshot after) {
-        PlotStep *last = window().lastStep();
+        PlotStep *last = history().lastStep();
         if (last)
             last->attachPlot(std::move(before), std::move(after));
         return last != nullptr;
     };
     h.pushChange = [](SharedSnapshot before, SharedSnapshot after, bool textOnly) {
-        window().pushChange(std::move(before), std::move(after), textOnly);
+        history().pushChange(std::move(before), std::move(after), textOnly);
     };
-    h.markClean = [] { window().markHistoryClean(); };
+    h.markClean = [] { history().markClean(); };
     PlotState::connectHistory(std::move(h));
 }

@@ -8,7 +8,7 @@
 // The window's size is not put back with it: a window is sized by the user and the desktop, not
 // by editing. A plot taken at another size is laid out again for the size the window has.
 #include "plot/Plot.h"
-#include "stage/EditHistory.h"
+#include "plot/EditHistory.h"
 
 #include <QRect>
 #include <QString>
@@ -19,10 +19,6 @@
 #include <vector>
 
 class StageWindow;
-
-class PlotSnapshot;
-// Snapshots are shared: the plot after one step is the plot before the next.
-using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 
 class PlotSnapshot {
   public:

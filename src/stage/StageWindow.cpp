@@ -16,6 +16,8 @@
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
 #include "platform/WindowPlacement.h"
+#include "plot/PlotClipboard.h"
+#include "stage/EditCommands.h"
 #include "stage/StageAccessible.h"
 #include "stage/StageArea.h"
 
@@ -66,11 +68,6 @@ public:
 };
 } // namespace
 
-namespace {
-// The clipboard record of a stage window that closed while the program goes on.
-std::optional<StageWindow::ClipRecord> g_clip;
-} // namespace
-
 StageWindow &StageWindow::instance() {
     if (!g_window) {
         auto *w = new StageWindow();
@@ -98,9 +95,11 @@ void StageWindow::retire(bool keepTools) {
     CommandDispatch::setWindowEnabler(nullptr);
     CommandDispatch::unbindWindow();
     MenuBar1::detachFrom(this);
-    if (!keepTools)
+    // What was copied goes on to the plot opened over this one, and no further.
+    if (!keepTools) {
+        PlotClipboard::forget();
         return;
-    g_clip = clip;
+    }
     // A copy: each window taken out of the list is no longer this window's child.
     const QObjectList kids = children();
     for (QObject *child : kids) {
@@ -113,8 +112,6 @@ void StageWindow::retire(bool keepTools) {
 }
 
 void StageWindow::adoptTools() {
-    if (g_clip)
-        clip = *std::exchange(g_clip, std::nullopt);
     std::vector<Orphan> orphans;
     orphans.swap(g_orphans);
     for (const Orphan &o : orphans) {
@@ -127,7 +124,7 @@ void StageWindow::adoptTools() {
 }
 
 void StageWindow::releaseTools() {
-    g_clip.reset();
+    PlotClipboard::forget();
     std::vector<Orphan> orphans;
     orphans.swap(g_orphans);
     for (const Orphan &o : orphans)
@@ -160,7 +157,7 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     CommandDispatch::bindWindow(QStringLiteral("StageMove"), [] { return false; });
     CommandDispatch::bindInsertCommands();
     bindDressingCommands();
-    bindEditCommands();
+    ::bindEditCommands(*this);
     InputListCommands::bind();
     RiserCommands::bind();
     bindPaletteCommands();
@@ -437,8 +434,6 @@ void StageWindow::Event_Open() {
     CommandDispatch::requestEnable();
 }
 
-void StageWindow::Event_EnableMenuItems() { do_enable(); }
-
 // The stage-area label: placed above the input-list band and filled with the stage's
 // width and depth in the chosen unit.
 void StageWindow::StaticText1_Open() {
@@ -531,10 +526,9 @@ void StageWindow::showBackdrop(const Picture &backdrop) {
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.
 void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, Canvas1); }
 
-bool StageWindow::changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) {
-    const EditHistory::States before = statesOf(items);
-    change();
-    return recordChanges(before);
+void StageWindow::bindCommands(std::initializer_list<CommandRow> rows) {
+    for (const CommandRow &row : rows)
+        CommandDispatch::bindWindow(QLatin1String(row.item), [this, h = row.handler] { return (this->*h)(); });
 }
 
 void StageWindow::bindPaletteCommands() {

@@ -1,8 +1,8 @@
 #pragma once
 // The stage window: the program's one document window. It shows the plot (Plot::current():
-// floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and its
-// commands edit them; it keeps what belongs to the view: its controls, the undo stack, the
-// clipboard record and the state of every pointer gesture. The class is one class split over
+// floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and
+// redraws what the plot's edits (plot/ItemEdits.h, on the plot's EditHistory) change; it keeps
+// what belongs to the view: its controls and the state of every pointer gesture. The class is one class split over
 // topic files: StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
 // StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ... The rest of the
 // program reaches it through StageView (plot/StageView.h), not through this class.
@@ -13,7 +13,7 @@
 #include "platform/Timer.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
-#include "stage/EditHistory.h"
+#include "plot/EditHistory.h"
 #include "plot/PlotLayers.h"
 #include "plot/instrument.h"
 
@@ -29,11 +29,7 @@
 #include <memory>
 #include <vector>
 
-class PlotSnapshot;
-using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
-class PlotStep;
 class QMimeData;
-class QUndoStack;
 
 class StageWindow : public QMainWindow, public StageView {
     Q_OBJECT
@@ -41,20 +37,6 @@ class StageWindow : public QMainWindow, public StageView {
     friend class PlotSnapshot;
 
 public:
-    // What Copy or Cut kept of the item besides its picture, which the system clipboard holds.
-    // It goes on to the stage window of the next plot opened, so that what was copied in one plot
-    // pastes into the next.
-    struct ClipRecord {
-        QString onclip; // the item's base label; empty when nothing was copied
-        bool note1 = false;
-        QString note2;
-        QColor note3 = Qt::black;
-        std::int32_t note4 = 0;
-        bool note5 = false;
-        std::vector<bool> instprops = std::vector<bool>(6, false);
-        std::int32_t i_angle = 0;
-    };
-
     // The one stage window: returns the open window, or creates (and opens) a new one.
     static StageWindow &instance();
     // The open window, or nullptr when none is open (never creates one). A window whose close
@@ -99,46 +81,6 @@ public:
     CanvasControl *adjL = nullptr;
     Timer *timercanvas = nullptr;
 
-    // Item undo and redo
-    EditHistory history;
-    // The history's steps, oldest first (StageWindow_edithistory.cpp); the oldest go beyond
-    // kUndoSteps.
-    static constexpr int kUndoSteps = 500;
-    QUndoStack &undoStack();
-    // The names of the items the steps that Undo would take back stand for, oldest first
-    // (`culprit`), and of those Redo would bring back, the next one last (`suspect`).
-    QStringList culprit();
-    QStringList suspect();
-    // The newest step while nothing has been undone, else none: what an action that ends now
-    // recorded.
-    PlotStep *lastStep();
-    void pushStep(EditHistory::Step step);
-    // A change of the plot that no item step recorded: one step of its own.
-    void pushChange(SharedSnapshot before, SharedSnapshot after, bool textOnly);
-    // No step to take back or bring back (a plot that leaves the window).
-    void clearHistory();
-    // The history's place of the plot as saved.
-    void markHistoryClean();
-    // Recording an action for Undo (StageWindow_edithistory.cpp). Records made between
-    // beginEdit and endEdit form one step; a record outside them is a step of its own.
-    void beginEdit();
-    void endEdit();
-    // Before the item moves: its name on `culprit`, its position on its stacks.
-    void recordMove(const InstrumentPtr &item);
-    // After the item joined the plot: its name on `culprit`.
-    void recordAdd(const InstrumentPtr &item) override;
-    // After the item left the plot from `index`; `withNext` joins it to the next step.
-    void recordRemove(const InstrumentPtr &item, int index, bool withNext = false) override;
-    // Before a command changes items in place: their state as it stands. After it,
-    // recordChanges makes one step of those whose state changed (none: no step), true if any.
-    EditHistory::States statesOf(const std::vector<InstrumentPtr> &items) const;
-    bool recordChanges(const EditHistory::States &before);
-    bool canUndo();
-    bool canRedo();
-    // Draw mode's Undo (true) and Redo (false): the last shape drawn or undone changes sides.
-    // True when a shape moved.
-    bool moveLastShape(bool undo);
-
     // ---- What the rest of the program asks of the window (see StageView) ----
     QWidget &widget() override { return *this; }
     QWidget &canvas() override;
@@ -154,7 +96,6 @@ public:
     void layOutForBand() override;
     void hideSizeLabel() override;
     void placeSizeLabelAtBottom() override;
-    bool changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) override;
 
     // ---- Methods ----
     // Input list and document finishing
@@ -177,12 +118,7 @@ public:
     PlotComposer composer;
     void drop_drop() override;
     // Editing
-    Picture Reverse_it(const Picture &pic) override;
-    Picture flip_it(const Picture &pic);
     void do_stepwise(const InstrumentPtr &item);
-    void scale_this(const QString &how);
-    // Menus
-    void do_enable();
     // User library
     bool matchnames() override;
     void do_import() override;
@@ -219,35 +155,6 @@ public:
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
 
-    // ---- Editing commands (Edit menu; bound by bindEditCommands) ----
-    bool EditUndo_Action();
-    bool EditRedo_Action();
-    bool EditCut_Action();
-    bool EditCopy_Action();
-    bool EditPaste_Action();
-    bool EditDelete_Action();
-    bool EditSelectAll_Action();
-    bool EditDeselectAll_Action();
-    bool EditBringtoFront_Action();
-    bool EditSendtoBack_Action();
-    bool EditReverse_Action();
-    bool EditResize_Action();
-    bool EditDefaultSize_Action();
-    bool AlignTop_Action();
-    bool AlignBottom_Action();
-    bool AlignLeft_Action();
-    bool AlignRight_Action();
-    bool LocktheRight_Action();
-    bool LocktheBottom_Action();
-    bool LockHorizontal_Action();
-    bool LockVertical_Action();
-    bool UnlockRight_Action();
-    bool UnlockBottom_Action();
-    bool UnlockHorizontal_Action();
-    bool UnlockVertical_Action();
-    bool ScaletoStageDo_Action();
-    bool ScaletoStageUndo_Action();
-    // Binds the commands above by item name (Rotate and Add Text wait for their palettes).
     // One row of a window command table: the menu item's name and the handler it runs.
     struct CommandRow {
         const char *item;
@@ -255,8 +162,6 @@ public:
     };
     // Binds each row's handler, on this window, to its menu item.
     void bindCommands(std::initializer_list<CommandRow> rows);
-    void bindEditCommands();
-    // ---- End of editing commands ----
 
     // ---- Stage dressing commands ----
     bool CurtainBackdrop_Action();
@@ -391,12 +296,10 @@ protected:
     void do_setupwindow();
     void lose_adjust();
     void do_adjust();
-    void align_em();
     void do_scale();
     // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
     // the user is told when it may not, and the item keeps its size.
     bool resizeFits(const instrument &item);
-    void Trim_inst();
     void lose_legs();
     void do_shift(std::int32_t x, std::int32_t y);
     void do_moved();
@@ -442,9 +345,6 @@ protected:
     std::int32_t instindex = 0;
     bool letgo = false;
     std::int32_t gpx = 0, gpy = 0;
-    bool topedges = false, bottomedges = false, leftedges = false, rightedges = false;
-    double dbl = 0;
-    ClipRecord clip;
 
     // ---- Added for the canvas interaction (drag and drop, rendering helpers) ----
     // Drop handlers of Canvas1, wired by Canvas1_Open.
@@ -486,7 +386,6 @@ protected:
     std::int32_t drag_x = 0, drag_y = 0; // the press point
     std::int32_t drag_index = -1;        // the pressed item
     bool in_paint = false;               // draw_stage is running: nothing may ask for a repaint
-    QUndoStack *undo_stack_ = nullptr;
     bool draw_moved = false;             // the drawing canvas's press has been dragged
     // A Shift-drag's rectangle as last drawn into `off` (null when there is none). While it is
     // dragged the canvas shows the stage as it stood at the drag's first move (drag_base), the
@@ -497,6 +396,8 @@ protected:
     bool drawRubberBand(QPainter &g);
 
     friend struct StageWindowTestAccess;
+    // The Edit menu's commands set the selection's gesture state (Select All, Resize mode).
+    friend void bindEditCommands(StageWindow &window);
 
 private:
     void makeControls();

@@ -5,6 +5,7 @@
 #include "platform/Dispatch.h"
 #include "stage/Curtain.h"
 #include "stage/MenuMarks.h"
+#include "plot/ItemPictures.h"
 #include "plot/Pen.h"
 #include "stage/StageWindow.h"
 
@@ -143,7 +144,7 @@ void StageWindow::do_wings() {
         plot.rightWing = Picture(wing.width(), std::max(1, plot.floorWithCurtain.height() - 26));
         stretchInto(plot.rightWing, wing, 0, 0, plot.rightWing.width(), plot.rightWing.height());
         plot.rightWing.setTransparent(1);
-        plot.leftWing = Reverse_it(plot.rightWing);
+        plot.leftWing = ItemPictures::reversed(plot.rightWing);
         plot.leftWing.setTransparent(1);
         plot.curtain = Picture(plot.floorWithCurtain.width(), plot.rightWing.height());
         plot.curtain.setTransparent(1);
@@ -169,7 +170,7 @@ void StageWindow::do_wings() {
         plot.rightWing = Picture(wing.width(), std::max(1, H));
         stretchInto(plot.rightWing, wing, 0, 0, plot.rightWing.width(), plot.rightWing.height());
         plot.rightWing.setTransparent(1);
-        plot.leftWing = Reverse_it(plot.rightWing);
+        plot.leftWing = ItemPictures::reversed(plot.rightWing);
         plot.leftWing.setTransparent(1);
         plot.rightWingX = plot.curtainLeftHandleX;
         plot.leftWingX = plot.curtainLeftHandleX + plot.curtain.width() - plot.leftWing.width();
@@ -245,7 +246,7 @@ void StageWindow::do_legs(std::int32_t legcount, bool wingedge) {
         plot.curtain.setTransparent(1);
         stretchInto(plot.curtain, curtain, 0, 0, sw, curtain.height());
         drawInto(plot.curtain, plot.rightLegs, sw - 95, 0);
-        legpic_l = Reverse_it(plot.rightLegs);
+        legpic_l = ItemPictures::reversed(plot.rightLegs);
         legpic_l.setTransparent(1);
         drawInto(plot.curtain, legpic_l, 0, 0);
         Picture composed(sw, sh);

@@ -74,7 +74,7 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
 
     const QPoint shift = QPoint(x, y) - payload->press;
     // One drop is one step for Undo: every item it moved and the copy it made.
-    beginEdit();
+    EditHistory::current().beginEdit();
     for (std::size_t k = 0; k < dragged.size(); ++k) {
         instrument &src = *dragged[k];
         const QPoint dropAt = payload->entries[k].rect.topLeft() + shift;
@@ -111,13 +111,13 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             copy->riser = src.riser;
             copy->reversed = src.reversed;
             copy->nom = ItemLabels::take(plot, baseLabel(src.nom, src.note));
-            recordAdd(copy);
+            EditHistory::current().recordAdd(copy);
             copy->selected = true;
         } else {
             if (dropAt == src.box().topLeft())
                 continue; // dropped where it was: nothing moves
             const QRect was_at = src.box();
-            recordMove(dragged[k]);
+            EditHistory::current().recordMove(dragged[k]);
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!plot.floor.isNull() && src.stair)
@@ -125,7 +125,7 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             Canvas1->update(was_at);
         }
     }
-    endEdit();
+    EditHistory::current().endEdit();
     letgo = false;
     Canvas1->update();
 }

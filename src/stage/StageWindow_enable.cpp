@@ -5,10 +5,11 @@
 #include "app/Globals.h"
 #include "document/EnableStateNow.h"
 
-void StageWindow::do_enable() {
+void StageWindow::Event_EnableMenuItems() {
     EnableState state = currentEnableState();
-    state.can_undo = canUndo();
-    state.can_redo = canRedo();
+    EditHistory &history = EditHistory::current();
+    state.can_undo = drawing ? plot.drawing.canUndo() : history.canUndo();
+    state.can_redo = drawing ? plot.drawing.canRedo() : history.canRedo();
     const EnableOutcome outcome = stageWindowEnabling(state);
     applyEnableOps(outcome.ops);
     if (outcome.instindex >= 0)

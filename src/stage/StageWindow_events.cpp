@@ -108,7 +108,7 @@ void StageWindow::Event_Close() {
     plot.gridStep = 0.0;
     plot.floorTop = 0;
     plot.gridLeft = 0;
-    clearHistory();
+    EditHistory::current().clear();
     inserting.importName.clear();
     plot.gridPicture = Picture();
     inserting.importPicture = Picture();

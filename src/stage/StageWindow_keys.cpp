@@ -42,7 +42,7 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
     const int step = (key->modifiers() & Qt::ShiftModifier) ? 5 : 1;
     auto &items = Plot::current().items;
     // One key press is one step for Undo, however many items it moves or removes.
-    beginEdit();
+    EditHistory::current().beginEdit();
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         const InstrumentPtr item = items[std::size_t(n)];
         if (!item->selected)
@@ -50,7 +50,7 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
         if (arrow) {
             const int l = item->left;
             const int t = item->top;
-            recordMove(item);
+            EditHistory::current().recordMove(item);
             QRect dirty;
             switch (k) {
             case Qt::Key_Left:
@@ -75,12 +75,12 @@ bool StageWindow::Canvas1_KeyDown(QKeyEvent *key) {
         }
         if (remove) {
             items.erase(items.begin() + n);
-            recordRemove(item, n);
+            EditHistory::current().recordRemove(item, n);
             Canvas1->update(item->box());
             was = true;
         }
     }
-    endEdit();
+    EditHistory::current().endEdit();
     // A nudge that moved the item in focus to another foot is read, as is a delete.
     describeSelection();
     return false;

@@ -258,7 +258,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
         LoadInHooks::reset();
     item->selected = false;
     item->nom = ItemLabels::take(plot, item->nom);
-    recordAdd(item);
+    EditHistory::current().recordAdd(item);
     return item;
 }
 
@@ -428,10 +428,10 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size()) &&
             resizeFits(*items[std::size_t(pixindex)])) {
             const InstrumentPtr item = items[std::size_t(pixindex)];
-            const EditHistory::States before = statesOf({item});
+            const EditHistory::States before = EditHistory::current().statesOf({item});
             do_scale();
             // The drag is one step for Undo.
-            recordChanges(before);
+            EditHistory::current().recordChanges(before);
         }
     }
     describeSelection();

@@ -22,7 +22,7 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
     for (Timer *t : {w.closetimer, w.gridtimer, w.sizetimer, w.printimer, w.timerwings, w.timercanvas})
         EXPECT_EQ(t->Mode(), 0);
     EXPECT_EQ(w.plot.listPages.size(), 11u);
-    EXPECT_TRUE(w.culprit().isEmpty());
+    EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
     EXPECT_TRUE(w.plot.drawing.shapes.empty());
 }
 

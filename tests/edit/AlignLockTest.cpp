@@ -9,29 +9,29 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
     };
     struct Case {
         const char *name;
-        bool (StageWindow::*command)();
+        const char *command; // the menu item
         std::vector<Item> items;
         std::vector<int> expect; // the moved coordinate of each item afterwards
         bool vertical;           // top moves (else left)
     };
     const Case cases[] = {
         {"top",
-         &StageWindow::AlignTop_Action,
+         "AlignTop",
          {{0, 40, 10, 10, true}, {0, 100, 10, 10, true}},
          {40, 40},
          true},
         {"bottom",
-         &StageWindow::AlignBottom_Action,
+         "AlignBottom",
          {{0, 10, 10, 50, true}, {0, 30, 10, 20, true}},
          {10, 40},
          true},
         {"right",
-         &StageWindow::AlignRight_Action,
+         "AlignRight",
          {{0, 0, 100, 10, true}, {50, 0, 20, 10, true}},
          {0, 80},
          false},
         {"left, unselected item stays",
-         &StageWindow::AlignLeft_Action,
+         "AlignLeft",
          {{300, 0, 10, 10, true}, {50, 0, 10, 10, false}, {120, 0, 10, 10, true}, {210, 0, 10, 10, true}},
          {120, 50, 120, 120},
          false},
@@ -39,12 +39,12 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Plot::current().items.clear();
-        w->clearHistory();
+        EditHistory::current().clear();
         PlotState::markSaved();
         int n = 0;
         for (const Item &i : c.items)
             addItem(i.left, i.top, i.width, i.height, QStringLiteral("I%1").arg(n++), i.selected);
-        EXPECT_TRUE(std::invoke(c.command, w));
+        EXPECT_TRUE(runCommand(c.command));
         QStringList expectedNames;
         for (std::size_t k = 0; k < c.items.size(); ++k) {
             const instrument &it = *Plot::current().items[k];
@@ -58,8 +58,7 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
                 EXPECT_TRUE(it.last_x.empty());
             }
         }
-        EXPECT_EQ(w->culprit(), expectedNames);
-        EXPECT_FALSE(TA::topedges(*w) || TA::bottomedges(*w) || TA::leftedges(*w) || TA::rightedges(*w));
+        EXPECT_EQ(EditHistory::current().culprit(), expectedNames);
         EXPECT_TRUE(PlotState::changed()) << "the moved items are saved where they are now";
     }
 }
@@ -67,17 +66,16 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
 TEST_F(EditTest, AlignRefusesMoreThanEight) {
     for (int n = 0; n < 9; ++n)
         addItem(n * 10, 100 + n, 5, 5, QStringLiteral("I%1").arg(n), true);
-    w->AlignTop_Action();
+    runCommand("AlignTop");
     EXPECT_EQ(dialogs.shown, QStringList{"Maximum to Align is 8."});
-    EXPECT_TRUE(w->culprit().isEmpty());
+    EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
     for (int n = 0; n < 9; ++n) {
         EXPECT_EQ(Plot::current().items[std::size_t(n)]->top, 100 + n);
         EXPECT_TRUE(Plot::current().items[std::size_t(n)]->last_y.empty());
     }
-    EXPECT_FALSE(TA::topedges(*w));
 
     Plot::current().items.back()->selected = false; // eight
-    w->AlignTop_Action();
+    runCommand("AlignTop");
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(Plot::current().items[7]->top, 100);
 }
@@ -90,14 +88,15 @@ TEST_F(EditTest, AlignRefreshesStoredLockDistances) {
     auto released = addItem(0, 450, 10, 10, "Released", true);
     released->LockB = H - 450; // its lock removed, its distance kept
     auto never = addItem(0, 300, 10, 10, "Never", true);
-    w->AlignTop_Action();
+    runCommand("AlignTop");
     EXPECT_EQ(locked->LockB, H - 300);
     EXPECT_EQ(released->LockB, H - 300);
     EXPECT_EQ(never->LockB, 0);
-    EXPECT_EQ(TA::dbl(*w), 300.0);
+    EXPECT_EQ(locked->top, 300);
+    EXPECT_EQ(never->top, 300);
 
     // One Undo takes every move back (the group is still selected).
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(locked->top, 500);
     EXPECT_EQ(released->top, 450);
 }
@@ -108,10 +107,10 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     auto sel = addItem(180, 144, 10, 10, "Sel", true);
     auto other = addItem(180, 144, 10, 10, "Other");
 
-    w->LocktheRight_Action();
-    w->LocktheBottom_Action();
-    w->LockHorizontal_Action();
-    w->LockVertical_Action();
+    runCommand("LocktheRight");
+    runCommand("LocktheBottom");
+    runCommand("LockHorizontal");
+    runCommand("LockVertical");
     EXPECT_TRUE(sel->LockRight && sel->LockBottom && sel->lockH && sel->LockV);
     EXPECT_EQ(sel->LockR, W - 180);
     EXPECT_EQ(sel->LockB, H - 144);
@@ -120,13 +119,13 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
     EXPECT_FALSE(other->LockRight || other->LockBottom || other->lockH || other->LockV);
     EXPECT_EQ(QPoint(sel->left, sel->top), QPoint(180, 144)) << "locking moves nothing";
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(w->culprit(), QStringList(4, QStringLiteral("Sel"))) << "each command is one step, of the selected item";
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList(4, QStringLiteral("Sel"))) << "each command is one step, of the selected item";
 
     PlotState::markSaved();
-    w->UnlockRight_Action();
-    w->UnlockBottom_Action();
-    w->UnlockHorizontal_Action();
-    w->UnlockVertical_Action();
+    runCommand("UnlockRight");
+    runCommand("UnlockBottom");
+    runCommand("UnlockHorizontal");
+    runCommand("UnlockVertical");
     EXPECT_FALSE(sel->LockRight || sel->LockBottom || sel->lockH || sel->LockV);
     EXPECT_EQ(sel->LockR, W - 180);
     EXPECT_EQ(sel->LockB, H - 144);
@@ -134,8 +133,8 @@ TEST_F(EditTest, LockCommandsStoreTheRuleUnlockKeepsTheValue) {
 
     // Unlocking an item that holds no rule changes nothing and records no step.
     PlotState::markSaved();
-    const qsizetype steps = w->culprit().size();
-    w->UnlockRight_Action();
+    const qsizetype steps = EditHistory::current().culprit().size();
+    runCommand("UnlockRight");
     EXPECT_FALSE(PlotState::changed());
-    EXPECT_EQ(w->culprit().size(), steps);
+    EXPECT_EQ(EditHistory::current().culprit().size(), steps);
 }

@@ -2,6 +2,7 @@
 #include "EditFixture.h"
 
 #include "menus/CommandDispatch.h"
+#include "stage/EditCommands.h"
 #include "stage/EditHooks.h"
 
 #include <QClipboard>
@@ -10,7 +11,7 @@
 #include <functional>
 
 TEST_F(EditTest, EditCommandsRunByItemNameAndDoTheirWork) {
-    w->bindEditCommands();
+    bindEditCommands(*w);
     InstrumentPtr a, b, c;
     const auto run = [](const char *name) { return CommandDispatch::run(QLatin1String(name)); };
     struct Case {

@@ -29,7 +29,7 @@ class ChangeTracking : public FlowTest {
     // Three items, A under B under C; none selected.
     void buildPlot() {
         Plot::current().items.clear();
-        w->clearHistory();
+        EditHistory::current().clear();
         a = addItem(100, 100, 40, 40, "Amp");
         b = addItem(300, 150, 40, 40, "Bass");
         c = addItem(500, 200, 40, 40, "Conga");

@@ -11,10 +11,10 @@ TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
     src->rotated = true;
     src->r_angle = 45;
     src->reversed = true;
-    w->EditCopy_Action();
+    runCommand("EditCopy");
     EXPECT_EQ(TA::onclip(*w), QStringLiteral("Upright"));
-    w->EditPaste_Action();
-    w->EditPaste_Action();
+    runCommand("EditPaste");
+    runCommand("EditPaste");
     ASSERT_EQ(labels(), (QStringList{"Upright.2", "Upright.3", "Upright.4"}));
     const instrument &pasted = *Plot::current().items[1];
     EXPECT_EQ(QRect(pasted.left, pasted.top, pasted.width, pasted.height), QRect(310, 168, 100, 60));
@@ -22,21 +22,21 @@ TEST_F(EditTest, CopyAndPasteTwiceGivesTheNextNumbers) {
     EXPECT_EQ(pasted.r_angle, 45);
     EXPECT_TRUE(pasted.reversed);
     EXPECT_FALSE(pasted.selected);
-    EXPECT_EQ(w->culprit(), (QStringList{"Upright.3", "Upright.4"}));
+    EXPECT_EQ(EditHistory::current().culprit(), (QStringList{"Upright.3", "Upright.4"}));
     EXPECT_TRUE(PlotState::changed());
 
     // Undo takes the last paste away.
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(labels(), (QStringList{"Upright.2", "Upright.3"}));
 }
 
 TEST_F(EditTest, PasteNeedsACopyFirstAndCopyNeedsASelection) {
     QGuiApplication::clipboard()->setImage(solid(10, 10).image());
-    w->EditPaste_Action();
+    runCommand("EditPaste");
     EXPECT_TRUE(Plot::current().items.empty());
 
     addItem(0, 0, 10, 10, "Loose");
-    w->EditCopy_Action();
+    runCommand("EditCopy");
     EXPECT_TRUE(TA::onclip(*w).isEmpty());
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(10, 10));
 }
@@ -45,15 +45,15 @@ TEST_F(EditTest, CopyTakesAGrippedItemBelowTheSelectedOne) {
     auto gripped = addItem(0, 0, 30, 20, "Below");
     gripped->toresize = true;
     addItem(0, 0, 10, 10, "Above", true);
-    w->EditCut_Action();
+    runCommand("EditCut");
     EXPECT_EQ(labels(), QStringList{"Above"});
     EXPECT_EQ(TA::onclip(*w), QStringLiteral("Below"));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(30, 20));
     EXPECT_TRUE(PlotState::changed());
     // Undo puts the cut item back in its place; it names no item on the list of changes.
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(labels(), (QStringList{"Below", "Above"}));
-    EXPECT_TRUE(w->culprit().isEmpty());
+    EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
 }
 
 TEST_F(EditTest, CopiedNoteKeepsItsTextAndDotsInItsLabel) {
@@ -63,9 +63,9 @@ TEST_F(EditTest, CopiedNoteKeepsItsTextAndDotsInItsLabel) {
     note->notesize = 14;
     note->notebold = true;
     note->notecolor = Qt::red;
-    w->EditCopy_Action();
+    runCommand("EditCopy");
     EXPECT_EQ(TA::onclip(*w), QStringLiteral("Hello world..."));
-    w->EditPaste_Action();
+    runCommand("EditPaste");
     const instrument &p = *Plot::current().items.back();
     EXPECT_TRUE(p.note);
     EXPECT_EQ(p.message, QStringLiteral("Hello world"));
@@ -76,46 +76,46 @@ TEST_F(EditTest, CopiedNoteKeepsItsTextAndDotsInItsLabel) {
 
 TEST_F(EditTest, BringToFrontAndSendToBackMoveTheFirstSelected) {
     struct Case {
-        bool (StageWindow::*command)();
+        const char *command; // the menu item
         QStringList expect;
     };
-    const Case cases[] = {{&StageWindow::EditBringtoFront_Action, {"one", "three", "two"}},
-                          {&StageWindow::EditSendtoBack_Action, {"two", "one", "three"}}};
+    const Case cases[] = {{"EditBringtoFront", {"one", "three", "two"}},
+                          {"EditSendtoBack", {"two", "one", "three"}}};
     for (const Case &c : cases) {
         Plot::current().items.clear();
         PlotState::markSaved();
         addItem(0, 0, 5, 5, "one");
         addItem(0, 0, 5, 5, "two", true);
         addItem(0, 0, 5, 5, "three", true);
-        std::invoke(c.command, w);
+        runCommand(c.command);
         EXPECT_EQ(labels(), c.expect);
         EXPECT_TRUE(PlotState::changed()) << "the plot saves its items in this order";
     }
 }
 
 TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
-    w->EditSelectAll_Action();
+    runCommand("EditSelectAll");
     EXPECT_TRUE(TA::sel_all(*w));
 
     w->plot.takenLabels = {QStringLiteral("Upright"), QStringLiteral("Upright.2")};
     auto a = addItem(0, 0, 5, 5, "Upright");
     auto b = addItem(0, 0, 5, 5, "Upright.2");
     b->toresize = true;
-    w->EditSelectAll_Action();
+    runCommand("EditSelectAll");
     EXPECT_TRUE(a->selected && b->selected);
-    w->EditDeselectAll_Action();
+    runCommand("EditDeselectAll");
     EXPECT_FALSE(a->selected || b->selected || b->toresize);
 
     b->selected = true;
-    w->EditDelete_Action();
+    runCommand("EditDelete");
     EXPECT_EQ(labels(), QStringList{"Upright"});
     EXPECT_TRUE(PlotState::changed());
     EXPECT_TRUE(TA::was(*w));
     EXPECT_EQ(ItemLabels::take(w->plot, QStringLiteral("Upright")), QStringLiteral("Upright.3"))
         << "deleted labels still count";
 
-    w->EditSelectAll_Action();
-    w->EditDelete_Action();
+    runCommand("EditSelectAll");
+    runCommand("EditDelete");
     EXPECT_TRUE(Plot::current().items.empty());
 }
 

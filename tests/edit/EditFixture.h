@@ -9,7 +9,10 @@
 #include "common/StageSession.h"
 #include "document/PlotState.h"
 #include "menus/MenuBar1.h"
+#include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
+#include "plot/ItemEdits.h"
+#include "plot/PlotClipboard.h"
 #include "stage/EditHooks.h"
 #include "stage/StageWindow.h"
 
@@ -25,25 +28,19 @@ struct StageWindowTestAccess {
     static bool &drawing(StageWindow &w) { return w.drawing; }
     static bool &was(StageWindow &w) { return w.was; }
     static bool &sel_all(StageWindow &w) { return w.sel_all; }
-    static bool &topedges(StageWindow &w) { return w.topedges; }
-    static bool &bottomedges(StageWindow &w) { return w.bottomedges; }
-    static bool &leftedges(StageWindow &w) { return w.leftedges; }
-    static bool &rightedges(StageWindow &w) { return w.rightedges; }
-    static double dbl(StageWindow &w) { return w.dbl; }
     static bool &scaling(StageWindow &w) { return w.scaling; }
-    static QString &onclip(StageWindow &w) { return w.clip.onclip; }
+    static QString &onclip(StageWindow &) { return PlotClipboard::record().onclip; }
     static std::int32_t &pixindex(StageWindow &w) { return w.pixindex; }
     static std::int32_t &wid(StageWindow &w) { return w.wid; }
     static std::int32_t &hig(StageWindow &w) { return w.hig; }
     static void do_scale(StageWindow &w) { w.do_scale(); }
-    static void Trim_inst(StageWindow &w) { w.Trim_inst(); }
+    static void Trim_inst(StageWindow &w) { ItemEdits::trimTurned(w.plot); }
 };
 using TA = StageWindowTestAccess;
 
-// Test bodies call a window command held in a member-function pointer as std::invoke(m, w), never
-// as (w->*m)(). GCC 12 with -fsanitize=vptr sets the address of the fixture, through which a test
-// body reaches `w`, only on the virtual-function path of (w->*m)(); for a non-virtual command the
-// sanitizer build then reads an unset pointer and crashes before the command runs.
+// A command of the window run as its menu item runs it.
+inline bool runCommand(const char *item) { return CommandDispatch::run(QLatin1String(item)); }
+
 class EditTest : public ::testing::Test {
   protected:
     void SetUp() override {

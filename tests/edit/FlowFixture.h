@@ -78,7 +78,7 @@ class FlowTest : public ProgramFixture {
     // An empty plot with no history: nothing placed, nothing to take back or bring back.
     void emptyPlot() {
         Plot::current().items.clear();
-        w->clearHistory();
+        EditHistory::current().clear();
     }
 
     // An item as a placed one: a solid picture and a label handed out by the plot.

@@ -24,7 +24,7 @@ TEST_F(EditTest, ReverseRefusesARotatedItemAndMirrorsTheNextOne) {
     turned->p = solid(10, 10, QColor(40, 40, 40), true);
     auto plain = addItem(0, 0, 10, 10, "Plain", true);
     plain->p = solid(10, 10, QColor(40, 40, 40), true);
-    w->EditReverse_Action();
+    runCommand("EditReverse");
     EXPECT_EQ(dialogs.shown,
               QStringList{"Cannot reverse a rotated instrument. Please reverse, then rotate."});
     EXPECT_EQ(at(turned->p, 0, 0), kMark);
@@ -34,7 +34,7 @@ TEST_F(EditTest, ReverseRefusesARotatedItemAndMirrorsTheNextOne) {
     EXPECT_TRUE(PlotState::changed()) << "the mirrored picture is saved";
 
     // Mirrored back, the item is no longer marked mirrored.
-    w->EditReverse_Action();
+    runCommand("EditReverse");
     EXPECT_EQ(at(plain->p, 0, 0), kMark);
     EXPECT_FALSE(plain->reversed);
 }
@@ -44,7 +44,7 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     riser->riser = true;
     auto amp = addItem(0, 0, 10, 10, "Amp", true);
     PlotState::markSaved();
-    w->EditResize_Action();
+    runCommand("EditResize");
     EXPECT_EQ(dialogs.shown, QStringList{"Please create a new riser to your specifications."});
     EXPECT_FALSE(riser->selected);
     EXPECT_FALSE(amp->toresize) << "the search stops at the riser";
@@ -57,7 +57,7 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     Plot::current().items.erase(Plot::current().items.begin()); // the riser
     std::rotate(Plot::current().items.begin(), Plot::current().items.begin() + 1,
                 Plot::current().items.end()); // monitor first
-    w->EditResize_Action();
+    runCommand("EditResize");
     EXPECT_FALSE(monitor->selected || monitor->toresize);
     EXPECT_TRUE(amp->selected && amp->toresize);
     EXPECT_TRUE(TA::scaling(*w));
@@ -66,7 +66,7 @@ TEST_F(EditTest, ResizeGivesTheGripButRefusesRisersAndNumberedMonitors) {
     TA::scaling(*w) = false;
     amp->selected = amp->toresize = false;
     PlotState::markSaved();
-    w->EditResize_Action();
+    runCommand("EditResize");
     EXPECT_FALSE(TA::scaling(*w));
     EXPECT_FALSE(PlotState::changed());
 }
@@ -100,7 +100,7 @@ TEST_F(EditTest, DefaultSizeRebuildsFromTheSource) {
         it->reversed = c.reversed;
         it->resized = true;
         PlotState::markSaved();
-        w->EditDefaultSize_Action();
+        runCommand("EditDefaultSize");
         EXPECT_EQ(QSize(it->width, it->height), c.expectSize);
         EXPECT_EQ(it->p.image().size(), c.expectSize);
         EXPECT_EQ(at(it->p, 0, 0), c.expectLeftColumn);
@@ -123,7 +123,7 @@ TEST_F(EditTest, DefaultSizeOfARotatedItemReducesFirstWhenScalingToStage) {
         auto rotated = addItem(0, 0, 10, 10, "TestDesk", true);
         rotated->rotated = true; // at angle 0 the trim gives back the (reduced) source
         auto plain = addItem(0, 0, 10, 10, "TestDesk.2", true);
-        w->EditDefaultSize_Action();
+        runCommand("EditDefaultSize");
         EXPECT_EQ(QSize(rotated->width, rotated->height), scale ? QSize(80, 40) : QSize(101, 51));
         EXPECT_EQ(QSize(plain->width, plain->height), QSize(101, 51));
     }
@@ -142,7 +142,7 @@ TEST_F(EditTest, DefaultSizeOfImportsAndRisers) {
     riser->riser = true;
     riser->reversed = true;
 
-    w->EditDefaultSize_Action();
+    runCommand("EditDefaultSize");
     EXPECT_EQ(QSize(logo->width, logo->height), QSize(20, 12)) << "the later import wins";
     EXPECT_EQ(at(logo->p, 19, 0), kMark) << "mirrored";
     EXPECT_EQ(QSize(riser->width, riser->height), QSize(40, 20)) << "the whole label's riser";
@@ -153,7 +153,7 @@ TEST_F(EditTest, DefaultSizeOfImportsAndRisers) {
     app->imports = {Picture()};
     logo->p = solid(7, 9);
     logo->resized = true;
-    w->EditDefaultSize_Action();
+    runCommand("EditDefaultSize");
     EXPECT_EQ(QSize(logo->width, logo->height), QSize(7, 9));
     EXPECT_FALSE(logo->resized);
 }
@@ -168,7 +168,7 @@ TEST_F(EditTest, ScaleToStageDoAndUndo) {
     riser->riser = true;
     auto idle = addItem(0, 0, 40, 40, "Idle");
 
-    w->ScaletoStageDo_Action();
+    runCommand("ScaletoStageDo");
     EXPECT_EQ(QRect(amp->left, amp->top, amp->width, amp->height), QRect(220, 312, 80, 48));
     EXPECT_TRUE(amp->scaled);
     EXPECT_EQ(dict.lookup(QStringLiteral("TestAmp"))->image().size(), QSize(80, 48));
@@ -179,11 +179,11 @@ TEST_F(EditTest, ScaleToStageDoAndUndo) {
 
     // A second Do only deselects.
     amp->selected = true;
-    w->ScaletoStageDo_Action();
+    runCommand("ScaletoStageDo");
     EXPECT_EQ(QSize(amp->width, amp->height), QSize(80, 48));
 
     amp->selected = true;
-    w->ScaletoStageUndo_Action();
+    runCommand("ScaletoStageUndo");
     EXPECT_EQ(QRect(amp->left, amp->top, amp->width, amp->height), QRect(200, 300, 100, 60));
     EXPECT_EQ(amp->p.image(), full.image());
     EXPECT_FALSE(amp->scaled);
@@ -192,7 +192,7 @@ TEST_F(EditTest, ScaleToStageDoAndUndo) {
     // Undo on an item at full size only deselects it, which changes nothing saved.
     PlotState::markSaved();
     amp->selected = true;
-    w->ScaletoStageUndo_Action();
+    runCommand("ScaletoStageUndo");
     EXPECT_EQ(QRect(amp->left, amp->top, amp->width, amp->height), QRect(200, 300, 100, 60));
     EXPECT_FALSE(PlotState::changed());
 }
@@ -200,17 +200,17 @@ TEST_F(EditTest, ScaleToStageDoAndUndo) {
 TEST_F(EditTest, ScaleToStageUndoEnlargesAnItemPlacedReduced) {
     auto placed = addItem(50, 60, 80, 48, "Placed", true);
     placed->scaled = true;
-    w->ScaletoStageUndo_Action();
+    runCommand("ScaletoStageUndo");
     EXPECT_EQ(QRect(placed->left, placed->top, placed->width, placed->height), QRect(50, 60, 100, 60));
     EXPECT_FALSE(placed->scaled);
     placed->selected = true;
-    w->ScaletoStageUndo_Action();
+    runCommand("ScaletoStageUndo");
     EXPECT_EQ(QSize(placed->width, placed->height), QSize(100, 60));
 }
 
 TEST_F(EditTest, ScaleToStageWithoutThePaletteReducesNothing) {
     auto amp = addItem(200, 300, 100, 60, "TestAmp", true);
-    w->ScaletoStageDo_Action();
+    runCommand("ScaletoStageDo");
     EXPECT_EQ(QRect(amp->left, amp->top, amp->width, amp->height), QRect(200, 300, 100, 60));
     EXPECT_FALSE(amp->scaled);
     EXPECT_FALSE(amp->selected);

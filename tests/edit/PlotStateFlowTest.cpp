@@ -267,7 +267,7 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
         bool listAction = false;  // may change the input lists' text
         bool newPlot = false;     // New, Open or Revert: a plot of its own, with no history
         bool resize = false;      // the window's size, which is no step
-        const int stepsBefore = w->undoStack().count();
+        const int stepsBefore = EditHistory::current().stack().count();
         const QString listsBefore = listsNow();
         SCOPED_TRACE("the actions before it: " + done.mid(std::max<qsizetype>(0, done.size() - 12)).join(", ").toStdString());
         switch (pick(22)) {
@@ -500,7 +500,7 @@ void PlotStateFlow::runRandomActions(unsigned seed, int actions) {
             continue;
         }
         if (resize) {
-            ASSERT_EQ(w->undoStack().count(), stepsBefore) << "seed " << seed << ": the resize became a step";
+            ASSERT_EQ(EditHistory::current().stack().count(), stepsBefore) << "seed " << seed << ": the resize became a step";
         }
         // An action that changed the plot is one step: Undo gives back the plot before it (but
         // for the window's size, which is no edit), Redo the plot after it.

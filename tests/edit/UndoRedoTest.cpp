@@ -6,8 +6,8 @@
 
 namespace {
 // What a nudge records before it moves the item.
-void nudge(StageWindow &w, const InstrumentPtr &it, int dx) {
-    w.recordMove(it);
+void nudge(const InstrumentPtr &it, int dx) {
+    EditHistory::current().recordMove(it);
     it->left += dx;
 }
 } // namespace
@@ -15,9 +15,9 @@ void nudge(StageWindow &w, const InstrumentPtr &it, int dx) {
 TEST_F(EditTest, UndoWithNothingRecordedChangesNothing) {
     auto a = addItem(10, 10, 20, 20, "A");
     PlotState::markSaved();
-    EXPECT_FALSE(w->canUndo());
-    w->EditUndo_Action();
-    w->EditRedo_Action();
+    EXPECT_FALSE(EditHistory::current().canUndo());
+    runCommand("EditUndo");
+    runCommand("EditRedo");
     EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(a->left, 10);
     EXPECT_FALSE(PlotState::changed());
@@ -28,53 +28,53 @@ TEST_F(EditTest, UndoOfAPlacementRemovesTheItemAndRedoPutsItBack) {
     addItem(0, 0, 20, 20, "Under");
     auto a = addItem(10, 10, 20, 20, "A");
     addItem(50, 50, 20, 20, "Over");
-    w->recordAdd(a);
-    w->EditUndo_Action();
+    EditHistory::current().recordAdd(a);
+    runCommand("EditUndo");
     EXPECT_EQ(labels(), (QStringList{"Under", "Over"}));
-    EXPECT_EQ(w->suspect(), QStringList{"A"});
+    EXPECT_EQ(EditHistory::current().suspect(), QStringList{"A"});
     EXPECT_TRUE(PlotState::changed());
-    w->EditRedo_Action();
+    runCommand("EditRedo");
     EXPECT_EQ(labels(), (QStringList{"Under", "A", "Over"})) << "back in its place in the drawing order";
     EXPECT_EQ(Plot::current().items[1], a);
-    EXPECT_TRUE(w->suspect().isEmpty());
-    EXPECT_EQ(w->culprit(), QStringList{"A"});
+    EXPECT_TRUE(EditHistory::current().suspect().isEmpty());
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList{"A"});
 }
 
 TEST_F(EditTest, UndoAndRedoStepThroughNudges) {
     auto a = addItem(100, 10, 20, 20, "A");
     for (int i = 0; i < 3; ++i)
-        nudge(*w, a, 1);
+        nudge(a, 1);
     ASSERT_EQ(a->left, 103);
     for (int i = 0; i < 3; ++i)
-        w->EditUndo_Action();
+        runCommand("EditUndo");
     EXPECT_EQ(a->left, 100);
-    w->EditRedo_Action();
-    w->EditRedo_Action();
+    runCommand("EditRedo");
+    runCommand("EditRedo");
     EXPECT_EQ(a->left, 102);
-    EXPECT_EQ(w->culprit(), (QStringList{"A", "A"}));
+    EXPECT_EQ(EditHistory::current().culprit(), (QStringList{"A", "A"}));
 }
 
 TEST_F(EditTest, UndoWithSeveralSelectedTakesBackOnlyTheirStep) {
     auto earlier = addItem(0, 0, 10, 10, "Earlier");
-    w->recordAdd(earlier); // a placement recorded before the nudges
+    EditHistory::current().recordAdd(earlier); // a placement recorded before the nudges
     std::vector<InstrumentPtr> group;
     for (const char *n : {"A", "B", "C"})
         group.push_back(addItem(50, 50, 10, 10, n, true));
-    w->beginEdit();
+    EditHistory::current().beginEdit();
     for (auto &it : group) {
-        w->recordMove(it);
+        EditHistory::current().recordMove(it);
         it->left += 5;
     }
-    w->endEdit();
-    w->EditUndo_Action();
-    EXPECT_EQ(w->culprit(), QStringList{"Earlier"});
+    EditHistory::current().endEdit();
+    runCommand("EditUndo");
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList{"Earlier"});
     for (auto &it : group)
         EXPECT_EQ(it->left, 50);
     EXPECT_EQ(labels(), (QStringList{"Earlier", "A", "B", "C"})) << "the earlier placement stays";
     // Whatever is selected when Redo is chosen, the step comes back whole.
     for (auto &it : group)
         it->selected = false;
-    w->EditRedo_Action();
+    runCommand("EditRedo");
     for (auto &it : group)
         EXPECT_EQ(it->left, 55);
 }
@@ -83,10 +83,10 @@ TEST_F(EditTest, UndoWithSeveralSelectedTakesBackOnlyTheirStep) {
 TEST_F(EditTest, UndoTakesBackTheItemMovedNotItsNamesake) {
     auto lower = addItem(100, 0, 10, 10, "Twin");
     auto upper = addItem(200, 0, 10, 10, "Twin");
-    nudge(*w, lower, 5);
+    nudge(lower, 5);
     upper->last_x.push_back(150);
     upper->last_y.push_back(0);
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(lower->left, 100);
     EXPECT_EQ(upper->left, 200);
 }
@@ -102,12 +102,12 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
     d.rectangleStart = {10, 20};
     d.rectangleEnd = {30, 40};
 
-    w->EditUndo_Action();
+    runCommand("EditUndo");
     EXPECT_EQ(d.shapes, std::vector<DrawnShape>{line}) << "the line stays";
     EXPECT_EQ(d.undone, std::vector<DrawnShape>{rectangle});
     EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(0, 0), QPoint(0, 0)));
 
-    w->EditRedo_Action();
+    runCommand("EditRedo");
     EXPECT_EQ(d.shapes, (std::vector<DrawnShape>{line, rectangle}));
     EXPECT_TRUE(d.undone.empty());
     EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(10, 20), QPoint(30, 40)));
@@ -117,12 +117,12 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
 TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
     TA::drawing(*w) = true;
     w->plot.drawing.hasContent = true; // the plot has a drawing layer, which Save writes
-    EXPECT_FALSE(w->canUndo());
-    w->EditUndo_Action();
-    w->EditRedo_Action();
+    EXPECT_FALSE(EditHistory::current().canUndo());
+    runCommand("EditUndo");
+    runCommand("EditRedo");
     EXPECT_TRUE(w->plot.drawing.shapes.empty());
     EXPECT_TRUE(w->plot.drawing.undone.empty());
-    EXPECT_FALSE(w->canRedo());
+    EXPECT_FALSE(EditHistory::current().canRedo());
 }
 
 // Undo and Redo in draw mode move one shape of each kind, whole, between the drawing and the
@@ -140,13 +140,13 @@ TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
         d.add(shape);
         const std::vector<DrawnShape> drawn = d.shapes;
         PlotState::markSaved();
-        w->EditUndo_Action();
+        runCommand("EditUndo");
         EXPECT_EQ(d.shapes.size(), drawn.size() - 1);
         ASSERT_EQ(d.undone.size(), 1u);
         EXPECT_EQ(d.undone.back(), shape);
         EXPECT_TRUE(PlotState::changed());
         PlotState::markSaved();
-        w->EditRedo_Action();
+        runCommand("EditRedo");
         EXPECT_EQ(d.shapes, drawn);
         EXPECT_TRUE(d.undone.empty());
         EXPECT_TRUE(PlotState::changed());

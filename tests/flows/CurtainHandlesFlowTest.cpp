@@ -83,10 +83,10 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
     EXPECT_EQ(set.saved.stagey, set.top);
 
     ASSERT_GT(room(), 40);
-    const int steps = stage().undoStack().count();
+    const int steps = EditHistory::current().stack().count();
     widen(room() / 2);
     EXPECT_EQ(curtainNow(), set) << "a resize leaves a curtain set by hand";
-    EXPECT_EQ(stage().undoStack().count(), steps) << "a resize is no step";
+    EXPECT_EQ(EditHistory::current().stack().count(), steps) << "a resize is no step";
     EXPECT_EQ(savedSize(), stage().Canvas1->size()) << "Save keeps the size the plot is laid out for";
 
     const QString file = path(QStringLiteral("Curtain.bnx"));
@@ -101,7 +101,7 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
 
     widen(room());
     EXPECT_EQ(curtainNow(), set) << "a resize leaves a curtain read from a file";
-    EXPECT_EQ(stage().undoStack().count(), 0) << "a plot just opened has nothing to undo, resized or not";
+    EXPECT_EQ(EditHistory::current().stack().count(), 0) << "a plot just opened has nothing to undo, resized or not";
     widen(-room() / 3 - 20);
     EXPECT_EQ(curtainNow(), set);
 
@@ -226,7 +226,7 @@ TEST_F(CurtainHandlesFlow, AdjustAloneOnAnOpenedPlotChangesNothing) {
         EXPECT_TRUE(bytes() == opened);
         EXPECT_FALSE(enabled("EditUndo")) << "nothing to take back";
         undoKey();
-        EXPECT_EQ(w.undoStack().index(), 0) << "and Ctrl+Z takes nothing back";
+        EXPECT_EQ(EditHistory::current().stack().index(), 0) << "and Ctrl+Z takes nothing back";
         EXPECT_TRUE(bytes() == opened);
     }
     // With something to take back, the menu and the key agree again.

@@ -109,7 +109,7 @@ TEST_F(FloorResizeFlow, ItemsAndTheLabelStayOnTheFloorThroughResizes) {
     const int labelOnFloor = stage().StaticText1->x() - floorOnStage().x();
     const std::vector<DrawnShape> drawn = drawingOnFloor();
     ASSERT_FALSE(drawn.empty());
-    const int history = stage().undoStack().count();
+    const int history = EditHistory::current().stack().count();
     const QSize startRoom = room();
     ASSERT_GT(startRoom.width(), 300);
     ASSERT_GT(startRoom.height(), 100);
@@ -132,7 +132,7 @@ TEST_F(FloorResizeFlow, ItemsAndTheLabelStayOnTheFloorThroughResizes) {
         EXPECT_EQ(itemsOnFloor(), placed) << "every item stands where it stood on the floor";
         EXPECT_EQ(stage().StaticText1->x() - floorOnStage().x(), labelOnFloor) << "the label goes along";
         EXPECT_EQ(drawingOnFloor(), drawn) << "what was drawn on the floor goes along";
-        EXPECT_EQ(stage().undoStack().count(), history) << "a resize is no step";
+        EXPECT_EQ(EditHistory::current().stack().count(), history) << "a resize is no step";
     }
     EXPECT_FALSE(PlotState::changed()) << "back at its size, the plot is the one saved";
     EXPECT_TRUE(bytesNow() == saved) << "Save writes what it wrote before the resizes";

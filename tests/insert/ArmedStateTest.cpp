@@ -141,7 +141,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         SCOPED_TRACE(std::string(nameOf(c.first)) + " then " + nameOf(c.second));
         Plot::current().items.clear();
         stage->plot.takenLabels.clear();
-        stage->clearHistory();
+        EditHistory::current().clear();
         stage->plot.riserNames.clear();
         stage->inserting.riserViews.clear();
         // An item already on the stage shows where the new one goes: only a riser goes under it.

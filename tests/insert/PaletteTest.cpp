@@ -99,7 +99,7 @@ TEST_F(Palette, PlacingGivesUniqueLabels) {
     EXPECT_EQ(palette->Label1->text(), QStringLiteral("Upright"));
     clickStage(QPoint(500, 200));
     EXPECT_EQ(placedNames(), (QStringList{"Upright", "Upright.2", "UprightLA"}));
-    EXPECT_EQ(stage->culprit().last(), QStringLiteral("UprightLA"));
+    EXPECT_EQ(EditHistory::current().culprit().last(), QStringLiteral("UprightLA"));
     EXPECT_TRUE(PlotState::changed());
 }
 
@@ -372,7 +372,7 @@ TEST_F(Palette, SuspendedMicrophoneIsPlacedDirectly) {
     const instrument &it = *Plot::current().items.back();
     EXPECT_EQ(it.top, 0);
     EXPECT_EQ(it.left, int(stage->Canvas1->width() / 2.0 - it.width / 2.0));
-    EXPECT_EQ(stage->culprit().last(), QStringLiteral("NeumannU87suspended.2"));
+    EXPECT_EQ(EditHistory::current().culprit().last(), QStringLiteral("NeumannU87suspended.2"));
     EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_name.isEmpty());

@@ -71,13 +71,13 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     EXPECT_TRUE(G.custom());
     // Arming a group changes nothing yet: only the placing click records and marks it.
     EXPECT_FALSE(PlotState::changed());
-    EXPECT_FALSE(w.culprit().contains("Risers"));
+    EXPECT_FALSE(EditHistory::current().culprit().contains("Risers"));
     // The placing click records the placed group under its own label and marks the plot.
     QTest::mouseClick(w.Canvas1, Qt::LeftButton, {}, QPoint(400, 300));
     ASSERT_EQ(Plot::current().items.size(), 4u);
     EXPECT_TRUE(Plot::current().items.back()->isagroup);
     EXPECT_TRUE(PlotState::changed());
-    EXPECT_EQ(w.culprit(), QStringList{Plot::current().items.back()->nom});
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList{Plot::current().items.back()->nom});
 
     CommandDispatch::choose(LibraryMenus::menu(Entry::GroupDelete)->Item(0));
     askdeletewindow *ask = window<askdeletewindow>();

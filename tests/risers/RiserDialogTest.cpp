@@ -9,6 +9,7 @@
 
 #include "dialogs/RiserPrefs.h"
 #include "platform/ImageKit.h"
+#include "plot/ItemPictures.h"
 #include "stage/MenuMarks.h"
 
 #include <QCoreApplication>
@@ -412,7 +413,7 @@ TEST_F(RiserFixture, TurnedRisersLabelStaysInItsBandClearOfTheFaces) {
     using namespace RiserPictures;
     const Picture side = Catalogue::picture(QStringLiteral("rs30.png"));
     const Picture front = Catalogue::picture(QStringLiteral("rf30.png"));
-    const auto mirror = [](const Picture &p) { return StageWindow::instance().Reverse_it(p); };
+    const auto mirror = [](const Picture &p) { return ItemPictures::reversed(p); };
     const auto faint = [](QRgb c) { return qRed(c) >= 235 && qGreen(c) >= 235 && qBlue(c) >= 235; };
     const QString label = QStringLiteral("8ft. X 4ft. X 24in.");
     for (Angle angle : {Angle::Plus30, Angle::Minus60, Angle::Minus30, Angle::Plus60}) {

@@ -230,7 +230,7 @@ TEST_F(RotateTest, CancelPutsTheVeryPictureBack) {
 TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
     const InstrumentPtr item = addItem("Amp", true);
     const qint64 key = item->p.image().cacheKey();
-    const bool undoBefore = stage->canUndo();
+    const bool undoBefore = EditHistory::current().canUndo();
     PlotState::markSaved();
     rotate_win &w = rotateFirstSelected();
     const Qt::WindowFlags flags = w.windowFlags();
@@ -242,7 +242,7 @@ TEST_F(RotateTest, ClosedByTheWindowManagerIsCancel) {
     QApplication::processEvents();
     settle();
     expectUnturned(*item, key); // no stray preview over the item either
-    EXPECT_EQ(stage->canUndo(), undoBefore);
+    EXPECT_EQ(EditHistory::current().canUndo(), undoBefore);
     EXPECT_FALSE(PlotState::changed());
 }
 

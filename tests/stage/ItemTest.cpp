@@ -48,7 +48,7 @@ TEST_F(StageTest, UndoWalksBackThroughMovesThenRemovesTheItem) {
     it->do_redo();
     it->do_redo();
     EXPECT_EQ(QPoint(it->left, it->top), QPoint(10, 10));
-    EXPECT_TRUE(w.culprit().isEmpty()) << "the name lists follow the history, not the item's own stacks";
+    EXPECT_TRUE(EditHistory::current().culprit().isEmpty()) << "the name lists follow the history, not the item's own stacks";
     it->do_redo(); // nothing left to redo
     EXPECT_EQ(QPoint(it->left, it->top), QPoint(10, 10));
 

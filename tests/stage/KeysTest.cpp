@@ -1,5 +1,6 @@
 // Nudging and deleting selected items with the keyboard.
 #include "StageFixture.h"
+#include "menus/CommandDispatch.h"
 
 TEST_F(StageTest, ArrowsNudgeSelectedItemsOnePixelOrFiveWithShiftEachUndoable) {
     auto a = addItem(100, 50, 40, 30, "A");
@@ -17,7 +18,7 @@ TEST_F(StageTest, ArrowsNudgeSelectedItemsOnePixelOrFiveWithShiftEachUndoable) {
         EXPECT_EQ(QPoint(a->left, a->top), c.expect);
     }
     EXPECT_EQ(QPoint(b->left, b->top), QPoint(200, 50)) << "unselected items stay";
-    EXPECT_EQ(w.culprit().size(), 5);
+    EXPECT_EQ(EditHistory::current().culprit().size(), 5);
     EXPECT_EQ(a->last_x.front(), 100);
     for (int i = 0; i < 5; ++i)
         a->do_undo(0);
@@ -35,9 +36,9 @@ TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {
         ASSERT_EQ(Plot::current().items.size(), 1u);
         EXPECT_EQ(Plot::current().items[0], keep);
         EXPECT_TRUE(TA::was(w));
-        EXPECT_TRUE(w.culprit().isEmpty()) << "a removal names no item on the list of changes";
+        EXPECT_TRUE(EditHistory::current().culprit().isEmpty()) << "a removal names no item on the list of changes";
         // One Undo puts both back where they stood.
-        w.EditUndo_Action();
+        CommandDispatch::run(QStringLiteral("EditUndo"));
         ASSERT_EQ(Plot::current().items.size(), 3u);
         EXPECT_EQ(Plot::current().items[2]->nom, "Gone2");
     }

@@ -28,7 +28,7 @@ TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {
     EXPECT_EQ(QRect(it.left, it.top, it.width, it.height), QRect(270, 180, 60, 40));
     EXPECT_EQ(it.nom, "Upright.2");
     EXPECT_FALSE(it.selected);
-    EXPECT_EQ(w.culprit(), QStringList{"Upright.2"});
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList{"Upright.2"});
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_pic.isNull());
 }
@@ -160,7 +160,7 @@ TEST_F(StageTest, DragMovesThePressedAndTheSelectedItemsWithUndo) {
     EXPECT_EQ(QPoint(b->left, b->top), QPoint(330, 210));
     EXPECT_EQ(a->last_x, std::vector<std::int32_t>{100});
     EXPECT_EQ(b->last_y, std::vector<std::int32_t>{200});
-    EXPECT_EQ(w.culprit(), QStringList({"A", "B"}));
+    EXPECT_EQ(EditHistory::current().culprit(), QStringList({"A", "B"}));
     a->do_undo(0);
     EXPECT_EQ(QPoint(a->left, a->top), QPoint(100, 100));
 }
@@ -180,7 +180,7 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
     for (const Case &c : cases) {
         Plot::current().items.clear();
         w.plot.takenLabels = c.taken;
-        w.clearHistory();
+        EditHistory::current().clear();
         auto src = addItem(100, 100, 40, 40, c.nom);
         src->note = c.note;
         src->message = "Lead vocal mic";
@@ -199,7 +199,7 @@ TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
         EXPECT_EQ(copy.lined, 0) << "the alignment is not copied";
         EXPECT_EQ(QPoint(src->left, src->top), QPoint(100, 100));
         EXPECT_FALSE(src->clone);
-        EXPECT_EQ(w.culprit(), QStringList{c.copyName});
+        EXPECT_EQ(EditHistory::current().culprit(), QStringList{c.copyName});
     }
 }
 

@@ -74,7 +74,7 @@ protected:
         Plot::current().listSubcolumns = false;
         G.select_color = Qt::black;
         w.plot.takenLabels.clear();
-        w.clearHistory();
+        EditHistory::current().clear();
         w.plot.gridShown = false;
         w.plot.gridPicture = Picture();
         w.plot.gridStep = 0;

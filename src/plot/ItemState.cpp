@@ -1,10 +1,7 @@
 // An item's state as the in-place commands change it (turn, mirror, resize, Default Size,
 // Front and Back, Lock and Unlock, Scale to Stage), taken before and after a command so that
 // Undo and Redo can put back exactly the fields the command changed.
-#include "stage/EditHistory.h"
-
-#include "app/App.h"
-#include "catalogue/ViewDictionary.h"
+#include "plot/EditHistory.h"
 
 namespace {
 
@@ -76,6 +73,6 @@ void ItemState::patch(instrument &item, const ItemState &target, const ItemState
     // Scale to Stage keeps the item's picture as the view under its label, so the view follows
     // the picture back and forth.
     if (target.scaled != other.scaled)
-        if (App *app = App::instance(); app && app->the_dic)
-            app->the_dic->set(item.nom, item.p);
+        if (const auto &follow = EditHistory::hooks().viewFollows)
+            follow(item);
 }

@@ -1,17 +1,14 @@
 #pragma once
-// The steps of the plot's history as the stage window's QUndoStack holds them. Each is one
-// user action: the item step an action on items recorded, or the change of the plot found
-// where an action ended. The whole plot before and after an action on items rides on its item
-// step too (what else it changed: the list of labels, other items' lock values, the dressing),
-// so that one Undo takes back the whole action and gives back the very plot.
-#include "stage/EditHistory.h"
-#include "stage/PlotSnapshot.h"
+// The steps of the plot's history as its QUndoStack holds them. Each is one user action: the
+// item step an action on items recorded, or the change of the plot found where an action
+// ended. The whole plot before and after an action on items rides on its item step too (what
+// else it changed: the list of labels, other items' lock values, the dressing), so that one Undo
+// takes back the whole action and gives back the very plot.
+#include "plot/EditHistory.h"
 
 #include <QStringList>
 #include <QUndoCommand>
 #include <optional>
-
-class StageWindow;
 
 class PlotStep : public QUndoCommand {
   public:
@@ -23,13 +20,14 @@ class PlotStep : public QUndoCommand {
     void attachPlot(SharedSnapshot before, SharedSnapshot after) { plot_.emplace(std::move(before), std::move(after)); }
 
   protected:
-    explicit PlotStep(StageWindow &w) : w_(w) {}
+    PlotStep() = default;
     // The first redo() is the action itself, already done when the step is pushed.
     bool firstRedo() { return std::exchange(first_, false); }
     // Puts the plot back as it was before (undo) or after the action; false without it.
     bool plotBack(bool undo);
+    // Puts the whole plot back as `snapshot` holds it.
+    static void restore(const SharedSnapshot &snapshot);
 
-    StageWindow &w_;
     bool effect_ = true;
 
   private:
@@ -40,7 +38,7 @@ class PlotStep : public QUndoCommand {
 // The items an action moved, added, removed or changed in place.
 class ItemStep : public PlotStep {
   public:
-    ItemStep(StageWindow &w, EditHistory::Step step) : PlotStep(w), step_(std::move(step)) {}
+    explicit ItemStep(EditHistory::Step step) : step_(std::move(step)) {}
     void undo() override;
     void redo() override;
     QStringList names() const override;
@@ -55,8 +53,8 @@ class PlotChange : public PlotStep {
   public:
     // `textOnly`: the action changed nothing but the input list's text, so that typing into
     // the list is one step until something else happens.
-    PlotChange(StageWindow &w, SharedSnapshot before, SharedSnapshot after, bool textOnly)
-        : PlotStep(w), before_(std::move(before)), after_(std::move(after)), textOnly_(textOnly) {}
+    PlotChange(SharedSnapshot before, SharedSnapshot after, bool textOnly)
+        : before_(std::move(before)), after_(std::move(after)), textOnly_(textOnly) {}
     void undo() override;
     void redo() override;
     int id() const override { return textOnly_ ? 1 : -1; }

@@ -1,12 +1,14 @@
 // Recording actions as Undo steps and taking them back and forward. An action on items
 // records an entry per item; the entries recorded between beginEdit and endEdit (or one
-// recorded outside them) become one step on the window's undo stack. A command that changes
+// recorded outside them) become one step on the plot's undo stack. A command that changes
 // items where they stand keeps each item's state before and after; Undo and Redo put back
-// only the fields it changed, so whatever else happened to the item in between stays.
-#include "stage/StageWindow.h"
+// only the fields it changed, so whatever else happened to the item in between stays. Whoever
+// shows the plot is asked to repaint what a step changes.
+#include "plot/EditHistory.h"
 
-#include "app/Globals.h"
-#include "stage/PlotHistory.h"
+#include "plot/Plot.h"
+#include "plot/PlotHistory.h"
+#include "plot/StageView.h"
 
 #include <QUndoStack>
 
@@ -24,18 +26,10 @@ int indexOf(const InstrumentPtr &item) {
     return it == items.end() ? -1 : int(it - items.begin());
 }
 
-void add(StageWindow &w, Entry e) {
-    EditHistory &h = w.history;
-    if (h.depth > 0) {
-        h.open.insert(h.open.end(), h.carry.begin(), h.carry.end());
-        h.carry.clear();
-        h.open.push_back(std::move(e));
-        return;
-    }
-    Step step = std::move(h.carry);
-    h.carry.clear();
-    step.push_back(std::move(e));
-    w.pushStep(std::move(step));
+// The stage shows what a step changed there.
+void repaint(const QRect &part) {
+    if (StageView *view = StageView::existing())
+        view->repaintStage(part);
 }
 
 bool canTakeBack(const Entry &e) {
@@ -67,17 +61,18 @@ bool canBringBack(const Entry &e) {
     return false;
 }
 
-void takeOut(StageWindow &w, const InstrumentPtr &item, int index) {
+void takeOut(const InstrumentPtr &item, int index) {
     Plot::current().items.erase(Plot::current().items.begin() + index);
-    w.Canvas1->update(item->box());
-    w.noteItemsTouched();
+    repaint(item->box());
+    if (StageView *view = StageView::existing())
+        view->noteItemsTouched();
 }
 
-void putBack(StageWindow &w, const InstrumentPtr &item, int index) {
+void putBack(const InstrumentPtr &item, int index) {
     auto &items = Plot::current().items;
     const int at = std::clamp(index, 0, int(items.size()));
     items.insert(items.begin() + at, item);
-    w.Canvas1->update(item->box());
+    repaint(item->box());
 }
 
 // A move puts back the item's lock values with its place: the values a gesture left them at,
@@ -97,21 +92,21 @@ void setLocks(instrument &item, const ItemState &s) {
 
 // Puts a changed item into the `target` state in every field the step changed, and back in
 // its old place in the drawing order when the step moved it there.
-void setState(StageWindow &w, const Entry &e, const ItemState &target, const ItemState &other) {
+void setState(const Entry &e, const ItemState &target, const ItemState &other) {
     instrument &item = *e.item;
-    w.Canvas1->update(item.box());
+    repaint(item.box());
     ItemState::patch(item, target, other);
     if (target.order != other.order) {
         auto &items = Plot::current().items;
         items.erase(items.begin() + indexOf(e.item));
         items.insert(items.begin() + std::clamp(target.order, 0, int(items.size())), e.item);
     }
-    w.Canvas1->update(item.box());
+    repaint(item.box());
 }
 
 // Takes back one entry; returns the entry that brings it back again (an empty item when
 // nothing was taken back).
-Entry takeBack(StageWindow &w, const Entry &e) {
+Entry takeBack(const Entry &e) {
     if (!canTakeBack(e))
         return {};
     switch (e.kind) {
@@ -125,20 +120,20 @@ Entry takeBack(StageWindow &w, const Entry &e) {
     }
     case Kind::Added: {
         const int i = indexOf(e.item);
-        takeOut(w, e.item, i);
+        takeOut(e.item, i);
         return Entry{Kind::Added, e.item, e.name, i};
     }
     case Kind::Removed:
-        putBack(w, e.item, e.index);
+        putBack(e.item, e.index);
         return e;
     case Kind::Changed:
-        setState(w, e, e.before, e.after);
+        setState(e, e.before, e.after);
         return e;
     }
     return {};
 }
 
-Entry bringBack(StageWindow &w, const Entry &e) {
+Entry bringBack(const Entry &e) {
     if (!canBringBack(e))
         return {};
     switch (e.kind) {
@@ -150,15 +145,15 @@ Entry bringBack(StageWindow &w, const Entry &e) {
         return again;
     }
     case Kind::Added:
-        putBack(w, e.item, e.index);
+        putBack(e.item, e.index);
         return e;
     case Kind::Removed: {
         const int i = indexOf(e.item);
-        takeOut(w, e.item, i);
+        takeOut(e.item, i);
         return Entry{Kind::Removed, e.item, QString(), i};
     }
     case Kind::Changed:
-        setState(w, e, e.after, e.before);
+        setState(e, e.after, e.before);
         return e;
     }
     return {};
@@ -168,10 +163,15 @@ Entry bringBack(StageWindow &w, const Entry &e) {
 
 // ---- The steps on the stack ----
 
+void PlotStep::restore(const SharedSnapshot &snapshot) {
+    if (const auto &put = EditHistory::hooks().restore; put && snapshot)
+        put(*snapshot);
+}
+
 bool PlotStep::plotBack(bool undo) {
     if (!plot_)
         return false;
-    (undo ? plot_->first : plot_->second)->restore(w_);
+    restore(undo ? plot_->first : plot_->second);
     return true;
 }
 
@@ -179,7 +179,7 @@ void ItemStep::undo() {
     Step back;
     if (!gone_)
         for (auto e = step_.rbegin(); e != step_.rend(); ++e)
-            if (Entry done = takeBack(w_, *e); done.item)
+            if (Entry done = takeBack(*e); done.item)
                 back.insert(back.begin(), std::move(done));
     // Nothing to take back: everything the step changed has left the plot since.
     gone_ = back.empty();
@@ -194,7 +194,7 @@ void ItemStep::redo() {
     Step again;
     if (!gone_)
         for (const Entry &e : step_)
-            if (Entry done = bringBack(w_, e); done.item)
+            if (Entry done = bringBack(e); done.item)
                 again.push_back(std::move(done));
     gone_ = again.empty();
     if (!gone_)
@@ -212,14 +212,14 @@ QStringList ItemStep::names() const {
 
 void PlotChange::undo() {
     sealed_ = true;
-    before_->restore(w_);
+    restore(before_);
 }
 
 void PlotChange::redo() {
     if (firstRedo())
         return;
     sealed_ = true;
-    after_->restore(w_);
+    restore(after_);
 }
 
 bool PlotChange::mergeWith(const QUndoCommand *other) {
@@ -230,96 +230,126 @@ bool PlotChange::mergeWith(const QUndoCommand *other) {
     return true;
 }
 
-// ---- The window's side ----
+// ---- The history ----
 
-QUndoStack &StageWindow::undoStack() {
-    if (!undo_stack_) {
-        undo_stack_ = new QUndoStack(this);
+namespace {
+EditHistory::Hooks g_hooks;
+} // namespace
+
+EditHistory &EditHistory::current() {
+    static EditHistory history;
+    return history;
+}
+
+void EditHistory::setHooks(Hooks hooks) { g_hooks = std::move(hooks); }
+
+const EditHistory::Hooks &EditHistory::hooks() { return g_hooks; }
+
+QUndoStack &EditHistory::stack() {
+    if (!stack_) {
+        stack_ = std::make_unique<QUndoStack>();
         // Each step keeps the plot before and after it (pictures shared): a bound keeps a long
         // day's work on a large plot from growing without end.
-        undo_stack_->setUndoLimit(kUndoSteps);
+        stack_->setUndoLimit(kUndoSteps);
     }
-    return *undo_stack_;
+    return *stack_;
 }
 
-void StageWindow::pushStep(EditHistory::Step step) {
-    ++history.pushes;
-    undoStack().push(new ItemStep(*this, std::move(step)));
-}
-
-PlotStep *StageWindow::lastStep() {
-    QUndoStack &stack = undoStack();
-    if (stack.index() == 0 || stack.index() != stack.count())
-        return nullptr;
-    return const_cast<PlotStep *>(static_cast<const PlotStep *>(stack.command(stack.index() - 1)));
-}
-
-void StageWindow::pushChange(SharedSnapshot before, SharedSnapshot after, bool textOnly) {
-    undoStack().push(new PlotChange(*this, std::move(before), std::move(after), textOnly));
-}
-
-void StageWindow::clearHistory() {
-    history = EditHistory();
-    undoStack().clear();
-}
-
-void StageWindow::markHistoryClean() { undoStack().setClean(); }
-
-QStringList StageWindow::culprit() {
-    QStringList out;
-    QUndoStack &stack = undoStack();
-    for (int i = 0; i < stack.index(); ++i)
-        out << static_cast<const PlotStep *>(stack.command(i))->names();
-    return out;
-}
-
-QStringList StageWindow::suspect() {
-    QStringList out;
-    QUndoStack &stack = undoStack();
-    for (int i = stack.count() - 1; i >= stack.index(); --i)
-        out << static_cast<const PlotStep *>(stack.command(i))->names();
-    return out;
-}
-
-void StageWindow::beginEdit() {
-    if (history.depth == 0)
-        history.open.clear();
-    ++history.depth;
-}
-
-void StageWindow::endEdit() {
-    if (history.depth <= 0 || --history.depth > 0)
+void EditHistory::add(Entry e) {
+    if (depth_ > 0) {
+        open_.insert(open_.end(), carry_.begin(), carry_.end());
+        carry_.clear();
+        open_.push_back(std::move(e));
         return;
-    if (!history.open.empty())
-        pushStep(std::move(history.open));
-    history.open.clear();
+    }
+    Step step = std::move(carry_);
+    carry_.clear();
+    step.push_back(std::move(e));
+    pushStep(std::move(step));
 }
 
-void StageWindow::recordMove(const InstrumentPtr &item) {
+void EditHistory::pushStep(Step step) {
+    ++pushes_;
+    stack().push(new ItemStep(std::move(step)));
+}
+
+PlotStep *EditHistory::lastStep() {
+    QUndoStack &s = stack();
+    if (s.index() == 0 || s.index() != s.count())
+        return nullptr;
+    return const_cast<PlotStep *>(static_cast<const PlotStep *>(s.command(s.index() - 1)));
+}
+
+void EditHistory::pushChange(SharedSnapshot before, SharedSnapshot after, bool textOnly) {
+    stack().push(new PlotChange(std::move(before), std::move(after), textOnly));
+}
+
+void EditHistory::clear() {
+    open_.clear();
+    depth_ = 0;
+    carry_.clear();
+    moves_ = 0;
+    pushes_ = 0;
+    stack().clear();
+}
+
+void EditHistory::markClean() { stack().setClean(); }
+
+QStringList EditHistory::culprit() {
+    QStringList out;
+    QUndoStack &s = stack();
+    for (int i = 0; i < s.index(); ++i)
+        out << static_cast<const PlotStep *>(s.command(i))->names();
+    return out;
+}
+
+QStringList EditHistory::suspect() {
+    QStringList out;
+    QUndoStack &s = stack();
+    for (int i = s.count() - 1; i >= s.index(); --i)
+        out << static_cast<const PlotStep *>(s.command(i))->names();
+    return out;
+}
+
+void EditHistory::beginEdit() {
+    if (depth_ == 0)
+        open_.clear();
+    ++depth_;
+}
+
+void EditHistory::endEdit() {
+    if (depth_ <= 0 || --depth_ > 0)
+        return;
+    if (!open_.empty())
+        pushStep(std::move(open_));
+    open_.clear();
+}
+
+void EditHistory::recordMove(const InstrumentPtr &item) {
     item->last_x.push_back(item->left);
     item->last_y.push_back(item->top);
-    add(*this, Entry{Kind::Moved, item, item->nom, -1, ItemState::of(*item, indexOf(item))});
+    add(Entry{Kind::Moved, item, item->nom, -1, ItemState::of(*item, indexOf(item))});
 }
 
-void StageWindow::recordAdd(const InstrumentPtr &item) { add(*this, Entry{Kind::Added, item, item->nom, -1}); }
+void EditHistory::recordAdd(const InstrumentPtr &item) { add(Entry{Kind::Added, item, item->nom, -1}); }
 
-void StageWindow::recordRemove(const InstrumentPtr &item, int index, bool withNext) {
+void EditHistory::recordRemove(const InstrumentPtr &item, int index, bool withNext) {
     Entry e{Kind::Removed, item, QString(), index};
     if (withNext)
-        history.carry.push_back(std::move(e));
+        carry_.push_back(std::move(e));
     else
-        add(*this, std::move(e));
+        add(std::move(e));
 }
 
-EditHistory::States StageWindow::statesOf(const std::vector<InstrumentPtr> &items) const {
-    EditHistory::States out;
+EditHistory::States EditHistory::statesOf(const std::vector<InstrumentPtr> &items) const {
+    States out;
     for (const InstrumentPtr &item : items)
         if (const int at = item ? indexOf(item) : -1; at >= 0)
             out.emplace_back(item, ItemState::of(*item, at));
     return out;
 }
 
-bool StageWindow::recordChanges(const EditHistory::States &before) {
+bool EditHistory::recordChanges(const States &before) {
     bool any = false;
     beginEdit();
     for (const auto &[item, then] : before) {
@@ -329,44 +359,42 @@ bool StageWindow::recordChanges(const EditHistory::States &before) {
         ItemState now = ItemState::of(*item, at);
         if (now.sameAs(then))
             continue;
-        add(*this, Entry{Kind::Changed, item, item->nom, -1, then, std::move(now)});
+        add(Entry{Kind::Changed, item, item->nom, -1, then, std::move(now)});
         any = true;
     }
     endEdit();
     return any;
 }
 
-bool StageWindow::canUndo() {
-    if (drawing)
-        return plot.drawing.canUndo();
-    return undoStack().canUndo();
+bool EditHistory::changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change) {
+    const States before = statesOf(items);
+    change();
+    return recordChanges(before);
 }
 
-bool StageWindow::canRedo() {
-    if (drawing)
-        return plot.drawing.canRedo();
-    return undoStack().canRedo();
-}
+bool EditHistory::canUndo() { return stack().canUndo(); }
+
+bool EditHistory::canRedo() { return stack().canRedo(); }
 
 // A step that finds nothing left to change is passed over, so that one Undo always shows.
-bool EditSteps::undoLast(StageWindow &w) {
-    QUndoStack &stack = w.undoStack();
-    while (stack.canUndo()) {
-        const auto *step = static_cast<const PlotStep *>(stack.command(stack.index() - 1));
-        stack.undo();
-        ++w.history.moves;
+bool EditHistory::undoLast() {
+    QUndoStack &s = stack();
+    while (s.canUndo()) {
+        const auto *step = static_cast<const PlotStep *>(s.command(s.index() - 1));
+        s.undo();
+        ++moves_;
         if (step->tookEffect())
             return true;
     }
     return false;
 }
 
-bool EditSteps::redoLast(StageWindow &w) {
-    QUndoStack &stack = w.undoStack();
-    while (stack.canRedo()) {
-        const auto *step = static_cast<const PlotStep *>(stack.command(stack.index()));
-        stack.redo();
-        ++w.history.moves;
+bool EditHistory::redoLast() {
+    QUndoStack &s = stack();
+    while (s.canRedo()) {
+        const auto *step = static_cast<const PlotStep *>(s.command(s.index()));
+        s.redo();
+        ++moves_;
         if (step->tookEffect())
             return true;
     }

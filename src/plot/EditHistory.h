@@ -1,0 +1,150 @@
+#pragma once
+// The plot's edit history: one step per user action, so that one Undo takes back exactly
+// the last action and one Redo brings it back. It belongs to the plot, not to the window that
+// shows it: the steps live on the history's QUndoStack, and the name lists `culprit` (undo) and
+// `suspect` (redo) are read from it.
+//
+// An action on items records what it did to them (moved, added, removed, changed in place),
+// so that Undo and Redo keep the items' own move stacks as they go. Whatever else an action
+// changes of what Save writes (dressing, floor, grid, list, drawing, preferences) is found
+// where the action ends, by comparing the plot with the plot before it (PlotState::settle),
+// and kept as a whole before and after (a PlotSnapshot, which whoever shows the plot takes and
+// puts back).
+#include "plot/instrument.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class PlotSnapshot;
+// Snapshots are shared: the plot after one step is the plot before the next.
+using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
+class PlotStep;
+class QUndoStack;
+
+// What a command that changes an item in place can change of it, as the plot saves it: its
+// place in the drawing order, position, size, picture, turn and mirror, lock rules, stage
+// scaling and text settings. Selection and visibility are not part of it.
+struct ItemState {
+    int order = -1;
+    std::int32_t left = 0, top = 0, width = 0, height = 0;
+    Picture p, oldpic;
+    bool rotated = false, reversed = false, resized = false, cut = false, scaled = false;
+    std::int32_t r_angle = 0;
+    bool LockRight = false, LockBottom = false, lockH = false, LockV = false;
+    std::int32_t LockR = 0, LockB = 0;
+    double centered = 0, middle = 0;
+    std::int32_t notesize = 0, lined = 0;
+    bool notebold = false;
+    QColor notecolor;
+    QString message, fontname;
+
+    static ItemState of(const instrument &item, int order);
+    bool sameAs(const ItemState &other) const;
+    // Whether of(item, order) would be the same as this state, without taking it.
+    bool matches(const instrument &item, int order) const;
+    // Gives the item `target`'s value of every field in which `target` and `other` differ,
+    // and leaves the rest as it stands now; its place in the order is the caller's. A change of
+    // stage scaling takes the view under the item's label along (EditHistory::Hooks).
+    static void patch(instrument &item, const ItemState &target, const ItemState &other);
+};
+
+class EditHistory {
+  public:
+    enum class Kind {
+        Moved,   // the item's old position is the last entry of its last_x/last_y stacks
+        Added,   // the step put the item into the plot (placed, pasted, copied)
+        Removed, // the step took the item out of the plot, from `index`
+        Changed, // the step changed the item in place, from `before` to `after`
+    };
+    struct Entry {
+        Kind kind = Kind::Moved;
+        InstrumentPtr item;
+        QString name;                // the name on `culprit` (not used by Removed)
+        int index = -1;              // where a removed item stood, or where an added one was taken from
+        ItemState before{}, after{}; // Changed; a Move keeps the lock values from them
+    };
+    using Step = std::vector<Entry>;
+    // Items as they stood before a command that changes them in place.
+    using States = std::vector<std::pair<InstrumentPtr, ItemState>>;
+
+    // What the history asks of those who show the plot and keep its views; the stage's edit
+    // commands set them.
+    struct Hooks {
+        // Puts the whole plot back as a snapshot holds it.
+        std::function<void(const PlotSnapshot &)> restore;
+        // The item's picture, scaled to the stage or back, is again the view under its label.
+        std::function<void(const instrument &)> viewFollows;
+    };
+
+    // The history of the one plot open (Plot::current()).
+    static EditHistory &current();
+    static void setHooks(Hooks hooks);
+    static const Hooks &hooks();
+
+    // The history's steps, oldest first; the oldest go beyond kUndoSteps.
+    static constexpr int kUndoSteps = 500;
+    QUndoStack &stack();
+
+    // The names of the items the steps that Undo would take back stand for, oldest first
+    // (`culprit`), and of those Redo would bring back, the next one last (`suspect`).
+    QStringList culprit();
+    QStringList suspect();
+    // The newest step while nothing has been undone, else none: what an action that ends now
+    // recorded.
+    PlotStep *lastStep();
+    void pushStep(Step step);
+    // A change of the plot that no item step recorded: one step of its own.
+    void pushChange(SharedSnapshot before, SharedSnapshot after, bool textOnly);
+    // No step to take back or bring back (a plot that leaves the window, a new plot).
+    void clear();
+    // The history's place of the plot as saved.
+    void markClean();
+
+    // Recording an action for Undo. Records made between beginEdit and endEdit form one step;
+    // a record outside them is a step of its own.
+    void beginEdit();
+    void endEdit();
+    // Before the item moves: its name on `culprit`, its position on its stacks.
+    void recordMove(const InstrumentPtr &item);
+    // After the item joined the plot: its name on `culprit`.
+    void recordAdd(const InstrumentPtr &item);
+    // After the item left the plot from `index`; `withNext` joins it to the next step.
+    void recordRemove(const InstrumentPtr &item, int index, bool withNext = false);
+    // Before a command changes items in place: their state as it stands. After it,
+    // recordChanges makes one step of those whose state changed (none: no step), true if any.
+    States statesOf(const std::vector<InstrumentPtr> &items) const;
+    bool recordChanges(const States &before);
+    // Runs `change` on `items` and records what it changed of them as one step (none: no step).
+    bool changeItems(const std::vector<InstrumentPtr> &items, const std::function<void()> &change);
+
+    bool canUndo();
+    bool canRedo();
+    // Takes back the last step that still has something to take back; false when there was none.
+    bool undoLast();
+    // Brings back the step Undo took back last that still has something to bring back; false
+    // when there was none.
+    bool redoLast();
+
+    // Undos and Redos done so far, and item steps recorded so far: what the plot's changed
+    // state compares to see whether the history moved.
+    int moves() const { return moves_; }
+    int pushes() const { return pushes_; }
+
+    // Removed entries put no name on `culprit`.
+    static bool named(const Entry &e) { return e.kind != Kind::Removed; }
+
+  private:
+    void add(Entry e);
+
+    std::unique_ptr<QUndoStack> stack_;
+    Step open_;      // entries recorded inside beginEdit/endEdit
+    int depth_ = 0;  // open beginEdit calls
+    Step carry_;     // removals that join the next recorded step (an edited text block)
+    int moves_ = 0;  // Undos and Redos done so far
+    int pushes_ = 0; // item steps recorded so far
+};

@@ -1,0 +1,53 @@
+#include "plot/ItemPictures.h"
+
+#include "platform/ImageKit.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+template <typename Op> Picture throughKit(const Picture &pic, Op op) {
+    if (pic.isNull())
+        return Picture();
+    ImageKit image(pic);
+    op(image);
+    return image.CopyPicture();
+}
+} // namespace
+
+Picture ItemPictures::copyOf(const Picture &src) {
+    if (src.isNull())
+        return Picture();
+    Picture copy(src.width(), src.height());
+    QPainter g(&copy.edit());
+    g.drawImage(0, 0, src.image());
+    return copy;
+}
+
+Picture ItemPictures::reversed(const Picture &src) {
+    return throughKit(src, [](ImageKit &image) { image.flop(); });
+}
+
+Picture ItemPictures::upsideDown(const Picture &src) {
+    return throughKit(src, [](ImageKit &image) { image.flip(); });
+}
+
+Picture ItemPictures::scaledToStage(const Picture &src) {
+    if (src.isNull())
+        return Picture();
+    ImageKit kit(src);
+    kit.scale(std::max(1, int(unsigned(src.width() * 0.8))), std::max(1, int(unsigned(src.height() * 0.8))));
+    Picture copy = kit.CopyPicture();
+    copy.setTransparent(1);
+    return copy;
+}
+
+Picture ItemPictures::rotatedAndTrimmed(const Picture &src, double degrees) {
+    if (src.isNull())
+        return Picture();
+    ImageKit turned(copyOf(src));
+    turned.rotate(degrees);
+    ImageKit trimmed(copyOf(turned.CopyPicture()));
+    trimmed.trim(QColor(255, 255, 255), 0.0);
+    return trimmed.CopyPicture();
+}

@@ -1,0 +1,284 @@
+// Each command changes the plot through a function of the plot (plot/ItemEdits.h,
+// plot/PlotClipboard.h) and records it on the plot's history, one step for Undo; the window
+// then shows what changed and the menus follow.
+#include "stage/EditCommands.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "catalogue/ViewDictionary.h"
+#include "document/PlotPixels.h"
+#include "menus/CommandDispatch.h"
+#include "platform/Dialogs.h"
+#include "plot/EditHistory.h"
+#include "plot/ItemEdits.h"
+#include "plot/ItemLabels.h"
+#include "plot/PlotClipboard.h"
+#include "stage/EditHooks.h"
+#include "stage/EditPictures.h"
+#include "stage/PlotSnapshot.h"
+#include "stage/StageAccessible.h"
+#include "stage/StageWindow.h"
+
+#include <functional>
+
+using namespace ItemEdits;
+
+namespace {
+
+EditHistory &history() { return EditHistory::current(); }
+
+// Every command ends with the menus following what it did.
+void bind(const char *item, std::function<void()> command) {
+    CommandDispatch::bindWindow(QLatin1String(item), [command = std::move(command)] {
+        command();
+        CommandDispatch::requestEnable();
+        return true;
+    });
+}
+
+// The item's picture is the view under its whole label (Scale to Stage keeps it so).
+void storeView(const instrument &item) {
+    if (App *app = App::instance(); app && app->the_dic)
+        app->the_dic->set(item.nom, item.p);
+}
+
+// Undo and Redo. With draw mode off they take back or bring back one recorded step, the whole
+// of one action whatever is selected now, told to a screen reader by what it took back, put back
+// or moved (the items it touches need not be selected, nor in the reader's focus). In draw mode
+// they move the last shape drawn since the plot was opened between the drawing layer and the
+// shapes it took back: a redone rectangle or oval is the rubber band again, an undone one clears
+// it.
+void step(StageWindow &w, bool undo) {
+    if (w.isDrawing()) {
+        if (undo)
+            w.plot.drawing.undoLast();
+        else
+            w.plot.drawing.redoLast();
+        w.repaintDrawing();
+        w.repaintStage();
+        return;
+    }
+    const QStringList before = StageAccessible::shownNow();
+    const StageAccessible::Quiet quiet;
+    const bool stepped = undo ? history().undoLast() : history().redoLast();
+    StageAccessible::selectionChanged(w.Canvas1);
+    if (stepped)
+        StageAccessible::undone(before, !undo);
+}
+
+void paste(StageWindow &w) {
+    const QImage image = PlotClipboard::pasteable();
+    if (image.isNull())
+        return;
+    // The pasted picture joins the plot's pictures; beyond their budget the plot could not be
+    // opened again once saved.
+    if (!Doc::plotPixels(w.plot).admit(image.cacheKey(), qint64(image.width()) * image.height())) {
+        Dialogs::message(&w, Doc::overBudgetMessage(QStringLiteral("The picture on the clipboard")));
+        return;
+    }
+    const InstrumentPtr item = PlotClipboard::itemFrom(image);
+    const QSize stage = w.canvasSize();
+    item->left = toInt32(stage.width() / 2.0 - item->width / 2.0);
+    item->top = toInt32((stage.height() - 180) / 2.0 - item->height / 2.0);
+    item->nom = ItemLabels::take(w.plot, item->nom);
+    // The copy is selected alone, as a placed item is: it lies where the original may lie, and
+    // the arrows that move it away, and a screen reader that reads it, need it picked out.
+    deselectAll(w.plot);
+    item->selected = true;
+    w.plot.items.push_back(item);
+    history().recordAdd(item);
+    StageAccessible::selectionChanged(w.Canvas1);
+    w.repaintStage();
+}
+
+// Labels of deleted items stay handed out, so their numbers are not given again. One Delete is
+// one step for Undo, which puts every removed item back in its place.
+void remove(StageWindow &w) {
+    history().beginEdit();
+    for (const auto &[item, index] : removeSelected(w.plot)) {
+        history().recordRemove(item, index);
+        w.repaintStage(item->box());
+        w.noteItemsTouched();
+    }
+    history().endEdit();
+}
+
+// Reverse and Resize act on the first selected item they accept, from the bottom up.
+void reverseFirst(StageWindow &w) {
+    for (const InstrumentPtr &item : selectedItems(w.plot)) {
+        if (item->rotated) {
+            Dialogs::message(&w,
+                             QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
+            continue;
+        }
+        history().changeItems({item}, [&] { reverse(*item); });
+        w.repaintStage(item->box());
+        break;
+    }
+}
+
+// Resize mode: the canvas lets the user drag the item's grip; true when an item takes it. It
+// changes nothing yet: the grip's release marks the plot changed. A numbered monitor keeps its
+// size.
+bool resizeFirst(StageWindow &w) {
+    for (const InstrumentPtr &item : selectedItems(w.plot)) {
+        if (item->riser) {
+            Dialogs::message(&w, QStringLiteral("Please create a new riser to your specifications."));
+            item->selected = item->toresize = item->inside = false;
+            return false;
+        }
+        if (!item->ineligible) {
+            item->selected = item->toresize = true;
+            return true;
+        }
+        item->selected = item->toresize = item->inside = false;
+    }
+    return false;
+}
+
+// Two to eight selected items lined up: one step for Undo, each item's old place on its stacks.
+void alignSelected(StageWindow &w, Edge edge) {
+    const std::vector<InstrumentPtr> items = selectedItems(w.plot);
+    if (items.size() < kFewestToAlign || items.size() > kMostToAlign) {
+        Dialogs::message(&w, QStringLiteral("Maximum to Align is 8."));
+        return;
+    }
+    history().beginEdit();
+    for (const InstrumentPtr &it : items)
+        history().recordMove(it);
+    align(items, edge, w.canvasSize());
+    history().endEdit();
+    w.repaintStage();
+}
+
+// Lock and Unlock: the stage's size is the canvas's, the same by which the resize handling
+// places items. One command on the selection is one step for Undo.
+void forSelected(StageWindow &w, const std::function<void(instrument &)> &change) {
+    const std::vector<InstrumentPtr> items = selectedItems(w.plot);
+    history().changeItems(items, [&] {
+        for (const InstrumentPtr &it : items)
+            change(*it);
+    });
+}
+
+// Default Size: the last import of the label's name wins; with none the item keeps its picture.
+PictureSources defaultSources() {
+    PictureSources sources;
+    sources.imported = [](const QString &key) -> std::optional<Picture> {
+        const App *app = App::instance();
+        std::optional<Picture> source;
+        if (!app)
+            return source;
+        const qsizetype last = std::min<qsizetype>(app->impname.size(), qsizetype(app->imports.size()));
+        for (qsizetype k = 1; k < last; ++k)
+            if (app->impname.at(k).compare(key, Qt::CaseInsensitive) == 0)
+                source = app->imports[std::size_t(k)];
+        return source;
+    };
+    sources.view = EditPictures::viewPicture;
+    sources.reducedForStage = G.scale_to_stage;
+    return sources;
+}
+
+// Scale to Stage, Do or Undo: the reduction is the load-in palette's, handed back rather than
+// armed for placing. The grid is drawn again over the items' new sizes.
+void scale(StageWindow &w, bool toStage) {
+    history().changeItems(selectedItems(w.plot), [&] {
+        if (!toStage) {
+            scaleBack(w.plot, storeView);
+            return;
+        }
+        scaleToStage(
+            w.plot,
+            [&w](const Picture &picture) {
+                w.inserting.handScaledCopyBack = true;
+                Picture reduced = EditHooks::reduceToStage(picture);
+                w.inserting.handScaledCopyBack = false;
+                return reduced;
+            },
+            storeView);
+    });
+    if (w.plot.gridShown)
+        w.do_grid(toInt32(w.plot.gridStep));
+    w.repaintStage();
+}
+
+} // namespace
+
+void bindEditCommands(StageWindow &w) {
+    EditHistory::setHooks({
+        [](const PlotSnapshot &snapshot) {
+            if (StageWindow *shown = StageWindow::existing())
+                snapshot.restore(*shown);
+        },
+        storeView,
+    });
+
+    bind("EditUndo", [&w] { step(w, true); });
+    bind("EditRedo", [&w] { step(w, false); });
+    bind("EditCut", [&w] {
+        if (const auto [item, index] = PlotClipboard::cut(w.plot); item) {
+            history().recordRemove(item, index);
+            w.repaintStage();
+        }
+    });
+    bind("EditCopy", [&w] {
+        if (const auto it = PlotClipboard::firstChosen(w.plot); it != w.plot.items.end())
+            PlotClipboard::copy(**it);
+    });
+    bind("EditPaste", [&w] { paste(w); });
+    bind("EditDelete", [&w] { remove(w); });
+    bind("EditSelectAll", [&w] {
+        selectAll(w.plot);
+        w.sel_all = true;
+        w.repaintStage();
+    });
+    bind("EditDeselectAll", [&w] {
+        deselectAll(w.plot);
+        w.repaintStage();
+    });
+    bind("EditResize", [&w] {
+        if (resizeFirst(w))
+            w.scaling = true;
+        w.repaintStage();
+    });
+    bind("EditReverse", [&w] { reverseFirst(w); });
+    bind("EditDefaultSize", [&w] {
+        history().changeItems(defaultSizeItems(w.plot), [&] { defaultSize(w.plot, defaultSources()); });
+        w.repaintStage();
+    });
+    // The list's order is saved: moving an item that is not on top already changes the plot.
+    const auto reorder = [&w](bool (*move)(Plot &)) {
+        const std::vector<InstrumentPtr> items = selectedItems(w.plot);
+        history().changeItems(items.empty() ? items : std::vector<InstrumentPtr>{items.front()},
+                              [&] { move(w.plot); });
+        w.repaintStage();
+    };
+    bind("EditBringtoFront", [reorder] { reorder(bringToFront); });
+    bind("EditSendtoBack", [reorder] { reorder(sendToBack); });
+
+    const struct {
+        const char *item;
+        Edge edge;
+    } aligns[] = {{"AlignBottom", Edge::Bottom}, {"AlignTop", Edge::Top}, {"AlignLeft", Edge::Left},
+                  {"AlignRight", Edge::Right}};
+    for (const auto &row : aligns)
+        bind(row.item, [&w, edge = row.edge] { alignSelected(w, edge); });
+
+    const struct {
+        const char *lockItem, *unlockItem;
+        Lock rule;
+    } locks[] = {{"LocktheRight", "UnlockRight", Lock::Right},
+                 {"LocktheBottom", "UnlockBottom", Lock::Bottom},
+                 {"LockHorizontal", "UnlockHorizontal", Lock::Horizontal},
+                 {"LockVertical", "UnlockVertical", Lock::Vertical}};
+    for (const auto &row : locks) {
+        bind(row.lockItem, [&w, rule = row.rule] {
+            forSelected(w, [&](instrument &it) { lock(it, rule, w.canvasSize()); });
+        });
+        bind(row.unlockItem, [&w, rule = row.rule] { forSelected(w, [&](instrument &it) { unlock(it, rule); }); });
+    }
+
+    bind("ScaletoStageDo", [&w] { scale(w, true); });
+    bind("ScaletoStageUndo", [&w] { scale(w, false); });
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The Edit menu's commands on the stage window's plot, bound to their menu items by name
+// (Rotate and Add Text are bound with the rotate dialog and the text palette they open).
+class StageWindow;
+
+// Binds Undo, Redo, Cut, Copy, Paste, Delete, Select All, Deselect All, Bring to Front, Send to
+// Back, Reverse, Resize, Default Size, Align, Lock, Unlock and Scale to Stage for `window`, and
+// lets the plot's history put back the plot `window` shows.
+void bindEditCommands(StageWindow &window);
