@@ -96,9 +96,7 @@ void PlotSnapshot::restoreParts(StageWindow &w) const {
     w.layer_inputs.clear();
     w.grid_cache_key = 0;
 
-    MenuMarks::setChecked("CurtainBackdrop", plot_.hasCurtain);
-    MenuMarks::setChecked("CurtainWings", plot_.hasWings);
-    w.markLegs();
+    MenuMarks::markDressing(plot_);
 
     // The list window shows the list put back, so that what it shows stays the plot's.
     const InputListHooks::Hooks &hooks = InputListHooks::hooks();

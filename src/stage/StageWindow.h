@@ -167,9 +167,7 @@ public:
     void do_usersize() override;
     void do_measure() override;
     void do_right(std::int32_t page) override;
-    void do_legs(std::int32_t legs, bool withWings);
     void draw_stage(QPainter &g);
-    void drop_drop() override;
     // Editing
     QString do_list(const QString &label) override;
     Picture Reverse_it(const Picture &pic) override;
@@ -255,36 +253,12 @@ public:
     void bindEditCommands();
     // ---- End of editing commands ----
 
-    // ---- Stage dressing commands ----
-    bool CurtainBackdrop_Action();
-    bool CurtainWings_Action();
-    bool CurtainAdjust_Action();
-    bool LegsThree_Action();
-    bool Legsfour_Action();
-    bool Legsfive_Action();
-    bool Legssix_Action();
-    bool StairsUnlock_Action();
-    bool windowLoadIn_Action();
-    bool WindowDrawWindow_Action();
-    // One Legs command: row 0..3 of the Legs items ("3" .. "6").
-    bool chooseLegs(int row);
-    // The Legs items show the strip in use: the one of its count ticked, none without legs.
-    void markLegs();
-    // Binds the commands above (those whose windows exist) by item name.
+    // ---- Stage dressing (the edits themselves are in plot/Dressing.h) ----
+    void showDressing() override;
+    // Binds the dressing's commands and the Window menu's palettes by item name.
     void bindDressingCommands();
     // Resizes the window so that the stage canvas becomes w x h.
     void setStageSize(int w, int h) override;
-    // Items move by their lock rules for the canvas's present size.
-    void applyLockRules();
-    // Where the floor (as the stage shows it) has its top-left corner on a canvas of `size`.
-    QPoint floorPlaceFor(QSize size) const;
-    // A floor in use is what the items stand on: a new stage size moves them with it.
-    bool floorHoldsItems() const;
-    // Every item and its move history go `by` with the floor (stairs unlocked from it stay).
-    void moveWithFloor(QPoint by);
-    // The lock values of every locked item follow its place now (after a gesture), so that the
-    // rules keep items where they stand.
-    void refreshLockValues();
     // ---- end of stage dressing commands ----
 
     // ---- User library commands (the library itself is in src/library) ----
@@ -391,12 +365,7 @@ protected:
 
     // Protected methods
     void clearcanvas();
-    void dropcurtain();
-    void do_wings();
     void paintfill(std::int32_t x, std::int32_t y, const QColor &c);
-    void takeDownCurtain();
-    void losecurtain();
-    void losewings();
     void do_setupwindow();
     void lose_adjust();
     void do_adjust();
@@ -412,7 +381,6 @@ protected:
     // (what lies beneath at that size, RGB32, worked on in place), fills stop where the floor
     // and dressing change, as on the stage; without it they are bounded by the shapes alone.
     void do_bigbff(double xs, double ys, Picture &pic, QImage *under = nullptr);
-    void lose_legs();
     void do_shift(std::int32_t x, std::int32_t y);
     void Draw4Me(QPainter &g);
     void do_moved();
@@ -529,8 +497,6 @@ protected:
     bool composeListBand(PlotTarget &t);
     bool composeLabel(PlotTarget &t);
     void composeFrame(PlotTarget &t);
-    // The top of the curtain, legs and wings: where its depth handle has lowered it.
-    std::int32_t curtainTop() const;
     // The left leg strip: the right one mirrored, kept while neither changes.
     const Picture &leftLegs();
     // The drawing layer's outlines replayed at scale xs x ys onto `g`, pens scaled.

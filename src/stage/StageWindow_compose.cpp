@@ -13,7 +13,7 @@
 #include "output/StripComposer.h"
 #include "palettes/TextStyle.h"
 #include "stage/BandDrawings.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
 #include "stage/ListBandLayout.h"
 #include "plot/Pen.h"
 #include "stage/StageWindow.h"
@@ -107,10 +107,6 @@ ScreenPlot::ScreenPlot(QPainter &g, std::initializer_list<PlotLayer> only,
 
 bool ScreenPlot::wants(PlotLayer layer) const {
     return only_ == 0 || (only_ & plotLayerBit(layer)) != 0;
-}
-
-std::int32_t StageWindow::curtainTop() const {
-    return plot.curtainTop;
 }
 
 // The left strip is the right one mirrored: made again only when either has changed.
@@ -209,7 +205,7 @@ void StageWindow::composeGrid(PlotTarget &t) {
 void StageWindow::composeDressing(PlotTarget &t, PlotLayer layer) {
     if (!adjust && plot.hasFloor)
         return;
-    const int Y = curtainTop();
+    const int Y = plot.curtainTop;
     if (layer == PlotLayer::Curtain) {
         if (!plot.hasCurtain || plot.curtain.isNull())
             return;

@@ -2,7 +2,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"

@@ -5,6 +5,7 @@
 #include "document/PlotState.h"
 #include "common/StageSession.h"
 #include "app/Globals.h"
+#include "plot/Dressing.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -32,9 +33,9 @@ struct StageWindowTestAccess {
     static Picture &nobf(StageWindow &w) { return w.nobf; }
     static void do_adjust(StageWindow &w) { w.do_adjust(); }
     static void lose_adjust(StageWindow &w) { w.lose_adjust(); }
-    static void losecurtain(StageWindow &w) { w.losecurtain(); }
-    static void do_wings(StageWindow &w) { w.do_wings(); }
-    static void lose_legs(StageWindow &w) { w.lose_legs(); }
+    static void losecurtain(StageWindow &w) { Dressing::raiseCurtain(w.plot, w, G.band_height); }
+    static void do_wings(StageWindow &w) { Dressing::hangWings(w.plot, w, G.band_height); }
+    static void lose_legs(StageWindow &w) { Dressing::takeLegsOff(w.plot, w); }
     static void clearset(StageWindow &w) { w.clearset(); }
     static void Draw4Me(StageWindow &w, QPainter &g) { w.Draw4Me(g); }
     static void do_bigbff(StageWindow &w, double xs, double ys, Picture &p) { w.do_bigbff(xs, ys, p); }
