@@ -8,8 +8,11 @@
 #include "platform/PictureBlob.h"
 #include "platform/WindowPlacement.h"
 #include "plot/Plot.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
+#include "plot/Dressing.h"
+#include "plot/LockRules.h"
 #include "stage/EditPictures.h"
+#include "stage/MenuMarks.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
@@ -171,7 +174,7 @@ void StageApply::windowAndItems() {
         w_.plot.rightLegs = p.legpic_r;
         w_.plot.rightLegs.setTransparent(1);
         w_.plot.legCount = p.legno;
-        w_.markLegs();
+        MenuMarks::markLegs(w_.plot);
     }
 }
 
@@ -246,10 +249,7 @@ void StageApply::curtain() {
             w_.plot.curtainDepth = std::clamp(c.stagey, 0, canvasH);
     }
     if (r_.has.thedata2 && c.hasWingHeight && w_.plot.rightLegs.isNull() && c.hasWingEdges) {
-        w_.plot.rightWing =
-            stretched(Catalogue::picture(QStringLiteral("wingright.png")),
-                      QRect(0, 0, Curtain::kWingWidth, 500), Curtain::kWingWidth, storedSize(c.wingHeight));
-        w_.plot.leftWing = Picture(w_.plot.rightWing.image().mirrored(true, false), 1);
+        Dressing::cutWings(w_.plot, storedSize(c.wingHeight));
         w_.plot.rightWingX = storedPlace(c.drawRwing);
         w_.plot.leftWingX = storedPlace(c.drawLwing);
         // The handles stay where the file put them: the wings' edges are not always the same
@@ -267,14 +267,11 @@ void StageApply::curtain() {
         if (!dressedFloor) {
             w_.timerwings->setMode(1);
         } else {
-            const Picture wing = Catalogue::picture(QStringLiteral("wingright.png"));
-            w_.plot.rightWing = stretched(wing, wing.image().rect(), wing.width(),
-                                          std::max(1, r_.plot.floor.height() - kCurtainFoot));
-            w_.plot.leftWing = Picture(w_.plot.rightWing.image().mirrored(true, false), 1);
+            Dressing::cutWings(w_.plot, r_.plot.floor.height() - kCurtainFoot);
         }
     }
     if (!w_.plot.rightLegs.isNull() && !dressedFloor)
-        w_.do_legs(w_.plot.legCount, true);
+        Dressing::hangLegs(w_.plot, w_, G.band_height, w_.plot.legCount, true);
 }
 
 void StageApply::labelsAndList() {
@@ -361,7 +358,11 @@ void StageApply::floor() {
     // or one grown for the floor, centres the floor elsewhere, and the items go with it.
     const QSize stored(std::max(p.width, std::int32_t(StageWindow::kDesignWidth)),
                        std::max(p.height, std::int32_t(StageWindow::kDesignHeight)));
-    w_.moveWithFloor(w_.floorPlaceFor(w_.Canvas1->size()) - w_.floorPlaceFor(stored));
+    const App *app = App::instance();
+    LockRules::moveWithFloor(w_.plot,
+                             w_.plot.floorShownAt(w_.Canvas1->size(), G.band_height) -
+                                 w_.plot.floorShownAt(stored, G.band_height),
+                             !(app && app->L2S));
     for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k)
         if (Plot::current().items[first_ + k]->stair)
             w_.do_stepwise(Plot::current().items[first_ + k]);

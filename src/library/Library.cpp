@@ -15,6 +15,7 @@
 #include "library/StageFloors.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
+#include "plot/Dressing.h"
 #include "plot/StageView.h"
 
 #include <QLabel>
@@ -45,7 +46,7 @@ void chooseStage(const QString &name) {
     w.showBackdrop(Picture());
     w.plot.backdrop = Picture();
     if (w.plot.hasCurtain)
-        w.drop_drop();
+        Dressing::undress(w.plot, w);
     Picture floor;
     for (int i = 1; i < app.stagecall.size(); ++i) {
         if (!LibraryNames::same(app.stagecall[i], name))

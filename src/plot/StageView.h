@@ -114,8 +114,9 @@ class StageView {
     // ---- Dressing, floor, grid and list band ----
     // The grid picture drawn again with lines every `step` pixels.
     virtual void do_grid(std::int32_t step) = 0;
-    // The curtain taken down, with its wings and legs.
-    virtual void drop_drop() = 0;
+    // The plot's curtain, wings or legs changed: the curtain's handles go where the plot has
+    // them, the menus show the dressing, and the stage repaints.
+    virtual void showDressing() = 0;
     // The floor in use leaves the plot (the library keeps it).
     virtual void takeFloorOff() = 0;
     // Grid list page `page` has a new picture: the band shows it.

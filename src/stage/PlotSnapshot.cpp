@@ -94,9 +94,7 @@ void PlotSnapshot::restoreParts(StageWindow &w) const {
     // What the drawing layer and the grid painted last was drawn from the parts replaced.
     w.composer.forgetKept();
 
-    MenuMarks::setChecked("CurtainBackdrop", plot_.hasCurtain);
-    MenuMarks::setChecked("CurtainWings", plot_.hasWings);
-    w.markLegs();
+    MenuMarks::markDressing(plot_);
 
     // The list window shows the list put back, so that what it shows stays the plot's.
     const InputListHooks::Hooks &hooks = InputListHooks::hooks();

@@ -9,7 +9,7 @@
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "plot/StageView.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
 #include "stage/StageArea.h"
 
 #include <QAccessible>

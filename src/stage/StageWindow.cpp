@@ -3,6 +3,8 @@
 #include "stage/StageWindow.h"
 #include "stage/MenuMarks.h"
 
+#include "plot/Dressing.h"
+#include "plot/LockRules.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
@@ -357,9 +359,11 @@ void StageWindow::layoutControls() {
     // On a floor the items (and the label) keep their places on it as it is centred again: the
     // positions a plot keeps are the canvas's, for the size it keeps with them, so a resize and
     // its way back leave them as they were.
-    const bool onFloor = floorHoldsItems();
-    const QPoint by = onFloor ? floorPlaceFor(Canvas1->size()) - floorPlaceFor(plot.canvasSize) : QPoint();
-    moveWithFloor(by);
+    const bool onFloor = LockRules::floorHoldsItems(plot);
+    const QPoint by = onFloor ? plot.floorShownAt(Canvas1->size(), G.band_height) -
+                                    plot.floorShownAt(plot.canvasSize, G.band_height)
+                              : QPoint();
+    LockRules::moveWithFloor(plot, by, !(App::instance() && App::instance()->L2S));
     plot.canvasSize = Canvas1->size();
     placeCurtainHandles();
     // The label goes along the floor too; it stays just above the list band (the paint keeps
@@ -489,9 +493,9 @@ void StageWindow::printimer_Action() {
 // no edit.
 void StageWindow::timerwings_Action() {
     reportResize(false);
-    do_wings();
+    Dressing::hangWings(plot, *this, G.band_height);
     if (!plot.rightLegs.isNull())
-        do_legs(plot.legCount, true);
+        Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
     Canvas1->update();
     reportResize(true);
 }

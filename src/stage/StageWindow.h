@@ -109,14 +109,12 @@ public:
     void do_usersize() override;
     void do_measure() override;
     void do_right(std::int32_t page) override;
-    void do_legs(std::int32_t legs, bool withWings);
     void draw_stage(QPainter &g);
     // What the view adds to the plot for a composition: the canvas, its backdrop, the band's
     // list picture, the size label.
     PlotScene scene();
     // The one composition of the plot, for the canvas and every output.
     PlotComposer composer;
-    void drop_drop() override;
     // Editing
     void do_stepwise(const InstrumentPtr &item);
     // User library
@@ -163,36 +161,12 @@ public:
     // Binds each row's handler, on this window, to its menu item.
     void bindCommands(std::initializer_list<CommandRow> rows);
 
-    // ---- Stage dressing commands ----
-    bool CurtainBackdrop_Action();
-    bool CurtainWings_Action();
-    bool CurtainAdjust_Action();
-    bool LegsThree_Action();
-    bool Legsfour_Action();
-    bool Legsfive_Action();
-    bool Legssix_Action();
-    bool StairsUnlock_Action();
-    bool windowLoadIn_Action();
-    bool WindowDrawWindow_Action();
-    // One Legs command: row 0..3 of the Legs items ("3" .. "6").
-    bool chooseLegs(int row);
-    // The Legs items show the strip in use: the one of its count ticked, none without legs.
-    void markLegs();
-    // Binds the commands above (those whose windows exist) by item name.
+    // ---- Stage dressing (the edits themselves are in plot/Dressing.h) ----
+    void showDressing() override;
+    // Binds the dressing's commands and the Window menu's palettes by item name.
     void bindDressingCommands();
     // Resizes the window so that the stage canvas becomes w x h.
     void setStageSize(int w, int h) override;
-    // Items move by their lock rules for the canvas's present size.
-    void applyLockRules();
-    // Where the floor (as the stage shows it) has its top-left corner on a canvas of `size`.
-    QPoint floorPlaceFor(QSize size) const;
-    // A floor in use is what the items stand on: a new stage size moves them with it.
-    bool floorHoldsItems() const;
-    // Every item and its move history go `by` with the floor (stairs unlocked from it stay).
-    void moveWithFloor(QPoint by);
-    // The lock values of every locked item follow its place now (after a gesture), so that the
-    // rules keep items where they stand.
-    void refreshLockValues();
     // ---- end of stage dressing commands ----
 
     // ---- User library commands (the library itself is in src/library) ----
@@ -288,11 +262,6 @@ protected:
 
     // Protected methods
     void clearcanvas();
-    void dropcurtain();
-    void do_wings();
-    void takeDownCurtain();
-    void losecurtain();
-    void losewings();
     void do_setupwindow();
     void lose_adjust();
     void do_adjust();
@@ -300,7 +269,6 @@ protected:
     // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
     // the user is told when it may not, and the item keeps its size.
     bool resizeFits(const instrument &item);
-    void lose_legs();
     void do_shift(std::int32_t x, std::int32_t y);
     void do_moved();
     void fresh_arrows();

@@ -3,7 +3,8 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Dispatch.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
+#include "plot/Dressing.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
@@ -29,9 +30,9 @@ void StageWindow::adjxy_MouseDrag(int, int y) {
             !strip.isNull())
             plot.curtain = strip;
         if (!plot.rightLegs.isNull())
-            do_legs(plot.legCount, plot.hasWings);
+            Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, plot.hasWings);
         if (plot.hasWings && plot.rightLegs.isNull())
-            do_wings();
+            Dressing::hangWings(plot, *this, G.band_height);
     }
     Canvas1->update();
     fresh_arrows();

@@ -4,7 +4,7 @@
 // are the plot's; the handle widgets are put where it has them.
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "platform/WindowPlacement.h"
 #include "stage/StageWindow.h"
@@ -91,53 +91,6 @@ void StageWindow::setStageSize(int w, int h) {
         Canvas1->resize(w, h);
         layoutControls();
     }
-}
-
-void StageWindow::dropcurtain() {
-    const auto W = [this] { return Canvas1->width(); };
-    const auto H = [this] { return Canvas1->height(); };
-    const int B = G.band_height;
-    const Picture source = Curtain::picture();
-    const int K = Curtain::height();
-
-    if (!plot.floor.isNull()) {
-        if (plot.curtain.isNull() && !source.isNull()) {
-            const int w = plot.floor.width() + 60;
-            plot.floorWithCurtain = Picture(w, plot.floor.height() + K);
-            if (w >= W())
-                setStageSize(w, H());
-            plot.curtain = Curtain::strip(w);
-            drawInto(plot.floorWithCurtain, plot.floor, 30, K);
-            drawInto(plot.floorWithCurtain, plot.curtain, 0, 0);
-            Canvas1->setBackdrop(Picture());
-            if (H() - B < plot.floorWithCurtain.height())
-                setStageSize(W(), plot.floorWithCurtain.height() + B);
-            plot.floorTop =
-                plot.floorAtTop ? 0 : toInt32(double(H() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
-            plot.backdrop = Picture(W(), std::max(1, H() - B));
-            drawInto(plot.backdrop, plot.floorWithCurtain,
-                     toInt32(W() / 2.0 - plot.floorWithCurtain.width() / 2.0), plot.floorTop);
-            plot.curtainTop = plot.floorTop;
-            Canvas1->setBackdrop(plot.backdrop);
-            plot.rightWingX = toInt32(W() / 2.0 - plot.floorWithCurtain.width() / 2.0);
-            plot.curtainLeftHandleX = plot.rightWingX;
-            plot.leftWingX = plot.rightWingX + plot.curtain.width() - 18;
-            plot.curtainRightHandleX = plot.rightWingX + plot.curtain.width() - kHandle;
-            placeCurtainHandles();
-            if (!plot.gridPicture.isNull()) {
-                plot.floorTop =
-                    plot.floorAtTop
-                        ? 0
-                        : toInt32(double(H() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0 + K);
-                do_grid(toInt32(plot.gridStep));
-            }
-        }
-    } else if (plot.curtain.isNull()) {
-        // A curtain let down again is whole, also after its ends were once moved by hand:
-        // lifting it put the handles back at the window's edges.
-        plot.curtain = Curtain::strip(W());
-    }
-    Canvas1->update();
 }
 
 // ---- The curtain's left end (adjR) ----

@@ -3,6 +3,8 @@
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
+#include "plot/Dressing.h"
+#include "plot/LockRules.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
@@ -61,7 +63,7 @@ void StageWindow::Event_Close() {
     LoadInHooks::stageClosed();
     // The curtain goes with its wings and legs; the handles return to the window's edges.
     if (plot.hasCurtain)
-        drop_drop();
+        Dressing::undress(plot, *this);
     // Every grid input-list page belongs to the plot: none may be saved into the next one.
     for (int n = 1; n <= 10; ++n) {
         if (QStringList *cells = plot.page(n))
@@ -142,13 +144,13 @@ void StageWindow::Event_Resized() {
     if (!plot.floor.isNull()) {
         Canvas1->setBackdrop(plot.backdrop);
     } else if (plot.hasCurtain && !plot.hasFloor) {
-        dropcurtain();
+        Dressing::lowerCurtain(plot, *this, G.band_height);
         if (plot.hasWings)
-            do_wings();
+            Dressing::hangWings(plot, *this, G.band_height);
         if (!plot.rightLegs.isNull())
-            do_legs(plot.legCount, plot.hasWings);
+            Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, plot.hasWings);
     }
-    applyLockRules();
+    LockRules::apply(plot, Canvas1->size());
     Canvas1->update();
     if (!plot.hasFloor)
         closetimer->setMode(1);

@@ -4,6 +4,7 @@
 #include "stage/StageWindow.h"
 
 #include "app/App.h"
+#include "plot/Dressing.h"
 #include "app/Globals.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
@@ -81,7 +82,7 @@ void StageWindow::takeFloorOff() {
     plot.floor = Picture();
     plot.hasFloor = false;
     if (plot.hasCurtain)
-        drop_drop();
+        Dressing::undress(plot, *this);
     plot.backdrop = Picture();
     Canvas1->setBackdrop(Picture());
     if (plot.gridShown) {
@@ -127,7 +128,7 @@ void StageWindow::do_mystage() {
     plot.floor = plot.builtFloor;
     busy.step();
     if (plot.hasCurtain)
-        drop_drop();
+        Dressing::undress(plot, *this);
     plot.floorTop = placeFloor(plot.floor);
     // The floor is in use from now on, saved in the library or not: the plot keeps it.
     plot.hasFloor = true;

@@ -12,6 +12,8 @@
 #include "stage/MenuMarks.h"
 #include "plot/Pen.h"
 #include "stage/RubberBand.h"
+#include "plot/Dressing.h"
+#include "plot/LockRules.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -262,22 +264,6 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
     return item;
 }
 
-void StageWindow::refreshLockValues() {
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
-    for (const InstrumentPtr &item : Plot::current().items) {
-        instrument &it = *item;
-        if (it.LockBottom)
-            it.LockB = H - it.top;
-        if (it.LockRight)
-            it.LockR = W - it.left;
-        if (it.lockH && W > 0)
-            it.centered = double(it.left) / W;
-        if (it.LockV && H > 0)
-            it.middle = double(it.top) / H;
-    }
-}
-
 void StageWindow::endPlacing() {
     if (G.placing && !LoadInHooks::leaveOn()) {
         G.placing = false;
@@ -397,13 +383,13 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
                 Canvas1->update(it.box());
             }
         }
-        refreshLockValues();
+        LockRules::refreshValues(plot, Canvas1->size());
         if (plot.hasCurtain) {
-            dropcurtain();
+            Dressing::lowerCurtain(plot, *this, G.band_height);
             if (plot.hasWings) {
-                do_wings();
+                Dressing::hangWings(plot, *this, G.band_height);
                 if (!plot.rightLegs.isNull())
-                    do_legs(plot.legCount, true);
+                    Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
             }
         }
         letgo = false;

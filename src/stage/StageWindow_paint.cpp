@@ -4,7 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "library/StageFloors.h"
 #include "output/PrintText.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "stage/ListBandLayout.h"
 #include "stage/StageArea.h"

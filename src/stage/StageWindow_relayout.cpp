@@ -2,10 +2,11 @@
 // curtain and its handles, the items by their lock rules and the stage-size label.
 #include "app/App.h"
 #include "app/Globals.h"
-#include "catalogue/Catalogue.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "stage/StageArea.h"
+#include "plot/Dressing.h"
+#include "plot/LockRules.h"
 #include "stage/StageWindow.h"
 
 #include <QPainter>
@@ -29,27 +30,6 @@ void placeStair(instrument &it, int X, int Y) {
 }
 } // namespace
 
-// Right, bottom, then horizontal and vertical: a later rule overrides an earlier one. Items on
-// a floor keep their place on it instead (moveWithFloor): the edges of the window say nothing
-// about where they stand.
-void StageWindow::applyLockRules() {
-    if (floorHoldsItems())
-        return;
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
-    for (std::size_t n = 0; n < Plot::current().items.size(); ++n) {
-        instrument &item = *Plot::current().items[n];
-        if (item.LockRight)
-            item.left = W - item.LockR;
-        if (item.LockBottom)
-            item.top = H - item.LockB;
-        if (item.lockH)
-            item.left = toInt32(item.centered * W);
-        if (item.LockV)
-            item.top = toInt32(item.middle * H);
-    }
-}
-
 void StageWindow::size_it() {
     const int W = Canvas1->width();
     const int H = Canvas1->height();
@@ -57,9 +37,9 @@ void StageWindow::size_it() {
     App *app = App::instance();
 
     // The floor, centred again, becomes the backdrop; locked stairs go with it.
-    if (floorHoldsItems()) {
+    if (LockRules::floorHoldsItems(plot)) {
         Canvas1->setBackdrop(Picture());
-        const QPoint place = floorPlaceFor(Canvas1->size());
+        const QPoint place = plot.floorShownAt(Canvas1->size(), G.band_height);
         const int X = place.x();
         plot.floorTop = place.y();
         const int Y = plot.floorTop;
@@ -93,9 +73,9 @@ void StageWindow::size_it() {
             if (Picture strip = Curtain::strip(W); !strip.isNull())
                 plot.curtain = strip;
             if (plot.hasWings)
-                do_wings();
+                Dressing::hangWings(plot, *this, G.band_height);
             if (!plot.rightLegs.isNull())
-                do_legs(plot.legCount, plot.hasWings);
+                Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, plot.hasWings);
         } else {
             plot.depthHandleX =
                 Curtain::depthHandleLeft(plot.curtainLeftHandleX, plot.curtainRightHandleX, Plot::kCurtainHandle);
@@ -110,41 +90,12 @@ void StageWindow::size_it() {
         plot.leftWingX = curtainWidth + plot.rightWingX - 32;
     }
 
-    applyLockRules();
+    LockRules::apply(plot, Canvas1->size());
 
     if (!squelch && !plot.hasFloor && sizeReadout)
         sizeReadout(StageArea::readoutText(W, H, B, G.metric));
     showStageSize();
     Canvas1->update();
-}
-
-bool StageWindow::floorHoldsItems() const { return !plot.floorShown().isNull(); }
-
-QPoint StageWindow::floorPlaceFor(QSize size) const { return plot.floorShownAt(size, G.band_height); }
-
-void StageWindow::moveWithFloor(QPoint by) {
-    if (by.isNull())
-        return;
-    auto shift = [](std::vector<std::int32_t> &places, int d) {
-        for (std::int32_t &v : places)
-            v += d;
-    };
-    // Stairs unlocked from the floor stay where the user put them.
-    const App *app = App::instance();
-    const bool stairsStay = !(app && app->L2S);
-    for (const InstrumentPtr &item : Plot::current().items) {
-        if (!item || (item->stair && stairsStay))
-            continue;
-        item->left += by.x();
-        item->top += by.y();
-        // Undo and Redo of a move put the item back on the same spot of the floor.
-        shift(item->last_x, by.x());
-        shift(item->last_y, by.y());
-        shift(item->next_x, by.x());
-        shift(item->next_y, by.y());
-    }
-    // What was drawn on the floor stays on it too.
-    plot.drawing.moveBy(by);
 }
 
 void StageWindow::showStageSize() {
@@ -200,16 +151,10 @@ void StageWindow::layOutForBand() {
     }
     if (plot.hasWings) {
         if (plot.rightLegs.isNull()) {
-            const Picture wing = Catalogue::picture(QStringLiteral("wingright.png"));
-            if (!wing.isNull()) {
-                plot.rightWing = Picture(wing.width(), std::max(1, height - G.band_height - 26));
-                QPainter g(&plot.rightWing.edit());
-                g.drawImage(QRect(0, 0, plot.rightWing.width(), plot.rightWing.height()), wing.image());
-            }
-            plot.leftWing.setTransparent(1);
-            plot.rightWing.setTransparent(1);
+            // Both wings run the new height: the left one is the right one mirrored.
+            Dressing::cutWings(plot, height - G.band_height - 26);
         } else {
-            do_legs(plot.legCount, true);
+            Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
         }
     }
 }

@@ -38,7 +38,7 @@ TEST_F(DressingTest, BackdropWithoutAFloorSpansTheWindowAndShows) {
     EXPECT_GT(shown, 5);
 
     PlotState::markSaved();
-    ASSERT_TRUE(w->CurtainBackdrop_Action());
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainBackdrop")));
     EXPECT_FALSE(w->plot.hasCurtain);
     EXPECT_TRUE(w->plot.curtain.isNull());
     EXPECT_FALSE(MenuMarks::checked("CurtainBackdrop"));
@@ -65,7 +65,7 @@ TEST_F(DressingTest, BackdropOverAFloorComposesAndWidensTheWindow) {
         w->plot.floor = floorPicture(c.floorW, c.floorH);
         w->plot.hasFloor = true;
         w->plot.floorAtTop = c.topside;
-        w->CurtainBackdrop_Action();
+        CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
         EXPECT_EQ(w->Canvas1->size(), c.canvas);
         const int W = w->Canvas1->width();
         const int H = w->Canvas1->height();
@@ -93,8 +93,8 @@ TEST_F(DressingTest, BackdropOverAFloorComposesAndWidensTheWindow) {
 }
 
 TEST_F(DressingTest, WingsComeAndGoWithTheirLegs) {
-    w->CurtainBackdrop_Action();
-    ASSERT_TRUE(w->CurtainWings_Action());
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+    ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainWings")));
     EXPECT_TRUE(w->plot.hasWings);
     EXPECT_TRUE(MenuMarks::checked("CurtainWings"));
     EXPECT_FALSE(w->plot.rightWing.isNull());
@@ -102,17 +102,17 @@ TEST_F(DressingTest, WingsComeAndGoWithTheirLegs) {
 
     // Wings shown: their pixels stand at the curtain's left end.
     const QImage withWings = TA::render(*w);
-    w->CurtainWings_Action();
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
     EXPECT_FALSE(w->plot.hasWings);
     EXPECT_TRUE(w->plot.rightWing.isNull());
     const QImage without = TA::render(*w);
     EXPECT_NE(withWings.copy(0, 0, 40, 300), without.copy(0, 0, 40, 300));
 
     // Lifting the wings takes the legs with them.
-    w->CurtainWings_Action();
-    w->Legsfour_Action();
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
+    CommandDispatch::run(QStringLiteral("Legsfour"));
     ASSERT_FALSE(w->plot.rightLegs.isNull());
-    w->CurtainWings_Action();
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
     EXPECT_TRUE(w->plot.rightLegs.isNull());
     EXPECT_EQ(w->plot.legCount, 0);
     EXPECT_FALSE(MenuMarks::checked("Legsfour"));
@@ -120,8 +120,8 @@ TEST_F(DressingTest, WingsComeAndGoWithTheirLegs) {
 
 // The Legs items work as one radio group; the count is the caption plus one.
 TEST_F(DressingTest, LegsChooseTheCountAndTakeThemAway) {
-    w->CurtainBackdrop_Action();
-    w->CurtainWings_Action();
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
     const char *items[] = {"LegsThree", "Legsfour", "Legsfive", "Legssix"};
     auto onlyChecked = [&](const char *item) {
         for (const char *other : items)
@@ -137,18 +137,18 @@ TEST_F(DressingTest, LegsChooseTheCountAndTakeThemAway) {
     const QImage four = TA::render(*w);
 
     PlotState::markSaved();
-    w->Legsfour_Action();
+    CommandDispatch::run(QStringLiteral("Legsfour"));
     onlyChecked(nullptr);
     EXPECT_TRUE(w->plot.rightLegs.isNull());
     EXPECT_EQ(w->plot.legCount, 5) << "the count is kept";
     EXPECT_TRUE(w->plot.hasWings) << "the wings stay";
     EXPECT_TRUE(PlotState::changed());
 
-    w->LegsThree_Action();
+    CommandDispatch::run(QStringLiteral("LegsThree"));
     onlyChecked("LegsThree");
     EXPECT_EQ(w->plot.legCount, 4);
     const QImage three = TA::render(*w);
-    w->Legssix_Action();
+    CommandDispatch::run(QStringLiteral("Legssix"));
     onlyChecked("Legssix");
     EXPECT_EQ(w->plot.legCount, 7);
     const QImage six = TA::render(*w);
@@ -158,14 +158,14 @@ TEST_F(DressingTest, LegsChooseTheCountAndTakeThemAway) {
 }
 
 TEST_F(DressingTest, AdjustTogglesTheHandles) {
-    w->CurtainBackdrop_Action();
-    w->CurtainWings_Action();
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("CurtainAdjust")));
     EXPECT_TRUE(TA::adjust(*w));
     EXPECT_TRUE(MenuMarks::checked("CurtainAdjust"));
     EXPECT_FALSE(w->adjR->isHidden());
     EXPECT_FALSE(w->adjL->isHidden());
-    w->CurtainAdjust_Action();
+    CommandDispatch::run(QStringLiteral("CurtainAdjust"));
     EXPECT_FALSE(TA::adjust(*w));
     EXPECT_TRUE(w->adjR->isHidden());
 }
@@ -179,8 +179,8 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
         std::function<bool()> done;
     };
     const auto hangCurtain = [this] {
-        w->CurtainBackdrop_Action();
-        w->CurtainWings_Action();
+        CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+        CommandDispatch::run(QStringLiteral("CurtainWings"));
     };
     const Case cases[] = {
         {"LegsThree", hangCurtain,
@@ -218,9 +218,9 @@ TEST_F(DressingTest, DressingAndWindowCommandsRunByItemName) {
 }
 
 TEST_F(DressingTest, ClosingTheWindowLiftsTheCurtain) {
-    w->CurtainBackdrop_Action();
-    w->CurtainWings_Action();
-    w->Legssix_Action();
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
+    CommandDispatch::run(QStringLiteral("Legssix"));
     PlotState::markSaved();
     w->close();
     EXPECT_FALSE(MenuMarks::checked("CurtainBackdrop"));
@@ -247,18 +247,18 @@ TEST_F(DressingTest, DressingCommandsRepaintWhatTheyChange) {
 // Once the curtain's ends have been moved by hand, lifting it and letting it down again still
 // gives a whole curtain across the window, with its wings at its two ends.
 TEST_F(DressingTest, ACurtainLetDownAgainAfterItsEndsWereMovedIsWhole) {
-    w->CurtainBackdrop_Action();
-    w->CurtainWings_Action();
-    w->CurtainAdjust_Action();
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
+    CommandDispatch::run(QStringLiteral("CurtainAdjust"));
     dragHandle(w->adjR, 40);
     ASSERT_TRUE(TA::justed(*w));
-    w->CurtainAdjust_Action();
-    w->CurtainWings_Action();
-    w->CurtainBackdrop_Action();
+    CommandDispatch::run(QStringLiteral("CurtainAdjust"));
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
     ASSERT_FALSE(w->plot.hasCurtain);
 
-    w->CurtainBackdrop_Action();
-    w->CurtainWings_Action();
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
     ASSERT_FALSE(w->plot.curtain.isNull());
     EXPECT_EQ(w->plot.curtain.width(), 720);
     EXPECT_EQ(w->plot.rightWingX, 0);
@@ -281,7 +281,7 @@ TEST_F(DressingTest, LegsWithoutABackdropAreDrawn) {
     const QImage bare = TA::render(*w);
     w->plot.hasCurtain = false;
     w->plot.hasWings = false;
-    w->do_legs(5, true);
+    Dressing::hangLegs(w->plot, *w, G.band_height, 5, true);
     MenuMarks::setChecked("Legsfour", true);
     ASSERT_FALSE(w->plot.rightLegs.isNull());
     const QImage img = TA::render(*w);

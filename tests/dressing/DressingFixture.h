@@ -8,6 +8,7 @@
 #include "plot/Plot.h"
 #include "stage/InputListHooks.h"
 #include "stage/MenuMarks.h"
+#include "plot/Dressing.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ struct StageWindowTestAccess {
     static bool &adjust(StageWindow &w) { return w.adjust; }
     static bool &islist(StageWindow &w) { return w.islist; }
     static Picture &inlist(StageWindow &w) { return w.inlist; }
-    static void dropcurtain(StageWindow &w) { w.dropcurtain(); }
+    static void dropcurtain(StageWindow &w) { Dressing::lowerCurtain(w.plot, w, G.band_height); }
     static void do_adjust(StageWindow &w) { w.do_adjust(); }
     static void resized(StageWindow &w) { w.Event_Resized(); }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }

@@ -1,15 +1,16 @@
 // Dragging the curtain's ends: plain drags keep the handles in the window and 250 pixels
 // apart; Shift moves both ends about the middle.
 #include "DressingFixture.h"
+#include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
 
 class HandlesTest : public DressingTest {
   protected:
     // The curtain down over the bare stage, in adjust mode, with the handles at r and l.
     void adjustAt(int r, int l) {
-        w->CurtainBackdrop_Action();
-        w->CurtainWings_Action();
-        w->CurtainAdjust_Action();
+        CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+        CommandDispatch::run(QStringLiteral("CurtainWings"));
+        CommandDispatch::run(QStringLiteral("CurtainAdjust"));
         w->plot.curtainLeftHandleX = r;
         w->plot.curtainRightHandleX = l;
         w->placeCurtainHandles();
@@ -124,7 +125,7 @@ TEST_F(HandlesTest, ReleasingTheLeftEndAwayFromTheEdgeKeepsTheUsersCurtain) {
 TEST_F(HandlesTest, ReleasingTheRightEndRecomposesTheFloor) {
     w->plot.floor = floorPicture(400, 200);
     w->plot.hasFloor = true;
-    w->CurtainBackdrop_Action();
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
     ASSERT_FALSE(w->plot.floorWithCurtain.isNull());
     const int h = w->plot.floorWithCurtain.height();
     TA::do_adjust(*w);
@@ -139,7 +140,7 @@ TEST_F(HandlesTest, ReleasingTheRightEndRecomposesTheFloor) {
     EXPECT_EQ(w->plot.floorWithCurtain.height(), h);
     EXPECT_EQ(w->Canvas1->Backdrop().image().cacheKey(), w->plot.backdrop.image().cacheKey());
     // Out of adjust mode, the strip above the floor is empty now.
-    w->CurtainAdjust_Action();
+    CommandDispatch::run(QStringLiteral("CurtainAdjust"));
     const QImage stage = TA::render(*w);
     const int left = 720 / 2 - 400 / 2;
     const int top = (576 - 153) / 2 - h / 2;

@@ -1,6 +1,7 @@
 // Resizing the window lays the stage out again: items by their lock rules, the curtain,
 // the floor and the stage-size texts.
 #include "DressingFixture.h"
+#include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
 
 TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
@@ -41,10 +42,10 @@ TEST_F(DressingTest, ResizeMovesItemsByTheirLockRules) {
 }
 
 TEST_F(DressingTest, ResizeStretchesAnUntouchedCurtainWithItsWingsAndLegs) {
-    w->CurtainBackdrop_Action();
-    w->CurtainWings_Action();
-    w->Legsfive_Action();
-    w->CurtainAdjust_Action();
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
+    CommandDispatch::run(QStringLiteral("Legsfive"));
+    CommandDispatch::run(QStringLiteral("CurtainAdjust"));
     w->setStageSize(1000, 600);
     EXPECT_FALSE(TA::adjust(*w)) << "a resize ends adjust mode";
     EXPECT_EQ(w->plot.curtain.width(), 1000);
@@ -101,7 +102,7 @@ TEST_F(DressingTest, ResizeRecentresTheFloorAndItsStairs) {
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 22' X 11'"));
 
     // Stairs unlocked stay where they are.
-    w->StairsUnlock_Action();
+    CommandDispatch::run(QStringLiteral("StairsUnlock"));
     EXPECT_FALSE(app->L2S);
     const QPoint was(items[0]->left, items[0]->top);
     w->setStageSize(800, 699);

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QTest>
+#include "plot/Dressing.h"
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
 #include "palettes/TextStyle.h"
@@ -527,7 +528,7 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
             for (int x = 0; x < onStage.width(); ++x)
                 differ += (onStage.pixel(x, y) & 0xFFFFFF) != (out.pixel(x, y) & 0xFFFFFF);
         EXPECT_EQ(differ, 0);
-        w->drop_drop(); // the next case starts bare
+        Dressing::undress(w->plot, *w); // the next case starts bare
     }
 }
 

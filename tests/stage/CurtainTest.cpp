@@ -3,7 +3,7 @@
 #include "document/PlotState.h"
 
 #include "catalogue/Catalogue.h"
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
 
 class CurtainTest : public StageTest {
 protected:
@@ -50,7 +50,7 @@ TEST_F(CurtainTest, RaisingTheCurtainPutsTheEdgeHandlesBack) {
     w.plot.hasWings = true;
     w.plot.rightLegs = Picture(95, 100);
     w.plot.legCount = 5;
-    w.drop_drop();
+    Dressing::undress(w.plot, w);
     EXPECT_FALSE(w.plot.hasWings);
     EXPECT_TRUE(w.plot.rightLegs.isNull());
     EXPECT_EQ(w.plot.legCount, 0);
@@ -80,7 +80,7 @@ TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
     w.plot.hasWings = true;
     TA::do_wings(w);
     for (int legno : {4, 7, 1000, -3}) {
-        w.do_legs(legno, false);
+        Dressing::hangLegs(w.plot, w, G.band_height, legno, false);
         const int H = 576 - 153 - 26;
         ASSERT_EQ(w.plot.rightLegs.image().size(), QSize(95, H));
         const Picture leg = Catalogue::picture("Leg.png");
@@ -94,7 +94,7 @@ TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
         EXPECT_EQ(legs, std::max(0, count - 1)) << legno;
     }
     // Painted: the right strip at the curtain's right end, its mirror at the left.
-    w.do_legs(4, true);
+    Dressing::hangLegs(w.plot, w, G.band_height, 4, true);
     const QImage img = stage();
     EXPECT_FALSE(TA::legpic_l(w).isNull());
     EXPECT_EQ(TA::legpic_l(w).pixel(0, 10), w.plot.rightLegs.pixel(94, 10));

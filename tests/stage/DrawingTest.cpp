@@ -1,5 +1,6 @@
 // The drawing layer: tools with their Shift constraints, fills, replay and clearing.
 #include "StageFixture.h"
+#include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
 
 #include "stage/DrawingTools.h"
@@ -152,8 +153,8 @@ TEST_F(DrawingTest, TheScreenShowsOneOutlineOfTheShapeBeingDrawn) {
 // A fill spreads over the empty stage but never over the curtain and wings beside it, and
 // the screen after the fill is what a fresh replay of the history shows.
 TEST_F(DrawingTest, AFillLeavesTheCurtainAndWingsAlone) {
-    w.CurtainBackdrop_Action();
-    w.CurtainWings_Action();
+    CommandDispatch::run(QStringLiteral("CurtainBackdrop"));
+    CommandDispatch::run(QStringLiteral("CurtainWings"));
     const QImage dressed = stage();
     TA::do_setupwindow(w);
     {

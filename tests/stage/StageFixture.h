@@ -5,6 +5,7 @@
 #include "document/PlotState.h"
 #include "common/StageSession.h"
 #include "app/Globals.h"
+#include "plot/Dressing.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -32,9 +33,9 @@ struct StageWindowTestAccess {
     static const Picture &legpic_l(StageWindow &w) { return w.composer.legsMirrored_; }
     static void do_adjust(StageWindow &w) { w.do_adjust(); }
     static void lose_adjust(StageWindow &w) { w.lose_adjust(); }
-    static void losecurtain(StageWindow &w) { w.losecurtain(); }
-    static void do_wings(StageWindow &w) { w.do_wings(); }
-    static void lose_legs(StageWindow &w) { w.lose_legs(); }
+    static void losecurtain(StageWindow &w) { Dressing::raiseCurtain(w.plot, w, G.band_height); }
+    static void do_wings(StageWindow &w) { Dressing::hangWings(w.plot, w, G.band_height); }
+    static void lose_legs(StageWindow &w) { Dressing::takeLegsOff(w.plot, w); }
     static void clearset(StageWindow &w) { w.clearset(); }
     // What the drawing canvas shows over the stage: the dressing, the grid where the stage
     // shows it, and the drawing layer with the items on it.

@@ -1,4 +1,4 @@
-#include "stage/Curtain.h"
+#include "plot/Curtain.h"
 
 #include "catalogue/Catalogue.h"
 #include "plot/Pen.h"

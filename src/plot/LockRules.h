@@ -1,0 +1,24 @@
+#pragma once
+// Where the plot's items go when the stage changes size: items locked to the stage's edges or
+// to a share of its size follow them, and on a floor in use every item keeps its place on the
+// floor instead.
+#include <QPoint>
+#include <QSize>
+
+struct Plot;
+
+namespace LockRules {
+
+// A floor in use is what the items stand on: a new stage size moves them with it.
+bool floorHoldsItems(const Plot &plot);
+// Items move by their lock rules for a canvas of `canvas` (none while a floor holds them):
+// right, bottom, then horizontal and vertical, a later rule overriding an earlier one.
+void apply(Plot &plot, QSize canvas);
+// The lock values of every locked item follow its place on a canvas of `canvas` now (after a
+// gesture), so that the rules keep items where they stand.
+void refreshValues(Plot &plot, QSize canvas);
+// Every item and its move history go `by` with the floor, and what was drawn on it; stairs
+// unlocked from the floor (`stairsStay`) stay where the user put them.
+void moveWithFloor(Plot &plot, QPoint by, bool stairsStay);
+
+} // namespace LockRules
