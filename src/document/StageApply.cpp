@@ -37,8 +37,8 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
         shown = EditPictures::scaledToStage(pic);
     }
     item->p = shown;
-    if (App *app = App::instance(); app && app->the_dic)
-        app->the_dic->set(key, shown);
+    if (ViewDictionary *views = ViewDictionary::inUse())
+        views->set(key, shown);
     item->width = shown.width();
     item->height = shown.height();
     item->left = x;

@@ -3,7 +3,6 @@
 // Undo.
 #include "stage/StageWindow.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "menus/CommandDispatch.h"
@@ -14,8 +13,8 @@ namespace {
 
 // The item's current picture is the view under its whole label.
 void storeView(const instrument &item) {
-    if (App *app = App::instance(); app && app->the_dic)
-        app->the_dic->set(item.nom, item.p);
+    if (ViewDictionary *views = ViewDictionary::inUse())
+        views->set(item.nom, item.p);
 }
 
 } // namespace

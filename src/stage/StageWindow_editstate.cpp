@@ -3,7 +3,6 @@
 // Undo and Redo can put back exactly the fields the command changed.
 #include "stage/EditHistory.h"
 
-#include "app/App.h"
 #include "catalogue/ViewDictionary.h"
 
 namespace {
@@ -76,6 +75,6 @@ void ItemState::patch(instrument &item, const ItemState &target, const ItemState
     // Scale to Stage keeps the item's picture as the view under its label, so the view follows
     // the picture back and forth.
     if (target.scaled != other.scaled)
-        if (App *app = App::instance(); app && app->the_dic)
-            app->the_dic->set(item.nom, item.p);
+        if (ViewDictionary *views = ViewDictionary::inUse())
+            views->set(item.nom, item.p);
 }
