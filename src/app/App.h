@@ -128,7 +128,6 @@ public:
     bool starting = false;
     std::vector<Picture> imports = std::vector<Picture>(1);
     bool revert = false;
-    bool caution = false;
     std::int32_t recentlimit = 0;
     bool beensaved = false;
     bool agreed = false;

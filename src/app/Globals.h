@@ -22,6 +22,7 @@ struct Globals : PendingInsert {
     bool cancel_close = false;
     bool loading_doc = false;
     QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
+    bool caution = false; // the revert question is up: the logo in questions bears the caution sign
 
     // Input-list layout
     std::int32_t band_height = 0;

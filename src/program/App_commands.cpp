@@ -58,7 +58,7 @@ bool App::FileSaveAs_Action() {
 }
 
 bool App::FileReverttoSaved_Action() {
-    caution = true;
+    G.caution = true;
     showRevertPrompt([this](const QString &file) { return openDocument(file, true); });
     return true;
 }
