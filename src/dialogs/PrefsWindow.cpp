@@ -7,7 +7,7 @@
 #include "platform/RadioTabStop.h"
 #include "plot/StageView.h"
 #include "stage/InputListHooks.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

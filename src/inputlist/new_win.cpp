@@ -17,7 +17,7 @@
 #include "platform/Timer.h"
 #include "platform/WindowPlacement.h"
 #include "plot/StageView.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

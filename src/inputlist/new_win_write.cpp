@@ -8,7 +8,7 @@
 #include "platform/TextAlignment.h"
 #include "plot/StageView.h"
 #include "stage/BandDrawings.h"
-#include "stage/StyledTextPrinter.h"
+#include "output/StyledTextPrinter.h"
 
 #include <QApplication>
 #include <QLabel>

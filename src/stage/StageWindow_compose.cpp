@@ -11,7 +11,7 @@
 #include "output/NoteImages.h"
 #include "output/PrintText.h"
 #include "output/StripComposer.h"
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 #include "stage/BandDrawings.h"
 #include "stage/Curtain.h"
 #include "stage/ListBandLayout.h"

@@ -4,7 +4,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/Dispatch.h"
 #include "stage/Curtain.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "plot/Pen.h"
 #include "stage/StageWindow.h"
 

@@ -6,7 +6,7 @@
 #include "menus/CommandDispatch.h"
 #include "stage/DrawingTools.h"
 #include "stage/FloodFill.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "plot/Pen.h"
 #include "stage/StageWindow.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 
 // One pass over the labels handed out, in order: each entry equal to the current candidate
 // (case ignored) moves the candidate on to the next number. Labels are never taken back,

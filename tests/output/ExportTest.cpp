@@ -8,7 +8,7 @@
 #include <QTest>
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "palettes/toolbarwindow.h"

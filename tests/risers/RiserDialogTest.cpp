@@ -9,7 +9,7 @@
 
 #include "dialogs/RiserPrefs.h"
 #include "platform/ImageKit.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCoreApplication>
 #include <QLabel>
