@@ -28,7 +28,7 @@
 #include "output/PlotRender.h"
 #include "output/PrinterSeam.h"
 #include "output/StripComposer.h"
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"

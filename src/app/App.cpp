@@ -28,14 +28,17 @@ App::App() {
 
 App::~App() {
     stopLoading();
+    if (ViewDictionary::inUse() == dictionary_.get())
+        ViewDictionary::setInUse(nullptr);
     if (g_app == this)
         g_app = nullptr;
 }
 
 void App::startLoading() {
-    if (!the_dic || loader_ || loadingStopped_)
+    ViewDictionary *dictionary = ViewDictionary::inUse();
+    if (!dictionary || loader_ || loadingStopped_)
         return;
-    loader_ = std::make_unique<ViewLoader>(*the_dic);
+    loader_ = std::make_unique<ViewLoader>(*dictionary);
     loader_->start();
 }
 

@@ -3,7 +3,7 @@
 // library lists, the grid input list, the view dictionary, preference mirrors and the flags
 // with which windows coordinate opening, closing and reverting. Its events, File commands,
 // start-up and shutdown compose the whole program and are defined in src/program; reading and
-// saving documents in src/document, the user library in src/library.
+// saving documents in src/document; the user library's lists are library/UserLibrary.
 #include "platform/Picture.h"
 #include "platform/VirtualVolume.h"
 #include "plot/Plot.h"
@@ -78,18 +78,10 @@ public:
     static std::shared_ptr<Doc::OpenedDocument> readDocumentFile(const QString &path);
     void preparetosave();
 
-    // ---- User library (src/library) ----
+    // ---- The preferences store read at start-up ----
     void do_prefs();
     // The same from a store already open (start-up reads Open Recent through the same opening).
     void do_prefs(VirtualVolume &store);
-    void do_delete(const QString &name, const QString &kind);
-    void open_group(const QString &name);
-    void lose_stage(const QString &name);
-    void do_spex(const QString &name);
-    // ---- User library: groups at start-up and the stage floors' picture sizes ----
-    void do_group(VirtualVolume &store);
-    std::vector<std::int32_t> stagelen{0};
-    // ---- end of user library ----
 
     // ---- Open Recent ----
     void setRecentitemslimit(std::int32_t value);
@@ -128,40 +120,21 @@ public:
     std::unique_ptr<VirtualVolume> vv;
     std::int32_t bnd = 0;
     std::optional<QString> passfold; // the document file, absent when none
-    bool hasgroup = false;
-    QStringList nfile{QString()};
-    bool has_import = false;
-    QStringList ifile{QString()};
-    std::int32_t tally = 0;
-    bool risen = false;
     std::map<QString, QStringList *> d_ary; // "c1" .. "c10" → the page arrays themselves
     bool d_ary_made = false;
     QStringList impname{QString()};
-    ViewDictionary *the_dic = nullptr; // made by the Open event
     std::int32_t that_v = 0;
     std::int32_t this_v = 0;
     bool starting = false;
-    QString cnum;
     std::vector<Picture> imports = std::vector<Picture>(1);
     bool revert = false;
-    bool caution = false;
     std::int32_t recentlimit = 0;
     bool beensaved = false;
     bool agreed = false;
     bool close_me = false;
     bool closing = false;
     bool cancel_open = false;
-    QStringList stagecall{QString()};
-    QString sp;
-    bool riser = false;
-    std::int32_t sally = 0;
     bool L2S = true;
-    QStringList spex{QString()};
-    std::int32_t ww = 0;
-    std::int32_t hh = 0;
-    // The stored "Scale New Instruments to Stage (smaller)" preference, as read at start-up or
-    // last saved from Preferences: what a new plot starts with.
-    bool carry_sts = false;
 
     // The plot open (the stage window shows it; the reader and writer fill and write it).
     Plot &plot = Plot::current();
@@ -185,7 +158,6 @@ public:
     void saveonce();
     // False when the user keeps a file another program changed, and nothing is written.
     bool savemore();
-    void lose_group(const QString &name);
 
     friend struct AppTestAccess;
 

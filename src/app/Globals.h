@@ -22,14 +22,26 @@ struct Globals : PendingInsert {
     bool cancel_close = false;
     bool loading_doc = false;
     QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
+    bool caution = false; // the revert question is up: the logo in questions bears the caution sign
 
     // Input-list layout
     std::int32_t band_height = 0;
+    // The column count ("1", "2" or "3") of the grid page shown: it outlives the grid window,
+    // which takes it up again when it opens; empty until a page is shown.
+    QString gridColumns;
 
     // Preference mirrors and stage-import state
     bool metric = false;
     QColor select_color = Qt::black;
     bool scale_to_stage = false;
+    // The stored "Scale New Instruments to Stage (smaller)" preference, as read at start-up or
+    // last saved from Preferences: what a new plot starts with.
+    bool scale_to_stage_stored = false;
+    // The riser dialog's stored setting: Show Dimensions, and the label's place ("above" or
+    // "below"), as read at start-up.
+    bool riser_shows_dimensions = false;
+    QString riser_label_place;
+    bool riser_dialog_open = false; // the riser dialog has come to the front and not closed since
     std::vector<Picture> stage_pics = std::vector<Picture>(1);
     bool library_has_floors = false; // the user library holds stage floors
     QString startup_list_style;      // the input-list style the preferences give the first plot

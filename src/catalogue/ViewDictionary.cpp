@@ -2,6 +2,14 @@
 
 #include <mutex>
 
+namespace {
+ViewDictionary *g_inUse = nullptr;
+} // namespace
+
+ViewDictionary *ViewDictionary::inUse() { return g_inUse; }
+
+void ViewDictionary::setInUse(ViewDictionary *dictionary) { g_inUse = dictionary; }
+
 void ViewDictionary::set(const QString &key, const Picture &picture) {
     const QString folded = key.toCaseFolded();
     std::unique_lock lock(mutex_);

@@ -22,6 +22,14 @@ class ViewDictionary {
     int count() const;
     void clear();
 
+    // The dictionary of the program running: its Open event makes it, and nullptr stands
+    // before that and after the program is gone.
+    static ViewDictionary *inUse();
+    static void setInUse(ViewDictionary *dictionary);
+    // The picture of a view key in the dictionary in use (see lookupView), or nullopt when
+    // there is no dictionary yet or the key has no picture.
+    static std::optional<Picture> viewPicture(const QString &key);
+
   private:
     mutable std::shared_mutex mutex_;
     QHash<QString, Picture> entries_; // by case-folded key

@@ -19,3 +19,13 @@ std::optional<Picture> lookupView(ViewDictionary &dict, const QString &key, Pict
     // Stored under the table's own key; whatever another writer stored meanwhile stays.
     return dict.setIfAbsent(QString::fromUtf8(row->key), picture);
 }
+
+std::optional<Picture> ViewDictionary::viewPicture(const QString &key) {
+    ViewDictionary *dict = inUse();
+    if (!dict)
+        return std::nullopt;
+    std::optional<Picture> pic = lookupView(*dict, key);
+    if (pic && pic->isNull())
+        return std::nullopt;
+    return pic;
+}

@@ -3,7 +3,6 @@
 
 #include "platform/Controls.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"
@@ -26,7 +25,7 @@ void paintLogo(QPainter &g) {
     const Picture logo = Catalogue::picture(QStringLiteral("bandlayouterleft.png"));
     if (!logo.isNull())
         logo.drawOn(g, 0, 0);
-    if (App *app = App::instance(); app && app->caution)
+    if (G.caution)
         QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).paint(&g, 30, 30, 32, 32);
 }
 } // namespace

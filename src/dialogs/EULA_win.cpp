@@ -1,6 +1,5 @@
 #include "dialogs/EULA_win.h"
 
-#include "app/App.h"
 #include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
 #include "library/PrefsWrites.h"
@@ -16,7 +15,10 @@
 
 namespace {
 QPointer<EULA_win> g_eula;
-}
+std::function<void()> g_onAgree;
+} // namespace
+
+void EULA_win::setOnAgree(std::function<void()> onAgree) { g_onAgree = std::move(onAgree); }
 
 EULA_win &EULA_win::instance() {
     if (!g_eula)
@@ -66,7 +68,8 @@ void EULA_win::ShowModal() { exec(); }
 
 // Agree: recorded in the store when it can be; the agreement holds for this run either way.
 void EULA_win::PushButton1_Action() {
-    theApp().agreed = true;
+    if (g_onAgree)
+        g_onAgree();
     if (!PrefsWrites::writeConcur(true))
         PrefsStore::reportWriteFailure(this, QStringLiteral("Your agreement could not be saved, so you will be "
                                                             "asked again the next time you start Bandlayouter."));

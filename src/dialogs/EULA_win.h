@@ -2,6 +2,8 @@
 // The licence agreement, shown modally at start-up until the user has accepted it.
 #include <QDialog>
 
+#include <functional>
+
 class QPushButton;
 class QTextEdit;
 
@@ -18,6 +20,10 @@ public:
 
     void PushButton1_Action();
     void PushButton2_Action();
+
+    // What the program does when the user agrees, before the agreement is stored: it holds
+    // for this run either way.
+    static void setOnAgree(std::function<void()> onAgree);
 
 protected:
     EULA_win();

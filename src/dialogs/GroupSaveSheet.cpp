@@ -1,6 +1,5 @@
 #include "dialogs/GroupSaveSheet.h"
 
-#include "app/App.h"
 #include "dialogs/DialogParts.h"
 #include "library/Library.h"
 #include "library/LibraryNames.h"

@@ -1,6 +1,6 @@
 #include "dialogs/ImportDeleteDialog.h"
 
-#include "app/App.h"
+#include "library/UserLibrary.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/iconbox.h"
 
@@ -60,7 +60,7 @@ void askdeletewindow::arm(const QString &name, int index, const QString &kind) {
 }
 
 void askdeletewindow::PushButton1_Action() {
-    theApp().do_delete(itext, source);
+    Library::deleteEntry(itext, source);
     accept();
 }
 

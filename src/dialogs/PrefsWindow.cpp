@@ -2,13 +2,12 @@
 // that act before Save (PrefsWindow_save.cpp).
 #include "dialogs/PrefsWindow.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
 #include "platform/RadioTabStop.h"
 #include "plot/StageView.h"
 #include "stage/InputListHooks.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -180,7 +179,6 @@ void prefswindow::changeEvent(QEvent *e) {
 }
 
 void prefswindow::Event_Activate() {
-    const App &app = theApp();
     // Loading is not the user's change: no handler runs (Show Stage Size would mark the plot
     // changed); followLoadedValues() sets what the loaded values imply.
     const QSignalBlocker quiet[] = {QSignalBlocker(buttonUS),    QSignalBlocker(buttonMetric),
@@ -212,7 +210,8 @@ void prefswindow::Event_Activate() {
             TextField2->clear();
         }
     }
-    (app.recentlimit == 50 ? RadioButton50 : app.recentlimit == 25 ? RadioButton25 : RadioButton10)->setChecked(true);
+    const std::int32_t limit = recentLimit_.current ? recentLimit_.current() : 0;
+    (limit == 50 ? RadioButton50 : limit == 25 ? RadioButton25 : RadioButton10)->setChecked(true);
     if (const auto &hide = InputListHooks::hooks().hide)
         hide();
     MenuMarks::setChecked("windowInputList", false);

@@ -4,6 +4,9 @@
 // settings each time it becomes active; Save applies them and keeps four in the store.
 #include <QDialog>
 
+#include <cstdint>
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -31,6 +34,14 @@ class prefswindow : public QDialog {
   public:
     static prefswindow &instance();
     static prefswindow *existing();
+
+    // The Open Recent limit the window shows and sets: the program keeps the list, and hands the
+    // window the way to read its limit and to apply a new one.
+    struct RecentLimit {
+        std::function<std::int32_t()> current;
+        std::function<void(std::int32_t)> apply;
+    };
+    static void setRecentLimit(RecentLimit link);
 
     QString unit; // "m." or "'", set by Save
 
@@ -101,4 +112,5 @@ class prefswindow : public QDialog {
     // again and that window's Save stores it; a scaling that a plot's floor switched on for
     // itself is never stored. It outlives the window, which a close deletes.
     static inline bool stsChosen_ = false;
+    static inline RecentLimit recentLimit_;
 };

@@ -2,7 +2,6 @@
 // window is laid out for the new input-list band, and four settings go into the store.
 #include "dialogs/PrefsWindow.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "catalogue/Catalogue.h"
@@ -41,8 +40,9 @@ std::optional<std::int32_t> shownSize(const QString &text) {
 }
 } // namespace
 
+void prefswindow::setRecentLimit(RecentLimit link) { recentLimit_ = std::move(link); }
+
 void prefswindow::PushButton1_Action() {
-    App &app = theApp();
     // A size to show that is missing or 0 would label the stage "0' X 0'": refused before
     // anything changes, and the window stays open.
     const bool showAs = CheckBoxAs->isChecked() && CheckBoxAs->isEnabled();
@@ -105,14 +105,15 @@ void prefswindow::PushButton1_Action() {
         w->placeSizeLabelAtBottom();
     }
     // 7. The Open Recent limit: the list is cut to it now, and it holds at the next start.
-    app.applyRecentLimit(RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10);
+    if (recentLimit_.apply)
+        recentLimit_.apply(RadioButton50->isChecked() ? 50 : RadioButton25->isChecked() ? 25 : 10);
     // 8. The store. When it cannot be written the user is told, and the window stays open
     // with the choices so that Save can be tried again.
     // Scaling that a plot's floor switched on for that plot alone is no preference of the user's.
-    const bool sts = stsChosen_ ? G.scale_to_stage : app.carry_sts;
+    const bool sts = stsChosen_ ? G.scale_to_stage : G.scale_to_stage_stored;
     if (PrefsWrites::writeSettings(G.metric, sts, Plot::current().listEightLines,
                                    Plot::current().listSubcolumns, Plot::current().listOff, G.select_color)) {
-        app.carry_sts = sts;
+        G.scale_to_stage_stored = sts;
         stsChosen_ = false;
         if (w && w->plot.gridShown)
             w->do_grid(toInt32(w->plot.gridStep));

@@ -8,7 +8,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "plot/instrument.h"
 
 bool RiserCommands::showRiserDialog() {

@@ -4,7 +4,6 @@
 
 #include "platform/Controls.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/RiserPrefs.h"
 #include "insert/LoadInWindow.h"
@@ -167,15 +166,15 @@ void newriser::Event_Paint() {
 
 // The dialog is placed as every sheet of the stage window is, when it shows.
 void newriser::Event_Open() {
-    checkdim->setChecked(theApp().riser);
-    if (theApp().sp == QLatin1String("above"))
+    checkdim->setChecked(G.riser_shows_dimensions);
+    if (G.riser_label_place == QLatin1String("above"))
         bov = true;
     else
         low = true;
 }
 
 void newriser::Event_Activate() {
-    theApp().risen = true;
+    G.riser_dialog_open = true;
     LoadInWindow::instance().do_reset();
     G.pick_name.clear();
 }
@@ -184,8 +183,7 @@ void newriser::Event_Close() {
     closed_ = true;
     if (checkdim->isChecked())
         RiserPrefs::writeNamePos(true, bov ? QStringLiteral("above") : QStringLiteral("below"));
-    if (App *app = App::instance())
-        app->risen = false;
+    G.riser_dialog_open = false;
 }
 
 void newriser::PushButton2_Action() { close(); }

@@ -1,6 +1,6 @@
 #include "dialogs/StageRemoveSheet.h"
 
-#include "app/App.h"
+#include "library/UserLibrary.h"
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
 #include "plot/StageView.h"
@@ -55,7 +55,7 @@ void Xthestage::setUp(const QString &name, bool onCanvas) {
 void Xthestage::ShowModalWithin() { DialogParts::showWithin(this); }
 
 void Xthestage::buttonboth_Action() {
-    theApp().lose_stage(thistage);
+    Library::removeStage(thistage);
     StageView::instance().takeFloorOff();
     accept();
 }
@@ -66,7 +66,7 @@ void Xthestage::buttonplot_Action() {
 }
 
 void Xthestage::buttonmenu_Action() {
-    theApp().lose_stage(thistage);
+    Library::removeStage(thistage);
     accept();
 }
 

@@ -1,6 +1,5 @@
 #include "dialogs/StageSaveSheet.h"
 
-#include "app/App.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/iconbox.h"
 #include "library/LibraryNames.h"
@@ -56,7 +55,7 @@ void savestage::PushButton1_Action() {
         return;
     }
     StageView &stage = StageView::instance();
-    SaveInLibrary::floor(stage.plot, theApp(), name, &stage.widget());
+    SaveInLibrary::floor(stage.plot, name, &stage.widget());
     accept();
 }
 

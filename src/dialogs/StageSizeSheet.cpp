@@ -1,6 +1,5 @@
 #include "dialogs/StageSizeSheet.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/StageSaveSheet.h"

@@ -1,6 +1,6 @@
 #include "dialogs/iconbox.h"
 
-#include "app/App.h"
+#include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ iconbox::iconbox(QWidget *parent, int left, int top, int width, int height) : ic
 }
 
 // The logo at its own size from the top-left corner (a larger logo is cut off at the
-// box's edges), white see-through; the caution sign at (30, 30) while App.caution is set.
+// box's edges), white see-through; the caution sign at (30, 30) while the revert question is up.
 QPixmap iconbox::picture(QSize size) {
     QPixmap out(size);
     out.fill(Qt::transparent);
@@ -26,8 +26,7 @@ QPixmap iconbox::picture(QSize size) {
     Picture logo = Catalogue::picture(QStringLiteral("bandlayouterleft.png"));
     logo.setTransparent(1);
     logo.drawOn(g, 0, 0);
-    const App *app = App::instance();
-    if (app && app->caution) {
+    if (G.caution) {
         const QIcon caution = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         g.drawPixmap(30, 30, caution.pixmap(32, 32));
     }

@@ -71,10 +71,10 @@ bool showRevertPrompt(const std::function<bool(const QString &)> &reopen) {
     App &app = theApp();
     StageView *w = StageView::existing();
     const QString fileName = app.passfold ? QFileInfo(*app.passfold).fileName() : QString();
-    app.caution = true;
+    G.caution = true;
     const bool revert =
         revertwin::ask(w ? &w->widget() : nullptr, fileName, w ? w->plot.nameOnStage : QString());
-    app.caution = false;
+    G.caution = false;
     // Without a file there is nothing to go back to: the plot stays as it is. The file is read
     // before the plot is closed, so a file that went missing keeps the plot on screen.
     if (!revert || !app.passfold)

@@ -12,7 +12,7 @@
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
 #include "stage/EditPictures.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
@@ -41,8 +41,8 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
         shown = EditPictures::scaledToStage(pic);
     }
     item->p = shown;
-    if (App *app = App::instance(); app && app->the_dic)
-        app->the_dic->set(key, shown);
+    if (ViewDictionary *views = ViewDictionary::inUse())
+        views->set(key, shown);
     item->width = shown.width();
     item->height = shown.height();
     item->left = x;

@@ -9,7 +9,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/WindowFocus.h"
 #include "stage/InputListHooks.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QTextEdit>
 

@@ -15,7 +15,7 @@
 #include "platform/WindowPlacement.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

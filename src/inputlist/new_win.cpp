@@ -2,7 +2,6 @@
 // focus of its cells.
 #include "inputlist/new_win.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/ListPageLayout.h"
@@ -18,7 +17,7 @@
 #include "platform/Timer.h"
 #include "platform/WindowPlacement.h"
 #include "plot/StageView.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -306,7 +305,7 @@ void new_win::_CreateControls1() {
 }
 
 void new_win::nameCells() {
-    const QString &count = theApp().cnum;
+    const QString &count = G.gridColumns;
     const int n = count == QLatin1String("1") ? 1 : count == QLatin1String("2") ? 2 : 3;
     const QString page = QStringLiteral("Page ") + StaticText1->text();
     for (int i = 0; i < kCells; ++i) {

@@ -1,6 +1,6 @@
 // Grid columns: the three alignment selectors (left, centre, right) and the sub-columns
 // each governs for the page's column count.
-#include "app/App.h"
+#include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/new_win.h"
 #include "platform/ButtonAccessible.h"
@@ -36,7 +36,7 @@ std::array<CanvasControl *, 3> new_win::groupCanvases(int group) const {
 }
 
 std::vector<int> new_win::governedCells(int group) const {
-    const int n = columnCount(theApp().cnum);
+    const int n = columnCount(G.gridColumns);
     const int column = kGoverns[n][group];
     std::vector<int> out;
     if (column < 0)
@@ -57,7 +57,7 @@ void new_win::showSelected(int group, int which) {
 }
 
 void new_win::alignGroup(int group, std::int32_t code, bool shown) {
-    const QString &cnum = theApp().cnum;
+    const QString &cnum = G.gridColumns;
     const int row = cnum == QLatin1String("1") ? 0 : cnum == QLatin1String("2") ? 1 : 2;
     cells[std::size_t(kFocusCell[row][group])]->setFocus(Qt::OtherFocusReason);
     for (int i : governedCells(group))

@@ -1,6 +1,6 @@
 // Grid columns: the radio button of the page's count, the divider drag on the header strip
 // and the placing of the cells under the headers.
-#include "app/App.h"
+#include "app/Globals.h"
 #include "inputlist/new_win.h"
 #include "platform/CanvasControl.h"
 
@@ -19,14 +19,13 @@ void setLeft(QWidget *w, int left) { w->move(left, w->y()); }
 } // namespace
 
 void new_win::Do_button() {
-    App &app = theApp();
     QRadioButton *button = nullptr;
-    if (app.cnum == QLatin1String("1")) {
+    if (G.gridColumns == QLatin1String("1")) {
         button = RadioButton1;
-    } else if (app.cnum == QLatin1String("2")) {
+    } else if (G.gridColumns == QLatin1String("2")) {
         button = RadioButton2;
     } else {
-        app.cnum = QStringLiteral("3");
+        G.gridColumns = QStringLiteral("3");
         button = RadioButton3;
     }
     // The button's action lays the page out: run it also when the button is on already.
@@ -37,7 +36,7 @@ void new_win::Do_button() {
 }
 
 void new_win::Do_columns() {
-    const QString &count = theApp().cnum;
+    const QString &count = G.gridColumns;
     int n = 0;
     if (count == QLatin1String("1"))
         n = 1;
@@ -63,7 +62,7 @@ void new_win::Do_columns() {
 // ---- The divider drag: nothing moves while the button is held; the release decides ----
 
 void new_win::Canback_MouseEnter() {
-    const QString &count = theApp().cnum;
+    const QString &count = G.gridColumns;
     const bool split = count == QLatin1String("2") || count == QLatin1String("3");
     Canback->setCursor(split ? Qt::SplitHCursor : Qt::ArrowCursor);
 }
@@ -71,7 +70,7 @@ void new_win::Canback_MouseEnter() {
 void new_win::Canback_MouseExit() { Canback->setCursor(Qt::ArrowCursor); }
 
 bool new_win::Canback_MouseDown(int x, int) {
-    const QString &count = theApp().cnum;
+    const QString &count = G.gridColumns;
     startx = x;
     const int w1 = Colmcan1->width();
     const int w2 = Colmcan2->width();
@@ -91,7 +90,7 @@ bool new_win::Canback_MouseDown(int x, int) {
 // columns beside it change: their sum stays, so the columns always abut and fill the strip. A
 // drag that would leave either of them narrower than the least width stops there.
 void new_win::Canback_MouseUp(int x, int) {
-    const bool three = theApp().cnum == QLatin1String("3");
+    const bool three = G.gridColumns == QLatin1String("3");
     const int d = x - startx;
     int w1 = Colmcan1->width();
     int w2 = Colmcan2->width();

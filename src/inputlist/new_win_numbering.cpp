@@ -1,6 +1,5 @@
 // Grid column count, cell layout and numbering: the radio buttons, "Clear", "Number to",
 // "OK" and the timer that numbers a page turned to.
-#include "app/App.h"
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
@@ -39,7 +38,7 @@ const CountLayout *layoutFor(const QString &cnum) {
 
 void new_win::chooseColumns(QRadioButton *button, int n) {
     if (button->isChecked()) {
-        theApp().cnum = QString::number(n);
+        G.gridColumns = QString::number(n);
         if (calling && n > 1) {
             calling = false;
             Do_columns();
@@ -71,7 +70,7 @@ void new_win::RadioButton3_Action() { chooseColumns(RadioButton3, 3); }
 // ---- Cell layout ----
 
 void new_win::Do_num() {
-    const CountLayout *l = layoutFor(theApp().cnum);
+    const CountLayout *l = layoutFor(G.gridColumns);
     if (l) {
         GroupBox1->setVisible(l->group1);
         GroupBox2->setVisible(l->group2);
@@ -106,7 +105,7 @@ void new_win::Do_num() {
 }
 
 void new_win::Num_lite() {
-    const CountLayout *l = layoutFor(theApp().cnum);
+    const CountLayout *l = layoutFor(G.gridColumns);
     if (!l)
         return;
     GroupBox1->setVisible(l->group1);

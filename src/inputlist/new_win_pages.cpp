@@ -1,6 +1,5 @@
 // Grid pages: the page shown is stored into the application's input list and pages are
 // loaded back, by the page arrows and when the window opens or a document is read.
-#include "app/App.h"
 #include "app/Globals.h"
 #include "plot/Plot.h"
 #include "inputlist/ListPageLayout.h"
@@ -18,7 +17,6 @@ constexpr int kHeaderLeft = 12;
 
 // The layout entry and the 24 cell texts of the page shown go into its page list.
 void new_win::storeShown(bool raiseBlocks, bool emptyCells) {
-    App &app = theApp();
     const int n = pageShown();
     QStringList *list = Plot::current().page(n);
     if (!list)
@@ -26,7 +24,7 @@ void new_win::storeShown(bool raiseBlocks, bool emptyCells) {
     if (Plot::current().listPageLayouts.size() < n)
         Plot::current().listPageLayouts.resize(n);
     Plot::current().listPageLayouts[n - 1] = ListPageLayout::format(
-        app.cnum, col_one, col_two, col_three, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
+        G.gridColumns, col_one, col_two, col_three, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
     if (raiseBlocks && Plot::current().listPageCount < n)
         Plot::current().listPageCount = n;
     list->clear();
@@ -41,11 +39,10 @@ void new_win::Write_current() { storeShown(true, false); }
 
 // Count, header widths (for two and three columns), the column layout and the alignments.
 void new_win::applyLayout(const QString &entry) {
-    App &app = theApp();
     const ListPageLayout::Entry e = ListPageLayout::parse(entry);
-    app.cnum = e.count;
-    const bool three = app.cnum == QLatin1String("3");
-    if (e.hasWidths && (three || app.cnum == QLatin1String("2"))) {
+    G.gridColumns = e.count;
+    const bool three = G.gridColumns == QLatin1String("3");
+    if (e.hasWidths && (three || G.gridColumns == QLatin1String("2"))) {
         Colmcan1->resize(e.widths[0], Colmcan1->height());
         Colmcan2->resize(e.widths[1], Colmcan2->height());
         Colmcan2->move(kHeaderLeft + Colmcan1->width(), Colmcan2->y());

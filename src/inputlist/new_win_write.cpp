@@ -1,6 +1,5 @@
 // Writing a grid page onto the stage: the page is stored, drawn into a 175 x 130 picture
 // from its cells (each in its own font and alignment) and put into its column of the band.
-#include "app/App.h"
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
@@ -9,7 +8,7 @@
 #include "platform/TextAlignment.h"
 #include "plot/StageView.h"
 #include "output/BandDrawings.h"
-#include "stage/StyledTextPrinter.h"
+#include "output/StyledTextPrinter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -153,7 +152,7 @@ void new_win::Do_write(std::int32_t index) {
     if (big_pic.isNull())
         big_pic = Picture(kPicWidth, kPicHeight);
     const std::vector<PageColumn> columns =
-        pageColumns(theApp().cnum, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
+        pageColumns(G.gridColumns, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
     // The page as it is now, kept with its picture: print and export draw the same page at
     // their scale, whatever the cells hold later.
     std::vector<PageCell> page;

@@ -1,6 +1,5 @@
 #include "insert/ArmItem.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "insert/LoadInWindow.h"
@@ -16,7 +15,7 @@
 // other item without it); the palette offers the item's views (selecting the front view
 // arms it) and its "Leave on Dock" starts clear.
 void ArmItem::arm(const Picture &pic, const QString &label, const QString &viewsWord, Armed kind) {
-    ViewDictionary &dict = *notNil(theApp().the_dic, "the view dictionary");
+    ViewDictionary &dict = *notNil(ViewDictionary::inUse(), "the view dictionary");
     Picture front = pic;
     front.setTransparent(1);
     dict.set(label, front);

@@ -11,7 +11,7 @@
 #include "platform/Dispatch.h"
 #include "platform/RadioTabStop.h"
 #include "plot/StageView.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

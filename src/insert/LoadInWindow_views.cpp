@@ -2,7 +2,6 @@
 // reset and hiding the buttons.
 #include "insert/LoadInWindow.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/CanvasControl.h"
@@ -17,18 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-
-namespace {
-ViewDictionary &views() { return *notNil(theApp().the_dic, "the view dictionary"); }
-
-// The picture of a view key, when its entry holds one.
-std::optional<Picture> viewPicture(const QString &key) {
-    std::optional<Picture> pic = lookupView(views(), key);
-    if (pic && pic->isNull())
-        return std::nullopt;
-    return pic;
-}
-} // namespace
 
 QRadioButton *LoadInWindow::viewButton(View v) const {
     switch (v) {
@@ -49,7 +36,7 @@ QRadioButton *LoadInWindow::viewButton(View v) const {
 // changes, and placing is never left on without a picture.
 void LoadInWindow::view_Action(View v) {
     const QString suffix = viewSuffix(v);
-    const std::optional<Picture> pic = viewPicture(G.pick_name + suffix);
+    const std::optional<Picture> pic = ViewDictionary::viewPicture(G.pick_name + suffix);
     if (!pic) {
         refreshViewButtons();
         if (G.pick_pic.isNull())
@@ -68,7 +55,7 @@ void LoadInWindow::refreshViewButtons() {
         const View v = View(i);
         QRadioButton *b = viewButton(v);
         if (!b->isHidden())
-            b->setEnabled(theApp().the_dic && viewPicture(G.pick_name + viewSuffix(v)).has_value());
+            b->setEnabled(ViewDictionary::viewPicture(G.pick_name + viewSuffix(v)).has_value());
     }
 }
 

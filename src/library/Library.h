@@ -1,7 +1,6 @@
 #pragma once
-// What the library's entries and dialogs do when chosen, beyond the App and StageWindow
-// members: a Stage > Get or Delete entry, an Imports entry, a Delete entry of Imports or
-// Groups, and keeping a custom group.
+// The library's pictures: a kept picture read back, the check that placing it keeps the plot
+// within its budget, whether a floor is the library's, and keeping a custom group.
 #include "platform/Picture.h"
 
 #include <QString>
@@ -9,15 +8,7 @@
 
 namespace Library {
 
-// Stage > Get: the floor saved under `name` back on the stage, by way of the alignment chooser.
-void chooseStage(const QString &name);
-// Stage > Delete: the removal sheet for `name`.
-void chooseStageRemoval(const QString &name);
-// Imports: arms the kept picture of `name` for placing as an import.
-void armImport(const QString &name);
-// Imports > Delete and Groups > Delete: the confirmation for `name` of kind "import" or "custom".
-void askDelete(const QString &name, int index, const QString &kind);
-// Keeps a custom group: App.nfile, its two menu entries, its picture stream and "groupfile".
+// Keeps a custom group: its name in the library, its two menu entries, its picture stream and "groupfile".
 void saveGroup(const Picture &pic, const QString &name);
 
 // The picture kept in the store's stream `name` (an import or a group); nothing when the

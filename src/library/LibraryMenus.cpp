@@ -1,7 +1,5 @@
 #include "library/LibraryMenus.h"
 
-#include "app/App.h"
-#include "library/Library.h"
 #include "library/LibraryNames.h"
 
 #include <memory>
@@ -12,6 +10,8 @@ namespace {
 // Marks the entries made here, so that removal never takes a fixed item of the menu.
 constexpr const char *kEntryName = "__library_entry";
 
+Chooser g_chooser;
+
 bool chosen(Entry kind, MenuItem *self, const QString &name) {
     const int index = [&] {
         if (MenuItem *parent = self->Parent())
@@ -20,29 +20,11 @@ bool chosen(Entry kind, MenuItem *self, const QString &name) {
                     return i;
         return -1;
     }();
-    switch (kind) {
-    case Entry::StageGet:
-        Library::chooseStage(name);
-        return false;
-    case Entry::StageDelete:
-        Library::chooseStageRemoval(name);
-        return false;
-    case Entry::Import:
-        Library::armImport(name);
-        return false;
-    case Entry::ImportDelete:
-        Library::askDelete(name, index, QStringLiteral("import"));
-        return false;
-    case Entry::Group:
-        theApp().open_group(name);
-        return true;
-    case Entry::GroupDelete:
-        Library::askDelete(name, index, QStringLiteral("custom"));
-        return false;
-    }
-    return false;
+    return g_chooser ? g_chooser(kind, index, name) : false;
 }
 } // namespace
+
+void setChooser(Chooser chooser) { g_chooser = std::move(chooser); }
 
 namespace {
 // Where entries of each kind go: the menu table's row, and the bar's menu built from it.

@@ -6,6 +6,7 @@
 #include "menus/MenuBar1.h"
 
 #include <QStringList>
+#include <functional>
 
 namespace LibraryMenus {
 
@@ -24,5 +25,10 @@ bool remove(Entry kind, const QString &name);
 QStringList captions(Entry kind);
 // Whether the item is a library entry (made here), not a fixed item of the menu.
 bool isEntry(const MenuItem *item);
+
+// What choosing an entry does: given its kind, its place in its menu and its name, it returns
+// whether the menus' enabling pass runs after it. The windows that the entries open set it.
+using Chooser = std::function<bool(Entry kind, int index, const QString &name)>;
+void setChooser(Chooser chooser);
 
 } // namespace LibraryMenus

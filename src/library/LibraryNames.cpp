@@ -1,6 +1,6 @@
 #include "library/LibraryNames.h"
 
-#include "app/App.h"
+#include "library/UserLibrary.h"
 #include "library/LibraryMenus.h"
 
 #include <QStringList>
@@ -64,19 +64,16 @@ QString refusal(const QString &name, Kind kind) {
         return QStringLiteral("Please enter a name.");
     if (name.toUtf8().size() > 255)
         return QStringLiteral("That name is too long. Please use a shorter name.");
-    const App *app = App::instance();
-    if (app) {
-        if (kind == Kind::Stage && listed(app->stagecall, name))
-            return QStringLiteral("That name is already used for a saved stage. Please enter a different name.");
-        if (kind == Kind::Import && (listed(app->ifile, name) || inImportsMenu(name)))
-            return inImportsRefusal();
-        if (kind == Kind::Group && listed(app->nfile, name))
-            return QStringLiteral("That name is already being used for a group. Please enter a different name");
-    }
-    const bool taken = isReserved(name) ||
-                       (app && ((kind != Kind::Stage && listed(app->stagecall, name)) ||
-                                (kind != Kind::Import && listed(app->ifile, name)) ||
-                                (kind != Kind::Group && listed(app->nfile, name))));
+    const UserLibrary &library = UserLibrary::current();
+    if (kind == Kind::Stage && listed(library.stageNames, name))
+        return QStringLiteral("That name is already used for a saved stage. Please enter a different name.");
+    if (kind == Kind::Import && (listed(library.importNames, name) || inImportsMenu(name)))
+        return inImportsRefusal();
+    if (kind == Kind::Group && listed(library.groupNames, name))
+        return QStringLiteral("That name is already being used for a group. Please enter a different name");
+    const bool taken = isReserved(name) || (kind != Kind::Stage && listed(library.stageNames, name)) ||
+                       (kind != Kind::Import && listed(library.importNames, name)) ||
+                       (kind != Kind::Group && listed(library.groupNames, name));
     if (taken)
         return QStringLiteral("That name is already used by your library or your settings. "
                               "Please use a different name.");

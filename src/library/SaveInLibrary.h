@@ -5,15 +5,14 @@
 
 #include <QString>
 
-class App;
 class QWidget;
 
 namespace SaveInLibrary {
 // The plot's floor in use goes into the library under `name` (the plot keeps using it); a
 // failed write is told over `parent`, and the floor stays in the Stage menus until the program
 // ends.
-void floor(Plot &plot, App &app, const QString &name, QWidget *parent);
-// The picture imported last (`app.imports.back()`) goes into the Imports library under `name`,
-// which is cleared once the picture is in the menus; a failed write is told over `parent`.
-void import(App &app, QString &name, QWidget *parent);
+void floor(Plot &plot, const QString &name, QWidget *parent);
+// The picture imported last goes into the Imports library under `name`, which is cleared once
+// the picture is in the menus; a failed write is told over `parent`.
+void import(const Picture &picture, QString &name, QWidget *parent);
 } // namespace SaveInLibrary

@@ -5,7 +5,7 @@
 //
 // Each of those threads lays its blocks out with fonts it loads itself: a font's glyphs are
 // cached by the thread that loaded it, and no two threads ever draw through the same font.
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 
 #include <QRect>
 #include <QSize>

@@ -2,7 +2,6 @@
 // page, landscape when the stage is wider than tall, as large as the printable area allows.
 #include "output/PlotPrint.h"
 
-#include "app/Globals.h"
 #include "output/OutputRaster.h"
 #include "output/PageSize.h"
 #include "output/PrintScale.h"

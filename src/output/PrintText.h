@@ -3,7 +3,7 @@
 // size, weight, colour, alignment and font are set one at a time and stay on the area
 // between uses, so that whatever one layer leaves there is what the next layer typesets
 // with. Sizes are in points at 72 to the inch, one point to a pixel of the picture drawn on.
-#include "stage/StyledTextPrinter.h"
+#include "output/StyledTextPrinter.h"
 
 #include <QColor>
 #include <QString>

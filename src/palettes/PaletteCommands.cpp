@@ -12,7 +12,7 @@
 #include "platform/WindowFocus.h"
 #include "plot/StageView.h"
 #include "stage/DrawingTools.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QPushButton>

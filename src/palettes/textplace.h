@@ -2,7 +2,7 @@
 // The text palette's entry: a multi-line text area whose whole text has one style (font,
 // size, bold, colour, alignment). dochange renders it, cropped to the ink, into the pending
 // picture; lineitup keeps its alignment in step with the palette's alignment buttons.
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 
 #include <QTextEdit>
 #include <functional>

@@ -13,7 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "plot/instrument.h"
 
 #include <QCheckBox>

@@ -3,6 +3,8 @@
 // Undo and Redo can put back exactly the fields the command changed.
 #include "plot/EditHistory.h"
 
+#include "catalogue/ViewDictionary.h"
+
 namespace {
 
 bool same(const Picture &a, const Picture &b) {
@@ -73,6 +75,6 @@ void ItemState::patch(instrument &item, const ItemState &target, const ItemState
     // Scale to Stage keeps the item's picture as the view under its label, so the view follows
     // the picture back and forth.
     if (target.scaled != other.scaled)
-        if (const auto &follow = EditHistory::hooks().viewFollows)
-            follow(item);
+        if (ViewDictionary *views = ViewDictionary::inUse())
+            views->set(item.nom, item.p);
 }

@@ -2,7 +2,9 @@
 #include "app/App.h"
 #include "app/Globals.h"
 
+#include "dialogs/AboutBox.h"
 #include "dialogs/DocWindow.h"
+#include "dialogs/PrefsWindow.h"
 #include "document/DocumentPrompts.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
@@ -56,7 +58,7 @@ bool App::FileSaveAs_Action() {
 }
 
 bool App::FileReverttoSaved_Action() {
-    caution = true;
+    G.caution = true;
     showRevertPrompt([this](const QString &file) { return openDocument(file, true); });
     return true;
 }
@@ -92,5 +94,20 @@ bool App::HelpDocumentation_Action() {
     DocWindow &doc = DocWindow::instance();
     doc.LoadPage(text, file);
     doc.update();
+    return true;
+}
+
+bool App::MorePreferences_Action() {
+    prefswindow &w = prefswindow::instance();
+    w.show();
+    w.raise();
+    w.activateWindow();
+    return true;
+}
+
+bool App::AppleAbout_Action() {
+    AboutBox &box = AboutBox::instance();
+    box.show();
+    box.raise();
     return true;
 }

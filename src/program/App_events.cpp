@@ -10,7 +10,7 @@
 #include "dialogs/EULA_win.h"
 #include "dialogs/Splash.h"
 #include "document/model/DocumentFile.h"
-#include "library/LibraryStartup.h"
+#include "program/StartupPrefs.h"
 #include "menus/MenuBar1.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"
@@ -28,7 +28,7 @@ void App::Event_Open() {
     // (step 12).
     // 2. The view dictionary.
     dictionary_ = std::make_unique<ViewDictionary>();
-    the_dic = dictionary_.get();
+    ViewDictionary::setInUse(dictionary_.get());
     // 3. The input-list page dictionary: each key names the page array itself.
     d_ary.clear();
     for (int n = 1; n <= 10; ++n)

@@ -8,9 +8,12 @@
 #include "document/DocumentPrompts.h"
 #include "document/PlotState.h"
 
+#include "dialogs/EULA_win.h"
+#include "dialogs/LibraryChoices.h"
+#include "dialogs/PrefsWindow.h"
 #include "dialogs/iconbox.h"
 #include "insert/InsertCommands.h"
-#include "library/LibraryStartup.h"
+#include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "menus/RecentItemsMenuItem.h"
@@ -78,7 +81,11 @@ void releaseModuleState() {
 // application's, and the end of every user action settling the plot.
 std::unique_ptr<App> App::create_app() {
     std::unique_ptr<App> app(new App());
+    // The library's lists are the store's, which do_prefs reads: nothing of an earlier
+    // application object's stays.
+    UserLibrary::current() = UserLibrary();
     app->bindHandlers();
+    LibraryChoices::bind();
     // The File menu's Open Recent shows the list as it changes (once the menus below the bar's
     // top menus are built); an entry chosen opens its file.
     QObject::connect(app.get(), &App::recentsChanged, app.get(), [] {
@@ -95,6 +102,18 @@ std::unique_ptr<App> App::create_app() {
     });
     connectStageHistory();
     PlotState::installSettleNet();
+    EULA_win::setOnAgree([] {
+        if (App *a = App::instance())
+            a->agreed = true;
+    });
+    prefswindow::setRecentLimit({[] {
+                                     const App *a = App::instance();
+                                     return a ? a->recentlimit : 0;
+                                 },
+                                 [](std::int32_t limit) {
+                                     if (App *a = App::instance())
+                                         a->applyRecentLimit(limit);
+                                 }});
     CommandDispatch::setQuitAction([] {
         if (App *a = App::instance())
             a->quitProgram();
@@ -114,6 +133,8 @@ void App::bindHandlers() {
     CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"),
                              [this] { return FileReverttoSaved_Action(); });
     CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"), [this] { return OpenRecentClear_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("MorePreferences"), [this] { return MorePreferences_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("AppleAbout"), [this] { return AppleAbout_Action(); });
 }
 
 // A document path on the command line is how a Linux desktop hands a file to a program:
@@ -138,7 +159,6 @@ std::unique_ptr<App> App::boot() {
         MenuBar1::instanceTopsFirst();
         app = create_app();
         installInsertCommands();
-        installLibraryCommands();
         Dialogs::setIconProvider([] { return iconbox::picture(); });
     });
     return app;

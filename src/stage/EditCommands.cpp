@@ -38,8 +38,8 @@ void bind(const char *item, std::function<void()> command) {
 
 // The item's picture is the view under its whole label (Scale to Stage keeps it so).
 void storeView(const instrument &item) {
-    if (App *app = App::instance(); app && app->the_dic)
-        app->the_dic->set(item.nom, item.p);
+    if (ViewDictionary *views = ViewDictionary::inUse())
+        views->set(item.nom, item.p);
 }
 
 // Undo and Redo. With draw mode off they take back or bring back one recorded step, the whole

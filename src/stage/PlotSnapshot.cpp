@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
 #include "stage/InputListHooks.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "stage/StageWindow.h"
 
 #include <QLabel>

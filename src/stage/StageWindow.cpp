@@ -1,7 +1,7 @@
 // Construction of the stage window: its controls, their settings and connections, its
 // timers, the stage-area label and the global accessor.
 #include "stage/StageWindow.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"

@@ -3,7 +3,7 @@
 #include "menus/CommandDispatch.h"
 #include "platform/Dispatch.h"
 #include "plot/Curtain.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "plot/ItemPictures.h"
 #include "plot/Pen.h"
 #include "stage/StageWindow.h"

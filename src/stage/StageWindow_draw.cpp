@@ -5,7 +5,9 @@
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
 #include "stage/DrawingTools.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
+#include "output/FloodFill.h"
+#include "plot/Pen.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
 #include "plot/Dressing.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

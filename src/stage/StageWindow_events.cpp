@@ -52,7 +52,7 @@ void StageWindow::Event_Close() {
     app.closing = true;
     if (prefswindow *prefs = prefswindow::existing()) {
         prefs->hide();
-        if (plot.hasFloor && !app.carry_sts)
+        if (plot.hasFloor && !G.scale_to_stage_stored)
             prefs->setScaleToStage(false);
     }
     setMinimumSize(kDesignWidth, kDesignHeight);
@@ -90,7 +90,7 @@ void StageWindow::Event_Close() {
     plot.converted = false;
     Plot::current().sizeLabelShown = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
-    if (!app.carry_sts)
+    if (!G.scale_to_stage_stored)
         G.scale_to_stage = false;
     if (G.startup_list_style == QLatin1String("forty8")) {
         Plot::current().listEightLines = true;

@@ -12,7 +12,7 @@
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "document/PlotPixels.h"
-#include "library/GroupCommands.h"
+#include "dialogs/GroupCommands.h"
 #include "library/ImageFiles.h"
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"

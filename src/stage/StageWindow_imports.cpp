@@ -88,7 +88,7 @@ void StageWindow::do_import() {
         app.impname.append(inserting.importName);
     if (inserting.saveImport) {
         inserting.saveImport = false;
-        SaveInLibrary::import(app, inserting.importName, this);
+        SaveInLibrary::import(app.imports.back(), inserting.importName, this);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "app/App.h"
 #include "app/Globals.h"
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 
 // The title is a text block at its own size, wrapped within the text area's 535 pixels, laid
 // out by the one layout every text block has, so print and export draw the same lines.

@@ -9,7 +9,7 @@
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
 #include "stage/ItemDrag.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "plot/Pen.h"
 #include "stage/RubberBand.h"
 #include "plot/Dressing.h"

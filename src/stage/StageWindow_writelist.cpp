@@ -7,7 +7,7 @@
 #include "stage/InputListHooks.h"
 #include "stage/ListBandLayout.h"
 #include "stage/StageWindow.h"
-#include "stage/StyledTextPrinter.h"
+#include "output/StyledTextPrinter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

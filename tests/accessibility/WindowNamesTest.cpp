@@ -29,7 +29,6 @@
 #include "inputlist/new_win.h"
 #include "insert/InsertCommands.h"
 #include "insert/LoadInWindow.h"
-#include "library/LibraryStartup.h"
 #include "menus/MenuBar1.h"
 #include "palettes/sizewindow.h"
 #include "palettes/textwindow.h"
@@ -100,10 +99,9 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         PrefsStore::resetForTesting();
         StageSession::freshState();
         app = App::create_app();
-        app->the_dic = &dict;
+        ViewDictionary::setInUse(&dict);
         MenuBar1::instance();
         installInsertCommands();
-        installLibraryCommands();
         StageWindow::instance();
         G.stage_open = true;
     }
@@ -121,7 +119,7 @@ class WindowNames : public ::testing::TestWithParam<WindowCase> {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(StageWindow::existing(), nullptr);
         EXPECT_TRUE(freeWindows().isEmpty());
-        app->the_dic = nullptr;
+        ViewDictionary::setInUse(nullptr);
         app.reset();
         MenuBar1::release();
         QFile::remove(PrefsStore::path());

@@ -7,7 +7,7 @@
 #include "catalogue/Catalogue.h"
 #include "plot/Plot.h"
 #include "stage/InputListHooks.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "plot/Dressing.h"
 #include "stage/StageWindow.h"
 

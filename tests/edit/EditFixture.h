@@ -45,7 +45,7 @@ class EditTest : public ::testing::Test {
   protected:
     void SetUp() override {
         app = StageSession::freshApp(0);
-        app->the_dic = &dict;
+        ViewDictionary::setInUse(&dict);
         w = &StageWindow::instance();
         EditHooks::setStageReducer({});
         PlotState::markSaved(); // the plot as the test starts it is the saved one
@@ -53,7 +53,7 @@ class EditTest : public ::testing::Test {
     void TearDown() override {
         EditHooks::setStageReducer({});
         StageSession::closeStage();
-        app->the_dic = nullptr;
+        ViewDictionary::setInUse(nullptr);
         StageSession::dropApp(app);
     }
 

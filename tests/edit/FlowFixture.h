@@ -15,7 +15,6 @@
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "insert/InsertCommands.h"
-#include "library/LibraryStartup.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "platform/CanvasControl.h"
@@ -42,10 +41,9 @@ class FlowTest : public ProgramFixture {
   public:
     void SetUp() override {
         startFresh();
-        // The commands the program installs as it boots: the library's placing and Preferences.
+        // The commands the program installs as it boots: the library's placing.
         installInsertCommands();
-        installLibraryCommands();
-        app->the_dic = &dict;
+        ViewDictionary::setInUse(&dict);
         w = &StageWindow::instance();
         // The load-in palette's reduction to stage scale: 0.8 of the size.
         EditHooks::setStageReducer([](const Picture &p) {
@@ -59,7 +57,7 @@ class FlowTest : public ProgramFixture {
         EditHooks::setStageReducer({});
         PlotState::markSaved();
         closeWindows({rotate_win::existing(), textwindow::existing()});
-        app->the_dic = nullptr;
+        ViewDictionary::setInUse(nullptr);
         dropApp();
     }
 

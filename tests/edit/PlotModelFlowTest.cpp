@@ -11,7 +11,7 @@
 #include "inputlist/new_win.h"
 #include "menus/MenuBar1.h"
 #include "palettes/toolbarwindow.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QAction>
 #include <QRadioButton>

@@ -15,7 +15,7 @@
 #include "output/PrinterSeam.h"
 #include "palettes/toolbarwindow.h"
 #include "platform/Dispatch.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>

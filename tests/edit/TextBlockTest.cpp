@@ -5,7 +5,7 @@
 #include "document/PlotState.h"
 
 #include "common/StageSession.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "library/UserLibrary.h"
 
 #include "common/StageSession.h"
 #include "document/model/DocumentFile.h"
@@ -83,8 +84,8 @@ TEST_F(StartupFlow, SavedLibraryEntriesAreInTheirMenusOnceTheStageHasPainted) {
         settle();
         EXPECT_FALSE(MenuBar1::topsOnly());
         expectEntries();
-        EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club", "Hall"}));
-        EXPECT_EQ(app->ifile, (QStringList{QString(), "Amp", "Horn"}));
+        EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club", "Hall"}));
+        EXPECT_EQ(UserLibrary::current().importNames, (QStringList{QString(), "Amp", "Horn"}));
         stop();
     }
 }

@@ -7,7 +7,7 @@
 #include "inputlist/InputListWindow.h"
 #include "insert/LoadInWindow.h"
 #include "palettes/textwindow.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -88,7 +88,7 @@ class AskBeforeDestroyingTest : public InputListTest {
              [] { new_win::instance().RadioButton1->click(); },
              [] {
                  return new_win::instance().TextField1(0)->text() == QLatin1String("Kick") &&
-                        theApp().cnum == QLatin1String("1");
+                        G.gridColumns == QLatin1String("1");
              },
              [] { return new_win::instance().TextField1(0)->text() == QLatin1String("1."); }},
             {"grid Clear", [this] { openGrid().TextField1(1)->setText(QStringLiteral("Snare")); },

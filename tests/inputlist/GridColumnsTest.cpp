@@ -38,7 +38,7 @@ TEST_F(InputListTest, ColumnCountLaysThePageOut) {
                           {g.RadioButton2, "2", 16, true, false, true, true, false, 100, 75}};
     for (const Case &c : cases) {
         c.button->click();
-        EXPECT_EQ(app->cnum, QString::fromLatin1(c.cnum));
+        EXPECT_EQ(G.gridColumns, QString::fromLatin1(c.cnum));
         EXPECT_EQ(visibleCells(g), c.cells) << c.cnum;
         EXPECT_EQ(g.GroupBox1->isVisibleTo(&g), c.group1) << c.cnum;
         EXPECT_EQ(g.GroupBox2->isVisibleTo(&g), c.group2) << c.cnum;

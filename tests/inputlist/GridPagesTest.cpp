@@ -27,7 +27,7 @@ TEST_F(InputListTest, OpeningWithoutStoredPageShowsThreeLeftAlignedColumns) {
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Input List"));
     EXPECT_EQ(g.size(), QSize(199, 354));
     EXPECT_EQ(g.StaticText1->text(), QStringLiteral("1"));
-    EXPECT_EQ(app->cnum, QStringLiteral("3"));
+    EXPECT_EQ(G.gridColumns, QStringLiteral("3"));
     EXPECT_TRUE(g.RadioButton3->isChecked());
     EXPECT_EQ(std::make_tuple(g.col_one, g.col_two, g.col_three), std::make_tuple(1, 1, 1));
     EXPECT_EQ(g.Colmcan1->width(), 65);
@@ -91,7 +91,7 @@ TEST_F(InputListTest, StepOntoUnstoredPageKeepsLayoutAndEmptiesCells) {
     fillPage(g, 1);
     g.cannext_MouseUp(0, 0);
     EXPECT_EQ(g.pageShown(), 2);
-    EXPECT_EQ(app->cnum, QStringLiteral("2"));
+    EXPECT_EQ(G.gridColumns, QStringLiteral("2"));
     EXPECT_TRUE(g.RadioButton2->isChecked());
     for (int i = 0; i < 24; ++i)
         EXPECT_TRUE(g.TextField1(i)->text().isEmpty()) << i;
@@ -116,7 +116,7 @@ TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2113.120,55!65"));
     EXPECT_EQ(app->plot.listPageLayouts[1], QStringLiteral("1123.175,55!65"))
         << "a new count resets only the selectors it shows";
-    EXPECT_EQ(app->cnum, QStringLiteral("2"));
+    EXPECT_EQ(G.gridColumns, QStringLiteral("2"));
     EXPECT_EQ(g.Colmcan1->width(), 120);
     EXPECT_EQ(g.Colmcan2->geometry().x(), 132);
     EXPECT_EQ(g.Colmcan2->width(), 55);
@@ -127,7 +127,7 @@ TEST_F(InputListTest, PagesKeepTheirOwnLayouts) {
     EXPECT_EQ(g.TextField1(16)->text(), cellText(1, 16)) << "hidden cells are stored too";
 
     g.cannext_MouseUp(0, 0);
-    EXPECT_EQ(app->cnum, QStringLiteral("1"));
+    EXPECT_EQ(G.gridColumns, QStringLiteral("1"));
     EXPECT_TRUE(g.RadioButton1->isChecked());
     EXPECT_EQ(g.Colmcan1->width(), 175);
     EXPECT_EQ(g.TextField1(7)->alignmentCode(), 2);

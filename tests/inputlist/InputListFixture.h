@@ -6,7 +6,7 @@
 
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

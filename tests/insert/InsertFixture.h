@@ -32,7 +32,7 @@ class InsertFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         app = StageSession::freshApp(0);
-        app->the_dic = &dict;
+        ViewDictionary::setInUse(&dict);
         installInsertCommands();
         stage = &StageWindow::instance();
         G.stage_open = true;

@@ -4,7 +4,7 @@
 #include "app/LoadInHooks.h"
 #include "document/PlotState.h"
 #include "insert/ArmItem.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 namespace {
 QImage solid(int w, int h, QColor c) {

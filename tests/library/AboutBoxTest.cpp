@@ -2,7 +2,6 @@
 
 #include "catalogue/Catalogue.h"
 #include "dialogs/AboutBox.h"
-#include "library/LibraryStartup.h"
 #include "menus/CommandDispatch.h"
 
 #include <QLabel>
@@ -13,7 +12,6 @@
 using AboutBoxTest = LibraryFixture;
 
 TEST_F(AboutBoxTest, OpensOnceWithBannerTextSoundAndMailLink) {
-    installLibraryCommands();
     ASSERT_TRUE(CommandDispatch::run("AppleAbout"));
     AboutBox *box = AboutBox::existing();
     ASSERT_TRUE(box && box->isVisible());

@@ -1,5 +1,7 @@
 // Custom groups: composed from the selection, saved, placed again and deleted.
 #include "LibraryFixture.h"
+#include "dialogs/LibraryChoices.h"
+#include "library/UserLibrary.h"
 #include "document/PlotState.h"
 
 #include "dialogs/GroupSaveSheet.h"
@@ -50,8 +52,8 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     }
     sheet->TextArea1->setText("Risers");
     sheet->PushButton1->click();
-    EXPECT_EQ(app->nfile, (QStringList{QString(), "Risers"}));
-    EXPECT_EQ(stream("groupfile"), LibraryStreams::listBytes(true, app->nfile));
+    EXPECT_EQ(UserLibrary::current().groupNames, (QStringList{QString(), "Risers"}));
+    EXPECT_EQ(stream("groupfile"), LibraryStreams::listBytes(true, UserLibrary::current().groupNames));
     EXPECT_EQ(LibraryStreams::readPictureEntry(stream("Risers"))->width(), 230);
     EXPECT_EQ(LibraryMenus::captions(Entry::Group), QStringList{"Risers"});
 
@@ -86,7 +88,7 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
     ask->PushButton1->click();
     EXPECT_EQ(stream("groupfile"), QByteArray("\x01\x00\x00\x00\x00", 5));
     EXPECT_FALSE(PrefsStore::read("Risers"));
-    EXPECT_FALSE(app->hasgroup);
+    EXPECT_FALSE(UserLibrary::current().hasGroups);
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty());
     EXPECT_EQ(Plot::current().items.size(), 4u) << "deleting a group leaves the items placed from it";
 }
@@ -94,7 +96,7 @@ TEST_F(GroupTest, SaveOpenAndDeleteAGroup) {
 TEST_F(GroupTest, OpeningAGroupWhoseStreamIsGoneChangesNothing) {
     stage();
     ASSERT_TRUE(PrefsStore::write("groupfile", LibraryStreams::listBytes(true, {QString(), "Gone"})));
-    app->open_group("Gone");
+    LibraryChoices::openGroup("Gone");
     EXPECT_FALSE(G.placing);
     EXPECT_FALSE(PlotState::changed());
 }

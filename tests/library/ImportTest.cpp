@@ -1,5 +1,6 @@
 // File > Import: arming, keeping in the Imports library, the rename on a clash, deleting.
 #include "LibraryFixture.h"
+#include "library/UserLibrary.h"
 #include "document/PlotState.h"
 
 #include "dialogs/ImportDeleteDialog.h"
@@ -40,8 +41,8 @@ TEST_F(ImportTest, SaveKeepsTheImportAndAClashingNameIsRenamed) {
     EXPECT_EQ(LoadInWindow::instance().Label1->text(), "Kick");
     EXPECT_FALSE(w.inserting.saveImport);
     EXPECT_TRUE(w.inserting.importName.isEmpty());
-    EXPECT_EQ(app->ifile, (QStringList{QString(), "Kick"}));
-    EXPECT_EQ(stream("importfile"), LibraryStreams::listBytes(true, app->ifile));
+    EXPECT_EQ(UserLibrary::current().importNames, (QStringList{QString(), "Kick"}));
+    EXPECT_EQ(stream("importfile"), LibraryStreams::listBytes(true, UserLibrary::current().importNames));
     EXPECT_EQ(LibraryStreams::readPictureEntry(stream("Kick"))->width(), 900);
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Kick"});
     EXPECT_EQ(LibraryMenus::captions(Entry::ImportDelete), QStringList{"Kick"});
@@ -136,9 +137,9 @@ TEST_F(ImportTest, ChoosingAndDeletingAKeptImport) {
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Drum"});
     EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, QStringList{"Drum"});
     EXPECT_FALSE(PrefsStore::read("Amp"));
-    app->do_delete("Drum", "import");
+    Library::deleteEntry("Drum", "import");
     EXPECT_EQ(stream("importfile"), QByteArray("\x01\x00\x00\x00\x00", 5));
-    EXPECT_FALSE(app->has_import);
+    EXPECT_FALSE(UserLibrary::current().hasImports);
     (void)w;
 }
 

@@ -1,15 +1,16 @@
 // One name-clash rule for saved stages, imports and groups: whole names, case ignored, against
 // every entry of the library and the store's fixed streams.
 #include "LibraryFixture.h"
+#include "library/UserLibrary.h"
 
 #include "library/LibraryNames.h"
 
 using LibraryNames::Kind;
 
 TEST_F(LibraryFixture, OneRuleRefusesNamesForEveryKind) {
-    app->stagecall = {QString(), QStringLiteral("Club")};
-    app->ifile = {QString(), QStringLiteral("Logo"), QStringLiteral("Last")};
-    app->nfile = {QString(), QStringLiteral("Horns")};
+    UserLibrary::current().stageNames = {QString(), QStringLiteral("Club")};
+    UserLibrary::current().importNames = {QString(), QStringLiteral("Logo"), QStringLiteral("Last")};
+    UserLibrary::current().groupNames = {QString(), QStringLiteral("Horns")};
     const QString sameStage = QStringLiteral("That name is already used for a saved stage. Please enter a different name.");
     const QString sameImport = QStringLiteral("That name is already in the 'Imports' menu. Please use a different name.");
     const QString sameGroup = QStringLiteral("That name is already being used for a group. Please enter a different name");

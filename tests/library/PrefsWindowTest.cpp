@@ -1,10 +1,10 @@
 // The Preferences window: loading the settings, Save applying them and writing four streams,
 // and a damaged store that is only replaced when the user saves a setting.
 #include "LibraryFixture.h"
+#include "library/UserLibrary.h"
 #include "document/PlotState.h"
 
 #include "dialogs/PrefsWindow.h"
-#include "library/LibraryStartup.h"
 #include "library/PrefsWrites.h"
 #include "menus/CommandDispatch.h"
 
@@ -35,7 +35,6 @@ TEST_F(PrefsWindowTest, ActivationLoadsTheSettings) {
         Plot::current().listOff = c.listOff;
         Plot::current().listEightLines = c.eight;
         Plot::current().listSubcolumns = c.sub;
-        installLibraryCommands();
         ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
         prefswindow *p = prefswindow::existing();
         ASSERT_TRUE(p && p->isVisible());
@@ -113,8 +112,8 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
 
     // Changes the program makes by itself, and removals, never replace it.
     EXPECT_FALSE(PrefsWrites::writeSts(true));
-    app->do_delete("Amp", "import");
-    app->do_delete("A", "custom");
+    Library::deleteEntry("Amp", "import");
+    Library::deleteEntry("A", "custom");
     app->Event_Close();
     EXPECT_EQ(onDisk(), damaged);
 
@@ -180,7 +179,6 @@ TEST_F(PrefsWindowTest, ControlsAnswerTheirStateNotOnlyAClick) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Plot::current().sizeLabelShown = true;
     PlotState::markSaved();
-    installLibraryCommands();
     ASSERT_TRUE(CommandDispatch::run("MorePreferences"));
     prefswindow *fresh = prefswindow::existing();
     ASSERT_TRUE(fresh && fresh->isVisible());

@@ -1,5 +1,7 @@
 // Saved stage floors: create, save, get back, and remove them, in memory, menus and store.
 #include "LibraryFixture.h"
+#include "dialogs/LibraryChoices.h"
+#include "library/UserLibrary.h"
 #include "document/PlotState.h"
 #include "library/SaveInLibrary.h"
 
@@ -15,7 +17,6 @@
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "library/Library.h"
-#include "library/LibraryStartup.h"
 #include "library/StageFloors.h"
 #include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"
@@ -54,7 +55,7 @@ class StageFloorTest : public LibraryFixture {
         w.plot.floor = floor;
         app->plot.floorSizeWidth = width;
         app->plot.floorSizeDepth = depth;
-        SaveInLibrary::floor(w.plot, *app, name, &w);
+        SaveInLibrary::floor(w.plot, name, &w);
         w.plot.floor = Picture();
         w.plot.hasFloor = false;
     }
@@ -102,9 +103,9 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     save->TextField1->setText("Club");
     save->PushButton1->click();
     EXPECT_TRUE(w.plot.hasFloor);
-    EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
-    EXPECT_EQ(app->spex.last(), "20+10");
-    EXPECT_EQ(stream("stagefile"), LibraryStreams::listBytes(true, app->stagecall));
+    EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club"}));
+    EXPECT_EQ(UserLibrary::current().stageSpecs.last(), "20+10");
+    EXPECT_EQ(stream("stagefile"), LibraryStreams::listBytes(true, UserLibrary::current().stageNames));
     const auto club = LibraryStreams::readStageEntry(stream("Club"));
     EXPECT_EQ(club.spec, "20+10");
     EXPECT_EQ(club.picture->image(), w.plot.floor.image());
@@ -158,8 +159,8 @@ TEST_F(StageFloorTest, GetPutsTheSavedFloorBackAndDeleteOffersThePlot) {
     EXPECT_EQ(dialogs.shown, QStringList{"The stage \u201CHall\u201D will be removed from the Stage menus."});
     EXPECT_FALSE(w.plot.hasFloor);
     EXPECT_TRUE(w.plot.floor.isNull());
-    EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
-    EXPECT_EQ(app->sally, 1);
+    EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club"}));
+    EXPECT_EQ(UserLibrary::current().stageCount, 1);
     EXPECT_EQ(G.stage_pics.size(), 2u);
     EXPECT_EQ(LibraryMenus::captions(Entry::StageDelete), QStringList{"Club"});
     EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, QStringList{"Club"});
@@ -199,7 +200,7 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     save->TextField1->setText("Metrics");
     save->PushButton1->click();
     EXPECT_EQ(dialogs.shown.size(), 1);
-    EXPECT_EQ(app->sally, 0);
+    EXPECT_EQ(UserLibrary::current().stageCount, 0);
 
     // A file that is not a picture: a clear message, nothing changes.
     QFile bad(dir.filePath("bad.png"));
@@ -254,7 +255,7 @@ TEST_F(StageFloorTest, ACreatedFloorNotSavedInTheLibraryIsSavedWithThePlot) {
     ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
     EXPECT_TRUE(w.plot.hasFloor);
     EXPECT_TRUE(PlotState::changed()) << "a new floor is a change to the plot";
-    EXPECT_EQ(app->sally, 0);
+    EXPECT_EQ(UserLibrary::current().stageCount, 0);
     const QImage floor = w.plot.floor.image();
     ASSERT_FALSE(floor.isNull());
 
@@ -345,7 +346,7 @@ TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
     w.plot.floor = solid(120, 80);
     app->plot.floorSizeWidth = "6";
     app->plot.floorSizeDepth = "4";
-    SaveInLibrary::floor(w.plot, *app, "Club", &w);
+    SaveInLibrary::floor(w.plot, "Club", &w);
     const QByteArray stored = stream("Club");
 
     w.plot.floor = solid(200, 90, Qt::gray);
@@ -361,7 +362,7 @@ TEST_F(StageFloorTest, ANameAlreadySavedInAnyCaseIsRefused) {
         EXPECT_EQ(dialogs.shown.last(), "That name is already used for a saved stage. Please enter a different name.");
         ASSERT_TRUE(save->isVisible()) << name;
     }
-    EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club"}));
+    EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club"}));
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
     EXPECT_EQ(stream("Club"), stored);
     save->TextField1->setText("Club 2");
@@ -501,7 +502,7 @@ TEST_F(StageFloorTest, SheetsOpenAttachedToTheStageWindow) {
     window<savestage>()->PushButton2->click(); // Don't Save
     QApplication::processEvents();
 
-    Library::chooseStageRemoval(QStringLiteral("Main"));
+    LibraryChoices::chooseStageRemoval(QStringLiteral("Main"));
     expectAttached(window<Xthestage>(), "stage remove");
     window<Xthestage>()->buttoncancel->click();
 
@@ -580,7 +581,6 @@ TEST_F(StageFloorTest, TheFloorsRightHalfMirrorsItsLeft) {
 // plot keeps it from then on.
 TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
     StageWindow *w = &stage();
-    installLibraryCommands();
     ScriptedDialogs dialogs;
     ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
     const QString path = dir.filePath("Floor.bnx");
@@ -637,7 +637,6 @@ TEST_F(StageFloorTest, AReopenedFloorsSizeLabelShowsASizeTheUserCanGive) {
 // that holds only a floor marked changed, so a quit still asks before the floor is lost.
 TEST_F(StageFloorTest, AFloorAloneStaysMarkedChangedThroughPreferences) {
     stage();
-    installLibraryCommands();
     ScriptedDialogs dialogs;
     ASSERT_NO_FATAL_FAILURE(floorOfThePlotAlone());
     ASSERT_TRUE(PlotState::changed());

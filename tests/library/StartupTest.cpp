@@ -1,8 +1,9 @@
 // Reading the store at start-up: every setting, the saved stages, the kept imports and the
 // groups, with their menu entries newest first.
 #include "LibraryFixture.h"
+#include "library/UserLibrary.h"
 
-#include "library/LibraryStartup.h"
+#include "program/StartupPrefs.h"
 #include "library/PrefsWrites.h"
 
 using StartupTest = LibraryFixture;
@@ -20,7 +21,7 @@ TEST_F(StartupTest, NoStoreLeavesEveryDefaultAndCreatesNothing) {
     EXPECT_FALSE(G.metric);
     EXPECT_EQ(G.band_height, 0);
     EXPECT_EQ(G.select_color, QColor(Qt::black));
-    EXPECT_EQ(app->stagecall, QStringList{QString()});
+    EXPECT_EQ(UserLibrary::current().stageNames, QStringList{QString()});
     EXPECT_FALSE(QFile::exists(PrefsStore::path()));
 }
 
@@ -36,9 +37,9 @@ TEST_F(StartupTest, SettingsStreams) {
     EXPECT_TRUE(G.metric);
     EXPECT_TRUE(app->agreed);
     EXPECT_TRUE(G.scale_to_stage);
-    EXPECT_TRUE(app->carry_sts);
-    EXPECT_TRUE(app->riser);
-    EXPECT_EQ(app->sp, QStringLiteral("above"));
+    EXPECT_TRUE(G.scale_to_stage_stored);
+    EXPECT_TRUE(G.riser_shows_dimensions);
+    EXPECT_EQ(G.riser_label_place, QStringLiteral("above"));
     EXPECT_TRUE(Plot::current().sizeLabelShown);
     EXPECT_EQ(G.select_color, QColor(0, 0, 255));
 }
@@ -102,27 +103,27 @@ TEST_F(StartupTest, SavedStagesImportsAndGroupsWithTheirMenus) {
     stage();
     startUp(*app);
     EXPECT_TRUE(G.library_has_floors);
-    EXPECT_EQ(app->sally, 3);
-    EXPECT_EQ(app->stagecall, (QStringList{QString(), "Club", "Hall", "Arena"}));
-    EXPECT_EQ(app->spex, (QStringList{QString(), "20+10", "30+12", QString()}));
+    EXPECT_EQ(UserLibrary::current().stageCount, 3);
+    EXPECT_EQ(UserLibrary::current().stageNames, (QStringList{QString(), "Club", "Hall", "Arena"}));
+    EXPECT_EQ(UserLibrary::current().stageSpecs, (QStringList{QString(), "20+10", "30+12", QString()}));
     ASSERT_EQ(G.stage_pics.size(), 4u);
     EXPECT_EQ(G.stage_pics[2].width(), 50);
     EXPECT_TRUE(G.stage_pics[3].isNull());
-    EXPECT_EQ(app->stagelen.size(), 4u);
+    EXPECT_EQ(UserLibrary::current().stageLengths.size(), 4u);
     EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), (QStringList{"Arena", "Hall", "Club"}));
     EXPECT_EQ(LibraryMenus::captions(Entry::StageDelete), (QStringList{"Arena", "Hall", "Club"}));
 
-    EXPECT_TRUE(app->has_import);
-    EXPECT_EQ(app->tally, 2);
-    EXPECT_EQ(app->ifile, (QStringList{QString(), "Amp", "Broken"}));
-    EXPECT_EQ(app->impname, app->ifile);
+    EXPECT_TRUE(UserLibrary::current().hasImports);
+    EXPECT_EQ(UserLibrary::current().importCount, 2);
+    EXPECT_EQ(UserLibrary::current().importNames, (QStringList{QString(), "Amp", "Broken"}));
+    EXPECT_EQ(app->impname, UserLibrary::current().importNames);
     ASSERT_EQ(app->imports.size(), 3u);
     EXPECT_EQ(app->imports[1].Transparent(), 1);
     EXPECT_TRUE(app->imports[2].isNull()); // kept in step with its name
     EXPECT_EQ(LibraryMenus::captions(Entry::Import), (QStringList{"Broken", "Amp"}));
 
-    EXPECT_TRUE(app->hasgroup);
-    EXPECT_EQ(app->nfile, (QStringList{QString(), "A", "B"}));
+    EXPECT_TRUE(UserLibrary::current().hasGroups);
+    EXPECT_EQ(UserLibrary::current().groupNames, (QStringList{QString(), "A", "B"}));
     EXPECT_EQ(LibraryMenus::captions(Entry::Group), (QStringList{"B", "A"}));
     EXPECT_EQ(LibraryMenus::captions(Entry::GroupDelete), (QStringList{"B", "A"}));
     // The fixed items stay below the entries.

@@ -9,7 +9,6 @@
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageSaveSheet.h"
 #include "library/Library.h"
-#include "library/LibraryStartup.h"
 #include "library/PrefsWrites.h"
 
 #include <QLineEdit>
@@ -43,7 +42,6 @@ TEST_F(StoreWriteFailureTest, AStoreHeldByAnotherProgramIsNeverSetAside) {
     ASSERT_TRUE(PrefsWrites::writeConcur(true));
     ASSERT_TRUE(PrefsStore::write(QStringLiteral("mylibrary"), "kept"));
     stage();
-    installLibraryCommands();
     ScriptedDialogs dialogs;
     trigger("MorePreferences");
     prefswindow *p = prefswindow::existing();
@@ -69,7 +67,6 @@ TEST_F(StoreWriteFailureTest, AStoreHeldByAnotherProgramIsNeverSetAside) {
 
 TEST_F(StoreWriteFailureTest, PreferencesSaveSaysSoAndKeepsTheWindowsValues) {
     stage();
-    installLibraryCommands();
     std::optional<FolderIsAFile> blocked(std::in_place);
     ScriptedDialogs dialogs;
     trigger("MorePreferences");
@@ -149,7 +146,6 @@ TEST_F(StoreWriteFailureTest, LibraryEntriesThatCannotBeStoredAreReportedAndKept
 // window is not left open behind its sheets.
 TEST_F(StoreWriteFailureTest, AnImportWritesNoSettingToAStoreThatCannotBeWritten) {
     stage();
-    installLibraryCommands();
     G.scale_to_stage = false;
     Plot::current().floorKeepsItemSizes = false;
     prefswindow::instance().show();

@@ -9,7 +9,7 @@
 #include "plot/Dressing.h"
 #include "output/OutputRaster.h"
 #include "output/StripComposer.h"
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "palettes/toolbarwindow.h"

@@ -5,7 +5,7 @@
 
 #include "app/Globals.h"
 #include "menus/MenuBar1.h"
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 

@@ -13,7 +13,7 @@
 #include "palettes/textwindow.h"
 #include "palettes/toolbarwindow.h"
 #include "platform/Dialogs.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

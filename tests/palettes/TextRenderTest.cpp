@@ -1,6 +1,6 @@
 // Rendering a text block: cropped to the ink, every line as typed, in its size, weight, colour
 // and alignment; exact white is its only transparency.
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 
 #include <gtest/gtest.h>
 

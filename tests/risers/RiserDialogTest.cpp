@@ -10,7 +10,7 @@
 #include "dialogs/RiserPrefs.h"
 #include "platform/ImageKit.h"
 #include "plot/ItemPictures.h"
-#include "stage/MenuMarks.h"
+#include "menus/MenuMarks.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -301,7 +301,7 @@ TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePen
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Riser"));
     EXPECT_TRUE(MenuMarks::checked("windowLoadIn"));
     r->Event_Activate();
-    EXPECT_TRUE(app->risen);
+    EXPECT_TRUE(G.riser_dialog_open);
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_name.isEmpty());
     EXPECT_TRUE(G.pick_pic.isNull());
@@ -328,8 +328,8 @@ TEST_F(RiserFixture, TheDialogOpensAttachedToTheStageWindow) {
 }
 
 TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {
-    app->riser = true;
-    app->sp = QStringLiteral("above");
+    G.riser_shows_dimensions = true;
+    G.riser_label_place = QStringLiteral("above");
     newriser &r = newriser::instance();
     EXPECT_TRUE(r.checkdim->isChecked());
     EXPECT_TRUE(r.placemenu->isEnabled());
@@ -340,8 +340,8 @@ TEST_F(RiserFixture, StoredLabelSettingOpensTheDialog) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(newriser::existing(), nullptr);
 
-    app->riser = false;
-    app->sp.clear();
+    G.riser_shows_dimensions = false;
+    G.riser_label_place.clear();
     newriser &fresh = newriser::instance();
     EXPECT_FALSE(fresh.placemenu->isEnabled());
     EXPECT_TRUE(fresh.low);
@@ -353,7 +353,7 @@ TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) 
     newriser::existing()->PushButton2_Action();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(newriser::existing(), nullptr);
-    EXPECT_FALSE(app->risen);
+    EXPECT_FALSE(G.riser_dialog_open);
     EXPECT_FALSE(RiserPrefs::readNamePos().has_value());
 
     newriser &r = newriser::instance();
@@ -381,7 +381,7 @@ TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
     r.hide();
     StageSession::closeStage();
     EXPECT_EQ(newriser::existing(), nullptr);
-    EXPECT_FALSE(app->risen);
+    EXPECT_FALSE(G.riser_dialog_open);
     const auto stored = RiserPrefs::readNamePos();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->position, QStringLiteral("below"));

@@ -41,7 +41,7 @@ class RiserFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         app = StageSession::freshApp(0);
-        app->the_dic = &dict;
+        ViewDictionary::setInUse(&dict);
         installInsertCommands();
         stage = &StageWindow::instance();
         RiserCommands::bind();
@@ -55,7 +55,7 @@ class RiserFixture : public ::testing::Test {
             r->PushButton2->click();
         EXPECT_TRUE(StageSession::closeAndLetGo({newriser::existing(), LoadInWindow::existing()}));
         StageSession::closeStage();
-        app->the_dic = nullptr;
+        ViewDictionary::setInUse(nullptr);
         app.reset();
         MenuBar1::release();
         QFile::remove(PrefsStore::path());

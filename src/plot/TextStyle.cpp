@@ -1,4 +1,4 @@
-#include "palettes/TextStyle.h"
+#include "plot/TextStyle.h"
 
 #include "platform/TextAlignment.h"
 #include "platform/TextSize.h"

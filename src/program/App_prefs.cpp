@@ -1,12 +1,13 @@
 // Reading the preferences store at start-up: every setting, the saved stage floors and the
-// kept imports with their menu entries, and then the groups (App::do_group).
+// kept imports with their menu entries, and then the groups.
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/model/read_streams.h"
 
 #include "app/PrefsStore.h"
 #include "library/LibraryMenus.h"
-#include "library/LibraryStartup.h"
+#include "library/UserLibrary.h"
+#include "program/StartupPrefs.h"
 #include "library/LibraryStreams.h"
 #include "platform/BinaryStream.h"
 #include "plot/StageView.h"
@@ -68,6 +69,7 @@ void App::do_prefs() {
 
 void App::do_prefs(VirtualVolume &store) {
     using LibraryMenus::Entry;
+    UserLibrary &library = UserLibrary::current();
     readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
     measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
     readStream(store, "concur", [this](BinaryStream &in) { agreed = in.ReadBoolean(); });
@@ -83,9 +85,9 @@ void App::do_prefs(VirtualVolume &store) {
             list = {};
         }
         g_forWindow.have_stages = list.flag;
-        sally = std::int32_t(list.names.size());
+        library.stageCount = std::int32_t(list.names.size());
         for (const QString &name : list.names) {
-            stagecall.append(name);
+            library.stageNames.append(name);
             LibraryStreams::StageEntry entry;
             if (const auto bytes = entryBytes(store, name)) {
                 try {
@@ -93,24 +95,24 @@ void App::do_prefs(VirtualVolume &store) {
                 } catch (const StreamError &) {
                 }
             }
-            stagelen.push_back(entry.length);
+            library.stageLengths.push_back(entry.length);
             G.stage_pics.push_back(entry.picture.value_or(Picture()));
-            spex.append(entry.spec);
+            library.stageSpecs.append(entry.spec);
         }
         if (!LibraryMenus::has(Entry::StageGet) || !LibraryMenus::has(Entry::StageDelete)) {
             handOver();
             return;
         }
-        for (int i = 1; i < stagecall.size(); ++i) {
-            LibraryMenus::insert(Entry::StageGet, stagecall[i]);
-            LibraryMenus::insert(Entry::StageDelete, stagecall[i]);
+        for (int i = 1; i < library.stageNames.size(); ++i) {
+            LibraryMenus::insert(Entry::StageGet, library.stageNames[i]);
+            LibraryMenus::insert(Entry::StageDelete, library.stageNames[i]);
         }
     }
 
     readStream(store, "sts", [this](BinaryStream &in) {
         G.scale_to_stage = in.ReadBoolean();
         if (G.scale_to_stage)
-            carry_sts = true;
+            G.scale_to_stage_stored = true;
     });
     readStream(store, "inputs", [](BinaryStream &in) {
         Plot::current().listEightLines = in.ReadBoolean();
@@ -130,9 +132,9 @@ void App::do_prefs(VirtualVolume &store) {
             }
         }
     });
-    readStream(store, "name_pos", [this](BinaryStream &in) {
-        riser = in.ReadBoolean();
-        sp = in.ReadPString();
+    readStream(store, "name_pos", [](BinaryStream &in) {
+        G.riser_shows_dimensions = in.ReadBoolean();
+        G.riser_label_place = in.ReadPString();
     });
     readStream(store, "show", [](BinaryStream &in) { Plot::current().sizeLabelShown = in.ReadBoolean(); });
     readStream(store, "color", [](BinaryStream &in) {
@@ -156,14 +158,14 @@ void App::do_prefs(VirtualVolume &store) {
         } catch (const StreamError &) {
             list = {};
         }
-        has_import = list.flag;
-        tally = std::int32_t(list.names.size());
+        library.hasImports = list.flag;
+        library.importCount = std::int32_t(list.names.size());
         if (!LibraryMenus::has(Entry::Import) || !LibraryMenus::has(Entry::ImportDelete))
             return;
         for (const QString &name : list.names) {
             LibraryMenus::insert(Entry::Import, name);
             LibraryMenus::insert(Entry::ImportDelete, name);
-            ifile.append(name);
+            library.importNames.append(name);
             impname.append(name);
             // A picture that is missing or does not decode keeps an empty place, so that
             // App.imports stays paired with App.impname.
@@ -179,5 +181,5 @@ void App::do_prefs(VirtualVolume &store) {
             imports.push_back(pic.value_or(Picture()));
         }
     }
-    do_group(store);
+    Library::readGroups(store);
 }

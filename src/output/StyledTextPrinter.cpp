@@ -1,4 +1,4 @@
-#include "stage/StyledTextPrinter.h"
+#include "output/StyledTextPrinter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #pragma once
-// Check marks of the stage's menu items, set by the handlers that change what they show.
+// Check marks of the menu items, set by the handlers that change what they show.
 // (Enabled state belongs to the one enabling pass.)
 #include "menus/MenuBar1.h"
 #include "plot/Plot.h"

@@ -1,13 +1,12 @@
 // Groups > Save Group...: the selected items composed into one picture for the "Custom"
 // sheet.
-#include "library/GroupCommands.h"
+#include "dialogs/GroupCommands.h"
 
 #include "plot/StageView.h"
 #include "plot/instrument.h"
 
 #include "app/Globals.h"
 #include "dialogs/GroupSaveSheet.h"
-#include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 
 #include <QPainter>

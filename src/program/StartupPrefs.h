@@ -1,9 +1,5 @@
 #pragma once
-// Wiring of the user library into start-up.
-
-// Binds the application's Preferences and About commands (call once from App::run, after
-// the menu bar is made).
-void installLibraryCommands();
+// The settings read at start-up that wait for the stage window.
 
 // The stage window's share of the settings read at start-up (whether the library holds floors,
 // and the input-list style the first plot takes). App::do_prefs hands them over itself when the

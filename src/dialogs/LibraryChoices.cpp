@@ -1,0 +1,123 @@
+// What the library's menu entries do when chosen.
+#include "dialogs/LibraryChoices.h"
+
+#include "app/Globals.h"
+#include "dialogs/ImportDeleteDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageRemoveSheet.h"
+#include "document/PlotPixels.h"
+#include "insert/LoadInWindow.h"
+#include "library/Library.h"
+#include "library/LibraryMenus.h"
+#include "library/LibraryNames.h"
+#include "library/StageFloors.h"
+#include "library/UserLibrary.h"
+#include "menus/CommandDispatch.h"
+#include "platform/Dialogs.h"
+#include "plot/Dressing.h"
+#include "plot/StageView.h"
+
+namespace LibraryChoices {
+
+void bind() {
+    using LibraryMenus::Entry;
+    LibraryMenus::setChooser([](Entry kind, int index, const QString &name) {
+        switch (kind) {
+        case Entry::StageGet: chooseStage(name); return false;
+        case Entry::StageDelete: chooseStageRemoval(name); return false;
+        case Entry::Import: armImport(name); return false;
+        case Entry::ImportDelete: askDelete(name, index, QStringLiteral("import")); return false;
+        case Entry::Group: openGroup(name); return true;
+        case Entry::GroupDelete: askDelete(name, index, QStringLiteral("custom")); return false;
+        }
+        return false;
+    });
+}
+
+void chooseStage(const QString &name) {
+    const UserLibrary &library = UserLibrary::current();
+    StageView &w = StageView::instance();
+    const int found = LibraryNames::indexOf(library.stageNames, name);
+    const Picture chosen =
+        found > 0 && size_t(found) < G.stage_pics.size() ? G.stage_pics[size_t(found)] : Picture();
+    // Beyond the plot's pixel budget the plot, once saved, could not be opened again: the floor
+    // in use stays.
+    if (!chosen.isNull() && !Doc::floorFits(w.plot, chosen.image().size())) {
+        Dialogs::message(&w.widget(),
+                         Doc::overBudgetMessage(QStringLiteral("The stage floor \u201C%1\u201D").arg(name)));
+        return;
+    }
+    w.showBackdrop(Picture());
+    w.plot.backdrop = Picture();
+    if (w.plot.hasCurtain)
+        Dressing::undress(w.plot, w);
+    Picture floor;
+    for (int i = 1; i < library.stageNames.size(); ++i) {
+        if (!LibraryNames::same(library.stageNames[i], name))
+            continue;
+        floor = G.stage_pics[size_t(i)];
+        const QString spec = i < library.stageSpecs.size() ? library.stageSpecs[i] : QString();
+        const int plus = spec.indexOf(QLatin1Char('+'));
+        if (plus >= 0) {
+            Plot::current().floorSizeWidth = spec.left(plus);
+            Plot::current().floorSizeDepth = spec.mid(plus + 1);
+            Plot::current().floorSizeMetric = StageFloors::unitOf(
+                floor.image().size(), Plot::current().floorSizeWidth, Plot::current().floorSizeDepth);
+            break;
+        }
+    }
+    if (!floor.isNull()) {
+        const int B = G.band_height;
+        const int W = std::max(w.canvasSize().width(), floor.width());
+        const int H = std::max(w.canvasSize().height(), floor.height() + B);
+        if (W != w.canvasSize().width() || H != w.canvasSize().height())
+            w.setStageSize(W, H);
+        w.plot.floor = floor;
+    }
+    if (!w.plot.floor.isNull()) {
+        w.plot.hasFloor = true;
+        Linewindow &chooser = Linewindow::instance();
+        chooser.get = true;
+        chooser.ShowWithin();
+    }
+}
+
+void chooseStageRemoval(const QString &name) {
+    const int i = LibraryNames::indexOf(UserLibrary::current().stageNames, name);
+    const StageView *w = StageView::existing();
+    const bool onCanvas =
+        i > 0 && w && size_t(i) < G.stage_pics.size() && Library::samePicture(w->plot.floor, G.stage_pics[size_t(i)]);
+    Xthestage &sheet = Xthestage::instance();
+    sheet.setUp(name, onCanvas);
+    sheet.ShowModalWithin();
+}
+
+void armImport(const QString &name) {
+    const std::optional<Picture> pic = Library::placeablePicture(name);
+    if (!pic)
+        return;
+    LoadInWindow::instance();
+    // Arming changes nothing in the plot: the placing click marks it changed.
+    G.arm(Armed::Import, *pic, name);
+}
+
+void openGroup(const QString &name) {
+    const std::optional<Picture> pic = Library::placeablePicture(name);
+    if (!pic)
+        return;
+    LoadInWindow::instance();
+    StageView &w = StageView::instance();
+    const int W = std::max(w.canvasSize().width(), pic->width());
+    const int H = std::max(w.canvasSize().height(), pic->height());
+    if (W != w.canvasSize().width() || H != w.canvasSize().height())
+        w.setStageSize(W, H);
+    // Arming changes nothing in the plot: the placing click records and marks the new item.
+    G.arm(Armed::Group, *pic, name);
+    CommandDispatch::requestEnable();
+}
+
+void askDelete(const QString &name, int index, const QString &kind) {
+    askdeletewindow::instance().arm(name, index, kind);
+}
+
+} // namespace LibraryChoices
