@@ -3,14 +3,16 @@
 #include "document/model/DrawingStream.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
+#include "platform/SharedWork.h"
 
 #include <QHash>
+#include <QThreadPool>
 #include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
-#include <system_error>
+#include <exception>
 #include <thread>
 #include <vector>
 
@@ -87,44 +89,36 @@ void decodeTogether(const std::vector<QByteArray> &pending, DecodedPictures &dec
         }
         ++done;
     };
-    const auto work = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++)
-            decodeOne(i);
-    };
-    // A thread costs more than a few small pictures take to decode.
-    constexpr std::size_t kPicturesPerThread = 16;
-    const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()) - 1,
-                                                      pending.size() / kPicturesPerThread);
-    std::vector<std::thread> threads;
-    threads.reserve(helpers);
-    // The threads are joined whatever way this ends (a step that throws included): they decode
-    // into what is declared above.
-    struct Join {
-        std::vector<std::thread> &threads;
-        ~Join() {
-            for (std::thread &thread : threads)
-                thread.join();
-        }
-    } join{threads};
-    try {
-        for (std::size_t t = 0; t < helpers; ++t)
-            threads.emplace_back(work);
-    } catch (const std::system_error &) {
-        // No more threads to be had: those started and this one share the work.
-    }
     std::size_t stepped = 0;
     const auto stepUpTo = [&](std::size_t count) {
         for (; stepped < count; ++stepped)
             if (decoded.step)
                 decoded.step();
     };
-    for (std::size_t i = next++; i < pending.size(); i = next++) {
-        decodeOne(i);
-        stepUpTo(done.load());
-    }
-    for (std::thread &thread : threads)
-        thread.join();
-    threads.clear();
+    // The calling thread takes the steps as pictures are done, whoever decoded them; what a step
+    // throws waits until every helper has finished with what is declared above.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::exception_ptr stepFailed;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) {
+            decodeOne(i);
+            if (std::this_thread::get_id() == caller && !stepFailed) {
+                try {
+                    stepUpTo(done.load());
+                } catch (...) {
+                    stepFailed = std::current_exception();
+                }
+            }
+        }
+    };
+    // A thread costs more than a few small pictures take to decode.
+    constexpr std::size_t kPicturesPerThread = 16;
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    const int helpers = int(std::min<std::size_t>(std::size_t(std::max(1, pool.maxThreadCount()) - 1),
+                                                  pending.size() / kPicturesPerThread));
+    SharedWork::run(pool, helpers, work);
+    if (stepFailed)
+        std::rethrow_exception(stepFailed);
     stepUpTo(pending.size());
     for (std::size_t i = 0; i < pending.size(); ++i)
         decoded.byBytes[pending[i]] = std::move(pictures[i]);
