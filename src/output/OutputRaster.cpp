@@ -13,10 +13,6 @@
 #include <QImage>
 #include <QThread>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 QSizeF OutputRaster::scaleFor(int W0, int H0, double xs, double ys, double maxScale) {
     if (xs <= 0 || ys <= 0)
         return {xs, ys};
@@ -45,17 +41,7 @@ inline std::uint64_t spread(QRgb p) {
 
 // Adds each pixel of `line` into its column's lanes.
 void addLine(const QRgb *line, std::uint64_t *columns, int width) {
-    int x = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    for (; x + 4 <= width; x += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(line + x));
-        auto *at = reinterpret_cast<__m128i *>(columns + x);
-        _mm_storeu_si128(at, _mm_add_epi16(_mm_loadu_si128(at), _mm_unpacklo_epi8(pixels, zero)));
-        _mm_storeu_si128(at + 1, _mm_add_epi16(_mm_loadu_si128(at + 1), _mm_unpackhi_epi8(pixels, zero)));
-    }
-#endif
-    for (; x < width; ++x)
+    for (int x = 0; x < width; ++x)
         columns[x] += spread(line[x]);
 }
 
