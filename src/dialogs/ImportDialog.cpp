@@ -1,9 +1,8 @@
 #include "dialogs/ImportDialog.h"
 
 #include "dialogs/DialogParts.h"
-#include "dialogs/ImportRenameDialog.h"
+#include "dialogs/ImportCommands.h"
 #include "dialogs/iconbox.h"
-#include "plot/StageView.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -39,18 +38,11 @@ importwin::importwin(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowC
 }
 
 void importwin::PushButton1_Action() {
-    StageView &w = StageView::instance();
-    if (w.matchnames()) {
-        if (inamewindow *rename = inamewindow::existing())
-            rename->raise();
-    } else {
-        w.inserting.saveImport = true;
-        w.do_import();
-    }
+    ImportCommands::arm(true);
     accept();
 }
 
 void importwin::PushButton2_Action() {
-    StageView::instance().do_import();
+    ImportCommands::arm(false);
     accept();
 }

@@ -5,7 +5,6 @@
 #include "library/LibraryNames.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,10 +20,8 @@ QPointer<inamewindow> g_window;
 
 inamewindow &inamewindow::instance() {
     inamewindow &w = DialogParts::single(g_window, [] { return new inamewindow(DialogParts::stageParent()); });
-    if (!w.isVisible()) {
-        w.TextField1_Open();
+    if (!w.isVisible())
         DialogParts::showWithin(&w);
-    }
     return w;
 }
 
@@ -76,12 +73,6 @@ QRect inamewindow::previewRect(int w, int h, int cw, int ch) {
     return QRect(int(cw / 2.0 - pw / 2.0), int(ch / 2.0 - ph / 2.0), pw, ph);
 }
 
-void inamewindow::TextField1_Open() {
-    const StageView *w = StageView::existing();
-    TextField1->setText(w ? w->inserting.importName : QString());
-    TextField1->selectAll();
-}
-
 void inamewindow::Canvas1_Paint(QPainter &g) {
     if (importpic.isNull())
         return;
@@ -110,10 +101,7 @@ void inamewindow::PushButton1_Action() {
         caught = false;
         return;
     }
-    StageView &w = StageView::instance();
-    w.inserting.importName = name;
-    w.inserting.saveImport = true;
-    w.do_import();
+    // Whoever asked for the name takes it from here once the dialog is accepted.
     accept();
 }
 

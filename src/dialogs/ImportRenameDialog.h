@@ -31,7 +31,6 @@ class inamewindow : public QDialog {
 
     // Says why the import needs another name: `refused` is the name's refusal.
     void explain(const QString &refused);
-    void TextField1_Open();
     void Canvas1_Paint(QPainter &g);
     void PushButton1_Action();
     void PushButton2_Action();

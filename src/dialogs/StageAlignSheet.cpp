@@ -1,5 +1,6 @@
 #include "dialogs/StageAlignSheet.h"
 
+#include "dialogs/FloorCommands.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/StageSizeSheet.h"
 #include "plot/StageView.h"
@@ -86,12 +87,12 @@ void Linewindow::PushButton1_Action() {
     w.plot.floorAtTop = buttontop->isChecked();
     if (get) {
         get = false;
-        w.get_stage();
+        FloorCommands::useGotFloor();
     } else if (created) {
         created = false;
         editstage::instance().ShowWithin();
     } else {
-        w.importstage(snums.toInt());
+        FloorCommands::importFloor(snums.toInt());
     }
     accept();
 }

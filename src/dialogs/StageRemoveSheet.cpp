@@ -1,5 +1,6 @@
 #include "dialogs/StageRemoveSheet.h"
 
+#include "dialogs/FloorCommands.h"
 #include "library/UserLibrary.h"
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
@@ -56,12 +57,12 @@ void Xthestage::ShowModalWithin() { DialogParts::showWithin(this); }
 
 void Xthestage::buttonboth_Action() {
     Library::removeStage(thistage);
-    StageView::instance().takeFloorOff();
+    FloorCommands::takeFloorOff();
     accept();
 }
 
 void Xthestage::buttonplot_Action() {
-    StageView::instance().takeFloorOff();
+    FloorCommands::takeFloorOff();
     accept();
 }
 

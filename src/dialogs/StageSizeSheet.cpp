@@ -1,5 +1,6 @@
 #include "dialogs/StageSizeSheet.h"
 
+#include "dialogs/FloorCommands.h"
 #include "app/Globals.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/StageSaveSheet.h"
@@ -129,5 +130,5 @@ void editstage::PushButton1_Action() {
     Plot::current().floorSizeDepth = TextField2->text();
     Plot::current().floorSizeMetric = G.metric;
     savestage::instance().ShowWithin();
-    w.do_mystage(); // closes this sheet
+    FloorCommands::buildFloor(); // closes this sheet
 }

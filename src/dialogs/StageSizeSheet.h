@@ -1,6 +1,6 @@
 #pragma once
 // The floor-size sheet: a stage width and depth in the units in force, from which the stage
-// window builds a framed stage floor (StageWindow.do_mystage).
+// window builds a framed stage floor (FloorCommands::buildFloor).
 #include <QDialog>
 
 class QLabel;

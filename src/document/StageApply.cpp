@@ -1,4 +1,5 @@
 #include "document/StageApply.h"
+#include "library/FloorPlacing.h"
 
 #include "app/App.h"
 #include "app/Globals.h"
@@ -365,7 +366,8 @@ void StageApply::floor() {
                              !(app && app->L2S));
     for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k)
         if (Plot::current().items[first_ + k]->stair)
-            w_.do_stepwise(Plot::current().items[first_ + k]);
+            FloorPlacing::recordStairDistance(Plot::current(), *Plot::current().items[first_ + k],
+                                              w_.canvasSize(), G.band_height, app && app->L2S);
 }
 
 void StageApply::gridAndTitle() {

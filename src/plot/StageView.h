@@ -100,6 +100,9 @@ class StageView {
     // The label's text: the size the user gave, or the stage's own measured.
     virtual void do_usersize() = 0;
     virtual void do_measure() = 0;
+    // The label's text for the floor in use (its size as given) or for the stage area: a floor
+    // got, built, imported or removed shows its size at once.
+    virtual void showStageSize() = 0;
 
     // ---- Drawing tools ----
     virtual bool isDrawing() const = 0;
@@ -117,8 +120,6 @@ class StageView {
     // The plot's curtain, wings or legs changed: the curtain's handles go where the plot has
     // them, the menus show the dressing, and the stage repaints.
     virtual void showDressing() = 0;
-    // The floor in use leaves the plot (the library keeps it).
-    virtual void takeFloorOff() = 0;
     // Grid list page `page` has a new picture: the band shows it.
     virtual void do_right(std::int32_t page) = 0;
     // Every item leaves the plot (File > New's clearing).
@@ -126,18 +127,6 @@ class StageView {
 
     // The free-text input list written onto the list band.
     virtual void WriteList() = 0;
-    // Stage > Get, Import and Create: the floor chosen, imported at `width`, or built.
-    virtual void get_stage() = 0;
-    virtual void importstage(std::int32_t width) = 0;
-    virtual void do_mystage() = 0;
-
-    // ---- Items ----
-
-    // ---- Imports ----
-    // True when the import's name is refused for the library: the rename dialog asks for another.
-    virtual bool matchnames() = 0;
-    // The picture being imported is armed for placing under the import's name.
-    virtual void do_import() = 0;
 
   protected:
     StageView() = default;

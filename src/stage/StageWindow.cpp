@@ -8,6 +8,9 @@
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
+#include "dialogs/FloorCommands.h"
+#include "dialogs/GroupCommands.h"
+#include "dialogs/ImportCommands.h"
 #include "dialogs/RiserCommands.h"
 #include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
@@ -184,7 +187,9 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
                               if (plot.gridShown && (evenWhenPrinted || !plot.gridPrinted))
                                   printimer->setMode(1);
                           }});
-    bindLibraryCommands();
+    FloorCommands::bind();
+    ImportCommands::bind();
+    CommandDispatch::bindWindow(QStringLiteral("CustomSaveGroup"), GroupCommands::saveGroup);
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();

@@ -115,14 +115,6 @@ public:
     PlotScene scene();
     // The one composition of the plot, for the canvas and every output.
     PlotComposer composer;
-    // Editing
-    void do_stepwise(const InstrumentPtr &item);
-    // User library
-    bool matchnames() override;
-    void do_import() override;
-    void importstage(std::int32_t width) override;
-    void get_stage() override;
-    void do_mystage() override;
 
     // The stage laid out again for the window's size as it is (what a resize does), with no step
     // of the history of its own.
@@ -169,27 +161,8 @@ public:
     void setStageSize(int w, int h) override;
     // ---- end of stage dressing commands ----
 
-    // ---- User library commands (the library itself is in src/library) ----
-    bool FileImport_Action();
-    bool StageCreate_Action();
-    bool StageImport_Action();
-    // Takes the floor in use off the plot, wherever it came from, once the user confirms.
-    bool StageRemove_Action();
-    // Binds the commands above by item name.
-    void bindLibraryCommands();
-    // Composes the stage floor `floor` into the canvas backdrop `stemp` at the floor's
-    // alignment (Topside) and returns its top offset.
-    std::int32_t placeFloor(const Picture &floor);
-    // The floor in use leaves the plot with the curtain and grid laid on it; the library keeps
-    // its floors, and the plot is changed.
-    void takeFloorOff() override;
-    // The stage-size label for the floor in use (its size as given) or for the stage area:
-    // a floor got, built, imported or removed shows its size at once.
-    void showStageSize();
-    // The top-left corner of the floor in use (with the curtain composed on it while that is
-    // down) as the backdrop shows it: stairs are measured from it and put back against it.
-    QPoint floorCorner() const;
-    // ---- end of user library commands ----
+    // The stage-size label for the floor in use or for the stage area.
+    void showStageSize() override;
 
     // ---- Tool palettes (src/palettes/PaletteCommands.h) ----
     // Binds the text palette's commands and installs the palettes' hooks (drawing tools,

@@ -2,6 +2,7 @@
 // and show its palettes, bound by item name. The dressing's edits are the plot's
 // (plot/Dressing.h); adjust mode and the palettes are the window's own.
 #include "app/App.h"
+#include "library/FloorPlacing.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
@@ -67,7 +68,7 @@ void StageWindow::bindDressingCommands() {
             const std::vector<InstrumentPtr> items = plot.items;
             for (const InstrumentPtr &item : items)
                 if (item->stair)
-                    do_stepwise(item);
+                    FloorPlacing::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, App::instance() && App::instance()->L2S);
         }
         return true;
     });

@@ -1,6 +1,8 @@
 // Item drag and drop on the stage canvas: the drag a press on an item prepares, and the
 // drop that moves the dragged items or copies the one pressed with the copy modifier.
 #include "app/Globals.h"
+#include "app/App.h"
+#include "library/FloorPlacing.h"
 #include "plot/ItemLabels.h"
 #include "stage/ItemDrag.h"
 #include "stage/StageWindow.h"
@@ -121,7 +123,7 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!plot.floor.isNull() && src.stair)
-                do_stepwise(dragged[k]);
+                FloorPlacing::recordStairDistance(plot, *dragged[k], Canvas1->size(), G.band_height, App::instance() && App::instance()->L2S);
             Canvas1->update(was_at);
         }
     }

@@ -1,6 +1,8 @@
 // The stage canvas's pointer: placing the pending item, selecting, starting item drags and
 // grip resizes, the rubber band, the ghost of the pending picture and double-clicks.
 #include "app/Globals.h"
+#include "app/App.h"
+#include "library/FloorPlacing.h"
 #include "plot/ItemLabels.h"
 #include "app/LoadInHooks.h"
 #include "app/PlacingHooks.h"
@@ -250,7 +252,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
         } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
             item->nom = name + PlacingHooks::annex();
             item->stair = true;
-            do_stepwise(item);
+            FloorPlacing::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, App::instance() && App::instance()->L2S);
         } else {
             item->nom = name + PlacingHooks::annex();
         }

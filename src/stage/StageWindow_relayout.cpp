@@ -1,6 +1,7 @@
 // Laying the stage out again for the window's present size: the floor and its stairs, the
 // curtain and its handles, the items by their lock rules and the stage-size label.
 #include "app/App.h"
+#include "library/FloorPlacing.h"
 #include "app/Globals.h"
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
@@ -57,7 +58,7 @@ void StageWindow::size_it() {
             Canvas1->update(); // the paint draws the grid at the floor's place
         }
         if (app && app->L2S) {
-            const QPoint corner = floorCorner();
+            const QPoint corner = FloorPlacing::corner(plot, Canvas1->size(), G.band_height);
             for (const InstrumentPtr &item : Plot::current().items)
                 if (item->stair)
                     placeStair(*item, corner.x(), corner.y());
@@ -114,19 +115,6 @@ void StageWindow::showStageSize() {
         text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
                                     QString::number(StageArea::wholeUnits(H - G.band_height, G.metric)), G.metric);
     StaticText1->setText(text);
-}
-
-QPoint StageWindow::floorCorner() const {
-    // With the curtain down the backdrop shows the floor composed under it, 30 pixels in from
-    // the curtain's left end and a curtain's height down; the corner is the floor's own either way.
-    const bool composed = plot.hasCurtain && !plot.floorWithCurtain.isNull();
-    const Picture &shown = composed ? plot.floorWithCurtain : plot.floor;
-    // The backdrop is the stage area above the list band; before there is one, the canvas says.
-    const int W = plot.backdrop.isNull() ? Canvas1->width() : plot.backdrop.width();
-    const int H = plot.backdrop.isNull() ? Canvas1->height() - G.band_height : plot.backdrop.height();
-    const QPoint corner(toInt32(W / 2.0 - shown.width() / 2.0),
-                        plot.floorAtTop ? 0 : toInt32(double(H) / 2.0 - shown.height() / 2.0));
-    return composed ? corner + QPoint(30, Curtain::height()) : corner;
 }
 
 void StageWindow::widenWithoutReadout(int width) {

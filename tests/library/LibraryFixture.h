@@ -1,6 +1,8 @@
 #pragma once
 // One application object, menu bar and stage window per test, over an empty preferences
 // folder; helpers to fill the store and to find the library's windows.
+#include "dialogs/FloorCommands.h"
+#include "dialogs/ImportCommands.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
@@ -62,7 +64,8 @@ class LibraryFixture : public ::testing::Test {
     }
     StageWindow &stage() {
         StageWindow &w = StageWindow::instance();
-        w.bindLibraryCommands();
+        FloorCommands::bind();
+        ImportCommands::bind();
         return w;
     }
     static QByteArray bools(std::initializer_list<bool> v) {

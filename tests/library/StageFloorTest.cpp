@@ -1,5 +1,6 @@
 // Saved stage floors: create, save, get back, and remove them, in memory, menus and store.
 #include "LibraryFixture.h"
+#include "dialogs/FloorCommands.h"
 #include "dialogs/LibraryChoices.h"
 #include "library/UserLibrary.h"
 #include "document/PlotState.h"
@@ -187,7 +188,7 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     ScriptedDialogs dialogs;
     dialogs.openFiles = {file};
     w.plot.floorAtTop = true;
-    w.importstage(20);
+    FloorCommands::importFloor(20);
     EXPECT_EQ(w.plot.floor.width(), 360);
     EXPECT_EQ(w.plot.floor.height(), 270);
     EXPECT_EQ(app->plot.floorSizeWidth, "20");
@@ -209,7 +210,7 @@ TEST_F(StageFloorTest, ImportedFloorTakesTheTypedWidthAndKeepsItsProportions) {
     bad.close();
     dialogs.openFiles = {bad.fileName()};
     const Picture before = w.plot.floor;
-    w.importstage(20);
+    FloorCommands::importFloor(20);
     EXPECT_TRUE(dialogs.shown.last().startsWith("The picture \"bad.png\" could not be opened."));
     EXPECT_EQ(w.plot.floor.image(), before.image());
 }

@@ -1,4 +1,5 @@
 #include "OutputFixture.h"
+#include "library/FloorPlacing.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -547,7 +548,7 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
     }
     w->plot.floor = Picture(floor);
     w->plot.hasFloor = true;
-    w->plot.floorTop = w->placeFloor(w->plot.floor);
+    w->plot.floorTop = FloorPlacing::place(w->plot, *w, w->plot.floor, G.band_height);
     Plot::current().sizeLabelShown = true;
     w->do_measure();
     ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));

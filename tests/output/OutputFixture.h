@@ -2,6 +2,7 @@
 // A fresh application and stage window per test with the output commands bound, a printer
 // that writes PDF files into the test's folder, and helpers to place items and read files.
 #include "common/PdfPrinter.h"
+#include "library/FloorPlacing.h"
 #include "document/PlotState.h"
 #include "common/StageSession.h"
 
@@ -89,7 +90,7 @@ class OutputTest : public ::testing::Test {
         floor.fill(colour);
         w->plot.floor = Picture(floor);
         w->plot.hasFloor = true;
-        w->plot.floorTop = w->placeFloor(w->plot.floor);
+        w->plot.floorTop = FloorPlacing::place(w->plot, *w, w->plot.floor, G.band_height);
     }
 
     // A placed item: a solid `colour` block w x h at (left, top).

@@ -1,0 +1,145 @@
+#include "library/FloorPlacing.h"
+
+#include "document/PlotPixels.h"
+#include "library/StageFloors.h"
+#include "plot/Curtain.h"
+#include "plot/Dressing.h"
+#include "plot/Plot.h"
+#include "plot/StageView.h"
+#include "plot/instrument.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+namespace FloorPlacing {
+
+std::int32_t place(Plot &plot, StageView &view, const Picture &floor, int band) {
+    const QSize canvas = view.canvasSize();
+    const std::int32_t top =
+        plot.floorAtTop ? 0 : toInt32(double(canvas.height() - band) / 2.0 - floor.height() / 2.0);
+    plot.backdrop = Picture(canvas.width(), std::max(1, canvas.height() - band));
+    {
+        QPainter g(&plot.backdrop.edit());
+        floor.drawOn(g, toInt32(canvas.width() / 2.0 - floor.width() / 2.0), top);
+    }
+    plot.backdrop.setTransparent(1);
+    view.showBackdrop(plot.backdrop);
+    view.repaintStage();
+    return top;
+}
+
+bool takeOff(Plot &plot, StageView &view) {
+    plot.floorWithCurtain = Picture();
+    plot.floor = Picture();
+    plot.hasFloor = false;
+    if (plot.hasCurtain)
+        Dressing::undress(plot, view);
+    plot.backdrop = Picture();
+    view.showBackdrop(Picture());
+    const bool gridWent = plot.gridShown;
+    if (gridWent) {
+        plot.gridShown = false;
+        plot.gridPicture = Picture();
+        plot.gridPrinted = false;
+    }
+    plot.floorTop = 0;
+    plot.gridLeft = 0;
+    return gridWent;
+}
+
+void build(Plot &plot, StageView &view, QSize size, int band, const std::function<void()> &step) {
+    // The whole floor shows at once above the list band, as it does when the plot is opened.
+    const QSize canvas = view.canvasSize();
+    if (canvas.width() < size.width() || canvas.height() - band < size.height())
+        view.setStageSize(std::max(canvas.width(), size.width()),
+                          std::max(canvas.height(), size.height() + band));
+    step();
+    plot.builtFloor = StageFloors::build(size, step);
+    // The floor in use starts as the floor itself; it is shared, not drawn again, until the
+    // curtain is laid on it.
+    plot.floor = plot.builtFloor;
+    step();
+    if (plot.hasCurtain)
+        Dressing::undress(plot, view);
+    plot.floorTop = place(plot, view, plot.floor, band);
+    // The floor is in use from now on, saved in the library or not: the plot keeps it.
+    plot.hasFloor = true;
+}
+
+QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t stageWidth, int pixelsPerUnit,
+               bool metric, int band, QRect screen) {
+    if (stageWidth <= 0)
+        return QStringLiteral("Please enter a stage width greater than 0.");
+    const double r = double(image.height()) / image.width();
+    const int Wp = stageWidth * pixelsPerUnit;
+    const int Hp = toInt32(Wp * r);
+    const int D = toInt32(stageWidth * r);
+    if (!(Wp < screen.width() && Hp + band < screen.height()) || Hp < 1)
+        return QStringLiteral("Stage is larger than screen. Please enter a smaller stage width.");
+    // Beyond the plot's pixel budget the plot, once saved, could not be opened again.
+    if (!Doc::floorFits(plot, QSize(Wp, Hp)))
+        return Doc::overBudgetMessage(QStringLiteral("The stage floor"));
+    plot.floorSizeWidth = QString::number(stageWidth);
+    plot.floorSizeDepth = QString::number(D);
+    plot.floorSizeMetric = metric;
+    plot.hasFloor = true;
+    Picture floor(Wp, Hp);
+    {
+        QPainter g(&floor.edit());
+        g.setRenderHint(QPainter::SmoothPixmapTransform);
+        g.drawImage(QRect(0, 0, Wp, Hp), image.image());
+    }
+    const QSize canvas = view.canvasSize();
+    const int needW = std::max(canvas.width(), Wp);
+    const int needH = std::max(canvas.height(), Hp + band);
+    if (needW != canvas.width() || needH != canvas.height())
+        view.setStageSize(needW, needH);
+    floor.setTransparent(1);
+    plot.floor = floor;
+    plot.floorTop = place(plot, view, plot.floor, band);
+    // A floor larger than the window's design holds the window at a size that shows it.
+    QWidget &window = view.widget();
+    const QSize shown = view.canvasSize();
+    if (plot.floor.width() > Plot::kDesignWidth)
+        window.setMinimumWidth(window.width() - shown.width() + plot.floor.width());
+    if (plot.floor.height() > Plot::kDesignHeight)
+        window.setMinimumHeight(window.height() - shown.height() + plot.floor.height() + band);
+    return QString();
+}
+
+void useGot(Plot &plot, StageView &view, int band, QRect screen) {
+    plot.gridPicture = Picture();
+    plot.floor.setTransparent(1);
+    plot.hasFloor = true;
+    plot.gridLeft = toInt32(view.canvasSize().width() / 2.0 - plot.floor.width() / 2.0);
+    plot.floorTop = place(plot, view, plot.floor, band);
+    QWidget &window = view.widget();
+    if (plot.floor.height() + band < screen.height())
+        window.setMinimumHeight(window.height() - view.canvasSize().height() + plot.floor.height() + band);
+    view.repaintStage();
+}
+
+QPoint corner(const Plot &plot, QSize canvas, int band) {
+    // With the curtain down the backdrop shows the floor composed under it, 30 pixels in from
+    // the curtain's left end and a curtain's height down; the corner is the floor's own either way.
+    const bool composed = plot.hasCurtain && !plot.floorWithCurtain.isNull();
+    const Picture &shown = composed ? plot.floorWithCurtain : plot.floor;
+    // The backdrop is the stage area above the list band; before there is one, the canvas says.
+    const int W = plot.backdrop.isNull() ? canvas.width() : plot.backdrop.width();
+    const int H = plot.backdrop.isNull() ? canvas.height() - band : plot.backdrop.height();
+    const QPoint at(toInt32(W / 2.0 - shown.width() / 2.0),
+                    plot.floorAtTop ? 0 : toInt32(double(H) / 2.0 - shown.height() / 2.0));
+    return composed ? at + QPoint(30, Curtain::height()) : at;
+}
+
+void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked) {
+    if (!locked || plot.floor.isNull() || plot.backdrop.isNull())
+        return;
+    const QPoint at = corner(plot, canvas, band);
+    stair.stairtop = std::abs(stair.top - at.y());
+    stair.stairleft = std::abs(stair.left - at.x());
+}
+
+} // namespace FloorPlacing
