@@ -101,7 +101,6 @@ public:
     // Input list and document finishing
     void WriteList() override;
     void WriteName();
-    void size_it();
     // Rendering
     void backtostage() override;
     void clearset() override;
@@ -125,8 +124,10 @@ public:
     void do_mystage() override;
 
     // The stage laid out again for the window's size as it is (what a resize does), with no step
-    // of the history of its own.
-    void layOutForSize();
+    // of the history of its own. Without `wholeResize` only what each step of a live resize
+    // does: adjust mode stays, and the grid, the dressing's pictures and the closing of the
+    // size readout wait for the resize's end.
+    void layOutForSize(bool wholeResize = true);
 
     // The curtain's handles put where the plot has them.
     void placeCurtainHandles();
@@ -208,8 +209,6 @@ protected:
     // Window events
     void Event_Open();
     void Event_Close();
-    void Event_Resizing();
-    void Event_Resized();
     void Event_EnableMenuItems();
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
