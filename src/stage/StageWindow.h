@@ -264,10 +264,6 @@ protected:
     void do_setupwindow();
     void lose_adjust();
     void do_adjust();
-    void do_scale();
-    // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
-    // the user is told when it may not, and the item keeps its size.
-    bool resizeFits(const instrument &item);
     void do_shift(std::int32_t x, std::int32_t y);
     void do_moved();
     void fresh_arrows();
