@@ -5,6 +5,7 @@
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
 #include "plot/Plot.h"
+#include "plot/Relayout.h"
 #include "plot/StageView.h"
 #include "plot/instrument.h"
 
@@ -121,23 +122,10 @@ void useGot(Plot &plot, StageView &view, int band, QRect screen) {
     view.repaintStage();
 }
 
-QPoint corner(const Plot &plot, QSize canvas, int band) {
-    // With the curtain down the backdrop shows the floor composed under it, 30 pixels in from
-    // the curtain's left end and a curtain's height down; the corner is the floor's own either way.
-    const bool composed = plot.hasCurtain && !plot.floorWithCurtain.isNull();
-    const Picture &shown = composed ? plot.floorWithCurtain : plot.floor;
-    // The backdrop is the stage area above the list band; before there is one, the canvas says.
-    const int W = plot.backdrop.isNull() ? canvas.width() : plot.backdrop.width();
-    const int H = plot.backdrop.isNull() ? canvas.height() - band : plot.backdrop.height();
-    const QPoint at(toInt32(W / 2.0 - shown.width() / 2.0),
-                    plot.floorAtTop ? 0 : toInt32(double(H) / 2.0 - shown.height() / 2.0));
-    return composed ? at + QPoint(30, Curtain::height()) : at;
-}
-
 void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked) {
     if (!locked || plot.floor.isNull() || plot.backdrop.isNull())
         return;
-    const QPoint at = corner(plot, canvas, band);
+    const QPoint at = Relayout::floorCorner(plot, canvas, band);
     stair.stairtop = std::abs(stair.top - at.y());
     stair.stairleft = std::abs(stair.left - at.x());
 }

@@ -37,10 +37,6 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
 // The floor the library gave (Stage > Get) goes on the stage.
 void useGot(Plot &plot, StageView &view, int band, QRect screen);
 
-// The top-left corner of the floor in use (with the curtain composed on it while that is down)
-// as the backdrop shows it: stairs are measured from it and put back against it.
-QPoint corner(const Plot &plot, QSize canvas, int band);
-
 // Records how far a stair stands from the floor's corner while stairs are locked to the floor,
 // in whole pixels, so a resize or a reopen leaves it where it was. With stairs not locked to
 // the floor (`locked` false) nothing is recorded.

@@ -288,4 +288,42 @@ void defaultSize(Plot &plot, const PictureSources &sources) {
     }
 }
 
+void resizeTo(instrument &item, QSize size, const PictureSources &sources) {
+    const QString base = labelKey(item.nom);
+    item.width = size.width();
+    item.height = size.height();
+
+    std::optional<Picture> source;
+    if (item.reversed) {
+        source = item.p;
+    } else if (item.imported) {
+        source = sources.imported(base);
+        if (source && item.rotated)
+            source = ItemPictures::rotatedAndTrimmed(*source, item.r_angle);
+    } else if (item.rotated && !item.isagroup) {
+        source = sources.view(base);
+        if (source)
+            source = ItemPictures::rotatedAndTrimmed(*source, item.r_angle);
+    } else if (item.isagroup || item.th) {
+        source = item.p;
+        item.width = item.p.width();
+        item.height = item.p.height();
+    } else {
+        source = sources.view(base);
+    }
+    if (!source || source->isNull())
+        return;
+    // A zero extent would make a picture that can never be seen or grabbed again.
+    if (item.width < 1 || item.height < 1)
+        return;
+
+    ImageKit scaled(*source);
+    scaled.scale(item.width, item.height);
+    item.p = scaled.CopyPicture();
+    // The caller's repaint draws the frame and grip.
+    item.selected = true;
+    item.toresize = true;
+    item.resized = true;
+}
+
 } // namespace ItemEdits

@@ -5,6 +5,7 @@
 
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
+#include "plot/Relayout.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
@@ -356,20 +357,10 @@ int StageWindow::stageHeight() const { return Canvas1->height() - G.band_height;
 void StageWindow::layoutControls() {
     const int w = Canvas1->width();
     const int h = Canvas1->height();
-    // The curtain's right end follows the window's edge only while the curtain spans the whole
-    // stage (no floor, never set by hand) and the end is not being dragged: a flag left from
-    // before a read, an Undo or a drag never moves a curtain the user has set.
-    if (plot.curtainRightFollowsEdge && !curtainSetByHand && !plot.hasFloor)
-        plot.curtainRightHandleX += w - plot.canvasSize.width();
-    // On a floor the items (and the label) keep their places on it as it is centred again: the
-    // positions a plot keeps are the canvas's, for the size it keeps with them, so a resize and
-    // its way back leave them as they were.
+    // On a floor the items (and the label) keep their places on it as it is centred again.
     const bool onFloor = LockRules::floorHoldsItems(plot);
-    const QPoint by = onFloor ? plot.floorShownAt(Canvas1->size(), G.band_height) -
-                                    plot.floorShownAt(plot.canvasSize, G.band_height)
-                              : QPoint();
-    LockRules::moveWithFloor(plot, by, !(App::instance() && App::instance()->L2S));
-    plot.canvasSize = Canvas1->size();
+    const QPoint by = Relayout::followCanvas(plot, Canvas1->size(), G.band_height, curtainSetByHand,
+                                             App::instance() && App::instance()->L2S);
     placeCurtainHandles();
     // The label goes along the floor too; it stays just above the list band (the paint keeps
     // it there).
@@ -414,11 +405,6 @@ void StageWindow::moveEvent(QMoveEvent *e) {
     QMainWindow::moveEvent(e);
     if (isVisible() && WindowPlacement::frameMargins(*this) != fittedFrame_)
         fitFrameLater();
-}
-
-void StageWindow::layOutForSize() {
-    Dispatch::guardedVoid([this] { Event_Resizing(); });
-    Dispatch::guardedVoid([this] { Event_Resized(); });
 }
 
 void StageWindow::Event_Open() {

@@ -101,7 +101,6 @@ public:
     // Input list and document finishing
     void WriteList() override;
     void WriteName();
-    void size_it();
     // Rendering
     void backtostage() override;
     void clearset() override;
@@ -117,8 +116,10 @@ public:
     PlotComposer composer;
 
     // The stage laid out again for the window's size as it is (what a resize does), with no step
-    // of the history of its own.
-    void layOutForSize();
+    // of the history of its own. Without `wholeResize` only what each step of a live resize
+    // does: adjust mode stays, and the grid, the dressing's pictures and the closing of the
+    // size readout wait for the resize's end.
+    void layOutForSize(bool wholeResize = true);
 
     // The curtain's handles put where the plot has them.
     void placeCurtainHandles();
@@ -181,8 +182,6 @@ protected:
     // Window events
     void Event_Open();
     void Event_Close();
-    void Event_Resizing();
-    void Event_Resized();
     void Event_EnableMenuItems();
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
@@ -238,10 +237,6 @@ protected:
     void do_setupwindow();
     void lose_adjust();
     void do_adjust();
-    void do_scale();
-    // Whether `item` may take the size dragged to (wid x hig) within the plot's pixel budget;
-    // the user is told when it may not, and the item keeps its size.
-    bool resizeFits(const instrument &item);
     void do_shift(std::int32_t x, std::int32_t y);
     void do_moved();
     void fresh_arrows();

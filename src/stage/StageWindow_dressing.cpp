@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
+#include "plot/Relayout.h"
 #include "platform/WindowPlacement.h"
 #include "stage/StageWindow.h"
 
@@ -16,21 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kHandle = Plot::kCurtainHandle;
-constexpr int kMinSpread = 250; // a plain drag keeps the handles' left edges this far apart
-
-
-int floorHalf(int n) { return n >= 0 ? n / 2 : -((1 - n) / 2); }
-int ceilHalf(int n) { return -floorHalf(-n); }
-
-// The step of a symmetric (Shift) drag held to the plain drag's limits: dx within lo .. hi.
-// When the two cannot both hold, the window's edges win, as they do in a plain drag.
-int heldStep(int dx, int lo, int hi, bool edgesAreLow) {
-    if (lo > hi)
-        return edgesAreLow ? lo : hi;
-    return std::clamp(dx, lo, hi);
-}
-
 using Pen::drawInto;
 
 // A curtain end handle's picture, opaque; `rightEdge` 0 draws it from the left edge,
@@ -107,36 +93,7 @@ bool StageWindow::adjR_MouseDown(int x, int) {
 
 void StageWindow::adjR_MouseDrag(int x, int) {
     adjR->setCursor(Qt::SizeHorCursor);
-    const int R = plot.curtainLeftHandleX;
-    const int L = plot.curtainRightHandleX;
-    int dx = x - adstartx;
-    if (adjR->modifiers() & Qt::ShiftModifier) {
-        // Both ends move, mirrored about the curtain's middle, within the plain drag's limits.
-        const int current = plot.curtain.isNull() ? L - R + kHandle : plot.curtain.width();
-        const int W = Canvas1->width();
-        dx = heldStep(dx, std::max(-R, R + current - W), floorHalf(current - kHandle - kMinSpread), true);
-        if (dx != 0) {
-            const int O = std::max(1, current - 2 * dx);
-            if (Picture strip = Curtain::strip(O); !strip.isNull())
-                plot.curtain = strip;
-            plot.curtainLeftHandleX = R + dx;
-            plot.curtainRightHandleX = plot.curtainLeftHandleX + O - kHandle;
-        }
-        if (!plot.curtain.isNull())
-            plot.curtain.setTransparent(1);
-    } else if (dx != 0) {
-        plot.depthHandleX = Curtain::depthHandleLeft(R, L, kHandle);
-        if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
-            plot.curtain = strip;
-        int left = R + dx;
-        if (left < 0)
-            left = 0;
-        else if (left > L - kMinSpread)
-            left = L - kMinSpread;
-        plot.curtainLeftHandleX = left;
-    }
-    plot.rightWingX = plot.curtainLeftHandleX;
-    plot.leftWingX = plot.curtainRightHandleX - 7;
+    Relayout::dragLeftEnd(plot, x - adstartx, adjR->modifiers() & Qt::ShiftModifier, Canvas1->width());
     placeCurtainHandles();
     Canvas1->update();
 }
@@ -166,37 +123,7 @@ bool StageWindow::adjL_MouseDown(int x, int) {
 
 void StageWindow::adjL_MouseDrag(int x, int) {
     adjL->setCursor(Qt::SizeHorCursor);
-    const int R = plot.curtainLeftHandleX;
-    const int L = plot.curtainRightHandleX;
-    const int W = Canvas1->width();
-    int dx = x - adstartx;
-    if (adjL->modifiers() & Qt::ShiftModifier) {
-        // Both ends move, mirrored about the curtain's middle, within the plain drag's limits.
-        const int current = plot.curtain.isNull() ? L - R + kHandle : plot.curtain.width();
-        dx = heldStep(dx, ceilHalf(kHandle + kMinSpread - current), std::min(L + kHandle - current, W - kHandle - L),
-                      false);
-        if (dx != 0) {
-            const int N = std::max(1, current + 2 * dx);
-            if (Picture strip = Curtain::strip(N); !strip.isNull())
-                plot.curtain = strip;
-            plot.curtainRightHandleX = L + dx;
-            plot.curtainLeftHandleX = plot.curtainRightHandleX + kHandle - N;
-        }
-        if (!plot.curtain.isNull())
-            plot.curtain.setTransparent(1);
-    } else if (dx != 0) {
-        plot.depthHandleX = Curtain::depthHandleLeft(R, L, kHandle);
-        if (Picture strip = Curtain::strip(L - R + kHandle); !strip.isNull())
-            plot.curtain = strip;
-        int left = L + dx;
-        if (left + kHandle > W)
-            left = W - kHandle;
-        else if (left < R + kMinSpread)
-            left = R + kMinSpread;
-        plot.curtainRightHandleX = left;
-    }
-    plot.rightWingX = plot.curtainLeftHandleX;
-    plot.leftWingX = plot.curtainRightHandleX - 7;
+    Relayout::dragRightEnd(plot, x - adstartx, adjL->modifiers() & Qt::ShiftModifier, Canvas1->width());
     placeCurtainHandles();
     Canvas1->update();
 }

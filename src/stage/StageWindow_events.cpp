@@ -128,34 +128,6 @@ void StageWindow::clearcanvas() {
     Canvas1->update();
 }
 
-// Every step of a live resize lays the stage out again; the handles' adjust mode ends.
-void StageWindow::Event_Resizing() {
-    if (adjust)
-        lose_adjust();
-    size_it();
-}
-
-// The end of a resize: grid and dressing for the new size, then the items by their lock
-// rules (right, bottom, then horizontal and vertical, so that a horizontal rule overrides a
-// right rule and a vertical rule a bottom rule).
-void StageWindow::Event_Resized() {
-    if (plot.gridShown)
-        do_grid(toInt32(plot.gridStep));
-    if (!plot.floor.isNull()) {
-        Canvas1->setBackdrop(plot.backdrop);
-    } else if (plot.hasCurtain && !plot.hasFloor) {
-        Dressing::lowerCurtain(plot, *this, G.band_height);
-        if (plot.hasWings)
-            Dressing::hangWings(plot, *this, G.band_height);
-        if (!plot.rightLegs.isNull())
-            Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, plot.hasWings);
-    }
-    LockRules::apply(plot, Canvas1->size());
-    Canvas1->update();
-    if (!plot.hasFloor)
-        closetimer->setMode(1);
-}
-
 void StageWindow::timersplash_Action() {
     Splash *splash = Splash::existing();
     if (splash && splash->ti > 0) {

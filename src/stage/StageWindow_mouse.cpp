@@ -16,6 +16,7 @@
 #include "stage/RubberBand.h"
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
+#include "stage/ItemResize.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -414,10 +415,10 @@ void StageWindow::Canvas1_MouseUp(int x, int y) {
         instsize = false;
         // A zero or negative size would leave an item that can never be seen or grabbed.
         if (wid >= 1 && hig >= 1 && pixindex >= 0 && pixindex < int(items.size()) &&
-            resizeFits(*items[std::size_t(pixindex)])) {
+            ItemResize::fits(plot, *items[std::size_t(pixindex)], QSize(wid, hig), this)) {
             const InstrumentPtr item = items[std::size_t(pixindex)];
             const EditHistory::States before = EditHistory::current().statesOf({item});
-            do_scale();
+            ItemEdits::resizeTo(*item, QSize(wid, hig), ItemResize::sources());
             // The drag is one step for Undo.
             EditHistory::current().recordChanges(before);
         }

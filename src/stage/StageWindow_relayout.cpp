@@ -1,102 +1,35 @@
-// Laying the stage out again for the window's present size: the floor and its stairs, the
-// curtain and its handles, the items by their lock rules and the stage-size label.
+// The window's side of laying the stage out again for its present size: the curtain's handles,
+// the stage-size label and readout, and the repaint, around the plot's own relayout.
 #include "app/App.h"
 #include "library/FloorPlacing.h"
 #include "app/Globals.h"
-#include "plot/Curtain.h"
-#include "plot/Pen.h"
+#include "platform/Dispatch.h"
+#include "plot/Relayout.h"
 #include "stage/StageArea.h"
-#include "plot/Dressing.h"
-#include "plot/LockRules.h"
 #include "stage/StageWindow.h"
 
-#include <QPainter>
-#include <cmath>
-
-namespace {
-// A stair keeps its recorded distances from the floor's corner: the side it faces is the
-// last letter of its label (R or S right and front views, k the back, others the left).
-void placeStair(instrument &it, int X, int Y) {
-    const QChar last = it.nom.isEmpty() ? QChar() : it.nom.back().toLower();
-    if (last == QLatin1Char('r') || last == QLatin1Char('s')) {
-        it.top = Y + it.stairtop;
-        it.left = X + it.stairleft;
-    } else if (last == QLatin1Char('k')) {
-        it.top = Y - it.stairtop;
-        it.left = X + it.stairleft;
-    } else {
-        it.top = Y + it.stairtop;
-        it.left = X - it.stairleft;
-    }
-}
-} // namespace
-
-void StageWindow::size_it() {
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
-    const int B = G.band_height;
-    App *app = App::instance();
-
-    // The floor, centred again, becomes the backdrop; locked stairs go with it.
-    if (LockRules::floorHoldsItems(plot)) {
-        Canvas1->setBackdrop(Picture());
-        const QPoint place = plot.floorShownAt(Canvas1->size(), G.band_height);
-        const int X = place.x();
-        plot.floorTop = place.y();
-        const int Y = plot.floorTop;
-        plot.backdrop = Picture(W, std::max(1, H - B));
-        {
-            QPainter g(&plot.backdrop.edit());
-            Pen::prepare(g);
-            plot.floorShown().drawOn(g, X, Y);
-        }
-        plot.backdrop.setTransparent(1);
-        Canvas1->setBackdrop(plot.backdrop);
-        if (!plot.gridPicture.isNull()) {
-            if (plot.hasCurtain && plot.floorAtTop)
-                plot.floorTop = Curtain::height();
-            Canvas1->update(); // the paint draws the grid at the floor's place
-        }
-        if (app && app->L2S) {
-            const QPoint corner = FloorPlacing::corner(plot, Canvas1->size(), G.band_height);
-            for (const InstrumentPtr &item : Plot::current().items)
-                if (item->stair)
-                    placeStair(*item, corner.x(), corner.y());
-        }
-    }
-
-    // The curtain: across the whole stage while its ends are the window's, else kept as the
-    // user set it with the depth handle between its ends.
-    if (plot.hasCurtain) {
-        if (!curtainSetByHand && !plot.hasFloor) {
-            plot.depthHandleX = toInt32(W / 2.0 - Plot::kCurtainHandle / 2.0);
-            plot.curtainRightFollowsEdge = true;
-            if (Picture strip = Curtain::strip(W); !strip.isNull())
-                plot.curtain = strip;
-            if (plot.hasWings)
-                Dressing::hangWings(plot, *this, G.band_height);
-            if (!plot.rightLegs.isNull())
-                Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, plot.hasWings);
-        } else {
-            plot.depthHandleX =
-                Curtain::depthHandleLeft(plot.curtainLeftHandleX, plot.curtainRightHandleX, Plot::kCurtainHandle);
-            plot.curtainRightFollowsEdge = false;
-        }
+// Every step of a live resize lays the plot out again for the canvas (plot/Relayout), and the
+// label and the size readout follow; at the resize's end adjust mode is left, and the grid,
+// the dressing and the locked items follow the new size.
+void StageWindow::layOutForSize(bool wholeResize) {
+    Dispatch::guardedVoid([this, wholeResize] {
+        if (wholeResize && adjust)
+            lose_adjust();
+        Relayout::forCanvas(plot, *this, G.band_height, curtainSetByHand, App::instance() && App::instance()->L2S);
         placeCurtainHandles();
-        // Without a curtain picture the handles still say how wide the curtain is.
-        const int curtainWidth =
-            plot.curtain.isNull() ? plot.curtainRightHandleX + Plot::kCurtainHandle - plot.curtainLeftHandleX
-                                  : plot.curtain.width();
-        plot.rightWingX = plot.curtainLeftHandleX;
-        plot.leftWingX = curtainWidth + plot.rightWingX - 32;
-    }
-
-    LockRules::apply(plot, Canvas1->size());
-
-    if (!squelch && !plot.hasFloor && sizeReadout)
-        sizeReadout(StageArea::readoutText(W, H, B, G.metric));
-    showStageSize();
-    Canvas1->update();
+        if (!squelch && !plot.hasFloor && sizeReadout)
+            sizeReadout(StageArea::readoutText(Canvas1->width(), Canvas1->height(), G.band_height, G.metric));
+        showStageSize();
+        Canvas1->update();
+    });
+    if (!wholeResize)
+        return;
+    Dispatch::guardedVoid([this] {
+        Relayout::afterResize(plot, *this, G.band_height);
+        Canvas1->update();
+        if (!plot.hasFloor)
+            closetimer->setMode(1);
+    });
 }
 
 void StageWindow::showStageSize() {
@@ -121,7 +54,7 @@ void StageWindow::widenWithoutReadout(int width) {
     const bool wasSquelched = squelch;
     squelch = true;
     setStageSize(width, Canvas1->height());
-    size_it();
+    layOutForSize(false);
     squelch = wasSquelched;
 }
 
@@ -137,14 +70,7 @@ void StageWindow::layOutForBand() {
         drawcanvas->resize(drawcanvas->width(), height);
         StaticText1->move(StaticText1->x(), height - 22);
     }
-    if (plot.hasWings) {
-        if (plot.rightLegs.isNull()) {
-            // Both wings run the new height: the left one is the right one mirrored.
-            Dressing::cutWings(plot, height - G.band_height - 26);
-        } else {
-            Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
-        }
-    }
+    Relayout::wingsForBand(plot, *this, height, G.band_height);
 }
 
 void StageWindow::hideSizeLabel() {

@@ -177,7 +177,7 @@ void StageWindow::WriteList() {
             if (Canvas1->width() >= need) {
                 WriteList();
                 squelch = true;
-                size_it();
+                layOutForSize(false);
                 squelch = wasSquelched;
             }
         }

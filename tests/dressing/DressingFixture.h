@@ -28,7 +28,6 @@ struct StageWindowTestAccess {
     static Picture &inlist(StageWindow &w) { return w.inlist; }
     static void dropcurtain(StageWindow &w) { Dressing::lowerCurtain(w.plot, w, G.band_height); }
     static void do_adjust(StageWindow &w) { w.do_adjust(); }
-    static void resized(StageWindow &w) { w.Event_Resized(); }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }
 };
 using TA = StageWindowTestAccess;

@@ -122,13 +122,13 @@ TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     G.metric = true;
     TA::squelch(*w) = true;
     readouts.clear();
-    w->size_it();
+    w->layOutForSize(false);
     TA::squelch(*w) = false;
     EXPECT_TRUE(readouts.isEmpty()) << "squelched";
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("Stage area: 12m. X 7m."));
 
     Plot::current().sizeLabelShown = false;
     w->StaticText1->setText(QStringLiteral("kept"));
-    w->size_it();
+    w->layOutForSize(false);
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("kept"));
 }

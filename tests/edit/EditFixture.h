@@ -14,6 +14,7 @@
 #include "plot/ItemEdits.h"
 #include "plot/PlotClipboard.h"
 #include "stage/EditHooks.h"
+#include "stage/ItemResize.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -33,7 +34,12 @@ struct StageWindowTestAccess {
     static std::int32_t &pixindex(StageWindow &w) { return w.pixindex; }
     static std::int32_t &wid(StageWindow &w) { return w.wid; }
     static std::int32_t &hig(StageWindow &w) { return w.hig; }
-    static void do_scale(StageWindow &w) { w.do_scale(); }
+    // The grip's drag ending at wid x hig on the item at pixindex.
+    static void do_scale(StageWindow &w) {
+        const auto &items = w.plot.items;
+        if (w.pixindex >= 0 && w.pixindex < std::int32_t(items.size()) && items[std::size_t(w.pixindex)])
+            ItemEdits::resizeTo(*items[std::size_t(w.pixindex)], QSize(w.wid, w.hig), ItemResize::sources());
+    }
     static void Trim_inst(StageWindow &w) { ItemEdits::trimTurned(w.plot); }
 };
 using TA = StageWindowTestAccess;
