@@ -85,8 +85,10 @@ class StageView {
     virtual void setPlotTitle(const QString &text) = 0;
     // Resizes the window so that the stage canvas becomes width x height.
     virtual void setStageSize(int width, int height) = 0;
-    // Widens the stage to `width` for the input list's page without showing the size readout.
+    // Widens the stage to `width` for the input list without showing the size readout.
     virtual void widenWithoutReadout(int width) = 0;
+    // The widest the stage canvas can become: the window's own limit less its frame.
+    virtual int widestCanvasWidth() const = 0;
     // The backdrop the canvas paints under the items.
     virtual void showBackdrop(const Picture &backdrop) = 0;
     // Starts the timer that takes the splash screen down.
@@ -124,8 +126,6 @@ class StageView {
     // Every item leaves the plot (File > New's clearing).
     virtual void clearset() = 0;
 
-    // The free-text input list written onto the list band.
-    virtual void WriteList() = 0;
     // Stage > Get, Import and Create: the floor chosen, imported at `width`, or built.
     virtual void get_stage() = 0;
     virtual void importstage(std::int32_t width) = 0;

@@ -98,9 +98,7 @@ public:
     void placeSizeLabelAtBottom() override;
 
     // ---- Methods ----
-    // Input list and document finishing
-    void WriteList() override;
-    void WriteName();
+    // The stage laid out again for its size
     void size_it();
     // Rendering
     void backtostage() override;
@@ -133,9 +131,6 @@ public:
     // The plot read has a curtain its handles had set: a resize keeps it as it is.
     void keepCurtainAsSet() { curtainSetByHand = true; }
 
-    // The stage-size label's top and text from the window's size (also run when the label opens).
-    void StaticText1_Open();
-
     // The title's text: the plot's name, or "Stage" until it has one. The desktop shows the
     // program's name after it, and the unsaved-changes marker while the plot is changed.
     void setPlotTitle(const QString &text) override { setWindowTitle(text + QStringLiteral("[*]")); }
@@ -152,6 +147,7 @@ public:
     void noteItemsTouched() override { was = true; }
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
+    int widestCanvasWidth() const override;
 
     // One row of a window command table: the menu item's name and the handler it runs.
     struct CommandRow {
@@ -291,8 +287,6 @@ protected:
     // Shows the stage-size readout on its own (after a gridded plot is read), composing its
     // text when none is open; set by bindPaletteCommands.
     std::function<void()> showSizeReadout;
-    Picture inlist;
-    bool islist = false;
     // A handle has set the curtain (its left end or its depth, or an end over a floor), or the
     // plot was read with a curtain so set: a resize then keeps the curtain as it is rather than
     // spreading it across the stage again. Nothing clears it while the window lives.
