@@ -51,7 +51,9 @@ void writeList(StageView &view) {
     const FreeTextBandPicture band = freeTextBandPicture(freeTextBand(W, B));
     plot.listBand = band.pic;
     // A window held below the width (the screen's limit) is not widened and keeps what fits.
-    if (band.need > 0 && band.need <= view.widestCanvasWidth()) {
+    const QWidget &window = view.widget();
+    const int widest = window.maximumWidth() - (window.width() - W);
+    if (band.need > 0 && band.need <= widest) {
         // The widening is not a resize by the user: the size readout stays as it is.
         view.widenWithoutReadout(band.need);
         if (view.canvasSize().width() >= band.need)

@@ -87,8 +87,6 @@ class StageView {
     virtual void setStageSize(int width, int height) = 0;
     // Widens the stage to `width` for the input list without showing the size readout.
     virtual void widenWithoutReadout(int width) = 0;
-    // The widest the stage canvas can become: the window's own limit less its frame.
-    virtual int widestCanvasWidth() const = 0;
     // The backdrop the canvas paints under the items.
     virtual void showBackdrop(const Picture &backdrop) = 0;
     // Starts the timer that takes the splash screen down.

@@ -147,7 +147,6 @@ public:
     void noteItemsTouched() override { was = true; }
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
-    int widestCanvasWidth() const override;
 
     // One row of a window command table: the menu item's name and the handler it runs.
     struct CommandRow {

@@ -137,8 +137,6 @@ void StageWindow::widenWithoutReadout(int width) {
     squelch = wasSquelched;
 }
 
-int StageWindow::widestCanvasWidth() const { return maximumWidth() - (width() - Canvas1->width()); }
-
 // The stage-size label and drawing layer for the list band's height (Preferences > Save).
 void StageWindow::layOutForBand() {
     const int height = Canvas1->height();
