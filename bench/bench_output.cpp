@@ -18,6 +18,7 @@
 //                         against their encoding, the composition on that many threads; one output
 //                         alone and as many runs of it as asked: to profile)
 #include "BenchEnvironment.h"
+#include "inputlist/ListWriting.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "inputlist/InputListCommands.h"
@@ -225,7 +226,7 @@ int main(int argc, char **argv) {
         Plot::current().listText = list;
         Plot::current().listSubcolumns = false;
         Plot::current().listOff = false;
-        w.WriteList();
+        writeList(w);
         w.setStageSize(720, 576); // the same canvas with and without a list
         const bool jpg = args[3] == QLatin1String("jpg");
         const QString file = dir.filePath(jpg ? QStringLiteral("list.jpg") : QStringLiteral("list.pdf"));

@@ -100,7 +100,7 @@ void prefswindow::PushButton1_Action() {
     }
     // 6. The free-text input list goes onto the stage again.
     if (w && !Plot::current().listOff && !Plot::current().listSubcolumns) {
-        w->WriteList();
+        InputListHooks::hooks().writeList();
     } else if (w && Plot::current().listOff && Plot::current().sizeLabelShown) {
         w->placeSizeLabelAtBottom();
     }

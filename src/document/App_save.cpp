@@ -14,6 +14,7 @@
 #include "platform/WriteReason.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
+#include "stage/InputListHooks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,7 +116,7 @@ void App::saveonce() {
     // opened again: text typed since the last "Write To Stage" is written to the stage by the
     // Save that keeps it.
     if (!Plot::current().listOff && Plot::current().listText != Plot::current().listWritten)
-        w.WriteList();
+        InputListHooks::hooks().writeList();
     const Doc::PlotModel model = Doc::capturePlot(w, w.plot.nameOnStage);
     plot.listPageCount = model.blocks;
     // A plot beyond what a read takes would make a file that does not open again.

@@ -12,7 +12,9 @@
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
+#include "plot/TitleNote.h"
 #include "stage/EditPictures.h"
+#include "stage/InputListHooks.h"
 #include "menus/MenuMarks.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QTextEdit>
 #include <algorithm>
 
 namespace Doc {
@@ -55,6 +58,13 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
 StageApply::StageApply(App &app, const ReadResult &read) : w_(StageWindow::instance()), app_(app), r_(read) {}
 
 namespace {
+// A title as the window shows it: without the spaces the name starts with.
+QString withoutLeadingSpace(QString title) {
+    while (!title.isEmpty() && title.front().isSpace())
+        title.remove(0, 1);
+    return title;
+}
+
 
 void check(const char *itemName) {
     if (MenuItem *m = MenuBar1::instance().byName(QLatin1String(itemName)))
@@ -293,7 +303,7 @@ void StageApply::labelsAndList() {
     } else {
         G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
         if (!Plot::current().listText.isEmpty())
-            w_.WriteList();
+            InputListHooks::hooks().writeList();
         w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
     }
     if (!r_.has.pages)
@@ -386,7 +396,15 @@ void StageApply::gridAndTitle() {
         w_.TextArea1->setFontPointSize(18);
         w_.TextArea1->setAlignment(Qt::AlignLeft);
         w_.TextArea1->setTextColor(Qt::black);
-        w_.WriteName();
+        // The name goes onto the stage as a note; an unsaved plot takes it as its title.
+        const QTextEdit &area = *w_.TextArea1.get();
+        w_.TextArea1->setPlainText(w_.plot.nameOnStage);
+        addTitleNote(w_.plot, w_.plot.nameOnStage, area.fontFamily(), area.fontPointSize(),
+                     area.fontWeight() >= QFont::Bold, area.textColor(),
+                     w_.Canvas1->height() - G.band_height - 24);
+        w_.Canvas1->update();
+        if (App *app = App::instance(); app && app->FileName.isEmpty())
+            w_.setPlotTitle(withoutLeadingSpace(w_.plot.nameOnStage));
         converted_ = true;
     }
 }

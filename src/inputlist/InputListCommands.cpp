@@ -4,6 +4,8 @@
 #include "app/Globals.h"
 #include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
+#include "inputlist/ListWriting.h"
+#include "plot/StageView.h"
 #include "inputlist/StageKeys.h"
 #include "inputlist/new_win.h"
 #include "menus/CommandDispatch.h"
@@ -63,6 +65,7 @@ void InputListCommands::bind() {
         if (InputListWindow *w = InputListWindow::existing())
             w->showPlotText(text);
     };
+    hooks.writeList = [] { writeList(StageView::instance()); };
     hooks.hide = [] {
         if (InputListWindow *w = InputListWindow::existing(); w && w->isVisible()) {
             w->hide();

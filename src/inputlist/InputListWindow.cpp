@@ -3,6 +3,7 @@
 
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
+#include "inputlist/ListWriting.h"
 #include "inputlist/StageKeys.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
@@ -228,7 +229,7 @@ void InputListWindow::Event_EnableMenuItems() {
 // ---- Actions ----
 
 void InputListWindow::WriteToPage() {
-    StageView::instance().WriteList();
+    writeList(StageView::instance());
 }
 
 void InputListWindow::Numberit() {

@@ -4,7 +4,7 @@
 
 #include "output/PrintScale.h"
 #include "output/PrintText.h"
-#include "stage/ListBandLayout.h"
+#include "output/ListBandLayout.h"
 
 #include <QPainter>
 #include <QTextEdit>

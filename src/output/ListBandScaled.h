@@ -1,6 +1,6 @@
 #pragma once
 // The input list's band at an output's scale: the paged grid list typeset from its cells.
-// (The free text's band at a scale is declared with its layout, in stage/ListBandLayout.h.)
+// (The free text's band at a scale is declared with its layout, in output/ListBandLayout.h.)
 #include "plot/Plot.h"
 
 #include <QSize>

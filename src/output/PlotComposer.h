@@ -6,7 +6,7 @@
 // strip, the grid picture's identity, the drawing layer as last replayed for the canvas).
 #include "output/PlotComposition.h"
 #include "plot/Plot.h"
-#include "stage/ListBandLayout.h"
+#include "output/ListBandLayout.h"
 #include "plot/PlotLayers.h"
 
 #include <QImage>

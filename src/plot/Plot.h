@@ -131,6 +131,8 @@ struct Plot {
     // ---- The free-text input list ----
     QString listText;    // as typed: what Save writes, kept as each key goes in
     QString listWritten; // as last written onto the stage's band: what the band shows
+    Picture listBand;    // the band's picture of the list as last written (none: the band is white)
+    bool listBandHasText = false; // the list last written by the user (not by a read) had text
 
     // ---- Labels ----
     QStringList takenLabels; // every item label handed out so far: new labels are made unique against it

@@ -85,7 +85,7 @@ class StageView {
     virtual void setPlotTitle(const QString &text) = 0;
     // Resizes the window so that the stage canvas becomes width x height.
     virtual void setStageSize(int width, int height) = 0;
-    // Widens the stage to `width` for the input list's page without showing the size readout.
+    // Widens the stage to `width` for the input list without showing the size readout.
     virtual void widenWithoutReadout(int width) = 0;
     // The backdrop the canvas paints under the items.
     virtual void showBackdrop(const Picture &backdrop) = 0;
@@ -125,8 +125,6 @@ class StageView {
     // Every item leaves the plot (File > New's clearing).
     virtual void clearset() = 0;
 
-    // The free-text input list written onto the list band.
-    virtual void WriteList() = 0;
 
   protected:
     StageView() = default;

@@ -17,6 +17,8 @@ struct Hooks {
     // The plot's list changed apart from the window (a document read, Undo, Redo): the window,
     // if there is one, shows it (at once while shown, else when it is next shown).
     std::function<void(const QString &)> setText;
+    // The list as typed is written onto the stage's band ("Write To Stage").
+    std::function<void()> writeList;
     // Hides the window, if there is one.
     std::function<void()> hide;
     // A document has been read: the grid window, when one exists, shows page 1 again.

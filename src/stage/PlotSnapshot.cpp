@@ -56,7 +56,6 @@ void PlotSnapshot::mirror(StageWindow &w, bool to) {
     pass(bff_, w.bff, to);
 
     pass(band_height_, G.band_height, to);
-    pass(inlist_, w.inlist, to);
 
     pass(scale_to_stage_, G.scale_to_stage, to);
 }

@@ -50,9 +50,8 @@ class PlotSnapshot {
     bool labelShown_ = false;
     // The drawing layer as last painted
     Picture bff_;
-    // Input list, its band and its pages
+    // The input list band's height
     std::int32_t band_height_ = 0;
-    Picture inlist_;
     // Plot identity and scaling
     bool scale_to_stage_ = false;
 };

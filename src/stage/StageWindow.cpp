@@ -25,7 +25,7 @@
 #include "plot/PlotClipboard.h"
 #include "stage/EditCommands.h"
 #include "stage/StageAccessible.h"
-#include "stage/StageArea.h"
+#include "stage/SizeLabelText.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -338,7 +338,16 @@ void StageWindow::makeControls() {
     // Open events of the controls, once every control exists.
     Dispatch::guardedVoid([this] { Canvas1_Open(); });
     Dispatch::guardedVoid([this] { drawcanvas_Open(); });
-    Dispatch::guardedVoid([this] { StaticText1_Open(); });
+    // The stage-size label sits above the input-list band (at the bottom without one) and
+    // measures the stage.
+    Dispatch::guardedVoid([this] {
+        if (!plot.sizeLabelShown)
+            return;
+        const int height = Canvas1->height();
+        StaticText1->move(StaticText1->x(), plot.listOff ? height - 22 : height - (G.band_height + 20));
+        if (const auto text = openingSizeLabelText(plot, Canvas1->size(), G.band_height, G.metric))
+            StaticText1->setText(*text);
+    });
 }
 
 QTextEdit *StageWindow::HiddenTextArea::get() {
@@ -427,26 +436,6 @@ void StageWindow::Event_Open() {
         });
     Canvas1->update();
     CommandDispatch::requestEnable();
-}
-
-// The stage-area label: placed above the input-list band and filled with the stage's
-// width and depth in the chosen unit.
-void StageWindow::StaticText1_Open() {
-    const int k = StageArea::pixelsPerUnit(G.metric);
-    const int W = static_cast<int>(std::floor(double(Canvas1->width()) / k));
-    if (!Plot::current().sizeLabelShown)
-        return;
-    const int windowHeight = Canvas1->height();
-    int D = 0;
-    if (!Plot::current().listOff) {
-        StaticText1->move(StaticText1->x(), windowHeight - (G.band_height + 20));
-        D = static_cast<int>(std::floor(double(Canvas1->height() - G.band_height + 28) / k));
-    } else {
-        StaticText1->move(StaticText1->x(), windowHeight - 22);
-        D = static_cast<int>(std::floor(double(windowHeight) / k));
-    }
-    if (!plot.showAs)
-        StaticText1->setText(StageArea::labelText(QString::number(W), QString::number(D), G.metric));
 }
 
 // ---- Timer actions ----

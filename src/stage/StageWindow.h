@@ -98,9 +98,6 @@ public:
     void placeSizeLabelAtBottom() override;
 
     // ---- Methods ----
-    // Input list and document finishing
-    void WriteList() override;
-    void WriteName();
     // Rendering
     void backtostage() override;
     void clearset() override;
@@ -125,9 +122,6 @@ public:
     void placeCurtainHandles();
     // The plot read has a curtain its handles had set: a resize keeps it as it is.
     void keepCurtainAsSet() { curtainSetByHand = true; }
-
-    // The stage-size label's top and text from the window's size (also run when the label opens).
-    void StaticText1_Open();
 
     // The title's text: the plot's name, or "Stage" until it has one. The desktop shows the
     // program's name after it, and the unsaved-changes marker while the plot is changed.
@@ -259,8 +253,6 @@ protected:
     // Shows the stage-size readout on its own (after a gridded plot is read), composing its
     // text when none is open; set by bindPaletteCommands.
     std::function<void()> showSizeReadout;
-    Picture inlist;
-    bool islist = false;
     // A handle has set the curtain (its left end or its depth, or an end over a floor), or the
     // plot was read with a curtain so set: a resize then keeps the curtain as it is rather than
     // spreading it across the stage again. Nothing clears it while the window lives.

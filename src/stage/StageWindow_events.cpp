@@ -104,7 +104,7 @@ void StageWindow::Event_Close() {
         Plot::current().listOff = true;
     }
     G.startup_list_style.clear();
-    islist = false;
+    plot.listBandHasText = false;
     plot.gridShown = false;
     plot.hasFloor = false;
     plot.gridStep = 0.0;

@@ -6,7 +6,7 @@
 #include "output/PrintText.h"
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
-#include "stage/ListBandLayout.h"
+#include "inputlist/ListWriting.h"
 #include "stage/StageArea.h"
 #include "stage/StageWindow.h"
 
@@ -38,7 +38,7 @@ PlotScene StageWindow::scene() {
     shown.backdrop = Canvas1->Backdrop();
     shown.adjusting = adjust;
     shown.curtainArt = &Curtain::picture;
-    shown.listBand = inlist;
+    shown.listBand = plot.listBand;
     shown.freeText = [W = shown.canvas.width()] { return freeTextBand(W, G.band_height); };
     shown.sizeLabel = StaticText1;
     shown.notesDone = [this] { PrintText::reset(*TextArea2); };

@@ -534,6 +534,8 @@ TEST_F(ScreenReader, TheListIsLeftWithCtrlTabAndHandsTheKeysBack) {
         }
         ASSERT_TRUE(choose("windowInputList"));
         EXPECT_TRUE(QTest::qWaitForWindowActive(&stage()));
+        // The keys are handed back once the closed window has gone: on a busy machine a moment later.
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() == stage().Canvas1; }, 5000);
         EXPECT_EQ(QApplication::focusWidget(), stage().Canvas1);
     }
 }

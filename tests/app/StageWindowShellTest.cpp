@@ -74,7 +74,6 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
         G.metric = c.metric;
         G.band_height = c.band;
         StageWindow &w = StageWindow::instance();
-        w.StaticText1_Open();
         EXPECT_EQ(w.StaticText1->y(), c.top) << c.text;
         EXPECT_EQ(w.StaticText1->text(), QString::fromUtf8(c.text));
         StageSession::closeStage();
@@ -84,7 +83,5 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
 TEST_F(StageWindowShellTest, LabelUntouchedWithoutShowSize) {
     Plot::current().sizeLabelShown = false;
     StageWindow &w = StageWindow::instance();
-    w.StaticText1->clear();
-    w.StaticText1_Open();
     EXPECT_TRUE(w.StaticText1->text().isEmpty());
 }

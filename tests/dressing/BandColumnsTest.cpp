@@ -1,6 +1,7 @@
 // The list band's columns on the screen: a column line only where a whole column follows it,
 // and the list's text clear of every column line.
 #include "DressingFixture.h"
+#include "inputlist/ListWriting.h"
 
 namespace {
 bool inked(const QImage &img, int x, int top, int bottom) {
@@ -52,7 +53,7 @@ TEST_F(DressingTest, BandTextKeepsClearOfTheColumnLines) {
     for (int i = 0; i < 40; ++i)
         lines << brim;
     setList(lines.join(QLatin1Char('\n')));
-    w->WriteList();
+    writeList(*w);
     const int W = w->Canvas1->width();
     ASSERT_EQ(W, 1800) << "the list runs through every column";
     const QImage img = TA::render(*w);

@@ -24,8 +24,8 @@ struct StageWindowTestAccess {
     static std::function<void(const QString &)> &sizeReadout(StageWindow &w) { return w.sizeReadout; }
     static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
     static bool &adjust(StageWindow &w) { return w.adjust; }
-    static bool &islist(StageWindow &w) { return w.islist; }
-    static Picture &inlist(StageWindow &w) { return w.inlist; }
+    static bool &islist(StageWindow &w) { return w.plot.listBandHasText; }
+    static Picture &inlist(StageWindow &w) { return w.plot.listBand; }
     static void dropcurtain(StageWindow &w) { Dressing::lowerCurtain(w.plot, w, G.band_height); }
     static void do_adjust(StageWindow &w) { w.do_adjust(); }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }

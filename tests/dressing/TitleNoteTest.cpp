@@ -1,19 +1,21 @@
 // The title of an older plot put on the stage as a text note when the plot is opened.
 #include "DressingFixture.h"
+#include "plot/TitleNote.h"
 
 #include <QFontMetrics>
 #include <QTextEdit>
 
 namespace {
-// The note WriteName makes for `title`, typeset as the reader sets the text area up.
+// The note a plot's name makes for `title`, typeset as the reader sets the text area up.
 InstrumentPtr titleNote(StageWindow &w, const QString &title) {
     w.TextArea1->setFontFamily(QStringLiteral("system"));
     w.TextArea1->setFontPointSize(18);
     w.TextArea1->setAlignment(Qt::AlignLeft);
     w.TextArea1->setTextColor(Qt::black);
     w.plot.nameOnStage = title;
-    w.WriteName();
-    return Plot::current().items.back();
+    return addTitleNote(w.plot, title, w.TextArea1->fontFamily(), w.TextArea1->fontPointSize(),
+                        w.TextArea1->fontWeight() >= QFont::Bold, w.TextArea1->textColor(),
+                        w.Canvas1->height() - G.band_height - 24);
 }
 } // namespace
 

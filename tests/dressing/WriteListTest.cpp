@@ -1,5 +1,6 @@
 // The free-text input list written into the band, widening the window for more columns.
 #include "DressingFixture.h"
+#include "inputlist/ListWriting.h"
 #include "document/PlotState.h"
 #include "plot/Plot.h"
 
@@ -25,7 +26,7 @@ int DressingTest_linesPerColumn(StageWindow &w) {
     for (int n = 1; n < 40; ++n) {
         Plot::current().listText = lines(n);
         InputListHooks::hooks().setText(Plot::current().listText);
-        w.WriteList();
+        writeList(w);
         if (columnInked(StageWindowTestAccess::inlist(w).image(), 180))
             return n - 1;
     }
@@ -33,7 +34,7 @@ int DressingTest_linesPerColumn(StageWindow &w) {
 }
 
 TEST_F(DressingTest, AnEmptyListClearsTheBand) {
-    w->WriteList();
+    writeList(*w);
     EXPECT_FALSE(TA::islist(*w));
     EXPECT_FALSE(PlotState::changed()) << "no title, no items";
     ASSERT_FALSE(TA::inlist(*w).isNull());
@@ -42,7 +43,7 @@ TEST_F(DressingTest, AnEmptyListClearsTheBand) {
     EXPECT_FALSE(columnInked(TA::inlist(*w).image(), 0, 716));
 
     w->plot.nameOnStage = QStringLiteral("Gig");
-    w->WriteList();
+    writeList(*w);
     EXPECT_TRUE(PlotState::changed()) << "a titled plot stays changed";
 }
 
@@ -71,7 +72,7 @@ TEST_F(DressingTest, ListFlowsIntoColumnsAndWidensTheWindow) {
         setList(lines(c.lines) + (c.blanksThenLine
                                       ? QString(c.blanksThenLine + 1, u'\n') + QStringLiteral("Last")
                                       : QString()));
-        w->WriteList();
+        writeList(*w);
         EXPECT_EQ(w->Canvas1->width(), c.canvasWidth);
         const QImage band = TA::inlist(*w).image();
         EXPECT_EQ(band.width(), c.canvasWidth - 4);
@@ -91,7 +92,7 @@ TEST_F(DressingTest, AWindowAlreadyWideEnoughIsNotWidened) {
     const int n = DressingTest_linesPerColumn(*w);
     w->setStageSize(1000, 576);
     setList(lines(5 * n));
-    w->WriteList();
+    writeList(*w);
     EXPECT_EQ(w->Canvas1->width(), 1000);
     EXPECT_TRUE(columnInked(TA::inlist(*w).image(), 720));
     EXPECT_FALSE(columnInked(TA::inlist(*w).image(), 900));
@@ -101,7 +102,7 @@ TEST_F(DressingTest, AWindowAlreadyWideEnoughIsNotWidened) {
 TEST_F(DressingTest, AWindowThatCannotGrowStopsWidening) {
     w->setMaximumWidth(800);
     setList(lines(200));
-    w->WriteList();
+    writeList(*w);
     EXPECT_EQ(w->Canvas1->width(), 720);
     EXPECT_EQ(TA::inlist(*w).width(), 716);
 }
@@ -110,7 +111,7 @@ TEST_F(DressingTest, ReadingADocumentLeavesTheFlagsAlone) {
     G.loading_doc = true;
     Plot::current().listText = lines(3);
     PlotState::markSaved();
-    w->WriteList();
+    writeList(*w);
     G.loading_doc = false;
     EXPECT_FALSE(TA::islist(*w));
     EXPECT_FALSE(PlotState::changed());
@@ -120,6 +121,6 @@ TEST_F(DressingTest, ReadingADocumentLeavesTheFlagsAlone) {
 TEST_F(DressingTest, NoBandNoPicture) {
     G.band_height = 0;
     setList(lines(3));
-    w->WriteList();
+    writeList(*w);
     EXPECT_TRUE(TA::inlist(*w).isNull());
 }

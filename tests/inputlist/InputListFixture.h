@@ -19,8 +19,8 @@
 
 struct StageWindowTestAccess {
     static bool &squelch(StageWindow &w) { return w.squelch; }
-    static const Picture &inlist(StageWindow &w) { return w.inlist; }
-    static bool islist(StageWindow &w) { return w.islist; }
+    static const Picture &inlist(StageWindow &w) { return w.plot.listBand; }
+    static bool islist(StageWindow &w) { return w.plot.listBandHasText; }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }
 };
 using TA = StageWindowTestAccess;

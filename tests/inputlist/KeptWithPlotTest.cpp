@@ -1,5 +1,6 @@
 // The input list is saved with the plot and comes back when the plot is opened again.
 #include "InputListFixture.h"
+#include "inputlist/ListWriting.h"
 #include "document/PlotState.h"
 
 #include "menus/CommandDispatch.h"
@@ -77,7 +78,7 @@ TEST_F(KeptWithPlot, AnEditorThatOutlivesAReadShowsTheListReadWhenShown) {
     w.hide();
     G.loading_doc = true;
     Plot::current().listText = QStringLiteral("the list read");
-    stage->WriteList();
+    writeList(*stage);
     G.loading_doc = false;
     EXPECT_FALSE(w.isVisible());
     w.show();

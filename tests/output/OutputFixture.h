@@ -11,7 +11,7 @@
 #include "output/PlotRender.h"
 #include "output/PrinterSeam.h"
 #include "output/RasterPlot.h"
-#include "stage/ListBandLayout.h"
+#include "inputlist/ListWriting.h"
 #include "platform/Dialogs.h"
 #include "stage/StageWindow.h"
 

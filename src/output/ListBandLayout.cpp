@@ -1,22 +1,19 @@
 // The free-text input list laid out into the band: columns 180 pixels wide and as tall as
 // the band, the text running on from one column into the next. A list that needs more
-// columns than the window is wide widens the window a column at a time, up to 1800.
-#include "app/Globals.h"
-#include "platform/BusyCursor.h"
-#include "plot/Plot.h"
-#include "stage/InputListHooks.h"
-#include "stage/ListBandLayout.h"
-#include "stage/StageWindow.h"
+// columns than the window is wide asks for a wider window a column at a time, up to 1800.
+#include "output/ListBandLayout.h"
+
 #include "output/StyledTextPrinter.h"
+#include "platform/Picture.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <utility>
 
 namespace {
 constexpr int kColumn = 180;
@@ -32,28 +29,6 @@ struct Widening {
 constexpr Widening kWidenings[] = {{540, 900},   {720, 1080},  {900, 1260},
                                    {1080, 1440}, {1260, 1620}, {1440, 1800}};
 constexpr int kLastColumn = 1620;
-
-// A plot being read hands its list to the input-list window, which keeps it for when it is
-// next shown; the stage installs the hooks when it is made, so there is always one.
-void handListToEditor() {
-    const InputListHooks::Hooks &h = InputListHooks::hooks();
-    if (G.loading_doc && h.setText)
-        h.setText(Plot::current().listText);
-    if (G.loading_doc && h.hide)
-        h.hide();
-}
-
-using ListFormat = std::pair<QFont, QTextOption>;
-
-// The editor's font and text options, which the band lays the list out in; without them, a
-// text document's own.
-ListFormat listFormat() {
-    const InputListHooks::Hooks &h = InputListHooks::hooks();
-    if (h.listFormat)
-        return h.listFormat();
-    const QTextDocument plain;
-    return {plain.defaultFont(), plain.defaultTextOption()};
-}
 
 // The most lines a band B high shows in a window W wide: four columns, one more for each
 // widening the window is wide enough for (and the last column beyond them), each holding no
@@ -152,49 +127,11 @@ BandHead bandHead(const FreeTextBand &band) {
 }
 } // namespace
 
-void StageWindow::WriteList() {
-    // A long list takes a moment to set: the pointer says so, and the stage repaints after.
-    BusyCursor busy(this);
-    const int W = Canvas1->width();
-    const int B = G.band_height;
-    // What the band shows from now on is the list as it is typed now.
-    plot.listWritten = plot.listText;
-    handListToEditor();
-    const bool empty = plot.listWritten.isEmpty();
-
-    if (B > 0 && W > 4) {
-        const ListBand band = bandHead(freeTextBand(W, B)).band;
-        inlist = band.pic;
-        const int need = band.need;
-        // A window held below the width (the screen's limit) is not widened and keeps what fits.
-        const int widest = maximumWidth() - (width() - Canvas1->width());
-        if (need > 0 && need <= widest) {
-            // The widening is not a resize by the user: the size readout stays as it is.
-            const bool wasSquelched = squelch;
-            squelch = true;
-            setStageSize(need, Canvas1->height());
-            squelch = wasSquelched;
-            if (Canvas1->width() >= need) {
-                WriteList();
-                squelch = true;
-                layOutForSize(false);
-                squelch = wasSquelched;
-            }
-        }
-    } else {
-        inlist = Picture();
-    }
-
-    const int H = Canvas1->height();
-    Canvas1->update(QRect(2, H - B, Canvas1->width() - 2, B));
-    if (!G.loading_doc)
-        islist = !empty;
-    Canvas1->setFocus();
-}
-
-FreeTextBand freeTextBand(int W, int B) {
-    const ListFormat format = listFormat();
-    return {Plot::current().listWritten, format.first, format.second, W, B};
+FreeTextBandPicture freeTextBandPicture(const FreeTextBand &band) {
+    if (band.B <= 0 || band.W <= 4)
+        return {};
+    const ListBand laid = bandHead(band).band;
+    return {laid.pic, laid.need};
 }
 
 void drawFreeTextBand(QPainter &g, const FreeTextBand &band) {

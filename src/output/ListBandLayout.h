@@ -1,5 +1,7 @@
 #pragma once
 // The free-text input list as the band shows it, for print and export to draw at their scale.
+#include "platform/Picture.h"
+
 #include <QFont>
 #include <QString>
 #include <QTextOption>
@@ -17,8 +19,15 @@ struct FreeTextBand {
     int W = 0;
     int B = 0;
 };
-// The plot's free-text list as the band of a window W wide and B high shows it now.
-FreeTextBand freeTextBand(int W, int B);
+
+// The band's picture of the list as the stage shows it, and the window width that would show
+// more of it (0 when the list fits or the window is as wide as a band goes). A band too small
+// to hold anything has no picture.
+struct FreeTextBandPicture {
+    Picture pic;
+    int need = 0;
+};
+FreeTextBandPicture freeTextBandPicture(const FreeTextBand &band);
 
 // The band's picture of the list, drawn by `g` from the picture's top-left at the stage's scale:
 // the same head of the list in the same columns and lines as the stage's band, whatever the

@@ -1,0 +1,68 @@
+#include "inputlist/ListWriting.h"
+
+#include "app/Globals.h"
+#include "platform/BusyCursor.h"
+#include "plot/Plot.h"
+#include "plot/StageView.h"
+#include "stage/InputListHooks.h"
+
+#include <QTextDocument>
+#include <QWidget>
+#include <utility>
+
+namespace {
+// A plot being read hands its list to the input-list window, which keeps it for when it is
+// next shown; the stage installs the hooks when it is made, so there is always one.
+void handListToEditor(const Plot &plot) {
+    const InputListHooks::Hooks &h = InputListHooks::hooks();
+    if (G.loading_doc && h.setText)
+        h.setText(plot.listText);
+    if (G.loading_doc && h.hide)
+        h.hide();
+}
+
+// The editor's font and text options, which the band lays the list out in; without them, a
+// text document's own.
+std::pair<QFont, QTextOption> listFormat() {
+    const InputListHooks::Hooks &h = InputListHooks::hooks();
+    if (h.listFormat)
+        return h.listFormat();
+    const QTextDocument plain;
+    return {plain.defaultFont(), plain.defaultTextOption()};
+}
+} // namespace
+
+FreeTextBand freeTextBand(int W, int B) {
+    const auto format = listFormat();
+    return {Plot::current().listWritten, format.first, format.second, W, B};
+}
+
+void writeList(StageView &view) {
+    // A long list takes a moment to set: the pointer says so, and the stage repaints after.
+    BusyCursor busy(&view.widget());
+    Plot &plot = view.plot;
+    const int W = view.canvasSize().width();
+    const int B = G.band_height;
+    // What the band shows from now on is the list as it is typed now.
+    plot.listWritten = plot.listText;
+    handListToEditor(plot);
+    const bool empty = plot.listWritten.isEmpty();
+
+    const FreeTextBandPicture band = freeTextBandPicture(freeTextBand(W, B));
+    plot.listBand = band.pic;
+    // A window held below the width (the screen's limit) is not widened and keeps what fits.
+    const QWidget &window = view.widget();
+    const int widest = window.maximumWidth() - (window.width() - W);
+    if (band.need > 0 && band.need <= widest) {
+        // The widening is not a resize by the user: the size readout stays as it is.
+        view.widenWithoutReadout(band.need);
+        if (view.canvasSize().width() >= band.need)
+            writeList(view);
+    }
+
+    const QSize canvas = view.canvasSize();
+    view.repaintStage(QRect(2, canvas.height() - B, canvas.width() - 2, B));
+    if (!G.loading_doc)
+        plot.listBandHasText = !empty;
+    view.canvas().setFocus();
+}
