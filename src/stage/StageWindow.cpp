@@ -1,6 +1,7 @@
 // Construction of the stage window: its controls, their settings and connections, its
 // timers, the stage-area label and the global accessor.
 #include "stage/StageWindow.h"
+#include "stage/StageWindowAccess.h"
 #include "menus/MenuMarks.h"
 
 #include "plot/Dressing.h"
@@ -43,10 +44,10 @@ Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 namespace {
 QPointer<StageWindow> g_window;
 
-// The rest of the program finds the window through StageView.
+// The rest of the program finds the window through StageView (also in programs that make the
+// window without the application).
 const bool g_viewAccess = [] {
-    StageView::setAccess([]() -> StageView * { return StageWindow::existing(); },
-                         []() -> StageView & { return StageWindow::instance(); });
+    installStageWindowAccess();
     return true;
 }();
 
@@ -73,6 +74,15 @@ public:
     }
 };
 } // namespace
+
+void installStageWindowAccess() {
+    StageView::setAccess([]() -> StageView * { return StageWindow::existing(); },
+                         []() -> StageView & { return StageWindow::instance(); });
+    StageView::setRelease([] {
+        delete StageWindow::existing();
+        StageWindow::releaseTools();
+    });
+}
 
 StageWindow &StageWindow::instance() {
     if (!g_window) {
@@ -176,8 +186,12 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
                                          : QStringLiteral("Untitled");
                           },
                           [] {
-                              App &app = theApp();
-                              return PlotExport::Document{app.FileName, app.passfold.value_or(QString())};
+                              // Without the application (a window made on its own) the export
+                              // names a file that no document keeps.
+                              static QString noDocument;
+                              App *app = App::instance();
+                              return app ? PlotExport::Document{app->FileName, app->passfold.value_or(QString())}
+                                         : PlotExport::Document{noDocument, QString()};
                           },
                           this,
                           [this](bool evenWhenPrinted) {
@@ -516,6 +530,26 @@ void StageWindow::repaintDrawing() {
 }
 void StageWindow::showBackdrop(const Picture &backdrop) {
     Canvas1->setBackdrop(backdrop);
+}
+
+void StageWindow::redrawSoon(Soon what) {
+    switch (what) {
+    case Soon::Wings: timerwings->setMode(1); break;
+    case Soon::Grid: gridtimer->setMode(1); break;
+    case Soon::SizeLabel: sizetimer->setMode(1); break;
+    }
+}
+
+void StageWindow::moveSizeLabelTo(int y) {
+    StaticText1->move(StaticText1->x(), y);
+}
+
+void StageWindow::writeNameInFirstStyle() {
+    TextArea1->setFontFamily(QStringLiteral("system"));
+    TextArea1->setFontPointSize(18);
+    TextArea1->setAlignment(Qt::AlignLeft);
+    TextArea1->setTextColor(Qt::black);
+    WriteName();
 }
 
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.

@@ -122,9 +122,12 @@ public:
     void layOutForSize(bool wholeResize = true);
 
     // The curtain's handles put where the plot has them.
-    void placeCurtainHandles();
+    void placeCurtainHandles() override;
     // The plot read has a curtain its handles had set: a resize keeps it as it is.
-    void keepCurtainAsSet() { curtainSetByHand = true; }
+    void keepCurtainAsSet() override { curtainSetByHand = true; }
+    void redrawSoon(Soon what) override;
+    void moveSizeLabelTo(int y) override;
+    void writeNameInFirstStyle() override;
 
     // The stage-size label's top and text from the window's size (also run when the label opens).
     void StaticText1_Open();
