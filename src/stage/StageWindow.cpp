@@ -14,6 +14,7 @@
 #include "dialogs/GroupCommands.h"
 #include "dialogs/ImportCommands.h"
 #include "dialogs/RiserCommands.h"
+#include "dialogs/Splash.h"
 #include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
@@ -268,7 +269,13 @@ void StageWindow::makeControls() {
     adjxy->MouseDrag = [this](int x, int y) { adjxy_MouseDrag(x, y); };
     adjxy->Paint = [this](QPainter &g) { adjxy_Paint(g); };
 
-    closetimer = new Timer(this, 1000, [this] { closetimer_Action(); });
+    closetimer = new Timer(this, 1000, [this] {
+        if (!drawing)
+            drawcanvas->hide();
+        // The stage-size readout is closed only when it is open: asking its accessor would open one.
+        if (auto *readout = findChild<QWidget *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly))
+            readout->close();
+    });
 
     StaticText1 = new QLabel(canvas);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -279,12 +286,47 @@ void StageWindow::makeControls() {
     StaticText1->setPalette(labelPalette);
     StaticText1->setGeometry(555, 392, 158, 18);
 
-    gridtimer = new Timer(this, 250, [this] { gridtimer_Action(); });
-    sizetimer = new Timer(this, 250, [this] { sizetimer_Action(); });
-    printimer = new Timer(this, 100, [this] { printimer_Action(); });
+    gridtimer = new Timer(this, 250, [this] {
+        do_grid(toInt32(plot.gridStep));
+        if (!plot.hasFloor) {
+            if (showSizeReadout)
+                showSizeReadout();
+            closetimer->setMode(1);
+        }
+    });
+    sizetimer = new Timer(this, 250, [this] { do_measure(); });
+    // The screen grid is the canvas's lowest painted layer, drawn from gridpic and rebuilt by the
+    // paint while the grid is shown; the backdrop belongs to the stage floor. So the grid is put
+    // back by a repaint alone: taking the grid as the backdrop would hide the floor, and would
+    // leave the lines of an old step behind once the step changes.
+    printimer = new Timer(this, 100, [this] {
+        if (plot.gridShown && plot.gridPicture.isNull())
+            do_grid(toInt32(plot.gridStep));
+        Canvas1->update();
+    });
 
-    timerwings = new Timer(this, 750, [this] { timerwings_Action(); });
-    timersplash = new Timer(this, 10, [this] { timersplash_Action(); });
+    // The wings of a plot just read, laid out once its window has its size: part of the reading,
+    // no edit.
+    timerwings = new Timer(this, 750, [this] {
+        reportResize(false);
+        Dressing::hangWings(plot, *this, G.band_height);
+        if (!plot.rightLegs.isNull())
+            Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
+        Canvas1->update();
+        reportResize(true);
+    });
+    // The splash fades a step a tick, and goes when it has faded.
+    timersplash = new Timer(this, 10, [this] {
+        Splash *splash = Splash::existing();
+        if (splash && splash->ti > 0) {
+            --splash->ti;
+            splash->repaint();
+            return;
+        }
+        if (splash)
+            splash->close();
+        timersplash->setMode(0);
+    });
 
     adjR = new CanvasControl(canvas, QStringLiteral("adjR"));
     adjR->resize(Plot::kCurtainHandle, Plot::kCurtainHandle);
@@ -307,7 +349,7 @@ void StageWindow::makeControls() {
     adjL->Paint = [this](QPainter &g) { adjL_Paint(g); };
     placeCurtainHandles();
 
-    timercanvas = new Timer(this, 500, [this] { timercanvas_Action(); });
+    timercanvas = new Timer(this, 500, [this] { Canvas1->update(); });
 
     // The text areas lie outside the visible area: they hold text for the plot name and for
     // printing, and are never seen (a screen reader is not shown them either). Each takes its
@@ -462,50 +504,6 @@ void StageWindow::StaticText1_Open() {
     if (!plot.showAs)
         StaticText1->setText(StageArea::labelText(QString::number(W), QString::number(D), G.metric));
 }
-
-// ---- Timer actions ----
-
-void StageWindow::closetimer_Action() {
-    if (!drawing)
-        drawcanvas->hide();
-    // The stage-size readout is closed only when it is open: asking its accessor would open one.
-    if (auto *readout = findChild<QWidget *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly))
-        readout->close();
-}
-
-void StageWindow::gridtimer_Action() {
-    do_grid(toInt32(plot.gridStep));
-    if (!plot.hasFloor) {
-        if (showSizeReadout)
-            showSizeReadout();
-        closetimer->setMode(1);
-    }
-}
-
-void StageWindow::sizetimer_Action() { do_measure(); }
-
-// The screen grid is the canvas's lowest painted layer, drawn from gridpic and rebuilt by the
-// paint while the grid is shown; the backdrop belongs to the stage floor. So the grid is put
-// back by a repaint alone: taking the grid as the backdrop would hide the floor, and would
-// leave the lines of an old step behind once the step changes.
-void StageWindow::printimer_Action() {
-    if (plot.gridShown && plot.gridPicture.isNull())
-        do_grid(toInt32(plot.gridStep));
-    Canvas1->update();
-}
-
-// The wings of a plot just read, laid out once its window has its size: part of the reading,
-// no edit.
-void StageWindow::timerwings_Action() {
-    reportResize(false);
-    Dressing::hangWings(plot, *this, G.band_height);
-    if (!plot.rightLegs.isNull())
-        Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
-    Canvas1->update();
-    reportResize(true);
-}
-
-void StageWindow::timercanvas_Action() { Canvas1->update(); }
 
 QWidget &StageWindow::canvas() {
     return *Canvas1;

@@ -193,15 +193,6 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
-    // Timer actions
-    void closetimer_Action();
-    void gridtimer_Action();
-    void sizetimer_Action();
-    void printimer_Action();
-    void timerwings_Action();
-    void timersplash_Action();
-    void timercanvas_Action();
-
     // Canvas handlers (bodies in the canvas interaction files)
     void CreateControls();
     void Canvas1_Open();

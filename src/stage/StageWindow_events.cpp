@@ -1,5 +1,4 @@
-// The stage window's own events: closing (after the close check), resizing, and the
-// splash fade its timer drives.
+// The stage window's own event: closing, after the close check.
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
@@ -130,16 +129,4 @@ void StageWindow::clearcanvas() {
     while (!Plot::current().items.empty())
         Plot::current().items.pop_back();
     Canvas1->update();
-}
-
-void StageWindow::timersplash_Action() {
-    Splash *splash = Splash::existing();
-    if (splash && splash->ti > 0) {
-        --splash->ti;
-        splash->repaint();
-        return;
-    }
-    if (splash)
-        splash->close();
-    timersplash->setMode(0);
 }
