@@ -1,9 +1,20 @@
 #pragma once
 // The stage window's close check: a changed plot asks whether to save before it closes.
+#include <QString>
+#include <functional>
 
 class QWidget;
 
 namespace CloseCheck {
+
+// What the check needs of the open document, which the program hands down when it starts.
+struct Session {
+    std::function<bool()> takeRevert;  // true, once, when the close is a revert's: no question then
+    std::function<QString()> fileName; // the document's file name, as the question shows it
+    std::function<void()> save;        // File > Save (its dialog when the plot has no file yet)
+    std::function<void()> cancelled;   // the user kept the plot: an open waiting on this close stops
+};
+void install(Session session);
 
 // Asks over `stage` while the plot is changed; true calls the close off.
 bool callsCloseOff(QWidget *stage);

@@ -1,6 +1,5 @@
 #include "document/DocumentPrompts.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "document/model/DocumentFile.h"
 #include "platform/Dialogs.h"
@@ -67,18 +66,18 @@ bool revertwin::ask(QWidget *parent, const QString &fileName, const QString &plo
     return chosen == 0;
 }
 
-bool showRevertPrompt(const std::function<bool(const QString &)> &reopen) {
-    App &app = theApp();
+bool showRevertPrompt(const std::optional<QString> &file, const std::function<bool(const QString &)> &reopen) {
     StageView *w = StageView::existing();
-    const QString fileName = app.passfold ? QFileInfo(*app.passfold).fileName() : QString();
+    const QString fileName = file ? QFileInfo(*file).fileName() : QString();
     G.caution = true;
     const bool revert =
         revertwin::ask(w ? &w->widget() : nullptr, fileName, w ? w->plot.nameOnStage : QString());
     G.caution = false;
     // Without a file there is nothing to go back to: the plot stays as it is. The file is read
     // before the plot is closed, so a file that went missing keeps the plot on screen.
-    if (!revert || !app.passfold)
+    if (!revert || !file)
         return false;
-    const QString file = *app.passfold;
-    return reopen(file);
+    // A copy: reopening replaces the plot's file while it reads this one.
+    const QString path = *file;
+    return reopen(path);
 }

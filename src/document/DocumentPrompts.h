@@ -6,6 +6,7 @@
 // prompt has returned.
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -25,7 +26,7 @@ QString naming(const QString &fileName, const QString &plotName);
 bool ask(QWidget *parent, const QString &fileName, const QString &plotName);
 } // namespace revertwin
 
-// File > Revert to Saved: asks, and when the user confirms, hands the plot's file to `reopen`,
-// which closes the plot without the save question and reads the file again. True when the
-// document was read again.
-bool showRevertPrompt(const std::function<bool(const QString &)> &reopen);
+// File > Revert to Saved: asks about the plot's `file` (absent when it has none), and when the
+// user confirms, hands the file to `reopen`, which closes the plot without the save question
+// and reads the file again. True when the document was read again.
+bool showRevertPrompt(const std::optional<QString> &file, const std::function<bool(const QString &)> &reopen);

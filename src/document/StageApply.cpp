@@ -13,13 +13,14 @@
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
 #include "plot/TitleNote.h"
+#include "plot/StageView.h"
 #include "stage/EditPictures.h"
 #include "stage/InputListHooks.h"
 #include "menus/MenuMarks.h"
 #include "stage/StageArea.h"
-#include "stage/StageWindow.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -55,7 +56,7 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     item->p.setTransparent(1);
 }
 
-StageApply::StageApply(App &app, const ReadResult &read) : w_(StageWindow::instance()), app_(app), r_(read) {}
+StageApply::StageApply(App &app, const ReadResult &read) : w_(StageView::instance()), app_(app), r_(read) {}
 
 namespace {
 // A title as the window shows it: without the spaces the name starts with.
@@ -120,26 +121,28 @@ QStringList labelsOfItems(const std::vector<PlotItem> &items) {
 } // namespace
 
 QSize StageApply::clampedCanvasSize(int width, int height, QSize screen) {
-    const int maxW = std::max(StageWindow::kDesignWidth, screen.width());
-    const int maxH = std::max(StageWindow::kDesignHeight, screen.height());
-    return {std::clamp(width, int(StageWindow::kDesignWidth), maxW),
-            std::clamp(height, int(StageWindow::kDesignHeight), maxH)};
+    const int maxW = std::max(StageView::kDesignWidth, screen.width());
+    const int maxH = std::max(StageView::kDesignHeight, screen.height());
+    return {std::clamp(width, int(StageView::kDesignWidth), maxW),
+            std::clamp(height, int(StageView::kDesignHeight), maxH)};
 }
 
 // The canvas at the stored size as far as the screen has room for the whole window (its menu
 // bar and frame included), and the window moved back onto the screen where growing took it
 // past an edge.
 void StageApply::setCanvasSize(int width, int height) {
-    const QRect avail = availableScreen(w_);
-    const int menu = w_.menuBar() ? w_.menuBar()->sizeHint().height() : 0;
-    const QSize frame = w_.frameGeometry().size() - w_.geometry().size();
+    QWidget &window = w_.widget();
+    const auto *main = qobject_cast<const QMainWindow *>(&window);
+    const QRect avail = availableScreen(window);
+    const int menu = main && main->menuBar() ? main->menuBar()->sizeHint().height() : 0;
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
     const QSize room(avail.width() - frame.width(), avail.height() - frame.height() - menu);
     const QSize size = clampedCanvasSize(width, height, room);
-    w_.resize(size.width(), size.height() + menu);
+    window.resize(size.width(), size.height() + menu);
     const QPoint corner =
-        WindowPlacement::fitFrame(w_.geometry(), WindowPlacement::frameMargins(w_), avail).frameTopLeft;
-    if (corner != w_.frameGeometry().topLeft())
-        w_.move(corner);
+        WindowPlacement::fitFrame(window.geometry(), WindowPlacement::frameMargins(window), avail).frameTopLeft;
+    if (corner != window.frameGeometry().topLeft())
+        window.move(corner);
 }
 
 void StageApply::run() {
@@ -241,7 +244,7 @@ void StageApply::curtain() {
     if (!w_.plot.hasCurtain)
         return;
     const CurtainGeometry &c = r_.plot.curtain;
-    const int canvasH = w_.Canvas1->height();
+    const int canvasH = w_.canvasSize().height();
     if (r_.has.thedata2 && c.hasCurtain) {
         w_.plot.curtain =
             stretched(Curtain::picture(), QRect(0, 0, Curtain::kSourceWidth, Curtain::kBandHeight),
@@ -276,7 +279,7 @@ void StageApply::curtain() {
     if (w_.plot.hasWings) {
         check("CurtainWings");
         if (!dressedFloor) {
-            w_.timerwings->setMode(1);
+            w_.redrawSoon(StageView::Soon::Wings);
         } else {
             Dressing::cutWings(w_.plot, r_.plot.floor.height() - kCurtainFoot);
         }
@@ -296,15 +299,15 @@ void StageApply::labelsAndList() {
     Plot::current().listEightLines = p.eight_lines;
     Plot::current().listSubcolumns = p.use_subcolumns;
     Plot::current().listOff = p.list_off;
-    const int windowHeight = w_.Canvas1->height();
+    const int windowHeight = w_.canvasSize().height();
     if (Plot::current().listOff) {
         G.band_height = 0;
-        w_.StaticText1->move(w_.StaticText1->x(), windowHeight - 22);
+        w_.moveSizeLabelTo(windowHeight - 22);
     } else {
         G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
         if (!Plot::current().listText.isEmpty())
             InputListHooks::hooks().writeList();
-        w_.StaticText1->move(w_.StaticText1->x(), windowHeight - (G.band_height + 20));
+        w_.moveSizeLabelTo(windowHeight - (G.band_height + 20));
     }
     if (!r_.has.pages)
         return;
@@ -337,9 +340,9 @@ void StageApply::floor() {
         return;
     const Picture &floorPic = p.floor;
     // The window grows to show the floor; it is never made smaller.
-    const int width = std::max(w_.Canvas1->width(), floorPic.width());
-    const int height = std::max(w_.Canvas1->height(), floorPic.height() + G.band_height);
-    if (width != w_.Canvas1->width() || height != w_.Canvas1->height())
+    const int width = std::max(w_.canvasSize().width(), floorPic.width());
+    const int height = std::max(w_.canvasSize().height(), floorPic.height() + G.band_height);
+    if (width != w_.canvasSize().width() || height != w_.canvasSize().height())
         setCanvasSize(width, height);
     const int curtainH = Curtain::height();
     if (w_.plot.hasCurtain) {
@@ -353,8 +356,8 @@ void StageApply::floor() {
     } else {
         w_.plot.floor = floorPic;
     }
-    const int canvasW = w_.Canvas1->width();
-    const int stageH = std::max(1, w_.Canvas1->height() - G.band_height);
+    const int canvasW = w_.canvasSize().width();
+    const int stageH = std::max(1, w_.canvasSize().height() - G.band_height);
     QImage backdrop(canvasW, stageH, QImage::Format_RGB32);
     backdrop.fill(Qt::white);
     {
@@ -364,14 +367,14 @@ void StageApply::floor() {
         g.drawImage(x, y, floorPic.image());
     }
     w_.plot.backdrop = Picture(backdrop, 0);
-    w_.Canvas1->setBackdrop(w_.plot.backdrop);
+    w_.showBackdrop(w_.plot.backdrop);
     // The items stand on the floor where the plot was saved: a window the screen holds smaller,
     // or one grown for the floor, centres the floor elsewhere, and the items go with it.
-    const QSize stored(std::max(p.width, std::int32_t(StageWindow::kDesignWidth)),
-                       std::max(p.height, std::int32_t(StageWindow::kDesignHeight)));
+    const QSize stored(std::max(p.width, std::int32_t(StageView::kDesignWidth)),
+                       std::max(p.height, std::int32_t(StageView::kDesignHeight)));
     const App *app = App::instance();
     LockRules::moveWithFloor(w_.plot,
-                             w_.plot.floorShownAt(w_.Canvas1->size(), G.band_height) -
+                             w_.plot.floorShownAt(w_.canvasSize(), G.band_height) -
                                  w_.plot.floorShownAt(stored, G.band_height),
                              !(app && app->L2S));
     for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k)
@@ -386,23 +389,13 @@ void StageApply::gridAndTitle() {
         w_.plot.gridStep = double(p.gridStep);
         w_.plot.gridShown = p.grd;
         if (w_.plot.gridShown)
-            w_.gridtimer->setMode(1);
+            w_.redrawSoon(StageView::Soon::Grid);
         if (r_.has.printgrid)
             w_.plot.gridPrinted = p.printgrid;
     }
     if (!w_.plot.nameOnStage.isEmpty() && !Plot::current().converted) {
         Plot::current().converted = true;
-        w_.TextArea1->setFontFamily(QStringLiteral("system"));
-        w_.TextArea1->setFontPointSize(18);
-        w_.TextArea1->setAlignment(Qt::AlignLeft);
-        w_.TextArea1->setTextColor(Qt::black);
-        // The name goes onto the stage as a note; an unsaved plot takes it as its title.
-        const QTextEdit &area = *w_.TextArea1.get();
-        w_.TextArea1->setPlainText(w_.plot.nameOnStage);
-        addTitleNote(w_.plot, w_.plot.nameOnStage, area.fontFamily(), area.fontPointSize(),
-                     area.fontWeight() >= QFont::Bold, area.textColor(),
-                     w_.Canvas1->height() - G.band_height - 24);
-        w_.Canvas1->update();
+        w_.writeNameInFirstStyle();
         if (App *app = App::instance(); app && app->FileName.isEmpty())
             w_.setPlotTitle(withoutLeadingSpace(w_.plot.nameOnStage));
         converted_ = true;
@@ -416,7 +409,7 @@ void StageApply::stageSize() {
     Plot::current().sizeLabelShown = p.show_size;
     if (!p.show_size)
         return;
-    w_.sizetimer->setMode(1);
+    w_.redrawSoon(StageView::Soon::SizeLabel);
     if (!r_.has.showas)
         return;
     w_.plot.showAs = p.showas;

@@ -8,7 +8,7 @@
 
 class App;
 struct Plot;
-class StageWindow;
+class StageView;
 
 namespace Doc {
 
@@ -40,7 +40,7 @@ class StageApply {
     void stageSize();
     void setCanvasSize(int width, int height);
 
-    StageWindow &w_;
+    StageView &w_;
     App &app_;
     const ReadResult &r_;
     std::size_t first_ = 0; // index of the document's first item among the plot's items

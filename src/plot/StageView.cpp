@@ -12,6 +12,10 @@ std::function<StageView &()> &makeAccess() {
     static std::function<StageView &()> access;
     return access;
 }
+std::function<void()> &releaseAccess() {
+    static std::function<void()> access;
+    return access;
+}
 std::function<void()> &madeHook() {
     static std::function<void()> hook;
     return hook;
@@ -42,6 +46,13 @@ void StageView::reportResize(bool ends) {
 void StageView::setAccess(std::function<StageView *()> existing, std::function<StageView &()> make) {
     existingAccess() = std::move(existing);
     makeAccess() = std::move(make);
+}
+
+void StageView::setRelease(std::function<void()> release) { releaseAccess() = std::move(release); }
+
+void StageView::release() {
+    if (releaseAccess())
+        releaseAccess()();
 }
 
 StageView *StageView::existing() {

@@ -30,6 +30,10 @@ class StageView {
     static QWidget *existingWidget();
     // Set once by the window's own code: how to find the open window and how to make one.
     static void setAccess(std::function<StageView *()> existing, std::function<StageView &()> make);
+    // At the program's end: the open window goes for good, then the tool windows it left behind.
+    // The window's code sets how.
+    static void setRelease(std::function<void()> release);
+    static void release();
     // Run for every stage window once it is made and shown (the plot it starts with is the
     // unchanged one), and around the end of a resize: before the stage is laid out for the new
     // size, and after items locked to its edges have followed.
@@ -125,6 +129,21 @@ class StageView {
     // Every item leaves the plot (File > New's clearing).
     virtual void clearset() = 0;
 
+
+    // ---- What reading a document sets up on the window ----
+    // The curtain's handles put where the plot has them; a curtain set by its handles is kept
+    // as set when the window is resized.
+    virtual void placeCurtainHandles() = 0;
+    virtual void keepCurtainAsSet() = 0;
+    // The wings, the grid or the stage-size label drawn a moment later, once the window has
+    // settled to its size.
+    enum class Soon { Wings, Grid, SizeLabel };
+    virtual void redrawSoon(Soon what) = 0;
+    // The stage-size label moved to `y`, where it stays.
+    virtual void moveSizeLabelTo(int y) = 0;
+    // The plot's name written on the stage as an older plot showed it (18-point system font,
+    // left, black).
+    virtual void writeNameInFirstStyle() = 0;
 
   protected:
     StageView() = default;

@@ -59,7 +59,7 @@ bool App::FileSaveAs_Action() {
 
 bool App::FileReverttoSaved_Action() {
     G.caution = true;
-    showRevertPrompt([this](const QString &file) { return openDocument(file, true); });
+    showRevertPrompt(passfold, [this](const QString &file) { return openDocument(file, true); });
     return true;
 }
 

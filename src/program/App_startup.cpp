@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Globals.h"
 
+#include "document/CloseCheck.h"
 #include "document/DocumentPrompts.h"
 #include "document/PlotState.h"
 
@@ -22,8 +23,9 @@
 #include "platform/FileNames.h"
 #include "platform/Look.h"
 #include "plot/Plot.h"
+#include "plot/StageView.h"
 #include "program/StageHistoryHooks.h"
-#include "stage/StageWindow.h"
+#include "stage/StageWindowAccess.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,6 +103,28 @@ std::unique_ptr<App> App::create_app() {
             a->Event_EnableMenuItems();
     });
     connectStageHistory();
+    CloseCheck::install({[] {
+                             App *a = App::instance();
+                             const bool reverting = a && a->revert;
+                             if (reverting)
+                                 a->revert = false;
+                             return reverting;
+                         },
+                         [] {
+                             const App *a = App::instance();
+                             return a ? a->FileName : QString();
+                         },
+                         [] {
+                             if (App *a = App::instance())
+                                 a->preparetosave();
+                         },
+                         [] {
+                             App *a = App::instance();
+                             if (a && a->close_me) {
+                                 a->cancel_open = true;
+                                 a->close_me = false;
+                             }
+                         }});
     PlotState::installSettleNet();
     EULA_win::setOnAgree([] {
         if (App *a = App::instance())
@@ -156,6 +180,7 @@ std::unique_ptr<App> App::boot() {
     Look::apply();
     Dispatch::guardedVoid([&] {
         // The stage window shows the top menus at first; the rest is built after its first paint.
+        installStageWindowAccess();
         MenuBar1::instanceTopsFirst();
         app = create_app();
         installInsertCommands();
@@ -168,11 +193,11 @@ void App::startUp(const QStringList &documents) {
     Dispatch::guardedVoid([this] { Event_Open(); });
     if (!agreed)
         return;
-    Dispatch::guardedVoid([] { StageWindow::instance(); });
+    Dispatch::guardedVoid([] { StageView::instance(); });
     // The menus below the top ones are built right after the stage's first paint, queued ahead of
     // the work that waits for it (and sooner, on the first input, when one comes first).
-    if (StageWindow *w = StageWindow::existing())
-        afterFirstPaint(w->Canvas1, [] { Dispatch::guardedVoid([] { MenuBar1::completeMenus(); }); });
+    if (StageView *w = StageView::existing())
+        afterFirstPaint(&w->canvas(), [] { Dispatch::guardedVoid([] { MenuBar1::completeMenus(); }); });
     else
         MenuBar1::completeMenus();
     for (const QString &doc : documents)
@@ -182,9 +207,7 @@ void App::startUp(const QStringList &documents) {
 void App::shutDown(std::unique_ptr<App> app) {
     if (app)
         Dispatch::guardedVoid([&] { app->Event_Close(); });
-    if (StageWindow *w = StageWindow::existing())
-        delete w;
-    StageWindow::releaseTools();
+    StageView::release();
     // Windows already closed go before the application object they may still reach.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     app.reset();

@@ -4,11 +4,8 @@
 #include "plot/EditHistory.h"
 #include "plot/PlotHistory.h"
 #include "stage/PlotSnapshot.h"
-#include "stage/StageWindow.h"
 
 namespace {
-// Asked only while a window is open (the count looks for one first).
-StageWindow &window() { return *StageWindow::existing(); }
 EditHistory &history() { return EditHistory::current(); }
 } // namespace
 
@@ -16,8 +13,9 @@ void connectStageHistory() {
     PlotState::StageHistory h;
     h.moves = [] { return history().moves(); };
     h.pushes = [] { return history().pushes(); };
+    // Asked only while a window is open (the count looks for one first).
     h.snapshot = [](const PlotSnapshot *previous) {
-        return std::make_shared<const PlotSnapshot>(PlotSnapshot::of(window(), previous));
+        return std::make_shared<const PlotSnapshot>(PlotSnapshot::ofOpenWindow(previous));
     };
     h.sameItems = [](const PlotSnapshot &a, const PlotSnapshot &b) { return a.sameItems(b); };
     h.attachToLastStep = [](SharedSnapshot before, SharedSnapshot after) {

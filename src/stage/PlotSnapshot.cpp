@@ -44,6 +44,10 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, const PlotSnapshot *previous) {
     return s;
 }
 
+PlotSnapshot PlotSnapshot::ofOpenWindow(const PlotSnapshot *previous) {
+    return of(*StageWindow::existing(), previous);
+}
+
 void PlotSnapshot::mirror(StageWindow &w, bool to) {
     // The plot's parts pass here; its items, kept with their states, go their own way
     // (restoreItems), so they are set aside rather than copied.

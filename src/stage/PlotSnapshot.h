@@ -24,6 +24,8 @@ class PlotSnapshot {
   public:
     // An item whose state `previous` holds unchanged shares that state rather than a copy.
     static PlotSnapshot of(StageWindow &w, const PlotSnapshot *previous = nullptr);
+    // The same, of the open stage window (one must be open).
+    static PlotSnapshot ofOpenWindow(const PlotSnapshot *previous = nullptr);
     // Puts the whole plot back as it was taken.
     void restore(StageWindow &w) const;
     // Puts back all but the items.

@@ -1,11 +1,13 @@
 // Construction of the stage window: its controls, their settings and connections, its
 // timers, the stage-area label and the global accessor.
 #include "stage/StageWindow.h"
+#include "stage/StageWindowAccess.h"
 #include "menus/MenuMarks.h"
 
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
 #include "plot/Relayout.h"
+#include "plot/TitleNote.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
@@ -13,6 +15,7 @@
 #include "dialogs/GroupCommands.h"
 #include "dialogs/ImportCommands.h"
 #include "dialogs/RiserCommands.h"
+#include "dialogs/Splash.h"
 #include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
@@ -43,10 +46,10 @@ Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 namespace {
 QPointer<StageWindow> g_window;
 
-// The rest of the program finds the window through StageView.
+// The rest of the program finds the window through StageView (also in programs that make the
+// window without the application).
 const bool g_viewAccess = [] {
-    StageView::setAccess([]() -> StageView * { return StageWindow::existing(); },
-                         []() -> StageView & { return StageWindow::instance(); });
+    installStageWindowAccess();
     return true;
 }();
 
@@ -73,6 +76,15 @@ public:
     }
 };
 } // namespace
+
+void installStageWindowAccess() {
+    StageView::setAccess([]() -> StageView * { return StageWindow::existing(); },
+                         []() -> StageView & { return StageWindow::instance(); });
+    StageView::setRelease([] {
+        delete StageWindow::existing();
+        StageWindow::releaseTools();
+    });
+}
 
 StageWindow &StageWindow::instance() {
     if (!g_window) {
@@ -176,8 +188,12 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
                                          : QStringLiteral("Untitled");
                           },
                           [] {
-                              App &app = theApp();
-                              return PlotExport::Document{app.FileName, app.passfold.value_or(QString())};
+                              // Without the application (a window made on its own) the export
+                              // names a file that no document keeps.
+                              static QString noDocument;
+                              App *app = App::instance();
+                              return app ? PlotExport::Document{app->FileName, app->passfold.value_or(QString())}
+                                         : PlotExport::Document{noDocument, QString()};
                           },
                           this,
                           [this](bool evenWhenPrinted) {
@@ -254,7 +270,13 @@ void StageWindow::makeControls() {
     adjxy->MouseDrag = [this](int x, int y) { adjxy_MouseDrag(x, y); };
     adjxy->Paint = [this](QPainter &g) { adjxy_Paint(g); };
 
-    closetimer = new Timer(this, 1000, [this] { closetimer_Action(); });
+    closetimer = new Timer(this, 1000, [this] {
+        if (!drawing)
+            drawcanvas->hide();
+        // The stage-size readout is closed only when it is open: asking its accessor would open one.
+        if (auto *readout = findChild<QWidget *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly))
+            readout->close();
+    });
 
     StaticText1 = new QLabel(canvas);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -265,12 +287,47 @@ void StageWindow::makeControls() {
     StaticText1->setPalette(labelPalette);
     StaticText1->setGeometry(555, 392, 158, 18);
 
-    gridtimer = new Timer(this, 250, [this] { gridtimer_Action(); });
-    sizetimer = new Timer(this, 250, [this] { sizetimer_Action(); });
-    printimer = new Timer(this, 100, [this] { printimer_Action(); });
+    gridtimer = new Timer(this, 250, [this] {
+        do_grid(toInt32(plot.gridStep));
+        if (!plot.hasFloor) {
+            if (showSizeReadout)
+                showSizeReadout();
+            closetimer->setMode(1);
+        }
+    });
+    sizetimer = new Timer(this, 250, [this] { do_measure(); });
+    // The screen grid is the canvas's lowest painted layer, drawn from gridpic and rebuilt by the
+    // paint while the grid is shown; the backdrop belongs to the stage floor. So the grid is put
+    // back by a repaint alone: taking the grid as the backdrop would hide the floor, and would
+    // leave the lines of an old step behind once the step changes.
+    printimer = new Timer(this, 100, [this] {
+        if (plot.gridShown && plot.gridPicture.isNull())
+            do_grid(toInt32(plot.gridStep));
+        Canvas1->update();
+    });
 
-    timerwings = new Timer(this, 750, [this] { timerwings_Action(); });
-    timersplash = new Timer(this, 10, [this] { timersplash_Action(); });
+    // The wings of a plot just read, laid out once its window has its size: part of the reading,
+    // no edit.
+    timerwings = new Timer(this, 750, [this] {
+        reportResize(false);
+        Dressing::hangWings(plot, *this, G.band_height);
+        if (!plot.rightLegs.isNull())
+            Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
+        Canvas1->update();
+        reportResize(true);
+    });
+    // The splash fades a step a tick, and goes when it has faded.
+    timersplash = new Timer(this, 10, [this] {
+        Splash *splash = Splash::existing();
+        if (splash && splash->ti > 0) {
+            --splash->ti;
+            splash->repaint();
+            return;
+        }
+        if (splash)
+            splash->close();
+        timersplash->setMode(0);
+    });
 
     adjR = new CanvasControl(canvas, QStringLiteral("adjR"));
     adjR->resize(Plot::kCurtainHandle, Plot::kCurtainHandle);
@@ -293,7 +350,7 @@ void StageWindow::makeControls() {
     adjL->Paint = [this](QPainter &g) { adjL_Paint(g); };
     placeCurtainHandles();
 
-    timercanvas = new Timer(this, 500, [this] { timercanvas_Action(); });
+    timercanvas = new Timer(this, 500, [this] { Canvas1->update(); });
 
     // The text areas lie outside the visible area: they hold text for the plot name and for
     // printing, and are never seen (a screen reader is not shown them either). Each takes its
@@ -438,50 +495,6 @@ void StageWindow::Event_Open() {
     CommandDispatch::requestEnable();
 }
 
-// ---- Timer actions ----
-
-void StageWindow::closetimer_Action() {
-    if (!drawing)
-        drawcanvas->hide();
-    // The stage-size readout is closed only when it is open: asking its accessor would open one.
-    if (auto *readout = findChild<QWidget *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly))
-        readout->close();
-}
-
-void StageWindow::gridtimer_Action() {
-    do_grid(toInt32(plot.gridStep));
-    if (!plot.hasFloor) {
-        if (showSizeReadout)
-            showSizeReadout();
-        closetimer->setMode(1);
-    }
-}
-
-void StageWindow::sizetimer_Action() { do_measure(); }
-
-// The screen grid is the canvas's lowest painted layer, drawn from gridpic and rebuilt by the
-// paint while the grid is shown; the backdrop belongs to the stage floor. So the grid is put
-// back by a repaint alone: taking the grid as the backdrop would hide the floor, and would
-// leave the lines of an old step behind once the step changes.
-void StageWindow::printimer_Action() {
-    if (plot.gridShown && plot.gridPicture.isNull())
-        do_grid(toInt32(plot.gridStep));
-    Canvas1->update();
-}
-
-// The wings of a plot just read, laid out once its window has its size: part of the reading,
-// no edit.
-void StageWindow::timerwings_Action() {
-    reportResize(false);
-    Dressing::hangWings(plot, *this, G.band_height);
-    if (!plot.rightLegs.isNull())
-        Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
-    Canvas1->update();
-    reportResize(true);
-}
-
-void StageWindow::timercanvas_Action() { Canvas1->update(); }
-
 QWidget &StageWindow::canvas() {
     return *Canvas1;
 }
@@ -505,6 +518,31 @@ void StageWindow::repaintDrawing() {
 }
 void StageWindow::showBackdrop(const Picture &backdrop) {
     Canvas1->setBackdrop(backdrop);
+}
+
+void StageWindow::redrawSoon(Soon what) {
+    switch (what) {
+    case Soon::Wings: timerwings->setMode(1); break;
+    case Soon::Grid: gridtimer->setMode(1); break;
+    case Soon::SizeLabel: sizetimer->setMode(1); break;
+    }
+}
+
+void StageWindow::moveSizeLabelTo(int y) {
+    StaticText1->move(StaticText1->x(), y);
+}
+
+void StageWindow::writeNameInFirstStyle() {
+    TextArea1->setFontFamily(QStringLiteral("system"));
+    TextArea1->setFontPointSize(18);
+    TextArea1->setAlignment(Qt::AlignLeft);
+    TextArea1->setTextColor(Qt::black);
+    // The name goes onto the stage as a note; an unsaved plot takes it as its title.
+    const QTextEdit &area = *TextArea1.get();
+    TextArea1->setPlainText(plot.nameOnStage);
+    addTitleNote(plot, plot.nameOnStage, area.fontFamily(), area.fontPointSize(), area.fontWeight() >= QFont::Bold,
+                 area.textColor(), Canvas1->height() - G.band_height - 24);
+    Canvas1->update();
 }
 
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.

@@ -119,9 +119,12 @@ public:
     void layOutForSize(bool wholeResize = true);
 
     // The curtain's handles put where the plot has them.
-    void placeCurtainHandles();
+    void placeCurtainHandles() override;
     // The plot read has a curtain its handles had set: a resize keeps it as it is.
-    void keepCurtainAsSet() { curtainSetByHand = true; }
+    void keepCurtainAsSet() override { curtainSetByHand = true; }
+    void redrawSoon(Soon what) override;
+    void moveSizeLabelTo(int y) override;
+    void writeNameInFirstStyle() override;
 
     // The title's text: the plot's name, or "Stage" until it has one. The desktop shows the
     // program's name after it, and the unsaved-changes marker while the plot is changed.
@@ -183,15 +186,6 @@ protected:
     // Escape anywhere in the window takes back an item armed for placing.
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
-
-    // Timer actions
-    void closetimer_Action();
-    void gridtimer_Action();
-    void sizetimer_Action();
-    void printimer_Action();
-    void timerwings_Action();
-    void timersplash_Action();
-    void timercanvas_Action();
 
     // Canvas handlers (bodies in the canvas interaction files)
     void CreateControls();

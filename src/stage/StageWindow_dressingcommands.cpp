@@ -61,10 +61,12 @@ void StageWindow::bindDressingCommands() {
             return true;
         });
     bindWindow(QStringLiteral("StairsUnlock"), [this] {
-        App &app = theApp();
-        app.L2S = MenuMarks::checked("StairsUnlock");
-        MenuMarks::setChecked("StairsUnlock", !app.L2S);
-        if (app.L2S) {
+        App *app = App::instance();
+        if (!app)
+            return true;
+        app->L2S = MenuMarks::checked("StairsUnlock");
+        MenuMarks::setChecked("StairsUnlock", !app->L2S);
+        if (app->L2S) {
             const std::vector<InstrumentPtr> items = plot.items;
             for (const InstrumentPtr &item : items)
                 if (item->stair)

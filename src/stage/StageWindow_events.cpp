@@ -1,5 +1,4 @@
-// The stage window's own events: closing (after the close check), resizing, and the
-// splash fade its timer drives.
+// The stage window's own event: closing, after the close check.
 #include "plot/Plot.h"
 #include "stage/StageWindow.h"
 
@@ -48,8 +47,9 @@ void StageWindow::closeEvent(QCloseEvent *e) {
 }
 
 void StageWindow::Event_Close() {
-    App &app = theApp();
-    app.closing = true;
+    App *app = App::instance();
+    if (app)
+        app->closing = true;
     if (prefswindow *prefs = prefswindow::existing()) {
         prefs->hide();
         if (plot.hasFloor && !G.scale_to_stage_stored)
@@ -82,11 +82,13 @@ void StageWindow::Event_Close() {
         showList(QString());
     plot.name.clear();
     G.pick_pic = Picture();
-    app.FileName.clear();
-    app.saved = false;
-    app.vv.reset();
-    app.bnd = 0;
-    app.passfold.reset();
+    if (app) {
+        app->FileName.clear();
+        app->saved = false;
+        app->vv.reset();
+        app->bnd = 0;
+        app->passfold.reset();
+    }
     plot.converted = false;
     Plot::current().sizeLabelShown = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
@@ -116,7 +118,8 @@ void StageWindow::Event_Close() {
     inserting.importPicture = Picture();
     plot.floor = Picture();
     plot.floorWithCurtain = Picture();
-    app.closing = false;
+    if (app)
+        app->closing = false;
     // The window's commands go when it retires, right after this (unbindWindow asks for an
     // enabling pass).
 }
@@ -126,16 +129,4 @@ void StageWindow::clearcanvas() {
     while (!Plot::current().items.empty())
         Plot::current().items.pop_back();
     Canvas1->update();
-}
-
-void StageWindow::timersplash_Action() {
-    Splash *splash = Splash::existing();
-    if (splash && splash->ti > 0) {
-        --splash->ti;
-        splash->repaint();
-        return;
-    }
-    if (splash)
-        splash->close();
-    timersplash->setMode(0);
 }
