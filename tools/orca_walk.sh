@@ -4,11 +4,11 @@
 # from the build, and the keys from xdotool. Not a CI check (Orca is not among CI's packages):
 # run it by hand after a change to what a screen reader reads.
 #   tools/orca_walk.sh [build/bin/bandlayouter] [keys-file]
-# The keys file holds one xdotool key (or "type:TEXT", or "sleep:SECONDS") per line; without
-# one, the walk below agrees to the licence, places a drum kit, a bass amp, two guitar amps, a
-# vocal mic and four wedges from the menus, spreads them with Shift and the arrows, walks them
-# with ] and [, deletes one, takes that back (and puts it back and takes it back again), then
-# opens the input list and types into it.
+# The keys file holds one xdotool key per line ("KEY*N" presses it N times), or "type:TEXT", or
+# "sleep:SECONDS"; without one, the walk below agrees to the licence, places a drum kit, a bass
+# amp, two guitar amps, a vocal mic and four wedges from the menus, spreads them with Shift and
+# the arrows, walks them with ] and [, deletes one, takes that back (and puts it back and takes
+# it back again), then opens the input list and types into it.
 set -e
 program=${1:-build/bin/bandlayouter}
 keys=${2:-}
@@ -26,162 +26,65 @@ alt+p
 Right
 Return
 Return
-shift+Up
-shift+Up
-shift+Up
-shift+Up
-shift+Up
-shift+Up
+shift+Up*6
 alt+a
 Down
 Right
 Return
 Return
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
+shift+Left*8
 alt+a
 Right
 Return
 Return
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
+shift+Right*8
 alt+a
 Right
 Return
 Return
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Up
-shift+Up
-shift+Up
-shift+Up
+shift+Right*4
+shift+Up*4
 alt+m
 Right
 Return
 Return
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
+shift+Down*6
 alt+o
 Down
 Right
 Return
 Return
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
+shift+Down*10
+shift+Left*6
 alt+o
 Down
 Right
 Return
 Return
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
+shift+Down*10
+shift+Right*6
 alt+o
 Down
 Right
 Return
 Return
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
-shift+Left
+shift+Down*4
+shift+Left*12
 alt+o
 Down
 Right
 Return
 Return
-shift+Down
-shift+Down
-shift+Down
-shift+Down
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-shift+Right
-bracketright
-bracketright
-bracketright
-bracketright
-bracketright
-bracketright
-bracketright
-bracketright
-bracketright
-bracketright
+shift+Down*4
+shift+Right*12
+bracketright*10
 bracketleft
 Delete
 ctrl+z
 ctrl+shift+z
 ctrl+z
 alt+w
-Down
-Down
-Down
+Down*3
 Return
 type:Kick
 sleep:2
@@ -210,7 +113,13 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- sh -c '
         case $k in
         sleep:*) sleep "${k#sleep:}" ;;
         type:*) xdotool type --delay 120 "${k#type:}"; sleep 1 ;;
-        *) echo "KEY $k" >>"$work/orca.log"; xdotool key "$k"; sleep 2 ;;
+        *)
+            times=1
+            case $k in *\**) times=${k##*\*}; k=${k%\*"$times"} ;; esac
+            while [ "$times" -gt 0 ]; do
+                echo "KEY $k" >>"$work/orca.log"; xdotool key "$k"; sleep 2
+                times=$((times - 1))
+            done ;;
         esac
     done <"$keys"
     sleep 2
