@@ -2,6 +2,7 @@
 // The picture generator's contract between its core (table, views, cropping, clean-up,
 // writing files) and the drawing routines, one per category of subject.
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <QPointF>
 #include <QtMath>
@@ -94,6 +95,35 @@ inline QPointF towards(QPointF from, QPointF to)
 {
     const QPointF d = to - from;
     return d / std::hypot(d.x(), d.y());
+}
+
+// A shape symmetric about x = 0, straight-sided: `topHalf` either side of the middle at y `top`,
+// `bottomHalf` at y `bottom` (a handle, a sole, a reed, a cone).
+inline QPainterPath taper(double topHalf, double top, double bottomHalf, double bottom)
+{
+    QPainterPath path;
+    path.moveTo(-topHalf, top);
+    path.lineTo(topHalf, top);
+    path.lineTo(bottomHalf, bottom);
+    path.lineTo(-bottomHalf, bottom);
+    path.closeSubpath();
+    return path;
+}
+
+// A tube symmetric about x = 0 that runs straight from `topHalf` either side of the middle at y
+// `top` to `neck`, then bends out through `bend` to the rim of its bell at `bell` (each point the
+// right-hand side's; the left mirrors it).
+inline QPainterPath flaredTube(double topHalf, double top, QPointF neck, QPointF bend, QPointF bell)
+{
+    QPainterPath path;
+    path.moveTo(-topHalf, top);
+    path.lineTo(topHalf, top);
+    path.lineTo(neck);
+    path.quadTo(bend, bell);
+    path.lineTo(-bell.x(), bell.y());
+    path.quadTo(-bend.x(), bend.y(), -neck.x(), neck.y());
+    path.closeSubpath();
+    return path;
 }
 
 // Shared palette (muted fills; nothing is pure white).

@@ -4,6 +4,7 @@
 // 1x pixels; a 1-px outline at 1x becomes 3 px at print scale because the core scales the painter.
 #include "Art.h"
 
+#include <QFont>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
@@ -68,6 +69,17 @@ inline void line(QPainter &p, QPointF a, QPointF b, QColor c = colour::outline, 
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     p.drawLine(a, b);
+}
+
+// Text centred in `r`, `px` pixels high, in DejaVu Sans (or DejaVu Serif).
+inline void textIn(QPainter &p, QRectF r, const QString &t, int px, QColor c, bool bold = true, bool serif = false)
+{
+    QFont f(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(r, Qt::AlignCenter, t);
 }
 
 // A thick bar with an outline (stand legs, booms, necks).

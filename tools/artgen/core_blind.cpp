@@ -1,6 +1,7 @@
 #include "core_blind.h"
 
 #include "core_render.h"
+#include "core_sheet.h"
 
 #include <QDir>
 #include <QFont>
@@ -116,14 +117,7 @@ std::vector<QImage> blindSheets(const QString &title, const std::vector<QImage> 
             p.setPen(QColor(30, 60, 150));
             p.drawText(QPoint(pl.at.x(), pl.at.y() + 11), QString::number(pl.index + 1));
             const QRect r(pl.at + QPoint(0, kNumberHeight), picture.size());
-            // Light corner ticks show the picture's rectangle without touching it.
-            p.setPen(QColor(200, 200, 210));
-            for (const QPoint c : {r.topLeft() + QPoint(-1, -1), r.topRight() + QPoint(1, -1),
-                                   r.bottomLeft() + QPoint(-1, 1), r.bottomRight() + QPoint(1, 1)}) {
-                const int dx = c.x() < r.center().x() ? 1 : -1, dy = c.y() < r.center().y() ? 1 : -1;
-                p.drawLine(c, c + QPoint(3 * dx, 0));
-                p.drawLine(c, c + QPoint(0, 3 * dy));
-            }
+            cornerTicks(p, r);
             p.drawImage(r.topLeft(), picture);
         }
         out.push_back(sheet);

@@ -23,6 +23,17 @@ struct Page {
 
 } // namespace
 
+void cornerTicks(QPainter &p, const QRect &r)
+{
+    p.setPen(QColor(200, 200, 210));
+    for (const QPoint c : {r.topLeft() + QPoint(-1, -1), r.topRight() + QPoint(1, -1), r.bottomLeft() + QPoint(-1, 1),
+                           r.bottomRight() + QPoint(1, 1)}) {
+        const int dx = c.x() < r.center().x() ? 1 : -1, dy = c.y() < r.center().y() ? 1 : -1;
+        p.drawLine(c, c + QPoint(3 * dx, 0));
+        p.drawLine(c, c + QPoint(0, 3 * dy));
+    }
+}
+
 std::vector<QImage> layoutSheets(const QString &title, const std::vector<SheetEntry> &entries, int pageWidth,
                                  int pageHeight)
 {
@@ -83,14 +94,7 @@ std::vector<QImage> layoutSheets(const QString &title, const std::vector<SheetEn
         for (const Placed &pl : page.placed) {
             const SheetEntry &e = entries[size_t(pl.entry)];
             const QRect r(pl.at, e.image.size());
-            // Light corner ticks mark the picture's rectangle without touching it.
-            p.setPen(QColor(200, 200, 210));
-            for (const QPoint c : {r.topLeft() + QPoint(-1, -1), r.topRight() + QPoint(1, -1),
-                                   r.bottomLeft() + QPoint(-1, 1), r.bottomRight() + QPoint(1, 1)}) {
-                const int dx = c.x() < r.center().x() ? 1 : -1, dy = c.y() < r.center().y() ? 1 : -1;
-                p.drawLine(c, c + QPoint(3 * dx, 0));
-                p.drawLine(c, c + QPoint(0, 3 * dy));
-            }
+            cornerTicks(p, r);
             p.drawImage(pl.at, e.image);
             p.setPen(QColor(90, 90, 90));
             const QString text = labelMetrics.elidedText(e.label, Qt::ElideRight, qMax(r.width(), 140));

@@ -9,16 +9,6 @@ using namespace shapes;
 
 const QColor face{226, 226, 230}, edge{150, 150, 156}, glyph{30, 30, 34};
 
-void letter(QPainter &p, QRectF r, const QString &t, int px, bool bold, bool serif = false)
-{
-    QFont f(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    p.setFont(f);
-    p.setPen(glyph);
-    p.drawText(r, Qt::AlignCenter, t);
-}
-
 void upDown(QPainter &p, bool up)
 {
     QPolygonF a = up ? QPolygonF({{24, 7}, {29, 13}, {19, 13}}) : QPolygonF({{24, 25}, {29, 19}, {19, 19}});
@@ -32,17 +22,17 @@ Drawing icon(const QString &file)
         p.setBrush(face);
         p.drawRoundedRect(QRectF(0.5, 0.5, 31, 31), 4, 4);
         if (file == QLatin1String("icon_font.png")) {
-            letter(p, QRectF(0, 0, 32, 32), QStringLiteral("Aa"), 16, false, true);
+            textIn(p, QRectF(0, 0, 32, 32), QStringLiteral("Aa"), 16, glyph, false, true);
         } else if (file == QLatin1String("icon_bigger.png")) {
-            letter(p, QRectF(0, 2, 22, 30), QStringLiteral("A"), 20, false);
+            textIn(p, QRectF(0, 2, 22, 30), QStringLiteral("A"), 20, glyph, false);
             upDown(p, true);
         } else if (file == QLatin1String("icon_smaller.png")) {
-            letter(p, QRectF(0, 4, 22, 28), QStringLiteral("A"), 12, false);
+            textIn(p, QRectF(0, 4, 22, 28), QStringLiteral("A"), 12, glyph, false);
             upDown(p, false);
         } else if (file == QLatin1String("icon_bold.png")) {
-            letter(p, QRectF(0, 0, 32, 32), QStringLiteral("B"), 22, true);
+            textIn(p, QRectF(0, 0, 32, 32), QStringLiteral("B"), 22, glyph, true);
         } else if (file == QLatin1String("icon_color.png")) {
-            letter(p, QRectF(0, 0, 32, 26), QStringLiteral("A"), 18, true);
+            textIn(p, QRectF(0, 0, 32, 26), QStringLiteral("A"), 18, glyph, true);
             const QColor bands[] = {{200, 60, 50}, {230, 180, 50}, {70, 150, 80}, {60, 100, 190}};
             for (int i = 0; i < 4; ++i)
                 flat(p, QRectF(5 + i * 5.5, 24, 5.5, 4), bands[i]);

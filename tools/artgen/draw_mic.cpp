@@ -36,12 +36,7 @@ void micBody(QPainter &p, Mic m)
     case Mic::Vocal: {
         // a handheld vocal mic: the big round ball grille on a handle that tapers to its tail,
         // where the XLR plug's silver barrel shows; the ball is what a crew knows it by
-        QPainterPath handle;
-        handle.moveTo(-2.2, 4.2);
-        handle.lineTo(2.2, 4.2);
-        handle.lineTo(1.1, 10.4);
-        handle.lineTo(-1.1, 10.4);
-        handle.closeSubpath();
+        const QPainterPath handle = taper(2.2, 4.2, 1.1, 10.4);
         path(p, handle, micBlack, 0.8);
         line(p, {-0.9, 5.2}, {-0.5, 9.6}, QColor(104, 104, 112), 0.5); // the sheen along it
         box(p, QRectF(-1.25, 10.0, 2.5, 3.4), QColor(214, 216, 220), 0.4, 0.4); // the XLR barrel

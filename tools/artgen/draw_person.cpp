@@ -600,14 +600,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
             // rod beyond them, the wire guard bowed round the low cups by the bell, and the octave
             // key on the neck. Dark dots down the middle of the tube read as a clarinet's or an
             // oboe's tone holes, and a plain tube with a flare as a shawm.
-            QPainterPath cone;
-            cone.moveTo(-1.1, 2);
-            cone.lineTo(1.1, 2);
-            cone.lineTo(2.4, 28);
-            cone.quadTo(2.6, 32, 4.8, 34);
-            cone.lineTo(-4.8, 34);
-            cone.quadTo(-2.6, 32, -2.4, 28);
-            cone.closeSubpath();
+            const QPainterPath cone = flaredTube(1.1, 2, {2.4, 28}, {2.6, 32}, {4.8, 34});
             outlined(p, cone, brass);
             line(p, {-0.3, 4}, {-0.9, 29}, brassLight, 0.7); // the shine down the bore
             outlined(p, ellipse({0, 34}, 4.8, 1.6), QColor(96, 70, 30), 0.7); // the bell's open mouth
@@ -819,12 +812,7 @@ Pose paintInstrument(QPainter &p, const Person &who, double hw)
         const QColor mount(236, 226, 200);
         // the chanter: a turned pipe down from the bag's neck, flaring to a pale sole
         limb(p, {0, 7}, {0, 22}, 2.2, woodDeep);
-        QPainterPath sole;
-        sole.moveTo(-1.4, 21.5);
-        sole.lineTo(1.4, 21.5);
-        sole.lineTo(2.6, 24.6);
-        sole.lineTo(-2.6, 24.6);
-        sole.closeSubpath();
+        const QPainterPath sole = taper(1.4, 21.5, 2.6, 24.6);
         outlined(p, sole, mount, 0.7);
         limb(p, {0, 7}, {9, 9}, 1.2, woodDeep); // the chanter's stock into the bag
         Pose pose{{-1.4, 18.5}, {1.4, 12.5}, {-hw + 1, 9}, {hw + 1, 9}};

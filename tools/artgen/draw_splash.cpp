@@ -11,16 +11,6 @@ using namespace shapes;
 const QColor night{24, 30, 52}, nightLight{46, 58, 96}, deck{230, 222, 202}, deckEdge{150, 136, 110},
     title{246, 214, 96};
 
-void text(QPainter &p, QRectF r, const QString &t, int px, QColor c, bool bold = true)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    p.setFont(f);
-    p.setPen(c);
-    p.drawText(r, Qt::AlignCenter, t);
-}
-
 // A tiny stage plot: the deck, a kit, two wedges, a mic and an amp, scaled to `r`.
 void miniStage(QPainter &p, QRectF r)
 {
@@ -59,8 +49,8 @@ Drawing splash()
         p.setBrush(g);
         p.drawRect(QRectF(0, 0, 480, 300));
         miniStage(p, QRectF(90, 30, 300, 165));
-        text(p, QRectF(0, 205, 480, 50), QStringLiteral("Bandlayouter"), 40, title);
-        text(p, QRectF(0, 252, 480, 24), QStringLiteral("stage plots for bands and crews"), 15,
+        textIn(p, QRectF(0, 205, 480, 50), QStringLiteral("Bandlayouter"), 40, title);
+        textIn(p, QRectF(0, 252, 480, 24), QStringLiteral("stage plots for bands and crews"), 15,
              QColor(210, 214, 226), false);
     });
 }
@@ -70,7 +60,7 @@ Drawing banner()
     return drawing(140, 43, [](QPainter &p) {
         flat(p, QRectF(0, 0, 140, 43), night);
         miniStage(p, QRectF(4, 5, 44, 33));
-        text(p, QRectF(48, 0, 92, 43), QStringLiteral("Bandlayouter"), 12, title);
+        textIn(p, QRectF(48, 0, 92, 43), QStringLiteral("Bandlayouter"), 12, title);
     });
 }
 
@@ -81,7 +71,7 @@ Drawing logo()
         p.setBrush(night);
         p.drawRoundedRect(QRectF(1, 1, 62, 62), 10, 10);
         miniStage(p, QRectF(7, 12, 50, 34));
-        text(p, QRectF(0, 46, 64, 16), QStringLiteral("BL"), 13, title);
+        textIn(p, QRectF(0, 46, 64, 16), QStringLiteral("BL"), 13, title);
     });
 }
 

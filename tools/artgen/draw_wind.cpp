@@ -853,14 +853,8 @@ void piccoloPixels(QPainter &p)
 void recorder(QPainter &p)
 {
     const QColor pale(236, 204, 150), ring(196, 150, 96), hole(40, 26, 18);
-    QPainterPath body; // the body and foot, one turned piece
-    body.moveTo(-2.1, 9.0);
-    body.lineTo(2.1, 9.0);
-    body.lineTo(1.8, 23.0);
-    body.quadTo(1.9, 26.5, 3.2, 28.0);
-    body.lineTo(-3.2, 28.0);
-    body.quadTo(-1.9, 26.5, -1.8, 23.0);
-    body.closeSubpath();
+    // the body and foot, one turned piece
+    const QPainterPath body = flaredTube(2.1, 9.0, {1.8, 23.0}, {1.9, 26.5}, {3.2, 28.0});
     outlined(p, body, pale);
     QPainterPath head; // the beak: narrow at the lip, swelling to the head's full width
     head.moveTo(-1.1, 0.0);
@@ -1310,12 +1304,8 @@ void paintWind(QPainter &p, const QString &label)
              }
              // a slim dark wooden cone widening only a little to a barely flared foot, silver
              // keys down it, and the thin tan double reed standing out of the top on its thread
-             QPainterPath body; // one cone from a slim top to the foot, with no flare
-             body.moveTo(-0.9, 0);
-             body.lineTo(0.9, 0);
-             body.lineTo(2.2, 34);
-             body.lineTo(-2.2, 34);
-             body.closeSubpath();
+             // one cone from a slim top to the foot, with no flare
+             const QPainterPath body = taper(0.9, 0, 2.2, 34);
              outlined(q, body, QColor(60, 40, 34));
              for (double side : {-1.0, 1.0}) // the key rods down both sides of the wood
                  line(q, {side * 1.9, 3}, {side * 2.6, 28}, QColor(150, 156, 168), 0.6);
@@ -1323,12 +1313,8 @@ void paintWind(QPainter &p, const QString &label)
                  outlined(q, rect(-0.9 - y / 26, y, 1.8 + y / 13, 0.9), silver, 0.4);
              keysAlong(q, 5, 30, 0, 6);
              outlined(q, rect(-0.8, -2.2, 1.6, 2.4), QColor(150, 60, 50), 0.4); // the thread on the staple
-             QPainterPath reed; // the blade: narrow at the staple, a little wider at its tip
-             reed.moveTo(-0.6, -2.0);
-             reed.lineTo(0.6, -2.0);
-             reed.lineTo(1.6, -7.0);
-             reed.lineTo(-1.6, -7.0);
-             reed.closeSubpath();
+             // the blade: narrow at the staple, a little wider at its tip
+             const QPainterPath reed = taper(0.6, -2.0, 1.6, -7.0);
              outlined(q, reed, QColor(222, 196, 132), 0.5);
          }},
         {"EnglishHorn",
