@@ -95,10 +95,7 @@ const WindowCase kWindows[] = {
 class WindowNames : public ::testing::TestWithParam<WindowCase> {
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        StageSession::freshState();
-        app = App::create_app();
+        app = StageSession::freshApp(Globals().band_height);
         ViewDictionary::setInUse(&dict);
         MenuBar1::instance();
         installInsertCommands();

@@ -90,6 +90,24 @@ inline QImage canvasOnScreen(StageWindow &w) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// An item with `picture` placed at `r` on the plot, as part of the plot the test starts from
+// (not a step to take back).
+inline InstrumentPtr placeItem(const Picture &picture, QRect r, const QString &nom, bool selected = false,
+                               bool truss = false) {
+    auto it = std::make_shared<instrument>();
+    it->p = picture;
+    it->left = r.left();
+    it->top = r.top();
+    it->width = r.width();
+    it->height = r.height();
+    it->nom = nom;
+    it->selected = selected;
+    it->th = truss;
+    Plot::current().items.push_back(it);
+    PlotState::rebase();
+    return it;
+}
+
 // The labels of the placed items, in their order on the stage.
 inline QStringList itemLabels() {
     QStringList out;

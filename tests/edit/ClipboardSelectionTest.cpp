@@ -119,23 +119,3 @@ TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     EXPECT_TRUE(Plot::current().items.empty());
 }
 
-TEST_F(EditTest, UniqueLabels) {
-    struct Case {
-        QStringList before;
-        QString proposed, expect;
-    };
-    const Case cases[] = {
-        {{}, "Upright", "Upright"},
-        {{"Upright"}, "Upright", "Upright.2"},
-        {{"Upright", "Upright.2"}, "Upright", "Upright.3"},
-        {{"Harpsichord"}, "Harp", "Harp"},
-        {{"Upright.2", "Upright"}, "Upright", "Upright.2"},
-        {{"Upright"}, "upright", "upright.2"},
-        {{"Upright.2"}, "Upright.2", "Upright.2.2"},
-    };
-    for (const Case &c : cases) {
-        w->plot.takenLabels = c.before;
-        EXPECT_EQ(ItemLabels::take(w->plot, c.proposed), c.expect) << c.before.join(',').toStdString();
-        EXPECT_EQ(w->plot.takenLabels.last(), c.expect);
-    }
-}

@@ -75,17 +75,7 @@ class EditTest : public ::testing::Test {
 
     InstrumentPtr addItem(int left, int top, int width, int height, const QString &nom,
                           bool selected = false) {
-        auto it = std::make_shared<instrument>();
-        it->p = solid(width, height);
-        it->left = left;
-        it->top = top;
-        it->width = width;
-        it->height = height;
-        it->nom = nom;
-        it->selected = selected;
-        Plot::current().items.push_back(it);
-        PlotState::rebase(); // part of the plot the test starts from, not a step to take back
-        return it;
+        return StageSession::placeItem(solid(width, height), QRect(left, top, width, height), nom, selected);
     }
 
     static QStringList labels() { return StageSession::itemLabels(); }

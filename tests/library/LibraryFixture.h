@@ -38,10 +38,7 @@ class LibraryFixture : public ::testing::Test {
 
   protected:
     void SetUp() override {
-        QFile::remove(PrefsStore::path());
-        PrefsStore::resetForTesting();
-        StageSession::freshState();
-        app = App::create_app();
+        app = StageSession::freshApp(Globals().band_height);
         installInsertCommands();
     }
     void TearDown() override {

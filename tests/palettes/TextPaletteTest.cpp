@@ -1,6 +1,7 @@
 // The text palette: arming a block with OK, Cancel Text, Close, the Save boxes around the
 // placing click, the style tools, the alignment buttons, the Edit tool and the Fonts menu.
 #include "PaletteFixture.h"
+#include "common/SolidPicture.h"
 #include "document/PlotState.h"
 
 #include "menus/FontsMenu.h"
@@ -19,11 +20,7 @@
 #include <QSet>
 
 namespace {
-Picture solid(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(QColor(30, 60, 90));
-    return Picture(img, 1);
-}
+Picture solid(int w, int h) { return solidPicture(w, h, QColor(30, 60, 90), 1); }
 } // namespace
 
 TEST_F(PaletteTest, NewPaletteOpensAtTheLeftEdgeWithItsEntryInTheModuleState) {

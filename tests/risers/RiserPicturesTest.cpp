@@ -1,5 +1,6 @@
 // The riser pictures drawn from pixel sizes: straight and 90-degree risers with their label
 // band, the angled risers with their faces, marker and turned label, and choral risers.
+#include "common/SolidPicture.h"
 #include "dialogs/RiserPictures.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageKit.h"
@@ -17,11 +18,7 @@ Picture mirror(const Picture &p) {
     return kit.CopyPicture();
 }
 
-Picture solid(int w, int h, QColor c) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return Picture(img);
-}
+Picture solid(int w, int h, QColor c) { return solidPicture(w, h, c); }
 
 // A riser front whose right-hand end is red and the rest dark grey, so the strip shows
 // which end was taken.

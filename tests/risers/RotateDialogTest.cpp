@@ -32,18 +32,7 @@ class RotateTest : public RiserFixture {
         RiserFixture::TearDown();
     }
     InstrumentPtr addItem(const QString &nom, bool selected, bool truss = false) {
-        auto it = std::make_shared<instrument>();
-        it->p = marked();
-        it->width = 100;
-        it->height = 50;
-        it->left = 200;
-        it->top = 150;
-        it->nom = nom;
-        it->selected = selected;
-        it->th = truss;
-        Plot::current().items.push_back(it);
-        PlotState::rebase(); // part of the plot the test starts from, not a step to take back
-        return it;
+        return StageSession::placeItem(marked(), QRect(200, 150, 100, 50), nom, selected, truss);
     }
     rotate_win &rotateFirstSelected() {
         EXPECT_TRUE(CommandDispatch::run(QStringLiteral("EditRotate")));

@@ -10,11 +10,7 @@
 #include <QMimeData>
 
 namespace {
-Picture solid(int w, int h, QColor c = QColor(30, 60, 90)) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return Picture(img, 1);
-}
+Picture solid(int w, int h, QColor c = QColor(30, 60, 90)) { return solidPicture(w, h, c, 1); }
 } // namespace
 
 TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {

@@ -2,6 +2,7 @@
 // The real stage window, driven through its canvas with synthetic mouse and key events,
 // and read back from the pixels of the rendered stage.
 #include "common/QStringPrinter.h"
+#include "common/SolidPicture.h"
 #include "document/PlotState.h"
 #include "common/StageSession.h"
 #include "app/Globals.h"
@@ -101,18 +102,7 @@ protected:
     // An item with a solid picture of `colour` (or a white hole in its middle).
     InstrumentPtr addItem(int left, int top, int width, int height, const QString &nom,
                           QColor colour = QColor(40, 40, 40)) {
-        auto it = std::make_shared<instrument>();
-        QImage img(width, height, QImage::Format_RGB32);
-        img.fill(colour);
-        it->p = Picture(img, 1);
-        it->left = left;
-        it->top = top;
-        it->width = width;
-        it->height = height;
-        it->nom = nom;
-        Plot::current().items.push_back(it);
-        PlotState::rebase(); // part of the plot the test starts from, not a step to take back
-        return it;
+        return StageSession::placeItem(solidPicture(width, height, colour, 1), QRect(left, top, width, height), nom);
     }
 
     void mouse(QWidget *target, QEvent::Type type, QPoint p, Qt::KeyboardModifiers mods = {},
