@@ -9,10 +9,12 @@ find_window() {
   return 1
 }
 
-# Quits each window given with Ctrl+Q, after the splashes have faded, then waits up to 10 seconds
-# for the program to end. The check defines `running` (is any copy still up) and `fail`.
-quit_windows() {
-  sleep 2
+# Whether the program is still up; a check whose program starts copies of itself asks after them too.
+running() { kill -0 "$pid" 2>/dev/null; }
+
+# Quits each window given with Ctrl+Q, then waits up to 10 seconds for the program to end. The
+# check defines `fail` (and `running` where the default does not do).
+quit_now() {
   for wid in "$@"; do
     xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
   done
@@ -20,5 +22,11 @@ quit_windows() {
     running || return 0
     sleep 0.1
   done
-  fail "still running after Ctrl+Q in every window"
+  fail "still running after Ctrl+Q${2:+ in every window}"
+}
+
+# The same, after the splashes have faded.
+quit_windows() {
+  sleep 2
+  quit_now "$@"
 }

@@ -12,10 +12,8 @@ second="$(printf 'caf\xe9.bnx')"
 mv "$tmp/plots/a.bnx" "$tmp/plots/$first"
 mv "$tmp/plots/b.bnx" "$tmp/plots/$second"
 
-status=0
-timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
-  set -euo pipefail
-  bin="$1"; tmp="$2"; . "$3/find_window.sh"; first="$4"; second="$5"
+x_session 120 '
+  first="$1"; second="$2"
   cd "$tmp/plots"
   "$bin" "$first" "$second" >"$tmp/out.log" 2>&1 &
   pid=$!
@@ -27,8 +25,7 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   [ -n "$two" ] || fail "no window showing the second plot beside the first"
   quit_windows "$one" "$two"
   wait $pid
-' _ "$bin" "$tmp" "$here" "$first" "$second" || status=$?
-echo "--- the program printed:"; cat "$tmp/out.log" || true
+' "$first" "$second"
 if [ $status -eq 0 ]; then
   expected="$(printf '%s\n' "$second" "$first" | LC_ALL=C sort)"
   found="$(cd "$tmp/plots" && LC_ALL=C ls -A | LC_ALL=C sort)"
@@ -36,5 +33,4 @@ if [ $status -eq 0 ]; then
     echo "the folder holds other files than the two plots:"; printf '%s\n' "$found" | od -c | head; status=1
   fi
 fi
-[ -f "$tmp/fail.png" ] && cp "$tmp/fail.png" "${BL_FAIL_SHOT:-/tmp/open_odd_names_fail.png}"
 exit $status

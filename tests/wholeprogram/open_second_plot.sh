@@ -7,11 +7,7 @@ set -euo pipefail
 make_plot="$3"
 "$make_plot" "$tmp/first.bnx" "$tmp/second.bnx"
 
-# The program's own output is shown whatever happened, a failure most of all.
-status=0
-timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
-  set -euo pipefail
-  bin="$1"; tmp="$2"; . "$3/find_window.sh"
+x_session 120 '
   "$bin" "$tmp/first.bnx" >"$tmp/out.log" 2>&1 &
   pid=$!
   fail() { echo "$1"; import -window root "$tmp/fail.png" 2>/dev/null || true; kill $pid 2>/dev/null || true; exit 1; }
@@ -27,14 +23,7 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   if [ -n "$(xdotool search --onlyvisible --name "^first\.bnx$" 2>/dev/null)" ]; then
     fail "the first plot is still on screen"
   fi
-  xdotool windowfocus --sync "$second" key --clearmodifiers ctrl+q
-  for _ in $(seq 1 100); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then fail "still running after Ctrl+Q"; fi
+  quit_now "$second"
   wait $pid
-' _ "$bin" "$tmp" "$here" || status=$?
-echo "--- the program printed:"; cat "$tmp/out.log" || true
-[ -f "$tmp/fail.png" ] && cp "$tmp/fail.png" "${BL_FAIL_SHOT:-/tmp/open_second_plot_fail.png}"
+'
 exit $status

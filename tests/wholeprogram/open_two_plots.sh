@@ -6,10 +6,7 @@ set -euo pipefail
 make_plot="$3"
 "$make_plot" "$tmp/first.bnx" "$tmp/second one.bnx"
 
-status=0
-timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
-  set -euo pipefail
-  bin="$1"; tmp="$2"; . "$3/find_window.sh"
+x_session 120 '
   cd "$tmp"
   "$bin" first.bnx "second one.bnx" >"$tmp/out.log" 2>&1 &
   pid=$!
@@ -23,7 +20,5 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   [ -n "$second" ] || fail "no window showing \"second one.bnx\" beside first.bnx"
   quit_windows "$first" "$second"
   wait $pid
-' _ "$bin" "$tmp" "$here" || status=$?
-echo "--- the program printed:"; cat "$tmp/out.log" || true
-[ -f "$tmp/fail.png" ] && cp "$tmp/fail.png" "${BL_FAIL_SHOT:-/tmp/open_two_plots_fail.png}"
+'
 exit $status

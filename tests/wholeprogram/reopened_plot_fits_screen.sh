@@ -8,10 +8,7 @@ make_plot="$3"
 "$make_plot" --size 886x950 "$tmp/tall.bnx"
 xserver_args="-screen 0 1600x1000x24 -noreset"
 
-status=0
-timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
-  set -euo pipefail
-  bin="$1"; tmp="$2"; . "$3/find_window.sh"
+x_session 120 '
   openbox >"$tmp/wm.log" 2>&1 &
   wm=$!
   # The manager owns the screen before the program starts.
@@ -37,14 +34,8 @@ timeout 120 xvfb-run -a -s "$xserver_args" bash -c '
   [ $((y + h + bottom)) -le 1000 ] || fail "the window ends at $((y + h + bottom)), past the screen bottom"
   [ $((x - left)) -ge 0 ] && [ $((x + w + right)) -le 1600 ] || fail "the window is off the side of the screen"
   [ "$h" -ge 950 ] || fail "the window shrank to $h though it fits"
-  xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+q
-  for _ in $(seq 1 100); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 $pid 2>/dev/null; then fail "still running after Ctrl+Q"; fi
+  quit_now "$wid"
   wait $pid
   kill $wm 2>/dev/null || true
-' _ "$bin" "$tmp" "$here" || status=$?
-echo "--- the program printed:"; cat "$tmp/out.log" || true
+'
 exit $status
