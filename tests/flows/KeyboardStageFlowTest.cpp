@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <initializer_list>
 
 class KeyboardStageFlow : public FlowFixture {
   protected:
@@ -23,6 +24,15 @@ class KeyboardStageFlow : public FlowFixture {
         stage().Canvas1->setFocus(Qt::TabFocusReason);
         settle();
         ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
+    }
+    // Uprights placed along the top of the floor, one at each x, the keys brought to the stage,
+    // and the plot as it then stands taken for the saved one.
+    void uprightsInARow(std::initializer_list<int> xs) {
+        for (int x : xs)
+            placeUpright(QPoint(x, 100));
+        ASSERT_EQ(Plot::current().items.size(), xs.size());
+        focusStage();
+        PlotState::markSaved();
     }
     static void parkPointer(QPoint global) {
         QCursor::setPos(global);
@@ -132,12 +142,7 @@ TEST_F(KeyboardStageFlow, PlacedFromTheKeyboardTheItemIsSavedLikeAClickedOne) {
 }
 
 TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChangingThePlot) {
-    placeUpright(QPoint(100, 100));
-    placeUpright(QPoint(300, 100));
-    placeUpright(QPoint(500, 100));
-    ASSERT_EQ(Plot::current().items.size(), 3u);
-    focusStage();
-    PlotState::markSaved();
+    ASSERT_NO_FATAL_FAILURE(uprightsInARow({100, 300, 500}));
     const bool couldUndo = enabled("EditUndo");
     struct Step {
         int key;
@@ -167,11 +172,7 @@ TEST_F(KeyboardStageFlow, BracketsWalkTheSelectionThroughTheItemsWithoutChanging
 // Shift with "]" or "[" adds the next or the previous item to the selection, as a Shift-click
 // adds the item clicked; the keys then act on every item so chosen.
 TEST_F(KeyboardStageFlow, ShiftBracketsAddTheNextOrPreviousItemToTheSelection) {
-    for (int x : {100, 250, 400, 550})
-        placeUpright(QPoint(x, 100));
-    ASSERT_EQ(Plot::current().items.size(), 4u);
-    focusStage();
-    PlotState::markSaved();
+    ASSERT_NO_FATAL_FAILURE(uprightsInARow({100, 250, 400, 550}));
     const bool couldUndo = enabled("EditUndo");
     struct Step {
         int key;

@@ -260,7 +260,16 @@ TEST_F(OpenFlow, OpenRecentKeepsWhatAnotherCopyAddedMeanwhile) {
     EXPECT_EQ(app->recentPaths(), (QStringList{plotA, plotC}));
 }
 
-using StartFlow = FlowFixture;
+class StartFlow : public FlowFixture {
+  protected:
+    // An upright placed, then File > Quit answered `answer` when it asks about the change.
+    void quitAnswering(ScriptedDialogs &dialogs, SaveAnswer answer) {
+        placeUpright(QPoint(200, 150));
+        dialogs.answers = {answer};
+        ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
+        EXPECT_EQ(dialogs.shown.size(), 1);
+    }
+};
 
 TEST_F(StartFlow, ADocumentGivenAtStartIsOnScreen) {
     ScriptedDialogs dialogs;
@@ -279,10 +288,7 @@ TEST_F(StartFlow, ADocumentGivenAtStartIsOnScreen) {
 
 TEST_F(StartFlow, QuitCancelledOnceAsksOnceAndKeepsThePlot) {
     ScriptedDialogs dialogs;
-    placeUpright(QPoint(200, 150));
-    dialogs.answers = {Cancel};
-    ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
-    EXPECT_EQ(dialogs.shown.size(), 1);
+    ASSERT_NO_FATAL_FAILURE(quitAnswering(dialogs, Cancel));
     EXPECT_EQ(visibleStageWindows(), 1);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_FALSE(G.quitting);
@@ -291,10 +297,7 @@ TEST_F(StartFlow, QuitCancelledOnceAsksOnceAndKeepsThePlot) {
 
 TEST_F(StartFlow, QuitWithDontSaveClosesAfterOneQuestion) {
     ScriptedDialogs dialogs;
-    placeUpright(QPoint(200, 150));
-    dialogs.answers = {DontSave};
-    ASSERT_TRUE(choose(QStringLiteral("FileQuit")));
-    EXPECT_EQ(dialogs.shown.size(), 1);
+    ASSERT_NO_FATAL_FAILURE(quitAnswering(dialogs, DontSave));
     EXPECT_EQ(visibleStageWindows(), 0);
     EXPECT_EQ(StageWindow::existing(), nullptr);
 }
