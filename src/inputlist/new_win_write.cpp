@@ -8,6 +8,7 @@
 #include "platform/TextAlignment.h"
 #include "plot/StageView.h"
 #include "output/BandDrawings.h"
+#include "output/ListColumns.h"
 #include "output/StyledTextPrinter.h"
 
 #include <QApplication>
@@ -32,12 +33,9 @@ constexpr int kCellPadding = 1;
 constexpr int kPageInset = 1;
 constexpr int kTextRight = kPicWidth - 1;
 
-// Page p needs a stage at least this wide (pages 1 to 4 fit the smallest stage).
-struct PageWidth {
-    int page;
-    int width;
-};
-constexpr PageWidth kPageWidths[] = {{5, 900}, {6, 1080}, {7, 1260}, {8, 1440}, {9, 1620}, {10, 1800}};
+// Page p is written into the band's pth column, which a stage shows once it is wide enough for p
+// columns; pages 1 to 4 fit the smallest stage.
+constexpr int kPagesOnTheSmallestStage = 4;
 
 // One cell as the page shows it: its text, font and alignment, in its column. The font is kept
 // by its description: a drawing may be kept until the program ends, past the font system.
@@ -138,11 +136,8 @@ void new_win::PushButton1_Action() {
     big_pic = Picture(kPicWidth, kPicHeight);
     StageView &stage = StageView::instance();
     const int page = pageShown();
-    for (const PageWidth &pw : kPageWidths) {
-        if (pw.page != page || stage.canvasSize().width() >= pw.width)
-            continue;
-        stage.widenWithoutReadout(pw.width);
-    }
+    if (page > kPagesOnTheSmallestStage && page <= kListColumns && stage.canvasSize().width() < stageWidthFor(page))
+        stage.widenWithoutReadout(stageWidthFor(page));
     Do_write(page - 1);
     Announce::say(this, QStringLiteral("Input list page %1 written to the stage").arg(page));
 }

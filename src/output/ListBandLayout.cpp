@@ -3,6 +3,7 @@
 // columns than the window is wide asks for a wider window a column at a time, up to 1800.
 #include "output/ListBandLayout.h"
 
+#include "output/ListColumns.h"
 #include "output/StyledTextPrinter.h"
 #include "platform/Picture.h"
 
@@ -16,29 +17,20 @@
 #include <optional>
 
 namespace {
-constexpr int kColumn = 180;
+constexpr int kColumn = kListColumnWidth;
 // The text keeps clear of the column lines on either side: the band picture starts 2 pixels
 // right of the stage's left edge and each divider lies 2 pixels before a column's end.
 constexpr int kTextInset = 2;
 constexpr int kTextWidth = kColumn - 10;
-// After the column at x, more text needs a window `need` wide.
-struct Widening {
-    int x;
-    int need;
-};
-constexpr Widening kWidenings[] = {{540, 900},   {720, 1080},  {900, 1260},
-                                   {1080, 1440}, {1260, 1620}, {1440, 1800}};
-constexpr int kLastColumn = 1620;
+// The band fills four columns whatever the window's width; text past the fourth column asks for a
+// window wide enough for one column more, up to the last.
+constexpr int kColumnsAlways = 4;
 
-// The most lines a band B high shows in a window W wide: four columns, one more for each
-// widening the window is wide enough for (and the last column beyond them), each holding no
-// more lines than there is room for at the font's line height. One line more tells whether
-// text is left over.
+// The most lines a band B high shows in a window W wide: four columns, or as many as the
+// window is wide enough for up to the last, each holding no more lines than there is room for
+// at the font's line height. One line more tells whether text is left over.
 qsizetype bandLines(int W, int B, const QFont &font) {
-    qsizetype columns = 4;
-    for (const Widening &row : kWidenings)
-        if (W >= row.need)
-            ++columns;
+    const qsizetype columns = std::clamp(W / kColumn, kColumnsAlways, kListColumns);
     const qreal lineHeight = std::max<qreal>(1, QFontMetricsF(font).height());
     return columns * qsizetype(std::ceil(B / lineHeight)) + 1;
 }
@@ -79,19 +71,20 @@ ListBand layOutInto(QPainter &g, const QTextDocument &doc, int W, int B) {
     for (int x = kColumn; x <= 2 * kColumn && !printer.atEnd(); x += kColumn)
         printer.DrawBlock(g, x + kTextInset, 0, B);
     bool stopped = false;
-    for (const Widening &row : kWidenings) {
+    // After the column at index c, more text needs a window wide enough for the column after it.
+    for (int c = kColumnsAlways - 1; c < kListColumns - 1; ++c) {
         if (printer.atEnd())
             break;
         printer.setWidth(kTextWidth);
-        printer.DrawBlock(g, row.x + kTextInset, 0, B);
-        if (!printer.atEnd() && W < row.need) {
-            band.need = row.need;
+        printer.DrawBlock(g, c * kColumn + kTextInset, 0, B);
+        if (!printer.atEnd() && W < stageWidthFor(c + 2)) {
+            band.need = stageWidthFor(c + 2);
             stopped = true;
             break;
         }
     }
     if (!stopped && !printer.atEnd())
-        printer.DrawBlock(g, kLastColumn + kTextInset, 0, B);
+        printer.DrawBlock(g, (kListColumns - 1) * kColumn + kTextInset, 0, B);
     band.textLeft = !printer.atEnd();
     return band;
 }
