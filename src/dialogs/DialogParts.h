@@ -27,6 +27,15 @@ QWidget *stageParent();
 // its parent window.
 void showWithin(QDialog *dialog);
 
+// The sheet's one instance over the stage window, made by `make` on first use and shown as a
+// sheet while it is hidden.
+template <class T, class Make> T &shownSheet(QPointer<T> &slot, Make make) {
+    T &sheet = single(slot, make);
+    if (!sheet.isVisible())
+        showWithin(&sheet);
+    return sheet;
+}
+
 QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int y, int w, int h);
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w, int h);
 QLineEdit *field(QWidget *parent, const char *name, int x, int y, int w, int h, int maxDigits = 0);

@@ -12,10 +12,7 @@ QPointer<importwin> g_window;
 }
 
 importwin &importwin::instance() {
-    importwin &w = DialogParts::single(g_window, [] { return new importwin(DialogParts::stageParent()); });
-    if (!w.isVisible())
-        DialogParts::showWithin(&w);
-    return w;
+    return DialogParts::shownSheet(g_window, [] { return new importwin(DialogParts::stageParent()); });
 }
 
 importwin *importwin::existing() { return g_window.data(); }

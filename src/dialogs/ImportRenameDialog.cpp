@@ -19,10 +19,7 @@ QPointer<inamewindow> g_window;
 } // namespace
 
 inamewindow &inamewindow::instance() {
-    inamewindow &w = DialogParts::single(g_window, [] { return new inamewindow(DialogParts::stageParent()); });
-    if (!w.isVisible())
-        DialogParts::showWithin(&w);
-    return w;
+    return DialogParts::shownSheet(g_window, [] { return new inamewindow(DialogParts::stageParent()); });
 }
 
 inamewindow *inamewindow::existing() { return g_window.data(); }
