@@ -17,78 +17,29 @@ log=${ORCA_WALK_LOG:-} # keeps Orca's whole debug file there
 trap 'rm -rf "$work"' EXIT
 if [ -z "$keys" ]; then
     keys=$work/keys
-    cat >"$keys" <<'KEYS'
-Tab
-Tab
-Return
-sleep:40
-alt+p
-Right
-Return
-Return
-shift+Up*6
-alt+a
-Down
-Right
-Return
-Return
-shift+Left*8
-alt+a
-Right
-Return
-Return
-shift+Right*8
-alt+a
-Right
-Return
-Return
-shift+Right*4
-shift+Up*4
-alt+m
-Right
-Return
-Return
-shift+Down*6
-alt+o
-Down
-Right
-Return
-Return
-shift+Down*10
-shift+Left*6
-alt+o
-Down
-Right
-Return
-Return
-shift+Down*10
-shift+Right*6
-alt+o
-Down
-Right
-Return
-Return
-shift+Down*4
-shift+Left*12
-alt+o
-Down
-Right
-Return
-Return
-shift+Down*4
-shift+Right*12
-bracketright*10
-bracketleft
-Delete
-ctrl+z
-ctrl+shift+z
-ctrl+z
-alt+w
-Down*3
-Return
-type:Kick
-sleep:2
-KEYS
+    # Places the item a menu offers (the menu's key, then the keys to the item in it) with
+    # Return, then moves it with the keys after "--".
+    place() {
+        while [ "$1" != -- ]; do
+            echo "$1"
+            shift
+        done
+        shift
+        printf '%s\n' Return Return "$@"
+    }
+    {
+        printf '%s\n' Tab Tab Return sleep:40
+        place alt+p Right -- 'shift+Up*6'
+        place alt+a Down Right -- 'shift+Left*8'
+        place alt+a Right -- 'shift+Right*8'
+        place alt+a Right -- 'shift+Right*4' 'shift+Up*4'
+        place alt+m Right -- 'shift+Down*6'
+        place alt+o Down Right -- 'shift+Down*10' 'shift+Left*6'
+        place alt+o Down Right -- 'shift+Down*10' 'shift+Right*6'
+        place alt+o Down Right -- 'shift+Down*4' 'shift+Left*12'
+        place alt+o Down Right -- 'shift+Down*4' 'shift+Right*12'
+        printf '%s\n' 'bracketright*10' bracketleft Delete ctrl+z ctrl+shift+z ctrl+z alt+w 'Down*3' Return type:Kick sleep:2
+    } >"$keys"
 fi
 HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 export HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
