@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <utility>
 
 using namespace art;
@@ -86,6 +87,55 @@ bool nearColour(QRgb c, QColor want, int slack)
 {
     return std::abs(qRed(c) - want.red()) <= slack && std::abs(qGreen(c) - want.green()) <= slack &&
            std::abs(qBlue(c) - want.blue()) <= slack;
+}
+
+// The front view of an item drawn at 1x; a null image when the table has no such item.
+QImage frontAt1x(const QString &label)
+{
+    const Item *item = frontOf(label);
+    return item ? renderItem(*item, 1.0) : QImage();
+}
+
+// The drawing of a label's front, which carries `name` as its one caption.
+void expectOneCaption(const char *label, const QString &name, Drawing &d)
+{
+    const Item *item = frontOf(QString::fromLatin1(label));
+    ASSERT_NE(item, nullptr) << label;
+    d = drawingFor(*item);
+    ASSERT_EQ(d.captions.size(), 1u) << label;
+    EXPECT_EQ(d.captions[0].text, name) << label;
+}
+
+// Each label's front carries its name, once, inside the picture.
+void expectNameplates(std::initializer_list<std::pair<const char *, const char *>> named)
+{
+    for (const auto &[label, name] : named) {
+        Drawing d;
+        ASSERT_NO_FATAL_FAILURE(expectOneCaption(label, QString::fromLatin1(name), d));
+        EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions[0].at)) << label;
+    }
+}
+
+// A label, and whether its picture shows the feature a test looks for.
+struct Having {
+    const char *label;
+    bool has;
+};
+
+// Each label's front at 1x, measured: `least` or more where the label has the feature, none
+// where it has not.
+void expectOnlyThoseHave(std::initializer_list<Having> cases, int least,
+                         const std::function<int(const QImage &)> &measure)
+{
+    for (const Having &c : cases) {
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
+        const int found = measure(image);
+        if (c.has)
+            EXPECT_GE(found, least) << c.label;
+        else
+            EXPECT_EQ(found, 0) << c.label;
+    }
 }
 
 // One drawing in other (not black) fills comes out at 0; the closest honest pair in the
@@ -293,36 +343,20 @@ TEST(Families, NamedKeyboardsCarryTheirNameplates)
 {
     // Keyboards in look-alike boxes are told apart by the name on them, as a crew reads it off
     // the real instrument: one caption each, inside the picture.
-    const struct {
-        const char *label, *name;
-    } named[] = {{"Clavinet", "CLAVINET"}, {"Mellotron", "MELLOTRON"}, {"Rhodes", "RHODES"},
-                 {"Celesta", "CELESTA"},   {"YamahaCP70", "CP-70"},    {"HammondSK1", "hammond"},
-                 {"KorgSV1", "SV-1"}};
-    for (const auto &c : named) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const Drawing d = drawingFor(*item);
-        ASSERT_EQ(d.captions.size(), 1u) << c.label;
-        EXPECT_EQ(d.captions[0].text, QString::fromLatin1(c.name)) << c.label;
-        EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions[0].at)) << c.label;
-    }
+    expectNameplates({{"Clavinet", "CLAVINET"},
+                      {"Mellotron", "MELLOTRON"},
+                      {"Rhodes", "RHODES"},
+                      {"Celesta", "CELESTA"},
+                      {"YamahaCP70", "CP-70"},
+                      {"HammondSK1", "hammond"},
+                      {"KorgSV1", "SV-1"}});
 }
 
 TEST(Families, CombosOfOneWooferNameWhatTheyAmplify)
 {
     // A bass combo and a keyboard amp are both one woofer in a box, the keyboard amp with a horn
     // beside it, and readers took one for the other; each carries its name, once, inside the picture.
-    const struct {
-        const char *label, *name;
-    } named[] = {{"BassAmp", "BASS"}, {"KeyAmp", "KEYS"}};
-    for (const auto &c : named) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const Drawing d = drawingFor(*item);
-        ASSERT_EQ(d.captions.size(), 1u) << c.label;
-        EXPECT_EQ(d.captions[0].text, QString::fromLatin1(c.name)) << c.label;
-        EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions[0].at)) << c.label;
-    }
+    expectNameplates({{"BassAmp", "BASS"}, {"KeyAmp", "KEYS"}});
 }
 
 TEST(Families, AStackHeadIsABoxOfItsOwnOnTheCabinet)
@@ -528,11 +562,8 @@ TEST(Families, SideFillNamesItselfOnItsStack)
 {
     // A side fill and a PA top on its sub share a silhouette; the plate on the bottom box tells
     // the crew it is a monitor, and it must sit inside the picture.
-    const Item *item = frontOf(QStringLiteral("SideFill"));
-    ASSERT_NE(item, nullptr);
-    const Drawing d = drawingFor(*item);
-    ASSERT_EQ(d.captions.size(), 1u);
-    EXPECT_EQ(d.captions.front().text, QStringLiteral("SIDE FILL"));
+    Drawing d;
+    ASSERT_NO_FATAL_FAILURE(expectOneCaption("SideFill", QStringLiteral("SIDE FILL"), d));
     EXPECT_TRUE(QRectF(QPointF(0, 0), d.size).contains(d.captions.front().at));
     EXPECT_GT(d.captions.front().at.y(), d.size.height() / 2); // on the bottom box
 }
@@ -583,9 +614,8 @@ TEST(Families, TubaBellCrownsItsBodyWhereTheEuphoniumsIsSmall)
         double maxAspect;                // longer side over shorter
     } cases[] = {{"Tuba", 0.7, 1.0, 1.6}, {"Euphonium", 0.0, 0.55, 1.3}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         int widest = 0;
         for (int y = 0; y < image.height() / 4; ++y) {
             const auto [l, r] = rowSpan(image, y);
@@ -612,9 +642,8 @@ TEST(Families, PegCombHeadsShowTheirTunersEachSideAt1x)
     } cases[] = {{"TwelveString", 6}, {"Tiple", 6},          {"Cuatro", 2},   {"Charango", 5},
                  {"Mandolin", 4},     {"AcousticGuitar", 0}, {"Ukulele", 0}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         const int headRows = 16; // the neck points up the picture, its head in the top rows
         int left = image.width(), right = -1;
         for (int y = 0; y < headRows; ++y) {
@@ -643,9 +672,8 @@ TEST(Families, DrumShieldsStandAsClearPanesJoinedByHinges)
         int hinges;
     } cases[] = {{"DrumShield1", 0}, {"DrumShield2", 1}, {"DrumShield3", 2}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         int pane = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -669,9 +697,8 @@ TEST(Families, TheDobroPlayersCoverPlateFillsTheLowerBout)
     // A resonator guitar is named by its big round steel cover plate; a small grey disc in a
     // wooden top is only a guitar's sound hole. At 1x in the player's lap the plate's grey steel
     // is one patch at least thirteen pixels across both ways (the body is twenty wide).
-    const Item *item = frontOf(QStringLiteral("DobroPlayer"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("DobroPlayer"));
+    ASSERT_FALSE(image.isNull());
     const auto steel = [&](int x, int y) {
         const QRgb px = image.pixel(x, y);
         return qGray(px) >= 140 && qGray(px) <= 236 && std::abs(qRed(px) - qGreen(px)) <= 16 && qBlue(px) >= qRed(px) &&
@@ -710,9 +737,8 @@ TEST(Families, TheTwelveStringShowsItsRingedHoleThroughItsStrings)
     // strings drawn solid across it hide the hole and leave the few bright courses of a cuatro.
     // At 1x some row through the hole shows a dark run at least six pixels long, with the pale
     // ring close on both sides.
-    const Item *item = frontOf(QStringLiteral("TwelveString"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("TwelveString"));
+    ASSERT_FALSE(image.isNull());
     const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 140; };
     const auto ring = [&](int x, int y) {
         if (x < 0 || x >= image.width())
@@ -755,9 +781,8 @@ TEST(Families, TheLapSteelIsAStraightSidedSlabWithANarrowNeckAndAKeyedHead)
     // A crew tells a lap steel from a mandolin or a small electric lying on its side by its
     // straight, parallel sides: over the body, every column of the 1x picture stands the same
     // height to within a pixel, where a round or teardrop end tapers away to its tip.
-    const Item *item = frontOf(QStringLiteral("LapSteel"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("LapSteel"));
+    ASSERT_FALSE(image.isNull());
     ASSERT_GT(image.width(), image.height() * 2) << "the lap steel lies across the picture";
     int lowest = image.height(), highest = 0;
     for (int x = image.width() * 6 / 10; x < image.width() * 92 / 100; ++x) {
@@ -805,9 +830,8 @@ TEST(Families, SmallGuitarsShowAWaistWhereBowlBacksDoNot)
         bool waisted;
     } cases[] = {{"Charango", true}, {"Cuatro", true}, {"Tiple", true}, {"Mandolin", false}, {"Bouzouki", false}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         std::vector<int> width(image.height());
         for (int y = 0; y < image.height(); ++y) {
             const auto [l, r] = rowSpan(image, y);
@@ -834,9 +858,8 @@ TEST(Families, TheTumbisOnePegStandsOutOfOneSideOfItsStick)
     // sides as its two pegs: in the rows between the tassels and the bowl, only one side of the
     // tumbi's stick may have anything standing out past it. The stick's edges are taken halfway
     // down, clear of the peg, the tassels and the bowl.
-    const Item *item = frontOf(QStringLiteral("Tumbi"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("Tumbi"));
+    ASSERT_FALSE(image.isNull());
     const auto [stickLeft, stickRight] = rowSpan(image, image.height() / 2);
     ASSERT_LT(stickLeft, stickRight);
     int left = 0, right = 0; // rows with something out past each edge of the stick
@@ -856,9 +879,8 @@ TEST(Families, TheHarpsichordsTwoManualsShowTheirSharpsInGroupsOfTwoAndThree)
     // sharps has narrow dark keys that come in groups of two and three, the groups set apart by
     // wider gaps; two separate bands of such rows are the two manuals. The first and last groups
     // may be cut by the keyboard's ends.
-    const Item *item = frontOf(QStringLiteral("Harpsichord"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("Harpsichord"));
+    ASSERT_FALSE(image.isNull());
     const auto sharpsInGroups = [&](int y) {
         std::vector<std::pair<int, int>> keys; // the dark runs inside the case: first column, width
         for (int x = 3; x < image.width() - 3; ++x) {
@@ -904,9 +926,8 @@ TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
         int courses;
     } cases[] = {{"Cuatro", bright, 4}, {"Charango", bright, 5}, {"Tiple", steelGrey, 4}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         const int y = int(image.height() * 0.79); // the neck points up: the lower bout above the bridge
         EXPECT_EQ(runsOf(0, image.width(), [&](int x) { return c.course(image.pixel(x, y)); }), c.courses)
             << c.label << " row " << y;
@@ -950,9 +971,8 @@ TEST(Families, EveryRackUnitShowsItsEarsWithTheirScrewHoles)
     // A dark box with a word on it reads as a computer; rack ears at both ends are what make it
     // rack gear. Down the middle of each ear runs light metal broken by its dark screw holes.
     for (const char *label : {"Compressor", "GraphicEQ", "NoiseGates"}) {
-        const Item *item = frontOf(QString::fromLatin1(label));
-        ASSERT_NE(item, nullptr) << label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(label));
+        ASSERT_FALSE(image.isNull()) << label;
         for (const int x : {2, image.width() - 3}) {
             int metalRows = 0;
             for (int y = 0; y < image.height(); ++y)
@@ -970,9 +990,8 @@ TEST(Families, TheSandbagIsOneSoftSack)
     // Two round pouches either side of a bridge read as bongos: the stand weight is one sack of
     // sand, solid from end to end along every row through it with no floor showing inside, and
     // soft at its corners, where a square outline reads as a box.
-    const Item *item = frontOf(QStringLiteral("Sandbag"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("Sandbag"));
+    ASSERT_FALSE(image.isNull());
     const auto subject = [&](int x, int y) { return image.pixel(x, y) != qRgb(255, 255, 255); };
     const int w = image.width(), h = image.height();
     for (int y = 2; y < h - 2; ++y)
@@ -986,9 +1005,8 @@ TEST(Families, TheSandbagsHandleCrossesItsMiddle)
     // The carry handle is flat black webbing sewn across the sack's middle from one long edge
     // to the other: a dark band down the middle columns for nearly the whole height, where a
     // short loop lying on the bag made a ring, and a loop between pouches a headband.
-    const Item *item = frontOf(QStringLiteral("Sandbag"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("Sandbag"));
+    ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
     int longest = 0;
     for (int x = w / 2 - 1; x <= w / 2 + 1; ++x) {
@@ -1025,9 +1043,8 @@ TEST(Families, GuitarsOnStandsKeepTheirRealSize)
     const int guitar = longestSide("AcousticGuitar");
     ASSERT_GT(guitar, 0);
     for (const char *stand : {"GuitarOnStand", "DoubleGuitarsOnStand", "TripleGuitarsOnStand", "Waxes"}) {
-        const Item *item = frontOf(QString::fromLatin1(stand));
-        ASSERT_NE(item, nullptr) << stand;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(stand));
+        ASSERT_FALSE(image.isNull()) << stand;
         EXPECT_GE(image.height(), guitar) << stand << " holds its guitars at " << image.height() << " px";
     }
 }
@@ -1038,9 +1055,8 @@ TEST(Families, OverheadCarriesALightPencilMicAtTheTop)
     // plainly lighter than the black boom, at the top of the picture. Count the light pixels
     // that lie inside the drawing (no background beside them), not the soft edges of dark lines.
     for (const char *label : {"Overhead", "DrumOverhead"}) {
-        const Item *item = frontOf(QString::fromLatin1(label));
-        ASSERT_NE(item, nullptr) << label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(label));
+        ASSERT_FALSE(image.isNull()) << label;
         const QRgb background = qRgb(255, 255, 255);
         int light = 0;
         for (int y = 1; y < image.height() / 4; ++y)
@@ -1117,20 +1133,8 @@ TEST(Families, OnlyTheBaritoneSaxTurnsItsTubeInAClosedRing)
     // With no size to go by, the three saxes are told apart by their crooks: the baritone's
     // tube rises above the body and turns right round in a ring, open in its middle at 1x;
     // the alto's short neck and the tenor's hump close no hole above the body.
-    const struct {
-        const char *label;
-        bool ring;
-    } cases[] = {{"BaritoneSax", true}, {"Sax", false}, {"AltoSax", false}};
-    for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
-        const int holes = enclosedHoles(image, 0, image.height() / 3);
-        if (c.ring)
-            EXPECT_GE(holes, 3) << c.label;
-        else
-            EXPECT_EQ(holes, 0) << c.label;
-    }
+    expectOnlyThoseHave({{"BaritoneSax", true}, {"Sax", false}, {"AltoSax", false}}, 3,
+                        [](const QImage &image) { return enclosedHoles(image, 0, image.height() / 3); });
 }
 
 TEST(Families, TheTenorSaxCrookArchesOverWhereTheAltosNeckRunsStraight)
@@ -1232,9 +1236,8 @@ TEST(Families, TheDafsChainHangsAllRoundInsideItsRimAt1x)
     // bodhran never has, and tells it from a tambourine by the chain hanging loose: at 1x dark
     // iron must show all round just inside the rim, draped inward by uneven amounts rather than
     // a neat row, and nothing bright and colourless like a jingle disc may show on the head.
-    const Item *item = frontOf(QStringLiteral("Daf"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = frontAt1x(QStringLiteral("Daf")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
     const QPointF centre(image.width() / 2.0, image.height() / 2.0 - 0.5);
     const double rim = image.width() / 2.0;
     auto iron = [](QRgb c) {
@@ -1330,9 +1333,8 @@ TEST(Families, ElectricPlayersShowNoRoundPaleHeadLikeABanjos)
                  {"ElecBassist", false},   {"BassistOne", false},     {"BanjoPlayer", true},
                  {"DobroPlayer", false},   {"Drummer", false},        {"DrummerOne", false}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         auto pale = [&](int x, int y) {
             const QRgb px = image.pixel(x, y);
             return qRed(px) >= 232 && qGreen(px) >= 226 && qBlue(px) >= 212 && (px & 0xffffff) != 0xffffff;
@@ -1381,9 +1383,8 @@ TEST(Families, TheGlockenspielsMalletsLieAcrossItsBars)
     // Rows of bright bars in a case also make a combo organ's keys; the two mallets laid across
     // the bars are what no keyboard shows. At 1x their pale sticks cross the rows of bars, below
     // the lid standing open along the top.
-    const Item *item = frontOf(QStringLiteral("Glockenspiel"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("Glockenspiel"));
+    ASSERT_FALSE(image.isNull());
     const int stick = pixelsWhere(image, image.height() / 3, [](QRgb px) {
         return qRed(px) - qBlue(px) > 50 && qGray(px) > 110 && px != qRgb(255, 255, 255);
     });
@@ -1394,21 +1395,9 @@ TEST(Families, OnlyTheSuspendedCymbalCarriesYarnMallets)
 {
     // The percussion section's cymbal on its straight stand was read as a drum kit's crash; its
     // soft mallets, dark yarn heads lying on the brass at 1x, are what the kit's cymbals never show.
-    const struct {
-        const char *label;
-        bool mallets;
-    } cases[] = {{"Cymbal", true}, {"CrashCymbal", false}, {"RideCymbal", false}};
-    for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
-        const int yarn =
-            pixelsWhere(image, 0, [](QRgb px) { return qBlue(px) - qRed(px) > 25 && qGray(px) < 120; });
-        if (c.mallets)
-            EXPECT_GE(yarn, 4) << c.label;
-        else
-            EXPECT_EQ(yarn, 0) << c.label;
-    }
+    expectOnlyThoseHave({{"Cymbal", true}, {"CrashCymbal", false}, {"RideCymbal", false}}, 4, [](const QImage &image) {
+        return pixelsWhere(image, 0, [](QRgb px) { return qBlue(px) - qRed(px) > 25 && qGray(px) < 120; });
+    });
 }
 
 TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)
@@ -1421,9 +1410,8 @@ TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)
         bool lightWood;
     } cases[] = {{"Barstool", true}, {"DrumThrone", false}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         double red = 0, green = 0, blue = 0;
         int n = 0;
         for (int y = image.height() / 2 - 2; y <= image.height() / 2 + 2; ++y)
@@ -1453,9 +1441,8 @@ TEST(Families, BackrestlessSeatsLookTheSameFromTheFrontAndTheBack)
         bool symmetric;
     } cases[] = {{"Barstool", true}, {"Stool", true}, {"Chair", false}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         auto subject = [&](int x, int y) { // some pictures have an opaque white ground
             const QRgb px = image.pixel(x, y);
             return qAlpha(px) > 128 && (px & 0xffffff) != 0xffffff;
@@ -1583,9 +1570,8 @@ TEST(Families, SlimWindsOnScreenShowTheirMetalCrisply)
                  {"SopranoSax", brassy, 0.4, 1.0, 10},
                  {"Clarinet", silver, 0.0, 0.2, 0}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         QSet<QRgb> seen;
         int subject = 0, metal = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -1623,9 +1609,8 @@ TEST(Families, SlimWindsShowTheirKeysAsRaisedCupsNotHoles)
         int cups; // at least
     } cases[] = {{"Flute", silver, 4}};
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label));
+        ASSERT_FALSE(image.isNull()) << c.label;
         const auto ink = [&](int x, int y) {
             return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) > 0 &&
                    qGray(image.pixel(x, y)) < 40;
@@ -1693,9 +1678,8 @@ TEST(Families, ADrummerSitsAtAWholeKit)
     // One drum and one cymbal beside a player is a percussionist at timbales; a kit has the hi-hat
     // and cymbals either side, apart from each other, and the bass drum's shell across the front.
     for (const char *label : {"Drummer", "DrummerOne"}) {
-        const Item *item = frontOf(QString::fromLatin1(label));
-        ASSERT_NE(item, nullptr) << label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(label));
+        ASSERT_FALSE(image.isNull()) << label;
         auto brass = [](QRgb c) {
             return qRed(c) >= 205 && qGreen(c) >= 160 && qBlue(c) <= 110 && qRed(c) - qBlue(c) >= 100;
         };
@@ -1710,9 +1694,8 @@ TEST(Families, TheElectricGuitarAloneShowsSixTunersDownItsHead)
     // Alone, a guitar with a plain little head read as a bass. Its six-in-line head carries six
     // tuners in one row down a side: at 1x a column beside the head crosses six dark tuners
     // parted by the ground, where a bass shows four big ones.
-    const Item *item = frontOf(QStringLiteral("ElectricGuitar"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("ElectricGuitar"));
+    ASSERT_FALSE(image.isNull());
     const int headRows = image.height() / 4; // the neck points up the picture, its head on top
     int most = 0;
     for (int x = 0; x < image.width() / 2; ++x)
@@ -1734,9 +1717,8 @@ TEST(Families, SmallDrumsShowWhatHoldsThemAt1x)
         {"CajaVallenata", QColor(62, 68, 88), 0.25},
     };
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull()) << c.label;
         const int subject = pixelsWhere(image, 0, [](QRgb px) {
             return qAlpha(px) > 0 && std::min({qRed(px), qGreen(px), qBlue(px)}) < 250;
         });
@@ -1761,9 +1743,8 @@ TEST(Families, TallHandDrumsShowNarrowerHeadsThanTheyStand)
         {"Conga", QColor(240, 236, 224), 0.6},
     };
     for (const auto &c : cases) {
-        const Item *item = frontOf(QString::fromLatin1(c.label));
-        ASSERT_NE(item, nullptr) << c.label;
-        const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+        const QImage image = frontAt1x(QString::fromLatin1(c.label)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull()) << c.label;
         int left = image.width(), right = -1;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -1784,9 +1765,8 @@ TEST(Families, TheTambourinesJinglesSitInGroupsWithBareFrameBetween)
 {
     // Jingle slots spaced evenly round the rim read as a drum's lugs: the bright discs must
     // gather in groups, with at least three long stretches of bare frame between them.
-    const Item *item = frontOf(QStringLiteral("Tambourine"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = frontAt1x(QStringLiteral("Tambourine")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
     const QPointF centre(image.width() / 2.0, image.height() / 2.0);
     const double rim = image.width() / 2.0;
     auto jingle = [](QRgb c) { // bright colourless metal, not the ground
@@ -1825,9 +1805,8 @@ TEST(Families, TheTenorPansDishIsDarkOnOneSideAndLitOnTheOther)
 {
     // Light falls into a bowl: its inside is dark under the near wall and bright on the far one.
     // A face shaded alike all over reads as a flat plate with holes (a reel, a fan).
-    const Item *item = frontOf(QStringLiteral("TenorPan"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = frontAt1x(QStringLiteral("TenorPan")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
     const QPointF centre(image.width() / 2.0, image.height() / 2.0);
     const double rim = std::min(image.width(), image.height()) / 2.0;
     double sum[2] = {0, 0};
@@ -1858,9 +1837,8 @@ TEST(Families, TheLecternsDeskOverhangsANarrowerStand)
     // drum. Its desk is wider than the stand under it: every row across the stand, between the
     // desk and the plinth, is narrower than the desk by a few pixels on each side.
     for (const char *label : {"Podium", "Podium_w/mic"}) {
-        const Item *item = frontOf(QString::fromLatin1(label));
-        ASSERT_NE(item, nullptr) << label;
-        const QImage image = renderItem(*item, 1.0);
+        const QImage image = frontAt1x(QString::fromLatin1(label));
+        ASSERT_FALSE(image.isNull()) << label;
         const auto rowWidth = [&](int y) {
             const auto [left, right] = rowSpan(image, y);
             return right < 0 ? 0 : right - left + 1;
@@ -1881,9 +1859,8 @@ TEST(Families, ThePersonalMixersHeadphonesArchTheirBandHighOverTwoCups)
     // effects unit is the pair of headphones hanging off it: two ear cups side by side with the
     // headband arching well above them and the ground showing under the arch. A band that
     // dangles below the cups, or cups under the box's edge, reads as a cable and a plug.
-    const Item *item = frontOf(QStringLiteral("Personal_Sys"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("Personal_Sys"));
+    ASSERT_FALSE(image.isNull());
     const QRgb ground = qRgb(255, 255, 255);
     const int w = image.width(), h = image.height(), cupRow = h * 3 / 5;
 
@@ -1914,9 +1891,8 @@ TEST(Families, AClipboardIsAnUprightSheetUnderItsClipNotAWidePaleBlock)
     // upright sheet, narrower than a head, with a dark metal clip across its top edge. Drawn as a
     // wide pale block under the figure it reads as a box drum the person sits on.
     const char *const label = "Woman1"; // the woman with a clipboard
-    const Item *item = frontOf(QString::fromLatin1(label));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
     auto spread = [](QRgb px) {
         return std::max({qRed(px), qGreen(px), qBlue(px)}) - std::min({qRed(px), qGreen(px), qBlue(px)});
     };
@@ -1979,9 +1955,8 @@ TEST(Families, TheGoboThrowsALightBeamThatWidensToAFlatPool)
     // the lit (warm light, not white) pixels widen row by row to a pool that spans the picture, and
     // that pool is flattened like light on the floor, lower than it is wide. Above the beam the
     // fixture's dark barrel runs a long way down the middle.
-    const Item *item = frontOf(QStringLiteral("Gobo"));
-    ASSERT_NE(item, nullptr);
-    const QImage image = renderItem(*item, 1.0);
+    const QImage image = frontAt1x(QStringLiteral("Gobo"));
+    ASSERT_FALSE(image.isNull());
     const int w = image.width(), h = image.height();
     const auto lit = [&](QRgb px) { // warm light, not the white ground or the bluish lens glass
         return px != qRgb(255, 255, 255) && qGray(px) > 180 && qRed(px) > qBlue(px) + 20;
@@ -2018,8 +1993,7 @@ namespace {
 
 QImage lone(const char *label)
 {
-    const Item *item = frontOf(QString::fromLatin1(label));
-    return item ? renderItem(*item, 1.0).convertToFormat(QImage::Format_RGB32) : QImage();
+    return frontAt1x(QString::fromLatin1(label)).convertToFormat(QImage::Format_RGB32);
 }
 
 // The most separate runs of `on` pixels along any one row from `fromRow` to `toRow` (exclusive).
@@ -2362,11 +2336,8 @@ TEST(Families, AnOverheadIsFlaggedOHOnTapeOffItsBoom)
     // On its own an overhead is one more boom stand; the crew's tape flag marked "OH" names it.
     // The letters sit on the flag's tape, never on the bare ground beside the boom.
     for (const char *label : {"Overhead", "DrumOverhead"}) {
-        const Item *item = frontOf(QString::fromLatin1(label));
-        ASSERT_NE(item, nullptr) << label;
-        const Drawing d = drawingFor(*item);
-        ASSERT_EQ(d.captions.size(), 1u) << label;
-        EXPECT_EQ(d.captions[0].text, QStringLiteral("OH")) << label;
+        Drawing d;
+        ASSERT_NO_FATAL_FAILURE(expectOneCaption(label, QStringLiteral("OH"), d));
         const QImage image = renderDrawing(d, 0, 1.0, false); // in the drawing's own coordinates
         const QPoint at(int(std::floor(d.captions[0].at.x())), int(std::floor(d.captions[0].at.y())));
         for (const QPoint corner : {QPoint(-4, -3), QPoint(4, -3), QPoint(-4, 3), QPoint(4, 3)}) {
@@ -2811,11 +2782,8 @@ TEST(Families, EveryBassComboNamesItselfBass)
     // A blonde 2 x 12 is a guitar combo to a reader unless it says what it amplifies, as the
     // other bass amps do: "BASS", once, on a black plate inside the picture.
     for (const char *label : {"BassAmp", "BlondeBassman"}) {
-        const Item *item = frontOf(QString::fromLatin1(label));
-        ASSERT_NE(item, nullptr) << label;
-        const Drawing d = drawingFor(*item);
-        ASSERT_EQ(d.captions.size(), 1u) << label;
-        EXPECT_EQ(d.captions[0].text, QStringLiteral("BASS")) << label;
+        Drawing d;
+        ASSERT_NO_FATAL_FAILURE(expectOneCaption(label, QStringLiteral("BASS"), d));
         const QImage image = lone(label);
         const QPoint at = d.captions[0].at.toPoint();
         int dark = 0, bright = 0; // pale lettering on the black plate
