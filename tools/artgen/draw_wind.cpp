@@ -7,6 +7,7 @@
 #include <QtMath>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -615,16 +616,25 @@ const std::vector<const char *> oboeFront = {
     "..######..", //
 };
 
-// The double-reed family's colours: reed, its thread, black wood, its shade, silver, key rods.
-const QHash<char, QColor> &doubleReedColours()
+// The black-wood winds' colours (the oboe's, the English horn's and the clarinet's): black wood,
+// its light, silver and key rods, with the colours of `more`.
+QHash<char, QColor> blackwoodColours(std::initializer_list<std::pair<const char, QColor>> more)
 {
-    static const QHash<char, QColor> colours = {{'#', outline},
-        {'r', QColor(226, 198, 130)},
-        {'t', QColor(168, 62, 50)},
+    QHash<char, QColor> colours = {{'#', outline},
         {'b', blackwood},
         {'g', QColor(98, 90, 88)},
         {'s', QColor(232, 235, 241)},
         {'m', QColor(150, 156, 168)}};
+    for (const auto &[key, colour] : more)
+        colours.insert(key, colour);
+    return colours;
+}
+
+// The double-reed family's colours: the reed and its thread on the black wood.
+const QHash<char, QColor> &doubleReedColours()
+{
+    static const QHash<char, QColor> colours =
+        blackwoodColours({{'r', QColor(226, 198, 130)}, {'t', QColor(168, 62, 50)}});
     return colours;
 }
 
@@ -689,12 +699,7 @@ const std::vector<const char *> clarinetFront = {
 
 void clarinetPixels(QPainter &p)
 {
-    static const QHash<char, QColor> colours = {{'#', outline},
-        {'k', QColor(22, 20, 20)},
-        {'b', blackwood},
-        {'g', QColor(98, 90, 88)},
-        {'s', QColor(232, 235, 241)},
-        {'m', QColor(150, 156, 168)}};
+    static const QHash<char, QColor> colours = blackwoodColours({{'k', QColor(22, 20, 20)}});
     pixelMapOver(p, QPoint(-5, -5), clarinetFront, colours);
 }
 
