@@ -38,7 +38,8 @@ if [ -z "$keys" ]; then
         place alt+o Down Right -- 'shift+Down*10' 'shift+Right*6'
         place alt+o Down Right -- 'shift+Down*4' 'shift+Left*12'
         place alt+o Down Right -- 'shift+Down*4' 'shift+Right*12'
-        printf '%s\n' 'bracketright*10' bracketleft Delete ctrl+z ctrl+shift+z ctrl+z alt+w 'Down*3' Return type:Kick sleep:2
+        printf '%s\n' 'bracketright*10' bracketleft Delete ctrl+z ctrl+shift+z ctrl+z \
+            alt+w 'Down*3' Return type:Kick sleep:2
     } >"$keys"
 fi
 HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run

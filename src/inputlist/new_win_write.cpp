@@ -3,13 +3,13 @@
 #include "app/Globals.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
+#include "output/BandDrawings.h"
+#include "output/ListColumns.h"
+#include "output/StyledTextPrinter.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/TextAlignment.h"
 #include "plot/StageView.h"
-#include "output/BandDrawings.h"
-#include "output/ListColumns.h"
-#include "output/StyledTextPrinter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,7 +136,8 @@ void new_win::PushButton1_Action() {
     big_pic = Picture(kPicWidth, kPicHeight);
     StageView &stage = StageView::instance();
     const int page = pageShown();
-    if (page > kPagesOnTheSmallestStage && page <= kListColumns && stage.canvasSize().width() < stageWidthFor(page))
+    if (page > kPagesOnTheSmallestStage && page <= kListColumns &&
+        stage.canvasSize().width() < stageWidthFor(page))
         stage.widenWithoutReadout(stageWidthFor(page));
     Do_write(page - 1);
     Announce::say(this, QStringLiteral("Input list page %1 written to the stage").arg(page));

@@ -1395,9 +1395,10 @@ TEST(Families, OnlyTheSuspendedCymbalCarriesYarnMallets)
 {
     // The percussion section's cymbal on its straight stand was read as a drum kit's crash; its
     // soft mallets, dark yarn heads lying on the brass at 1x, are what the kit's cymbals never show.
-    expectOnlyThoseHave({{"Cymbal", true}, {"CrashCymbal", false}, {"RideCymbal", false}}, 4, [](const QImage &image) {
+    auto yarn = [](const QImage &image) {
         return pixelsWhere(image, 0, [](QRgb px) { return qBlue(px) - qRed(px) > 25 && qGray(px) < 120; });
-    });
+    };
+    expectOnlyThoseHave({{"Cymbal", true}, {"CrashCymbal", false}, {"RideCymbal", false}}, 4, yarn);
 }
 
 TEST(Families, BarStoolSitsOnLightWoodWhereTheThroneIsBlackPadding)

@@ -1,13 +1,15 @@
 // The view dictionary and the on-the-spot lookup of views the threads have not stored yet.
 #include "TempResources.h"
-#include "common/SolidPicture.h"
 #include "catalogue/PictureCatalogue.h"
 #include "catalogue/ViewDictionary.h"
+#include "common/SolidPicture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-Picture solid(int w, int h) { return solidPicture(w, h, QColor(10, 20, 30), 1); }
+Picture solid(int w, int h) {
+    return solidPicture(w, h, QColor(10, 20, 30), 1);
+}
 } // namespace
 
 TEST(ViewDictionary, KeysCompareWithoutRegardToCase) {

@@ -118,4 +118,3 @@ TEST_F(EditTest, SelectAllDeselectAllAndDelete) {
     runCommand("EditDelete");
     EXPECT_TRUE(Plot::current().items.empty());
 }
-

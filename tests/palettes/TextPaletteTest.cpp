@@ -20,7 +20,9 @@
 #include <QSet>
 
 namespace {
-Picture solid(int w, int h) { return solidPicture(w, h, QColor(30, 60, 90), 1); }
+Picture solid(int w, int h) {
+    return solidPicture(w, h, QColor(30, 60, 90), 1);
+}
 } // namespace
 
 TEST_F(PaletteTest, NewPaletteOpensAtTheLeftEdgeWithItsEntryInTheModuleState) {

@@ -1,7 +1,7 @@
 // The riser pictures drawn from pixel sizes: straight and 90-degree risers with their label
 // band, the angled risers with their faces, marker and turned label, and choral risers.
-#include "common/SolidPicture.h"
 #include "dialogs/RiserPictures.h"
+#include "common/SolidPicture.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageKit.h"
 
@@ -18,7 +18,9 @@ Picture mirror(const Picture &p) {
     return kit.CopyPicture();
 }
 
-Picture solid(int w, int h, QColor c) { return solidPicture(w, h, c); }
+Picture solid(int w, int h, QColor c) {
+    return solidPicture(w, h, c);
+}
 
 // A riser front whose right-hand end is red and the rest dark grey, so the strip shows
 // which end was taken.

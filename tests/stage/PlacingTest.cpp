@@ -10,7 +10,9 @@
 #include <QMimeData>
 
 namespace {
-Picture solid(int w, int h, QColor c = QColor(30, 60, 90)) { return solidPicture(w, h, c, 1); }
+Picture solid(int w, int h, QColor c = QColor(30, 60, 90)) {
+    return solidPicture(w, h, c, 1);
+}
 } // namespace
 
 TEST_F(StageTest, PlacingClickCentresANewUniquelyLabelledItemAndEndsPlacing) {

@@ -1,11 +1,11 @@
 #pragma once
 // The real stage window, driven through its canvas with synthetic mouse and key events,
 // and read back from the pixels of the rendered stage.
+#include "app/Globals.h"
 #include "common/QStringPrinter.h"
 #include "common/SolidPicture.h"
-#include "document/PlotState.h"
 #include "common/StageSession.h"
-#include "app/Globals.h"
+#include "document/PlotState.h"
 #include "plot/Dressing.h"
 #include "stage/StageWindow.h"
 
@@ -102,7 +102,8 @@ protected:
     // An item with a solid picture of `colour` (or a white hole in its middle).
     InstrumentPtr addItem(int left, int top, int width, int height, const QString &nom,
                           QColor colour = QColor(40, 40, 40)) {
-        return StageSession::placeItem(solidPicture(width, height, colour, 1), QRect(left, top, width, height), nom);
+        return StageSession::placeItem(solidPicture(width, height, colour, 1),
+                                       QRect(left, top, width, height), nom);
     }
 
     void mouse(QWidget *target, QEvent::Type type, QPoint p, Qt::KeyboardModifiers mods = {},

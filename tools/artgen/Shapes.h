@@ -72,7 +72,8 @@ inline void line(QPainter &p, QPointF a, QPointF b, QColor c = colour::outline, 
 }
 
 // Text centred in `r`, `px` pixels high, in DejaVu Sans (or DejaVu Serif).
-inline void textIn(QPainter &p, QRectF r, const QString &t, int px, QColor c, bool bold = true, bool serif = false)
+inline void textIn(QPainter &p, QRectF r, const QString &t, int px, QColor c, bool bold = true,
+                   bool serif = false)
 {
     QFont f(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
     f.setPixelSize(px);

@@ -26,8 +26,8 @@ struct Page {
 void cornerTicks(QPainter &p, const QRect &r)
 {
     p.setPen(QColor(200, 200, 210));
-    for (const QPoint c : {r.topLeft() + QPoint(-1, -1), r.topRight() + QPoint(1, -1), r.bottomLeft() + QPoint(-1, 1),
-                           r.bottomRight() + QPoint(1, 1)}) {
+    for (const QPoint c : {r.topLeft() + QPoint(-1, -1), r.topRight() + QPoint(1, -1),
+                           r.bottomLeft() + QPoint(-1, 1), r.bottomRight() + QPoint(1, 1)}) {
         const int dx = c.x() < r.center().x() ? 1 : -1, dy = c.y() < r.center().y() ? 1 : -1;
         p.drawLine(c, c + QPoint(3 * dx, 0));
         p.drawLine(c, c + QPoint(0, 3 * dy));
