@@ -432,6 +432,18 @@ bool pixelsInstead(const QPainter &p)
     return onPixelGrid(p) && p.device()->devType() != QInternal::Picture;
 }
 
+// A wind drawn by its pixel map where `pixelsInstead` says so, else by its smooth drawing.
+std::function<void(QPainter &)> pixelsOnScreen(void (*pixels)(QPainter &),
+                                               std::function<void(QPainter &)> smooth)
+{
+    return [pixels, smooth](QPainter &q) {
+        if (pixelsInstead(q))
+            pixels(q);
+        else
+            smooth(q);
+    };
+}
+
 // On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
 // end to end so it never darkens into a clarinet. It is blown from the side, so nothing at the
 // top may look like a whistle's beak: the head end is closed by its domed crown, and a little
@@ -1264,13 +1276,7 @@ void gajda(QPainter &p)
 void paintWind(QPainter &p, const QString &label)
 {
     static const QHash<QString, std::function<void(QPainter &)>> table = {
-        {"Flute",
-         [](QPainter &q) {
-             if (pixelsInstead(q))
-                 flutePixels(q);
-             else
-                 flute(q);
-         }},
+        {"Flute", pixelsOnScreen(flutePixels, flute)},
         {"Piccolo",
          [](QPainter &q) {
              // pixel by pixel on screen, facing the audience or turned an eighth; smoothed at print
@@ -1282,13 +1288,7 @@ void paintWind(QPainter &p, const QString &label)
              piccolo(q);
          }},
         {"Recorder", [](QPainter &q) { recorder(q); }},
-        {"Kaval",
-         [](QPainter &q) {
-             if (pixelsInstead(q))
-                 kavalPixels(q);
-             else
-                 kaval(q);
-         }},
+        {"Kaval", pixelsOnScreen(kavalPixels, kaval)},
         {"Clarinet",
          [](QPainter &q) {
              if (pixelsInstead(q)) {
@@ -1454,12 +1454,7 @@ void paintWind(QPainter &p, const QString &label)
         {"AltoSax", [](QPainter &q) { saxophone(q, 0.9, Sax::Alto); }}, // about 2.1 ft, neck and all
         {"BaritoneSax", [](QPainter &q) { baritoneSax(q); }},
         {"SopranoSax",
-         [](QPainter &q) {
-             if (pixelsInstead(q))
-                 sopranoPixels(q);
-             else
-                 saxophone(q, 1.0, Sax::Soprano);
-         }},
+         pixelsOnScreen(sopranoPixels, [](QPainter &q) { saxophone(q, 1.0, Sax::Soprano); })},
         {"Trumpet", [](QPainter &q) { trumpet(q, 26, 5); }},
         {"Cornet", [](QPainter &q) { cornet(q); }},
         {"Trombone", [](QPainter &q) { trombone(q); }},
