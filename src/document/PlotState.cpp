@@ -1,10 +1,8 @@
 #include "document/PlotState.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
-#include "menus/CommandDispatch.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStamp.h"
 #include "plot/Plot.h"
@@ -15,6 +13,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <cstdint>
 #include <optional>
 
@@ -57,6 +56,15 @@ State &state() {
 StageHistory &history() {
     static StageHistory h;
     return h;
+}
+
+ProgramState &program() {
+    static ProgramState p;
+    return p;
+}
+
+bool programRuns() {
+    return program().running && program().running();
 }
 
 // The open stage window, when the history is connected.
@@ -109,7 +117,8 @@ void writeListHash(BinaryStream &s, const QString &text) {
 }
 
 bool mayRecordNow() {
-    if (G.loading_doc || CommandDispatch::commandRunning() || QApplication::activeModalWidget() ||
+    if (G.loading_doc || (program().commandRunning && program().commandRunning()) ||
+        QApplication::activeModalWidget() ||
         QGuiApplication::mouseButtons() != Qt::NoButton)
         return false;
     return true;
@@ -170,7 +179,7 @@ void adopt(QWidget &w) {
     if (s.owner == &w)
         return;
     s.owner = &w;
-    if (App::instance()) {
+    if (programRuns()) {
         seenNow(see(w), w);
         s.saved = s.seen.all;
     }
@@ -198,7 +207,8 @@ void showChanged(QWidget &w, bool atSaved) {
         history().markClean();
     if (w.isWindowModified() != isChanged) {
         w.setWindowModified(isChanged);
-        CommandDispatch::requestEnable();
+        if (program().markerChanged)
+            program().markerChanged();
     }
 }
 
@@ -213,8 +223,7 @@ void takeReadBaseline(QWidget &w) {
 
 void markSaved() {
     QWidget *w = openWindow();
-    App *app = App::instance();
-    if (!w || !app)
+    if (!w || !programRuns())
         return;
     State &s = state();
     s.owner = w;
@@ -233,15 +242,14 @@ void markConverted() {
     State &s = state();
     s.owner = openWindow();
     s.saved.reset();
-    if (App::instance() && s.owner)
+    if (programRuns() && s.owner)
         takeReadBaseline(*s.owner);
     settle();
 }
 
 bool changed() {
     QWidget *w = openWindow();
-    App *app = App::instance();
-    if (!w || !app)
+    if (!w || !programRuns())
         return false;
     adopt(*w);
     const State &s = state();
@@ -251,8 +259,7 @@ bool changed() {
 void settle() {
     State &s = state();
     QWidget *w = openWindow();
-    App *app = App::instance();
-    if (s.settling || !w || !app || !mayRecordNow())
+    if (s.settling || !w || !programRuns() || !mayRecordNow())
         return;
     s.settling = true;
     struct Done {
@@ -300,8 +307,7 @@ void settle() {
 void rebase() {
     State &s = state();
     QWidget *w = openWindow();
-    App *app = App::instance();
-    if (s.settling || !w || !app || !mayRecordNow() || s.owner != w)
+    if (s.settling || !w || !programRuns() || !mayRecordNow() || s.owner != w)
         return;
     seenNow(see(*w), *w);
     // The window's size is kept in the file: a resize may change the plot, though it is no edit.
@@ -372,8 +378,7 @@ public:
         if (watched != this && !onlyShows(type))
             ++state().epoch;
         if (startsAction(type)) {
-            if (QWidget *w = openWindow(); w && state().owner != w && App::instance() &&
-                                                          !G.loading_doc)
+            if (QWidget *w = openWindow(); w && state().owner != w && programRuns() && !G.loading_doc)
                 adopt(*w);
         } else if (endsAction(type) && watched && watched->isWidgetType() && !state().settleQueued) {
             state().settleQueued = true;
@@ -394,11 +399,6 @@ void installSettleNet() {
         return;
     installed = true;
     qApp->installEventFilter(new SettleNet(qApp));
-    // A command may be run without an event (an action triggered from code): it counts.
-    CommandDispatch::setSettle([] {
-        ++state().epoch;
-        settle();
-    });
     // A resize is no edit: what the action before it did is recorded first (the plot still
     // holds the size it was laid out for until the window lays it out again), and what the
     // resize itself changes (the size, items locked to the edges) is where the next step starts.
@@ -415,6 +415,13 @@ void installSettleNet() {
     });
 }
 
+void settleCommand() {
+    ++state().epoch;
+    settle();
+}
+
 void connectHistory(StageHistory h) { history() = std::move(h); }
+
+void connectProgram(ProgramState p) { program() = std::move(p); }
 
 } // namespace PlotState

@@ -36,6 +36,17 @@ struct StageHistory {
 };
 void connectHistory(StageHistory history);
 
+// What the count asks of the program: whether it runs (no plot is counted before it starts or
+// after it ends), whether a command is under way (its end settles), and what follows a change
+// of the title's unsaved marker (the menus are enabled anew). The program connects it when it
+// starts; unconnected, nothing is counted.
+struct ProgramState {
+    std::function<bool()> running;
+    std::function<bool()> commandRunning;
+    std::function<void()> markerChanged;
+};
+void connectProgram(ProgramState program);
+
 // The plot as it stands is the one on disk: saved, opened or reverted.
 void markSaved();
 // The plot was changed by being read (converted): it stays changed until it is saved.
@@ -52,7 +63,11 @@ void settle();
 // it was no edit (the window resized, and items locked to its edges followed).
 void rebase();
 
-// The application-wide net: one settle, soon, after any user input that can end an action.
+// The application-wide net: one settle, soon, after any user input that can end an action, and
+// after every resize of a stage window.
 void installSettleNet();
+// A command has run, or one is about to start, perhaps without an event (an action triggered
+// from code): what it changed counts, and the plot is settled.
+void settleCommand();
 
 } // namespace PlotState

@@ -125,6 +125,9 @@ std::unique_ptr<App> App::create_app() {
                                  a->close_me = false;
                              }
                          }});
+    PlotState::connectProgram({[] { return App::instance() != nullptr; }, [] { return CommandDispatch::commandRunning(); },
+                               [] { CommandDispatch::requestEnable(); }});
+    CommandDispatch::setSettle([] { PlotState::settleCommand(); });
     PlotState::installSettleNet();
     EULA_win::setOnAgree([] {
         if (App *a = App::instance())
