@@ -1,9 +1,8 @@
 #include "document/PlotCapture.h"
 #include "plot/Plot.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
-#include "menus/EnableRules.h"
+#include "plot/ItemLabels.h"
 #include "plot/StageView.h"
 #include "plot/instrument.h"
 

@@ -1,22 +1,18 @@
 #include "document/StageApply.h"
 #include "library/FloorPlacing.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ViewDictionary.h"
-#include "menus/MenuBar1.h"
 #include "platform/PictureBlob.h"
 #include "platform/WindowPlacement.h"
 #include "plot/Plot.h"
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
+#include "plot/ItemPictures.h"
 #include "plot/LockRules.h"
 #include "plot/TitleNote.h"
 #include "plot/StageView.h"
-#include "stage/EditPictures.h"
-#include "stage/InputListHooks.h"
-#include "menus/MenuMarks.h"
 #include "stage/StageArea.h"
 
 #include <QGuiApplication>
@@ -43,7 +39,7 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
         !item->stair && !item->note && !item->riser && !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
-        shown = EditPictures::scaledToStage(pic);
+        shown = ItemPictures::scaledToStage(pic);
     }
     item->p = shown;
     if (ViewDictionary *views = ViewDictionary::inUse())
@@ -56,7 +52,8 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     item->p.setTransparent(1);
 }
 
-StageApply::StageApply(App &app, const ReadResult &read) : w_(StageView::instance()), app_(app), r_(read) {}
+StageApply::StageApply(const ReadResult &read, ReadSettings settings)
+    : w_(StageView::instance()), r_(read), settings_(std::move(settings)) {}
 
 namespace {
 // A title as the window shows it: without the spaces the name starts with.
@@ -64,12 +61,6 @@ QString withoutLeadingSpace(QString title) {
     while (!title.isEmpty() && title.front().isSpace())
         title.remove(0, 1);
     return title;
-}
-
-
-void check(const char *itemName) {
-    if (MenuItem *m = MenuBar1::instance().byName(QLatin1String(itemName)))
-        m->setChecked(true);
 }
 
 // `source` (its area `from`) drawn into a new picture of the given size, white see-through.
@@ -163,7 +154,6 @@ void StageApply::windowAndItems() {
     setCanvasSize(p.width, p.height);
     w_.plot.hasCurtain = p.drop;
     w_.plot.hasWings = p.sides;
-    app_.bnd = std::int32_t(p.items.size()) - 1;
     Plot::current().listText = p.listText;
     Plot::current().listWritten = p.listText;
     w_.plot.nameOnStage = p.name;
@@ -188,7 +178,6 @@ void StageApply::windowAndItems() {
         w_.plot.rightLegs = p.legpic_r;
         w_.plot.rightLegs.setTransparent(1);
         w_.plot.legCount = p.legno;
-        MenuMarks::markLegs(w_.plot);
     }
 }
 
@@ -270,14 +259,12 @@ void StageApply::curtain() {
         // distance from them (a resize and adjust mode place the left wing otherwise), and a
         // plot must open with its curtain's ends where they were saved.
     }
-    check("CurtainBackdrop");
     // A floor's picture is stored with its dressing drawn on: the curtain, wings and legs are
     // not drawn over it again (their edges would darken with every opening), and the legs keep
     // the strip stored with them. The wings are made as the floor's dressing made them, for the
     // legs and the curtain's adjustment to come.
     const bool dressedFloor = r_.has.stagePicture && r_.plot.that_stage;
     if (w_.plot.hasWings) {
-        check("CurtainWings");
         if (!dressedFloor) {
             w_.redrawSoon(StageView::Soon::Wings);
         } else {
@@ -305,8 +292,8 @@ void StageApply::labelsAndList() {
         w_.moveSizeLabelTo(windowHeight - 22);
     } else {
         G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
-        if (!Plot::current().listText.isEmpty())
-            InputListHooks::hooks().writeList();
+        if (!Plot::current().listText.isEmpty() && settings_.writeList)
+            settings_.writeList();
         w_.moveSizeLabelTo(windowHeight - (G.band_height + 20));
     }
     if (!r_.has.pages)
@@ -372,15 +359,14 @@ void StageApply::floor() {
     // or one grown for the floor, centres the floor elsewhere, and the items go with it.
     const QSize stored(std::max(p.width, std::int32_t(StageView::kDesignWidth)),
                        std::max(p.height, std::int32_t(StageView::kDesignHeight)));
-    const App *app = App::instance();
     LockRules::moveWithFloor(w_.plot,
                              w_.plot.floorShownAt(w_.canvasSize(), G.band_height) -
                                  w_.plot.floorShownAt(stored, G.band_height),
-                             !(app && app->L2S));
+                             !settings_.stairsLockedToFloor);
     for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k)
         if (Plot::current().items[first_ + k]->stair)
             FloorPlacing::recordStairDistance(Plot::current(), *Plot::current().items[first_ + k],
-                                              w_.canvasSize(), G.band_height, app && app->L2S);
+                                              w_.canvasSize(), G.band_height, settings_.stairsLockedToFloor);
 }
 
 void StageApply::gridAndTitle() {
@@ -396,7 +382,7 @@ void StageApply::gridAndTitle() {
     if (!w_.plot.nameOnStage.isEmpty() && !Plot::current().converted) {
         Plot::current().converted = true;
         w_.writeNameInFirstStyle();
-        if (App *app = App::instance(); app && app->FileName.isEmpty())
+        if (settings_.untitled)
             w_.setPlotTitle(withoutLeadingSpace(w_.plot.nameOnStage));
         converted_ = true;
     }

@@ -6,7 +6,8 @@
 #include "document/model/read_streams.h"
 #include "plot/instrument.h"
 
-class App;
+#include <functional>
+
 struct Plot;
 class StageView;
 
@@ -17,10 +18,20 @@ namespace Doc {
 void completeStoredItem(const Plot &plot, const QString &name, const Picture &pic, std::int32_t x,
                         std::int32_t y, const InstrumentPtr &item);
 
+// What a read takes from the program around it.
+struct ReadSettings {
+    // Stairs keep their distance from the floor's edge as the floor moves.
+    bool stairsLockedToFloor = true;
+    // The plot has no file name (an older plot's title then names the window).
+    bool untitled = false;
+    // Writes the free-text list onto the stage's band.
+    std::function<void()> writeList;
+};
+
 class StageApply {
   public:
     // Puts the read on the one stage window (made when none is open).
-    StageApply(App &app, const ReadResult &read);
+    StageApply(const ReadResult &read, ReadSettings settings);
     void run();
     // True when the read changed the plot from what the file holds (items scaled to a stage
     // floor, the title of an older plot turned into a note): a save would write something new.
@@ -41,8 +52,8 @@ class StageApply {
     void setCanvasSize(int width, int height);
 
     StageView &w_;
-    App &app_;
     const ReadResult &r_;
+    ReadSettings settings_;
     std::size_t first_ = 0; // index of the document's first item among the plot's items
     bool converted_ = false;
 };

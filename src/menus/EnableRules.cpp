@@ -10,10 +10,6 @@
 #include <QMimeData>
 #include <initializer_list>
 
-bool ineligibleName(const QString &nom) {
-    return nom.endsWith(QLatin1String("...")) || nom.startsWith(QLatin1Char('#'));
-}
-
 namespace {
 struct Ops {
     std::vector<EnableOp> &out;

@@ -2,6 +2,8 @@
 // The enabling rules of the application and of the stage window, as pure functions over a
 // plain picture of the state they read. The owners fill EnableState from the real objects,
 // apply the returned switches and write back what the selection rules record.
+#include "plot/ItemLabels.h"
+
 #include <QString>
 #include <vector>
 
@@ -53,9 +55,6 @@ struct EnableOutcome {
 
 // The stage window's pass: document block, window-state block, Edit block by selection.
 EnableOutcome stageWindowEnabling(const EnableState &state);
-// A text note ("...") or a badged item ("#..."): the enabling pass marks such an item, once
-// selected, as one that may not be resized.
-bool ineligibleName(const QString &nom);
 // The application's rows: File and Stage items by window, plot, stage floor and Open Recent.
 EnableOutcome appEnabling(const EnableState &state);
 

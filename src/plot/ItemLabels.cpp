@@ -17,3 +17,7 @@ QString ItemLabels::take(Plot &plot, const QString &label) {
     plot.takenLabels.append(candidate);
     return candidate;
 }
+
+bool ineligibleName(const QString &nom) {
+    return nom.endsWith(QLatin1String("...")) || nom.startsWith(QLatin1Char('#'));
+}

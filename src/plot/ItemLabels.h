@@ -9,3 +9,7 @@ namespace ItemLabels {
 // already handed out is the same (case ignored), `label` with "." and a number.
 QString take(Plot &plot, const QString &label);
 } // namespace ItemLabels
+
+// A text note ("...") or a badged item ("#..."): may not be resized. The enabling pass marks such
+// an item once selected, and the plot saves the mark whether or not it ever was.
+bool ineligibleName(const QString &nom);

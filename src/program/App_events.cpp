@@ -2,7 +2,7 @@
 // application's rows of the menu-enabling pass.
 #include "app/App.h"
 #include "app/Globals.h"
-#include "document/EnableStateNow.h"
+#include "menus/EnableStateNow.h"
 #include "document/PlotState.h"
 
 #include "app/PrefsStore.h"

@@ -6,6 +6,7 @@
 #include "document/PlotState.h"
 #include "document/StageApply.h"
 #include "document/model/DocumentFile.h"
+#include "menus/MenuMarks.h"
 #include "platform/BinaryStream.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
@@ -76,11 +77,21 @@ bool App::readfile() {
         L.push_back(item.left);
         T.push_back(item.top);
     }
-    Doc::StageApply apply(*this, read);
+    if (read.has.thedata)
+        bnd = std::int32_t(read.plot.items.size()) - 1;
+    Doc::StageApply apply(read, {L2S, FileName.isEmpty(), InputListHooks::hooks().writeList});
     {
         BusyCursor busy(&w.widget());
         apply.run();
     }
+    // The Curtain and Legs items show the dressing read.
+    if (plot.hasCurtain) {
+        MenuMarks::setChecked("CurtainBackdrop", true);
+        if (plot.hasWings)
+            MenuMarks::setChecked("CurtainWings", true);
+    }
+    if (read.has.legs)
+        MenuMarks::markLegs(plot);
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)
         InputListHooks::hooks().firstPage();

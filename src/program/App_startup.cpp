@@ -16,6 +16,7 @@
 #include "insert/InsertCommands.h"
 #include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"
+#include "menus/EnableStateNow.h"
 #include "menus/MenuBar1.h"
 #include "menus/RecentItemsMenuItem.h"
 #include "platform/Dialogs.h"
@@ -128,6 +129,10 @@ std::unique_ptr<App> App::create_app() {
     PlotState::connectProgram({[] { return App::instance() != nullptr; }, [] { return CommandDispatch::commandRunning(); },
                                [] { CommandDispatch::requestEnable(); }});
     CommandDispatch::setSettle([] { PlotState::settleCommand(); });
+    setRevertible([] {
+        const App *a = App::instance();
+        return a && a->beensaved && a->passfold && FileNames::isFile(*a->passfold);
+    });
     PlotState::installSettleNet();
     EULA_win::setOnAgree([] {
         if (App *a = App::instance())

@@ -3,7 +3,7 @@
 #include "stage/StageWindow.h"
 
 #include "app/Globals.h"
-#include "document/EnableStateNow.h"
+#include "menus/EnableStateNow.h"
 
 void StageWindow::Event_EnableMenuItems() {
     EnableState state = currentEnableState();

@@ -1,20 +1,26 @@
-#include "document/EnableStateNow.h"
+#include "menus/EnableStateNow.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "document/PlotState.h"
-#include "platform/FileNames.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
 #include "plot/instrument.h"
+
+namespace {
+std::function<bool()> &revertible() {
+    static std::function<bool()> r;
+    return r;
+}
+} // namespace
+
+void setRevertible(std::function<bool()> r) { revertible() = std::move(r); }
 
 EnableState currentEnableState() {
     EnableState s;
     s.stage_open = G.stage_open;
     s.plot_changed = PlotState::changed();
-    if (const App *app = App::instance())
-        // Revert is offered only while there is a file to revert to.
-        s.beensaved = app->beensaved && app->passfold && FileNames::isFile(*app->passfold);
+    // Revert is offered only while there is a file to revert to.
+    s.beensaved = revertible() && revertible()();
     s.plot_name = Plot::current().name;
     s.list_text = Plot::current().listText;
     s.list_off = Plot::current().listOff;

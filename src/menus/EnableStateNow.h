@@ -1,0 +1,9 @@
+#pragma once
+// The menu-enabling rules' view of the program as it is now.
+#include "menus/EnableRules.h"
+
+#include <functional>
+
+EnableState currentEnableState();
+// Whether the plot has a file to revert to: the program tells, when it starts.
+void setRevertible(std::function<bool()> revertible);
