@@ -25,7 +25,7 @@ inline Doc::PlotModel benchPlot(int count) {
     p.name = QStringLiteral("Benchmark");
     for (int i = 0; i < count; ++i) {
         const QImage image = benchPicture(i, 64, 48);
-        Doc::PlotItem item;
+        instrument item;
         item.left = i % 700;
         item.top = i % 500;
         item.nom = QStringLiteral("Item.%1").arg(i);

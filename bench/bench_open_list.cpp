@@ -44,7 +44,7 @@ Doc::PlotModel plotWithList(const QString &list) {
             g.drawLine(2, 2, w - 3, h - 3 - i % 20);
             g.drawRect(w / 4, h / 4, w / 2, h / 3);
         }
-        Doc::PlotItem item;
+        instrument item;
         item.left = x(rng);
         item.top = y(rng);
         item.nom = QStringLiteral("Item.%1").arg(i);

@@ -124,7 +124,7 @@ Doc::PlotModel sharedPicturePlot(int count, int side) {
     Doc::PlotModel p;
     p.name = QStringLiteral("Shared");
     for (int i = 0; i < count; ++i) {
-        Doc::PlotItem item;
+        instrument item;
         item.left = 10 + (i % 8) * 80;
         item.top = 10 + (i / 8) * 90;
         item.nom = QStringLiteral("Photo.%1").arg(i);

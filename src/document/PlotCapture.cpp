@@ -8,45 +8,6 @@
 
 namespace Doc {
 
-namespace {
-
-PlotItem captureItem(const instrument &i) {
-    PlotItem it;
-    it.left = i.left;
-    it.top = i.top;
-    it.nom = i.nom;
-    it.p = i.p;
-    it.scaled = i.scaled;
-    it.note = i.note;
-    it.notesize = i.notesize;
-    it.notebold = i.notebold;
-    it.notecolor = i.notecolor;
-    it.message = i.message;
-    it.fontname = i.fontname;
-    it.lined = i.lined;
-    it.stair = i.stair;
-    it.rotated = i.rotated;
-    it.r_angle = i.r_angle;
-    it.imported = i.imported;
-    // Selecting a note or a badged item marks it as not to be resized; the plot saves the mark
-    // whether or not it was ever selected, so selecting it is no change of the plot.
-    it.ineligible = i.ineligible || ineligibleName(i.nom);
-    it.resized = i.resized;
-    it.riser = i.riser;
-    it.reversed = i.reversed;
-    it.LockRight = i.LockRight;
-    it.LockR = i.LockR;
-    it.LockBottom = i.LockBottom;
-    it.LockB = i.LockB;
-    it.lockH = i.lockH;
-    it.centered = i.centered;
-    it.LockV = i.LockV;
-    it.middle = i.middle;
-    return it;
-}
-
-} // namespace
-
 PlotModel capturePlot(const StageView &w, const QString &name) {
     PlotModel p;
     p.version = QString::fromLatin1(kVersion);
@@ -60,9 +21,14 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     p.listText = w.plot.listText;
     p.name = name;
     p.items.reserve(Plot::current().items.size());
-    for (const InstrumentPtr &i : Plot::current().items)
-        if (i)
-            p.items.push_back(captureItem(*i));
+    for (const InstrumentPtr &i : Plot::current().items) {
+        if (!i)
+            continue;
+        p.items.push_back(*i);
+        // Selecting a note or a badged item marks it as not to be resized; the plot saves the mark
+        // whether or not it was ever selected, so selecting it is no change of the plot.
+        p.items.back().ineligible = i->ineligible || ineligibleName(i->nom);
+    }
     p.bf_is = w.plot.drawing.hasContent;
     p.legpic_r = w.plot.rightLegs;
     p.legno = w.plot.legCount;

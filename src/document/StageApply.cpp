@@ -34,9 +34,10 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     const QString key = labelKey(name);
     Picture shown = pic;
     // Read into a stage that shows a floor while new items are scaled to it: the item is
-    // scaled like a newly placed one, unless it was scaled when it was saved.
+    // scaled like a newly placed one, unless it was scaled when it was saved. Its kind does not
+    // count, as it never has on opening: a stored note, stair or riser is reduced like the rest.
     if (plot.hasFloor && G.scale_to_stage && !Plot::current().floorKeepsItemSizes && !item->scaled &&
-        !item->stair && !item->note && !item->riser && !pic.isNull()) {
+        !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
         shown = ItemPictures::scaledToStage(pic);
@@ -96,9 +97,9 @@ QRect availableScreen(const QWidget &w) {
 // Shorter labels first, then in text order, so that a label's numbered forms follow it in
 // the order the unique-label pass counts them ("Upright", "Upright.2", …, "Upright.10"),
 // whatever order the items stand in.
-QStringList labelsOfItems(const std::vector<PlotItem> &items) {
+QStringList labelsOfItems(const std::vector<instrument> &items) {
     QStringList labels;
-    for (const PlotItem &item : items)
+    for (const instrument &item : items)
         if (!labels.contains(item.nom, Qt::CaseInsensitive))
             labels << item.nom;
     std::stable_sort(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
@@ -158,20 +159,11 @@ void StageApply::windowAndItems() {
     Plot::current().listWritten = p.listText;
     w_.plot.nameOnStage = p.name;
     first_ = Plot::current().items.size();
-    for (const PlotItem &stored : p.items) {
-        auto item = std::make_shared<instrument>();
-        item->p = stored.p;
-        item->nom = stored.nom;
-        if (r_.has.belated)
-            item->scaled = stored.scaled;
+    for (const instrument &stored : p.items) {
+        auto item = std::make_shared<instrument>(stored);
+        completeStoredItem(w_.plot, item->nom, item->p, stored.left, stored.top, item);
+        converted_ = converted_ || (item->scaled && !stored.scaled);
         Plot::current().items.push_back(item);
-    }
-    // Completed once every scaled flag is known, so a scaled item is not scaled twice.
-    for (std::size_t k = 0; k < p.items.size(); ++k) {
-        const InstrumentPtr &item = Plot::current().items[first_ + k];
-        const bool wasScaled = item->scaled;
-        completeStoredItem(w_.plot, item->nom, item->p, p.items[k].left, p.items[k].top, item);
-        converted_ = converted_ || (item->scaled && !wasScaled);
     }
     w_.plot.drawing.hasContent = p.bf_is;
     if (r_.has.legs) {
@@ -181,43 +173,14 @@ void StageApply::windowAndItems() {
     }
 }
 
+// Risers built in the plot stay on offer in the riser dialog.
 void StageApply::notesAndFlags() {
     const PlotModel &p = r_.plot;
-    for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k) {
-        const PlotItem &s = p.items[k];
-        instrument &i = *Plot::current().items[first_ + k];
-        if (r_.has.is_note || r_.has.thelock) {
-            i.note = s.note;
-            i.notesize = s.notesize;
-            i.notebold = s.notebold;
-            i.notecolor = s.notecolor;
-            i.message = s.message;
-            i.fontname = s.fontname;
-            i.lined = s.lined;
-        }
-        i.stair = s.stair;
-        if (r_.has.rotator) {
-            i.rotated = s.rotated;
-            i.r_angle = s.r_angle;
-            i.imported = s.imported;
-            i.ineligible = s.ineligible;
-            i.resized = s.resized;
-            i.riser = s.riser;
-            i.reversed = s.reversed;
-            if (s.riser) {
-                w_.plot.riserPictures.push_back(i.p);
-                w_.plot.riserNames << i.nom;
-            }
-        }
-        if (r_.has.thelock) {
-            i.LockRight = s.LockRight;
-            i.LockR = s.LockR;
-            i.LockBottom = s.LockBottom;
-            i.LockB = s.LockB;
-            i.lockH = s.lockH;
-            i.centered = s.centered;
-            i.LockV = s.LockV;
-            i.middle = s.middle;
+    for (std::size_t k = first_; k < Plot::current().items.size(); ++k) {
+        const instrument &item = *Plot::current().items[k];
+        if (r_.has.rotator && item.riser) {
+            w_.plot.riserPictures.push_back(item.p);
+            w_.plot.riserNames << item.nom;
         }
     }
     if (r_.has.stairs)

@@ -14,7 +14,7 @@ class StageView;
 namespace Doc {
 
 // A stored item completed: its picture (scaled to a stage floor like a newly placed item, unless
-// it was scaled when saved), its place and label.
+// it was scaled when saved, whatever its kind), its place and label.
 void completeStoredItem(const Plot &plot, const QString &name, const Picture &pic, std::int32_t x,
                         std::int32_t y, const InstrumentPtr &item);
 

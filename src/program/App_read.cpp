@@ -73,7 +73,7 @@ bool App::readfile() {
         plot.converted = read.plot.converted;
     L.clear();
     T.clear();
-    for (const Doc::PlotItem &item : read.plot.items) {
+    for (const instrument &item : read.plot.items) {
         L.push_back(item.left);
         T.push_back(item.top);
     }

@@ -209,7 +209,7 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
         g.fillRect(1, 1, 28, 18, QColor(40 + i * 4, 90, 255 - i * 5));
         g.fillRect(2, 2, 6, 6, Qt::black); // not the same mirrored
         g.end();
-        Doc::PlotItem item;
+        instrument item;
         item.left = 40 + (i % 12) * 50;
         item.top = 40 + (i / 12) * 40;
         item.nom = QStringLiteral("Item.%1").arg(i);

@@ -284,7 +284,7 @@ TEST_F(DocumentFlow, ItemsThatShareAPictureShareItsPixelsAsOpenedAndDrawn) {
     Doc::PlotModel plot;
     plot.converted = true;
     for (int i = 0; i < 40; ++i) {
-        Doc::PlotItem item;
+        instrument item;
         item.left = 10 + (i % 8) * 80;
         item.top = 10 + (i / 8) * 90;
         item.nom = QStringLiteral("Photo.%1").arg(i);

@@ -376,7 +376,7 @@ TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
         const QString file = QDir(folder).filePath(QStringLiteral("Tour.bnx"));
         if (c.got == Got::Opened) {
             Doc::PlotModel plot;
-            plot.items.push_back(Doc::PlotItem());
+            plot.items.push_back(instrument());
             plot.items.back().nom = QStringLiteral("Amp");
             QImage amp(20, 20, QImage::Format_RGB32);
             amp.fill(Qt::darkGray);

@@ -107,7 +107,7 @@ class ArmedState : public InsertFixture {
 
     int saves = 0;
 
-    static void expectKind(const Doc::PlotItem &it, Kind k) {
+    static void expectKind(const instrument &it, Kind k) {
         EXPECT_EQ(it.note, k == Kind::Text);
         EXPECT_EQ(it.riser, k == Kind::Riser);
         EXPECT_EQ(it.imported, k == Kind::Import);

@@ -4,6 +4,7 @@
 // Coordinates are canvas pixels.
 #include "platform/Picture.h"
 #include "plot/Drawing.h"
+#include "plot/instrument.h"
 
 #include <QColor>
 #include <QString>
@@ -18,43 +19,6 @@ inline const char *const kVersion = "2.9.8.2";
 
 constexpr int kMaxGridPages = 10;
 constexpr int kCellsPerPage = 24;
-
-struct PlotItem {
-    // thedata
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    QString nom;
-    Picture p;
-    bool pictureLost = false; // read: the stored picture did not decode (p is a placeholder)
-    // belated
-    bool scaled = false;
-    // is_note
-    bool note = false;
-    std::int32_t notesize = 0;
-    bool notebold = false;
-    QColor notecolor = QColor(0, 0, 0);
-    QString message;
-    QString fontname;
-    std::int32_t lined = 0;
-    bool stair = false;
-    // rotator
-    bool rotated = false;
-    std::int32_t r_angle = 0;
-    bool imported = false;
-    bool ineligible = false;
-    bool resized = false;
-    bool riser = false;
-    bool reversed = false;
-    // thelock
-    bool LockRight = false;
-    std::int32_t LockR = 0;
-    bool LockBottom = false;
-    std::int32_t LockB = 0;
-    bool lockH = false;
-    double centered = 0;
-    bool LockV = false;
-    double middle = 0;
-};
 
 // The backdrop curtain and the wings (`thedata2`).
 struct CurtainGeometry {
@@ -87,7 +51,8 @@ struct PlotModel {
     bool sides = false;
     QString listText;
     QString name;
-    std::vector<PlotItem> items;
+    // The items with what the streams store of them (place, label, picture, note, flags, locks)
+    std::vector<instrument> items;
     bool bf_is = false;
     Picture legpic_r; // null: no legs
     std::int32_t legno = 0;

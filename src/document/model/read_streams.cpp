@@ -238,15 +238,16 @@ class Parser {
             std::vector<QByteArray> pending;
             const auto givePictures = [&] {
                 decodeTogether(pending, decoded_);
+                r_.itemPictureLost.assign(itemBytes.size(), false);
                 for (std::size_t i = 0; i < itemBytes.size(); ++i) {
-                    PlotItem &item = p.items[i];
+                    instrument &item = p.items[i];
                     const std::optional<Picture> picture =
                         itemBytes[i].isEmpty() ? std::nullopt : decoded_.byBytes.value(itemBytes[i]);
                     if (picture) {
                         item.p = *picture;
                     } else {
                         item.p = lostPicturePlaceholder();
-                        item.pictureLost = true;
+                        r_.itemPictureLost[i] = true;
                         if (!itemBytes[i].isEmpty())
                             damage(QStringLiteral("thedata"));
                     }
@@ -257,7 +258,7 @@ class Parser {
                 // A count beyond the bytes left ends the loop at the stream's end.
                 const std::int64_t count = std::int64_t(bnd) + 1;
                 for (std::int64_t i = 0; i < count; ++i) {
-                    PlotItem item;
+                    instrument item;
                     item.left = s.ReadInt32();
                     item.top = s.ReadInt32();
                     item.nom = s.ReadPString();
@@ -298,14 +299,14 @@ class Parser {
 
     void belated(BinaryStream &s) {
         has().belated = true;
-        for (PlotItem &item : plot().items)
+        for (instrument &item : plot().items)
             item.scaled = s.ReadBoolean();
     }
 
     void is_note(BinaryStream &s) {
         has().is_note = true;
         const bool full = r_.versionNumber >= kFullNoteRecords;
-        for (PlotItem &item : plot().items) {
+        for (instrument &item : plot().items) {
             item.note = s.ReadBoolean();
             if (!item.note)
                 continue;
@@ -325,7 +326,7 @@ class Parser {
         }
         if (s.EOF_())
             return; // a layout without stairs
-        for (PlotItem &item : plot().items)
+        for (instrument &item : plot().items)
             item.stair = s.ReadBoolean();
         plot().dont_scale = s.ReadBoolean();
         has().stairs = true;
@@ -333,7 +334,7 @@ class Parser {
 
     void rotator(BinaryStream &s) {
         has().rotator = true;
-        for (PlotItem &item : plot().items) {
+        for (instrument &item : plot().items) {
             item.rotated = s.ReadBoolean();
             item.r_angle = s.ReadInt32();
             item.imported = s.ReadBoolean();
@@ -348,7 +349,7 @@ class Parser {
     void thelock(BinaryStream &s) {
         has().thelock = true;
         const bool oldLayout = r_.versionNumber < kNotesLeftThelock;
-        for (PlotItem &item : plot().items) {
+        for (instrument &item : plot().items) {
             item.LockRight = s.ReadBoolean();
             item.LockR = s.ReadInt32();
             item.LockBottom = s.ReadBoolean();
@@ -560,7 +561,7 @@ BeyondLimit beyondLimits(const PlotModel &plot) {
     // Only the pictures a save writes: the floor while the plot has one, the pages' pictures
     // while the list is laid out in sub-columns, up to the pages in use.
     bool all = fits(plot.legpic_r) && (!plot.that_stage || fits(plot.floor));
-    for (const PlotItem &item : plot.items)
+    for (const instrument &item : plot.items)
         all = all && fits(item.p);
     const std::size_t pages = plot.use_subcolumns ? std::size_t(std::clamp<std::int32_t>(plot.blocks, 0, kMaxGridPages)) : 0;
     for (std::size_t i = 0; i < pages && i < plot.pages.size(); ++i)

@@ -51,6 +51,8 @@ struct ReadResult {
     // The grid pages as read: only the pages whose picture decoded carry one; the others
     // keep the stage's picture.
     std::vector<bool> pagePictureRead;
+    // By item: its stored picture did not decode (the item shows a placeholder).
+    std::vector<bool> itemPictureLost;
     // The pictures would decode beyond PictureBlob::kPlotPixelBudget: the read stopped there
     // and nothing else in this result is the document's.
     bool overBudget = false;

@@ -95,7 +95,7 @@ QByteArray write_theversion(const PlotModel &plot) {
 
 QByteArray write_belated(const PlotModel &plot) {
     Fields s(itemCount(plot));
-    for (const PlotItem &item : plot.items)
+    for (const instrument &item : plot.items)
         s.boolean(item.scaled);
     return std::move(s).take();
 }
@@ -115,7 +115,7 @@ QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk) {
     s.int32(std::int32_t(plot.items.size()) - 1);
     s.bulky(bulk.list, plot.listText);
     s.pstring(plot.name);
-    for (const PlotItem &item : plot.items) {
+    for (const instrument &item : plot.items) {
         s.int32(item.left);
         s.int32(item.top);
         s.pstring(item.nom);
@@ -131,7 +131,7 @@ QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk) {
 
 QByteArray write_is_note(const PlotModel &plot) {
     Fields s(2 * itemCount(plot) + 1); // room for the plain items; notes make more
-    for (const PlotItem &item : plot.items) {
+    for (const instrument &item : plot.items) {
         s.boolean(item.note);
         if (!item.note)
             continue;
@@ -144,7 +144,7 @@ QByteArray write_is_note(const PlotModel &plot) {
         s.pstring(item.fontname);
         s.int32(item.lined);
     }
-    for (const PlotItem &item : plot.items)
+    for (const instrument &item : plot.items)
         s.boolean(item.stair);
     s.boolean(plot.dont_scale);
     return std::move(s).take();
@@ -152,7 +152,7 @@ QByteArray write_is_note(const PlotModel &plot) {
 
 QByteArray write_rotator(const PlotModel &plot) {
     Fields s(10 * itemCount(plot));
-    for (const PlotItem &item : plot.items) {
+    for (const instrument &item : plot.items) {
         s.boolean(item.rotated);
         s.int32(item.r_angle);
         s.boolean(item.imported);
@@ -166,7 +166,7 @@ QByteArray write_rotator(const PlotModel &plot) {
 
 QByteArray write_thelock(const PlotModel &plot) {
     Fields s(28 * itemCount(plot));
-    for (const PlotItem &item : plot.items) {
+    for (const instrument &item : plot.items) {
         s.boolean(item.LockRight);
         s.int32(item.LockR);
         s.boolean(item.LockBottom);

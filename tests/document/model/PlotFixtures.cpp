@@ -12,7 +12,7 @@ Doc::PlotModel fullPlot() {
     p.listText = QStringLiteral("1 Kick\n2 Snare \"top\"\n3 Vox / lead – Ünïcode");
     p.name = QStringLiteral("Gig \"Live\" 1/2");
 
-    Doc::PlotItem kit = item(100, 120, QStringLiteral("Kit"), Qt::red);
+    instrument kit = item(100, 120, QStringLiteral("Kit"), Qt::red);
     kit.scaled = true;
     kit.rotated = true;
     kit.r_angle = 450;
@@ -21,7 +21,7 @@ Doc::PlotModel fullPlot() {
     kit.centered = 0.25;
     kit.middle = 0.5;
     kit.LockV = true;
-    Doc::PlotItem note = item(12, 500, QStringLiteral("Note / \"quoted\"..."), Qt::blue);
+    instrument note = item(12, 500, QStringLiteral("Note / \"quoted\"..."), Qt::blue);
     note.note = true;
     note.notesize = 18;
     note.notebold = true;
@@ -29,7 +29,7 @@ Doc::PlotModel fullPlot() {
     note.message = QStringLiteral("Stage left / \"monitors\"");
     note.fontname = QStringLiteral("DejaVu Sans");
     note.lined = 2;
-    Doc::PlotItem stair = item(300, 40, QStringLiteral("Stairs.2"), Qt::green);
+    instrument stair = item(300, 40, QStringLiteral("Stairs.2"), Qt::green);
     stair.stair = true;
     stair.riser = true;
     stair.reversed = true;

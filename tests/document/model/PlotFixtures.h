@@ -40,8 +40,8 @@ inline Picture picture(int w, int h, QColor colour) {
     return Picture(image, 0);
 }
 
-inline Doc::PlotItem item(int left, int top, const QString &nom, QColor colour = Qt::darkGray) {
-    Doc::PlotItem it;
+inline instrument item(int left, int top, const QString &nom, QColor colour = Qt::darkGray) {
+    instrument it;
     it.left = left;
     it.top = top;
     it.nom = nom;

@@ -239,7 +239,7 @@ TEST(ReadStreams, AnItemWhosePictureDoesNotDecodeKeepsItsPlaceWithAPlaceholder) 
     const Doc::ReadResult read = readMap(s);
     EXPECT_EQ(read.damaged, QStringList{QStringLiteral("thedata")});
     ASSERT_EQ(read.plot.items.size(), 3u);
-    EXPECT_TRUE(read.plot.items[0].pictureLost);
+    EXPECT_TRUE(read.itemPictureLost[0]);
     EXPECT_FALSE(read.plot.items[0].p.isNull());
     // The other streams still pair their records with the right items.
     EXPECT_EQ(read.plot.items[1].message, plot.items[1].message);
@@ -275,7 +275,7 @@ TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
     };
     Doc::PlotModel plot;
     for (int n = 0; n < 3; ++n) {
-        Doc::PlotItem item;
+        instrument item;
         item.p = picture(40 * n);
         plot.items.push_back(item);
     }
@@ -311,7 +311,7 @@ PlotModel largePlot(int distinct) {
     PlotModel plot;
     for (int i = 0; i < 2 * distinct; ++i) {
         const int k = i % distinct;
-        Doc::PlotItem it = item(i % 700, i % 500, QStringLiteral("Item.%1").arg(i));
+        instrument it = item(i % 700, i % 500, QStringLiteral("Item.%1").arg(i));
         it.p = picture(64, 48, QColor::fromRgb(QRgb(0x10000 * (k % 200) + 0x100 * (k / 200) + 7)));
         plot.items.push_back(it);
     }
@@ -343,7 +343,7 @@ TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
     ASSERT_EQ(read.plot.items.size(), plot.items.size());
     for (std::size_t i = 0; i < plot.items.size(); ++i) {
         const bool lost = int(i) == distinct / 2;
-        EXPECT_EQ(read.plot.items[i].pictureLost, lost) << "item " << i;
+        EXPECT_EQ(read.itemPictureLost[i], lost) << "item " << i;
         if (!lost) {
             EXPECT_TRUE(samePicture(read.plot.items[i].p, plot.items[i].p)) << "item " << i;
         }
@@ -352,7 +352,7 @@ TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
     // A picture placed twice is one picture in the plot read, as it was in the plot saved.
     EXPECT_EQ(read.plot.items[3].p.image().constBits(), read.plot.items[distinct + 3].p.image().constBits());
     // Editing one item's picture leaves the others' pixels alone.
-    Doc::PlotItem edited = read.plot.items[3];
+    instrument edited = read.plot.items[3];
     edited.p.edit().fill(Qt::black);
     EXPECT_TRUE(samePicture(read.plot.items[distinct + 3].p, plot.items[3].p));
     EXPECT_TRUE(samePicture(read.plot.items[3].p, plot.items[3].p));
@@ -369,7 +369,7 @@ TEST(ReadStreams, ALargePlotCutShortKeepsTheItemsReadWithTheirPictures) {
     ASSERT_GT(read.plot.items.size(), 100u);
     ASSERT_LT(read.plot.items.size(), plot.items.size());
     for (std::size_t i = 0; i < read.plot.items.size(); ++i) {
-        EXPECT_FALSE(read.plot.items[i].pictureLost) << "item " << i;
+        EXPECT_FALSE(read.itemPictureLost[i]) << "item " << i;
         EXPECT_TRUE(samePicture(read.plot.items[i].p, plot.items[i].p)) << "item " << i;
     }
 }

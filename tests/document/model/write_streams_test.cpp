@@ -69,7 +69,7 @@ TEST(WriteStreams, ThreeItemsGivePerItemRecordsOfFixedSize) {
 TEST(WriteStreams, LockRecordLaysOutItsEightFields) {
     PlotModel p;
     p.items = {item(0, 0, QStringLiteral("A"))};
-    Doc::PlotItem &it = p.items[0];
+    instrument &it = p.items[0];
     it.LockRight = true;
     it.LockR = 120;
     it.LockB = 7; // kept while the anchor is off
@@ -85,7 +85,7 @@ TEST(WriteStreams, LockRecordLaysOutItsEightFields) {
 
 TEST(WriteStreams, IsNoteHoldsNoteRecordsThenStairsThenDontScale) {
     PlotModel p = threeItems();
-    Doc::PlotItem &note = p.items[1];
+    instrument &note = p.items[1];
     note.note = true;
     note.notesize = 12;
     note.notecolor = QColor(0, 0, 255);
@@ -224,16 +224,16 @@ TEST(WriteStreams, RotatorRecordLaysOutItsSevenFields) {
     const QByteArray plain = record(0, 0, {0, 0, 0, 0, 0});
     const struct {
         const char *field;
-        void (*set)(Doc::PlotItem &);
+        void (*set)(instrument &);
         QByteArray record;
     } cases[] = {
-        {"rotated", [](Doc::PlotItem &i) { i.rotated = true; }, record(1, 0, {0, 0, 0, 0, 0})},
-        {"r_angle", [](Doc::PlotItem &i) { i.r_angle = -2700; }, record(0, -2700, {0, 0, 0, 0, 0})},
-        {"imported", [](Doc::PlotItem &i) { i.imported = true; }, record(0, 0, {1, 0, 0, 0, 0})},
-        {"ineligible", [](Doc::PlotItem &i) { i.ineligible = true; }, record(0, 0, {0, 1, 0, 0, 0})},
-        {"resized", [](Doc::PlotItem &i) { i.resized = true; }, record(0, 0, {0, 0, 1, 0, 0})},
-        {"riser", [](Doc::PlotItem &i) { i.riser = true; }, record(0, 0, {0, 0, 0, 1, 0})},
-        {"reversed", [](Doc::PlotItem &i) { i.reversed = true; }, record(0, 0, {0, 0, 0, 0, 1})},
+        {"rotated", [](instrument &i) { i.rotated = true; }, record(1, 0, {0, 0, 0, 0, 0})},
+        {"r_angle", [](instrument &i) { i.r_angle = -2700; }, record(0, -2700, {0, 0, 0, 0, 0})},
+        {"imported", [](instrument &i) { i.imported = true; }, record(0, 0, {1, 0, 0, 0, 0})},
+        {"ineligible", [](instrument &i) { i.ineligible = true; }, record(0, 0, {0, 1, 0, 0, 0})},
+        {"resized", [](instrument &i) { i.resized = true; }, record(0, 0, {0, 0, 1, 0, 0})},
+        {"riser", [](instrument &i) { i.riser = true; }, record(0, 0, {0, 0, 0, 1, 0})},
+        {"reversed", [](instrument &i) { i.reversed = true; }, record(0, 0, {0, 0, 0, 0, 1})},
     };
     for (const auto &c : cases) {
         PlotModel p = threeItems();
@@ -244,7 +244,7 @@ TEST(WriteStreams, RotatorRecordLaysOutItsSevenFields) {
 
 TEST(WriteStreams, NoteTextsAreCutAtACharacterBoundary) {
     PlotModel p = threeItems();
-    Doc::PlotItem &note = p.items[0];
+    instrument &note = p.items[0];
     note.note = true;
     note.message = QString(200, QChar(0x00E9)); // 400 bytes: cut to 127 characters, 254 bytes
     note.fontname = QStringLiteral("Fönt");     // five bytes, under the limit
