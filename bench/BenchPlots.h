@@ -32,7 +32,7 @@ inline Doc::PlotModel benchPlot(int count) {
         item.p = Picture(image, 0);
         item.note = i % 10 == 0;
         item.message = QStringLiteral("note %1").arg(i);
-        p.items.push_back(item);
+        p.items.push_back(std::make_shared<instrument>(item));
         p.thelist << item.nom;
     }
     return p;

@@ -51,7 +51,7 @@ Doc::PlotModel plotWithList(const QString &list) {
         item.p = Picture(image, 1);
         item.note = i % 10 == 0;
         item.message = QStringLiteral("note %1").arg(i);
-        p.items.push_back(item);
+        p.items.push_back(std::make_shared<instrument>(item));
     }
     p.listText = list;
     return p;

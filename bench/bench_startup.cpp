@@ -129,7 +129,7 @@ Doc::PlotModel sharedPicturePlot(int count, int side) {
         item.top = 10 + (i / 8) * 90;
         item.nom = QStringLiteral("Photo.%1").arg(i);
         item.p = picture;
-        p.items.push_back(item);
+        p.items.push_back(std::make_shared<instrument>(item));
         p.thelist << item.nom;
     }
     return p;

@@ -24,10 +24,15 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
     for (const InstrumentPtr &i : Plot::current().items) {
         if (!i)
             continue;
-        p.items.push_back(*i);
         // Selecting a note or a badged item marks it as not to be resized; the plot saves the mark
         // whether or not it was ever selected, so selecting it is no change of the plot.
-        p.items.back().ineligible = i->ineligible || ineligibleName(i->nom);
+        if (!i->ineligible && ineligibleName(i->nom)) {
+            auto marked = std::make_shared<instrument>(*i);
+            marked->ineligible = true;
+            p.items.push_back(std::move(marked));
+        } else {
+            p.items.push_back(i);
+        }
     }
     p.bf_is = w.plot.drawing.hasContent;
     p.legpic_r = w.plot.rightLegs;

@@ -97,11 +97,11 @@ QRect availableScreen(const QWidget &w) {
 // Shorter labels first, then in text order, so that a label's numbered forms follow it in
 // the order the unique-label pass counts them ("Upright", "Upright.2", …, "Upright.10"),
 // whatever order the items stand in.
-QStringList labelsOfItems(const std::vector<instrument> &items) {
+QStringList labelsOfItems(const std::vector<InstrumentPtr> &items) {
     QStringList labels;
-    for (const instrument &item : items)
-        if (!labels.contains(item.nom, Qt::CaseInsensitive))
-            labels << item.nom;
+    for (const InstrumentPtr &item : items)
+        if (!labels.contains(item->nom, Qt::CaseInsensitive))
+            labels << item->nom;
     std::stable_sort(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
         if (a.size() != b.size())
             return a.size() < b.size();
@@ -159,10 +159,11 @@ void StageApply::windowAndItems() {
     Plot::current().listWritten = p.listText;
     w_.plot.nameOnStage = p.name;
     first_ = Plot::current().items.size();
-    for (const instrument &stored : p.items) {
-        auto item = std::make_shared<instrument>(stored);
-        completeStoredItem(w_.plot, item->nom, item->p, stored.left, stored.top, item);
-        converted_ = converted_ || (item->scaled && !stored.scaled);
+    // The items read become the plot's.
+    for (const InstrumentPtr &item : p.items) {
+        const bool wasScaled = item->scaled;
+        completeStoredItem(w_.plot, item->nom, item->p, item->left, item->top, item);
+        converted_ = converted_ || (item->scaled && !wasScaled);
         Plot::current().items.push_back(item);
     }
     w_.plot.drawing.hasContent = p.bf_is;

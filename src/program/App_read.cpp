@@ -73,9 +73,9 @@ bool App::readfile() {
         plot.converted = read.plot.converted;
     L.clear();
     T.clear();
-    for (const instrument &item : read.plot.items) {
-        L.push_back(item.left);
-        T.push_back(item.top);
+    for (const InstrumentPtr &item : read.plot.items) {
+        L.push_back(item->left);
+        T.push_back(item->top);
     }
     if (read.has.thedata)
         bnd = std::int32_t(read.plot.items.size()) - 1;

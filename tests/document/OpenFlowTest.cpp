@@ -214,7 +214,7 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
         item.top = 40 + (i / 12) * 40;
         item.nom = QStringLiteral("Item.%1").arg(i);
         item.p = Picture(image, 0);
-        plot.items.push_back(item);
+        plot.items.push_back(std::make_shared<instrument>(item));
     }
     ScriptedDialogs dialogs;
     StageWindow *sw = saveAndOpen(plot, dir.filePath(QStringLiteral("many.bnx")), dialogs);

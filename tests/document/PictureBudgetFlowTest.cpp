@@ -289,7 +289,7 @@ TEST_F(DocumentFlow, ItemsThatShareAPictureShareItsPixelsAsOpenedAndDrawn) {
         item.top = 10 + (i / 8) * 90;
         item.nom = QStringLiteral("Photo.%1").arg(i);
         item.p = shared;
-        plot.items.push_back(item);
+        plot.items.push_back(std::make_shared<instrument>(item));
     }
     ScriptedDialogs dialogs;
     StageWindow *sw = saveAndOpen(plot, dir.filePath(QStringLiteral("photos.bnx")), dialogs);

@@ -48,7 +48,7 @@ TEST_F(DocumentFlow, SaveAsWithoutExtensionAsksBeforeReplacingTheDocument) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Gig.bnx[*]"));
         const Doc::OpenedDocument doc = Doc::openDocument(existing);
         ASSERT_EQ(doc.read.plot.items.size(), 1u);
-        EXPECT_EQ(doc.read.plot.items[0].p.image().size(), QSize(40, 30));
+        EXPECT_EQ(doc.read.plot.items[0]->p.image().size(), QSize(40, 30));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gig.bnx"});
     }
 }
@@ -376,11 +376,11 @@ TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
         const QString file = QDir(folder).filePath(QStringLiteral("Tour.bnx"));
         if (c.got == Got::Opened) {
             Doc::PlotModel plot;
-            plot.items.push_back(instrument());
-            plot.items.back().nom = QStringLiteral("Amp");
+            plot.items.push_back(std::make_shared<instrument>());
+            plot.items.back()->nom = QStringLiteral("Amp");
             QImage amp(20, 20, QImage::Format_RGB32);
             amp.fill(Qt::darkGray);
-            plot.items.back().p = Picture(amp, 1);
+            plot.items.back()->p = Picture(amp, 1);
             VirtualVolume::create(file, VirtualVolume::Kind::Document).writeAll(Doc::writeStreams(plot));
             ScriptedDialogs dialogs;
             dialogs.openFiles = {file};

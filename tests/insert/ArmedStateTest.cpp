@@ -162,8 +162,8 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         const Doc::PlotModel plot = saveAndRead();
         ASSERT_EQ(plot.items.size(), 2u);
         const bool under = c.second == Kind::Riser;
-        EXPECT_EQ(plot.items[under ? 1 : 0].nom, QStringLiteral("Amp"));
-        expectKind(plot.items[under ? 0 : 1], c.second);
+        EXPECT_EQ(plot.items[under ? 1 : 0]->nom, QStringLiteral("Amp"));
+        expectKind(*plot.items[under ? 0 : 1], c.second);
     }
 }
 

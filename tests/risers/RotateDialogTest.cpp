@@ -277,8 +277,8 @@ TEST_F(RotateTest, SaveWhilePreviewingKeepsTheItemsPicture) {
     const Doc::OpenedDocument doc = Doc::openDocument(file);
     ASSERT_EQ(doc.read.plot.items.size(), 1u);
     EXPECT_FALSE(doc.read.itemPictureLost[0]);
-    EXPECT_EQ(doc.read.plot.items[0].p.image().size(), QSize(100, 50));
-    EXPECT_EQ(doc.read.plot.items[0].p.image().pixel(0, 0), qRgb(220, 0, 0));
+    EXPECT_EQ(doc.read.plot.items[0]->p.image().size(), QSize(100, 50));
+    EXPECT_EQ(doc.read.plot.items[0]->p.image().pixel(0, 0), qRgb(220, 0, 0));
     // The preview goes on until OK, which turns the item as before.
     EXPECT_EQ(rotate_win::existing(), &w);
     w.PushButton1_Action();

@@ -52,7 +52,7 @@ struct PlotModel {
     QString listText;
     QString name;
     // The items with what the streams store of them (place, label, picture, note, flags, locks)
-    std::vector<instrument> items;
+    std::vector<InstrumentPtr> items;
     bool bf_is = false;
     Picture legpic_r; // null: no legs
     std::int32_t legno = 0;

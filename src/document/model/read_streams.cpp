@@ -240,7 +240,7 @@ class Parser {
                 decodeTogether(pending, decoded_);
                 r_.itemPictureLost.assign(itemBytes.size(), false);
                 for (std::size_t i = 0; i < itemBytes.size(); ++i) {
-                    instrument &item = p.items[i];
+                    instrument &item = *p.items[i];
                     const std::optional<Picture> picture =
                         itemBytes[i].isEmpty() ? std::nullopt : decoded_.byBytes.value(itemBytes[i]);
                     if (picture) {
@@ -258,10 +258,10 @@ class Parser {
                 // A count beyond the bytes left ends the loop at the stream's end.
                 const std::int64_t count = std::int64_t(bnd) + 1;
                 for (std::int64_t i = 0; i < count; ++i) {
-                    instrument item;
-                    item.left = s.ReadInt32();
-                    item.top = s.ReadInt32();
-                    item.nom = s.ReadPString();
+                    auto item = std::make_shared<instrument>();
+                    item->left = s.ReadInt32();
+                    item->top = s.ReadInt32();
+                    item->nom = s.ReadPString();
                     const std::int32_t n = s.ReadInt32();
                     if (n < 0)
                         impossible("a picture has a negative length");
@@ -299,86 +299,86 @@ class Parser {
 
     void belated(BinaryStream &s) {
         has().belated = true;
-        for (instrument &item : plot().items)
-            item.scaled = s.ReadBoolean();
+        for (const InstrumentPtr &item : plot().items)
+            item->scaled = s.ReadBoolean();
     }
 
     void is_note(BinaryStream &s) {
         has().is_note = true;
         const bool full = r_.versionNumber >= kFullNoteRecords;
-        for (instrument &item : plot().items) {
-            item.note = s.ReadBoolean();
-            if (!item.note)
+        for (const InstrumentPtr &item : plot().items) {
+            item->note = s.ReadBoolean();
+            if (!item->note)
                 continue;
             if (!full) {
-                item.message = s.ReadPString();
+                item->message = s.ReadPString();
                 continue;
             }
-            item.notesize = s.ReadInt32();
-            item.notebold = s.ReadBoolean();
+            item->notesize = s.ReadInt32();
+            item->notebold = s.ReadBoolean();
             const std::int32_t red = s.ReadInt32();
             const std::int32_t green = s.ReadInt32();
             const std::int32_t blue = s.ReadInt32();
-            item.notecolor = colour(red, green, blue);
-            item.message = s.ReadPString();
-            item.fontname = s.ReadPString();
-            item.lined = s.ReadInt32();
+            item->notecolor = colour(red, green, blue);
+            item->message = s.ReadPString();
+            item->fontname = s.ReadPString();
+            item->lined = s.ReadInt32();
         }
         if (s.EOF_())
             return; // a layout without stairs
-        for (instrument &item : plot().items)
-            item.stair = s.ReadBoolean();
+        for (const InstrumentPtr &item : plot().items)
+            item->stair = s.ReadBoolean();
         plot().dont_scale = s.ReadBoolean();
         has().stairs = true;
     }
 
     void rotator(BinaryStream &s) {
         has().rotator = true;
-        for (instrument &item : plot().items) {
-            item.rotated = s.ReadBoolean();
-            item.r_angle = s.ReadInt32();
-            item.imported = s.ReadBoolean();
-            item.ineligible = s.ReadBoolean();
-            item.resized = s.ReadBoolean();
-            item.riser = s.ReadBoolean();
+        for (const InstrumentPtr &item : plot().items) {
+            item->rotated = s.ReadBoolean();
+            item->r_angle = s.ReadInt32();
+            item->imported = s.ReadBoolean();
+            item->ineligible = s.ReadBoolean();
+            item->resized = s.ReadBoolean();
+            item->riser = s.ReadBoolean();
             if (!s.EOF_())
-                item.reversed = s.ReadBoolean();
+                item->reversed = s.ReadBoolean();
         }
     }
 
     void thelock(BinaryStream &s) {
         has().thelock = true;
         const bool oldLayout = r_.versionNumber < kNotesLeftThelock;
-        for (instrument &item : plot().items) {
-            item.LockRight = s.ReadBoolean();
-            item.LockR = s.ReadInt32();
-            item.LockBottom = s.ReadBoolean();
-            item.LockB = s.ReadInt32();
-            item.lockH = s.ReadBoolean();
-            item.centered = finite(s.ReadDouble());
-            item.LockV = s.ReadBoolean();
-            item.middle = finite(s.ReadDouble());
+        for (const InstrumentPtr &item : plot().items) {
+            item->LockRight = s.ReadBoolean();
+            item->LockR = s.ReadInt32();
+            item->LockBottom = s.ReadBoolean();
+            item->LockB = s.ReadInt32();
+            item->lockH = s.ReadBoolean();
+            item->centered = finite(s.ReadDouble());
+            item->LockV = s.ReadBoolean();
+            item->middle = finite(s.ReadDouble());
             if (!oldLayout)
                 continue;
-            item.note = s.ReadBoolean();
-            if (!item.note)
+            item->note = s.ReadBoolean();
+            if (!item->note)
                 continue;
-            item.notesize = s.ReadInt32();
-            item.notebold = s.ReadBoolean();
+            item->notesize = s.ReadInt32();
+            item->notebold = s.ReadBoolean();
             // The colour is a code text or three Int32; the high byte of a component is 0,
             // which reads as an empty text.
             const qint64 mark = s.Position();
             const QString code = s.ReadPString();
             if (!code.isEmpty()) {
-                item.notecolor = Doc::colourFromCode(code);
+                item->notecolor = Doc::colourFromCode(code);
             } else {
                 s.setPosition(mark);
                 const std::int32_t red = s.ReadInt32();
                 const std::int32_t green = s.ReadInt32();
                 const std::int32_t blue = s.ReadInt32();
-                item.notecolor = colour(red, green, blue);
+                item->notecolor = colour(red, green, blue);
             }
-            item.message = s.ReadPString();
+            item->message = s.ReadPString();
         }
     }
 
@@ -561,8 +561,8 @@ BeyondLimit beyondLimits(const PlotModel &plot) {
     // Only the pictures a save writes: the floor while the plot has one, the pages' pictures
     // while the list is laid out in sub-columns, up to the pages in use.
     bool all = fits(plot.legpic_r) && (!plot.that_stage || fits(plot.floor));
-    for (const instrument &item : plot.items)
-        all = all && fits(item.p);
+    for (const InstrumentPtr &item : plot.items)
+        all = all && fits(item->p);
     const std::size_t pages = plot.use_subcolumns ? std::size_t(std::clamp<std::int32_t>(plot.blocks, 0, kMaxGridPages)) : 0;
     for (std::size_t i = 0; i < pages && i < plot.pages.size(); ++i)
         all = all && fits(plot.pages[i].picture);

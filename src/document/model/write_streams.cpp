@@ -95,8 +95,8 @@ QByteArray write_theversion(const PlotModel &plot) {
 
 QByteArray write_belated(const PlotModel &plot) {
     Fields s(itemCount(plot));
-    for (const instrument &item : plot.items)
-        s.boolean(item.scaled);
+    for (const InstrumentPtr &item : plot.items)
+        s.boolean(item->scaled);
     return std::move(s).take();
 }
 
@@ -115,11 +115,11 @@ QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk) {
     s.int32(std::int32_t(plot.items.size()) - 1);
     s.bulky(bulk.list, plot.listText);
     s.pstring(plot.name);
-    for (const instrument &item : plot.items) {
-        s.int32(item.left);
-        s.int32(item.top);
-        s.pstring(item.nom);
-        s.bulky(bulk.picture, item.p);
+    for (const InstrumentPtr &item : plot.items) {
+        s.int32(item->left);
+        s.int32(item->top);
+        s.pstring(item->nom);
+        s.bulky(bulk.picture, item->p);
     }
     s.boolean(plot.bf_is);
     if (!plot.legpic_r.isNull()) {
@@ -131,50 +131,50 @@ QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk) {
 
 QByteArray write_is_note(const PlotModel &plot) {
     Fields s(2 * itemCount(plot) + 1); // room for the plain items; notes make more
-    for (const instrument &item : plot.items) {
-        s.boolean(item.note);
-        if (!item.note)
+    for (const InstrumentPtr &item : plot.items) {
+        s.boolean(item->note);
+        if (!item->note)
             continue;
-        s.int32(item.notesize);
-        s.boolean(item.notebold);
-        s.int32(item.notecolor.red());
-        s.int32(item.notecolor.green());
-        s.int32(item.notecolor.blue());
-        s.pstring(item.message);
-        s.pstring(item.fontname);
-        s.int32(item.lined);
+        s.int32(item->notesize);
+        s.boolean(item->notebold);
+        s.int32(item->notecolor.red());
+        s.int32(item->notecolor.green());
+        s.int32(item->notecolor.blue());
+        s.pstring(item->message);
+        s.pstring(item->fontname);
+        s.int32(item->lined);
     }
-    for (const instrument &item : plot.items)
-        s.boolean(item.stair);
+    for (const InstrumentPtr &item : plot.items)
+        s.boolean(item->stair);
     s.boolean(plot.dont_scale);
     return std::move(s).take();
 }
 
 QByteArray write_rotator(const PlotModel &plot) {
     Fields s(10 * itemCount(plot));
-    for (const instrument &item : plot.items) {
-        s.boolean(item.rotated);
-        s.int32(item.r_angle);
-        s.boolean(item.imported);
-        s.boolean(item.ineligible);
-        s.boolean(item.resized);
-        s.boolean(item.riser);
-        s.boolean(item.reversed);
+    for (const InstrumentPtr &item : plot.items) {
+        s.boolean(item->rotated);
+        s.int32(item->r_angle);
+        s.boolean(item->imported);
+        s.boolean(item->ineligible);
+        s.boolean(item->resized);
+        s.boolean(item->riser);
+        s.boolean(item->reversed);
     }
     return std::move(s).take();
 }
 
 QByteArray write_thelock(const PlotModel &plot) {
     Fields s(28 * itemCount(plot));
-    for (const instrument &item : plot.items) {
-        s.boolean(item.LockRight);
-        s.int32(item.LockR);
-        s.boolean(item.LockBottom);
-        s.int32(item.LockB);
-        s.boolean(item.lockH);
-        s.real(item.centered);
-        s.boolean(item.LockV);
-        s.real(item.middle);
+    for (const InstrumentPtr &item : plot.items) {
+        s.boolean(item->LockRight);
+        s.int32(item->LockR);
+        s.boolean(item->LockBottom);
+        s.int32(item->LockB);
+        s.boolean(item->lockH);
+        s.real(item->centered);
+        s.boolean(item->LockV);
+        s.real(item->middle);
     }
     return std::move(s).take();
 }

@@ -40,12 +40,12 @@ inline Picture picture(int w, int h, QColor colour) {
     return Picture(image, 0);
 }
 
-inline instrument item(int left, int top, const QString &nom, QColor colour = Qt::darkGray) {
-    instrument it;
-    it.left = left;
-    it.top = top;
-    it.nom = nom;
-    it.p = picture(20, 12, colour);
+inline InstrumentPtr item(int left, int top, const QString &nom, QColor colour = Qt::darkGray) {
+    auto it = std::make_shared<instrument>();
+    it->left = left;
+    it->top = top;
+    it->nom = nom;
+    it->p = picture(20, 12, colour);
     return it;
 }
 

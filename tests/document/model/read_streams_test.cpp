@@ -90,11 +90,11 @@ TEST(ReadStreams, OlderLayoutsOfNotesLocksAndGrid) {
     const Doc::ReadResult read = readMap(s);
     EXPECT_TRUE(read.damaged.isEmpty()) << read.damaged.join(',').toStdString();
     ASSERT_EQ(read.plot.items.size(), 2u);
-    EXPECT_EQ(read.plot.items[0].message, QStringLiteral("from lock"));
-    EXPECT_EQ(read.plot.items[0].notecolor, QColor(0, 255, 0));
-    EXPECT_EQ(read.plot.items[0].notesize, 14);
-    EXPECT_EQ(read.plot.items[1].notecolor, QColor(0, 0, 255));
-    EXPECT_EQ(read.plot.items[1].message, QStringLiteral("blue"));
+    EXPECT_EQ(read.plot.items[0]->message, QStringLiteral("from lock"));
+    EXPECT_EQ(read.plot.items[0]->notecolor, QColor(0, 255, 0));
+    EXPECT_EQ(read.plot.items[0]->notesize, 14);
+    EXPECT_EQ(read.plot.items[1]->notecolor, QColor(0, 0, 255));
+    EXPECT_EQ(read.plot.items[1]->message, QStringLiteral("blue"));
     EXPECT_FALSE(read.has.stairs);
     EXPECT_EQ(read.plot.gridStep, 36); // feet: 80 - 44 = 36
     Doc::ReadOptions metres;
@@ -132,9 +132,9 @@ TEST(ReadStreams, ConditionalFieldsOfTheSmallStreams) {
     s[QStringLiteral("rotator")] = bytes({1}) + int32(90) + bytes({0, 0, 0, 1});
     read = readMap(s);
     EXPECT_EQ(read.damaged, QStringList());
-    EXPECT_EQ(read.plot.items[0].r_angle, 90);
-    EXPECT_TRUE(read.plot.items[0].riser);
-    EXPECT_FALSE(read.plot.items[0].reversed);
+    EXPECT_EQ(read.plot.items[0]->r_angle, 90);
+    EXPECT_TRUE(read.plot.items[0]->riser);
+    EXPECT_FALSE(read.plot.items[0]->reversed);
 }
 
 TEST(ReadStreams, LegsAreReadWheneverTheirBytesFollow) {
@@ -186,9 +186,9 @@ TEST(ReadStreams, ShortPerItemStreamsKeepTheRecordsRead) {
     s[QStringLiteral("thelock")] = s[QStringLiteral("thelock")].left(28 + 5);
     const Doc::ReadResult read = readMap(s);
     EXPECT_EQ(read.damaged, QStringList{QStringLiteral("thelock")});
-    EXPECT_TRUE(read.plot.items[0].LockRight);
-    EXPECT_EQ(read.plot.items[0].LockR, 120);
-    EXPECT_EQ(read.plot.items[2].LockB, 0); // not read: the default
+    EXPECT_TRUE(read.plot.items[0]->LockRight);
+    EXPECT_EQ(read.plot.items[0]->LockR, 120);
+    EXPECT_EQ(read.plot.items[2]->LockB, 0); // not read: the default
 }
 
 TEST(ReadStreams, HugeAndNegativeCountsEndAtTheStreamsEnd) {
@@ -240,11 +240,11 @@ TEST(ReadStreams, AnItemWhosePictureDoesNotDecodeKeepsItsPlaceWithAPlaceholder) 
     EXPECT_EQ(read.damaged, QStringList{QStringLiteral("thedata")});
     ASSERT_EQ(read.plot.items.size(), 3u);
     EXPECT_TRUE(read.itemPictureLost[0]);
-    EXPECT_FALSE(read.plot.items[0].p.isNull());
+    EXPECT_FALSE(read.plot.items[0]->p.isNull());
     // The other streams still pair their records with the right items.
-    EXPECT_EQ(read.plot.items[1].message, plot.items[1].message);
-    EXPECT_TRUE(read.plot.items[2].stair);
-    EXPECT_EQ(read.plot.items[0].r_angle, 450);
+    EXPECT_EQ(read.plot.items[1]->message, plot.items[1]->message);
+    EXPECT_TRUE(read.plot.items[2]->stair);
+    EXPECT_EQ(read.plot.items[0]->r_angle, 450);
 }
 
 TEST(ReadStreams, PagesBeyondTenAreRefused) {
@@ -277,7 +277,7 @@ TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
     for (int n = 0; n < 3; ++n) {
         instrument item;
         item.p = picture(40 * n);
-        plot.items.push_back(item);
+        plot.items.push_back(std::make_shared<instrument>(item));
     }
     plot.items.push_back(plot.items.front()); // the same picture again costs nothing
     EXPECT_EQ(Doc::beyondLimits(plot), Doc::BeyondLimit::None);
@@ -311,8 +311,8 @@ PlotModel largePlot(int distinct) {
     PlotModel plot;
     for (int i = 0; i < 2 * distinct; ++i) {
         const int k = i % distinct;
-        instrument it = item(i % 700, i % 500, QStringLiteral("Item.%1").arg(i));
-        it.p = picture(64, 48, QColor::fromRgb(QRgb(0x10000 * (k % 200) + 0x100 * (k / 200) + 7)));
+        InstrumentPtr it = item(i % 700, i % 500, QStringLiteral("Item.%1").arg(i));
+        it->p = picture(64, 48, QColor::fromRgb(QRgb(0x10000 * (k % 200) + 0x100 * (k / 200) + 7)));
         plot.items.push_back(it);
     }
     return plot;
@@ -345,17 +345,17 @@ TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
         const bool lost = int(i) == distinct / 2;
         EXPECT_EQ(read.itemPictureLost[i], lost) << "item " << i;
         if (!lost) {
-            EXPECT_TRUE(samePicture(read.plot.items[i].p, plot.items[i].p)) << "item " << i;
+            EXPECT_TRUE(samePicture(read.plot.items[i]->p, plot.items[i]->p)) << "item " << i;
         }
-        EXPECT_EQ(read.plot.items[i].nom, plot.items[i].nom);
+        EXPECT_EQ(read.plot.items[i]->nom, plot.items[i]->nom);
     }
     // A picture placed twice is one picture in the plot read, as it was in the plot saved.
-    EXPECT_EQ(read.plot.items[3].p.image().constBits(), read.plot.items[distinct + 3].p.image().constBits());
+    EXPECT_EQ(read.plot.items[3]->p.image().constBits(), read.plot.items[distinct + 3]->p.image().constBits());
     // Editing one item's picture leaves the others' pixels alone.
-    instrument edited = read.plot.items[3];
+    instrument edited = *read.plot.items[3];
     edited.p.edit().fill(Qt::black);
-    EXPECT_TRUE(samePicture(read.plot.items[distinct + 3].p, plot.items[3].p));
-    EXPECT_TRUE(samePicture(read.plot.items[3].p, plot.items[3].p));
+    EXPECT_TRUE(samePicture(read.plot.items[distinct + 3]->p, plot.items[3]->p));
+    EXPECT_TRUE(samePicture(read.plot.items[3]->p, plot.items[3]->p));
 }
 
 TEST(ReadStreams, ALargePlotCutShortKeepsTheItemsReadWithTheirPictures) {
@@ -370,7 +370,7 @@ TEST(ReadStreams, ALargePlotCutShortKeepsTheItemsReadWithTheirPictures) {
     ASSERT_LT(read.plot.items.size(), plot.items.size());
     for (std::size_t i = 0; i < read.plot.items.size(); ++i) {
         EXPECT_FALSE(read.itemPictureLost[i]) << "item " << i;
-        EXPECT_TRUE(samePicture(read.plot.items[i].p, plot.items[i].p)) << "item " << i;
+        EXPECT_TRUE(samePicture(read.plot.items[i]->p, plot.items[i]->p)) << "item " << i;
     }
 }
 
@@ -384,14 +384,14 @@ TEST(ReadStreams, EachPictureReadComesWithItsPixelsDigest) {
     ASSERT_EQ(read.plot.items.size(), plot.items.size());
     QSet<QByteArray> digests;
     for (std::size_t i = 0; i < read.plot.items.size(); ++i) {
-        const Picture &picture = read.plot.items[i].p;
+        const Picture &picture = read.plot.items[i]->p;
         const QByteArray kept = picture.keptPixelDigest();
         ASSERT_FALSE(kept.isEmpty()) << "item " << i;
         Picture fresh;
         fresh.edit() = picture.image().copy();
         ASSERT_TRUE(fresh.keptPixelDigest().isEmpty());
         EXPECT_EQ(kept, fresh.pixelDigest()) << "item " << i;
-        EXPECT_EQ(kept, plot.items[i].p.pixelDigest()) << "item " << i;
+        EXPECT_EQ(kept, plot.items[i]->p.pixelDigest()) << "item " << i;
         digests.insert(kept);
     }
     EXPECT_EQ(digests.size(), distinct);

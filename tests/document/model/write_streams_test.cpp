@@ -56,9 +56,9 @@ TEST(WriteStreams, ConditionalStreamsFollowTheirConditions) {
 
 TEST(WriteStreams, ThreeItemsGivePerItemRecordsOfFixedSize) {
     PlotModel p = threeItems();
-    p.items[0].scaled = true;
-    p.items[2].scaled = true;
-    p.items[1].r_angle = 450;
+    p.items[0]->scaled = true;
+    p.items[2]->scaled = true;
+    p.items[1]->r_angle = 450;
     const Streams s = toMap(Doc::writeStreams(p));
     EXPECT_EQ(s.at("belated"), bytes({1, 0, 1}));
     EXPECT_EQ(s.at("rotator").size(), 30);
@@ -69,7 +69,7 @@ TEST(WriteStreams, ThreeItemsGivePerItemRecordsOfFixedSize) {
 TEST(WriteStreams, LockRecordLaysOutItsEightFields) {
     PlotModel p;
     p.items = {item(0, 0, QStringLiteral("A"))};
-    instrument &it = p.items[0];
+    instrument &it = *p.items[0];
     it.LockRight = true;
     it.LockR = 120;
     it.LockB = 7; // kept while the anchor is off
@@ -85,15 +85,15 @@ TEST(WriteStreams, LockRecordLaysOutItsEightFields) {
 
 TEST(WriteStreams, IsNoteHoldsNoteRecordsThenStairsThenDontScale) {
     PlotModel p = threeItems();
-    instrument &note = p.items[1];
+    instrument &note = *p.items[1];
     note.note = true;
     note.notesize = 12;
     note.notecolor = QColor(0, 0, 255);
     note.message = QStringLiteral("Hello");
     note.fontname = QStringLiteral("Helvet");
     note.lined = 3;
-    p.items[2].stair = true;
-    p.items[0].notesize = 99; // not a note: one byte, whatever its note fields hold
+    p.items[2]->stair = true;
+    p.items[0]->notesize = 99; // not a note: one byte, whatever its note fields hold
     p.dont_scale = true;
     const QByteArray expected = bytes({0, 1}) + int32(12) + bytes({0}) + int32(0) + int32(0) + int32(255) +
                                 pstring("Hello") + pstring("Helvet") + int32(3) + bytes({0}) + bytes({0, 0, 1}) +
@@ -109,7 +109,7 @@ TEST(WriteStreams, ThedataItemsListAndLegs) {
     p.items = {item(7, 8, QStringLiteral("Kick"))};
     p.legpic_r = picture(10, 10, Qt::black);
     p.legno = 5;
-    const QByteArray pic = PictureBlob::encode(p.items[0].p);
+    const QByteArray pic = PictureBlob::encode(p.items[0]->p);
     const QByteArray legs = PictureBlob::encode(p.legpic_r);
     const QByteArray expected = int32(720) + int32(576) + bytes({0, 0}) + int32(0) + int32(2) + QByteArray("\xC3\xBC") +
                                 pstring("N") + int32(7) + int32(8) + pstring("Kick") + int32(pic.size()) + pic +
@@ -237,14 +237,14 @@ TEST(WriteStreams, RotatorRecordLaysOutItsSevenFields) {
     };
     for (const auto &c : cases) {
         PlotModel p = threeItems();
-        c.set(p.items[1]);
+        c.set(*p.items[1]);
         EXPECT_EQ(Doc::write_rotator(p), plain + c.record + plain) << c.field;
     }
 }
 
 TEST(WriteStreams, NoteTextsAreCutAtACharacterBoundary) {
     PlotModel p = threeItems();
-    instrument &note = p.items[0];
+    instrument &note = *p.items[0];
     note.note = true;
     note.message = QString(200, QChar(0x00E9)); // 400 bytes: cut to 127 characters, 254 bytes
     note.fontname = QStringLiteral("Fönt");     // five bytes, under the limit
