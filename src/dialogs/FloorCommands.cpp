@@ -16,7 +16,7 @@
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
 #include "stage/DrawingTools.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 
 #include <QGuiApplication>
 #include <QLayout>

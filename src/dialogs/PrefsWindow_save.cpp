@@ -10,7 +10,7 @@
 #include "plot/StageView.h"
 #include "stage/DrawingTools.h"
 #include "stage/InputListHooks.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 #include "plot/instrument.h"
 
 #include <QCheckBox>

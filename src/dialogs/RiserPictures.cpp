@@ -2,7 +2,7 @@
 #include "dialogs/RiserPictures.h"
 
 #include "platform/Dispatch.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 
 #include <QFontMetrics>
 #include <QPainter>

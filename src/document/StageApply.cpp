@@ -1,26 +1,23 @@
 #include "document/StageApply.h"
-#include "library/FloorPlacing.h"
 
 #include "app/Globals.h"
-#include "catalogue/Catalogue.h"
 #include "catalogue/ViewDictionary.h"
+#include "library/FloorPlacing.h"
 #include "platform/PictureBlob.h"
 #include "platform/WindowPlacement.h"
-#include "plot/Plot.h"
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
 #include "plot/ItemPictures.h"
 #include "plot/LockRules.h"
-#include "plot/TitleNote.h"
+#include "plot/Plot.h"
+#include "plot/StageArea.h"
 #include "plot/StageView.h"
-#include "stage/StageArea.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
-#include <QTextEdit>
 #include <algorithm>
 
 namespace Doc {

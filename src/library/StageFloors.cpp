@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/PictureBlob.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 
 #include <QPainter>
 #include <algorithm>

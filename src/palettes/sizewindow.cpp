@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "platform/Controls.h"
 #include "plot/StageView.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "plot/StageView.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 #include "plot/instrument.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "stage/SizeLabelText.h"
 
 #include "plot/Plot.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "platform/CanvasControl.h"
 #include "plot/StageView.h"
 #include "plot/Curtain.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

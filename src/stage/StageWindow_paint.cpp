@@ -7,7 +7,7 @@
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "inputlist/ListWriting.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "platform/Dispatch.h"
 #include "plot/Relayout.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 #include "stage/StageWindow.h"
 
 // Every step of a live resize lays the plot out again for the canvas (plot/Relayout), and the

@@ -6,7 +6,7 @@
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/RiserDialog.h"
 #include "palettes/toolbarwindow.h"
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 #include "plot/instrument.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The stage-size readout: its text, and its showing while the stage window is resized.
 #include "PaletteFixture.h"
 
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "stage/StageArea.h"
+#include "plot/StageArea.h"
 
 #include <algorithm>
 #include <cmath>
