@@ -1,27 +1,26 @@
 #include "document/PlotCapture.h"
-#include "plot/Plot.h"
 
 #include "app/Globals.h"
 #include "plot/ItemLabels.h"
-#include "plot/StageView.h"
+#include "plot/Plot.h"
 #include "plot/instrument.h"
 
 namespace Doc {
 
-PlotModel capturePlot(const StageView &w, const QString &name) {
+PlotModel capturePlot(const Plot &plot, const QString &name) {
     PlotModel p;
     p.version = QString::fromLatin1(kVersion);
-    p.converted = w.plot.converted;
-    p.width = w.plot.canvasSize.width();
-    p.height = w.plot.canvasSize.height();
-    p.drop = w.plot.hasCurtain;
-    p.sides = w.plot.hasWings;
+    p.converted = plot.converted;
+    p.width = plot.canvasSize.width();
+    p.height = plot.canvasSize.height();
+    p.drop = plot.hasCurtain;
+    p.sides = plot.hasWings;
     // Text typed into the free-text list is part of the plot before it is written to the
     // stage, as the grid list's cells are: both lists' windows put each edit into it.
-    p.listText = w.plot.listText;
+    p.listText = plot.listText;
     p.name = name;
-    p.items.reserve(Plot::current().items.size());
-    for (const InstrumentPtr &i : Plot::current().items) {
+    p.items.reserve(plot.items.size());
+    for (const InstrumentPtr &i : plot.items) {
         if (!i)
             continue;
         // Selecting a note or a badged item marks it as not to be resized; the plot saves the mark
@@ -34,63 +33,63 @@ PlotModel capturePlot(const StageView &w, const QString &name) {
             p.items.push_back(i);
         }
     }
-    p.bf_is = w.plot.drawing.hasContent;
-    p.legpic_r = w.plot.rightLegs;
-    p.legno = w.plot.legCount;
-    p.dont_scale = Plot::current().floorKeepsItemSizes;
-    if (w.plot.drawing.hasContent)
-        p.drawing = w.plot.drawing;
+    p.bf_is = plot.drawing.hasContent;
+    p.legpic_r = plot.rightLegs;
+    p.legno = plot.legCount;
+    p.dont_scale = plot.floorKeepsItemSizes;
+    if (plot.drawing.hasContent)
+        p.drawing = plot.drawing;
 
     CurtainGeometry &c = p.curtain;
-    if (w.plot.hasCurtain && !w.plot.curtain.isNull()) {
+    if (plot.hasCurtain && !plot.curtain.isNull()) {
         c.hasCurtain = true;
-        c.curtainWidth = w.plot.curtain.width();
-        c.adjRLeft = w.plot.curtainLeftHandleX;
-        c.adjLLeft = w.plot.curtainRightHandleX;
+        c.curtainWidth = plot.curtain.width();
+        c.adjRLeft = plot.curtainLeftHandleX;
+        c.adjLLeft = plot.curtainRightHandleX;
         // The depth the curtain hangs at, as the stage shows it (the depth handle's top).
-        c.stagey = w.plot.curtainTop;
-        if (w.plot.hasWings) {
+        c.stagey = plot.curtainTop;
+        if (plot.hasWings) {
             c.hasWingHeight = true;
             // From the canvas, the list band and the depth as they are now: the drawing
             // overlay's height follows the band only when the overlay is next opened.
-            c.wingHeight = w.plot.canvasSize.height() - G.band_height - 26 - c.stagey;
-            if (w.plot.rightLegs.isNull()) {
+            c.wingHeight = plot.canvasSize.height() - G.band_height - 26 - c.stagey;
+            if (plot.rightLegs.isNull()) {
                 c.hasWingEdges = true;
-                c.drawRwing = w.plot.rightWingX;
-                c.drawLwing = w.plot.leftWingX;
+                c.drawRwing = plot.rightWingX;
+                c.drawLwing = plot.leftWingX;
             }
         }
     }
 
-    p.gridStep = toInt32(w.plot.gridStep); // the whole step the grid is drawn with
-    p.grd = w.plot.gridShown;
-    p.printgrid = w.plot.gridPrinted;
-    p.show_size = Plot::current().sizeLabelShown;
-    p.showas = w.plot.showAs;
-    p.showno1 = w.plot.shownWidth;
-    p.showno2 = w.plot.shownDepth;
-    p.thelist = w.plot.takenLabels;
-    p.that_stage = w.plot.hasFloor;
-    p.Topside = w.plot.floorAtTop;
-    p.floor = w.plot.floorShown();
+    p.gridStep = toInt32(plot.gridStep); // the whole step the grid is drawn with
+    p.grd = plot.gridShown;
+    p.printgrid = plot.gridPrinted;
+    p.show_size = plot.sizeLabelShown;
+    p.showas = plot.showAs;
+    p.showno1 = plot.shownWidth;
+    p.showno2 = plot.shownDepth;
+    p.thelist = plot.takenLabels;
+    p.that_stage = plot.hasFloor;
+    p.Topside = plot.floorAtTop;
+    p.floor = plot.floorShown();
 
-    p.eight_lines = Plot::current().listEightLines;
-    p.use_subcolumns = Plot::current().listSubcolumns;
-    p.list_off = Plot::current().listOff;
+    p.eight_lines = plot.listEightLines;
+    p.use_subcolumns = plot.listSubcolumns;
+    p.list_off = plot.listOff;
     if (p.use_subcolumns) {
-        p.blocks = recountPages(w.plot.listPageLayouts, w.plot.listPageCount);
+        p.blocks = recountPages(plot.listPageLayouts, plot.listPageCount);
         for (int n = 1; n <= p.blocks; ++n) {
             GridPage page;
-            page.layout = n - 1 < w.plot.listPageLayouts.size() ? w.plot.listPageLayouts[n - 1] : QString();
-            if (size_t(n - 1) < w.plot.listPages.size())
-                page.picture = w.plot.listPages[size_t(n - 1)];
-            if (const QStringList *cells = w.plot.page(n))
+            page.layout = n - 1 < plot.listPageLayouts.size() ? plot.listPageLayouts[n - 1] : QString();
+            if (size_t(n - 1) < plot.listPages.size())
+                page.picture = plot.listPages[size_t(n - 1)];
+            if (const QStringList *cells = plot.page(n))
                 for (int j = 0; j < kCellsPerPage && j < cells->size(); ++j)
                     page.cells[j] = cells->at(j);
             p.pages.push_back(std::move(page));
         }
     } else {
-        p.blocks = w.plot.listPageCount;
+        p.blocks = plot.listPageCount;
     }
     return p;
 }

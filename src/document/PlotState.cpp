@@ -140,8 +140,8 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 // differs from `unless`). The snapshot is taken with the last two.
 Seen see(QWidget &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
          std::size_t gridPagesBefore = SIZE_MAX) {
-    const StageView &view = *StageView::existing();
-    Doc::PlotModel plot = Doc::capturePlot(view, view.plot.nameOnStage);
+    const Plot &open = Plot::current();
+    Doc::PlotModel plot = Doc::capturePlot(open, open.nameOnStage);
     Seen out;
     out.all = digestOf(plot);
     out.moves = history().moves();
@@ -190,8 +190,8 @@ void adopt(QWidget &w) {
 // A digest that differs from the last one seen shows a change that no event brought (code that
 // edits the plot and asks at once): the next settle looks at the plot again.
 QByteArray digest() {
-    const StageView &view = *StageView::existing();
-    QByteArray now = digestOf(Doc::capturePlot(view, view.plot.nameOnStage));
+    const Plot &open = Plot::current();
+    QByteArray now = digestOf(Doc::capturePlot(open, open.nameOnStage));
     State &s = state();
     if (now != s.seen.all)
         ++s.epoch;

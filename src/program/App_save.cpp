@@ -111,13 +111,12 @@ void App::preparetosave() {
 // what its file now is, not the file open: a later save checks the file against that.
 void App::saveonce() {
     const QString target = *notNil(passfold ? &*passfold : nullptr, "no file to save into");
-    StageView &w = StageView::instance();
     // The band shows what the file keeps of the free-text list, as it will when the plot is
     // opened again: text typed since the last "Write To Stage" is written to the stage by the
     // Save that keeps it.
-    if (!Plot::current().listOff && Plot::current().listText != Plot::current().listWritten)
+    if (!plot.listOff && plot.listText != plot.listWritten)
         InputListHooks::hooks().writeList();
-    const Doc::PlotModel model = Doc::capturePlot(w, w.plot.nameOnStage);
+    const Doc::PlotModel model = Doc::capturePlot(plot, plot.nameOnStage);
     plot.listPageCount = model.blocks;
     // A plot beyond what a read takes would make a file that does not open again.
     switch (Doc::beyondLimits(model)) {

@@ -103,12 +103,12 @@ TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
     for (const Case &c : {Case{canvasH - 153, 153}, Case{canvasH - 153, 125}, Case{canvasH, 0}}) {
         w->drawcanvas->resize(w->drawcanvas->width(), c.overlay);
         G.band_height = c.band;
-        const Doc::PlotModel plot = Doc::capturePlot(*w, QString());
+        const Doc::PlotModel plot = Doc::capturePlot(w->plot, QString());
         EXPECT_TRUE(plot.curtain.hasWingHeight);
         EXPECT_EQ(plot.curtain.wingHeight, canvasH - c.band - 26) << c.band;
     }
     w->plot.curtainTop = 40; // the curtain hung lower
-    EXPECT_EQ(Doc::capturePlot(*w, QString()).curtain.wingHeight, canvasH - 26 - 40);
+    EXPECT_EQ(Doc::capturePlot(w->plot, QString()).curtain.wingHeight, canvasH - 26 - 40);
 }
 
 // Another program may delete, replace or write the plot's file while it is open here (a file
@@ -267,7 +267,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
         SCOPED_TRACE(c.what);
         // Another plot of ours of the very same size: this plot under another name of the same length.
         const QString other = dir.filePath(QStringLiteral("other.bnx"));
-        Doc::PlotModel theirs = Doc::capturePlot(*w, QStringLiteral("Theirs"));
+        Doc::PlotModel theirs = Doc::capturePlot(w->plot, QStringLiteral("Theirs"));
         Doc::saveAsNew(other, Doc::writeStreams(theirs));
         ASSERT_EQ(readAll(other).size(), readAll(gig).size());
         overwriteInPlace(gig, readAll(other), c.keepTime);
@@ -315,7 +315,7 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     {
         // made under a plain name, then given the odd one as bytes
         const QString plain = dir.filePath(QStringLiteral("plain.bnx"));
-        Doc::PlotModel plot = Doc::capturePlot(*w, QStringLiteral("Latin"));
+        Doc::PlotModel plot = Doc::capturePlot(w->plot, QStringLiteral("Latin"));
         Doc::saveAsNew(plain, Doc::writeStreams(plot));
         ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
     }

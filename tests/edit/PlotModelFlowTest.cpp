@@ -37,8 +37,8 @@ class DialogsWithAReachIn : public ScriptedDialogs {
 
 class PlotModelFlow : public FlowTest {
   public:
-    QString listNow() const { return Doc::capturePlot(*w, w->plot.nameOnStage).listText; }
-    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(*w, w->plot.nameOnStage)); }
+    QString listNow() const { return Doc::capturePlot(w->plot, w->plot.nameOnStage).listText; }
+    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(w->plot, w->plot.nameOnStage)); }
     void focusStage() {
         w->activateWindow();
         w->Canvas1->setFocus(Qt::OtherFocusReason);
@@ -372,7 +372,7 @@ TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
     grid->TextField1(0)->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(grid->TextField1(0), QStringLiteral("Kick"));
     settle();
-    const Doc::PlotModel plot = Doc::capturePlot(*w, w->plot.nameOnStage);
+    const Doc::PlotModel plot = Doc::capturePlot(w->plot, w->plot.nameOnStage);
     ASSERT_FALSE(plot.pages.empty());
     EXPECT_EQ(plot.pages[0].cells[0], QStringLiteral("Kick"));
     const StreamList typed = bytesNow();

@@ -51,7 +51,7 @@ class PlotStateFlow : public FlowTest {
         s.Write(h.result());
     }
     StreamList bytesNow() const {
-        return Doc::writeStreams(Doc::capturePlot(*w, w->plot.nameOnStage), {pixelsOf, Doc::writeListText});
+        return Doc::writeStreams(Doc::capturePlot(w->plot, w->plot.nameOnStage), {pixelsOf, Doc::writeListText});
     }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.
@@ -99,7 +99,7 @@ class PlotStateFlow : public FlowTest {
     // Both input lists as the plot holds them: the free text, and the grid's cells when the plot
     // uses the grid.
     QString listsNow() const {
-        const Doc::PlotModel plot = Doc::capturePlot(*w, w->plot.nameOnStage);
+        const Doc::PlotModel plot = Doc::capturePlot(w->plot, w->plot.nameOnStage);
         QString out = plot.listText;
         for (const Doc::GridPage &page : plot.pages)
             out += QLatin1Char('|') + page.cells.join(QLatin1Char(','));

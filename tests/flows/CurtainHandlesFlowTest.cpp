@@ -43,10 +43,10 @@ class CurtainHandlesFlow : public FlowFixture {
     };
     static Curtain curtainNow() {
         StageWindow &w = stage();
-        return {Doc::capturePlot(w, QString()).curtain, w.adjR->x(), w.adjL->x(), w.adjxy->y()};
+        return {Doc::capturePlot(w.plot, QString()).curtain, w.adjR->x(), w.adjL->x(), w.adjxy->y()};
     }
     static QSize savedSize() {
-        const Doc::PlotModel p = Doc::capturePlot(stage(), QString());
+        const Doc::PlotModel p = Doc::capturePlot(stage().plot, QString());
         return {p.width, p.height};
     }
 
@@ -91,7 +91,7 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
 
     const QString file = path(QStringLiteral("Curtain.bnx"));
     saveAs(dialogs, file);
-    const Doc::PlotModel saved = Doc::capturePlot(stage(), stage().plot.nameOnStage);
+    const Doc::PlotModel saved = Doc::capturePlot(stage().plot, stage().plot.nameOnStage);
     dialogs.answers = {DontSave};
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
@@ -106,7 +106,7 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
     EXPECT_EQ(curtainNow(), set);
 
     // Nothing but the size changed: at the size it was saved at, the plot writes what it read.
-    Doc::PlotModel reopened = Doc::capturePlot(stage(), stage().plot.nameOnStage);
+    Doc::PlotModel reopened = Doc::capturePlot(stage().plot, stage().plot.nameOnStage);
     reopened.width = saved.width;
     reopened.height = saved.height;
     EXPECT_TRUE(Doc::writeStreams(reopened) == Doc::writeStreams(saved));
@@ -212,7 +212,7 @@ TEST_F(CurtainHandlesFlow, AdjustAloneOnAnOpenedPlotChangesNothing) {
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
     StageWindow &w = stage();
-    const auto bytes = [&w] { return Doc::writeStreams(Doc::capturePlot(w, w.plot.nameOnStage)); };
+    const auto bytes = [&w] { return Doc::writeStreams(Doc::capturePlot(w.plot, w.plot.nameOnStage)); };
     const StreamList opened = bytes();
     const Curtain set = curtainNow();
     const int depthHandle = w.adjxy->x();

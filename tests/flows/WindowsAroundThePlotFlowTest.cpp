@@ -16,7 +16,7 @@
 
 class WindowsAroundThePlotFlow : public FlowFixture {
   protected:
-    QString listNow() { return Doc::capturePlot(stage(), stage().plot.nameOnStage).listText; }
+    QString listNow() { return Doc::capturePlot(stage().plot, stage().plot.nameOnStage).listText; }
     static void clickButton(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
     ScriptedDialogs dialogs;
 };

@@ -170,7 +170,7 @@ TEST_F(InputListTest, WhatIsTypedInACellIsPartOfThePlot) {
     g.TextField1(4)->setFocus();
     QTest::keyClicks(g.TextField1(4), QStringLiteral("Snare top"));
     EXPECT_TRUE(PlotState::changed());
-    const Doc::PlotModel plot = Doc::capturePlot(StageWindow::instance(), QString());
+    const Doc::PlotModel plot = Doc::capturePlot(StageWindow::instance().plot, QString());
     ASSERT_FALSE(plot.pages.empty());
     EXPECT_EQ(plot.pages[0].cells[4], QStringLiteral("Snare top"));
 }
