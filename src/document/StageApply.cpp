@@ -33,7 +33,7 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
     // Read into a stage that shows a floor while new items are scaled to it: the item is
     // scaled like a newly placed one, unless it was scaled when it was saved. Its kind does not
     // count, as it never has on opening: a stored note, stair or riser is reduced like the rest.
-    if (plot.hasFloor && G.scale_to_stage && !Plot::current().floorKeepsItemSizes && !item->scaled &&
+    if (plot.hasFloor && G.scale_to_stage && !plot.floorKeepsItemSizes && !item->scaled &&
         !pic.isNull()) {
         item->scaled = true;
         item->oldpic = pic;
@@ -51,7 +51,7 @@ void completeStoredItem(const Plot &plot, const QString &name, const Picture &pi
 }
 
 StageApply::StageApply(const ReadResult &read, ReadSettings settings)
-    : w_(StageView::instance()), r_(read), settings_(std::move(settings)) {}
+    : view_(StageView::instance()), plot_(view_.plot), read_(read), settings_(std::move(settings)) {}
 
 namespace {
 // A title as the window shows it: without the spaces the name starts with.
@@ -120,7 +120,7 @@ QSize StageApply::clampedCanvasSize(int width, int height, QSize screen) {
 // bar and frame included), and the window moved back onto the screen where growing took it
 // past an edge.
 void StageApply::setCanvasSize(int width, int height) {
-    QWidget &window = w_.widget();
+    QWidget &window = view_.widget();
     const auto *main = qobject_cast<const QMainWindow *>(&window);
     const QRect avail = availableScreen(window);
     const int menu = main && main->menuBar() ? main->menuBar()->sizeHint().height() : 0;
@@ -136,7 +136,7 @@ void StageApply::setCanvasSize(int width, int height) {
 
 void StageApply::run() {
     windowAndItems();
-    notesAndFlags();
+    risersAndItemSizes();
     drawing();
     curtain();
     labelsAndList();
@@ -146,76 +146,77 @@ void StageApply::run() {
 }
 
 void StageApply::windowAndItems() {
-    if (!r_.has.thedata)
+    if (!read_.has.thedata)
         return;
-    const PlotModel &p = r_.plot;
+    const PlotModel &p = read_.plot;
     setCanvasSize(p.width, p.height);
-    w_.plot.hasCurtain = p.drop;
-    w_.plot.hasWings = p.sides;
-    Plot::current().listText = p.listText;
-    Plot::current().listWritten = p.listText;
-    w_.plot.nameOnStage = p.name;
-    first_ = Plot::current().items.size();
+    plot_.hasCurtain = p.drop;
+    plot_.hasWings = p.sides;
+    plot_.listText = p.listText;
+    plot_.listWritten = p.listText;
+    plot_.nameOnStage = p.name;
+    first_ = plot_.items.size();
     // The items read become the plot's.
     for (const InstrumentPtr &item : p.items) {
         const bool wasScaled = item->scaled;
-        completeStoredItem(w_.plot, item->nom, item->p, item->left, item->top, item);
+        completeStoredItem(plot_, item->nom, item->p, item->left, item->top, item);
         converted_ = converted_ || (item->scaled && !wasScaled);
-        Plot::current().items.push_back(item);
+        plot_.items.push_back(item);
     }
-    w_.plot.drawing.hasContent = p.bf_is;
-    if (r_.has.legs) {
-        w_.plot.rightLegs = p.legpic_r;
-        w_.plot.rightLegs.setTransparent(1);
-        w_.plot.legCount = p.legno;
+    plot_.drawing.hasContent = p.bf_is;
+    if (read_.has.legs) {
+        plot_.rightLegs = p.legpic_r;
+        plot_.rightLegs.setTransparent(1);
+        plot_.legCount = p.legno;
     }
 }
 
-// Risers built in the plot stay on offer in the riser dialog.
-void StageApply::notesAndFlags() {
-    const PlotModel &p = r_.plot;
-    for (std::size_t k = first_; k < Plot::current().items.size(); ++k) {
-        const instrument &item = *Plot::current().items[k];
-        if (r_.has.rotator && item.riser) {
-            w_.plot.riserPictures.push_back(item.p);
-            w_.plot.riserNames << item.nom;
+// Risers built in the plot stay on offer in the riser dialog; whether items keep their sizes on
+// a floor is the plot's.
+void StageApply::risersAndItemSizes() {
+    const PlotModel &p = read_.plot;
+    for (std::size_t k = first_; k < plot_.items.size(); ++k) {
+        const instrument &item = *plot_.items[k];
+        if (read_.has.rotator && item.riser) {
+            plot_.riserPictures.push_back(item.p);
+            plot_.riserNames << item.nom;
         }
     }
-    if (r_.has.stairs)
-        Plot::current().floorKeepsItemSizes = p.dont_scale;
+    if (read_.has.stairs)
+        plot_.floorKeepsItemSizes = p.dont_scale;
 }
 
 void StageApply::drawing() {
-    if (w_.plot.drawing.hasContent && r_.has.thedata1)
-        w_.plot.drawing.appendStored(r_.plot.drawing);
+    if (plot_.drawing.hasContent && read_.has.thedata1)
+        plot_.drawing.appendStored(read_.plot.drawing);
 }
 
 void StageApply::curtain() {
-    if (!w_.plot.hasCurtain)
+    if (!plot_.hasCurtain)
         return;
-    const CurtainGeometry &c = r_.plot.curtain;
-    const int canvasH = w_.canvasSize().height();
-    if (r_.has.thedata2 && c.hasCurtain) {
-        w_.plot.curtain =
+    const CurtainGeometry &c = read_.plot.curtain;
+    const int canvasH = view_.canvasSize().height();
+    if (read_.has.thedata2 && c.hasCurtain) {
+        plot_.curtain =
             stretched(Curtain::picture(), QRect(0, 0, Curtain::kSourceWidth, Curtain::kBandHeight),
                       storedSize(c.curtainWidth), Curtain::kBandHeight);
-        w_.plot.curtainLeftHandleX = storedPlace(c.adjRLeft);
-        w_.plot.curtainRightHandleX = storedPlace(c.adjLLeft);
+        plot_.curtainLeftHandleX = storedPlace(c.adjRLeft);
+        plot_.curtainRightHandleX = storedPlace(c.adjLLeft);
         // The curtain hangs at the depth it was saved at. A plot with a floor places its curtain
         // on the floor's top, whatever depth is stored.
-        w_.plot.curtainTop = std::clamp(c.stagey, 0, std::min(canvasH, 300));
-        w_.placeCurtainHandles();
+        plot_.curtainTop = std::clamp(c.stagey, 0, std::min(canvasH, 300));
+        view_.placeCurtainHandles();
         // A curtain its handles had set (its left end moved in, or lowered) stays as set when
         // the window is resized, as it does in the window it was set in.
-        if (!r_.has.stagePicture && (c.adjRLeft > 0 || c.stagey > 0))
-            w_.keepCurtainAsSet();
-        if (!r_.has.stagePicture)
-            w_.plot.curtainDepth = std::clamp(c.stagey, 0, canvasH);
+        if (!read_.has.stagePicture && (c.adjRLeft > 0 || c.stagey > 0))
+            view_.keepCurtainAsSet();
+        if (!read_.has.stagePicture)
+            plot_.curtainDepth = std::clamp(c.stagey, 0, canvasH);
     }
-    if (r_.has.thedata2 && c.hasWingHeight && w_.plot.rightLegs.isNull() && c.hasWingEdges) {
-        Dressing::cutWings(w_.plot, storedSize(c.wingHeight));
-        w_.plot.rightWingX = storedPlace(c.drawRwing);
-        w_.plot.leftWingX = storedPlace(c.drawLwing);
+    if (read_.has.thedata2 && c.hasWingHeight && plot_.rightLegs.isNull() && c.hasWingEdges) {
+        Dressing::cutWings(plot_, storedSize(c.wingHeight));
+        plot_.rightWingX = storedPlace(c.drawRwing);
+        plot_.leftWingX = storedPlace(c.drawLwing);
         // The handles stay where the file put them: the wings' edges are not always the same
         // distance from them (a resize and adjust mode place the left wing otherwise), and a
         // plot must open with its curtain's ends where they were saved.
@@ -224,171 +225,171 @@ void StageApply::curtain() {
     // not drawn over it again (their edges would darken with every opening), and the legs keep
     // the strip stored with them. The wings are made as the floor's dressing made them, for the
     // legs and the curtain's adjustment to come.
-    const bool dressedFloor = r_.has.stagePicture && r_.plot.that_stage;
-    if (w_.plot.hasWings) {
+    const bool dressedFloor = read_.has.stagePicture && read_.plot.that_stage;
+    if (plot_.hasWings) {
         if (!dressedFloor) {
-            w_.redrawSoon(StageView::Soon::Wings);
+            view_.redrawSoon(StageView::Soon::Wings);
         } else {
-            Dressing::cutWings(w_.plot, r_.plot.floor.height() - kCurtainFoot);
+            Dressing::cutWings(plot_, read_.plot.floor.height() - kCurtainFoot);
         }
     }
-    if (!w_.plot.rightLegs.isNull() && !dressedFloor)
-        Dressing::hangLegs(w_.plot, w_, G.band_height, w_.plot.legCount, true);
+    if (!plot_.rightLegs.isNull() && !dressedFloor)
+        Dressing::hangLegs(plot_, view_, G.band_height, plot_.legCount, true);
 }
 
 void StageApply::labelsAndList() {
-    const PlotModel &p = r_.plot;
-    if (r_.has.th_list)
-        w_.plot.takenLabels << p.thelist;
+    const PlotModel &p = read_.plot;
+    if (read_.has.th_list)
+        plot_.takenLabels << p.thelist;
     else
-        w_.plot.takenLabels << labelsOfItems(p.items);
-    if (!r_.has.listheight)
+        plot_.takenLabels << labelsOfItems(p.items);
+    if (!read_.has.listheight)
         return;
-    Plot::current().listEightLines = p.eight_lines;
-    Plot::current().listSubcolumns = p.use_subcolumns;
-    Plot::current().listOff = p.list_off;
-    const int windowHeight = w_.canvasSize().height();
-    if (Plot::current().listOff) {
+    plot_.listEightLines = p.eight_lines;
+    plot_.listSubcolumns = p.use_subcolumns;
+    plot_.listOff = p.list_off;
+    const int windowHeight = view_.canvasSize().height();
+    if (plot_.listOff) {
         G.band_height = 0;
-        w_.moveSizeLabelTo(windowHeight - 22);
+        view_.moveSizeLabelTo(windowHeight - 22);
     } else {
-        G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
-        if (!Plot::current().listText.isEmpty() && settings_.writeList)
+        G.band_height = bandHeightFor(false, plot_.listEightLines, plot_.listSubcolumns);
+        if (!plot_.listText.isEmpty() && settings_.writeList)
             settings_.writeList();
-        w_.moveSizeLabelTo(windowHeight - (G.band_height + 20));
+        view_.moveSizeLabelTo(windowHeight - (G.band_height + 20));
     }
-    if (!r_.has.pages)
+    if (!read_.has.pages)
         return;
-    Plot::current().listPageCount = p.blocks;
+    plot_.listPageCount = p.blocks;
     for (std::size_t i = 0; i < p.pages.size(); ++i) {
         const int n = int(i) + 1;
         const GridPage &page = p.pages[i];
-        if (Plot::current().listPageLayouts.size() <= int(i))
-            Plot::current().listPageLayouts.resize(int(i) + 1);
-        Plot::current().listPageLayouts[int(i)] = page.layout;
-        if (r_.pagePictureRead[i] && i < w_.plot.listPages.size())
-            w_.plot.listPages[i] = page.picture;
-        w_.do_right(n);
-        if (QStringList *cells = Plot::current().page(n))
+        if (plot_.listPageLayouts.size() <= int(i))
+            plot_.listPageLayouts.resize(int(i) + 1);
+        plot_.listPageLayouts[int(i)] = page.layout;
+        if (read_.pagePictureRead[i] && i < plot_.listPages.size())
+            plot_.listPages[i] = page.picture;
+        view_.do_right(n);
+        if (QStringList *cells = plot_.page(n))
             *cells = page.cells; // the page's cells are replaced, never added behind old ones
     }
 }
 
 void StageApply::floor() {
-    if (!r_.has.thestage)
+    if (!read_.has.thestage)
         return;
-    const PlotModel &p = r_.plot;
-    w_.plot.hasFloor = p.that_stage;
+    const PlotModel &p = read_.plot;
+    plot_.hasFloor = p.that_stage;
     if (!p.that_stage)
         return;
-    if (!Plot::current().floorKeepsItemSizes)
+    if (!plot_.floorKeepsItemSizes)
         G.scale_to_stage = true;
-    w_.plot.floorAtTop = p.Topside;
-    if (!r_.has.stagePicture)
+    plot_.floorAtTop = p.Topside;
+    if (!read_.has.stagePicture)
         return;
     const Picture &floorPic = p.floor;
     // The window grows to show the floor; it is never made smaller.
-    const int width = std::max(w_.canvasSize().width(), floorPic.width());
-    const int height = std::max(w_.canvasSize().height(), floorPic.height() + G.band_height);
-    if (width != w_.canvasSize().width() || height != w_.canvasSize().height())
+    const int width = std::max(view_.canvasSize().width(), floorPic.width());
+    const int height = std::max(view_.canvasSize().height(), floorPic.height() + G.band_height);
+    if (width != view_.canvasSize().width() || height != view_.canvasSize().height())
         setCanvasSize(width, height);
     const int curtainH = Curtain::height();
-    if (w_.plot.hasCurtain) {
-        w_.plot.floorWithCurtain = floorPic;
+    if (plot_.hasCurtain) {
+        plot_.floorWithCurtain = floorPic;
         const int cutW = floorPic.width() - 2 * Curtain::kWingWidth;
         const int cutH = floorPic.height() - curtainH;
         // A widened floor too small to hold its margins is used as it is.
-        w_.plot.floor = cutW > 0 && cutH > 0
+        plot_.floor = cutW > 0 && cutH > 0
                             ? Picture(floorPic.image().copy(Curtain::kWingWidth, curtainH, cutW, cutH), 0)
                             : floorPic;
     } else {
-        w_.plot.floor = floorPic;
+        plot_.floor = floorPic;
     }
-    const int canvasW = w_.canvasSize().width();
-    const int stageH = std::max(1, w_.canvasSize().height() - G.band_height);
+    const int canvasW = view_.canvasSize().width();
+    const int stageH = std::max(1, view_.canvasSize().height() - G.band_height);
     QImage backdrop(canvasW, stageH, QImage::Format_RGB32);
     backdrop.fill(Qt::white);
     {
         QPainter g(&backdrop);
         const int x = int(double(canvasW) / 2 - double(floorPic.width()) / 2);
-        const int y = w_.plot.floorAtTop ? 0 : int(double(stageH) / 2 - double(floorPic.height()) / 2);
+        const int y = plot_.floorAtTop ? 0 : int(double(stageH) / 2 - double(floorPic.height()) / 2);
         g.drawImage(x, y, floorPic.image());
     }
-    w_.plot.backdrop = Picture(backdrop, 0);
-    w_.showBackdrop(w_.plot.backdrop);
+    plot_.backdrop = Picture(backdrop, 0);
+    view_.showBackdrop(plot_.backdrop);
     // The items stand on the floor where the plot was saved: a window the screen holds smaller,
     // or one grown for the floor, centres the floor elsewhere, and the items go with it.
     const QSize stored(std::max(p.width, std::int32_t(StageView::kDesignWidth)),
                        std::max(p.height, std::int32_t(StageView::kDesignHeight)));
-    LockRules::moveWithFloor(w_.plot,
-                             w_.plot.floorShownAt(w_.canvasSize(), G.band_height) -
-                                 w_.plot.floorShownAt(stored, G.band_height),
+    LockRules::moveWithFloor(plot_,
+                             plot_.floorShownAt(view_.canvasSize(), G.band_height) -
+                                 plot_.floorShownAt(stored, G.band_height),
                              !settings_.stairsLockedToFloor);
-    for (std::size_t k = 0; k < p.items.size() && first_ + k < Plot::current().items.size(); ++k)
-        if (Plot::current().items[first_ + k]->stair)
-            FloorPlacing::recordStairDistance(Plot::current(), *Plot::current().items[first_ + k],
-                                              w_.canvasSize(), G.band_height, settings_.stairsLockedToFloor);
+    for (std::size_t k = 0; k < p.items.size() && first_ + k < plot_.items.size(); ++k)
+        if (plot_.items[first_ + k]->stair)
+            FloorPlacing::recordStairDistance(Plot::current(), *plot_.items[first_ + k],
+                                              view_.canvasSize(), G.band_height, settings_.stairsLockedToFloor);
 }
 
 void StageApply::gridAndTitle() {
-    const PlotModel &p = r_.plot;
-    if (r_.has.gridfile) {
-        w_.plot.gridStep = double(p.gridStep);
-        w_.plot.gridShown = p.grd;
-        if (w_.plot.gridShown)
-            w_.redrawSoon(StageView::Soon::Grid);
-        if (r_.has.printgrid)
-            w_.plot.gridPrinted = p.printgrid;
+    const PlotModel &p = read_.plot;
+    if (read_.has.gridfile) {
+        plot_.gridStep = double(p.gridStep);
+        plot_.gridShown = p.grd;
+        if (plot_.gridShown)
+            view_.redrawSoon(StageView::Soon::Grid);
+        if (read_.has.printgrid)
+            plot_.gridPrinted = p.printgrid;
     }
-    if (!w_.plot.nameOnStage.isEmpty() && !Plot::current().converted) {
-        Plot::current().converted = true;
-        w_.writeNameInFirstStyle();
+    if (!plot_.nameOnStage.isEmpty() && !plot_.converted) {
+        plot_.converted = true;
+        view_.writeNameInFirstStyle();
         if (settings_.untitled)
-            w_.setPlotTitle(withoutLeadingSpace(w_.plot.nameOnStage));
+            view_.setPlotTitle(withoutLeadingSpace(plot_.nameOnStage));
         converted_ = true;
     }
 }
 
 void StageApply::stageSize() {
-    if (!r_.has.show)
+    if (!read_.has.show)
         return;
-    const PlotModel &p = r_.plot;
-    Plot::current().sizeLabelShown = p.show_size;
+    const PlotModel &p = read_.plot;
+    plot_.sizeLabelShown = p.show_size;
     if (!p.show_size)
         return;
-    w_.redrawSoon(StageView::Soon::SizeLabel);
-    if (!r_.has.showas)
+    view_.redrawSoon(StageView::Soon::SizeLabel);
+    if (!read_.has.showas)
         return;
-    w_.plot.showAs = p.showas;
-    if (!w_.plot.showAs || !r_.has.showno)
+    plot_.showAs = p.showas;
+    if (!plot_.showAs || !read_.has.showno)
         return;
     QString width, depth;
     bool metric = G.metric;
     // The size is the plot's whether or not a floor shows it: a later save writes it back.
-    w_.plot.shownWidth = p.showno1;
-    w_.plot.shownDepth = p.showno2;
-    if (w_.plot.hasFloor) {
+    plot_.shownWidth = p.showno1;
+    plot_.shownDepth = p.showno2;
+    if (plot_.hasFloor) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
-        if (Plot::current().floorSizeWidth.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
-            Plot::current().floorSizeWidth = QString::number(p.showno1);
-            Plot::current().floorSizeDepth = QString::number(p.showno2);
+        if (plot_.floorSizeWidth.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
+            plot_.floorSizeWidth = QString::number(p.showno1);
+            plot_.floorSizeDepth = QString::number(p.showno2);
             // A plot keeps no unit with its sizes; a floor drawn to scale tells it by its
             // pixels, any other size is read in the units in force.
-            Plot::current().floorSizeMetric =
-                StageArea::unitOfFloor(w_.plot.floor.width(), w_.plot.floor.height(), p.showno1, p.showno2)
+            plot_.floorSizeMetric =
+                StageArea::unitOfFloor(plot_.floor.width(), plot_.floor.height(), p.showno1, p.showno2)
                     .value_or(G.metric);
         }
-        width = Plot::current().floorSizeWidth;
-        depth = Plot::current().floorSizeDepth;
-        metric = Plot::current().floorSizeMetric;
+        width = plot_.floorSizeWidth;
+        depth = plot_.floorSizeDepth;
+        metric = plot_.floorSizeMetric;
     } else {
-        width = QString::number(w_.plot.shownWidth);
-        depth = QString::number(w_.plot.shownDepth);
+        width = QString::number(plot_.shownWidth);
+        depth = QString::number(plot_.shownDepth);
     }
     if (width.isEmpty() || depth.isEmpty())
         return;
-    w_.plot.userSizeText = StageArea::labelText(width, depth, metric);
-    w_.do_usersize();
+    plot_.userSizeText = StageArea::labelText(width, depth, metric);
+    view_.do_usersize();
 }
 
 } // namespace Doc

@@ -42,7 +42,7 @@ class StageApply {
 
   private:
     void windowAndItems();
-    void notesAndFlags();
+    void risersAndItemSizes();
     void drawing();
     void curtain();
     void labelsAndList();
@@ -51,8 +51,9 @@ class StageApply {
     void stageSize();
     void setCanvasSize(int width, int height);
 
-    StageView &w_;
-    const ReadResult &r_;
+    StageView &view_;
+    Plot &plot_; // the plot the window shows, which the read fills
+    const ReadResult &read_;
     ReadSettings settings_;
     std::size_t first_ = 0; // index of the document's first item among the plot's items
     bool converted_ = false;
