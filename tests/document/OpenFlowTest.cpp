@@ -257,3 +257,38 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
     EXPECT_FALSE(PlotState::changed());
     app->FileName.clear();
 }
+
+// A plot opened with its curtain down, wings and a strip of legs drawn on its floor shows that
+// dressing ticked in the Curtain and Legs menus, the strip of its own count only.
+TEST_F(DocumentFlow, APlotOpenedShowsItsDressingTickedInTheMenus) {
+    Doc::PlotModel plot;
+    plot.converted = true;
+    plot.drop = true;
+    plot.sides = true;
+    QImage legs(30, 80, QImage::Format_RGB32);
+    legs.fill(Qt::darkRed);
+    plot.legpic_r = Picture(legs, 0);
+    plot.legno = 5;
+    plot.curtain.hasCurtain = true;
+    plot.curtain.curtainWidth = 720;
+    plot.curtain.adjRLeft = 0;
+    plot.curtain.adjLLeft = 695;
+    plot.curtain.hasWingHeight = true;
+    plot.curtain.wingHeight = 400;
+    plot.that_stage = true;
+    QImage floor(780, 300, QImage::Format_RGB32);
+    floor.fill(QColor(200, 180, 140));
+    plot.floor = Picture(floor, 0);
+    ScriptedDialogs dialogs;
+    ASSERT_NE(saveAndOpen(plot, dir.filePath(QStringLiteral("dressed.bnx")), dialogs), nullptr);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
+    const auto ticked = [](const char *item) {
+        const MenuItem *m = MenuBar1::instance().byName(QLatin1String(item));
+        return m && m->Checked();
+    };
+    EXPECT_TRUE(ticked("CurtainBackdrop"));
+    EXPECT_TRUE(ticked("CurtainWings"));
+    EXPECT_TRUE(ticked("Legsfour")) << "the strip of five";
+    for (const char *other : {"LegsThree", "Legsfive", "Legssix"})
+        EXPECT_FALSE(ticked(other)) << other;
+}
