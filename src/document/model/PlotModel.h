@@ -1,12 +1,12 @@
 #pragma once
 // The plot as a document holds it, apart from any window: what the writers turn into
 // stream bytes and what the reader parses the streams into before the stage is touched.
-// Coordinates are canvas pixels.
+// Its items are the plot's own: a save writes the plot's items as they are, and the items read
+// become the opened plot's. Coordinates are canvas pixels.
 #include "platform/Picture.h"
 #include "plot/Drawing.h"
 #include "plot/instrument.h"
 
-#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -51,7 +51,8 @@ struct PlotModel {
     bool sides = false;
     QString listText;
     QString name;
-    // The items with what the streams store of them (place, label, picture, note, flags, locks)
+    // thedata, belated, is_note, rotator, thelock: the items, each with what the streams store
+    // of it (place, label, picture, note, kind flags, locks)
     std::vector<InstrumentPtr> items;
     bool bf_is = false;
     Picture legpic_r; // null: no legs
