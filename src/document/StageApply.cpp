@@ -327,8 +327,8 @@ void StageApply::floor() {
                              !settings_.stairsLockedToFloor);
     for (std::size_t k = 0; k < p.items.size() && first_ + k < plot_.items.size(); ++k)
         if (plot_.items[first_ + k]->stair)
-            FloorPlacing::recordStairDistance(Plot::current(), *plot_.items[first_ + k],
-                                              view_.canvasSize(), G.band_height, settings_.stairsLockedToFloor);
+            FloorPlacing::recordStairDistance(plot_, *plot_.items[first_ + k], view_.canvasSize(), G.band_height,
+                                              settings_.stairsLockedToFloor);
 }
 
 void StageApply::gridAndTitle() {

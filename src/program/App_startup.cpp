@@ -126,7 +126,8 @@ std::unique_ptr<App> App::create_app() {
                                  a->close_me = false;
                              }
                          }});
-    PlotState::connectProgram({[] { return App::instance() != nullptr; }, [] { return CommandDispatch::commandRunning(); },
+    PlotState::connectProgram({[] { return App::instance() != nullptr; },
+                               [] { return CommandDispatch::commandRunning(); },
                                [] { CommandDispatch::requestEnable(); }});
     CommandDispatch::setSettle([] { PlotState::settleCommand(); });
     setRevertible([] {

@@ -51,7 +51,8 @@ class PlotStateFlow : public FlowTest {
         s.Write(h.result());
     }
     StreamList bytesNow() const {
-        return Doc::writeStreams(Doc::capturePlot(w->plot, w->plot.nameOnStage), {pixelsOf, Doc::writeListText});
+        return Doc::writeStreams(Doc::capturePlot(w->plot, w->plot.nameOnStage),
+                                 {pixelsOf, Doc::writeListText});
     }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.

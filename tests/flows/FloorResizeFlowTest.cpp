@@ -62,7 +62,9 @@ class FloorResizeFlow : public FloorFlowFixture {
         settle();
     }
 
-    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(stage().plot, stage().plot.nameOnStage)); }
+    StreamList bytesNow() const {
+        return Doc::writeStreams(Doc::capturePlot(stage().plot, stage().plot.nameOnStage));
+    }
 
     // A floor 20 x 12 feet with an upright piano in its middle and a second one near its left
     // edge, both locked to the window's right edge.

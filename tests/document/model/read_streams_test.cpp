@@ -350,7 +350,8 @@ TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
         EXPECT_EQ(read.plot.items[i]->nom, plot.items[i]->nom);
     }
     // A picture placed twice is one picture in the plot read, as it was in the plot saved.
-    EXPECT_EQ(read.plot.items[3]->p.image().constBits(), read.plot.items[distinct + 3]->p.image().constBits());
+    EXPECT_EQ(read.plot.items[3]->p.image().constBits(),
+              read.plot.items[distinct + 3]->p.image().constBits());
     // Editing one item's picture leaves the others' pixels alone.
     instrument edited = *read.plot.items[3];
     edited.p.edit().fill(Qt::black);
