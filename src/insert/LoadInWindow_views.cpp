@@ -7,8 +7,8 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageKit.h"
+#include "plot/ItemPictures.h"
 #include "plot/StageView.h"
-#include "stage/EditPictures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -60,7 +60,7 @@ void LoadInWindow::refreshViewButtons() {
 }
 
 Picture LoadInWindow::do_sts(const Picture &picture) {
-    const Picture copy = EditPictures::scaledToStage(picture);
+    const Picture copy = ItemPictures::scaledToStage(picture);
     if (copy.isNull())
         return Picture();
     const StageView *stage = StageView::existing();
