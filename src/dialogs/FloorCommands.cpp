@@ -1,8 +1,8 @@
 #include "dialogs/FloorCommands.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/PrefsWindow.h"
+#include "dialogs/ProgramSession.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
 #include "dialogs/StageSaveSheet.h"
@@ -93,10 +93,8 @@ void useGotFloor() {
 
 void importFloor(std::int32_t stageWidth) {
     StageView &view = StageView::instance();
-    const App *app = App::instance();
-    const QString path =
-        Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import Stage"), ImageFiles::filter(),
-                                 Dialogs::startFolder(app && app->passfold ? *app->passfold : QString()));
+    const QString path = Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import Stage"), ImageFiles::filter(),
+                                                  Dialogs::startFolder(ProgramSession::documentFile()));
     if (path.isEmpty())
         return;
     Dialogs::rememberFolder(path);

@@ -1,9 +1,9 @@
 #include "dialogs/ImportCommands.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ImportRenameDialog.h"
+#include "dialogs/ProgramSession.h"
 #include "document/PlotPixels.h"
 #include "insert/LoadInWindow.h"
 #include "library/ImageFiles.h"
@@ -23,10 +23,8 @@ namespace ImportCommands {
 namespace {
 // The chosen file as a picture, or nothing (after telling the user why).
 std::optional<Picture> chooseImage(StageView &view, QString *name) {
-    const App *app = App::instance();
-    const QString plotFile = app && app->passfold ? *app->passfold : QString();
     const QString path = Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import"), ImageFiles::filter(),
-                                                  Dialogs::startFolder(plotFile));
+                                                  Dialogs::startFolder(ProgramSession::documentFile()));
     if (path.isEmpty())
         return std::nullopt;
     Dialogs::rememberFolder(path);
@@ -57,8 +55,8 @@ Picture copyOf(const Picture &pic) {
 
 bool fileImport() {
     StageView &view = StageView::instance();
-    App *app = App::instance();
-    if (!app)
+    const std::optional<ProgramSession::Session> session = ProgramSession::current();
+    if (!session)
         return true;
     std::optional<Picture> pic = chooseImage(view, &view.inserting.importName);
     if (!pic)
@@ -72,8 +70,8 @@ bool fileImport() {
         view.setStageSize(W, H);
     // The picture and its name go in together, so that the two lists stay paired even when
     // the import is dropped before it is armed.
-    app->imports.push_back(view.inserting.importPicture);
-    app->impname.append(view.inserting.importName);
+    session->imports.push_back(view.inserting.importPicture);
+    session->importNames.append(view.inserting.importName);
     importwin::instance();
     return true;
 }
@@ -81,20 +79,20 @@ bool fileImport() {
 // Arms the import under the name it has now, saving it in the library when asked.
 void armNow(bool save) {
     StageView &view = StageView::instance();
-    App *app = App::instance();
-    if (!app)
+    const std::optional<ProgramSession::Session> session = ProgramSession::current();
+    if (!session)
         return;
     LoadInWindow::instance();
     Picture armed = copyOf(view.inserting.importPicture);
     armed.setTransparent(1);
     G.arm(Armed::Import, armed, view.inserting.importName);
     view.inserting.importPicture = Picture();
-    if (app->impname.size() > 1)
-        app->impname.last() = view.inserting.importName; // the name it was armed under (renamed or not)
+    if (session->importNames.size() > 1)
+        session->importNames.last() = view.inserting.importName; // the name it was armed under (renamed or not)
     else
-        app->impname.append(view.inserting.importName);
+        session->importNames.append(view.inserting.importName);
     if (save)
-        SaveInLibrary::import(app->imports.back(), view.inserting.importName, &view.widget());
+        SaveInLibrary::import(session->imports.back(), view.inserting.importName, &view.widget());
 }
 
 // True when the import's name is refused for the library: the rename dialog asks for another,
@@ -102,8 +100,8 @@ void armNow(bool save) {
 bool askForFreeName() {
     StageView &view = StageView::instance();
     const QString refused = LibraryNames::refusal(view.inserting.importName, LibraryNames::Kind::Import);
-    const App *app = App::instance();
-    if (!LibraryMenus::menu(LibraryMenus::Entry::Import) || refused.isEmpty() || !app)
+    const std::optional<ProgramSession::Session> session = ProgramSession::current();
+    if (!LibraryMenus::menu(LibraryMenus::Entry::Import) || refused.isEmpty() || !session)
         return false;
     const bool open = inamewindow::existing() && inamewindow::existing()->isVisible();
     inamewindow &rename = inamewindow::instance();
@@ -119,7 +117,7 @@ bool askForFreeName() {
         armNow(true);
     });
     rename.explain(refused);
-    rename.importpic = app->imports.back();
+    rename.importpic = session->imports.back();
     rename.Canvas1->update();
     rename.raise();
     return true;

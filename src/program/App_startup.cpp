@@ -12,6 +12,7 @@
 #include "dialogs/EULA_win.h"
 #include "dialogs/LibraryChoices.h"
 #include "dialogs/PrefsWindow.h"
+#include "dialogs/ProgramSession.h"
 #include "dialogs/iconbox.h"
 #include "insert/InsertCommands.h"
 #include "library/UserLibrary.h"
@@ -89,6 +90,14 @@ std::unique_ptr<App> App::create_app() {
     UserLibrary::current() = UserLibrary();
     app->bindHandlers();
     LibraryChoices::bind();
+    // The import commands start their file dialogs at the document's file and keep what they
+    // import with the application object's imports.
+    ProgramSession::install([]() -> std::optional<ProgramSession::Session> {
+        App *a = App::instance();
+        if (!a)
+            return std::nullopt;
+        return ProgramSession::Session{a->passfold, a->imports, a->impname};
+    });
     // The File menu's Open Recent shows the list as it changes (once the menus below the bar's
     // top menus are built); an entry chosen opens its file.
     QObject::connect(app.get(), &App::recentsChanged, app.get(), [] {
