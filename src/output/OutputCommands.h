@@ -29,6 +29,12 @@ struct View {
     std::function<void(bool evenWhenPrinted)> finished;
 };
 
+// How a command reaches its menu item: the window's binding of `name` to `run`, which returns
+// whether the menus' enabling pass follows. The menus are the windows', above the outputs: the
+// program installs their binding when it starts, before any window binds its commands.
+using Binder = std::function<void(const QString &name, std::function<bool()> run)>;
+void setBinder(Binder binder);
+
 // Binds "FilePageSetup", "FilePrint", "ExportAsJPG" and "ExportAsPDF" for `view`.
 void bind(View view);
 } // namespace OutputCommands

@@ -20,6 +20,7 @@
 #include "menus/EnableStateNow.h"
 #include "menus/MenuBar1.h"
 #include "menus/RecentItemsMenuItem.h"
+#include "output/OutputCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
 #include "platform/FileNames.h"
@@ -108,6 +109,8 @@ std::unique_ptr<App> App::create_app() {
                                 [a](const QString &path) { a->Event_OpenDocument(path); });
         });
     });
+    // Print and Export reach their menu items as every window command does.
+    OutputCommands::setBinder(CommandDispatch::bindWindow);
     CommandDispatch::setAppEnabler([] {
         if (App *a = App::instance())
             a->Event_EnableMenuItems();
