@@ -93,8 +93,9 @@ void useGotFloor() {
 
 void importFloor(std::int32_t stageWidth) {
     StageView &view = StageView::instance();
-    const QString path = Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import Stage"), ImageFiles::filter(),
-                                                  Dialogs::startFolder(ProgramSession::documentFile()));
+    const QString path =
+        Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import Stage"), ImageFiles::filter(),
+                                 Dialogs::startFolder(ProgramSession::documentFile()));
     if (path.isEmpty())
         return;
     Dialogs::rememberFolder(path);

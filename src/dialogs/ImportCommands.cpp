@@ -23,8 +23,9 @@ namespace ImportCommands {
 namespace {
 // The chosen file as a picture, or nothing (after telling the user why).
 std::optional<Picture> chooseImage(StageView &view, QString *name) {
-    const QString path = Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import"), ImageFiles::filter(),
-                                                  Dialogs::startFolder(ProgramSession::documentFile()));
+    const QString path =
+        Dialogs::getOpenFileName(&view.widget(), QStringLiteral("Import"), ImageFiles::filter(),
+                                 Dialogs::startFolder(ProgramSession::documentFile()));
     if (path.isEmpty())
         return std::nullopt;
     Dialogs::rememberFolder(path);
@@ -88,7 +89,8 @@ void armNow(bool save) {
     G.arm(Armed::Import, armed, view.inserting.importName);
     view.inserting.importPicture = Picture();
     if (session->importNames.size() > 1)
-        session->importNames.last() = view.inserting.importName; // the name it was armed under (renamed or not)
+        // The name it was armed under (renamed or not).
+        session->importNames.last() = view.inserting.importName;
     else
         session->importNames.append(view.inserting.importName);
     if (save)
