@@ -1,12 +1,13 @@
 #pragma once
-// The library's entries in the run-time menus: Stage > Get and Delete, Imports and its
-// Delete, Groups and its Delete. The menus are reached through the menu bar's held pointers
-// only, so no name a user types can capture their lookup; an entry's caption is its name
-// (escaped, so it shows as typed) and finds its library entry when chosen.
-#include "menus/MenuBar1.h"
-
+// The library's entries in the run-time menus: Stage > Get and Delete, Imports and its Delete,
+// Groups and its Delete. The library keeps them in step with its lists; the menus, the windows'
+// and above the library, show them (menus/LibraryEntryMenus.h) and install that showing here when
+// the program starts. Until then there are no menus to keep: nothing is shown, nothing found.
+#include <QString>
 #include <QStringList>
 #include <functional>
+
+class MenuItem;
 
 namespace LibraryMenus {
 
@@ -23,12 +24,25 @@ bool insert(Entry kind, const QString &name);
 bool remove(Entry kind, const QString &name);
 // The captions of the entries of the menu, top first (fixed items left out).
 QStringList captions(Entry kind);
-// Whether the item is a library entry (made here), not a fixed item of the menu.
-bool isEntry(const MenuItem *item);
+// The shown text of every item of the menu, top first, its fixed items too.
+QStringList itemTexts(Entry kind);
 
 // What choosing an entry does: given its kind, its place in its menu and its name, it returns
 // whether the menus' enabling pass runs after it. The windows that the entries open set it.
 using Chooser = std::function<bool(Entry kind, int index, const QString &name)>;
 void setChooser(Chooser chooser);
+// An entry was chosen (the menus call it): what the chooser returns, false without one.
+bool choose(Entry kind, int index, const QString &name);
+
+// The menus' showing of the entries, installed by the menus.
+struct Shown {
+    std::function<MenuItem *(Entry)> menu;
+    std::function<bool(Entry)> has;
+    std::function<bool(Entry, const QString &)> insert;
+    std::function<bool(Entry, const QString &)> remove;
+    std::function<QStringList(Entry)> captions;
+    std::function<QStringList(Entry)> itemTexts;
+};
+void install(Shown shown);
 
 } // namespace LibraryMenus

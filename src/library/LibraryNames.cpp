@@ -1,7 +1,7 @@
 #include "library/LibraryNames.h"
 
-#include "library/UserLibrary.h"
 #include "library/LibraryMenus.h"
+#include "library/UserLibrary.h"
 
 #include <QStringList>
 
@@ -20,9 +20,8 @@ bool listed(const QStringList &namesWithPlaceholder, const QString &name) {
 // Imports are chosen by their caption in the Imports menu, where the separator ("-") and the
 // Delete submenu stand beside them: an import may not look like either.
 bool inImportsMenu(const QString &name) {
-    const MenuItem *menu = LibraryMenus::menu(LibraryMenus::Entry::Import);
-    for (int i = 0; menu && i < menu->Count(); ++i)
-        if (same(menu->Item(i)->shownText(), name))
+    for (const QString &text : LibraryMenus::itemTexts(LibraryMenus::Entry::Import))
+        if (same(text, name))
             return true;
     return false;
 }

@@ -1,16 +1,18 @@
-#include "library/LibraryMenus.h"
+#include "menus/LibraryEntryMenus.h"
 
+#include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
+#include "menus/MenuBar1.h"
 
 #include <memory>
 
-namespace LibraryMenus {
+namespace LibraryEntryMenus {
 
 namespace {
+using LibraryMenus::Entry;
+
 // Marks the entries made here, so that removal never takes a fixed item of the menu.
 constexpr const char *kEntryName = "__library_entry";
-
-Chooser g_chooser;
 
 bool chosen(Entry kind, MenuItem *self, const QString &name) {
     const int index = [&] {
@@ -20,13 +22,9 @@ bool chosen(Entry kind, MenuItem *self, const QString &name) {
                     return i;
         return -1;
     }();
-    return g_chooser ? g_chooser(kind, index, name) : false;
+    return LibraryMenus::choose(kind, index, name);
 }
-} // namespace
 
-void setChooser(Chooser chooser) { g_chooser = std::move(chooser); }
-
-namespace {
 // Where entries of each kind go: the menu table's row, and the bar's menu built from it.
 struct Place {
     Entry kind;
@@ -56,8 +54,12 @@ QString rowName(Entry kind) {
 // The bar when only its top menus are built yet (the program's start, before the first paint).
 MenuBar1 *barWithTopsOnly() { return MenuBar1::topsOnly() ? MenuBar1::existing() : nullptr; }
 
+MenuItem *menuFor(Entry kind) {
+    return (MenuBar1::instance().*placeOf(kind).menu)();
+}
+
 bool insertNow(Entry kind, const QString &name) {
-    MenuItem *m = menu(kind);
+    MenuItem *m = menuFor(kind);
     if (!m)
         return false;
     auto entry = std::make_unique<MenuItem>(QString::fromLatin1(kEntryName), escapeCaption(name));
@@ -66,21 +68,14 @@ bool insertNow(Entry kind, const QString &name) {
     m->Insert(0, std::move(entry));
     return true;
 }
-} // namespace
 
-MenuItem *menu(Entry kind) {
-    return (MenuBar1::instance().*placeOf(kind).menu)();
-}
-
-bool isEntry(const MenuItem *item) { return item && item->Name() == QLatin1String(kEntryName); }
-
-bool has(Entry kind) {
+bool hasMenu(Entry kind) {
     if (const MenuBar1 *bar = barWithTopsOnly())
         return bar->carries(rowName(kind));
-    return menu(kind) != nullptr;
+    return menuFor(kind) != nullptr;
 }
 
-bool insert(Entry kind, const QString &name) {
+bool insertEntry(Entry kind, const QString &name) {
     // Filled into the menu as the bar is completed (right after the first paint, and before any
     // input or any look at the menu), in the order the entries came.
     if (MenuBar1 *bar = barWithTopsOnly()) {
@@ -92,8 +87,8 @@ bool insert(Entry kind, const QString &name) {
     return insertNow(kind, name);
 }
 
-bool remove(Entry kind, const QString &name) {
-    MenuItem *m = menu(kind);
+bool removeEntry(Entry kind, const QString &name) {
+    MenuItem *m = menuFor(kind);
     if (!m)
         return false;
     for (int i = 0; i < m->Count(); ++i) {
@@ -106,13 +101,23 @@ bool remove(Entry kind, const QString &name) {
     return false;
 }
 
-QStringList captions(Entry kind) {
+// The shown texts of the menu's items, top first: every item, or its entries alone.
+QStringList texts(Entry kind, bool entriesOnly) {
     QStringList out;
-    if (MenuItem *m = menu(kind))
+    if (MenuItem *m = menuFor(kind))
         for (int i = 0; i < m->Count(); ++i)
-            if (isEntry(m->Item(i)))
+            if (!entriesOnly || isEntry(m->Item(i)))
                 out.append(m->Item(i)->shownText());
     return out;
 }
+} // namespace
 
-} // namespace LibraryMenus
+bool isEntry(const MenuItem *item) { return item && item->Name() == QLatin1String(kEntryName); }
+
+void install() {
+    LibraryMenus::install({menuFor, hasMenu, insertEntry, removeEntry,
+                           [](Entry kind) { return texts(kind, true); },
+                           [](Entry kind) { return texts(kind, false); }});
+}
+
+} // namespace LibraryEntryMenus

@@ -18,6 +18,7 @@
 #include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"
 #include "menus/EnableStateNow.h"
+#include "menus/LibraryEntryMenus.h"
 #include "menus/MenuBar1.h"
 #include "menus/RecentItemsMenuItem.h"
 #include "output/OutputCommands.h"
@@ -90,6 +91,7 @@ std::unique_ptr<App> App::create_app() {
     // application object's stays.
     UserLibrary::current() = UserLibrary();
     app->bindHandlers();
+    LibraryEntryMenus::install();
     LibraryChoices::bind();
     // The import commands start their file dialogs at the document's file and keep what they
     // import with the application object's imports.
