@@ -103,7 +103,7 @@ bool askForFreeName() {
     StageView &view = StageView::instance();
     const QString refused = LibraryNames::refusal(view.inserting.importName, LibraryNames::Kind::Import);
     const std::optional<ProgramSession::Session> session = ProgramSession::current();
-    if (!LibraryMenus::menu(LibraryMenus::Entry::Import) || refused.isEmpty() || !session)
+    if (!LibraryMenus::built(LibraryMenus::Entry::Import) || refused.isEmpty() || !session)
         return false;
     const bool open = inamewindow::existing() && inamewindow::existing()->isVisible();
     inamewindow &rename = inamewindow::instance();

@@ -48,7 +48,7 @@ std::optional<Picture> placeablePicture(const QString &name) {
 
 void saveGroup(const Picture &pic, const QString &name) {
     using LibraryMenus::Entry;
-    if (!LibraryMenus::menu(Entry::Group) || !LibraryMenus::menu(Entry::GroupDelete))
+    if (!LibraryMenus::built(Entry::Group) || !LibraryMenus::built(Entry::GroupDelete))
         return;
     UserLibrary &library = UserLibrary::current();
     library.hasGroups = true;

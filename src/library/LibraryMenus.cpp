@@ -16,7 +16,9 @@ Chooser &chooser() {
 
 void install(Shown s) { shown() = std::move(s); }
 
-MenuItem *menu(Entry kind) { return shown().menu ? shown().menu(kind) : nullptr; }
+MenuItem *menu(Entry kind) { return shown().menuOf ? shown().menuOf(kind) : nullptr; }
+
+bool built(Entry kind) { return shown().menuOf && shown().menuOf(kind) != nullptr; }
 
 bool has(Entry kind) { return shown().has && shown().has(kind); }
 

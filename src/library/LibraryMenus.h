@@ -1,8 +1,9 @@
 #pragma once
 // The library's entries in the run-time menus: Stage > Get and Delete, Imports and its Delete,
-// Groups and its Delete. The library keeps them in step with its lists; the menus, the windows'
-// and above the library, show them (menus/LibraryEntryMenus.h) and install that showing here when
-// the program starts. Until then there are no menus to keep: nothing is shown, nothing found.
+// Groups and its Delete. The library keeps them in step with its lists; the menus, which are the
+// windows' and stand above the library, show them, and the program installs that showing here
+// when it starts (program/LibraryEntryMenus.h). Until then there are no menus to keep: nothing is
+// shown, nothing found.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,8 +14,10 @@ namespace LibraryMenus {
 
 enum class Entry { StageGet, StageDelete, Import, ImportDelete, Group, GroupDelete };
 
-// The menu that holds entries of this kind, or nullptr.
+// The menu that holds entries of this kind, or nullptr (for the windows that show it).
 MenuItem *menu(Entry kind);
+// Whether the menu that holds entries of this kind is built.
+bool built(Entry kind);
 // Whether the menu bar has the menu for entries of this kind (built yet or not).
 bool has(Entry kind);
 // Makes the entry for `name` and puts it at the top of its menu; false without the menu. While
@@ -31,12 +34,12 @@ QStringList itemTexts(Entry kind);
 // whether the menus' enabling pass runs after it. The windows that the entries open set it.
 using Chooser = std::function<bool(Entry kind, int index, const QString &name)>;
 void setChooser(Chooser chooser);
-// An entry was chosen (the menus call it): what the chooser returns, false without one.
+// The menus call it when an entry is chosen: what the chooser returns, false without one.
 bool choose(Entry kind, int index, const QString &name);
 
 // The menus' showing of the entries, installed by the menus.
 struct Shown {
-    std::function<MenuItem *(Entry)> menu;
+    std::function<MenuItem *(Entry)> menuOf;
     std::function<bool(Entry)> has;
     std::function<bool(Entry, const QString &)> insert;
     std::function<bool(Entry, const QString &)> remove;

@@ -132,7 +132,7 @@ void Library::removeStage(const QString &name) {
     } else if (!remove.isEmpty()) {
         PrefsStore::writeExisting({}, remove);
     }
-    if (!LibraryMenus::menu(Entry::StageGet))
+    if (!LibraryMenus::built(Entry::StageGet))
         return;
     LibraryMenus::remove(Entry::StageGet, name);
     LibraryMenus::remove(Entry::StageDelete, name);

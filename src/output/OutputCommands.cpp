@@ -14,25 +14,25 @@ OutputCommands::Binder &binder() {
 void OutputCommands::setBinder(Binder b) { binder() = std::move(b); }
 
 void OutputCommands::bind(View view) {
-    const Binder &bindWindow = binder();
-    if (!bindWindow)
+    const Binder &bindCommand = binder();
+    if (!bindCommand)
         return;
     const auto v = std::make_shared<View>(std::move(view));
-    bindWindow(QStringLiteral("FilePageSetup"), [v] {
+    bindCommand(QStringLiteral("FilePageSetup"), [v] {
         PlotPrint::pageSetup(v->state, v->parent);
         return false;
     });
-    bindWindow(QStringLiteral("FilePrint"), [v] {
+    bindCommand(QStringLiteral("FilePrint"), [v] {
         PlotPrint::print(v->composition(), v->plot, v->state, v->jobName(), v->parent);
         v->finished(false);
         return false;
     });
-    bindWindow(QStringLiteral("ExportAsJPG"), [v] {
+    bindCommand(QStringLiteral("ExportAsJPG"), [v] {
         PlotExport::asJpeg(v->composition(), v->plot, v->state, v->document(), v->parent);
         v->finished(false);
         return true;
     });
-    bindWindow(QStringLiteral("ExportAsPDF"), [v] {
+    bindCommand(QStringLiteral("ExportAsPDF"), [v] {
         PlotExport::asPdf(v->composition(), v->plot, v->state, v->document(), v->parent);
         v->finished(true);
         return true;

@@ -18,7 +18,6 @@
 #include "library/UserLibrary.h"
 #include "menus/CommandDispatch.h"
 #include "menus/EnableStateNow.h"
-#include "menus/LibraryEntryMenus.h"
 #include "menus/MenuBar1.h"
 #include "menus/RecentItemsMenuItem.h"
 #include "output/OutputCommands.h"
@@ -28,6 +27,7 @@
 #include "platform/Look.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
+#include "program/LibraryEntryMenus.h"
 #include "program/StageHistoryHooks.h"
 #include "stage/StageWindowAccess.h"
 

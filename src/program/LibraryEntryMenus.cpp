@@ -1,4 +1,4 @@
-#include "menus/LibraryEntryMenus.h"
+#include "program/LibraryEntryMenus.h"
 
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
@@ -14,7 +14,10 @@ using LibraryMenus::Entry;
 // Marks the entries made here, so that removal never takes a fixed item of the menu.
 constexpr const char *kEntryName = "__library_entry";
 
-bool chosen(Entry kind, MenuItem *self, const QString &name) {
+// Whether the item is a library entry (made here), not a fixed item of the menu.
+bool isEntry(const MenuItem *item) { return item && item->Name() == QLatin1String(kEntryName); }
+
+bool chooseEntry(Entry kind, MenuItem *self, const QString &name) {
     const int index = [&] {
         if (MenuItem *parent = self->Parent())
             for (int i = 0; i < parent->Count(); ++i)
@@ -64,7 +67,7 @@ bool insertNow(Entry kind, const QString &name) {
         return false;
     auto entry = std::make_unique<MenuItem>(QString::fromLatin1(kEntryName), escapeCaption(name));
     MenuItem *self = entry.get();
-    entry->Action = [kind, self, name] { return chosen(kind, self, name); };
+    entry->Action = [kind, self, name] { return chooseEntry(kind, self, name); };
     m->Insert(0, std::move(entry));
     return true;
 }
@@ -111,8 +114,6 @@ QStringList texts(Entry kind, bool entriesOnly) {
     return out;
 }
 } // namespace
-
-bool isEntry(const MenuItem *item) { return item && item->Name() == QLatin1String(kEntryName); }
 
 void install() {
     LibraryMenus::install({menuFor, hasMenu, insertEntry, removeEntry,
