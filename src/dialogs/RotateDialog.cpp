@@ -9,8 +9,8 @@
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
 #include "plot/EditHistory.h"
+#include "plot/ItemPictures.h"
 #include "plot/StageView.h"
-#include "stage/EditPictures.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -125,7 +125,7 @@ void rotate_win::Event_Open() {
     inst = stage.rotation.item;
     hold_this = inst ? inst->p : Picture();
     if (!hold_this.isNull()) {
-        tempic = EditPictures::copyOf(hold_this);
+        tempic = ItemPictures::copyOf(hold_this);
         stage.rotation.open = true;
         CommandDispatch::requestEnable();
     }
@@ -171,7 +171,7 @@ void rotate_win::Run() {
         return;
     StageView &stage = StageView::instance();
     const double a = 360.0 - Slider1->value();
-    Picture turned = EditPictures::copyOf(EditPictures::rotatedAndTrimmed(tempic, a));
+    Picture turned = ItemPictures::copyOf(ItemPictures::rotatedAndTrimmed(tempic, a));
     turned.setTransparent(1);
     stage.rotation.preview = turned;
     stage.rotation.left = inst->left;
@@ -190,7 +190,7 @@ void rotate_win::PushButton1_Action() {
     EditHistory::current().changeItems({inst}, [&] {
         inst->width = preview.width();
         inst->height = preview.height();
-        inst->p = EditPictures::copyOf(preview);
+        inst->p = ItemPictures::copyOf(preview);
         inst->seen = true;
         inst->rotated = true;
         inst->r_angle = inst->r_angle + 360 - Slider1->value();
