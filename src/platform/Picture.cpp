@@ -56,7 +56,7 @@ namespace {
 // and checked too, since a few in-place changes (reinterpreting the format) keep the key.
 class PixelDigests {
   public:
-    static PixelDigests &shared() {
+    static PixelDigests &ofEveryThread() {
         static PixelDigests digests;
         return digests;
     }
@@ -118,10 +118,10 @@ class PixelDigests {
 
 } // namespace
 
-QByteArray Picture::pixelDigest() const { return PixelDigests::shared().of(img_); }
+QByteArray Picture::pixelDigest() const { return PixelDigests::ofEveryThread().of(img_); }
 
 QByteArray Picture::keptPixelDigest() const {
-    return img_.isNull() ? QByteArray() : PixelDigests::shared().kept(img_);
+    return img_.isNull() ? QByteArray() : PixelDigests::ofEveryThread().kept(img_);
 }
 
 bool Picture::isPureWhite(int x, int y) const {
