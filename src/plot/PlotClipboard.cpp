@@ -20,16 +20,30 @@ std::vector<InstrumentPtr>::iterator firstChosen(Plot &plot) {
                         [](const InstrumentPtr &i) { return i && (i->selected || i->toresize); });
 }
 
+void copyAttributes(const instrument &from, instrument &to) {
+    if (from.note) {
+        to.note = true;
+        to.message = from.message;
+        to.notecolor = from.notecolor;
+        to.notesize = from.notesize;
+        to.notebold = from.notebold;
+    }
+    if (from.rotated) {
+        to.rotated = true;
+        to.r_angle = from.r_angle;
+    }
+    to.imported = from.imported;
+    to.ineligible = from.ineligible;
+    to.resized = from.resized;
+    to.riser = from.riser;
+    to.reversed = from.reversed;
+}
+
 void copy(const instrument &item) {
     Record &clip = record();
     QGuiApplication::clipboard()->setImage(item.p.image());
-    clip.note1 = item.note;
-    clip.note2 = item.note ? item.message : QString();
-    clip.note3 = item.note ? item.notecolor : QColor(Qt::black);
-    clip.note4 = item.note ? item.notesize : 0;
-    clip.note5 = item.note && item.notebold;
-    clip.instprops = {item.rotated, item.imported, item.ineligible, item.resized, item.riser, item.reversed};
-    clip.i_angle = item.r_angle;
+    clip.attributes = instrument();
+    copyAttributes(item, clip.attributes);
     clip.onclip = baseLabel(item.nom, item.note);
 }
 
@@ -55,21 +69,7 @@ QImage pasteable() {
 InstrumentPtr itemFrom(const QImage &image) {
     const Record &clip = record();
     auto item = std::make_shared<instrument>();
-    if (clip.note1) {
-        item->note = true;
-        item->message = clip.note2;
-        item->notecolor = clip.note3;
-        item->notesize = clip.note4;
-        item->notebold = clip.note5;
-    }
-    item->rotated = clip.instprops.at(0);
-    if (item->rotated)
-        item->r_angle = clip.i_angle;
-    item->imported = clip.instprops.at(1);
-    item->ineligible = clip.instprops.at(2);
-    item->resized = clip.instprops.at(3);
-    item->riser = clip.instprops.at(4);
-    item->reversed = clip.instprops.at(5);
+    copyAttributes(clip.attributes, *item);
 
     // A fresh opaque picture: whatever the clipboard's format, see-through parts become white.
     Picture pic(image.width(), image.height());

@@ -14,16 +14,15 @@
 
 namespace PlotClipboard {
 
+// What a copy of an item takes from it besides its picture, place and label: the note's text,
+// colour, size and weight, the turn, and the kinds (imported, not resizable, resized, riser,
+// reversed). The note's font and alignment stay behind: a pasted note has neither.
+void copyAttributes(const instrument &from, instrument &to);
+
 // What Copy or Cut kept of the item besides its picture.
 struct Record {
     QString onclip; // the item's base label; empty when nothing was copied
-    bool note1 = false;
-    QString note2;
-    QColor note3 = Qt::black;
-    std::int32_t note4 = 0;
-    bool note5 = false;
-    std::vector<bool> instprops = std::vector<bool>(6, false);
-    std::int32_t i_angle = 0;
+    instrument attributes; // what copyAttributes takes, on an item with no picture
 };
 Record &record();
 // Nothing copied (the stage window closed with no plot opened over it).

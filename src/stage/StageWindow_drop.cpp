@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "library/FloorPlacing.h"
 #include "plot/ItemLabels.h"
+#include "plot/PlotClipboard.h"
 #include "stage/ItemDrag.h"
 #include "stage/StageWindow.h"
 
@@ -95,23 +96,10 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             copy->height = copy->p.height();
             copy->left = dropAt.x();
             copy->top = dropAt.y();
-            if (src.note) {
-                copy->note = true;
-                copy->message = src.message;
-                copy->notecolor = src.notecolor;
-                copy->notesize = src.notesize;
-                copy->notebold = src.notebold;
+            PlotClipboard::copyAttributes(src, *copy);
+            // A copy dropped keeps the note's font too, as a pasted one does not.
+            if (src.note)
                 copy->fontname = src.fontname;
-            }
-            if (src.rotated) {
-                copy->rotated = true;
-                copy->r_angle = src.r_angle;
-            }
-            copy->imported = src.imported;
-            copy->ineligible = src.ineligible;
-            copy->resized = src.resized;
-            copy->riser = src.riser;
-            copy->reversed = src.reversed;
             copy->nom = ItemLabels::take(plot, baseLabel(src.nom, src.note));
             EditHistory::current().recordAdd(copy);
             copy->selected = true;
