@@ -5,6 +5,7 @@
 #include "catalogue/ViewDictionary.h"
 #include "catalogue/ViewLoader.h"
 #include "platform/Dispatch.h"
+#include "platform/FirstPaint.h"
 #include "platform/VirtualVolume.h"
 
 #include <QCoreApplication>
@@ -49,36 +50,6 @@ void App::stopLoading() {
     loader_.reset();
 }
 
-namespace {
-// Runs `start` once, queued behind the watched widget's first paint, or after kLatestMs when
-// no paint comes (a window that is never exposed), whichever is first.
-class AfterFirstPaint : public QObject {
-  public:
-    static constexpr int kLatestMs = 1000;
-    AfterFirstPaint(QWidget *watched, std::function<void()> start)
-        : QObject(QCoreApplication::instance()), start_(std::move(start)) {
-        watched->installEventFilter(this);
-        QTimer::singleShot(kLatestMs, this, [this] { run(); });
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-  private:
-    void run() {
-        if (!start_)
-            return;
-        std::exchange(start_, nullptr)();
-        deleteLater();
-    }
-    std::function<void()> start_;
-};
-} // namespace
-
 // The loading threads compete with the stage's first paint for the processor; started right
 // after it, they still fill the dictionary while the splash shows.
 void App::startLoadingAfterFirstPaint(QWidget *stage) {
@@ -93,9 +64,5 @@ void App::startLoadingAfterFirstPaint(QWidget *stage) {
 }
 
 void App::afterFirstPaint(QWidget *watched, std::function<void()> run) {
-    if (!watched) {
-        run();
-        return;
-    }
-    new AfterFirstPaint(watched, std::move(run));
+    FirstPaint::after(watched, std::move(run));
 }

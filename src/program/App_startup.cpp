@@ -29,6 +29,7 @@
 #include "plot/StageView.h"
 #include "program/LibraryEntryMenus.h"
 #include "program/StageHistoryHooks.h"
+#include "program/StageProgramHooks.h"
 #include "stage/StageWindowAccess.h"
 
 #include <QApplication>
@@ -118,6 +119,7 @@ std::unique_ptr<App> App::create_app() {
             a->Event_EnableMenuItems();
     });
     connectStageHistory();
+    installStageProgramHooks();
     CloseCheck::install({[] {
                              App *a = App::instance();
                              const bool reverting = a && a->revert;

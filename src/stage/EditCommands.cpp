@@ -3,7 +3,7 @@
 // then shows what changed and the menus follow.
 #include "stage/EditCommands.h"
 
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
 #include "document/PlotPixels.h"
@@ -165,15 +165,8 @@ void forSelected(StageWindow &w, const std::function<void(instrument &)> &change
 PictureSources defaultSources() {
     PictureSources sources;
     sources.imported = [](const QString &key) -> std::optional<Picture> {
-        const App *app = App::instance();
-        std::optional<Picture> source;
-        if (!app)
-            return source;
-        const qsizetype last = std::min<qsizetype>(app->impname.size(), qsizetype(app->imports.size()));
-        for (qsizetype k = 1; k < last; ++k)
-            if (app->impname.at(k).compare(key, Qt::CaseInsensitive) == 0)
-                source = app->imports[std::size_t(k)];
-        return source;
+        const std::vector<Picture> imported = ProgramHooks::importsOf(key);
+        return imported.empty() ? std::nullopt : std::optional<Picture>(imported.back());
     };
     sources.view = EditPictures::viewPicture;
     sources.reducedForStage = G.scale_to_stage;

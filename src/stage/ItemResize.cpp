@@ -1,6 +1,6 @@
 #include "stage/ItemResize.h"
 
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "document/PlotPixels.h"
 #include "platform/Dialogs.h"
 #include "stage/EditPictures.h"
@@ -12,15 +12,9 @@ namespace ItemResize {
 ItemEdits::PictureSources sources() {
     ItemEdits::PictureSources sources;
     sources.imported = [](const QString &label) -> std::optional<Picture> {
-        const App *app = App::instance();
-        if (!app)
-            return std::nullopt;
-        const qsizetype last = std::min<qsizetype>(app->impname.size(), qsizetype(app->imports.size()));
-        for (qsizetype i = 1; i < last; ++i) {
-            if (app->impname.at(i).compare(label, Qt::CaseInsensitive) == 0 &&
-                !app->imports[std::size_t(i)].isNull())
-                return EditPictures::copyOf(app->imports[std::size_t(i)]);
-        }
+        for (const Picture &imported : ProgramHooks::importsOf(label))
+            if (!imported.isNull())
+                return EditPictures::copyOf(imported);
         return std::nullopt;
     };
     sources.view = EditPictures::viewPicture;

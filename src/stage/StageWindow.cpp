@@ -8,7 +8,6 @@
 #include "plot/LockRules.h"
 #include "plot/Relayout.h"
 #include "plot/TitleNote.h"
-#include "app/App.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "dialogs/FloorCommands.h"
@@ -23,10 +22,12 @@
 #include "palettes/PaletteCommands.h"
 #include "platform/AccessibleQuiet.h"
 #include "platform/Dispatch.h"
+#include "platform/FirstPaint.h"
 #include "platform/WindowFocus.h"
 #include "platform/WindowPlacement.h"
 #include "plot/PlotClipboard.h"
 #include "stage/EditCommands.h"
+#include "stage/ProgramHooks.h"
 #include "stage/StageAccessible.h"
 #include "stage/SizeLabelText.h"
 
@@ -182,19 +183,11 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     OutputCommands::bind({plot, outputs, [this] { return composer.composition(plot, scene()); },
                           [] {
                               // The print queue lists the job by the plot's name, as the title does.
-                              const App *app = App::instance();
-                              return app && !app->FileName.isEmpty()
-                                         ? QFileInfo(app->FileName).completeBaseName()
-                                         : QStringLiteral("Untitled");
+                              const QString &file = ProgramHooks::document().fileName;
+                              return !file.isEmpty() ? QFileInfo(file).completeBaseName()
+                                                     : QStringLiteral("Untitled");
                           },
-                          [] {
-                              // Without the application (a window made on its own) the export
-                              // names a file that no document keeps.
-                              static QString noDocument;
-                              App *app = App::instance();
-                              return app ? PlotExport::Document{app->FileName, app->passfold.value_or(QString())}
-                                         : PlotExport::Document{noDocument, QString()};
-                          },
+                          ProgramHooks::document,
                           this,
                           [this](bool evenWhenPrinted) {
                               // The outputs are composed apart from the screen and never release
@@ -386,7 +379,7 @@ void StageWindow::makeControls() {
             area->show();
         return area;
     };
-    App::afterFirstPaint(canvas, [alive = QPointer<StageWindow>(this)] {
+    FirstPaint::after(canvas, [alive = QPointer<StageWindow>(this)] {
         if (alive && !alive->closing_)
             for (HiddenTextArea *area : {&alive->TextArea1, &alive->TextArea2, &alive->TextArea3})
                 area->get();
@@ -426,7 +419,7 @@ void StageWindow::layoutControls() {
     // On a floor the items (and the label) keep their places on it as it is centred again.
     const bool onFloor = LockRules::floorHoldsItems(plot);
     const QPoint by = Relayout::followCanvas(plot, Canvas1->size(), G.band_height, curtainSetByHand,
-                                             App::instance() && App::instance()->L2S);
+                                             ProgramHooks::stairsFollowStage());
     placeCurtainHandles();
     // The label goes along the floor too; it stays just above the list band (the paint keeps
     // it there).
@@ -487,7 +480,7 @@ void StageWindow::Event_Open() {
     if (palette())
         LoadInHooks::show();
     else
-        App::afterFirstPaint(Canvas1, [palette, alive = QPointer<StageWindow>(this)] {
+        FirstPaint::after(Canvas1, [palette, alive = QPointer<StageWindow>(this)] {
             if (alive && !palette())
                 LoadInHooks::show();
         });

@@ -1,6 +1,6 @@
 // Drawing mode: clearing the drawing layer, the drawing tools coming out and going back, and the
 // drawing canvas's own events, which add shapes to the plot's drawing layer.
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
@@ -155,8 +155,7 @@ void StageWindow::drawcanvas_MouseUp(int, int) {
 // transparent over it: the replay here only keeps the layer's pictures up to date, and
 // nothing is shown twice (a second copy would lag a step behind or cover the frame).
 void StageWindow::drawcanvas_Paint(QPainter &) {
-    const App *app = App::instance();
-    if (app && app->closing)
+    if (ProgramHooks::closingPlot())
         return;
     bff = composer.drawingCanvas(plot, scene()).layer;
 }

@@ -1,7 +1,7 @@
 // The stage window's commands that dress the stage (curtain, wings, adjust, legs, stairs)
 // and show its palettes, bound by item name. The dressing's edits are the plot's
 // (plot/Dressing.h); adjust mode and the palettes are the window's own.
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "library/FloorPlacing.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
@@ -61,16 +61,16 @@ void StageWindow::bindDressingCommands() {
             return true;
         });
     bindWindow(QStringLiteral("StairsUnlock"), [this] {
-        App *app = App::instance();
-        if (!app)
+        if (!ProgramHooks::running())
             return true;
-        app->L2S = MenuMarks::checked("StairsUnlock");
-        MenuMarks::setChecked("StairsUnlock", !app->L2S);
-        if (app->L2S) {
+        const bool follow = MenuMarks::checked("StairsUnlock");
+        ProgramHooks::setStairsFollowStage(follow);
+        MenuMarks::setChecked("StairsUnlock", !follow);
+        if (follow) {
             const std::vector<InstrumentPtr> items = plot.items;
             for (const InstrumentPtr &item : items)
                 if (item->stair)
-                    FloorPlacing::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, App::instance() && App::instance()->L2S);
+                    FloorPlacing::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, true);
         }
         return true;
     });

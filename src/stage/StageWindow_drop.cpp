@@ -1,7 +1,7 @@
 // Item drag and drop on the stage canvas: the drag a press on an item prepares, and the
 // drop that moves the dragged items or copies the one pressed with the copy modifier.
 #include "app/Globals.h"
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "library/FloorPlacing.h"
 #include "plot/ItemLabels.h"
 #include "plot/PlotClipboard.h"
@@ -111,7 +111,7 @@ void StageWindow::Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt:
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!plot.floor.isNull() && src.stair)
-                FloorPlacing::recordStairDistance(plot, *dragged[k], Canvas1->size(), G.band_height, App::instance() && App::instance()->L2S);
+                FloorPlacing::recordStairDistance(plot, *dragged[k], Canvas1->size(), G.band_height, ProgramHooks::stairsFollowStage());
             Canvas1->update(was_at);
         }
     }

@@ -4,7 +4,7 @@
 
 #include "plot/Dressing.h"
 #include "plot/LockRules.h"
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "dialogs/PrefsWindow.h"
@@ -22,9 +22,8 @@ void StageWindow::closeEvent(QCloseEvent *e) {
         e->accept();
         return;
     }
-    App *app = App::instance();
     // A revert or a document opened over the plot closes the window without ending the program.
-    const bool keepRunning = app && (app->revert || app->close_me);
+    const bool keepRunning = ProgramHooks::goesOnAfterClose();
     const bool cancel = Dispatch::guarded([&] { return CloseCheck::callsCloseOff(this); }, true);
     if (cancel) {
         e->ignore();
@@ -47,9 +46,7 @@ void StageWindow::closeEvent(QCloseEvent *e) {
 }
 
 void StageWindow::Event_Close() {
-    App *app = App::instance();
-    if (app)
-        app->closing = true;
+    ProgramHooks::setClosingPlot(true);
     if (prefswindow *prefs = prefswindow::existing()) {
         prefs->hide();
         if (plot.hasFloor && !G.scale_to_stage_stored)
@@ -82,13 +79,7 @@ void StageWindow::Event_Close() {
         showList(QString());
     plot.name.clear();
     G.pick_pic = Picture();
-    if (app) {
-        app->FileName.clear();
-        app->saved = false;
-        app->vv.reset();
-        app->bnd = 0;
-        app->passfold.reset();
-    }
+    ProgramHooks::forgetDocument();
     plot.converted = false;
     Plot::current().sizeLabelShown = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
@@ -118,8 +109,7 @@ void StageWindow::Event_Close() {
     inserting.importPicture = Picture();
     plot.floor = Picture();
     plot.floorWithCurtain = Picture();
-    if (app)
-        app->closing = false;
+    ProgramHooks::setClosingPlot(false);
     // The window's commands go when it retires, right after this (unbindWindow asks for an
     // enabling pass).
 }

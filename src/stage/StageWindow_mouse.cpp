@@ -1,7 +1,7 @@
 // The stage canvas's pointer: placing the pending item, selecting, starting item drags and
 // grip resizes, the rubber band, the ghost of the pending picture and double-clicks.
 #include "app/Globals.h"
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "library/FloorPlacing.h"
 #include "plot/ItemLabels.h"
 #include "app/LoadInHooks.h"
@@ -253,7 +253,7 @@ InstrumentPtr StageWindow::placeItem(int x, int y) {
         } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
             item->nom = name + PlacingHooks::annex();
             item->stair = true;
-            FloorPlacing::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, App::instance() && App::instance()->L2S);
+            FloorPlacing::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, ProgramHooks::stairsFollowStage());
         } else {
             item->nom = name + PlacingHooks::annex();
         }

@@ -1,5 +1,5 @@
 // Painting the stage canvas, the grid picture, the stage-area label and the list band.
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "library/StageFloors.h"
@@ -58,8 +58,7 @@ void StageWindow::draw_stage(QPainter &g) {
         plot.floorTop =
             plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - double(plot.floorShown().height()) / 2.0);
 
-    const App *app = App::instance();
-    if (plot.gridShown && !(app && app->closing))
+    if (plot.gridShown && !ProgramHooks::closingPlot())
         do_grid(toInt32(plot.gridStep));
 
     if (Plot::current().sizeLabelShown)

@@ -1,6 +1,6 @@
 // The window's side of laying the stage out again for its present size: the curtain's handles,
 // the stage-size label and readout, and the repaint, around the plot's own relayout.
-#include "app/App.h"
+#include "stage/ProgramHooks.h"
 #include "library/FloorPlacing.h"
 #include "app/Globals.h"
 #include "platform/Dispatch.h"
@@ -15,7 +15,7 @@ void StageWindow::layOutForSize(bool wholeResize) {
     Dispatch::guardedVoid([this, wholeResize] {
         if (wholeResize && adjust)
             lose_adjust();
-        Relayout::forCanvas(plot, *this, G.band_height, curtainSetByHand, App::instance() && App::instance()->L2S);
+        Relayout::forCanvas(plot, *this, G.band_height, curtainSetByHand, ProgramHooks::stairsFollowStage());
         placeCurtainHandles();
         if (!squelch && !plot.hasFloor && sizeReadout)
             sizeReadout(StageArea::readoutText(Canvas1->width(), Canvas1->height(), G.band_height, G.metric));
@@ -35,13 +35,13 @@ void StageWindow::layOutForSize(bool wholeResize) {
 void StageWindow::showStageSize() {
     if (!Plot::current().sizeLabelShown)
         return;
-    const App *app = App::instance();
+    const bool running = ProgramHooks::running();
     const int W = Canvas1->width();
     const int H = Canvas1->height();
     QString text;
-    if (plot.hasFloor && app && !plot.floorSizeWidth.isEmpty())
+    if (plot.hasFloor && running && !plot.floorSizeWidth.isEmpty())
         text = StageArea::labelText(plot.floorSizeWidth, plot.floorSizeDepth, plot.floorSizeMetric);
-    else if (plot.showAs && app)
+    else if (plot.showAs && running)
         text = StageArea::labelText(QString::number(plot.shownWidth), QString::number(plot.shownDepth),
                                     G.metric);
     else

@@ -1,7 +1,6 @@
 // The rubber-band overlay.
 #include "stage/StageWindow.h"
 
-#include "app/App.h"
 #include "app/Globals.h"
 #include "plot/Pen.h"
 
