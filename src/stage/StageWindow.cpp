@@ -26,7 +26,13 @@
 #include "platform/WindowFocus.h"
 #include "platform/WindowPlacement.h"
 #include "plot/PlotClipboard.h"
+#include "stage/CurtainHandles.h"
+#include "stage/DrawingCanvas.h"
 #include "stage/EditCommands.h"
+#include "stage/FrameFit.h"
+#include "stage/KeyboardPlacing.h"
+#include "stage/StageCanvasInput.h"
+#include "stage/StageSizeLabel.h"
 #include "stage/ProgramHooks.h"
 #include "stage/StageAccessible.h"
 #include "stage/SizeLabelText.h"
@@ -169,6 +175,11 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
         setPalette(white);
     }
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    curtainHandles = std::make_unique<CurtainHandles>(*this);
+    drawingCanvas = std::make_unique<DrawingCanvas>(*this);
+    canvasInput = std::make_unique<StageCanvasInput>(*this);
+    sizeLabel = std::make_unique<StageSizeLabel>(*this);
+    frameFit = std::make_unique<FrameFit>(*this);
     makeControls();
     CommandDispatch::setWindowEnabler([this] { Event_EnableMenuItems(); });
     // Two names are bound although no menu item carries them.
@@ -233,35 +244,12 @@ void StageWindow::makeControls() {
     canvas->setPalette(pal);
     setCentralWidget(canvas);
     canvas->installEventFilter(new FirstPaintNote(canvas));
-    canvas->KeyDown = [this](QKeyEvent *e) { return Canvas1_KeyDown(e); };
-    canvas->MouseUp = [this](int x, int y) { Canvas1_MouseUp(x, y); };
-    canvas->MouseMove = [this](int x, int y) { Canvas1_MouseMove(x, y); };
-    canvas->DoubleClick = [this](int x, int y) { Canvas1_DoubleClick(x, y); };
-    canvas->MouseDown = [this](int x, int y) { return Canvas1_MouseDown(x, y); };
-    canvas->MouseDrag = [this](int x, int y) { Canvas1_MouseDrag(x, y); };
-    canvas->Paint = [this](QPainter &g) { Canvas1_Paint(g); };
-    canvas->MouseExit = [this] { Canvas1_MouseExit(); };
+    canvasInput->attach();
+    canvas->Paint = [this](QPainter &g) { draw_stage(g); };
+    keyboardPlacing = std::make_unique<KeyboardPlacing>(canvas, *canvasInput);
 
-    drawcanvas = new CanvasControl(canvas, QStringLiteral("drawcanvas"));
-    drawcanvas->setGeometry(0, 0, kDesignWidth, 339);
-    drawcanvas->setAccessibleName(QStringLiteral("Drawing layer"));
-    drawcanvas->setFocusPolicy(Qt::StrongFocus);
-    drawcanvas->hide();
-    drawcanvas->MouseDown = [this](int x, int y) { return drawcanvas_MouseDown(x, y); };
-    drawcanvas->MouseUp = [this](int x, int y) { drawcanvas_MouseUp(x, y); };
-    drawcanvas->MouseEnter = [this] { drawcanvas_MouseEnter(); };
-    drawcanvas->MouseDrag = [this](int x, int y) { drawcanvas_MouseDrag(x, y); };
-    drawcanvas->Paint = [this](QPainter &g) { drawcanvas_Paint(g); };
-
-    adjxy = new CanvasControl(canvas, QStringLiteral("adjxy"));
-    adjxy->resize(Plot::kCurtainHandle, Plot::kCurtainHandle);
-    adjxy->setAccessibleName(QStringLiteral("Curtain depth handle"));
-    adjxy->hide();
-    adjxy->MouseEnter = [this] { adjxy_MouseEnter(); };
-    adjxy->MouseDown = [this](int x, int y) { return adjxy_MouseDown(x, y); };
-    adjxy->MouseUp = [this](int x, int y) { adjxy_MouseUp(x, y); };
-    adjxy->MouseDrag = [this](int x, int y) { adjxy_MouseDrag(x, y); };
-    adjxy->Paint = [this](QPainter &g) { adjxy_Paint(g); };
+    drawcanvas = drawingCanvas->make(canvas);
+    adjxy = curtainHandles->makeDepth(canvas);
 
     closetimer = new Timer(this, 1000, [this] {
         if (!drawing)
@@ -271,14 +259,7 @@ void StageWindow::makeControls() {
             readout->close();
     });
 
-    StaticText1 = new QLabel(canvas);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setAutoFillBackground(true);
-    QPalette labelPalette = StaticText1->palette();
-    labelPalette.setColor(QPalette::Window, Qt::white); // the stage's own white
-    StaticText1->setPalette(labelPalette);
-    StaticText1->setGeometry(555, 392, 158, 18);
+    StaticText1 = sizeLabel->make();
 
     gridtimer = new Timer(this, 250, [this] {
         do_grid(toInt32(plot.gridStep));
@@ -322,25 +303,7 @@ void StageWindow::makeControls() {
         timersplash->setMode(0);
     });
 
-    adjR = new CanvasControl(canvas, QStringLiteral("adjR"));
-    adjR->resize(Plot::kCurtainHandle, Plot::kCurtainHandle);
-    adjR->setAccessibleName(QStringLiteral("Curtain width handle, left"));
-    adjR->hide();
-    adjR->MouseDown = [this](int x, int y) { return adjR_MouseDown(x, y); };
-    adjR->MouseEnter = [this] { adjR_MouseEnter(); };
-    adjR->MouseUp = [this](int x, int y) { adjR_MouseUp(x, y); };
-    adjR->MouseDrag = [this](int x, int y) { adjR_MouseDrag(x, y); };
-    adjR->Paint = [this](QPainter &g) { adjR_Paint(g); };
-
-    adjL = new CanvasControl(canvas, QStringLiteral("adjL"));
-    adjL->resize(Plot::kCurtainHandle, Plot::kCurtainHandle);
-    adjL->setAccessibleName(QStringLiteral("Curtain width handle, right"));
-    adjL->hide();
-    adjL->MouseEnter = [this] { adjL_MouseEnter(); };
-    adjL->MouseDown = [this](int x, int y) { return adjL_MouseDown(x, y); };
-    adjL->MouseDrag = [this](int x, int y) { adjL_MouseDrag(x, y); };
-    adjL->MouseUp = [this](int x, int y) { adjL_MouseUp(x, y); };
-    adjL->Paint = [this](QPainter &g) { adjL_Paint(g); };
+    curtainHandles->makeEnds(canvas, adjR, adjL);
     placeCurtainHandles();
 
     timercanvas = new Timer(this, 500, [this] { Canvas1->update(); });
@@ -348,7 +311,7 @@ void StageWindow::makeControls() {
     // The text areas lie outside the visible area: they hold text for the plot name and for
     // printing, and are never seen (a screen reader is not shown them either). Each takes its
     // place among the controls, where it would have been made, so the controls keep their order.
-    TextArea1.make_ = [this, canvas] {
+    TextArea1.makeWith([this, canvas] {
         auto *area = new QTextEdit(canvas);
         area->setObjectName(QStringLiteral("TextArea1"));
         area->setGeometry(-412, -412, 535, 24);
@@ -361,15 +324,15 @@ void StageWindow::makeControls() {
         if (canvas->isVisible()) // else it shows with the canvas, as it did when made with it
             area->show();
         return area;
-    };
-    TextArea2.make_ = [this] {
+    });
+    TextArea2.makeWith([this] {
         auto *area = new QTextEdit(this);
         area->setObjectName(QStringLiteral("TextArea2"));
         area->setGeometry(-412, -412, 34, 25);
         area->hide();
         return area;
-    };
-    TextArea3.make_ = [this, canvas] {
+    });
+    TextArea3.makeWith([this, canvas] {
         auto *area = new QTextEdit(canvas);
         area->setObjectName(QStringLiteral("TextArea3"));
         area->setGeometry(-412, -412, 19, 21);
@@ -378,7 +341,7 @@ void StageWindow::makeControls() {
         if (canvas->isVisible()) // else it shows with the canvas, as it did when made with it
             area->show();
         return area;
-    };
+    });
     FirstPaint::after(canvas, [alive = QPointer<StageWindow>(this)] {
         if (alive && !alive->closing_)
             for (HiddenTextArea *area : {&alive->TextArea1, &alive->TextArea2, &alive->TextArea3})
@@ -386,8 +349,8 @@ void StageWindow::makeControls() {
     });
 
     // Open events of the controls, once every control exists.
-    Dispatch::guardedVoid([this] { Canvas1_Open(); });
-    Dispatch::guardedVoid([this] { drawcanvas_Open(); });
+    Dispatch::guardedVoid([this] { canvasInput->open(); });
+    Dispatch::guardedVoid([this] { drawingCanvas->open(); });
     // The stage-size label sits above the input-list band (at the bottom without one) and
     // measures the stage.
     Dispatch::guardedVoid([this] {
@@ -399,16 +362,6 @@ void StageWindow::makeControls() {
             StaticText1->setText(*text);
     });
 }
-
-QTextEdit *StageWindow::HiddenTextArea::get() {
-    if (make_) {
-        const AccessibleQuiet quiet(AccessibleQuiet::Everything); // never seen: a reader is not told it shows
-        area_ = std::exchange(make_, nullptr)();
-    }
-    return area_;
-}
-
-int StageWindow::stageHeight() const { return Canvas1->height() - G.band_height; }
 
 // The plot is laid out for the canvas's size as it is now: the curtain's right end keeps its
 // distance from the right edge while it follows it, the label follows the right (and the
@@ -427,11 +380,7 @@ void StageWindow::layoutControls() {
     drawcanvas->resize(w, std::max(0, h - G.band_height));
 }
 
-void StageWindow::placeCurtainHandles() {
-    adjR->move(plot.curtainLeftHandleX, plot.curtainTop);
-    adjL->move(plot.curtainRightHandleX, plot.curtainTop);
-    adjxy->move(plot.depthHandleX, plot.curtainTop);
-}
+void StageWindow::placeCurtainHandles() { curtainHandles->place(); }
 
 void StageWindow::showEvent(QShowEvent *e) {
     QMainWindow::showEvent(e);
@@ -456,14 +405,12 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
         layOutForSize();
         reportResize(true);
     }
-    if (isVisible())
-        fitFrameLater();
+    frameFit->later();
 }
 
 void StageWindow::moveEvent(QMoveEvent *e) {
     QMainWindow::moveEvent(e);
-    if (isVisible() && WindowPlacement::frameMargins(*this) != fittedFrame_)
-        fitFrameLater();
+    frameFit->moved();
 }
 
 void StageWindow::Event_Open() {
@@ -521,10 +468,6 @@ void StageWindow::redrawSoon(Soon what) {
     }
 }
 
-void StageWindow::moveSizeLabelTo(int y) {
-    StaticText1->move(StaticText1->x(), y);
-}
-
 void StageWindow::writeNameInFirstStyle() {
     TextArea1->setFontFamily(QStringLiteral("system"));
     TextArea1->setFontPointSize(18);
@@ -540,11 +483,6 @@ void StageWindow::writeNameInFirstStyle() {
 
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.
 void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, Canvas1); }
-
-void StageWindow::bindCommands(std::initializer_list<CommandRow> rows) {
-    for (const CommandRow &row : rows)
-        CommandDispatch::bindWindow(QLatin1String(row.item), [this, h = row.handler] { return (this->*h)(); });
-}
 
 void StageWindow::bindPaletteCommands() {
     PaletteCommands::bind();

@@ -2,10 +2,13 @@
 // The stage window: the program's one document window. It shows the plot (Plot::current():
 // floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and
 // redraws what the plot's edits (plot/ItemEdits.h, on the plot's EditHistory) change; it keeps
-// what belongs to the view: its controls and the state of every pointer gesture. The class is one class split over
-// topic files: StageWindow.cpp (construction, controls, timers, label), StageWindow_paint.cpp,
-// StageWindow_mouse.cpp, StageWindow_draw.cpp, StageWindow_dressing.cpp, ... The rest of the
-// program reaches it through StageView (plot/StageView.h), not through this class.
+// what belongs to the view: its controls and the state of every pointer gesture. Its parts are
+// classes of their own over that state: the stage canvas's input (StageCanvasInput) and keyboard
+// placing (KeyboardPlacing), the drawing canvas (DrawingCanvas), the curtain's handles
+// (CurtainHandles), the stage-size label (StageSizeLabel) and the frame's fit to the screen
+// (FrameFit); the window's own code is in StageWindow.cpp and its topic files (StageWindow_paint.cpp,
+// StageWindow_events.cpp, ...). The rest of the program reaches it through StageView
+// (plot/StageView.h), not through this class.
 #include "app/PendingInsert.h"
 #include "output/PlotComposer.h"
 #include "platform/CanvasControl.h"
@@ -16,6 +19,7 @@
 #include "plot/EditHistory.h"
 #include "plot/PlotLayers.h"
 #include "plot/instrument.h"
+#include "stage/HiddenTextArea.h"
 
 #include <QColor>
 #include <QLabel>
@@ -30,6 +34,13 @@
 #include <vector>
 
 class QMimeData;
+class CurtainHandle;
+class CurtainHandles;
+class DrawingCanvas;
+class FrameFit;
+class KeyboardPlacing;
+class StageCanvasInput;
+class StageSizeLabel;
 
 class StageWindow : public QMainWindow, public StageView {
     Q_OBJECT
@@ -47,21 +58,6 @@ public:
     static void releaseTools();
 
     ~StageWindow() override;
-
-    // A text area that is never seen: it holds text for the plot's name and for printing. It is
-    // made the first time it is used, or else right after the window's first paint, so that the
-    // first sight of the stage does not wait for it; every use goes through get().
-    class HiddenTextArea {
-    public:
-        QTextEdit *get();
-        QTextEdit *operator->() { return get(); }
-        QTextEdit &operator*() { return *get(); }
-
-    private:
-        friend class StageWindow;
-        std::function<QTextEdit *()> make_; // set by the window; emptied once it has made the area
-        QTextEdit *area_ = nullptr;
-    };
 
     // ---- Controls (created in this order; the text areas take their places when made) ----
     CanvasControl *Canvas1 = nullptr;
@@ -130,9 +126,6 @@ public:
     // program's name after it, and the unsaved-changes marker while the plot is changed.
     void setPlotTitle(const QString &text) override { setWindowTitle(text + QStringLiteral("[*]")); }
 
-    // The height of the canvas above the list band.
-    int stageHeight() const;
-
     // Whether the drawing tools are out (Window > Draw): the stage edits its drawing layer.
     bool isDrawing() const override { return drawing; }
     // The drawing tools' pen colour.
@@ -142,14 +135,6 @@ public:
     void noteItemsTouched() override { was = true; }
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
-
-    // One row of a window command table: the menu item's name and the handler it runs.
-    struct CommandRow {
-        const char *item;
-        bool (StageWindow::*handler)();
-    };
-    // Binds each row's handler, on this window, to its menu item.
-    void bindCommands(std::initializer_list<CommandRow> rows);
 
     // ---- Stage dressing (the edits themselves are in plot/Dressing.h) ----
     void showDressing() override;
@@ -187,47 +172,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
-    // Canvas handlers (bodies in the canvas interaction files)
-    void CreateControls();
-    void Canvas1_Open();
-    bool Canvas1_KeyDown(QKeyEvent *key);
-    void Canvas1_MouseUp(int x, int y);
-    void Canvas1_MouseMove(int x, int y);
-    void Canvas1_DoubleClick(int x, int y);
-    bool Canvas1_MouseDown(int x, int y);
-    void Canvas1_MouseDrag(int x, int y);
-    void Canvas1_Paint(QPainter &g);
-    void Canvas1_MouseExit();
-    void drawcanvas_Open();
-    bool drawcanvas_MouseDown(int x, int y);
-    void drawcanvas_MouseUp(int x, int y);
-    void drawcanvas_MouseEnter();
-    void drawcanvas_MouseDrag(int x, int y);
-    void drawcanvas_Paint(QPainter &g);
-    void adjxy_MouseEnter();
-    bool adjxy_MouseDown(int x, int y);
-    void adjxy_MouseUp(int x, int y);
-    void adjxy_MouseDrag(int x, int y);
-    void adjxy_Paint(QPainter &g);
-    bool adjR_MouseDown(int x, int y);
-    void adjR_MouseEnter();
-    void adjR_MouseUp(int x, int y);
-    void adjR_MouseDrag(int x, int y);
-    void adjR_Paint(QPainter &g);
-    void adjL_MouseEnter();
-    bool adjL_MouseDown(int x, int y);
-    void adjL_MouseDrag(int x, int y);
-    void adjL_MouseUp(int x, int y);
-    void adjL_Paint(QPainter &g);
-
     // Protected methods
-    void clearcanvas();
     void do_setupwindow();
-    void lose_adjust();
-    void do_adjust();
-    void do_shift(std::int32_t x, std::int32_t y);
-    void do_moved();
-    void fresh_arrows();
 
     // ---- Protected properties ----
     // Drawing layer: mode, layer picture and pen
@@ -251,7 +197,6 @@ protected:
     // plot was read with a curtain so set: a resize then keeps the curtain as it is rather than
     // spreading it across the stage again. Nothing clears it while the window lives.
     bool curtainSetByHand = false;
-    std::int32_t adstarty = 0, adstartx = 0;
     bool adjust = false;
     Picture legpic_l;
     std::int32_t SelWidth = 0, SelHeight = 0;
@@ -268,47 +213,30 @@ protected:
     bool letgo = false;
     std::int32_t gpx = 0, gpy = 0;
 
-    // ---- Added for the canvas interaction (drag and drop, rendering helpers) ----
-    // Drop handlers of Canvas1, wired by Canvas1_Open.
-    bool Canvas1_AcceptDrop(const QMimeData *mime, QObject *source);
-    void Canvas1_DropObject(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers mods, int x, int y);
+    // ---- The window's parts (each over the window's state) ----
+    std::unique_ptr<CurtainHandles> curtainHandles;
+    std::unique_ptr<DrawingCanvas> drawingCanvas;
+    std::unique_ptr<StageCanvasInput> canvasInput;
+    std::unique_ptr<KeyboardPlacing> keyboardPlacing;
+    std::unique_ptr<StageSizeLabel> sizeLabel;
+    std::unique_ptr<FrameFit> frameFit;
+    friend class CurtainHandle;
+    friend class CurtainHandles;
+    friend class DrawingCanvas;
+    friend class StageCanvasInput;
+    friend class StageSizeLabel;
+
     // The canvas as currently painted (backdrop and paint), for the overlays.
     QImage renderCanvas();
-    // No larger than the screen with the window's frame, and moved to lie whole on it.
-    void keepFrameOnScreen();
-    void placeSizeLabel();
-    void fitFrameLater();
-    QMargins fittedFrame_; // the frame the window was last fitted with
-    bool fitQueued_ = false;
-    // The canvas under a grip resize's frame: what the gesture does not change, rendered once
-    // at its first move and dropped at the press and release. A rubber band keeps the whole
-    // stage here while it is dragged (drawRubberBand).
-    QImage dragBase(int width, int height);
+    // The canvas under a grip resize's frame, rendered once at its first move and dropped at
+    // the press and release (StageCanvasInput). A rubber band keeps the whole stage here while
+    // it is dragged (drawRubberBand).
     QImage drag_base;
-    // Starts the item drag prepared by the press (runs the drag to its end).
-    void startItemDrag();
-    // The placing click, and the right click over items. placeItem returns the item placed,
-    // or nullptr when nothing was armed after all; endPlacing is the click's release side,
-    // which ends placing unless "Leave on Dock" is ticked.
-    InstrumentPtr placeItem(int x, int y);
-    void endPlacing();
-    // The canvas's keys for what the mouse does: Return or Space places what is armed, and
-    // "]" / "[" select the next / previous placed item alone; with Shift they add it to the
-    // selection, as a Shift-click does.
-    void placeFromKeyboard();
-    QPoint keyboardPlacePoint() const;
-    void selectNeighbour(int step, bool add = false);
-    // A screen reader's focus follows the selection to the item it moved to.
-    void describeSelection();
-    void Canvas1_ContextClick(int x, int y, const QPoint &global);
-    // Hides the curtain handles and ends curtain adjust mode (a press on an item or the floor).
-    void leaveAdjustMode();
     // An item drag prepared by a press on an item: it starts once the pointer moves.
     bool drag_pending = false;
     std::int32_t drag_x = 0, drag_y = 0; // the press point
     std::int32_t drag_index = -1;        // the pressed item
     bool in_paint = false;               // draw_stage is running: nothing may ask for a repaint
-    bool draw_moved = false;             // the drawing canvas's press has been dragged
     // A Shift-drag's rectangle as last drawn into `off` (null when there is none). While it is
     // dragged the canvas shows the stage as it stood at the drag's first move (drag_base), the
     // rectangle over it, and along the rectangle's edges what the canvas lays over the

@@ -8,6 +8,7 @@
 #include "menus/CommandDispatch.h"
 #include "plot/Dressing.h"
 #include "menus/MenuMarks.h"
+#include "stage/CurtainHandles.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -50,9 +51,9 @@ void StageWindow::bindDressingCommands() {
     });
     bindWindow(QStringLiteral("CurtainAdjust"), [this] {
         if (adjust)
-            lose_adjust();
+            curtainHandles->leave();
         else
-            do_adjust();
+            curtainHandles->adjust();
         return true;
     });
     for (const MenuMarks::LegsRow &row : MenuMarks::kLegs)

@@ -4,6 +4,7 @@
 
 #include "app/Globals.h"
 #include "menus/EnableStateNow.h"
+#include "stage/KeyboardPlacing.h"
 
 void StageWindow::Event_EnableMenuItems() {
     EnableState state = currentEnableState();
@@ -18,5 +19,6 @@ void StageWindow::Event_EnableMenuItems() {
         if (i >= 0 && i < int(Plot::current().items.size()))
             Plot::current().items[size_t(i)]->ineligible = true;
     // Every command that selects or deselects (Select All, Cut, Undo, ...) ends here.
-    describeSelection();
+    if (keyboardPlacing)
+        keyboardPlacing->describeSelection();
 }

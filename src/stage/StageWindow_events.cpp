@@ -12,9 +12,11 @@
 #include "document/CloseCheck.h"
 #include "platform/Dispatch.h"
 #include "stage/InputListHooks.h"
+#include "insert/LoadInWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 void StageWindow::closeEvent(QCloseEvent *e) {
@@ -69,8 +71,12 @@ void StageWindow::Event_Close() {
             plot.listPageLayouts[n - 1].clear();
     }
     plot.listPageCount = 0;
-    if (!Plot::current().items.empty() || !plot.nameOnStage.isEmpty())
-        clearcanvas();
+    // Every placed item leaves the plot, the last first.
+    if (!Plot::current().items.empty() || !plot.nameOnStage.isEmpty()) {
+        while (!Plot::current().items.empty())
+            Plot::current().items.pop_back();
+        Canvas1->update();
+    }
     G.stage_open = false;
     plot.listText.clear();
     plot.listWritten.clear();
@@ -114,9 +120,14 @@ void StageWindow::Event_Close() {
     // enabling pass).
 }
 
-// Every placed item leaves the plot, the last first.
-void StageWindow::clearcanvas() {
-    while (!Plot::current().items.empty())
-        Plot::current().items.pop_back();
-    Canvas1->update();
+// The item chosen from a menu waits for its click on the stage; Escape, where the user chose it,
+// takes it back as the palette's Cancel does (the palette answers Escape too when in front).
+void StageWindow::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        if (LoadInWindow *palette = LoadInWindow::existing(); palette && palette->takeBackArmed()) {
+            e->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(e);
 }

@@ -8,20 +8,14 @@
 #include "plot/Pen.h"
 #include "inputlist/ListWriting.h"
 #include "plot/StageArea.h"
+#include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
-// The stage-size label shows only while the stage size is to be shown and it has a text:
-// an empty label is a white box over the stage.
-void showSizeLabel(QLabel &label) {
-    const bool shown = Plot::current().sizeLabelShown && !label.text().isEmpty();
-    if (label.isVisibleTo(label.parentWidget()) != shown)
-        label.setVisible(shown);
-}
-
 // Marks draw_stage as running for its whole length, whatever ends it.
 struct PaintScope {
     bool &flag;
@@ -29,8 +23,6 @@ struct PaintScope {
     ~PaintScope() { flag = false; }
 };
 } // namespace
-
-void StageWindow::Canvas1_Paint(QPainter &g) { draw_stage(g); }
 
 PlotScene StageWindow::scene() {
     PlotScene shown;
@@ -62,8 +54,8 @@ void StageWindow::draw_stage(QPainter &g) {
         do_grid(toInt32(plot.gridStep));
 
     if (Plot::current().sizeLabelShown)
-        placeSizeLabel();
-    showSizeLabel(*StaticText1);
+        sizeLabel->place();
+    sizeLabel->showIfDue();
 
     if (drawRubberBand(g))
         return;
@@ -148,45 +140,8 @@ void StageWindow::do_grid(std::int32_t step) {
         Canvas1->update();
 }
 
-// The label sits just above the band, or, where it would cross the floor's frame there, inside
-// the floor clear of it. Moved only when that changes.
-void StageWindow::placeSizeLabel() {
-    const int above = Canvas1->height() - G.band_height - 20;
-    QRect floor;
-    if (plot.hasFloor && !plot.floor.isNull() && !plot.floorShown().isNull()) {
-        // The curtain is composed round the floor: above it, and as far out on either side.
-        const Picture &shown = plot.floorShown();
-        const QPoint in((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height());
-        floor = QRect(plot.floorShownAt(Canvas1->size(), G.band_height) + in,
-                      QSize(plot.floor.width(), plot.floor.height()));
-    }
-    const QPoint to = StageArea::labelPlace(QRect(QPoint(StaticText1->x(), above), StaticText1->size()),
-                                            floor, StageFloors::edges());
-    if (StaticText1->pos() != to)
-        StaticText1->move(to);
-}
-
-void StageWindow::do_measure() {
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
-    const int B = G.band_height;
-    const long long wide = StageArea::wholeUnits(W, G.metric);
-    const long long deep = StageArea::wholeUnits(H - B, G.metric);
-    placeSizeLabel();
-    if (Plot::current().sizeLabelShown && !plot.showAs)
-        StaticText1->setText(
-            StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
-    else if (plot.showAs)
-        StaticText1->setText(plot.userSizeText);
-    showSizeLabel(*StaticText1);
-}
-
-// The user's own size text; the label shows it whenever the stage size is shown.
-void StageWindow::do_usersize() {
-    StaticText1->setText(plot.userSizeText);
-    showSizeLabel(*StaticText1);
-    Canvas1->update();
-}
+void StageWindow::do_measure() { sizeLabel->measure(); }
+void StageWindow::do_usersize() { sizeLabel->showUserSize(); }
 
 // A page of the grid input list has a new picture: the band shows it at the next paint.
 void StageWindow::do_right(std::int32_t page) {
@@ -195,4 +150,23 @@ void StageWindow::do_right(std::int32_t page) {
     if (plot.listPages[std::size_t(page - 1)].isNull())
         return;
     Canvas1->update();
+}
+
+// The overlays are left out: a rubber band or grip frame captured into the next overlay
+// would stay on screen as a trail of every earlier one. The focus frame is left out too: it
+// is no part of the plot.
+QImage StageWindow::renderCanvas() {
+    QImage img(Canvas1->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const Picture keptOff = std::exchange(off, Picture());
+    const bool keptOn = std::exchange(do_on, false);
+    const bool keptFocus = std::exchange(Canvas1->DottedFocus, false);
+    {
+        QPainter p(&img);
+        Canvas1->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    off = keptOff;
+    do_on = keptOn;
+    Canvas1->DottedFocus = keptFocus;
+    return img;
 }

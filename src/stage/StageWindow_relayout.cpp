@@ -6,6 +6,8 @@
 #include "platform/Dispatch.h"
 #include "plot/Relayout.h"
 #include "plot/StageArea.h"
+#include "stage/CurtainHandles.h"
+#include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
 
 // Every step of a live resize lays the plot out again for the canvas (plot/Relayout), and the
@@ -14,7 +16,7 @@
 void StageWindow::layOutForSize(bool wholeResize) {
     Dispatch::guardedVoid([this, wholeResize] {
         if (wholeResize && adjust)
-            lose_adjust();
+            curtainHandles->leave();
         Relayout::forCanvas(plot, *this, G.band_height, curtainSetByHand, ProgramHooks::stairsFollowStage());
         placeCurtainHandles();
         if (!squelch && !plot.hasFloor && sizeReadout)
@@ -32,23 +34,7 @@ void StageWindow::layOutForSize(bool wholeResize) {
     });
 }
 
-void StageWindow::showStageSize() {
-    if (!Plot::current().sizeLabelShown)
-        return;
-    const bool running = ProgramHooks::running();
-    const int W = Canvas1->width();
-    const int H = Canvas1->height();
-    QString text;
-    if (plot.hasFloor && running && !plot.floorSizeWidth.isEmpty())
-        text = StageArea::labelText(plot.floorSizeWidth, plot.floorSizeDepth, plot.floorSizeMetric);
-    else if (plot.showAs && running)
-        text = StageArea::labelText(QString::number(plot.shownWidth), QString::number(plot.shownDepth),
-                                    G.metric);
-    else
-        text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
-                                    QString::number(StageArea::wholeUnits(H - G.band_height, G.metric)), G.metric);
-    StaticText1->setText(text);
-}
+void StageWindow::showStageSize() { sizeLabel->showStageSize(); }
 
 void StageWindow::widenWithoutReadout(int width) {
     const bool wasSquelched = squelch;
@@ -73,13 +59,9 @@ void StageWindow::layOutForBand() {
     Relayout::wingsForBand(plot, *this, height, G.band_height);
 }
 
-void StageWindow::hideSizeLabel() {
-    StaticText1->setVisible(false);
-}
-
-void StageWindow::placeSizeLabelAtBottom() {
-    StaticText1->move(StaticText1->x(), Canvas1->height() - 20);
-}
+void StageWindow::hideSizeLabel() { sizeLabel->hide(); }
+void StageWindow::placeSizeLabelAtBottom() { sizeLabel->placeAtBottom(); }
+void StageWindow::moveSizeLabelTo(int y) { sizeLabel->moveTo(y); }
 
 void StageWindow::startSplashTimer() {
     timersplash->setMode(2);

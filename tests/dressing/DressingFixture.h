@@ -9,6 +9,7 @@
 #include "stage/InputListHooks.h"
 #include "menus/MenuMarks.h"
 #include "plot/Dressing.h"
+#include "stage/CurtainHandles.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ struct StageWindowTestAccess {
     static bool &islist(StageWindow &w) { return w.plot.listBandHasText; }
     static Picture &inlist(StageWindow &w) { return w.plot.listBand; }
     static void dropcurtain(StageWindow &w) { Dressing::lowerCurtain(w.plot, w, G.band_height); }
-    static void do_adjust(StageWindow &w) { w.do_adjust(); }
+    static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }
 };
 using TA = StageWindowTestAccess;

@@ -7,6 +7,7 @@
 #include "common/StageSession.h"
 #include "document/PlotState.h"
 #include "plot/Dressing.h"
+#include "stage/CurtainHandles.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -32,8 +33,8 @@ struct StageWindowTestAccess {
     static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
     // The left leg strip as the composition last mirrored it.
     static const Picture &legpic_l(StageWindow &w) { return w.composer.legsMirrored_; }
-    static void do_adjust(StageWindow &w) { w.do_adjust(); }
-    static void lose_adjust(StageWindow &w) { w.lose_adjust(); }
+    static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
+    static void lose_adjust(StageWindow &w) { w.curtainHandles->leave(); }
     static void losecurtain(StageWindow &w) { Dressing::raiseCurtain(w.plot, w, G.band_height); }
     static void do_wings(StageWindow &w) { Dressing::hangWings(w.plot, w, G.band_height); }
     static void lose_legs(StageWindow &w) { Dressing::takeLegsOff(w.plot, w); }

@@ -1,0 +1,26 @@
+#pragma once
+// The drawing canvas over the stage, shown while the drawing tools are out: a press, a drag and
+// a release draw a line, a rectangle or an oval with the tool chosen, a click fills. The shape
+// in progress is the plot's drawing layer's; whether the press has been dragged is this canvas's.
+class CanvasControl;
+class QPainter;
+class QWidget;
+class StageWindow;
+
+class DrawingCanvas {
+  public:
+    explicit DrawingCanvas(StageWindow &window);
+    CanvasControl *make(QWidget *stage);
+    // Once every control exists: the canvas covers the stage above the list band.
+    void open();
+
+  private:
+    void enter();
+    bool press(int x, int y);
+    void drag(int x, int y);
+    void release(int x, int y);
+    void paint(QPainter &g);
+
+    StageWindow &w_;
+    bool moved_ = false; // the press has been dragged
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A window's fit to its screen: no larger than the screen with the window manager's frame, and
+// moved to lie whole on it, so that its title bar can always be grabbed. The frame is known only
+// once the window is shown, and a size the program gave before that may arrive later still.
+#include <QMargins>
+
+class QWidget;
+
+class FrameFit {
+  public:
+    explicit FrameFit(QWidget &window);
+    // Fitted now: each side held to the screen (as both are from the window's opening on) is
+    // held with the frame too.
+    void keepOnScreen();
+    // Fitted again once the events of the moment are through: each new size.
+    void later();
+    // The window moved: a frame that changed since the last fit is fitted again; a move alone
+    // (the user's drag) is left alone.
+    void moved();
+
+  private:
+    QWidget &window_;
+    QMargins fitted_; // the frame the window was last fitted with
+    bool queued_ = false;
+};

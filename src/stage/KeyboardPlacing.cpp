@@ -1,0 +1,88 @@
+// Placing and selecting from the keyboard: what the mouse does on the stage, for a user without
+// one. The keys themselves are the canvas's (StageCanvasInput).
+#include "stage/KeyboardPlacing.h"
+
+#include "app/Globals.h"
+#include "menus/CommandDispatch.h"
+#include "platform/CanvasControl.h"
+#include "plot/Plot.h"
+#include "stage/StageAccessible.h"
+#include "stage/StageCanvasInput.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QWidget>
+#include <algorithm>
+
+KeyboardPlacing::KeyboardPlacing(CanvasControl *canvas, StageCanvasInput &input) : canvas_(canvas), input_(input) {}
+
+// Where the keyboard places: at the pointer while it rests on the stage floor, as a click
+// there would, else in the middle of the floor above the input-list band.
+QPoint KeyboardPlacing::placePoint() const {
+    const QRect floor(0, 0, canvas_->width(), std::max(1, canvas_->height() - G.band_height));
+    const QPoint global = QCursor::pos();
+    const QWidget *under = QApplication::widgetAt(global);
+    const QPoint local = canvas_->mapFromGlobal(global);
+    if (under && (under == canvas_ || canvas_->isAncestorOf(under)) && floor.contains(local))
+        return local;
+    return floor.center();
+}
+
+// The placing click, press and release, made from the keyboard.
+void KeyboardPlacing::place() {
+    const QPoint at = placePoint();
+    const InstrumentPtr item = input_.placeItem(at.x(), at.y());
+    input_.endPlacing();
+    if (item) {
+        // The placed item is selected alone: a keyboard user has no pointer to pick it out
+        // with, and the arrows, which move the selected items, then bring it into place.
+        for (const InstrumentPtr &it : Plot::current().items)
+            it->selected = it == item;
+        CommandDispatch::requestEnable();
+    }
+    describeSelection();
+    canvas_->update();
+}
+
+// Walks the selection through the items in painting order, round from the last to the
+// first: the next after the topmost selected item, or the one before the lowest. Alone, that
+// item becomes the selection; added, it joins it, and the walk passes over the items already
+// selected. Like a click, selecting changes nothing that is saved.
+void KeyboardPlacing::selectNeighbour(int step, bool add) {
+    const auto &items = Plot::current().items;
+    const int count = int(items.size());
+    int from = step > 0 ? -1 : count;
+    for (int n = 0; n < count; ++n) {
+        if (!items[std::size_t(n)]->selected)
+            continue;
+        if (step < 0) {
+            from = n;
+            break;
+        }
+        from = n;
+    }
+    // Hidden items are not on the plot as shown; the walk passes them by.
+    int to = -1;
+    for (int tries = 0, n = from; tries < count; ++tries) {
+        n = ((n + step) % count + count) % count;
+        const instrument &it = *items[std::size_t(n)];
+        if (it.seen && !(add && it.selected)) {
+            to = n;
+            break;
+        }
+    }
+    if (to < 0)
+        return;
+    for (int n = 0; n < count; ++n)
+        if (!add || n == to)
+            items[std::size_t(n)]->selected = n == to;
+    describeSelection();
+    CommandDispatch::requestEnable();
+    canvas_->update();
+}
+
+// A screen reader follows the selection: the item it moved to takes the reader's focus.
+void KeyboardPlacing::describeSelection() const {
+    if (canvas_)
+        StageAccessible::selectionChanged(canvas_);
+}
