@@ -35,6 +35,16 @@ void FrameFit::later() {
     });
 }
 
+void FrameFit::gaveSize() {
+    given_ = window_.size();
+    later();
+}
+
+void FrameFit::resized() {
+    if (window_.size() == given_)
+        later();
+}
+
 void FrameFit::moved() {
     if (window_.isVisible() && WindowPlacement::frameMargins(window_) != fitted_)
         later();

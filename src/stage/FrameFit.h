@@ -3,6 +3,7 @@
 // moved to lie whole on it, so that its title bar can always be grabbed. The frame is known only
 // once the window is shown, and a size the program gave before that may arrive later still.
 #include <QMargins>
+#include <QSize>
 
 class QWidget;
 
@@ -12,14 +13,23 @@ class FrameFit {
     // Fitted now: each side held to the screen (as both are from the window's opening on) is
     // held with the frame too.
     void keepOnScreen();
-    // Fitted again once the events of the moment are through: each new size.
-    void later();
+    // The program gave the window its size (a plot read, a new stage size): fitted again once
+    // the events of the moment are through, and again when the window system hands the size
+    // over later still.
+    void gaveSize();
+    // The window has a new size: fitted again when it is the size the program gave; a size the
+    // user gave is left alone.
+    void resized();
     // The window moved: a frame that changed since the last fit is fitted again; a move alone
     // (the user's drag) is left alone.
     void moved();
 
   private:
+    // Fitted again once the events of the moment are through.
+    void later();
+
     QWidget &window_;
     QMargins fitted_; // the frame the window was last fitted with
+    QSize given_;     // the size the program gave last
     bool queued_ = false;
 };

@@ -405,7 +405,12 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
         layOutForSize();
         reportResize(true);
     }
-    frameFit->later();
+    // A size the program gives (reading a plot, or setStageSize) is fitted to the screen again
+    // once the window manager's frame has followed it; a size the user gives is left alone.
+    if (G.loading_doc)
+        frameFit->gaveSize();
+    else
+        frameFit->resized();
 }
 
 void StageWindow::moveEvent(QMoveEvent *e) {

@@ -8,8 +8,10 @@ void StageWindow::setStageSize(int w, int h) {
     const int extraW = width() - Canvas1->width();
     const int extraH = height() - Canvas1->height();
     resize(w + extraW, h + extraH);
-    // Grown for a floor, a picture or a list, the window still lies whole on the screen.
+    // Grown for a floor, a picture or a list, the window still lies whole on the screen, and
+    // once more when the window manager's frame follows the new size.
     frameFit->keepOnScreen();
+    frameFit->gaveSize();
     // The canvas follows the window through the layout; settle it now so that the next
     // step reads the new size.
     if (layout())
