@@ -32,11 +32,9 @@ void copyAttributes(const instrument &from, instrument &to) {
         to.rotated = true;
         to.r_angle = from.r_angle;
     }
-    to.imported = from.imported;
-    to.ineligible = from.ineligible;
-    to.resized = from.resized;
-    to.riser = from.riser;
-    to.reversed = from.reversed;
+    for (bool instrument::*kind : {&instrument::imported, &instrument::ineligible, &instrument::resized,
+                                   &instrument::riser, &instrument::reversed})
+        to.*kind = from.*kind;
 }
 
 void copy(const instrument &item) {

@@ -8,11 +8,9 @@
 #include "app/LoadInHooks.h"
 #include "app/PlacingHooks.h"
 #include "document/PlotPixels.h"
-#include "insert/LoadInWindow.h"
 #include "library/FloorPlacing.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
-#include "menus/MenuMarks.h"
 #include "platform/Dialogs.h"
 #include "plot/Dressing.h"
 #include "plot/ItemLabels.h"
@@ -23,9 +21,11 @@
 #include "stage/ItemResize.h"
 #include "stage/ProgramHooks.h"
 #include "stage/RubberBand.h"
-#include "stage/StageAccessible.h"
+#include "stage/CurtainHandles.h"
+#include "stage/KeyboardPlacing.h"
+#include "stage/StageWindow.h"
+
 #include <QApplication>
-#include <QCursor>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
@@ -33,12 +33,6 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
-#include "stage/CurtainHandles.h"
-#include "stage/KeyboardPlacing.h"
-#include "stage/StageWindow.h"
-
-#include <QKeyEvent>
 
 namespace {
 bool shiftHeld(const CanvasControl *c) { return c->modifiers() & Qt::ShiftModifier; }

@@ -20,6 +20,10 @@ class StageCanvasInput {
     // right clicks (once every control exists).
     void attach();
     void open();
+    // The placing click, and its release side, which ends placing unless "Leave on Dock" is
+    // ticked. placeItem returns the item placed, or nullptr when nothing was armed after all.
+    InstrumentPtr placeItem(int x, int y);
+    void endPlacing();
 
   private:
     bool press(int x, int y);
@@ -40,12 +44,5 @@ class StageCanvasInput {
     // Starts the item drag prepared by the press (runs the drag to its end).
     void startItemDrag();
 
-  public:
-    // The placing click, and its release side, which ends placing unless "Leave on Dock" is
-    // ticked. placeItem returns the item placed, or nullptr when nothing was armed after all.
-    InstrumentPtr placeItem(int x, int y);
-    void endPlacing();
-
-  private:
     StageWindow &w_;
 };

@@ -33,14 +33,15 @@ void StageSizeLabel::showIfDue() {
 // The label sits just above the band, or, where it would cross the floor's frame there, inside
 // the floor clear of it. Moved only when that changes.
 void StageSizeLabel::place() {
+    const Plot &plot = w_.plot;
     const int above = w_.Canvas1->height() - G.band_height - 20;
     QRect floor;
-    if (w_.plot.hasFloor && !w_.plot.floor.isNull() && !w_.plot.floorShown().isNull()) {
+    if (plot.hasFloor && !plot.floor.isNull() && !plot.floorShown().isNull()) {
         // The curtain is composed round the floor: above it, and as far out on either side.
-        const Picture &shown = w_.plot.floorShown();
-        const QPoint in((shown.width() - w_.plot.floor.width()) / 2, shown.height() - w_.plot.floor.height());
-        floor = QRect(w_.plot.floorShownAt(w_.Canvas1->size(), G.band_height) + in,
-                      QSize(w_.plot.floor.width(), w_.plot.floor.height()));
+        const Picture &shown = plot.floorShown();
+        const QPoint in((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height());
+        floor = QRect(plot.floorShownAt(w_.Canvas1->size(), G.band_height) + in,
+                      QSize(plot.floor.width(), plot.floor.height()));
     }
     const QPoint to = StageArea::labelPlace(QRect(QPoint(w_.StaticText1->x(), above), w_.StaticText1->size()),
                                             floor, StageFloors::edges());
@@ -49,38 +50,41 @@ void StageSizeLabel::place() {
 }
 
 void StageSizeLabel::measure() {
+    const Plot &plot = w_.plot;
     const int W = w_.Canvas1->width();
     const int H = w_.Canvas1->height();
     const int B = G.band_height;
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     place();
-    if (Plot::current().sizeLabelShown && !w_.plot.showAs)
+    if (Plot::current().sizeLabelShown && !plot.showAs)
         w_.StaticText1->setText(
             StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
-    else if (w_.plot.showAs)
-        w_.StaticText1->setText(w_.plot.userSizeText);
+    else if (plot.showAs)
+        w_.StaticText1->setText(plot.userSizeText);
     showIfDue();
 }
 
 // The user's own size text; the label shows it whenever the stage size is shown.
 void StageSizeLabel::showUserSize() {
-    w_.StaticText1->setText(w_.plot.userSizeText);
+    const Plot &plot = w_.plot;
+    w_.StaticText1->setText(plot.userSizeText);
     showIfDue();
     w_.Canvas1->update();
 }
 
 void StageSizeLabel::showStageSize() {
+    const Plot &plot = w_.plot;
     if (!Plot::current().sizeLabelShown)
         return;
     const bool running = ProgramHooks::running();
     const int W = w_.Canvas1->width();
     const int H = w_.Canvas1->height();
     QString text;
-    if (w_.plot.hasFloor && running && !w_.plot.floorSizeWidth.isEmpty())
-        text = StageArea::labelText(w_.plot.floorSizeWidth, w_.plot.floorSizeDepth, w_.plot.floorSizeMetric);
-    else if (w_.plot.showAs && running)
-        text = StageArea::labelText(QString::number(w_.plot.shownWidth), QString::number(w_.plot.shownDepth),
+    if (plot.hasFloor && running && !plot.floorSizeWidth.isEmpty())
+        text = StageArea::labelText(plot.floorSizeWidth, plot.floorSizeDepth, plot.floorSizeMetric);
+    else if (plot.showAs && running)
+        text = StageArea::labelText(QString::number(plot.shownWidth), QString::number(plot.shownDepth),
                                     G.metric);
     else
         text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),

@@ -1,23 +1,13 @@
-// Drawing mode: clearing the drawing layer, the drawing tools coming out and going back, and the
-// drawing canvas's own events, which add shapes to the plot's drawing layer.
-#include "stage/ProgramHooks.h"
+// Drawing mode: clearing the drawing layer, and the drawing tools coming out and going back (the
+// drawing canvas itself is stage/DrawingCanvas.h).
 #include "app/Globals.h"
-#include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
-#include "stage/DrawingTools.h"
 #include "menus/MenuMarks.h"
-#include "output/FloodFill.h"
-#include "plot/Pen.h"
 #include "stage/CurtainHandles.h"
+#include "stage/DrawingTools.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <limits>
-#include <optional>
-#include <vector>
 
 void StageWindow::clearset() {
     bff = Picture();

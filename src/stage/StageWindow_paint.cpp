@@ -1,13 +1,10 @@
 // Painting the stage canvas, the grid picture, the stage-area label and the list band.
 #include "stage/ProgramHooks.h"
 #include "app/Globals.h"
-#include "catalogue/Catalogue.h"
-#include "library/StageFloors.h"
 #include "output/PrintText.h"
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "inputlist/ListWriting.h"
-#include "plot/StageArea.h"
 #include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
 
