@@ -65,6 +65,13 @@ class PlotStateFlow : public FlowTest {
     // Edit > Undo and Redo for the plot, not for a text field that has the keys.
     void focusStage() {
         w->activateWindow();
+        // The window system makes it the active window in its own time: a tool window that a
+        // closing sheet handed the keys to (the text palette) may come to the front after the
+        // request, and would own the Edit menu.
+        for (int waited = 0; QApplication::activeWindow() != w && waited < 2000; waited += 10) {
+            QTest::qWait(10);
+            w->activateWindow();
+        }
         w->Canvas1->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
     }
