@@ -495,7 +495,15 @@ TEST_F(ScreenReader, TextToolsSayTheirState) {
     settle();
     EXPECT_TRUE(bold->state().checked);
     if (listening()) {
-        EXPECT_EQ(heardOf(QAccessible::StateChanged).size(), 1u);
+        // Only the button's own: a window that comes to the front while the palette opens
+        // has its states told too, later on a loaded machine.
+        std::size_t fromBold = 0;
+        QStringList told;
+        for (const Heard &h : heardOf(QAccessible::StateChanged)) {
+            fromBold += h.object == palette->canbold ? 1 : 0;
+            told << (h.object ? h.object->objectName() : QStringLiteral("?")) + QLatin1Char(':') + h.name;
+        }
+        EXPECT_EQ(fromBold, 1u) << told.join(QStringLiteral(", ")).toStdString();
     }
 
     QAccessibleInterface *centre = reader(palette->can2);
