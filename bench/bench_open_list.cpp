@@ -113,8 +113,10 @@ int main(int argc, char **argv) {
                              dir.filePath(QStringLiteral("with2.bnx"))};
     const QString list = megabyteList(1);
     for (int k = 0; k < 2; ++k) {
-        Doc::saveAsNew(without[k], Doc::writeStreams(plotWithList(QString()), QStringLiteral("Benchmark"), 0));
-        Doc::saveAsNew(with[k], Doc::writeStreams(plotWithList(k == 0 ? list : megabyteList(2)), QStringLiteral("Benchmark"), 0));
+        Doc::saveAsNew(without[k],
+                       Doc::writeStreams(plotWithList(QString()), QStringLiteral("Benchmark"), 0));
+        Doc::saveAsNew(with[k], Doc::writeStreams(plotWithList(k == 0 ? list : megabyteList(2)),
+                                                  QStringLiteral("Benchmark"), 0));
     }
 
     auto bestRead = [](const QString &path) {

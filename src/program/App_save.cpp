@@ -131,7 +131,8 @@ void App::saveonce() {
     case Doc::BeyondLimit::None:
         break;
     }
-    vv = std::make_unique<VirtualVolume>(Doc::saveAsNew(target, Doc::writeStreams(plot, plot.nameOnStage, G.band_height)));
+    vv = std::make_unique<VirtualVolume>(
+        Doc::saveAsNew(target, Doc::writeStreams(plot, plot.nameOnStage, G.band_height)));
     saved = true;
 }
 

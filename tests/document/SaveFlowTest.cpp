@@ -4,10 +4,10 @@
 #include "DocumentFixture.h"
 #include "document/PlotState.h"
 
-#include "platform/BinaryStream.h"
+#include "app/App.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
-#include "app/App.h"
+#include "platform/BinaryStream.h"
 #include "platform/VirtualVolume.h"
 
 #include <QDir>

@@ -66,7 +66,8 @@ struct ReadResult {
     std::int32_t wingHeight = 0;    // the wings' height as stored
     std::int32_t versionNumber = 0; // 0 when the document has no version
     QStringList damaged;            // streams that ended early or held impossible values
-    // By grid page read: its picture decoded (the others keep the stage's picture).
+    // By grid page read (its size is the pages read): its picture decoded (the others keep the
+    // stage's picture).
     std::vector<bool> pagePictureRead;
     // By item: its stored picture did not decode (the item shows a placeholder).
     std::vector<bool> itemPictureLost;

@@ -5,9 +5,9 @@
 // works out rather than keeps (the curtain's width, the wings' height, the grid list's page
 // count, the floor as shown) is worked out here, from the plot as it is.
 #include "document/model/read_streams.h"
-#include "plot/Plot.h"
 #include "platform/PictureBlob.h"
 #include "platform/VirtualVolume.h"
+#include "plot/Plot.h"
 
 #include <QByteArray>
 

@@ -3,10 +3,10 @@
 #include "common/QStringPrinter.h"
 #include "document/model/read_streams.h"
 #include "document/model/write_streams.h"
-#include "plot/Plot.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 #include "platform/VirtualVolume.h"
+#include "plot/Plot.h"
 
 #include <QByteArray>
 #include <QPainter>

@@ -15,7 +15,9 @@ Doc::ReadResult readMap(const Streams &streams, Doc::ReadOptions options = {}) {
     return Doc::readStreams(lookupIn(streams), options);
 }
 
-Streams emptyPlotStreams() { return toMap(streamsOf(Plot())); }
+Streams emptyPlotStreams() {
+    return toMap(streamsOf(Plot()));
+}
 
 } // namespace
 
@@ -26,9 +28,9 @@ TEST(ReadStreams, FullPlotComesBackTheSameAndRewritesToTheSameBytes) {
     EXPECT_TRUE(read.damaged.isEmpty()) << read.damaged.join(',').toStdString();
     EXPECT_EQ(read.versionNumber, 2090802);
     expectSamePlot(plot, read.plot);
-    EXPECT_TRUE(read.has.legs && read.has.stairs && read.has.thedata1 && read.has.thedata2 && read.has.pages &&
-                read.has.stagePicture && read.has.printgrid && read.has.showno && read.has.curtainPlace &&
-                read.has.wingHeight);
+    EXPECT_TRUE(read.has.legs && read.has.stairs && read.has.thedata1 && read.has.thedata2 &&
+                read.has.pages && read.has.stagePicture && read.has.printgrid && read.has.showno &&
+                read.has.curtainPlace && read.has.wingHeight);
     EXPECT_EQ(read.version, QStringLiteral("2.9.8.2"));
     EXPECT_EQ(read.curtainWidth, 900);
     EXPECT_EQ(read.wingHeight, 700 - 26 - 40); // the canvas's foot, no list band, less the depth

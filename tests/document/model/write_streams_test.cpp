@@ -184,8 +184,8 @@ TEST(WriteStreams, ListheightPagesAlwaysHaveThreeParts) {
     p.listPageLayouts[1] = QStringLiteral("3123.60,60!60"); // 13 bytes
     const QByteArray png = PictureBlob::encode(p.listPages[0]);
     const QByteArray emptyCells(24, '\0');
-    const QByteArray expected = bytes({0, 1, 0}) + int32(2) + pstring("") + int32(png.size()) + png + emptyCells +
-                                pstring("3123.60,60!60") + int32(0) + emptyCells;
+    const QByteArray expected = bytes({0, 1, 0}) + int32(2) + pstring("") + int32(png.size()) + png +
+                                emptyCells + pstring("3123.60,60!60") + int32(0) + emptyCells;
     EXPECT_EQ(Doc::write_listheight(p), expected);
     EXPECT_EQ(expected.size(), 3 + 4 + 1 + 4 + png.size() + 24 + 14 + 4 + 24);
     // Cells beyond the 24th are not written; a page count above ten writes ten pages.
@@ -210,7 +210,8 @@ TEST(WriteStreams, PageRecountLooksAtPagesOneToTen) {
 
 TEST(WriteStreams, LongTextsAreCutAtACharacterBoundary) {
     const Plot p;
-    const QByteArray data = Doc::write_thedata(p, QString(200, QChar(0x00E9))); // 400 bytes of two-byte characters
+    // A name of 400 bytes, of two-byte characters.
+    const QByteArray data = Doc::write_thedata(p, QString(200, QChar(0x00E9)));
     const std::uint8_t n = std::uint8_t(data.at(18));
     EXPECT_EQ(n, 254);
     EXPECT_EQ(QString::fromUtf8(data.mid(19, n)), QString(127, QChar(0x00E9)));
