@@ -75,9 +75,6 @@ Picture stretched(const Picture &source, QRect from, int width, int height) {
 // The curtain's and the wings' sizes and places as the document stores them, whatever the
 // window has room for now (a plot saved on a larger screen keeps its curtain): only values no
 // picture may reach are held to what a picture may be.
-// The wings beside a dressed floor stop this many pixels short of its foot.
-constexpr int kCurtainFoot = 26;
-
 int storedSize(std::int32_t v) {
     return std::clamp<std::int32_t>(v, 1, PictureBlob::maxSide);
 }
@@ -230,7 +227,7 @@ void StageApply::curtain() {
         if (!dressedFloor) {
             view_.redrawSoon(StageView::Soon::Wings);
         } else {
-            Dressing::cutWings(plot_, p.floorShown().height() - kCurtainFoot);
+            Dressing::cutWings(plot_, p.floorShown().height() - Dressing::kWingFoot);
         }
     }
     if (!plot_.rightLegs.isNull() && !dressedFloor)

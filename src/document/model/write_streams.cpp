@@ -3,6 +3,7 @@
 #include "document/model/DrawingStream.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
+#include "plot/Dressing.h"
 #include "plot/ItemLabels.h"
 #include "plot/instrument.h"
 
@@ -85,9 +86,6 @@ class Fields {
 qsizetype itemCount(const Plot &plot) {
     return qsizetype(plot.items.size());
 }
-
-// The wings beside the curtain stop this many pixels above the list band.
-constexpr int kCurtainFoot = 26;
 
 } // namespace
 
@@ -204,7 +202,7 @@ QByteArray write_thedata2(const Plot &plot, int bandHeight) {
     if (plot.hasWings) {
         // From the canvas, the list band and the depth as they are now: the drawing overlay's
         // height follows the band only when the overlay is next opened.
-        s.int32(plot.canvasSize.height() - bandHeight - kCurtainFoot - plot.curtainTop);
+        s.int32(Dressing::wingLength(plot, plot.canvasSize.height(), bandHeight));
         if (plot.rightLegs.isNull()) {
             s.int32(plot.rightWingX);
             s.int32(plot.leftWingX);
