@@ -1,7 +1,9 @@
 #pragma once
 // The plot the document benchmarks save and open: `count` items, each with a 64 x 48 picture of
 // its own (no two share pixels, the worst case for a save and an open), every tenth a note.
-#include "document/model/PlotModel.h"
+#include "document/model/write_streams.h"
+#include "plot/Plot.h"
+#include "plot/instrument.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,9 +22,9 @@ inline QImage benchPicture(int i, int width, int height) {
     return image;
 }
 
-inline Doc::PlotModel benchPlot(int count) {
-    Doc::PlotModel p;
-    p.name = QStringLiteral("Benchmark");
+inline Plot benchPlot(int count) {
+    Plot p;
+    p.nameOnStage = QStringLiteral("Benchmark");
     for (int i = 0; i < count; ++i) {
         const QImage image = benchPicture(i, 64, 48);
         instrument item;
@@ -33,7 +35,12 @@ inline Doc::PlotModel benchPlot(int count) {
         item.note = i % 10 == 0;
         item.message = QStringLiteral("note %1").arg(i);
         p.items.push_back(std::make_shared<instrument>(item));
-        p.thelist << item.nom;
+        p.takenLabels << item.nom;
     }
     return p;
+}
+
+// Every stream of `plot` as a save writes them, under the name the plot shows, with no list band.
+inline StreamList streamsOf(const Plot &plot) {
+    return Doc::writeStreams(plot, plot.nameOnStage, 0);
 }

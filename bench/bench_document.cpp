@@ -178,10 +178,10 @@ double ms(qint64 from, qint64 to) {
 // `rounds` saves of `plot` into `folder`, each beside one raw write of the same bytes there; a
 // first round, not counted, lets the save take the pictures' stored bytes in hand as the first
 // save of a plot read from a file has them.
-SaveFigures saveFigures(const Doc::PlotModel &plot, const QString &folder, int rounds) {
+SaveFigures saveFigures(const Plot &plot, const QString &folder, int rounds) {
     const QString doc = QDir(folder).filePath(QStringLiteral("plot%1.bnx").arg(plot.items.size()));
     const QString raw = QDir(folder).filePath(QStringLiteral("raw%1.db").arg(plot.items.size()));
-    const StreamList streams = Doc::writeStreams(plot);
+    const StreamList streams = streamsOf(plot);
     QElapsedTimer clock;
     clock.start();
     // When the save reached each of its steps: started writing, synced, renamed.
@@ -192,7 +192,7 @@ SaveFigures saveFigures(const Doc::PlotModel &plot, const QString &folder, int r
     auto timeSave = [&] {
         const long faults = pageFaults();
         const qint64 start = clock.nsecsElapsed();
-        const StreamList made = Doc::writeStreams(plot);
+        const StreamList made = streamsOf(plot);
         const qint64 madeAt = clock.nsecsElapsed();
         (void)Doc::saveAsNew(doc, made);
         const qint64 end = clock.nsecsElapsed();
@@ -276,7 +276,7 @@ struct Times {
 };
 
 Times measure(int count, const QTemporaryDir &dir, int rounds) {
-    const Doc::PlotModel plot = benchPlot(count);
+    const Plot plot = benchPlot(count);
     const QString doc = dir.filePath(QStringLiteral("plot%1.bnx").arg(count));
     const QString raw = dir.filePath(QStringLiteral("raw%1.db").arg(count));
     Times t{};

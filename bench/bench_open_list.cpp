@@ -25,11 +25,10 @@ namespace {
 
 // A plot of a full band's stage: 100 items, each its own picture of 40 to 110 pixels a side
 // as catalogue pictures are, a note every tenth.
-Doc::PlotModel plotWithList(const QString &list) {
-    Doc::PlotModel p;
-    p.width = 720;
-    p.height = 576;
-    p.name = QStringLiteral("Benchmark");
+Plot plotWithList(const QString &list) {
+    Plot p;
+    p.canvasSize = QSize(720, 576);
+    p.nameOnStage = QStringLiteral("Benchmark");
     std::mt19937 rng(5);
     std::uniform_int_distribution<int> side(40, 110), x(0, 640), y(0, 380);
     for (int i = 0; i < 100; ++i) {
@@ -114,8 +113,10 @@ int main(int argc, char **argv) {
                              dir.filePath(QStringLiteral("with2.bnx"))};
     const QString list = megabyteList(1);
     for (int k = 0; k < 2; ++k) {
-        Doc::saveAsNew(without[k], Doc::writeStreams(plotWithList(QString())));
-        Doc::saveAsNew(with[k], Doc::writeStreams(plotWithList(k == 0 ? list : megabyteList(2))));
+        Doc::saveAsNew(without[k],
+                       Doc::writeStreams(plotWithList(QString()), QStringLiteral("Benchmark"), 0));
+        Doc::saveAsNew(with[k], Doc::writeStreams(plotWithList(k == 0 ? list : megabyteList(2)),
+                                                  QStringLiteral("Benchmark"), 0));
     }
 
     auto bestRead = [](const QString &path) {

@@ -36,9 +36,9 @@ double cpuMs(clockid_t clock) {
 void openLargePlot(App &app, const QTemporaryDir &dir, int runs) {
     const QString file = dir.filePath(QStringLiteral("festival.bnx"));
     // As this program saves it: its name already written onto the stage, so it opens unchanged.
-    Doc::PlotModel plot = benchPlot(5000);
+    Plot plot = benchPlot(5000);
     plot.converted = true;
-    Doc::saveAsNew(file, Doc::writeStreams(plot));
+    Doc::saveAsNew(file, streamsOf(plot));
     std::vector<double> main, all, wall;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;

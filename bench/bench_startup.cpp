@@ -111,7 +111,7 @@ Start firstPaint(const QString &program, const QStringList &args, const QProcess
 }
 
 // `count` items that all show one large picture (a photograph of the stage stored with each).
-Doc::PlotModel sharedPicturePlot(int count, int side) {
+Plot sharedPicturePlot(int count, int side) {
     QImage image(side, side, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -121,8 +121,8 @@ Doc::PlotModel sharedPicturePlot(int count, int side) {
         g.drawLine(0, side, side, 0);
     }
     const Picture picture(image, 0);
-    Doc::PlotModel p;
-    p.name = QStringLiteral("Shared");
+    Plot p;
+    p.nameOnStage = QStringLiteral("Shared");
     for (int i = 0; i < count; ++i) {
         instrument item;
         item.left = 10 + (i % 8) * 80;
@@ -130,7 +130,7 @@ Doc::PlotModel sharedPicturePlot(int count, int side) {
         item.nom = QStringLiteral("Photo.%1").arg(i);
         item.p = picture;
         p.items.push_back(std::make_shared<instrument>(item));
-        p.thelist << item.nom;
+        p.takenLabels << item.nom;
     }
     return p;
 }
@@ -186,7 +186,7 @@ int main(int argc, char **argv) {
         if (!PrefsWrites::writeConcur(true))
             return 1;
         Doc::saveAsNew(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("festival.bnx")),
-                       Doc::writeStreams(benchPlot(5000)));
+                       streamsOf(benchPlot(5000)));
         return 0;
     }
     if (argc < 4) {
@@ -275,7 +275,7 @@ int main(int argc, char **argv) {
                 median(sides[0].cpuMs), median(sides[1].cpuMs), median(sides[2].cpuMs), rc[0], rc[1], rc[2]);
 
     const QString plot = config.filePath(QStringLiteral("festival.bnx"));
-    Doc::saveAsNew(plot, Doc::writeStreams(benchPlot(5000)));
+    Doc::saveAsNew(plot, streamsOf(benchPlot(5000)));
     std::vector<double> big, peak;
     for (int i = 0; i < std::max(3, runs / 3); ++i) {
         const Start s = firstPaint(ours, {plot}, env);
@@ -288,7 +288,7 @@ int main(int argc, char **argv) {
 
     // Items that share a picture share its pixels: the plot's memory is the picture's, once.
     const QString shared = config.filePath(QStringLiteral("shared.bnx"));
-    Doc::saveAsNew(shared, Doc::writeStreams(sharedPicturePlot(40, 6000)));
+    Doc::saveAsNew(shared, streamsOf(sharedPicturePlot(40, 6000)));
     std::vector<double> sharedMs, sharedPeak;
     for (int i = 0; i < 3; ++i) {
         const Start s = firstPaint(ours, {shared}, env);

@@ -39,6 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return it->second;
     });
     // Whatever was read must write back without trouble.
-    (void)Doc::writeStreams(read.plot);
+    (void)Doc::writeStreams(read.plot, read.plot.nameOnStage, 0);
     return 0;
 }

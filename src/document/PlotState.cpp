@@ -1,7 +1,6 @@
 #include "document/PlotState.h"
 
 #include "app/Globals.h"
-#include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStamp.h"
@@ -124,9 +123,11 @@ bool mayRecordNow() {
     return true;
 }
 
-QByteArray digestOf(const Doc::PlotModel &plot) {
+// The digest of what Save writes of `plot`.
+QByteArray digestOf(const Plot &plot) {
     QCryptographicHash h(QCryptographicHash::Md5);
-    for (const auto &[name, bytes] : Doc::writeStreams(plot, {writePictureHash, writeListHash})) {
+    for (const auto &[name, bytes] :
+         Doc::writeStreams(plot, plot.nameOnStage, G.band_height, {writePictureHash, writeListHash})) {
         h.addData(name.toUtf8());
         const std::int32_t size = std::int32_t(bytes.size());
         h.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
@@ -141,24 +142,26 @@ QByteArray digestOf(const Doc::PlotModel &plot) {
 Seen see(QWidget &w, const QByteArray *unless = nullptr, const QString &unlessWritten = {},
          std::size_t gridPagesBefore = SIZE_MAX) {
     const Plot &open = Plot::current();
-    Doc::PlotModel plot = Doc::capturePlot(open, open.nameOnStage);
     Seen out;
-    out.all = digestOf(plot);
+    out.all = digestOf(open);
     out.moves = history().moves();
     out.pushes = history().pushes();
     out.written = Plot::current().listWritten;
     if (unless && *unless == out.all && sameText(out.written, unlessWritten))
         return out;
-    plot.items.clear();
-    plot.listText.clear();
-    for (Doc::GridPage &page : plot.pages)
-        page.cells = QStringList(Doc::kCellsPerPage);
-    out.shape = digestOf(plot);
-    out.gridPages = plot.pages.size();
-    if (plot.pages.size() > gridPagesBefore) {
-        plot.pages.resize(gridPagesBefore);
-        plot.blocks = std::int32_t(gridPagesBefore);
-        out.shapeOfPagesBefore = digestOf(plot);
+    Plot shape = open;
+    shape.items.clear();
+    shape.listText.clear();
+    for (QStringList &cells : shape.listPageCells)
+        cells.clear();
+    out.shape = digestOf(shape);
+    out.gridPages = shape.listSubcolumns ? std::size_t(Doc::pagesSaved(shape)) : 0; // the page records saved
+    if (out.gridPages > gridPagesBefore) {
+        // Cut to the pages before: none after them has a layout, and the count is theirs.
+        for (qsizetype i = qsizetype(gridPagesBefore); i < shape.listPageLayouts.size(); ++i)
+            shape.listPageLayouts[i].clear();
+        shape.listPageCount = std::int32_t(gridPagesBefore);
+        out.shapeOfPagesBefore = digestOf(shape);
     }
     const State &s = state();
     out.plot = history().snapshot(s.seenIn == &w && s.seen.plot ? s.seen.plot.get() : nullptr);
@@ -191,7 +194,7 @@ void adopt(QWidget &w) {
 // edits the plot and asks at once): the next settle looks at the plot again.
 QByteArray digest() {
     const Plot &open = Plot::current();
-    QByteArray now = digestOf(Doc::capturePlot(open, open.nameOnStage));
+    QByteArray now = digestOf(open);
     State &s = state();
     if (now != s.seen.all)
         ++s.epoch;

@@ -75,9 +75,6 @@ Picture stretched(const Picture &source, QRect from, int width, int height) {
 // The curtain's and the wings' sizes and places as the document stores them, whatever the
 // window has room for now (a plot saved on a larger screen keeps its curtain): only values no
 // picture may reach are held to what a picture may be.
-// The wings beside a dressed floor stop this many pixels short of its foot.
-constexpr int kCurtainFoot = 26;
-
 int storedSize(std::int32_t v) {
     return std::clamp<std::int32_t>(v, 1, PictureBlob::maxSide);
 }
@@ -148,13 +145,13 @@ void StageApply::run() {
 void StageApply::windowAndItems() {
     if (!read_.has.thedata)
         return;
-    const PlotModel &p = read_.plot;
-    setCanvasSize(p.width, p.height);
-    plot_.hasCurtain = p.drop;
-    plot_.hasWings = p.sides;
+    const Plot &p = read_.plot;
+    setCanvasSize(p.canvasSize.width(), p.canvasSize.height());
+    plot_.hasCurtain = p.hasCurtain;
+    plot_.hasWings = p.hasWings;
     plot_.listText = p.listText;
     plot_.listWritten = p.listText;
-    plot_.nameOnStage = p.name;
+    plot_.nameOnStage = p.nameOnStage;
     first_ = plot_.items.size();
     // The items read become the plot's.
     for (const InstrumentPtr &item : p.items) {
@@ -163,18 +160,18 @@ void StageApply::windowAndItems() {
         converted_ = converted_ || (item->scaled && !wasScaled);
         plot_.items.push_back(item);
     }
-    plot_.drawing.hasContent = p.bf_is;
+    plot_.drawing.hasContent = p.drawing.hasContent;
     if (read_.has.legs) {
-        plot_.rightLegs = p.legpic_r;
+        plot_.rightLegs = p.rightLegs;
         plot_.rightLegs.setTransparent(1);
-        plot_.legCount = p.legno;
+        plot_.legCount = p.legCount;
     }
 }
 
 // Risers built in the plot stay on offer in the riser dialog; whether items keep their sizes on
 // a floor is the plot's.
 void StageApply::risersAndItemSizes() {
-    const PlotModel &p = read_.plot;
+    const Plot &p = read_.plot;
     for (std::size_t k = first_; k < plot_.items.size(); ++k) {
         const instrument &item = *plot_.items[k];
         if (read_.has.rotator && item.riser) {
@@ -183,7 +180,7 @@ void StageApply::risersAndItemSizes() {
         }
     }
     if (read_.has.stairs)
-        plot_.floorKeepsItemSizes = p.dont_scale;
+        plot_.floorKeepsItemSizes = p.floorKeepsItemSizes;
 }
 
 void StageApply::drawing() {
@@ -194,29 +191,29 @@ void StageApply::drawing() {
 void StageApply::curtain() {
     if (!plot_.hasCurtain)
         return;
-    const CurtainGeometry &c = read_.plot.curtain;
+    const Plot &p = read_.plot;
     const int canvasH = view_.canvasSize().height();
-    if (read_.has.thedata2 && c.hasCurtain) {
+    if (read_.has.thedata2 && read_.has.curtainPlace) {
         plot_.curtain =
             stretched(Curtain::picture(), QRect(0, 0, Curtain::kSourceWidth, Curtain::kBandHeight),
-                      storedSize(c.curtainWidth), Curtain::kBandHeight);
-        plot_.curtainLeftHandleX = storedPlace(c.adjRLeft);
-        plot_.curtainRightHandleX = storedPlace(c.adjLLeft);
+                      storedSize(read_.curtainWidth), Curtain::kBandHeight);
+        plot_.curtainLeftHandleX = storedPlace(p.curtainLeftHandleX);
+        plot_.curtainRightHandleX = storedPlace(p.curtainRightHandleX);
         // The curtain hangs at the depth it was saved at. A plot with a floor places its curtain
         // on the floor's top, whatever depth is stored.
-        plot_.curtainTop = std::clamp(c.stagey, 0, std::min(canvasH, 300));
+        plot_.curtainTop = std::clamp(p.curtainTop, 0, std::min(canvasH, 300));
         view_.placeCurtainHandles();
         // A curtain its handles had set (its left end moved in, or lowered) stays as set when
         // the window is resized, as it does in the window it was set in.
-        if (!read_.has.stagePicture && (c.adjRLeft > 0 || c.stagey > 0))
+        if (!read_.has.stagePicture && (p.curtainLeftHandleX > 0 || p.curtainTop > 0))
             view_.keepCurtainAsSet();
         if (!read_.has.stagePicture)
-            plot_.curtainDepth = std::clamp(c.stagey, 0, canvasH);
+            plot_.curtainDepth = std::clamp(p.curtainTop, 0, canvasH);
     }
-    if (read_.has.thedata2 && c.hasWingHeight && plot_.rightLegs.isNull() && c.hasWingEdges) {
-        Dressing::cutWings(plot_, storedSize(c.wingHeight));
-        plot_.rightWingX = storedPlace(c.drawRwing);
-        plot_.leftWingX = storedPlace(c.drawLwing);
+    if (read_.has.thedata2 && read_.has.wingHeight && plot_.rightLegs.isNull() && read_.has.wingEdges) {
+        Dressing::cutWings(plot_, storedSize(read_.wingHeight));
+        plot_.rightWingX = storedPlace(p.rightWingX);
+        plot_.leftWingX = storedPlace(p.leftWingX);
         // The handles stay where the file put them: the wings' edges are not always the same
         // distance from them (a resize and adjust mode place the left wing otherwise), and a
         // plot must open with its curtain's ends where they were saved.
@@ -225,12 +222,12 @@ void StageApply::curtain() {
     // not drawn over it again (their edges would darken with every opening), and the legs keep
     // the strip stored with them. The wings are made as the floor's dressing made them, for the
     // legs and the curtain's adjustment to come.
-    const bool dressedFloor = read_.has.stagePicture && read_.plot.that_stage;
+    const bool dressedFloor = read_.has.stagePicture && p.hasFloor;
     if (plot_.hasWings) {
         if (!dressedFloor) {
             view_.redrawSoon(StageView::Soon::Wings);
         } else {
-            Dressing::cutWings(plot_, read_.plot.floor.height() - kCurtainFoot);
+            Dressing::cutWings(plot_, p.floorShown().height() - Dressing::kWingFoot);
         }
     }
     if (!plot_.rightLegs.isNull() && !dressedFloor)
@@ -238,16 +235,16 @@ void StageApply::curtain() {
 }
 
 void StageApply::labelsAndList() {
-    const PlotModel &p = read_.plot;
+    const Plot &p = read_.plot;
     if (read_.has.th_list)
-        plot_.takenLabels << p.thelist;
+        plot_.takenLabels << p.takenLabels;
     else
         plot_.takenLabels << labelsOfItems(p.items);
     if (!read_.has.listheight)
         return;
-    plot_.listEightLines = p.eight_lines;
-    plot_.listSubcolumns = p.use_subcolumns;
-    plot_.listOff = p.list_off;
+    plot_.listEightLines = p.listEightLines;
+    plot_.listSubcolumns = p.listSubcolumns;
+    plot_.listOff = p.listOff;
     const int windowHeight = view_.canvasSize().height();
     if (plot_.listOff) {
         G.band_height = 0;
@@ -260,34 +257,34 @@ void StageApply::labelsAndList() {
     }
     if (!read_.has.pages)
         return;
-    plot_.listPageCount = p.blocks;
-    for (std::size_t i = 0; i < p.pages.size(); ++i) {
+    plot_.listPageCount = p.listPageCount;
+    for (std::size_t i = 0; i < read_.pagePictureRead.size(); ++i) {
         const int n = int(i) + 1;
-        const GridPage &page = p.pages[i];
         if (plot_.listPageLayouts.size() <= int(i))
             plot_.listPageLayouts.resize(int(i) + 1);
-        plot_.listPageLayouts[int(i)] = page.layout;
-        if (read_.pagePictureRead[i] && i < plot_.listPages.size())
-            plot_.listPages[i] = page.picture;
+        plot_.listPageLayouts[int(i)] = p.listPageLayouts.value(int(i));
+        if (read_.pagePictureRead[i] && i < plot_.listPages.size() && i < p.listPages.size())
+            plot_.listPages[i] = p.listPages[i];
         view_.do_right(n);
-        if (QStringList *cells = plot_.page(n))
-            *cells = page.cells; // the page's cells are replaced, never added behind old ones
+        QStringList *cells = plot_.page(n);
+        if (const QStringList *read = p.page(n); cells && read)
+            *cells = *read; // the page's cells are replaced, never added behind old ones
     }
 }
 
 void StageApply::floor() {
     if (!read_.has.thestage)
         return;
-    const PlotModel &p = read_.plot;
-    plot_.hasFloor = p.that_stage;
-    if (!p.that_stage)
+    const Plot &p = read_.plot;
+    plot_.hasFloor = p.hasFloor;
+    if (!p.hasFloor)
         return;
     if (!plot_.floorKeepsItemSizes)
         G.scale_to_stage = true;
-    plot_.floorAtTop = p.Topside;
+    plot_.floorAtTop = p.floorAtTop;
     if (!read_.has.stagePicture)
         return;
-    const Picture &floorPic = p.floor;
+    const Picture &floorPic = p.floorShown();
     // The window grows to show the floor; it is never made smaller.
     const int width = std::max(view_.canvasSize().width(), floorPic.width());
     const int height = std::max(view_.canvasSize().height(), floorPic.height() + G.band_height);
@@ -319,8 +316,8 @@ void StageApply::floor() {
     view_.showBackdrop(plot_.backdrop);
     // The items stand on the floor where the plot was saved: a window the screen holds smaller,
     // or one grown for the floor, centres the floor elsewhere, and the items go with it.
-    const QSize stored(std::max(p.width, std::int32_t(StageView::kDesignWidth)),
-                       std::max(p.height, std::int32_t(StageView::kDesignHeight)));
+    const QSize stored(std::max(p.canvasSize.width(), int(StageView::kDesignWidth)),
+                       std::max(p.canvasSize.height(), int(StageView::kDesignHeight)));
     LockRules::moveWithFloor(plot_,
                              plot_.floorShownAt(view_.canvasSize(), G.band_height) -
                                  plot_.floorShownAt(stored, G.band_height),
@@ -332,14 +329,14 @@ void StageApply::floor() {
 }
 
 void StageApply::gridAndTitle() {
-    const PlotModel &p = read_.plot;
+    const Plot &p = read_.plot;
     if (read_.has.gridfile) {
-        plot_.gridStep = double(p.gridStep);
-        plot_.gridShown = p.grd;
+        plot_.gridStep = p.gridStep;
+        plot_.gridShown = p.gridShown;
         if (plot_.gridShown)
             view_.redrawSoon(StageView::Soon::Grid);
         if (read_.has.printgrid)
-            plot_.gridPrinted = p.printgrid;
+            plot_.gridPrinted = p.gridPrinted;
     }
     if (!plot_.nameOnStage.isEmpty() && !plot_.converted) {
         plot_.converted = true;
@@ -353,30 +350,30 @@ void StageApply::gridAndTitle() {
 void StageApply::stageSize() {
     if (!read_.has.show)
         return;
-    const PlotModel &p = read_.plot;
-    plot_.sizeLabelShown = p.show_size;
-    if (!p.show_size)
+    const Plot &p = read_.plot;
+    plot_.sizeLabelShown = p.sizeLabelShown;
+    if (!p.sizeLabelShown)
         return;
     view_.redrawSoon(StageView::Soon::SizeLabel);
     if (!read_.has.showas)
         return;
-    plot_.showAs = p.showas;
+    plot_.showAs = p.showAs;
     if (!plot_.showAs || !read_.has.showno)
         return;
     QString width, depth;
     bool metric = G.metric;
     // The size is the plot's whether or not a floor shows it: a later save writes it back.
-    plot_.shownWidth = p.showno1;
-    plot_.shownDepth = p.showno2;
+    plot_.shownWidth = p.shownWidth;
+    plot_.shownDepth = p.shownDepth;
     if (plot_.hasFloor) {
         // The plot keeps no size of its floor but this: the size it showed for it when saved.
-        if (plot_.floorSizeWidth.isEmpty() && p.showno1 > 0 && p.showno2 > 0) {
-            plot_.floorSizeWidth = QString::number(p.showno1);
-            plot_.floorSizeDepth = QString::number(p.showno2);
+        if (plot_.floorSizeWidth.isEmpty() && p.shownWidth > 0 && p.shownDepth > 0) {
+            plot_.floorSizeWidth = QString::number(p.shownWidth);
+            plot_.floorSizeDepth = QString::number(p.shownDepth);
             // A plot keeps no unit with its sizes; a floor drawn to scale tells it by its
             // pixels, any other size is read in the units in force.
             plot_.floorSizeMetric =
-                StageArea::unitOfFloor(plot_.floor.width(), plot_.floor.height(), p.showno1, p.showno2)
+                StageArea::unitOfFloor(plot_.floor.width(), plot_.floor.height(), p.shownWidth, p.shownDepth)
                     .value_or(G.metric);
         }
         width = plot_.floorSizeWidth;

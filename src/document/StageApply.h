@@ -1,5 +1,5 @@
 #pragma once
-// A parsed document put on the stage: the steps of a read, each from its part of the model,
+// A parsed document put on the stage: the steps of a read, each from its part of the plot read,
 // in the order in which later steps rely on earlier ones (items before their flags, the
 // curtain flag before the curtain, the list band before the floor, the floor before the
 // stage-size label).

@@ -22,8 +22,6 @@ Picture resourcePicture(const char *file) {
     return pic;
 }
 
-// The wings run from the curtain's top down to this far above the stage area's foot.
-constexpr int kWingFoot = 26;
 // The legs strip's width.
 constexpr int kLegsWidth = 95;
 
@@ -159,11 +157,15 @@ void hangWings(Plot &plot, StageView &view, int band) {
         composeBackdrop(plot, view, band, plot.floorTop);
         view.showBackdrop(plot.backdrop);
     } else {
-        cutWings(plot, canvas.height() - band - kWingFoot - plot.curtainTop);
+        cutWings(plot, wingLength(plot, canvas.height(), band));
         plot.rightWingX = plot.curtainLeftHandleX;
         plot.leftWingX = plot.curtainLeftHandleX + plot.curtain.width() - plot.leftWing.width();
     }
     view.showDressing();
+}
+
+int wingLength(const Plot &plot, int canvasHeight, int band) {
+    return canvasHeight - band - kWingFoot - plot.curtainTop;
 }
 
 void takeWingsOff(Plot &plot, StageView &view, int band) {
@@ -190,7 +192,7 @@ void hangLegs(Plot &plot, StageView &view, int band, int count, bool wingEdge) {
     const Picture grande = resourcePicture("Grande.png");
     const int H = std::max(1, plot.hasFloor && !plot.rightWing.isNull()
                                   ? plot.rightWing.height()
-                                  : canvas.height() - band - kWingFoot - plot.curtainTop);
+                                  : wingLength(plot, canvas.height(), band));
     Picture strip(kLegsWidth, H);
     strip.setTransparent(1);
     if (wingEdge) {

@@ -17,6 +17,11 @@ Picture rightWing(int height);
 Picture leftWingOf(const Picture &right);
 // Both wings hung `height` pixels long.
 void cutWings(Plot &plot, int height);
+// The wings run from the curtain's top down to this far above the stage area's foot.
+constexpr int kWingFoot = 26;
+// How long the wings hang from the curtain's depth on a canvas `canvasHeight` high over a list
+// band `band` high: what the stage hangs and a save stores.
+int wingLength(const Plot &plot, int canvasHeight, int band);
 
 // The curtain let down: across the stage, or over the floor in use, composed on it.
 void lowerCurtain(Plot &plot, StageView &view, int band);

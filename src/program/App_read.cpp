@@ -1,4 +1,4 @@
-// Opening a document: the file is parsed whole into the plot model first; only a document
+// Opening a document: the file is parsed whole into a plot of its own first; only a document
 // that opened is put on the stage, step by step in the order the streams depend on each
 // other. A refused file leaves the stage, the identity and Open Recent as they were.
 #include "app/App.h"
@@ -95,8 +95,8 @@ bool App::readfile() {
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)
         InputListHooks::hooks().firstPage();
-    if (!read.plot.pages.empty())
-        if (QStringList *last = plot.page(int(read.plot.pages.size())))
+    if (!read.pagePictureRead.empty())
+        if (QStringList *last = plot.page(int(read.pagePictureRead.size())))
             se = *last;
 
     saved = true;

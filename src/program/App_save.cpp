@@ -3,7 +3,6 @@
 // changed and the earlier file as it was.
 #include "app/App.h"
 #include "app/Globals.h"
-#include "document/PlotCapture.h"
 #include "document/PlotState.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
@@ -116,10 +115,9 @@ void App::saveonce() {
     // Save that keeps it.
     if (!plot.listOff && plot.listText != plot.listWritten)
         InputListHooks::hooks().writeList();
-    const Doc::PlotModel model = Doc::capturePlot(plot, plot.nameOnStage);
-    plot.listPageCount = model.blocks;
+    plot.listPageCount = Doc::pagesSaved(plot);
     // A plot beyond what a read takes would make a file that does not open again.
-    switch (Doc::beyondLimits(model)) {
+    switch (Doc::beyondLimits(plot)) {
     case Doc::BeyondLimit::List:
         throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
                                  QStringLiteral("%1 could not be saved: its input list is longer than %2, "
@@ -133,7 +131,8 @@ void App::saveonce() {
     case Doc::BeyondLimit::None:
         break;
     }
-    vv = std::make_unique<VirtualVolume>(Doc::saveAsNew(target, Doc::writeStreams(model)));
+    vv = std::make_unique<VirtualVolume>(
+        Doc::saveAsNew(target, Doc::writeStreams(plot, plot.nameOnStage, G.band_height)));
     saved = true;
 }
 

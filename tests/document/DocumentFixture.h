@@ -76,12 +76,21 @@ class DocumentFlow : public ::testing::Test {
 
     // `plot` saved as `file` and opened through File > Open, its dialog answered by `dialogs`:
     // the stage window the plot is in then.
-    static StageWindow *saveAndOpen(const Doc::PlotModel &plot, const QString &file, ScriptedDialogs &dialogs) {
-        Doc::saveAsNew(file, Doc::writeStreams(plot));
+    static StageWindow *saveAndOpen(const Plot &plot, const QString &file, ScriptedDialogs &dialogs) {
+        Doc::saveAsNew(file, streamsOf(plot));
         dialogs.openFiles = {file};
         PlotState::markSaved();
         choose("FileOpen");
         return StageWindow::existing();
+    }
+
+    // Every stream of `plot` as a save writes them, under the name the plot shows, with no list band.
+    static StreamList streamsOf(const Plot &plot) { return Doc::writeStreams(plot, plot.nameOnStage, 0); }
+    // A curtain picture `width` wide, as the stage makes one.
+    static Picture curtainOfWidth(int width) {
+        QImage image(width, 4, QImage::Format_RGB32);
+        image.fill(QColor(120, 20, 20));
+        return Picture(image, 1);
     }
 
     static QByteArray readAll(const QString &file) {

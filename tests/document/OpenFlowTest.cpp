@@ -26,13 +26,12 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
     const Case cases[] = {{0x7FFFFFFF, 600}, {600, 0x7FFFFFFF}, {0x7FFFFFFF, 0x7FFFFFFF}, {-5, -5}};
     int n = 0;
     for (const Case &c : cases) {
-        Doc::PlotModel plot;
-        plot.width = c.width;
-        plot.height = c.height;
+        Plot plot;
+        plot.canvasSize = QSize(c.width, c.height);
         const QString file = dir.filePath(QStringLiteral("size%1.bnx").arg(n++));
         {
             VirtualVolume v = VirtualVolume::create(file, VirtualVolume::Kind::Document);
-            v.writeAll(Doc::writeStreams(plot));
+            v.writeAll(streamsOf(plot));
         }
         ScriptedDialogs dialogs;
         dialogs.openFiles = {file};
@@ -71,9 +70,9 @@ TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
 TEST_F(DocumentFlow, AnInputListBeyondTheLimitIsRefusedOnOpenAndOnSave) {
     const QString tooLong(Doc::kMaxListBytes + 1, QLatin1Char('x'));
     const QString file = dir.filePath(QStringLiteral("Long.bnx"));
-    Doc::PlotModel plot;
+    Plot plot;
     plot.listText = tooLong;
-    Doc::saveAsNew(file, Doc::writeStreams(plot));
+    Doc::saveAsNew(file, streamsOf(plot));
 
     place(QColor(200, 0, 0), 40, 30);
     w->plot.nameOnStage = QStringLiteral("Mine");
@@ -112,23 +111,19 @@ TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Doc::PlotModel plot;
-        plot.drop = true;
-        plot.sides = c.wings;
-        plot.that_stage = true;
+        Plot plot;
+        plot.hasCurtain = true;
+        plot.hasWings = c.wings;
+        plot.hasFloor = true;
         QImage floor(300, 200, QImage::Format_RGB32); // the floor as the curtain frames it
         floor.fill(QColor(120, 90, 60));
-        plot.floor = Picture(floor, 0);
-        plot.curtain.hasCurtain = true;
-        plot.curtain.curtainWidth = 800;
-        plot.curtain.adjRLeft = 0;
-        plot.curtain.adjLLeft = 775;
+        plot.floorWithCurtain = Picture(floor, 0);
+        plot.curtain = curtainOfWidth(800);
+        plot.curtainLeftHandleX = 0;
+        plot.curtainRightHandleX = 775;
         if (c.wings) {
-            plot.curtain.hasWingHeight = true;
-            plot.curtain.wingHeight = 400;
-            plot.curtain.hasWingEdges = true;
-            plot.curtain.drawRwing = 0;
-            plot.curtain.drawLwing = 793; // the left handle stands 18 pixels left of it
+            plot.rightWingX = 0;
+            plot.leftWingX = 793; // the left handle stands 18 pixels left of it
         }
         const QString file = dir.filePath(QStringLiteral("floor%1.bnx").arg(n));
         const QString again = dir.filePath(QStringLiteral("again%1.bnx").arg(n++));
@@ -140,15 +135,15 @@ TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
         choose("FileSaveAs");
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
 
-        const Doc::CurtainGeometry back = Doc::openDocument(again).read.plot.curtain;
-        EXPECT_TRUE(back.hasCurtain);
+        const Doc::ReadResult back = Doc::openDocument(again).read;
+        EXPECT_TRUE(back.has.curtainPlace);
         EXPECT_EQ(back.curtainWidth, 800);
-        EXPECT_EQ(back.adjRLeft, 0);
-        EXPECT_EQ(back.adjLLeft, 775);
-        EXPECT_EQ(back.hasWingEdges, c.wings);
+        EXPECT_EQ(back.plot.curtainLeftHandleX, 0);
+        EXPECT_EQ(back.plot.curtainRightHandleX, 775);
+        EXPECT_EQ(back.has.wingEdges, c.wings);
         if (c.wings) {
-            EXPECT_EQ(back.drawRwing, 0);
-            EXPECT_EQ(back.drawLwing, 793);
+            EXPECT_EQ(back.plot.rightWingX, 0);
+            EXPECT_EQ(back.plot.leftWingX, 793);
         }
         app->FileName.clear();
     }
@@ -200,7 +195,7 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
 // settle it again. A picture changed in place, as code may change one, marks the plot changed,
 // and changed back it is the saved plot again.
 TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesChangedInPlace) {
-    Doc::PlotModel plot;
+    Plot plot;
     plot.converted = true; // as this program saves a plot
     for (int i = 0; i < 48; ++i) {
         QImage image(30, 20, QImage::Format_RGB32);
@@ -261,24 +256,21 @@ TEST_F(DocumentFlow, APlotOpenedKeepsChangedTrueThroughEditsUndoSaveAndPicturesC
 // A plot opened with its curtain down, wings and a strip of legs drawn on its floor shows that
 // dressing ticked in the Curtain and Legs menus, the strip of its own count only.
 TEST_F(DocumentFlow, APlotOpenedShowsItsDressingTickedInTheMenus) {
-    Doc::PlotModel plot;
+    Plot plot;
     plot.converted = true;
-    plot.drop = true;
-    plot.sides = true;
+    plot.hasCurtain = true;
+    plot.hasWings = true;
     QImage legs(30, 80, QImage::Format_RGB32);
     legs.fill(Qt::darkRed);
-    plot.legpic_r = Picture(legs, 0);
-    plot.legno = 5;
-    plot.curtain.hasCurtain = true;
-    plot.curtain.curtainWidth = 720;
-    plot.curtain.adjRLeft = 0;
-    plot.curtain.adjLLeft = 695;
-    plot.curtain.hasWingHeight = true;
-    plot.curtain.wingHeight = 400;
-    plot.that_stage = true;
+    plot.rightLegs = Picture(legs, 0);
+    plot.legCount = 5;
+    plot.curtain = curtainOfWidth(720);
+    plot.curtainLeftHandleX = 0;
+    plot.curtainRightHandleX = 695;
+    plot.hasFloor = true;
     QImage floor(780, 300, QImage::Format_RGB32);
     floor.fill(QColor(200, 180, 140));
-    plot.floor = Picture(floor, 0);
+    plot.floorWithCurtain = Picture(floor, 0);
     ScriptedDialogs dialogs;
     ASSERT_NE(saveAndOpen(plot, dir.filePath(QStringLiteral("dressed.bnx")), dialogs), nullptr);
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();

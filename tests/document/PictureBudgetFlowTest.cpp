@@ -281,7 +281,7 @@ TEST_F(DocumentFlow, ItemsThatShareAPictureShareItsPixelsAsOpenedAndDrawn) {
         g.fillRect(5, 5, 10, 10, Qt::red); // not the same mirrored
     }
     const Picture shared(photo, 0);
-    Doc::PlotModel plot;
+    Plot plot;
     plot.converted = true;
     for (int i = 0; i < 40; ++i) {
         instrument item;

@@ -4,10 +4,10 @@
 #include "DocumentFixture.h"
 #include "document/PlotState.h"
 
-#include "document/PlotCapture.h"
+#include "app/App.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
-#include "app/App.h"
+#include "platform/BinaryStream.h"
 #include "platform/VirtualVolume.h"
 
 #include <QDir>
@@ -92,6 +92,12 @@ TEST_F(DocumentFlow, SaveAsOffersAFolderThatExistsAndWhenItFailsOrIsCancelledSav
 // The drawing overlay keeps the height it had when it was last opened; the wings are as high
 // as the stage above the list band is now, and that is what a save keeps.
 TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
+    // The wings' height in the curtain's stream: its fifth field.
+    const auto wingHeight = [](const QByteArray &curtain) {
+        BinaryStream s(curtain);
+        s.setPosition(16);
+        return s.ReadInt32();
+    };
     w->plot.hasCurtain = true;
     w->plot.hasWings = true;
     w->plot.curtain = Picture(720, 75);
@@ -103,12 +109,12 @@ TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
     for (const Case &c : {Case{canvasH - 153, 153}, Case{canvasH - 153, 125}, Case{canvasH, 0}}) {
         w->drawcanvas->resize(w->drawcanvas->width(), c.overlay);
         G.band_height = c.band;
-        const Doc::PlotModel plot = Doc::capturePlot(w->plot, QString());
-        EXPECT_TRUE(plot.curtain.hasWingHeight);
-        EXPECT_EQ(plot.curtain.wingHeight, canvasH - c.band - 26) << c.band;
+        const QByteArray curtain = Doc::write_thedata2(w->plot, G.band_height);
+        ASSERT_GE(curtain.size(), 20) << "the wings' height is written";
+        EXPECT_EQ(wingHeight(curtain), canvasH - c.band - 26) << c.band;
     }
     w->plot.curtainTop = 40; // the curtain hung lower
-    EXPECT_EQ(Doc::capturePlot(w->plot, QString()).curtain.wingHeight, canvasH - 26 - 40);
+    EXPECT_EQ(wingHeight(Doc::write_thedata2(w->plot, G.band_height)), canvasH - 26 - 40);
 }
 
 // Another program may delete, replace or write the plot's file while it is open here (a file
@@ -267,8 +273,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
         SCOPED_TRACE(c.what);
         // Another plot of ours of the very same size: this plot under another name of the same length.
         const QString other = dir.filePath(QStringLiteral("other.bnx"));
-        Doc::PlotModel theirs = Doc::capturePlot(w->plot, QStringLiteral("Theirs"));
-        Doc::saveAsNew(other, Doc::writeStreams(theirs));
+        Doc::saveAsNew(other, Doc::writeStreams(w->plot, QStringLiteral("Theirs"), G.band_height));
         ASSERT_EQ(readAll(other).size(), readAll(gig).size());
         overwriteInPlace(gig, readAll(other), c.keepTime);
         const QByteArray copied = readAll(gig);
@@ -291,7 +296,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
             EXPECT_TRUE(PlotState::changed());
             EXPECT_EQ(readAll(gig), copied) << "the other plot is kept";
             EXPECT_TRUE(integrityOk(gig));
-            EXPECT_EQ(Doc::openDocument(gig).read.plot.name, QStringLiteral("Theirs"));
+            EXPECT_EQ(Doc::openDocument(gig).read.plot.nameOnStage, QStringLiteral("Theirs"));
         }
         ScriptedDialogs dialogs;
         dialogs.answers = {Replace};
@@ -301,7 +306,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
         EXPECT_TRUE(integrityOk(gig));
         const Doc::OpenedDocument doc = Doc::openDocument(gig);
         EXPECT_EQ(doc.read.plot.items.size(), items);
-        EXPECT_NE(doc.read.plot.name, QStringLiteral("Theirs"));
+        EXPECT_NE(doc.read.plot.nameOnStage, QStringLiteral("Theirs"));
         QFile::remove(other);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Gig.bnx"});
     }
@@ -315,8 +320,7 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     {
         // made under a plain name, then given the odd one as bytes
         const QString plain = dir.filePath(QStringLiteral("plain.bnx"));
-        Doc::PlotModel plot = Doc::capturePlot(w->plot, QStringLiteral("Latin"));
-        Doc::saveAsNew(plain, Doc::writeStreams(plot));
+        Doc::saveAsNew(plain, Doc::writeStreams(w->plot, QStringLiteral("Latin"), G.band_height));
         ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
     }
     QByteArray program("bandlayouter");
@@ -375,13 +379,13 @@ TEST_F(DocumentFlow, SaveAsOffersThePlotsOwnFolder) {
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString file = QDir(folder).filePath(QStringLiteral("Tour.bnx"));
         if (c.got == Got::Opened) {
-            Doc::PlotModel plot;
+            Plot plot;
             plot.items.push_back(std::make_shared<instrument>());
             plot.items.back()->nom = QStringLiteral("Amp");
             QImage amp(20, 20, QImage::Format_RGB32);
             amp.fill(Qt::darkGray);
             plot.items.back()->p = Picture(amp, 1);
-            VirtualVolume::create(file, VirtualVolume::Kind::Document).writeAll(Doc::writeStreams(plot));
+            VirtualVolume::create(file, VirtualVolume::Kind::Document).writeAll(streamsOf(plot));
             ScriptedDialogs dialogs;
             dialogs.openFiles = {file};
             choose("FileOpen");
@@ -436,48 +440,49 @@ TEST_F(DocumentFlow, SaveKeepsThePlotsOtherName) {
 TEST_F(DocumentFlow, SaveAsAfterOpenKeepsWhatTheStageDoesNotShow) {
     struct Case {
         const char *what;
-        std::function<void(Doc::PlotModel &)> make;
-        std::function<void(const Doc::PlotModel &)> expect;
+        std::function<void(Plot &)> make;
+        std::function<void(const Doc::ReadResult &)> expect;
     } cases[] = {
         {"a floor shown as 14 x 9",
-         [](Doc::PlotModel &p) {
-             p.that_stage = true;
+         [](Plot &p) {
+             p.hasFloor = true;
              QImage floor(252, 162, QImage::Format_RGB32);
              floor.fill(QColor(150, 120, 90));
              p.floor = Picture(floor, 0);
-             p.show_size = true;
-             p.showas = true;
-             p.showno1 = 14;
-             p.showno2 = 9;
+             p.sizeLabelShown = true;
+             p.showAs = true;
+             p.shownWidth = 14;
+             p.shownDepth = 9;
          },
-         [](const Doc::PlotModel &p) {
-             EXPECT_TRUE(p.showas);
-             EXPECT_EQ(p.showno1, 14);
-             EXPECT_EQ(p.showno2, 9);
+         [](const Doc::ReadResult &r) {
+             EXPECT_TRUE(r.plot.showAs);
+             EXPECT_EQ(r.plot.shownWidth, 14);
+             EXPECT_EQ(r.plot.shownDepth, 9);
          }},
         {"grid pages under no list",
-         [](Doc::PlotModel &p) {
-             p.use_subcolumns = true;
-             p.list_off = true;
-             p.blocks = 2;
-             p.pages.resize(2);
-             p.pages[0].layout = QStringLiteral("3123.60,60!60");
-             p.pages[0].cells[0] = QStringLiteral("Kick");
-             p.pages[1].layout = QStringLiteral("1111.50,0!0");
-             p.pages[1].cells[23] = QStringLiteral("Vox");
+         [](Plot &p) {
+             p.listSubcolumns = true;
+             p.listOff = true;
+             p.listPageCount = 2;
+             p.listPageLayouts[0] = QStringLiteral("3123.60,60!60");
+             p.listPageCells[0] = QStringList(Doc::kCellsPerPage);
+             p.listPageCells[0][0] = QStringLiteral("Kick");
+             p.listPageLayouts[1] = QStringLiteral("1111.50,0!0");
+             p.listPageCells[1] = QStringList(Doc::kCellsPerPage);
+             p.listPageCells[1][23] = QStringLiteral("Vox");
          },
-         [](const Doc::PlotModel &p) {
-             EXPECT_TRUE(p.list_off);
-             ASSERT_EQ(p.pages.size(), 2u);
-             EXPECT_EQ(p.pages[0].layout, QStringLiteral("3123.60,60!60"));
-             EXPECT_EQ(p.pages[0].cells[0], QStringLiteral("Kick"));
-             EXPECT_EQ(p.pages[1].cells[23], QStringLiteral("Vox"));
+         [](const Doc::ReadResult &r) {
+             EXPECT_TRUE(r.plot.listOff);
+             ASSERT_EQ(r.pagePictureRead.size(), 2u);
+             EXPECT_EQ(r.plot.listPageLayouts[0], QStringLiteral("3123.60,60!60"));
+             EXPECT_EQ(r.plot.listPageCells[0][0], QStringLiteral("Kick"));
+             EXPECT_EQ(r.plot.listPageCells[1][23], QStringLiteral("Vox"));
          }},
     };
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        Doc::PlotModel plot;
+        Plot plot;
         c.make(plot);
         QString file = dir.filePath(QStringLiteral("plot%1-0.bnx").arg(n));
         ScriptedDialogs dialogs;
@@ -489,7 +494,7 @@ TEST_F(DocumentFlow, SaveAsAfterOpenKeepsWhatTheStageDoesNotShow) {
             dialogs.saveFiles = {again};
             choose("FileSaveAs");
             EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
-            c.expect(Doc::openDocument(again).read.plot);
+            c.expect(Doc::openDocument(again).read);
             dialogs.openFiles = {again};
             choose("FileOpen");
             file = again;

@@ -4,7 +4,6 @@
 // back, and a command reached while a prompt waits for its answer does nothing.
 #include "FlowFixture.h"
 
-#include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
 #include "dialogs/PrefsWindow.h"
 #include "inputlist/InputListWindow.h"
@@ -37,8 +36,8 @@ class DialogsWithAReachIn : public ScriptedDialogs {
 
 class PlotModelFlow : public FlowTest {
   public:
-    QString listNow() const { return Doc::capturePlot(w->plot, w->plot.nameOnStage).listText; }
-    StreamList bytesNow() const { return Doc::writeStreams(Doc::capturePlot(w->plot, w->plot.nameOnStage)); }
+    QString listNow() const { return w->plot.listText; }
+    StreamList bytesNow() const { return Doc::writeStreams(w->plot, w->plot.nameOnStage, G.band_height); }
     void focusStage() {
         w->activateWindow();
         w->Canvas1->setFocus(Qt::OtherFocusReason);
@@ -372,9 +371,8 @@ TEST_F(PlotModelFlow, GridCellsAreThePlotsAsTheyAreTyped) {
     grid->TextField1(0)->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(grid->TextField1(0), QStringLiteral("Kick"));
     settle();
-    const Doc::PlotModel plot = Doc::capturePlot(w->plot, w->plot.nameOnStage);
-    ASSERT_FALSE(plot.pages.empty());
-    EXPECT_EQ(plot.pages[0].cells[0], QStringLiteral("Kick"));
+    ASSERT_GE(Doc::pagesSaved(w->plot), 1);
+    EXPECT_EQ(w->plot.page(1)->value(0), QStringLiteral("Kick"));
     const StreamList typed = bytesNow();
     EXPECT_TRUE(PlotState::changed());
 

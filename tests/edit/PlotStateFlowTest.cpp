@@ -8,7 +8,6 @@
 
 #include "common/PdfPrinter.h"
 #include "dialogs/PrefsWindow.h"
-#include "document/PlotCapture.h"
 #include "document/model/write_streams.h"
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
@@ -51,8 +50,7 @@ class PlotStateFlow : public FlowTest {
         s.Write(h.result());
     }
     StreamList bytesNow() const {
-        return Doc::writeStreams(Doc::capturePlot(w->plot, w->plot.nameOnStage),
-                                 {pixelsOf, Doc::writeListText});
+        return Doc::writeStreams(w->plot, w->plot.nameOnStage, G.band_height, {pixelsOf, Doc::writeListText});
     }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.
@@ -107,10 +105,14 @@ class PlotStateFlow : public FlowTest {
     // Both input lists as the plot holds them: the free text, and the grid's cells when the plot
     // uses the grid.
     QString listsNow() const {
-        const Doc::PlotModel plot = Doc::capturePlot(w->plot, w->plot.nameOnStage);
+        const Plot &plot = w->plot;
         QString out = plot.listText;
-        for (const Doc::GridPage &page : plot.pages)
-            out += QLatin1Char('|') + page.cells.join(QLatin1Char(','));
+        for (int n = 1; plot.listSubcolumns && n <= Doc::pagesSaved(plot); ++n) {
+            QStringList cells(Doc::kCellsPerPage);
+            for (int j = 0; j < cells.size() && j < plot.page(n)->size(); ++j)
+                cells[j] = plot.page(n)->at(j);
+            out += QLatin1Char('|') + cells.join(QLatin1Char(','));
+        }
         return out;
     }
     // The list window of the style in use, when it shows.

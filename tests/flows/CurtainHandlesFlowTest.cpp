@@ -2,10 +2,10 @@
 // and never moves a curtain the user has set; what Save writes opens into the same curtain, in
 // the same stage size; Undo gives the curtain back as it was before the last edit.
 #include "FlowFixture.h"
-#include "document/PlotCapture.h"
 #include "document/PlotState.h"
 #include "document/model/write_streams.h"
 #include "menus/CommandDispatch.h"
+#include "platform/BinaryStream.h"
 
 #include <QScreen>
 #include <QTest>
@@ -26,9 +26,13 @@ class CurtainHandlesFlow : public FlowFixture {
         return w.screen()->availableGeometry().width() - frame - w.width();
     }
 
+    // The curtain's width, ends and depth as Save writes them.
+    struct Saved {
+        std::int32_t curtainWidth = 0, adjRLeft = 0, adjLLeft = 0, stagey = 0;
+    };
     // The curtain as Save writes it, and where its handles stand on the screen.
     struct Curtain {
-        Doc::CurtainGeometry saved;
+        Saved saved;
         int left = 0, right = 0, top = 0; // the end handles' left x and the depth handle's top
         friend std::ostream &operator<<(std::ostream &os, const Curtain &c) {
             return os << "curtain " << c.saved.curtainWidth << " wide, saved ends " << c.saved.adjRLeft
@@ -43,11 +47,16 @@ class CurtainHandlesFlow : public FlowFixture {
     };
     static Curtain curtainNow() {
         StageWindow &w = stage();
-        return {Doc::capturePlot(w.plot, QString()).curtain, w.adjR->x(), w.adjL->x(), w.adjxy->y()};
+        Saved saved;
+        BinaryStream s(Doc::write_thedata2(w.plot, G.band_height));
+        if (s.remaining() >= 16)
+            saved = {s.ReadInt32(), s.ReadInt32(), s.ReadInt32(), s.ReadInt32()};
+        return {saved, w.adjR->x(), w.adjL->x(), w.adjxy->y()};
     }
     static QSize savedSize() {
-        const Doc::PlotModel p = Doc::capturePlot(stage().plot, QString());
-        return {p.width, p.height};
+        BinaryStream s(Doc::write_thedata(stage().plot, QString()));
+        const std::int32_t width = s.ReadInt32();
+        return {width, s.ReadInt32()};
     }
 
     // Curtain > Backdrop and Wings, then its ends drawn in and the curtain lowered with its
@@ -91,7 +100,8 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
 
     const QString file = path(QStringLiteral("Curtain.bnx"));
     saveAs(dialogs, file);
-    const Doc::PlotModel saved = Doc::capturePlot(stage().plot, stage().plot.nameOnStage);
+    const QSize sizeSaved = stage().plot.canvasSize;
+    const StreamList saved = Doc::writeStreams(stage().plot, stage().plot.nameOnStage, G.band_height);
     dialogs.answers = {DontSave};
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
@@ -106,10 +116,9 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
     EXPECT_EQ(curtainNow(), set);
 
     // Nothing but the size changed: at the size it was saved at, the plot writes what it read.
-    Doc::PlotModel reopened = Doc::capturePlot(stage().plot, stage().plot.nameOnStage);
-    reopened.width = saved.width;
-    reopened.height = saved.height;
-    EXPECT_TRUE(Doc::writeStreams(reopened) == Doc::writeStreams(saved));
+    Plot reopened = stage().plot;
+    reopened.canvasSize = sizeSaved;
+    EXPECT_TRUE(Doc::writeStreams(reopened, reopened.nameOnStage, G.band_height) == saved);
 }
 
 // A curtain across the whole stage follows the window's width; Undo after a resize takes back
@@ -212,7 +221,7 @@ TEST_F(CurtainHandlesFlow, AdjustAloneOnAnOpenedPlotChangesNothing) {
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
     StageWindow &w = stage();
-    const auto bytes = [&w] { return Doc::writeStreams(Doc::capturePlot(w.plot, w.plot.nameOnStage)); };
+    const auto bytes = [&w] { return Doc::writeStreams(w.plot, w.plot.nameOnStage, G.band_height); };
     const StreamList opened = bytes();
     const Curtain set = curtainNow();
     const int depthHandle = w.adjxy->x();

@@ -195,9 +195,9 @@ TEST_F(DrawingLayerFlow, ADamagedStoredDrawingOpensWithOneNoteAndPaints) {
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Doc::PlotModel plot;
-        plot.bf_is = true;
-        StreamList streams = Doc::writeStreams(plot);
+        Plot plot;
+        plot.drawing.hasContent = true;
+        StreamList streams = Doc::writeStreams(plot, QString(), 0);
         for (auto &[name, bytes] : streams)
             if (name == QLatin1String("thedata1"))
                 bytes = c.stored;

@@ -3,7 +3,6 @@
 // after resizes put an item back on the same spot of the floor; and a resize there and back
 // leaves what Save writes as it was.
 #include "FloorFlowFixture.h"
-#include "document/PlotCapture.h"
 #include "document/PlotState.h"
 #include "document/model/write_streams.h"
 
@@ -63,7 +62,7 @@ class FloorResizeFlow : public FloorFlowFixture {
     }
 
     StreamList bytesNow() const {
-        return Doc::writeStreams(Doc::capturePlot(stage().plot, stage().plot.nameOnStage));
+        return Doc::writeStreams(stage().plot, stage().plot.nameOnStage, G.band_height);
     }
 
     // A floor 20 x 12 feet with an upright piano in its middle and a second one near its left

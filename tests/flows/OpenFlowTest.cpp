@@ -328,13 +328,13 @@ TEST_F(LicenceFlow, DontAgreeWritesNothing) {
 // A plot whose free-text input list is long enough to widen the window is, once opened, just
 // as it was saved: no question when it is closed again.
 TEST_F(StartFlow, APlotWhoseListWidensTheWindowOpensUnchanged) {
-    Doc::PlotModel plot;
+    Plot plot;
     QStringList lines;
     for (int i = 1; i <= 60; ++i)
         lines << QStringLiteral("%1 Vocal mic").arg(i);
     plot.listText = lines.join(QLatin1Char('\r'));
     const QString file = path(QStringLiteral("long list.bnx"));
-    Doc::saveAsNew(file, Doc::writeStreams(plot));
+    Doc::saveAsNew(file, Doc::writeStreams(plot, QString(), 0));
 
     ScriptedDialogs dialogs;
     open(dialogs, file);
@@ -349,15 +349,15 @@ TEST_F(StartFlow, APlotWhoseListWidensTheWindowOpensUnchanged) {
 // A plot opened never shows or saves anything of the plot before it: not its curtain, not
 // the grid pages it filled beyond those the next plot uses.
 TEST_F(OpenFlow, NothingOfThePlotBeforeCarriesOver) {
-    Doc::PlotModel eightPages;
-    eightPages.blocks = 8;
-    eightPages.pages.resize(8);
+    Plot eightPages;
+    eightPages.listPageCount = 8;
     for (int n = 0; n < 8; ++n) {
-        eightPages.pages[std::size_t(n)].layout = QStringLiteral("page %1").arg(n + 1);
-        eightPages.pages[std::size_t(n)].cells[0] = QStringLiteral("Kick %1").arg(n + 1);
+        eightPages.listPageLayouts[n] = QStringLiteral("page %1").arg(n + 1);
+        eightPages.listPageCells[std::size_t(n)] = QStringList(Doc::kCellsPerPage);
+        eightPages.listPageCells[std::size_t(n)][0] = QStringLiteral("Kick %1").arg(n + 1);
     }
     const QString paged = path(QStringLiteral("paged.bnx"));
-    Doc::saveAsNew(paged, Doc::writeStreams(eightPages));
+    Doc::saveAsNew(paged, Doc::writeStreams(eightPages, QString(), 0));
 
     open(dialogs, paged);
     ASSERT_TRUE(choose(QStringLiteral("CurtainBackdrop")));
@@ -370,10 +370,10 @@ TEST_F(OpenFlow, NothingOfThePlotBeforeCarriesOver) {
     placeUpright(QPoint(300, 250));
     ASSERT_TRUE(choose(QStringLiteral("FileSave")));
     const Doc::OpenedDocument saved = Doc::openDocument(plotA);
-    EXPECT_FALSE(saved.read.plot.drop);
-    EXPECT_EQ(saved.read.plot.blocks, 0);
-    for (const Doc::GridPage &page : saved.read.plot.pages)
-        EXPECT_TRUE(page.cells.join(QString()).isEmpty());
+    EXPECT_FALSE(saved.read.plot.hasCurtain);
+    EXPECT_EQ(saved.read.plot.listPageCount, 0);
+    for (std::size_t i = 0; i < saved.read.pagePictureRead.size(); ++i)
+        EXPECT_TRUE(saved.read.plot.listPageCells[i].join(QString()).isEmpty());
 }
 
 // A read that runs past the limit says so in a dialog naming the file while it runs, and takes

@@ -119,11 +119,10 @@ TEST_F(StartupFlow, TheHiddenTextAreasTakeTheirPlacesOnceTheStageHasPainted) {
     const QStringList canvasControlsRead{"drawcanvas", "adjxy", "StaticText1", "adjR", "adjL"};
     const QStringList windowControls{"Canvas1", "TextArea2"};
 
-    Doc::PlotModel older; // as an older version saved it: its title still to be put on the stage
+    Plot older; // as an older version saved it: its title still to be put on the stage
     older.converted = false;
-    older.name = QStringLiteral("Friday Gig");
     const QString titled = path(QStringLiteral("titled.bnx"));
-    Doc::saveAsNew(titled, Doc::writeStreams(older));
+    Doc::saveAsNew(titled, Doc::writeStreams(older, QStringLiteral("Friday Gig"), 0));
 
     for (const bool withTitle : {false, true}) {
         SCOPED_TRACE(withTitle ? "an older plot with a title on the command line" : "a plain start");

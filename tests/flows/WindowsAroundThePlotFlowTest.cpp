@@ -3,7 +3,6 @@
 #include "FlowFixture.h"
 
 #include "dialogs/PrefsWindow.h"
-#include "document/PlotCapture.h"
 #include "inputlist/InputListWindow.h"
 #include "insert/LoadInWindow.h"
 #include "palettes/textwindow.h"
@@ -16,7 +15,7 @@
 
 class WindowsAroundThePlotFlow : public FlowFixture {
   protected:
-    QString listNow() { return Doc::capturePlot(stage().plot, stage().plot.nameOnStage).listText; }
+    QString listNow() { return stage().plot.listText; }
     static void clickButton(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
     ScriptedDialogs dialogs;
 };

@@ -2,7 +2,7 @@
 #include "InputListFixture.h"
 #include "document/PlotState.h"
 
-#include "document/PlotCapture.h"
+#include "document/model/write_streams.h"
 #include "platform/CanvasControl.h"
 
 #include <QCheckBox>
@@ -170,9 +170,9 @@ TEST_F(InputListTest, WhatIsTypedInACellIsPartOfThePlot) {
     g.TextField1(4)->setFocus();
     QTest::keyClicks(g.TextField1(4), QStringLiteral("Snare top"));
     EXPECT_TRUE(PlotState::changed());
-    const Doc::PlotModel plot = Doc::capturePlot(StageWindow::instance().plot, QString());
-    ASSERT_FALSE(plot.pages.empty());
-    EXPECT_EQ(plot.pages[0].cells[4], QStringLiteral("Snare top"));
+    const Plot &plot = StageWindow::instance().plot;
+    ASSERT_GE(Doc::pagesSaved(plot), 1);
+    EXPECT_EQ(plot.page(1)->value(4), QStringLiteral("Snare top"));
 }
 
 // The keyboard reaches what the mouse does: the page arrows and the alignment buttons are in the

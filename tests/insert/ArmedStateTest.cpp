@@ -97,7 +97,7 @@ class ArmedState : public InsertFixture {
     // Saves through File > Save (the first save asks for the file) and reads the document back.
     // Saved as a new file each time: a case may build the very plot the one before it saved,
     // which leaves nothing for Save to do.
-    Doc::PlotModel saveAndRead() {
+    Plot saveAndRead() {
         const QString path = dir.filePath(QStringLiteral("plot%1.bnx").arg(++saves));
         dialogs.saveFiles = {path};
         trigger("FileSaveAs");
@@ -159,7 +159,7 @@ TEST_F(ArmedState, ThePlacedItemIsOfTheKindArmedLast) {
         ASSERT_EQ(Plot::current().items.size(), 2u);
         EXPECT_EQ(G.armed, Armed::Nothing);
 
-        const Doc::PlotModel plot = saveAndRead();
+        const Plot plot = saveAndRead();
         ASSERT_EQ(plot.items.size(), 2u);
         const bool under = c.second == Kind::Riser;
         EXPECT_EQ(plot.items[under ? 1 : 0]->nom, QStringLiteral("Amp"));

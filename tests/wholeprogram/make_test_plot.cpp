@@ -9,22 +9,20 @@
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    Doc::PlotModel plot;
+    Plot plot;
     int first = 1;
     if (argc > 2 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--size")) {
         const QStringList wh = QString::fromLocal8Bit(argv[2]).split(QLatin1Char('x'));
         bool okW = false, okH = false;
-        if (wh.size() == 2) {
-            plot.width = wh[0].toInt(&okW);
-            plot.height = wh[1].toInt(&okH);
-        }
+        if (wh.size() == 2)
+            plot.canvasSize = QSize(wh[0].toInt(&okW), wh[1].toInt(&okH));
         if (!okW || !okH) {
             std::fprintf(stderr, "--size takes WIDTHxHEIGHT\n");
             return 2;
         }
         first = 3;
     }
-    const StreamList streams = Doc::writeStreams(plot);
+    const StreamList streams = Doc::writeStreams(plot, QString(), 0);
     for (int i = first; i < argc; ++i) {
         try {
             Doc::saveAsNew(QString::fromLocal8Bit(argv[i]), streams);

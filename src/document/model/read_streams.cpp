@@ -1,6 +1,7 @@
 #include "document/model/read_streams.h"
 
 #include "document/model/DrawingStream.h"
+#include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 #include "platform/SharedWork.h"
@@ -169,9 +170,9 @@ class Parser {
             stream("is_note", [this](BinaryStream &s) { is_note(s); });
         stream("rotator", [this](BinaryStream &s) { rotator(s); });
         stream("thelock", [this](BinaryStream &s) { thelock(s); });
-        if (plot().bf_is)
+        if (plot().drawing.hasContent)
             stream("thedata1", [this](BinaryStream &s) { thedata1(s); });
-        if (plot().drop)
+        if (plot().hasCurtain)
             stream("thedata2", [this](BinaryStream &s) { thedata2(s); });
         stream("th_list", [this](BinaryStream &s) { th_list(s); });
         stream("listheight", [this](BinaryStream &s) { listheight(s); });
@@ -182,7 +183,7 @@ class Parser {
     }
 
   private:
-    PlotModel &plot() { return r_.plot; }
+    Plot &plot() { return r_.plot; }
     ReadFlags &has() { return r_.has; }
 
     template <class F> void stream(const char *name, F body) {
@@ -204,8 +205,8 @@ class Parser {
 
     void theversion(BinaryStream &s) {
         has().theversion = true;
-        plot().version = s.ReadPString();
-        r_.versionNumber = versionNumber(plot().version);
+        r_.version = s.ReadPString();
+        r_.versionNumber = versionNumber(r_.version);
         if (!s.EOF_()) {
             plot().converted = s.ReadBoolean();
             has().converted = true;
@@ -214,11 +215,12 @@ class Parser {
 
     void thedata(BinaryStream &s) {
         has().thedata = true;
-        PlotModel &p = plot();
-        p.width = s.ReadInt32();
-        p.height = s.ReadInt32();
-        p.drop = s.ReadBoolean();
-        p.sides = s.ReadBoolean();
+        Plot &p = plot();
+        const std::int32_t width = s.ReadInt32();
+        const std::int32_t height = s.ReadInt32();
+        p.canvasSize = QSize(width, height);
+        p.hasCurtain = s.ReadBoolean();
+        p.hasWings = s.ReadBoolean();
         const std::int32_t bnd = s.ReadInt32();
         const std::int32_t listBytes = s.ReadInt32();
         if (listBytes < 0)
@@ -228,7 +230,7 @@ class Parser {
         if (listBytes > kMaxListBytes && listBytes <= s.remaining())
             throw ListTooLong{};
         p.listText = QString::fromUtf8(s.ReadView(listBytes));
-        p.name = s.ReadPString();
+        p.nameOnStage = s.ReadPString();
         has().plotHead = true;
         if (bnd >= 0) {
             // The items' pictures are decoded together once every item has been read (or the
@@ -282,7 +284,7 @@ class Parser {
             }
             givePictures();
         }
-        p.bf_is = s.ReadBoolean();
+        p.drawing.hasContent = s.ReadBoolean();
         if (s.EOF_())
             return;
         bool bad = false;
@@ -292,8 +294,8 @@ class Parser {
             damage(QStringLiteral("thedata"));
             return;
         }
-        p.legpic_r = *legs;
-        p.legno = legno;
+        p.rightLegs = *legs;
+        p.legCount = legno;
         has().legs = true;
     }
 
@@ -328,7 +330,7 @@ class Parser {
             return; // a layout without stairs
         for (const InstrumentPtr &item : plot().items)
             item->stair = s.ReadBoolean();
-        plot().dont_scale = s.ReadBoolean();
+        plot().floorKeepsItemSizes = s.ReadBoolean();
         has().stairs = true;
     }
 
@@ -395,24 +397,24 @@ class Parser {
         has().thedata2 = true;
         if (s.EOF_())
             return; // the curtain was shown without a curtain picture
-        CurtainGeometry &c = plot().curtain;
+        Plot &p = plot();
         const std::int32_t w = s.ReadInt32();
         if (w > 0) {
-            c.curtainWidth = w;
-            c.adjRLeft = s.ReadInt32();
-            c.adjLLeft = s.ReadInt32();
-            c.stagey = s.ReadInt32();
-            c.hasCurtain = true;
+            r_.curtainWidth = w;
+            p.curtainLeftHandleX = s.ReadInt32();
+            p.curtainRightHandleX = s.ReadInt32();
+            p.curtainTop = s.ReadInt32();
+            has().curtainPlace = true;
         }
-        if (!plot().sides)
+        if (!p.hasWings)
             return;
-        c.wingHeight = s.ReadInt32();
-        c.hasWingHeight = true;
+        r_.wingHeight = s.ReadInt32();
+        has().wingHeight = true;
         if (has().legs)
             return;
-        c.drawRwing = s.ReadInt32();
-        c.drawLwing = s.ReadInt32();
-        c.hasWingEdges = true;
+        p.rightWingX = s.ReadInt32();
+        p.leftWingX = s.ReadInt32();
+        has().wingEdges = true;
     }
 
     void th_list(BinaryStream &s) {
@@ -423,18 +425,18 @@ class Parser {
         if (n < 0)
             return;
         for (std::int64_t i = 0; i <= n; ++i)
-            plot().thelist << s.ReadPString();
+            plot().takenLabels << s.ReadPString();
     }
 
     void listheight(BinaryStream &s) {
         has().listheight = true;
-        PlotModel &p = plot();
-        p.eight_lines = s.ReadBoolean();
-        p.use_subcolumns = s.ReadBoolean();
-        p.list_off = s.ReadBoolean();
+        Plot &p = plot();
+        p.listEightLines = s.ReadBoolean();
+        p.listSubcolumns = s.ReadBoolean();
+        p.listOff = s.ReadBoolean();
         // The pages are read whenever they were written, though no list shows: they stay the
         // plot's, for a save to write back and for the grid when the list is shown again.
-        if (!p.use_subcolumns)
+        if (!p.listSubcolumns)
             return;
         std::int32_t count = s.ReadInt32();
         has().pages = true;
@@ -444,20 +446,20 @@ class Parser {
             count = std::clamp<std::int32_t>(count, 0, kMaxGridPages);
         }
         for (std::int32_t i = 0; i < count; ++i) {
-            p.pages.emplace_back();
             r_.pagePictureRead.push_back(false);
-            p.blocks = i + 1;
-            GridPage &page = p.pages.back();
-            page.layout = s.ReadPString();
+            p.listPageCount = i + 1;
+            QStringList &cells = p.listPageCells[std::size_t(i)];
+            cells = QStringList(kCellsPerPage);
+            p.listPageLayouts[i] = s.ReadPString();
             bool bad = false;
             if (auto picture = readPicture(s, bad, decoded_)) {
-                page.picture = *picture;
+                p.listPages[std::size_t(i)] = *picture;
                 r_.pagePictureRead.back() = true;
             }
             if (bad)
                 damage(QStringLiteral("listheight"));
             for (int j = 0; j < kCellsPerPage; ++j)
-                page.cells[j] = s.ReadPString();
+                cells[j] = s.ReadPString();
         }
         if (tooMany)
             impossible("an impossible number of grid pages");
@@ -465,14 +467,15 @@ class Parser {
 
     void thestage(BinaryStream &s) {
         has().thestage = true;
-        PlotModel &p = plot();
-        p.that_stage = s.ReadBoolean();
-        if (!p.that_stage)
+        Plot &p = plot();
+        p.hasFloor = s.ReadBoolean();
+        if (!p.hasFloor)
             return;
-        p.Topside = s.ReadBoolean();
+        p.floorAtTop = s.ReadBoolean();
         bool bad = false;
         if (auto picture = readPicture(s, bad, decoded_)) {
-            p.floor = *picture;
+            // The floor as the stage showed it: with the curtain drawn on while it was down.
+            (p.hasCurtain ? p.floorWithCurtain : p.floor) = *picture;
             has().stagePicture = true;
         }
         if (bad)
@@ -488,32 +491,32 @@ class Parser {
             impossible("an impossible grid step");
         plot().gridStep = step;
         has().gridfile = true;
-        plot().grd = s.ReadBoolean();
+        plot().gridShown = s.ReadBoolean();
         if (!s.EOF_()) {
-            plot().printgrid = s.ReadBoolean();
+            plot().gridPrinted = s.ReadBoolean();
             has().printgrid = true;
         }
         // A plot that never chose a grid stores the step 0; such a grid cannot be shown.
-        if (plot().grd && step == 0) {
-            plot().grd = false;
+        if (plot().gridShown && step == 0) {
+            plot().gridShown = false;
             impossible("a grid shown without a step");
         }
     }
 
     void show(BinaryStream &s) {
         has().show = true;
-        PlotModel &p = plot();
-        p.show_size = s.ReadBoolean();
-        if (!p.show_size)
+        Plot &p = plot();
+        p.sizeLabelShown = s.ReadBoolean();
+        if (!p.sizeLabelShown)
             return;
-        p.showas = s.ReadBoolean();
+        p.showAs = s.ReadBoolean();
         has().showas = true;
         // The user's stage size is stored whenever showas is on; whether it is shown (only
         // without a stage floor) is the stage's business.
-        if (!p.showas || s.EOF_())
+        if (!p.showAs || s.EOF_())
             return;
-        p.showno1 = s.ReadInt32();
-        p.showno2 = s.ReadInt32();
+        p.shownWidth = s.ReadInt32();
+        p.shownDepth = s.ReadInt32();
         has().showno = true;
     }
 
@@ -543,7 +546,7 @@ QString listLimitInWords() {
     return QStringLiteral("%1 MB").arg(kMaxListBytes / (1024 * 1024));
 }
 
-BeyondLimit beyondLimits(const PlotModel &plot) {
+BeyondLimit beyondLimits(const Plot &plot) {
     if (listTooLong(plot.listText))
         return BeyondLimit::List;
     // The pictures as a save stores them, each distinct stored form counted once, as a read counts them.
@@ -560,12 +563,12 @@ BeyondLimit beyondLimits(const PlotModel &plot) {
     };
     // Only the pictures a save writes: the floor while the plot has one, the pages' pictures
     // while the list is laid out in sub-columns, up to the pages in use.
-    bool all = fits(plot.legpic_r) && (!plot.that_stage || fits(plot.floor));
+    bool all = fits(plot.rightLegs) && (!plot.hasFloor || fits(plot.floorShown()));
     for (const InstrumentPtr &item : plot.items)
         all = all && fits(item->p);
-    const std::size_t pages = plot.use_subcolumns ? std::size_t(std::clamp<std::int32_t>(plot.blocks, 0, kMaxGridPages)) : 0;
-    for (std::size_t i = 0; i < pages && i < plot.pages.size(); ++i)
-        all = all && fits(plot.pages[i].picture);
+    const std::size_t pages = plot.listSubcolumns ? std::size_t(pagesSaved(plot)) : 0;
+    for (std::size_t i = 0; i < pages && i < plot.listPages.size(); ++i)
+        all = all && fits(plot.listPages[i]);
     return all ? BeyondLimit::None : BeyondLimit::Pictures;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 #include <QColor>
-// The bytes of a plot document's streams → the plot model, before any window is touched.
+// The bytes of a plot document's streams → the plot they hold, before any window is touched.
 // Every count and length is bounded by the bytes that remain; a stream that ends early
 // keeps what was read and leaves defaults for the rest, and the stream is named in
 // `damaged` so that the caller can tell the user once. Nothing here shows a dialog.
-#include "document/model/PlotModel.h"
+#include "plot/Plot.h"
+#include "plot/instrument.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,6 +13,13 @@
 #include <optional>
 
 namespace Doc {
+
+// The version this build writes into `theversion`.
+inline const char *const kVersion = "2.9.8.2";
+
+// The grid list's pages a document holds at most, and the cells of each.
+constexpr int kMaxGridPages = 10;
+constexpr int kCellsPerPage = 24;
 
 // The bytes of the named stream, or nothing when the document has no such stream.
 using StreamLookup = std::function<std::optional<QByteArray>(const QString &name)>;
@@ -31,6 +39,9 @@ struct ReadFlags {
     bool thelock = false;
     bool thedata1 = false;
     bool thedata2 = false;
+    bool curtainPlace = false; // thedata2 held the curtain's width, its ends and its depth
+    bool wingHeight = false;   // ... then the wings' height
+    bool wingEdges = false;    // ... then where the wings are drawn (no legs)
     bool th_list = false;
     bool listheight = false;
     bool pages = false;       // the grid pages were read (sub-columns, list on)
@@ -44,12 +55,19 @@ struct ReadFlags {
 };
 
 struct ReadResult {
-    PlotModel plot;
+    // The plot as the document holds it: its canvas size as stored (the window's may be
+    // smaller), its name as stored in nameOnStage, its floor as the stage showed it (floorShown(),
+    // with the curtain drawn on while the curtain was down), its curtain's handles and depth as
+    // stored; no curtain or wing pictures, which the stage makes to the sizes below.
+    Plot plot;
     ReadFlags has;
+    QString version;                // as stored in `theversion`
+    std::int32_t curtainWidth = 0;  // the curtain's width as stored
+    std::int32_t wingHeight = 0;    // the wings' height as stored
     std::int32_t versionNumber = 0; // 0 when the document has no version
     QStringList damaged;            // streams that ended early or held impossible values
-    // The grid pages as read: only the pages whose picture decoded carry one; the others
-    // keep the stage's picture.
+    // By grid page read (its size is the pages read): its picture decoded (the others keep the
+    // stage's picture).
     std::vector<bool> pagePictureRead;
     // By item: its stored picture did not decode (the item shows a placeholder).
     std::vector<bool> itemPictureLost;
@@ -69,7 +87,7 @@ QString listLimitInWords();
 // Which of the reader's limits a plot is beyond, if any. A save asks before it writes, with the
 // same counting the reader does, so a plot this program writes always opens again.
 enum class BeyondLimit { None, Pictures, List };
-BeyondLimit beyondLimits(const PlotModel &plot);
+BeyondLimit beyondLimits(const Plot &plot);
 
 struct ReadOptions {
     bool metric = false; // the unit in use, for the grid codes of old documents

@@ -3,6 +3,9 @@
 #include "document/model/DrawingStream.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
+#include "plot/Dressing.h"
+#include "plot/ItemLabels.h"
+#include "plot/instrument.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -80,20 +83,20 @@ class Fields {
     char *at_; // the next field's place in bytes_
 };
 
-qsizetype itemCount(const PlotModel &plot) {
+qsizetype itemCount(const Plot &plot) {
     return qsizetype(plot.items.size());
 }
 
 } // namespace
 
-QByteArray write_theversion(const PlotModel &plot) {
+QByteArray write_theversion(const Plot &plot) {
     Fields s(16);
-    s.pstring(plot.version);
+    s.pstring(QString::fromLatin1(kVersion));
     s.boolean(plot.converted);
     return std::move(s).take();
 }
 
-QByteArray write_belated(const PlotModel &plot) {
+QByteArray write_belated(const Plot &plot) {
     Fields s(itemCount(plot));
     for (const InstrumentPtr &item : plot.items)
         s.boolean(item->scaled);
@@ -106,30 +109,32 @@ void writeListText(BinaryStream &s, const QString &text) {
     s.Write(list);
 }
 
-QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk) {
+QByteArray write_thedata(const Plot &plot, const QString &name, const BulkWriters &bulk) {
     Fields s(2048 + 64 * itemCount(plot)); // the pictures' bytes make room as they come
-    s.int32(plot.width);
-    s.int32(plot.height);
-    s.boolean(plot.drop);
-    s.boolean(plot.sides);
+    s.int32(plot.canvasSize.width());
+    s.int32(plot.canvasSize.height());
+    s.boolean(plot.hasCurtain);
+    s.boolean(plot.hasWings);
     s.int32(std::int32_t(plot.items.size()) - 1);
+    // Text typed into the free-text list is part of the plot before it is written to the
+    // stage, as the grid list's cells are: both lists' windows put each edit into it.
     s.bulky(bulk.list, plot.listText);
-    s.pstring(plot.name);
+    s.pstring(name);
     for (const InstrumentPtr &item : plot.items) {
         s.int32(item->left);
         s.int32(item->top);
         s.pstring(item->nom);
         s.bulky(bulk.picture, item->p);
     }
-    s.boolean(plot.bf_is);
-    if (!plot.legpic_r.isNull()) {
-        s.bulky(bulk.picture, plot.legpic_r);
-        s.int32(plot.legno);
+    s.boolean(plot.drawing.hasContent);
+    if (!plot.rightLegs.isNull()) {
+        s.bulky(bulk.picture, plot.rightLegs);
+        s.int32(plot.legCount);
     }
     return std::move(s).take();
 }
 
-QByteArray write_is_note(const PlotModel &plot) {
+QByteArray write_is_note(const Plot &plot) {
     Fields s(2 * itemCount(plot) + 1); // room for the plain items; notes make more
     for (const InstrumentPtr &item : plot.items) {
         s.boolean(item->note);
@@ -146,17 +151,19 @@ QByteArray write_is_note(const PlotModel &plot) {
     }
     for (const InstrumentPtr &item : plot.items)
         s.boolean(item->stair);
-    s.boolean(plot.dont_scale);
+    s.boolean(plot.floorKeepsItemSizes);
     return std::move(s).take();
 }
 
-QByteArray write_rotator(const PlotModel &plot) {
+QByteArray write_rotator(const Plot &plot) {
     Fields s(10 * itemCount(plot));
     for (const InstrumentPtr &item : plot.items) {
         s.boolean(item->rotated);
         s.int32(item->r_angle);
         s.boolean(item->imported);
-        s.boolean(item->ineligible);
+        // Selecting a note or a badged item marks it as not to be resized; the plot saves the
+        // mark whether or not it was ever selected, so selecting it is no change of the plot.
+        s.boolean(item->ineligible || ineligibleName(item->nom));
         s.boolean(item->resized);
         s.boolean(item->riser);
         s.boolean(item->reversed);
@@ -164,7 +171,7 @@ QByteArray write_rotator(const PlotModel &plot) {
     return std::move(s).take();
 }
 
-QByteArray write_thelock(const PlotModel &plot) {
+QByteArray write_thelock(const Plot &plot) {
     Fields s(28 * itemCount(plot));
     for (const InstrumentPtr &item : plot.items) {
         s.boolean(item->LockRight);
@@ -179,103 +186,112 @@ QByteArray write_thelock(const PlotModel &plot) {
     return std::move(s).take();
 }
 
-QByteArray write_thedata1(const PlotModel &plot) {
+QByteArray write_thedata1(const Plot &plot) {
     return writeDrawing(plot.drawing);
 }
 
-QByteArray write_thedata2(const PlotModel &plot) {
-    const CurtainGeometry &c = plot.curtain;
+QByteArray write_thedata2(const Plot &plot, int bandHeight) {
     Fields s(32);
-    if (!c.hasCurtain)
+    if (!plot.hasCurtain || plot.curtain.isNull())
         return std::move(s).take();
-    s.int32(c.curtainWidth);
-    s.int32(c.adjRLeft);
-    s.int32(c.adjLLeft);
-    s.int32(c.stagey);
-    if (c.hasWingHeight) {
-        s.int32(c.wingHeight);
-        if (c.hasWingEdges) {
-            s.int32(c.drawRwing);
-            s.int32(c.drawLwing);
+    s.int32(plot.curtain.width());
+    s.int32(plot.curtainLeftHandleX);
+    s.int32(plot.curtainRightHandleX);
+    // The depth the curtain hangs at, as the stage shows it (the depth handle's top).
+    s.int32(plot.curtainTop);
+    if (plot.hasWings) {
+        // From the canvas, the list band and the depth as they are now: the drawing overlay's
+        // height follows the band only when the overlay is next opened.
+        s.int32(Dressing::wingLength(plot, plot.canvasSize.height(), bandHeight));
+        if (plot.rightLegs.isNull()) {
+            s.int32(plot.rightWingX);
+            s.int32(plot.leftWingX);
         }
     }
     return std::move(s).take();
 }
 
-QByteArray write_gridfile(const PlotModel &plot) {
+QByteArray write_gridfile(const Plot &plot) {
     Fields s(8);
-    s.int32(plot.gridStep);
-    s.boolean(plot.grd);
-    s.boolean(plot.printgrid);
+    s.int32(toInt32(plot.gridStep)); // the whole step the grid is drawn with
+    s.boolean(plot.gridShown);
+    s.boolean(plot.gridPrinted);
     return std::move(s).take();
 }
 
-QByteArray write_show(const PlotModel &plot) {
+QByteArray write_show(const Plot &plot) {
     Fields s(16);
-    s.boolean(plot.show_size);
-    s.boolean(plot.showas);
-    if (plot.showas) {
-        s.int32(plot.showno1);
-        s.int32(plot.showno2);
+    s.boolean(plot.sizeLabelShown);
+    s.boolean(plot.showAs);
+    if (plot.showAs) {
+        s.int32(plot.shownWidth);
+        s.int32(plot.shownDepth);
     }
     return std::move(s).take();
 }
 
-QByteArray write_th_list(const PlotModel &plot) {
-    Fields s(4 + 16 * qsizetype(plot.thelist.size()));
-    if (plot.thelist.isEmpty())
+QByteArray write_th_list(const Plot &plot) {
+    Fields s(4 + 16 * qsizetype(plot.takenLabels.size()));
+    if (plot.takenLabels.isEmpty())
         return std::move(s).take();
-    s.int32(std::int32_t(plot.thelist.size()) - 1);
-    for (const QString &label : plot.thelist)
+    s.int32(std::int32_t(plot.takenLabels.size()) - 1);
+    for (const QString &label : plot.takenLabels)
         s.pstring(label);
     return std::move(s).take();
 }
 
-QByteArray write_thestage(const PlotModel &plot, const BulkWriters &bulk) {
+QByteArray write_thestage(const Plot &plot, const BulkWriters &bulk) {
     Fields s(16);
-    s.boolean(plot.that_stage);
-    if (plot.that_stage) {
-        s.boolean(plot.Topside);
-        s.bulky(bulk.picture, plot.floor); // a missing floor picture is stored as length 0
+    s.boolean(plot.hasFloor);
+    if (plot.hasFloor) {
+        s.boolean(plot.floorAtTop);
+        s.bulky(bulk.picture, plot.floorShown()); // a missing floor picture is stored as length 0
     }
     return std::move(s).take();
 }
 
-QByteArray write_listheight(const PlotModel &plot, const BulkWriters &bulk) {
+std::int32_t pagesSaved(const Plot &plot) {
+    return plot.listSubcolumns ? recountPages(plot.listPageLayouts, plot.listPageCount) : plot.listPageCount;
+}
+
+QByteArray write_listheight(const Plot &plot, const BulkWriters &bulk) {
     Fields s(256);
-    s.boolean(plot.eight_lines);
-    s.boolean(plot.use_subcolumns);
-    s.boolean(plot.list_off);
-    if (!plot.use_subcolumns)
+    s.boolean(plot.listEightLines);
+    s.boolean(plot.listSubcolumns);
+    s.boolean(plot.listOff);
+    if (!plot.listSubcolumns)
         return std::move(s).take();
-    const std::int32_t count = std::clamp<std::int32_t>(plot.blocks, 0, kMaxGridPages);
+    const std::int32_t count = pagesSaved(plot);
     s.int32(count);
     // Every page record has its three parts: a page never stored gives an empty layout,
     // no picture (length 0) and 24 empty cells.
+    static const Picture none;
     for (std::int32_t i = 0; i < count; ++i) {
-        const GridPage page = size_t(i) < plot.pages.size() ? plot.pages[size_t(i)] : GridPage();
-        s.pstring(page.layout);
-        s.bulky(bulk.picture, page.picture);
+        s.pstring(i < plot.listPageLayouts.size() ? plot.listPageLayouts[i] : QString());
+        s.bulky(bulk.picture, size_t(i) < plot.listPages.size() ? plot.listPages[size_t(i)] : none);
+        const QStringList *cells = plot.page(i + 1);
         for (int j = 0; j < kCellsPerPage; ++j)
-            s.pstring(j < page.cells.size() ? page.cells[j] : QString());
+            s.pstring(cells && j < cells->size() ? cells->at(j) : QString());
     }
     return std::move(s).take();
 }
 
-StreamList writeStreams(const PlotModel &plot, const BulkWriters &bulk) {
+StreamList writeStreams(const Plot &plot, const QString &name, int bandHeight, const BulkWriters &bulk) {
     StreamList out;
-    auto add = [&](const char *name, QByteArray bytes) { out.emplace_back(QString::fromLatin1(name), std::move(bytes)); };
+    auto add = [&](const char *stream, QByteArray bytes) {
+        out.emplace_back(QString::fromLatin1(stream), std::move(bytes));
+    };
     add("theversion", write_theversion(plot));
     add("belated", write_belated(plot));
-    add("thedata", write_thedata(plot, bulk));
+    add("thedata", write_thedata(plot, name, bulk));
     if (!plot.items.empty())
         add("is_note", write_is_note(plot));
     add("rotator", write_rotator(plot));
     add("thelock", write_thelock(plot));
-    if (plot.bf_is)
+    if (plot.drawing.hasContent)
         add("thedata1", write_thedata1(plot));
-    if (plot.drop)
-        add("thedata2", write_thedata2(plot));
+    if (plot.hasCurtain)
+        add("thedata2", write_thedata2(plot, bandHeight));
     add("gridfile", write_gridfile(plot));
     add("show", write_show(plot));
     add("th_list", write_th_list(plot));

@@ -1,10 +1,13 @@
 #pragma once
-// Plot model → the bytes of each stream of a plot document, built in memory exactly as the
+// The plot → the bytes of each stream of a plot document, built in memory exactly as the
 // format lists the fields (big-endian Int32 and Double, one-byte Booleans, PStrings of
-// UTF-8, stored pictures as Int32 length + PNG bytes).
-#include "document/model/PlotModel.h"
+// UTF-8, stored pictures as Int32 length + PNG bytes). What the streams hold that the plot
+// works out rather than keeps (the curtain's width, the wings' height, the grid list's page
+// count, the floor as shown) is worked out here, from the plot as it is.
+#include "document/model/read_streams.h"
 #include "platform/PictureBlob.h"
 #include "platform/VirtualVolume.h"
+#include "plot/Plot.h"
 
 #include <QByteArray>
 
@@ -24,24 +27,34 @@ struct BulkWriters {
     TextWriter list = writeListText;
 };
 
-QByteArray write_theversion(const PlotModel &plot);
-QByteArray write_belated(const PlotModel &plot);
-QByteArray write_thedata(const PlotModel &plot, const BulkWriters &bulk = {});
-QByteArray write_is_note(const PlotModel &plot);
-QByteArray write_rotator(const PlotModel &plot);
-QByteArray write_thelock(const PlotModel &plot);
-QByteArray write_thedata1(const PlotModel &plot);
-QByteArray write_thedata2(const PlotModel &plot);
-QByteArray write_gridfile(const PlotModel &plot);
-QByteArray write_show(const PlotModel &plot);
-QByteArray write_th_list(const PlotModel &plot);
-QByteArray write_thestage(const PlotModel &plot, const BulkWriters &bulk = {});
-QByteArray write_listheight(const PlotModel &plot, const BulkWriters &bulk = {});
+QByteArray write_theversion(const Plot &plot);
+QByteArray write_belated(const Plot &plot);
+// `name`: the plot's name as the document stores it.
+QByteArray write_thedata(const Plot &plot, const QString &name, const BulkWriters &bulk = {});
+QByteArray write_is_note(const Plot &plot);
+QByteArray write_rotator(const Plot &plot);
+QByteArray write_thelock(const Plot &plot);
+QByteArray write_thedata1(const Plot &plot);
+// `bandHeight`: the input-list band's height now; the wings hang down to it.
+QByteArray write_thedata2(const Plot &plot, int bandHeight);
+QByteArray write_gridfile(const Plot &plot);
+QByteArray write_show(const Plot &plot);
+QByteArray write_th_list(const Plot &plot);
+QByteArray write_thestage(const Plot &plot, const BulkWriters &bulk = {});
+QByteArray write_listheight(const Plot &plot, const BulkWriters &bulk = {});
+
+// The grid list's pages a save stores: while the list is laid out in sub-columns, the last of
+// pages 1..10 with a layout, or the pages in use when none has one; never more than ten.
+std::int32_t pagesSaved(const Plot &plot);
 
 // Every stream of a save, in the document's order, each under its condition: `is_note`
 // only with items, `thedata1` only while the drawing layer has content, `thedata2` only
 // while the curtain is shown. The other ten are always there, empty when they hold nothing,
 // so a re-save never leaves bytes of an earlier, longer stream behind.
-StreamList writeStreams(const PlotModel &plot, const BulkWriters &bulk = {});
+StreamList writeStreams(const Plot &plot, const QString &name, int bandHeight, const BulkWriters &bulk = {});
+
+// The page recount of a save: the last of pages 1..10 with a stored layout, or `blocks`
+// unchanged when none has one; never more than ten pages.
+std::int32_t recountPages(const QStringList &settings, std::int32_t blocks);
 
 } // namespace Doc

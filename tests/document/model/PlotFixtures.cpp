@@ -2,15 +2,14 @@
 
 namespace DocTest {
 
-Doc::PlotModel fullPlot() {
-    Doc::PlotModel p;
+Plot fullPlot() {
+    Plot p;
     p.converted = true;
-    p.width = 900;
-    p.height = 700;
-    p.drop = true;
-    p.sides = true;
+    p.canvasSize = QSize(900, 700);
+    p.hasCurtain = true;
+    p.hasWings = true;
     p.listText = QStringLiteral("1 Kick\n2 Snare \"top\"\n3 Vox / lead – Ünïcode");
-    p.name = QStringLiteral("Gig \"Live\" 1/2");
+    p.nameOnStage = QStringLiteral("Gig \"Live\" 1/2");
 
     InstrumentPtr kit = item(100, 120, QStringLiteral("Kit"), Qt::red);
     kit->scaled = true;
@@ -29,6 +28,7 @@ Doc::PlotModel fullPlot() {
     note->message = QStringLiteral("Stage left / \"monitors\"");
     note->fontname = QStringLiteral("DejaVu Sans");
     note->lined = 2;
+    note->ineligible = true; // a note is never resized: a save marks it so
     InstrumentPtr stair = item(300, 40, QStringLiteral("Stairs.2"), Qt::green);
     stair->stair = true;
     stair->riser = true;
@@ -41,13 +41,13 @@ Doc::PlotModel fullPlot() {
     stair->lockH = true;
     p.items = {kit, note, stair};
 
-    p.bf_is = true;
-    p.legpic_r = picture(30, 80, Qt::darkRed);
-    p.legno = 6;
-    p.dont_scale = true;
+    p.rightLegs = picture(30, 80, Qt::darkRed);
+    p.legCount = 6;
+    p.floorKeepsItemSizes = true;
 
     // In the order a document gives them back: lines, rectangles, ovals, fills.
     Drawing &d = p.drawing;
+    d.hasContent = true;
     d.shapes = {
         {DrawnShape::Kind::Line, {10, 20}, {110, 20}, {}, {}},
         {DrawnShape::Kind::Line, {40, 50}, {140, -5}, {}, {}},
@@ -59,37 +59,33 @@ Doc::PlotModel fullPlot() {
     d.dragStart = {40, 0};
     d.ovalSize = {-30, 40};
 
-    p.curtain.hasCurtain = true;
-    p.curtain.curtainWidth = 900;
-    p.curtain.adjRLeft = 650;
-    p.curtain.adjLLeft = 82;
-    p.curtain.stagey = 40;
-    p.curtain.hasWingHeight = true;
-    p.curtain.wingHeight = 444;
-    // Legs are in use, so the wing edges are not stored.
+    p.curtain = curtainOfWidth(900);
+    p.curtainLeftHandleX = 650;
+    p.curtainRightHandleX = 82;
+    p.curtainTop = 40;
+    // Legs are in use, so the wing edges are not stored; the wings reach down to the canvas's foot.
 
     p.gridStep = 36;
-    p.grd = true;
-    p.printgrid = true;
-    p.show_size = true;
-    p.showas = true;
-    p.showno1 = 40;
-    p.showno2 = 30;
-    p.thelist = {QStringLiteral("Kit"), QStringLiteral("Stairs"), QStringLiteral("Stairs.2")};
-    p.that_stage = true;
-    p.Topside = true;
-    p.floor = picture(780, 200, Qt::yellow);
-    p.use_subcolumns = true;
-    p.blocks = 2;
-    Doc::GridPage one;
-    one.layout = QStringLiteral("3123.60,60!60");
-    one.picture = picture(175, 130, Qt::cyan);
+    p.gridShown = true;
+    p.gridPrinted = true;
+    p.sizeLabelShown = true;
+    p.showAs = true;
+    p.shownWidth = 40;
+    p.shownDepth = 30;
+    p.takenLabels = {QStringLiteral("Kit"), QStringLiteral("Stairs"), QStringLiteral("Stairs.2")};
+    p.hasFloor = true;
+    p.floorAtTop = true;
+    p.floorWithCurtain = picture(780, 200, Qt::yellow); // the floor as shown, the curtain being down
+    p.listSubcolumns = true;
+    p.listPageCount = 2;
+    p.listPageLayouts[0] = QStringLiteral("3123.60,60!60");
+    p.listPages[0] = picture(175, 130, Qt::cyan);
+    p.listPageCells[0] = QStringList(Doc::kCellsPerPage);
     for (int j = 0; j < 24; ++j)
-        one.cells[j] = QStringLiteral("cell %1").arg(j);
-    Doc::GridPage two;
-    two.layout = QStringLiteral("1111.50,0!0");
-    two.cells[0] = QStringLiteral("DI / \"bass\"");
-    p.pages = {one, two};
+        p.listPageCells[0][j] = QStringLiteral("cell %1").arg(j);
+    p.listPageLayouts[1] = QStringLiteral("1111.50,0!0");
+    p.listPageCells[1] = QStringList(Doc::kCellsPerPage);
+    p.listPageCells[1][0] = QStringLiteral("DI / \"bass\"");
     return p;
 }
 
@@ -112,16 +108,14 @@ bool samePicture(const Picture &a, const Picture &b) {
     return a.image().convertToFormat(QImage::Format_RGB32) == b.image().convertToFormat(QImage::Format_RGB32);
 }
 
-void expectSamePlot(const Doc::PlotModel &a, const Doc::PlotModel &b) {
+void expectSamePlot(const Plot &a, const Plot &b) {
 #define SAME(field) EXPECT_EQ(a.field, b.field) << #field
-    SAME(version);
     SAME(converted);
-    SAME(width);
-    SAME(height);
-    SAME(drop);
-    SAME(sides);
+    SAME(canvasSize);
+    SAME(hasCurtain);
+    SAME(hasWings);
     SAME(listText);
-    SAME(name);
+    SAME(nameOnStage);
     ASSERT_EQ(a.items.size(), b.items.size());
     for (size_t i = 0; i < a.items.size(); ++i) {
         SAME(items[i]->left);
@@ -153,10 +147,10 @@ void expectSamePlot(const Doc::PlotModel &a, const Doc::PlotModel &b) {
         SAME(items[i]->LockV);
         SAME(items[i]->middle);
     }
-    SAME(bf_is);
-    EXPECT_TRUE(samePicture(a.legpic_r, b.legpic_r));
-    SAME(legno);
-    SAME(dont_scale);
+    SAME(drawing.hasContent);
+    EXPECT_TRUE(samePicture(a.rightLegs, b.rightLegs));
+    SAME(legCount);
+    SAME(floorKeepsItemSizes);
     SAME(drawing.shapes);
     SAME(drawing.unusedOvalHeights);
     SAME(drawing.unusedOvalWidths);
@@ -166,36 +160,31 @@ void expectSamePlot(const Doc::PlotModel &a, const Doc::PlotModel &b) {
     SAME(drawing.rectangleEnd);
     SAME(drawing.ovalCorner);
     SAME(drawing.ovalSize);
-    SAME(curtain.hasCurtain);
-    SAME(curtain.curtainWidth);
-    SAME(curtain.adjRLeft);
-    SAME(curtain.adjLLeft);
-    SAME(curtain.stagey);
-    SAME(curtain.hasWingHeight);
-    SAME(curtain.wingHeight);
-    SAME(curtain.hasWingEdges);
-    SAME(curtain.drawRwing);
-    SAME(curtain.drawLwing);
+    SAME(curtainLeftHandleX);
+    SAME(curtainRightHandleX);
+    SAME(curtainTop);
+    SAME(rightWingX);
+    SAME(leftWingX);
     SAME(gridStep);
-    SAME(grd);
-    SAME(printgrid);
-    SAME(show_size);
-    SAME(showas);
-    SAME(showno1);
-    SAME(showno2);
-    SAME(thelist);
-    SAME(that_stage);
-    SAME(Topside);
-    EXPECT_TRUE(samePicture(a.floor, b.floor));
-    SAME(eight_lines);
-    SAME(use_subcolumns);
-    SAME(list_off);
-    SAME(blocks);
-    ASSERT_EQ(a.pages.size(), b.pages.size());
-    for (size_t i = 0; i < a.pages.size(); ++i) {
-        SAME(pages[i].layout);
-        SAME(pages[i].cells);
-        EXPECT_TRUE(samePicture(a.pages[i].picture, b.pages[i].picture)) << "page " << i;
+    SAME(gridShown);
+    SAME(gridPrinted);
+    SAME(sizeLabelShown);
+    SAME(showAs);
+    SAME(shownWidth);
+    SAME(shownDepth);
+    SAME(takenLabels);
+    SAME(hasFloor);
+    SAME(floorAtTop);
+    EXPECT_TRUE(samePicture(a.floorShown(), b.floorShown()));
+    SAME(listEightLines);
+    SAME(listSubcolumns);
+    SAME(listOff);
+    SAME(listPageCount);
+    for (int n = 1; n <= a.listPageCount; ++n) {
+        const auto i = std::size_t(n - 1);
+        SAME(listPageLayouts[int(i)]);
+        EXPECT_EQ(a.page(n)->join('|'), b.page(n)->join('|')) << "page " << n;
+        EXPECT_TRUE(samePicture(a.listPages[i], b.listPages[i])) << "page " << n;
     }
 #undef SAME
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Plots and byte helpers shared by the document tests.
 #include "common/QStringPrinter.h"
-#include "document/model/PlotModel.h"
+#include "document/model/read_streams.h"
+#include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
 #include "platform/PictureBlob.h"
 #include "platform/VirtualVolume.h"
+#include "plot/Plot.h"
 
 #include <QByteArray>
 #include <QPainter>
@@ -49,8 +51,20 @@ inline InstrumentPtr item(int left, int top, const QString &nom, QColor colour =
     return it;
 }
 
+// A curtain picture `width` wide, as the stage makes one.
+inline Picture curtainOfWidth(int width) {
+    QImage image(width, 4, QImage::Format_RGB32);
+    image.fill(QColor(120, 20, 20));
+    return Picture(image, 1);
+}
+
 // A plot that uses every part of the document.
-Doc::PlotModel fullPlot();
+Plot fullPlot();
+
+// Every stream of `plot` as a save writes them, under the name the plot shows, with no list band.
+inline StreamList streamsOf(const Plot &plot) {
+    return Doc::writeStreams(plot, plot.nameOnStage, 0);
+}
 
 // Streams by name, as a document holds them.
 using Streams = std::map<QString, QByteArray>;
@@ -60,7 +74,7 @@ Streams toMap(const StreamList &list);
 
 namespace DocTest {
 // Fails the current test on the first field where the two plots differ.
-void expectSamePlot(const Doc::PlotModel &a, const Doc::PlotModel &b);
+void expectSamePlot(const Plot &a, const Plot &b);
 bool samePicture(const Picture &a, const Picture &b);
 // A lookup over streams held in a map.
 inline auto lookupIn(const Streams &streams) {

@@ -72,9 +72,9 @@ TEST(DocumentFile, DamagedDocumentsOpenPartlyAndSayWhichStreams) {
 TEST(DocumentFile, NewDocumentRoundTripsAndResavingLeavesNoStaleBytes) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plot.bnx"));
-    Doc::PlotModel plot = fullPlot();
+    Plot plot = fullPlot();
     {
-        Doc::saveAsNew(path, Doc::writeStreams(plot));
+        Doc::saveAsNew(path, streamsOf(plot));
         const VirtualVolume v = VirtualVolume::load(path, VirtualVolume::Kind::Document);
         EXPECT_EQ(v.names().join(' '), QStringLiteral("theversion belated thedata is_note rotator thelock thedata1 "
                                                       "thedata2 gridfile show th_list thestage listheight"));
@@ -83,8 +83,8 @@ TEST(DocumentFile, NewDocumentRoundTripsAndResavingLeavesNoStaleBytes) {
     expectSamePlot(plot, doc.read.plot);
     // Delete two items and the labels, then save over the document.
     plot.items.resize(1);
-    plot.thelist.clear();
-    Doc::saveAsNew(path, Doc::writeStreams(plot));
+    plot.takenLabels.clear();
+    Doc::saveAsNew(path, streamsOf(plot));
     const VirtualVolume resaved = VirtualVolume::load(path, VirtualVolume::Kind::Document);
     EXPECT_EQ(resaved.read(QStringLiteral("thelock"))->size(), 28);
     EXPECT_EQ(resaved.read(QStringLiteral("rotator"))->size(), 10);
@@ -98,13 +98,13 @@ TEST(DocumentFile, NewDocumentRoundTripsAndResavingLeavesNoStaleBytes) {
 TEST(DocumentFile, ASaveInterruptedAtAnyStreamLeavesTheFileAsItWas) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plot.bnx"));
-    const Doc::PlotModel before = fullPlot();
-    Doc::saveAsNew(path, Doc::writeStreams(before));
+    const Plot before = fullPlot();
+    Doc::saveAsNew(path, streamsOf(before));
     const QByteArray onDisk = fileBytes(path);
-    Doc::PlotModel after = before;
+    Plot after = before;
     after.items.pop_back();
-    after.name = QStringLiteral("changed");
-    const StreamList streams = Doc::writeStreams(after);
+    after.nameOnStage = QStringLiteral("changed");
+    const StreamList streams = streamsOf(after);
     for (int n = 0; n < int(streams.size()); ++n) {
         // A save over the same file, interrupted: the target is untouched and no
         // temporary file is left behind.
@@ -118,7 +118,7 @@ TEST(DocumentFile, ASaveInterruptedAtAnyStreamLeavesTheFileAsItWas) {
 
 TEST(DocumentFile, AFileThatCannotBeCreatedIsACreateError) {
     try {
-        Doc::saveAsNew(QStringLiteral("/nonexistent-folder/plot.bnx"), Doc::writeStreams(Doc::PlotModel()));
+        Doc::saveAsNew(QStringLiteral("/nonexistent-folder/plot.bnx"), streamsOf(Plot()));
         ADD_FAILURE() << "saved into a missing folder";
     } catch (const Doc::DocumentError &e) {
         EXPECT_EQ(e.kind(), Doc::DocumentError::Kind::Create);
@@ -233,7 +233,7 @@ TEST(DocumentFile, SavesOfAnyLegalNameLeaveOnlyTheTarget) {
     QTemporaryDir dir;
     const QString longName = QString(240, QLatin1Char('n')) + QStringLiteral(".bnx"); // 244 bytes
     const QString path = dir.filePath(longName);
-    VirtualVolume v = Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+    VirtualVolume v = Doc::saveAsNew(path, streamsOf(fullPlot()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longName});
     EXPECT_EQ(v.path(), path);
 
@@ -256,7 +256,7 @@ TEST(DocumentFile, SavesOfAnyLegalNameLeaveOnlyTheTarget) {
     for (const Case &c : failures) {
         VirtualVolume::failAfterForTesting(c.failAfter);
         try {
-            Doc::saveAsNew(c.target, Doc::writeStreams(fullPlot()));
+            Doc::saveAsNew(c.target, streamsOf(fullPlot()));
             ADD_FAILURE() << c.what;
         } catch (const Doc::DocumentError &e) {
             EXPECT_EQ(e.kind(), c.kind) << c.what;
@@ -275,7 +275,7 @@ TEST(DocumentFile, AFailedSaveOverAPlotNamesTheFileAndWhy) {
     const QString path = dir.filePath(QStringLiteral("plot.bnx"));
     auto message = [&]() {
         try {
-            Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+            Doc::saveAsNew(path, streamsOf(fullPlot()));
         } catch (const Doc::DocumentError &e) {
             EXPECT_EQ(e.kind(), Doc::DocumentError::Kind::Write);
             return e.message();
@@ -283,7 +283,7 @@ TEST(DocumentFile, AFailedSaveOverAPlotNamesTheFileAndWhy) {
         return QStringLiteral("saved");
     };
     {
-        Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+        Doc::saveAsNew(path, streamsOf(fullPlot()));
         VirtualVolume::failAfterForTesting(3);
         const QString said = message();
         VirtualVolume::failAfterForTesting(-1);
@@ -324,7 +324,7 @@ TEST(DocumentFile, SavingSweepsStaleTemporaryFilesOfEarlierRuns) {
             make(name, name != kept[1]);
         const QString target = dir.filePath(QStringLiteral("plot.bnx"));
         if (round == 0) {
-            Doc::saveAsNew(target, Doc::writeStreams(fullPlot()));
+            Doc::saveAsNew(target, streamsOf(fullPlot()));
         } else {
             Doc::openDocument(target);
         }
@@ -372,16 +372,16 @@ TEST(DocumentFile, ASaveKeepsThePermissionsOfTheFileItReplaces) {
     QTemporaryDir dir;
     const QString real = dir.filePath(QStringLiteral("real.bnx"));
     const QString link = dir.filePath(QStringLiteral("link.bnx"));
-    Doc::saveAsNew(real, Doc::writeStreams(fullPlot()));
+    Doc::saveAsNew(real, streamsOf(fullPlot()));
     ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
     ASSERT_TRUE(QFile::link(real, link));
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &before), 0);
-    Doc::PlotModel changed = fullPlot();
+    Plot changed = fullPlot();
     changed.items.pop_back();
     for (const QString &through : {real, link}) {
         SCOPED_TRACE(through.toStdString());
-        const VirtualVolume v = Doc::saveAsNew(through, Doc::writeStreams(changed));
+        const VirtualVolume v = Doc::saveAsNew(through, streamsOf(changed));
         struct stat after {};
         ASSERT_EQ(::stat(QFile::encodeName(real).constData(), &after), 0);
         EXPECT_EQ(after.st_mode & 07777, 0640u);
@@ -446,13 +446,13 @@ void killedWhileSaving(const std::function<void()> &save, std::optional<Doc::Sav
 TEST(DocumentFile, ASaveKilledAtAnyMomentLeavesTheFileAloneWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plot.bnx"));
-    const Doc::PlotModel before = fullPlot();
-    Doc::PlotModel after = before;
+    const Plot before = fullPlot();
+    Plot after = before;
     after.items.pop_back();
-    after.name = QStringLiteral("changed");
+    after.nameOnStage = QStringLiteral("changed");
     const int oldItems = int(before.items.size());
     const int newItems = int(after.items.size());
-    auto saveAfter = [&] { Doc::saveAsNew(path, Doc::writeStreams(after)); };
+    auto saveAfter = [&] { Doc::saveAsNew(path, streamsOf(after)); };
     struct Moment {
         const char *what;
         std::optional<Doc::SaveStep> step;
@@ -464,7 +464,7 @@ TEST(DocumentFile, ASaveKilledAtAnyMomentLeavesTheFileAloneWhole) {
     };
     for (const Moment &m : moments) {
         SCOPED_TRACE(m.what);
-        Doc::saveAsNew(path, Doc::writeStreams(before));
+        Doc::saveAsNew(path, streamsOf(before));
         killedWhileSaving(saveAfter, m.step, 0);
         EXPECT_EQ(itemsOfTheFileAlone(path), m.expected);
         EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
@@ -473,11 +473,11 @@ TEST(DocumentFile, ASaveKilledAtAnyMomentLeavesTheFileAloneWhole) {
     bool flip = false;
     auto saveEither = [&] {
         flip = !flip;
-        Doc::saveAsNew(path, Doc::writeStreams(flip ? after : before));
+        Doc::saveAsNew(path, streamsOf(flip ? after : before));
     };
     for (int delay : {0, 300, 1000, 3000, 7000, 15000, 30000, 60000}) {
         SCOPED_TRACE(delay);
-        Doc::saveAsNew(path, Doc::writeStreams(before));
+        Doc::saveAsNew(path, streamsOf(before));
         killedWhileSaving(saveEither, std::nullopt, delay);
         const int items = itemsOfTheFileAlone(path);
         EXPECT_TRUE(items == oldItems || items == newItems) << items;
@@ -490,9 +490,9 @@ TEST(DocumentFile, ASaveKilledAtAnyMomentLeavesTheFileAloneWhole) {
 TEST(DocumentFile, ASaveOverAFileWithAJournalBesideItLeavesNoneBeside) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("plot.bnx"));
-    Doc::PlotModel after = fullPlot();
+    Plot after = fullPlot();
     after.items.pop_back();
-    Doc::saveAsNew(path, Doc::writeStreams(fullPlot()));
+    Doc::saveAsNew(path, streamsOf(fullPlot()));
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -507,7 +507,7 @@ TEST(DocumentFile, ASaveOverAFileWithAJournalBesideItLeavesNoneBeside) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
-    Doc::saveAsNew(path, Doc::writeStreams(after));
+    Doc::saveAsNew(path, streamsOf(after));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
     EXPECT_EQ(Doc::openDocument(path).read.plot.items.size(), after.items.size());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plot.bnx"});
@@ -545,7 +545,7 @@ TEST(DocumentFile, APipeADeviceAndAHugeFileAreRefusedBeforeTheyAreRead) {
     const qint64 threeGigabytes = 3LL * 1024 * 1024 * 1024;
     ASSERT_GT(threeGigabytes, Doc::kMaxDocumentBytes);
     const QString plot = dir.filePath(QStringLiteral("plot.bnx"));
-    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    Doc::saveAsNew(plot, streamsOf(fullPlot()));
     const QString pipe = dir.filePath(QStringLiteral("pipe.bnx"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     const QString device = dir.filePath(QStringLiteral("device.bnx"));
@@ -572,17 +572,17 @@ TEST(DocumentFile, ASaveKeepsThePlotsOtherNames) {
     QTemporaryDir dir;
     const QString plot = dir.filePath(QStringLiteral("P.bnx"));
     const QString other = dir.filePath(QStringLiteral("H.bnx"));
-    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    Doc::saveAsNew(plot, streamsOf(fullPlot()));
     ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &before), 0);
-    Doc::PlotModel changed = fullPlot();
+    Plot changed = fullPlot();
     std::size_t items = changed.items.size();
     for (const QString &through : {plot, other}) {
         SCOPED_TRACE(through.toStdString());
         changed.items.pop_back();
         --items;
-        const VirtualVolume v = Doc::saveAsNew(through, Doc::writeStreams(changed));
+        const VirtualVolume v = Doc::saveAsNew(through, streamsOf(changed));
         struct stat after {};
         ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
@@ -668,19 +668,19 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesThePlotWhole) {
     QTemporaryDir dir;
     const QString plot = dir.filePath(QStringLiteral("P.bnx"));
     const QString other = dir.filePath(QStringLiteral("H.bnx"));
-    Doc::PlotModel before = fullPlot(); // its items and streams, without the large pictures
-    before.that_stage = false;
-    before.floor = Picture();
-    before.use_subcolumns = false;
-    before.pages.clear();
-    Doc::PlotModel after = before;
+    Plot before = fullPlot(); // its items and streams, without the large pictures
+    before.hasFloor = false;
+    before.floorWithCurtain = Picture();
+    before.listSubcolumns = false;
+    before.listPageCount = 0;
+    Plot after = before;
     after.items.resize(1);
-    after.name = QStringLiteral("changed");
+    after.nameOnStage = QStringLiteral("changed");
     const std::size_t oldItems = before.items.size();
     const std::size_t newItems = after.items.size();
     const QString original = dir.filePath(QStringLiteral("original"));
-    Doc::saveAsNew(original, Doc::writeStreams(before));
-    const StreamList streams = Doc::writeStreams(after);
+    Doc::saveAsNew(original, streamsOf(before));
+    const StreamList streams = streamsOf(after);
     int moments = 0;
     for (int writes = 0;; ++writes) {
         SCOPED_TRACE(writes);
@@ -724,7 +724,7 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesThePlotWhole) {
 TEST(DocumentFile, ADamagedPlotOffersTheCopyASaveKeptBesideIt) {
     QTemporaryDir dir;
     const QString plot = dir.filePath(QStringLiteral("P.bnx"));
-    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    Doc::saveAsNew(plot, streamsOf(fullPlot()));
     QByteArray torn = fileBytes(plot);
     torn.replace(4096, 4096, QByteArray(4096, '\x5a'));
     QFile f(plot);
@@ -739,7 +739,7 @@ TEST(DocumentFile, ADamagedPlotOffersTheCopyASaveKeptBesideIt) {
         EXPECT_EQ(e.message(), damaged) << "no copy beside it: nothing more to say";
     }
     const QString kept = dir.filePath(QStringLiteral(".bandlayouter-saved-41-0.bnx"));
-    Doc::saveAsNew(kept, Doc::writeStreams(fullPlot()));
+    Doc::saveAsNew(kept, streamsOf(fullPlot()));
     try {
         Doc::openDocument(plot);
         FAIL() << "opened";
@@ -755,12 +755,12 @@ namespace {
 
 // Saves `plot` to `path` as another user would (`uid` with `gid` and the extra `groups`), in a
 // child process: "saved", or the message the save gave.
-QString savedByAnotherUser(const QString &path, const Doc::PlotModel &plot, uid_t uid, gid_t gid,
+QString savedByAnotherUser(const QString &path, const Plot &plot, uid_t uid, gid_t gid,
                            std::vector<gid_t> groups) {
     int out[2];
     if (::pipe(out) != 0)
         return QStringLiteral("no pipe");
-    const StreamList streams = Doc::writeStreams(plot);
+    const StreamList streams = streamsOf(plot);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(out[0]);
@@ -816,11 +816,11 @@ TEST(DocumentFile, ASaveByAnotherMemberOfTheGroupKeepsTheOwnerAndTheGroup) {
     QTemporaryDir dir;
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
     const QString plot = dir.filePath(QStringLiteral("shared.bnx"));
-    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    Doc::saveAsNew(plot, streamsOf(fullPlot()));
     ASSERT_EQ(::chown(QFile::encodeName(plot).constData(), 1, kUsers), 0); // daemon:users
     ASSERT_EQ(::chmod(QFile::encodeName(plot).constData(), 0664), 0);
     const Owner before = ownerOf(plot);
-    Doc::PlotModel changed = fullPlot();
+    Plot changed = fullPlot();
     changed.items.pop_back();
     EXPECT_EQ(savedByAnotherUser(plot, changed, kNobody, kNoGroup, {kUsers}), QStringLiteral("saved"));
     const Owner after = ownerOf(plot);
@@ -839,10 +839,10 @@ TEST(DocumentFile, AWritablePlotInAFolderThatTakesNoNewFileIsRefusedSayingSo) {
     QTemporaryDir dir;
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString plot = dir.filePath(QStringLiteral("mine.bnx"));
-    Doc::saveAsNew(plot, Doc::writeStreams(fullPlot()));
+    Doc::saveAsNew(plot, streamsOf(fullPlot()));
     ASSERT_EQ(::chown(QFile::encodeName(plot).constData(), kNobody, kNoGroup), 0);
     const QByteArray before = fileBytes(plot);
-    Doc::PlotModel changed = fullPlot();
+    Plot changed = fullPlot();
     changed.items.pop_back();
     EXPECT_EQ(savedByAnotherUser(plot, changed, kNobody, kNoGroup, {}),
               QStringLiteral("\u201Cmine.bnx\u201D could not be saved: its folder cannot take the new file that a "

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 using namespace DocTest;
-using Doc::PlotModel;
 
 namespace {
 
@@ -16,34 +15,43 @@ Doc::ReadResult readMap(const Streams &streams, Doc::ReadOptions options = {}) {
     return Doc::readStreams(lookupIn(streams), options);
 }
 
-Streams emptyPlotStreams() { return toMap(Doc::writeStreams(PlotModel())); }
+Streams emptyPlotStreams() {
+    return toMap(streamsOf(Plot()));
+}
 
 } // namespace
 
 TEST(ReadStreams, FullPlotComesBackTheSameAndRewritesToTheSameBytes) {
-    const PlotModel plot = fullPlot();
-    const Streams first = toMap(Doc::writeStreams(plot));
+    const Plot plot = fullPlot();
+    const Streams first = toMap(streamsOf(plot));
     const Doc::ReadResult read = readMap(first);
     EXPECT_TRUE(read.damaged.isEmpty()) << read.damaged.join(',').toStdString();
     EXPECT_EQ(read.versionNumber, 2090802);
     expectSamePlot(plot, read.plot);
-    EXPECT_TRUE(read.has.legs && read.has.stairs && read.has.thedata1 && read.has.thedata2 && read.has.pages &&
-                read.has.stagePicture && read.has.printgrid && read.has.showno);
-    EXPECT_EQ(toMap(Doc::writeStreams(read.plot)), first);
+    EXPECT_TRUE(read.has.legs && read.has.stairs && read.has.thedata1 && read.has.thedata2 &&
+                read.has.pages && read.has.stagePicture && read.has.printgrid && read.has.showno &&
+                read.has.curtainPlace && read.has.wingHeight);
+    EXPECT_EQ(read.version, QStringLiteral("2.9.8.2"));
+    EXPECT_EQ(read.curtainWidth, 900);
+    EXPECT_EQ(read.wingHeight, 700 - 26 - 40); // the canvas's foot, no list band, less the depth
+    // The stage makes the curtain's picture to the width read.
+    Plot back = read.plot;
+    back.curtain = curtainOfWidth(read.curtainWidth);
+    EXPECT_EQ(toMap(streamsOf(back)), first);
 }
 
 TEST(ReadStreams, WingEdgesAndNoLegsComeBack) {
-    PlotModel plot = fullPlot();
-    plot.legpic_r = Picture();
-    plot.legno = 0;
-    plot.curtain.hasWingEdges = true;
-    plot.curtain.drawRwing = 650;
-    plot.curtain.drawLwing = 100;
-    plot.that_stage = false; // the user's stage size is read only without a floor
-    plot.floor = Picture();
-    plot.Topside = false;
-    const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
+    Plot plot = fullPlot();
+    plot.rightLegs = Picture();
+    plot.legCount = 0;
+    plot.rightWingX = 650;
+    plot.leftWingX = 100;
+    plot.hasFloor = false; // the user's stage size is read only without a floor
+    plot.floorWithCurtain = Picture();
+    plot.floorAtTop = false;
+    const Doc::ReadResult read = readMap(toMap(streamsOf(plot)));
     EXPECT_TRUE(read.damaged.isEmpty());
+    EXPECT_TRUE(read.has.wingEdges);
     expectSamePlot(plot, read.plot);
 }
 
@@ -51,7 +59,7 @@ TEST(ReadStreams, EmptyPlotReadsWithoutLabelsOrItems) {
     const Doc::ReadResult read = readMap(emptyPlotStreams());
     EXPECT_TRUE(read.damaged.isEmpty());
     EXPECT_TRUE(read.has.th_list);
-    EXPECT_TRUE(read.plot.thelist.isEmpty()); // an empty th_list gives no empty label
+    EXPECT_TRUE(read.plot.takenLabels.isEmpty()); // an empty th_list gives no empty label
     EXPECT_TRUE(read.plot.items.empty());
     EXPECT_FALSE(read.has.is_note);
 }
@@ -77,9 +85,9 @@ TEST(ReadStreams, OlderLayoutsOfNotesLocksAndGrid) {
     // and a grid code instead of a step.
     Streams s;
     s[QStringLiteral("theversion")] = pstring("2.9.4");
-    PlotModel two;
+    Plot two;
     two.items = {item(0, 0, QStringLiteral("A")), item(0, 0, QStringLiteral("B"))};
-    s[QStringLiteral("thedata")] = Doc::write_thedata(two);
+    s[QStringLiteral("thedata")] = Doc::write_thedata(two, QString());
     s[QStringLiteral("is_note")] = bytes({1}) + pstring("old text") + bytes({0}); // no stair section
     const QByteArray lock = bytes({0}) + int32(0) + bytes({0}) + int32(0) + bytes({0}) + QByteArray(8, '\0') +
                             bytes({0}) + QByteArray(8, '\0');
@@ -120,15 +128,15 @@ TEST(ReadStreams, ConditionalFieldsOfTheSmallStreams) {
     Doc::ReadResult read = readMap(s);
     EXPECT_EQ(read.damaged, QStringList());
     EXPECT_TRUE(read.has.printgrid);
-    EXPECT_TRUE(read.plot.printgrid);
+    EXPECT_TRUE(read.plot.gridPrinted);
     EXPECT_TRUE(read.has.showas);
     EXPECT_FALSE(read.has.showno);
-    EXPECT_TRUE(read.plot.that_stage);
+    EXPECT_TRUE(read.plot.hasFloor);
     EXPECT_FALSE(read.has.stagePicture);
     // A rotator record without its last reversed byte is an older layout, not damage.
-    PlotModel one;
+    Plot one;
     one.items = {item(0, 0, QStringLiteral("A"))};
-    s = toMap(Doc::writeStreams(one));
+    s = toMap(streamsOf(one));
     s[QStringLiteral("rotator")] = bytes({1}) + int32(90) + bytes({0, 0, 0, 1});
     read = readMap(s);
     EXPECT_EQ(read.damaged, QStringList());
@@ -138,34 +146,35 @@ TEST(ReadStreams, ConditionalFieldsOfTheSmallStreams) {
 }
 
 TEST(ReadStreams, LegsAreReadWheneverTheirBytesFollow) {
-    PlotModel plot;
-    plot.legpic_r = picture(30, 60, Qt::black);
-    plot.legno = 4; // three legs
-    const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
-    EXPECT_FALSE(plot.drop);
+    Plot plot;
+    plot.rightLegs = picture(30, 60, Qt::black);
+    plot.legCount = 4; // three legs
+    const Doc::ReadResult read = readMap(toMap(streamsOf(plot)));
+    EXPECT_FALSE(plot.hasCurtain);
     EXPECT_TRUE(read.has.legs);
-    EXPECT_EQ(read.plot.legno, 4);
+    EXPECT_EQ(read.plot.legCount, 4);
 }
 
 // A plot stored with no list still holds its grid pages: they are read, to be written back.
 TEST(ReadStreams, ListOffKeepsTheGridPages) {
-    PlotModel plot = fullPlot();
-    plot.list_off = true;
-    ASSERT_TRUE(plot.use_subcolumns);
-    ASSERT_FALSE(plot.pages.empty());
-    const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
+    Plot plot = fullPlot();
+    plot.listOff = true;
+    ASSERT_TRUE(plot.listSubcolumns);
+    ASSERT_GT(plot.listPageCount, 0);
+    const Doc::ReadResult read = readMap(toMap(streamsOf(plot)));
     EXPECT_TRUE(read.has.pages);
-    ASSERT_EQ(read.plot.pages.size(), plot.pages.size());
-    EXPECT_EQ(read.plot.pages[0].cells, plot.pages[0].cells);
-    EXPECT_EQ(read.plot.pages[0].layout, plot.pages[0].layout);
-    EXPECT_TRUE(read.plot.list_off);
+    ASSERT_EQ(read.pagePictureRead.size(), std::size_t(plot.listPageCount));
+    EXPECT_EQ(read.plot.listPageCount, plot.listPageCount);
+    EXPECT_EQ(read.plot.listPageCells[0], plot.listPageCells[0]);
+    EXPECT_EQ(read.plot.listPageLayouts[0], plot.listPageLayouts[0]);
+    EXPECT_TRUE(read.plot.listOff);
     EXPECT_TRUE(read.damaged.isEmpty());
 }
 
 // ---- Damaged streams ----
 
 TEST(ReadStreams, EveryTruncationOfEveryStreamKeepsWhatWasReadAndNamesTheStream) {
-    const Streams whole = toMap(Doc::writeStreams(fullPlot()));
+    const Streams whole = toMap(streamsOf(fullPlot()));
     for (const auto &[name, data] : whole) {
         for (qsizetype cut = 0; cut < data.size(); cut += std::max<qsizetype>(1, data.size() / 97)) {
             Streams s = whole;
@@ -182,7 +191,7 @@ TEST(ReadStreams, EveryTruncationOfEveryStreamKeepsWhatWasReadAndNamesTheStream)
 }
 
 TEST(ReadStreams, ShortPerItemStreamsKeepTheRecordsRead) {
-    Streams s = toMap(Doc::writeStreams(fullPlot()));
+    Streams s = toMap(streamsOf(fullPlot()));
     s[QStringLiteral("thelock")] = s[QStringLiteral("thelock")].left(28 + 5);
     const Doc::ReadResult read = readMap(s);
     EXPECT_EQ(read.damaged, QStringList{QStringLiteral("thelock")});
@@ -212,24 +221,26 @@ TEST(ReadStreams, HugeAndNegativeCountsEndAtTheStreamsEnd) {
     };
     for (const Case &c : cases) {
         Streams s = emptyPlotStreams();
-        s[QStringLiteral("thedata")] = Doc::write_thedata([] {
-            PlotModel p;
-            p.bf_is = true;
-            return p;
-        }());
+        s[QStringLiteral("thedata")] = Doc::write_thedata(
+            [] {
+                Plot p;
+                p.drawing.hasContent = true;
+                return p;
+            }(),
+            QString());
         s[QString::fromLatin1(c.stream)] = c.bytes;
         const Doc::ReadResult read = readMap(s);
         ASSERT_FALSE(read.damaged.isEmpty()) << c.stream;
         EXPECT_EQ(read.damaged.first(), QString::fromLatin1(c.stream)) << c.stream;
         EXPECT_LE(read.plot.items.size(), 1u);
-        EXPECT_LE(read.plot.thelist.size(), 1);
-        EXPECT_LE(read.plot.pages.size(), 10u);
+        EXPECT_LE(read.plot.takenLabels.size(), 1);
+        EXPECT_LE(read.pagePictureRead.size(), 10u);
     }
 }
 
 TEST(ReadStreams, AnItemWhosePictureDoesNotDecodeKeepsItsPlaceWithAPlaceholder) {
-    PlotModel plot = fullPlot();
-    Streams s = toMap(Doc::writeStreams(plot));
+    Plot plot = fullPlot();
+    Streams s = toMap(streamsOf(plot));
     // Corrupt the first item's PNG after its signature and header.
     QByteArray &data = s[QStringLiteral("thedata")];
     const qsizetype png = data.indexOf("\x89PNG");
@@ -248,17 +259,16 @@ TEST(ReadStreams, AnItemWhosePictureDoesNotDecodeKeepsItsPlaceWithAPlaceholder) 
 }
 
 TEST(ReadStreams, PagesBeyondTenAreRefused) {
-    PlotModel plot;
-    plot.use_subcolumns = true;
-    plot.blocks = 10;
-    plot.pages.resize(10);
-    Streams s = toMap(Doc::writeStreams(plot));
+    Plot plot;
+    plot.listSubcolumns = true;
+    plot.listPageCount = 10;
+    Streams s = toMap(streamsOf(plot));
     QByteArray &lh = s[QStringLiteral("listheight")];
     lh.replace(3, 4, int32(11));
     lh += pstring("eleventh");
     const Doc::ReadResult read = readMap(s);
-    EXPECT_EQ(read.plot.pages.size(), 10u);
-    EXPECT_EQ(read.plot.blocks, 10);
+    EXPECT_EQ(read.pagePictureRead.size(), 10u);
+    EXPECT_EQ(read.plot.listPageCount, 10);
     EXPECT_EQ(read.damaged, QStringList{QStringLiteral("listheight")});
 }
 
@@ -273,7 +283,7 @@ TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
         img.fill(qRgb(shade, 90, 120));
         return Picture(img, 0);
     };
-    Doc::PlotModel plot;
+    Plot plot;
     for (int n = 0; n < 3; ++n) {
         instrument item;
         item.p = picture(40 * n);
@@ -283,10 +293,10 @@ TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
     EXPECT_EQ(Doc::beyondLimits(plot), Doc::BeyondLimit::None);
     plot.floor = picture(200);
     EXPECT_EQ(Doc::beyondLimits(plot), Doc::BeyondLimit::None) << "no floor in use: it is not saved";
-    plot.that_stage = true;
+    plot.hasFloor = true;
     EXPECT_EQ(Doc::beyondLimits(plot), Doc::BeyondLimit::Pictures);
     // Written anyway, the read would refuse it: the limit is the same.
-    const StreamList streams = Doc::writeStreams(plot);
+    const StreamList streams = streamsOf(plot);
     const auto lookup = [&streams](const QString &name) -> std::optional<QByteArray> {
         for (const auto &[n, bytes] : streams)
             if (n == name)
@@ -295,7 +305,7 @@ TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
     };
     EXPECT_TRUE(Doc::readStreams(lookup).overBudget);
 
-    Doc::PlotModel listed;
+    Plot listed;
     listed.listText = QString(Doc::kMaxListBytes + 1, QLatin1Char('x'));
     EXPECT_EQ(Doc::beyondLimits(listed), Doc::BeyondLimit::List);
     listed.listText.chop(1);
@@ -307,8 +317,8 @@ TEST(ReadLimits, ASaveKnowsWhatAReadWouldRefuse) {
 namespace {
 // `distinct` pictures of their own (enough pixels for them to share one block of memory, and
 // to be decoded on several threads), then each of them placed a second time.
-PlotModel largePlot(int distinct) {
-    PlotModel plot;
+Plot largePlot(int distinct) {
+    Plot plot;
     for (int i = 0; i < 2 * distinct; ++i) {
         const int k = i % distinct;
         InstrumentPtr it = item(i % 700, i % 500, QStringLiteral("Item.%1").arg(i));
@@ -321,8 +331,8 @@ PlotModel largePlot(int distinct) {
 
 TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
     const int distinct = 700;
-    const PlotModel plot = largePlot(distinct);
-    Streams s = toMap(Doc::writeStreams(plot));
+    const Plot plot = largePlot(distinct);
+    Streams s = toMap(streamsOf(plot));
     // Corrupt one picture in the middle after its signature and header: that item alone is lost.
     QByteArray &data = s[QStringLiteral("thedata")];
     qsizetype png = -1;
@@ -360,8 +370,8 @@ TEST(ReadStreams, ALargePlotComesBackWithEachDistinctPictureDecodedOnce) {
 }
 
 TEST(ReadStreams, ALargePlotCutShortKeepsTheItemsReadWithTheirPictures) {
-    const PlotModel plot = largePlot(400);
-    Streams s = toMap(Doc::writeStreams(plot));
+    const Plot plot = largePlot(400);
+    Streams s = toMap(streamsOf(plot));
     QByteArray &data = s[QStringLiteral("thedata")];
     data.truncate(data.size() / 2);
     const Doc::ReadResult read = readMap(s);
@@ -380,8 +390,8 @@ TEST(ReadStreams, ALargePlotCutShortKeepsTheItemsReadWithTheirPictures) {
 // saved give the same, and a picture placed twice has one digest.
 TEST(ReadStreams, EachPictureReadComesWithItsPixelsDigest) {
     const int distinct = 300;
-    const PlotModel plot = largePlot(distinct);
-    const Doc::ReadResult read = readMap(toMap(Doc::writeStreams(plot)));
+    const Plot plot = largePlot(distinct);
+    const Doc::ReadResult read = readMap(toMap(streamsOf(plot)));
     ASSERT_EQ(read.plot.items.size(), plot.items.size());
     QSet<QByteArray> digests;
     for (std::size_t i = 0; i < read.plot.items.size(); ++i) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 using namespace DocTest;
-using Doc::PlotModel;
 
 namespace {
 
@@ -16,8 +15,8 @@ QStringList names(const StreamList &list) {
     return out;
 }
 
-PlotModel threeItems() {
-    PlotModel p;
+Plot threeItems() {
+    Plot p;
     p.items = {item(1, 2, QStringLiteral("A")), item(3, 4, QStringLiteral("B")), item(5, 6, QStringLiteral("C"))};
     return p;
 }
@@ -25,8 +24,8 @@ PlotModel threeItems() {
 } // namespace
 
 TEST(WriteStreams, EmptyPlotMakesTheTenAlwaysStreamsWithTheirBytes) {
-    const PlotModel empty;
-    const StreamList streams = Doc::writeStreams(empty);
+    const Plot empty;
+    const StreamList streams = streamsOf(empty);
     EXPECT_EQ(names(streams).join(' '),
               QStringLiteral("theversion belated thedata rotator thelock gridfile show th_list thestage listheight"));
     const Streams s = toMap(streams);
@@ -43,23 +42,23 @@ TEST(WriteStreams, EmptyPlotMakesTheTenAlwaysStreamsWithTheirBytes) {
 }
 
 TEST(WriteStreams, ConditionalStreamsFollowTheirConditions) {
-    PlotModel p = threeItems();
-    EXPECT_TRUE(names(Doc::writeStreams(p)).contains(QStringLiteral("is_note")));
-    p.bf_is = true;
-    p.drop = true;
-    const QStringList all = names(Doc::writeStreams(p));
+    Plot p = threeItems();
+    EXPECT_TRUE(names(streamsOf(p)).contains(QStringLiteral("is_note")));
+    p.drawing.hasContent = true;
+    p.hasCurtain = true;
+    const QStringList all = names(streamsOf(p));
     EXPECT_EQ(all.join(' '), QStringLiteral("theversion belated thedata is_note rotator thelock thedata1 thedata2 "
                                             "gridfile show th_list thestage listheight"));
     // The curtain shown without a curtain picture: an empty thedata2.
-    EXPECT_TRUE(toMap(Doc::writeStreams(p)).at("thedata2").isEmpty());
+    EXPECT_TRUE(toMap(streamsOf(p)).at("thedata2").isEmpty());
 }
 
 TEST(WriteStreams, ThreeItemsGivePerItemRecordsOfFixedSize) {
-    PlotModel p = threeItems();
+    Plot p = threeItems();
     p.items[0]->scaled = true;
     p.items[2]->scaled = true;
     p.items[1]->r_angle = 450;
-    const Streams s = toMap(Doc::writeStreams(p));
+    const Streams s = toMap(streamsOf(p));
     EXPECT_EQ(s.at("belated"), bytes({1, 0, 1}));
     EXPECT_EQ(s.at("rotator").size(), 30);
     EXPECT_EQ(s.at("rotator").mid(10, 10), bytes({0}) + int32(450) + bytes({0, 0, 0, 0, 0}));
@@ -67,7 +66,7 @@ TEST(WriteStreams, ThreeItemsGivePerItemRecordsOfFixedSize) {
 }
 
 TEST(WriteStreams, LockRecordLaysOutItsEightFields) {
-    PlotModel p;
+    Plot p;
     p.items = {item(0, 0, QStringLiteral("A"))};
     instrument &it = *p.items[0];
     it.LockRight = true;
@@ -84,7 +83,7 @@ TEST(WriteStreams, LockRecordLaysOutItsEightFields) {
 }
 
 TEST(WriteStreams, IsNoteHoldsNoteRecordsThenStairsThenDontScale) {
-    PlotModel p = threeItems();
+    Plot p = threeItems();
     instrument &note = *p.items[1];
     note.note = true;
     note.notesize = 12;
@@ -94,7 +93,7 @@ TEST(WriteStreams, IsNoteHoldsNoteRecordsThenStairsThenDontScale) {
     note.lined = 3;
     p.items[2]->stair = true;
     p.items[0]->notesize = 99; // not a note: one byte, whatever its note fields hold
-    p.dont_scale = true;
+    p.floorKeepsItemSizes = true;
     const QByteArray expected = bytes({0, 1}) + int32(12) + bytes({0}) + int32(0) + int32(0) + int32(255) +
                                 pstring("Hello") + pstring("Helvet") + int32(3) + bytes({0}) + bytes({0, 0, 1}) +
                                 bytes({1});
@@ -103,22 +102,21 @@ TEST(WriteStreams, IsNoteHoldsNoteRecordsThenStairsThenDontScale) {
 }
 
 TEST(WriteStreams, ThedataItemsListAndLegs) {
-    PlotModel p;
+    Plot p;
     p.listText = QStringLiteral("ü"); // two bytes in UTF-8: the length counts bytes
-    p.name = QStringLiteral("N");
     p.items = {item(7, 8, QStringLiteral("Kick"))};
-    p.legpic_r = picture(10, 10, Qt::black);
-    p.legno = 5;
+    p.rightLegs = picture(10, 10, Qt::black);
+    p.legCount = 5;
     const QByteArray pic = PictureBlob::encode(p.items[0]->p);
-    const QByteArray legs = PictureBlob::encode(p.legpic_r);
+    const QByteArray legs = PictureBlob::encode(p.rightLegs);
     const QByteArray expected = int32(720) + int32(576) + bytes({0, 0}) + int32(0) + int32(2) + QByteArray("\xC3\xBC") +
                                 pstring("N") + int32(7) + int32(8) + pstring("Kick") + int32(pic.size()) + pic +
                                 bytes({0}) + int32(legs.size()) + legs + int32(5);
-    EXPECT_EQ(Doc::write_thedata(p), expected);
+    EXPECT_EQ(Doc::write_thedata(p, QStringLiteral("N")), expected);
 }
 
 TEST(WriteStreams, DrawingLayerArraysInAlphabeticalOrderThenElevenValues) {
-    PlotModel p;
+    Plot p;
     EXPECT_EQ(Doc::write_thedata1(p).size(), 112);
     p.drawing.shapes = {{DrawnShape::Kind::Line, {10, 20}, {110, 20}, {}, {}}};
     p.drawing.lineEnd = {-10, 0};
@@ -129,7 +127,7 @@ TEST(WriteStreams, DrawingLayerArraysInAlphabeticalOrderThenElevenValues) {
     EXPECT_EQ(line.mid(44, 8), int32(1) + int32(110)); // oldendx
     EXPECT_EQ(line.mid(76, 8), int32(1) + int32(20));  // oldy, the last array
     EXPECT_EQ(line.mid(84 + 4 * 8, 4), int32(-10));    // movex, ninth of the eleven
-    PlotModel fill;
+    Plot fill;
     fill.drawing.shapes = {{DrawnShape::Kind::Fill, {300, 200}, {}, {}, QColor(128, 128, 128)}};
     const QByteArray f = Doc::write_thedata1(fill);
     EXPECT_EQ(f.size(), 132);
@@ -137,59 +135,63 @@ TEST(WriteStreams, DrawingLayerArraysInAlphabeticalOrderThenElevenValues) {
 }
 
 TEST(WriteStreams, CurtainGeometryHasFourFiveOrSevenFields) {
-    PlotModel p;
-    p.curtain.hasCurtain = true;
-    p.curtain.curtainWidth = 720;
-    p.curtain.adjRLeft = 650;
-    p.curtain.adjLLeft = 82;
-    p.curtain.stagey = 40;
-    EXPECT_EQ(Doc::write_thedata2(p), int32(720) + int32(650) + int32(82) + int32(40));
-    p.curtain.hasWingHeight = true;
-    p.curtain.wingHeight = 444;
-    EXPECT_EQ(Doc::write_thedata2(p).size(), 20);
-    p.curtain.hasWingEdges = true;
-    p.curtain.drawRwing = 650;
-    p.curtain.drawLwing = 100;
-    EXPECT_EQ(Doc::write_thedata2(p).right(8), int32(650) + int32(100));
+    Plot p;
+    p.hasCurtain = true;
+    p.curtain = curtainOfWidth(720);
+    p.curtainLeftHandleX = 650;
+    p.curtainRightHandleX = 82;
+    p.curtainTop = 40;
+    EXPECT_EQ(Doc::write_thedata2(p, 100), int32(720) + int32(650) + int32(82) + int32(40));
+    // The wings with legs: their height, from the canvas's foot above the list band to the depth.
+    p.hasWings = true;
+    p.rightLegs = picture(10, 10, Qt::black);
+    p.canvasSize = QSize(720, 444 + 100 + 26 + 40);
+    EXPECT_EQ(Doc::write_thedata2(p, 100).size(), 20);
+    EXPECT_EQ(Doc::write_thedata2(p, 100).right(4), int32(444));
+    // Without legs, where the wings are drawn follows.
+    p.rightLegs = Picture();
+    p.rightWingX = 650;
+    p.leftWingX = 100;
+    EXPECT_EQ(Doc::write_thedata2(p, 100).right(8), int32(650) + int32(100));
 }
 
 TEST(WriteStreams, GridShowLabelsAndFloor) {
-    PlotModel p;
+    Plot p;
     p.gridStep = 18;
-    p.grd = true;
+    p.gridShown = true;
     EXPECT_EQ(Doc::write_gridfile(p), int32(18) + bytes({1, 0}));
-    p.showno1 = 40; // not written while showas is off
+    p.shownWidth = 40; // not written while showas is off
     EXPECT_EQ(Doc::write_show(p), bytes({0, 0}));
-    p.show_size = true;
-    p.showas = true;
+    p.sizeLabelShown = true;
+    p.showAs = true;
     EXPECT_EQ(Doc::write_show(p), bytes({1, 1}) + int32(40) + int32(0));
-    p.thelist = {QStringLiteral("Kick5"), QStringLiteral("Upright"), QStringLiteral("Keys")};
+    p.takenLabels = {QStringLiteral("Kick5"), QStringLiteral("Upright"), QStringLiteral("Keys")};
     EXPECT_EQ(Doc::write_th_list(p), int32(2) + pstring("Kick5") + pstring("Upright") + pstring("Keys"));
     EXPECT_EQ(Doc::write_th_list(p).size(), 23);
-    p.that_stage = true;
+    p.hasFloor = true;
     p.floor = picture(4, 4, Qt::red);
     const QByteArray floor = PictureBlob::encode(p.floor);
     EXPECT_EQ(Doc::write_thestage(p), bytes({1, 0}) + int32(floor.size()) + floor);
 }
 
 TEST(WriteStreams, ListheightPagesAlwaysHaveThreeParts) {
-    PlotModel p;
-    p.use_subcolumns = true;
+    Plot p;
+    p.listSubcolumns = true;
     EXPECT_EQ(Doc::write_listheight(p), bytes({0, 1, 0}) + int32(0));
-    p.blocks = 2;
-    Doc::GridPage first;
-    first.layout = QStringLiteral("3123.60,60!60"); // 13 bytes
-    first.picture = picture(175, 130, Qt::white);
-    p.pages = {first}; // page 2 was never stored
-    const QByteArray png = PictureBlob::encode(first.picture);
+    // Page 1 has a picture but no layout, page 2 a layout but no picture and no cells.
+    p.listPageCount = 2;
+    p.listPages[0] = picture(175, 130, Qt::white);
+    p.listPageLayouts[1] = QStringLiteral("3123.60,60!60"); // 13 bytes
+    const QByteArray png = PictureBlob::encode(p.listPages[0]);
     const QByteArray emptyCells(24, '\0');
-    const QByteArray expected = bytes({0, 1, 0}) + int32(2) + pstring("3123.60,60!60") + int32(png.size()) + png +
-                                emptyCells + pstring("") + int32(0) + emptyCells;
+    const QByteArray expected = bytes({0, 1, 0}) + int32(2) + pstring("") + int32(png.size()) + png +
+                                emptyCells + pstring("3123.60,60!60") + int32(0) + emptyCells;
     EXPECT_EQ(Doc::write_listheight(p), expected);
-    EXPECT_EQ(3 + 4 + 14 + 4 + png.size() + 24, 49 + png.size());
+    EXPECT_EQ(expected.size(), 3 + 4 + 1 + 4 + png.size() + 24 + 14 + 4 + 24);
     // Cells beyond the 24th are not written; a page count above ten writes ten pages.
-    p.pages[0].cells << QStringLiteral("25th");
-    p.blocks = 12;
+    p.listPageCells[0] = QStringList(25, QStringLiteral("x"));
+    p.listPageLayouts = QStringList(11);
+    p.listPageCount = 12;
     BinaryStream s(Doc::write_listheight(p));
     s.setPosition(3);
     EXPECT_EQ(s.ReadInt32(), 10);
@@ -207,9 +209,9 @@ TEST(WriteStreams, PageRecountLooksAtPagesOneToTen) {
 }
 
 TEST(WriteStreams, LongTextsAreCutAtACharacterBoundary) {
-    PlotModel p;
-    p.name = QString(200, QChar(0x00E9)); // 400 bytes of two-byte characters
-    const QByteArray data = Doc::write_thedata(p);
+    const Plot p;
+    // A name of 400 bytes, of two-byte characters.
+    const QByteArray data = Doc::write_thedata(p, QString(200, QChar(0x00E9)));
     const std::uint8_t n = std::uint8_t(data.at(18));
     EXPECT_EQ(n, 254);
     EXPECT_EQ(QString::fromUtf8(data.mid(19, n)), QString(127, QChar(0x00E9)));
@@ -236,14 +238,14 @@ TEST(WriteStreams, RotatorRecordLaysOutItsSevenFields) {
         {"reversed", [](instrument &i) { i.reversed = true; }, record(0, 0, {0, 0, 0, 0, 1})},
     };
     for (const auto &c : cases) {
-        PlotModel p = threeItems();
+        Plot p = threeItems();
         c.set(*p.items[1]);
         EXPECT_EQ(Doc::write_rotator(p), plain + c.record + plain) << c.field;
     }
 }
 
 TEST(WriteStreams, NoteTextsAreCutAtACharacterBoundary) {
-    PlotModel p = threeItems();
+    Plot p = threeItems();
     instrument &note = *p.items[0];
     note.note = true;
     note.message = QString(200, QChar(0x00E9)); // 400 bytes: cut to 127 characters, 254 bytes
