@@ -2,7 +2,6 @@
 
 #include "app/Globals.h"
 #include "catalogue/ViewDictionary.h"
-#include "library/FloorPlacing.h"
 #include "platform/PictureBlob.h"
 #include "platform/WindowPlacement.h"
 #include "plot/Curtain.h"
@@ -324,7 +323,7 @@ void StageApply::floor() {
                              !settings_.stairsLockedToFloor);
     for (std::size_t k = 0; k < p.items.size() && first_ + k < plot_.items.size(); ++k)
         if (plot_.items[first_ + k]->stair)
-            FloorPlacing::recordStairDistance(plot_, *plot_.items[first_ + k], view_.canvasSize(), G.band_height,
+            LockRules::recordStairDistance(plot_, *plot_.items[first_ + k], view_.canvasSize(), G.band_height,
                                               settings_.stairsLockedToFloor);
 }
 

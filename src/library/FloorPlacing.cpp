@@ -122,12 +122,4 @@ void useGot(Plot &plot, StageView &view, int band, QRect screen) {
     view.repaintStage();
 }
 
-void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked) {
-    if (!locked || plot.floor.isNull() || plot.backdrop.isNull())
-        return;
-    const QPoint at = Relayout::floorCorner(plot, canvas, band);
-    stair.stairtop = std::abs(stair.top - at.y());
-    stair.stairleft = std::abs(stair.left - at.x());
-}
-
 } // namespace FloorPlacing

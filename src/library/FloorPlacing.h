@@ -37,9 +37,4 @@ QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t s
 // The floor the library gave (Stage > Get) goes on the stage.
 void useGot(Plot &plot, StageView &view, int band, QRect screen);
 
-// Records how far a stair stands from the floor's corner while stairs are locked to the floor,
-// in whole pixels, so a resize or a reopen leaves it where it was. With stairs not locked to
-// the floor (`locked` false) nothing is recorded.
-void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked);
-
 } // namespace FloorPlacing

@@ -1,8 +1,10 @@
 #include "plot/LockRules.h"
 
 #include "plot/Plot.h"
+#include "plot/Relayout.h"
 #include "plot/instrument.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace LockRules {
@@ -62,6 +64,14 @@ void moveWithFloor(Plot &plot, QPoint by, bool stairsStay) {
         shift(item->next_y, by.y());
     }
     plot.drawing.moveBy(by);
+}
+
+void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked) {
+    if (!locked || plot.floor.isNull() || plot.backdrop.isNull())
+        return;
+    const QPoint at = Relayout::floorCorner(plot, canvas, band);
+    stair.stairtop = std::abs(stair.top - at.y());
+    stair.stairleft = std::abs(stair.left - at.x());
 }
 
 } // namespace LockRules

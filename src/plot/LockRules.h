@@ -6,6 +6,7 @@
 #include <QSize>
 
 struct Plot;
+class instrument;
 
 namespace LockRules {
 
@@ -20,5 +21,10 @@ void refreshValues(Plot &plot, QSize canvas);
 // Every item and its move history go `by` with the floor, and what was drawn on it; stairs
 // unlocked from the floor (`stairsStay`) stay where the user put them.
 void moveWithFloor(Plot &plot, QPoint by, bool stairsStay);
+
+// Records how far a stair stands from the floor's corner while stairs are locked to the floor,
+// in whole pixels, so a resize or a reopen leaves it where it was. With stairs not locked to
+// the floor (`locked` false) nothing is recorded.
+void recordStairDistance(const Plot &plot, instrument &stair, QSize canvas, int band, bool locked);
 
 } // namespace LockRules

@@ -8,7 +8,6 @@
 #include "app/LoadInHooks.h"
 #include "app/PlacingHooks.h"
 #include "document/PlotPixels.h"
-#include "library/FloorPlacing.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
@@ -245,7 +244,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
             item->nom = name + PlacingHooks::annex();
             item->stair = true;
-            FloorPlacing::recordStairDistance(w_.plot, *item, w_.Canvas1->size(), G.band_height, ProgramHooks::stairsFollowStage());
+            LockRules::recordStairDistance(w_.plot, *item, w_.Canvas1->size(), G.band_height, ProgramHooks::stairsFollowStage());
         } else {
             item->nom = name + PlacingHooks::annex();
         }
@@ -554,7 +553,7 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!w_.plot.floor.isNull() && src.stair)
-                FloorPlacing::recordStairDistance(w_.plot, *dragged[k], w_.Canvas1->size(), G.band_height, ProgramHooks::stairsFollowStage());
+                LockRules::recordStairDistance(w_.plot, *dragged[k], w_.Canvas1->size(), G.band_height, ProgramHooks::stairsFollowStage());
             w_.Canvas1->update(was_at);
         }
     }

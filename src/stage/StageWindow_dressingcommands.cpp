@@ -2,7 +2,7 @@
 // and show its palettes, bound by item name. The dressing's edits are the plot's
 // (plot/Dressing.h); adjust mode and the palettes are the window's own.
 #include "stage/ProgramHooks.h"
-#include "library/FloorPlacing.h"
+#include "plot/LockRules.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
@@ -71,7 +71,7 @@ void StageWindow::bindDressingCommands() {
             const std::vector<InstrumentPtr> items = plot.items;
             for (const InstrumentPtr &item : items)
                 if (item->stair)
-                    FloorPlacing::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, true);
+                    LockRules::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, true);
         }
         return true;
     });

@@ -1,6 +1,6 @@
 // Stair distances from the stage floor's corner.
 #include "EditFixture.h"
-#include "library/FloorPlacing.h"
+#include "plot/LockRules.h"
 
 TEST_F(EditTest, StairOffsetsFromTheCentredFloor) {
     struct Case {
@@ -30,7 +30,7 @@ TEST_F(EditTest, StairOffsetsFromTheCentredFloor) {
         stair->left = c.left;
         stair->top = c.top;
         stair->stairleft = stair->stairtop = -1;
-        FloorPlacing::recordStairDistance(w->plot, *stair, w->canvasSize(), G.band_height, app->L2S);
+        LockRules::recordStairDistance(w->plot, *stair, w->canvasSize(), G.band_height, app->L2S);
         EXPECT_EQ(stair->stairleft, c.stairleft);
         EXPECT_EQ(stair->stairtop, c.stairtop);
     }
