@@ -6,7 +6,7 @@
 
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
-#include "app/PlacingHooks.h"
+#include "plot/PlacingHooks.h"
 #include "document/PlotPixels.h"
 #include "library/FloorPlacing.h"
 #include "menus/CommandDispatch.h"

@@ -11,7 +11,7 @@
 #include "dialogs/Splash.h"
 #include "document/CloseCheck.h"
 #include "platform/Dispatch.h"
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 #include "insert/LoadInWindow.h"
 
 #include <QApplication>
