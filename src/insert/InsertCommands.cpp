@@ -2,7 +2,7 @@
 #include "plot/ItemLabels.h"
 
 #include "app/Globals.h"
-#include "app/LoadInHooks.h"
+#include "plot/LoadInHooks.h"
 #include "plot/PlacingHooks.h"
 #include "catalogue/Catalogue.h"
 #include "insert/ArmItem.h"

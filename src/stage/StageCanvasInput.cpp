@@ -5,7 +5,7 @@
 #include "stage/StageCanvasInput.h"
 
 #include "app/Globals.h"
-#include "app/LoadInHooks.h"
+#include "plot/LoadInHooks.h"
 #include "plot/PlacingHooks.h"
 #include "document/PlotPixels.h"
 #include "library/FloorPlacing.h"

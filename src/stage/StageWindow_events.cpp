@@ -6,7 +6,7 @@
 #include "plot/LockRules.h"
 #include "stage/ProgramHooks.h"
 #include "app/Globals.h"
-#include "app/LoadInHooks.h"
+#include "plot/LoadInHooks.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
 #include "document/CloseCheck.h"
