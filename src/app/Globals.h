@@ -3,7 +3,7 @@
 // quit flags and the pending insert (the PendingInsert it is made of). The plot itself, its
 // items included, is the Plot's.
 // It lives in this one struct; everything else is reached through its owner.
-#include "app/PendingInsert.h"
+#include "plot/PendingInsert.h"
 #include "platform/Picture.h"
 #include "plot/Plot.h"
 

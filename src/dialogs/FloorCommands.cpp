@@ -15,7 +15,7 @@
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
-#include "stage/DrawingTools.h"
+#include "plot/DrawingTools.h"
 #include "plot/StageArea.h"
 
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 #include "dialogs/DialogParts.h"
 #include "platform/RadioTabStop.h"
 #include "plot/StageView.h"
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 #include "menus/MenuMarks.h"
 
 #include <QCheckBox>

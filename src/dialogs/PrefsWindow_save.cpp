@@ -8,8 +8,8 @@
 #include "library/PrefsWrites.h"
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"
-#include "stage/DrawingTools.h"
-#include "stage/InputListHooks.h"
+#include "plot/DrawingTools.h"
+#include "plot/InputListHooks.h"
 #include "plot/StageArea.h"
 #include "plot/instrument.h"
 

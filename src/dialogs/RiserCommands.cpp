@@ -4,7 +4,7 @@
 #include "dialogs/RotateDialog.h"
 
 #include "app/Globals.h"
-#include "app/LoadInHooks.h"
+#include "plot/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 #include "plot/StageView.h"

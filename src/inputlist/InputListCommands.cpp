@@ -10,7 +10,7 @@
 #include "inputlist/new_win.h"
 #include "menus/CommandDispatch.h"
 #include "platform/WindowFocus.h"
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 #include "menus/MenuMarks.h"
 
 #include <QTextEdit>

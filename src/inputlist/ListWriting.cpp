@@ -4,7 +4,7 @@
 #include "platform/BusyCursor.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 
 #include <QTextDocument>
 #include <QWidget>

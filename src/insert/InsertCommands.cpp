@@ -2,8 +2,8 @@
 #include "plot/ItemLabels.h"
 
 #include "app/Globals.h"
-#include "app/LoadInHooks.h"
-#include "app/PlacingHooks.h"
+#include "plot/LoadInHooks.h"
+#include "plot/PlacingHooks.h"
 #include "catalogue/Catalogue.h"
 #include "insert/ArmItem.h"
 #include "insert/LoadInWindow.h"
@@ -12,7 +12,7 @@
 #include "platform/Dialogs.h"
 #include "plot/EditHistory.h"
 #include "plot/StageView.h"
-#include "stage/EditHooks.h"
+#include "plot/EditHooks.h"
 #include "plot/instrument.h"
 
 #include <QCheckBox>

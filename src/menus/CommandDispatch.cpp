@@ -113,6 +113,17 @@ int bindInsertRows() {
     }
     return n;
 }
+
+// The bar and its items ask this dispatcher for passes and choices through the hooks they declare;
+// set as the program loads, so before any bar exists.
+const bool menusHooked = [] {
+    MenuDispatchHooks &hooks = menuDispatchHooks();
+    hooks.chosen = &CommandDispatch::choose;
+    hooks.enableNow = &CommandDispatch::enableMenuItems;
+    hooks.enableSoon = &CommandDispatch::requestEnable;
+    hooks.barMade = &CommandDispatch::installAutoTriggers;
+    return true;
+}();
 } // namespace
 
 void CommandDispatch::bindApp(const QString &itemName, Handler handler) {

@@ -1,6 +1,5 @@
 #include "menus/FrontWindow.h"
 
-#include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dispatch.h"
 
@@ -203,7 +202,8 @@ class Watcher : public QObject {
         MenuItem *item = itemForKey(k);
         if (!item)
             return false;
-        CommandDispatch::enableMenuItems();
+        if (const auto &enable = menuDispatchHooks().enableNow)
+            enable();
         if (!item->Enabled() || !fieldOf(QApplication::focusWidget()) || fieldNeeds(k))
             return false;
         k->ignore();

@@ -1,6 +1,5 @@
 #include "menus/MenuBar1.h"
 
-#include "menus/CommandDispatch.h"
 #include "menus/MenuTable.h"
 #include "platform/Dispatch.h"
 
@@ -25,6 +24,16 @@
 
 namespace {
 MenuBar1 *theBar = nullptr;
+
+// The dispatcher's enabling passes, through what it set up (MenuItem.h).
+void enableNow() {
+    if (const auto &enable = menuDispatchHooks().enableNow)
+        enable();
+}
+void enableSoon() {
+    if (const auto &enable = menuDispatchHooks().enableSoon)
+        enable();
+}
 
 // "Cmd+Shift+S" → Ctrl+Shift+S: the command key of the tables is Control here.
 QKeySequence keysOf(const QString &shortcut) {
@@ -90,9 +99,10 @@ MenuBar1 &MenuBar1::made(bool whole) {
         theBar = bar;
         if (!bar->complete_ && QCoreApplication::instance())
             bar->inputGuard_ = std::make_unique<InputGuard>();
-        CommandDispatch::installAutoTriggers();
+        if (const auto &made = menuDispatchHooks().barMade)
+            made();
         if (bar->complete_)
-            CommandDispatch::requestEnable(); // the first pass over the whole bar
+            enableSoon(); // the first pass over the whole bar
     }
     return *theBar;
 }
@@ -104,7 +114,7 @@ void MenuBar1::completeMenus() {
     if (theBar->inputGuard_)
         theBar->inputGuard_->stop(); // kept until the bar goes: it may be the caller
     // The first enabling pass that sees the whole bar.
-    CommandDispatch::requestEnable();
+    enableSoon();
     for (const std::function<void()> &step : std::exchange(theBar->whenComplete_, {}))
         Dispatch::guardedVoid(step);
 }
@@ -131,7 +141,9 @@ void MenuBar1::release() {
     delete bar;
 }
 
-MenuBar1::MenuBar1() : index_(std::make_unique<Index>()) {}
+MenuBar1::MenuBar1() : index_(std::make_unique<Index>()) {
+    menuDispatchHooks().itemGone = &MenuBar1::forget;
+}
 
 MenuBar1::~MenuBar1() {
     inputGuard_.reset();
@@ -229,7 +241,7 @@ void MenuBar1::buildTops() {
         // without any input) is completed first.
         QObject::connect(raw->menu_, &QMenu::aboutToShow, raw->menu_, [] {
             completeMenus();
-            CommandDispatch::enableMenuItems();
+            enableNow();
         });
         tops_.push_back(std::move(item));
         topPtrs_.push_back(raw);
@@ -426,6 +438,6 @@ void MenuBar1::attachTo(QMainWindow *window) {
 void MenuBar1::popUpEditMenu(const QPoint &globalPos) {
     completeMenus();
     MenuItem *edit = notNil(byName(QStringLiteral("EditMenu")), "no Edit menu");
-    CommandDispatch::enableMenuItems();
+    enableNow();
     edit->menu()->popup(globalPos);
 }

@@ -1,5 +1,4 @@
-#include "menus/CommandDispatch.h"
-#include "menus/MenuBar1.h"
+#include "menus/MenuItem.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,6 +37,11 @@ void enable(QAction *action, bool on) {
 }
 } // namespace
 
+MenuDispatchHooks &menuDispatchHooks() {
+    static MenuDispatchHooks hooks;
+    return hooks;
+}
+
 MenuItem::MenuItem(QString name, QString caption, bool separator)
     : name_(std::move(name)), separator_(separator) {
     autoEnable_ = true;
@@ -54,7 +58,8 @@ MenuItem::MenuItem(QString name, QString caption, bool separator)
         // Check marks follow the model: undo Qt's own toggle before the command runs.
         if (action_->isCheckable())
             action_->setChecked(checked_);
-        CommandDispatch::choose(this);
+        if (const auto &chosen = menuDispatchHooks().chosen)
+            chosen(this);
     });
 }
 
@@ -62,7 +67,8 @@ MenuItem::~MenuItem() {
     while (!children_.empty())
         children_.pop_back();
     if (indexed_)
-        MenuBar1::forget(this);
+        if (const auto &gone = menuDispatchHooks().itemGone)
+            gone(this);
     delete action_;
     delete menu_;
 }

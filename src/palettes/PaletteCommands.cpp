@@ -2,7 +2,7 @@
 // stage reaches the palettes built on top of it.
 #include "palettes/PaletteCommands.h"
 #include "app/Globals.h"
-#include "app/PlacingHooks.h"
+#include "plot/PlacingHooks.h"
 #include "menus/CommandDispatch.h"
 #include "menus/FontsMenu.h"
 #include "palettes/sizewindow.h"
@@ -11,7 +11,7 @@
 #include "palettes/toolbarwindow.h"
 #include "platform/WindowFocus.h"
 #include "plot/StageView.h"
-#include "stage/DrawingTools.h"
+#include "plot/DrawingTools.h"
 #include "menus/MenuMarks.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "plot/StageView.h"
-#include "stage/DrawingTools.h"
+#include "plot/DrawingTools.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -7,7 +7,7 @@
 // toolbarwindow.cpp: construction, tools, grey, window events;
 // toolbarwindow_grid.cpp: Show Grid, Print Grid and the step buttons.
 #include "platform/Picture.h"
-#include "stage/DrawingTools.h"
+#include "plot/DrawingTools.h"
 
 #include <QColor>
 #include <QWidget>

@@ -14,7 +14,7 @@
 #include "platform/VirtualVolume.h"
 #include "platform/WriteReason.h"
 #include "plot/StageView.h"
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 
 #include <QFileInfo>
 

@@ -13,7 +13,7 @@
 #include "platform/WriteReason.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 
 #include <QDir>
 #include <QFileInfo>

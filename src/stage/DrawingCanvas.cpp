@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"
-#include "stage/DrawingTools.h"
+#include "plot/DrawingTools.h"
 #include "stage/ProgramHooks.h"
 #include "stage/StageWindow.h"
 

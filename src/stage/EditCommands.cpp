@@ -13,7 +13,7 @@
 #include "plot/ItemEdits.h"
 #include "plot/ItemLabels.h"
 #include "plot/PlotClipboard.h"
-#include "stage/EditHooks.h"
+#include "plot/EditHooks.h"
 #include "stage/EditPictures.h"
 #include "stage/PlotSnapshot.h"
 #include "stage/StageAccessible.h"

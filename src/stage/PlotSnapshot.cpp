@@ -3,7 +3,7 @@
 
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 #include "menus/MenuMarks.h"
 #include "stage/StageWindow.h"
 

@@ -1,6 +1,6 @@
 #include "stage/StageAccessible.h"
 
-#include "app/PlacingHooks.h"
+#include "plot/PlacingHooks.h"
 
 #include "app/Globals.h"
 #include "insert/ViewsWords.h"

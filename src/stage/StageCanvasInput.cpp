@@ -5,8 +5,8 @@
 #include "stage/StageCanvasInput.h"
 
 #include "app/Globals.h"
-#include "app/LoadInHooks.h"
-#include "app/PlacingHooks.h"
+#include "plot/LoadInHooks.h"
+#include "plot/PlacingHooks.h"
 #include "document/PlotPixels.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"

@@ -9,7 +9,7 @@
 // (FrameFit); the window's own code is in StageWindow.cpp and its topic files (StageWindow_paint.cpp,
 // StageWindow_events.cpp, ...). The rest of the program reaches it through StageView
 // (plot/StageView.h), not through this class.
-#include "app/PendingInsert.h"
+#include "plot/PendingInsert.h"
 #include "output/PlotComposer.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"

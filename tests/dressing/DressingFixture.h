@@ -6,7 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "plot/Plot.h"
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 #include "menus/MenuMarks.h"
 #include "plot/Dressing.h"
 #include "stage/CurtainHandles.h"

@@ -3,7 +3,7 @@
 
 #include "menus/CommandDispatch.h"
 #include "stage/EditCommands.h"
-#include "stage/EditHooks.h"
+#include "plot/EditHooks.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "plot/ItemEdits.h"
 #include "plot/PlotClipboard.h"
-#include "stage/EditHooks.h"
+#include "plot/EditHooks.h"
 #include "stage/ItemResize.h"
 #include "stage/StageWindow.h"
 

@@ -20,7 +20,7 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualVolume.h"
-#include "stage/EditHooks.h"
+#include "plot/EditHooks.h"
 #include "stage/ItemDrag.h"
 #include "stage/StageWindow.h"
 

@@ -3,7 +3,7 @@
 #include "document/PlotState.h"
 
 #include "dialogs/ConfirmDialog.h"
-#include "stage/DrawingTools.h"
+#include "plot/DrawingTools.h"
 
 #include <QAction>
 #include <QTimer>

@@ -3,7 +3,7 @@
 #include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
 
-#include "stage/DrawingTools.h"
+#include "plot/DrawingTools.h"
 #include "output/FloodFill.h"
 
 namespace {

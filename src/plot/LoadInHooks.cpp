@@ -1,15 +1,20 @@
-#include "app/LoadInHooks.h"
-
-#include "app/Globals.h"
+#include "plot/LoadInHooks.h"
 
 namespace {
 LoadInHooks::Hooks &hooks() {
     static LoadInHooks::Hooks h;
     return h;
 }
+
+std::function<void()> &disarm() {
+    static std::function<void()> d;
+    return d;
+}
 } // namespace
 
 void LoadInHooks::install(Hooks h) { hooks() = std::move(h); }
+
+void LoadInHooks::setDisarm(std::function<void()> d) { disarm() = std::move(d); }
 
 void LoadInHooks::showCancel(const QString &pendingName) {
     if (hooks().showCancel)
@@ -24,7 +29,8 @@ void LoadInHooks::reset() {
         return;
     }
     // Without a palette the reset still disarms the pending insert.
-    G.clear();
+    if (disarm())
+        disarm()();
 }
 
 void LoadInHooks::show() {

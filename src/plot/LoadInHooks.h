@@ -1,5 +1,5 @@
 #pragma once
-// What the application core asks of the load-in palette, which is built on top of it:
+// What the stage and the commands ask of the load-in palette, which is built on top of them:
 // the palette registers these when it is created.
 #include <QString>
 #include <functional>
@@ -28,4 +28,8 @@ struct Hooks {
     std::function<void()> stageClosed;
 };
 void install(Hooks hooks);
+
+// What reset() does while no palette is installed: disarms the pending insert. Set by the
+// pending insert's owner as the program loads (app/Globals.cpp).
+void setDisarm(std::function<void()> disarm);
 } // namespace LoadInHooks

@@ -1,4 +1,4 @@
-#include "stage/DrawingTools.h"
+#include "plot/DrawingTools.h"
 
 namespace {
 DrawingTools::Hooks &hooks() {

@@ -1,6 +1,6 @@
-#include "app/PendingInsert.h"
+#include "plot/PendingInsert.h"
 
-#include "app/PlacingHooks.h"
+#include "plot/PlacingHooks.h"
 
 void PendingInsert::arm(Armed kind, const Picture &picture, const QString &name) {
     armed = kind;

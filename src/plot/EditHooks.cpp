@@ -1,4 +1,4 @@
-#include "stage/EditHooks.h"
+#include "plot/EditHooks.h"
 
 namespace {
 EditHooks::StageReducer &reducer() {

@@ -1,4 +1,4 @@
-#include "app/PlacingHooks.h"
+#include "plot/PlacingHooks.h"
 
 namespace {
 PlacingHooks::Hooks &store() {

@@ -1,4 +1,4 @@
-#include "stage/InputListHooks.h"
+#include "plot/InputListHooks.h"
 
 #include <QString>
 
