@@ -4,6 +4,7 @@
 // band from the layouts the stage's pictures of them came from, the drawing replayed. Selection frames, grips, the
 // rubber band, the pending item and the curtain handles are the canvas's own, not the plot's.
 #include "output/PlotComposer.h"
+#include "output/ListColumns.h"
 
 #include "app/Globals.h"
 #include "output/BandDrawings.h"
@@ -23,13 +24,11 @@
 #include <new>
 
 namespace {
-// Input-list band columns, 180 pixels apart. The band shows a column only where the whole of
-// it fits: a window a little wider than a column step (a stage made 756 pixels wide) shows no
-// sliver of a column that can hold no text, neither its divider nor a grid page cut short.
-constexpr int kColumnWidth = 180;
-constexpr int kBandColumns = 10;
+// The band shows a column only where the whole of it fits: a window a little wider than a
+// column step (a stage made 756 pixels wide) shows no sliver of a column that can hold no text,
+// neither its divider nor a grid page cut short.
 bool columnFits(int column, int windowWidth) {
-    return kColumnWidth * (column + 1) <= windowWidth;
+    return stageWidthFor(column + 1) <= windowWidth;
 }
 // An output's drawing layer is made see-through this many rows at a time.
 constexpr int kLayerRows = 32;
@@ -381,7 +380,7 @@ bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, Plo
             for (std::size_t i = 0;
                  i < plot.listPages.size() && i <= 10 && columnFits(int(i), scene.canvas.width()); ++i)
                 addPicture(t, PlotLayer::ListBand, plot.listPages[i],
-                           QRect(QPoint(2 + kColumnWidth * int(i), top), plot.listPages[i].image().size()));
+                           QRect(QPoint(2 + kListColumnWidth * int(i), top), plot.listPages[i].image().size()));
         } else {
             addPicture(t, PlotLayer::ListBand, scene.listBand, QRect(QPoint(2, top), scene.listBand.image().size()));
         }
@@ -415,7 +414,7 @@ bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, Plo
         const Picture &page = plot.listPages[i];
         if (page.isNull())
             continue;
-        const QRect to = t.scaled(QRect(QPoint(2 + kColumnWidth * int(i), top), page.image().size()));
+        const QRect to = t.scaled(QRect(QPoint(2 + kListColumnWidth * int(i), top), page.image().size()));
         if (to.isEmpty())
             continue;
         if (BandDrawings::Drawing made = BandDrawings::find(page, i)) {
@@ -464,9 +463,9 @@ void PlotComposer::composeFrame(const Plot &plot, const PlotScene &scene, PlotTa
     const BigPen pen{penSize(xs), penSize(ys), Qt::black};
     if (!plot.listOff) {
         std::vector<QLine> lines{QLine(px(2 * xs), px((H - B) * ys), px((W - 2) * xs), px((H - B) * ys))};
-        for (int column = 1; column < kBandColumns && columnFits(column, W); ++column)
-            lines.emplace_back(px(kColumnWidth * column * xs), px((H - B) * ys),
-                               px(kColumnWidth * column * xs), px((H - 4) * ys));
+        for (int column = 1; column < kListColumns && columnFits(column, W); ++column)
+            lines.emplace_back(px(kListColumnWidth * column * xs), px((H - B) * ys),
+                               px(kListColumnWidth * column * xs), px((H - 4) * ys));
         t.add(PlotLayer::Frame, {}, [pen, lines](QPainter &g) {
             for (const QLine &l : lines)
                 pen.line(g, l.x1(), l.y1(), l.x2(), l.y2());
