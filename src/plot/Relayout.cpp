@@ -172,7 +172,7 @@ void wingsForBand(Plot &plot, StageView &view, int canvasHeight, int band) {
         return;
     if (plot.rightLegs.isNull())
         // Both wings run the new height: the left one is the right one mirrored.
-        Dressing::cutWings(plot, canvasHeight - band - 26);
+        Dressing::cutWings(plot, canvasHeight - band - Dressing::kWingFoot);
     else
         Dressing::hangLegs(plot, view, band, plot.legCount, true);
 }
