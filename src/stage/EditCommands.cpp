@@ -17,7 +17,8 @@
 #include "stage/EditPictures.h"
 #include "stage/PlotSnapshot.h"
 #include "stage/StageAccessible.h"
-#include "stage/StageWindow.h"
+#include "platform/CanvasControl.h"
+#include "plot/StageView.h"
 
 #include <functional>
 
@@ -26,6 +27,9 @@ using namespace ItemEdits;
 namespace {
 
 EditHistory &history() { return EditHistory::current(); }
+
+// The canvas a screen reader follows the selection on.
+CanvasControl *stageCanvas(StageView &w) { return qobject_cast<CanvasControl *>(&w.canvas()); }
 
 // Every command ends with the menus following what it did.
 void bind(const char *item, std::function<void()> command) {
@@ -48,7 +52,7 @@ void storeView(const instrument &item) {
 // they move the last shape drawn since the plot was opened between the drawing layer and the
 // shapes it took back: a redone rectangle or oval is the rubber band again, an undone one clears
 // it.
-void step(StageWindow &w, bool undo) {
+void step(StageView &w, bool undo) {
     if (w.isDrawing()) {
         if (undo)
             w.plot.drawing.undoLast();
@@ -61,19 +65,19 @@ void step(StageWindow &w, bool undo) {
     const QStringList before = StageAccessible::shownNow();
     const StageAccessible::Quiet quiet;
     const bool stepped = undo ? history().undoLast() : history().redoLast();
-    StageAccessible::selectionChanged(w.Canvas1);
+    StageAccessible::selectionChanged(stageCanvas(w));
     if (stepped)
         StageAccessible::undone(before, !undo);
 }
 
-void paste(StageWindow &w) {
+void paste(StageView &w) {
     const QImage image = PlotClipboard::pasteable();
     if (image.isNull())
         return;
     // The pasted picture joins the plot's pictures; beyond their budget the plot could not be
     // opened again once saved.
     if (!Doc::plotPixels(w.plot).admit(image.cacheKey(), qint64(image.width()) * image.height())) {
-        Dialogs::message(&w, Doc::overBudgetMessage(QStringLiteral("The picture on the clipboard")));
+        Dialogs::message(&w.widget(), Doc::overBudgetMessage(QStringLiteral("The picture on the clipboard")));
         return;
     }
     const InstrumentPtr item = PlotClipboard::itemFrom(image);
@@ -87,13 +91,13 @@ void paste(StageWindow &w) {
     item->selected = true;
     w.plot.items.push_back(item);
     history().recordAdd(item);
-    StageAccessible::selectionChanged(w.Canvas1);
+    StageAccessible::selectionChanged(stageCanvas(w));
     w.repaintStage();
 }
 
 // Labels of deleted items stay handed out, so their numbers are not given again. One Delete is
 // one step for Undo, which puts every removed item back in its place.
-void remove(StageWindow &w) {
+void remove(StageView &w) {
     history().beginEdit();
     for (const auto &[item, index] : removeSelected(w.plot)) {
         history().recordRemove(item, index);
@@ -104,10 +108,10 @@ void remove(StageWindow &w) {
 }
 
 // Reverse and Resize act on the first selected item they accept, from the bottom up.
-void reverseFirst(StageWindow &w) {
+void reverseFirst(StageView &w) {
     for (const InstrumentPtr &item : selectedItems(w.plot)) {
         if (item->rotated) {
-            Dialogs::message(&w,
+            Dialogs::message(&w.widget(),
                              QStringLiteral("Cannot reverse a rotated instrument. Please reverse, then rotate."));
             continue;
         }
@@ -120,10 +124,10 @@ void reverseFirst(StageWindow &w) {
 // Resize mode: the canvas lets the user drag the item's grip; true when an item takes it. It
 // changes nothing yet: the grip's release marks the plot changed. A numbered monitor keeps its
 // size.
-bool resizeFirst(StageWindow &w) {
+bool resizeFirst(StageView &w) {
     for (const InstrumentPtr &item : selectedItems(w.plot)) {
         if (item->riser) {
-            Dialogs::message(&w, QStringLiteral("Please create a new riser to your specifications."));
+            Dialogs::message(&w.widget(), QStringLiteral("Please create a new riser to your specifications."));
             item->selected = item->toresize = item->inside = false;
             return false;
         }
@@ -137,10 +141,10 @@ bool resizeFirst(StageWindow &w) {
 }
 
 // Two to eight selected items lined up: one step for Undo, each item's old place on its stacks.
-void alignSelected(StageWindow &w, Edge edge) {
+void alignSelected(StageView &w, Edge edge) {
     const std::vector<InstrumentPtr> items = selectedItems(w.plot);
     if (items.size() < kFewestToAlign || items.size() > kMostToAlign) {
-        Dialogs::message(&w, QStringLiteral("Maximum to Align is 8."));
+        Dialogs::message(&w.widget(), QStringLiteral("Maximum to Align is 8."));
         return;
     }
     history().beginEdit();
@@ -153,7 +157,7 @@ void alignSelected(StageWindow &w, Edge edge) {
 
 // Lock and Unlock: the stage's size is the canvas's, the same by which the resize handling
 // places items. One command on the selection is one step for Undo.
-void forSelected(StageWindow &w, const std::function<void(instrument &)> &change) {
+void forSelected(StageView &w, const std::function<void(instrument &)> &change) {
     const std::vector<InstrumentPtr> items = selectedItems(w.plot);
     history().changeItems(items, [&] {
         for (const InstrumentPtr &it : items)
@@ -175,7 +179,7 @@ PictureSources defaultSources() {
 
 // Scale to Stage, Do or Undo: the reduction is the load-in palette's, handed back rather than
 // armed for placing. The grid is drawn again over the items' new sizes.
-void scale(StageWindow &w, bool toStage) {
+void scale(StageView &w, bool toStage) {
     history().changeItems(selectedItems(w.plot), [&] {
         if (!toStage) {
             scaleBack(w.plot, storeView);
@@ -198,10 +202,10 @@ void scale(StageWindow &w, bool toStage) {
 
 } // namespace
 
-void bindEditCommands(StageWindow &w) {
+void bindEditCommands(StageView &w, const EditGestures &gestures) {
     EditHistory::setHooks({
         [](const PlotSnapshot &snapshot) {
-            if (StageWindow *shown = StageWindow::existing())
+            if (StageView *shown = StageView::existing())
                 snapshot.restore(*shown);
         },
         storeView,
@@ -221,18 +225,18 @@ void bindEditCommands(StageWindow &w) {
     });
     bind("EditPaste", [&w] { paste(w); });
     bind("EditDelete", [&w] { remove(w); });
-    bind("EditSelectAll", [&w] {
+    bind("EditSelectAll", [&w, allSelected = gestures.allSelected] {
         selectAll(w.plot);
-        w.sel_all = true;
+        allSelected();
         w.repaintStage();
     });
     bind("EditDeselectAll", [&w] {
         deselectAll(w.plot);
         w.repaintStage();
     });
-    bind("EditResize", [&w] {
+    bind("EditResize", [&w, resizing = gestures.resizing] {
         if (resizeFirst(w))
-            w.scaling = true;
+            resizing();
         w.repaintStage();
     });
     bind("EditReverse", [&w] { reverseFirst(w); });

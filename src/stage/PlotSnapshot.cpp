@@ -5,9 +5,7 @@
 #include "menus/CommandDispatch.h"
 #include "plot/InputListHooks.h"
 #include "menus/MenuMarks.h"
-#include "stage/StageWindow.h"
 
-#include <QLabel>
 #include <algorithm>
 
 namespace {
@@ -22,7 +20,7 @@ template <class T> void pass(T &snapshot, T &window, bool toWindow) {
 
 } // namespace
 
-PlotSnapshot PlotSnapshot::of(StageWindow &w, const PlotSnapshot *previous) {
+PlotSnapshot PlotSnapshot::of(StageView &w, const PlotSnapshot *previous) {
     PlotSnapshot s;
     const auto &items = Plot::current().items;
     s.items_.reserve(items.size());
@@ -37,46 +35,39 @@ PlotSnapshot PlotSnapshot::of(StageWindow &w, const PlotSnapshot *previous) {
         ++at;
     }
     s.mirror(w, false);
-    s.backdrop_ = w.Canvas1->Backdrop();
-    s.labelText_ = w.StaticText1->text();
-    s.labelGeometry_ = w.StaticText1->geometry();
-    s.labelShown_ = !w.StaticText1->isHidden();
+    s.shown_ = w.shownParts();
     return s;
 }
 
 PlotSnapshot PlotSnapshot::ofOpenWindow(const PlotSnapshot *previous) {
-    return of(*StageWindow::existing(), previous);
+    return of(*StageView::existing(), previous);
 }
 
-void PlotSnapshot::mirror(StageWindow &w, bool to) {
+void PlotSnapshot::mirror(StageView &w, bool to) {
     // The plot's parts pass here; its items, kept with their states, go their own way
     // (restoreItems), so they are set aside rather than copied.
     std::vector<InstrumentPtr> items = std::move(w.plot.items);
     pass(plot_, w.plot, to);
     w.plot.items = std::move(items);
 
-    pass(legpic_l_, w.legpic_l, to);
-
-    pass(bff_, w.bff, to);
-
     pass(band_height_, G.band_height, to);
 
     pass(scale_to_stage_, G.scale_to_stage, to);
 }
 
-void PlotSnapshot::restoreItems(StageWindow &w) const {
+void PlotSnapshot::restoreItems(StageView &w) const {
     auto &items = Plot::current().items;
     for (const InstrumentPtr &item : items)
         if (item)
-            w.Canvas1->update(item->box());
+            w.repaintStage(item->box());
     items.clear();
     items.reserve(items_.size());
     for (const auto &[item, state] : items_) {
         ItemState::patch(*item, *state, ItemState::of(*item, state->order));
         items.push_back(item);
     }
-    w.was = true;
-    w.Canvas1->update();
+    w.noteItemsTouched();
+    w.repaintStage();
 }
 
 bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
@@ -86,16 +77,11 @@ bool PlotSnapshot::sameItems(const PlotSnapshot &other) const {
                       });
 }
 
-void PlotSnapshot::restoreParts(StageWindow &w) const {
+void PlotSnapshot::restoreParts(StageView &w) const {
     // Toward the window the mirror only reads the snapshot.
     const_cast<PlotSnapshot *>(this)->mirror(w, true);
-    w.placeCurtainHandles();
-    w.Canvas1->setBackdrop(backdrop_);
-    w.StaticText1->setText(labelText_);
-    w.StaticText1->setGeometry(labelGeometry_);
-    w.StaticText1->setHidden(!labelShown_);
     // What the drawing layer and the grid painted last was drawn from the parts replaced.
-    w.composer.forgetKept();
+    w.showParts(shown_);
 
     MenuMarks::markDressing(plot_);
 
@@ -106,21 +92,15 @@ void PlotSnapshot::restoreParts(StageWindow &w) const {
     if (hooks.showStoredPage)
         hooks.showStoredPage();
 
-    w.Canvas1->update();
-    w.drawcanvas->update();
+    w.repaintStage();
+    w.repaintDrawing();
     CommandDispatch::requestEnable();
 }
 
-void PlotSnapshot::restore(StageWindow &w) const {
+void PlotSnapshot::restore(StageView &w) const {
     restoreParts(w);
     restoreItems(w);
     // Taken at another size: the window's own controls and the stage follow the size it has
     // now, as they do when the window is resized.
-    const QSize now = w.Canvas1->size();
-    const QSize taken = plot_.canvasSize;
-    if (now != taken) {
-        w.StaticText1->move(w.StaticText1->x(), w.StaticText1->y() + (now.height() - taken.height()));
-        w.layoutControls();
-        w.layOutForSize();
-    }
+    w.followCanvasSize(plot_.canvasSize);
 }

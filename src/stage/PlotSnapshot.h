@@ -9,6 +9,7 @@
 // by editing. A plot taken at another size is laid out again for the size the window has.
 #include "plot/Plot.h"
 #include "plot/EditHistory.h"
+#include "plot/StageView.h"
 
 #include <QRect>
 #include <QString>
@@ -18,40 +19,32 @@
 #include <utility>
 #include <vector>
 
-class StageWindow;
-
 class PlotSnapshot {
   public:
     // An item whose state `previous` holds unchanged shares that state rather than a copy.
-    static PlotSnapshot of(StageWindow &w, const PlotSnapshot *previous = nullptr);
+    static PlotSnapshot of(StageView &w, const PlotSnapshot *previous = nullptr);
     // The same, of the open stage window (one must be open).
     static PlotSnapshot ofOpenWindow(const PlotSnapshot *previous = nullptr);
     // Puts the whole plot back as it was taken.
-    void restore(StageWindow &w) const;
+    void restore(StageView &w) const;
     // Puts back all but the items.
-    void restoreParts(StageWindow &w) const;
+    void restoreParts(StageView &w) const;
     // The items as they stood (order and state), restored in place.
-    void restoreItems(StageWindow &w) const;
+    void restoreItems(StageView &w) const;
     // The same items, in the same order and state.
     bool sameItems(const PlotSnapshot &other) const;
 
   private:
     // Copies every part between the snapshot and the window, in the direction given.
-    void mirror(StageWindow &w, bool toWindow);
+    void mirror(StageView &w, bool toWindow);
 
     std::vector<std::pair<InstrumentPtr, std::shared_ptr<const ItemState>>> items_;
     // The plot's own parts (floor, curtain and its handles, wings, legs, grid, drawing layer,
     // labels) and the stage size it was laid out for.
     Plot plot_;
-    // What the canvas shows of them: its backdrop, the left legs.
-    Picture backdrop_;
-    Picture legpic_l_;
-    // Stage-size label
-    QString labelText_;
-    QRect labelGeometry_;
-    bool labelShown_ = false;
-    // The drawing layer as last painted
-    Picture bff_;
+    // What the window shows of them: the canvas's backdrop, the left legs, the stage-size
+    // label, the drawing layer as last painted.
+    StageView::ShownParts shown_;
     // The input list band's height
     std::int32_t band_height_ = 0;
     // Plot identity and scaling

@@ -187,7 +187,7 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     CommandDispatch::bindWindow(QStringLiteral("StageMove"), [] { return false; });
     CommandDispatch::bindInsertCommands();
     bindDressingCommands();
-    ::bindEditCommands(*this);
+    ::bindEditCommands(*this, {[this] { sel_all = true; }, [this] { scaling = true; }});
     InputListCommands::bind();
     RiserCommands::bind();
     bindPaletteCommands();
@@ -463,6 +463,30 @@ void StageWindow::repaintDrawing() {
 }
 void StageWindow::showBackdrop(const Picture &backdrop) {
     Canvas1->setBackdrop(backdrop);
+}
+
+StageView::ShownParts StageWindow::shownParts() const {
+    return {Canvas1->Backdrop(), legpic_l, bff, StaticText1->text(), StaticText1->geometry(), !StaticText1->isHidden()};
+}
+
+void StageWindow::showParts(const ShownParts &parts) {
+    legpic_l = parts.leftLegs;
+    bff = parts.drawingLayer;
+    placeCurtainHandles();
+    Canvas1->setBackdrop(parts.backdrop);
+    StaticText1->setText(parts.labelText);
+    StaticText1->setGeometry(parts.labelGeometry);
+    StaticText1->setHidden(!parts.labelShown);
+    composer.forgetKept();
+}
+
+void StageWindow::followCanvasSize(QSize taken) {
+    const QSize now = Canvas1->size();
+    if (now == taken)
+        return;
+    StaticText1->move(StaticText1->x(), StaticText1->y() + (now.height() - taken.height()));
+    layoutControls();
+    layOutForSize();
 }
 
 void StageWindow::redrawSoon(Soon what) {

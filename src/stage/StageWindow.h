@@ -44,9 +44,6 @@ class StageSizeLabel;
 
 class StageWindow : public QMainWindow, public StageView {
     Q_OBJECT
-    // A snapshot of the plot takes and puts back the window's parts of it.
-    friend class PlotSnapshot;
-
 public:
     // The one stage window: returns the open window, or creates (and opens) a new one.
     static StageWindow &instance();
@@ -133,6 +130,9 @@ public:
     void setPenColour(const QColor &colour) override { clr = colour; }
     // An item was selected, moved or deleted since the flag was last cleared.
     void noteItemsTouched() override { was = true; }
+    ShownParts shownParts() const override;
+    void showParts(const ShownParts &parts) override;
+    void followCanvasSize(QSize taken) override;
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
 
@@ -246,8 +246,6 @@ protected:
     bool drawRubberBand(QPainter &g);
 
     friend struct StageWindowTestAccess;
-    // The Edit menu's commands set the selection's gesture state (Select All, Resize mode).
-    friend void bindEditCommands(StageWindow &window);
 
 private:
     void makeControls();

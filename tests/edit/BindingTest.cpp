@@ -11,7 +11,7 @@
 #include <functional>
 
 TEST_F(EditTest, EditCommandsRunByItemNameAndDoTheirWork) {
-    bindEditCommands(*w);
+    bindEditCommands(*w, TA::editGestures(*w));
     InstrumentPtr a, b, c;
     const auto run = [](const char *name) { return CommandDispatch::run(QLatin1String(name)); };
     struct Case {

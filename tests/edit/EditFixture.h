@@ -1,6 +1,7 @@
 #pragma once
 // The real stage window over one application object per test, with a view dictionary of the
 // test's own and scripted message boxes; items are added straight to the item list.
+#include "stage/EditCommands.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
@@ -30,6 +31,10 @@ struct StageWindowTestAccess {
     static bool &was(StageWindow &w) { return w.was; }
     static bool &sel_all(StageWindow &w) { return w.sel_all; }
     static bool &scaling(StageWindow &w) { return w.scaling; }
+    // What the window's own binding of the Edit menu tells it of Select All and Resize mode.
+    static EditGestures editGestures(StageWindow &w) {
+        return {[&w] { w.sel_all = true; }, [&w] { w.scaling = true; }};
+    }
     static QString &onclip(StageWindow &) { return PlotClipboard::record().onclip; }
     static std::int32_t &pixindex(StageWindow &w) { return w.pixindex; }
     static std::int32_t &wid(StageWindow &w) { return w.wid; }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh application and stage window per test with the output commands bound, a printer
 // that writes PDF files into the test's folder, and helpers to place items and read files.
+#include "stage/EditCommands.h"
 #include "common/PdfPrinter.h"
 #include "library/FloorPlacing.h"
 #include "document/PlotState.h"
@@ -31,6 +32,10 @@
 // Reaches the window's protected composition and what its outputs keep (the class names this
 // struct its friend).
 struct StageWindowTestAccess {
+    // What the window's own binding of the Edit menu tells it of Select All and Resize mode.
+    static EditGestures editGestures(StageWindow &w) {
+        return {[&w] { w.sel_all = true; }, [&w] { w.scaling = true; }};
+    }
     static QString &printsettings(StageWindow &w) { return w.outputs.pageSetup; }
     static double xps(StageWindow &w) { return w.outputs.xs; }
     static double yps(StageWindow &w) { return w.outputs.ys; }

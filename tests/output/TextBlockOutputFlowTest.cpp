@@ -72,7 +72,7 @@ class TextBlockFlowTest : public OutputTest {
     void SetUp() override {
         OutputTest::SetUp();
         w->bindPaletteCommands();
-        bindEditCommands(*w);
+        bindEditCommands(*w, TA::editGestures(*w));
         w->setStageSize(kWidth, kHeight);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
