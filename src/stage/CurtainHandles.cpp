@@ -6,7 +6,8 @@
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "plot/Relayout.h"
-#include "stage/StageWindow.h"
+#include "platform/CanvasControl.h"
+#include "plot/StageView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ void drawEndHandle(QPainter &g, const char *file, int rightEdge) {
 }
 } // namespace
 
-CurtainHandle::CurtainHandle(StageWindow &window, Part part, QWidget *stage) : window_(window), part_(part) {
+CurtainHandle::CurtainHandle(CurtainHandles &handles, Part part, QWidget *stage) : handles_(handles), part_(part) {
     static const char *const kNames[] = {"adjR", "adjL", "adjxy"};
     static const char *const kSpoken[] = {"Curtain width handle, left", "Curtain width handle, right",
                                           "Curtain depth handle"};
@@ -50,14 +51,14 @@ bool CurtainHandle::press(int x, int y) {
     start_ = part_ == Part::Depth ? y : x;
     // The right end follows the window's edge no more once it is taken in hand.
     if (part_ == Part::RightEnd)
-        window_.plot.curtainRightFollowsEdge = false;
+        handles_.view_.plot.curtainRightFollowsEdge = false;
     return true;
 }
 
 // The depth handle sets the depth at which the curtain, wings and legs hang (the handle's own
 // top, kept within 0 to 300); an end handle its end, with Shift the other end mirrored.
 void CurtainHandle::drag(int x, int y) {
-    StageWindow &w = window_;
+    StageView &w = handles_.view_;
     control_->setCursor(dragCursor());
     const bool shift = control_->modifiers() & Qt::ShiftModifier;
     switch (part_) {
@@ -66,39 +67,39 @@ void CurtainHandle::drag(int x, int y) {
             Relayout::dragDepth(w.plot, w, G.band_height, y - start_);
             w.placeCurtainHandles();
         }
-        w.Canvas1->update();
-        w.curtainHandles->refresh();
+        w.repaintStage();
+        handles_.refresh();
         return;
-    case Part::LeftEnd: Relayout::dragLeftEnd(w.plot, x - start_, shift, w.Canvas1->width()); break;
-    case Part::RightEnd: Relayout::dragRightEnd(w.plot, x - start_, shift, w.Canvas1->width()); break;
+    case Part::LeftEnd: Relayout::dragLeftEnd(w.plot, x - start_, shift, w.canvasSize().width()); break;
+    case Part::RightEnd: Relayout::dragRightEnd(w.plot, x - start_, shift, w.canvasSize().width()); break;
     }
     w.placeCurtainHandles();
-    w.Canvas1->update();
+    w.repaintStage();
 }
 
 void CurtainHandle::release() {
-    StageWindow &w = window_;
+    StageView &w = handles_.view_;
     Plot &plot = w.plot;
     if (part_ == Part::Depth) {
         if (plot.curtainTop > 0)
-            w.curtainSetByHand = true;
+            handles_.setByHand_ = true;
         control_->setCursor(Qt::ArrowCursor);
         return;
     }
     if (part_ == Part::LeftEnd) {
         if (plot.curtainLeftHandleX > 0)
-            w.curtainSetByHand = true;
+            handles_.setByHand_ = true;
     } else if (!plot.floorWithCurtain.isNull() && !plot.floor.isNull()) {
         // With a composed floor the release puts the floor back without the curtain strip, in a
         // picture as wide as the part of the stage the curtain now spans.
-        const int W = w.Canvas1->width();
-        const int H = w.Canvas1->height();
+        const int W = w.canvasSize().width();
+        const int H = w.canvasSize().height();
         const int B = G.band_height;
         const int F = plot.floor.width();
         const double P = W / 2.0 - F / 2.0;
         const int K = Curtain::height();
         const int h = plot.floorWithCurtain.height();
-        w.curtainSetByHand = true;
+        handles_.setByHand_ = true;
         const int curtainWidth = plot.curtain.isNull() ? plot.floorWithCurtain.width() : plot.curtain.width();
         int m = curtainWidth;
         if (P < plot.rightWingX && plot.leftWingX < P + F)
@@ -109,15 +110,15 @@ void CurtainHandle::release() {
         plot.backdrop = Picture(W, std::max(1, H - B));
         drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - m / 2.0),
                  toInt32(double(H - B) / 2.0 - h / 2.0));
-        w.Canvas1->setBackdrop(plot.backdrop);
+        w.showBackdrop(plot.backdrop);
     }
     control_->setCursor(Qt::ArrowCursor);
     // The right end follows the window's edge again only while the curtain spans the whole
     // stage; a curtain the user has set keeps its ends where they are.
     if (part_ == Part::RightEnd)
-        plot.curtainRightFollowsEdge = !w.curtainSetByHand && !plot.hasFloor;
-    w.Canvas1->update();
-    w.curtainHandles->refresh();
+        plot.curtainRightFollowsEdge = !handles_.setByHand_ && !plot.hasFloor;
+    w.repaintStage();
+    handles_.refresh();
 }
 
 void CurtainHandle::paint(QPainter &g) {
@@ -133,30 +134,31 @@ void CurtainHandle::paint(QPainter &g) {
     }
 }
 
-CurtainHandles::CurtainHandles(StageWindow &window) : window_(window) {}
+CurtainHandles::CurtainHandles(StageView &view, bool &setByHand, bool &adjusting)
+    : view_(view), setByHand_(setByHand), adjusting_(adjusting) {}
 CurtainHandles::~CurtainHandles() = default;
 
 CanvasControl *CurtainHandles::makeDepth(QWidget *stage) {
-    depth_ = std::make_unique<CurtainHandle>(window_, CurtainHandle::Part::Depth, stage);
+    depth_ = std::make_unique<CurtainHandle>(*this, CurtainHandle::Part::Depth, stage);
     return depth_->control();
 }
 
 void CurtainHandles::makeEnds(QWidget *stage, CanvasControl *&leftEnd, CanvasControl *&rightEnd) {
-    leftEnd_ = std::make_unique<CurtainHandle>(window_, CurtainHandle::Part::LeftEnd, stage);
+    leftEnd_ = std::make_unique<CurtainHandle>(*this, CurtainHandle::Part::LeftEnd, stage);
     leftEnd = leftEnd_->control();
-    rightEnd_ = std::make_unique<CurtainHandle>(window_, CurtainHandle::Part::RightEnd, stage);
+    rightEnd_ = std::make_unique<CurtainHandle>(*this, CurtainHandle::Part::RightEnd, stage);
     rightEnd = rightEnd_->control();
 }
 
 void CurtainHandles::place() {
-    const Plot &plot = window_.plot;
+    const Plot &plot = view_.plot;
     leftEnd_->control()->move(plot.curtainLeftHandleX, plot.curtainTop);
     rightEnd_->control()->move(plot.curtainRightHandleX, plot.curtainTop);
     depth_->control()->move(plot.depthHandleX, plot.curtainTop);
 }
 
 void CurtainHandles::adjust() {
-    StageWindow &w = window_;
+    StageView &w = view_;
     Plot &plot = w.plot;
     if (plot.curtain.isNull())
         return;
@@ -164,29 +166,30 @@ void CurtainHandles::adjust() {
     if (!plot.floorWithCurtain.isNull()) {
         const int K = Curtain::height();
         // The composed floor must leave room for the curtain above it: grow the window.
-        const double top = double(w.Canvas1->height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0;
+        const double top = double(w.canvasSize().height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0;
         if (top < K) {
             const int grow = int(std::ceil(2.0 * (K - top)));
-            w.resize(w.width(), w.height() + grow);
+            QWidget &window = w.widget();
+            window.resize(window.width(), window.height() + grow);
         }
     }
-    w.adjust = true;
+    adjusting_ = true;
     MenuMarks::setChecked("CurtainAdjust", true);
     if (!plot.floorWithCurtain.isNull()) {
-        const int W = w.Canvas1->width();
+        const int W = w.canvasSize().width();
         const int K = Curtain::height();
-        w.Canvas1->setBackdrop(Picture());
-        plot.backdrop = Picture(W, std::max(1, w.Canvas1->height() - B));
+        w.showBackdrop(Picture());
+        plot.backdrop = Picture(W, std::max(1, w.canvasSize().height() - B));
         drawInto(plot.backdrop, plot.floorWithCurtain, toInt32(W / 2.0 - plot.floorWithCurtain.width() / 2.0),
                  K + plot.curtainDepth);
         plot.backdrop.setTransparent(1);
-        w.Canvas1->setBackdrop(plot.backdrop);
-        plot.curtainTop = toInt32(double(w.Canvas1->height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
-        w.Canvas1->update();
+        w.showBackdrop(plot.backdrop);
+        plot.curtainTop = toInt32(double(w.canvasSize().height() - B) / 2.0 - plot.floorWithCurtain.height() / 2.0);
+        w.repaintStage();
     }
     // A curtain the user has set keeps its wings and its depth handle where they are: showing
     // the handles is no edit of the plot.
-    if (!w.curtainSetByHand) {
+    if (!setByHand_) {
         plot.rightWingX = plot.curtainLeftHandleX;
         plot.leftWingX = plot.curtain.width() + plot.rightWingX - 32;
         plot.depthHandleX =
@@ -200,7 +203,7 @@ void CurtainHandles::adjust() {
 }
 
 void CurtainHandles::leave() {
-    window_.adjust = false;
+    adjusting_ = false;
     MenuMarks::setChecked("CurtainAdjust", false);
     depth_->control()->hide();
     leftEnd_->control()->hide();

@@ -8,13 +8,14 @@
 class CanvasControl;
 class QPainter;
 class QWidget;
-class StageWindow;
+class CurtainHandles;
+class StageView;
 
 // One handle: its canvas and the press its drag started from.
 class CurtainHandle {
   public:
     enum class Part { LeftEnd, RightEnd, Depth };
-    CurtainHandle(StageWindow &window, Part part, QWidget *stage);
+    CurtainHandle(CurtainHandles &handles, Part part, QWidget *stage);
     CanvasControl *control() const { return control_; }
 
   private:
@@ -24,7 +25,7 @@ class CurtainHandle {
     void release();
     void paint(QPainter &g);
 
-    StageWindow &window_;
+    CurtainHandles &handles_;
     const Part part_;
     CanvasControl *control_ = nullptr;
     int start_ = 0; // the press's x (an end) or y (the depth)
@@ -33,7 +34,9 @@ class CurtainHandle {
 // The three handles and curtain adjust mode, which shows them.
 class CurtainHandles {
   public:
-    explicit CurtainHandles(StageWindow &window);
+    // Over the stage `view` shows. `setByHand` is the window's mark of a curtain set by its
+    // handles (a resize then keeps it as set); `adjusting` its curtain adjust mode.
+    CurtainHandles(StageView &view, bool &setByHand, bool &adjusting);
     ~CurtainHandles();
     // Made where the window's controls have them: the depth's first, the ends' later.
     CanvasControl *makeDepth(QWidget *stage);
@@ -51,6 +54,9 @@ class CurtainHandles {
     void refresh();
 
   private:
-    StageWindow &window_;
+    friend class CurtainHandle;
+    StageView &view_;
+    bool &setByHand_;
+    bool &adjusting_;
     std::unique_ptr<CurtainHandle> depth_, leftEnd_, rightEnd_;
 };

@@ -7,18 +7,20 @@
 #include "platform/CanvasControl.h"
 #include "plot/DrawingTools.h"
 #include "stage/ProgramHooks.h"
-#include "stage/StageWindow.h"
+#include "plot/StageView.h"
 
 #include <QCursor>
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 #include <optional>
 
-DrawingCanvas::DrawingCanvas(StageWindow &window) : w_(window) {}
+DrawingCanvas::DrawingCanvas(StageView &view, std::function<QColor()> penColour, std::function<void()> keepLayer)
+    : view_(view), penColour_(std::move(penColour)), keepLayer_(std::move(keepLayer)) {}
 
 CanvasControl *DrawingCanvas::make(QWidget *stage) {
-    auto *canvas = new CanvasControl(stage, QStringLiteral("drawcanvas"));
-    canvas->setGeometry(0, 0, StageWindow::kDesignWidth, 339);
+    auto *canvas = canvas_ = new CanvasControl(stage, QStringLiteral("drawcanvas"));
+    canvas->setGeometry(0, 0, StageView::kDesignWidth, 339);
     canvas->setAccessibleName(QStringLiteral("Drawing layer"));
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->hide();
@@ -31,7 +33,7 @@ CanvasControl *DrawingCanvas::make(QWidget *stage) {
 }
 
 void DrawingCanvas::open() {
-    w_.drawcanvas->resize(w_.drawcanvas->width(), std::max(0, w_.Canvas1->height() - G.band_height));
+    canvas_->resize(canvas_->width(), std::max(0, view_.canvasSize().height() - G.band_height));
 }
 
 void DrawingCanvas::enter() {
@@ -41,12 +43,12 @@ void DrawingCanvas::enter() {
         cursor = Catalogue::CursorResource169();
     else if (tools.drawfill)
         cursor = Catalogue::CursorResource168();
-    w_.drawcanvas->setCursor(cursor ? *cursor : QCursor(Qt::ArrowCursor));
+    canvas_->setCursor(cursor ? *cursor : QCursor(Qt::ArrowCursor));
 }
 
 bool DrawingCanvas::press(int x, int y) {
     const DrawingTools::Flags tools = DrawingTools::flags();
-    Drawing &d = w_.plot.drawing;
+    Drawing &d = view_.plot.drawing;
     moved_ = false;
     if (tools.drawline) {
         d.dragStart = QPoint(x, y);
@@ -58,20 +60,20 @@ bool DrawingCanvas::press(int x, int y) {
         d.ovalCorner = QPoint(x, y);
         d.ovalSize = QSize(0, 0);
     } else if (tools.drawfill) {
-        d.add({DrawnShape::Kind::Fill, QPoint(x, y), {}, {}, w_.clr});
-        w_.drawcanvas->update();
+        d.add({DrawnShape::Kind::Fill, QPoint(x, y), {}, {}, penColour_()});
+        canvas_->update();
     }
     return true;
 }
 
 void DrawingCanvas::drag(int x, int y) {
     const DrawingTools::Flags tools = DrawingTools::flags();
-    Drawing &d = w_.plot.drawing;
-    const bool shift = w_.drawcanvas->modifiers() & Qt::ShiftModifier;
+    Drawing &d = view_.plot.drawing;
+    const bool shift = canvas_->modifiers() & Qt::ShiftModifier;
     // A shape stays on the stage the drawing canvas covers, above the list band: what shows
     // while it is drawn is all of it, as every repaint and output shows it.
-    const int bottom = std::max(0, w_.drawcanvas->height() - 1);
-    const int right = std::max(0, w_.drawcanvas->width() - 1);
+    const int bottom = std::max(0, canvas_->height() - 1);
+    const int right = std::max(0, canvas_->width() - 1);
     x = std::clamp(x, 0, right);
     y = std::clamp(y, 0, bottom);
     if (tools.drawline) {
@@ -96,13 +98,13 @@ void DrawingCanvas::drag(int x, int y) {
         d.ovalSize = QSize(width, std::clamp(height, -d.ovalCorner.y(), bottom - d.ovalCorner.y()));
         moved_ = true;
     }
-    w_.drawcanvas->update(1, 1, w_.drawcanvas->width() - 1, w_.drawcanvas->height() - 1);
+    canvas_->update(1, 1, canvas_->width() - 1, canvas_->height() - 1);
 }
 
 // A click that never moved adds no shape: it would only repeat the previous stroke's end.
 void DrawingCanvas::release(int, int) {
     const DrawingTools::Flags tools = DrawingTools::flags();
-    Drawing &d = w_.plot.drawing;
+    Drawing &d = view_.plot.drawing;
     if (moved_) {
         if (tools.drawline) {
             d.add({DrawnShape::Kind::Line, d.dragStart, d.lineEnd, {}, {}});
@@ -122,5 +124,5 @@ void DrawingCanvas::release(int, int) {
 void DrawingCanvas::paint(QPainter &) {
     if (ProgramHooks::closingPlot())
         return;
-    w_.bff = w_.composer.drawingCanvas(w_.plot, w_.scene()).layer;
+    keepLayer_();
 }

@@ -2,14 +2,19 @@
 // The drawing canvas over the stage, shown while the drawing tools are out: a press, a drag and
 // a release draw a line, a rectangle or an oval with the tool chosen, a click fills. The shape
 // in progress is the plot's drawing layer's; whether the press has been dragged is this canvas's.
+#include <QColor>
+#include <functional>
+
 class CanvasControl;
 class QPainter;
 class QWidget;
-class StageWindow;
+class StageView;
 
 class DrawingCanvas {
   public:
-    explicit DrawingCanvas(StageWindow &window);
+    // Over the stage `view` shows; `penColour` is the drawing tools' pen, `keepLayer` keeps the
+    // picture of the layer as the composition paints it now.
+    DrawingCanvas(StageView &view, std::function<QColor()> penColour, std::function<void()> keepLayer);
     CanvasControl *make(QWidget *stage);
     // Once every control exists: the canvas covers the stage above the list band.
     void open();
@@ -21,6 +26,9 @@ class DrawingCanvas {
     void release(int x, int y);
     void paint(QPainter &g);
 
-    StageWindow &w_;
+    StageView &view_;
+    std::function<QColor()> penColour_;
+    std::function<void()> keepLayer_;
+    CanvasControl *canvas_ = nullptr;
     bool moved_ = false; // the press has been dragged
 };

@@ -2,17 +2,17 @@
 
 #include "app/Globals.h"
 #include "library/StageFloors.h"
-#include "platform/CanvasControl.h"
 #include "stage/ProgramHooks.h"
 #include "plot/StageArea.h"
-#include "stage/StageWindow.h"
+#include "plot/Plot.h"
 
 #include <QLabel>
 
-StageSizeLabel::StageSizeLabel(StageWindow &window) : w_(window) {}
+StageSizeLabel::StageSizeLabel(const Plot &plot) : plot_(plot) {}
 
-QLabel *StageSizeLabel::make() {
-    auto *label = new QLabel(w_.Canvas1);
+QLabel *StageSizeLabel::make(QWidget &canvas) {
+    canvas_ = &canvas;
+    auto *label = label_ = new QLabel(&canvas);
     label->setObjectName(QStringLiteral("StaticText1"));
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
@@ -24,7 +24,7 @@ QLabel *StageSizeLabel::make() {
 }
 
 void StageSizeLabel::showIfDue() {
-    QLabel &label = *w_.StaticText1;
+    QLabel &label = *label_;
     const bool shown = Plot::current().sizeLabelShown && !label.text().isEmpty();
     if (label.isVisibleTo(label.parentWidget()) != shown)
         label.setVisible(shown);
@@ -33,53 +33,53 @@ void StageSizeLabel::showIfDue() {
 // The label sits just above the band, or, where it would cross the floor's frame there, inside
 // the floor clear of it. Moved only when that changes.
 void StageSizeLabel::place() {
-    const Plot &plot = w_.plot;
-    const int above = w_.Canvas1->height() - G.band_height - 20;
+    const Plot &plot = plot_;
+    const int above = canvas_->height() - G.band_height - 20;
     QRect floor;
     if (plot.hasFloor && !plot.floor.isNull() && !plot.floorShown().isNull()) {
         // The curtain is composed round the floor: above it, and as far out on either side.
         const Picture &shown = plot.floorShown();
         const QPoint in((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height());
-        floor = QRect(plot.floorShownAt(w_.Canvas1->size(), G.band_height) + in,
+        floor = QRect(plot.floorShownAt(canvas_->size(), G.band_height) + in,
                       QSize(plot.floor.width(), plot.floor.height()));
     }
-    const QPoint to = StageArea::labelPlace(QRect(QPoint(w_.StaticText1->x(), above), w_.StaticText1->size()),
+    const QPoint to = StageArea::labelPlace(QRect(QPoint(label_->x(), above), label_->size()),
                                             floor, StageFloors::edges());
-    if (w_.StaticText1->pos() != to)
-        w_.StaticText1->move(to);
+    if (label_->pos() != to)
+        label_->move(to);
 }
 
 void StageSizeLabel::measure() {
-    const Plot &plot = w_.plot;
-    const int W = w_.Canvas1->width();
-    const int H = w_.Canvas1->height();
+    const Plot &plot = plot_;
+    const int W = canvas_->width();
+    const int H = canvas_->height();
     const int B = G.band_height;
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     place();
     if (Plot::current().sizeLabelShown && !plot.showAs)
-        w_.StaticText1->setText(
+        label_->setText(
             StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
     else if (plot.showAs)
-        w_.StaticText1->setText(plot.userSizeText);
+        label_->setText(plot.userSizeText);
     showIfDue();
 }
 
 // The user's own size text; the label shows it whenever the stage size is shown.
 void StageSizeLabel::showUserSize() {
-    const Plot &plot = w_.plot;
-    w_.StaticText1->setText(plot.userSizeText);
+    const Plot &plot = plot_;
+    label_->setText(plot.userSizeText);
     showIfDue();
-    w_.Canvas1->update();
+    canvas_->update();
 }
 
 void StageSizeLabel::showStageSize() {
-    const Plot &plot = w_.plot;
+    const Plot &plot = plot_;
     if (!Plot::current().sizeLabelShown)
         return;
     const bool running = ProgramHooks::running();
-    const int W = w_.Canvas1->width();
-    const int H = w_.Canvas1->height();
+    const int W = canvas_->width();
+    const int H = canvas_->height();
     QString text;
     if (plot.hasFloor && running && !plot.floorSizeWidth.isEmpty())
         text = StageArea::labelText(plot.floorSizeWidth, plot.floorSizeDepth, plot.floorSizeMetric);
@@ -89,13 +89,13 @@ void StageSizeLabel::showStageSize() {
     else
         text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
                                     QString::number(StageArea::wholeUnits(H - G.band_height, G.metric)), G.metric);
-    w_.StaticText1->setText(text);
+    label_->setText(text);
 }
 
-void StageSizeLabel::moveTo(int y) { w_.StaticText1->move(w_.StaticText1->x(), y); }
+void StageSizeLabel::moveTo(int y) { label_->move(label_->x(), y); }
 
-void StageSizeLabel::hide() { w_.StaticText1->setVisible(false); }
+void StageSizeLabel::hide() { label_->setVisible(false); }
 
 void StageSizeLabel::placeAtBottom() {
-    w_.StaticText1->move(w_.StaticText1->x(), w_.Canvas1->height() - 20);
+    label_->move(label_->x(), canvas_->height() - 20);
 }

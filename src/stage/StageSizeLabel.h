@@ -3,14 +3,16 @@
 // given with a floor, or the user's own text), just above the list band or, where it would cross
 // the floor's frame there, inside the floor clear of it. It shows only while the plot shows the
 // stage's size and it has a text: an empty label would be a white box over the stage.
+class Plot;
 class QLabel;
-class StageWindow;
+class QWidget;
 
 class StageSizeLabel {
   public:
-    explicit StageSizeLabel(StageWindow &window);
-    // The label itself (StageWindow::StaticText1), made among the window's controls.
-    QLabel *make();
+    explicit StageSizeLabel(const Plot &plot);
+    // The label itself (the window's StaticText1), made over the stage canvas among the
+    // window's controls.
+    QLabel *make(QWidget &canvas);
     // Moved to its place above the band (or inside the floor), only when that changes.
     void place();
     // Shown or hidden as the plot and its text have it.
@@ -24,5 +26,7 @@ class StageSizeLabel {
     void placeAtBottom();
 
   private:
-    StageWindow &w_;
+    const Plot &plot_;
+    QWidget *canvas_ = nullptr;
+    QLabel *label_ = nullptr;
 };

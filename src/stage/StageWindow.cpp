@@ -175,10 +175,11 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
         setPalette(white);
     }
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    curtainHandles = std::make_unique<CurtainHandles>(*this);
-    drawingCanvas = std::make_unique<DrawingCanvas>(*this);
+    curtainHandles = std::make_unique<CurtainHandles>(*this, curtainSetByHand, adjust);
+    drawingCanvas = std::make_unique<DrawingCanvas>(
+        *this, [this] { return clr; }, [this] { bff = composer.drawingCanvas(plot, scene()).layer; });
     canvasInput = std::make_unique<StageCanvasInput>(*this);
-    sizeLabel = std::make_unique<StageSizeLabel>(*this);
+    sizeLabel = std::make_unique<StageSizeLabel>(plot);
     frameFit = std::make_unique<FrameFit>(*this);
     makeControls();
     CommandDispatch::setWindowEnabler([this] { Event_EnableMenuItems(); });
@@ -259,7 +260,7 @@ void StageWindow::makeControls() {
             readout->close();
     });
 
-    StaticText1 = sizeLabel->make();
+    StaticText1 = sizeLabel->make(*Canvas1);
 
     gridtimer = new Timer(this, 250, [this] {
         do_grid(toInt32(plot.gridStep));

@@ -220,11 +220,7 @@ protected:
     std::unique_ptr<KeyboardPlacing> keyboardPlacing;
     std::unique_ptr<StageSizeLabel> sizeLabel;
     std::unique_ptr<FrameFit> frameFit;
-    friend class CurtainHandle;
-    friend class CurtainHandles;
-    friend class DrawingCanvas;
     friend class StageCanvasInput;
-    friend class StageSizeLabel;
 
     // The canvas as currently painted (backdrop and paint), for the overlays.
     QImage renderCanvas();
