@@ -264,11 +264,12 @@ void StageApply::labelsAndList() {
         plot_.listPageLayouts[int(i)] = p.listPageLayouts.value(int(i));
         if (read_.pagePictureRead[i] && i < plot_.listPages.size() && i < p.listPages.size())
             plot_.listPages[i] = p.listPages[i];
-        view_.do_right(n);
         QStringList *cells = plot_.page(n);
         if (const QStringList *read = p.page(n); cells && read)
             *cells = *read; // the page's cells are replaced, never added behind old ones
     }
+    // The band shows the pages read at the next paint.
+    view_.repaintStage();
 }
 
 void StageApply::floor() {

@@ -170,6 +170,5 @@ void new_win::Do_write(std::int32_t index) {
     StageView &stage = StageView::instance();
     if (index >= 0 && std::size_t(index) < stage.plot.listPages.size())
         stage.plot.listPages[std::size_t(index)] = big_pic;
-    stage.do_right(index + 1);
     stage.repaintStage();
 }

@@ -142,8 +142,6 @@ class StageView {
     // The plot's curtain, wings or legs changed: the curtain's handles go where the plot has
     // them, the menus show the dressing, and the stage repaints.
     virtual void showDressing() = 0;
-    // Grid list page `page` has a new picture: the band shows it.
-    virtual void do_right(std::int32_t page) = 0;
     // Every item leaves the plot (File > New's clearing).
     virtual void clearset() = 0;
 

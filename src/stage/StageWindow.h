@@ -97,7 +97,6 @@ public:
     void do_grid(std::int32_t step) override;
     void do_usersize() override;
     void do_measure() override;
-    void do_right(std::int32_t page) override;
     void draw_stage(QPainter &g);
     // What the view adds to the plot for a composition: the canvas, its backdrop, the band's
     // list picture, the size label.

@@ -140,15 +140,6 @@ void StageWindow::do_grid(std::int32_t step) {
 void StageWindow::do_measure() { sizeLabel->measure(); }
 void StageWindow::do_usersize() { sizeLabel->showUserSize(); }
 
-// A page of the grid input list has a new picture: the band shows it at the next paint.
-void StageWindow::do_right(std::int32_t page) {
-    if (page < 1 || page > 10 || std::size_t(page) > plot.listPages.size())
-        return;
-    if (plot.listPages[std::size_t(page - 1)].isNull())
-        return;
-    Canvas1->update();
-}
-
 // The overlays are left out: a rubber band or grip frame captured into the next overlay
 // would stay on screen as a trail of every earlier one. The focus frame is left out too: it
 // is no part of the plot.
