@@ -27,6 +27,14 @@ List readList(const QByteArray &bytes) {
     return list;
 }
 
+List readListOrNone(const QByteArray &bytes) {
+    try {
+        return readList(bytes);
+    } catch (const StreamError &) {
+        return {};
+    }
+}
+
 std::optional<QByteArray> rewriteList(const QByteArray &stored, const QStringList &namesWithPlaceholder,
                                       bool onlyWhenFlagged) {
     const bool flag = !stored.isEmpty() && stored.at(0) != 0;

@@ -21,6 +21,8 @@ struct List {
 QByteArray listBytes(bool flag, const QStringList &namesWithPlaceholder);
 // Reads the leading Boolean and, when it is true, the count and exactly that many names.
 List readList(const QByteArray &bytes);
+// The same, where a list cut short or damaged gives no entries at all.
+List readListOrNone(const QByteArray &bytes);
 // The list rewritten in place after a removal: the stored leading Boolean kept as it is,
 // then the new count and names. Nothing (leave the stream alone) when `onlyWhenFlagged` and
 // the stored Boolean is false; an empty stream reads as false.

@@ -48,12 +48,7 @@ void Library::readGroups(VirtualVolume &store) {
     }
     if (!bytes)
         return;
-    LibraryStreams::List list;
-    try {
-        list = LibraryStreams::readList(*bytes);
-    } catch (const StreamError &) {
-        list = {}; // a list cut short gives no entries
-    }
+    const LibraryStreams::List list = LibraryStreams::readListOrNone(*bytes);
     library.hasGroups = list.flag;
     for (const QString &name : list.names) {
         library.groupNames.append(name);
