@@ -58,6 +58,13 @@ void cutCurtain(Plot &plot, int width) {
         plot.curtain = strip;
 }
 
+// The curtain cut to span its ends as they stand after a drag step, with the depth handle over
+// its middle: however far one quick motion moves a handle, the curtain ends where the handles are.
+void spanEnds(Plot &plot) {
+    plot.depthHandleX = Curtain::depthHandleLeft(plot.curtainLeftHandleX, plot.curtainRightHandleX, kHandle);
+    cutCurtain(plot, plot.curtainRightHandleX - plot.curtainLeftHandleX + kHandle);
+}
+
 // After an end handle's drag the wings hang from the curtain's ends.
 void wingsAtEnds(Plot &plot) {
     plot.rightWingX = plot.curtainLeftHandleX;
@@ -203,14 +210,13 @@ void dragLeftEnd(Plot &plot, int dx, bool mirrored, int canvasWidth) {
         if (!plot.curtain.isNull())
             plot.curtain.setTransparent(1);
     } else if (dx != 0) {
-        plot.depthHandleX = Curtain::depthHandleLeft(R, L, kHandle);
-        cutCurtain(plot, L - R + kHandle);
         int left = R + dx;
         if (left < 0)
             left = 0;
         else if (left > L - kMinSpread)
             left = L - kMinSpread;
         plot.curtainLeftHandleX = left;
+        spanEnds(plot);
     }
     wingsAtEnds(plot);
 }
@@ -232,14 +238,13 @@ void dragRightEnd(Plot &plot, int dx, bool mirrored, int canvasWidth) {
         if (!plot.curtain.isNull())
             plot.curtain.setTransparent(1);
     } else if (dx != 0) {
-        plot.depthHandleX = Curtain::depthHandleLeft(R, L, kHandle);
-        cutCurtain(plot, L - R + kHandle);
         int left = L + dx;
         if (left + kHandle > canvasWidth)
             left = canvasWidth - kHandle;
         else if (left < R + kMinSpread)
             left = R + kMinSpread;
         plot.curtainRightHandleX = left;
+        spanEnds(plot);
     }
     wingsAtEnds(plot);
 }

@@ -42,10 +42,10 @@ TEST_F(HandlesTest, PlainDragsStopAtTheirLimits) {
         EXPECT_EQ(w->adjL->x(), c.wantL);
         EXPECT_EQ(w->plot.rightWingX, c.wantR);
         EXPECT_EQ(w->plot.leftWingX, c.wantL - 7);
-        // The curtain picture is rebuilt from the places the step began with.
-        EXPECT_EQ(w->plot.curtain.width(), c.l - c.r + 25);
+        // The curtain picture spans the ends where the step left them.
+        EXPECT_EQ(w->plot.curtain.width(), c.wantL - c.wantR + 25);
         EXPECT_EQ(w->plot.curtain.height(), 75);
-        EXPECT_EQ(w->adjxy->x(), int(c.r + (c.l + 25 - c.r) / 2.0 - 12.5)) << "centred over the curtain";
+        EXPECT_EQ(w->adjxy->x(), int(c.wantR + (c.wantL + 25 - c.wantR) / 2.0 - 12.5)) << "centred over the curtain";
         EXPECT_TRUE(PlotState::changed());
     }
 }

@@ -246,3 +246,52 @@ TEST_F(CurtainHandlesFlow, AdjustAloneOnAnOpenedPlotChangesNothing) {
     undoKey();
     EXPECT_TRUE(Plot::current().items.empty()) << "Ctrl+Z takes the piano back";
 }
+
+// However fast or slowly an end handle is dragged, the curtain spans its ends when the drag
+// ends, the wings and legs hang at them with the depth handle over the middle, and Save writes
+// that curtain.
+TEST_F(CurtainHandlesFlow, TheCurtainSpansItsHandlesAfterEveryDrag) {
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    ASSERT_TRUE(choose("CurtainWings"));
+    ASSERT_TRUE(choose("LegsThree"));
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    StageWindow &w = stage();
+    const auto spansItsEnds = [&w](const char *what) {
+        SCOPED_TRACE(what);
+        const Curtain c = curtainNow();
+        EXPECT_EQ(c.saved.curtainWidth, c.right - c.left + 25) << c;
+        EXPECT_EQ(c.saved.adjRLeft, c.left);
+        EXPECT_EQ(c.saved.adjLLeft, c.right);
+        EXPECT_EQ(w.plot.curtain.width(), c.right - c.left + 25);
+        EXPECT_EQ(w.plot.rightWingX, c.left) << "the right wing and legs hang at the left end";
+        EXPECT_EQ(w.plot.leftWingX, c.right - 7);
+        EXPECT_EQ(w.adjxy->x(), int(c.left + (c.right + 25 - c.left) / 2.0 - 12.5)) << "over the middle";
+    };
+    const int right = w.adjL->x();
+
+    // The left end 80 pixels right in one quick motion.
+    drag(w.adjR, 80, 0);
+    ASSERT_EQ(w.adjR->x(), 80);
+    ASSERT_EQ(w.adjL->x(), right);
+    spansItsEnds("one quick motion");
+
+    // The right end 30 pixels left, one pixel at a time: the pointer stays a pixel left of
+    // where it grasped the handle, which follows it.
+    mouse(w.adjL, QEvent::MouseButtonPress, {5, 5});
+    for (int step = 0; step < 30; ++step)
+        mouse(w.adjL, QEvent::MouseMove, {4, 5});
+    mouse(w.adjL, QEvent::MouseButtonRelease, {4, 5});
+    settle();
+    ASSERT_EQ(w.adjL->x(), right - 30);
+    spansItsEnds("a slow drag");
+
+    // What Save wrote opens into the same curtain.
+    const Curtain set = curtainNow();
+    const QString file = path(QStringLiteral("Spanned.bnx"));
+    saveAs(dialogs, file);
+    dialogs.answers = {DontSave};
+    ASSERT_TRUE(choose("FileNew"));
+    open(dialogs, file);
+    EXPECT_EQ(curtainNow().saved.curtainWidth, set.saved.curtainWidth);
+    EXPECT_EQ(w.plot.curtain.width(), set.right - set.left + 25);
+}
