@@ -6,6 +6,7 @@
 // shows the plot is asked to repaint what a step changes.
 #include "plot/EditHistory.h"
 
+#include "plot/LockRules.h"
 #include "plot/Plot.h"
 #include "plot/PlotHistory.h"
 #include "plot/StageView.h"
@@ -32,11 +33,17 @@ void repaint(const QRect &part) {
         view->repaintStage(part);
 }
 
+// The stage's size as the items are placed on it: the lock rules measure from it.
+QSize stageSize() {
+    if (const StageView *view = StageView::existing())
+        return view->canvasSize();
+    return Plot::current().canvasSize;
+}
+
 bool canTakeBack(const Entry &e) {
     switch (e.kind) {
-    case Kind::Moved: {
-        return indexOf(e.item) >= 0 && !e.item->last_x.empty() && !e.item->last_y.empty();
-    }
+    case Kind::Moved:
+        return indexOf(e.item) >= 0;
     case Kind::Added:
         return indexOf(e.item) >= 0;
     case Kind::Removed:
@@ -50,7 +57,7 @@ bool canTakeBack(const Entry &e) {
 bool canBringBack(const Entry &e) {
     switch (e.kind) {
     case Kind::Moved:
-        return indexOf(e.item) >= 0 && !e.item->next_x.empty() && !e.item->next_y.empty();
+        return indexOf(e.item) >= 0;
     case Kind::Added:
         return e.item && indexOf(e.item) < 0;
     case Kind::Removed:
@@ -90,6 +97,45 @@ void setLocks(instrument &item, const ItemState &s) {
     item.middle = s.middle;
 }
 
+// A move taken back or brought back: the item goes `by` and takes the lock values `locks`; on
+// a stage of another size than the one it was moved on, its lock rules place it for the size
+// the stage has now, as a resize would have.
+void shift(instrument &item, QPoint by, const ItemState &locks, QSize movedOn) {
+    repaint(item.box());
+    item.left += by.x();
+    item.top += by.y();
+    setLocks(item, locks);
+    if (const QSize now = stageSize(); now != movedOn)
+        LockRules::applyTo(Plot::current(), item, now);
+    repaint(item.box());
+}
+
+// Where a step ends, each item it moved keeps how far it went, and the values of its lock
+// rules follow its new place: the rules keep it there when the stage changes size. An item
+// moved twice in one step is kept once, by its first entry.
+void finishMoves(Step &step) {
+    const QSize stage = stageSize();
+    std::vector<const instrument *> seen;
+    for (Entry &e : step) {
+        if (e.kind != Kind::Moved)
+            continue;
+        e.stage = stage;
+        const int at = e.before.order < 0 ? -1 : indexOf(e.item);
+        const bool again = std::find(seen.begin(), seen.end(), e.item.get()) != seen.end();
+        if (at < 0 || again) {
+            // Nothing to move back, and its lock values are the first entry's to keep.
+            e.before.order = e.after.order = -1;
+            continue;
+        }
+        seen.push_back(e.item.get());
+        instrument &item = *e.item;
+        e.by = QPoint(item.left - e.before.left, item.top - e.before.top);
+        if (!e.by.isNull())
+            LockRules::followPlace(item, stage);
+        e.after = ItemState::of(item, at);
+    }
+}
+
 // Puts a changed item into the `target` state in every field the step changed, and back in
 // its old place in the drawing order when the step moved it there.
 void setState(const Entry &e, const ItemState &target, const ItemState &other) {
@@ -110,14 +156,9 @@ Entry takeBack(const Entry &e) {
     if (!canTakeBack(e))
         return {};
     switch (e.kind) {
-    case Kind::Moved: {
-        const int i = indexOf(e.item);
-        Entry back = e;
-        back.after = ItemState::of(*e.item, i);
-        e.item->do_undo(i);
-        setLocks(*e.item, e.before);
-        return back;
-    }
+    case Kind::Moved:
+        shift(*e.item, -e.by, e.before, e.stage);
+        return e;
     case Kind::Added: {
         const int i = indexOf(e.item);
         takeOut(e.item, i);
@@ -137,13 +178,9 @@ Entry bringBack(const Entry &e) {
     if (!canBringBack(e))
         return {};
     switch (e.kind) {
-    case Kind::Moved: {
-        Entry again = e;
-        again.before = ItemState::of(*e.item, indexOf(e.item));
-        e.item->do_redo();
-        setLocks(*e.item, e.after);
-        return again;
-    }
+    case Kind::Moved:
+        shift(*e.item, e.by, e.after, e.stage);
+        return e;
     case Kind::Added:
         putBack(e.item, e.index);
         return e;
@@ -269,6 +306,7 @@ void EditHistory::add(Entry e) {
 }
 
 void EditHistory::pushStep(Step step) {
+    finishMoves(step);
     ++pushes_;
     stack().push(new ItemStep(std::move(step)));
 }
@@ -326,8 +364,6 @@ void EditHistory::endEdit() {
 }
 
 void EditHistory::recordMove(const InstrumentPtr &item) {
-    item->last_x.push_back(item->left);
-    item->last_y.push_back(item->top);
     add(Entry{Kind::Moved, item, item->nom, -1, ItemState::of(*item, indexOf(item))});
 }
 
@@ -359,6 +395,11 @@ bool EditHistory::recordChanges(const States &before) {
         ItemState now = ItemState::of(*item, at);
         if (now.sameAs(then))
             continue;
+        if (now.left != then.left || now.top != then.top) {
+            // A command that moved the item: its lock rules keep it where it went.
+            LockRules::followPlace(*item, stageSize());
+            now = ItemState::of(*item, at);
+        }
         add(Entry{Kind::Changed, item, item->nom, -1, then, std::move(now)});
         any = true;
     }

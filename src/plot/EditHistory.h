@@ -4,8 +4,9 @@
 // shows it: the steps live on the history's QUndoStack, and the name lists `culprit` (undo) and
 // `suspect` (redo) are read from it.
 //
-// An action on items records what it did to them (moved, added, removed, changed in place),
-// so that Undo and Redo keep the items' own move stacks as they go. Whatever else an action
+// An action on items records what it did to them (moved, added, removed, changed in place):
+// the history is the one keeper of where a moved item was, so Undo and Redo put it back by
+// the distance it moved, wherever a resize or the floor has taken it since. Whatever else an action
 // changes of what Save writes (dressing, floor, grid, list, drawing, preferences) is found
 // where the action ends, by comparing the plot with the plot before it (PlotState::settle),
 // and kept as a whole before and after (a PlotSnapshot, which whoever shows the plot takes and
@@ -13,6 +14,8 @@
 #include "plot/instrument.h"
 
 #include <QColor>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -56,7 +59,7 @@ struct ItemState {
 class EditHistory {
   public:
     enum class Kind {
-        Moved,   // the item's old position is the last entry of its last_x/last_y stacks
+        Moved,   // the step moved the item by `by`, its lock values from `before` to `after`
         Added,   // the step put the item into the plot (placed, pasted, copied)
         Removed, // the step took the item out of the plot, from `index`
         Changed, // the step changed the item in place, from `before` to `after`
@@ -67,6 +70,8 @@ class EditHistory {
         QString name;                // the name on `culprit` (not used by Removed)
         int index = -1;              // where a removed item stood, or where an added one was taken from
         ItemState before{}, after{}; // Changed; a Move keeps the lock values from them
+        QPoint by{};                 // Moved: how far the step moved the item
+        QSize stage{};               // Moved: the stage's size the item was moved on
     };
     using Step = std::vector<Entry>;
     // Items as they stood before a command that changes them in place.
@@ -109,7 +114,9 @@ class EditHistory {
     // a record outside them is a step of its own.
     void beginEdit();
     void endEdit();
-    // Before the item moves: its name on `culprit`, its position on its stacks.
+    // Inside beginEdit/endEdit, before the item moves: its name on `culprit` and its place.
+    // Where the step ends, how far it moved is kept, and the item's lock values follow its new
+    // place, so a later resize keeps it where the user put it.
     void recordMove(const InstrumentPtr &item);
     // After the item joined the plot: its name on `culprit`.
     void recordAdd(const InstrumentPtr &item);

@@ -5,63 +5,54 @@
 #include "plot/instrument.h"
 
 #include <cstdlib>
-#include <vector>
 
 namespace LockRules {
 
 bool floorHoldsItems(const Plot &plot) { return !plot.floorShown().isNull(); }
 
-void apply(Plot &plot, QSize canvas) {
+void applyTo(const Plot &plot, instrument &item, QSize canvas) {
     if (floorHoldsItems(plot))
         return;
     const int W = canvas.width();
     const int H = canvas.height();
-    for (const InstrumentPtr &entry : plot.items) {
-        instrument &item = *entry;
-        if (item.LockRight)
-            item.left = W - item.LockR;
-        if (item.LockBottom)
-            item.top = H - item.LockB;
-        if (item.lockH)
-            item.left = toInt32(item.centered * W);
-        if (item.LockV)
-            item.top = toInt32(item.middle * H);
-    }
+    if (item.LockRight)
+        item.left = W - item.LockR;
+    if (item.LockBottom)
+        item.top = H - item.LockB;
+    if (item.lockH)
+        item.left = toInt32(item.centered * W);
+    if (item.LockV)
+        item.top = toInt32(item.middle * H);
 }
 
-void refreshValues(Plot &plot, QSize canvas) {
+void apply(Plot &plot, QSize canvas) {
+    if (floorHoldsItems(plot))
+        return;
+    for (const InstrumentPtr &item : plot.items)
+        applyTo(plot, *item, canvas);
+}
+
+void followPlace(instrument &it, QSize canvas) {
     const int W = canvas.width();
     const int H = canvas.height();
-    for (const InstrumentPtr &item : plot.items) {
-        instrument &it = *item;
-        if (it.LockBottom)
-            it.LockB = H - it.top;
-        if (it.LockRight)
-            it.LockR = W - it.left;
-        if (it.lockH && W > 0)
-            it.centered = double(it.left) / W;
-        if (it.LockV && H > 0)
-            it.middle = double(it.top) / H;
-    }
+    if (it.LockBottom)
+        it.LockB = H - it.top;
+    if (it.LockRight)
+        it.LockR = W - it.left;
+    if (it.lockH && W > 0)
+        it.centered = double(it.left) / W;
+    if (it.LockV && H > 0)
+        it.middle = double(it.top) / H;
 }
 
 void moveWithFloor(Plot &plot, QPoint by, bool stairsStay) {
     if (by.isNull())
         return;
-    auto shift = [](std::vector<std::int32_t> &places, int d) {
-        for (std::int32_t &v : places)
-            v += d;
-    };
     for (const InstrumentPtr &item : plot.items) {
         if (!item || (item->stair && stairsStay))
             continue;
         item->left += by.x();
         item->top += by.y();
-        // Undo and Redo of a move put the item back on the same spot of the floor.
-        shift(item->last_x, by.x());
-        shift(item->last_y, by.y());
-        shift(item->next_x, by.x());
-        shift(item->next_y, by.y());
     }
     plot.drawing.moveBy(by);
 }

@@ -15,11 +15,13 @@ bool floorHoldsItems(const Plot &plot);
 // Items move by their lock rules for a canvas of `canvas` (none while a floor holds them):
 // right, bottom, then horizontal and vertical, a later rule overriding an earlier one.
 void apply(Plot &plot, QSize canvas);
-// The lock values of every locked item follow its place on a canvas of `canvas` now (after a
-// gesture), so that the rules keep items where they stand.
-void refreshValues(Plot &plot, QSize canvas);
-// Every item and its move history go `by` with the floor, and what was drawn on it; stairs
-// unlocked from the floor (`stairsStay`) stay where the user put them.
+// The same for one item.
+void applyTo(const Plot &plot, instrument &item, QSize canvas);
+// The values of the rules the item holds follow its place on a canvas of `canvas` now (after
+// it moved), so that the rules keep it where it stands.
+void followPlace(instrument &item, QSize canvas);
+// Every item goes `by` with the floor, and what was drawn on it; stairs unlocked from the
+// floor (`stairsStay`) stay where the user put them.
 void moveWithFloor(Plot &plot, QPoint by, bool stairsStay);
 
 // Records how far a stair stands from the floor's corner while stairs are locked to the floor,

@@ -136,62 +136,6 @@ bool instrument::intheblue(std::int32_t x, std::int32_t y) const {
     return toresize && left + width - 10 < x && x < left + width && top + height - 10 < y && y < top + height;
 }
 
-void instrument::do_undo(std::int32_t i) {
-    index = i;
-    if (last_x.empty() || last_y.empty()) {
-        lose_self();
-        return;
-    }
-    const std::int32_t x = last_x.back();
-    const std::int32_t y = last_y.back();
-    last_x.pop_back();
-    last_y.pop_back();
-    next_x.push_back(left);
-    next_y.push_back(top);
-    left = x;
-    top = y;
-    if (StageView *w = StageView::existing())
-        w->repaintStage();
-}
-
-void instrument::lose_self() {
-    auto &items = Plot::current().items;
-    // Hold this item while it leaves the list: the list may hold its last reference.
-    InstrumentPtr keep;
-    if (index >= 0 && index < std::int32_t(items.size()) && items[std::size_t(index)].get() == this) {
-        keep = items[std::size_t(index)];
-        items.erase(items.begin() + index);
-    } else {
-        // The stored index no longer names this item: remove it wherever it stands.
-        auto it = std::find_if(items.begin(), items.end(), [this](const InstrumentPtr &i) { return i.get() == this; });
-        if (it == items.end())
-            return;
-        keep = *it;
-        items.erase(it);
-    }
-    StageView *w = StageView::existing();
-    if (w) {
-        w->repaintStage(QRect(left, top, width, height));
-        w->noteItemsTouched();
-    }
-}
-
-void instrument::do_redo() {
-    if (next_x.empty() || next_y.empty())
-        return;
-    StageView *w = StageView::existing();
-    const std::int32_t x = next_x.back();
-    const std::int32_t y = next_y.back();
-    next_x.pop_back();
-    next_y.pop_back();
-    last_x.push_back(left);
-    last_y.push_back(top);
-    left = x;
-    top = y;
-    if (w)
-        w->repaintStage();
-}
-
 QString labelKey(const QString &nom) {
     const qsizetype dot = nom.indexOf(QLatin1Char('.'));
     return dot <= 0 ? nom : nom.left(dot);

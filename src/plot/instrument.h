@@ -1,6 +1,7 @@
 #pragma once
 // One placed item of the plot: a picture at a position on the stage canvas, with its
-// label, selection state, lock rules, transform and kind flags and its move history.
+// label, selection state, lock rules, transform and kind flags. Where it stood before a move
+// is the plot's history's to keep.
 // Items are shared (std::shared_ptr); the item list owns one reference to each.
 #include "platform/Picture.h"
 
@@ -22,8 +23,6 @@ public:
     bool selected = false;
     QString nom;
     QString ID;
-    std::vector<std::int32_t> last_x;
-    std::vector<std::int32_t> last_y;
     bool toresize = false;
     bool LockRight = false;
     std::int32_t LockR = 0;
@@ -34,10 +33,7 @@ public:
     double middle = 0;
     bool LockV = false;
     bool ineligible = false;
-    std::vector<std::int32_t> next_x;
-    std::vector<std::int32_t> next_y;
     QStringList newname;
-    std::int32_t index = 0;
     bool imported = false;
     bool clone = false;
     bool rotated = false;
@@ -85,9 +81,6 @@ public:
     void drawresize(QPainter &g);
     // The resize grip's hot zone (9 x 9, strict comparisons), only in resize mode.
     bool intheblue(std::int32_t x, std::int32_t y) const;
-    void do_undo(std::int32_t i);
-    void lose_self();
-    void do_redo();
 
     // The one-pixel frame on the box's outermost pixels, and the 10 x 10 grip.
     QRect box() const { return QRect(left, top, width, height); }

@@ -377,7 +377,6 @@ void StageCanvasInput::release(int x, int y) {
                 w_.Canvas1->update(it.box());
             }
         }
-        LockRules::refreshValues(w_.plot, w_.Canvas1->size());
         if (w_.plot.hasCurtain) {
             Dressing::lowerCurtain(w_.plot, w_, G.band_height);
             if (w_.plot.hasWings) {

@@ -50,16 +50,17 @@ TEST_F(EditTest, AlignLinesUpTheSelectedItems) {
             const instrument &it = *Plot::current().items[k];
             EXPECT_EQ(c.vertical ? it.top : it.left, c.expect[k]) << k;
             EXPECT_EQ(c.vertical ? it.left : it.top, c.vertical ? c.items[k].left : c.items[k].top);
-            if (c.items[k].selected) {
+            if (c.items[k].selected)
                 expectedNames << it.nom;
-                EXPECT_EQ(it.last_x, std::vector<std::int32_t>{c.items[k].left});
-                EXPECT_EQ(it.last_y, std::vector<std::int32_t>{c.items[k].top});
-            } else {
-                EXPECT_TRUE(it.last_x.empty());
-            }
         }
         EXPECT_EQ(EditHistory::current().culprit(), expectedNames);
         EXPECT_TRUE(PlotState::changed()) << "the moved items are saved where they are now";
+        // One Undo puts every item back where it stood.
+        EXPECT_TRUE(runCommand("EditUndo"));
+        for (std::size_t k = 0; k < c.items.size(); ++k)
+            EXPECT_EQ(QPoint(Plot::current().items[k]->left, Plot::current().items[k]->top),
+                      QPoint(c.items[k].left, c.items[k].top))
+                << k;
     }
 }
 
@@ -69,10 +70,8 @@ TEST_F(EditTest, AlignRefusesMoreThanEight) {
     runCommand("AlignTop");
     EXPECT_EQ(dialogs.shown, QStringList{"Maximum to Align is 8."});
     EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
-    for (int n = 0; n < 9; ++n) {
+    for (int n = 0; n < 9; ++n)
         EXPECT_EQ(Plot::current().items[std::size_t(n)]->top, 100 + n);
-        EXPECT_TRUE(Plot::current().items[std::size_t(n)]->last_y.empty());
-    }
 
     Plot::current().items.back()->selected = false; // eight
     runCommand("AlignTop");

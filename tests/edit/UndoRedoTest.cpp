@@ -5,10 +5,12 @@
 #include <functional>
 
 namespace {
-// What a nudge records before it moves the item.
+// A nudge as the arrow key makes it: one step that records the item and moves it.
 void nudge(const InstrumentPtr &it, int dx) {
+    EditHistory::current().beginEdit();
     EditHistory::current().recordMove(it);
     it->left += dx;
+    EditHistory::current().endEdit();
 }
 } // namespace
 
@@ -84,8 +86,6 @@ TEST_F(EditTest, UndoTakesBackTheItemMovedNotItsNamesake) {
     auto lower = addItem(100, 0, 10, 10, "Twin");
     auto upper = addItem(200, 0, 10, 10, "Twin");
     nudge(lower, 5);
-    upper->last_x.push_back(150);
-    upper->last_y.push_back(0);
     runCommand("EditUndo");
     EXPECT_EQ(lower->left, 100);
     EXPECT_EQ(upper->left, 200);

@@ -36,28 +36,32 @@ TEST_F(StageTest, GripHotZoneIsNineByNineInsideTheCorner) {
         EXPECT_EQ(it->intheblue(c.x, c.y), c.hit) << c.x << "," << c.y;
 }
 
+// Moves are kept by the history alone: Undo walks back through them, and past the placement
+// takes the item out of the plot.
 TEST_F(StageTest, UndoWalksBackThroughMovesThenRemovesTheItem) {
-    auto it = addItem(10, 10, 20, 20, "Amp");
-    it->last_x = {0, 5};
-    it->last_y = {0, 6};
-    it->do_undo(0);
+    auto it = addItem(0, 0, 20, 20, "Amp");
+    EditHistory &history = EditHistory::current();
+    history.recordAdd(it);
+    for (const QPoint to : {QPoint(5, 6), QPoint(10, 10)}) {
+        history.beginEdit();
+        history.recordMove(it);
+        it->left = to.x();
+        it->top = to.y();
+        history.endEdit();
+    }
+    ASSERT_TRUE(history.undoLast());
     EXPECT_EQ(QPoint(it->left, it->top), QPoint(5, 6));
-    it->do_undo(0);
+    ASSERT_TRUE(history.undoLast());
     EXPECT_EQ(QPoint(it->left, it->top), QPoint(0, 0));
-    EXPECT_EQ(it->next_x, (std::vector<std::int32_t>{10, 5}));
-    it->do_redo();
-    it->do_redo();
+    EXPECT_TRUE(history.redoLast());
+    EXPECT_TRUE(history.redoLast());
     EXPECT_EQ(QPoint(it->left, it->top), QPoint(10, 10));
-    EXPECT_TRUE(EditHistory::current().culprit().isEmpty()) << "the name lists follow the history, not the item's own stacks";
-    it->do_redo(); // nothing left to redo
+    EXPECT_FALSE(history.redoLast()) << "nothing left to redo";
     EXPECT_EQ(QPoint(it->left, it->top), QPoint(10, 10));
 
-    it->last_x.clear();
-    it->last_y.clear();
-    TA::was(w) = false;
-    it->do_undo(0);
-    EXPECT_TRUE(Plot::current().items.empty());
-    EXPECT_TRUE(TA::was(w));
+    for (int i = 0; i < 3; ++i)
+        history.undoLast();
+    EXPECT_TRUE(Plot::current().items.empty()) << "the placement taken back";
 }
 
 TEST_F(StageTest, UniqueLabelsFollowTheHandedOutList) {

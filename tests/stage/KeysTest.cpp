@@ -19,10 +19,11 @@ TEST_F(StageTest, ArrowsNudgeSelectedItemsOnePixelOrFiveWithShiftEachUndoable) {
     }
     EXPECT_EQ(QPoint(b->left, b->top), QPoint(200, 50)) << "unselected items stay";
     EXPECT_EQ(EditHistory::current().culprit().size(), 5);
-    EXPECT_EQ(a->last_x.front(), 100);
     for (int i = 0; i < 5; ++i)
-        a->do_undo(0);
+        CommandDispatch::run(QStringLiteral("EditUndo"));
     EXPECT_EQ(QPoint(a->left, a->top), QPoint(100, 50));
+    CommandDispatch::run(QStringLiteral("EditRedo"));
+    EXPECT_EQ(QPoint(a->left, a->top), QPoint(99, 50)) << "the first nudge again";
 }
 
 TEST_F(StageTest, BackspaceAndDeleteRemoveTheSelectedItems) {

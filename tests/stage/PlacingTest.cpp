@@ -1,5 +1,6 @@
 // The placing click, the ghost of the pending picture, selection and moving by drag and drop.
 #include "StageFixture.h"
+#include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
 
 #include <functional>
@@ -156,11 +157,10 @@ TEST_F(StageTest, DragMovesThePressedAndTheSelectedItemsWithUndo) {
     ItemDrag::setRunner(nullptr);
     EXPECT_EQ(QPoint(a->left, a->top), QPoint(130, 110));
     EXPECT_EQ(QPoint(b->left, b->top), QPoint(330, 210));
-    EXPECT_EQ(a->last_x, std::vector<std::int32_t>{100});
-    EXPECT_EQ(b->last_y, std::vector<std::int32_t>{200});
     EXPECT_EQ(EditHistory::current().culprit(), QStringList({"A", "B"}));
-    a->do_undo(0);
+    CommandDispatch::run(QStringLiteral("EditUndo"));
     EXPECT_EQ(QPoint(a->left, a->top), QPoint(100, 100));
+    EXPECT_EQ(QPoint(b->left, b->top), QPoint(300, 200)) << "one drop, one step";
 }
 
 TEST_F(StageTest, CopyDragWithAltOrCtrlPlacesANumberedSelectedCopy) {
