@@ -102,19 +102,19 @@ class ScreenReader : public FlowFixture {
                 out.push_back(h);
         return out;
     }
-    // The reader is told of the cell's focus, and of no caret move after it.
-    static void expectFocusAfterCaret(QObject *cell) {
-        std::ptrdiff_t focusAt = -1, caretAt = -1;
-        for (std::size_t i = 0; i < heard().size(); ++i) {
-            if (heard()[i].object != cell)
+    // The reader meets the cell by its focus alone: no move of its caret or its selection is told,
+    // before the focus (which the reader would read alone, then take the focus as old news) or
+    // after it (which cuts the reading short).
+    static void expectMetByFocusAlone(QObject *cell) {
+        int focus = 0;
+        for (const Heard &h : heard()) {
+            if (h.object != cell)
                 continue;
-            if (heard()[i].type == QAccessible::Focus)
-                focusAt = std::ptrdiff_t(i);
-            if (heard()[i].type == QAccessible::TextCaretMoved)
-                caretAt = std::ptrdiff_t(i);
+            focus += h.type == QAccessible::Focus;
+            EXPECT_NE(h.type, QAccessible::TextCaretMoved);
+            EXPECT_NE(h.type, QAccessible::TextSelectionChanged);
         }
-        ASSERT_GE(focusAt, 0);
-        EXPECT_GT(focusAt, caretAt);
+        EXPECT_EQ(focus, 1);
     }
     // The notifications told since the last clear.
     static QStringList notices() {

@@ -334,7 +334,7 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
     }
 
     // The next page: its number is in the cells' description; the cell's caret is at its end
-    // before its focus is told, so that the reader reads the cell whole.
+    // when its focus is told, with no move of it told, so that the reader reads the cell whole.
     inFront(grid);
     grid->TextField1(0)->setText(QStringLiteral("Kick"));
     heard().clear();
@@ -347,7 +347,7 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
     settle();
     EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5) << "the caret goes to the end";
     if (listening()) {
-        expectFocusAfterCaret(grid->TextField1(1));
+        expectMetByFocusAlone(grid->TextField1(1));
     }
     // Reached by Tab from the cell before, every time.
     for (int i = 0; i < 3; ++i) {
@@ -359,7 +359,7 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
         ASSERT_EQ(QApplication::focusWidget(), grid->TextField1(1));
         EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5);
         if (listening()) {
-            expectFocusAfterCaret(grid->TextField1(1));
+            expectMetByFocusAlone(grid->TextField1(1));
         }
     }
 }
