@@ -158,12 +158,22 @@ void prefswindow::makeControls() {
     // what the label shows is what Save, the next Preferences and a reopened plot show.
     for (QLineEdit *f : {TextField1, TextField2})
         f->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), f));
-    // A click, a key or an accessibility client's press: the user's own choice.
-    connect(CheckBox_sts, &QCheckBox::clicked, this, [this] { stsChosen_ = true; });
+    // A click, a key, a screen reader's press or its Toggle: every change the program does not
+    // make itself is the user's own choice (a reader's Toggle changes the state with no click).
+    connect(CheckBox_sts, &QCheckBox::toggled, this, [this] {
+        if (!tickingSts_)
+            stsChosen_ = true;
+    });
+}
+
+void prefswindow::tickSts(bool on) {
+    tickingSts_ = true;
+    CheckBox_sts->setChecked(on);
+    tickingSts_ = false;
 }
 
 void prefswindow::setScaleToStage(bool on) {
-    CheckBox_sts->setChecked(on);
+    tickSts(on);
     CheckBox_sts_Action();
 }
 
@@ -187,7 +197,7 @@ void prefswindow::Event_Activate() {
                                     QSignalBlocker(CheckBoxShow)};
     (G.metric ? buttonMetric : buttonUS)->setChecked(true);
     if (G.scale_to_stage)
-        CheckBox_sts->setChecked(true);
+        tickSts(true);
     QRadioButton *layout = Plot::current().listOff          ? ButtonList
                            : Plot::current().listEightLines ? button48
                            : Plot::current().listSubcolumns ? buttonsub

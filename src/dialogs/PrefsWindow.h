@@ -112,5 +112,8 @@ class prefswindow : public QDialog {
     // again and that window's Save stores it; a scaling that a plot's floor switched on for
     // itself is never stored. It outlives the window, which a close deletes.
     static inline bool stsChosen_ = false;
+    // The program ticks the box itself (a floor's scaling, the window's loading): no choice.
+    void tickSts(bool on);
+    bool tickingSts_ = false;
     static inline RecentLimit recentLimit_;
 };

@@ -1,5 +1,6 @@
 #include "inputlist/GridCell.h"
 
+#include "platform/AccessibleQuiet.h"
 #include "platform/Dispatch.h"
 #include "platform/TextAlignment.h"
 
@@ -37,6 +38,12 @@ void GridCell::keyPressEvent(QKeyEvent *e) {
 
 void GridCell::focusInEvent(QFocusEvent *e) {
     focusReason_ = e->reason();
+    // Qt tells a screen reader of the focus only after this: the caret and selection moves made
+    // here (Tab selects the text, GotFocus puts the caret at the end) would reach it first, as
+    // moves in a cell it is not reading yet, which it reads alone (the line, or the letters the
+    // selection left) and then takes the focus as old news. Held back, the reader meets the cell
+    // by its focus and reads it whole: its row, column and text.
+    const AccessibleQuiet quiet(AccessibleQuiet::Everything);
     QLineEdit::focusInEvent(e);
     if (GotFocus)
         Dispatch::guardedVoid([&] { GotFocus(*this); });

@@ -368,18 +368,22 @@ bool new_win::TextField1_KeyDown(GridCell &cell, QKeyEvent *key) {
     }
     const int n = radioColumns();
     const int i = cell.Index;
-    if (key->key() == Qt::Key_Down && i < 7 * n)
+    // The arrow is spent on the move: the cell left does not take it as a move of its caret.
+    if (key->key() == Qt::Key_Down && i < 7 * n) {
         TextField1(i + n)->setFocus(Qt::OtherFocusReason);
-    else if (key->key() == Qt::Key_Up && i >= n)
+        return true;
+    }
+    if (key->key() == Qt::Key_Up && i >= n) {
         TextField1(i - n)->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     return false;
 }
 
 void new_win::TextField1_GotFocus(GridCell &cell) {
     lastCell_ = cell.Index;
-    // The caret goes to the end at once (a click then places it where it fell): Qt tells a
-    // screen reader of the focus after this, so the reader hears the caret move before the
-    // cell is its focus and then reads the cell whole. A caret moved after the focus cuts the
+    // The caret goes to the end at once (a click then places it where it fell), before a screen
+    // reader is told of the focus (see GridCell): a caret moved after the focus cuts the
     // reader's words short.
     cell.deselect();
     cell.setCursorPosition(int(cell.text().size()));

@@ -4,6 +4,7 @@
 #include "plot/Plot.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
+#include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Timer.h"
 
@@ -93,8 +94,12 @@ void new_win::Clear_arrays() {
 void new_win::step(int delta) {
     const int p = pageShown();
     const int target = p + delta;
-    if (target < 1 || target > kPages)
+    if (target < 1 || target > kPages) {
+        // Nothing changes on the screen: a reader is told why.
+        Announce::say(this, target < 1 ? QStringLiteral("Page 1 is the first page")
+                                        : QStringLiteral("Page %1 is the last page").arg(kPages));
         return;
+    }
     // The page left is the plot's already (every edit went into it); the page turned to is
     // shown as the plot holds it. A turn changes nothing in the plot.
     const ShowingPlot showing(*this);
@@ -108,13 +113,16 @@ void new_win::step(int delta) {
     }
     StaticText1->setText(QString::number(target));
     nameCells();
-    cells[0]->setFocus(Qt::OtherFocusReason);
+    // A turn from the keyboard leaves the keys on the arrow pressed, so that the next Space turns
+    // on again instead of typing a space into the page; a click puts them in the page's first cell.
+    if (!canlast->hasFocus() && !cannext->hasFocus())
+        cells[0]->setFocus(Qt::OtherFocusReason);
+    Announce::say(this, QStringLiteral("Page %1").arg(target));
 }
 
 void new_win::Do_last() {
-    if (pageShown() <= 1)
-        return;
-    adjusting = false;
+    if (pageShown() > 1)
+        adjusting = false;
     step(-1);
 }
 

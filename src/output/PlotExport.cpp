@@ -5,6 +5,7 @@
 
 #include "output/OutputRaster.h"
 #include "output/PlotRender.h"
+#include "platform/Announce.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
 #include "platform/WriteReason.h"
@@ -46,11 +47,14 @@ QString askForFile(QWidget *parent, const QString &lastFolder, const QString &su
     return Dialogs::chooseSaveFile(parent, kDialogTitle, QDir(folder).filePath(suggested), filter, extensions);
 }
 
-// After the export: a file written makes its folder the next dialog's; a failure is told with
-// its reason, and the next dialog does not start in a folder that could not be written.
-void reportExport(QWidget *parent, const QString &path, bool written, const QString &systemReason) {
+// After the export: a file written makes its folder the next dialog's and is told to a screen
+// reader, which has nothing else to say that it worked; a failure is told with its reason, and
+// the next dialog does not start in a folder that could not be written.
+void reportExport(QWidget *parent, const QString &path, const QString &kind, bool written,
+                  const QString &systemReason) {
     if (written) {
         Dialogs::rememberFolder(path);
+        Announce::say(parent, QStringLiteral("Exported %1 as %2").arg(QFileInfo(path).fileName(), kind));
         return;
     }
     Dialogs::message(parent, kFailed,
@@ -141,7 +145,7 @@ void PlotExport::asJpeg(const PlotComposition &view, const Plot &plot, OutputSta
         }
         written = !out.isNull() && writeJpeg(out, path, reason);
     }
-    reportExport(parent, path, written, reason);
+    reportExport(parent, path, QStringLiteral("JPEG"), written, reason);
 }
 
 void PlotExport::asPdf(const PlotComposition &view, const Plot &plot, OutputState &state, Document document,
@@ -174,5 +178,5 @@ void PlotExport::asPdf(const PlotComposition &view, const Plot &plot, OutputStat
         if (!written)
             reason = file.reason();
     }
-    reportExport(parent, path, written, reason);
+    reportExport(parent, path, QStringLiteral("PDF"), written, reason);
 }

@@ -108,6 +108,33 @@ QString measure(double pixels, bool metric) {
     return QString::number(std::lround(units)) + QStringLiteral(" ft");
 }
 
+// A size, finer than a place: a mic stand and a wedge differ by less than a foot, and a size
+// of none would say nothing. Feet to the half, metres to the tenth, never below that step.
+QString measureSize(double pixels, bool metric) {
+    const double units = pixels / StageArea::pixelsPerUnit(metric);
+    const double step = metric ? 0.1 : 0.5;
+    const double rounded = std::max(step, std::round(units / step) * step);
+    return QString::number(rounded) + (metric ? QStringLiteral(" m") : QStringLiteral(" ft"));
+}
+
+// The edges of `floor` the point lies past, as a crew names them: "past the back edge".
+QString pastEdges(QPointF at, const QRectF &floor) {
+    QStringList edges;
+    if (at.y() < floor.top())
+        edges << QStringLiteral("back");
+    if (at.y() > floor.bottom())
+        edges << QStringLiteral("front");
+    if (at.x() < floor.left())
+        edges << QStringLiteral("left");
+    if (at.x() > floor.right())
+        edges << QStringLiteral("right");
+    if (edges.isEmpty())
+        return {};
+    if (edges.size() == 1)
+        return QStringLiteral("past the %1 edge").arg(edges.front());
+    return QStringLiteral("past the %1 and %2 edges").arg(edges.front(), edges.back());
+}
+
 // ---------------------------------------------------------------- the items the reader sees
 
 bool isStageCanvas(const QObject *object) {
@@ -138,6 +165,7 @@ struct Follow {
     bool added = false;  // the current item joined a selection (Shift and "]")
     int quiet = 0;       // an Undo or Redo is telling what it did itself
     QString armedName;
+    int placing = 0;     // a placing click is under way: what it disarms was placed
     QString news;        // what the last command did, said with the stage's name ("deleted Drum Set")
 };
 Follow &follow() {
@@ -183,7 +211,7 @@ class ItemInterface : public QAccessibleInterface {
             return itemName(*it, floorOf(canvas_), G.metric) +
                    (onStage() && it->selected ? QStringLiteral(", ") + selectionWords(*it) : QString());
         if (t == QAccessible::Description)
-            return selectionWords(*it);
+            return selectionWords(*it) + QStringLiteral(", ") + sizeWords(*it, G.metric);
         return {};
     }
     QString selectionWords(const instrument &it) const {
@@ -369,7 +397,8 @@ class CanvasInterface : public QAccessibleWidget {
         }
         if (t == QAccessible::Description && isStageCanvas(canvas())) {
             const std::size_t n = shownItems(canvas()).size();
-            return n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n);
+            return stageSizeWords(floorOf(canvas()), G.metric) + QStringLiteral(", ") +
+                   (n == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(n));
         }
         return QAccessibleWidget::text(t);
     }
@@ -485,9 +514,33 @@ QString whatItIs(const instrument &item) {
 
 QString itemName(const instrument &item, const QRect &floor, bool metric) {
     const QRectF box(item.box());
-    return QStringLiteral("%1, %2 from the left, %3 from the front")
-        .arg(whatItIs(item), measure(box.center().x() - floor.left(), metric),
-             measure(floor.top() + floor.height() - box.center().y(), metric));
+    const QString name = QStringLiteral("%1, %2 from the left, %3 from the front")
+                             .arg(whatItIs(item), measure(box.center().x() - floor.left(), metric),
+                                  measure(floor.top() + floor.height() - box.center().y(), metric));
+    // The floor's pixels run from left to left + width: its edges lie at those lines.
+    const QString past = pastEdges(box.center(), QRectF(floor.left(), floor.top(), floor.width(), floor.height()));
+    return past.isEmpty() ? name : name + QStringLiteral(", ") + past;
+}
+
+QString turnWords(int angle) {
+    const int a = ((angle % 360) + 360) % 360;
+    if (a == 0)
+        return {};
+    // The picture turns clockwise on the screen by its angle; past a half turn it is the
+    // shorter turn the other way.
+    return a <= 180 ? QStringLiteral("turned %1 degrees clockwise").arg(a)
+                    : QStringLiteral("turned %1 degrees counterclockwise").arg(360 - a);
+}
+
+QString sizeWords(const instrument &item, bool metric) {
+    const QString size = QStringLiteral("%1 wide, %2 deep")
+                             .arg(measureSize(item.width, metric), measureSize(item.height, metric));
+    const QString turn = turnWords(item.r_angle);
+    return turn.isEmpty() ? size : size + QStringLiteral(", ") + turn;
+}
+
+QString stageSizeWords(const QRect &floor, bool metric) {
+    return QStringLiteral("%1 wide, %2 deep").arg(measure(floor.width(), metric), measure(floor.height(), metric));
 }
 
 void attach(CanvasControl *canvas) {
@@ -503,6 +556,14 @@ void attach(CanvasControl *canvas) {
         made && !dynamic_cast<CanvasInterface *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     canvas->installEventFilter(new FocusFollower(canvas));
+    // A new stage window shows a plot opened, reverted or new: what the reader followed on the
+    // plot before it, and what was last done there, are no longer news.
+    Follow &f = follow();
+    f.current.reset();
+    f.selected.clear();
+    f.currentBox = QRect();
+    f.added = false;
+    f.news.clear();
 }
 
 void selectionChanged(CanvasControl *canvas) {
@@ -541,6 +602,9 @@ void selectionChanged(CanvasControl *canvas) {
     const QRect box = now ? now->box() : QRect();
     const bool moved = now && !next && box != f.currentBox;
     f.currentBox = box;
+    // "added" is news once: the nudges that follow say the place alone.
+    if (moved)
+        f.added = false;
     // What went is said with the stage's name as the reader's focus goes back to it: a
     // notification beside it would cut that short, or be cut short by it.
     // It stands until the selection is taken up again: the reader asks for the name a moment
@@ -562,43 +626,61 @@ void selectionChanged(CanvasControl *canvas) {
     }
 }
 
+// One line of shownNow(): what the item is, its name with its place, then its pixel place, its
+// size and its turn, each on a line of its own.
+namespace {
+enum ShownField { What, Name, Place, Size, Turn };
+} // namespace
+
 QStringList shownNow() {
     QStringList out;
     StageView *w = StageView::existing();
     const auto *canvas = w ? qobject_cast<const CanvasControl *>(&w->canvas()) : nullptr;
     if (canvas)
         for (const InstrumentPtr &it : shownItems(canvas))
-            out << whatItIs(*it) + QLatin1Char('\n') + itemName(*it, floorOf(canvas), G.metric) + QLatin1Char('\n') +
-                       QStringLiteral("%1 %2").arg(it->left).arg(it->top);
+            out << QStringList{whatItIs(*it), itemName(*it, floorOf(canvas), G.metric),
+                               QStringLiteral("%1 %2").arg(it->left).arg(it->top),
+                               sizeWords(*it, G.metric).section(QStringLiteral(", "), 0, 1),
+                               QString::number(((it->r_angle % 360) + 360) % 360)}
+                       .join(QLatin1Char('\n'));
     return out;
 }
 
 void undone(const QStringList &before, bool redo) {
     const QStringList after = shownNow();
-    QStringList back, put, moved;
+    QStringList back, put, changed;
     for (const QString &b : before)
         if (!after.contains(b))
             back << b;
     for (const QString &a : after)
         if (!before.contains(a))
             put << a;
-    // An item on both sides by what it is moved: said with its new place.
+    const auto field = [](const QString &line, ShownField f) { return line.section(QLatin1Char('\n'), f, f); };
+    // An item on both sides by what it is changed: a turn says the turn it has now, a move the new
+    // place, a resize the new size.
     for (auto i = put.begin(); i != put.end();) {
-        const QString what = i->section(QLatin1Char('\n'), 0, 0);
-        const auto same = std::find_if(back.begin(), back.end(),
-                                       [&](const QString &b) { return b.section(QLatin1Char('\n'), 0, 0) == what; });
+        const QString what = field(*i, What);
+        const auto same =
+            std::find_if(back.begin(), back.end(), [&](const QString &b) { return field(b, What) == what; });
         if (same == back.end()) {
             ++i;
             continue;
         }
+        if (field(*same, Turn) != field(*i, Turn)) {
+            const QString turn = turnWords(field(*i, Turn).toInt());
+            changed << QStringLiteral("turned %1 to %2").arg(what, turn.isEmpty() ? QStringLiteral("straight") : turn.mid(7));
+        } else if (field(*same, Place) != field(*i, Place)) {
+            changed << QStringLiteral("moved ") + field(*i, Name);
+        } else {
+            changed << QStringLiteral("resized %1 to %2").arg(what, field(*i, Size));
+        }
         back.erase(same);
-        moved << i->section(QLatin1Char('\n'), 1, 1);
         i = put.erase(i);
     }
-    const auto names = [](const QStringList &list) {
+    const auto names = [&field](const QStringList &list) {
         QStringList out;
         for (const QString &l : list)
-            out << l.section(QLatin1Char('\n'), 0, 0);
+            out << field(l, What);
         return out.join(QStringLiteral(", "));
     };
     QStringList words;
@@ -606,8 +688,7 @@ void undone(const QStringList &before, bool redo) {
         words << QStringLiteral("took back ") + names(back);
     if (!put.isEmpty())
         words << QStringLiteral("put back ") + names(put);
-    if (!moved.isEmpty())
-        words << QStringLiteral("moved ") + moved.join(QStringLiteral("; "));
+    words << changed;
     const QString what = redo ? QStringLiteral("Redo") : QStringLiteral("Undo");
     StageView *w = StageView::existing();
     Announce::say(w ? &w->canvas() : nullptr, words.isEmpty() ? what : what + QStringLiteral(": ") + words.join(QStringLiteral("; ")));
@@ -615,14 +696,21 @@ void undone(const QStringList &before, bool redo) {
 
 Quiet::Quiet() { ++follow().quiet; }
 Quiet::~Quiet() { --follow().quiet; }
+Placing::Placing() { ++follow().placing; }
+Placing::~Placing() { --follow().placing; }
 
 void armedChanged() {
     StageView *w = StageView::existing();
     const QString words = CanvasInterface::armedWords();
     if (!w || words == follow().armedName)
         return;
+    const QString was = follow().armedName;
     follow().armedName = words;
     follow().news.clear();
+    // Taken back other than by placing it (Escape, the palette's Cancel): said, as the stage's
+    // name no longer says it. A placing is heard as the placed item taking the reader's focus.
+    if (words.isEmpty() && !was.isEmpty() && !follow().placing)
+        Announce::say(&w->canvas(), QStringLiteral("Stopped placing ") + was);
     if (!QAccessible::isActive() || words.isEmpty())
         return;
     // With the keys on the stage the reader is taken back to the stage itself (it may be on an

@@ -40,6 +40,14 @@ struct Quiet {
     Quiet &operator=(const Quiet &) = delete;
 };
 
+// While one lives, a placing click is under way: the end of placing it brings is no cancel.
+struct Placing {
+    Placing();
+    ~Placing();
+    Placing(const Placing &) = delete;
+    Placing &operator=(const Placing &) = delete;
+};
+
 // What an item is, without its place: "Guitar amp, Fender".
 QString whatItIs(const instrument &item);
 
@@ -57,7 +65,18 @@ QString readableLabel(const QString &nom);
 QRect floorRect(const Plot &plot, QSize canvas, int bandHeight);
 
 // "Electric Bass, 6 ft from the left, 4 ft from the front": what the item is and where its
-// middle stands from the left edge and the front of `floor`.
+// middle stands from the left edge and the front of `floor`; a middle beyond the floor says
+// which edge it is past ("..., 24 ft from the front, past the back edge").
 QString itemName(const instrument &item, const QRect &floor, bool metric);
+
+// An item's size on the stage and its turn: "4 ft wide, 2 ft deep, turned 90 degrees clockwise".
+QString sizeWords(const instrument &item, bool metric);
+
+// A turn of `angle` degrees clockwise in words ("turned 45 degrees counterclockwise"); empty
+// for none.
+QString turnWords(int angle);
+
+// The size of the stage places are measured on: "32 ft wide, 20 ft deep".
+QString stageSizeWords(const QRect &floor, bool metric);
 
 } // namespace StageAccessible

@@ -22,6 +22,7 @@
 #include "stage/RubberBand.h"
 #include "stage/CurtainHandles.h"
 #include "stage/KeyboardPlacing.h"
+#include "stage/StageAccessible.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -149,6 +150,7 @@ bool StageCanvasInput::press(int x, int y) {
 
 // The placing click: the pending picture becomes a new item centred on the press.
 InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
+    const StageAccessible::Placing placing;
     if (G.pick_pic.isNull()) {
         // Nothing is pending after all: placing ends and nothing is placed.
         G.placing = false;

@@ -2,7 +2,7 @@
 // program: the stage's items as its children with their names and places, the reader's focus
 // following the selection, what is armed, the About window, radio groups entered at their
 // choice, the grid list's cells and tools, and the keys handed back to the stage.
-#include "flows/FlowFixture.h"
+#include "accessibility/ScreenReaderFixture.h"
 
 #include "common/QStringPrinter.h"
 
@@ -39,122 +39,6 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
-
-namespace {
-
-// One event a reader was sent: what it was, and what the reader would read of its object then.
-struct Heard {
-    QAccessible::Event type;
-    QString name;
-    QAccessible::Role role;
-    QObject *object;
-};
-
-std::vector<Heard> &heard() {
-    static std::vector<Heard> events;
-    return events;
-}
-
-void listen(QAccessibleEvent *e) {
-    QAccessibleInterface *iface = e->accessibleInterface();
-    heard().push_back({e->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                       iface ? iface->role() : QAccessible::NoRole, e->object()});
-}
-
-QAccessibleInterface *reader(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
-
-// The stage's children that are items, in their order.
-std::vector<QAccessibleInterface *> itemChildren() {
-    std::vector<QAccessibleInterface *> out;
-    QAccessibleInterface *canvas = reader(StageWindow::instance().Canvas1);
-    for (int i = 0; canvas && i < canvas->childCount(); ++i)
-        if (QAccessibleInterface *child = canvas->child(i); child && child->role() == QAccessible::Graphic)
-            out.push_back(child);
-    return out;
-}
-
-QStringList namesOf(const std::vector<QAccessibleInterface *> &ifaces) {
-    QStringList out;
-    for (QAccessibleInterface *i : ifaces)
-        out << i->text(QAccessible::Name);
-    return out;
-}
-
-} // namespace
-
-class ScreenReader : public FlowFixture {
-  protected:
-    void SetUp() override {
-        FlowFixture::SetUp();
-        QAccessible::installUpdateHandler(listen);
-        QAccessible::setActive(true);
-        heard().clear();
-        // Qt sends its events only while a reader is on the accessibility bus; the run made
-        // for them (on_accessibility_bus.sh) must have one.
-        // Qt's bridge comes on once the bus has answered it.
-        if (qEnvironmentVariableIsSet("BL_EXPECT_ACCESSIBILITY_BUS")) {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000)) << "no accessibility bus";
-        }
-    }
-    // Whether the events a reader is sent can be heard here (only on the accessibility bus);
-    // what the interfaces read is checked everywhere.
-    static bool listening() { return QAccessible::isActive(); }
-    void TearDown() override {
-        G.quitting = true;
-        FlowFixture::TearDown();
-        QAccessible::setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-        heard().clear();
-    }
-
-    // The window in front, as after a click on it.
-    static void inFront(QWidget *w) {
-        ASSERT_NE(w, nullptr);
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    }
-    static void stageInFront() {
-        inFront(&stage());
-        stage().Canvas1->setFocus(Qt::TabFocusReason);
-        settle();
-        ASSERT_EQ(QApplication::focusWidget(), stage().Canvas1);
-    }
-    // The events of that type heard since the last clear.
-    static std::vector<Heard> heardOf(QAccessible::Event type) {
-        std::vector<Heard> out;
-        for (const Heard &h : heard())
-            if (h.type == type)
-                out.push_back(h);
-        return out;
-    }
-    // The reader is told of the cell's focus, and of no caret move after it.
-    static void expectFocusAfterCaret(QObject *cell) {
-        std::ptrdiff_t focusAt = -1, caretAt = -1;
-        for (std::size_t i = 0; i < heard().size(); ++i) {
-            if (heard()[i].object != cell)
-                continue;
-            if (heard()[i].type == QAccessible::Focus)
-                focusAt = std::ptrdiff_t(i);
-            if (heard()[i].type == QAccessible::TextCaretMoved)
-                caretAt = std::ptrdiff_t(i);
-        }
-        ASSERT_GE(focusAt, 0);
-        EXPECT_GT(focusAt, caretAt);
-    }
-    // The notifications told since the last clear.
-    static QStringList notices() {
-        QStringList out;
-        for (const Heard &h : heardOf(QAccessible::ObjectShow))
-            if (h.role == QAccessible::Notification)
-                out << h.name;
-        return out;
-    }
-    // The name of the object the reader's focus went to last.
-    static QString lastFocus() {
-        const std::vector<Heard> f = heardOf(QAccessible::Focus);
-        return f.empty() ? QString() : f.back().name;
-    }
-};
 
 // Two placed items are the stage's two children, each read by what it is and where it stands,
 // in feet and, once Preferences chose it, in metres; the reader finds them where they show.
@@ -297,7 +181,7 @@ TEST_F(ScreenReader, WhatIsArmedIsToldOnce) {
     }
     clickStage(QPoint(300, 200));
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
-    EXPECT_EQ(canvas->text(QAccessible::Description), QStringLiteral("1 item"));
+    EXPECT_TRUE(canvas->text(QAccessible::Description).endsWith(QLatin1String(" deep, 1 item")));
 
     // With an item in the reader's focus, arming takes the reader back to the stage, whose name
     // says what the keys now place.
@@ -450,7 +334,7 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
     }
 
     // The next page: its number is in the cells' description; the cell's caret is at its end
-    // before its focus is told, so that the reader reads the cell whole.
+    // when its focus is told, with no move of it told, so that the reader reads the cell whole.
     inFront(grid);
     grid->TextField1(0)->setText(QStringLiteral("Kick"));
     heard().clear();
@@ -463,7 +347,7 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
     settle();
     EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5) << "the caret goes to the end";
     if (listening()) {
-        expectFocusAfterCaret(grid->TextField1(1));
+        expectMetByFocusAlone(grid->TextField1(1));
     }
     // Reached by Tab from the cell before, every time.
     for (int i = 0; i < 3; ++i) {
@@ -475,7 +359,7 @@ TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
         ASSERT_EQ(QApplication::focusWidget(), grid->TextField1(1));
         EXPECT_EQ(grid->TextField1(1)->cursorPosition(), 5);
         if (listening()) {
-            expectFocusAfterCaret(grid->TextField1(1));
+            expectMetByFocusAlone(grid->TextField1(1));
         }
     }
 }
@@ -638,10 +522,12 @@ TEST_F(ScreenReader, TheSelectionIsHeard) {
         const std::vector<QAccessibleInterface *> items = itemChildren();
         ASSERT_EQ(items.size(), 3u);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            EXPECT_EQ(items[i]->text(QAccessible::Description), s.descriptions[qsizetype(i)]) << i;
+            // The item's size follows whether it is selected.
+            const QString size = StageAccessible::sizeWords(*Plot::current().items[i], G.metric);
+            EXPECT_EQ(items[i]->text(QAccessible::Description), s.descriptions[qsizetype(i)] + QStringLiteral(", ") + size) << i;
             EXPECT_EQ(items[i]->state().selected, s.descriptions[qsizetype(i)] != QLatin1String("not selected")) << i;
         }
-        EXPECT_EQ(canvas->focusChild()->text(QAccessible::Description), QLatin1String(s.focus));
+        EXPECT_TRUE(canvas->focusChild()->text(QAccessible::Description).startsWith(QLatin1String(s.focus) + QStringLiteral(", ")));
     }
 }
 
