@@ -31,13 +31,7 @@ struct Layout {
 // A size in a "Show as" field as the plot keeps it: a whole number (a floor's own size, which
 // fills the fields, may have decimals: it is taken to the nearest whole number, as the plot
 // will keep it); nothing when it is empty, not a number, or not at least 1.
-std::optional<std::int32_t> shownSize(const QString &text) {
-    bool ok = false;
-    const double v = QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok || !(v >= 0.5) || v > 99999)
-        return std::nullopt;
-    return toInt32(std::round(v));
-}
+std::optional<std::int32_t> shownSize(const QString &text) { return StageArea::wholeSize(text); }
 } // namespace
 
 void prefswindow::setRecentLimit(RecentLimit link) { recentLimit_ = std::move(link); }

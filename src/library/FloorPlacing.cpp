@@ -64,9 +64,10 @@ void build(Plot &plot, StageView &view, QSize size, int band, const std::functio
     step();
     if (plot.hasCurtain)
         Dressing::undress(plot, view);
-    plot.floorTop = place(plot, view, plot.floor, band);
-    // The floor is in use from now on, saved in the library or not: the plot keeps it.
+    // The floor is in use from now on, saved in the library or not: the plot keeps it, and the
+    // stage lays out what covers it (the grid) for it as it places it.
     plot.hasFloor = true;
+    plot.floorTop = place(plot, view, plot.floor, band);
 }
 
 QString import(Plot &plot, StageView &view, const Picture &image, std::int32_t stageWidth, int pixelsPerUnit,

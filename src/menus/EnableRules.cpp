@@ -29,7 +29,6 @@ void editBlock(const EnableState &s, EnableOutcome &r) {
     if (!s.items.empty())
         o.on({"EditSelectAll"});
     int count = 0;
-    std::vector<bool> marked(s.items.size(), false);
     for (size_t i = 0; i < s.items.size(); ++i) {
         const PlacedItemFacts &it = s.items[i];
         if (!it.selected)
@@ -37,10 +36,6 @@ void editBlock(const EnableState &s, EnableOutcome &r) {
         o.on({"EditDeSelectAll"});
         r.instindex = int(i);
         ++count;
-        if (ineligibleName(it.nom)) {
-            marked[i] = true;
-            r.markedIneligible.push_back(int(i));
-        }
     }
     if (count >= 1)
         o.on({"EditDelete", "EditLock", "LocktheRight", "LocktheBottom", "LockHorizontal", "LockVertical",
@@ -55,7 +50,7 @@ void editBlock(const EnableState &s, EnableOutcome &r) {
             o.on({"EditDefaultSize"});
         if (!one.reversed && !one.note)
             o.on({"EditReverse"});
-        if (!(one.ineligible || marked[size_t(r.instindex)]))
+        if (!(one.ineligible || ineligibleName(one.nom)))
             o.on({"EditResize", "EditRotate"});
         else
             o.off({"EditResize", "EditRotate"});

@@ -1,6 +1,7 @@
 #include "plot/ItemEdits.h"
 
 #include "platform/ImageKit.h"
+#include "plot/ItemLabels.h"
 #include "plot/ItemPictures.h"
 
 #include <algorithm>
@@ -271,7 +272,7 @@ void scaleBack(Plot &plot, const ViewFollows &viewFollows) {
 std::vector<InstrumentPtr> defaultSizeItems(const Plot &plot) {
     std::vector<InstrumentPtr> out;
     for (const InstrumentPtr &item : plot.items)
-        if (item && !item->ineligible && (item->selected || item->toresize))
+        if (item && !resizeBarred(*item) && (item->selected || item->toresize))
             out.push_back(item);
     return out;
 }

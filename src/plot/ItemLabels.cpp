@@ -1,6 +1,7 @@
 #include "plot/ItemLabels.h"
 
 #include "plot/Plot.h"
+#include "plot/instrument.h"
 
 // One pass over the labels handed out, in order: each entry equal to the current candidate
 // (case ignored) moves the candidate on to the next number. Labels are never taken back,
@@ -21,3 +22,5 @@ QString ItemLabels::take(Plot &plot, const QString &label) {
 bool ineligibleName(const QString &nom) {
     return nom.endsWith(QLatin1String("...")) || nom.startsWith(QLatin1Char('#'));
 }
+
+bool resizeBarred(const instrument &item) { return item.ineligible || ineligibleName(item.nom); }

@@ -3,6 +3,7 @@
 #include <QString>
 
 struct Plot;
+class instrument;
 
 namespace ItemLabels {
 // A label for a new item made from `label`, now handed out: `label` itself, or, when a label
@@ -10,6 +11,9 @@ namespace ItemLabels {
 QString take(Plot &plot, const QString &label);
 } // namespace ItemLabels
 
-// A text note ("...") or a badged item ("#..."): may not be resized. The enabling pass marks such
-// an item once selected, and the plot saves the mark whether or not it ever was.
+// A text note ("...") or a badged item ("#..."): may not be resized. The plot saves the mark
+// with every such item.
 bool ineligibleName(const QString &nom);
+// The item may not be resized or rotated: marked so (a numbered monitor as placed, or as a
+// document stored it), or by its label.
+bool resizeBarred(const instrument &item);

@@ -35,6 +35,14 @@ std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double 
     return std::nullopt;
 }
 
+std::optional<std::int32_t> wholeSize(const QString &text) {
+    bool ok = false;
+    const double v = QString(text.trimmed()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok || !(v >= 0.5) || v > 99999)
+        return std::nullopt;
+    return static_cast<std::int32_t>(std::round(v));
+}
+
 QString unitMark(bool metric) { return metric ? QStringLiteral("m.") : QStringLiteral("'"); }
 
 QString labelText(const QString &width, const QString &depth, bool metric) {

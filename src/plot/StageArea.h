@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace StageArea {
@@ -30,6 +31,10 @@ QString unitMark(bool metric);
 // foot and 73.25 a metre, their edges added): true for metres, false for feet, nothing when the
 // floor is not drawn to either scale (an imported plan).
 std::optional<bool> unitOfFloor(int widthPx, int heightPx, double width, double depth);
+// A size as the plot keeps one to show: a whole number of units (a size given with decimals is
+// taken to the nearest whole number; a comma counts as the decimal point); nothing when the text
+// is empty, not a number, or not at least 1.
+std::optional<std::int32_t> wholeSize(const QString &text);
 // The stage-area label for a width and depth given in feet or metres: "Stage area: 20' X 12'".
 QString labelText(const QString &width, const QString &depth, bool metric);
 

@@ -131,7 +131,7 @@ bool resizeFirst(StageView &w) {
             item->selected = item->toresize = item->inside = false;
             return false;
         }
-        if (!item->ineligible) {
+        if (!resizeBarred(*item)) {
             item->selected = item->toresize = true;
             return true;
         }

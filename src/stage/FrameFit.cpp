@@ -40,6 +40,8 @@ void FrameFit::gaveSize() {
     later();
 }
 
+bool FrameFit::atGivenSize() const { return given_.isValid() && window_.size() == given_; }
+
 void FrameFit::resized() {
     if (window_.size() == given_)
         later();

@@ -20,6 +20,8 @@ class FrameFit {
     // The window has a new size: fitted again when it is the size the program gave; a size the
     // user gave is left alone.
     void resized();
+    // The window is at the size the program gave it last: the user has not resized it since.
+    bool atGivenSize() const;
     // The window moved: a frame that changed since the last fit is fitted again; a move alone
     // (the user's drag) is left alone.
     void moved();

@@ -11,7 +11,6 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
-#include "plot/Dressing.h"
 #include "plot/ItemLabels.h"
 #include "plot/LockRules.h"
 #include "plot/Pen.h"
@@ -377,14 +376,6 @@ void StageCanvasInput::release(int x, int y) {
             if (w_.letgo && !w_.sel_all && it.selected) {
                 it.selected = false;
                 w_.Canvas1->update(it.box());
-            }
-        }
-        if (w_.plot.hasCurtain) {
-            Dressing::lowerCurtain(w_.plot, w_, G.band_height);
-            if (w_.plot.hasWings) {
-                Dressing::hangWings(w_.plot, w_, G.band_height);
-                if (!w_.plot.rightLegs.isNull())
-                    Dressing::hangLegs(w_.plot, w_, G.band_height, w_.plot.legCount, true);
             }
         }
         w_.letgo = false;

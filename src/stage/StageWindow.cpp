@@ -1,5 +1,6 @@
 // Construction of the stage window: its controls, their settings and connections, its
 // timers, the stage-area label and the global accessor.
+#include "stage/ShownGrid.h"
 #include "stage/StageWindow.h"
 #include "stage/StageWindowAccess.h"
 #include "menus/MenuMarks.h"
@@ -158,8 +159,8 @@ void StageWindow::releaseTools() {
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     const AccessibleQuiet quiet; // the controls are named as they are made
-    // A stage window opens on a new plot; a document read puts its content in afterwards.
-    plot.startAfresh();
+    // A stage window shows the plot as it finds it: the close of the window before it started
+    // the plot afresh, and a document read puts its content in afterwards.
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
     // Layout: the application's menu bar, then the window settings.
@@ -464,6 +465,7 @@ void StageWindow::repaintDrawing() {
 }
 void StageWindow::showBackdrop(const Picture &backdrop) {
     Canvas1->setBackdrop(backdrop);
+    layOutShownGrid(*this);
 }
 
 StageView::ShownParts StageWindow::shownParts() const {
@@ -482,10 +484,15 @@ void StageWindow::showParts(const ShownParts &parts) {
 }
 
 void StageWindow::followCanvasSize(QSize taken) {
-    const QSize now = Canvas1->size();
-    if (now == taken)
+    if (Canvas1->size() == taken)
         return;
-    StaticText1->move(StaticText1->x(), StaticText1->y() + (now.height() - taken.height()));
+    const QRect label = StaticText1->geometry(); // as the plot put back had it, at `taken`
+    // A stage the program sized (grown for a curtain over a floor, say) and the user has not
+    // resized since is at the size the step gave it: the plot put back takes its own size back.
+    if (frameFit->atGivenSize())
+        setStageSize(taken.width(), taken.height());
+    const QSize now = Canvas1->size();
+    StaticText1->setGeometry(label.translated(0, now.height() - taken.height()));
     layoutControls();
     layOutForSize();
 }

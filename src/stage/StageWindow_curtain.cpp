@@ -2,10 +2,12 @@
 // and the menus' marks follow the plot.
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
+#include "stage/ShownGrid.h"
 #include "stage/StageWindow.h"
 
 void StageWindow::showDressing() {
     placeCurtainHandles();
+    layOutShownGrid(*this);
     MenuMarks::markDressing(plot);
     CommandDispatch::requestEnable();
     if (!in_paint)

@@ -1,5 +1,5 @@
-// The stage window's menu enabling: the rules decide, the window records what the
-// selection rules note on its items.
+// The stage window's menu enabling: the rules decide from the plot and the window's state, and
+// the window only shows what they decide.
 #include "stage/StageWindow.h"
 
 #include "app/Globals.h"
@@ -15,9 +15,6 @@ void StageWindow::Event_EnableMenuItems() {
     applyEnableOps(outcome.ops);
     if (outcome.instindex >= 0)
         instindex = outcome.instindex;
-    for (int i : outcome.markedIneligible)
-        if (i >= 0 && i < int(Plot::current().items.size()))
-            Plot::current().items[size_t(i)]->ineligible = true;
     // Every command that selects or deselects (Select All, Cut, Undo, ...) ends here.
     if (keyboardPlacing)
         keyboardPlacing->describeSelection();

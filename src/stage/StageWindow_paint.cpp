@@ -5,6 +5,7 @@
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "inputlist/ListWriting.h"
+#include "stage/ShownGrid.h"
 #include "stage/StageSizeLabel.h"
 #include "stage/StageWindow.h"
 
@@ -39,17 +40,8 @@ void StageWindow::draw_stage(QPainter &g) {
         return;
     PaintScope scope(in_paint);
     Pen::prepare(g);
-    const int H = Canvas1->height();
-    const int B = G.band_height;
-
-    // The floor's top while the floor (not the live curtain) is shown.
-    if (!adjust && plot.hasFloor && !plot.floorShown().isNull())
-        plot.floorTop =
-            plot.floorAtTop ? 0 : toInt32(double(H - B) / 2.0 - double(plot.floorShown().height()) / 2.0);
-
-    if (plot.gridShown && !ProgramHooks::closingPlot())
-        do_grid(toInt32(plot.gridStep));
-
+    // The paint shows the plot as it is: the floor's place and the grid are laid out where
+    // what they follow changes, never here.
     if (Plot::current().sizeLabelShown)
         sizeLabel->place();
     sizeLabel->showIfDue();
@@ -135,6 +127,12 @@ void StageWindow::do_grid(std::int32_t step) {
     composer.layOutGrid(plot, Canvas1->size(), Curtain::height(), step);
     if (!in_paint)
         Canvas1->update();
+}
+
+// Laying out the same grid again keeps its picture.
+void layOutShownGrid(StageWindow &w) {
+    if (w.plot.gridShown && !ProgramHooks::closingPlot())
+        w.do_grid(toInt32(w.plot.gridStep));
 }
 
 void StageWindow::do_measure() { sizeLabel->measure(); }

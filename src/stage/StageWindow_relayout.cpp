@@ -8,6 +8,7 @@
 #include "plot/StageArea.h"
 #include "stage/CurtainHandles.h"
 #include "stage/StageSizeLabel.h"
+#include "stage/ShownGrid.h"
 #include "stage/StageWindow.h"
 
 // Every step of a live resize lays the plot out again for the canvas (plot/Relayout), and the
@@ -19,6 +20,7 @@ void StageWindow::layOutForSize(bool wholeResize) {
             curtainHandles->leave();
         Relayout::forCanvas(plot, *this, G.band_height, curtainSetByHand, ProgramHooks::stairsFollowStage());
         placeCurtainHandles();
+        layOutShownGrid(*this);
         if (!squelch && !plot.hasFloor && sizeReadout)
             sizeReadout(StageArea::readoutText(Canvas1->width(), Canvas1->height(), G.band_height, G.metric));
         showStageSize();
@@ -57,6 +59,7 @@ void StageWindow::layOutForBand() {
         StaticText1->move(StaticText1->x(), height - 22);
     }
     Relayout::wingsForBand(plot, *this, height, G.band_height);
+    layOutShownGrid(*this);
 }
 
 void StageWindow::hideSizeLabel() { sizeLabel->hide(); }

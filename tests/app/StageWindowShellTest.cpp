@@ -56,6 +56,18 @@ TEST_F(StageWindowShellTest, ClosingAndReopeningGivesAFreshWindow) {
     EXPECT_TRUE(G.stage_open);
 }
 
+// Building the window writes nothing into the plot: it shows the plot it finds (the close of a
+// window before it is what starts a new one).
+TEST_F(StageWindowShellTest, BuildingTheWindowLeavesThePlotAsItIs) {
+    Plot::current().nameOnStage = QStringLiteral("Kept");
+    Plot::current().gridStep = 18;
+    Plot::current().takenLabels = QStringList{QStringLiteral("Upright")};
+    StageWindow &w = StageWindow::instance();
+    EXPECT_EQ(w.plot.nameOnStage, QStringLiteral("Kept"));
+    EXPECT_EQ(w.plot.gridStep, 18);
+    EXPECT_EQ(w.plot.takenLabels, QStringList{QStringLiteral("Upright")});
+}
+
 // The stage-area label: its top and text by list style and unit, on a new 720 x 576 window.
 TEST_F(StageWindowShellTest, StageAreaLabel) {
     struct Case {

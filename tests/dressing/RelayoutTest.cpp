@@ -132,3 +132,24 @@ TEST_F(DressingTest, StageSizeTextsFollowTheWindow) {
     w->layOutForSize(false);
     EXPECT_EQ(w->StaticText1->text(), QStringLiteral("kept"));
 }
+
+// Painting shows the plot and writes nothing into it: the floor's place and the grid over it are
+// laid out where the stage changes (here a resize), and a paint leaves what it finds.
+TEST_F(DressingTest, PaintingLeavesTheFloorsPlaceAndTheGridAsItFindsThem) {
+    w->plot.floor = floorPicture(400, 200);
+    w->plot.hasFloor = true;
+    w->plot.gridStep = 18;
+    w->plot.gridShown = true;
+    w->setStageSize(1000, 699);
+    ASSERT_EQ(w->plot.floorTop, 173);
+    ASSERT_EQ(w->plot.gridPicture.image().size(), QSize(400, 200)) << "laid out over the floor by the resize";
+    ASSERT_EQ(QPoint(w->plot.gridLeft, w->plot.gridTop), QPoint(300, 173));
+
+    // What a paint used to put right, left as it stands: nothing the paint makes is the plot's.
+    w->plot.floorTop = 7;
+    w->plot.gridPicture = Picture();
+    w->Canvas1->repaint();
+    TA::render(*w);
+    EXPECT_EQ(w->plot.floorTop, 7);
+    EXPECT_TRUE(w->plot.gridPicture.isNull());
+}

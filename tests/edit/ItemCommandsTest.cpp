@@ -4,6 +4,8 @@
 
 #include "platform/ImageKit.h"
 
+#include <QAction>
+
 namespace {
 QRgb at(const Picture &p, int x, int y) {
     return p.pixel(x, y) & 0xFFFFFF;
@@ -214,4 +216,21 @@ TEST_F(EditTest, ScaleToStageWithoutThePaletteReducesNothing) {
     EXPECT_EQ(QRect(amp->left, amp->top, amp->width, amp->height), QRect(200, 300, 100, 60));
     EXPECT_FALSE(amp->scaled);
     EXPECT_FALSE(amp->selected);
+}
+
+// The menu enabling reads the plot and writes nothing into it: a note or a badged item selected
+// is refused Resize and Rotate by its label, and the item stays as it was.
+TEST_F(EditTest, EnablingRefusesResizeToNotesAndBadgedItemsWithoutMarkingThem) {
+    for (const char *label : {"Lead vocal...", "#3 Wedge"}) {
+        SCOPED_TRACE(label);
+        Plot::current().items.clear();
+        auto item = addItem(10, 10, 20, 20, QString::fromLatin1(label), true);
+        CommandDispatch::enableMenuItems();
+        for (const char *command : {"EditResize", "EditRotate"})
+            EXPECT_FALSE(MenuBar1::instance().byName(QString::fromLatin1(command))->action()->isEnabled())
+                << command;
+        EXPECT_FALSE(item->ineligible) << "the enabling pass wrote into the item";
+        runCommand("EditResize");
+        EXPECT_FALSE(item->toresize) << "no grip for it";
+    }
 }

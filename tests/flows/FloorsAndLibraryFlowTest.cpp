@@ -494,3 +494,35 @@ TEST_F(FloorsAndLibraryFlow, ACancelledScalingChoiceStaysInForceAndIsStoredByThe
             << "Save stores what the window showed";
     }
 }
+
+// A size to show as set in Preferences, then a floor made: the label shows the floor's own size,
+// and so does the plot saved and opened again (the label, and with it every output, which draws
+// the label as the stage shows it).
+TEST_F(FloorsAndLibraryFlow, AFloorPlotOpensAgainWithTheFloorsOwnSize) {
+    preferences([](prefswindow &p) {
+        if (!p.CheckBoxShow->isChecked())
+            p.CheckBoxShow->click();
+        if (!p.CheckBoxAs->isChecked())
+            p.CheckBoxAs->click();
+        p.TextField1->setText(QStringLiteral("32"));
+        p.TextField2->setText(QStringLiteral("20"));
+    });
+    ASSERT_EQ(stage().StaticText1->text(), QStringLiteral("Stage area: 32' X 20'"));
+    createFloor("20", "12");
+    const QString floorSize = QStringLiteral("Stage area: 20' X 12'");
+    EXPECT_EQ(stage().StaticText1->text(), floorSize);
+    QString file = path(QStringLiteral("Club-0.bnx"));
+    saveAs(dialogs, file);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        newPlot();
+        open(dialogs, file);
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().sizetimer->Mode() == 0; }, 5000));
+        settle();
+        EXPECT_EQ(stage().StaticText1->text(), floorSize);
+        EXPECT_TRUE(stage().StaticText1->isVisible());
+        EXPECT_FALSE(PlotState::changed());
+        file = path(QStringLiteral("Club-%1.bnx").arg(round));
+        saveAs(dialogs, file);
+    }
+}

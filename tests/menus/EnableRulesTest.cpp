@@ -161,14 +161,20 @@ TEST(EnableRules, EditBlockBySelection) {
     }
 }
 
-TEST(EnableRules, SelectionRecordsIndexAndIneligibleMarks) {
+TEST(EnableRules, SelectionRecordsIndexAndBarsResizeByLabel) {
     EnableState s;
     for (const char *n : {"A", "B", "#1", "D", "E", "Note..."})
         s.items.push_back(item(n));
     s.items[2].selected = s.items[5].selected = s.items[4].selected = true;
     EnableOutcome r = stageWindowEnabling(s);
     EXPECT_EQ(r.instindex, 5);
-    EXPECT_EQ(r.markedIneligible, (std::vector<int>{2, 5}));
+    // A badged item or a note, selected alone, may not be resized or rotated: by its label,
+    // with nothing written into the item.
+    for (const char *label : {"#1", "Note..."}) {
+        EnableState one;
+        one.items = {item(label, true)};
+        expectItems(stageWindowEnabling(one), {{"EditResize", Off}, {"EditRotate", Off}}, label);
+    }
 
     // A mark from an earlier pass holds after reselection.
     EnableState again;

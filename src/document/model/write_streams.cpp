@@ -5,9 +5,11 @@
 #include "platform/PictureBlob.h"
 #include "plot/Dressing.h"
 #include "plot/ItemLabels.h"
+#include "plot/StageArea.h"
 #include "plot/instrument.h"
 
 #include <QtEndian>
+#include <QSize>
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -161,9 +163,8 @@ QByteArray write_rotator(const Plot &plot) {
         s.boolean(item->rotated);
         s.int32(item->r_angle);
         s.boolean(item->imported);
-        // Selecting a note or a badged item marks it as not to be resized; the plot saves the
-        // mark whether or not it was ever selected, so selecting it is no change of the plot.
-        s.boolean(item->ineligible || ineligibleName(item->nom));
+        // A note or a badged item is saved as not to be resized, by its label.
+        s.boolean(resizeBarred(*item));
         s.boolean(item->resized);
         s.boolean(item->riser);
         s.boolean(item->reversed);
@@ -219,13 +220,27 @@ QByteArray write_gridfile(const Plot &plot) {
     return std::move(s).take();
 }
 
+// The size the label shows: a floor's own while one is in use and its size is known (the plot
+// keeps no other place for it, and opens with it again), else the user's. Whole numbers, as the
+// stream holds them.
+static QSize sizeShown(const Plot &plot) {
+    if (plot.hasFloor) {
+        const std::optional<std::int32_t> width = StageArea::wholeSize(plot.floorSizeWidth);
+        const std::optional<std::int32_t> depth = StageArea::wholeSize(plot.floorSizeDepth);
+        if (width && depth)
+            return {*width, *depth};
+    }
+    return {plot.shownWidth, plot.shownDepth};
+}
+
 QByteArray write_show(const Plot &plot) {
     Fields s(16);
     s.boolean(plot.sizeLabelShown);
     s.boolean(plot.showAs);
     if (plot.showAs) {
-        s.int32(plot.shownWidth);
-        s.int32(plot.shownDepth);
+        const QSize shown = sizeShown(plot);
+        s.int32(shown.width());
+        s.int32(shown.height());
     }
     return std::move(s).take();
 }
