@@ -58,14 +58,14 @@ warnwindow::warnwindow()
     StaticText1->setWordWrap(true);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Neither button is the default: Return answers nothing.
+    // Neither button is the default: Return presses the button that has the keys, and that is
+    // Cancel when the question opens, so a Return typed on without reading it clears nothing.
     PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("Clear"), 198, 60, 80, 20,
                                                      [this] { PushButton1_Action(); });
-    PushButton1->setAutoDefault(false);
     PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 106, 60, 80, 20,
                                                      [this] { PushButton2_Action(); });
-    PushButton2->setAutoDefault(false);
     setTabOrder(PushButton1, PushButton2);
+    PushButton2->setFocus();
 }
 
 warnwindow::~warnwindow() {

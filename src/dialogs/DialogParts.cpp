@@ -1,4 +1,5 @@
 #include "dialogs/DialogParts.h"
+#include "platform/RefusedInput.h"
 #include "platform/WindowPlacement.h"
 
 #include "plot/StageView.h"
@@ -47,16 +48,19 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
 }
 
 QPushButton *button(QWidget *parent, const char *name, const QString &text, int x, int y, int w, int h) {
-    auto *b = placed(new QPushButton(text, parent), name, x, y, w, h);
-    b->setAutoDefault(false);
-    return b;
+    // Left auto-default, as the toolkit makes a dialog's buttons: Return presses the button that
+    // has the keys, and the dialog's default one only when no button has them.
+    return placed(new QPushButton(text, parent), name, x, y, w, h);
 }
 
 QLineEdit *field(QWidget *parent, const char *name, int x, int y, int w, int h, int maxDigits) {
     auto *f = placed(new QLineEdit(parent), name, x, y, w, h);
-    if (maxDigits > 0)
+    if (maxDigits > 0) {
         f->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("\\d{0,%1}").arg(maxDigits)), f));
+        // A "." or a letter is refused with a word: "12.5" must not become "125" unseen.
+        RefusedInput::explain(f, QStringLiteral("Whole numbers only, of up to %1 digits.").arg(maxDigits));
+    }
     return f;
 }
 

@@ -38,6 +38,9 @@ askdeletewindow::askdeletewindow(QWidget *parent) : QDialog(parent, Qt::Dialog) 
     PushButton1 = button(this, "PushButton1", QStringLiteral("Delete"), 216, 73, 80, 20);
     PushButton2 = button(this, "PushButton2", QStringLiteral("Cancel"), 120, 73, 80, 20);
     Canvas1 = new iconbox(this, 18, 22);
+    // Return presses the button that has the keys: Cancel when the question opens, so a Return
+    // typed on without reading it deletes nothing.
+    PushButton2->setFocus();
     connect(PushButton1, &QPushButton::clicked, this, &askdeletewindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &askdeletewindow::PushButton2_Action);
 }

@@ -102,10 +102,10 @@ void prefswindow::makeControls() {
     GroupBox3 = group(GroupBox6, "GroupBox3", QString(), 10, 242, 323, 80);
     CheckBoxAs = checkBox(GroupBox3, "CheckBoxAs", QStringLiteral("Show as"), 12, 44, 84, 22);
     CheckBoxAs->setEnabled(false);
-    TextField1 = field(GroupBox3, "TextField1", 100, 44, 36, 24, 2);
+    TextField1 = field(GroupBox3, "TextField1", 100, 44, 36, 24, 3);
     TextField1->setAccessibleName(QStringLiteral("Stage width shown"));
     TextField1->setEnabled(false);
-    TextField2 = field(GroupBox3, "TextField2", 190, 44, 36, 24, 2);
+    TextField2 = field(GroupBox3, "TextField2", 190, 44, 36, 24, 3);
     TextField2->setAccessibleName(QStringLiteral("Stage depth shown"));
     TextField2->setEnabled(false);
     StaticText1 = label(GroupBox3, "StaticText1", QString(), 140, 44, 46, 24);
@@ -316,13 +316,11 @@ void prefswindow::CheckBoxShow_Action() {
 
 void prefswindow::CheckBox_sts_Action() { G.scale_to_stage = CheckBox_sts->isChecked(); }
 
+// The two size fields open alike, empty and greyed, a floor in use or not: "Show as", when it
+// is ticked, fills and offers them both (a depth alone beside an empty width read as a size).
 void prefswindow::TextField2_Open() {
-    const StageView *w = StageView::existing();
-    if (w && w->plot.hasFloor) {
-        TextField2->setEnabled(true);
-        TextField2->setText(Plot::current().floorSizeDepth);
-    } else {
-        TextField2->setEnabled(false);
-        TextField2->clear();
+    for (QLineEdit *f : {TextField1, TextField2}) {
+        f->setEnabled(false);
+        f->clear();
     }
 }

@@ -128,7 +128,6 @@ void newriser::makeControls() {
 
     PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 197, 149, 80, 20,
                                                      [this] { PushButton2_Action(); });
-    PushButton2->setAutoDefault(false);
     PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 294, 149, 80, 20,
                                                      [this] { PushButton1_Action(); });
     PushButton1->setDefault(true);

@@ -111,7 +111,6 @@ void rotate_win::makeControls() {
 
     PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 198, 42, 80, 20,
                                                      [this] { PushButton2_Action(); });
-    PushButton2->setAutoDefault(false);
     PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("OK"), 300, 42, 80, 20,
                                                      [this] { PushButton1_Action(); });
     PushButton1->setDefault(true);

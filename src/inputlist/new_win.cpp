@@ -182,7 +182,10 @@ void new_win::_CreateControls0() {
         cell->KeyDown = [this](GridCell &g, QKeyEvent *k) { return TextField1_KeyDown(g, k); };
         cell->GotFocus = [this](GridCell &g) { TextField1_GotFocus(g); };
         // Typed, pasted, cut, numbered or cleared: the cell's text is the plot's at once.
-        connect(cell, &QLineEdit::textChanged, this, [this] { keepEdit(); });
+        connect(cell, &QLineEdit::textChanged, this, [this] {
+            keepEdit();
+            markCellsCutOnTheBand();
+        });
         cells[std::size_t(i)] = cell;
     }
 
@@ -334,7 +337,13 @@ void new_win::nameCells() {
 void new_win::Event_Open() {
     const ShowingPlot showing(*this);
     const QRect palette = LoadInWindow::instance().geometry();
-    WindowPlacement::placeOnScreen(*this, QPoint(palette.left() - palette.width() + 20, 350));
+    // Beside the palette, clear of it (its Write button) and of the stage's menu bar where the
+    // screen leaves room.
+    const QPoint beside(palette.left() - palette.width() + 20, 350);
+    if (const QWidget *stage = StageView::existingWidget())
+        WindowPlacement::placeClearOf(*this, beside, WindowPlacement::othersAround(*stage, *this));
+    else
+        WindowPlacement::placeOnScreen(*this, beside);
     G.grid_list_open = true;
     if (!Plot::current().listPageLayouts.value(0).isEmpty()) {
         First_page();

@@ -113,6 +113,8 @@ class new_win : public QWidget {
     void Clear();
     // ---- Writing onto the stage ----
     void Do_write(std::int32_t index);
+    // Marks each cell whose text its row of the band will cut.
+    void markCellsCutOnTheBand();
 
     // ---- Handlers ----
     void buttonGo_Action();

@@ -57,6 +57,7 @@ void new_win::Do_columns() {
         }
     }
     nameCells();
+    markCellsCutOnTheBand();
 }
 
 // ---- The divider drag: nothing moves while the button is held; the release decides ----

@@ -8,11 +8,14 @@
 #include "output/StyledTextPrinter.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
 #include "platform/TextAlignment.h"
 #include "plot/StageView.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -46,21 +49,41 @@ struct PageCell {
     int x, y, width;
 };
 
-// One cell's text wrapped at the column's width less its padding, and never past the page's
-// text edge; only the lines that fit the row are drawn.
+// The width a cell's text has on the band: its column's less the padding, never past the
+// page's text edge.
+int textWidthIn(int columnX, int columnWidth) {
+    return std::min(columnWidth - 2 * kCellPadding, kTextRight - (columnX + kCellPadding));
+}
+
+// A cell's text as its row of the band shows it: whole when its first line fits the width,
+// else as much as fits with an ellipsis after it, so that a cut never passes for the text.
+QString bandText(const QString &text, const QFont &font, int width) {
+    static const QRegularExpression lineEnd(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]"));
+    const qsizetype end = text.indexOf(lineEnd);
+    const QFontMetricsF metrics(font);
+    if (end < 0 && metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    QString kept = end < 0 ? text : text.left(end);
+    while (!kept.isEmpty() && metrics.horizontalAdvance(kept + ellipsis) > width)
+        kept.chop(1);
+    return kept + ellipsis;
+}
+
+// One cell's text in its row, cut with a mark where it is longer than the row.
 void drawCell(QPainter &g, const PageCell &cell) {
     g.fillRect(QRect(cell.x, cell.y, cell.width, kRow), Qt::white);
     if (cell.text.isEmpty())
         return;
     const int x = cell.x + kCellPadding;
-    const int width = std::min(cell.width - 2 * kCellPadding, kTextRight - x);
+    const int width = textWidthIn(cell.x, cell.width);
     if (width < 1)
         return;
     QTextDocument doc;
     QFont font;
     font.fromString(cell.font);
     doc.setDefaultFont(font);
-    doc.setPlainText(cell.text);
+    doc.setPlainText(bandText(cell.text, font, width));
     QTextCursor cursor(&doc);
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
@@ -139,8 +162,50 @@ void new_win::PushButton1_Action() {
     if (page > kPagesOnTheSmallestStage && page <= kListColumns &&
         stage.canvasSize().width() < stageWidthFor(page))
         stage.widenWithoutReadout(stageWidthFor(page));
+    // A screen too narrow for the page's column of the band: the stage cannot show the page,
+    // nor can print or export, so it is not written, and the user is told so rather than that
+    // it was. The cells stay with the plot's list.
+    if (page > kPagesOnTheSmallestStage && stage.canvasSize().width() < stageWidthFor(page)) {
+        keepShownPage();
+        const int fits = stage.canvasSize().width() / kListColumnWidth;
+        const QString refused = QStringLiteral("Input list page %1 cannot be written to the stage on this screen.").arg(page);
+        Announce::say(this, refused);
+        Dialogs::message(this, refused,
+                         QStringLiteral("The stage can be %1 pixels wide here, which shows pages 1 to %2 of the input "
+                                        "list; page %3 needs a stage %4 pixels wide. The page's cells are kept with the "
+                                        "plot.")
+                             .arg(stage.canvasSize().width())
+                             .arg(fits)
+                             .arg(page)
+                             .arg(stageWidthFor(page)));
+        return;
+    }
     Do_write(page - 1);
     Announce::say(this, QStringLiteral("Input list page %1 written to the stage").arg(page));
+}
+
+// A cell whose text its row of the band cuts is marked in the window (a tinted cell, its tip
+// saying what the band will show), so the cut is seen before the page is written.
+void new_win::markCellsCutOnTheBand() {
+    if (!Colmcan1 || !Colmcan2 || !Colmcan3)
+        return; // still being built
+    const std::vector<PageColumn> columns =
+        pageColumns(G.gridColumns, Colmcan1->width(), Colmcan2->width(), Colmcan3->width());
+    const int n = int(columns.size());
+    for (int i = 0; i < kCells; ++i) {
+        GridCell &cell = *cells[std::size_t(i)];
+        QString shown = cell.text();
+        if (n > 0 && i < 8 * n && !shown.isEmpty()) {
+            const PageColumn &column = columns[std::size_t(i % n)];
+            shown = bandText(shown, cell.font(), textWidthIn(column.x, column.width));
+        }
+        const bool cut = shown != cell.text();
+        QPalette pal = cell.palette();
+        pal.setColor(QPalette::Base, cut ? QColor(255, 221, 221) : QColor(Qt::white));
+        cell.setPalette(pal);
+        cell.setToolTip(cut ? QStringLiteral("Too long for its column: the stage shows \u201C%1\u201D").arg(shown)
+                            : QString());
+    }
 }
 
 void new_win::Do_write(std::int32_t index) {

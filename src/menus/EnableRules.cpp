@@ -96,8 +96,9 @@ EnableOutcome stageWindowEnabling(const EnableState &s) {
             o.on({"CurtainWings"});
         if (s.drop && s.sides)
             o.on({"LegsThree", "Legsfour", "Legsfive", "Legssix"});
-        // The curtain's depth and ends may be set whether or not it hangs yet.
-        if (!s.that_stage)
+        // Adjust sets the depth and ends of a curtain that hangs: without one it would show
+        // handles that move nothing the user can see.
+        if (!s.that_stage && s.drop)
             o.on({"CurtainAdjust"});
         if (s.sides)
             o.off({"CurtainBackdrop"});

@@ -5,12 +5,12 @@
 #include <QFileInfo>
 
 RecentItemsMenuItem::RecentItemsMenuItem(const QString &file, std::function<void(const QString &)> open)
-    : MenuItem(QString(), escapeCaption(QFileInfo(file).fileName())),
+    : MenuItem(QString(), escapeCaption(FileNames::display(QFileInfo(file).fileName()))),
       alias_(file.isEmpty() ? QString() : QFileInfo(file).absoluteFilePath()), open_(std::move(open)) {
     EnableMenu = [this](MenuItem &self) {
         const QString f = File();
         if (!f.isEmpty()) {
-            self.setText(escapeCaption(QFileInfo(f).fileName()));
+            self.setText(escapeCaption(FileNames::display(QFileInfo(f).fileName())));
             self.setEnabled(true);
         } else {
             self.setEnabled(false);

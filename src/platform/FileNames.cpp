@@ -1,6 +1,7 @@
 #include "platform/FileNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,16 +97,8 @@ QByteArray FileNames::encode(const QString &name) {
 }
 
 QString FileNames::display(const QString &name) {
-    QString out;
-    out.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const int byte = escapedByte(name, i);
-        if (byte < 0)
-            out.append(name.at(i));
-        else
-            out.append(QStringLiteral("\\x") + QString::number(byte, 16).toUpper());
-    }
-    return out;
+    // As the desktop reads the bytes: what is no UTF-8 shows as the replacement character.
+    return QFile::decodeName(encode(name));
 }
 
 QString FileNames::absolute(const QString &name) {

@@ -11,9 +11,10 @@
 namespace FileNames {
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &name);
-// The name as a person reads it, in a title or a message: each byte that is no UTF-8 is shown
-// as an escape ("plot_\xE9t\xE9.bnx"), as file managers do, where the kept character would show
-// as a "?". Only for showing: the name itself stays what decode gave.
+// The name as a person reads it, in a title, a menu or a message: each byte that is no UTF-8
+// shows as the replacement character ("plot_\uFFFDt\uFFFD.bnx"), as the desktop's file manager
+// and file dialogs show it, where the kept character would show as a "?". Only for showing:
+// the name itself stays what decode gave.
 QString display(const QString &name);
 // `name` made absolute against the current folder, cleaned ("." and ".." gone), without the
 // trip through the system's encoding that QFileInfo takes for a relative name.

@@ -27,6 +27,7 @@
 #include "platform/Look.h"
 #include "plot/Plot.h"
 #include "plot/StageView.h"
+#include "program/CommandLine.h"
 #include "program/LibraryEntryMenus.h"
 #include "program/StageHistoryHooks.h"
 #include "program/StageProgramHooks.h"
@@ -241,11 +242,14 @@ void App::shutDown(std::unique_ptr<App> app) {
 }
 
 int App::run(int argc, char **argv) {
+    // Answered on the terminal before the application object, which needs a display.
+    if (const std::optional<int> answered = CommandLine::answerOnTerminal(argc, argv))
+        return *answered;
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     // Window titles end in the program's name, as desktops show them.
     QApplication::setApplicationDisplayName(QStringLiteral("Bandlayouter"));
-    QApplication::setApplicationVersion(QStringLiteral("2.9.8.2"));
+    QApplication::setApplicationVersion(QString::fromLatin1(CommandLine::kVersion));
     // Lets the desktop match the windows to the installed entry and its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.bandlayouter.Bandlayouter"));
     // The program decides when to quit: when the stage window has closed (not for a revert

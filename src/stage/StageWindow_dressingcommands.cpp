@@ -43,6 +43,9 @@ void StageWindow::bindDressingCommands() {
     using CommandDispatch::bindWindow;
     bindWindow(QStringLiteral("CurtainBackdrop"), [this] {
         Dressing::toggleCurtain(plot, *this, G.band_height);
+        // Adjust is offered only while the curtain hangs: taken down, it takes the handles along.
+        if (!plot.hasCurtain && adjust)
+            curtainHandles->leave();
         return true;
     });
     bindWindow(QStringLiteral("CurtainWings"), [this] {

@@ -338,8 +338,8 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     QApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
     EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Latin"));
-    // shown as the desktop shows it, each byte that is no UTF-8 as an escape
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("name_\\xFF\\xFE_\\xE9.bnx[*]"));
+    // shown as the desktop shows it, each byte that is no UTF-8 as the replacement character
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("name_\uFFFD\uFFFD_\uFFFD.bnx[*]"));
 
     const std::size_t items = Plot::current().items.size() + 1;
     place(QColor(0, 120, 0), 30, 30);
@@ -360,6 +360,11 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     // and Open Recent offers it under the same bytes
     EXPECT_EQ(app->recentPaths(), QStringList{docs.front()});
     EXPECT_EQ(App::recentPathsIn(app->RecentItemsData()), QStringList{docs.front()});
+    // and names it as the title does
+    MenuItem *recent = MenuBar1::instance().openRecentMenu();
+    ASSERT_GT(recent->Count(), 0);
+    recent->Item(0)->EnableMenu(*recent->Item(0));
+    EXPECT_EQ(recent->Item(0)->Text(), QStringLiteral("name_\uFFFD\uFFFD_\uFFFD.bnx"));
     ::unlink(raw.constData()); // a name the temporary folder's own clean-up cannot spell
 }
 

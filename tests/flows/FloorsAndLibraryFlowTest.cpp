@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 class FloorsAndLibraryFlow : public FloorFlowFixture {
   protected:
@@ -156,8 +157,9 @@ TEST_F(FloorsAndLibraryFlow, ALibraryFloorKeepsItsUnitAndItsLabelShowsAtOnce) {
 }
 
 // "Show as" takes whole numbers, as the plot keeps them: a point or a comma typed is not taken,
-// so the label, Preferences opened again and the plot saved and opened again all show the same
-// size. An empty or zero size is refused with a message and the window stays open.
+// and the user is told so where the field is, so the label, Preferences opened again and the plot
+// saved and opened again all show the same size. An empty or zero size is refused with a message
+// and the window stays open.
 TEST_F(FloorsAndLibraryFlow, ShowAsTakesWholeNumbersAndRefusesEmptyOrZero) {
     ASSERT_TRUE(choose("MorePreferences"));
     prefswindow *p = shown<prefswindow>();
@@ -170,12 +172,13 @@ TEST_F(FloorsAndLibraryFlow, ShowAsTakesWholeNumbersAndRefusesEmptyOrZero) {
         const char *width, *depth;     // as typed
         const char *kept1, *kept2;     // what the fields take
         const char *label;             // nullptr: refused
+        bool told;                     // a key was refused with a word under its field
     } const cases[] = {
-        {"", "", "", "", nullptr},
-        {"0", "12", "0", "12", nullptr},
-        {"20", "0,0", "20", "00", nullptr},
-        {"12,5", "8.25", "125", "825", "Stage area: 125' X 825'"},
-        {"24", "16", "24", "16", "Stage area: 24' X 16'"},
+        {"", "", "", "", nullptr, false},
+        {"0", "12", "0", "12", nullptr, false},
+        {"20", "0,0", "20", "00", nullptr, true},
+        {"12,5", "8.25", "125", "825", "Stage area: 125' X 825'", true},
+        {"24", "16", "24", "16", "Stage area: 24' X 16'", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.width) + " x " + c.depth);
@@ -189,8 +192,11 @@ TEST_F(FloorsAndLibraryFlow, ShowAsTakesWholeNumbersAndRefusesEmptyOrZero) {
             ASSERT_FALSE(f->isReadOnly());
             f->clear();
         }
+        QToolTip::hideText();
         QTest::keyClicks(p->TextField1, QString::fromLatin1(c.width));
         QTest::keyClicks(p->TextField2, QString::fromLatin1(c.depth));
+        EXPECT_EQ(QToolTip::text() == QStringLiteral("Whole numbers only, of up to 3 digits."), c.told)
+            << QToolTip::text().toStdString();
         EXPECT_EQ(p->TextField1->text(), QString::fromLatin1(c.kept1));
         EXPECT_EQ(p->TextField2->text(), QString::fromLatin1(c.kept2));
         dialogs.shown.clear();
@@ -525,4 +531,45 @@ TEST_F(FloorsAndLibraryFlow, AFloorPlotOpensAgainWithTheFloorsOwnSize) {
         file = path(QStringLiteral("Club-%1.bnx").arg(round));
         saveAs(dialogs, file);
     }
+}
+
+// With a floor in use, Preferences shows the two "Show as" fields alike: empty and greyed while
+// the size is not shown (no lone depth beside an empty width), both the floor's size once Show
+// Stage Size is ticked.
+TEST_F(FloorsAndLibraryFlow, ShowAsFieldsOpenAlikeWithAFloorInUse) {
+    createFloor("32", "20");
+    preferences([](prefswindow &p) {
+        if (p.CheckBoxShow->isChecked())
+            p.CheckBoxShow->click();
+    });
+    ASSERT_FALSE(Plot::current().sizeLabelShown);
+    ASSERT_TRUE(choose("MorePreferences"));
+    prefswindow *p = shown<prefswindow>();
+    ASSERT_NE(p, nullptr);
+    for (QLineEdit *f : {p->TextField1, p->TextField2}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        EXPECT_FALSE(f->isEnabled());
+        EXPECT_EQ(f->text(), QString());
+    }
+    p->CheckBoxShow->click();
+    EXPECT_TRUE(p->CheckBoxAs->isChecked());
+    EXPECT_EQ(p->TextField1->text(), QStringLiteral("32"));
+    EXPECT_EQ(p->TextField2->text(), QStringLiteral("20"));
+    EXPECT_TRUE(p->TextField1->isEnabled());
+    EXPECT_TRUE(p->TextField2->isEnabled());
+    p->PushButton2->click(); // Cancel
+    settle();
+}
+
+// Curtain > Adjust is offered while the curtain hangs, and taking the curtain down ends it.
+TEST_F(FloorsAndLibraryFlow, CurtainAdjustIsOfferedOnlyWithACurtain) {
+    EXPECT_FALSE(enabled("CurtainAdjust")) << "no curtain to adjust";
+    ASSERT_TRUE(choose("CurtainBackdrop"));
+    EXPECT_TRUE(enabled("CurtainAdjust"));
+    ASSERT_TRUE(choose("CurtainAdjust"));
+    ASSERT_TRUE(stage().adjxy->isVisible());
+    ASSERT_TRUE(choose("CurtainBackdrop")); // taken down
+    EXPECT_FALSE(stage().adjxy->isVisible());
+    EXPECT_FALSE(menuItem("CurtainAdjust")->action()->isChecked());
+    EXPECT_FALSE(enabled("CurtainAdjust"));
 }

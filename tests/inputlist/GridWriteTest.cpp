@@ -2,7 +2,9 @@
 #include "InputListFixture.h"
 #include "document/PlotState.h"
 
+#include "platform/Announce.h"
 #include "platform/CanvasControl.h"
+#include "platform/Dialogs.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -119,4 +121,52 @@ TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
     g.StaticText1->setText(QStringLiteral("2"));
     g.PushButton1_Action();
     EXPECT_EQ(stage->Canvas1->width(), 900) << "never narrower";
+}
+
+// A page whose column of the band the screen cannot show (the stage held to the screen's width)
+// is refused with a message, not announced as written; its cells stay with the plot.
+TEST_F(InputListTest, APageTheScreenCannotShowIsRefusedWithAMessage) {
+    ScriptedDialogs dialogs;
+    new_win &g = openGrid();
+    ASSERT_LT(stage->maximumWidth(), 900) << "the test screen holds pages 1 to 4";
+    g.StaticText1->setText(QStringLiteral("5"));
+    g.TextField1(0)->setText(kInk);
+    g.PushButton1_Action();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown.front(), QStringLiteral("Input list page 5 cannot be written to the stage on this screen."));
+    EXPECT_NE(Announce::last(), QStringLiteral("Input list page 5 written to the stage"));
+    EXPECT_TRUE(stage->plot.listPages[4].isNull());
+    ASSERT_NE(app->plot.page(5), nullptr);
+    EXPECT_EQ(app->plot.page(5)->value(0), kInk);
+}
+
+// A cell longer than its column is cut on the band with an ellipsis, and the window marks it
+// with what the band will show; a cell that fits is shown whole and unmarked.
+TEST_F(InputListTest, ACellTooLongForItsColumnIsMarkedAsCut) {
+    new_win &g = openGrid();
+    const QString longText = QStringLiteral("26. Tenor Saxophone and Flute");
+    g.TextField1(0)->setText(longText);
+    g.TextField1(1)->setText(QStringLiteral("Kick"));
+    EXPECT_TRUE(g.TextField1(1)->toolTip().isEmpty());
+    const QString tip = g.TextField1(0)->toolTip();
+    ASSERT_FALSE(tip.isEmpty()) << "the window marks the cell that will not fit";
+    const qsizetype open = tip.indexOf(QChar(0x201C)), close = tip.lastIndexOf(QChar(0x201D));
+    ASSERT_TRUE(open >= 0 && close > open) << tip.toStdString();
+    const QString shown = tip.mid(open + 1, close - open - 1);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(longText.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_NE(g.TextField1(0)->palette().color(QPalette::Base), g.TextField1(1)->palette().color(QPalette::Base));
+
+    // The band shows exactly what the mark said.
+    g.PushButton1_Action();
+    const QImage cut = stage->plot.listPages[0].image();
+    g.TextField1(0)->setText(shown);
+    EXPECT_TRUE(g.TextField1(0)->toolTip().isEmpty()) << "what the band shows fits";
+    g.PushButton1_Action();
+    EXPECT_EQ(stage->plot.listPages[0].image(), cut);
+
+    // Shortened, the cell loses its mark.
+    g.TextField1(0)->setText(QStringLiteral("1."));
+    EXPECT_TRUE(g.TextField1(0)->toolTip().isEmpty());
+    EXPECT_EQ(g.TextField1(0)->palette().color(QPalette::Base), QColor(Qt::white));
 }

@@ -65,13 +65,13 @@ TEST(EnableRules, CurtainAndWindowState) {
         Want backdrop, wings, legs, adjust;
     };
     const Case cases[] = {
-        // Adjust is offered whenever no stage floor is in use, the curtain up or down.
-        {"bare stage", false, false, false, false, false, On, Untouched, Untouched, On},
+        // Adjust is offered while the curtain hangs and no stage floor is in use.
+        {"bare stage", false, false, false, false, false, On, Untouched, Untouched, Untouched},
         {"backdrop only", false, false, true, false, false, On, On, Untouched, On},
         {"backdrop and wings", false, false, true, true, false, Off, On, On, On},
         {"backdrop, wings, stage floor", false, false, true, true, true, Off, On, On, Untouched},
         {"stage floor, no curtain", false, false, false, false, true, On, Untouched, Untouched, Untouched},
-        {"wings without backdrop", false, false, false, true, false, Off, Untouched, Untouched, On},
+        {"wings without backdrop", false, false, false, true, false, Off, Untouched, Untouched, Untouched},
         {"drawing", true, false, true, true, false, Untouched, Untouched, Untouched, Untouched},
         {"rotate window open", false, true, true, false, false, Untouched, Untouched, Untouched, Untouched},
     };

@@ -7,14 +7,14 @@
 
 namespace {
 
-// A name is shown as a person reads it: valid text as it is, each byte that is no UTF-8 as an
-// escape of its own (where Qt would show "?"), so two such names never look the same.
-TEST(FileNames, ANameShowsItsOddBytesAsEscapes) {
+// A name is shown as the desktop shows it: valid text as it is, a byte that is no UTF-8 as the
+// replacement character (where the kept character would show as "?").
+TEST(FileNames, ANameShowsItsOddBytesAsTheDesktopDoes) {
     const std::pair<QByteArray, QString> cases[] = {
         {"gig.bnx", QStringLiteral("gig.bnx")},
         {"caf\xC3\xA9 \xF0\x9F\x8E\xB8.bnx", QStringLiteral("caf\u00E9 \U0001F3B8.bnx")},
-        {"plot_\xE9t\xE9.bnx", QStringLiteral("plot_\\xE9t\\xE9.bnx")},
-        {"plot\xE2\x82", QStringLiteral("plot\\xE2\\x82")},
+        {"plot_\xE9t\xE9.bnx", QStringLiteral("plot_\uFFFDt\uFFFD.bnx")},
+        {"caf\xE9.bnx", QStringLiteral("caf\uFFFD.bnx")},
     };
     for (const auto &[bytes, shown] : cases)
         EXPECT_EQ(FileNames::display(FileNames::decode(bytes)), shown) << bytes.toStdString();

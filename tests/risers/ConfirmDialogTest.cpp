@@ -55,14 +55,37 @@ TEST_F(ConfirmTest, ClearEmptiesTheDrawingLayerAndMarksTheDocumentChanged) {
     EXPECT_TRUE(PlotState::changed());
 }
 
-TEST_F(ConfirmTest, ModalEscapeCancelsAndReturnAnswersNothing) {
+// Return presses the button that has the keys: Cancel when the question opens, Clear once
+// the user has tabbed to it; Escape cancels.
+TEST_F(ConfirmTest, ReturnPressesTheFocusedButtonAndEscapeCancels) {
     TA::drawing(*stage) = true;
+    stage->plot.drawing.hasContent = true;
+    for (const bool tabToClear : {false, true}) {
+        SCOPED_TRACE(tabToClear);
+        QTimer::singleShot(0, [tabToClear] {
+            warnwindow *w = warnwindow::existing();
+            ASSERT_NE(w, nullptr);
+            w->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            EXPECT_EQ(QApplication::focusWidget(), w->PushButton2);
+            if (tabToClear)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            // A question the keys left open fails the test rather than waiting for ever.
+            QTimer::singleShot(3000, w, [w] {
+                ADD_FAILURE() << "Return left the question open";
+                w->PushButton2->click();
+            });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        warnwindow::ShowModal();
+        settle();
+        EXPECT_EQ(warnwindow::existing(), nullptr);
+        EXPECT_EQ(stage->plot.drawing.hasContent, !tabToClear);
+    }
     stage->plot.drawing.hasContent = true;
     QTimer::singleShot(0, [] {
         warnwindow *w = warnwindow::existing();
         ASSERT_NE(w, nullptr);
-        QTest::keyClick(w, Qt::Key_Return);
-        EXPECT_TRUE(w->isVisible());
         QTest::keyClick(w, Qt::Key_Escape);
     });
     warnwindow::ShowModal();

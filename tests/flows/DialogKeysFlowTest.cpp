@@ -1,0 +1,133 @@
+// The keys of the program's dialogs, as a keyboard user works them: Return presses the button
+// that has the keys (Tab on to Cancel, Return cancels), the default button when no button has
+// them, and Escape cancels.
+#include "FloorFlowFixture.h"
+
+#include "dialogs/RotateDialog.h"
+#include "dialogs/StageAlignSheet.h"
+#include "dialogs/StageSaveSheet.h"
+#include "dialogs/StageSizeSheet.h"
+#include "plot/Plot.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+class DialogKeysFlow : public FloorFlowFixture {
+  protected:
+    // Tab from the control that has the keys until `target` has them.
+    static void tabTo(QWidget *target) {
+        for (int i = 0; i < 10 && QApplication::focusWidget() != target; ++i)
+            press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), target)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+    static void typeText(const QString &text) {
+        for (const QChar c : text)
+            press(Qt::Key_unknown, QString(c));
+    }
+
+    // Stage > Create up to its size sheet, "32" by "20" typed into it.
+    editstage *sizeSheetFilledIn() {
+        EXPECT_TRUE(choose("StageCreate"));
+        Linewindow *align = shown<Linewindow>();
+        EXPECT_NE(align, nullptr);
+        if (!align)
+            return nullptr;
+        align->PushButton1->click();
+        settle();
+        editstage *size = shown<editstage>();
+        EXPECT_NE(size, nullptr);
+        if (!size)
+            return nullptr;
+        size->activateWindow();
+        size->TextField1->setFocus(Qt::TabFocusReason);
+        settle();
+        typeText(QStringLiteral("32"));
+        press(Qt::Key_Tab);
+        typeText(QStringLiteral("20"));
+        return size;
+    }
+};
+
+TEST_F(DialogKeysFlow, ReturnOnCancelOfTheStageSizeCreatesNoFloor) {
+    editstage *size = sizeSheetFilledIn();
+    ASSERT_NE(size, nullptr);
+    ASSERT_EQ(size->TextField2->text(), QStringLiteral("20"));
+    tabTo(size->PushButton2);
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(shown<editstage>(), nullptr);
+    EXPECT_EQ(shown<savestage>(), nullptr);
+    EXPECT_TRUE(stage().plot.floor.isNull());
+}
+
+// With the keys in a field, Return is the default button's: the floor is made, and the save
+// sheet that follows asks for its name.
+TEST_F(DialogKeysFlow, ReturnInAFieldPressesTheDefaultButton) {
+    editstage *size = sizeSheetFilledIn();
+    ASSERT_NE(size, nullptr);
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(shown<editstage>(), nullptr);
+    ASSERT_NE(shown<savestage>(), nullptr);
+    answerSaveSheet({});
+    EXPECT_FALSE(stage().plot.floor.isNull());
+}
+
+TEST_F(DialogKeysFlow, ReturnOnDontSaveLaysTheFloorUnnamed) {
+    editstage *size = sizeSheetFilledIn();
+    ASSERT_NE(size, nullptr);
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    savestage *save = shown<savestage>();
+    ASSERT_NE(save, nullptr);
+    save->activateWindow();
+    save->TextField1->setFocus(Qt::TabFocusReason);
+    settle();
+    tabTo(save->PushButton2);
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(shown<savestage>(), nullptr);
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(stage().plot.floor.isNull());
+}
+
+TEST_F(DialogKeysFlow, ReturnOnCancelOfRotateLeavesTheItemUnturned) {
+    placeUpright(QPoint(300, 200));
+    ASSERT_TRUE(choose("EditSelectAll"));
+    const qint64 before = Plot::current().items.front()->p.image().cacheKey();
+    ASSERT_TRUE(choose("EditRotate"));
+    rotate_win *dialog = rotate_win::existing();
+    ASSERT_NE(dialog, nullptr);
+    dialog->activateWindow();
+    dialog->Slider1->setFocus(Qt::TabFocusReason);
+    settle();
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    ASSERT_EQ(dialog->Slider1->value(), 2);
+    tabTo(dialog->PushButton2);
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_EQ(Plot::current().items.front()->p.image().cacheKey(), before);
+    EXPECT_EQ(Plot::current().items.front()->r_angle, 0);
+}
+
+// Return on OK turns the item; Escape in the size sheet cancels it.
+TEST_F(DialogKeysFlow, ReturnOnOkTurnsAndEscapeCancelsTheSizeSheet) {
+    placeUpright(QPoint(300, 200));
+    ASSERT_TRUE(choose("EditSelectAll"));
+    ASSERT_TRUE(choose("EditRotate"));
+    rotate_win *dialog = rotate_win::existing();
+    ASSERT_NE(dialog, nullptr);
+    dialog->activateWindow();
+    dialog->Slider1->setFocus(Qt::TabFocusReason);
+    settle();
+    press(Qt::Key_Right);
+    tabTo(dialog->PushButton1);
+    press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(rotate_win::existing(), nullptr);
+    EXPECT_NE(Plot::current().items.front()->r_angle, 0);
+
+    editstage *size = sizeSheetFilledIn();
+    ASSERT_NE(size, nullptr);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown<editstage>(), nullptr);
+    EXPECT_EQ(shown<savestage>(), nullptr);
+}
