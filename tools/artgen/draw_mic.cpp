@@ -453,9 +453,9 @@ Drawing handheld(bool wireless)
             p.setPen(QPen(QColor(70, 70, 76), 0.9, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(cable);
             // the plug: a silver barrel with its latch, the lead's black boot behind it
-            box(p, QRectF(4.0, 27.4, 3.4, 2.2), micBlack, 0.6, 0.6);
-            box(p, QRectF(3.7, 29.2, 4.0, 3.6), QColor(214, 216, 220), 0.8, 0.7);
-            flat(p, QRectF(5.2, 30.0, 1.0, 1.8), colour::metalDark);
+            box(p, QRectF(4.0, 27.0, 3.4, 2.2), micBlack, 0.6, 0.6);
+            box(p, QRectF(3.0, 28.6, 5.4, 4.2), QColor(214, 216, 220), 0.8, 0.6);
+            flat(p, QRectF(5.2, 29.6, 1.0, 2.0), colour::metalDark);
             p.translate(3.6, 1.5);
             p.rotate(-25);
             p.scale(1.35, 1.35);
