@@ -2817,3 +2817,65 @@ TEST(Families, TheOboeWidensDownItsLengthWithNoFlaredBell)
     EXPECT_GE(lower, upper + 1.0) << "upper " << upper << ", lower " << lower;
     EXPECT_LE(darkWidth(h - 4, h - 1), lower + 2.5) << "a flared bell";
 }
+
+// ---- Everyday items and folk instruments that were read as their nearest cousin.
+
+TEST(Families, NoElectricGuitaristPlaysAnAmberGuitar)
+{
+    // Under the arms an amber body reads as an acoustic guitarist, whatever its pickups: every
+    // electric player's guitar has a finish no acoustic has, and the acoustic players' amber shows.
+    expectOnlyThoseHave({{"ElecGuitarist", false}, {"ElecGuitarist1", false}, {"FemGuitarist", false},
+                         {"AcouGuitarist", true}, {"AcouSeated", true}},
+                        40, [](const QImage &image) {
+                            return pixelsWhere(image, 0, [](QRgb px) { return nearColour(px, colour::wood, 16); });
+                        });
+}
+
+TEST(Families, TheWiredHandheldLiesOnItsSideWithItsLeadRunToAPlug)
+{
+    // Upright over a round coil of lead, the handheld reads as a mic on a round-based stand. It
+    // lies slanted, its ball off to one side of the picture, and its lead ends in the silver
+    // barrel of a plug at the far end.
+    const QImage image = lone("Wired_Mic");
+    ASSERT_FALSE(image.isNull());
+    double sumX = 0;
+    int ball = 0;
+    for (int y = 0; y < image.height() / 3; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (nearColour(image.pixel(x, y), QColor(128, 130, 136), 14)) {
+                sumX += x;
+                ++ball;
+            }
+    ASSERT_GT(ball, 0);
+    EXPECT_LE(sumX / ball, image.width() / 2.0 - 1.5) << "the ball's middle";
+    EXPECT_GE(pixelsWhere(image, image.height() * 4 / 5, [](QRgb px) { return nearColour(px, QColor(214, 216, 220), 14); }),
+              3)
+        << "the plug's silver barrel at the lead's end";
+}
+
+TEST(Families, TheDrumMatIsABoundRugMarkedWithTheKitsPlaces)
+{
+    // A deck in a wooden edge is a riser. The rug's edge is its dark binding all round, and pale
+    // outlines on the pile show where the kit stands.
+    const QImage image = lone("DrumMat");
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width(), h = image.height();
+    for (const QPoint at : {QPoint(w / 2, 0), QPoint(w / 2, h - 1), QPoint(0, h / 2), QPoint(w - 1, h / 2)})
+        EXPECT_LT(qGray(image.pixel(at)), 60) << "the binding at " << at.x() << "," << at.y();
+    const QImage inside = image.copy(6, 6, w - 12, h - 12);
+    EXPECT_GE(pixelsWhere(inside, 0, [](QRgb px) { return qGray(px) > 150 && px != qRgb(255, 255, 255); }), 50)
+        << "the kit's places marked on the pile";
+}
+
+TEST(Families, TheKavalsTopIsCutOffOnASlant)
+{
+    // A tube squared off at the top, ringed and holed, reads as a recorder. The kaval's open
+    // end is cut on a slant: its top rows are narrower than the tube and all to one side of it.
+    const QImage image = lone("Kaval");
+    ASSERT_FALSE(image.isNull());
+    const auto [tubeLeft, tubeRight] = rowSpan(image, image.height() / 2);
+    const double middle = (tubeLeft + tubeRight) / 2.0;
+    const auto [left, right] = rowSpan(image, 0);
+    EXPECT_LE(right - left + 1, (tubeRight - tubeLeft + 1) / 2) << "the top row's width";
+    EXPECT_GT(left, middle) << "the top row's left end against the tube's middle";
+}

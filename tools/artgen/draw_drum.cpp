@@ -541,15 +541,27 @@ Drawing cajaVallenata()
         b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, colour::wood);
+        path(p, b, colour::woodMid);
         // where the cone's side is at height `y`
         const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::wood.darker(125));
-        for (double u : {-0.6, 0.0, 0.6}) // the cords, straight down the cone to the ring
-            line(p, {c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.2}, {c.x() + u * half(ringY), ringY},
-                 rope, 1.0);
+        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::woodDark);
+        // the cord laced in V's from the hoop down to the ring and back, bold pale zig-zags on the
+        // dark cone: with the cone's straight sides and the knees, the caja's own look
+        QPainterPath lacing;
+        for (int i = 0; i <= 8; ++i) {
+            const double u = -1.0 + 0.25 * i;
+            const QPointF at = i % 2 ? QPointF(c.x() + u * half(ringY), ringY)
+                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
+            if (i == 0)
+                lacing.moveTo(at);
+            else
+                lacing.lineTo(at);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(lacing);
         p.restore();
         line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
         for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
@@ -628,18 +640,23 @@ void nagara(QPainter &p, QPointF c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    // the straps, pale rawhide on the copper, bending with the bowl from the rim toward a ring
-    // under it, far enough apart that the metal shows between them
-    const int straps = r > 10 ? 5 : 4;
+    // the rawhide thongs that tighten it, laced in a net of crossing diagonals over the whole
+    // bowl down to a ring under it, pale on the copper: a tabla's shell carries straight straps
+    // and blocks, never a net
+    const int straps = r > 10 ? 7 : 5;
     const QPointF foot(c.x(), c.y() + depth - 0.6);
-    p.setPen(QPen(strap, 1.0, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(strap, 0.9, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
     for (int i = 0; i < straps; ++i) {
-        const double u = -0.9 + 1.8 * i / (straps - 1);
-        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(1 - u * u) - 0.4);
-        QPainterPath s;
-        s.moveTo(top);
-        s.quadTo(QPointF(c.x() + u * r * 0.95, c.y() + depth * 0.8), foot + QPointF(u * r * 0.25, 0));
-        p.drawPath(s);
+        const double u = -1.0 + 2.0 * i / (straps - 1);
+        const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.4);
+        for (double lean : {-1.0, 1.0}) {
+            QPainterPath s;
+            s.moveTo(top);
+            s.quadTo(QPointF(c.x() + (u + lean * 0.45) * r * 0.95, c.y() + depth * 0.7),
+                     foot + QPointF((u + lean * 0.6) * r * 0.25, 0));
+            p.drawPath(s);
+        }
     }
     p.restore();
     // the rope round the rim, twisted, then the plain hide head inside it
@@ -662,9 +679,9 @@ void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
     s.lineTo(bend);
     s.quadTo(bend + (bend - grip) * (3.2 / QLineF(grip, bend).length()), tip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
-    p.setPen(QPen(colour::wood, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(colour::wood, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
 }
 
@@ -910,33 +927,44 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // a tiny frame drum held up by the player, seen from above: a thin black frame with a
-         // bright steel hoop round a pale head filling the picture, the player's hand behind it
-         // with its fingers hooked over the far rim, and the one thin straight stick it is
-         // played with lying across the head. No jingles (a tambourine), no stand (a snare).
-         return drawing(16, 24, [](QPainter &p) {
-             const QPointF c(8, 15.6);
-             const double r = 7.6;
-             const QColor hand = colour::skin, crease(176, 128, 96), frame(34, 34, 38);
-             rod(p, {8.6, 0.6}, {8.2, 6.4}, 5.0, hand); // the back of the hand, behind the drum
-             disc(p, c, r, QColor(206, 210, 218), 0.9); // the steel shell
-             for (int i = 0; i < 6; ++i) // its tuning lugs all round, where a bodhran is bare wood
-                 disc(p, polar(c, r - 1.3, 30 + i * 60), 1.0, frame, 0.4);
-             disc(p, c, r - 1.9, colour::drumHead, 0.6); // the head
-             // the four fingers hooked over the far rim onto the head
-             for (int i = 0; i < 4; ++i) {
-                 const double x = 5.0 + i * 2.0;
-                 rod(p, {x, 5.4}, {x + 0.1 * (i - 1.5), 9.9}, 2.1, hand);
-                 disc(p, {x + 0.1 * (i - 1.5), 9.5}, 0.45, crease, 0); // the nail end
+         // A small, shallow drum held up in one hand and struck with a stick, seen from above and
+         // a little in front: the round pale head in its bright steel shell fills the top of the
+         // picture, the shell's short side showing under it with its tuning lugs, the player's
+         // fingers curled round its left edge and thumb over the rim, and the black plastic
+         // stick crossing the head from its taped grip at the bottom. A round head is what a
+         // triangle never has; lugs on steel, not jingles, are what a tambourine never has.
+         return drawing(17, 26, [](QPainter &p) {
+             const QPointF c(8.3, 7.4);
+             const double r = 7.6, ry = 6.8, depth = 2.6;
+             const QColor steel(206, 210, 218), frame(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
+             // the palm under the drum, its heel and wrist showing below the shell at the left
+             rod(p, {3.6, 21.0}, {3.6, 16.6}, 4.4, hand); // the wrist, coming up from below
+             rod(p, {3.6, 16.6}, {3.4, 11.2}, 4.4, hand);
+             QPainterPath shell; // the short steel side under the head
+             shell.moveTo(c.x() - r, c.y());
+             shell.lineTo(c.x() - r, c.y() + depth);
+             shell.arcTo(QRectF(c.x() - r, c.y() + depth - ry, 2 * r, 2 * ry), 180, 180);
+             shell.lineTo(c.x() + r, c.y());
+             shell.closeSubpath();
+             path(p, shell, steel.darker(112), 0.9);
+             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9);
+             for (int i = 0; i < 5; ++i) { // the lugs down the shell's side, dark blocks on the steel
+                 const double u = -0.8 + 0.4 * i;
+                 const double y = c.y() + depth + ry * std::sqrt(1 - u * u) - 2.2;
+                 box(p, QRectF(c.x() + u * r - 0.9, y, 1.8, 2.6), frame, 0.3, 0.4);
              }
-             rod(p, {10.6, 3.6}, {13.4, 8.6}, 2.2, hand); // the thumb, over the side of the rim
-             // the plastic stick of three thin rods, taped together at the grip and fanning apart
-             // across the head: one straight stick would be a bodhran's tipper
-             const QColor rodColour(20, 20, 22);
-             for (double spread : {-2.8, 0.0, 2.4})
-                 line(p, {4.2, 20.2}, {14.6 + spread * 0.55, 10.6 + spread * 0.65}, rodColour, 1.0);
-             line(p, {1.0, 23.0}, {4.6, 19.9}, colour::outline, 2.2);
-             line(p, {1.0, 23.0}, {4.6, 19.9}, QColor(226, 70, 52), 1.0); // the taped grip
+             ellipse(p, QRectF(c.x() - r + 1.5, c.y() - ry + 1.4, 2 * r - 3.0, 2 * ry - 2.8), colour::drumHead, 0.6);
+             // the fingers curled round the left rim onto the head, the thumb over it higher up
+             for (int i = 0; i < 3; ++i) {
+                 const double y = 8.6 + i * 2.1;
+                 rod(p, {2.0, y + 0.6}, {4.0, y}, 2.2, hand);
+                 disc(p, {3.6, y}, 0.4, crease, 0);
+             }
+             rod(p, {2.2, 6.4}, {5.6, 3.6}, 2.4, hand);
+             // the stick: black plastic, taped at the grip, its tip on the head's far side
+             rod(p, {13.4, 24.4}, {11.6, 3.0}, 1.5, QColor(20, 20, 22));
+             line(p, {13.5, 24.6}, {12.9, 19.0}, colour::outline, 2.6);
+             line(p, {13.5, 24.6}, {12.9, 19.0}, QColor(226, 70, 52), 1.4); // the taped grip
          });
      }},
     {"Triangle",
@@ -980,30 +1008,43 @@ const std::map<QString, Routine> table = {
      }},
     {"GuiraDomInicana",
      [](const Item &) {
-         // the punched metal cylinder with its handle bow, and the wire-tined scraper across it.
-         // It is a tube, not a case: lit along its round top and shaded under, its open end an
-         // oval showing the dark inside, the punched holes staggered as on a grater.
-         return drawing(34, 22, [](QPainter &p) {
+         // The güira lying on its side: a long tube of bright sheet metal, lit along its round top
+         // and shaded under it, its closed end rolled and its open end an oval of the dark
+         // inside, the punched bumps in close staggered rows all over it as on a grater, and the
+         // handle bowed over its back. Below it lies its scraper, a wooden grip with a comb of
+         // long straight steel wires: a tube, not a board (a washboard) or beads (a cabasa).
+         return drawing(30, 24, [](QPainter &p) {
              QPainterPath bow;
-             bow.moveTo(6, 4);
-             bow.cubicTo(8, -1, 24, -1, 26, 4);
+             bow.moveTo(6, 4.5);
+             bow.cubicTo(8, 0.8, 20, 0.8, 22, 4.5);
              p.setBrush(Qt::NoBrush);
              p.setPen(ink(2.6));
              p.drawPath(bow);
              p.setPen(ink(1.2, colour::metal));
              p.drawPath(bow);
-             box(p, QRectF(1, 3, 30, 11), colour::metalLight, 2);
-             flat(p, QRectF(2, 4, 26, 1.6), QColor(232, 234, 238)); // the light along its round top
-             flat(p, QRectF(2, 10, 26, 3), colour::metal);           // and the shade under it
-             for (int row = 0; row < 3; ++row)
-                 for (double x = 4.5 + (row % 2) * 1.25; x < 26; x += 2.5)
-                     disc(p, {x, 6.2 + row * 2.2}, 0.45, colour::metalDark, 0);
-             line(p, {3, 3.5}, {3, 13.5}, colour::outline, 0.8); // the rolled closed end
-             ellipse(p, QRectF(26.6, 3.2, 4.2, 10.6), QColor(58, 60, 66)); // the open end
-             rod(p, {8, 21}, {17, 16.5}, 2.2, colour::woodDark); // scraper handle
-             for (int i = 0; i < 5; ++i) // its fan of wire tines
-                 line(p, {17, 16.5}, {28 + i * 0.4, 11.5 + i * 2.2}, colour::metalDark, 0.8);
-             line(p, {28, 11.5}, {29.6, 20.3}, colour::outline, 0.8);
+             const QRectF tube(1, 3.5, 26, 11);
+             box(p, tube, colour::metalLight, 3.5);
+             p.save();
+             QPainterPath inside;
+             inside.addRoundedRect(tube.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+             p.setClipPath(inside);
+             flat(p, QRectF(1, 5.2, 26, 1.6), QColor(240, 242, 246)); // the light along its round top
+             flat(p, QRectF(1, 10.6, 26, 1.6), colour::metal);         // the shade under it
+             flat(p, QRectF(1, 12.2, 26, 2.4), colour::metalDark);
+             p.restore();
+             for (int row = 0; row < 4; ++row) // the punched bumps
+                 for (double x = 4.5 + (row % 2) * 1.0; x < 24; x += 2.0)
+                     disc(p, {x, 6.0 + row * 2.0}, 0.5, QColor(80, 82, 90), 0);
+             line(p, {3.2, 4}, {3.2, 14}, colour::outline, 0.8);                     // the rolled closed end
+             ellipse(p, QRectF(24.0, 3.5, 5.2, 11), colour::metalLight, 1.0);       // the open end's rim
+             ellipse(p, QRectF(24.9, 4.6, 3.4, 8.8), QColor(58, 60, 66), 0);        // and the dark inside
+             // the scraper: a wooden grip, its ferrule, and the comb of straight wires
+             rod(p, {2.4, 20}, {8.5, 20}, 2.6, colour::woodDark);
+             box(p, QRectF(8.5, 16.5, 2, 7), colour::metalDark, 0.4, 0.6);
+             for (double y : {17.5, 19.5, 21.5, 23.0}) {
+                 line(p, {10.5, y}, {27.5, y}, colour::outline, 1.0);
+                 line(p, {10.5, y}, {27.0, y}, colour::metalDark, 0.6);
+             }
          });
      }},
     {"Kalimba",

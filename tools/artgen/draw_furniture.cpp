@@ -5,8 +5,8 @@ namespace art {
 namespace {
 using namespace shapes;
 
-const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110}, rug{128, 52, 48},
-    rugBorder{168, 120, 70}, chrome{176, 178, 182};
+const QColor cushion{44, 44, 48}, fabric{110, 98, 140}, fabricDark{84, 74, 110},
+    chrome{176, 178, 182};
 
 // A chair alone on a plot must not read as a box (a cajon is a plain wooden square): its four
 // legs stand out dark past the seat's four corners to their feet, and the backrest is a bar of
@@ -259,10 +259,32 @@ const std::map<QString, Routine> table = {
      }},
     {"DrumMat",
      [](const Item &) {
+         // A soft rug laid flat on the floor, not a platform: charcoal pile in a black binding
+         // with rounded corners and its stitching, the kit's places printed on it in pale
+         // outlines (the throne at the back, the bass drum at the front with the rubber stop
+         // that keeps it from creeping, the snare, the hi-hat and the floor tom), as drum rugs
+         // are marked. A riser shows a light deck in a wooden edge.
          return drawing(108, 90, [](QPainter &p) {
-             box(p, QRectF(0, 0, 108, 90), rugBorder, 0);
-             box(p, QRectF(4, 4, 100, 82), rug, 0, 0.6);
-             ring(p, {54, 45}, 22, rugBorder, 1);
+             const QColor pile(70, 70, 76), binding(34, 34, 38), stitch(150, 150, 158), mark(176, 176, 184);
+             box(p, QRectF(0, 0, 108, 90), binding, 6, 1.0);
+             box(p, QRectF(3, 3, 102, 84), pile, 4, 0.6);
+             p.setBrush(Qt::NoBrush);
+             p.setPen(QPen(stitch, atPrintScale(p) ? 0.35 : 1.0, Qt::DashLine));
+             p.drawRoundedRect(QRectF(1.5, 1.5, 105, 87), 5, 5); // the stitching along the binding
+             if (atPrintScale(p)) // the pile's nap
+                 for (double y = 6; y < 85; y += 2.5)
+                     line(p, {5, y}, {103, y}, QColor(78, 78, 84), 0.3);
+             p.setPen(QPen(mark, 1.0, Qt::DashLine));
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(54, 22), 8, 8);       // the throne
+             p.drawRect(QRectF(42, 50, 24, 22));         // the bass drum, lying on its side
+             p.drawEllipse(QPointF(44, 38), 8, 8);       // the snare
+             p.drawEllipse(QPointF(24, 34), 9, 9);       // the hi-hat
+             p.drawEllipse(QPointF(80, 32), 10, 10);     // the floor tom
+             // the rubber kick stop at the front, ribbed across
+             box(p, QRectF(38, 74, 32, 7), QColor(24, 24, 26), 1, 0.8);
+             for (double x = 41; x < 68; x += 3)
+                 line(p, {x, 75.5}, {x, 79.5}, QColor(84, 84, 90), 0.8);
          });
      }},
 };

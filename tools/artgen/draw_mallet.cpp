@@ -77,9 +77,16 @@ Drawing glockenspiel(double w, double h)
                 continue;
             bar(x0 + i * pitch + 2, backTop, backBottom, double(i) / (naturals - 1));
         }
-        // the case's two catches on its front edge, bright against the black
+        // the case's two catches on its front edge, bright against the black, and its carrying
+        // handle between them, a loop out from the front as a suitcase's: a keyboard of bars on a
+        // frame (a xylophone, a marimba) has no handle to carry it by
         for (const double x : {std::round(w * 0.12), std::round(w * 0.88) - 3})
             box(p, QRectF(x, h - 2, 3, 2), colour::metalLight, 0, 0.5);
+        box(p, QRectF(std::round(w / 2) - 6, h - 0.5, 12, 2), caseBlack, 0.8, 0.8);
+        flat(p, QRectF(std::round(w / 2) - 4, h + 0.3, 8, 0.6), QColor(96, 94, 100));
+        // the lid's two hinges along the case's back edge
+        for (const double x : {std::round(w * 0.25), std::round(w * 0.75) - 3})
+            flat(p, QRectF(x, lidH - 0.5, 3, 1), colour::metalLight);
         // the two mallets laid down across the bars: pale sticks, round brass heads that glint
         // like the bars, where a vibraphone's or marimba's mallets wear dark yarn
         for (int k = 0; k < 2; ++k) {
@@ -124,11 +131,15 @@ Drawing tubularBells(double w, double h)
         }
         for (int i = 0; i < naturals; ++i) {
             const double x = std::round(7 + i * pitch), len = lengthAt(x);
-            box(p, QRectF(x - 1.6, 5, 3.2, len), frontShade, 0, 0.7);
-            flat(p, QRectF(x - 0.9, 6, 1.2, len - 2), front);
-            flat(p, QRectF(x - 0.6, 6, 0.6, len - 2), shine);
-            box(p, QRectF(x - 2.2, 4.5, 4.4, 2.2), crown, 0.6, 0.6); // the crowned cap
-            line(p, {x, 3}, {x, 4.5}, colour::outline, 0.6);        // the cord to its peg
+            // a round tube, not a flat bar: shaded at both edges, lit down one side of its middle,
+            // its open foot a dark lip, under a broad crowned cap
+            box(p, QRectF(x - 2, 5, 4, len), frontShade, 0, 0.7);
+            flat(p, QRectF(x - 1.2, 6, 1.6, len - 2), front);
+            flat(p, QRectF(x - 1.0, 6, 0.8, len - 2), shine);
+            flat(p, QRectF(x - 1.4, 5 + len - 1.4, 2.8, 0.8), colour::metalDark);
+            box(p, QRectF(x - 2.7, 4.2, 5.4, 2.6), crown, 0.8, 0.6); // the crowned cap
+            line(p, {x - 2.3, 6.6}, {x + 2.3, 6.6}, colour::metalDark, 0.5);
+            line(p, {x, 3}, {x, 4.2}, colour::outline, 0.6); // the cord to its peg
         }
         rod(p, {2.5, h - 6}, {w - 2.5, h - 6}, 1.2, colour::metalDark); // the frame's cross bar
         box(p, QRectF(w / 2 - 5, h - 7.5, 10, 3.2), QColor(40, 40, 44), 0.8, 0.6); // damper pedal

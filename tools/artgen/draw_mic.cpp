@@ -440,22 +440,30 @@ Drawing handheld(bool wireless)
             box(p, QRectF(6.6, 21.6, 2.8, 2.0), colour::metalDark, 0.6, 0.6);
             box(p, QRectF(7.0, 23.2, 2.0, 3.2), QColor(30, 30, 32), 0.9, 0.5);
         } else {
-            // the thick lead off the plug's tail, dropped in a loose loop on the floor: thin
-            // curls are a lavalier's cord
-            QPainterPath cable;
-            cable.moveTo(8, 19.6);
-            cable.cubicTo(8, 23, 14, 23, 14, 26.5);
-            cable.cubicTo(14, 30.5, 3.5, 30.5, 3, 27);
-            cable.cubicTo(2.5, 23.5, 9, 23, 11, 26.5);
-            cable.cubicTo(12, 29, 9, 30.5, 6, 30.8);
+            // Put down on the floor: the mic lies on its side, slanted, and its lead runs off the
+            // tail in a loose S to the female XLR plug at the far end. Upright over a round coil
+            // it reads as a mic standing on a round-based stand.
+            const QPointF tail(11.1, 18.2);
+            QPainterPath cable(tail);
+            cable.cubicTo(tail + QPointF(1.6, 3.5), {14.6, 22.5}, {11.5, 24.6});
+            cable.cubicTo({8.6, 26.4}, {5.2, 25.6}, {5.6, 28.4});
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(colour::outline, 2.4, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(cable);
-            p.setPen(QPen(QColor(58, 58, 62), 1.0, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(QPen(QColor(70, 70, 76), 0.9, Qt::SolidLine, Qt::RoundCap));
             p.drawPath(cable);
+            // the plug: a silver barrel with its latch, the lead's black boot behind it
+            box(p, QRectF(4.0, 27.0, 3.4, 2.2), micBlack, 0.6, 0.6);
+            box(p, QRectF(3.0, 28.6, 5.4, 4.2), QColor(214, 216, 220), 0.8, 0.6);
+            flat(p, QRectF(5.2, 29.6, 1.0, 2.0), colour::metalDark);
+            p.translate(3.6, 1.5);
+            p.rotate(-25);
+            p.scale(1.35, 1.35);
+            micBody(p, Mic::Vocal);
+            return;
         }
-        p.translate(8, wireless ? 1 : 1.6);
-        p.scale(wireless ? 1.25 : 1.35, wireless ? 1.25 : 1.35);
+        p.translate(8, 1);
+        p.scale(1.25, 1.25);
         micBody(p, Mic::Vocal);
     });
 }
@@ -568,22 +576,29 @@ const std::map<QString, Routine> table = {
      }},
     {"HeadsetMic",
      [](const Item &) {
-         // A thin band round the back of the head, small ear hooks, and the long boom curving
-         // round the cheek to the capsule in front of the mouth, in its foam. The hooks stay
-         // small and the boom bold: round cups at the ears read as headphones.
-         return drawing(18, 20, [](QPainter &p) {
-             disc(p, {9, 7}, 5.5, QColor(214, 196, 176), 0.5); // the wearer's head, faint
-             p.setPen(ink(1.2, micBlack));
+         // Worn: a steel band over the top of a faint head from ear to ear, a small black hook at
+         // each ear, and the long black boom curving down the cheek from one of them to the big
+         // foam ball in front of the mouth. The boom to the mouth is what an in-ear monitor's
+         // buds and their cord never have; the hooks stay small, since round cups at the ears
+         // read as headphones.
+         return drawing(16, 21, [](QPainter &p) {
+             disc(p, {8, 6.5}, 5.8, QColor(230, 214, 198), 0.5);          // the wearer's head, faint
+             disc(p, {8, 12.2}, 0.9, QColor(210, 186, 164), 0);             // the nose: the face is this way
+             QPainterPath band(QPointF(2.4, 7.2));
+             band.quadTo(8, 3.2, 13.6, 7.2);
              p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(3, 0.5, 12, 12), 0, 180 * 16); // neck band behind the head
-             disc(p, {2.4, 7}, 1.2, micBlack, 0.6);            // ear hooks, small: no cups
-             disc(p, {15.6, 7}, 1.2, micBlack, 0.6);
-             QPainterPath b;
-             b.moveTo(15, 7);
-             b.cubicTo(17, 13, 15, 17, 10, 17.5);
-             p.setPen(ink(1.6, micBlack));
-             p.drawPath(b);
-             disc(p, {8.5, 17.5}, 2.2, micBlack, 0.7); // the capsule's foam at the mouth
+             p.setPen(ink(2.0));
+             p.drawPath(band);
+             p.setPen(ink(0.9, QColor(150, 152, 160)));
+             p.drawPath(band);
+             disc(p, {2.3, 7.4}, 1.3, micBlack, 0.5); // ear hooks, small: no cups
+             disc(p, {13.7, 7.4}, 1.3, micBlack, 0.5);
+             QPainterPath boom(QPointF(14.0, 8.2));
+             boom.cubicTo(15.6, 13.5, 14.2, 17.8, 10.0, 18.3);
+             p.setPen(QPen(micBlack, 1.5, Qt::SolidLine, Qt::RoundCap));
+             p.drawPath(boom);
+             disc(p, {7.8, 18.4}, 2.3, micBlack, 0.7); // the capsule's foam at the mouth
+             disc(p, {7.1, 17.7}, 0.6, QColor(96, 96, 104), 0);
          });
      }},
 };

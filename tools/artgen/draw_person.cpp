@@ -31,8 +31,9 @@ struct Person {
     double build = 1.0; // shoulder width factor
     QColor skinTone = skin;
     Stance stance = Stance::Down;
-    // An electric guitar's finish when it is not the plain amber: a black or cherry body can
-    // only be an electric, where an amber one under the arms is easily taken for an acoustic.
+    // An electric guitar's finish when it is not the plain amber: a black, cherry or surf-green
+    // body can only be an electric, where an amber one under the arms is easily taken for an
+    // acoustic.
     QColor finish = {};
 };
 
@@ -57,7 +58,7 @@ const QHash<QString, Person> &people()
         {"DobroPlayer", {Plays::Dobro, teal, auburn, Hair::Short, true}},
         {"Drummer", {Plays::Drums, red, darkBrown, Hair::Short, true}},
         {"DrummerOne", {Plays::Drums, mustard, black, Hair::Short, true, 1.0, deepSkin}},
-        {"ElecGuitarist", {Plays::Guitar, blue, darkBrown}},
+        {"ElecGuitarist", {Plays::Guitar, blue, darkBrown, Hair::Short, false, 1.0, skin, Stance::Down, QColor(96, 164, 142)}},
         {"FemAcoStand", {Plays::Acoustic, plum, blonde, Hair::Long, false, 0.88}},
         {"femacoustic", {Plays::Acoustic, teal, auburn, Hair::Long, true, 0.88}},
         {"FemGuitarist", {Plays::Guitar, purple, black, Hair::Long, false, 0.88, skin, Stance::Down, QColor(150, 36, 40)}},

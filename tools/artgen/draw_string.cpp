@@ -1154,10 +1154,11 @@ Drawing tiple()
     });
 }
 
-// The Venezuelan cuatro: a small, light guitar with just four single nylon strings. Its body
-// takes well over half its length, as a ukulele's does, under a short neck and a small carved
-// head with two small tuners a side; the four strings run bright and far apart the whole way from
-// the bridge up the neck to the nut, which no guitar, tiple or mandolin shows.
+// The Venezuelan cuatro: a small classical guitar with just four single nylon strings, three
+// feet long. A ukulele is all body under a stub of neck; the cuatro shows a guitar's build
+// scaled down: a long fretted neck under its broad carved head with two tuners a side, a
+// narrow-waisted body under half its length, a rosette round the hole, a tie-block bridge, and
+// the four strings running bright and far apart the whole way from the bridge up to the nut.
 Drawing cuatro()
 {
     return upright(18, 56, [](QPainter &p) {
@@ -1174,20 +1175,23 @@ Drawing cuatro()
         for (double y : {3.0, 7.0}) // the tuners' posts through the plate
             for (double x : {4.0, 13.0})
                 dot(p, x, y, woodDeep);
-        outlined(p, rect(5, 9.5, 8, 16), board, 1.0);
-        // the lower bout full and round down to the tail, the waist and upper bout higher up
-        const QPainterPath body = unite({figureEight(cx, 24.5, 55.5, 7.0, 4.9, 8.4),
-                                         figureEight(cx, 31.5, 55.5, 7.0, 5.7, 8.3).intersected(rect(0, 45, 18, 12))});
+        outlined(p, rect(5, 9.5, 8, 22), board, 1.0);
+        // the frets across the long board, closing up toward the body
+        for (double y : {12.0, 14.0, 16.0, 18.0, 20.0, 22.0, 24.0, 26.0, 28.0})
+            dot(p, 6, y, QColor(150, 138, 118), 6, atPrintScale(p) ? 0.35 : 1);
+        // the body: a narrow waist between the bouts, as a guitar's, under half the length
+        const QPainterPath body = figureEight(cx, 29.5, 55.5, 6.6, 4.4, 8.4);
         outlined(p, body, QColor(226, 184, 124));
-        outlined(p, ellipse({cx, 34.0}, 3.0, 3.0), holeDark, 0.6); // the sound hole
-        outlined(p, rect(3.5, 47, 11, 2, 0.5), woodDeep, 0.6);     // the bridge
+        outlined(p, ellipse({cx, 37.0}, 3.9, 3.9), woodMid, 0.5); // the rosette
+        outlined(p, ellipse({cx, 37.0}, 2.7, 2.7), holeDark, 0.5); // the sound hole
+        outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);      // the bridge
         // four strings from the bridge to the nut, two dark pixels between each
         for (int i = 0; i < 4; ++i) {
             const double x = 4.5 + 3 * i;
             if (atPrintScale(p))
-                line(p, {x + 0.5, 47.5}, {x + 0.5, 10}, steelString, 0.45);
+                line(p, {x + 0.5, 48.5}, {x + 0.5, 10}, steelString, 0.45);
             else
-                dot(p, std::floor(x), 10, steelString, 1, 37.5);
+                dot(p, std::floor(x), 10, steelString, 1, 38.5);
         }
     });
 }

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""A reader's sample: front pictures of the insert menus' items, each alone at twice its pixels.
+
+    tools/artgen/reader_sample.py --seed 7 --out ../reader-sample [--count 120]
+        [--artgen build/bin/artgen] [--table resources/catalogue.tsv] [--inserts resources/inserts.tsv]
+        [--always Wired_Mic,HeadsetMic,...]
+
+Draws every picture with artgen into a scratch folder, then picks `count` items placed by the
+insert menus: every label given by --always (by default the pictures crews have misread and their
+look-alikes) and the rest at random from the seed. Each goes to OUT/seed-N/001.png, 002.png, ...
+as a plain 2x enlargement (each pixel a 2 x 2 block, no caption), and the key that names each
+number to OUT/seed-N.key, beside the folder and never in it, so a reader given the folder sees
+nothing that gives an answer away. The same seed always gives the same pages and key.
+"""
+import argparse
+import csv
+import os
+import random
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+# The pictures readers have taken for a look-alike, and the look-alikes beside them.
+ALWAYS = [
+    "Wired_Mic", "Wirless_Mic", "Straight_Vocal", "HeadsetMic", "IEMwired",
+    "ElecGuitarist", "ElecGuitarist1", "FemGuitarist", "AcouGuitarist", "AcouSeated",
+    "Glockenspiel", "Marimba", "TubularBells", "Chimes",
+    "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "Conga", "Djembe", "Nagada", "Tabla",
+    "DrumMat", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
+    "GuiraDomInicana", "Maracas",
+]
+
+
+def read_png(path):
+    """Width, height and rows of RGB triples of an 8-bit RGB or RGBA PNG (what artgen writes)."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path}: not a PNG")
+    pos, idat, width = 8, b"", 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise ValueError(f"{path}: only 8-bit RGB or RGBA, not interlaced")
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, row = line[0], bytearray(line[1:])
+        for i in range(stride):
+            left = row[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                row[i] = (row[i] + left) & 255
+            elif kind == 2:
+                row[i] = (row[i] + up) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                row[i] = (row[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        previous = row
+        # transparent pixels are the ground: white
+        rgb = bytearray()
+        for x in range(width):
+            px = row[x * channels:x * channels + channels]
+            rgb += bytes(px[:3]) if channels == 3 or px[3] else b"\xff\xff\xff"
+        rows.append(bytes(rgb))
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    raw = b"".join(b"\x00" + row for row in rows)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        out.write(chunk(b"IEND", b""))
+
+
+def doubled(width, height, rows):
+    """Each pixel a 2 x 2 block: the reader judges the very pixels a plot shows."""
+    out = []
+    for row in rows:
+        wide = b"".join(row[x * 3:x * 3 + 3] * 2 for x in range(width))
+        out += [wide, wide]
+    return width * 2, height * 2, out
+
+
+def table_rows(path):
+    with open(path, newline="", encoding="utf-8") as f:
+        lines = [line for line in f if not line.startswith("#")]
+    return list(csv.DictReader(lines, delimiter="\t"))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.dirname(os.path.dirname(here))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--seed", type=int, required=True)
+    parser.add_argument("--out", required=True, help="folder that gets seed-N/ and seed-N.key")
+    parser.add_argument("--count", type=int, default=120)
+    parser.add_argument("--artgen", default=os.path.join(root, "build", "bin", "artgen"))
+    parser.add_argument("--table", default=os.path.join(root, "resources", "catalogue.tsv"))
+    parser.add_argument("--inserts", default=os.path.join(root, "resources", "inserts.tsv"))
+    parser.add_argument("--always", default=",".join(ALWAYS), help="labels every sample holds (comma-separated)")
+    args = parser.parse_args()
+
+    placed = {row["picture_file"] for row in table_rows(args.inserts)}
+    fronts = {}
+    for row in table_rows(args.table):
+        if row["file"] in placed and row["view"] == "front" and row["role"] in ("item", "interface+item-front"):
+            fronts.setdefault(row["item_label"], row)
+    always = [label for label in args.always.split(",") if label]
+    unknown = [label for label in always if label not in fronts]
+    if unknown:
+        sys.exit(f"reader_sample: not an insert menu's item: {', '.join(unknown)}")
+    if args.count < len(always):
+        sys.exit(f"reader_sample: --count must hold the {len(always)} labels every sample holds")
+
+    rng = random.Random(args.seed)
+    others = sorted(label for label in fronts if label not in always)
+    sample = always + rng.sample(others, min(len(others), args.count - len(always)))
+    rng.shuffle(sample)
+
+    folder = os.path.join(args.out, f"seed-{args.seed}")
+    key_path = folder + ".key"
+    shutil.rmtree(folder, ignore_errors=True)  # pages of an earlier sample would be read under this key
+    os.makedirs(folder)
+    with tempfile.TemporaryDirectory() as scratch:
+        env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+        subprocess.run([args.artgen, "--table", args.table, "--out", scratch], check=True, env=env,
+                       stdout=subprocess.DEVNULL)
+        with open(key_path, "w", encoding="utf-8") as key:
+            key.write("number\tfile\titem\tmenu\tcategory\n")
+            for n, label in enumerate(sample, 1):
+                row = fronts[label]
+                number = f"{n:03d}"
+                write_png(os.path.join(folder, number + ".png"), *doubled(*read_png(os.path.join(scratch, row["file"]))))
+                key.write(f"{number}\t{row['file']}\t{label}\t{row['menu_caption']}\t{row['category']}\n")
+    print(f"reader_sample: {len(sample)} pages (seed {args.seed}) in {folder}, their key in {key_path}")
+
+
+if __name__ == "__main__":
+    main()
