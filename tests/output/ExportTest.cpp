@@ -377,6 +377,7 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
     useFloor(400, 300, QColor(150, 110, 70));
     w->plot.gridShown = true;
     w->plot.gridStep = 36;
+    w->do_grid(36);
     const qint64 backdrop = w->Canvas1->Backdrop().image().cacheKey();
     const QImage before = screen();
     ASSERT_EQ(before.pixel(350, 210) & 0xFFFFFF, 0x966E46u) << "the floor shows";

@@ -22,8 +22,10 @@ TEST_F(StageTest, FrameBandLineAndDividersFollowTheWindowWidth) {
 
 TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
     G.band_height = 130;
+    // Shown as the drawing palette shows it: the grid laid out for the stage as it is.
     w.plot.gridShown = true;
     w.plot.gridStep = 18;
+    w.do_grid(18);
     const QImage img = stage();
     ASSERT_FALSE(w.plot.gridPicture.isNull());
     EXPECT_EQ(w.plot.gridPicture.width(), 720);
@@ -36,6 +38,7 @@ TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
 
     for (double step : {0.0, 0.5, -18.0}) {
         w.plot.gridStep = step;
+        w.do_grid(toInt32(step));
         const QImage none = stage();
         EXPECT_TRUE(w.plot.gridPicture.isNull()) << step;
         EXPECT_EQ(rgb(none, 360, 100), 0xFFFFFFu) << step;
@@ -133,6 +136,7 @@ TEST_F(StageTest, StageSizeLabelHidesWhileTheSizeIsNotShownAndShowsTheUsersSize)
     w.plot.showAs = false;
     w.plot.gridShown = true;
     w.plot.gridStep = 18;
+    w.do_grid(18);
     w.StaticText1->setText(QString());
     w.StaticText1->move(555, 392);
     w.StaticText1->show(); // as a new window makes it
