@@ -46,28 +46,21 @@ void storeView(const instrument &item) {
         views->set(item.nom, item.p);
 }
 
-// Undo and Redo. With draw mode off they take back or bring back one recorded step, the whole
-// of one action whatever is selected now, told to a screen reader by what it took back, put back
-// or moved (the items it touches need not be selected, nor in the reader's focus). In draw mode
-// they move the last shape drawn since the plot was opened between the drawing layer and the
-// shapes it took back: a redone rectangle or oval is the rubber band again, an undone one clears
-// it.
+// Undo and Redo take back or bring back one recorded step, the whole of one action whatever is
+// selected now, told to a screen reader by what it took back, put back or moved (the items it
+// touches need not be selected, nor in the reader's focus). A shape drawn is a step like any
+// other: in draw mode as out of it, the plot has one history.
 void step(StageView &w, bool undo) {
-    if (w.isDrawing()) {
-        if (undo)
-            w.plot.drawing.undoLast();
-        else
-            w.plot.drawing.redoLast();
-        w.repaintDrawing();
-        w.repaintStage();
-        return;
-    }
     const QStringList before = StageAccessible::shownNow();
     const StageAccessible::Quiet quiet;
     const bool stepped = undo ? history().undoLast() : history().redoLast();
     StageAccessible::selectionChanged(stageCanvas(w));
     if (stepped)
         StageAccessible::undone(before, !undo);
+    if (w.isDrawing()) {
+        w.repaintDrawing();
+        w.repaintStage();
+    }
 }
 
 void paste(StageView &w) {

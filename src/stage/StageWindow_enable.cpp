@@ -9,8 +9,8 @@
 void StageWindow::Event_EnableMenuItems() {
     EnableState state = currentEnableState();
     EditHistory &history = EditHistory::current();
-    state.can_undo = drawing ? plot.drawing.canUndo() : history.canUndo();
-    state.can_redo = drawing ? plot.drawing.canRedo() : history.canRedo();
+    state.can_undo = history.canUndo();
+    state.can_redo = history.canRedo();
     const EnableOutcome outcome = stageWindowEnabling(state);
     applyEnableOps(outcome.ops);
     if (outcome.instindex >= 0)

@@ -1,6 +1,9 @@
 // Undo and Redo of item changes and of drawn shapes.
 #include "EditFixture.h"
 #include "document/PlotState.h"
+#include "plot/DrawingTools.h"
+
+#include <QMouseEvent>
 
 #include <functional>
 
@@ -91,65 +94,90 @@ TEST_F(EditTest, UndoTakesBackTheItemMovedNotItsNamesake) {
     EXPECT_EQ(upper->left, 200);
 }
 
+namespace {
+// A shape drawn in draw mode as the user draws it: the tool chosen, a press, a drag and a
+// release on the drawing layer; the release ends the action.
+void drawShape(StageWindow &w, DrawingTools::Tool tool, QPoint from, QPoint to) {
+    // What the command before did is settled, as the input that followed it settles it.
+    PlotState::settle();
+    DrawingTools::setTool(tool);
+    for (const auto &[type, at] : {std::pair{QEvent::MouseButtonPress, from}, {QEvent::MouseMove, to},
+                                   {QEvent::MouseButtonRelease, to}}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(at), w.drawcanvas->mapToGlobal(QPointF(at)), button, held, {});
+        QApplication::sendEvent(w.drawcanvas, &e);
+    }
+    DrawingTools::setTool(DrawingTools::Tool::None);
+    PlotState::settle();
+}
+} // namespace
+
+// A shape drawn is a step of the plot's history: Undo in draw mode takes the last one back,
+// a rectangle's rubber band with it, and Redo brings it back.
 TEST_F(EditTest, DrawModeUndoAndRedoMoveTheLastShape) {
     TA::drawing(*w) = true;
     Drawing &d = w->plot.drawing;
-    // A line, then a rectangle, which is also the rectangle tool's working shape.
-    const DrawnShape line{DrawnShape::Kind::Line, {1, 2}, {3, 4}, {}, {}};
-    const DrawnShape rectangle{DrawnShape::Kind::Rectangle, {10, 20}, {30, 40}, {}, {}};
-    d.add(line);
-    d.add(rectangle);
-    d.rectangleStart = {10, 20};
-    d.rectangleEnd = {30, 40};
+    drawShape(*w, DrawingTools::Tool::Line, {10, 20}, {30, 40});
+    drawShape(*w, DrawingTools::Tool::Rectangle, {100, 120}, {130, 140});
+    ASSERT_EQ(d.shapes.size(), 2u);
+    const std::vector<DrawnShape> both = d.shapes;
 
     runCommand("EditUndo");
-    EXPECT_EQ(d.shapes, std::vector<DrawnShape>{line}) << "the line stays";
-    EXPECT_EQ(d.undone, std::vector<DrawnShape>{rectangle});
+    EXPECT_EQ(d.shapes, std::vector<DrawnShape>{both.front()}) << "the line stays";
     EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(0, 0), QPoint(0, 0)));
+    EXPECT_TRUE(EditHistory::current().canRedo());
 
     runCommand("EditRedo");
-    EXPECT_EQ(d.shapes, (std::vector<DrawnShape>{line, rectangle}));
-    EXPECT_TRUE(d.undone.empty());
-    EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(10, 20), QPoint(30, 40)));
+    EXPECT_EQ(d.shapes, both);
+    EXPECT_EQ(QRect(d.rectangleStart, d.rectangleEnd), QRect(QPoint(100, 120), QPoint(130, 140)));
     EXPECT_TRUE(PlotState::changed());
 }
 
 TEST_F(EditTest, DrawModeUndoWithNoShapeChangesNothing) {
     TA::drawing(*w) = true;
-    w->plot.drawing.hasContent = true; // the plot has a drawing layer, which Save writes
     EXPECT_FALSE(EditHistory::current().canUndo());
     runCommand("EditUndo");
     runCommand("EditRedo");
     EXPECT_TRUE(w->plot.drawing.shapes.empty());
-    EXPECT_TRUE(w->plot.drawing.undone.empty());
     EXPECT_FALSE(EditHistory::current().canRedo());
+    EXPECT_FALSE(PlotState::changed());
 }
 
-// Undo and Redo in draw mode move one shape of each kind, whole, between the drawing and the
-// shapes it took back, and mark the plot changed each way.
+// Undo and Redo in draw mode take back and bring back one shape of each kind, whole, and mark
+// the plot changed each way; a shape drawn after an Undo ends what Redo could bring back, as
+// any other action does.
 TEST_F(EditTest, DrawModeUndoAndRedoMoveEachKindOfShapeWhole) {
-    const DrawnShape cases[] = {
-        {DrawnShape::Kind::Line, {1, 2}, {3, 4}, {}, {}},
-        {DrawnShape::Kind::Oval, {5, 6}, {}, {7, 8}, {}},
-        {DrawnShape::Kind::Fill, {9, 10}, {}, {}, QColor(Qt::red)},
+    struct Case {
+        DrawingTools::Tool tool;
+        QPoint from, to;
+    } const cases[] = {
+        {DrawingTools::Tool::Line, {10, 20}, {30, 40}},
+        {DrawingTools::Tool::Oval, {50, 60}, {120, 140}},
+        {DrawingTools::Tool::Fill, {300, 300}, {300, 300}},
     };
     TA::drawing(*w) = true;
     Drawing &d = w->plot.drawing;
-    for (const DrawnShape &shape : cases) {
-        SCOPED_TRACE(int(shape.kind));
-        d.add(shape);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.tool));
+        const std::vector<DrawnShape> before = d.shapes;
+        drawShape(*w, c.tool, c.from, c.to);
         const std::vector<DrawnShape> drawn = d.shapes;
+        ASSERT_EQ(drawn.size(), before.size() + 1);
         PlotState::markSaved();
         runCommand("EditUndo");
-        EXPECT_EQ(d.shapes.size(), drawn.size() - 1);
-        ASSERT_EQ(d.undone.size(), 1u);
-        EXPECT_EQ(d.undone.back(), shape);
+        EXPECT_EQ(d.shapes, before);
         EXPECT_TRUE(PlotState::changed());
         PlotState::markSaved();
         runCommand("EditRedo");
         EXPECT_EQ(d.shapes, drawn);
-        EXPECT_TRUE(d.undone.empty());
         EXPECT_TRUE(PlotState::changed());
     }
-    EXPECT_EQ(QRect(d.ovalCorner, d.ovalSize), QRect(5, 6, 7, 8)) << "a redone oval is live again";
+    EXPECT_EQ(QRect(d.ovalCorner, d.ovalSize), QRect(50, 60, 70, 80)) << "a redone oval is live again";
+
+    runCommand("EditUndo");
+    drawShape(*w, DrawingTools::Tool::Line, {200, 20}, {230, 40});
+    EXPECT_FALSE(EditHistory::current().canRedo()) << "the fill undone is not brought back after a new shape";
+    runCommand("EditRedo");
+    EXPECT_EQ(d.shapes.back().kind, DrawnShape::Kind::Line);
 }

@@ -176,3 +176,38 @@ TEST_F(DrawingModeFlow, SubmenusOverNothingEnabledAreOffInDrawingMode) {
         }
     }
 }
+
+// Drawing mode keeps no history of its own: a shape drawn is a step of the plot's history like
+// a piano placed, Undo and Redo reach it in drawing mode and out of it, and a shape drawn after
+// an Undo ends what Redo could bring back, as any new action does.
+TEST_F(DrawingModeFlow, ShapesAreStepsOfThePlotsOneHistory) {
+    placeUpright(QPoint(500, 300));
+    ASSERT_EQ(Plot::current().items.size(), 1u);
+    drawALine();
+    toolbarwindow::existing()->RadioRectangle->click();
+    drag({100, 220}, {250, 300});
+    ASSERT_EQ(shapes(), 2);
+
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_EQ(shapes(), 1) << "the rectangle taken back";
+    ASSERT_TRUE(choose("EditRedo"));
+    EXPECT_EQ(shapes(), 2);
+    ASSERT_TRUE(choose("EditUndo"));
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_EQ(shapes(), 0);
+    EXPECT_EQ(Plot::current().items.size(), 1u) << "the piano stays until its own step";
+    EXPECT_TRUE(enabled("EditRedo"));
+
+    drag({100, 400}, {300, 420});
+    ASSERT_EQ(shapes(), 1);
+    EXPECT_FALSE(enabled("EditRedo")) << "the shapes undone are gone once another is drawn";
+
+    // Out of drawing mode the same history goes on back: the shape, then the piano.
+    ASSERT_TRUE(choose(QStringLiteral("WindowDrawWindow")));
+    expectOutOfDrawingMode();
+    stage().Canvas1->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_EQ(shapes(), 0);
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_TRUE(Plot::current().items.empty());
+}

@@ -49,7 +49,8 @@ class LockedItemsFlow : public FlowFixture {
         EXPECT_TRUE(choose(lock));
         return item;
     }
-    // The item dragged with the mouse and dropped `by` further on.
+    // The item dragged with the mouse and dropped `by` further on. The drag takes the button's
+    // release, as a drag does: the stage sees the press, the move and the drop.
     static void dragBy(const InstrumentPtr &item, QPoint by) {
         CanvasControl *canvas = stage().Canvas1;
         const QPoint from = ink(item), to = from + by;
@@ -58,7 +59,6 @@ class LockedItemsFlow : public FlowFixture {
         send(QEvent::MouseButtonPress, from);
         send(QEvent::MouseMove, from + QPoint(20, 20));
         ItemDrag::setRunner(nullptr);
-        send(QEvent::MouseButtonRelease, to);
         settle();
     }
     // Ten presses of Shift and the left arrow on the stage: 50 pixels left.
