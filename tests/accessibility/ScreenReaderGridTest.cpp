@@ -38,6 +38,28 @@ TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
         {"Down again", 2, Qt::Key_Down, 4, "Row 3, column 1"},
         {"Up", 4, Qt::Key_Up, 2, "Row 2, column 1"},
     };
+    // A reader splits what it reads into the runs of the text's attributes: a cell's text is one
+    // run, so that its last letter is read too ("Kick", not "Kic").
+    for (int i = 0; i < int(texts.size()); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface *cell = reader(grid->TextField1(i));
+        ASSERT_NE(cell->textInterface(), nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::EditableText);
+        EXPECT_TRUE(cell->state().editable);
+        EXPECT_EQ(cell->text(QAccessible::Value), texts[i]);
+        QAccessibleTextInterface *text = cell->textInterface();
+        QString read;
+        for (int at = 0; at < text->characterCount();) {
+            int start = -1, end = -1;
+            text->attributes(at, &start, &end);
+            ASSERT_LE(start, at);
+            ASSERT_GT(end, at) << "a run holds the character it is asked about";
+            read += text->text(at, end);
+            at = end;
+        }
+        EXPECT_EQ(read, texts[i]);
+    }
+
     // Opened again with its first cell filled: that cell is the reader's focus, read whole.
     grid->TextField1(0)->setCursorPosition(0);
     ASSERT_TRUE(choose("windowInputList"));
