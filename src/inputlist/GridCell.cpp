@@ -4,6 +4,7 @@
 #include "platform/Dispatch.h"
 #include "platform/TextAlignment.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -17,9 +18,102 @@ class ByteLimit : public QValidator {
         return input.toUtf8().size() <= GridCell::kMaxBytes ? Acceptable : Invalid;
     }
 };
+// What a screen reader reads of a cell. Qt's own line edit answers a question about the text's
+// attributes with a run of no characters, and a reader that splits the text it reads into those
+// runs (Orca, by language) drops the last letter ("Kic" for "Kick"): here the whole text is one
+// run. The rest answers as Qt's line edit does, through the field's own public means.
+class CellInterface : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+  public:
+    explicit CellInterface(QLineEdit *cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
+    QLineEdit *cell() const { return static_cast<QLineEdit *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? cell()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !cell()->isReadOnly();
+        s.readOnly = cell()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    // ---- text
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    int characterCount() const override { return int(cell()->text().size()); }
+    QString text(int startOffset, int endOffset) const override {
+        return cell()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return cell()->cursorPosition(); }
+    void setCursorPosition(int position) override { cell()->setCursorPosition(position); }
+    int selectionCount() const override { return cell()->hasSelectedText() ? 1 : 0; }
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && cell()->hasSelectedText()) {
+            *startOffset = cell()->selectionStart();
+            *endOffset = cell()->selectionEnd();
+        }
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { cell()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        cell()->setSelection(startOffset, endOffset - startOffset);
+    }
+    QRect characterRect(int offset) const override {
+        const QString t = cell()->text();
+        if (offset < 0 || offset >= t.size())
+            return {};
+        const QFontMetrics m = cell()->fontMetrics();
+        const QRect inside = cell()->contentsRect();
+        const QRect at(inside.left() + 1 + m.horizontalAdvance(t.left(offset)), inside.top(),
+                       m.horizontalAdvance(t.at(offset)), inside.height());
+        return QRect(cell()->mapToGlobal(at.topLeft()), at.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        return cell()->cursorPositionAt(cell()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { cell()->setCursorPosition(endIndex); }
+
+    // ---- editing, as typing does (the cell's byte limit holds)
+    void deleteText(int startOffset, int endOffset) override {
+        cell()->setSelection(startOffset, endOffset - startOffset);
+        cell()->del();
+    }
+    void insertText(int offset, const QString &text) override {
+        cell()->setCursorPosition(offset);
+        cell()->insert(text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override {
+        cell()->setSelection(startOffset, endOffset - startOffset);
+        cell()->insert(text);
+    }
+};
+
+QAccessibleInterface *cellFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String("GridCell") && object && object->isWidgetType())
+        return new CellInterface(static_cast<QLineEdit *>(object));
+    return nullptr;
+}
 } // namespace
 
 GridCell::GridCell(int index, QWidget *parent) : QLineEdit(parent), Index(index) {
+    static const bool installed = [] {
+        QAccessible::installFactory(cellFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setValidator(new ByteLimit(this));
 }
 

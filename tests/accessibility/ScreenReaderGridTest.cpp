@@ -12,8 +12,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
-// Tab, Down and Up into a filled cell of a two-column page: the cell is the reader's focus, read
-// with its row, column and whole text, and no caret move in it is told around the focus.
+// Opening the window, Tab, Down and Up into a filled cell of a two-column page: the cell is the
+// reader's focus, read with its row, column and whole text, and no caret move in it is told
+// around the focus.
 TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
     Plot::current().listSubcolumns = true;
     ASSERT_TRUE(choose("windowInputList"));
@@ -37,6 +38,41 @@ TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
         {"Down again", 2, Qt::Key_Down, 4, "Row 3, column 1"},
         {"Up", 4, Qt::Key_Up, 2, "Row 2, column 1"},
     };
+    // A reader splits what it reads into the runs of the text's attributes: a cell's text is one
+    // run, so that its last letter is read too ("Kick", not "Kic").
+    for (int i = 0; i < int(texts.size()); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface *cell = reader(grid->TextField1(i));
+        ASSERT_NE(cell->textInterface(), nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::EditableText);
+        EXPECT_TRUE(cell->state().editable);
+        EXPECT_EQ(cell->text(QAccessible::Value), texts[i]);
+        QAccessibleTextInterface *text = cell->textInterface();
+        QString read;
+        for (int at = 0; at < text->characterCount();) {
+            int start = -1, end = -1;
+            text->attributes(at, &start, &end);
+            ASSERT_LE(start, at);
+            ASSERT_GT(end, at) << "a run holds the character it is asked about";
+            read += text->text(at, end);
+            at = end;
+        }
+        EXPECT_EQ(read, texts[i]);
+    }
+
+    // Opened again with its first cell filled: that cell is the reader's focus, read whole.
+    grid->TextField1(0)->setCursorPosition(0);
+    ASSERT_TRUE(choose("windowInputList"));
+    ASSERT_FALSE(grid->isVisible());
+    heard().clear();
+    ASSERT_TRUE(choose("windowInputList"));
+    ASSERT_TRUE(QTest::qWaitFor([grid] { return QApplication::focusWidget() == grid->TextField1(0); }, 5000));
+    settle();
+    EXPECT_EQ(grid->TextField1(0)->cursorPosition(), 4);
+    if (listening()) {
+        expectMetByFocusAlone(grid->TextField1(0));
+    }
+
     for (const auto &m : moves) {
         SCOPED_TRACE(m.how);
         grid->TextField1(m.from)->setFocus(Qt::MouseFocusReason);

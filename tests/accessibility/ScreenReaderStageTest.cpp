@@ -155,8 +155,12 @@ TEST_F(ScreenReader, ARevertIsReadAsThePlotNotTheLastEdit) {
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
     EXPECT_TRUE(canvas->text(QAccessible::Description).endsWith(QLatin1String(" deep, 2 items")));
     if (listening()) {
-        for (const Heard &h : heard())
-            EXPECT_FALSE(h.name.contains(QLatin1String("deleted"))) << h.name.toStdString();
+        // What a reader speaks: a focus, a name changed, a notification (not the old stage hiding).
+        for (const Heard &h : heard()) {
+            const bool spoken = h.type == QAccessible::Focus || h.type == QAccessible::NameChanged ||
+                                (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification);
+            EXPECT_FALSE(spoken && h.name.contains(QLatin1String("deleted"))) << h.name.toStdString();
+        }
     }
 }
 
