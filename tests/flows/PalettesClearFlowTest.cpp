@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 class PalettesClearFlow : public FlowFixture {
   protected:
@@ -27,9 +28,26 @@ class PalettesClearFlow : public FlowFixture {
         const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry())) << what;
     }
+    // The stage window at the screen's left, a little down, as on a small screen, and the load-in
+    // palette placed beside it again as it is when it comes to the front: pushed to the screen's
+    // edge, its Write button as low as the grid window's place.
+    void stageAtTheScreensLeft() {
+        const QScreen *screen = stage().screen() ? stage().screen() : QGuiApplication::primaryScreen();
+        stage().move(screen->availableGeometry().topLeft() + QPoint(0, 100));
+        settle();
+        LoadInWindow *palette = LoadInWindow::existing();
+        ASSERT_TRUE(palette && palette->isVisible());
+        palette->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(palette));
+        settle();
+        stage().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
+        settle();
+    }
 };
 
 TEST_F(PalettesClearFlow, TheTextPaletteOpensBelowTheStagesMenuBar) {
+    stageAtTheScreensLeft();
     ASSERT_TRUE(choose("WindowText"));
     settle();
     const QRect bar = WindowPlacement::menuBarOnScreen(stage());
@@ -38,6 +56,7 @@ TEST_F(PalettesClearFlow, TheTextPaletteOpensBelowTheStagesMenuBar) {
 }
 
 TEST_F(PalettesClearFlow, TheInputListsOpenClearOfTheLoadInPalettesWriteButton) {
+    stageAtTheScreensLeft();
     for (const bool grid : {false, true}) {
         SCOPED_TRACE(grid ? "grid" : "free text");
         Plot::current().listSubcolumns = grid;
