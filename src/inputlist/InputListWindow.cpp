@@ -173,15 +173,18 @@ void InputListWindow::showEvent(QShowEvent *e) {
 void InputListWindow::Event_Open() {
     const LoadInWindow &palette = LoadInWindow::instance();
     const QRect paletteArea = palette.geometry();
-    const int top = StageView::instance().widget().geometry().top();
-    WindowPlacement::placeOnScreen(*this, QPoint(paletteArea.left() + paletteArea.width() + 20, top));
+    const QWidget &stage = StageView::instance().widget();
+    // Clear of the palette's buttons and of the stage's menu bar where the screen leaves room.
+    WindowPlacement::placeClearOf(*this, QPoint(paletteArea.left() + paletteArea.width() + 20, stage.geometry().top()),
+                                  WindowPlacement::othersAround(stage, *this));
     if (!Plot::current().listText.isEmpty())
         setPlotTextNow(Plot::current().listText);
 }
 
 void InputListWindow::placeBesideStage() {
-    const QRect stage = StageView::instance().widget().geometry();
-    WindowPlacement::placeOnScreen(*this, QPoint(stage.left() - width() - 20, stage.top()));
+    const QWidget &stage = StageView::instance().widget();
+    WindowPlacement::placeClearOf(*this, QPoint(stage.geometry().left() - width() - 20, stage.geometry().top()),
+                                  WindowPlacement::othersAround(stage, *this));
 }
 
 bool InputListWindow::Event_CancelClose(bool) {

@@ -283,8 +283,12 @@ void textwindow::showEditedBlock() {
 
 void textwindow::Event_Open() {
     G.text_entry = textplace1;
-    move(0, y());
-    WindowPlacement::keepOnScreen(*this);
+    // At the screen's left, level with the stage window, but clear of its menu bar and of the
+    // other palettes where the screen leaves room.
+    if (const QWidget *stage = StageView::existingWidget())
+        WindowPlacement::placeClearOf(*this, QPoint(0, geometry().top()), WindowPlacement::othersAround(*stage, *this));
+    else
+        WindowPlacement::placeOnScreen(*this, QPoint(0, geometry().top()));
     opened_ = true;
 }
 

@@ -7,6 +7,13 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace {
+// How long after the program gives the window a size the window manager may still move it.
+constexpr int kSettlingMs = 3000;
+// When, within that time, the window is looked at again.
+constexpr int kLookAgainMs[] = {200, 800, 2000};
+} // namespace
+
 FrameFit::FrameFit(QWidget &window) : window_(window) {}
 
 void FrameFit::keepOnScreen() {
@@ -37,7 +44,17 @@ void FrameFit::later() {
 
 void FrameFit::gaveSize() {
     given_ = window_.size();
+    // A window manager frames and places a new size a moment after it is asked for; a place it
+    // gives meanwhile (the frame's top above the screen) is still the program's to put right.
+    settling_ = QDeadlineTimer(kSettlingMs);
     later();
+    // The manager may frame the window without moving its content (its frame grows above it,
+    // past the screen's top), which no event tells: it is looked at again meanwhile.
+    for (const int ms : kLookAgainMs)
+        QTimer::singleShot(ms, &window_, [this] {
+            if (window_.isVisible() && (WindowPlacement::frameMargins(window_) != fitted_ || !wholeOnScreen()))
+                keepOnScreen();
+        });
 }
 
 bool FrameFit::atGivenSize() const { return given_.isValid() && window_.size() == given_; }
@@ -48,6 +65,13 @@ void FrameFit::resized() {
 }
 
 void FrameFit::moved() {
-    if (window_.isVisible() && WindowPlacement::frameMargins(window_) != fitted_)
+    if (!window_.isVisible())
+        return;
+    if (WindowPlacement::frameMargins(window_) != fitted_ || (!settling_.hasExpired() && !wholeOnScreen()))
         later();
+}
+
+bool FrameFit::wholeOnScreen() const {
+    const QScreen *shownOn = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+    return !shownOn || shownOn->availableGeometry().contains(window_.frameGeometry());
 }

@@ -2,6 +2,7 @@
 // A window's fit to its screen: no larger than the screen with the window manager's frame, and
 // moved to lie whole on it, so that its title bar can always be grabbed. The frame is known only
 // once the window is shown, and a size the program gave before that may arrive later still.
+#include <QDeadlineTimer>
 #include <QMargins>
 #include <QSize>
 
@@ -22,16 +23,19 @@ class FrameFit {
     void resized();
     // The window is at the size the program gave it last: the user has not resized it since.
     bool atGivenSize() const;
-    // The window moved: a frame that changed since the last fit is fitted again; a move alone
-    // (the user's drag) is left alone.
+    // The window moved: a frame that changed since the last fit is fitted again, and so is a
+    // window that lies off the screen while the window manager is still placing a size the
+    // program gave; a move alone after that (the user's drag) is left alone.
     void moved();
 
   private:
     // Fitted again once the events of the moment are through.
     void later();
+    bool wholeOnScreen() const;
 
     QWidget &window_;
     QMargins fitted_; // the frame the window was last fitted with
     QSize given_;     // the size the program gave last
+    QDeadlineTimer settling_; // until then the window manager may still be placing that size
     bool queued_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 class DialogKeysFlow : public FloorFlowFixture {
   protected:
@@ -25,6 +26,16 @@ class DialogKeysFlow : public FloorFlowFixture {
     static void typeText(const QString &text) {
         for (const QChar c : text)
             press(Qt::Key_unknown, QString(c));
+    }
+
+    // The placed item selected, as after a click on it with the stage in front.
+    void selectTheItem() {
+        ASSERT_EQ(Plot::current().items.size(), 1u);
+        stage().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&stage()));
+        stage().Canvas1->setFocus(Qt::MouseFocusReason);
+        settle();
+        ASSERT_TRUE(choose("EditSelectAll"));
     }
 
     // Stage > Create up to its size sheet, "32" by "20" typed into it.
@@ -91,7 +102,7 @@ TEST_F(DialogKeysFlow, ReturnOnDontSaveLaysTheFloorUnnamed) {
 
 TEST_F(DialogKeysFlow, ReturnOnCancelOfRotateLeavesTheItemUnturned) {
     placeUpright(QPoint(300, 200));
-    ASSERT_TRUE(choose("EditSelectAll"));
+    selectTheItem();
     const qint64 before = Plot::current().items.front()->p.image().cacheKey();
     ASSERT_TRUE(choose("EditRotate"));
     rotate_win *dialog = rotate_win::existing();
@@ -112,7 +123,7 @@ TEST_F(DialogKeysFlow, ReturnOnCancelOfRotateLeavesTheItemUnturned) {
 // Return on OK turns the item; Escape in the size sheet cancels it.
 TEST_F(DialogKeysFlow, ReturnOnOkTurnsAndEscapeCancelsTheSizeSheet) {
     placeUpright(QPoint(300, 200));
-    ASSERT_TRUE(choose("EditSelectAll"));
+    selectTheItem();
     ASSERT_TRUE(choose("EditRotate"));
     rotate_win *dialog = rotate_win::existing();
     ASSERT_NE(dialog, nullptr);

@@ -90,3 +90,31 @@ TEST(WindowPlacement, ToolWindowFollowsItsNewOwner) {
         tool.setParent(nullptr);
     }
 }
+
+// A window that would cover the stage's menu bar or another window's buttons goes to the nearest
+// place beside them that the screen holds; where none is clear, it keeps clear of the menu bar
+// (the first of them) and at least stays on the screen.
+TEST(WindowPlacement, AWindowIsPlacedClearOfTheMenuBarAndOtherWindows) {
+    const QRect screen(0, 0, 1366, 768);
+    const QRect menuBar(200, 40, 1100, 25);
+    const QRect palette(0, 120, 246, 420);
+    struct Case {
+        const char *what;
+        QRect frame;
+        QList<QRect> avoid;
+        QPoint expected;
+    } const cases[] = {
+        {"clear where asked", QRect(500, 300, 200, 100), {menuBar, palette}, QPoint(500, 300)},
+        {"over the menu bar: below it", QRect(400, 30, 345, 300), {menuBar}, QPoint(400, 70)},
+        {"over the palette's buttons: beside it", QRect(0, 350, 205, 380), {menuBar, palette}, QPoint(251, 350)},
+        {"over both: below the bar, beside the palette", QRect(0, 40, 345, 300), {menuBar, palette}, QPoint(251, 70)},
+        {"off the screen and over the bar", QRect(-50, -20, 345, 300), {menuBar}, QPoint(0, 70)},
+        {"too tall to clear the bar: on the screen", QRect(300, 0, 300, 760), {menuBar}, QPoint(300, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = WindowPlacement::clearPlace(c.frame, c.avoid, screen);
+        EXPECT_EQ(at, c.expected);
+        EXPECT_TRUE(screen.contains(QRect(at, c.frame.size())));
+    }
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Under a window manager on a 1600 x 1000 screen, a plot 975 and then one 1100 pixels tall opened
+# through File > Open (Ctrl+O, the path typed into the file dialog) over a plot given on the
+# command line: each time, once the manager has framed the window, the whole window, title bar
+# included, lies on the screen. Each plot is opened in a run of its own.
+set -euo pipefail
+. "$(dirname "$0")/session.sh"
+make_plot="$3"
+"$make_plot" "$tmp/first.bnx"
+"$make_plot" --size 886x975 "$tmp/tall975.bnx"
+"$make_plot" --size 886x1100 "$tmp/tall1100.bnx"
+xserver_args="-screen 0 1600x1000x24 -noreset"
+
+x_session 150 '
+  openbox >"$tmp/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+  for name in tall975 tall1100; do
+    "$bin" "$tmp/first.bnx" >>"$tmp/out.log" 2>&1 &
+    pid=$!
+    fail() { echo "$1"; import -window root "$tmp/fail.png" 2>/dev/null || true; kill $pid $wm 2>/dev/null || true; exit 1; }
+    wid="$(find_window "^first\.bnx")" || true
+    [ -n "$wid" ] || fail "no window showing first.bnx"
+    sleep 3   # the splash fades
+    xdotool windowfocus --sync "$wid" key --clearmodifiers ctrl+o
+    sleep 2   # the file dialog opens with its name field focused
+    xdotool type --delay 20 "$tmp/$name.bnx"
+    xdotool key Return
+    wid="$(find_window "^$name\.bnx")" || true
+    [ -n "$wid" ] || fail "no window showing $name.bnx after File > Open"
+    sleep 3   # the manager frames the window
+    info="$(xwininfo -id "$wid")"
+    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+    w=$(sed -n "s/^ *Width: *//p" <<<"$info")
+    h=$(sed -n "s/^ *Height: *//p" <<<"$info")
+    read -r left right top bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed "s/.*= *//; s/,//g")
+    echo "$name: window ${w}x${h} at $x,$y; frame left $left right $right top $top bottom $bottom"
+    [ "$top" -gt 0 ] || fail "the window manager gave the window no frame"
+    [ $((y - top)) -ge 0 ] || fail "$name: the title bar is off the top of the screen (frame at $((y - top)))"
+    [ $((y + h + bottom)) -le 1000 ] || fail "$name: the window ends at $((y + h + bottom)), past the screen bottom"
+    [ $((x - left)) -ge 0 ] && [ $((x + w + right)) -le 1600 ] || fail "$name: the window is off the side of the screen"
+    # A plot the screen holds smaller counts as changed: the program is ended without the question.
+    kill $pid
+    wait $pid || true
+  done
+  kill $wm 2>/dev/null || true
+'
+exit $status
