@@ -50,8 +50,6 @@ void PlotSnapshot::mirror(StageView &w, bool to) {
     pass(plot_, w.plot, to);
     w.plot.items = std::move(items);
 
-    pass(band_height_, G.band_height, to);
-
     pass(scale_to_stage_, G.scale_to_stage, to);
 }
 

@@ -44,7 +44,6 @@ class InputListTest : public ::testing::Test {
     // The grid style, with the grid window open on a fresh model.
     new_win &openGrid() {
         Plot::current().listSubcolumns = true;
-        G.band_height = 130;
         return new_win::instance();
     }
     static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }
