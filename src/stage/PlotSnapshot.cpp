@@ -89,6 +89,8 @@ void PlotSnapshot::restoreParts(StageView &w) const {
         hooks.setText(plot_.listText);
     if (hooks.showStoredPage)
         hooks.showStoredPage();
+    if (hooks.plotPutBack)
+        hooks.plotPutBack();
 
     w.repaintStage();
     w.repaintDrawing();

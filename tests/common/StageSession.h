@@ -127,4 +127,15 @@ inline QStringList itemLabels() {
 
 inline QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 
+// Dark pixels in a rectangle of an image.
+inline int darkPixels(const QImage &img, QRect r) {
+    int n = 0;
+    r = r.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ++n;
+    return n;
+}
+
 } // namespace StageSession
