@@ -1,5 +1,6 @@
 // The input list through Edit > Undo and Redo as a user reaches them: the band shows the list
-// the plot holds put back, and an editor of a list style the plot no longer has goes.
+// the plot holds put back, an editor of a list style the plot no longer has goes, and the band a
+// Save writes belongs to the save rather than being a step of its own.
 #include "FlowFixture.h"
 
 #include "dialogs/PrefsWindow.h"
@@ -110,4 +111,23 @@ TEST_F(ListUndoFlow, AListWindowGoesWithTheStyleUndoTakesBack) {
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
     ASSERT_TRUE(choose("windowInputList"));
     EXPECT_TRUE(new_win::existing() && new_win::existing()->isVisible());
+}
+
+// Type, Write To Stage, type, File > Save: the Save writes the list typed since onto the band, as
+// the file keeps it, and is clean; the first Undo after it takes back the last typing (not only
+// the band the Save wrote) and marks the plot changed, so that Quit asks.
+TEST_F(ListUndoFlow, TheBandASaveWritesIsNoStepOfItsOwn) {
+    saveAs(QStringLiteral("Gig.bnx"));
+    type(QStringLiteral("Kick"));
+    clickWidget(listWindow().PushButtonWrite);
+    type(QStringLiteral(" Snare"));
+    ASSERT_TRUE(choose("FileSave"));
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(PlotState::changed());
+    EXPECT_EQ(Plot::current().listWritten, QStringLiteral("Kick Snare"));
+
+    ASSERT_TRUE(undo());
+    EXPECT_EQ(Plot::current().listText, QStringLiteral("Kick"));
+    EXPECT_TRUE(PlotState::changed());
+    EXPECT_TRUE(w->isWindowModified());
 }
