@@ -102,7 +102,6 @@ int main(int argc, char **argv) {
     QApplication qapp(argc, argv);
     G = Globals();
     Plot::current() = Plot{};
-    G.band_height = 153;
     auto app = App::create_app();
     StageWindow::instance().show();
     G.stage_open = true;

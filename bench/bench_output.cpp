@@ -202,7 +202,6 @@ int main(int argc, char **argv) {
     g_printFile = dir.filePath(QStringLiteral("printed.pdf"));
     G = Globals();
     Plot::current() = Plot{};
-    G.band_height = 153;
     auto app = App::create_app();
     StageWindow &w = StageWindow::instance();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

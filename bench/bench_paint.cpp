@@ -44,7 +44,6 @@ double millisPerRound(const std::function<void()> &paint) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     StageWindow &w = StageWindow::instance();
-    G.band_height = 153;
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> x(0, 650), y(0, 350);
     for (int i = 0; i < kItems; ++i) {

@@ -18,12 +18,4 @@ void do_pick(const Picture &picture) {
     G.pick_pic = picture;
 }
 
-std::int32_t bandHeightFor(bool listOff, bool eightLines, bool useSubcolumns) {
-    if (listOff)
-        return 0;
-    if (eightLines)
-        return 125;
-    if (useSubcolumns)
-        return 130;
-    return 153;
-}
+Globals::BandHeight::operator std::int32_t() const { return Plot::current().bandHeight(); }

@@ -24,8 +24,18 @@ struct Globals : PendingInsert {
     QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
     bool caution = false; // the revert question is up: the logo in questions bears the caution sign
 
-    // Input-list layout
-    std::int32_t band_height = 0;
+    // Input-list layout. The band's height follows from the open plot's list style alone
+    // (Plot::bandHeight), so that it can never disagree with it: it is read as a number and
+    // never set.
+    struct BandHeight {
+        operator std::int32_t() const;
+    } band_height;
+    // The input-list style and whether the stage-size label shows, as the preferences store
+    // holds them: what the program's first plot starts with. Reading the store writes no plot.
+    struct StoredPlotPrefs {
+        bool eightLines = false, subcolumns = false, listOff = false;
+        bool sizeLabelShown = false;
+    } stored_plot_prefs;
     // The column count ("1", "2" or "3") of the grid page shown: it outlives the grid window,
     // which takes it up again when it opens; empty until a page is shown.
     QString gridColumns;
@@ -53,6 +63,3 @@ extern Globals G;
 // the palette's Cancel shown with the current pending name, then the picture stored. What
 // kind of thing is armed stays as it is.
 void do_pick(const Picture &picture);
-
-// The band height the input-list layout implies (0 with no list).
-std::int32_t bandHeightFor(bool listOff, bool eightLines, bool useSubcolumns);

@@ -59,8 +59,6 @@ void prefswindow::PushButton1_Action() {
     Plot::current().listOff = layout.listOff;
     Plot::current().listEightLines = layout.eightLines;
     Plot::current().listSubcolumns = layout.useSubcolumns;
-    G.band_height = bandHeightFor(Plot::current().listOff, Plot::current().listEightLines,
-                                  Plot::current().listSubcolumns);
     if (StageView *stage = StageView::existing())
         stage->layOutForBand();
     // 5. The stage-size label.

@@ -236,7 +236,17 @@ void markSaved() {
         takeReadBaseline(*w);
         s.saved = s.seen.all;
     } else {
-        s.saved = digest();
+        // What came before the save is recorded first (a command settles before it runs). What
+        // the save itself laid out, the band of the list it keeps, belongs to the save and is
+        // no step: the plot as saved is where the next step starts, and the first Undo after
+        // it takes back the user's last action.
+        settle();
+        if (!s.settling) {
+            seenNow(see(*w), *w);
+            s.saved = s.seen.all;
+        } else {
+            s.saved = digest();
+        }
     }
     settle();
 }

@@ -246,10 +246,8 @@ void StageApply::labelsAndList() {
     plot_.listOff = p.listOff;
     const int windowHeight = view_.canvasSize().height();
     if (plot_.listOff) {
-        G.band_height = 0;
         view_.moveSizeLabelTo(windowHeight - 22);
     } else {
-        G.band_height = bandHeightFor(false, plot_.listEightLines, plot_.listSubcolumns);
         if (!plot_.listText.isEmpty() && settings_.writeList)
             settings_.writeList();
         view_.moveSizeLabelTo(windowHeight - (G.band_height + 20));

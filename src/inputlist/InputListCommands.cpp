@@ -15,6 +15,23 @@
 
 #include <QTextEdit>
 
+namespace {
+// An editor of a list style the plot no longer has goes, so that nothing is typed where the plot
+// does not keep it: the grid window closes (what is typed in it is the plot's as it is typed),
+// the free-text window hides (its text is the plot's list already). Window > Input List then
+// opens the editor of the style in force.
+void closeEditorsOfOtherStyles(const Plot &plot) {
+    if (new_win *grid = new_win::existing(); grid && (plot.listOff || !plot.listSubcolumns))
+        grid->close();
+    if (InputListWindow *text = InputListWindow::existing();
+        text && text->isVisible() && (plot.listOff || plot.listSubcolumns)) {
+        text->hide();
+        MenuMarks::setChecked("windowInputList", false);
+        StageKeys::giveBack();
+    }
+}
+} // namespace
+
 // Shows or hides the editor of the list style in use: the grid with sub-columns, else the
 // free-text window, which shows to the left of the stage.
 bool InputListCommands::showOrHide() {
@@ -80,6 +97,12 @@ void InputListCommands::bind() {
     hooks.showStoredPage = [] {
         if (new_win *grid = new_win::existing())
             grid->showStored();
+    };
+    hooks.plotPutBack = [] {
+        if (StageView *view = StageView::existing()) {
+            layOutBand(*view);
+            closeEditorsOfOtherStyles(view->plot);
+        }
     };
     InputListHooks::install(std::move(hooks));
 }

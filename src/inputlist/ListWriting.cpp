@@ -37,6 +37,13 @@ FreeTextBand freeTextBand(int W, int B) {
     return {Plot::current().listWritten, format.first, format.second, W, B};
 }
 
+int layOutBand(StageView &view) {
+    const FreeTextBandPicture band =
+        freeTextBandPicture(freeTextBand(view.canvasSize().width(), G.band_height));
+    view.plot.listBand = band.pic;
+    return band.need;
+}
+
 void writeList(StageView &view) {
     // A long list takes a moment to set: the pointer says so, and the stage repaints after.
     BusyCursor busy(&view.widget());
@@ -48,15 +55,14 @@ void writeList(StageView &view) {
     handListToEditor(plot);
     const bool empty = plot.listWritten.isEmpty();
 
-    const FreeTextBandPicture band = freeTextBandPicture(freeTextBand(W, B));
-    plot.listBand = band.pic;
+    const int need = layOutBand(view);
     // A window held below the width (the screen's limit) is not widened and keeps what fits.
     const QWidget &window = view.widget();
     const int widest = window.maximumWidth() - (window.width() - W);
-    if (band.need > 0 && band.need <= widest) {
+    if (need > 0 && need <= widest) {
         // The widening is not a resize by the user: the size readout stays as it is.
-        view.widenWithoutReadout(band.need);
-        if (view.canvasSize().width() >= band.need)
+        view.widenWithoutReadout(need);
+        if (view.canvasSize().width() >= need)
             writeList(view);
     }
 

@@ -8,6 +8,12 @@ class StageView;
 // editor's font and text options.
 FreeTextBand freeTextBand(int W, int B);
 
+// The plot's band picture laid out again from the list as last written, for the plot's list
+// style and the stage `view` shows, as wide as the stage is (the window is not widened): what
+// the band shows wherever one of those changes apart from "Write To Stage" (Undo, Redo). The
+// window width that would show more of the list (0 when it fits).
+int layOutBand(StageView &view);
+
 // The list as typed becomes the list the band shows: the plot's band picture is laid out again
 // for the stage `view` shows, and the window widens, a column at a time, for a list that needs
 // more columns than it is wide.

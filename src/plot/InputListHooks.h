@@ -26,6 +26,10 @@ struct Hooks {
     // The grid window, when one exists, shows its page again as the plot holds it (after Undo
     // or Redo put the plot's pages back).
     std::function<void()> showStoredPage;
+    // The plot was put back apart from the windows (Undo, Redo): the band shows the list it
+    // holds as written, for its style and the stage's width, and an editor of a list style the
+    // plot no longer has goes.
+    std::function<void()> plotPutBack;
 };
 void install(Hooks hooks);
 const Hooks &hooks();

@@ -2,6 +2,16 @@
 
 #include <utility>
 
+std::int32_t bandHeightFor(bool listOff, bool eightLines, bool useSubcolumns) {
+    if (listOff)
+        return 0;
+    if (eightLines)
+        return 125;
+    if (useSubcolumns)
+        return 130;
+    return 153;
+}
+
 Plot &Plot::current() {
     static Plot plot;
     return plot;

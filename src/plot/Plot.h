@@ -20,6 +20,11 @@
 class instrument;
 using InstrumentPtr = std::shared_ptr<instrument>;
 
+// The height of the input-list band at the stage's bottom for a list style: none without a
+// list, else 125 for eight lines, 130 for sub-columns, 153 for ten lines (a style that says
+// more than one takes the first of these).
+std::int32_t bandHeightFor(bool listOff, bool eightLines, bool useSubcolumns);
+
 struct Plot {
     // The one plot open: what the stage window shows and edits. A new stage window starts it
     // afresh; a document read puts its content in.
@@ -37,6 +42,9 @@ struct Plot {
     bool listOff = false;
     bool listEightLines = false;
     bool listSubcolumns = false;
+    // The band's height for the style: everything laid out above the band or drawn into it
+    // takes it from here.
+    std::int32_t bandHeight() const { return bandHeightFor(listOff, listEightLines, listSubcolumns); }
 
     // ---- The stage-size label is shown; items are not scaled to an imported floor. Both start
     // from the preferences, and a new plot takes them from the plot before it ----

@@ -44,9 +44,12 @@ void App::Event_Open() {
             do_prefs(*store);
         starting = false;
     }
-    // 7. The input-list band.
-    if (!Plot::current().listOff)
-        G.band_height = bandHeightFor(false, Plot::current().listEightLines, Plot::current().listSubcolumns);
+    // 7. The first plot starts with the input-list style (and so the band) and the stage-size
+    // label the preferences give.
+    plot.listEightLines = G.stored_plot_prefs.eightLines;
+    plot.listSubcolumns = G.stored_plot_prefs.subcolumns;
+    plot.listOff = G.stored_plot_prefs.listOff;
+    plot.sizeLabelShown = G.stored_plot_prefs.sizeLabelShown;
     PrefsStore::reportProblemOnce();
     // 8. The licence agreement, until it has been accepted.
     if (!agreed) {

@@ -110,28 +110,24 @@ void App::do_prefs(VirtualVolume &store) {
             G.scale_to_stage_stored = true;
     });
     readStream(store, "inputs", [](BinaryStream &in) {
-        Plot::current().listEightLines = in.ReadBoolean();
-        Plot::current().listSubcolumns = in.ReadBoolean();
-        if (Plot::current().listEightLines) {
-            G.band_height = 125;
+        Globals::StoredPlotPrefs &stored = G.stored_plot_prefs;
+        stored.eightLines = in.ReadBoolean();
+        stored.subcolumns = in.ReadBoolean();
+        if (stored.eightLines)
             g_forWindow.keepvalue = QStringLiteral("forty8");
-        } else if (Plot::current().listSubcolumns) {
-            G.band_height = 130;
+        else if (stored.subcolumns)
             g_forWindow.keepvalue = QStringLiteral("columnar");
-        }
         if (!in.EOF_()) {
-            Plot::current().listOff = in.ReadBoolean();
-            if (Plot::current().listOff) {
+            stored.listOff = in.ReadBoolean();
+            if (stored.listOff)
                 g_forWindow.keepvalue = QStringLiteral("no_list");
-                G.band_height = 0;
-            }
         }
     });
     readStream(store, "name_pos", [](BinaryStream &in) {
         G.riser_shows_dimensions = in.ReadBoolean();
         G.riser_label_place = in.ReadPString();
     });
-    readStream(store, "show", [](BinaryStream &in) { Plot::current().sizeLabelShown = in.ReadBoolean(); });
+    readStream(store, "show", [](BinaryStream &in) { G.stored_plot_prefs.sizeLabelShown = in.ReadBoolean(); });
     readStream(store, "color", [](BinaryStream &in) {
         // Three Int32 components; a store that holds a colour code string instead (its
         // first byte a non-zero length, which no component's high byte can be) names it.

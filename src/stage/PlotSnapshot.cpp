@@ -50,8 +50,6 @@ void PlotSnapshot::mirror(StageView &w, bool to) {
     pass(plot_, w.plot, to);
     w.plot.items = std::move(items);
 
-    pass(band_height_, G.band_height, to);
-
     pass(scale_to_stage_, G.scale_to_stage, to);
 }
 
@@ -91,6 +89,8 @@ void PlotSnapshot::restoreParts(StageView &w) const {
         hooks.setText(plot_.listText);
     if (hooks.showStoredPage)
         hooks.showStoredPage();
+    if (hooks.plotPutBack)
+        hooks.plotPutBack();
 
     w.repaintStage();
     w.repaintDrawing();

@@ -45,8 +45,6 @@ class PlotSnapshot {
     // What the window shows of them: the canvas's backdrop, the left legs, the stage-size
     // label, the drawing layer as last painted.
     StageView::ShownParts shown_;
-    // The input list band's height
-    std::int32_t band_height_ = 0;
     // Plot identity and scaling
     bool scale_to_stage_ = false;
 };

@@ -392,9 +392,11 @@ void StageWindow::showEvent(QShowEvent *e) {
 
 void StageWindow::resizeEvent(QResizeEvent *e) {
     // The resize is no edit: the action before it is settled before anything is laid out
-    // again, and what the new size moves is where the next action starts.
+    // again, and what the new size moves is where the next action starts. A widening for the
+    // input list is part of the action that writes the list, and is recorded with it.
     const bool relayout = Canvas1 && G.stage_open;
-    if (relayout)
+    const bool ownStep = relayout && !squelch;
+    if (ownStep)
         reportResize(false);
     QMainWindow::resizeEvent(e);
     if (!Canvas1)
@@ -405,7 +407,8 @@ void StageWindow::resizeEvent(QResizeEvent *e) {
     layoutControls();
     if (relayout) {
         layOutForSize();
-        reportResize(true);
+        if (ownStep)
+            reportResize(true);
     }
     // A size the program gives (reading a plot, or setStageSize) is fitted to the screen again
     // once the window manager's frame has followed it; a size the user gives is left alone.

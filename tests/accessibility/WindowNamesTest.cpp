@@ -95,7 +95,7 @@ const WindowCase kWindows[] = {
 class WindowNames : public ::testing::TestWithParam<WindowCase> {
   protected:
     void SetUp() override {
-        app = StageSession::freshApp(Globals().band_height);
+        app = StageSession::freshApp();
         ViewDictionary::setInUse(&dict);
         MenuBar1::instance();
         installInsertCommands();

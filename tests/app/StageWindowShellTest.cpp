@@ -82,9 +82,9 @@ TEST_F(StageWindowShellTest, StageAreaLabel) {
     };
     for (const Case &c : cases) {
         Plot::current().sizeLabelShown = true;
-        Plot::current().listOff = c.listOff;
         G.metric = c.metric;
-        G.band_height = c.band;
+        StageSession::listStyleWithBand(c.band);
+        ASSERT_EQ(Plot::current().listOff, c.listOff);
         StageWindow &w = StageWindow::instance();
         EXPECT_EQ(w.StaticText1->y(), c.top) << c.text;
         EXPECT_EQ(w.StaticText1->text(), QString::fromUtf8(c.text));

@@ -24,12 +24,21 @@ inline void freshState() {
     Plot::current() = Plot{};
 }
 
+// The plot's input-list style whose band is `bandHeight` high: 0 no list, 125 eight lines, 130
+// sub-columns, else ten lines.
+inline void listStyleWithBand(int bandHeight) {
+    Plot &plot = Plot::current();
+    plot.listOff = bandHeight == 0;
+    plot.listEightLines = bandHeight == 125;
+    plot.listSubcolumns = bandHeight == 130;
+}
+
 // A new application with nothing stored and the list band `bandHeight` high.
 inline std::unique_ptr<App> freshApp(int bandHeight = 153) {
     QFile::remove(PrefsStore::path());
     PrefsStore::resetForTesting();
     freshState();
-    G.band_height = bandHeight;
+    listStyleWithBand(bandHeight);
     return App::create_app();
 }
 
@@ -117,5 +126,16 @@ inline QStringList itemLabels() {
 }
 
 inline QRgb rgb(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+
+// Dark pixels in a rectangle of an image.
+inline int darkPixels(const QImage &img, QRect r) {
+    int n = 0;
+    r = r.intersected(img.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ++n;
+    return n;
+}
 
 } // namespace StageSession

@@ -108,7 +108,7 @@ TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
     };
     for (const Case &c : {Case{canvasH - 153, 153}, Case{canvasH - 153, 125}, Case{canvasH, 0}}) {
         w->drawcanvas->resize(w->drawcanvas->width(), c.overlay);
-        G.band_height = c.band;
+        StageSession::listStyleWithBand(c.band);
         const QByteArray curtain = Doc::write_thedata2(w->plot, G.band_height);
         ASSERT_GE(curtain.size(), 20) << "the wings' height is written";
         EXPECT_EQ(wingHeight(curtain), canvasH - c.band - 26) << c.band;

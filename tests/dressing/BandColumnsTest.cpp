@@ -34,11 +34,13 @@ TEST_F(DressingTest, BandShowsOnlyWholeColumns) {
             EXPECT_EQ(inked(text, x, H - B + 10, H - 10), x < 180 * c.columns) << "line at " << x;
 
         Plot::current().listSubcolumns = true;
+        const int gridB = G.band_height; // the sub-columns' band
         for (Picture &slot : w->plot.listPages)
             slot = Picture(page);
         const QImage grid = TA::render(*w);
         for (int k = 0; k < 10 && 180 * k + 10 < c.width; ++k)
-            EXPECT_EQ(rgb(grid, 180 * k + 10, H - B + 20), k < c.columns ? 0x0000C8u : 0xFFFFFFu) << "page " << k + 1;
+            EXPECT_EQ(rgb(grid, 180 * k + 10, H - gridB + 20), k < c.columns ? 0x0000C8u : 0xFFFFFFu)
+                << "page " << k + 1;
         for (Picture &slot : w->plot.listPages)
             slot = Picture();
         Plot::current().listSubcolumns = false;

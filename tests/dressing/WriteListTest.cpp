@@ -119,7 +119,7 @@ TEST_F(DressingTest, ReadingADocumentLeavesTheFlagsAlone) {
 }
 
 TEST_F(DressingTest, NoBandNoPicture) {
-    G.band_height = 0;
+    StageSession::listStyleWithBand(0);
     setList(lines(3));
     writeList(*w);
     EXPECT_TRUE(TA::inlist(*w).isNull());

@@ -15,6 +15,8 @@
 #include "dialogs/StageSaveSheet.h"
 #include "dialogs/StageSizeSheet.h"
 #include "insert/InsertCommands.h"
+#include "inputlist/InputListWindow.h"
+#include "menus/MenuMarks.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "platform/CanvasControl.h"
@@ -32,6 +34,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -206,6 +210,44 @@ class FlowTest : public ProgramFixture {
     }
 
     static QStringList labels() { return StageSession::itemLabels(); }
+
+    // The stage in front with the keys, so that Edit > Undo and Redo act on the plot rather than
+    // on a text field of another window.
+    void focusStage() {
+        w->activateWindow();
+        // The window system makes it the active window in its own time: a tool window that a
+        // closing sheet handed the keys to (the text palette) may come to the front after the
+        // request, and would own the Edit menu.
+        for (int waited = 0; QApplication::activeWindow() != w && waited < 2000; waited += 10) {
+            QTest::qWait(10);
+            w->activateWindow();
+        }
+        w->Canvas1->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    // Window > Input List (the free-text kind), shown.
+    InputListWindow &listWindow() {
+        if (!MenuMarks::checked("windowInputList")) {
+            EXPECT_TRUE(choose("windowInputList"));
+        }
+        InputListWindow *list = InputListWindow::existing();
+        EXPECT_NE(list, nullptr);
+        EXPECT_TRUE(list && list->isVisible());
+        return *list;
+    }
+    // Typed at the end of the free-text list, line by line.
+    void type(const QString &text) {
+        InputListWindow &list = listWindow();
+        list.TextArea1->setFocus();
+        list.TextArea1->moveCursor(QTextCursor::End);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(list.TextArea1, Qt::Key_Return);
+            QTest::keyClicks(list.TextArea1, lines[i]);
+        }
+        settle();
+    }
 
     QTemporaryDir dir;
     ViewDictionary dict;

@@ -38,33 +38,6 @@ class PlotModelFlow : public FlowTest {
   public:
     QString listNow() const { return w->plot.listText; }
     StreamList bytesNow() const { return Doc::writeStreams(w->plot, w->plot.nameOnStage, G.band_height); }
-    void focusStage() {
-        w->activateWindow();
-        w->Canvas1->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-    }
-    // Window > Input List (the free-text kind), shown.
-    InputListWindow &listWindow() {
-        if (!MenuMarks::checked("windowInputList")) {
-            EXPECT_TRUE(choose("windowInputList"));
-        }
-        InputListWindow *list = InputListWindow::existing();
-        EXPECT_NE(list, nullptr);
-        EXPECT_TRUE(list && list->isVisible());
-        return *list;
-    }
-    void type(const QString &text) {
-        InputListWindow &list = listWindow();
-        list.TextArea1->setFocus();
-        list.TextArea1->moveCursor(QTextCursor::End);
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(list.TextArea1, Qt::Key_Return);
-            QTest::keyClicks(list.TextArea1, lines[i]);
-        }
-        settle();
-    }
     // Saved as `name`, then File > New (not saved) and File > Open of it; what was saved.
     StreamList saveAndReopen(const QString &name) {
         saveAs(name);

@@ -60,19 +60,6 @@ class PlotStateFlow : public FlowTest {
         before = bytesNow();
         sizeBefore = w->Canvas1->size();
     }
-    // Edit > Undo and Redo for the plot, not for a text field that has the keys.
-    void focusStage() {
-        w->activateWindow();
-        // The window system makes it the active window in its own time: a tool window that a
-        // closing sheet handed the keys to (the text palette) may come to the front after the
-        // request, and would own the Edit menu.
-        for (int waited = 0; QApplication::activeWindow() != w && waited < 2000; waited += 10) {
-            QTest::qWait(10);
-            w->activateWindow();
-        }
-        w->Canvas1->setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-    }
     // Draw mode: a line across the stage, or the grid shown or hidden, then Done.
     void drawSomething(bool line, QPoint from, QPoint to) {
         choose("WindowDrawWindow");

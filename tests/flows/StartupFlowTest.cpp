@@ -8,6 +8,7 @@
 #include "library/LibraryStreams.h"
 #include "plot/Plot.h"
 #include "dialogs/EULA_win.h"
+#include "dialogs/PrefsWindow.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <sqlite3.h>
@@ -276,4 +278,35 @@ TEST_F(StartupFlow, ALockedPreferencesStoreIsReportedAndTheDefaultsUsed) {
     PrefsStore::resetForTesting();
     start({});
     EXPECT_TRUE(G.metric) << "the store was left whole";
+}
+
+// The store's input-list style and size label are what the first plot starts with; the band's
+// height always follows the style of the plot in use. Preferences > Use Sub-Columns over a stored
+// "8 Lines per Column", then File > New: the new plot takes the eight lines the store gave the
+// first one, and the stage lays it out for their band, not for the sub-columns'.
+TEST_F(StartupFlow, TheFirstPlotTakesTheStoredListStyleAndTheBandFollowsThePlot) {
+    stop();
+    ASSERT_TRUE(PrefsStore::write("inputs", QByteArray("\x01\x00\x00", 3)));
+    ASSERT_TRUE(PrefsStore::write("show", QByteArray("\x01", 1)));
+    PrefsStore::resetForTesting();
+    start({});
+    EXPECT_TRUE(Plot::current().listEightLines);
+    EXPECT_TRUE(Plot::current().sizeLabelShown);
+    EXPECT_EQ(G.band_height, 125);
+
+    ASSERT_TRUE(choose("MorePreferences"));
+    prefswindow *prefs = shown<prefswindow>();
+    ASSERT_NE(prefs, nullptr);
+    prefs->buttonsub->click();
+    prefs->PushButton1->click();
+    settle();
+    ASSERT_TRUE(Plot::current().listSubcolumns);
+    EXPECT_EQ(G.band_height, 130);
+
+    ScriptedDialogs dialogs;
+    dialogs.answers = {DontSave};
+    ASSERT_TRUE(choose("FileNew"));
+    EXPECT_TRUE(Plot::current().listEightLines);
+    EXPECT_EQ(G.band_height, 125);
+    EXPECT_EQ(stage().drawcanvas->height(), stage().Canvas1->height() - 125);
 }

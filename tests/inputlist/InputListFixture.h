@@ -44,20 +44,10 @@ class InputListTest : public ::testing::Test {
     // The grid style, with the grid window open on a fresh model.
     new_win &openGrid() {
         Plot::current().listSubcolumns = true;
-        G.band_height = 130;
         return new_win::instance();
     }
     static QRgb rgb(const QImage &img, int x, int y) { return StageSession::rgb(img, x, y); }
-    // Dark pixels in a rectangle of an image.
-    static int darkPixels(const QImage &img, QRect r) {
-        int n = 0;
-        r = r.intersected(img.rect());
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                if (qGray(img.pixel(x, y)) < 128)
-                    ++n;
-        return n;
-    }
+    static int darkPixels(const QImage &img, QRect r) { return StageSession::darkPixels(img, r); }
 
     std::unique_ptr<App> app;
     StageWindow *stage = nullptr;

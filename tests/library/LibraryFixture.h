@@ -38,7 +38,7 @@ class LibraryFixture : public ::testing::Test {
 
   protected:
     void SetUp() override {
-        app = StageSession::freshApp(Globals().band_height);
+        app = StageSession::freshApp();
         installInsertCommands();
     }
     void TearDown() override {

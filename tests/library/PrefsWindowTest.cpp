@@ -86,7 +86,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     // The next start reads them back.
     StageSession::freshState();
     app->do_prefs();
-    EXPECT_TRUE(G.metric && G.scale_to_stage && Plot::current().listEightLines);
+    EXPECT_TRUE(G.metric && G.scale_to_stage && G.stored_plot_prefs.eightLines);
     EXPECT_EQ(G.select_color, QColor(255, 0, 0));
 }
 

@@ -19,7 +19,7 @@ void startUp(App &a) {
 TEST_F(StartupTest, NoStoreLeavesEveryDefaultAndCreatesNothing) {
     startUp(*app);
     EXPECT_FALSE(G.metric);
-    EXPECT_EQ(G.band_height, 0);
+    EXPECT_EQ(G.band_height, 153) << "the plot's own ten lines";
     EXPECT_EQ(G.select_color, QColor(Qt::black));
     EXPECT_EQ(UserLibrary::current().stageNames, QStringList{QString()});
     EXPECT_FALSE(QFile::exists(PrefsStore::path()));
@@ -40,7 +40,7 @@ TEST_F(StartupTest, SettingsStreams) {
     EXPECT_TRUE(G.scale_to_stage_stored);
     EXPECT_TRUE(G.riser_shows_dimensions);
     EXPECT_EQ(G.riser_label_place, QStringLiteral("above"));
-    EXPECT_TRUE(Plot::current().sizeLabelShown);
+    EXPECT_TRUE(G.stored_plot_prefs.sizeLabelShown);
     EXPECT_EQ(G.select_color, QColor(0, 0, 255));
 }
 
@@ -54,7 +54,7 @@ TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
         {bools({true, false}), 125, "forty8", false},
         {bools({false, true}), 130, "columnar", false},
         {bools({true, true, true}), 0, "no_list", true},
-        {bools({false, false, false}), 0, "", false},
+        {bools({false, false, false}), 153, "", false},
     };
     for (const Case &c : cases) {
         StageSession::freshState();
@@ -62,9 +62,13 @@ TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
         stage();
         G.startup_list_style.clear();
         startUp(*app);
-        EXPECT_EQ(G.band_height, c.band) << c.keepvalue;
+        const Globals::StoredPlotPrefs &stored = G.stored_plot_prefs;
+        EXPECT_EQ(bandHeightFor(stored.listOff, stored.eightLines, stored.subcolumns), c.band) << c.keepvalue;
         EXPECT_EQ(G.startup_list_style, QString::fromLatin1(c.keepvalue));
-        EXPECT_EQ(Plot::current().listOff, c.listOff);
+        EXPECT_EQ(stored.listOff, c.listOff);
+        // Reading the store writes no plot: the plot open keeps its own style and band.
+        EXPECT_FALSE(Plot::current().listOff || Plot::current().listEightLines || Plot::current().listSubcolumns);
+        EXPECT_EQ(G.band_height, 153);
     }
 }
 

@@ -209,7 +209,6 @@ TEST_F(OutputTest, PrintedBandShowsOnlyWholeColumns) {
 // written, come out in the export as the stage shows them, not as the grid window now holds them.
 TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
     Plot::current().listSubcolumns = true;
-    G.band_height = 130;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     new_win &grid = new_win::instance();

@@ -34,7 +34,7 @@ class PaletteTest : public AppFixture {
   protected:
     void SetUp() override {
         AppFixture::SetUp();
-        G.band_height = 153;
+        StageSession::listStyleWithBand(153);
         w = &StageWindow::instance();
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         w->bindPaletteCommands();

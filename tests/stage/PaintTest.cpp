@@ -21,7 +21,7 @@ TEST_F(StageTest, FrameBandLineAndDividersFollowTheWindowWidth) {
 }
 
 TEST_F(StageTest, GridIsLightBlueWithARedCentreCrossAndNoneBelowOnePixel) {
-    G.band_height = 130;
+    StageSession::listStyleWithBand(130);
     // Shown as the drawing palette shows it: the grid laid out for the stage as it is.
     w.plot.gridShown = true;
     w.plot.gridStep = 18;
@@ -117,7 +117,7 @@ TEST_F(StageTest, StageSizeLabelMeasuresFeetOrMetresAboveTheBand) {
     w.plot.showAs = false;
     for (const Case &c : cases) {
         G.metric = c.metric;
-        G.band_height = c.band;
+        StageSession::listStyleWithBand(c.band);
         w.do_measure();
         EXPECT_EQ(w.StaticText1->text(), c.text);
         EXPECT_EQ(w.StaticText1->y(), c.top);

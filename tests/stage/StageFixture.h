@@ -72,9 +72,7 @@ protected:
     void SetUp() override {
         Plot::current().items.clear();
         G.clear();
-        G.band_height = 153;
-        Plot::current().listOff = false;
-        Plot::current().listSubcolumns = false;
+        StageSession::listStyleWithBand(153);
         G.select_color = Qt::black;
         w.plot.takenLabels.clear();
         EditHistory::current().clear();
