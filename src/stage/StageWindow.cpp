@@ -466,28 +466,29 @@ void StageWindow::showBackdrop(const Picture &backdrop) {
     Canvas1->setBackdrop(backdrop);
 }
 
-StageView::ShownParts StageWindow::shownParts() const {
-    return {Canvas1->Backdrop(), legpic_l, bff, StaticText1->text(), StaticText1->geometry(), !StaticText1->isHidden()};
-}
-
-void StageWindow::showParts(const ShownParts &parts) {
-    legpic_l = parts.leftLegs;
-    bff = parts.drawingLayer;
-    placeCurtainHandles();
-    Canvas1->setBackdrop(parts.backdrop);
-    StaticText1->setText(parts.labelText);
-    StaticText1->setGeometry(parts.labelGeometry);
-    StaticText1->setHidden(!parts.labelShown);
+void StageWindow::followRestoredPlot(const Plot &before) {
+    // The band is as high as the list's style makes it.
+    if (plot.listOff != before.listOff || plot.listEightLines != before.listEightLines ||
+        plot.listSubcolumns != before.listSubcolumns)
+        G.band_height = bandHeightFor(plot.listOff, plot.listEightLines, plot.listSubcolumns);
+    // The backdrop is the floor's; the drawing layer and what the composition kept of the
+    // parts replaced are made again from the plot at the next paint.
+    Canvas1->setBackdrop(plot.floor.isNull() ? Picture() : plot.backdrop);
+    bff = Picture();
     composer.forgetKept();
-}
-
-void StageWindow::followCanvasSize(QSize taken) {
-    const QSize now = Canvas1->size();
-    if (now == taken)
-        return;
-    StaticText1->move(StaticText1->x(), StaticText1->y() + (now.height() - taken.height()));
-    layoutControls();
-    layOutForSize();
+    placeCurtainHandles();
+    noteItemsTouched();
+    if (Canvas1->size() != plot.canvasSize) {
+        layoutControls();
+        layOutForSize();
+    } else {
+        showStageSize();
+    }
+    if (plot.sizeLabelShown)
+        sizeLabel->place();
+    sizeLabel->showIfDue();
+    Canvas1->update();
+    drawcanvas->update();
 }
 
 void StageWindow::redrawSoon(Soon what) {

@@ -129,9 +129,7 @@ public:
     void setPenColour(const QColor &colour) override { clr = colour; }
     // An item was selected, moved or deleted since the flag was last cleared.
     void noteItemsTouched() override { was = true; }
-    ShownParts shownParts() const override;
-    void showParts(const ShownParts &parts) override;
-    void followCanvasSize(QSize taken) override;
+    void followRestoredPlot(const Plot &before) override;
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
 
@@ -197,7 +195,6 @@ protected:
     // spreading it across the stage again. Nothing clears it while the window lives.
     bool curtainSetByHand = false;
     bool adjust = false;
-    Picture legpic_l;
     std::int32_t SelWidth = 0, SelHeight = 0;
     std::int32_t hig = 0;
     bool instsize = false;
