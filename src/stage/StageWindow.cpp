@@ -158,8 +158,8 @@ void StageWindow::releaseTools() {
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     const AccessibleQuiet quiet; // the controls are named as they are made
-    // A stage window opens on a new plot; a document read puts its content in afterwards.
-    plot.startAfresh();
+    // The window shows the plot as it finds it: a new plot is started where the plot before it
+    // closes (and a program starts with one), and a document read puts its content in afterwards.
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
     // Layout: the application's menu bar, then the window settings.

@@ -115,6 +115,8 @@ void StageWindow::Event_Close() {
     inserting.importPicture = Picture();
     plot.floor = Picture();
     plot.floorWithCurtain = Picture();
+    // The plot closes with its window: whatever shows a plot next shows a new one.
+    plot.startAfresh();
     ProgramHooks::setClosingPlot(false);
     // The window's commands go when it retires, right after this (unbindWindow asks for an
     // enabling pass).
