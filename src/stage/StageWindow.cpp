@@ -247,7 +247,7 @@ void StageWindow::makeControls() {
     canvas->installEventFilter(new FirstPaintNote(canvas));
     canvasInput->attach();
     canvas->Paint = [this](QPainter &g) { draw_stage(g); };
-    keyboardPlacing = std::make_unique<KeyboardPlacing>(canvas, *canvasInput);
+    keyboardPlacing = std::make_unique<KeyboardPlacing>(plot, canvas, *canvasInput);
 
     drawcanvas = drawingCanvas->make(canvas);
     adjxy = curtainHandles->makeDepth(canvas);

@@ -1,5 +1,5 @@
 #pragma once
-// The stage window: the program's one document window. It shows the plot (Plot::current():
+// The stage window: the program's one document window. It shows the plot (its `plot`:
 // floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and
 // redraws what the plot's edits (plot/ItemEdits.h, on the plot's EditHistory) change; it keeps
 // what belongs to the view: its controls and the state of every pointer gesture. Its parts are

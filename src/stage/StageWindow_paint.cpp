@@ -50,7 +50,7 @@ void StageWindow::draw_stage(QPainter &g) {
     if (plot.gridShown && !ProgramHooks::closingPlot())
         do_grid(toInt32(plot.gridStep));
 
-    if (Plot::current().sizeLabelShown)
+    if (plot.sizeLabelShown)
         sizeLabel->place();
     sizeLabel->showIfDue();
 
