@@ -149,5 +149,5 @@ void App::Event_Close() {
 }
 
 void App::Event_EnableMenuItems() {
-    applyEnableOps(appEnabling(currentEnableState()).ops);
+    applyEnableOps(appEnabling(currentEnableState(Plot::current())).ops);
 }
