@@ -211,7 +211,7 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
                           }});
     FloorCommands::bind();
     ImportCommands::bind();
-    CommandDispatch::bindWindow(QStringLiteral("CustomSaveGroup"), GroupCommands::saveGroup);
+    CommandDispatch::bindWindow(QStringLiteral("CustomSaveGroup"), [this] { return GroupCommands::saveGroup(plot); });
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
