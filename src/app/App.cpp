@@ -23,7 +23,7 @@ App *App::instance() { return g_app; }
 
 App &theApp() { return *notNil(App::instance(), "the application object does not exist"); }
 
-App::App() {
+App::App(Plot &open) : plot(open) {
     g_app = this;
 }
 

@@ -137,14 +137,14 @@ public:
     bool L2S = true;
 
     // The plot open (the stage window shows it; the reader and writer fill and write it).
-    Plot &plot = Plot::current();
+    Plot &plot;
 
   signals:
     // The Open Recent list changed: the File menu shows it again.
     void recentsChanged();
 
   protected:
-    App();
+    explicit App(Plot &open);
 
     bool saveas = false;
     QString f_path;

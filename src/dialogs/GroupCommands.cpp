@@ -12,11 +12,11 @@
 #include <QPainter>
 #include <climits>
 
-bool GroupCommands::saveGroup() {
+bool GroupCommands::saveGroup(const Plot &plot) {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     std::vector<InstrumentPtr> chosen;
     bool notes = false;
-    for (const InstrumentPtr &item : Plot::current().items) {
+    for (const InstrumentPtr &item : plot.items) {
         if (!item || !item->selected)
             continue;
         chosen.push_back(item);

@@ -59,10 +59,10 @@ void chooseStage(const QString &name) {
         const QString spec = i < library.stageSpecs.size() ? library.stageSpecs[i] : QString();
         const int plus = spec.indexOf(QLatin1Char('+'));
         if (plus >= 0) {
-            Plot::current().floorSizeWidth = spec.left(plus);
-            Plot::current().floorSizeDepth = spec.mid(plus + 1);
-            Plot::current().floorSizeMetric = StageFloors::unitOf(
-                floor.image().size(), Plot::current().floorSizeWidth, Plot::current().floorSizeDepth);
+            w.plot.floorSizeWidth = spec.left(plus);
+            w.plot.floorSizeDepth = spec.mid(plus + 1);
+            w.plot.floorSizeMetric = StageFloors::unitOf(
+                floor.image().size(), w.plot.floorSizeWidth, w.plot.floorSizeDepth);
             break;
         }
     }

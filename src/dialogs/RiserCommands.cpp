@@ -22,8 +22,8 @@ bool RiserCommands::rotateSelected() {
     StageView &stage = StageView::instance();
     if (LoadInHooks::leaveOn())
         LoadInHooks::reset();
-    for (std::size_t n = 0; n < Plot::current().items.size(); ++n) {
-        const InstrumentPtr item = Plot::current().items[n];
+    for (std::size_t n = 0; n < stage.plot.items.size(); ++n) {
+        const InstrumentPtr item = stage.plot.items[n];
         if (!item || !item->selected)
             continue;
         if (item->th) {

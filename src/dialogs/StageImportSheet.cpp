@@ -6,6 +6,7 @@
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/iconbox.h"
 #include "platform/Dialogs.h"
+#include "plot/StageView.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -50,9 +51,12 @@ stagespecs::stagespecs(QWidget *parent) : QDialog(parent, Qt::Sheet) {
 
 void stagespecs::ShowWithin() { DialogParts::showWithin(this); }
 
-void stagespecs::CheckBox1_Action() {
-    Plot::current().floorKeepsItemSizes = CheckBox1->isChecked();
-}
+namespace {
+// The plot the sheet imports a floor into: the stage window's, which opens it.
+Plot &floorPlot() { return StageView::instance().plot; }
+} // namespace
+
+void stagespecs::CheckBox1_Action() { floorPlot().floorKeepsItemSizes = CheckBox1->isChecked(); }
 
 void stagespecs::PushButton2_Action() { reject(); }
 
@@ -63,7 +67,7 @@ void stagespecs::PushButton1_Action() {
     }
     // The items are scaled to this plot's floor; the stored preference stays as the user set it
     // in Preferences (the plot's close puts the setting back to it).
-    if (!Plot::current().floorKeepsItemSizes && !G.scale_to_stage)
+    if (!floorPlot().floorKeepsItemSizes && !G.scale_to_stage)
         prefswindow::instance().setScaleToStage(true);
     if (prefswindow *p = prefswindow::existing())
         p->hide();

@@ -125,10 +125,10 @@ void editstage::PushButton1_Action() {
         return;
     }
     w.inserting.floorWidthText = TextField1->text();
-    Plot::current().floorSizeWidth = TextField1->text();
+    w.plot.floorSizeWidth = TextField1->text();
     w.inserting.floorDepthText = TextField2->text();
-    Plot::current().floorSizeDepth = TextField2->text();
-    Plot::current().floorSizeMetric = G.metric;
+    w.plot.floorSizeDepth = TextField2->text();
+    w.plot.floorSizeMetric = G.metric;
     savestage::instance().ShowWithin();
     FloorCommands::buildFloor(); // closes this sheet
 }

@@ -32,7 +32,7 @@ bool placeDirect(const InsertRow &row) {
         return true;
     }
     auto item = std::make_shared<instrument>();
-    Plot::current().items.push_back(item);
+    w.plot.items.push_back(item);
     item->p = pic;
     item->nom = ItemLabels::take(w.plot, row.label);
     item->width = pic.width();

@@ -3,6 +3,7 @@
 #include "library/UserLibrary.h"
 
 #include "app/Globals.h"
+#include "plot/StageView.h"
 #include "plot/instrument.h"
 
 #include "app/PrefsStore.h"
@@ -83,9 +84,11 @@ void Library::deleteEntry(const QString &name, const QString &kind) {
     if (stored)
         PrefsStore::writeExisting({}, {name});
     LibraryMenus::remove(Entry::Import, name);
-    for (const InstrumentPtr &item : Plot::current().items)
-        if (item && LibraryNames::labels(item->nom, name))
-            item->imported = false;
+    // The plot shown keeps its items, no longer imports of the entry gone.
+    if (StageView *w = StageView::existing())
+        for (const InstrumentPtr &item : w->plot.items)
+            if (item && LibraryNames::labels(item->nom, name))
+                item->imported = false;
     removeName(library.importNames, name);
     LibraryMenus::remove(Entry::ImportDelete, name);
     if (stored)

@@ -15,15 +15,15 @@ std::function<bool()> &revertible() {
 
 void setRevertible(std::function<bool()> r) { revertible() = std::move(r); }
 
-EnableState currentEnableState() {
+EnableState currentEnableState(const Plot &plot) {
     EnableState s;
     s.stage_open = G.stage_open;
     s.plot_changed = PlotState::changed();
     // Revert is offered only while there is a file to revert to.
     s.beensaved = revertible() && revertible()();
-    s.plot_name = Plot::current().name;
-    s.list_text = Plot::current().listText;
-    s.list_off = Plot::current().listOff;
+    s.plot_name = plot.name;
+    s.list_text = plot.listText;
+    s.list_off = plot.listOff;
     s.open_recent_count = openRecentCount();
     if (const StageView *w = StageView::existing()) {
         s.name1 = w->plot.nameOnStage;
@@ -35,8 +35,8 @@ EnableState currentEnableState() {
         s.stage_floor = !w->plot.floor.isNull();
     }
     s.clipboard_picture = clipboardHoldsPicture();
-    s.items.reserve(Plot::current().items.size());
-    for (const InstrumentPtr &item : Plot::current().items)
+    s.items.reserve(plot.items.size());
+    for (const InstrumentPtr &item : plot.items)
         s.items.push_back({item->nom, item->selected, item->note, item->imported, item->isagroup, item->riser,
                            item->reversed, item->ineligible});
     return s;

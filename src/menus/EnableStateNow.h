@@ -4,6 +4,9 @@
 
 #include <functional>
 
-EnableState currentEnableState();
+struct Plot;
+
+// What the menus are enabled from now, for `plot` (the plot in use).
+EnableState currentEnableState(const Plot &plot);
 // Whether the plot has a file to revert to: the program tells, when it starts.
 void setRevertible(std::function<bool()> revertible);

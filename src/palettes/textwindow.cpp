@@ -214,10 +214,14 @@ void textwindow::reset_all() {
 // ---- The Edit tool: takes the one selected text block back into the entry ----
 
 void textwindow::canedit_MouseUp() {
+    StageView *stage = StageView::existing();
+    if (!stage)
+        return;
+    const auto &items = stage->plot.items;
     int count = 0;
     std::size_t last = 0;
-    for (std::size_t i = 0; i < Plot::current().items.size(); ++i) {
-        if (Plot::current().items[i]->selected) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->selected) {
             ++count;
             last = i;
         }
@@ -226,7 +230,7 @@ void textwindow::canedit_MouseUp() {
         Dialogs::message(this, QStringLiteral("Please select one text block to edit."));
         return;
     }
-    const InstrumentPtr item = Plot::current().items[last];
+    const InstrumentPtr item = items[last];
     if (!item->note)
         return;
     // The block leaves the stage's sight but not the plot: nothing is lost until the edited
@@ -241,9 +245,7 @@ void textwindow::canedit_MouseUp() {
     textplace1->setPlainText(item->message);
     textplace1->setFontName(item->fontname);
     textplace1->setAlignment(item->lined);
-    if (StageView *stage = StageView::existing())
-        stage->repaintStage(
-            QRect(0, 0, stage->canvasSize().width(), stage->canvasSize().height() - G.band_height));
+    stage->repaintStage(QRect(0, 0, stage->canvasSize().width(), stage->canvasSize().height() - G.band_height));
     textplace1->dochange();
     CommandDispatch::requestEnable();
 }
@@ -253,17 +255,18 @@ void textwindow::editedBlockPlaced() {
     if (!item)
         return;
     item->seen = true;
-    auto &items = Plot::current().items;
+    StageView *stage = StageView::existing();
+    if (!stage)
+        return;
+    auto &items = stage->plot.items;
     const auto at = std::find(items.begin(), items.end(), item);
     if (at == items.end())
         return;
     const int index = int(at - items.begin());
     items.erase(at);
     // One Undo takes back the placing of the edited block and brings this one back.
-    if (StageView *stage = StageView::existing()) {
-        EditHistory::current().recordRemove(item, index, true);
-        stage->repaintStage(item->box());
-    }
+    EditHistory::current().recordRemove(item, index, true);
+    stage->repaintStage(item->box());
 }
 
 void textwindow::restoreEditedBlock() {

@@ -232,7 +232,7 @@ void toolbarwindow::Event_Open() {
     StageView *stage = StageView::existing();
     if (stage && !stage->plot.gridPicture.isNull())
         CheckBox1->setChecked(true);
-    if (Plot::current().gridPrinted)
+    if (stage && stage->plot.gridPrinted)
         CheckBox2->setChecked(true);
 }
 

@@ -142,7 +142,8 @@ void toolbarwindow::CheckBox1_Action() {
 }
 
 void toolbarwindow::CheckBox2_Action() {
-    Plot::current().gridPrinted = CheckBox2->isChecked();
+    if (StageView *stage = StageView::existing())
+        stage->plot.gridPrinted = CheckBox2->isChecked();
 }
 
 void toolbarwindow::buttongrid_Action(int n) {

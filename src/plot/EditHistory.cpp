@@ -9,6 +9,7 @@
 #include "plot/LockRules.h"
 #include "plot/Plot.h"
 #include "plot/PlotHistory.h"
+#include "plot/PlotSnapshot.h"
 #include "plot/StageView.h"
 
 #include <QUndoStack>
@@ -201,8 +202,17 @@ Entry bringBack(const Entry &e) {
 // ---- The steps on the stack ----
 
 void PlotStep::restore(const SharedSnapshot &snapshot) {
-    if (const auto &put = EditHistory::hooks().restore; put && snapshot)
-        put(*snapshot);
+    if (!snapshot)
+        return;
+    Plot &plot = Plot::current();
+    const auto &shown = EditHistory::hooks().restored;
+    if (!shown) {
+        snapshot->restore(plot);
+        return;
+    }
+    const Plot before = plot;
+    snapshot->restore(plot);
+    shown(before);
 }
 
 bool PlotStep::plotBack(bool undo) {

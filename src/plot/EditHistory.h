@@ -9,8 +9,8 @@
 // the distance it moved, wherever a resize or the floor has taken it since. Whatever else an action
 // changes of what Save writes (dressing, floor, grid, list, drawing, preferences) is found
 // where the action ends, by comparing the plot with the plot before it (PlotState::settle),
-// and kept as a whole before and after (a PlotSnapshot, which whoever shows the plot takes and
-// puts back).
+// and kept as a whole before and after (a PlotSnapshot: a copy of the plot, which Undo and Redo
+// put back; whoever shows the plot then works out what it shows from it).
 #include "plot/instrument.h"
 
 #include <QColor>
@@ -24,6 +24,7 @@
 #include <vector>
 
 class PlotSnapshot;
+struct Plot;
 // Snapshots are shared: the plot after one step is the plot before the next.
 using SharedSnapshot = std::shared_ptr<const PlotSnapshot>;
 class PlotStep;
@@ -80,8 +81,9 @@ class EditHistory {
     // What the history asks of those who show the plot and keep its views; the stage's edit
     // commands set them.
     struct Hooks {
-        // Puts the whole plot back as a snapshot holds it.
-        std::function<void(const PlotSnapshot &)> restore;
+        // The plot was put back whole as a step kept it, over the plot `before`: what shows it
+        // follows.
+        std::function<void(const Plot &before)> restored;
         // The item's picture, scaled to the stage or back, is again the view under its label.
         std::function<void(const instrument &)> viewFollows;
     };

@@ -117,24 +117,11 @@ class StageView {
     // ---- Edits (the plot's EditHistory records them) ----
     // An item was selected, moved or deleted since the flag was last cleared.
     virtual void noteItemsTouched() = 0;
-    // What the window shows for the plot's parts beside the plot itself: an Undo step keeps
-    // them and puts them back with the plot.
-    struct ShownParts {
-        Picture backdrop;     // the canvas's backdrop
-        Picture leftLegs;     // the left legs' picture
-        Picture drawingLayer; // the drawing layer as last painted
-        QString labelText;    // the stage-size label
-        QRect labelGeometry;
-        bool labelShown = false;
-    };
-    virtual ShownParts shownParts() const = 0;
-    // Puts them back with the curtain's handles where the plot has them; what the composition
-    // kept of the parts replaced is forgotten.
-    virtual void showParts(const ShownParts &parts) = 0;
-    // A plot laid out for a canvas of size `taken` was put back: the size label keeps its
-    // distance from the bottom, and the window's controls and the stage follow the size the
-    // canvas has now, as they do when the window is resized.
-    virtual void followCanvasSize(QSize taken) = 0;
+    // The plot was put back whole (Undo, Redo) over the plot `before`: what the window shows beside
+    // it (the backdrop, the drawing layer as painted, the curtain's handles, the size label, the
+    // list band's height) is worked out from it again, and a plot laid out for another canvas
+    // size follows the size the canvas has now, as it does when the window is resized.
+    virtual void followRestoredPlot(const Plot &before) = 0;
 
     // ---- Dressing, floor, grid and list band ----
     // The grid picture drawn again with lines every `step` pixels.

@@ -152,5 +152,5 @@ void App::Event_Close() {
 }
 
 void App::Event_EnableMenuItems() {
-    applyEnableOps(appEnabling(currentEnableState()).ops);
+    applyEnableOps(appEnabling(currentEnableState(Plot::current())).ops);
 }

@@ -3,7 +3,8 @@
 #include "document/PlotState.h"
 #include "plot/EditHistory.h"
 #include "plot/PlotHistory.h"
-#include "stage/PlotSnapshot.h"
+#include "plot/PlotSnapshot.h"
+#include "plot/Plot.h"
 
 namespace {
 EditHistory &history() { return EditHistory::current(); }
@@ -13,9 +14,8 @@ void connectStageHistory() {
     PlotState::StageHistory h;
     h.moves = [] { return history().moves(); };
     h.pushes = [] { return history().pushes(); };
-    // Asked only while a window is open (the count looks for one first).
     h.snapshot = [](const PlotSnapshot *previous) {
-        return std::make_shared<const PlotSnapshot>(PlotSnapshot::ofOpenWindow(previous));
+        return std::make_shared<const PlotSnapshot>(PlotSnapshot::of(Plot::current(), previous));
     };
     h.sameItems = [](const PlotSnapshot &a, const PlotSnapshot &b) { return a.sameItems(b); };
     h.attachToLastStep = [](SharedSnapshot before, SharedSnapshot after) {

@@ -8,14 +8,15 @@
 #include "catalogue/ViewDictionary.h"
 #include "document/PlotPixels.h"
 #include "menus/CommandDispatch.h"
+#include "menus/MenuMarks.h"
 #include "platform/Dialogs.h"
 #include "plot/EditHistory.h"
 #include "plot/ItemEdits.h"
 #include "plot/ItemLabels.h"
 #include "plot/PlotClipboard.h"
 #include "plot/EditHooks.h"
+#include "plot/InputListHooks.h"
 #include "stage/EditPictures.h"
-#include "stage/PlotSnapshot.h"
 #include "stage/StageAccessible.h"
 #include "platform/CanvasControl.h"
 #include "plot/StageView.h"
@@ -193,13 +194,31 @@ void scale(StageView &w, bool toStage) {
     w.repaintStage();
 }
 
+// Undo or Redo put the plot back whole: the window, the menus and the list window show it.
+void showRestored(StageView &w, const Plot &before) {
+    // Items are scaled to a floor that does not keep their sizes; without one the stored
+    // preference holds again, as it does for the next plot.
+    if (before.hasFloor != w.plot.hasFloor)
+        G.scale_to_stage = (w.plot.hasFloor && !w.plot.floorKeepsItemSizes) || G.scale_to_stage_stored;
+    w.followRestoredPlot(before);
+    MenuMarks::markDressing(w.plot);
+    const InputListHooks::Hooks &list = InputListHooks::hooks();
+    if (list.setText)
+        list.setText(w.plot.listText);
+    if (list.showStoredPage)
+        list.showStoredPage();
+    if (list.plotPutBack)
+        list.plotPutBack();
+    CommandDispatch::requestEnable();
+}
+
 } // namespace
 
 void bindEditCommands(StageView &w, const EditGestures &gestures) {
     EditHistory::setHooks({
-        [](const PlotSnapshot &snapshot) {
+        [](const Plot &before) {
             if (StageView *shown = StageView::existing())
-                snapshot.restore(*shown);
+                showRestored(*shown, before);
         },
         storeView,
     });

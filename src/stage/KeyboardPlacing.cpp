@@ -14,7 +14,8 @@
 #include <QWidget>
 #include <algorithm>
 
-KeyboardPlacing::KeyboardPlacing(CanvasControl *canvas, StageCanvasInput &input) : canvas_(canvas), input_(input) {}
+KeyboardPlacing::KeyboardPlacing(Plot &plot, CanvasControl *canvas, StageCanvasInput &input)
+    : plot_(plot), canvas_(canvas), input_(input) {}
 
 // Where the keyboard places: at the pointer while it rests on the stage floor, as a click
 // there would, else in the middle of the floor above the input-list band.
@@ -36,7 +37,7 @@ void KeyboardPlacing::place() {
     if (item) {
         // The placed item is selected alone: a keyboard user has no pointer to pick it out
         // with, and the arrows, which move the selected items, then bring it into place.
-        for (const InstrumentPtr &it : Plot::current().items)
+        for (const InstrumentPtr &it : plot_.items)
             it->selected = it == item;
         CommandDispatch::requestEnable();
     }
@@ -49,7 +50,7 @@ void KeyboardPlacing::place() {
 // item becomes the selection; added, it joins it, and the walk passes over the items already
 // selected. Like a click, selecting changes nothing that is saved.
 void KeyboardPlacing::selectNeighbour(int step, bool add) {
-    const auto &items = Plot::current().items;
+    const auto &items = plot_.items;
     const int count = int(items.size());
     int from = step > 0 ? -1 : count;
     for (int n = 0; n < count; ++n) {

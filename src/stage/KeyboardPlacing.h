@@ -6,10 +6,11 @@
 
 class CanvasControl;
 class StageCanvasInput;
+struct Plot;
 
 class KeyboardPlacing {
   public:
-    KeyboardPlacing(CanvasControl *canvas, StageCanvasInput &input);
+    KeyboardPlacing(Plot &plot, CanvasControl *canvas, StageCanvasInput &input);
     // Where the keyboard places, and the placing click made there.
     QPoint placePoint() const;
     void place();
@@ -17,6 +18,7 @@ class KeyboardPlacing {
     void describeSelection() const;
 
   private:
+    Plot &plot_;
     CanvasControl *canvas_;
     StageCanvasInput &input_;
 };

@@ -137,24 +137,31 @@ QString pastEdges(QPointF at, const QRectF &floor) {
 
 // ---------------------------------------------------------------- the items the reader sees
 
-bool isStageCanvas(const QObject *object) {
+// The plot the open stage window shows, when `object` is its canvas; else none.
+const Plot *plotShownOn(const QObject *object) {
     StageView *w = StageView::existing();
-    return w && object && &w->canvas() == object;
+    return w && object && &w->canvas() == object ? &w->plot : nullptr;
 }
+
+bool isStageCanvas(const QObject *object) { return plotShownOn(object) != nullptr; }
 
 // The items shown on the stage, in painting order; none for a canvas that is not the open
 // stage window's (a window closing for a plot opened over it).
 std::vector<InstrumentPtr> shownItems(const CanvasControl *canvas) {
     std::vector<InstrumentPtr> out;
-    if (!isStageCanvas(canvas))
+    const Plot *plot = plotShownOn(canvas);
+    if (!plot)
         return out;
-    for (const InstrumentPtr &it : Plot::current().items)
+    for (const InstrumentPtr &it : plot->items)
         if (it && it->seen)
             out.push_back(it);
     return out;
 }
 
-QRect floorOf(const CanvasControl *canvas) { return floorRect(Plot::current(), canvas->size(), G.band_height); }
+QRect floorOf(const CanvasControl *canvas) {
+    const Plot *plot = plotShownOn(canvas);
+    return plot ? floorRect(*plot, canvas->size(), G.band_height) : QRect();
+}
 
 // What the reader's focus follows: the item the selection last moved to, and the selection it
 // was taken from, held weakly so that a deleted item is never reached through them.

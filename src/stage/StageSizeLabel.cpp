@@ -25,7 +25,7 @@ QLabel *StageSizeLabel::make(QWidget &canvas) {
 
 void StageSizeLabel::showIfDue() {
     QLabel &label = *label_;
-    const bool shown = Plot::current().sizeLabelShown && !label.text().isEmpty();
+    const bool shown = plot_.sizeLabelShown && !label.text().isEmpty();
     if (label.isVisibleTo(label.parentWidget()) != shown)
         label.setVisible(shown);
 }
@@ -57,7 +57,7 @@ void StageSizeLabel::measure() {
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     place();
-    if (Plot::current().sizeLabelShown && !plot.showAs)
+    if (plot.sizeLabelShown && !plot.showAs)
         label_->setText(
             StageArea::labelText(QString::number(wide), QString::number(deep), G.metric));
     else if (plot.showAs)
@@ -75,7 +75,7 @@ void StageSizeLabel::showUserSize() {
 
 void StageSizeLabel::showStageSize() {
     const Plot &plot = plot_;
-    if (!Plot::current().sizeLabelShown)
+    if (!plot.sizeLabelShown)
         return;
     const bool running = ProgramHooks::running();
     const int W = canvas_->width();

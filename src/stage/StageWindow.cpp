@@ -159,8 +159,8 @@ void StageWindow::releaseTools() {
 
 StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
     const AccessibleQuiet quiet; // the controls are named as they are made
-    // A stage window shows the plot as it finds it: the close of the window before it started
-    // the plot afresh, and a document read puts its content in afterwards.
+    // The window shows the plot as it finds it: a new plot is started where the plot before it
+    // closes (and a program starts with one), and a document read puts its content in afterwards.
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("StageWindow"));
     // Layout: the application's menu bar, then the window settings.
@@ -212,7 +212,7 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
                           }});
     FloorCommands::bind();
     ImportCommands::bind();
-    CommandDispatch::bindWindow(QStringLiteral("CustomSaveGroup"), GroupCommands::saveGroup);
+    CommandDispatch::bindWindow(QStringLiteral("CustomSaveGroup"), [this] { return GroupCommands::saveGroup(plot); });
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
@@ -248,7 +248,7 @@ void StageWindow::makeControls() {
     canvas->installEventFilter(new FirstPaintNote(canvas));
     canvasInput->attach();
     canvas->Paint = [this](QPainter &g) { draw_stage(g); };
-    keyboardPlacing = std::make_unique<KeyboardPlacing>(canvas, *canvasInput);
+    keyboardPlacing = std::make_unique<KeyboardPlacing>(plot, canvas, *canvasInput);
 
     drawcanvas = drawingCanvas->make(canvas);
     adjxy = curtainHandles->makeDepth(canvas);
@@ -471,33 +471,31 @@ void StageWindow::showBackdrop(const Picture &backdrop) {
     layOutShownGrid(*this);
 }
 
-StageView::ShownParts StageWindow::shownParts() const {
-    return {Canvas1->Backdrop(), legpic_l, bff, StaticText1->text(), StaticText1->geometry(), !StaticText1->isHidden()};
-}
-
-void StageWindow::showParts(const ShownParts &parts) {
-    legpic_l = parts.leftLegs;
-    bff = parts.drawingLayer;
-    placeCurtainHandles();
-    Canvas1->setBackdrop(parts.backdrop);
-    StaticText1->setText(parts.labelText);
-    StaticText1->setGeometry(parts.labelGeometry);
-    StaticText1->setHidden(!parts.labelShown);
+void StageWindow::followRestoredPlot(const Plot &) {
+    // The backdrop is the floor's; the drawing layer and what the composition kept of the
+    // parts replaced are made again from the plot at the next paint. The band is as high as the
+    // list's style makes it, which the plot says.
+    showBackdrop(plot.floor.isNull() ? Picture() : plot.backdrop);
+    bff = Picture();
     composer.forgetKept();
-}
-
-void StageWindow::followCanvasSize(QSize taken) {
-    if (Canvas1->size() == taken)
-        return;
-    const QRect label = StaticText1->geometry(); // as the plot put back had it, at `taken`
-    // A stage the program sized (grown for a curtain over a floor, say) and the user has not
-    // resized since is at the size the step gave it: the plot put back takes its own size back.
-    if (frameFit->atGivenSize())
-        setStageSize(taken.width(), taken.height());
-    const QSize now = Canvas1->size();
-    StaticText1->setGeometry(label.translated(0, now.height() - taken.height()));
-    layoutControls();
-    layOutForSize();
+    placeCurtainHandles();
+    noteItemsTouched();
+    const QSize taken = plot.canvasSize;
+    if (Canvas1->size() != taken) {
+        // A stage the program sized (grown for a curtain over a floor, say) and the user has not
+        // resized since is at the size the step gave it: the plot put back takes its own size back.
+        if (frameFit->atGivenSize())
+            setStageSize(taken.width(), taken.height());
+        layoutControls();
+        layOutForSize();
+    } else {
+        showStageSize();
+    }
+    if (plot.sizeLabelShown)
+        sizeLabel->place();
+    sizeLabel->showIfDue();
+    Canvas1->update();
+    drawcanvas->update();
 }
 
 void StageWindow::redrawSoon(Soon what) {

@@ -1,5 +1,5 @@
 #pragma once
-// The stage window: the program's one document window. It shows the plot (Plot::current():
+// The stage window: the program's one document window. It shows the plot (its `plot`:
 // floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and
 // redraws what the plot's edits (plot/ItemEdits.h, on the plot's EditHistory) change; it keeps
 // what belongs to the view: its controls and the state of every pointer gesture. Its parts are
@@ -129,9 +129,7 @@ public:
     void setPenColour(const QColor &colour) override { clr = colour; }
     // An item was selected, moved or deleted since the flag was last cleared.
     void noteItemsTouched() override { was = true; }
-    ShownParts shownParts() const override;
-    void showParts(const ShownParts &parts) override;
-    void followCanvasSize(QSize taken) override;
+    void followRestoredPlot(const Plot &before) override;
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
 
@@ -197,7 +195,6 @@ protected:
     // spreading it across the stage again. Nothing clears it while the window lives.
     bool curtainSetByHand = false;
     bool adjust = false;
-    Picture legpic_l;
     std::int32_t SelWidth = 0, SelHeight = 0;
     std::int32_t hig = 0;
     bool instsize = false;

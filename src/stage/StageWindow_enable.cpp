@@ -7,7 +7,7 @@
 #include "stage/KeyboardPlacing.h"
 
 void StageWindow::Event_EnableMenuItems() {
-    EnableState state = currentEnableState();
+    EnableState state = currentEnableState(plot);
     EditHistory &history = EditHistory::current();
     state.can_undo = history.canUndo();
     state.can_redo = history.canRedo();

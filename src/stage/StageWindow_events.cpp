@@ -72,9 +72,9 @@ void StageWindow::Event_Close() {
     }
     plot.listPageCount = 0;
     // Every placed item leaves the plot, the last first.
-    if (!Plot::current().items.empty() || !plot.nameOnStage.isEmpty()) {
-        while (!Plot::current().items.empty())
-            Plot::current().items.pop_back();
+    if (!plot.items.empty() || !plot.nameOnStage.isEmpty()) {
+        while (!plot.items.empty())
+            plot.items.pop_back();
         Canvas1->update();
     }
     G.stage_open = false;
@@ -87,20 +87,20 @@ void StageWindow::Event_Close() {
     G.pick_pic = Picture();
     ProgramHooks::forgetDocument();
     plot.converted = false;
-    Plot::current().sizeLabelShown = false;
+    plot.sizeLabelShown = false;
     // The next plot starts with the stored preference, whatever this plot's floor switched on.
     if (!G.scale_to_stage_stored)
         G.scale_to_stage = false;
     if (G.startup_list_style == QLatin1String("forty8")) {
-        Plot::current().listEightLines = true;
-        Plot::current().listSubcolumns = false;
-        Plot::current().listOff = false;
+        plot.listEightLines = true;
+        plot.listSubcolumns = false;
+        plot.listOff = false;
     } else if (G.startup_list_style == QLatin1String("columnar")) {
-        Plot::current().listSubcolumns = true;
-        Plot::current().listEightLines = false;
-        Plot::current().listOff = false;
+        plot.listSubcolumns = true;
+        plot.listEightLines = false;
+        plot.listOff = false;
     } else if (G.startup_list_style == QLatin1String("no_list")) {
-        Plot::current().listOff = true;
+        plot.listOff = true;
     }
     G.startup_list_style.clear();
     plot.listBandHasText = false;

@@ -42,7 +42,7 @@ void StageWindow::draw_stage(QPainter &g) {
     Pen::prepare(g);
     // The paint shows the plot as it is: the floor's place and the grid are laid out where
     // what they follow changes, never here.
-    if (Plot::current().sizeLabelShown)
+    if (plot.sizeLabelShown)
         sizeLabel->place();
     sizeLabel->showIfDue();
 

@@ -49,7 +49,7 @@ void StageWindow::widenWithoutReadout(int width) {
 // The stage-size label and drawing layer for the list band's height (Preferences > Save).
 void StageWindow::layOutForBand() {
     const int height = Canvas1->height();
-    if (!Plot::current().listOff) {
+    if (!plot.listOff) {
         StaticText1->move(StaticText1->x(), height - (G.band_height + 20));
         drawcanvas->resize(drawcanvas->width(), std::max(0, height - (G.band_height + 28)));
     } else {

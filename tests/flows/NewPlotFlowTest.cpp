@@ -1,6 +1,7 @@
 // File > New with a plot on screen: the plot in use is closed the way an open over it closes it
 // (a changed plot asks to be saved first), and an empty plot comes up in a new stage window.
 #include "FlowFixture.h"
+#include "common/QStringPrinter.h"
 #include "document/PlotState.h"
 
 #include <QFileInfo>
@@ -108,4 +109,35 @@ TEST_F(NewPlotFlow, ClosingTheNewPlotsWindowLeavesNoStageWindow) {
     settle();
     EXPECT_EQ(visibleStageWindows(), 0);
     EXPECT_EQ(StageWindow::existing(), nullptr);
+}
+
+// The plot closes with the window that showed it: what it had (its grid, its own stage size, its
+// floor's size) is gone at once, not only once another window is made. A window made then shows
+// the plot it finds, as a document read that fills the plot before its window exists needs:
+// making a view writes nothing into the plot.
+TEST_F(NewPlotFlow, ThePlotClosesWithItsWindowAndAWindowShowsThePlotItFinds) {
+    placeUpright(QPoint(200, 150));
+    Plot &plot = stage().plot;
+    plot.gridShown = true;
+    plot.gridStep = 36;
+    plot.showAs = true;
+    plot.userSizeText = QStringLiteral("Stage area: 40' X 30'");
+    plot.floorSizeWidth = QStringLiteral("30");
+    PlotState::markSaved();
+    ASSERT_TRUE(app->closePlotInUse(false));
+    settle();
+    EXPECT_TRUE(plot.items.empty());
+    EXPECT_FALSE(plot.gridShown);
+    EXPECT_FALSE(plot.showAs);
+    EXPECT_TRUE(plot.userSizeText.isEmpty());
+    EXPECT_TRUE(plot.floorSizeWidth.isEmpty());
+
+    plot.nameOnStage = QStringLiteral("Friday");
+    plot.gridShown = true;
+    plot.gridStep = 54;
+    StageView &shown = StageView::instance();
+    EXPECT_EQ(&shown.plot, &plot);
+    EXPECT_EQ(plot.nameOnStage, QStringLiteral("Friday"));
+    EXPECT_TRUE(plot.gridShown);
+    EXPECT_EQ(plot.gridStep, 54);
 }
