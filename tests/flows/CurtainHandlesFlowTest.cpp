@@ -293,5 +293,5 @@ TEST_F(CurtainHandlesFlow, TheCurtainSpansItsHandlesAfterEveryDrag) {
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
     EXPECT_EQ(curtainNow().saved.curtainWidth, set.saved.curtainWidth);
-    EXPECT_EQ(w.plot.curtain.width(), set.right - set.left + 25);
+    EXPECT_EQ(stage().plot.curtain.width(), set.right - set.left + 25) << "in the window the plot opened in";
 }
