@@ -24,9 +24,12 @@ const ItemEditCase kItemEdits[] = {
          h.recordAdd(d);
      }},
     {"move", [](Plot &, EditHistory &h, const auto &abc) {
+         // A move is measured where its edit ends.
+         h.beginEdit();
          h.recordMove(abc[0]);
          abc[0]->left += 40;
          abc[0]->top -= 15;
+         h.endEdit();
      }},
     {"nudge two as one step", [](Plot &, EditHistory &h, const auto &abc) {
          h.beginEdit();

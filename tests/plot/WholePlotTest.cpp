@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRule, LockLayout,
 TEST_F(PlotFixture, AMovedLockedItemKeepsItsNewPlaceThroughALayout) {
     ItemEdits::lock(*a, ItemEdits::Lock::Right, kStage);
     a->left -= 50;
-    LockRules::refreshValues(plot(), kStage);
+    LockRules::followPlace(*a, kStage);
     LockRules::apply(plot(), QSize(1000, 576));
     EXPECT_EQ(a->left, 150);
 }
