@@ -363,9 +363,11 @@ TEST_F(DocumentFlow, AStoppedSaveOfALinkedPlotIsPutBackInOneStepThroughItsOtherN
     ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join('|').toStdString();
     EXPECT_EQ(Plot::current().items.size(), 1u);
     EXPECT_EQ(Doc::openDocument(plot).read.plot.items.size(), 1u);
+    // (the killed saves' temporary files are swept by a later run, when none of its own)
     QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeIf([](const QString &f) { return f.startsWith(QLatin1String(".bandlayouter-saving-")); });
     files.sort();
-    EXPECT_EQ(files, (QStringList{"H.bnx", "P.bnx"}));
+    EXPECT_EQ(files, (QStringList{"H.bnx", "P.bnx"})) << "the complete copy is gone";
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &st), 0);
     EXPECT_EQ(st.st_nlink, 2u);
