@@ -104,14 +104,14 @@ std::vector<std::optional<QByteArray>> PrefsStore::readFrom(VirtualVolume &store
 
 namespace {
 // Opening has just recorded its reason in g_problem when it gave no volume.
-bool writeInto(std::optional<VirtualVolume> &vol, const StreamList &streams, const QStringList &remove) {
+bool writeInto(std::optional<VirtualVolume> &vol, const PrefsStore::Make &make) {
     if (!vol) {
         g_writeError =
             g_problem.isEmpty() ? QStringLiteral("The file could not be opened or created.") : g_problem;
         return false;
     }
     try {
-        vol->writeAll(streams, remove);
+        vol->update(make);
         g_writeError.clear();
         return true;
     } catch (const VolumeError &e) {
@@ -127,6 +127,10 @@ bool PrefsStore::write(const QString &stream, const QByteArray &data, bool overw
 }
 
 bool PrefsStore::writeAll(const StreamList &streams, const QStringList &remove, bool overwriteDamaged) {
+    return update([&](const VirtualVolume &) { return VirtualVolume::Change{streams, remove}; }, overwriteDamaged);
+}
+
+bool PrefsStore::update(const Make &make, bool overwriteDamaged) {
     auto vol = openOrCreate();
     // Only a file that is there and is no sound store is set aside; one that is locked by another
     // program or may not be read may be whole, and is left alone (the write fails and says so).
@@ -147,12 +151,16 @@ bool PrefsStore::writeAll(const StreamList &streams, const QStringList &remove, 
             g_reported = true;
         }
     }
-    return writeInto(vol, streams, remove);
+    return writeInto(vol, make);
 }
 
 bool PrefsStore::writeExisting(const StreamList &streams, const QStringList &remove) {
+    return updateExisting([&](const VirtualVolume &) { return VirtualVolume::Change{streams, remove}; });
+}
+
+bool PrefsStore::updateExisting(const Make &make) {
     auto vol = openExisting();
-    return writeInto(vol, streams, remove);
+    return writeInto(vol, make);
 }
 
 QString PrefsStore::problem() {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,12 @@ bool write(const QString &stream, const QByteArray &data, bool overwriteDamaged 
 bool writeAll(const StreamList &streams, const QStringList &remove = {}, bool overwriteDamaged = false);
 // The same, but only into a store that exists and is ours: never creates one.
 bool writeExisting(const StreamList &streams, const QStringList &remove = {});
+// As writeAll and writeExisting, with what to write made inside the transaction from the store
+// as it is then (see VirtualVolume::update): for what another program may have changed since
+// this one read it.
+using Make = std::function<VirtualVolume::Change(const VirtualVolume &)>;
+bool update(const Make &make, bool overwriteDamaged = false);
+bool updateExisting(const Make &make);
 
 // What went wrong with the store, if anything (empty when it is fine or absent).
 QString problem();

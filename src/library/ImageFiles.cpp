@@ -25,6 +25,12 @@ std::optional<Picture> read(const QString &path, QString *error) {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
+    // More pixels than a whole plot may hold is what is wrong with such a picture, whatever its sides.
+    if (size.isValid() && qint64(size.width()) * size.height() > PictureBlob::kPlotPixelBudget) {
+        *error = QStringLiteral("It is too large to add to a plot: its pictures would take more than %1.")
+                     .arg(PictureBlob::budgetInWords());
+        return std::nullopt;
+    }
     if (size.isValid() && (size.width() > PictureBlob::maxSide || size.height() > PictureBlob::maxSide)) {
         *error = QStringLiteral("The picture is larger than %1 pixels on a side.").arg(PictureBlob::maxSide);
         return std::nullopt;

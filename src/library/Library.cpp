@@ -57,9 +57,14 @@ void saveGroup(const Picture &pic, const QString &name) {
     LibraryMenus::insert(Entry::GroupDelete, name);
     // The entry stream first, then the list; a new name was chosen by the user, so a damaged
     // store is set aside for it.
-    if (!PrefsStore::writeAll({{name, LibraryStreams::pictureEntry(PictureBlob::encode(pic))},
-                               {QStringLiteral("groupfile"), LibraryStreams::listBytes(library.hasGroups, library.groupNames)}},
-                              {}, true))
+    // The list is what the store lists at the moment of writing, with this name added.
+    const QByteArray entry = LibraryStreams::pictureEntry(PictureBlob::encode(pic));
+    if (!PrefsStore::update(
+            [&](const VirtualVolume &store) {
+                const QString list = QStringLiteral("groupfile");
+                return VirtualVolume::Change{{{name, entry}, {list, *LibraryStreams::mergedListIn(store, list, {name})}}, {}};
+            },
+            true))
         PrefsStore::reportWriteFailure(
             StageView::existingWidget(),
             QStringLiteral("The group \"%1\" is in the Groups menu until you quit, "

@@ -1,6 +1,9 @@
 #include "library/LibraryStreams.h"
 
+#include "library/LibraryNames.h"
 #include "platform/PictureBlob.h"
+
+#include <algorithm>
 
 namespace LibraryStreams {
 
@@ -13,36 +16,59 @@ QByteArray listBytes(bool flag, const QStringList &namesWithPlaceholder) {
     return out.data();
 }
 
-List readList(const QByteArray &bytes) {
+namespace {
+// The list as far as it can be read into `list`; throws StreamError where it is cut or damaged.
+void readInto(const QByteArray &bytes, List &list) {
     BinaryStream in(bytes);
-    List list;
     list.flag = in.ReadBoolean();
     if (!list.flag)
-        return list;
+        return;
     const std::int32_t count = in.ReadInt32();
     if (count < 0)
         throw StreamError("a negative count of names");
     for (std::int32_t i = 0; i < count; ++i)
         list.names.append(in.ReadPString());
+}
+} // namespace
+
+List readList(const QByteArray &bytes) {
+    List list;
+    readInto(bytes, list);
     return list;
 }
 
-List readListOrNone(const QByteArray &bytes) {
+List readReadable(const QByteArray &bytes) {
+    List list;
     try {
-        return readList(bytes);
+        readInto(bytes, list);
     } catch (const StreamError &) {
-        return {};
+        // the names before the damage are kept
     }
+    return list;
 }
 
-std::optional<QByteArray> rewriteList(const QByteArray &stored, const QStringList &namesWithPlaceholder,
-                                      bool onlyWhenFlagged) {
-    const bool flag = !stored.isEmpty() && stored.at(0) != 0;
-    if (onlyWhenFlagged && !flag)
+std::optional<QByteArray> mergedList(const std::optional<QByteArray> &stored, const QStringList &added,
+                                     const QStringList &removed) {
+    const List was = stored ? readReadable(*stored) : List{};
+    if (added.isEmpty() && !was.flag)
         return std::nullopt;
-    QByteArray bytes = listBytes(true, namesWithPlaceholder);
-    bytes[0] = stored.isEmpty() ? char(0) : stored.at(0);
-    return bytes;
+    QStringList names{QString()}; // the placeholder listBytes leaves out
+    auto listed = [&names](const QString &name) { return LibraryNames::indexOf(names, name) > 0; };
+    auto goes = [&removed](const QString &name) {
+        return std::any_of(removed.begin(), removed.end(), [&](const QString &r) { return LibraryNames::same(r, name); });
+    };
+    for (const QString &name : was.names)
+        if (!goes(name) && !listed(name))
+            names.append(name);
+    for (const QString &name : added)
+        if (!listed(name))
+            names.append(name);
+    return listBytes(was.flag || !added.isEmpty(), names);
+}
+
+std::optional<QByteArray> mergedListIn(const VirtualVolume &store, const QString &list, const QStringList &added,
+                                       const QStringList &removed) {
+    return mergedList(store.read(list), added, removed);
 }
 
 QByteArray pictureEntry(const QByteArray &encodedPicture) {

@@ -5,6 +5,7 @@
 // Pure functions over bytes; reading throws StreamError on a stream shorter than its layout.
 #include "platform/BinaryStream.h"
 #include "platform/Picture.h"
+#include "platform/VirtualVolume.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -21,13 +22,19 @@ struct List {
 QByteArray listBytes(bool flag, const QStringList &namesWithPlaceholder);
 // Reads the leading Boolean and, when it is true, the count and exactly that many names.
 List readList(const QByteArray &bytes);
-// The same, where a list cut short or damaged gives no entries at all.
-List readListOrNone(const QByteArray &bytes);
-// The list rewritten in place after a removal: the stored leading Boolean kept as it is,
-// then the new count and names. Nothing (leave the stream alone) when `onlyWhenFlagged` and
-// the stored Boolean is false; an empty stream reads as false.
-std::optional<QByteArray> rewriteList(const QByteArray &stored, const QStringList &namesWithPlaceholder,
-                                      bool onlyWhenFlagged);
+// The same, where a list cut short or damaged gives the names read before the damage.
+List readReadable(const QByteArray &bytes);
+// The list stream to store when the store holds `stored` now (nothing: no list yet): every
+// name it lists (as far as it can be read), but those in `removed` (the user deleted them),
+// then those of `added` it does not list yet. What another program listed meanwhile stays:
+// an entry leaves the list only by the user's Delete. The leading Boolean stays as stored,
+// true once a name is added. Nothing (leave the stream alone) when nothing is added and the
+// stored Boolean is false or there is no list.
+std::optional<QByteArray> mergedList(const std::optional<QByteArray> &stored, const QStringList &added,
+                                     const QStringList &removed = {});
+// The same for the list stream `list` as `store` holds it now (inside a VirtualVolume::update).
+std::optional<QByteArray> mergedListIn(const VirtualVolume &store, const QString &list, const QStringList &added,
+                                       const QStringList &removed = {});
 
 // One stored picture (Int32 length, PNG bytes); a stage floor's stream adds its spec.
 QByteArray pictureEntry(const QByteArray &encodedPicture);

@@ -22,14 +22,16 @@ UserLibrary &UserLibrary::current() {
 }
 
 namespace {
-// "importfile" or "groupfile" rewritten in place after a removal: only in a store that
-// exists, only when the list stream exists and its leading Boolean is true.
-void rewriteListInPlace(const QString &stream, const QStringList &names, bool onlyWhenFlagged) {
-    const auto stored = PrefsStore::read(stream);
-    if (!stored)
-        return;
-    if (const auto bytes = LibraryStreams::rewriteList(*stored, names, onlyWhenFlagged))
-        PrefsStore::writeExisting({{stream, *bytes}});
+// The entry `name` the user deleted goes from the store with its name in the list stream
+// `list`, in one transaction; the names another program listed meanwhile stay. Only in a store
+// that exists, and the list only when it exists and its leading Boolean is true.
+void removeStored(const QString &list, const QString &name) {
+    PrefsStore::updateExisting([&](const VirtualVolume &store) {
+        VirtualVolume::Change change{{}, {name}};
+        if (const auto bytes = LibraryStreams::mergedListIn(store, list, {}, {name}))
+            change.streams.push_back({list, *bytes});
+        return change;
+    });
 }
 
 void removeName(QStringList &namesWithPlaceholder, const QString &name) {
@@ -49,7 +51,7 @@ void Library::readGroups(VirtualVolume &store) {
     }
     if (!bytes)
         return;
-    const LibraryStreams::List list = LibraryStreams::readListOrNone(*bytes);
+    const LibraryStreams::List list = LibraryStreams::readReadable(*bytes);
     library.hasGroups = list.flag;
     for (const QString &name : list.names) {
         library.groupNames.append(name);
@@ -61,14 +63,10 @@ void Library::readGroups(VirtualVolume &store) {
 namespace {
 void removeGroup(const QString &name) {
     UserLibrary &library = UserLibrary::current();
-    const bool stored = PrefsStore::openExisting().has_value();
-    if (stored)
-        PrefsStore::writeExisting({}, {name});
+    removeStored(QStringLiteral("groupfile"), name);
     LibraryMenus::remove(Entry::Group, name);
     removeName(library.groupNames, name);
     LibraryMenus::remove(Entry::GroupDelete, name);
-    if (stored)
-        rewriteListInPlace(QStringLiteral("groupfile"), library.groupNames, true);
     if (library.groupNames.size() - 1 < 1)
         library.hasGroups = false;
 }
@@ -80,9 +78,7 @@ void Library::deleteEntry(const QString &name, const QString &kind) {
         return;
     }
     UserLibrary &library = UserLibrary::current();
-    const bool stored = PrefsStore::openExisting().has_value();
-    if (stored)
-        PrefsStore::writeExisting({}, {name});
+    removeStored(QStringLiteral("importfile"), name);
     LibraryMenus::remove(Entry::Import, name);
     // The plot shown keeps its items, no longer imports of the entry gone.
     if (StageView *w = StageView::existing())
@@ -91,8 +87,6 @@ void Library::deleteEntry(const QString &name, const QString &kind) {
                 item->imported = false;
     removeName(library.importNames, name);
     LibraryMenus::remove(Entry::ImportDelete, name);
-    if (stored)
-        rewriteListInPlace(QStringLiteral("importfile"), library.importNames, true);
     if (library.importNames.size() - 1 < 1)
         library.hasImports = false;
 }
@@ -117,19 +111,25 @@ void Library::removeStage(const QString &name) {
         G.library_has_floors = false;
     if (!PrefsStore::openExisting())
         return;
-    // The stage's own stream goes with its name, so that nothing unlisted stays behind.
-    QStringList remove;
-    if (i > 0 && LibraryNames::indexOf(names, name) < 0)
-        remove.append(name);
-    if (const auto stored = PrefsStore::read(QStringLiteral("stagefile"))) {
-        if (names.size() > 1)
-            PrefsStore::writeExisting({{QStringLiteral("stagefile"), *LibraryStreams::rewriteList(*stored, names, false)}},
-                                      remove);
+    // The stage's own stream goes with its name, so that nothing unlisted stays behind; the
+    // stages another program listed meanwhile stay listed, and a list left empty goes.
+    const bool lastOfItsName = i > 0 && LibraryNames::indexOf(names, name) < 0;
+    PrefsStore::updateExisting([&](const VirtualVolume &store) {
+        VirtualVolume::Change change;
+        if (lastOfItsName)
+            change.remove.append(name);
+        const QString list = QStringLiteral("stagefile");
+        const std::optional<QByteArray> stored = store.read(list);
+        if (!stored)
+            return change;
+        const QByteArray bytes = LibraryStreams::mergedList(
+            stored, {}, lastOfItsName ? QStringList{name} : QStringList{}).value_or(*stored);
+        if (LibraryStreams::readReadable(bytes).names.isEmpty())
+            change.remove.append(list);
         else
-            PrefsStore::writeExisting({}, remove << QStringLiteral("stagefile"));
-    } else if (!remove.isEmpty()) {
-        PrefsStore::writeExisting({}, remove);
-    }
+            change.streams.push_back({list, bytes});
+        return change;
+    });
     if (!LibraryMenus::built(Entry::StageGet))
         return;
     LibraryMenus::remove(Entry::StageGet, name);

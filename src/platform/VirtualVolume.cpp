@@ -534,52 +534,6 @@ VirtualVolume VirtualVolume::fromImage(const QString &path, Kind kind, QByteArra
     return v;
 }
 
-void VirtualVolume::overwrite(const QString &path, const QByteArray &image) {
-    const QByteArray name = FileNames::encode(path);
-    sqlite3 *source = nullptr;
-    sqlite3 *target = nullptr;
-    struct Closer {
-        sqlite3 *&a, *&b;
-        ~Closer() {
-            sqlite3_close_v2(a);
-            sqlite3_close_v2(b);
-        }
-    } closer{source, target};
-    auto failed = [&](sqlite3 *db) {
-        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
-        if (db == target && target && (sqlite3_errcode(target) & 0xFF) == SQLITE_NOTADB)
-            return VolumeError::notADatabaseFile(reason);
-        return VolumeError(reason, reason);
-    };
-    // The source is the image itself, read in place and never written.
-    if (sqlite3_open_v2(":memory:", &source, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        throw failed(source);
-    auto *data = reinterpret_cast<unsigned char *>(const_cast<char *>(image.constData()));
-    const auto size = sqlite3_int64(image.size());
-    if (sqlite3_deserialize(source, "main", data, size, size, SQLITE_DESERIALIZE_READONLY) != SQLITE_OK)
-        throw failed(source);
-    // Never created: the file is there, and only it is written.
-    if (sqlite3_open_v2(name.constData(), &target, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-        throw failed(target);
-    try {
-        harden(target, Kind::Document);
-        // A journal beside the file that a writer left is rolled back by this first read; the
-        // file is then written through a journal of its own, synced before the file is touched
-        // and removed once the file is whole.
-        exec(target, "PRAGMA journal_mode=DELETE");
-        exec(target, "PRAGMA synchronous=FULL");
-    } catch (const VolumeError &) {
-        throw failed(target);
-    }
-    sqlite3_backup *backup = sqlite3_backup_init(target, "main", source, "main");
-    if (!backup)
-        throw failed(target);
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK)
-        throw failed(target);
-}
-
 VirtualVolume VirtualVolume::written(const QString &path, const FileStamp &stamp) {
     VirtualVolume v;
     v.path_ = path;
@@ -777,6 +731,10 @@ QStringList VirtualVolume::names() const {
 }
 
 void VirtualVolume::writeAll(const StreamList &streams, const QStringList &remove) {
+    update([&](const VirtualVolume &) { return Change{streams, remove}; });
+}
+
+void VirtualVolume::update(const std::function<Change(const VirtualVolume &)> &make) {
     if (!db_)
         fail(QStringLiteral("The file is not open."));
     const int failAfter = std::exchange(g_failAfter, -1);
@@ -788,6 +746,8 @@ void VirtualVolume::writeAll(const StreamList &streams, const QStringList &remov
     try {
         // Read afresh inside the transaction: no other connection can change it from here on.
         index_.reset();
+        const auto [streams, remove] = make(*this);
+        index_.reset();
         std::unique_ptr<Index> index = Index::load(db_);
         int written = 0;
         auto simulatedFailure = [&] {
@@ -795,14 +755,14 @@ void VirtualVolume::writeAll(const StreamList &streams, const QStringList &remov
                 throw VolumeError("a write failure was simulated");
         };
         simulatedFailure();
-        Statement update(db_, "UPDATE streams SET data=? WHERE rowid=?");
+        Statement rewrite(db_, "UPDATE streams SET data=? WHERE rowid=?");
         Statement insert(db_, "INSERT INTO streams(name, data) VALUES(?, ?)");
         for (const auto &[name, data] : streams) {
             if (const auto rowid = index->find(name)) {
-                update.reset();
-                update.bind(1, data);
-                update.bind(2, *rowid);
-                update.run();
+                rewrite.reset();
+                rewrite.bind(1, data);
+                rewrite.bind(2, *rowid);
+                rewrite.run();
             } else {
                 insert.reset();
                 insert.bind(1, name);
@@ -826,5 +786,8 @@ void VirtualVolume::writeAll(const StreamList &streams, const QStringList &remov
     } catch (const VolumeError &e) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         fail(path_, "could not be written", QString::fromUtf8(e.what()));
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
 }

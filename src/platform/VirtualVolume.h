@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 #include <memory>
@@ -46,19 +47,11 @@ public:
         e.tooLarge_ = true;
         return e;
     }
-    // overwrite() found no database in the file to write into.
-    bool notADatabase() const { return notADatabase_; }
-    static VolumeError notADatabaseFile(const QString &message) {
-        VolumeError e(message, QString());
-        e.notADatabase_ = true;
-        return e;
-    }
 
 private:
     QString reason_;
     bool damaged_ = false;
     bool tooLarge_ = false;
-    bool notADatabase_ = false;
 };
 
 using StreamList = std::vector<std::pair<QString, QByteArray>>;
@@ -84,13 +77,6 @@ public:
                               qint64 maxBytes = std::numeric_limits<qint64>::max());
     // The bytes of a complete new volume holding `streams` in their order.
     static QByteArray image(Kind kind, const StreamList &streams);
-    // Writes the volume `image` (as image() makes it) over the database file at `path` in
-    // place, the file itself staying the same file (its other names, owner and group kept),
-    // through SQLite's rollback journal beside `path`: should the writer stop at any moment,
-    // the next reader through `path` finds the file as it was or as `image`, whole. The file
-    // then holds `image` but for the header fields a commit stamps. Throws VolumeError, the
-    // file as it was; notADatabase() when the file holds no database to write into.
-    static void overwrite(const QString &path, const QByteArray &image);
     // A read-only volume on `bytes`, which are what the file at `path` held as `stamp` says.
     static VirtualVolume fromImage(const QString &path, Kind kind, QByteArray bytes, const FileStamp &stamp);
     // A file this program has just written whole, as `stamp` says: the path and what the file
@@ -122,6 +108,14 @@ public:
     // every stream or none. Throws VolumeError on failure, leaving the file as it was.
     void writeAll(const StreamList &streams, const QStringList &remove = {});
     void write(const QString &name, const QByteArray &data) { writeAll({{name, data}}); }
+    // The same, with the streams to write and remove made by `make` inside the transaction,
+    // from the volume as it then is (read through the volume given): what another program
+    // wrote just before is part of it, and nothing can come between the read and the write.
+    struct Change {
+        StreamList streams;
+        QStringList remove;
+    };
+    void update(const std::function<Change(const VirtualVolume &)> &make);
     void remove(const QString &name) { writeAll({}, {name}); }
 
     // Test seam: the next writeAll fails after writing this many streams (-1: never).

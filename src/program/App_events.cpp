@@ -90,7 +90,8 @@ bool App::openDocument(const QString &path, bool reverting) {
         // A large plot takes a moment to read: the pointer says so (but not over the questions).
         preparedDoc = readDocumentFile(path);
     } catch (const Doc::DocumentError &e) {
-        Dialogs::message(StageView::existingWidget(), e.message());
+        if (!e.message().isEmpty()) // empty: the user already answered it
+            Dialogs::message(StageView::existingWidget(), e.message());
         return false;
     }
     StageView *w = StageView::existing();

@@ -78,7 +78,7 @@ void App::do_prefs(VirtualVolume &store) {
     // place, so that the lists stay in step with the names (and the entry can be removed).
     std::optional<QByteArray> stagefile = entryBytes(store, QStringLiteral("stagefile"));
     if (stagefile) {
-        const LibraryStreams::List list = LibraryStreams::readListOrNone(*stagefile);
+        const LibraryStreams::List list = LibraryStreams::readReadable(*stagefile);
         g_forWindow.have_stages = list.flag;
         library.stageCount = std::int32_t(list.names.size());
         for (const QString &name : list.names) {
@@ -143,7 +143,7 @@ void App::do_prefs(VirtualVolume &store) {
     if (!starting)
         return;
     if (const auto importfile = entryBytes(store, QStringLiteral("importfile"))) {
-        const LibraryStreams::List list = LibraryStreams::readListOrNone(*importfile);
+        const LibraryStreams::List list = LibraryStreams::readReadable(*importfile);
         library.hasImports = list.flag;
         library.importCount = std::int32_t(list.names.size());
         if (!LibraryMenus::has(Entry::Import) || !LibraryMenus::has(Entry::ImportDelete))

@@ -37,7 +37,22 @@ std::shared_ptr<Doc::OpenedDocument> App::readDocumentFile(const QString &path) 
     Doc::ReadOptions options;
     options.metric = G.metric;
     options.pictureDecoded = [&busy] { busy.step(); };
-    return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
+    try {
+        return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
+    } catch (const Doc::DocumentError &e) {
+        if (e.completeCopy().isEmpty())
+            throw;
+        // A save of the plot stopped part-way: one answer puts the complete plot it kept back
+        // under the plot's own name, and opens it.
+        const int answer = Dialogs::question(StageView::existingWidget(), e.message(),
+                                             QStringLiteral("Put the complete plot back as %1 and open it?")
+                                                 .arg(quotedFileName(path)),
+                                             {QStringLiteral("Cancel"), QStringLiteral("Restore")}, 0);
+        if (answer != 1)
+            throw Doc::DocumentError(Doc::DocumentError::Kind::Open, QString());
+        Doc::restoreStoppedSave(path);
+        return std::make_shared<Doc::OpenedDocument>(Doc::openDocument(path, options));
+    }
 }
 
 bool App::readfile() {
@@ -51,7 +66,8 @@ bool App::readfile() {
         try {
             doc = readDocumentFile(path);
         } catch (const Doc::DocumentError &e) {
-            Dialogs::message(StageView::existingWidget(), e.message());
+            if (!e.message().isEmpty()) // empty: the user already answered it
+                Dialogs::message(StageView::existingWidget(), e.message());
             return false;
         }
     }

@@ -10,10 +10,13 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QDir>
 #include <QFileInfo>
 #include <QScreen>
 #include <QTest>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 TEST_F(DocumentFlow, StoredWindowSizeIsKeptOnTheScreen) {
@@ -283,4 +286,89 @@ TEST_F(DocumentFlow, APlotOpenedShowsItsDressingTickedInTheMenus) {
     EXPECT_TRUE(ticked("Legsfour")) << "the strip of five";
     for (const char *other : {"LegsThree", "Legsfive", "Legssix"})
         EXPECT_FALSE(ticked(other)) << other;
+}
+
+namespace {
+// `plot` at `file` as a save of it that was killed left it: its first bytes the note of the
+// stopped save, the complete plot kept beside it. Found by killing the save after each of its
+// writes in turn until the file reads so.
+void stoppedSaveOf(const QString &file, const StreamList &streams) {
+    for (int writes = 1; writes < 40; ++writes) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int left = writes;
+            Doc::setSaveStepHookForTesting([&left](Doc::SaveStep now) {
+                if (now == Doc::SaveStep::Wrote && --left == 0)
+                    ::raise(SIGKILL);
+            });
+            try {
+                Doc::saveAsNew(file, streams);
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        try {
+            Doc::openDocument(file);
+        } catch (const Doc::DocumentError &e) {
+            if (!e.completeCopy().isEmpty())
+                return;
+        }
+    }
+    FAIL() << "no write left the note";
+}
+} // namespace
+
+// A hard-linked plot whose save was killed is opened through its other name: the message says
+// a save stopped and where the complete plot is, and one answer, Restore, puts it back under
+// the plot's own name and opens it; Cancel leaves everything as it was.
+TEST_F(DocumentFlow, AStoppedSaveOfALinkedPlotIsPutBackInOneStepThroughItsOtherName) {
+    const QString plot = dir.filePath(QStringLiteral("P.bnx"));
+    const QString other = dir.filePath(QStringLiteral("H.bnx"));
+    Plot before;
+    before.converted = true;
+    for (int i = 0; i < 3; ++i) {
+        auto item = std::make_shared<instrument>();
+        QImage image(20 + i, 20, QImage::Format_RGB32);
+        image.fill(QColor(40 * i, 0, 0));
+        item->p = Picture(image, 0);
+        item->left = 30 * i;
+        item->nom = QStringLiteral("Amp");
+        before.items.push_back(item);
+    }
+    Doc::saveAsNew(plot, streamsOf(before));
+    ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
+    Plot after = before;
+    after.items.resize(1);
+    stoppedSaveOf(plot, streamsOf(after));
+    const QByteArray stopped = readAll(plot);
+    const QString said = QStringLiteral("\u201CH.bnx\u201D holds only part of a plot: a save of it stopped before it "
+                                        "was complete. The complete plot is kept as \u201C%1/.bandlayouter-saved-")
+                             .arg(QFileInfo(dir.path()).absoluteFilePath());
+    {
+        ScriptedDialogs dialogs;
+        dialogs.openFiles = {other};
+        dialogs.answers = {0}; // Cancel
+        choose("FileOpen");
+        ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join('|').toStdString();
+        EXPECT_TRUE(dialogs.shown[0].startsWith(said)) << dialogs.shown[0].toStdString();
+        EXPECT_EQ(dialogs.details[0], QStringLiteral("Put the complete plot back as \u201CH.bnx\u201D and open it?"));
+        EXPECT_EQ(readAll(plot), stopped);
+    }
+    ScriptedDialogs dialogs;
+    dialogs.openFiles = {other};
+    dialogs.answers = {1}; // Restore
+    choose("FileOpen");
+    ASSERT_EQ(dialogs.shown.size(), 1) << dialogs.shown.join('|').toStdString();
+    EXPECT_EQ(Plot::current().items.size(), 1u);
+    EXPECT_EQ(Doc::openDocument(plot).read.plot.items.size(), 1u);
+    // (the killed saves' temporary files are swept by a later run, when none of its own)
+    QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    files.removeIf([](const QString &f) { return f.startsWith(QLatin1String(".bandlayouter-saving-")); });
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"H.bnx", "P.bnx"})) << "the complete copy is gone";
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 2u);
 }

@@ -71,6 +71,12 @@ class LibraryFixture : public ::testing::Test {
             out.WriteBoolean(b);
         return out.data();
     }
+    // The store read as the program reads it as it starts.
+    static void startUp(App &a) {
+        a.starting = true;
+        a.do_prefs();
+        a.starting = false;
+    }
     static QByteArray entry(const Picture &p) { return LibraryStreams::pictureEntry(PictureBlob::encode(p)); }
     static QByteArray stream(const QString &name) { return PrefsStore::read(name).value_or(QByteArray("<none>")); }
     // An image file in this test's folder.

@@ -22,22 +22,30 @@ TEST(LibraryStreams, ListRoundTripAndExactBytes) {
     EXPECT_THROW(readList(QByteArray("\x01\xFF\xFF\xFF\xFF", 5)), StreamError);
 }
 
-TEST(LibraryStreams, RewritingAListKeepsItsLeadingBoolean) {
-    const QStringList one{QString(), QStringLiteral("Amp")};
+// A list written is the stored one (as far as it reads) with the names added and the deleted
+// ones taken out; the leading Boolean stays as stored, true once a name is added.
+TEST(LibraryStreams, AListWrittenMergesWithTheStoredOne) {
+    const QByteArray ampDrum = listBytes(true, {QString(), "Amp", "Drum"});
     struct Case {
-        QByteArray stored;
-        bool onlyWhenFlagged;
+        const char *what;
+        std::optional<QByteArray> stored;
+        QStringList added, removed;
         std::optional<QByteArray> expected;
     } cases[] = {
-        {listBytes(true, {QString(), "Amp", "Drum"}), true, listBytes(true, one)},
-        {QByteArray(1, '\0') + QByteArray(4, '\0'), true, std::nullopt},
-        {QByteArray(1, '\0'), false, QByteArray("\x00\x00\x00\x00\x01\x03"
-                                                "Amp",
-                                                9)},
+        {"no list yet", std::nullopt, {"Amp"}, {}, listBytes(true, {QString(), "Amp"})},
+        {"added after the stored", ampDrum, {"Keys"}, {}, listBytes(true, {QString(), "Amp", "Drum", "Keys"})},
+        {"a name listed in any case is not listed twice", ampDrum, {"DRUM"}, {}, ampDrum},
+        {"deleted", ampDrum, {}, {"amp"}, listBytes(true, {QString(), "Drum"})},
+        {"the last deleted", listBytes(true, {QString(), "Amp"}), {}, {"Amp"}, QByteArray("\x01\x00\x00\x00\x00", 5)},
+        {"cut short: the names before the cut stay", ampDrum.left(ampDrum.size() - 1), {"Keys"}, {},
+         listBytes(true, {QString(), "Amp", "Keys"})},
+        {"a false Boolean and nothing added: left alone", QByteArray(5, '\0'), {}, {"Amp"}, std::nullopt},
+        {"a false Boolean, a name added", QByteArray(1, '\0'), {"Amp"}, {}, listBytes(true, {QString(), "Amp"})},
+        {"no list and nothing added", std::nullopt, {}, {"Amp"}, std::nullopt},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(rewriteList(c.stored, one, c.onlyWhenFlagged), c.expected);
-    EXPECT_EQ(*rewriteList(listBytes(true, one), {QString()}, true), QByteArray("\x01\x00\x00\x00\x00", 5));
+        EXPECT_EQ(mergedList(c.stored, c.added, c.removed), c.expected) << c.what;
+    EXPECT_EQ(readReadable(ampDrum.left(ampDrum.size() - 1)).names, QStringList{"Amp"});
 }
 
 TEST(LibraryStreams, StageAndPictureEntriesRoundTrip) {

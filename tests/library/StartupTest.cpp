@@ -8,14 +8,6 @@
 
 using StartupTest = LibraryFixture;
 
-namespace {
-void startUp(App &a) {
-    a.starting = true;
-    a.do_prefs();
-    a.starting = false;
-}
-} // namespace
-
 TEST_F(StartupTest, NoStoreLeavesEveryDefaultAndCreatesNothing) {
     startUp(*app);
     EXPECT_FALSE(G.metric);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -32,9 +33,6 @@ const QString kTemporaryPrefix = QString::fromLatin1(kTemporaryPrefixBytes);
 const QRegularExpression kTemporaryName(
     QStringLiteral("^\\.bandlayouter-saving-(\\d+)-\\d+\\.bnx(-journal|-wal|-shm)?$"));
 
-// The complete new plot kept beside a file written in place until the file is whole.
-const QString kKeptPrefix = QStringLiteral(".bandlayouter-saved-");
-
 // When this program started: a temporary file older than that belongs to no save of ours.
 const QDateTime kProgramStarted = QDateTime::currentDateTimeUtc();
 
@@ -48,9 +46,9 @@ QString folderOf(const QString &path) {
 }
 
 // "<prefix><pid>-<n>.bnx" beside `path`, the first that no file (nor its journal) has yet.
-QString unusedNameBeside(const QString &path, const QString &prefix) {
+QString temporaryBeside(const QString &path) {
     const QString stem =
-        QStringLiteral("%1/%2%3-").arg(folderOf(path), prefix).arg(QCoreApplication::applicationPid());
+        QStringLiteral("%1/%2%3-").arg(folderOf(path), kTemporaryPrefix).arg(QCoreApplication::applicationPid());
     for (int i = 0;; ++i) {
         const QString candidate = stem + QString::number(i) + QStringLiteral(".bnx");
         if (!existsOnDisk(candidate) && !existsOnDisk(candidate + QStringLiteral("-journal")))
@@ -58,27 +56,79 @@ QString unusedNameBeside(const QString &path, const QString &prefix) {
     }
 }
 
-QString temporaryBeside(const QString &path) {
-    return unusedNameBeside(path, kTemporaryPrefix);
+// The complete new plot kept beside a file written in place until the file is whole:
+// ".bandlayouter-saved-<device>-<inode>.bnx", named after the one file it belongs to, so that
+// the next save of that file replaces it and, once whole, removes it.
+constexpr char kKeptPrefixBytes[] = ".bandlayouter-saved-";
+
+// While a file is written in place its first bytes are this note instead of the database's
+// header: any name of the file, and any copy made of it meanwhile, then reads as a stopped save
+// (never as a database whose pages are part old, part new), and the note says where the
+// complete plot is. The note is written and flushed before the first page of the plot is
+// touched, and the plot's own first page, written last, takes its place.
+constexpr char kStoppedSaveMagic[] = "Bandlayouter: a save of this plot was stopped\n";
+// The note stays within the first sector of the file, which the disk writes whole.
+constexpr qsizetype kNoteBytes = 512;
+
+QString keptCopyOf(const QString &target, const struct stat &file) {
+    return QStringLiteral("%1/%2%3-%4.bnx")
+        .arg(folderOf(target), QLatin1String(kKeptPrefixBytes))
+        .arg(qulonglong(file.st_dev))
+        .arg(qulonglong(file.st_ino));
 }
 
-// The complete new plot beside a file that is being written in place: kept, under a name the
-// sweep leaves alone, should the copy over the file be cut short.
-QString keptCopyBeside(const QString &path) {
-    return unusedNameBeside(path, kKeptPrefix);
+// The note for a file whose complete plot is kept as `kept`: the magic line, the kept copy's
+// name, its folder (left out when it does not fit: a reader then looks beside the name it
+// opened), padded with zeros.
+QByteArray stoppedSaveNote(const QString &kept) {
+    const QByteArray name = FileNames::encode(QFileInfo(kept).fileName());
+    const QByteArray folder = FileNames::encode(folderOf(kept));
+    QByteArray note = QByteArray(kStoppedSaveMagic) + name + '\n';
+    if (note.size() + folder.size() + 1 < kNoteBytes)
+        note += folder + '\n';
+    note.append(kNoteBytes - note.size(), '\0');
+    return note;
 }
 
-// For a plot that cannot be read: the newest complete copy that a save in place left beside it
-// (the save stopped before the plot's file was whole), offered by name. Empty when none.
-QString keptCopyOffer(const QString &path) {
-    const QFileInfoList kept =
-        QDir(folderOf(path))
-            .entryInfoList({kKeptPrefix + QStringLiteral("*.bnx")}, QDir::Files | QDir::Hidden, QDir::Time);
-    if (kept.isEmpty())
-        return QString();
-    return QStringLiteral(" A save that stopped part-way left a complete copy of a plot beside it, as %1: "
-                          "open that to get the saved plot back.")
-        .arg(quotedFileName(kept.first().filePath()));
+// The complete plot a stopped save of the file `path` kept, from the note at its start: its
+// full name, or nothing when the file holds no such note.
+std::optional<QString> stoppedSaveCopy(const QString &path) {
+    const int fd = ::open(FileNames::encode(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    QByteArray head(kNoteBytes, '\0');
+    qsizetype got = 0;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        got = FileNames::readUpTo(fd, head.data(), head.size());
+    ::close(fd);
+    head.truncate(got);
+    if (!head.startsWith(kStoppedSaveMagic))
+        return std::nullopt;
+    const QList<QByteArray> lines = head.mid(sizeof kStoppedSaveMagic - 1).split('\n');
+    const QByteArray name = lines.value(0);
+    if (!name.startsWith(kKeptPrefixBytes) || name.contains('/'))
+        return std::nullopt;
+    const QByteArray folder = lines.size() > 2 && lines.value(1).startsWith('/') ? lines.value(1)
+                                                                                 : FileNames::encode(folderOf(path));
+    return FileNames::decode(folder + '/' + name);
+}
+
+// A name as the user finds it on the disk: the whole path, in curly quotes.
+QString quotedPath(const QString &path) {
+    return QStringLiteral("\u201C%1\u201D").arg(FileNames::display(path));
+}
+
+// What a reader says of a file that holds a stopped save's note.
+DocumentError stoppedSaveError(const QString &path, const QString &kept) {
+    const QString stopped =
+        QStringLiteral("%1 holds only part of a plot: a save of it stopped before it was complete.").arg(quotedFileName(path));
+    if (!FileNames::isFile(kept))
+        return DocumentError(DocumentError::Kind::Open,
+                             stopped + QStringLiteral(" The complete plot was kept as %1, which is no longer there.")
+                                           .arg(quotedPath(kept)));
+    return DocumentError(DocumentError::Kind::Open,
+                         stopped + QStringLiteral(" The complete plot is kept as %1.").arg(quotedPath(kept)), kept);
 }
 
 QString folderTakesNoNewFile(const QString &path) {
@@ -147,13 +197,19 @@ QString reasonOf(const VolumeError &e) {
     return e.reason().isEmpty() ? QString::fromUtf8(e.what()) : e.reason();
 }
 
-// The user's file cannot be changed by this user: a save does not replace it behind their back.
-// Its mode bits say so for every user, the superuser too, whom access() never refuses: the bit
-// of the owner, of the group or of others, whichever class the user is in.
-bool readOnlyFile(const QByteArray &name) {
+// Why this user may not change the file, in words that end a message, or empty when they may
+// (or it is not there): a save does not replace it behind their back. A file no one may write
+// is read-only, for the superuser too, whom access() never refuses; one that others may write
+// but this user may not (by the bit of the owner, of the group or of others, whichever class
+// the user is in) is another's to change. The superuser may change any file someone may write.
+QString whyNotWritable(const QByteArray &name) {
     struct stat st {};
     if (::stat(name.constData(), &st) != 0)
-        return false;
+        return {};
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return QStringLiteral("the file is read-only.");
+    if (::geteuid() == 0)
+        return {};
     const auto inGroup = [](gid_t gid) {
         if (gid == ::getegid())
             return true;
@@ -162,7 +218,9 @@ bool readOnlyFile(const QByteArray &name) {
         return std::find(groups, groups + std::max(n, 0), gid) != groups + std::max(n, 0);
     };
     const mode_t bit = st.st_uid == ::geteuid() ? S_IWUSR : inGroup(st.st_gid) ? S_IWGRP : S_IWOTH;
-    return (st.st_mode & bit) == 0 || (::access(name.constData(), W_OK) != 0 && errno == EACCES);
+    if ((st.st_mode & bit) == 0 || (::access(name.constData(), W_OK) != 0 && errno == EACCES))
+        return QStringLiteral("you do not have permission to change the file.");
+    return {};
 }
 
 // A failure of the system, with the step that failed and errno.
@@ -177,15 +235,27 @@ QString reasonOf(const WriteFailure &f) {
     return f.reason.isEmpty() ? systemReason(f.error) : f.reason;
 }
 
-bool writeAllBytes(int fd, const QByteArray &bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
+// Test seam: called after each write of a save reaches the system.
+void wrote();
+
+// Writes `bytes` at `offset` of the open file `fd`, in pieces of at most a megabyte.
+bool writeAt(int fd, const QByteArray &bytes, qsizetype from, qsizetype count, off_t offset) {
+    constexpr qsizetype kPiece = 1 << 20;
+    while (count > 0) {
+        const qsizetype piece = std::min(count, kPiece);
+        qsizetype done = 0;
+        while (done < piece) {
+            const ssize_t n = ::pwrite(fd, bytes.constData() + from + done, size_t(piece - done), offset + off_t(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += n;
+        }
+        wrote();
+        from += piece;
+        offset += off_t(piece);
+        count -= piece;
     }
     return true;
 }
@@ -214,10 +284,11 @@ FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const 
         if (::fchmod(fd, replaced->st_mode & 07777) != 0)
             throw failed(errno);
     }
-    if (!writeAllBytes(fd, bytes))
+    if (!writeAt(fd, bytes, 0, bytes.size(), 0))
         throw failed(errno ? errno : EIO);
     if (::fsync(fd) != 0)
         throw failed(errno);
+    wrote();
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         throw failed(errno);
@@ -226,10 +297,23 @@ FileStamp writeTemporary(const QByteArray &temp, const QByteArray &bytes, const 
     return FileStamp::of(st, bytes);
 }
 
-// Writes `bytes` over the file `target` in place, byte by byte: for a file that holds no
-// database, which SQLite cannot write into through its journal. The bytes are already complete
-// and on the disk beside it, so a crash during the copy leaves them there.
-FileStamp rawInPlace(const QByteArray &target, const QByteArray &bytes, const struct stat &old) {
+// The size of the first page of the database image `bytes`: the page its header stands in.
+qsizetype firstPageBytes(const QByteArray &bytes) {
+    if (bytes.size() < 18)
+        return bytes.size();
+    const int field = (quint8(bytes.at(16)) << 8) | quint8(bytes.at(17));
+    return std::min<qsizetype>(bytes.size(), field == 1 ? 65536 : field);
+}
+
+// Writes `bytes` over the file `target` in place, the very file `old` describes: its other
+// names (hard links), owner, group, permissions and attributes all stay as they are. The
+// complete plot is on the disk beside it as `kept` already. The file's first bytes become the
+// note naming `kept` (flushed), then every page but the first is written and the file cut to
+// length (flushed), then the first page, which takes the note's place (flushed). Whatever
+// moment a crash stops it at, every name of the file and any copy of it is the old plot, the
+// new one, or the note. A journal beside the file belongs to an earlier state and goes first:
+// rolled back over the new plot it would mix the two.
+FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const struct stat &old, const QString &kept) {
     const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         throw WriteFailure{DocumentError::Kind::Write, errno};
@@ -242,59 +326,33 @@ FileStamp rawInPlace(const QByteArray &target, const QByteArray &bytes, const st
         throw failed(errno, false);
     if (st.st_dev != old.st_dev || st.st_ino != old.st_ino || !S_ISREG(st.st_mode))
         throw failed(EAGAIN, false); // another program put another file in its place meanwhile
-    // Written over from the start, then cut: the file never stands empty.
-    if (::lseek(fd, 0, SEEK_SET) != 0 || !writeAllBytes(fd, bytes))
+    const QByteArray note = stoppedSaveNote(kept);
+    const qsizetype first = std::max(firstPageBytes(bytes), note.size());
+    if (bytes.size() < first)
+        throw failed(EINVAL, false);
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        ::unlink((target + suffix).constData());
+    if (!writeAt(fd, note, 0, note.size(), 0))
         throw failed(errno ? errno : EIO, true);
-    if (::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0 || ::fstat(fd, &st) != 0)
+    if (::fsync(fd) != 0)
         throw failed(errno, true);
+    wrote();
+    if (!writeAt(fd, bytes, first, bytes.size() - first, off_t(first)))
+        throw failed(errno ? errno : EIO, true);
+    if (::ftruncate(fd, off_t(bytes.size())) != 0)
+        throw failed(errno, true);
+    wrote();
+    if (::fsync(fd) != 0)
+        throw failed(errno, true);
+    wrote();
+    if (!writeAt(fd, bytes, 0, first, 0))
+        throw failed(errno ? errno : EIO, true);
+    if (::fsync(fd) != 0 || ::fstat(fd, &st) != 0)
+        throw failed(errno, true);
+    wrote();
     if (::close(fd) != 0)
         throw WriteFailure{DocumentError::Kind::Write, errno, true};
     return FileStamp::of(st, bytes);
-}
-
-// The stamp of the file as it now is, read back: a commit into it stamps its header, so its
-// bytes are not quite the ones written. An invalid stamp when it cannot be read (the next save
-// then asks before replacing it).
-FileStamp stampOfFile(const QByteArray &name) {
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return {};
-    struct stat st {};
-    QByteArray bytes;
-    qsizetype got = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        bytes.resize(qsizetype(st.st_size));
-        got = FileNames::readUpTo(fd, bytes.data(), bytes.size());
-    }
-    ::close(fd);
-    if (got != st.st_size || bytes.size() != got)
-        return {};
-    return FileStamp::of(st, bytes);
-}
-
-// Writes `bytes` over the file `target` in place, the very file `old` describes: its other
-// names (hard links), owner, group, permissions and attributes all stay as they are. SQLite
-// writes it through a journal beside it, so that a crash at any moment leaves the file, as the
-// next open through this name finds it, the old plot or the new one, whole.
-FileStamp writeInPlace(const QString &target, const QByteArray &targetName, const QByteArray &bytes,
-                       const struct stat &old) {
-    struct stat st {};
-    if (::stat(targetName.constData(), &st) != 0)
-        throw WriteFailure{DocumentError::Kind::Write, errno};
-    if (st.st_dev != old.st_dev || st.st_ino != old.st_ino || !S_ISREG(st.st_mode))
-        throw WriteFailure{DocumentError::Kind::Write, EAGAIN}; // another file took its place meanwhile
-    try {
-        VirtualVolume::overwrite(target, bytes);
-    } catch (const VolumeError &e) {
-        if (e.notADatabase())
-            return rawInPlace(targetName, bytes, old);
-        // SQLite took back what it wrote; only a journal it could not play back stays beside
-        // the file, which the next open plays back.
-        WriteFailure f{DocumentError::Kind::Write, 0, existsOnDisk(target + QStringLiteral("-journal"))};
-        f.reason = e.reason();
-        throw f;
-    }
-    return stampOfFile(targetName);
 }
 
 // The rename itself is on disk once the folder is.
@@ -304,6 +362,16 @@ void syncFolder(const QByteArray &folder) {
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Removes the complete copies that saves of the file `old` (at `target`) kept: the one beside
+// this name, and the one a stopped save's note in the file named, when it is this file's own
+// (its name says which file it belongs to; a copy of another file is left alone).
+void removeKeptCopies(const QString &target, const struct stat &old, const std::optional<QString> &noted) {
+    const QString own = keptCopyOf(target, old);
+    ::unlink(FileNames::encode(own).constData());
+    if (noted && QFileInfo(*noted).fileName() == QFileInfo(own).fileName())
+        ::unlink(FileNames::encode(*noted).constData());
 }
 
 } // namespace
@@ -321,6 +389,9 @@ namespace {
 void reached(SaveStep step) {
     if (g_saveStepHook)
         g_saveStepHook(step);
+}
+void wrote() {
+    reached(SaveStep::Wrote);
 }
 } // namespace
 
@@ -342,6 +413,8 @@ QString withDocumentExtension(const QString &path) {
 
 OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
     sweepStaleTemporaries(folderOf(path));
+    if (const std::optional<QString> kept = stoppedSaveCopy(path))
+        throw stoppedSaveError(path, *kept);
     std::optional<VirtualVolume> volume;
     try {
         volume.emplace(VirtualVolume::load(path, VirtualVolume::Kind::Document, kMaxDocumentBytes));
@@ -365,8 +438,7 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
                                     .arg(quotedFileName(path), listLimitInWords()));
         if (!read.has.plotHead)
             throw DocumentError(DocumentError::Kind::Open,
-                                QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)) +
-                                    keptCopyOffer(path));
+                                QStringLiteral("%1 is damaged and cannot be read.").arg(quotedFileName(path)));
         return OpenedDocument{std::move(*volume), std::move(read)};
     } catch (const VolumeError &e) {
         if (e.tooLarge())
@@ -374,8 +446,48 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options) {
                                 QStringLiteral("%1 cannot be opened: the file is larger than %2, more than a plot "
                                                "may hold.")
                                     .arg(quotedFileName(path), documentLimitInWords()));
-        throw DocumentError(DocumentError::Kind::Open,
-                            QString::fromUtf8(e.what()) + (e.damaged() ? keptCopyOffer(path) : QString()));
+        throw DocumentError(DocumentError::Kind::Open, QString::fromUtf8(e.what()));
+    }
+}
+
+void restoreStoppedSave(const QString &path) {
+    const QString target = throughLinks(path);
+    const QByteArray targetName = FileNames::encode(target);
+    const std::optional<QString> kept = stoppedSaveCopy(target);
+    if (!kept)
+        return; // nothing to put back: the file reads as it is
+    auto cannot = [&](const QString &reason) {
+        return DocumentError(DocumentError::Kind::Write, QStringLiteral("The complete plot could not be put back as "
+                                                                        "%1: %2")
+                                                             .arg(quotedFileName(path), reason));
+    };
+    QByteArray bytes;
+    try {
+        // Only a sound plot is put back, read whole as any document is.
+        VirtualVolume copy = VirtualVolume::load(*kept, VirtualVolume::Kind::Document, kMaxDocumentBytes);
+        if (!copy.exists(QStringLiteral("thedata")))
+            throw cannot(QStringLiteral("%1 holds no plot.").arg(quotedPath(*kept)));
+        QFile file(*kept);
+        if (!file.open(QIODevice::ReadOnly))
+            throw cannot(file.errorString());
+        bytes = file.readAll();
+    } catch (const VolumeError &e) {
+        throw cannot(QString::fromUtf8(e.what()));
+    }
+    struct stat old {};
+    if (::stat(targetName.constData(), &old) != 0)
+        throw cannot(systemReason(errno));
+    if (const QString why = whyNotWritable(targetName); !why.isEmpty())
+        throw cannot(why);
+    try {
+        writeInPlace(targetName, bytes, old, *kept);
+    } catch (const WriteFailure &f) {
+        throw cannot(writeFailureReason(path, reasonOf(f)));
+    }
+    // The copy stays for the plot it belongs to while that holds the note: this was a copy of it.
+    if (QFileInfo(*kept).fileName() == QFileInfo(keptCopyOf(target, old)).fileName()) {
+        ::unlink(FileNames::encode(*kept).constData());
+        syncFolder(FileNames::encode(folderOf(*kept)));
     }
 }
 
@@ -385,9 +497,9 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
     const QByteArray folderName = FileNames::encode(folderOf(target));
     sweepStaleTemporaries(folderOf(target));
     // Every message names the user's file; the temporary file is ours alone.
-    if (readOnlyFile(targetName))
+    if (const QString why = whyNotWritable(targetName); !why.isEmpty())
         throw DocumentError(DocumentError::Kind::Write,
-                            QStringLiteral("%1 could not be saved: the file is read-only.").arg(quotedFileName(path)));
+                            QStringLiteral("%1 could not be saved: %2").arg(quotedFileName(path), why));
     QByteArray bytes;
     try {
         bytes = VirtualVolume::image(VirtualVolume::Kind::Document, streams);
@@ -407,6 +519,7 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
     // takes no new file cannot have a plot saved into it, though the plot itself may be written.
     if (replacing && ::access(folderName.constData(), W_OK | X_OK) != 0 && errno == EACCES)
         throw DocumentError(DocumentError::Kind::Write, folderTakesNoNewFile(path));
+    const std::optional<QString> previousKept = replacing ? stoppedSaveCopy(target) : std::nullopt;
     const QByteArray temp = FileNames::encode(temporaryBeside(target));
     FileStamp stamp;
     try {
@@ -416,25 +529,26 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         reached(SaveStep::Flushed);
         // A file with other names (hard links), or whose owner or group a new file cannot
         // have, is written in place: a new file renamed over it would part it from its other
-        // names or take it from its owner and group. The complete new plot beside it is kept
-        // under a name no sweep removes until the file is whole, for a reader through another
-        // name, which finds no journal beside the file.
+        // names or take it from its owner and group. The complete new plot is kept beside it,
+        // under the name of that one file, until the file is whole.
         if (replacing && (old.st_nlink > 1 || !sameOwner)) {
-            const QByteArray kept = FileNames::encode(keptCopyBeside(target));
-            const QByteArray &rescue = ::rename(temp.constData(), kept.constData()) == 0 ? kept : temp;
+            const QString kept = keptCopyOf(target, old);
+            if (::rename(temp.constData(), FileNames::encode(kept).constData()) != 0)
+                throw WriteFailure{DocumentError::Kind::Write, errno};
+            wrote();
+            syncFolder(folderName);
             try {
-                stamp = writeInPlace(target, targetName, bytes, old);
+                stamp = writeInPlace(targetName, bytes, old, kept);
             } catch (const WriteFailure &f) {
                 if (!f.torn) {
-                    ::unlink(rescue.constData()); // the file is as it was: the copy goes
+                    ::unlink(FileNames::encode(kept).constData()); // the file is as it was: the copy goes
                     throw;
                 }
                 throw DocumentError(DocumentError::Kind::Write,
                                     QStringLiteral("%1 could not be saved: %2 The plot is saved whole beside it as %3.")
                                         .arg(quotedFileName(path), writeFailureReason(path, reasonOf(f)),
-                                             quotedFileName(FileNames::decode(rescue))));
+                                             quotedPath(kept)));
             }
-            ::unlink(rescue.constData());
         } else {
             // A journal or log some other writer left beside the old file belongs to that
             // file: beside the new one it would be "rolled back" into it by the next reader.
@@ -445,7 +559,11 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
                 throw WriteFailure{DocumentError::Kind::Create, errno};
         }
         reached(SaveStep::Renamed);
+        // The plot is whole: the complete copies that saves of the file it replaced kept go.
+        if (replacing)
+            removeKeptCopies(target, old, previousKept);
         syncFolder(folderName);
+        wrote();
     } catch (const WriteFailure &f) {
         // Whatever stopped the save, nothing of it stays behind.
         ::unlink(temp.constData());

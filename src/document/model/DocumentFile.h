@@ -15,14 +15,18 @@ namespace Doc {
 class DocumentError : public std::runtime_error {
   public:
     enum class Kind { Open, Create, Write };
-    DocumentError(Kind kind, const QString &message)
-        : std::runtime_error(message.toStdString()), kind_(kind), message_(message) {}
+    DocumentError(Kind kind, const QString &message, const QString &completeCopy = {})
+        : std::runtime_error(message.toStdString()), kind_(kind), message_(message), completeCopy_(completeCopy) {}
     Kind kind() const { return kind_; }
     QString message() const { return message_; }
+    // The file holds a save that stopped part-way, and this is the complete plot it kept, there
+    // to be put back with restoreStoppedSave(). Empty otherwise.
+    QString completeCopy() const { return completeCopy_; }
 
   private:
     Kind kind_;
     QString message_;
+    QString completeCopy_;
 };
 
 // The document file extensions, the first one for new documents.
@@ -60,18 +64,28 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options = {}
 // old plot or the new one, whole and with nothing beside it. A link is saved through (it stays
 // a link); the file replaced keeps its permissions, owner and group; a read-only file is not
 // replaced. A file with other names (hard links), or whose owner or group the system does not
-// let a new file have, is written over in place instead, so that it keeps them: SQLite writes
-// it through its journal, so that the next open through that name finds the old plot or the
-// new one whole, and the complete copy stays beside it (".bandlayouter-saved-…") until the
-// file is whole; opening a damaged plot names such a copy. A file in a folder that takes no new file is not saved (Kind::Write, saying so),
-// nor is a plot whose file would be larger than kMaxDocumentBytes.
+// let a new file have, is written over in place instead, so that it keeps them: the complete
+// new plot is kept beside it first (".bandlayouter-saved-<device>-<inode>.bnx"), and while the
+// file is written its first bytes are a note naming that copy, so that every name of the file
+// and any copy of it reads as the old plot, the new one, or a stopped save that names the
+// complete plot (openDocument() refuses it so, with DocumentError::completeCopy()). The copy goes
+// once the file is whole, and a later save of the file removes one a stopped save left.
+// A file in a folder that takes no new file is not saved (Kind::Write, saying so), nor is a
+// plot whose file would be larger than kMaxDocumentBytes.
 // Returns the file as written (its path and stamp, not its contents), which a later save checks against.
 // Kind::Create when the file cannot be made or replaced there, Kind::Write when writing it
 // failed; `path` is untouched either way, and no temporary file stays.
 VirtualVolume saveAsNew(const QString &path, const StreamList &streams);
 
+// Puts the complete plot that a stopped save of `path` kept (DocumentError::completeCopy())
+// back as `path`, in place as the save would have, and removes the copy once it is the plot's
+// own file that is whole. Nothing to do when `path` holds no stopped save. Throws
+// DocumentError (Kind::Write) saying why, the file as it was or still naming the copy.
+void restoreStoppedSave(const QString &path);
+
 // The moments of a save, for tests that stop a save there as a crash would.
-enum class SaveStep { Started, Flushed, Renamed };
+// Wrote: after each write, flush, rename or cut of the save that reaches the system.
+enum class SaveStep { Started, Flushed, Renamed, Wrote };
 void setSaveStepHookForTesting(std::function<void(SaveStep)> hook);
 
 } // namespace Doc

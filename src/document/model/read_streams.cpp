@@ -40,10 +40,15 @@ struct ListTooLong {};
 
 // Counts a distinct stored picture (known by `key`) by the size its header gives, before any
 // pixel is decoded. A size beyond the limit a side is never decoded, so it costs nothing.
+// A picture of more pixels than the whole budget is refused for that, however its sides are.
 bool admitStored(PictureBlob::PixelBudget &budget, qint64 key, const QByteArray &bytes) {
     const std::optional<QSize> size = PictureBlob::pngSize(bytes);
-    return !size || size->width() > PictureBlob::maxSide || size->height() > PictureBlob::maxSide ||
-           budget.admit(key, qint64(size->width()) * size->height());
+    if (!size)
+        return true;
+    const qint64 pixels = qint64(size->width()) * size->height();
+    if (size->width() > PictureBlob::maxSide || size->height() > PictureBlob::maxSide)
+        return pixels <= PictureBlob::kPlotPixelBudget;
+    return budget.admit(key, pixels);
 }
 
 bool listTooLong(const QString &text) {
@@ -289,8 +294,9 @@ class Parser {
             return;
         bool bad = false;
         auto legs = readPicture(s, bad, decoded_);
+        // A setting that marks no Legs item is kept as it is: the legs are hung from it all the same.
         const std::int32_t legno = s.ReadInt32();
-        if (!legs || legno < 4 || legno > 7) {
+        if (!legs) {
             damage(QStringLiteral("thedata"));
             return;
         }
@@ -421,9 +427,10 @@ class Parser {
         has().th_list = true;
         if (s.EOF_())
             return; // the plot had handed out no labels
+        // The upper bound of the labels: -1 for none.
         const std::int32_t n = s.ReadInt32();
-        if (n < 0)
-            return;
+        if (n < -1)
+            impossible("a negative count of labels");
         for (std::int64_t i = 0; i <= n; ++i)
             plot().takenLabels << s.ReadPString();
     }
@@ -515,8 +522,14 @@ class Parser {
         // without a stage floor) is the stage's business.
         if (!p.showAs || s.EOF_())
             return;
-        p.shownWidth = s.ReadInt32();
-        p.shownDepth = s.ReadInt32();
+        const std::int32_t width = s.ReadInt32();
+        const std::int32_t depth = s.ReadInt32();
+        // Whole numbers up to what the Preferences window takes; 0 stands for none entered.
+        constexpr std::int32_t kMaxShownSize = 99999;
+        if (width < 0 || depth < 0 || width > kMaxShownSize || depth > kMaxShownSize)
+            impossible("an impossible stage size");
+        p.shownWidth = width;
+        p.shownDepth = depth;
         has().showno = true;
     }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -52,7 +53,6 @@ TEST(DocumentFile, DamagedDocumentsOpenPartlyAndSayWhichStreams) {
     const std::pair<const char *, const char *> cases[] = {{"truncated_thedata.bnx", "thedata"},
                                                            {"huge_counts.bnx", "thedata"},
                                                            {"corrupt_png.bnx", "thedata"},
-                                                           {"oversized_png.bnx", "thedata"},
                                                            {"drawing_fill_columns_differ.bnx", "thedata1"},
                                                            {"drawing_line_columns_differ.bnx", "thedata1"},
                                                            {"drawing_negative_fill_count.bnx", "thedata1"}};
@@ -61,6 +61,14 @@ TEST(DocumentFile, DamagedDocumentsOpenPartlyAndSayWhichStreams) {
         ASSERT_FALSE(doc.read.damaged.isEmpty()) << name;
         EXPECT_EQ(doc.read.damaged.first(), QString::fromLatin1(stream)) << name;
         EXPECT_LE(doc.read.plot.items.size(), 1u) << name;
+    }
+    // a picture of more pixels than a whole plot may hold is refused for that, not read as damage
+    try {
+        Doc::openDocument(corpus("oversized_png.bnx"));
+        ADD_FAILURE() << "oversized_png.bnx was opened";
+    } catch (const Doc::DocumentError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("\u201Coversized_png.bnx\u201D cannot be opened: its pictures would "
+                                              "take more than 67,108,864 pixels, more than a plot may hold."));
     }
     const Doc::OpenedDocument png = Doc::openDocument(corpus("corrupt_png.bnx"));
     ASSERT_EQ(png.read.plot.items.size(), 1u);
@@ -200,17 +208,21 @@ TEST(DocumentFile, PicturesBeyondThePixelBudgetAreRefused) {
         const char *what;
         std::vector<char> pictures; // one item per entry, its picture told apart by the byte
         bool refused;
+        int side = 6000;
     };
     const Case cases[] = {
         {"one large picture", {'a'}, false},
         {"the same large picture three times", {'a', 'a', 'a'}, false},
         {"two different large pictures", {'a', 'b'}, true},
+        // larger alone than a picture may be a side, and than the whole budget
+        {"one picture of 9000 by 9000", {'a'}, true, 9000},
+        {"one picture of 20000 by 20000", {'a'}, true, 20000},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
         QByteArray thedata = plotHead(int(c.pictures.size()));
         for (char fill : c.pictures) {
-            const QByteArray png = pngClaiming(side, side, fill);
+            const QByteArray png = pngClaiming(c.side, c.side, fill);
             thedata += int32(10) + int32(10) + pstring("Amp") + int32(int(png.size())) + png;
         }
         thedata += bytes({0});
@@ -599,52 +611,16 @@ TEST(DocumentFile, ASaveKeepsThePlotsOtherNames) {
 
 namespace {
 
-// SQLite's writes to files, counted in this process: the one before which it dies, as a
-// kill -9 or a crash there would stop it (what it wrote before stays, as the system keeps it).
-int g_writesLeft = 0;
-sqlite3_syscall_ptr g_write = nullptr, g_pwrite = nullptr, g_pwrite64 = nullptr, g_ftruncate = nullptr;
-
-void countWrite() {
-    if (--g_writesLeft < 0)
-        ::raise(SIGKILL);
-}
-ssize_t dyingWrite(int fd, const void *b, size_t n) {
-    countWrite();
-    return reinterpret_cast<ssize_t (*)(int, const void *, size_t)>(g_write)(fd, b, n);
-}
-ssize_t dyingPwrite(int fd, const void *b, size_t n, off_t at) {
-    countWrite();
-    return reinterpret_cast<ssize_t (*)(int, const void *, size_t, off_t)>(g_pwrite)(fd, b, n, at);
-}
-ssize_t dyingPwrite64(int fd, const void *b, size_t n, off64_t at) {
-    countWrite();
-    return reinterpret_cast<ssize_t (*)(int, const void *, size_t, off64_t)>(g_pwrite64)(fd, b, n, at);
-}
-int dyingFtruncate(int fd, off_t length) {
-    countWrite();
-    return reinterpret_cast<int (*)(int, off_t)>(g_ftruncate)(fd, length);
-}
-
-// SQLite in this process dies at its write number `writes` (0: the first).
-void dieAtSqliteWrite(int writes) {
-    g_writesLeft = writes;
-    sqlite3_vfs *unix = sqlite3_vfs_find(nullptr);
-    auto swap = [unix](const char *call, sqlite3_syscall_ptr &original, auto dying) {
-        original = unix->xGetSystemCall(unix, call);
-        if (original)
-            unix->xSetSystemCall(unix, call, reinterpret_cast<sqlite3_syscall_ptr>(dying));
-    };
-    swap("write", g_write, &dyingWrite);
-    swap("pwrite", g_pwrite, &dyingPwrite);
-    swap("pwrite64", g_pwrite64, &dyingPwrite64);
-    swap("ftruncate", g_ftruncate, &dyingFtruncate);
-}
-
-// Runs `save` in a child process that dies at SQLite's write number `writes`: whether it died.
-bool diedAtWrite(const std::function<void()> &save, int writes) {
+// Runs `save` in a child process that dies after the save's write number `writes` (0: before
+// any): whether it died (else the save finished).
+bool diedAfterWrite(const std::function<void()> &save, int writes) {
     const pid_t child = ::fork();
     if (child == 0) {
-        dieAtSqliteWrite(writes);
+        int left = writes;
+        Doc::setSaveStepHookForTesting([&left](Doc::SaveStep now) {
+            if ((now == Doc::SaveStep::Started && left == 0) || (now == Doc::SaveStep::Wrote && --left == 0))
+                ::raise(SIGKILL);
+        });
         try {
             save();
         } catch (...) {
@@ -658,70 +634,114 @@ bool diedAtWrite(const std::function<void()> &save, int writes) {
     return WIFSIGNALED(status);
 }
 
+// What opening `path` finds: its items, or -1 for a stopped save whose complete copy (set in
+// `copy`) is there; a failure for any other refusal.
+int opened(const QString &path, QString *copy = nullptr) {
+    try {
+        return int(Doc::openDocument(path).read.plot.items.size());
+    } catch (const Doc::DocumentError &e) {
+        if (e.completeCopy().isEmpty()) {
+            ADD_FAILURE() << e.message().toStdString();
+            return -2;
+        }
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("\u201C%1\u201D holds only part of a plot: a save of it "
+                                                          "stopped before it was complete. The complete plot is kept "
+                                                          "as \u201C")
+                                               .arg(QFileInfo(path).fileName())))
+            << e.message().toStdString();
+        if (copy)
+            *copy = e.completeCopy();
+        return -1;
+    }
+}
+
+QStringList filesIn(const QString &folder) {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    files.sort();
+    return files;
+}
+
 } // namespace
 
-// A plot with other names is written into its own file in place. Killed at any of the writes
-// that takes, it opens again as the old plot or the new one, whole, through the name it was
-// saved through and then through its other name; the complete copy kept beside it goes once
-// a save finishes.
-TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesThePlotWhole) {
+// A plot with other names is written into its own file in place.
+// Killed after any of the writes that takes, every name of it and a copy of its file made
+// elsewhere open alike: as the old plot or the new one, whole, or as a stopped save naming the
+// complete new plot, which one step puts back through any of its names. The next good save,
+// through the other name, is what every name then shows (nothing older is played over it), and
+// leaves no copy behind.
+TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
     QTemporaryDir dir;
     const QString plot = dir.filePath(QStringLiteral("P.bnx"));
     const QString other = dir.filePath(QStringLiteral("H.bnx"));
-    Plot before = fullPlot(); // its items and streams, without the large pictures
-    before.hasFloor = false;
-    before.floorWithCurtain = Picture();
-    before.listSubcolumns = false;
-    before.listPageCount = 0;
+    QTemporaryDir elsewhere;
+    const QString copy = elsewhere.filePath(QStringLiteral("copy.bnx"));
+    const Plot before = fullPlot();
     Plot after = before;
     after.items.resize(1);
     after.nameOnStage = QStringLiteral("changed");
-    const std::size_t oldItems = before.items.size();
-    const std::size_t newItems = after.items.size();
+    Plot third = before;
+    third.items.resize(2);
+    const int oldItems = int(before.items.size());
+    const int newItems = int(after.items.size());
     const QString original = dir.filePath(QStringLiteral("original"));
     Doc::saveAsNew(original, streamsOf(before));
     const StreamList streams = streamsOf(after);
-    int moments = 0;
+    int stopped = 0;
     for (int writes = 0;; ++writes) {
         SCOPED_TRACE(writes);
-        for (const QString &left : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
-            if (left != QLatin1String("original"))
-                QFile::remove(dir.filePath(left));
+        for (const QString &folder : {dir.path(), elsewhere.path()})
+            for (const QString &left : filesIn(folder))
+                if (left != QLatin1String("original"))
+                    QFile::remove(QDir(folder).filePath(left));
         ASSERT_TRUE(QFile::copy(original, plot));
         ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
-        const bool died = diedAtWrite([&] { Doc::saveAsNew(plot, streams); }, writes);
-        std::size_t items = 0;
-        try {
-            items = Doc::openDocument(plot).read.plot.items.size();
-        } catch (const Doc::DocumentError &e) {
-            ADD_FAILURE() << e.message().toStdString();
-        }
-        EXPECT_TRUE(items == oldItems || items == newItems) << items;
-        try {
-            EXPECT_EQ(Doc::openDocument(other).read.plot.items.size(), items);
-        } catch (const Doc::DocumentError &e) {
-            ADD_FAILURE() << e.message().toStdString();
+        struct stat was {};
+        ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &was), 0);
+        const bool died = diedAfterWrite([&] { Doc::saveAsNew(plot, streams); }, writes);
+        ASSERT_TRUE(QFile::copy(plot, copy));
+        QString kept;
+        const int throughOther = opened(other, &kept);
+        EXPECT_EQ(opened(copy), throughOther) << "a copy of the file reads as its names do";
+        EXPECT_EQ(opened(plot), throughOther);
+        EXPECT_TRUE(throughOther == oldItems || throughOther == newItems || throughOther == -1) << throughOther;
+        if (throughOther == -1) {
+            ++stopped;
+            EXPECT_EQ(QFileInfo(kept).absolutePath(), QDir(dir.path()).absolutePath());
+            EXPECT_EQ(opened(kept), newItems);
+            // a copy elsewhere is put back on its own, leaving the plot's copy for the plot
+            Doc::restoreStoppedSave(copy);
+            EXPECT_EQ(opened(copy), newItems);
+            EXPECT_TRUE(QFile::exists(kept));
+            // every other time, the plot is put back; else the next save goes over the note
+            if (writes % 2 == 0) {
+                Doc::restoreStoppedSave(other);
+                EXPECT_EQ(opened(plot), newItems);
+                EXPECT_EQ(opened(other), newItems);
+                EXPECT_FALSE(QFile::exists(kept)) << "put back, the plot's copy goes";
+            }
         }
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(plot).constData(), &st), 0);
         EXPECT_EQ(st.st_nlink, 2u);
-        if (!died) {
-            EXPECT_EQ(items, newItems);
-            QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-            files.sort();
-            EXPECT_EQ(files, (QStringList{"H.bnx", "P.bnx", "original"}));
+        EXPECT_EQ(st.st_ino, was.st_ino);
+        // the next save, through the other name, is what both names show, and leaves nothing
+        Doc::saveAsNew(other, streamsOf(third));
+        EXPECT_EQ(opened(plot), int(third.items.size()));
+        EXPECT_EQ(opened(other), int(third.items.size()));
+        // (a temporary file of the killed save is swept by a later run, when none of its own)
+        const QStringList left = filesIn(dir.path()).filter(QRegularExpression(QStringLiteral("^(?!\\.bandlayouter-saving-)")));
+        EXPECT_EQ(left, (QStringList{"H.bnx", "P.bnx", "original"}));
+        if (!died)
             break;
-        }
-        ++moments;
-        ASSERT_LT(moments, 500);
+        ASSERT_LT(writes, 500);
     }
-    // the journal's pages and header, the file's pages, and its length
-    EXPECT_GE(moments, 4);
+    // the note, the pages, the cut, the first page
+    EXPECT_GE(stopped, 3);
 }
 
-// A plot that cannot be read, beside the complete copy a save in place kept: the refusal names
-// the copy, so the user can open their plot from it.
-TEST(DocumentFile, ADamagedPlotOffersTheCopyASaveKeptBesideIt) {
+// A plot that cannot be read is not offered a complete copy that a save of another plot kept
+// beside it: such a copy belongs to the one file whose save kept it.
+TEST(DocumentFile, ADamagedPlotIsOfferedNoCopyOfAnotherPlot) {
     QTemporaryDir dir;
     const QString plot = dir.filePath(QStringLiteral("P.bnx"));
     Doc::saveAsNew(plot, streamsOf(fullPlot()));
@@ -731,24 +751,40 @@ TEST(DocumentFile, ADamagedPlotOffersTheCopyASaveKeptBesideIt) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(torn);
     f.close();
-    const QString damaged = QStringLiteral("\u201CP.bnx\u201D is damaged and cannot be read.");
+    Doc::saveAsNew(dir.filePath(QStringLiteral(".bandlayouter-saved-41-0.bnx")), streamsOf(fullPlot()));
     try {
         Doc::openDocument(plot);
         FAIL() << "opened";
     } catch (const Doc::DocumentError &e) {
-        EXPECT_EQ(e.message(), damaged) << "no copy beside it: nothing more to say";
+        EXPECT_EQ(e.message(), QStringLiteral("\u201CP.bnx\u201D is damaged and cannot be read."));
+        EXPECT_TRUE(e.completeCopy().isEmpty());
     }
-    const QString kept = dir.filePath(QStringLiteral(".bandlayouter-saved-41-0.bnx"));
-    Doc::saveAsNew(kept, streamsOf(fullPlot()));
+}
+
+// A stopped save whose complete copy is gone says so, and offers nothing to put back.
+TEST(DocumentFile, AStoppedSaveWhoseCopyIsGoneSaysWhereItWas) {
+    QTemporaryDir dir;
+    const QString plot = dir.filePath(QStringLiteral("P.bnx"));
+    const QString other = dir.filePath(QStringLiteral("H.bnx"));
+    Doc::saveAsNew(plot, streamsOf(fullPlot()));
+    ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
+    // killed once the note stands at the file's start: the copy, its flush, the note's write and flush
+    int writes = 0;
+    for (; writes < 50; ++writes) {
+        ASSERT_TRUE(diedAfterWrite([&] { Doc::saveAsNew(plot, streamsOf(fullPlot())); }, writes));
+        QString kept;
+        if (opened(other, &kept) == -1) {
+            ASSERT_TRUE(QFile::remove(kept));
+            break;
+        }
+    }
     try {
-        Doc::openDocument(plot);
+        Doc::openDocument(other);
         FAIL() << "opened";
     } catch (const Doc::DocumentError &e) {
-        EXPECT_EQ(e.message(), damaged + QStringLiteral(" A save that stopped part-way left a complete copy of a "
-                                                        "plot beside it, as \u201C.bandlayouter-saved-41-0.bnx\u201D: "
-                                                        "open that to get the saved plot back."));
+        EXPECT_TRUE(e.completeCopy().isEmpty());
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral(".bnx\u201D, which is no longer there."))) << e.message().toStdString();
     }
-    EXPECT_EQ(Doc::openDocument(kept).read.plot.items.size(), fullPlot().items.size());
 }
 
 namespace {
@@ -829,6 +865,34 @@ TEST(DocumentFile, ASaveByAnotherMemberOfTheGroupKeepsTheOwnerAndTheGroup) {
     EXPECT_EQ(after.mode, 0664u);
     EXPECT_EQ(Doc::openDocument(plot).read.plot.items.size(), changed.items.size());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"shared.bnx"});
+}
+
+// The superuser saves a plot of another owner and group that they may write (0664): it is
+// saved, keeping its owner, group and mode, where it was once called read-only; one no one
+// may write is read-only for them too.
+TEST(DocumentFile, TheSuperuserSavesAWritablePlotOfAnotherOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser";
+    QTemporaryDir dir;
+    const QString plot = dir.filePath(QStringLiteral("theirs.bnx"));
+    Doc::saveAsNew(plot, streamsOf(fullPlot()));
+    ASSERT_EQ(::chown(QFile::encodeName(plot).constData(), kNobody, kNoGroup), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(plot).constData(), 0664), 0);
+    Plot changed = fullPlot();
+    changed.items.pop_back();
+    EXPECT_NO_THROW(Doc::saveAsNew(plot, streamsOf(changed)));
+    const Owner after = ownerOf(plot);
+    EXPECT_EQ(after.uid, kNobody);
+    EXPECT_EQ(after.gid, kNoGroup);
+    EXPECT_EQ(after.mode, 0664u);
+    EXPECT_EQ(Doc::openDocument(plot).read.plot.items.size(), changed.items.size());
+    ASSERT_EQ(::chmod(QFile::encodeName(plot).constData(), 0444), 0);
+    try {
+        Doc::saveAsNew(plot, streamsOf(fullPlot()));
+        ADD_FAILURE() << "saved";
+    } catch (const Doc::DocumentError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("\u201Ctheirs.bnx\u201D could not be saved: the file is read-only."));
+    }
 }
 
 // A plot the user may write, in a folder where they may make no file: the complete new plot

@@ -4,6 +4,7 @@
 #include "document/model/read_streams.h"
 #include "document/model/write_streams.h"
 
+#include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -155,6 +156,21 @@ TEST(ReadStreams, LegsAreReadWheneverTheirBytesFollow) {
     EXPECT_EQ(read.plot.legCount, 4);
 }
 
+// A legs setting that marks no Legs item is no damage: it is kept, to be written back.
+TEST(ReadStreams, ALegsSettingOfNoMenuItemIsNoDamage) {
+    for (int setting : {3, 0, 8}) {
+        Plot plot;
+        plot.rightLegs = picture(30, 60, Qt::black);
+        plot.legCount = setting;
+        const Streams streams = toMap(streamsOf(plot));
+        const Doc::ReadResult read = readMap(streams);
+        EXPECT_TRUE(read.damaged.isEmpty()) << setting;
+        EXPECT_TRUE(read.has.legs) << setting;
+        EXPECT_EQ(read.plot.legCount, setting);
+        EXPECT_EQ(toMap(streamsOf(read.plot))[QStringLiteral("thedata")], streams.at(QStringLiteral("thedata")));
+    }
+}
+
 // A plot stored with no list still holds its grid pages: they are read, to be written back.
 TEST(ReadStreams, ListOffKeepsTheGridPages) {
     Plot plot = fullPlot();
@@ -213,6 +229,9 @@ TEST(ReadStreams, HugeAndNegativeCountsEndAtTheStreamsEnd) {
         {"thedata", int32(720) + int32(576) + bytes({0, 0}) + int32(0) + int32(0) + bytes({0}) + int32(1) +
                         int32(2) + pstring("A") + int32(-8) + bytes({0})},
         {"th_list", int32(0x7FFFFFFF) + pstring("A")},
+        {"th_list", int32(-9) + pstring("A")},
+        {"show", bytes({1, 1}) + int32(-5) + int32(24)},
+        {"show", bytes({1, 1}) + int32(40) + int32(0x7FFFFFFF)},
         {"thedata1", int32(0x7FFFFFFF) + int32(1)},
         {"listheight", bytes({0, 1, 0}) + int32(0x7FFFFFFF) + pstring("x")},
         {"thestage", bytes({1, 0}) + int32(0x7FFFFFFF)},
@@ -406,4 +425,41 @@ TEST(ReadStreams, EachPictureReadComesWithItsPixelsDigest) {
         digests.insert(kept);
     }
     EXPECT_EQ(digests.size(), distinct);
+}
+
+namespace {
+// A seed of the document fuzzer: runs of (a byte choosing the stream, a big-endian 16-bit
+// length, the bytes), as the fuzzer reads them.
+Streams fuzzSeed(const QString &file) {
+    static const char *const names[] = {"theversion", "belated", "thedata", "is_note", "rotator", "thelock", "thedata1",
+                                        "thedata2", "gridfile", "show", "th_list", "thestage", "listheight"};
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QByteArray data = f.readAll();
+    Streams out;
+    qsizetype at = 0;
+    while (at + 3 <= data.size()) {
+        const qsizetype n = std::min<qsizetype>((quint8(data[at + 1]) << 8) | quint8(data[at + 2]), data.size() - at - 3);
+        out[QString::fromLatin1(names[quint8(data[at]) % 13])] = data.mid(at + 3, n);
+        at += 3 + n;
+    }
+    return out;
+}
+} // namespace
+
+// The fuzzer's seeds read as they are meant to: whole, or with the one stream that is damaged named.
+TEST(ReadStreams, TheFuzzersSeedsReadWithTheirOneDamageNamed) {
+    const std::pair<const char *, QStringList> seeds[] = {
+        {"empty_plot", {}},
+        {"two_items", {}},
+        {"old_layout", {}},
+        {"drawing_columns_differ", {QStringLiteral("thedata1")}},
+        {"drawing_negative_count", {QStringLiteral("thedata1")}},
+    };
+    for (const auto &[seed, damaged] : seeds) {
+        const Doc::ReadResult read =
+            readMap(fuzzSeed(QStringLiteral(BL_TEST_DATA_DIR "/../../fuzz/corpus/document/") + QLatin1String(seed)));
+        EXPECT_EQ(read.damaged, damaged) << seed;
+        EXPECT_FALSE(read.overBudget || read.listTooLong) << seed;
+    }
 }

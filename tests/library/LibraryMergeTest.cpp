@@ -1,0 +1,126 @@
+// The library's lists in the store are what the store lists at the moment of writing: another
+// copy of the program writing meanwhile, a store that was locked when this one started, or a
+// list cut short never costs an entry; only the user's Delete takes one out.
+#include "LibraryFixture.h"
+#include "dialogs/GroupSaveSheet.h"
+#include "dialogs/ImportDeleteDialog.h"
+#include "library/SaveInLibrary.h"
+#include "library/UserLibrary.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <sqlite3.h>
+
+using LibraryMergeTest = LibraryFixture;
+
+namespace {
+
+InstrumentPtr groupMemberItem() {
+    auto item = std::make_shared<instrument>();
+    item->p = LibraryFixture::solid(40, 30);
+    item->width = 40;
+    item->height = 30;
+    item->left = 100;
+    item->top = 100;
+    item->selected = true;
+    item->nom = QStringLiteral("Amp");
+    return item;
+}
+
+QStringList groupsInStore() {
+    const auto bytes = PrefsStore::read(QStringLiteral("groupfile"));
+    return bytes ? LibraryStreams::readList(*bytes).names : QStringList{QStringLiteral("<none>")};
+}
+
+} // namespace
+
+// The user saves a group through its sheet, as from the menu.
+class GroupSaving : public LibraryMergeTest {
+  protected:
+    void saveGroup(const QString &name) {
+        Plot::current().items = {groupMemberItem()};
+        ASSERT_TRUE(CommandDispatch::run("CustomSaveGroup"));
+        customwindow *sheet = window<customwindow>();
+        ASSERT_TRUE(sheet);
+        sheet->TextArea1->setText(name);
+        sheet->PushButton1->click();
+        QApplication::processEvents();
+    }
+    // Another copy of the program on the same store saves a group: its entry and its list, as
+    // that copy knows the list.
+    static void anotherCopySaves(const QString &name, QStringList itsList) {
+        itsList.prepend(QString());
+        ASSERT_TRUE(PrefsStore::writeAll({{name, LibraryFixture::entry(LibraryFixture::solid(10, 10))},
+                                          {QStringLiteral("groupfile"), LibraryStreams::listBytes(true, itsList)}}));
+    }
+};
+
+TEST_F(GroupSaving, AGroupAnotherCopySavedMeanwhileStaysListed) {
+    anotherCopySaves(QStringLiteral("A"), {QStringLiteral("A")});
+    stage();
+    startUp(*app);
+    anotherCopySaves(QStringLiteral("FromTwo"), {QStringLiteral("A"), QStringLiteral("FromTwo")});
+    saveGroup(QStringLiteral("FromOne"));
+    EXPECT_EQ(groupsInStore(), (QStringList{"A", "FromTwo", "FromOne"}));
+    EXPECT_TRUE(PrefsStore::read(QStringLiteral("FromTwo")));
+    // deleting one of this copy's groups leaves the other copy's listed
+    CommandDispatch::choose(LibraryMenus::menu(Entry::GroupDelete)->Item(0));
+    askdeletewindow *ask = window<askdeletewindow>();
+    ASSERT_TRUE(ask);
+    ask->PushButton1->click();
+    EXPECT_EQ(groupsInStore(), (QStringList{"A", "FromTwo"}));
+    EXPECT_FALSE(PrefsStore::read(QStringLiteral("FromOne")));
+}
+
+TEST_F(GroupSaving, AStoreLockedAtStartKeepsItsGroups) {
+    anotherCopySaves(QStringLiteral("GroupA"), {QStringLiteral("GroupA")});
+    anotherCopySaves(QStringLiteral("GroupB"), {QStringLiteral("GroupA"), QStringLiteral("GroupB")});
+    stage();
+    ScriptedDialogs dialogs;
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(PrefsStore::path()).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    startUp(*app);
+    PrefsStore::reportProblemOnce();
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.shown[0].contains("defaults are used for now")) << dialogs.shown[0].toStdString();
+    EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty()) << "nothing was read";
+    saveGroup(QStringLiteral("GroupC"));
+    EXPECT_EQ(groupsInStore(), (QStringList{"GroupA", "GroupB", "GroupC"}));
+}
+
+TEST_F(GroupSaving, AListCutShortKeepsTheNamesBeforeTheCut) {
+    anotherCopySaves(QStringLiteral("A"), {QStringLiteral("A")});
+    anotherCopySaves(QStringLiteral("B"), {QStringLiteral("A"), QStringLiteral("B")});
+    const QByteArray whole =
+        LibraryStreams::listBytes(true, {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Cello")});
+    ASSERT_TRUE(PrefsStore::write(QStringLiteral("groupfile"), whole.left(whole.size() - 2)));
+    stage();
+    startUp(*app);
+    EXPECT_EQ(LibraryMenus::captions(Entry::Group), (QStringList{"B", "A"})) << "what can be read is offered";
+    saveGroup(QStringLiteral("D"));
+    EXPECT_EQ(groupsInStore(), (QStringList{"A", "B", "D"}));
+}
+
+// Imports and stage floors are written the same way.
+TEST_F(LibraryMergeTest, ImportAndStageListsKeepWhatAnotherCopyListed) {
+    ASSERT_TRUE(PrefsStore::writeAll({{"importfile", LibraryStreams::listBytes(true, {QString(), "Theirs"})},
+                                      {"Theirs", entry(solid(10, 10))}}));
+    stage();
+    ScriptedDialogs dialogs;
+    startUp(*app);
+    ASSERT_TRUE(PrefsStore::write("importfile", LibraryStreams::listBytes(true, {QString(), "Theirs", "Later"})));
+    QString name = QStringLiteral("Mine");
+    SaveInLibrary::import(solid(12, 12), name, nullptr);
+    EXPECT_EQ(LibraryStreams::readList(stream("importfile")).names, (QStringList{"Theirs", "Later", "Mine"}));
+
+    ASSERT_TRUE(PrefsStore::write("stagefile", LibraryStreams::listBytes(true, {QString(), "Club"})));
+    Plot plot;
+    plot.floor = solid(40, 20);
+    SaveInLibrary::floor(plot, QStringLiteral("Hall"), nullptr);
+    EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, (QStringList{"Club", "Hall"}));
+    Library::removeStage(QStringLiteral("Hall"));
+    EXPECT_EQ(LibraryStreams::readList(stream("stagefile")).names, QStringList{"Club"});
+}
