@@ -38,7 +38,7 @@ bool InputListCommands::showOrHide() {
     const bool shown = MenuMarks::checked("windowInputList");
     QWidget *editor = nullptr;
     QWidget *firstField = nullptr;
-    if (Plot::current().listSubcolumns) {
+    if (StageView::instance().plot.listSubcolumns) {
         new_win &grid = new_win::instance();
         editor = &grid;
         firstField = grid.TextField1(0);

@@ -32,14 +32,14 @@ std::pair<QFont, QTextOption> listFormat() {
 }
 } // namespace
 
-FreeTextBand freeTextBand(int W, int B) {
+FreeTextBand freeTextBand(const Plot &plot, int W, int B) {
     const auto format = listFormat();
-    return {Plot::current().listWritten, format.first, format.second, W, B};
+    return {plot.listWritten, format.first, format.second, W, B};
 }
 
 int layOutBand(StageView &view) {
     const FreeTextBandPicture band =
-        freeTextBandPicture(freeTextBand(view.canvasSize().width(), G.band_height));
+        freeTextBandPicture(freeTextBand(view.plot, view.canvasSize().width(), G.band_height));
     view.plot.listBand = band.pic;
     return band.need;
 }

@@ -3,10 +3,11 @@
 #include "output/ListBandLayout.h"
 
 class StageView;
+struct Plot;
 
 // The plot's free-text list as the band of a window W wide and B high shows it now, in the
 // editor's font and text options.
-FreeTextBand freeTextBand(int W, int B);
+FreeTextBand freeTextBand(const Plot &plot, int W, int B);
 
 // The plot's band picture laid out again from the list as last written, for the plot's list
 // style and the stage `view` shows, as wide as the stage is (the window is not widened): what

@@ -93,7 +93,7 @@ bool StageCanvasInput::press(int x, int y) {
 
     const bool shift = shiftHeld(w_.Canvas1);
     w_.Canvas1->setFocus();
-    auto &items = Plot::current().items;
+    auto &items = w_.plot.items;
     if (shift) {
         for (int n = int(items.size()) - 1; n >= 0; --n) {
             if (items[std::size_t(n)]->within(x, y)) {
@@ -170,9 +170,9 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
     auto item = std::make_shared<instrument>();
     const bool underAll = kind == Armed::Riser && !(G.pick_name.size() >= 6 && G.pick_name.at(5) == QLatin1Char('+'));
     if (underAll)
-        Plot::current().items.insert(Plot::current().items.begin(), item);
+        w_.plot.items.insert(w_.plot.items.begin(), item);
     else
-        Plot::current().items.push_back(item);
+        w_.plot.items.push_back(item);
 
     // The armed picture's pixels, shared until either is edited: a catalogue picture keeps the
     // PNG bytes it was read from, so the first save does not encode it again.
@@ -272,7 +272,7 @@ void StageCanvasInput::contextClick(int x, int y, const QPoint &global) {
     if (G.placing || w_.rotation.open)
         return;
     bool popped = false;
-    auto &items = Plot::current().items;
+    auto &items = w_.plot.items;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         if (n >= int(items.size()))
             continue;
@@ -318,10 +318,10 @@ void StageCanvasInput::drag(int x, int y) {
     }
     // A drag over the stage selects, resizes or places: the curtain's handles stay where the
     // plot has them (moving the right end's here would change the plot by a selection).
-    if (w_.instsize && w_.pixindex >= 0 && w_.pixindex < int(Plot::current().items.size())) {
+    if (w_.instsize && w_.pixindex >= 0 && w_.pixindex < int(w_.plot.items.size())) {
         w_.do_on = true;
         w_.on = Picture(W, overlayH);
-        const instrument &item = *Plot::current().items[std::size_t(w_.pixindex)];
+        const instrument &item = *w_.plot.items[std::size_t(w_.pixindex)];
         w_.wid = x - w_.ileft;
         w_.hig = item.width > 0 ? toInt32(double(x - w_.ileft) * item.height / item.width) : 0;
         if (w_.ileft < x && w_.itop < y) {
@@ -355,8 +355,8 @@ void StageCanvasInput::release(int x, int y) {
     if (w_.drag_pending) {
         // The press on an item never became a drag: an Option-press marks no copy.
         w_.drag_pending = false;
-        if (w_.drag_index >= 0 && w_.drag_index < int(Plot::current().items.size()))
-            Plot::current().items[std::size_t(w_.drag_index)]->clone = false;
+        if (w_.drag_index >= 0 && w_.drag_index < int(w_.plot.items.size()))
+            w_.plot.items[std::size_t(w_.drag_index)]->clone = false;
     }
     endPlacing();
     if (w_.do_on)
@@ -364,7 +364,7 @@ void StageCanvasInput::release(int x, int y) {
     if (!w_.off.isNull())
         w_.off = Picture();
 
-    auto &items = Plot::current().items;
+    auto &items = w_.plot.items;
     if (!shiftHeld(w_.Canvas1)) {
         // A press on the curtain itself is part of adjusting it: only the stage around it ends
         // adjust mode.
@@ -429,7 +429,7 @@ void StageCanvasInput::doubleClick(int x, int y) {
         return;
     w_.Canvas1->setFocus();
     const bool shift = shiftHeld(w_.Canvas1);
-    auto &items = Plot::current().items;
+    auto &items = w_.plot.items;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         if (n >= int(items.size()))
             continue;
@@ -448,7 +448,7 @@ void StageCanvasInput::doubleClick(int x, int y) {
 
 void StageCanvasInput::startItemDrag() {
     w_.drag_pending = false;
-    auto &items = Plot::current().items;
+    auto &items = w_.plot.items;
     if (w_.drag_index < 0 || w_.drag_index >= int(items.size()))
         return;
     const InstrumentPtr pressed = items[std::size_t(w_.drag_index)];
@@ -498,7 +498,7 @@ bool StageCanvasInput::acceptsDrop(const QMimeData *mime, QObject *source) {
 void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::KeyboardModifiers, int x, int y) {
     if (!acceptsDrop(mime, source))
         return;
-    auto &items = Plot::current().items;
+    auto &items = w_.plot.items;
     const auto payload =
         ItemDrag::decode(mime->data(QString::fromLatin1(ItemDrag::kMimeType)), int(items.size()));
     if (!payload)
@@ -580,7 +580,7 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
     if (!remove && !arrow)
         return false;
     const int step = (key->modifiers() & Qt::ShiftModifier) ? 5 : 1;
-    auto &items = Plot::current().items;
+    auto &items = w_.plot.items;
     // One key press is one step for Undo, however many items it moves or removes.
     EditHistory::current().beginEdit();
     for (int n = int(items.size()) - 1; n >= 0; --n) {

@@ -46,7 +46,7 @@ struct StageWindowTestAccess {
     }
     // The free-text list's band at the scale, as an output draws it.
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) {
-        drawFreeTextBandScaled(g, freeTextBand(w.Canvas1->width(), G.band_height), w.Canvas1->height(), xs, ys);
+        drawFreeTextBandScaled(g, freeTextBand(w.plot, w.Canvas1->width(), G.band_height), w.Canvas1->height(), xs, ys);
     }
     // The render an export makes.
     static Picture draw_export(StageWindow &w) { return PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs); }
