@@ -59,6 +59,19 @@ class DialogKeysFlow : public FloorFlowFixture {
         typeText(QStringLiteral("20"));
         return size;
     }
+
+    // Edit > Rotate on the selected item, the keys on its slider.
+    rotate_win *rotateOpened() {
+        EXPECT_TRUE(choose("EditRotate"));
+        rotate_win *dialog = rotate_win::existing();
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog)
+            return nullptr;
+        dialog->activateWindow();
+        dialog->Slider1->setFocus(Qt::TabFocusReason);
+        settle();
+        return dialog;
+    }
 };
 
 TEST_F(DialogKeysFlow, ReturnOnCancelOfTheStageSizeCreatesNoFloor) {
@@ -104,12 +117,8 @@ TEST_F(DialogKeysFlow, ReturnOnCancelOfRotateLeavesTheItemUnturned) {
     placeUpright(QPoint(300, 200));
     selectTheItem();
     const qint64 before = Plot::current().items.front()->p.image().cacheKey();
-    ASSERT_TRUE(choose("EditRotate"));
-    rotate_win *dialog = rotate_win::existing();
+    rotate_win *dialog = rotateOpened();
     ASSERT_NE(dialog, nullptr);
-    dialog->activateWindow();
-    dialog->Slider1->setFocus(Qt::TabFocusReason);
-    settle();
     press(Qt::Key_Right);
     press(Qt::Key_Right);
     ASSERT_EQ(dialog->Slider1->value(), 2);
@@ -124,12 +133,8 @@ TEST_F(DialogKeysFlow, ReturnOnCancelOfRotateLeavesTheItemUnturned) {
 TEST_F(DialogKeysFlow, ReturnOnOkTurnsAndEscapeCancelsTheSizeSheet) {
     placeUpright(QPoint(300, 200));
     selectTheItem();
-    ASSERT_TRUE(choose("EditRotate"));
-    rotate_win *dialog = rotate_win::existing();
+    rotate_win *dialog = rotateOpened();
     ASSERT_NE(dialog, nullptr);
-    dialog->activateWindow();
-    dialog->Slider1->setFocus(Qt::TabFocusReason);
-    settle();
     press(Qt::Key_Right);
     tabTo(dialog->PushButton1);
     press(Qt::Key_Return, QStringLiteral("\r"));

@@ -30,3 +30,21 @@ quit_windows() {
   sleep 2
   quit_now "$@"
 }
+
+# Fails (through the check's `fail`) unless window $1, with the frame its manager gave it, lies
+# whole on a screen $3 x $4: title bar included. $2 names it in the messages. Leaves the
+# window's height in `h`.
+frame_on_screen() {
+  local info x y w left right top bottom
+  info="$(xwininfo -id "$1")"
+  y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
+  x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
+  w=$(sed -n "s/^ *Width: *//p" <<<"$info")
+  h=$(sed -n "s/^ *Height: *//p" <<<"$info")
+  read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed "s/.*= *//; s/,//g")
+  echo "$2: window ${w}x${h} at $x,$y; frame left $left right $right top $top bottom $bottom"
+  [ "$top" -gt 0 ] || fail "$2: the window manager gave the window no frame"
+  [ $((y - top)) -ge 0 ] || fail "$2: the title bar is off the top of the screen (frame at $((y - top)))"
+  [ $((y + h + bottom)) -le "$4" ] || fail "$2: the window ends at $((y + h + bottom)), past the screen bottom"
+  [ $((x - left)) -ge 0 ] && [ $((x + w + right)) -le "$3" ] || fail "$2: the window is off the side of the screen"
+}

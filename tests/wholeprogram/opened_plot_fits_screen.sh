@@ -32,17 +32,7 @@ x_session 150 '
     wid="$(find_window "^$name\.bnx")" || true
     [ -n "$wid" ] || fail "no window showing $name.bnx after File > Open"
     sleep 3   # the manager frames the window
-    info="$(xwininfo -id "$wid")"
-    y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-    x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-    w=$(sed -n "s/^ *Width: *//p" <<<"$info")
-    h=$(sed -n "s/^ *Height: *//p" <<<"$info")
-    read -r left right top bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed "s/.*= *//; s/,//g")
-    echo "$name: window ${w}x${h} at $x,$y; frame left $left right $right top $top bottom $bottom"
-    [ "$top" -gt 0 ] || fail "the window manager gave the window no frame"
-    [ $((y - top)) -ge 0 ] || fail "$name: the title bar is off the top of the screen (frame at $((y - top)))"
-    [ $((y + h + bottom)) -le 1000 ] || fail "$name: the window ends at $((y + h + bottom)), past the screen bottom"
-    [ $((x - left)) -ge 0 ] && [ $((x + w + right)) -le 1600 ] || fail "$name: the window is off the side of the screen"
+    frame_on_screen "$wid" "$name" 1600 1000
     # A plot the screen holds smaller counts as changed: the program is ended without the question.
     kill $pid
     wait $pid || true

@@ -22,17 +22,7 @@ x_session 120 '
   wid="$(find_window "^tall\.bnx")" || true
   [ -n "$wid" ] || fail "no window showing tall.bnx"
   sleep 3   # the manager frames the window, the splash fades
-  info="$(xwininfo -id "$wid")"
-  y=$(sed -n "s/.*Absolute upper-left Y: *//p" <<<"$info")
-  x=$(sed -n "s/.*Absolute upper-left X: *//p" <<<"$info")
-  w=$(sed -n "s/^ *Width: *//p" <<<"$info")
-  h=$(sed -n "s/^ *Height: *//p" <<<"$info")
-  read -r left right top bottom < <(xprop -id "$wid" _NET_FRAME_EXTENTS | sed "s/.*= *//; s/,//g")
-  echo "window ${w}x${h} at $x,$y; frame left $left right $right top $top bottom $bottom"
-  [ "$top" -gt 0 ] || fail "the window manager gave the window no frame"
-  [ $((y - top)) -ge 0 ] || fail "the title bar is off the top of the screen"
-  [ $((y + h + bottom)) -le 1000 ] || fail "the window ends at $((y + h + bottom)), past the screen bottom"
-  [ $((x - left)) -ge 0 ] && [ $((x + w + right)) -le 1600 ] || fail "the window is off the side of the screen"
+  frame_on_screen "$wid" tall.bnx 1600 1000
   [ "$h" -ge 950 ] || fail "the window shrank to $h though it fits"
   quit_now "$wid"
   wait $pid
