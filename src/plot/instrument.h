@@ -5,6 +5,7 @@
 // Items are shared (std::shared_ptr); the item list owns one reference to each.
 #include "platform/Picture.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QPainter>
 #include <QString>
@@ -20,6 +21,14 @@ public:
     std::int32_t width = 0;
     std::int32_t height = 0;
     Picture p;
+    // The stored bytes of a picture a document held that could not be decoded, and the stand-in
+    // shown for it: while the item still shows that stand-in, a save writes the bytes back as
+    // they were, so a picture this build cannot read is never lost by opening and saving.
+    QByteArray undecodedPicture;
+    qint64 undecodedStandIn = 0;
+    bool keepsUndecodedPicture() const {
+        return !undecodedPicture.isEmpty() && p.image().cacheKey() == undecodedStandIn;
+    }
     bool selected = false;
     QString nom;
     QString ID;

@@ -255,8 +255,11 @@ class Parser {
                     } else {
                         item.p = lostPicturePlaceholder();
                         r_.itemPictureLost[i] = true;
-                        if (!itemBytes[i].isEmpty())
+                        if (!itemBytes[i].isEmpty()) {
+                            item.undecodedPicture = itemBytes[i];
+                            item.undecodedStandIn = item.p.image().cacheKey();
                             damage(QStringLiteral("thedata"));
+                        }
                     }
                 }
             };

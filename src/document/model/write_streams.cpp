@@ -54,6 +54,10 @@ class Fields {
         *room(1) = char(text.size());
         std::memcpy(room(text.size()), text.constData(), size_t(text.size()));
     }
+    void raw(const QByteArray &bytes) {
+        if (!bytes.isEmpty())
+            std::memcpy(room(bytes.size()), bytes.constData(), size_t(bytes.size()));
+    }
     // A bulky part (a picture, the list text) as `write` stores it, through a BinaryStream lent
     // these bytes at its place: no copy of the part is made on the way.
     template <typename Part> void bulky(void (*write)(BinaryStream &, const Part &), const Part &part) {
@@ -126,7 +130,12 @@ QByteArray write_thedata(const Plot &plot, const QString &name, const BulkWriter
         s.int32(item->left);
         s.int32(item->top);
         s.pstring(item->nom);
-        s.bulky(bulk.picture, item->p);
+        if (item->keepsUndecodedPicture()) {
+            s.int32(std::int32_t(item->undecodedPicture.size()));
+            s.raw(item->undecodedPicture);
+        } else {
+            s.bulky(bulk.picture, item->p);
+        }
     }
     s.boolean(plot.drawing.hasContent);
     if (!plot.rightLegs.isNull()) {

@@ -275,6 +275,12 @@ TEST(ReadStreams, AnItemWhosePictureDoesNotDecodeKeepsItsPlaceWithAPlaceholder) 
     EXPECT_EQ(read.plot.items[1]->message, plot.items[1]->message);
     EXPECT_TRUE(read.plot.items[2]->stair);
     EXPECT_EQ(read.plot.items[0]->r_angle, 450);
+    // Saved again, the picture that could not be read is written back as it was stored; once
+    // the item shows a picture of its own, that one is saved.
+    Plot again = read.plot;
+    EXPECT_EQ(toMap(streamsOf(again))[QStringLiteral("thedata")], data);
+    again.items[0]->p = fullPlot().items[0]->p;
+    EXPECT_NE(toMap(streamsOf(again))[QStringLiteral("thedata")], data);
 }
 
 TEST(ReadStreams, PagesBeyondTenAreRefused) {
