@@ -17,8 +17,11 @@ x_session 120 '
   cd "$tmp/plots"
   "$bin" "$first" "$second" >"$tmp/out.log" 2>&1 &
   pid=$!
-  running() { kill -0 $pid 2>/dev/null || pgrep -f "^$bin " >/dev/null; }
-  fail() { echo "$1"; import -window root "$tmp/fail.png" 2>/dev/null || true; kill $pid 2>/dev/null || true; pkill -f "^$bin " || true; exit 1; }
+  # The second copy is started by the first with the plot'"'"'s full path, in this check'"'"'s own
+  # folder: that names it alone, and leaves the programs of checks running beside this one be.
+  copies="$tmp/plots/"
+  running() { kill -0 $pid 2>/dev/null || pgrep -f "$copies" >/dev/null; }
+  fail() { echo "$1"; import -window root "$tmp/fail.png" 2>/dev/null || true; kill $pid 2>/dev/null || true; pkill -f "$copies" || true; exit 1; }
   one="$(find_window "^name_")" || true
   [ -n "$one" ] || fail "no window showing the first plot"
   two="$(find_window "^caf")" || true
