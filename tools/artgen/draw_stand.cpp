@@ -323,6 +323,37 @@ Drawing musicStand()
     });
 }
 
+// A music stand with one clip lamp. A desk washed yellow with rows of dots reads as a plug's
+// pins, so the stand is drawn as the plain stand is, white pages with their staves on the grey
+// desk over the tripod, and the lamp is added over it: clipped to the desk's top edge at the
+// middle, its gooseneck arching up and over, the small dark shade tipped down onto the music
+// with only a faint fan of light under it.
+Drawing musicStandWithLamp()
+{
+    const QColor head(40, 40, 44), staff(110, 110, 110), beam(255, 240, 170, 90);
+    return drawing(30, 24, [=](QPainter &p) {
+        tripod(p, {15, 17}, 7, 90, colour::metal, 1.2);
+        box(p, QRectF(0, 7, 30, 8), tube, 0.5);
+        for (double x : {2.0, 16.0}) {
+            flat(p, QRectF(x, 8, 12, 6), paper);
+            for (double y : {9.8, 12.2}) // the staves, with a note or two on each
+                line(p, {x + 1, y}, {x + 11, y}, staff, 0.5);
+            for (QPointF n : {QPointF(x + 3.5, 9.8), QPointF(x + 8.5, 12.2)})
+                disc(p, n, 0.7, colour::outline, 0);
+        }
+        line(p, {15, 8}, {15, 14}, colour::outline, 0.6); // the fold between the pages
+        p.setPen(Qt::NoPen);
+        p.setBrush(beam); // the faint fan of light from the shade down onto the pages
+        p.drawPolygon(QPolygonF({{13.0, 4.0}, {17.0, 4.0}, {23, 12}, {7, 12}}));
+        QPainterPath neck({21, 7.2}); // the gooseneck rising from its clip and arching over
+        neck.cubicTo({21.5, 1.0}, {17.5, 0.4}, {16.2, 2.0});
+        outlinedPath(p, neck, 1.4, colour::metalLight, 0.6);
+        poly(p, QPolygonF({{13.0, 1.4}, {17.0, 1.4}, {18.4, 4.6}, {11.6, 4.6}}), head, 0.6); // the shade
+        flat(p, QRectF(12.2, 3.8, 5.6, 0.9), QColor(254, 244, 200));                        // its lit mouth
+        box(p, QRectF(19.6, 5.8, 2.8, 2.6), colour::metalDark, 0, 0.5); // the clip on the desk's edge
+    });
+}
+
 // A music stand with clip lamps. Two dark shades on short necks over a wide desk on a Y read as
 // a hi-hat's pair of cymbals, so the lamp is told by what it does: the desk stands tall, its two
 // pages printed with staves and notes, and each lamp hangs on a slim gooseneck that rises from a
@@ -421,7 +452,7 @@ const std::map<QString, Routine> table = {
     {"GunRack", [](const Item &) { return guitarRack(5, 14); }},
     {"Waxes", [](const Item &) { return guitarStands(5, true); }},
     {"MusicStand", [](const Item &) { return musicStand(); }},
-    {"MusicStand_w/Lamp", [](const Item &) { return musicStandWithLamps(1); }},
+    {"MusicStand_w/Lamp", [](const Item &) { return musicStandWithLamp(); }},
     {"MusicStand_w/2Lamps", [](const Item &) { return musicStandWithLamps(2); }},
     {"BigBand", [](const Item &) { return bigBand(false); }},
     {"BigBand_w", [](const Item &) { return bigBand(true); }},
