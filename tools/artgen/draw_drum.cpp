@@ -927,44 +927,36 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // A small, shallow drum held up in one hand and struck with a stick, seen from above and
-         // a little in front: the round pale head in its bright steel shell fills the top of the
-         // picture, the shell's short side showing under it with its tuning lugs, the player's
-         // fingers curled round its left edge and thumb over the rim, and the black plastic
-         // stick crossing the head from its taped grip at the bottom. A round head is what a
-         // triangle never has; lugs on steel, not jingles, are what a tambourine never has.
+         // A small, shallow drum held up in one hand and struck with a thin stick, seen from
+         // above: a full round pale head inside its bright steel rim, the dark tension lugs
+         // spaced round the rim like a clock's hours, the player's hand coming up from below and
+         // gripping the rim at the lower left, and the thin black stick crossing the head from
+         // its taped grip at the bottom right. A round head with lugs is what neither a shaker
+         // nor a microphone has; lugs without jingles are what a tambourine never has.
          return drawing(17, 26, [](QPainter &p) {
-             const QPointF c(8.3, 7.4);
-             const double r = 7.6, ry = 6.8, depth = 2.6;
-             const QColor steel(206, 210, 218), frame(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
-             // the palm under the drum, its heel and wrist showing below the shell at the left
-             rod(p, {3.6, 21.0}, {3.6, 16.6}, 4.4, hand); // the wrist, coming up from below
-             rod(p, {3.6, 16.6}, {3.4, 11.2}, 4.4, hand);
-             QPainterPath shell; // the short steel side under the head
-             shell.moveTo(c.x() - r, c.y());
-             shell.lineTo(c.x() - r, c.y() + depth);
-             shell.arcTo(QRectF(c.x() - r, c.y() + depth - ry, 2 * r, 2 * ry), 180, 180);
-             shell.lineTo(c.x() + r, c.y());
-             shell.closeSubpath();
-             path(p, shell, steel.darker(112), 0.9);
-             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9);
-             for (int i = 0; i < 5; ++i) { // the lugs down the shell's side, dark blocks on the steel
-                 const double u = -0.8 + 0.4 * i;
-                 const double y = c.y() + depth + ry * std::sqrt(1 - u * u) - 2.2;
-                 box(p, QRectF(c.x() + u * r - 0.9, y, 1.8, 2.6), frame, 0.3, 0.4);
+             const QPointF c(8.5, 8.4);
+             const double r = 8.0;
+             const QColor steel(206, 210, 218), lug(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
+             rod(p, {3.4, 26.0}, {4.4, 16.6}, 4.2, hand); // the forearm, coming up from below
+             disc(p, c, r, steel, 0.9);
+             disc(p, c, r - 1.7, colour::drumHead, 0.6);
+             for (int i = 0; i < 8; ++i) { // the lugs round the rim
+                 p.save();
+                 p.translate(polar(c, r - 0.85, 22.5 + 45.0 * i));
+                 p.rotate(22.5 + 45.0 * i);
+                 box(p, QRectF(-0.8, -1.1, 1.6, 2.2), lug, 0, 0.3);
+                 p.restore();
              }
-             ellipse(p, QRectF(c.x() - r + 1.5, c.y() - ry + 1.4, 2 * r - 3.0, 2 * ry - 2.8), colour::drumHead, 0.6);
-             // the fingers curled round the left rim onto the head, the thumb over it higher up
-             for (int i = 0; i < 3; ++i) {
-                 const double y = 8.6 + i * 2.1;
-                 rod(p, {2.0, y + 0.6}, {4.0, y}, 2.2, hand);
-                 disc(p, {3.6, y}, 0.4, crease, 0);
+             // the fingers curled over the rim at the lower left, the thumb on the head
+             for (double a : {118.0, 136.0, 154.0}) {
+                 rod(p, polar(c, r + 1.2, a), polar(c, r - 1.6, a), 1.9, hand);
+                 disc(p, polar(c, r - 1.2, a), 0.35, crease, 0);
              }
-             rod(p, {2.2, 6.4}, {5.6, 3.6}, 2.4, hand);
-             // the stick: black plastic, taped at the grip, its tip on the head's far side
-             rod(p, {13.4, 24.4}, {11.6, 3.0}, 1.5, QColor(20, 20, 22));
-             line(p, {13.5, 24.6}, {12.9, 19.0}, colour::outline, 2.6);
-             line(p, {13.5, 24.6}, {12.9, 19.0}, QColor(226, 70, 52), 1.4); // the taped grip
+             rod(p, polar(c, r + 0.8, 100), polar(c, r - 3.2, 88), 1.7, hand);
+             // the stick: thin black, its tip on the head's far side, taped at the grip
+             rod(p, {15.6, 25.2}, {5.6, 3.0}, 1.1, QColor(20, 20, 22));
+             line(p, {15.6, 25.4}, {14.0, 21.8}, colour::outline, 2.4);
+             line(p, {15.6, 25.4}, {14.0, 21.8}, QColor(226, 70, 52), 1.2); // the taped grip
          });
      }},
     {"Triangle",
