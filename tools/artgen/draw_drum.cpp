@@ -509,22 +509,21 @@ Drawing tamborAlegre()
 }
 
 // The caja vallenata as its player holds it, seen from above: a small, short drum gripped between
-// the knees, the player's thighs coming down either side of it from the back. Its body is a
-// straight cone, widest at the head and narrowing to the foot; the head sits in its hoop on
-// top, light cords run straight down the cone to a ring low on it, and the light wooden wedges
-// driven in under that ring stand out round its foot. A goblet pinched at the waist with
-// rope crossing down it would be a djembe.
+// the knees and tipped toward the audience, the player's thighs coming down either side of it
+// from the back to the knees, which reach on past its foot, so the drum shows how small it is
+// beside the legs. Its body is a short straight cone,
+// widest at the head and narrowing to the foot; the head sits in its hoop on top, and the pale
+// cord laced in bold V's from the hoop down to a ring low on the cone stands out on the dark
+// wood. A goblet pinched at the waist would be a djembe; a tall barrel, a conga.
 Drawing cajaVallenata()
 {
-    const double w = 17, h = 18, knee = 16.3; // the knees' front edge
+    const double w = 17, h = 18, knee = 17.4; // the knees' front edge
     return drawing(w, h, [=](QPainter &p) {
-        const QPointF c(w / 2, 3.4);
-        const double r = 5.6, ry = 2.7, foot = 2.4, bot = 16.2, ringY = 11.2;
-        // the thighs, from the player at the back down to the rounded knees, drawn first: the
-        // drum's head is held above them and its cone between them
+        // the thighs from the player at the back down to the rounded knees, drawn first: the drum
+        // is held between them
         for (double s : {-1.0, 1.0}) {
+            const double in = w / 2 + s * 4.2, out = w / 2 + s * 8.0;
             QPainterPath thigh;
-            const double in = c.x() + s * 4.0, out = c.x() + s * 7.8;
             thigh.moveTo(out, 0.4);
             thigh.lineTo(out, knee - 2.6);
             thigh.quadTo(out, knee, (in + out) / 2, knee);
@@ -535,42 +534,36 @@ Drawing cajaVallenata()
             flat(p, QRectF((in + out) / 2 - 0.4 + s * 0.6, 1.5, 0.8, knee - 4.5),
                  colour::trousers.lighter(135)); // the light down each thigh
         }
-        QPainterPath b; // the cone, narrowing straight down to its small foot
+        p.save();
+        p.translate(w / 2, 6.6);
+        p.rotate(-10); // tipped in the player's grip
+        const QPointF c(0, -3.0);
+        const double r = 6.0, ry = 2.8, foot = 2.4, bot = 6.8, ringY = 5.0;
+        QPainterPath b; // the short cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - foot, bot - 0.8);
-        b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
+        b.lineTo(c.x() - foot, bot - 0.6);
+        b.quadTo(c.x(), bot + 0.5, c.x() + foot, bot - 0.6);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, colour::woodMid);
-        // where the cone's side is at height `y`
-        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
-        p.save();
-        p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::woodDark);
-        // the cord laced in V's from the hoop down to the ring and back, bold pale zig-zags on the
-        // dark cone: with the cone's straight sides and the knees, the caja's own look
-        QPainterPath lacing;
-        for (int i = 0; i <= 8; ++i) {
-            const double u = -1.0 + 0.25 * i;
+        path(p, b, colour::woodDark);
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.6 - c.y()); };
+        QPainterPath lacing; // the cord in V's from the hoop down to the ring and back
+        for (int i = 0; i <= 6; ++i) {
+            const double u = -1.0 + i / 3.0;
             const QPointF at = i % 2 ? QPointF(c.x() + u * half(ringY), ringY)
-                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
+                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.2);
             if (i == 0)
                 lacing.moveTo(at);
             else
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 0.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
+        line(p, {c.x() - half(ringY) - 0.3, ringY}, {c.x() + half(ringY) + 0.3, ringY}, colour::outline, 1.0); // the ring
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodMid);
+        ellipse(p, QRectF(c.x() - r + 1.0, c.y() - ry + 0.8, 2 * r - 2.0, 2 * ry - 1.6), hide, 0.5);
         p.restore();
-        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
-        for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
-            const double x = c.x() + u * half(ringY);
-            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
-                 QColor(244, 220, 166), 0.5);
-        }
-        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
     });
 }
 
@@ -628,7 +621,7 @@ Drawing atabaque()
 void nagara(QPainter &p, QPointF c, double r)
 {
     const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28}, strap{236, 214, 164};
-    const double ry = r * 0.45, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
+    const double ry = r * 0.55, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
@@ -640,23 +633,15 @@ void nagara(QPainter &p, QPointF c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    // the rawhide thongs that tighten it, laced in a net of crossing diagonals over the whole
-    // bowl down to a ring under it, pale on the copper: a tabla's shell carries straight straps
-    // and blocks, never a net
-    const int straps = r > 10 ? 7 : 5;
+    flat(p, QRectF(c.x() - r * 0.72, c.y() + 1, std::max(1.0, r * 0.12), depth * 0.6), metalLight); // the shine
+    // the rawhide straps that tighten it, a few pale bands from the rim down to a ring under it:
+    // a net over the whole bowl reads as a basket
+    const int straps = r > 10 ? 5 : 4;
     const QPointF foot(c.x(), c.y() + depth - 0.6);
-    p.setPen(QPen(strap, 0.9, Qt::SolidLine, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
     for (int i = 0; i < straps; ++i) {
-        const double u = -1.0 + 2.0 * i / (straps - 1);
+        const double u = -0.8 + 1.6 * i / (straps - 1);
         const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.4);
-        for (double lean : {-1.0, 1.0}) {
-            QPainterPath s;
-            s.moveTo(top);
-            s.quadTo(QPointF(c.x() + (u + lean * 0.45) * r * 0.95, c.y() + depth * 0.7),
-                     foot + QPointF((u + lean * 0.6) * r * 0.25, 0));
-            p.drawPath(s);
-        }
+        line(p, top, foot + QPointF(u * r * 0.3, 0), strap, 0.8);
     }
     p.restore();
     // the rope round the rim, twisted, then the plain hide head inside it
@@ -679,9 +664,9 @@ void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
     s.lineTo(bend);
     s.quadTo(bend + (bend - grip) * (3.2 / QLineF(grip, bend).length()), tip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
-    p.setPen(QPen(colour::wood, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(150, 96, 56), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
 }
 
@@ -809,9 +794,9 @@ const std::map<QString, Routine> table = {
          // the pair apart on the floor, the bass far larger on the left, and the two curved
          // sticks the player beats them with, one lying across each head
          return drawing(46, 24, [](QPainter &p) {
-             nagara(p, {12.8, 6.2}, 12.2);
+             nagara(p, {12.8, 7.0}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {2.0, 11.5}, {16.6, 3.3}, {19.4, 7.8});
+             naqqaraStick(p, {2.0, 12.3}, {16.6, 4.1}, {19.4, 8.6});
              naqqaraStick(p, {28.6, 15.0}, {38.6, 8.4}, {41.2, 11.6});
          });
      }},
