@@ -787,27 +787,27 @@ void englishHornPixels(QPainter &p)
 
 // The kaval on screen, pixel by pixel: a long, slender tube of dark plum wood ringed in light
 // horn and bone, never a pale bamboo flute with its marks round the cane, nor a recorder's plump
-// body with its beak and the window cut below it. Nothing at the top but the open rim cut off on
-// a steep slant, its bevel bare wood, and nothing dark near it that could pass for a side-blown
-// flute's blow hole; a ring under the mouth over a chequer of bone inlay, a pair at each joint
-// and one at the foot; down the front seven finger holes, four and three, and near the foot the
+// body with its beak and the window cut below it. Nothing at the top but the open end, square
+// across, its bevelled rim bare wood round the shaded bore, and nothing black near it that could
+// pass for a side-blown flute's blow hole; a ring under the mouth over a long chequer of bone
+// inlay, three rings close together below it, a pair at each joint and one at the foot; down the front seven finger holes, four and three, and near the foot the
 // four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood
 // lit, middle and shaded, `b` the bevel, `i` bone, `h` a hole.
 const std::vector<const char *> kavalFront = {
-    "....##.", //
-    "...#b#.", //
-    "..#bw#.", //
+    ".#####.", //
+    ".#bdb#.", //
+    ".#lbd#.", //
     "#iiiii#", //
     ".#lwd#.", //
     ".#iwi#.", //
     ".#wiw#.", //
     ".#iwi#.", //
+    ".#wiw#.", //
+    ".#iwi#.", //
     ".#lwd#.", //
+    "#iiiii#", //
     ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
+    "#iiiii#", //
     ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
