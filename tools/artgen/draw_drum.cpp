@@ -517,8 +517,9 @@ Drawing tamborAlegre()
 // wood. A goblet pinched at the waist would be a djembe; a tall barrel, a conga.
 Drawing cajaVallenata()
 {
-    const double w = 17, h = 18, knee = 17.4; // the knees' front edge
+    const double w = 17, h = 18, knee = 18.0; // the knees' front edge
     return drawing(w, h, [=](QPainter &p) {
+        p.setClipRect(QRectF(0, 0, w, h));
         // the thighs from the player at the back down to the rounded knees, drawn first: the drum
         // is held between them
         for (double s : {-1.0, 1.0}) {
@@ -621,7 +622,7 @@ Drawing atabaque()
 void nagara(QPainter &p, QPointF c, double r)
 {
     const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28}, strap{236, 214, 164};
-    const double ry = r * 0.55, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
+    const double ry = r * 0.5, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
@@ -794,9 +795,10 @@ const std::map<QString, Routine> table = {
          // the pair apart on the floor, the bass far larger on the left, and the two curved
          // sticks the player beats them with, one lying across each head
          return drawing(46, 24, [](QPainter &p) {
-             nagara(p, {12.8, 7.0}, 12.2);
+             p.setClipRect(QRectF(-2, 0, 50, 21)); // the bass's foot at the picture's edge
+             nagara(p, {12.8, 6.6}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {2.0, 12.3}, {16.6, 4.1}, {19.4, 8.6});
+             naqqaraStick(p, {2.0, 11.9}, {16.6, 3.7}, {19.4, 8.2});
              naqqaraStick(p, {28.6, 15.0}, {38.6, 8.4}, {41.2, 11.6});
          });
      }},
@@ -922,6 +924,7 @@ const std::map<QString, Routine> table = {
              const QPointF c(8.5, 8.4);
              const double r = 8.0;
              const QColor steel(206, 210, 218), lug(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
+             p.setClipRect(QRectF(0, 0, 17, 26)); // the arm and the stick cut off at the edges
              rod(p, {3.4, 26.0}, {4.4, 16.6}, 4.2, hand); // the forearm, coming up from below
              disc(p, c, r, steel, 0.9);
              disc(p, c, r - 1.7, colour::drumHead, 0.6);

@@ -450,14 +450,14 @@ std::function<void(QPainter &)> pixelsOnScreen(void (*pixels)(QPainter &),
 // below it the lip plate stands out round the tube as an oval with its oval blow hole. The tube
 // is thin, a rod of silver: a wide tube with a column of cups across it reads as a column
 // loudspeaker. Down the body the keys are small round cups on the tube in two groups of a
-// hand's fingers, each a grey ring round its bright face, never a dark dot that reads as an
+// hand's fingers, each a dark ring round its bright face, never a dark dot that reads as an
 // open finger hole, each joined by its arm to the rod standing apart beside them; the foot's key
 // juts out at the bottom. `#` outline, `c` the crown's, rings' and rod's grey, `s`, `m` and `l`
 // the silver's lit, middle and shaded sides, `h` the blow hole, `o`, `w` and `r` a key cup's
 // face, its glint and its shaded side.
 const std::vector<const char *> fluteFront = {
     "......###.......", //
-    ".....#ccc#......", //
+    ".....#sml#......", //
     ".....#sml#......", //
     ".....#sml#......", //
     "...#########....", //
@@ -469,30 +469,30 @@ const std::vector<const char *> fluteFront = {
     ".....#sml#......", //
     ".....#sml#......", //
     ".....#sml#......", //
-    "....#ccccc#.....", //
+    "....#mmmmm#.....", //
     ".....#sml#......", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
+    ".....#sml#..c...", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
+    ".....#sml#..c...", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
     ".....#sml#..c...", //
     ".....#sml#..c...", //
-    ".....cowcrrrc...", //
-    ".....corcrrrc...", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
     ".....#sml#..c...", //
-    ".....cowcrrrc...", //
-    ".....corcrrrc...", //
-    ".....#sml#..c...", //
-    ".....cowcrrrc...", //
-    ".....corcrrrc...", //
-    ".....#sml#..c...", //
-    ".....#sml#..c...", //
-    ".....#sml#..c...", //
-    ".....cowcrrrc...", //
-    ".....corcrrrc...", //
-    ".....#sml#..c...", //
-    ".....cowcrrrc...", //
-    ".....corcrrrc...", //
-    ".....#sml#..c...", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
     ".....#sml#.rc...", //
-    ".....#sml#..c...", //
-    "....#ccccc#.....", //
+    "....#mmmmm#.....", //
     ".....#sml##.....", //
     ".....#smlor#....", //
     ".....#######....", //
@@ -787,16 +787,16 @@ void englishHornPixels(QPainter &p)
 
 // The kaval on screen, pixel by pixel: a long, slender tube of dark plum wood ringed in light
 // horn and bone, never a pale bamboo flute with its marks round the cane, nor a recorder's plump
-// body with its beak and the window cut below it. Nothing at the top but the open end, square
-// across, its bevelled rim bare wood round the shaded bore, and nothing black near it that could
-// pass for a side-blown flute's blow hole; a ring under the mouth over a long chequer of bone
+// body with its beak and the window cut below it. Nothing at the top but the open rim cut off on
+// a steep slant, its bevel bare wood, and nothing dark near it that could pass for a side-blown
+// flute's blow hole; a ring under the mouth over a long chequer of bone
 // inlay, three rings close together below it, a pair at each joint and one at the foot; down the front seven finger holes, four and three, and near the foot the
 // four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood
 // lit, middle and shaded, `b` the bevel, `i` bone, `h` a hole.
 const std::vector<const char *> kavalFront = {
-    ".#####.", //
-    ".#bdb#.", //
-    ".#lbd#.", //
+    "....##.", //
+    "...#b#.", //
+    "..#bw#.", //
     "#iiiii#", //
     ".#lwd#.", //
     ".#iwi#.", //
