@@ -509,22 +509,22 @@ Drawing tamborAlegre()
 }
 
 // The caja vallenata as its player holds it, seen from above: a small, short drum gripped between
-// the knees, the player's thighs coming down either side of it from the back. Its body is a
-// straight cone, widest at the head and narrowing to the foot; the head sits in its hoop on
-// top, light cords run straight down the cone to a ring low on it, and the light wooden wedges
-// driven in under that ring stand out round its foot. A goblet pinched at the waist with
-// rope crossing down it would be a djembe.
+// the knees and tipped toward the audience, the player's thighs coming down either side of it
+// from the back to the knees, which reach on past its foot, so the drum shows how small it is
+// beside the legs. Its body is a short straight cone,
+// widest at the head and narrowing to the foot; the head sits in its hoop on top, and the pale
+// cord laced in bold V's from the hoop down to a ring low on the cone stands out on the dark
+// wood. A goblet pinched at the waist would be a djembe; a tall barrel, a conga.
 Drawing cajaVallenata()
 {
-    const double w = 17, h = 18, knee = 16.3; // the knees' front edge
+    const double w = 17, h = 18, knee = 18.0; // the knees' front edge
     return drawing(w, h, [=](QPainter &p) {
-        const QPointF c(w / 2, 3.4);
-        const double r = 5.6, ry = 2.7, foot = 2.4, bot = 16.2, ringY = 11.2;
-        // the thighs, from the player at the back down to the rounded knees, drawn first: the
-        // drum's head is held above them and its cone between them
+        p.setClipRect(QRectF(0, 0, w, h));
+        // the thighs from the player at the back down to the rounded knees, drawn first: the drum
+        // is held between them
         for (double s : {-1.0, 1.0}) {
+            const double in = w / 2 + s * 4.2, out = w / 2 + s * 8.0;
             QPainterPath thigh;
-            const double in = c.x() + s * 4.0, out = c.x() + s * 7.8;
             thigh.moveTo(out, 0.4);
             thigh.lineTo(out, knee - 2.6);
             thigh.quadTo(out, knee, (in + out) / 2, knee);
@@ -535,42 +535,36 @@ Drawing cajaVallenata()
             flat(p, QRectF((in + out) / 2 - 0.4 + s * 0.6, 1.5, 0.8, knee - 4.5),
                  colour::trousers.lighter(135)); // the light down each thigh
         }
-        QPainterPath b; // the cone, narrowing straight down to its small foot
+        p.save();
+        p.translate(w / 2, 6.6);
+        p.rotate(-10); // tipped in the player's grip
+        const QPointF c(0, -3.0);
+        const double r = 6.0, ry = 2.8, foot = 2.4, bot = 6.8, ringY = 5.0;
+        QPainterPath b; // the short cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - foot, bot - 0.8);
-        b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
+        b.lineTo(c.x() - foot, bot - 0.6);
+        b.quadTo(c.x(), bot + 0.5, c.x() + foot, bot - 0.6);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, colour::woodMid);
-        // where the cone's side is at height `y`
-        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
-        p.save();
-        p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::woodDark);
-        // the cord laced in V's from the hoop down to the ring and back, bold pale zig-zags on the
-        // dark cone: with the cone's straight sides and the knees, the caja's own look
-        QPainterPath lacing;
-        for (int i = 0; i <= 8; ++i) {
-            const double u = -1.0 + 0.25 * i;
+        path(p, b, colour::woodDark);
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.6 - c.y()); };
+        QPainterPath lacing; // the cord in V's from the hoop down to the ring and back
+        for (int i = 0; i <= 6; ++i) {
+            const double u = -1.0 + i / 3.0;
             const QPointF at = i % 2 ? QPointF(c.x() + u * half(ringY), ringY)
-                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
+                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.2);
             if (i == 0)
                 lacing.moveTo(at);
             else
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 0.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
+        line(p, {c.x() - half(ringY) - 0.3, ringY}, {c.x() + half(ringY) + 0.3, ringY}, colour::outline, 1.0); // the ring
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodMid);
+        ellipse(p, QRectF(c.x() - r + 1.0, c.y() - ry + 0.8, 2 * r - 2.0, 2 * ry - 1.6), hide, 0.5);
         p.restore();
-        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
-        for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
-            const double x = c.x() + u * half(ringY);
-            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
-                 QColor(244, 220, 166), 0.5);
-        }
-        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
-        ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
     });
 }
 
@@ -628,7 +622,7 @@ Drawing atabaque()
 void nagara(QPainter &p, QPointF c, double r)
 {
     const QColor metalLight{238, 178, 124}, metalDark{120, 64, 36}, cord{70, 44, 28}, strap{236, 214, 164};
-    const double ry = r * 0.45, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
+    const double ry = r * 0.5, depth = r * 1.15; // the bowl's bottom lies `depth` below the rim
     QPainterPath bowl;
     bowl.moveTo(c.x() - r, c.y());
     bowl.cubicTo(c.x() - r, c.y() + depth * 0.75, c.x() - r * 0.55, c.y() + depth, c.x(), c.y() + depth);
@@ -640,23 +634,15 @@ void nagara(QPainter &p, QPointF c, double r)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(metalDark, std::max(1.2, r * 0.22)));
     p.drawEllipse(QRectF(c.x() - r * 0.5, c.y() - depth * 0.9, r * 2.2, depth * 1.9)); // shade, right
-    // the rawhide thongs that tighten it, laced in a net of crossing diagonals over the whole
-    // bowl down to a ring under it, pale on the copper: a tabla's shell carries straight straps
-    // and blocks, never a net
-    const int straps = r > 10 ? 7 : 5;
+    flat(p, QRectF(c.x() - r * 0.72, c.y() + 1, std::max(1.0, r * 0.12), depth * 0.6), metalLight); // the shine
+    // the rawhide straps that tighten it, a few pale bands from the rim down to a ring under it:
+    // a net over the whole bowl reads as a basket
+    const int straps = r > 10 ? 5 : 4;
     const QPointF foot(c.x(), c.y() + depth - 0.6);
-    p.setPen(QPen(strap, 0.9, Qt::SolidLine, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
     for (int i = 0; i < straps; ++i) {
-        const double u = -1.0 + 2.0 * i / (straps - 1);
+        const double u = -0.8 + 1.6 * i / (straps - 1);
         const QPointF top(c.x() + u * r, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.4);
-        for (double lean : {-1.0, 1.0}) {
-            QPainterPath s;
-            s.moveTo(top);
-            s.quadTo(QPointF(c.x() + (u + lean * 0.45) * r * 0.95, c.y() + depth * 0.7),
-                     foot + QPointF((u + lean * 0.6) * r * 0.25, 0));
-            p.drawPath(s);
-        }
+        line(p, top, foot + QPointF(u * r * 0.3, 0), strap, 0.8);
     }
     p.restore();
     // the rope round the rim, twisted, then the plain hide head inside it
@@ -679,9 +665,9 @@ void naqqaraStick(QPainter &p, QPointF grip, QPointF bend, QPointF tip)
     s.lineTo(bend);
     s.quadTo(bend + (bend - grip) * (3.2 / QLineF(grip, bend).length()), tip);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(colour::outline, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(colour::outline, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
-    p.setPen(QPen(colour::wood, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(150, 96, 56), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(s);
 }
 
@@ -809,9 +795,10 @@ const std::map<QString, Routine> table = {
          // the pair apart on the floor, the bass far larger on the left, and the two curved
          // sticks the player beats them with, one lying across each head
          return drawing(46, 24, [](QPainter &p) {
-             nagara(p, {12.8, 6.2}, 12.2);
+             p.setClipRect(QRectF(-2, 0, 50, 21)); // the bass's foot at the picture's edge
+             nagara(p, {12.8, 6.6}, 12.2);
              nagara(p, {38.2, 9.8}, 8);
-             naqqaraStick(p, {2.0, 11.5}, {16.6, 3.3}, {19.4, 7.8});
+             naqqaraStick(p, {2.0, 11.9}, {16.6, 3.7}, {19.4, 8.2});
              naqqaraStick(p, {28.6, 15.0}, {38.6, 8.4}, {41.2, 11.6});
          });
      }},
@@ -927,44 +914,37 @@ const std::map<QString, Routine> table = {
      }},
     {"Tamborim",
      [](const Item &) {
-         // A small, shallow drum held up in one hand and struck with a stick, seen from above and
-         // a little in front: the round pale head in its bright steel shell fills the top of the
-         // picture, the shell's short side showing under it with its tuning lugs, the player's
-         // fingers curled round its left edge and thumb over the rim, and the black plastic
-         // stick crossing the head from its taped grip at the bottom. A round head is what a
-         // triangle never has; lugs on steel, not jingles, are what a tambourine never has.
+         // A small, shallow drum held up in one hand and struck with a thin stick, seen from
+         // above: a full round pale head inside its bright steel rim, the dark tension lugs
+         // spaced round the rim like a clock's hours, the player's hand coming up from below and
+         // gripping the rim at the lower left, and the thin black stick crossing the head from
+         // its taped grip at the bottom right. A round head with lugs is what neither a shaker
+         // nor a microphone has; lugs without jingles are what a tambourine never has.
          return drawing(17, 26, [](QPainter &p) {
-             const QPointF c(8.3, 7.4);
-             const double r = 7.6, ry = 6.8, depth = 2.6;
-             const QColor steel(206, 210, 218), frame(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
-             // the palm under the drum, its heel and wrist showing below the shell at the left
-             rod(p, {3.6, 21.0}, {3.6, 16.6}, 4.4, hand); // the wrist, coming up from below
-             rod(p, {3.6, 16.6}, {3.4, 11.2}, 4.4, hand);
-             QPainterPath shell; // the short steel side under the head
-             shell.moveTo(c.x() - r, c.y());
-             shell.lineTo(c.x() - r, c.y() + depth);
-             shell.arcTo(QRectF(c.x() - r, c.y() + depth - ry, 2 * r, 2 * ry), 180, 180);
-             shell.lineTo(c.x() + r, c.y());
-             shell.closeSubpath();
-             path(p, shell, steel.darker(112), 0.9);
-             ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), steel, 0.9);
-             for (int i = 0; i < 5; ++i) { // the lugs down the shell's side, dark blocks on the steel
-                 const double u = -0.8 + 0.4 * i;
-                 const double y = c.y() + depth + ry * std::sqrt(1 - u * u) - 2.2;
-                 box(p, QRectF(c.x() + u * r - 0.9, y, 1.8, 2.6), frame, 0.3, 0.4);
+             const QPointF c(8.5, 8.4);
+             const double r = 8.0;
+             const QColor steel(206, 210, 218), lug(34, 34, 38), hand = colour::skin, crease(176, 128, 96);
+             p.setClipRect(QRectF(0, 0, 17, 26)); // the arm and the stick cut off at the edges
+             rod(p, {3.4, 26.0}, {4.4, 16.6}, 4.2, hand); // the forearm, coming up from below
+             disc(p, c, r, steel, 0.9);
+             disc(p, c, r - 1.7, colour::drumHead, 0.6);
+             for (int i = 0; i < 8; ++i) { // the lugs round the rim
+                 p.save();
+                 p.translate(polar(c, r - 0.85, 22.5 + 45.0 * i));
+                 p.rotate(22.5 + 45.0 * i);
+                 box(p, QRectF(-0.8, -1.1, 1.6, 2.2), lug, 0, 0.3);
+                 p.restore();
              }
-             ellipse(p, QRectF(c.x() - r + 1.5, c.y() - ry + 1.4, 2 * r - 3.0, 2 * ry - 2.8), colour::drumHead, 0.6);
-             // the fingers curled round the left rim onto the head, the thumb over it higher up
-             for (int i = 0; i < 3; ++i) {
-                 const double y = 8.6 + i * 2.1;
-                 rod(p, {2.0, y + 0.6}, {4.0, y}, 2.2, hand);
-                 disc(p, {3.6, y}, 0.4, crease, 0);
+             // the fingers curled over the rim at the lower left, the thumb on the head
+             for (double a : {118.0, 136.0, 154.0}) {
+                 rod(p, polar(c, r + 1.2, a), polar(c, r - 1.6, a), 1.9, hand);
+                 disc(p, polar(c, r - 1.2, a), 0.35, crease, 0);
              }
-             rod(p, {2.2, 6.4}, {5.6, 3.6}, 2.4, hand);
-             // the stick: black plastic, taped at the grip, its tip on the head's far side
-             rod(p, {13.4, 24.4}, {11.6, 3.0}, 1.5, QColor(20, 20, 22));
-             line(p, {13.5, 24.6}, {12.9, 19.0}, colour::outline, 2.6);
-             line(p, {13.5, 24.6}, {12.9, 19.0}, QColor(226, 70, 52), 1.4); // the taped grip
+             rod(p, polar(c, r + 0.8, 100), polar(c, r - 3.2, 88), 1.7, hand);
+             // the stick: thin black, its tip on the head's far side, taped at the grip
+             rod(p, {15.6, 25.2}, {5.6, 3.0}, 1.1, QColor(20, 20, 22));
+             line(p, {15.6, 25.4}, {14.0, 21.8}, colour::outline, 2.4);
+             line(p, {15.6, 25.4}, {14.0, 21.8}, QColor(226, 70, 52), 1.2); // the taped grip
          });
      }},
     {"Triangle",

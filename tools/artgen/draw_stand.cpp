@@ -323,6 +323,53 @@ Drawing musicStand()
     });
 }
 
+// A music stand with one clip lamp. A desk washed yellow with rows of dots reads as a plug's
+// pins, so the pages are white with a few staves and notes, as the plain stand's are, and the
+// light shows only as a faint fan and a small warm pool at their top, under the small shade on
+// its gooseneck from the desk's corner.
+Drawing musicStandWithLamp()
+{
+    const QColor head(40, 40, 44), staff(110, 110, 110), beam(255, 240, 170, 90), pool(252, 226, 120);
+    return drawing(30, 24, [=](QPainter &p) {
+        tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
+        rod(p, {15, 15}, {15, 19}, 1.4, colour::metal); // the upright under the desk
+        box(p, QRectF(0, 6, 30, 10), tube, 0.5);
+        for (double x : {1.5, 15.5}) {
+            flat(p, QRectF(x, 7, 13, 7.5), paper);
+            for (double y : {9.0, 12.0}) // the staves, with a note or two on each
+                line(p, {x + 1, y}, {x + 12, y}, staff, 0.5);
+            for (QPointF n : {QPointF(x + 3.5, 9.0), QPointF(x + 9.0, 12.0)})
+                disc(p, n, 0.8, colour::outline, 0);
+        }
+        { // the small warm pool where the beam lands, at the pages' top either side of the fold
+            QRadialGradient g(QPointF(15, 8.6), 6.0);
+            g.setColorAt(0, pool);
+            g.setColorAt(0.6, pool);
+            g.setColorAt(1, QColor(pool.red(), pool.green(), pool.blue(), 0));
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawRect(QRectF(9, 7, 12, 3));
+        }
+        line(p, {15, 7}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
+        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);     // the ledge the music stands on
+        const QPointF foot(2, 6.5), top(4.5, 0.5), tip(15, 3);
+        QPainterPath neck(foot); // the gooseneck from the desk's corner over to the middle
+        neck.cubicTo(top + QPointF(0, 2), top, (top + tip) / 2 - QPointF(0, 0.8));
+        neck.lineTo(tip);
+        outlinedPath(p, neck, 1.6, colour::metalLight, 0.6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(beam); // the faint fan of light from the head down onto the music
+        p.drawPolygon(QPolygonF({tip + QPointF(-1, 1), tip + QPointF(1, 1), {21, 9.5}, {9, 9.5}}));
+        p.save();
+        p.translate(tip);
+        p.rotate(30);
+        poly(p, QPolygonF({{-1.4, -1.8}, {1.4, -1.8}, {2.3, 1.3}, {-2.3, 1.3}}), head, 0.6); // the small head
+        flat(p, QRectF(-1.9, 0.6, 3.8, 0.9), QColor(254, 244, 200));                     // its lit mouth
+        p.restore();
+        box(p, QRectF(foot.x() - 1.2, 5.2, 2.4, 2.2), colour::metalDark, 0, 0.5); // the clip on the desk
+    });
+}
+
 // A music stand with clip lamps. Two dark shades on short necks over a wide desk on a Y read as
 // a hi-hat's pair of cymbals, so the lamp is told by what it does: the desk stands tall, its two
 // pages printed with staves and notes, and each lamp hangs on a slim gooseneck that rises from a
@@ -421,7 +468,7 @@ const std::map<QString, Routine> table = {
     {"GunRack", [](const Item &) { return guitarRack(5, 14); }},
     {"Waxes", [](const Item &) { return guitarStands(5, true); }},
     {"MusicStand", [](const Item &) { return musicStand(); }},
-    {"MusicStand_w/Lamp", [](const Item &) { return musicStandWithLamps(1); }},
+    {"MusicStand_w/Lamp", [](const Item &) { return musicStandWithLamp(); }},
     {"MusicStand_w/2Lamps", [](const Item &) { return musicStandWithLamps(2); }},
     {"BigBand", [](const Item &) { return bigBand(false); }},
     {"BigBand_w", [](const Item &) { return bigBand(true); }},

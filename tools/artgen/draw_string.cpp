@@ -695,6 +695,15 @@ void paintStrung(QPainter &p, const Strung &s)
         } else {
             outlined(p, rect(-L * 0.3, -W * 0.2, 2, W * 0.4, 0.5), woodDark, 0.5);
         }
+        if (s.strings == 4) {
+            // the ukulele's four strings, bright and far apart from the tie bridge over the hole
+            // up the short neck: a small guitar with six fine strings lost in its wood is a guitar
+            const double from = -L * 0.3 + 1, to = neckStart(s) + s.neck - 1.5;
+            for (int i = 0; i < 4; ++i) {
+                const double u = -0.75 + 0.5 * i;
+                line(p, {from, u * W * 0.36}, {to, u * s.neckWidth * 0.9}, QColor(236, 236, 230), atPrintScale(p) ? 0.3 : 0.6);
+            }
+        }
         break;
     case Body::Resonator:
         if (s.mark == Mark::Dobro) {
@@ -1171,7 +1180,7 @@ Drawing cuatro()
         plate.quadTo(16, 0.5, 16, 2.5);
         plate.lineTo(15, 10);
         plate.closeSubpath();
-        outlined(p, plate, QColor(196, 136, 78));
+        outlined(p, plate, QColor(112, 66, 36)); // dark, as a guitar's head, never a pale paddle
         for (double y : {3.0, 7.0}) // the tuners' posts through the plate
             for (double x : {4.0, 13.0})
                 dot(p, x, y, woodDeep);
@@ -1181,7 +1190,7 @@ Drawing cuatro()
             dot(p, 6, y, QColor(150, 138, 118), 6, atPrintScale(p) ? 0.35 : 1);
         // the body: a narrow waist between the bouts, as a guitar's, under half the length
         const QPainterPath body = figureEight(cx, 29.5, 55.5, 6.6, 4.4, 8.4);
-        outlined(p, body, QColor(226, 184, 124));
+        outlined(p, body, wood); // a guitar's amber top, not a ukulele's pale one
         outlined(p, ellipse({cx, 37.0}, 3.9, 3.9), woodMid, 0.5); // the rosette
         outlined(p, ellipse({cx, 37.0}, 2.7, 2.7), holeDark, 0.5); // the sound hole
         outlined(p, rect(3.5, 48, 11, 2, 0.5), woodDeep, 0.6);      // the bridge

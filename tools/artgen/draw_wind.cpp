@@ -447,53 +447,55 @@ std::function<void(QPainter &)> pixelsOnScreen(void (*pixels)(QPainter &),
 // On screen, facing the audience, the flute too is drawn pixel by pixel, bright silver from
 // end to end so it never darkens into a clarinet. It is blown from the side, so nothing at the
 // top may look like a whistle's beak: the head end is closed by its domed crown, and a little
-// below it the lip plate stands out round the tube as an oval with its oval blow hole. Down the
-// body the keys are round cups, each a black ring round its bright face, never a dark dot that
-// reads as an open finger hole, each joined by its arm to the rod standing apart beside them;
-// the foot's key juts out at the bottom. `#` outline, `c` the crown's, rings' and rod's grey,
-// `s`, `m` and `l` the silver's lit, middle and shaded sides, `h` the blow hole, `o`, `w` and
-// `r` a key cup's face, its glint and its shaded side.
+// below it the lip plate stands out round the tube as an oval with its oval blow hole. The tube
+// is thin, a rod of silver: a wide tube with a column of cups across it reads as a column
+// loudspeaker. Down the body the keys are small round cups on the tube in two groups of a
+// hand's fingers, each a dark ring round its bright face, never a dark dot that reads as an
+// open finger hole, each joined by its arm to the rod standing apart beside them; the foot's key
+// juts out at the bottom. `#` outline, `c` the crown's, rings' and rod's grey, `s`, `m` and `l`
+// the silver's lit, middle and shaded sides, `h` the blow hole, `o`, `w` and `r` a key cup's
+// face, its glint and its shaded side.
 const std::vector<const char *> fluteFront = {
-    ".....######.....", //
-    "....#llllll#....", //
-    "...#cmmmmmml#...", //
-    "...##########...", //
-    "....#ssssml#....", //
-    "...##########...", //
+    "......###.......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    "...#########....", //
     "..#sssssssmml#..", //
-    ".#ssss#hh#ssml#.", //
-    ".#sss#hhhh#sml#.", //
-    ".#ssss#hh#ssml#.", //
+    "..#ssss#hh#ml#..", //
     "..#sssssssmml#..", //
-    "...##########...", //
-    "....#ssssml#....", //
-    "...#cccccccc#...", //
-    "....#ssssml#....", //
-    "....#ss##ml#.c..", //
-    "....#s#ow#l#cc..", //
-    "....#s#or#l#cc..", //
-    "....#ss##ml#.c..", //
-    "....#ssssml#.c..", //
-    "....#ss##ml#.c..", //
-    "....#s#ow#l#cc..", //
-    "....#s#or#l#cc..", //
-    "....#ss##ml#.c..", //
-    "....#ssssml#.c..", //
-    "....#ss##ml#.c..", //
-    "....#s#ow#l#cc..", //
-    "....#s#or#l#cc..", //
-    "....#ss##ml#.c..", //
-    "....#ssssml#.c..", //
-    "....#ss##ml#.c..", //
-    "....#s#ow#l#cc..", //
-    "....#s#or#l#cc..", //
-    "....#ss##ml#.c..", //
-    "....#ssssml#....", //
-    "...#cccccccc#...", //
-    "....#ssssml##...", //
-    "....#ssssmloo#..", //
-    "....#ssssml##...", //
-    "....########....", //
+    "...#########....", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    ".....#sml#......", //
+    "....#mmmmm#.....", //
+    ".....#sml#......", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
+    ".....#sml#..c...", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
+    ".....#sml#..c...", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
+    ".....#sml#..c...", //
+    ".....#sml#..c...", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
+    ".....#sml#..c...", //
+    ".....####l#.c...", //
+    ".....#ow#rrrc...", //
+    ".....####l#.c...", //
+    ".....#sml#.rc...", //
+    "....#mmmmm#.....", //
+    ".....#sml##.....", //
+    ".....#smlor#....", //
+    ".....#######....", //
 };
 
 void flutePixels(QPainter &p)
@@ -787,8 +789,8 @@ void englishHornPixels(QPainter &p)
 // horn and bone, never a pale bamboo flute with its marks round the cane, nor a recorder's plump
 // body with its beak and the window cut below it. Nothing at the top but the open rim cut off on
 // a steep slant, its bevel bare wood, and nothing dark near it that could pass for a side-blown
-// flute's blow hole; a ring under the mouth over a chequer of bone inlay, a pair at each joint
-// and one at the foot; down the front seven finger holes, four and three, and near the foot the
+// flute's blow hole; a ring under the mouth over a long chequer of bone
+// inlay, three rings close together below it, a pair at each joint and one at the foot; down the front seven finger holes, four and three, and near the foot the
 // four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood
 // lit, middle and shaded, `b` the bevel, `i` bone, `h` a hole.
 const std::vector<const char *> kavalFront = {
@@ -800,12 +802,12 @@ const std::vector<const char *> kavalFront = {
     ".#iwi#.", //
     ".#wiw#.", //
     ".#iwi#.", //
+    ".#wiw#.", //
+    ".#iwi#.", //
     ".#lwd#.", //
+    "#iiiii#", //
     ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
-    ".#lwd#.", //
+    "#iiiii#", //
     ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
