@@ -7,6 +7,7 @@
 #include "common/QStringPrinter.h"
 
 #include "app/Globals.h"
+#include "inputlist/new_win.h"
 #include "stage/StageWindow.h"
 
 #include <QAccessible>
@@ -128,5 +129,11 @@ class ScreenReader : public FlowFixture {
     static QString lastFocus() {
         const std::vector<Heard> f = heardOf(QAccessible::Focus);
         return f.empty() ? QString() : f.back().name;
+    }
+    // The plot's list in the grid style, and Window > Input List: the grid window, or none.
+    static new_win *gridListOpened() {
+        Plot::current().listSubcolumns = true;
+        EXPECT_TRUE(choose("windowInputList"));
+        return new_win::existing();
     }
 };

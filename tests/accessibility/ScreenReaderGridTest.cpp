@@ -16,9 +16,7 @@
 // reader's focus, read with its row, column and whole text, and no caret move in it is told
 // around the focus.
 TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
-    Plot::current().listSubcolumns = true;
-    ASSERT_TRUE(choose("windowInputList"));
-    new_win *grid = new_win::existing();
+    new_win *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
     grid->RadioButton2->click();
     settle();
@@ -97,9 +95,7 @@ TEST_F(ScreenReader, AGridCellIsReadWholeWhereverTheKeysBringIt) {
 // so that Space again turns on; past the last page it says there is none. A click on the arrow,
 // with the keys in a cell, puts them in the page's first cell.
 TEST_F(ScreenReader, APageTurnedFromTheKeysIsSaidAndKeepsTheKeys) {
-    Plot::current().listSubcolumns = true;
-    ASSERT_TRUE(choose("windowInputList"));
-    new_win *grid = new_win::existing();
+    new_win *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
     inFront(grid);
     grid->cannext->setFocus(Qt::TabFocusReason);

@@ -240,9 +240,7 @@ TEST_F(ScreenReader, TabEntersARadioGroupAtItsChoice) {
     prefs->PushButton2->click();
     settle();
 
-    Plot::current().listSubcolumns = true;
-    ASSERT_TRUE(choose("windowInputList"));
-    new_win *grid = new_win::existing();
+    new_win *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
     grid->RadioButton2->click();
     settle();
@@ -301,9 +299,7 @@ TEST_F(ScreenReader, TabFollowsTheScreen) {
 // they show; a page turn is told in the cells' description, and a cell's focus is told before
 // its caret moves. The tools are buttons with their chosen state, said once.
 TEST_F(ScreenReader, TheGridListReadsWhatItShows) {
-    Plot::current().listSubcolumns = true;
-    ASSERT_TRUE(choose("windowInputList"));
-    new_win *grid = new_win::existing();
+    new_win *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->TextField1(3)->accessibleName(), QStringLiteral("Row 2, column 1"));
     grid->RadioButton2->click();
@@ -629,9 +625,7 @@ TEST_F(ScreenReader, ThePalettesSayWhatTheyDid) {
     settle();
     EXPECT_EQ(Announce::last(), QStringLiteral("Input list written to the stage"));
 
-    Plot::current().listSubcolumns = true;
-    ASSERT_TRUE(choose("windowInputList"));
-    new_win *grid = new_win::existing();
+    new_win *grid = gridListOpened();
     ASSERT_NE(grid, nullptr);
     heard().clear();
     grid->PushButton1->click();

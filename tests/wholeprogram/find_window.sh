@@ -48,3 +48,13 @@ frame_on_screen() {
   [ $((y + h + bottom)) -le "$4" ] || fail "$2: the window ends at $((y + h + bottom)), past the screen bottom"
   [ $((x - left)) -ge 0 ] && [ $((x + w + right)) -le "$3" ] || fail "$2: the window is off the side of the screen"
 }
+
+# Starts a window manager (openbox) and waits until it owns the screen; its pid is left in `wm`.
+start_window_manager() {
+  openbox >"$tmp/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+}

@@ -12,12 +12,8 @@ make_plot="$3"
 xserver_args="-screen 0 1600x1000x24 -noreset"
 
 x_session 150 '
-  openbox >"$tmp/wm.log" 2>&1 &
-  wm=$!
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-  done
+  # The manager owns the screen before the program starts.
+  start_window_manager
   for name in tall975 tall1100; do
     "$bin" "$tmp/first.bnx" >>"$tmp/out.log" 2>&1 &
     pid=$!

@@ -9,13 +9,8 @@ make_plot="$3"
 xserver_args="-screen 0 1600x1000x24 -noreset"
 
 x_session 120 '
-  openbox >"$tmp/wm.log" 2>&1 &
-  wm=$!
   # The manager owns the screen before the program starts.
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-  done
+  start_window_manager
   "$bin" "$tmp/tall.bnx" >"$tmp/out.log" 2>&1 &
   pid=$!
   fail() { echo "$1"; kill $pid $wm 2>/dev/null || true; exit 1; }

@@ -509,22 +509,22 @@ Drawing tamborAlegre()
 }
 
 // The caja vallenata as its player holds it, seen from above: a small, short drum gripped between
-// the knees and tipped toward the audience, the player's thighs coming down either side of it
-// from the back to the knees, which reach on past its foot, so the drum shows how small it is
-// beside the legs. Its body is a short straight cone,
-// widest at the head and narrowing to the foot; the head sits in its hoop on top, and the pale
-// cord laced in bold V's from the hoop down to a ring low on the cone stands out on the dark
-// wood. A goblet pinched at the waist would be a djembe; a tall barrel, a conga.
+// the knees, the player's thighs coming down either side of it from the back. Its body is a
+// straight cone, widest at the head and narrowing to the foot; the head sits in its hoop on
+// top, light cords run straight down the cone to a ring low on it, and the light wooden wedges
+// driven in under that ring stand out round its foot. A goblet pinched at the waist with
+// rope crossing down it would be a djembe.
 Drawing cajaVallenata()
 {
-    const double w = 17, h = 18, knee = 18.0; // the knees' front edge
+    const double w = 17, h = 18, knee = 16.3; // the knees' front edge
     return drawing(w, h, [=](QPainter &p) {
-        p.setClipRect(QRectF(0, 0, w, h));
-        // the thighs from the player at the back down to the rounded knees, drawn first: the drum
-        // is held between them
+        const QPointF c(w / 2, 3.4);
+        const double r = 5.6, ry = 2.7, foot = 2.4, bot = 16.2, ringY = 11.2;
+        // the thighs, from the player at the back down to the rounded knees, drawn first: the
+        // drum's head is held above them and its cone between them
         for (double s : {-1.0, 1.0}) {
-            const double in = w / 2 + s * 4.2, out = w / 2 + s * 8.0;
             QPainterPath thigh;
+            const double in = c.x() + s * 4.0, out = c.x() + s * 7.8;
             thigh.moveTo(out, 0.4);
             thigh.lineTo(out, knee - 2.6);
             thigh.quadTo(out, knee, (in + out) / 2, knee);
@@ -535,36 +535,42 @@ Drawing cajaVallenata()
             flat(p, QRectF((in + out) / 2 - 0.4 + s * 0.6, 1.5, 0.8, knee - 4.5),
                  colour::trousers.lighter(135)); // the light down each thigh
         }
-        p.save();
-        p.translate(w / 2, 6.6);
-        p.rotate(-10); // tipped in the player's grip
-        const QPointF c(0, -3.0);
-        const double r = 6.0, ry = 2.8, foot = 2.4, bot = 6.8, ringY = 5.0;
-        QPainterPath b; // the short cone, narrowing straight down to its small foot
+        QPainterPath b; // the cone, narrowing straight down to its small foot
         b.moveTo(c.x() - r, c.y());
-        b.lineTo(c.x() - foot, bot - 0.6);
-        b.quadTo(c.x(), bot + 0.5, c.x() + foot, bot - 0.6);
+        b.lineTo(c.x() - foot, bot - 0.8);
+        b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, colour::woodDark);
-        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.6 - c.y()); };
-        QPainterPath lacing; // the cord in V's from the hoop down to the ring and back
-        for (int i = 0; i <= 6; ++i) {
-            const double u = -1.0 + i / 3.0;
+        path(p, b, colour::woodMid);
+        // where the cone's side is at height `y`
+        const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
+        p.save();
+        p.setClipPath(b);
+        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::woodDark);
+        // the cord laced in V's from the hoop down to the ring and back, bold pale zig-zags on the
+        // dark cone: with the cone's straight sides and the knees, the caja's own look
+        QPainterPath lacing;
+        for (int i = 0; i <= 8; ++i) {
+            const double u = -1.0 + 0.25 * i;
             const QPointF at = i % 2 ? QPointF(c.x() + u * half(ringY), ringY)
-                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.2);
+                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
             if (i == 0)
                 lacing.moveTo(at);
             else
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(rope, 0.8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
-        line(p, {c.x() - half(ringY) - 0.3, ringY}, {c.x() + half(ringY) + 0.3, ringY}, colour::outline, 1.0); // the ring
-        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodMid);
-        ellipse(p, QRectF(c.x() - r + 1.0, c.y() - ry + 0.8, 2 * r - 2.0, 2 * ry - 1.6), hide, 0.5);
         p.restore();
+        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
+        for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
+            const double x = c.x() + u * half(ringY);
+            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
+                 QColor(244, 220, 166), 0.5);
+        }
+        ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
+        ellipse(p, QRectF(c.x() - r + 1.1, c.y() - ry + 0.8, 2 * r - 2.2, 2 * ry - 1.6), hide, 0.5);
     });
 }
 
