@@ -1,11 +1,10 @@
 #pragma once
 // The free-drawing layer over the stage: the shapes the user drew (lines, rectangles, ovals and
-// flood fills), the outline tools' working values, and the shapes Undo took back in drawing
-// mode. Coordinates are stage canvas pixels, as the mouse gave them.
+// flood fills) and the outline tools' working values. Coordinates are stage canvas pixels, as the
+// mouse gave them. Undo and Redo of shapes are the plot's history's, as for every other edit.
 #include <QColor>
 #include <QPoint>
 #include <QSize>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -33,12 +32,6 @@ struct Drawing {
     // The shapes, in the order they were drawn (a document keeps them grouped by kind). Outlines
     // are drawn before fills, and fills in this order.
     std::vector<DrawnShape> shapes;
-    // How many of the last shapes were drawn since the plot was opened and may be taken back by
-    // Undo in drawing mode: a document does not keep the order they were drawn in.
-    std::size_t undoable = 0;
-    // The shapes Undo took back in drawing mode, the last one taken back last: Redo brings that
-    // one back first. Clear keeps them.
-    std::vector<DrawnShape> undone;
     // Two columns a document carries beside the ovals that no tool fills; kept so that what was
     // read is written back as it was.
     std::vector<std::int32_t> unusedOvalHeights, unusedOvalWidths;
@@ -56,23 +49,15 @@ struct Drawing {
     QPoint ovalCorner;
     QSize ovalSize;
 
-    // Stores a finished shape: the layer has content, and Undo may take the shape back.
+    // Stores a finished shape: the layer has content.
     void add(const DrawnShape &shape);
-    // Undo in drawing mode: the last shape drawn since opening goes to `undone`, a rectangle or
-    // an oval taking the tool's working shape with it. False when there was none.
-    bool undoLast();
-    // Redo in drawing mode: the shape undone last comes back, a rectangle or an oval as the
-    // tool's working shape too. False when there was none.
-    bool redoLast();
-    bool canUndo() const { return undoable > 0; }
-    bool canRedo() const { return !undone.empty(); }
-    // Clear: no shapes, no working values, no content; what Undo took back stays for Redo.
+    // Clear: no shapes, no working values, no content.
     void clear();
     // The shapes and working values a document stored, after what the layer holds now; the
     // line's start keeps its y, which no document stores.
     void appendStored(const Drawing &stored);
     bool hasFills() const;
-    // The whole layer moved on the stage (with a floor centred again): the shapes, those Undo took
-    // back, and the tools' last shapes go along; a line not yet begun keeps its mark.
+    // The whole layer moved on the stage (with a floor centred again): the shapes and the tools'
+    // last shapes go along; a line not yet begun keeps its mark.
     void moveBy(QPoint by);
 };
