@@ -50,6 +50,7 @@ bool DrawingCanvas::press(int x, int y) {
     const DrawingTools::Flags tools = DrawingTools::flags();
     Drawing &d = view_.plot.drawing;
     moved_ = false;
+    pressedOver_ = {d.dragStart, d.lineEnd, d.rectangleStart, d.rectangleEnd, d.ovalCorner, d.ovalSize};
     if (tools.drawline) {
         d.dragStart = QPoint(x, y);
     } else if (tools.drawsquare) {
@@ -114,6 +115,15 @@ void DrawingCanvas::release(int, int) {
         } else if (tools.drawcircle) {
             d.add({DrawnShape::Kind::Oval, d.ovalCorner, {}, d.ovalSize, {}});
         }
+    } else if (tools.drawline || tools.drawsquare || tools.drawcircle) {
+        const WorkingValues &w = pressedOver_;
+        d.dragStart = w.dragStart;
+        d.lineEnd = w.lineEnd;
+        d.rectangleStart = w.rectangleStart;
+        d.rectangleEnd = w.rectangleEnd;
+        d.ovalCorner = w.ovalCorner;
+        d.ovalSize = w.ovalSize;
+        canvas_->update();
     }
     moved_ = false;
 }

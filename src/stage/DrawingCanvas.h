@@ -3,6 +3,8 @@
 // a release draw a line, a rectangle or an oval with the tool chosen, a click fills. The shape
 // in progress is the plot's drawing layer's; whether the press has been dragged is this canvas's.
 #include <QColor>
+#include <QPoint>
+#include <QSize>
 #include <functional>
 
 class CanvasControl;
@@ -31,4 +33,10 @@ class DrawingCanvas {
     std::function<void()> keepLayer_;
     CanvasControl *canvas_ = nullptr;
     bool moved_ = false; // the press has been dragged
+    // The outline tools' working values as the press found them: a click that never moves puts
+    // them back, so it changes nothing a save writes.
+    struct WorkingValues {
+        QPoint dragStart, lineEnd, rectangleStart, rectangleEnd, ovalCorner;
+        QSize ovalSize;
+    } pressedOver_;
 };

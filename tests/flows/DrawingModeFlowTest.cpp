@@ -211,3 +211,22 @@ TEST_F(DrawingModeFlow, ShapesAreStepsOfThePlotsOneHistory) {
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_TRUE(Plot::current().items.empty());
 }
+
+// A click of an outline tool that never moves draws nothing and changes nothing Save writes: the
+// plot stays as saved, whichever tool is chosen.
+TEST_F(DrawingModeFlow, AClickThatDrawsNothingLeavesThePlotAsSaved) {
+    drawALine();
+    ScriptedDialogs dialogs;
+    saveAs(dialogs, path(QStringLiteral("Drawn.bnx")));
+    ASSERT_FALSE(PlotState::changed());
+    for (QRadioButton *tool : {toolbarwindow::existing()->RadioLine, toolbarwindow::existing()->RadioRectangle,
+                               toolbarwindow::existing()->RadioCircle}) {
+        SCOPED_TRACE(tool->objectName().toStdString());
+        tool->click();
+        mouse(QEvent::MouseButtonPress, {400, 300});
+        mouse(QEvent::MouseButtonRelease, {400, 300});
+        settle();
+        EXPECT_EQ(shapes(), 1);
+        EXPECT_FALSE(PlotState::changed());
+    }
+}
