@@ -964,6 +964,8 @@ TEST(Families, TheCharangosNeckIsLongForItsSmallBody)
         EXPECT_LE(charango * 1.1, other) << "charango body " << charango << " of its length against " << cousin << " "
                                          << other;
     }
+    // A ukulele is all body under a stub of neck: on a guitar's long neck it reads as a parlour guitar.
+    EXPECT_GE(bodyShare("Ukulele"), 0.52) << "the ukulele's body share of its length";
 }
 
 TEST(Families, EveryRackUnitShowsItsEarsWithTheirScrewHoles)

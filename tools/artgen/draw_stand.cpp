@@ -370,63 +370,48 @@ Drawing musicStandWithLamp()
     });
 }
 
-// A music stand with clip lamps. Two dark shades on short necks over a wide desk on a Y read as
-// a hi-hat's pair of cymbals, so the lamp is told by what it does: the desk stands tall, its two
-// pages printed with staves and notes, and each lamp hangs on a slim gooseneck that rises from a
-// top corner of the desk and bends over it, its small head tipped down, throwing a pale fan of
-// light that ends in a warm pool on the music. Nothing sits on the stand's axis above the desk.
+// A music stand with two clip lamps, drawn as the one-lamp stand is: a desk washed yellow
+// under two shades read as a pair of lit panels, so the pages stay white with a few staves
+// and notes (three staves a page, where the one-lamp stand has two, and black shades), and each lamp shows only as a small head on a gooseneck from its top corner,
+// bent in over its own page, with a faint fan and a small warm pool at that page's top.
 Drawing musicStandWithLamps(int lamps)
 {
-    const QColor pool(252, 226, 120), beam(255, 236, 150, 150), head(40, 40, 44), staff(96, 96, 100);
+    const QColor head(26, 26, 30), staff(110, 110, 110), beam(255, 240, 170, 90), pool(252, 226, 120);
     return drawing(30, 24, [=](QPainter &p) {
         tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
         rod(p, {15, 15}, {15, 19}, 1.4, colour::metal); // the upright under the desk
-        const QRectF desk(0, 6, 30, 10);
-        box(p, desk, tube, 0.5);
-        const QRectF pages[2] = {QRectF(1.5, 7, 13, 7.5), QRectF(15.5, 7, 13, 7.5)};
-        // which pages a lamp lights: one lamp in the middle lights both, two light one each
-        const auto lampAt = [&](int i) {
-            const double side = lamps == 1 ? -1.0 : (i ? 1.0 : -1.0);
-            const QPointF foot(side < 0 ? 2 : 28, 6.5), top(side < 0 ? 4.5 : 25.5, 0.5);
-            // one lamp reaches from its corner over to the middle, two stay over their own pages
-            const QPointF tip = lamps == 1 ? QPointF(15, 3) : QPointF(side < 0 ? 8 : 22, 4.5);
-            return std::tuple{foot, top, tip};
-        };
-        for (int k = 0; k < 2; ++k) {
-            const QRectF &r = pages[k];
-            flat(p, r, paper);
-            { // the warm pool under the lamp, brightest where the beam lands
-                QRadialGradient g(QPointF(lamps == 1 ? 15 : r.center().x(), r.top() + 1), lamps == 1 ? 14 : 8);
-                g.setColorAt(0, pool);
-                g.setColorAt(0.6, pool);
-                g.setColorAt(1, paper);
-                p.setPen(Qt::NoPen);
-                p.setBrush(g);
-                p.drawRect(r);
-            }
-            for (double y : {9.0, 12.0}) { // two staves a page, with notes on them
-                line(p, {r.left() + 1, y}, {r.right() - 1, y}, staff, 0.5);
-                line(p, {r.left() + 1, y + 1.5}, {r.right() - 1, y + 1.5}, staff, 0.5);
-                for (double x = r.left() + 2.5; x < r.right() - 1; x += 3)
-                    disc(p, {x, y + (int(x) % 2 ? 0.3 : 1.2)}, 0.8, colour::outline, 0);
-            }
+        box(p, QRectF(0, 6, 30, 10), tube, 0.5);
+        for (double x : {1.5, 15.5}) {
+            flat(p, QRectF(x, 7, 13, 7.5), paper);
+            for (double y : {9.0, 11.0, 13.0}) // three staves a page, with notes on each
+                line(p, {x + 1, y}, {x + 12, y}, staff, 0.5);
+            for (QPointF n : {QPointF(x + 3.5, 9.0), QPointF(x + 9.0, 11.0), QPointF(x + 5.5, 13.0), QPointF(x + 10.5, 13.0)})
+                disc(p, n, 1.0, colour::outline, 0);
         }
         line(p, {15, 7}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
-        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);       // the ledge the music stands on
+        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);     // the ledge the music stands on
         for (int i = 0; i < lamps; ++i) {
-            const auto [foot, top, tip] = lampAt(i);
-            QPainterPath neck(foot);
+            const double side = i ? 1.0 : -1.0;
+            const QPointF foot(15 + side * 13, 6.5), top(15 + side * 10.5, 0.5), tip(15 + side * 6, 3);
+            { // the small warm pool where the beam lands, at the top of the lamp's own page
+                QRadialGradient g(QPointF(tip.x(), 8.6), 4.0);
+                g.setColorAt(0, pool);
+                g.setColorAt(0.6, pool);
+                g.setColorAt(1, QColor(pool.red(), pool.green(), pool.blue(), 0));
+                p.setPen(Qt::NoPen);
+                p.setBrush(g);
+                p.drawRect(QRectF(tip.x() - 4, 7, 8, 3));
+            }
+            QPainterPath neck(foot); // the gooseneck from the desk's corner in over its page
             neck.cubicTo(top + QPointF(0, 2), top, (top + tip) / 2 - QPointF(0, 0.8));
             neck.lineTo(tip);
             outlinedPath(p, neck, 1.6, colour::metalLight, 0.6);
-            // the fan of light from the head down onto the music
-            const double spread = lamps == 1 ? 10 : 5.5, land = lamps == 1 ? 15 : tip.x();
             p.setPen(Qt::NoPen);
-            p.setBrush(beam);
-            p.drawPolygon(QPolygonF({tip + QPointF(-1, 1), tip + QPointF(1, 1), {land + spread, 10.5}, {land - spread, 10.5}}));
+            p.setBrush(beam); // the faint fan of light from the head down onto the music
+            p.drawPolygon(QPolygonF({tip + QPointF(-1, 1), tip + QPointF(1, 1), {tip.x() + 4, 9.5}, {tip.x() - 4, 9.5}}));
             p.save();
             p.translate(tip);
-            p.rotate(tip.x() < 15 ? 30 : -30);
+            p.rotate(-side * 30);
             poly(p, QPolygonF({{-1.4, -1.8}, {1.4, -1.8}, {2.3, 1.3}, {-2.3, 1.3}}), head, 0.6); // the small head
             flat(p, QRectF(-1.9, 0.6, 3.8, 0.9), QColor(254, 244, 200));                     // its lit mouth
             p.restore();

@@ -1205,6 +1205,34 @@ Drawing cuatro()
     });
 }
 
+// The ukulele: all body under a stub of neck. A small guitar drawn from the shared guitar body
+// reads as a parlour guitar, so it is drawn whole: a small rounded figure eight taking most of
+// the length, a short wide board with only a few frets, a small head with two tuners a side, and
+// the four strings running bright and far apart from the tie bridge up to the nut.
+Drawing ukulele()
+{
+    return upright(16, 33, [](QPainter &p) {
+        const double cx = 8;
+        pegsAt(p, 6.5, 9.5, {3, 5}, 1.2);
+        outlined(p, rect(6.5, 1, 3, 6, 1.5), QColor(112, 66, 36)); // the small head
+        outlined(p, rect(5.5, 6.5, 5, 8.5), board, 1.0);
+        for (double y : {8.0, 10.0, 12.0}) // a few frets on the short board
+            dot(p, 6, y, QColor(196, 186, 166), 4, atPrintScale(p) ? 0.35 : 1);
+        const QPainterPath body = figureEight(cx, 13.5, 32, 4.5, 3.5, 5.7);
+        outlined(p, body, QColor(226, 186, 130)); // a pale top
+        outlined(p, ellipse({cx, 19.5}, 2.6, 2.6), holeDark, 0.5); // the sound hole
+        outlined(p, rect(4.5, 27, 7, 1.8, 0.5), woodDeep, 0.6);    // the tie bridge
+        // four strings spread from the nut to the bridge, bright and far apart over the top
+        for (int i = 0; i < 4; ++i) {
+            const double x = 5 + 2 * i, nut = 6.5 + i;
+            if (atPrintScale(p))
+                line(p, {x + 0.5, 27.5}, {nut + 0.5, 6.5}, steelString, 0.4);
+            else
+                dot(p, x, 14, steelString, 1, 13.5);
+        }
+    });
+}
+
 // The guitarrón: a very large, deep acoustic bass on a short neck. Its back is built in a V, so
 // from above the lower bout does not round off but runs in to a blunt point at the tail, and
 // its deep sides show as a broad band of darker wood all round below the pale top, widest at
@@ -1436,6 +1464,7 @@ const std::map<QString, shapes::Routine> ownDrawings = {
     {"Charango", [](const Item &) { return charango(); }},
     {"Tiple", [](const Item &) { return tiple(); }},
     {"Cuatro", [](const Item &) { return cuatro(); }},
+    {"Ukulele", [](const Item &) { return ukulele(); }},
     {"Tumbi", [](const Item &) { return tumbi(); }},
     {"Zinfonia", [](const Item &) { return zinfonia(); }},
     {"Guitarron", [](const Item &) { return guitarron(); }},

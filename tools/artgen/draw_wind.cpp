@@ -787,16 +787,17 @@ void englishHornPixels(QPainter &p)
 
 // The kaval on screen, pixel by pixel: a long, slender tube of dark plum wood ringed in light
 // horn and bone, never a pale bamboo flute with its marks round the cane, nor a recorder's plump
-// body with its beak and the window cut below it. Nothing at the top but the open rim cut off on
-// a steep slant, its bevel bare wood, and nothing dark near it that could pass for a side-blown
+// body with its beak and the window cut below it. Nothing at the top but the open rim, the full
+// width of the tube, its corner clipped by the slant: a pale tip tapering to a point reads as
+// a double reed and the whole as an oboe or a duduk. Nothing dark near it that could pass for a side-blown
 // flute's blow hole; a ring under the mouth over a long chequer of bone
 // inlay, three rings close together below it, a pair at each joint and one at the foot; down the front seven finger holes, four and three, and near the foot the
 // four small "devil's holes", a pair each side. No keys, no reed, no metal. `#` outline, `l`, `w` and `d` the wood
-// lit, middle and shaded, `b` the bevel, `i` bone, `h` a hole.
+// lit, middle and shaded, `i` bone, `h` a hole.
 const std::vector<const char *> kavalFront = {
     "....##.", //
-    "...#b#.", //
-    "..#bw#.", //
+    ".#llw#.", //
+    ".#lwd#.", //
     "#iiiii#", //
     ".#lwd#.", //
     ".#iwi#.", //
@@ -850,7 +851,6 @@ void kavalPixels(QPainter &p)
         {'l', QColor(160, 92, 62)},
         {'w', QColor(122, 62, 42)},
         {'d', QColor(90, 44, 30)},
-        {'b', QColor(214, 170, 124)},
         {'i', QColor(240, 230, 204)},
         {'h', QColor(16, 10, 8)}};
     pixelMapOver(p, QPoint(-3, -2), kavalFront, colours);
