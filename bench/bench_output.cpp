@@ -18,10 +18,10 @@
 //                         against their encoding, the composition on that many threads; one output
 //                         alone and as many runs of it as asked: to profile)
 #include "BenchEnvironment.h"
-#include "inputlist/ListWriting.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "inputlist/InputListCommands.h"
+#include "inputlist/ListWriting.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "output/OutputRaster.h"
@@ -29,9 +29,9 @@
 #include "output/PlotRender.h"
 #include "output/PrinterSeam.h"
 #include "output/StripComposer.h"
-#include "plot/TextStyle.h"
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
+#include "plot/TextStyle.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -45,12 +45,12 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
-#include <utility>
 #include <sys/resource.h>
-#include <ctime>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,7 +164,8 @@ struct TimedDialogs : ScriptedDialogs {
     QElapsedTimer *clock = nullptr;
     double askedAt = -1;
     QString answer;
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &, const QString &) override {
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &,
+                            const QString &) override {
         askedAt = clock->nsecsElapsed() / 1e6;
         return answer;
     }
@@ -259,7 +260,8 @@ int main(int argc, char **argv) {
     const QString only = timesOnly && args.size() >= 4 ? args[3] : QString();
     const auto wanted = [&only](const char *kind) { return only.isEmpty() || only == QLatin1String(kind); };
     if (!timesOnly)
-        std::printf("== Peak resident memory while printing a 300-item plot to a PDF file (goal <= 400 MB)\n");
+        std::printf(
+            "== Peak resident memory while printing a 300-item plot to a PDF file (goal <= 400 MB)\n");
     for (int width : {720, 900}) {
         if (timesOnly)
             break;
@@ -274,7 +276,8 @@ int main(int argc, char **argv) {
                 continue;
             }
             std::printf("  %4d x 576 at %4d dpi: peak %6.0f MB (%.0f MB before printing)%s\n", width, dpi,
-                        f[1].toDouble() / 1024, f[0].toDouble() / 1024, f[2] == "1" ? "" : "  NOTHING PRINTED");
+                        f[1].toDouble() / 1024, f[0].toDouble() / 1024,
+                        f[2] == "1" ? "" : "  NOTHING PRINTED");
         }
     }
 
@@ -307,16 +310,19 @@ int main(int argc, char **argv) {
         {
             const auto p = printer();
             const double dots = placeOn(*p).width() / 720;
-            const QSizeF scale =
-                OutputRaster::scaleFor(720, 576, dots, dots, OutputRaster::kMaxScale * dots / (p->resolution() / 72.0));
-            printRaster = PlotRender::compose(w.composer.composition(w.plot, w.scene()), w.plot, scale.width(), scale.height()).image();
+            const QSizeF scale = OutputRaster::scaleFor(
+                720, 576, dots, dots, OutputRaster::kMaxScale * dots / (p->resolution() / 72.0));
+            printRaster = PlotRender::compose(w.composer.composition(w.plot, w.scene()), w.plot,
+                                              scale.width(), scale.height())
+                              .image();
         }
         // A print and the printer taking its raster alone by turns, so that a change of the
         // machine's load falls on both alike.
         std::vector<double> printed, alone;
         std::vector<CpuOf> printedCpu, aloneCpu;
         for (int i = 0; i < runs; ++i) {
-            printed.push_back(timeOf(1, [] { CommandDispatch::run(QStringLiteral("FilePrint")); }, &printCpu_));
+            printed.push_back(timeOf(
+                1, [] { CommandDispatch::run(QStringLiteral("FilePrint")); }, &printCpu_));
             printedCpu.push_back(printCpu_);
             alone.push_back(timeOf(
                 1,
@@ -340,7 +346,8 @@ int main(int argc, char **argv) {
 
     // Exports, against writing the same raster: each export followed by that raster written alone,
     // by turns, so that a change of the machine's load falls on both alike.
-    const QImage raster = PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs).image();
+    const QImage raster =
+        PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs).image();
     struct Timed {
         double time = 0, dialogAt = 0, alone = 0;
         CpuOf cpu, aloneCpu;
@@ -437,8 +444,9 @@ int main(int argc, char **argv) {
             std::vector<double> times, peaks;
             for (int i = 0; i < 3; ++i) {
                 QProcess child;
-                child.start(QApplication::applicationFilePath(),
-                            {QStringLiteral("list"), QString::number(withList ? 15900000 : 0), QLatin1String(kind)});
+                child.start(
+                    QApplication::applicationFilePath(),
+                    {QStringLiteral("list"), QString::number(withList ? 15900000 : 0), QLatin1String(kind)});
                 child.waitForFinished(600000);
                 const QList<QByteArray> f = child.readAllStandardOutput().trimmed().split(' ');
                 if (f.size() < 4) {
@@ -452,10 +460,11 @@ int main(int argc, char **argv) {
             ms[withList] = median(times);
             peak[withList] = median(peaks);
         }
-        std::printf("  %s: %8.1f ms and %+5.0f MB peak with the list, %8.1f ms and %+5.0f MB without, ratio %.2f, "
-                    "%+.0f MB%s\n",
-                    kind, ms[1], peak[1], ms[0], peak[0], ms[0] > 0 ? ms[1] / ms[0] : -1, peak[1] - peak[0],
-                    written ? "" : "  NOTHING WRITTEN");
+        std::printf(
+            "  %s: %8.1f ms and %+5.0f MB peak with the list, %8.1f ms and %+5.0f MB without, ratio %.2f, "
+            "%+.0f MB%s\n",
+            kind, ms[1], peak[1], ms[0], peak[0], ms[0] > 0 ? ms[1] / ms[0] : -1, peak[1] - peak[0],
+            written ? "" : "  NOTHING WRITTEN");
     }
 
     Plot::current().items.clear();

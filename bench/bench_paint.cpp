@@ -10,9 +10,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <vector>
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace {
 constexpr int kItems = 500;
@@ -89,7 +89,8 @@ int main(int argc, char **argv) {
     for (const InstrumentPtr &it : Plot::current().items)
         it->selected = false;
     auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(p), w.Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held, Qt::ShiftModifier);
+        QMouseEvent e(type, QPointF(p), w.Canvas1->mapToGlobal(QPointF(p)), Qt::LeftButton, held,
+                      Qt::ShiftModifier);
         QApplication::sendEvent(w.Canvas1, &e);
     };
     QImage screen(w.Canvas1->size(), QImage::Format_RGB32);
@@ -123,14 +124,16 @@ int main(int argc, char **argv) {
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w.Canvas1, &e);
         presses.push_back(double(t.nsecsElapsed()) / 1e6);
-        QMouseEvent r(QEvent::MouseButtonRelease, QPointF(710, 400), w.Canvas1->mapToGlobal(QPointF(710, 400)),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent r(QEvent::MouseButtonRelease, QPointF(710, 400),
+                      w.Canvas1->mapToGlobal(QPointF(710, 400)), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(w.Canvas1, &r);
     }
     std::sort(presses.begin(), presses.end());
-    std::printf("Shift-drag over 300 items: %.3f ms a move event with its repaint (median of 5 x %d; goal <= 4 ms); "
-                "a press on the floor %.3f ms\n",
-                move300, kMoves, presses[presses.size() / 2]);
+    std::printf(
+        "Shift-drag over 300 items: %.3f ms a move event with its repaint (median of 5 x %d; goal <= 4 ms); "
+        "a press on the floor %.3f ms\n",
+        move300, kMoves, presses[presses.size() / 2]);
 
     Plot::current().items.clear();
     for (int i = 0; i < 5000; ++i) {

@@ -19,9 +19,13 @@ namespace {
 App *g_app = nullptr;
 } // namespace
 
-App *App::instance() { return g_app; }
+App *App::instance() {
+    return g_app;
+}
 
-App &theApp() { return *notNil(App::instance(), "the application object does not exist"); }
+App &theApp() {
+    return *notNil(App::instance(), "the application object does not exist");
+}
 
 App::App(Plot &open) : plot(open) {
     g_app = this;

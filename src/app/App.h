@@ -29,7 +29,7 @@ class instrument;
 
 class App : public QObject {
     Q_OBJECT
-public:
+  public:
     // Runs `run` once, queued behind the first paint of `watched`, or after a second when no
     // paint comes (a window that is never exposed): what the first sight of the stage does not
     // need waits for it.
@@ -119,7 +119,7 @@ public:
     bool saved = false;
     std::unique_ptr<VirtualVolume> vv;
     std::int32_t bnd = 0;
-    std::optional<QString> passfold; // the document file, absent when none
+    std::optional<QString> passfold;        // the document file, absent when none
     std::map<QString, QStringList *> d_ary; // "c1" .. "c10" → the page arrays themselves
     bool d_ary_made = false;
     QStringList impname{QString()};
@@ -161,18 +161,18 @@ public:
 
     friend struct AppTestAccess;
 
-private:
-  bool cutToLimit();
-  void bindHandlers();
-  void startLoading();
-  void startLoadingAfterFirstPaint(QWidget *stage);
-  void stopLoading();
-  std::unique_ptr<ViewDictionary> dictionary_;
-  std::unique_ptr<ViewLoader> loader_;
-  bool loadingStopped_ = false; // quitting: a start still queued does nothing
-  bool recentsReadFailed_ = false;
-  QStringList recentsAsLoaded_; // Open Recent as the store held it at the start
-  QStringList recents_;         // Open Recent, newest first (absolute paths)
+  private:
+    bool cutToLimit();
+    void bindHandlers();
+    void startLoading();
+    void startLoadingAfterFirstPaint(QWidget *stage);
+    void stopLoading();
+    std::unique_ptr<ViewDictionary> dictionary_;
+    std::unique_ptr<ViewLoader> loader_;
+    bool loadingStopped_ = false; // quitting: a start still queued does nothing
+    bool recentsReadFailed_ = false;
+    QStringList recentsAsLoaded_; // Open Recent as the store held it at the start
+    QStringList recents_;         // Open Recent, newest first (absolute paths)
 };
 
 // The application object, as the program's code reaches it (throws when there is none).

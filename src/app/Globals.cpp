@@ -18,4 +18,6 @@ void do_pick(const Picture &picture) {
     G.pick_pic = picture;
 }
 
-Globals::BandHeight::operator std::int32_t() const { return Plot::current().bandHeight(); }
+Globals::BandHeight::operator std::int32_t() const {
+    return Plot::current().bandHeight();
+}

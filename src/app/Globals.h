@@ -3,8 +3,8 @@
 // quit flags and the pending insert (the PendingInsert it is made of). The plot itself, its
 // items included, is the Plot's.
 // It lives in this one struct; everything else is reached through its owner.
-#include "plot/PendingInsert.h"
 #include "platform/Picture.h"
+#include "plot/PendingInsert.h"
 #include "plot/Plot.h"
 
 #include <QColor>

@@ -127,7 +127,11 @@ bool PrefsStore::write(const QString &stream, const QByteArray &data, bool overw
 }
 
 bool PrefsStore::writeAll(const StreamList &streams, const QStringList &remove, bool overwriteDamaged) {
-    return update([&](const VirtualVolume &) { return VirtualVolume::Change{streams, remove}; }, overwriteDamaged);
+    return update(
+        [&](const VirtualVolume &) {
+            return VirtualVolume::Change{streams, remove};
+        },
+        overwriteDamaged);
 }
 
 bool PrefsStore::update(const Make &make, bool overwriteDamaged) {

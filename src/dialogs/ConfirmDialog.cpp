@@ -36,9 +36,13 @@ warnwindow &warnwindow::instance() {
     return *g_warn;
 }
 
-warnwindow *warnwindow::existing() { return g_warn.data(); }
+warnwindow *warnwindow::existing() {
+    return g_warn.data();
+}
 
-void warnwindow::ShowModal() { instance().exec(); }
+void warnwindow::ShowModal() {
+    instance().exec();
+}
 
 warnwindow::warnwindow()
     : QDialog(StageView::existingWidget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -61,9 +65,9 @@ warnwindow::warnwindow()
     // Neither button is the default: Return presses the button that has the keys, and that is
     // Cancel when the question opens, so a Return typed on without reading it clears nothing.
     PushButton1 = Controls::button<QPushButton>(this, "PushButton1", QStringLiteral("Clear"), 198, 60, 80, 20,
-                                                     [this] { PushButton1_Action(); });
-    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 106, 60, 80, 20,
-                                                     [this] { PushButton2_Action(); });
+                                                [this] { PushButton1_Action(); });
+    PushButton2 = Controls::button<QPushButton>(this, "PushButton2", QStringLiteral("Cancel"), 106, 60, 80,
+                                                20, [this] { PushButton2_Action(); });
     setTabOrder(PushButton1, PushButton2);
     PushButton2->setFocus();
 }
@@ -78,7 +82,9 @@ void warnwindow::PushButton1_Action() {
     close();
 }
 
-void warnwindow::PushButton2_Action() { close(); }
+void warnwindow::PushButton2_Action() {
+    close();
+}
 
 // Escape is Cancel.
 void warnwindow::reject() {
