@@ -17,7 +17,3 @@ void do_pick(const Picture &picture) {
     LoadInHooks::showCancel(G.pick_name);
     G.pick_pic = picture;
 }
-
-Globals::BandHeight::operator std::int32_t() const {
-    return Plot::current().bandHeight();
-}

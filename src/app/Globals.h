@@ -24,12 +24,6 @@ struct Globals : PendingInsert {
     QTextEdit *text_entry = nullptr; // the text palette's entry field (owned by the palette)
     bool caution = false; // the revert question is up: the logo in questions bears the caution sign
 
-    // Input-list layout. The band's height follows from the open plot's list style alone
-    // (Plot::bandHeight), so that it can never disagree with it: it is read as a number and
-    // never set.
-    struct BandHeight {
-        operator std::int32_t() const;
-    } band_height;
     // The input-list style and whether the stage-size label shows, as the preferences store
     // holds them: what the program's first plot starts with. Reading the store writes no plot.
     struct StoredPlotPrefs {

@@ -77,7 +77,7 @@ void takeFloorOff() {
                                           : QSize(StageView::kDesignWidth, StageView::kDesignHeight));
     view.showStageSize();
     const QSize canvas = view.canvasSize();
-    view.repaintStage(QRect(0, 0, canvas.width(), std::max(0, canvas.height() - G.band_height)));
+    view.repaintStage(QRect(0, 0, canvas.width(), std::max(0, canvas.height() - view.plot.bandHeight())));
 }
 
 void useGotFloor() {
@@ -87,7 +87,7 @@ void useGotFloor() {
         prefs.setScaleToStage(true);
         prefs.hide();
     }
-    FloorPlacing::useGot(view.plot, view, G.band_height, availableScreen());
+    FloorPlacing::useGot(view.plot, view, view.plot.bandHeight(), availableScreen());
     view.showStageSize();
 }
 
@@ -106,7 +106,7 @@ void importFloor(std::int32_t stageWidth) {
         return;
     }
     const QString refused = FloorPlacing::import(view.plot, view, *image, stageWidth,
-                                                 StageArea::pixelsPerUnit(G.metric), G.metric, G.band_height,
+                                                 StageArea::pixelsPerUnit(G.metric), G.metric, view.plot.bandHeight(),
                                                  availableScreen());
     if (!refused.isEmpty()) {
         Dialogs::message(&view.widget(), refused);
@@ -135,7 +135,7 @@ void buildFloor() {
     // a dialog follows the drawing's steps when it looks set to take long, and the stage
     // repaints after.
     BusyCursor busy(&view.widget(), QStringLiteral("Drawing the stage floor\u2026"), 5);
-    FloorPlacing::build(view.plot, view, size, G.band_height, [&busy] { busy.step(); });
+    FloorPlacing::build(view.plot, view, size, view.plot.bandHeight(), [&busy] { busy.step(); });
     view.showStageSize();
 }
 

@@ -67,7 +67,7 @@ void chooseStage(const QString &name) {
         }
     }
     if (!floor.isNull()) {
-        const int B = G.band_height;
+        const int B = w.plot.bandHeight();
         const int W = std::max(w.canvasSize().width(), floor.width());
         const int H = std::max(w.canvasSize().height(), floor.height() + B);
         if (W != w.canvasSize().width() || H != w.canvasSize().height())

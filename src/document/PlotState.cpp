@@ -127,7 +127,7 @@ bool mayRecordNow() {
 QByteArray digestOf(const Plot &plot) {
     QCryptographicHash h(QCryptographicHash::Md5);
     for (const auto &[name, bytes] :
-         Doc::writeStreams(plot, plot.nameOnStage, G.band_height, {writePictureHash, writeListHash})) {
+         Doc::writeStreams(plot, plot.nameOnStage, plot.bandHeight(), {writePictureHash, writeListHash})) {
         h.addData(name.toUtf8());
         const std::int32_t size = std::int32_t(bytes.size());
         h.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));

@@ -230,7 +230,7 @@ void StageApply::curtain() {
         }
     }
     if (!plot_.rightLegs.isNull() && !dressedFloor)
-        Dressing::hangLegs(plot_, view_, G.band_height, plot_.legCount, true);
+        Dressing::hangLegs(plot_, view_, plot_.bandHeight(), plot_.legCount, true);
 }
 
 void StageApply::labelsAndList() {
@@ -250,7 +250,7 @@ void StageApply::labelsAndList() {
     } else {
         if (!plot_.listText.isEmpty() && settings_.writeList)
             settings_.writeList();
-        view_.moveSizeLabelTo(windowHeight - (G.band_height + 20));
+        view_.moveSizeLabelTo(windowHeight - (plot_.bandHeight() + 20));
     }
     if (!read_.has.pages)
         return;
@@ -285,7 +285,7 @@ void StageApply::floor() {
     const Picture &floorPic = p.floorShown();
     // The window grows to show the floor; it is never made smaller.
     const int width = std::max(view_.canvasSize().width(), floorPic.width());
-    const int height = std::max(view_.canvasSize().height(), floorPic.height() + G.band_height);
+    const int height = std::max(view_.canvasSize().height(), floorPic.height() + plot_.bandHeight());
     if (width != view_.canvasSize().width() || height != view_.canvasSize().height())
         setCanvasSize(width, height);
     const int curtainH = Curtain::height();
@@ -301,7 +301,7 @@ void StageApply::floor() {
         plot_.floor = floorPic;
     }
     const int canvasW = view_.canvasSize().width();
-    const int stageH = std::max(1, view_.canvasSize().height() - G.band_height);
+    const int stageH = std::max(1, view_.canvasSize().height() - plot_.bandHeight());
     QImage backdrop(canvasW, stageH, QImage::Format_RGB32);
     backdrop.fill(Qt::white);
     {
@@ -317,12 +317,12 @@ void StageApply::floor() {
     const QSize stored(std::max(p.canvasSize.width(), int(StageView::kDesignWidth)),
                        std::max(p.canvasSize.height(), int(StageView::kDesignHeight)));
     LockRules::moveWithFloor(plot_,
-                             plot_.floorShownAt(view_.canvasSize(), G.band_height) -
-                                 plot_.floorShownAt(stored, G.band_height),
+                             plot_.floorShownAt(view_.canvasSize(), plot_.bandHeight()) -
+                                 plot_.floorShownAt(stored, plot_.bandHeight()),
                              !settings_.stairsLockedToFloor);
     for (std::size_t k = 0; k < p.items.size() && first_ + k < plot_.items.size(); ++k)
         if (plot_.items[first_ + k]->stair)
-            LockRules::recordStairDistance(plot_, *plot_.items[first_ + k], view_.canvasSize(), G.band_height,
+            LockRules::recordStairDistance(plot_, *plot_.items[first_ + k], view_.canvasSize(), plot_.bandHeight(),
                                               settings_.stairsLockedToFloor);
 }
 

@@ -39,7 +39,7 @@ FreeTextBand freeTextBand(const Plot &plot, int W, int B) {
 
 int layOutBand(StageView &view) {
     const FreeTextBandPicture band =
-        freeTextBandPicture(freeTextBand(view.plot, view.canvasSize().width(), G.band_height));
+        freeTextBandPicture(freeTextBand(view.plot, view.canvasSize().width(), view.plot.bandHeight()));
     view.plot.listBand = band.pic;
     return band.need;
 }
@@ -49,7 +49,7 @@ void writeList(StageView &view) {
     BusyCursor busy(&view.widget());
     Plot &plot = view.plot;
     const int W = view.canvasSize().width();
-    const int B = G.band_height;
+    const int B = plot.bandHeight();
     // What the band shows from now on is the list as it is typed now.
     plot.listWritten = plot.listText;
     handListToEditor(plot);

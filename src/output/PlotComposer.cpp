@@ -140,7 +140,7 @@ bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotT
                                  const std::function<void()> &step) {
     const int H0 = scene.canvas.height();
     // The items from the first that reaches down into the band on are laid over the list.
-    const auto reachesBand = [bandTop = H0 - G.band_height](const InstrumentPtr &it) {
+    const auto reachesBand = [bandTop = H0 - plot.bandHeight()](const InstrumentPtr &it) {
         return !it->p.isNull() && it->top + it->p.height() + (it->note ? 20 : 0) > bandTop;
     };
     const std::size_t overBand =
@@ -374,7 +374,7 @@ void PlotComposer::composeItems(const Plot &plot, const PlotScene &scene, PlotTa
 bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
     if (plot.listOff)
         return true;
-    const int top = scene.canvas.height() - G.band_height + 2;
+    const int top = scene.canvas.height() - plot.bandHeight() + 2;
     if (t.isScreen()) {
         if (plot.listSubcolumns) {
             for (std::size_t i = 0;
@@ -393,7 +393,7 @@ bool PlotComposer::composeListBand(const Plot &plot, const PlotScene &scene, Plo
     const double ys = t.ys();
     const int W = scene.canvas.width();
     const int H = scene.canvas.height();
-    const int B = G.band_height;
+    const int B = plot.bandHeight();
     if (!plot.listSubcolumns) {
         const QPoint origin = freeTextBandOrigin(H, B, xs, ys);
         const QRect reach = QRectF(QPointF(origin), QSizeF((W - 4) * xs, B * ys)).toAlignedRect();
@@ -457,7 +457,7 @@ bool PlotComposer::composeLabel(const Plot &plot, const PlotScene &scene, PlotTa
 void PlotComposer::composeFrame(const Plot &plot, const PlotScene &scene, PlotTarget &t) {
     const int W = scene.canvas.width();
     const int H = scene.canvas.height();
-    const int B = G.band_height;
+    const int B = plot.bandHeight();
     const double xs = t.xs();
     const double ys = t.ys();
     const BigPen pen{penSize(xs), penSize(ys), Qt::black};
@@ -480,7 +480,7 @@ void PlotComposer::composeFrame(const Plot &plot, const PlotScene &scene, PlotTa
 void PlotComposer::layOutGrid(Plot &plot, QSize canvas, int curtainHeight, std::int32_t step) {
     const int W = canvas.width();
     const int H = canvas.height();
-    const int B = G.band_height;
+    const int B = plot.bandHeight();
     int w = W;
     int h = H - B;
     if (plot.hasFloor) {

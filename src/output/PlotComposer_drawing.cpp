@@ -126,8 +126,8 @@ QImage PlotComposer::dressingAlone(const Plot &plot, const PlotScene &scene) {
     if (scene.adjusting || !plot.hasFloor)
         drawLiveDressing(plot, scene, p);
     // The input-list band is no part of the drawing (the drawing canvas stops above it).
-    if (!plot.listOff && G.band_height > 0)
-        p.fillRect(0, H - G.band_height, W, G.band_height, Qt::black);
+    if (!plot.listOff && plot.bandHeight() > 0)
+        p.fillRect(0, H - plot.bandHeight(), W, plot.bandHeight(), Qt::black);
     return dressing;
 }
 

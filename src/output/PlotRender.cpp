@@ -32,9 +32,9 @@ Picture PlotRender::compose(const PlotComposition &view, const Plot &plot, doubl
         RasterPlot beneath(raster.edit(), xs, ys, {PlotLayer::Floor, PlotLayer::Curtain, PlotLayer::LegsAndWings});
         if (!view.compose(beneath, {}) || !beneath.finish())
             return {};
-        if (!plot.listOff && G.band_height > 0) { // the list band is no part of the drawing
+        if (!plot.listOff && plot.bandHeight() > 0) { // the list band is no part of the drawing
             QPainter g(&raster.edit());
-            g.fillRect(0, px((H0 - G.band_height) * ys), raster.width(), raster.height(), Qt::black);
+            g.fillRect(0, px((H0 - plot.bandHeight()) * ys), raster.width(), raster.height(), Qt::black);
         }
         // White to replay the drawing on.
         layer = Picture([size = raster.image().size()] {

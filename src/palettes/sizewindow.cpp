@@ -54,7 +54,7 @@ void sizewindow::setText(const QString &text) {
 void sizewindow::Event_Open() {
     if (const StageView *stage = StageView::existing())
         setText(StageArea::readoutText(stage->canvasSize().width(), stage->canvasSize().height(),
-                                       G.band_height, G.metric));
+                                       stage->plot.bandHeight(), G.metric));
 }
 
 void sizewindow::ShowWithin(StageView &parent) {

@@ -245,7 +245,7 @@ void textwindow::canedit_MouseUp() {
     textplace1->setPlainText(item->message);
     textplace1->setFontName(item->fontname);
     textplace1->setAlignment(item->lined);
-    stage->repaintStage(QRect(0, 0, stage->canvasSize().width(), stage->canvasSize().height() - G.band_height));
+    stage->repaintStage(QRect(0, 0, stage->canvasSize().width(), stage->canvasSize().height() - stage->plot.bandHeight()));
     textplace1->dochange();
     CommandDispatch::requestEnable();
 }

@@ -132,7 +132,7 @@ void App::saveonce() {
         break;
     }
     vv = std::make_unique<VirtualVolume>(
-        Doc::saveAsNew(target, Doc::writeStreams(plot, plot.nameOnStage, G.band_height)));
+        Doc::saveAsNew(target, Doc::writeStreams(plot, plot.nameOnStage, plot.bandHeight())));
     saved = true;
 }
 

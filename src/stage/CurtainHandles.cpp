@@ -64,7 +64,7 @@ void CurtainHandle::drag(int x, int y) {
     switch (part_) {
     case Part::Depth:
         if (y != start_) {
-            Relayout::dragDepth(w.plot, w, G.band_height, y - start_);
+            Relayout::dragDepth(w.plot, w, w.plot.bandHeight(), y - start_);
             w.placeCurtainHandles();
         }
         w.repaintStage();
@@ -94,7 +94,7 @@ void CurtainHandle::release() {
         // picture as wide as the part of the stage the curtain now spans.
         const int W = w.canvasSize().width();
         const int H = w.canvasSize().height();
-        const int B = G.band_height;
+        const int B = plot.bandHeight();
         const int F = plot.floor.width();
         const double P = W / 2.0 - F / 2.0;
         const int K = Curtain::height();
@@ -162,7 +162,7 @@ void CurtainHandles::adjust() {
     Plot &plot = w.plot;
     if (plot.curtain.isNull())
         return;
-    const int B = G.band_height;
+    const int B = plot.bandHeight();
     if (!plot.floorWithCurtain.isNull()) {
         const int K = Curtain::height();
         // The composed floor must leave room for the curtain above it: grow the window.

@@ -33,7 +33,7 @@ CanvasControl *DrawingCanvas::make(QWidget *stage) {
 }
 
 void DrawingCanvas::open() {
-    canvas_->resize(canvas_->width(), std::max(0, view_.canvasSize().height() - G.band_height));
+    canvas_->resize(canvas_->width(), std::max(0, view_.canvasSize().height() - view_.plot.bandHeight()));
 }
 
 void DrawingCanvas::enter() {

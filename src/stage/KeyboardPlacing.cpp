@@ -20,7 +20,7 @@ KeyboardPlacing::KeyboardPlacing(Plot &plot, CanvasControl *canvas, StageCanvasI
 // Where the keyboard places: at the pointer while it rests on the stage floor, as a click
 // there would, else in the middle of the floor above the input-list band.
 QPoint KeyboardPlacing::placePoint() const {
-    const QRect floor(0, 0, canvas_->width(), std::max(1, canvas_->height() - G.band_height));
+    const QRect floor(0, 0, canvas_->width(), std::max(1, canvas_->height() - plot_.bandHeight()));
     const QPoint global = QCursor::pos();
     const QWidget *under = QApplication::widgetAt(global);
     const QPoint local = canvas_->mapFromGlobal(global);

@@ -160,7 +160,7 @@ std::vector<InstrumentPtr> shownItems(const CanvasControl *canvas) {
 
 QRect floorOf(const CanvasControl *canvas) {
     const Plot *plot = plotShownOn(canvas);
-    return plot ? floorRect(*plot, canvas->size(), G.band_height) : QRect();
+    return plot ? floorRect(*plot, canvas->size(), plot->bandHeight()) : QRect();
 }
 
 // What the reader's focus follows: the item the selection last moved to, and the selection it

@@ -245,7 +245,7 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
         } else if (startsWithCI(name, "stair") || startsWithCI(name, "steps")) {
             item->nom = name + PlacingHooks::annex();
             item->stair = true;
-            LockRules::recordStairDistance(w_.plot, *item, w_.Canvas1->size(), G.band_height, ProgramHooks::stairsFollowStage());
+            LockRules::recordStairDistance(w_.plot, *item, w_.Canvas1->size(), w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
         } else {
             item->nom = name + PlacingHooks::annex();
         }
@@ -299,7 +299,7 @@ void StageCanvasInput::drag(int x, int y) {
         return;
     }
     const int W = w_.Canvas1->width();
-    const int overlayH = std::max(1, w_.Canvas1->height() - G.band_height);
+    const int overlayH = std::max(1, w_.Canvas1->height() - w_.plot.bandHeight());
     if (shiftHeld(w_.Canvas1)) {
         w_.SelWidth = std::abs(x - w_.band_anchor.x());
         w_.SelHeight = std::abs(y - w_.band_anchor.y());
@@ -545,7 +545,7 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
             src.left = dropAt.x();
             src.top = dropAt.y();
             if (!w_.plot.floor.isNull() && src.stair)
-                LockRules::recordStairDistance(w_.plot, *dragged[k], w_.Canvas1->size(), G.band_height, ProgramHooks::stairsFollowStage());
+                LockRules::recordStairDistance(w_.plot, *dragged[k], w_.Canvas1->size(), w_.plot.bandHeight(), ProgramHooks::stairsFollowStage());
             w_.Canvas1->update(was_at);
         }
     }

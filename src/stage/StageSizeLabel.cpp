@@ -34,13 +34,13 @@ void StageSizeLabel::showIfDue() {
 // the floor clear of it. Moved only when that changes.
 void StageSizeLabel::place() {
     const Plot &plot = plot_;
-    const int above = canvas_->height() - G.band_height - 20;
+    const int above = canvas_->height() - plot_.bandHeight() - 20;
     QRect floor;
     if (plot.hasFloor && !plot.floor.isNull() && !plot.floorShown().isNull()) {
         // The curtain is composed round the floor: above it, and as far out on either side.
         const Picture &shown = plot.floorShown();
         const QPoint in((shown.width() - plot.floor.width()) / 2, shown.height() - plot.floor.height());
-        floor = QRect(plot.floorShownAt(canvas_->size(), G.band_height) + in,
+        floor = QRect(plot.floorShownAt(canvas_->size(), plot_.bandHeight()) + in,
                       QSize(plot.floor.width(), plot.floor.height()));
     }
     const QPoint to = StageArea::labelPlace(QRect(QPoint(label_->x(), above), label_->size()),
@@ -53,7 +53,7 @@ void StageSizeLabel::measure() {
     const Plot &plot = plot_;
     const int W = canvas_->width();
     const int H = canvas_->height();
-    const int B = G.band_height;
+    const int B = plot_.bandHeight();
     const long long wide = StageArea::wholeUnits(W, G.metric);
     const long long deep = StageArea::wholeUnits(H - B, G.metric);
     place();
@@ -88,7 +88,7 @@ void StageSizeLabel::showStageSize() {
                                     G.metric);
     else
         text = StageArea::labelText(QString::number(StageArea::wholeUnits(W, G.metric)),
-                                    QString::number(StageArea::wholeUnits(H - G.band_height, G.metric)), G.metric);
+                                    QString::number(StageArea::wholeUnits(H - plot_.bandHeight(), G.metric)), G.metric);
     label_->setText(text);
 }
 

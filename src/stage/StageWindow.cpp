@@ -286,9 +286,9 @@ void StageWindow::makeControls() {
     // no edit.
     timerwings = new Timer(this, 750, [this] {
         reportResize(false);
-        Dressing::hangWings(plot, *this, G.band_height);
+        Dressing::hangWings(plot, *this, plot.bandHeight());
         if (!plot.rightLegs.isNull())
-            Dressing::hangLegs(plot, *this, G.band_height, plot.legCount, true);
+            Dressing::hangLegs(plot, *this, plot.bandHeight(), plot.legCount, true);
         Canvas1->update();
         reportResize(true);
     });
@@ -359,8 +359,8 @@ void StageWindow::makeControls() {
         if (!plot.sizeLabelShown)
             return;
         const int height = Canvas1->height();
-        StaticText1->move(StaticText1->x(), plot.listOff ? height - 22 : height - (G.band_height + 20));
-        if (const auto text = openingSizeLabelText(plot, Canvas1->size(), G.band_height, G.metric))
+        StaticText1->move(StaticText1->x(), plot.listOff ? height - 22 : height - (plot.bandHeight() + 20));
+        if (const auto text = openingSizeLabelText(plot, Canvas1->size(), plot.bandHeight(), G.metric))
             StaticText1->setText(*text);
     });
 }
@@ -373,13 +373,13 @@ void StageWindow::layoutControls() {
     const int h = Canvas1->height();
     // On a floor the items (and the label) keep their places on it as it is centred again.
     const bool onFloor = LockRules::floorHoldsItems(plot);
-    const QPoint by = Relayout::followCanvas(plot, Canvas1->size(), G.band_height, curtainSetByHand,
+    const QPoint by = Relayout::followCanvas(plot, Canvas1->size(), plot.bandHeight(), curtainSetByHand,
                                              ProgramHooks::stairsFollowStage());
     placeCurtainHandles();
     // The label goes along the floor too; it stays just above the list band (the paint keeps
     // it there).
     StaticText1->move(onFloor ? StaticText1->x() + by.x() : w - 7 - StaticText1->width(), StaticText1->y());
-    drawcanvas->resize(w, std::max(0, h - G.band_height));
+    drawcanvas->resize(w, std::max(0, h - plot.bandHeight()));
 }
 
 void StageWindow::placeCurtainHandles() { curtainHandles->place(); }
@@ -515,7 +515,7 @@ void StageWindow::writeNameInFirstStyle() {
     const QTextEdit &area = *TextArea1.get();
     TextArea1->setPlainText(plot.nameOnStage);
     addTitleNote(plot, plot.nameOnStage, area.fontFamily(), area.fontPointSize(), area.fontWeight() >= QFont::Bold,
-                 area.textColor(), Canvas1->height() - G.band_height - 24);
+                 area.textColor(), Canvas1->height() - plot.bandHeight() - 24);
     Canvas1->update();
 }
 

@@ -23,7 +23,7 @@ void StageWindow::do_setupwindow() {
         backtostage();
         return;
     }
-    drawcanvas->resize(Canvas1->width(), std::max(0, Canvas1->height() - G.band_height));
+    drawcanvas->resize(Canvas1->width(), std::max(0, Canvas1->height() - plot.bandHeight()));
     drawcanvas->show();
     drawcanvas->raise();
     drawing = true;

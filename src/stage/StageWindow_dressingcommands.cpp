@@ -42,14 +42,14 @@ bool toggleLoadIn() {
 void StageWindow::bindDressingCommands() {
     using CommandDispatch::bindWindow;
     bindWindow(QStringLiteral("CurtainBackdrop"), [this] {
-        Dressing::toggleCurtain(plot, *this, G.band_height);
+        Dressing::toggleCurtain(plot, *this, plot.bandHeight());
         // Adjust is offered only while the curtain hangs: taken down, it takes the handles along.
         if (!plot.hasCurtain && adjust)
             curtainHandles->leave();
         return true;
     });
     bindWindow(QStringLiteral("CurtainWings"), [this] {
-        Dressing::toggleWings(plot, *this, G.band_height);
+        Dressing::toggleWings(plot, *this, plot.bandHeight());
         return true;
     });
     bindWindow(QStringLiteral("CurtainAdjust"), [this] {
@@ -61,7 +61,7 @@ void StageWindow::bindDressingCommands() {
     });
     for (const MenuMarks::LegsRow &row : MenuMarks::kLegs)
         bindWindow(QString::fromLatin1(row.item), [this, count = row.count] {
-            Dressing::chooseLegs(plot, *this, G.band_height, count);
+            Dressing::chooseLegs(plot, *this, plot.bandHeight(), count);
             return true;
         });
     bindWindow(QStringLiteral("StairsUnlock"), [this] {
@@ -74,7 +74,7 @@ void StageWindow::bindDressingCommands() {
             const std::vector<InstrumentPtr> items = plot.items;
             for (const InstrumentPtr &item : items)
                 if (item->stair)
-                    LockRules::recordStairDistance(plot, *item, Canvas1->size(), G.band_height, true);
+                    LockRules::recordStairDistance(plot, *item, Canvas1->size(), plot.bandHeight(), true);
         }
         return true;
     });

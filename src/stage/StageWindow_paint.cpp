@@ -29,7 +29,7 @@ PlotScene StageWindow::scene() {
     shown.adjusting = adjust;
     shown.curtainArt = &Curtain::picture;
     shown.listBand = plot.listBand;
-    shown.freeText = [this, W = shown.canvas.width()] { return freeTextBand(plot, W, G.band_height); };
+    shown.freeText = [this, W = shown.canvas.width()] { return freeTextBand(plot, W, plot.bandHeight()); };
     shown.sizeLabel = StaticText1;
     shown.notesDone = [this] { PrintText::reset(*TextArea2); };
     return shown;

@@ -18,18 +18,18 @@ void StageWindow::layOutForSize(bool wholeResize) {
     Dispatch::guardedVoid([this, wholeResize] {
         if (wholeResize && adjust)
             curtainHandles->leave();
-        Relayout::forCanvas(plot, *this, G.band_height, curtainSetByHand, ProgramHooks::stairsFollowStage());
+        Relayout::forCanvas(plot, *this, plot.bandHeight(), curtainSetByHand, ProgramHooks::stairsFollowStage());
         placeCurtainHandles();
         layOutShownGrid(*this);
         if (!squelch && !plot.hasFloor && sizeReadout)
-            sizeReadout(StageArea::readoutText(Canvas1->width(), Canvas1->height(), G.band_height, G.metric));
+            sizeReadout(StageArea::readoutText(Canvas1->width(), Canvas1->height(), plot.bandHeight(), G.metric));
         showStageSize();
         Canvas1->update();
     });
     if (!wholeResize)
         return;
     Dispatch::guardedVoid([this] {
-        Relayout::afterResize(plot, *this, G.band_height);
+        Relayout::afterResize(plot, *this, plot.bandHeight());
         Canvas1->update();
         if (!plot.hasFloor)
             closetimer->setMode(1);
@@ -50,15 +50,15 @@ void StageWindow::widenWithoutReadout(int width) {
 void StageWindow::layOutForBand() {
     const int height = Canvas1->height();
     if (!plot.listOff) {
-        StaticText1->move(StaticText1->x(), height - (G.band_height + 20));
-        drawcanvas->resize(drawcanvas->width(), std::max(0, height - (G.band_height + 28)));
+        StaticText1->move(StaticText1->x(), height - (plot.bandHeight() + 20));
+        drawcanvas->resize(drawcanvas->width(), std::max(0, height - (plot.bandHeight() + 28)));
     } else {
         if (!plot.floor.isNull() && plot.floor.height() < minimumHeight())
             setMinimumHeight(std::max(plot.floor.height(), 576));
         drawcanvas->resize(drawcanvas->width(), height);
         StaticText1->move(StaticText1->x(), height - 22);
     }
-    Relayout::wingsForBand(plot, *this, height, G.band_height);
+    Relayout::wingsForBand(plot, *this, height, plot.bandHeight());
     layOutShownGrid(*this);
 }
 

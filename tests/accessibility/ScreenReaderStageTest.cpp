@@ -64,7 +64,7 @@ TEST_F(ScreenReader, ItemWordsSayTheSizeTheTurnAndTheEdgePassed) {
 // The stage says its size with its count; an item says its size beside whether it is selected,
 // and its turn once turned; Undo and Redo of the turn say the turn they put back.
 TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
-    ASSERT_EQ(stage().Canvas1->height() - G.band_height, 423) << "23.5 ft deep, read as 24";
+    ASSERT_EQ(stage().Canvas1->height() - Plot::current().bandHeight(), 423) << "23.5 ft deep, read as 24";
     QAccessibleInterface *canvas = reader(stage().Canvas1);
     const QString wide = QString::number(std::lround(stage().Canvas1->width() / 18.0)) + QStringLiteral(" ft wide");
     placeUpright(QPoint(300, 200));

@@ -43,7 +43,7 @@
 // Two placed items are the stage's two children, each read by what it is and where it stands,
 // in feet and, once Preferences chose it, in metres; the reader finds them where they show.
 TEST_F(ScreenReader, PlacedItemsAreTheStagesChildrenWithTheirPlaces) {
-    ASSERT_EQ(stage().Canvas1->height() - G.band_height, 423) << "the places below are worked out for this floor";
+    ASSERT_EQ(stage().Canvas1->height() - Plot::current().bandHeight(), 423) << "the places below are worked out for this floor";
     placeUpright(QPoint(200, 150));
     placeUpright(QPoint(500, 300));
     ASSERT_EQ(Plot::current().items.size(), 2u);
@@ -453,7 +453,7 @@ TEST_F(ScreenReader, MenusFollowTheRebuiltWindow) {
 // Every arrow press moves the selection and is read with the item's new place, by a focus event
 // whose object reads it; the reader's focus and the stage's child agree on it.
 TEST_F(ScreenReader, EveryNudgeIsReadWithTheNewPlace) {
-    ASSERT_EQ(stage().Canvas1->height() - G.band_height, 423) << "the places below are worked out for this floor";
+    ASSERT_EQ(stage().Canvas1->height() - Plot::current().bandHeight(), 423) << "the places below are worked out for this floor";
     placeUpright(QPoint(200, 150));
     stageInFront();
     press(Qt::Key_BracketRight, QStringLiteral("]"));

@@ -109,12 +109,12 @@ TEST_F(DocumentFlow, WingHeightFollowsTheListBandAsItIsNow) {
     for (const Case &c : {Case{canvasH - 153, 153}, Case{canvasH - 153, 125}, Case{canvasH, 0}}) {
         w->drawcanvas->resize(w->drawcanvas->width(), c.overlay);
         StageSession::listStyleWithBand(c.band);
-        const QByteArray curtain = Doc::write_thedata2(w->plot, G.band_height);
+        const QByteArray curtain = Doc::write_thedata2(w->plot, Plot::current().bandHeight());
         ASSERT_GE(curtain.size(), 20) << "the wings' height is written";
         EXPECT_EQ(wingHeight(curtain), canvasH - c.band - 26) << c.band;
     }
     w->plot.curtainTop = 40; // the curtain hung lower
-    EXPECT_EQ(wingHeight(Doc::write_thedata2(w->plot, G.band_height)), canvasH - 26 - 40);
+    EXPECT_EQ(wingHeight(Doc::write_thedata2(w->plot, Plot::current().bandHeight())), canvasH - 26 - 40);
 }
 
 // Another program may delete, replace or write the plot's file while it is open here (a file
@@ -273,7 +273,7 @@ TEST_F(DocumentFlow, SaveAfterAnotherPlotWasCopiedOverTheFileInPlaceAsks) {
         SCOPED_TRACE(c.what);
         // Another plot of ours of the very same size: this plot under another name of the same length.
         const QString other = dir.filePath(QStringLiteral("other.bnx"));
-        Doc::saveAsNew(other, Doc::writeStreams(w->plot, QStringLiteral("Theirs"), G.band_height));
+        Doc::saveAsNew(other, Doc::writeStreams(w->plot, QStringLiteral("Theirs"), Plot::current().bandHeight()));
         ASSERT_EQ(readAll(other).size(), readAll(gig).size());
         overwriteInPlace(gig, readAll(other), c.keepTime);
         const QByteArray copied = readAll(gig);
@@ -320,7 +320,7 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     {
         // made under a plain name, then given the odd one as bytes
         const QString plain = dir.filePath(QStringLiteral("plain.bnx"));
-        Doc::saveAsNew(plain, Doc::writeStreams(w->plot, QStringLiteral("Latin"), G.band_height));
+        Doc::saveAsNew(plain, Doc::writeStreams(w->plot, QStringLiteral("Latin"), Plot::current().bandHeight()));
         ASSERT_EQ(::rename(QFile::encodeName(plain).constData(), raw.constData()), 0);
     }
     QByteArray program("bandlayouter");

@@ -26,7 +26,7 @@ TEST_F(DressingTest, BandShowsOnlyWholeColumns) {
         w->setStageSize(c.width, 576);
         ASSERT_EQ(w->Canvas1->width(), c.width);
         const int H = w->Canvas1->height();
-        const int B = G.band_height;
+        const int B = Plot::current().bandHeight();
 
         Plot::current().listSubcolumns = false;
         const QImage text = TA::render(*w);
@@ -34,7 +34,7 @@ TEST_F(DressingTest, BandShowsOnlyWholeColumns) {
             EXPECT_EQ(inked(text, x, H - B + 10, H - 10), x < 180 * c.columns) << "line at " << x;
 
         Plot::current().listSubcolumns = true;
-        const int gridB = G.band_height; // the sub-columns' band
+        const int gridB = Plot::current().bandHeight(); // the sub-columns' band
         for (Picture &slot : w->plot.listPages)
             slot = Picture(page);
         const QImage grid = TA::render(*w);
@@ -60,7 +60,7 @@ TEST_F(DressingTest, BandTextKeepsClearOfTheColumnLines) {
     ASSERT_EQ(W, 1800) << "the list runs through every column";
     const QImage img = TA::render(*w);
     const int H = w->Canvas1->height();
-    const int B = G.band_height;
+    const int B = Plot::current().bandHeight();
     const int top = H - B + 1, bottom = H - 4;
     EXPECT_TRUE(inked(img, 100, top, bottom)) << "the first column holds text";
     for (int line = 0; line <= W; line += 180) {

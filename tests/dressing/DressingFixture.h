@@ -27,7 +27,7 @@ struct StageWindowTestAccess {
     static bool &adjust(StageWindow &w) { return w.adjust; }
     static bool &islist(StageWindow &w) { return w.plot.listBandHasText; }
     static Picture &inlist(StageWindow &w) { return w.plot.listBand; }
-    static void dropcurtain(StageWindow &w) { Dressing::lowerCurtain(w.plot, w, G.band_height); }
+    static void dropcurtain(StageWindow &w) { Dressing::lowerCurtain(w.plot, w, Plot::current().bandHeight()); }
     static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
     static QImage render(StageWindow &w) { return w.renderCanvas(); }
 };

@@ -15,7 +15,7 @@ InstrumentPtr titleNote(StageWindow &w, const QString &title) {
     w.plot.nameOnStage = title;
     return addTitleNote(w.plot, title, w.TextArea1->fontFamily(), w.TextArea1->fontPointSize(),
                         w.TextArea1->fontWeight() >= QFont::Bold, w.TextArea1->textColor(),
-                        w.Canvas1->height() - G.band_height - 24);
+                        w.Canvas1->height() - Plot::current().bandHeight() - 24);
 }
 } // namespace
 

@@ -44,7 +44,7 @@ class ListUndoFlow : public FlowTest {
     // The list band as the stage shows it.
     QImage band() const {
         const QImage canvas = w->Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return canvas.copy(0, canvas.height() - G.band_height, canvas.width(), G.band_height);
+        return canvas.copy(0, canvas.height() - Plot::current().bandHeight(), canvas.width(), Plot::current().bandHeight());
     }
     static int darkPixels(const QImage &img, QRect r) { return StageSession::darkPixels(img, r); }
 
@@ -90,7 +90,7 @@ TEST_F(ListUndoFlow, AListWindowGoesWithTheStyleUndoTakesBack) {
 
     ASSERT_TRUE(undo());
     EXPECT_FALSE(Plot::current().listSubcolumns);
-    EXPECT_EQ(G.band_height, 153);
+    EXPECT_EQ(Plot::current().bandHeight(), 153);
     EXPECT_TRUE(!new_win::existing() || !new_win::existing()->isVisible()) << "the grid window stays open";
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
 
@@ -106,7 +106,7 @@ TEST_F(ListUndoFlow, AListWindowGoesWithTheStyleUndoTakesBack) {
 
     ASSERT_TRUE(redo());
     EXPECT_TRUE(Plot::current().listSubcolumns);
-    EXPECT_EQ(G.band_height, 130);
+    EXPECT_EQ(Plot::current().bandHeight(), 130);
     EXPECT_FALSE(list->isVisible()) << "the free-text window stays open over the grid style";
     EXPECT_FALSE(MenuMarks::checked("windowInputList"));
     ASSERT_TRUE(choose("windowInputList"));

@@ -37,7 +37,7 @@ class DialogsWithAReachIn : public ScriptedDialogs {
 class PlotModelFlow : public FlowTest {
   public:
     QString listNow() const { return w->plot.listText; }
-    StreamList bytesNow() const { return Doc::writeStreams(w->plot, w->plot.nameOnStage, G.band_height); }
+    StreamList bytesNow() const { return Doc::writeStreams(w->plot, w->plot.nameOnStage, Plot::current().bandHeight()); }
     // Saved as `name`, then File > New (not saved) and File > Open of it; what was saved.
     StreamList saveAndReopen(const QString &name) {
         saveAs(name);
@@ -90,13 +90,13 @@ class PlotModelFlow : public FlowTest {
     // The list band along the bottom of the stage, its first three columns, as the screen shows it.
     QImage bandNow() {
         const QImage shot = w->Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return shot.copy(0, shot.height() - G.band_height, 540, G.band_height);
+        return shot.copy(0, shot.height() - Plot::current().bandHeight(), 540, Plot::current().bandHeight());
     }
     // The dark pixels of the list band along the bottom of the stage: what it shows written.
     int inkInBand() {
         const QImage shot = w->Canvas1->grab().toImage();
         int n = 0;
-        for (int y = shot.height() - G.band_height + 4; y < shot.height() - 2; ++y)
+        for (int y = shot.height() - Plot::current().bandHeight() + 4; y < shot.height() - 2; ++y)
             for (int x = 4; x < 180; ++x)
                 n += qGray(shot.pixel(x, y)) < 128;
         return n;
@@ -311,14 +311,14 @@ TEST_F(PlotModelFlow, AShapeDrawnTowardTheBandShowsWholeWhileDrawn) {
     type(QStringLiteral("1. Kick"));
     clickWidget(listWindow().PushButtonWrite);
     settle();
-    ASSERT_GT(G.band_height, 0);
+    ASSERT_GT(Plot::current().bandHeight(), 0);
     ASSERT_TRUE(choose("WindowDrawWindow"));
     toolbarwindow *palette = toolbarwindow::existing();
     ASSERT_NE(palette, nullptr);
     clickWidget(palette->RadioRectangle);
-    const int bandTop = w->Canvas1->height() - G.band_height;
+    const int bandTop = w->Canvas1->height() - Plot::current().bandHeight();
     ASSERT_EQ(w->drawcanvas->height(), bandTop);
-    const QPoint from(100, bandTop - 30), to(200, bandTop + G.band_height / 2);
+    const QPoint from(100, bandTop - 30), to(200, bandTop + Plot::current().bandHeight() / 2);
     mouse(w->drawcanvas, QEvent::MouseButtonPress, from);
     mouse(w->drawcanvas, QEvent::MouseMove, (from + to) / 2);
     mouse(w->drawcanvas, QEvent::MouseMove, to);

@@ -50,7 +50,7 @@ class PlotStateFlow : public FlowTest {
         s.Write(h.result());
     }
     StreamList bytesNow() const {
-        return Doc::writeStreams(w->plot, w->plot.nameOnStage, G.band_height, {pixelsOf, Doc::writeListText});
+        return Doc::writeStreams(w->plot, w->plot.nameOnStage, Plot::current().bandHeight(), {pixelsOf, Doc::writeListText});
     }
     QPoint on(const InstrumentPtr &item) const { return QPoint(item->left + 5, item->top + 5); }
     // The plot as the action's last step starts: what Undo must give back.

@@ -48,7 +48,7 @@ class CurtainHandlesFlow : public FlowFixture {
     static Curtain curtainNow() {
         StageWindow &w = stage();
         Saved saved;
-        BinaryStream s(Doc::write_thedata2(w.plot, G.band_height));
+        BinaryStream s(Doc::write_thedata2(w.plot, Plot::current().bandHeight()));
         if (s.remaining() >= 16)
             saved = {s.ReadInt32(), s.ReadInt32(), s.ReadInt32(), s.ReadInt32()};
         return {saved, w.adjR->x(), w.adjL->x(), w.adjxy->y()};
@@ -101,7 +101,7 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
     const QString file = path(QStringLiteral("Curtain.bnx"));
     saveAs(dialogs, file);
     const QSize sizeSaved = stage().plot.canvasSize;
-    const StreamList saved = Doc::writeStreams(stage().plot, stage().plot.nameOnStage, G.band_height);
+    const StreamList saved = Doc::writeStreams(stage().plot, stage().plot.nameOnStage, Plot::current().bandHeight());
     dialogs.answers = {DontSave};
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
@@ -118,7 +118,7 @@ TEST_F(CurtainHandlesFlow, ACurtainSetByHandKeepsItsEndsThroughResizesSaveAndOpe
     // Nothing but the size changed: at the size it was saved at, the plot writes what it read.
     Plot reopened = stage().plot;
     reopened.canvasSize = sizeSaved;
-    EXPECT_TRUE(Doc::writeStreams(reopened, reopened.nameOnStage, G.band_height) == saved);
+    EXPECT_TRUE(Doc::writeStreams(reopened, reopened.nameOnStage, Plot::current().bandHeight()) == saved);
 }
 
 // A curtain across the whole stage follows the window's width; Undo after a resize takes back
@@ -221,7 +221,7 @@ TEST_F(CurtainHandlesFlow, AdjustAloneOnAnOpenedPlotChangesNothing) {
     ASSERT_TRUE(choose("FileNew"));
     open(dialogs, file);
     StageWindow &w = stage();
-    const auto bytes = [&w] { return Doc::writeStreams(w.plot, w.plot.nameOnStage, G.band_height); };
+    const auto bytes = [&w] { return Doc::writeStreams(w.plot, w.plot.nameOnStage, Plot::current().bandHeight()); };
     const StreamList opened = bytes();
     const Curtain set = curtainNow();
     const int depthHandle = w.adjxy->x();

@@ -161,7 +161,7 @@ TEST_F(DrawingOutputFlow, OnAnImportedFloorFillsAndTheGridComeOutAsTheStageShows
 TEST_F(DrawingOutputFlow, AnItemOverTheListBandComesOutOverIt) {
     placeUpright(QPoint(600, 500));
     const InstrumentPtr piano = Plot::current().items.back();
-    ASSERT_GT(piano->top + piano->height, stage().Canvas1->height() - G.band_height) << "the piano reaches the band";
+    ASSERT_GT(piano->top + piano->height, stage().Canvas1->height() - Plot::current().bandHeight()) << "the piano reaches the band";
     const QImage screen = StageSession::canvasOnScreen(stage());
     const QString jpg = path(QStringLiteral("band.jpg"));
     dialogs.saveFiles = {jpg};

@@ -27,7 +27,7 @@ class FinishedFloorFlow : public FloorFlowFixture {
     // A point of the floor as the stage shows it, `dx` and `dy` from its middle.
     static QPoint onFloor(int dx, int dy) {
         const Plot &plot = stage().plot;
-        const QPoint at = plot.floorShownAt(stage().Canvas1->size(), G.band_height);
+        const QPoint at = plot.floorShownAt(stage().Canvas1->size(), Plot::current().bandHeight());
         return at + QPoint(plot.floorShown().width() / 2 + dx, plot.floorShown().height() / 2 + dy);
     }
 

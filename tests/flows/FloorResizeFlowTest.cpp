@@ -62,7 +62,7 @@ class FloorResizeFlow : public FloorFlowFixture {
     }
 
     StreamList bytesNow() const {
-        return Doc::writeStreams(stage().plot, stage().plot.nameOnStage, G.band_height);
+        return Doc::writeStreams(stage().plot, stage().plot.nameOnStage, Plot::current().bandHeight());
     }
 
     // A floor 20 x 12 feet with an upright piano in its middle and a second one near its left

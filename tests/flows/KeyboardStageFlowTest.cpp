@@ -42,7 +42,7 @@ class KeyboardStageFlow : public FlowFixture {
     // keyboard goes while the pointer is elsewhere.
     static QPoint floorMiddle() {
         const CanvasControl *c = stage().Canvas1;
-        return QRect(0, 0, c->width(), c->height() - G.band_height).center();
+        return QRect(0, 0, c->width(), c->height() - Plot::current().bandHeight()).center();
     }
     static QPoint centreOf(const instrument &it) {
         return QPoint(it.left + it.width / 2, it.top + it.height / 2);

@@ -179,7 +179,7 @@ TEST_F(OneScaleFlowTest, TheStageAreaLabelLeavesTheFloorsFrameInSight) {
         w.Canvas1->repaint();
         const QLabel &label = *w.StaticText1;
         ASSERT_TRUE(label.isVisible());
-        const int bandTop = w.Canvas1->height() - G.band_height;
+        const int bandTop = w.Canvas1->height() - Plot::current().bandHeight();
         EXPECT_LE(label.geometry().bottom(), bandTop - 1);
         EXPECT_EQ(label.y() == bandTop - 20, c.staysAboveTheBand);
         // Under the label the stage shows nothing but light floor or ground: no frame.

@@ -162,7 +162,7 @@ TEST_F(OutputMatchesStage, TheJpegIsTheStagesOwnRendering) {
         {"the curtain at its depth", QRect(curtainLeft, curtainTop, curtainRight - curtainLeft, 40)},
         {"the legs at the curtain's left end", QRect(curtainLeft, curtainTop, 95, 200)},
         {"the legs at the curtain's right end", QRect(curtainRight - 95, curtainTop, 95, 200)},
-        {"the list band", QRect(0, screen.height() - G.band_height, W, G.band_height)},
+        {"the list band", QRect(0, screen.height() - Plot::current().bandHeight(), W, Plot::current().bandHeight())},
         {"the stage-size label", w.StaticText1->geometry()},
     };
     for (const Area &a : areas) {

@@ -292,7 +292,7 @@ TEST_F(StartupFlow, TheFirstPlotTakesTheStoredListStyleAndTheBandFollowsThePlot)
     start({});
     EXPECT_TRUE(Plot::current().listEightLines);
     EXPECT_TRUE(Plot::current().sizeLabelShown);
-    EXPECT_EQ(G.band_height, 125);
+    EXPECT_EQ(Plot::current().bandHeight(), 125);
 
     ASSERT_TRUE(choose("MorePreferences"));
     prefswindow *prefs = shown<prefswindow>();
@@ -301,12 +301,12 @@ TEST_F(StartupFlow, TheFirstPlotTakesTheStoredListStyleAndTheBandFollowsThePlot)
     prefs->PushButton1->click();
     settle();
     ASSERT_TRUE(Plot::current().listSubcolumns);
-    EXPECT_EQ(G.band_height, 130);
+    EXPECT_EQ(Plot::current().bandHeight(), 130);
 
     ScriptedDialogs dialogs;
     dialogs.answers = {DontSave};
     ASSERT_TRUE(choose("FileNew"));
     EXPECT_TRUE(Plot::current().listEightLines);
-    EXPECT_EQ(G.band_height, 125);
+    EXPECT_EQ(Plot::current().bandHeight(), 125);
     EXPECT_EQ(stage().drawcanvas->height(), stage().Canvas1->height() - 125);
 }

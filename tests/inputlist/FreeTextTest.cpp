@@ -72,10 +72,10 @@ TEST_F(InputListTest, WriteToStageLaysTheTextIntoBandColumns) {
 
     // Ten lines a column: 25 lines fill columns 1 and 2 and half of column 3.
     const QImage band = TA::render(*stage);
-    const int top = band.height() - G.band_height + 2;
+    const int top = band.height() - Plot::current().bandHeight() + 2;
     for (int col = 0; col < 3; ++col)
         EXPECT_GT(darkPixels(band, QRect(180 * col + 4, top, 100, 20)), 30) << col;
-    EXPECT_EQ(darkPixels(band, QRect(544, top, 170, G.band_height - 8)), 0);
+    EXPECT_EQ(darkPixels(band, QRect(544, top, 170, Plot::current().bandHeight() - 8)), 0);
     EXPECT_GT(darkPixels(band, QRect(184, top + 100, 100, 40)), 30) << "column 2 is full";
     EXPECT_EQ(darkPixels(band, QRect(364, top + 100, 100, 40)), 0) << "column 3 holds five lines";
 
@@ -123,7 +123,7 @@ TEST_F(InputListTest, FortyNumberedLinesFitTheSmallestStage) {
         w.PushButtonWrite->click();
         EXPECT_EQ(stage->Canvas1->width(), 720);
         const QImage band = TA::render(*stage);
-        const int top = band.height() - G.band_height + 2;
+        const int top = band.height() - Plot::current().bandHeight() + 2;
         EXPECT_GT(darkPixels(band, QRect(544, top + 100, 100, 40)), 10) << "the fourth column is full";
     }
 }

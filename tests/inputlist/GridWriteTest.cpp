@@ -17,7 +17,7 @@ const QString kInk = QStringLiteral("MMMMMMMM");
 TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
     new_win &g = openGrid();
     const int H = stage->Canvas1->height();
-    const int bandTop = H - G.band_height;
+    const int bandTop = H - Plot::current().bandHeight();
     struct Case {
         int page;
         int columnLeft;
@@ -43,7 +43,7 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
 
     // Read back from the band: pages 1 and 3 drawn, page 2's and 4's columns empty.
     const QImage band = TA::render(*stage);
-    const int rows = G.band_height - 8;
+    const int rows = Plot::current().bandHeight() - 8;
     EXPECT_GT(darkPixels(band, QRect(4, bandTop + 4, 60, rows)), 200);
     EXPECT_EQ(darkPixels(band, QRect(184, bandTop + 4, 170, rows)), 0);
     EXPECT_GT(darkPixels(band, QRect(362, bandTop + 4, 60, rows)), 200);
@@ -90,7 +90,7 @@ TEST_F(InputListTest, WriteToStageWritesThePageShownWithItsFirstRowWhole) {
 
     // On the stage the page stands below the band's top line, which stays a clean line.
     const QImage band = TA::render(*stage);
-    const int bandTop = stage->Canvas1->height() - G.band_height;
+    const int bandTop = stage->Canvas1->height() - Plot::current().bandHeight();
     for (int x = 4; x < 60; ++x)
         ASSERT_EQ(qGray(band.pixel(x, bandTop + 1)), 255) << "just below the band's line, x " << x;
 }
@@ -116,7 +116,7 @@ TEST_F(InputListTest, WritingPageFiveWidensTheStage) {
     EXPECT_FALSE(TA::squelch(*stage));
     EXPECT_FALSE(stage->plot.listPages[4].isNull());
     const QImage band = TA::render(*stage);
-    EXPECT_GT(darkPixels(band, QRect(722, band.height() - G.band_height + 2, 60, 16)), 20);
+    EXPECT_GT(darkPixels(band, QRect(722, band.height() - Plot::current().bandHeight() + 2, 60, 16)), 20);
 
     g.StaticText1->setText(QStringLiteral("2"));
     g.PushButton1_Action();

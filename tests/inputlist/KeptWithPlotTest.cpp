@@ -58,7 +58,7 @@ TEST_F(KeptWithPlot, FreeTextComesBackInTheEditorAndTheBand) {
     EXPECT_TRUE(!InputListWindow::existing() || !InputListWindow::existing()->isVisible())
         << "the reader leaves the editor off the screen";
     const QImage band = TA::render(*stage);
-    const int top = band.height() - G.band_height + 2;
+    const int top = band.height() - Plot::current().bandHeight() + 2;
     EXPECT_GT(darkPixels(band, QRect(4, top, 170, 45)), 60);
     EXPECT_EQ(darkPixels(band, QRect(4, top + 50, 170, 90)), 0);
     // Window > Input List shows the list in the editor.
@@ -99,7 +99,7 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
     saveCloseReopen();
 
     EXPECT_TRUE(Plot::current().listSubcolumns);
-    EXPECT_EQ(G.band_height, 130);
+    EXPECT_EQ(Plot::current().bandHeight(), 130);
     EXPECT_EQ(app->plot.listPageCount, 2);
     EXPECT_EQ(app->plot.listPageLayouts[0], QStringLiteral("2111.100,75!65"));
     ASSERT_EQ(app->plot.page(1)->size(), 24);
@@ -107,7 +107,7 @@ TEST_F(KeptWithPlot, GridPagesComeBackWithTheirLayoutAndPictures) {
     EXPECT_EQ(app->plot.page(2)->at(0), QStringLiteral("second MMMM"));
     ASSERT_FALSE(stage->plot.listPages[1].isNull());
     const QImage band = TA::render(*stage);
-    const int top = band.height() - G.band_height + 3;
+    const int top = band.height() - Plot::current().bandHeight() + 3;
     EXPECT_GT(darkPixels(band, QRect(182, top, 100, 12)), 20) << "page 2 in the band";
 
     // A grid window opened now shows page 1 as stored.

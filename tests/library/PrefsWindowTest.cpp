@@ -71,7 +71,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
     EXPECT_TRUE(G.metric);
     EXPECT_EQ(G.select_color, QColor(255, 0, 0));
     EXPECT_TRUE(Plot::current().listEightLines);
-    EXPECT_EQ(G.band_height, 125);
+    EXPECT_EQ(Plot::current().bandHeight(), 125);
     EXPECT_EQ(app->recentlimit, 50);
     EXPECT_EQ(Plot::current().shownWidth, 32);
     EXPECT_EQ(w.plot.userSizeText, "Stage area: 32m. X 24m.");

@@ -95,7 +95,7 @@ TEST_F(StageFloorTest, CreateBuildsTheFloorAndSavesItUnderAName) {
     // 18 pixels a foot from edge to edge: the stage's edges lie within its size.
     EXPECT_EQ(w.plot.floor.width(), 20 * 18);
     EXPECT_EQ(w.plot.floor.height(), 10 * 18);
-    EXPECT_EQ(w.plot.floorTop, (w.Canvas1->height() - G.band_height) / 2 - w.plot.floor.height() / 2);
+    EXPECT_EQ(w.plot.floorTop, (w.Canvas1->height() - Plot::current().bandHeight()) / 2 - w.plot.floor.height() / 2);
     EXPECT_EQ(app->plot.floorSizeWidth, "20");
     EXPECT_TRUE(w.plot.hasFloor); // in use before it is saved, so the plot keeps it
 
@@ -123,8 +123,8 @@ TEST_F(StageFloorTest, CreatingADeepFloorGrowsTheWindowToShowItWhole) {
     ASSERT_TRUE(size);
     size->PushButton1->click();
     QApplication::processEvents();
-    ASSERT_GT(w.plot.floor.height(), 576 - G.band_height) << "deeper than the stage area";
-    EXPECT_GE(w.Canvas1->height() - G.band_height, w.plot.floor.height());
+    ASSERT_GT(w.plot.floor.height(), 576 - Plot::current().bandHeight()) << "deeper than the stage area";
+    EXPECT_GE(w.Canvas1->height() - Plot::current().bandHeight(), w.plot.floor.height());
     EXPECT_GE(w.Canvas1->width(), w.plot.floor.width());
     EXPECT_GE(w.plot.floorTop, 0) << "the floor's top is on the stage";
 }

@@ -11,7 +11,7 @@ using StartupTest = LibraryFixture;
 TEST_F(StartupTest, NoStoreLeavesEveryDefaultAndCreatesNothing) {
     startUp(*app);
     EXPECT_FALSE(G.metric);
-    EXPECT_EQ(G.band_height, 153) << "the plot's own ten lines";
+    EXPECT_EQ(Plot::current().bandHeight(), 153) << "the plot's own ten lines";
     EXPECT_EQ(G.select_color, QColor(Qt::black));
     EXPECT_EQ(UserLibrary::current().stageNames, QStringList{QString()});
     EXPECT_FALSE(QFile::exists(PrefsStore::path()));
@@ -60,7 +60,7 @@ TEST_F(StartupTest, InputListStyleSetsBandHeightAndStyleWord) {
         EXPECT_EQ(stored.listOff, c.listOff);
         // Reading the store writes no plot: the plot open keeps its own style and band.
         EXPECT_FALSE(Plot::current().listOff || Plot::current().listEightLines || Plot::current().listSubcolumns);
-        EXPECT_EQ(G.band_height, 153);
+        EXPECT_EQ(Plot::current().bandHeight(), 153);
     }
 }
 

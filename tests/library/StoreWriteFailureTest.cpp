@@ -84,7 +84,7 @@ TEST_F(StoreWriteFailureTest, PreferencesSaveSaysSoAndKeepsTheWindowsValues) {
     EXPECT_TRUE(p->buttonRed->isChecked());
     EXPECT_TRUE(p->button48->isChecked());
     EXPECT_EQ(G.select_color, QColor(255, 0, 0)); // in effect for this run
-    EXPECT_EQ(G.band_height, 125);
+    EXPECT_EQ(Plot::current().bandHeight(), 125);
 
     // Once the folder is back, the same Save stores the values and closes the window.
     blocked.reset();

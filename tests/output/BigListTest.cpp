@@ -164,16 +164,16 @@ TEST_F(OutputTest, TheListBandComesOutAsItIsDrawnAlone) {
             Pen::prepare(g);
             TA::WriteBigList(*w, c.scale, c.scale, g);
         }
-        const int top = toInt32((576 - G.band_height) * c.scale);
+        const int top = toInt32((576 - Plot::current().bandHeight()) * c.scale);
         EXPECT_EQ(inkSpan(alone, 0, alone.width(), top, alone.height()).first < 0, !c.withList);
         EXPECT_TRUE(composed == alone);
     }
 
     Plot::current().listWritten = list;
-    place(QColor(0, 0, 200), 20, 576 - G.band_height - 10, 60, 60); // from the stage into the list
+    place(QColor(0, 0, 200), 20, 576 - Plot::current().bandHeight() - 10, 60, 60); // from the stage into the list
     const QImage out = TA::compose(*w, 2.0, 2.0);
     ASSERT_FALSE(out.isNull());
-    EXPECT_EQ(out.pixel(2 * 50, 2 * (576 - G.band_height + 20)), qRgb(0, 0, 200)) << "the item lies over the list";
+    EXPECT_EQ(out.pixel(2 * 50, 2 * (576 - Plot::current().bandHeight() + 20)), qRgb(0, 0, 200)) << "the item lies over the list";
 }
 
 // In print and export the band shows a column line only where the whole column after it fits,
@@ -189,7 +189,7 @@ TEST_F(OutputTest, PrintedBandShowsOnlyWholeColumns) {
         ASSERT_EQ(w->Canvas1->width(), c.width);
         const QImage img = TA::draw_export(*w).image();
         const double k = double(img.width()) / c.width;
-        const int y = toInt32((576 - G.band_height / 2.0) * k);
+        const int y = toInt32((576 - Plot::current().bandHeight() / 2.0) * k);
         const auto lineAt = [&](int X) {
             const int x = toInt32(X * k);
             return inkSpan(img, std::max(0, x - 3), std::min(img.width(), x + 4), y, y + 1).first >= 0;
@@ -231,7 +231,7 @@ TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
     ASSERT_TRUE(grid.TextField1(0)->text().startsWith(QLatin1String("1.")));
     const QImage onStage = screen();
     const int H = onStage.height(), W = onStage.width();
-    const QRect band(0, H - G.band_height, W, G.band_height);
+    const QRect band(0, H - Plot::current().bandHeight(), W, Plot::current().bandHeight());
     ASSERT_EQ(onStage.copy(band), written.copy(band)) << "the stage still shows the page as written";
 
     const QImage out = TA::compose(*w, 1.0, 1.0).convertToFormat(QImage::Format_RGB32);
@@ -249,7 +249,7 @@ TEST_F(OutputTest, TheGridBandIsExportedAsTheStageShowsIt) {
     // Dark ink in each page's place: the same amount on paper as on the stage, give or take the
     // finer letters; none where the stage shows no page.
     for (int page = 0; page < 3; ++page) {
-        const QRect at(2 + 180 * page, H - G.band_height + 3, 174, G.band_height - 8);
+        const QRect at(2 + 180 * page, H - Plot::current().bandHeight() + 3, 174, Plot::current().bandHeight() - 8);
         int stageInk = 0, paperInk = 0;
         for (int y = at.top(); y <= at.bottom(); ++y)
             for (int x = at.left(); x <= at.right(); ++x) {

@@ -524,7 +524,7 @@ TEST_F(OutputTest, AtOneToOneTheOutputIsTheStagesRendering) {
         const QImage onStage = screen();
         const QImage out = TA::compose(*w, 1.0, 1.0).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(out.size(), onStage.size());
-        const int labelTop = onStage.height() - G.band_height - 22;
+        const int labelTop = onStage.height() - Plot::current().bandHeight() - 22;
         int differ = 0;
         for (int y = 0; y < labelTop; ++y)
             for (int x = 0; x < onStage.width(); ++x)
@@ -549,13 +549,13 @@ TEST_F(OutputTest, TheSizeLabelSitsClearOfTheFloorsBorder) {
     }
     w->plot.floor = Picture(floor);
     w->plot.hasFloor = true;
-    w->plot.floorTop = FloorPlacing::place(w->plot, *w, w->plot.floor, G.band_height);
+    w->plot.floorTop = FloorPlacing::place(w->plot, *w, w->plot.floor, Plot::current().bandHeight());
     Plot::current().sizeLabelShown = true;
     w->do_measure();
     ASSERT_TRUE(w->StaticText1->text().startsWith(QStringLiteral("Stage area: ")));
     const QRect label = w->StaticText1->geometry();
     const int floorBottom = w->plot.floorTop + floor.height() - 3;
-    const int bandTop = w->Canvas1->height() - G.band_height;
+    const int bandTop = w->Canvas1->height() - Plot::current().bandHeight();
     ASSERT_TRUE(
         QRect(label.x(), bandTop - 20, label.width(), label.height()).contains(label.x() + 20, floorBottom))
         << "the label's place above the band lies over the border";

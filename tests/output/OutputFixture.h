@@ -42,11 +42,11 @@ struct StageWindowTestAccess {
     static QPrinter *thePS(StageWindow &w) { return w.outputs.asked.get(); }
     // Grid list page `n` at the scale from the running edge `edge`, as an output draws it.
     static void WriteBigColumnList(StageWindow &w, std::int32_t &edge, int n, double xs, double ys, QPainter &g) {
-        drawGridPageScaled(g, w.plot, n, w.Canvas1->size(), G.band_height, xs, ys, edge, *w.TextArea2);
+        drawGridPageScaled(g, w.plot, n, w.Canvas1->size(), Plot::current().bandHeight(), xs, ys, edge, *w.TextArea2);
     }
     // The free-text list's band at the scale, as an output draws it.
     static void WriteBigList(StageWindow &w, double xs, double ys, QPainter &g) {
-        drawFreeTextBandScaled(g, freeTextBand(w.plot, w.Canvas1->width(), G.band_height), w.Canvas1->height(), xs, ys);
+        drawFreeTextBandScaled(g, freeTextBand(w.plot, w.Canvas1->width(), Plot::current().bandHeight()), w.Canvas1->height(), xs, ys);
     }
     // The render an export makes.
     static Picture draw_export(StageWindow &w) { return PlotRender::forExport(w.composer.composition(w.plot, w.scene()), w.plot, w.outputs); }
@@ -95,7 +95,7 @@ class OutputTest : public ::testing::Test {
         floor.fill(colour);
         w->plot.floor = Picture(floor);
         w->plot.hasFloor = true;
-        w->plot.floorTop = FloorPlacing::place(w->plot, *w, w->plot.floor, G.band_height);
+        w->plot.floorTop = FloorPlacing::place(w->plot, *w, w->plot.floor, Plot::current().bandHeight());
     }
 
     // A placed item: a solid `colour` block w x h at (left, top).

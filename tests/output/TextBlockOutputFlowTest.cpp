@@ -134,7 +134,7 @@ class TextBlockFlowTest : public OutputTest {
             placed.push_back({item, size});
             top = item->top + item->p.height() + 12;
         }
-        EXPECT_LT(top, kHeight - G.band_height) << "the row fits above the band";
+        EXPECT_LT(top, kHeight - Plot::current().bandHeight()) << "the row fits above the band";
         return placed;
     }
 

@@ -80,7 +80,7 @@ TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
     w.plot.hasWings = true;
     TA::do_wings(w);
     for (int legno : {4, 7, 1000, -3}) {
-        Dressing::hangLegs(w.plot, w, G.band_height, legno, false);
+        Dressing::hangLegs(w.plot, w, Plot::current().bandHeight(), legno, false);
         const int H = 576 - 153 - 26;
         ASSERT_EQ(w.plot.rightLegs.image().size(), QSize(95, H));
         const Picture leg = Catalogue::picture("Leg.png");
@@ -94,7 +94,7 @@ TEST_F(CurtainTest, LegsAreSpacedDownTheStripWithTheGrandeAtItsFoot) {
         EXPECT_EQ(legs, std::max(0, count - 1)) << legno;
     }
     // Painted: the right strip at the curtain's right end, its mirror at the left.
-    Dressing::hangLegs(w.plot, w, G.band_height, 4, true);
+    Dressing::hangLegs(w.plot, w, Plot::current().bandHeight(), 4, true);
     const QImage img = stage();
     EXPECT_FALSE(TA::legpic_l(w).isNull());
     EXPECT_EQ(TA::legpic_l(w).pixel(0, 10), w.plot.rightLegs.pixel(94, 10));

@@ -35,8 +35,8 @@ struct StageWindowTestAccess {
     static const Picture &legpic_l(StageWindow &w) { return w.composer.legsMirrored_; }
     static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
     static void lose_adjust(StageWindow &w) { w.curtainHandles->leave(); }
-    static void losecurtain(StageWindow &w) { Dressing::raiseCurtain(w.plot, w, G.band_height); }
-    static void do_wings(StageWindow &w) { Dressing::hangWings(w.plot, w, G.band_height); }
+    static void losecurtain(StageWindow &w) { Dressing::raiseCurtain(w.plot, w, Plot::current().bandHeight()); }
+    static void do_wings(StageWindow &w) { Dressing::hangWings(w.plot, w, Plot::current().bandHeight()); }
     static void lose_legs(StageWindow &w) { Dressing::takeLegsOff(w.plot, w); }
     static void clearset(StageWindow &w) { w.clearset(); }
     // What the drawing canvas shows over the stage: the dressing, the grid where the stage
