@@ -154,6 +154,14 @@ struct Waiting {
 
 bool Dialogs::promptPending() { return g_promptsWaiting > 0; }
 
+void Dialogs::unexpectedError(const QString &what) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Bandlayouter"),
+                    QStringLiteral("An unexpected error occurred:"), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(what);
+    box.exec();
+}
+
 void Dialogs::MsgBox(const QString &text) {
     Waiting waiting;
     provider().message(QApplication::activeWindow(), text, {});

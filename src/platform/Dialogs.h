@@ -86,6 +86,8 @@ DialogProvider *setProvider(DialogProvider *p);
 bool promptPending();
 
 void MsgBox(const QString &text);
+// The program's report of an exception that escaped a command (see Dispatch::setReporter).
+void unexpectedError(const QString &what);
 void message(QWidget *parent, const QString &text, const QString &informative = {});
 int question(QWidget *parent, const QString &text, const QString &informative, const QStringList &buttons,
              int cancelIndex);

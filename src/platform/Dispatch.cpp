@@ -1,20 +1,14 @@
 #include "platform/Dispatch.h"
 
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <exception>
 
 Q_LOGGING_CATEGORY(lcDispatch, "bandlayouter.dispatch")
 
 namespace {
+// Until the program installs its message box, a report is the log line alone.
 std::function<void(const QString &)> &reporter() {
-    static std::function<void(const QString &)> r = [](const QString &what) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Bandlayouter"),
-                        QStringLiteral("An unexpected error occurred:"), QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(what);
-        box.exec();
-    };
+    static std::function<void(const QString &)> r = [](const QString &) {};
     return r;
 }
 } // namespace

@@ -22,7 +22,8 @@ bool guarded(const std::function<bool()> &body, bool fallback = false);
 void guardedVoid(const std::function<void()> &body);
 // Shows the report of an exception that escaped a command.
 void report(const QString &what);
-// Tests replace the report (default: a message box through the dialog seam).
+// Shows each report (the program installs Dialogs::unexpectedError at start; until then a
+// report is only logged). Tests install their own.
 void setReporter(std::function<void(const QString &)> reporter);
 } // namespace Dispatch
 

@@ -255,6 +255,7 @@ int App::run(int argc, char **argv) {
     // The program decides when to quit: when the stage window has closed (not for a revert
     // or a document opened over the plot), or by File > Quit.
     QApplication::setQuitOnLastWindowClosed(false);
+    Dispatch::setReporter(Dialogs::unexpectedError);
 
     std::unique_ptr<App> app = boot();
     if (!app)

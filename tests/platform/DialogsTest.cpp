@@ -1,10 +1,15 @@
 #include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -119,6 +124,36 @@ TEST(Dialogs, StartFolderIsTheLastChosenThenThePlotsThenTheDesktop) {
     ScriptedDialogs script;
     (void)Dialogs::getOpenFileName(nullptr, QStringLiteral("Import"), {}, dir.path());
     EXPECT_EQ(script.openFolders, QStringList{dir.path()});
+}
+
+TEST(Dialogs, AnErrorThatEscapesACommandIsShownInAWarningBoxAsPlainText) {
+    Dispatch::setReporter(Dialogs::unexpectedError);
+    struct Shown {
+        QString title, text, informative;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    } shown;
+    bool seen = false;
+    // Once the box is up, what it says is read and it is answered with its one button.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || seen)
+            return;
+        seen = true;
+        shown = {box->windowTitle(), box->text(), box->informativeText(), box->textFormat(), box->icon()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    Dispatch::guardedVoid([] { throw std::runtime_error("<b>Plan</b> broke"); });
+    poll.stop();
+    Dispatch::setReporter([](const QString &) {}); // no box for later tests
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(shown.title, QStringLiteral("Bandlayouter"));
+    EXPECT_EQ(shown.text, QStringLiteral("An unexpected error occurred:"));
+    EXPECT_EQ(shown.informative, QStringLiteral("<b>Plan</b> broke"));
+    EXPECT_EQ(shown.format, Qt::PlainText);
+    EXPECT_EQ(shown.icon, QMessageBox::Warning);
 }
 
 } // namespace
