@@ -31,7 +31,8 @@ layers::Build threeFolders() {
     b.linkLines = {{"bl_platform", {"Qt6::Gui"}},
                    {"bl_plot", {"bl_platform", "Qt6::Gui"}},
                    {"bl_stage", {"bl_plot", "Qt6::Widgets"}}};
-    b.outsideSymbols = {{"Qt6::Gui", {"QImage::load()", "QPainter::end()"}}, {"Qt6::Widgets", {"QWidget::show()"}}};
+    b.outsideSymbols = {{"Qt6::Gui", {"QImage::load()", "QPainter::end()"}},
+                        {"Qt6::Widgets", {"QWidget::show()"}}};
     return b;
 }
 
@@ -67,7 +68,8 @@ TEST(LayerRules, LinkLinesNameExactlyTheLibrariesWhoseSymbolsAreUsed) {
         const auto findings = layers::check(b);
         EXPECT_EQ(kinds(findings), c.expected) << c.what;
         for (std::size_t i = 0; i < std::min(findings.size(), c.said.size()); ++i)
-            EXPECT_NE(findings[i].text.find(c.said[i]), std::string::npos) << c.what << ": " << findings[i].text;
+            EXPECT_NE(findings[i].text.find(c.said[i]), std::string::npos)
+                << c.what << ": " << findings[i].text;
     }
 }
 
@@ -81,7 +83,8 @@ TEST(LayerRules, FoldersThatNeedEachOtherAreACycleWhateverTheLinkLinesSay) {
     EXPECT_NE(findings[0].text.find("bl_plot -> bl_stage: StageWindow::show(), needed by Plot.cpp.o"),
               std::string::npos)
         << findings[0].text;
-    EXPECT_NE(findings[0].text.find("bl_stage -> bl_plot: Plot::draw()"), std::string::npos) << findings[0].text;
+    EXPECT_NE(findings[0].text.find("bl_stage -> bl_plot: Plot::draw()"), std::string::npos)
+        << findings[0].text;
     EXPECT_EQ(findings[0].text.find("bl_platform"), std::string::npos) << findings[0].text;
 }
 
@@ -90,7 +93,8 @@ layers::Build ringOfFiles(int n) {
     layers::Build b;
     b.linkLines["bl_app"] = {};
     for (int i = 0; i < n; ++i)
-        b.objects.push_back(object("bl_app", "f" + std::to_string(i) + ".cpp.o", {"f" + std::to_string(i) + "()"},
+        b.objects.push_back(object("bl_app", "f" + std::to_string(i) + ".cpp.o",
+                                   {"f" + std::to_string(i) + "()"},
                                    {"f" + std::to_string((i + 1) % n) + "()"}));
     return b;
 }
@@ -143,7 +147,8 @@ TEST(LayerRules, ReadsStrongDefinitionsAndNeedsFromTheSymbolList) {
     const auto objects = layers::objectsFromNm("bl_plot", lines);
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(objects[0].name, "Layers.cpp.o");
-    EXPECT_EQ(objects[0].defines, (std::set<std::string>{"_ZN6Layers5countE", "_ZN6Layers4nameE", "_ZN6Layers5tableE"}));
+    EXPECT_EQ(objects[0].defines,
+              (std::set<std::string>{"_ZN6Layers5countE", "_ZN6Layers4nameE", "_ZN6Layers5tableE"}));
     EXPECT_EQ(objects[1].name, "Plot.cpp.o");
     EXPECT_EQ(objects[1].library, "bl_plot");
     EXPECT_EQ(objects[1].defines, std::set<std::string>{"_ZN4Plot4drawEv"});
@@ -157,7 +162,8 @@ TEST(LayerRules, NamesTheClassASymbolBelongsTo) {
         {"vtable for StageWindow", "StageWindow"},
         {"typeinfo name for ns::Sheet", "ns::Sheet"},
         {"ns::Sheet::qt_metacast(char const*)", "ns::Sheet"},
-        {"Hooks<std::function<void (int)>>::set(std::function<void (int)>)", "Hooks<std::function<void (int)>>"},
+        {"Hooks<std::function<void (int)>>::set(std::function<void (int)>)",
+         "Hooks<std::function<void (int)>>"},
         {"freeFunction(Plot::Item const&)", ""},
         {"globalCount", ""},
     };

@@ -204,8 +204,9 @@ std::vector<Finding> check(const Build &build, std::size_t largestCircle) {
                 continue; // nothing known of it to judge by
             }
             if (!usesIt)
-                findings.push_back({Finding::UnusedLink, library + " names " + named +
-                                                             " on its link line but uses none of its symbols"});
+                findings.push_back(
+                    {Finding::UnusedLink,
+                     library + " names " + named + " on its link line but uses none of its symbols"});
         }
         for (const auto &[folder, example] : used)
             if (std::find(line.begin(), line.end(), folder) == line.end())

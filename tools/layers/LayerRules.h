@@ -11,8 +11,8 @@ namespace layers {
 
 // One compiled object of a folder library, with its symbols as the compiler names them.
 struct ObjectFile {
-    std::string library; // the folder library holding it, e.g. "bl_app"
-    std::string name;    // its member name in the library, e.g. "App.cpp.o"
+    std::string library;           // the folder library holding it, e.g. "bl_app"
+    std::string name;              // its member name in the library, e.g. "App.cpp.o"
     std::set<std::string> defines; // strong definitions only: weak copies are everyone's
     std::set<std::string> needs;   // undefined references
 };

@@ -40,7 +40,8 @@ std::string quoted(const std::string &path) {
 }
 
 // Every object of a static library, with its strong definitions and its undefined symbols.
-bool readArchive(const std::string &library, const std::string &archive, std::vector<layers::ObjectFile> &out) {
+bool readArchive(const std::string &library, const std::string &archive,
+                 std::vector<layers::ObjectFile> &out) {
     std::vector<std::string> lines;
     if (!readCommand("nm -A -P " + quoted(archive) + " 2>/dev/null", lines)) {
         std::cerr << "cannot read the symbols of " << archive << "\n";
