@@ -1,9 +1,9 @@
 #include "menus/EnableStateNow.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "document/PlotState.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
 #include "plot/instrument.h"
 
 namespace {

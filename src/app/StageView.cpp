@@ -1,4 +1,4 @@
-#include "plot/StageView.h"
+#include "app/StageView.h"
 
 #include <stdexcept>
 
@@ -26,7 +26,9 @@ std::function<void()> &resizeHook(bool ends) {
 }
 } // namespace
 
-void StageView::setOnMade(std::function<void()> made) { madeHook() = std::move(made); }
+void StageView::setOnMade(std::function<void()> made) {
+    madeHook() = std::move(made);
+}
 
 void StageView::setOnResized(std::function<void()> starts, std::function<void()> ends) {
     resizeHook(false) = std::move(starts);
@@ -46,9 +48,12 @@ void StageView::reportResize(bool ends) {
 void StageView::setAccess(std::function<StageView *()> existing, std::function<StageView &()> make) {
     existingAccess() = std::move(existing);
     makeAccess() = std::move(make);
+    PlotScreen::setAccess([] { return static_cast<PlotScreen *>(StageView::existing()); });
 }
 
-void StageView::setRelease(std::function<void()> release) { releaseAccess() = std::move(release); }
+void StageView::setRelease(std::function<void()> release) {
+    releaseAccess() = std::move(release);
+}
 
 void StageView::release() {
     if (releaseAccess())
