@@ -1,73 +1,63 @@
 #include "app/StageView.h"
 
+#include "platform/Hook.h"
+
 #include <stdexcept>
 
 namespace {
-// Function-local, so that the window's registration may run during static initialisation.
-std::function<StageView *()> &existingAccess() {
-    static std::function<StageView *()> access;
-    return access;
-}
-std::function<StageView &()> &makeAccess() {
-    static std::function<StageView &()> access;
-    return access;
-}
-std::function<void()> &releaseAccess() {
-    static std::function<void()> access;
-    return access;
-}
-std::function<void()> &madeHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-std::function<void()> &resizeHook(bool ends) {
-    static std::function<void()> starts, done;
-    return ends ? done : starts;
+// Set by the window's own code; function-local, so that it may be set before anything else
+// runs.
+struct Table {
+    Hook<StageView *()> existing;
+    Hook<StageView *()> make;
+    Hook<void()> release;
+    Hook<void()> made;
+    Hook<void()> resizeStarts, resizeEnds;
+};
+Table &table() {
+    return hookTable<Table>();
 }
 } // namespace
 
 void StageView::setOnMade(std::function<void()> made) {
-    madeHook() = std::move(made);
+    table().made = std::move(made);
 }
 
 void StageView::setOnResized(std::function<void()> starts, std::function<void()> ends) {
-    resizeHook(false) = std::move(starts);
-    resizeHook(true) = std::move(ends);
+    table().resizeStarts = std::move(starts);
+    table().resizeEnds = std::move(ends);
 }
 
 void StageView::reportMade() {
-    if (madeHook())
-        madeHook()();
+    table().made();
 }
 
 void StageView::reportResize(bool ends) {
-    if (const auto &hook = resizeHook(ends))
-        hook();
+    (ends ? table().resizeEnds : table().resizeStarts)();
 }
 
 void StageView::setAccess(std::function<StageView *()> existing, std::function<StageView &()> make) {
-    existingAccess() = std::move(existing);
-    makeAccess() = std::move(make);
+    table().existing = std::move(existing);
+    table().make = [make = std::move(make)] { return &make(); };
     PlotScreen::setAccess([] { return static_cast<PlotScreen *>(StageView::existing()); });
 }
 
 void StageView::setRelease(std::function<void()> release) {
-    releaseAccess() = std::move(release);
+    table().release = std::move(release);
 }
 
 void StageView::release() {
-    if (releaseAccess())
-        releaseAccess()();
+    table().release();
 }
 
 StageView *StageView::existing() {
-    return existingAccess() ? existingAccess()() : nullptr;
+    return table().existing();
 }
 
 StageView &StageView::instance() {
-    if (!makeAccess())
+    if (!table().make)
         throw std::logic_error("no stage window can be made in this program");
-    return makeAccess()();
+    return *table().make();
 }
 
 QWidget *StageView::existingWidget() {
