@@ -11,6 +11,8 @@
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "menus/MenuBar1.h"
+#include "program/AppEvents.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -78,14 +80,14 @@ double threadMillis() {
 // of a kind take turns, so no open finds the very plot it reads already there.
 double bestOpen(App &app, const QString (&paths)[2]) {
     PlotState::markSaved();
-    app.openDocument(paths[1], false);
+    AppEvents::openDocument(app, paths[1], false);
     QApplication::processEvents();
     double best = 1e99;
     for (int run = 0; run < 9; ++run) {
         const QString &path = paths[run % 2];
         PlotState::markSaved(); // nothing to ask before the next open
         const double start = threadMillis();
-        const bool opened = app.openDocument(path, false);
+        const bool opened = AppEvents::openDocument(app, path, false);
         QApplication::processEvents();
         best = std::min(best, threadMillis() - start);
         if (!opened)
@@ -102,7 +104,7 @@ int main(int argc, char **argv) {
     QApplication qapp(argc, argv);
     G = Globals();
     Plot::current() = Plot{};
-    auto app = App::create_app();
+    auto app = Program::create_app();
     StageWindow::instance().show();
     G.stage_open = true;
 

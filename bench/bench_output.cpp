@@ -32,6 +32,7 @@
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
 #include "plot/TextStyle.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -203,7 +204,7 @@ int main(int argc, char **argv) {
     g_printFile = dir.filePath(QStringLiteral("printed.pdf"));
     G = Globals();
     Plot::current() = Plot{};
-    auto app = App::create_app();
+    auto app = Program::create_app();
     StageWindow &w = StageWindow::instance();
     w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w.plot.gridShown = true;

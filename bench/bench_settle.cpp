@@ -8,13 +8,15 @@
 // as the processor time on the main thread, which is what a user waits on once the pictures are
 // decoded, beside all threads' and the wall clock.
 #include "BenchEnvironment.h"
-#include "plot/ItemLabels.h"
 #include "BenchPlots.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/PlotState.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
+#include "plot/ItemLabels.h"
+#include "program/AppEvents.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -44,7 +46,7 @@ void openLargePlot(App &app, const QTemporaryDir &dir, int runs) {
         QElapsedTimer t;
         const double main0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), all0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         t.start();
-        const bool opened = app.openDocument(file, false);
+        const bool opened = AppEvents::openDocument(app, file, false);
         wall.push_back(t.nsecsElapsed() / 1e6);
         main.push_back(cpuMs(CLOCK_THREAD_CPUTIME_ID) - main0);
         all.push_back(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - all0);
@@ -68,7 +70,7 @@ int main(int argc, char **argv) {
     QTemporaryDir config;
     benchEnvironment(config);
     QApplication qapp(argc, argv);
-    std::unique_ptr<App> app = App::create_app();
+    std::unique_ptr<App> app = Program::create_app();
     StageWindow &w = StageWindow::instance();
     for (int i = 0; i < 1000; ++i) {
         auto item = std::make_shared<instrument>();

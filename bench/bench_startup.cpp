@@ -18,6 +18,7 @@
 #include "document/model/write_streams.h"
 #include "library/PrefsWrites.h"
 #include "menus/MenuBar1.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QAction>
@@ -150,10 +151,10 @@ void writeMenu(QTextStream &out, const QList<QAction *> &actions, int depth) {
 int writeProgramMenuBar(int argc, char **argv, const QString &path) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
-    std::unique_ptr<App> app = App::boot();
+    std::unique_ptr<App> app = Program::boot();
     if (!app)
         return 1;
-    app->startUp({});
+    Program::startUp(*app, {});
     MenuBar1::completeMenus();
     QApplication::processEvents();
     const StageWindow *w = StageWindow::existing();
@@ -165,7 +166,7 @@ int writeProgramMenuBar(int argc, char **argv, const QString &path) {
         writeMenu(out, w->menuBar()->actions(), 0);
     }
     const bool written = file.commit();
-    App::shutDown(std::move(app));
+    Program::shutDown(std::move(app));
     return written ? 0 : 1;
 }
 

@@ -1,3 +1,5 @@
-#include "app/App.h"
+#include "program/Program.h"
 
-int main(int argc, char **argv) { return App::run(argc, argv); }
+int main(int argc, char **argv) {
+    return Program::run(argc, argv);
+}

@@ -1,5 +1,5 @@
 // The application object: the one instance, its initial state and the view-loading threads.
-// Making it with its commands bound is the program's (src/program).
+// Making it with its commands bound is the program's (Program::create_app).
 #include "app/App.h"
 
 #include "catalogue/ViewDictionary.h"
@@ -37,6 +37,11 @@ App::~App() {
         ViewDictionary::setInUse(nullptr);
     if (g_app == this)
         g_app = nullptr;
+}
+
+void App::makeViewDictionary() {
+    dictionary_ = std::make_unique<ViewDictionary>();
+    ViewDictionary::setInUse(dictionary_.get());
 }
 
 void App::startLoading() {

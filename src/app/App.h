@@ -1,9 +1,9 @@
 #pragma once
 // The one application object: the open document's identity, the Open Recent list, the user
 // library lists, the grid input list, the view dictionary, preference mirrors and the flags
-// with which windows coordinate opening, closing and reverting. Its events, File commands,
-// start-up and shutdown compose the whole program and are defined in src/program; reading and
-// saving documents in src/document; the user library's lists are library/UserLibrary.
+// with which windows coordinate opening, closing and reverting. The application's events, File
+// commands, start-up and shutdown compose the whole program around it and are the program's
+// (src/program); the user library's lists are library/UserLibrary.
 #include "platform/Picture.h"
 #include "platform/VirtualVolume.h"
 #include "plot/Plot.h"
@@ -37,51 +37,23 @@ class App : public QObject {
 
     // The application object; nullptr before it is created.
     static App *instance();
-    // Creates the application object with its commands bound (start-up step 7); the caller
-    // owns it for the run.
-    static std::unique_ptr<App> create_app();
+    // The program makes it (Program::create_app) and owns it for the run.
+    explicit App(Plot &open);
     ~App() override;
 
-    // ---- Events ----
-    void Event_Open();
-    void Event_OpenDocument(const QString &path);
-    // Closes the plot in use (asking to save it, unless reverting) and reads `path` into a new
-    // stage window; false when the file was refused or the user kept the plot.
-    bool openDocument(const QString &path, bool reverting);
-    // Closes the stage window and its plot (asking to save a changed plot, unless reverting)
-    // while the program goes on; false when the user kept the plot. True with no window.
-    bool closePlotInUse(bool reverting);
-    void Event_Close();
-    void Event_EnableMenuItems();
-
-    // ---- Menu commands ----
-    bool FileSave_Action();
-    bool FileNew_Action();
-    bool FileOpen_Action();
-    bool FileQuit_Action();
-    bool FileSaveAs_Action();
-    bool HelpDocumentation_Action();
-    bool MorePreferences_Action();
-    bool FileReverttoSaved_Action();
-    bool AppleAbout_Action();
+    // Open Recent's Clear command.
     bool OpenRecentClear_Action();
 
-    // ---- Documents (writing and reading live in src/document) ----
-    // Reads passfold into a fresh plot; false (with the user told why) when it could not be
-    // read, leaving the stage, the identity and Open Recent as they were.
-    bool readfile();
-    // A document already opened and parsed for passfold, which readfile takes instead of
-    // reading the file again (the open-document road checks a file before closing the plot).
+    // A document already opened and parsed for passfold, which the document read takes instead
+    // of reading the file again (the open-document road checks a file before closing the plot).
     std::shared_ptr<Doc::OpenedDocument> preparedDoc;
-    // Opens and parses a document file, with the wait cursor and, for a read that runs long,
-    // a dialog naming the file. Throws Doc::DocumentError when it cannot be read.
-    static std::shared_ptr<Doc::OpenedDocument> readDocumentFile(const QString &path);
-    void preparetosave();
 
-    // ---- The preferences store read at start-up ----
-    void do_prefs();
-    // The same from a store already open (start-up reads Open Recent through the same opening).
-    void do_prefs(VirtualVolume &store);
+    // ---- The view dictionary and its loading threads ----
+    // The dictionary made empty and put in use (the Open event).
+    void makeViewDictionary();
+    // The threads that fill it start once `stage` has been painted, and stop for good.
+    void startLoadingAfterFirstPaint(QWidget *stage);
+    void stopLoading();
 
     // ---- Open Recent ----
     void setRecentitemslimit(std::int32_t value);
@@ -99,20 +71,6 @@ class App : public QObject {
     void Do_recent(const QString &path);
     static bool equals(const QString &a, const QString &b);
     const QStringList &recentPaths() const { return recents_; } // top first
-
-    // Runs the start-up that follows the event loop's start, and the shutdown after it.
-    static int run(int argc, char **argv);
-    // The steps of a run, for run() and for tests that drive the whole program: the application
-    // object with its menu bar and commands; then, once the event loop runs, the Open event, the
-    // stage window and the documents given; at the end, the Close event and the windows' release.
-    static std::unique_ptr<App> boot();
-    // The documents named on the command line (argv as QApplication left it), absolute, each
-    // name kept as the bytes it is even where they are not UTF-8.
-    static QStringList documentArguments(int argc, char **argv);
-    void startUp(const QStringList &documents);
-    static void shutDown(std::unique_ptr<App> app);
-    // File > Quit's own action: the stage window closes (asking to save) and the loop ends.
-    void quitProgram();
 
     // ---- Properties ----
     QString FileName;
@@ -143,30 +101,18 @@ class App : public QObject {
     // The Open Recent list changed: the File menu shows it again.
     void recentsChanged();
 
-  protected:
-    explicit App(Plot &open);
-
-    bool saveas = false;
-    QString f_path;
+  public:
+    QString f_path; // the document's file as last read or saved
     QString measure;
     QStringList se;
     QStringList col2print;
-    std::int32_t plimit = 0;
     std::vector<std::int32_t> L;
     std::vector<std::int32_t> T;
 
-    void saveonce();
-    // False when the user keeps a file another program changed, and nothing is written.
-    bool savemore();
-
-    friend struct AppTestAccess;
-
   private:
+    std::int32_t plimit = 0;
     bool cutToLimit();
-    void bindHandlers();
     void startLoading();
-    void startLoadingAfterFirstPaint(QWidget *stage);
-    void stopLoading();
     std::unique_ptr<ViewDictionary> dictionary_;
     std::unique_ptr<ViewLoader> loader_;
     bool loadingStopped_ = false; // quitting: a start still queued does nothing

@@ -1,16 +1,12 @@
 #include "app/Globals.h"
 
-#include "plot/LoadInHooks.h"
+#include "app/LoadInHooks.h"
 
 Globals G;
 
-namespace {
-// Without a load-in palette, its reset still disarms the pending insert.
-const bool disarmHooked = [] {
+void installPendingInsertHooks() {
     LoadInHooks::setDisarm([] { G.clear(); });
-    return true;
-}();
-} // namespace
+}
 
 void do_pick(const Picture &picture) {
     G.placing = true;

@@ -3,8 +3,8 @@
 // quit flags and the pending insert (the PendingInsert it is made of). The plot itself, its
 // items included, is the Plot's.
 // It lives in this one struct; everything else is reached through its owner.
+#include "app/PendingInsert.h"
 #include "platform/Picture.h"
-#include "plot/PendingInsert.h"
 #include "plot/Plot.h"
 
 #include <QColor>
@@ -57,3 +57,7 @@ extern Globals G;
 // the palette's Cancel shown with the current pending name, then the picture stored. What
 // kind of thing is armed stays as it is.
 void do_pick(const Picture &picture);
+
+// Without a load-in palette, its reset still disarms the pending insert: installed as the
+// program starts (and by programs that arm inserts without it).
+void installPendingInsertHooks();

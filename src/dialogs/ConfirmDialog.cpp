@@ -4,10 +4,10 @@
 #include "platform/Controls.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
-#include "plot/StageView.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "platform/RefusedInput.h"
 #include "platform/WindowPlacement.h"
 
-#include "plot/StageView.h"
+#include "app/StageView.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,8 @@
 #include "dialogs/FloorCommands.h"
 
+#include "app/DrawingTools.h"
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/ProgramSession.h"
 #include "dialogs/StageAlignSheet.h"
@@ -14,8 +16,6 @@
 #include "menus/CommandDispatch.h"
 #include "platform/BusyCursor.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
-#include "plot/DrawingTools.h"
 #include "plot/StageArea.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // sheet.
 #include "dialogs/GroupCommands.h"
 
-#include "plot/StageView.h"
+#include "app/StageView.h"
 #include "plot/instrument.h"
 
 #include "app/Globals.h"

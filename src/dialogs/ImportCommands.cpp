@@ -1,6 +1,7 @@
 #include "dialogs/ImportCommands.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/ImportRenameDialog.h"
 #include "dialogs/ProgramSession.h"
@@ -13,7 +14,6 @@
 #include "menus/CommandDispatch.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

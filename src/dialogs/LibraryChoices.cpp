@@ -2,6 +2,7 @@
 #include "dialogs/LibraryChoices.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "dialogs/ImportDeleteDialog.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageRemoveSheet.h"
@@ -15,7 +16,6 @@
 #include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 #include "plot/Dressing.h"
-#include "plot/StageView.h"
 
 namespace LibraryChoices {
 

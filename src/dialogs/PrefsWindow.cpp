@@ -3,11 +3,11 @@
 #include "dialogs/PrefsWindow.h"
 
 #include "app/Globals.h"
+#include "app/InputListHooks.h"
+#include "app/StageView.h"
 #include "dialogs/DialogParts.h"
-#include "platform/RadioTabStop.h"
-#include "plot/StageView.h"
-#include "plot/InputListHooks.h"
 #include "menus/MenuMarks.h"
+#include "platform/RadioTabStop.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

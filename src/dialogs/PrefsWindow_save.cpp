@@ -2,14 +2,14 @@
 // window is laid out for the new input-list band, and four settings go into the store.
 #include "dialogs/PrefsWindow.h"
 
+#include "app/DrawingTools.h"
 #include "app/Globals.h"
+#include "app/InputListHooks.h"
 #include "app/PrefsStore.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "library/PrefsWrites.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
-#include "plot/DrawingTools.h"
-#include "plot/InputListHooks.h"
 #include "plot/StageArea.h"
 #include "plot/instrument.h"
 

@@ -4,11 +4,11 @@
 #include "dialogs/RotateDialog.h"
 
 #include "app/Globals.h"
-#include "plot/LoadInHooks.h"
+#include "app/LoadInHooks.h"
+#include "app/StageView.h"
 #include "menus/CommandDispatch.h"
-#include "platform/Dialogs.h"
-#include "plot/StageView.h"
 #include "menus/MenuMarks.h"
+#include "platform/Dialogs.h"
 #include "plot/instrument.h"
 
 bool RiserCommands::showRiserDialog() {

@@ -5,10 +5,10 @@
 #include "platform/Controls.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "dialogs/RiserPrefs.h"
 #include "insert/LoadInWindow.h"
 #include "platform/Dispatch.h"
-#include "plot/StageView.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

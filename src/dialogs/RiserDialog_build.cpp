@@ -3,11 +3,11 @@
 #include "dialogs/RiserDialog.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "insert/LoadInWindow.h"
 #include "platform/Dialogs.h"
 #include "plot/ItemPictures.h"
-#include "plot/StageView.h"
 #include "plot/instrument.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "dialogs/RiserDialog.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,13 +4,13 @@
 #include "app/Globals.h"
 #include "platform/Controls.h"
 
+#include "app/StageView.h"
 #include "menus/CommandDispatch.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
 #include "plot/EditHistory.h"
 #include "plot/ItemPictures.h"
-#include "plot/StageView.h"
 
 #include <QCloseEvent>
 #include <QPointer>

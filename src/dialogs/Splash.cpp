@@ -1,7 +1,7 @@
 #include "dialogs/Splash.h"
 
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
-#include "plot/StageView.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "dialogs/StageAlignSheet.h"
 
-#include "dialogs/FloorCommands.h"
+#include "app/StageView.h"
 #include "dialogs/DialogParts.h"
+#include "dialogs/FloorCommands.h"
 #include "dialogs/StageSizeSheet.h"
-#include "plot/StageView.h"
 
 #include <QGroupBox>
 #include <QLabel>

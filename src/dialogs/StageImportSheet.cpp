@@ -1,12 +1,12 @@
 #include "dialogs/StageImportSheet.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/iconbox.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
 
 #include <QCheckBox>
 #include <QLabel>

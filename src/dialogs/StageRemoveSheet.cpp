@@ -1,10 +1,10 @@
 #include "dialogs/StageRemoveSheet.h"
 
+#include "app/Globals.h"
+#include "app/StageView.h"
+#include "dialogs/DialogParts.h"
 #include "dialogs/FloorCommands.h"
 #include "library/UserLibrary.h"
-#include "app/Globals.h"
-#include "dialogs/DialogParts.h"
-#include "plot/StageView.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "dialogs/StageSaveSheet.h"
 
+#include "app/StageView.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/iconbox.h"
 #include "library/LibraryNames.h"
 #include "library/SaveInLibrary.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
 
 #include <QLabel>
 #include <QLineEdit>

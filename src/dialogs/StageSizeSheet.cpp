@@ -1,13 +1,13 @@
 #include "dialogs/StageSizeSheet.h"
 
-#include "dialogs/FloorCommands.h"
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "dialogs/DialogParts.h"
+#include "dialogs/FloorCommands.h"
 #include "dialogs/StageSaveSheet.h"
 #include "document/PlotPixels.h"
 #include "library/StageFloors.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
 
 #include <QEvent>
 #include <QLabel>

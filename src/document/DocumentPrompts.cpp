@@ -1,10 +1,10 @@
 #include "document/DocumentPrompts.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "document/model/DocumentFile.h"
 #include "platform/Dialogs.h"
 #include "platform/FileNames.h"
-#include "plot/StageView.h"
 
 #include <QFileInfo>
 

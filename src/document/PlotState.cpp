@@ -1,11 +1,11 @@
 #include "document/PlotState.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "document/model/write_streams.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileStamp.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,6 +1,7 @@
 #include "document/StageApply.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/PictureBlob.h"
 #include "platform/WindowPlacement.h"
@@ -10,7 +11,6 @@
 #include "plot/LockRules.h"
 #include "plot/Plot.h"
 #include "plot/StageArea.h"
-#include "plot/StageView.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

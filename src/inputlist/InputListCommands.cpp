@@ -2,16 +2,16 @@
 #include "inputlist/InputListCommands.h"
 
 #include "app/Globals.h"
+#include "app/InputListHooks.h"
+#include "app/StageView.h"
 #include "inputlist/GridCell.h"
 #include "inputlist/InputListWindow.h"
 #include "inputlist/ListWriting.h"
-#include "plot/StageView.h"
 #include "inputlist/StageKeys.h"
 #include "inputlist/new_win.h"
 #include "menus/CommandDispatch.h"
-#include "platform/WindowFocus.h"
-#include "plot/InputListHooks.h"
 #include "menus/MenuMarks.h"
+#include "platform/WindowFocus.h"
 
 #include <QTextEdit>
 

@@ -2,21 +2,21 @@
 #include "inputlist/InputListWindow.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/ListWriting.h"
 #include "inputlist/StageKeys.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
 #include "menus/MenuBar1.h"
-#include "platform/PaletteAccessible.h"
+#include "menus/MenuMarks.h"
 #include "platform/Announce.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Dispatch.h"
+#include "platform/PaletteAccessible.h"
 #include "platform/WindowPlacement.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
-#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

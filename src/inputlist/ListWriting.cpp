@@ -1,10 +1,10 @@
 #include "inputlist/ListWriting.h"
 
 #include "app/Globals.h"
+#include "app/InputListHooks.h"
+#include "app/StageView.h"
 #include "platform/BusyCursor.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
-#include "plot/InputListHooks.h"
 
 #include <QTextDocument>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "inputlist/StageKeys.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "platform/WindowFocus.h"
-#include "plot/StageView.h"
 
 #include <QWidget>
 

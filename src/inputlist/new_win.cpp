@@ -3,21 +3,21 @@
 #include "inputlist/new_win.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/StageKeys.h"
 #include "insert/LoadInWindow.h"
 #include "menus/FrontWindow.h"
-#include "platform/PaletteAccessible.h"
+#include "menus/MenuMarks.h"
 #include "platform/ButtonAccessible.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
+#include "platform/PaletteAccessible.h"
 #include "platform/RadioTabStop.h"
 #include "platform/Timer.h"
 #include "platform/WindowPlacement.h"
-#include "plot/StageView.h"
-#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,6 +1,7 @@
 // Writing a grid page onto the stage: the page is stored, drawn into a 175 x 130 picture
 // from its cells (each in its own font and alignment) and put into its column of the band.
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "inputlist/ListPageLayout.h"
 #include "inputlist/new_win.h"
 #include "output/BandDrawings.h"
@@ -10,7 +11,6 @@
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "platform/TextAlignment.h"
-#include "plot/StageView.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #pragma once
 // Inserting a catalogue item: arming it for the placing click and setting up the load-in
 // palette's view buttons for its views word.
-#include "plot/PendingInsert.h"
+#include "app/PendingInsert.h"
 #include "platform/Picture.h"
 
 #include <QString>

@@ -2,8 +2,9 @@
 #include "plot/ItemLabels.h"
 
 #include "app/Globals.h"
-#include "plot/LoadInHooks.h"
-#include "plot/PlacingHooks.h"
+#include "app/LoadInHooks.h"
+#include "app/PlacingHooks.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "insert/ArmItem.h"
 #include "insert/LoadInWindow.h"
@@ -11,7 +12,6 @@
 #include "menus/InsertTable.h"
 #include "platform/Dialogs.h"
 #include "plot/EditHistory.h"
-#include "plot/StageView.h"
 #include "plot/EditHooks.h"
 #include "plot/instrument.h"
 

@@ -4,14 +4,14 @@
 #include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
+#include "menus/MenuMarks.h"
 #include "platform/AccessibleQuiet.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dispatch.h"
 #include "platform/RadioTabStop.h"
-#include "plot/StageView.h"
-#include "menus/MenuMarks.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

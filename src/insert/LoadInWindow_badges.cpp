@@ -2,9 +2,9 @@
 #include "insert/LoadInWindow.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
 
 #include <QLineEdit>
 #include <QPushButton>

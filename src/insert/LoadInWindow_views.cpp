@@ -3,12 +3,12 @@
 #include "insert/LoadInWindow.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/ImageKit.h"
 #include "plot/ItemPictures.h"
-#include "plot/StageView.h"
 
 #include <QCheckBox>
 #include <QLabel>

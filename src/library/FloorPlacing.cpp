@@ -1,12 +1,12 @@
 #include "library/FloorPlacing.h"
 
+#include "app/StageView.h"
 #include "document/PlotPixels.h"
 #include "library/StageFloors.h"
 #include "plot/Curtain.h"
 #include "plot/Dressing.h"
 #include "plot/Plot.h"
 #include "plot/Relayout.h"
-#include "plot/StageView.h"
 #include "plot/instrument.h"
 
 #include <QPainter>

@@ -2,6 +2,7 @@
 #include "library/Library.h"
 
 #include "app/PrefsStore.h"
+#include "app/StageView.h"
 #include "document/PlotPixels.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryNames.h"
@@ -10,7 +11,6 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
 #include "plot/Dressing.h"
-#include "plot/StageView.h"
 
 #include <QLabel>
 

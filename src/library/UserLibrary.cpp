@@ -3,7 +3,7 @@
 #include "library/UserLibrary.h"
 
 #include "app/Globals.h"
-#include "plot/StageView.h"
+#include "app/StageView.h"
 #include "plot/instrument.h"
 
 #include "app/PrefsStore.h"

@@ -113,18 +113,15 @@ int bindInsertRows() {
     }
     return n;
 }
+} // namespace
 
-// The bar and its items ask this dispatcher for passes and choices through the hooks they declare;
-// set as the program loads, so before any bar exists.
-const bool menusHooked = [] {
+void CommandDispatch::installMenuHooks() {
     MenuDispatchHooks &hooks = menuDispatchHooks();
     hooks.chosen = &CommandDispatch::choose;
     hooks.enableNow = &CommandDispatch::enableMenuItems;
     hooks.enableSoon = &CommandDispatch::requestEnable;
     hooks.barMade = &CommandDispatch::installAutoTriggers;
-    return true;
-}();
-} // namespace
+}
 
 void CommandDispatch::bindApp(const QString &itemName, Handler handler) {
     checkBindable(itemName, tables().window);

@@ -10,6 +10,10 @@ struct InsertRow;
 namespace CommandDispatch {
 using Handler = std::function<bool()>;
 
+// The menu bar and its items reach this dispatcher for passes and choices: installed as the
+// program starts, before any bar is made (and by programs that make a bar without it).
+void installMenuHooks();
+
 // The application's handlers (bound once at start-up) and the stage window's (bound when
 // it is created). Names are matched without regard to case; binding a name that no menu
 // item carries is allowed only for the names the program binds on purpose without an item.

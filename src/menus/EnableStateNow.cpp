@@ -1,15 +1,18 @@
 #include "menus/EnableStateNow.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "document/PlotState.h"
+#include "platform/Hook.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
 #include "plot/instrument.h"
 
 namespace {
-std::function<bool()> &revertible() {
-    static std::function<bool()> r;
-    return r;
+struct Table {
+    Hook<bool()> revertible;
+};
+Hook<bool()> &revertible() {
+    return hookTable<Table>().revertible;
 }
 } // namespace
 
@@ -20,7 +23,7 @@ EnableState currentEnableState(const Plot &plot) {
     s.stage_open = G.stage_open;
     s.plot_changed = PlotState::changed();
     // Revert is offered only while there is a file to revert to.
-    s.beensaved = revertible() && revertible()();
+    s.beensaved = revertible()();
     s.plot_name = plot.name;
     s.list_text = plot.listText;
     s.list_off = plot.listOff;

@@ -27,12 +27,10 @@ MenuBar1 *theBar = nullptr;
 
 // The dispatcher's enabling passes, through what it set up (MenuItem.h).
 void enableNow() {
-    if (const auto &enable = menuDispatchHooks().enableNow)
-        enable();
+    menuDispatchHooks().enableNow();
 }
 void enableSoon() {
-    if (const auto &enable = menuDispatchHooks().enableSoon)
-        enable();
+    menuDispatchHooks().enableSoon();
 }
 
 // "Cmd+Shift+S" → Ctrl+Shift+S: the command key of the tables is Control here.
@@ -99,8 +97,7 @@ MenuBar1 &MenuBar1::made(bool whole) {
         theBar = bar;
         if (!bar->complete_ && QCoreApplication::instance())
             bar->inputGuard_ = std::make_unique<InputGuard>();
-        if (const auto &made = menuDispatchHooks().barMade)
-            made();
+        menuDispatchHooks().barMade();
         if (bar->complete_)
             enableSoon(); // the first pass over the whole bar
     }

@@ -38,8 +38,7 @@ void enable(QAction *action, bool on) {
 } // namespace
 
 MenuDispatchHooks &menuDispatchHooks() {
-    static MenuDispatchHooks hooks;
-    return hooks;
+    return hookTable<MenuDispatchHooks>();
 }
 
 MenuItem::MenuItem(QString name, QString caption, bool separator)
@@ -58,8 +57,7 @@ MenuItem::MenuItem(QString name, QString caption, bool separator)
         // Check marks follow the model: undo Qt's own toggle before the command runs.
         if (action_->isCheckable())
             action_->setChecked(checked_);
-        if (const auto &chosen = menuDispatchHooks().chosen)
-            chosen(this);
+        menuDispatchHooks().chosen(this);
     });
 }
 
@@ -67,8 +65,7 @@ MenuItem::~MenuItem() {
     while (!children_.empty())
         children_.pop_back();
     if (indexed_)
-        if (const auto &gone = menuDispatchHooks().itemGone)
-            gone(this);
+        menuDispatchHooks().itemGone(this);
     delete action_;
     delete menu_;
 }

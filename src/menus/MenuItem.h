@@ -1,5 +1,7 @@
 #pragma once
 // One item of the menu tree, and what the items and the bar ask of the command dispatcher.
+#include "platform/Hook.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -78,13 +80,14 @@ private:
 QString escapeCaption(const QString &text);
 
 // What the items and the bar ask of the command dispatcher, which stands above them: it sets
-// these where it is defined (CommandDispatch.cpp), before any bar is made. Unset, each does nothing.
+// these when the program starts (CommandDispatch::installMenuHooks), before any bar is made.
+// Unset, each does nothing.
 struct MenuDispatchHooks {
-    std::function<bool(MenuItem *)> chosen; // a menu click, shortcut or context menu chose the item
-    std::function<void()> enableNow;       // one enabling pass now
-    std::function<void()> enableSoon;      // a pass soon, coalesced
-    std::function<void()> barMade;         // the bar exists: passes after a change of window or clipboard
+    Hook<bool(MenuItem *)> chosen; // a menu click, shortcut or context menu chose the item
+    Hook<void()> enableNow;        // one enabling pass now
+    Hook<void()> enableSoon;       // a pass soon, coalesced
+    Hook<void()> barMade;          // the bar exists: passes after a change of window or clipboard
     // An item found through the bar's index is being destroyed (the bar sets this when it is made).
-    std::function<void(MenuItem *)> itemGone;
+    Hook<void(MenuItem *)> itemGone;
 };
 MenuDispatchHooks &menuDispatchHooks();

@@ -1,18 +1,18 @@
 // The stage window's commands that open the text palette, and the hooks through which the
 // stage reaches the palettes built on top of it.
 #include "palettes/PaletteCommands.h"
+#include "app/DrawingTools.h"
 #include "app/Globals.h"
-#include "plot/PlacingHooks.h"
+#include "app/PlacingHooks.h"
+#include "app/StageView.h"
 #include "menus/CommandDispatch.h"
 #include "menus/FontsMenu.h"
+#include "menus/MenuMarks.h"
 #include "palettes/sizewindow.h"
 #include "palettes/textplace.h"
 #include "palettes/textwindow.h"
 #include "palettes/toolbarwindow.h"
 #include "platform/WindowFocus.h"
-#include "plot/StageView.h"
-#include "plot/DrawingTools.h"
-#include "menus/MenuMarks.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 #include "platform/WindowPlacement.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "platform/Controls.h"
-#include "plot/StageView.h"
 #include "plot/StageArea.h"
 
 #include <QLabel>

@@ -5,15 +5,15 @@
 #include "plot/EditHistory.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "menus/CommandDispatch.h"
+#include "menus/MenuMarks.h"
 #include "palettes/textplace.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
-#include "plot/StageView.h"
-#include "menus/MenuMarks.h"
 #include "plot/instrument.h"
 
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 #include "palettes/toolbarwindow.h"
 #include "platform/WindowPlacement.h"
 
+#include "app/DrawingTools.h"
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "dialogs/ConfirmDialog.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
-#include "plot/StageView.h"
-#include "plot/DrawingTools.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

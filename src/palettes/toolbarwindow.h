@@ -6,8 +6,8 @@
 //
 // toolbarwindow.cpp: construction, tools, grey, window events;
 // toolbarwindow_grid.cpp: Show Grid, Print Grid and the step buttons.
+#include "app/DrawingTools.h"
 #include "platform/Picture.h"
-#include "plot/DrawingTools.h"
 
 #include <QColor>
 #include <QWidget>

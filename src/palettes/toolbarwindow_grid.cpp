@@ -5,9 +5,9 @@
 #include <QSignalBlocker>
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "platform/CanvasControl.h"
 #include "platform/Controls.h"
-#include "plot/StageView.h"
 #include "plot/StageArea.h"
 #include "plot/instrument.h"
 

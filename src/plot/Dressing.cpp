@@ -3,9 +3,9 @@
 #include "catalogue/Catalogue.h"
 #include "platform/Dispatch.h"
 #include "plot/Curtain.h"
-#include "plot/Plot.h"
-#include "plot/StageView.h"
 #include "plot/Pen.h"
+#include "plot/Plot.h"
+#include "plot/PlotScreen.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ std::int32_t floorTopFor(const Plot &plot, QSize canvas, int band, int height) {
 }
 
 // The backdrop: the floor with its curtain composed, centred across the stage at `top`.
-void composeBackdrop(Plot &plot, StageView &view, int band, std::int32_t top) {
+void composeBackdrop(Plot &plot, PlotScreen &view, int band, std::int32_t top) {
     const QSize canvas = view.canvasSize();
     plot.backdrop = stageArea(canvas, band);
     drawInto(plot.backdrop, plot.floorWithCurtain, centredLeft(canvas.width(), plot.floorWithCurtain.width()), top);
@@ -62,7 +62,7 @@ void cutWings(Plot &plot, int height) {
 
 // ---- The curtain ----
 
-void lowerCurtain(Plot &plot, StageView &view, int band) {
+void lowerCurtain(Plot &plot, PlotScreen &view, int band) {
     const auto W = [&view] { return view.canvasSize().width(); };
     const auto H = [&view] { return view.canvasSize().height(); };
     const int K = Curtain::height();
@@ -110,7 +110,7 @@ void takeDownCurtain(Plot &plot, int stageWidth) {
     plot.hasCurtain = false;
 }
 
-void raiseCurtain(Plot &plot, StageView &view, int band) {
+void raiseCurtain(Plot &plot, PlotScreen &view, int band) {
     const QSize canvas = view.canvasSize();
     takeDownCurtain(plot, canvas.width());
     if (!plot.floor.isNull()) {
@@ -122,7 +122,7 @@ void raiseCurtain(Plot &plot, StageView &view, int band) {
     view.showDressing();
 }
 
-void undress(Plot &plot, StageView &view) {
+void undress(Plot &plot, PlotScreen &view) {
     takeDownCurtain(plot, view.canvasSize().width());
     if (plot.hasWings) {
         plot.hasWings = false;
@@ -138,7 +138,7 @@ void undress(Plot &plot, StageView &view) {
 
 // ---- Wings ----
 
-void hangWings(Plot &plot, StageView &view, int band) {
+void hangWings(Plot &plot, PlotScreen &view, int band) {
     const QSize canvas = view.canvasSize();
     if (!plot.floorWithCurtain.isNull() && !plot.floor.isNull()) {
         const Picture curtain = Curtain::picture();
@@ -168,7 +168,7 @@ int wingLength(const Plot &plot, int canvasHeight, int band) {
     return canvasHeight - band - kWingFoot - plot.curtainTop;
 }
 
-void takeWingsOff(Plot &plot, StageView &view, int band) {
+void takeWingsOff(Plot &plot, PlotScreen &view, int band) {
     if (!plot.floor.isNull() && !plot.floorWithCurtain.isNull()) {
         const Picture curtain = Curtain::picture();
         Picture composed(plot.floorWithCurtain.width(), plot.floorWithCurtain.height());
@@ -185,7 +185,7 @@ void takeWingsOff(Plot &plot, StageView &view, int band) {
 
 // ---- Legs ----
 
-void hangLegs(Plot &plot, StageView &view, int band, int count, bool wingEdge) {
+void hangLegs(Plot &plot, PlotScreen &view, int band, int count, bool wingEdge) {
     count = std::clamp(count, 0, 7);
     const QSize canvas = view.canvasSize();
     const Picture leg = resourcePicture("Leg.png");
@@ -238,7 +238,7 @@ void hangLegs(Plot &plot, StageView &view, int band, int count, bool wingEdge) {
     view.showDressing();
 }
 
-void takeLegsOff(Plot &plot, StageView &view) {
+void takeLegsOff(Plot &plot, PlotScreen &view) {
     plot.rightLegs = Picture();
     plot.legCount = 0;
     view.showDressing();
@@ -246,7 +246,7 @@ void takeLegsOff(Plot &plot, StageView &view) {
 
 // ---- The Curtain and Legs commands ----
 
-void toggleCurtain(Plot &plot, StageView &view, int band) {
+void toggleCurtain(Plot &plot, PlotScreen &view, int band) {
     if (plot.hasCurtain) {
         raiseCurtain(plot, view, band);
     } else {
@@ -255,7 +255,7 @@ void toggleCurtain(Plot &plot, StageView &view, int band) {
     }
 }
 
-void toggleWings(Plot &plot, StageView &view, int band) {
+void toggleWings(Plot &plot, PlotScreen &view, int band) {
     if (plot.hasWings) {
         plot.hasWings = false;
         takeWingsOff(plot, view, band);
@@ -267,7 +267,7 @@ void toggleWings(Plot &plot, StageView &view, int band) {
     }
 }
 
-void chooseLegs(Plot &plot, StageView &view, int band, int count) {
+void chooseLegs(Plot &plot, PlotScreen &view, int band, int count) {
     if (!plot.rightLegs.isNull() && plot.legCount == count) {
         plot.rightLegs = Picture();
         hangWings(plot, view, band);

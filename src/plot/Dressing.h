@@ -7,7 +7,7 @@
 #include "platform/Picture.h"
 
 struct Plot;
-class StageView;
+class PlotScreen;
 
 namespace Dressing {
 
@@ -24,32 +24,32 @@ constexpr int kWingFoot = 26;
 int wingLength(const Plot &plot, int canvasHeight, int band);
 
 // The curtain let down: across the stage, or over the floor in use, composed on it.
-void lowerCurtain(Plot &plot, StageView &view, int band);
+void lowerCurtain(Plot &plot, PlotScreen &view, int band);
 // The curtain goes and its end handles return to the edges of a stage `stageWidth` wide.
 void takeDownCurtain(Plot &plot, int stageWidth);
 // The curtain taken down, and a floor in use laid out again without it.
-void raiseCurtain(Plot &plot, StageView &view, int band);
+void raiseCurtain(Plot &plot, PlotScreen &view, int band);
 // The curtain taken down with its wings and legs.
-void undress(Plot &plot, StageView &view);
+void undress(Plot &plot, PlotScreen &view);
 
 // The wings hung from the curtain's depth, or composed on the floor with the curtain.
-void hangWings(Plot &plot, StageView &view, int band);
+void hangWings(Plot &plot, PlotScreen &view, int band);
 // The wings taken off, and the floor composed with the curtain alone.
-void takeWingsOff(Plot &plot, StageView &view, int band);
+void takeWingsOff(Plot &plot, PlotScreen &view, int band);
 
 // The right legs strip: `count` - 1 legs spaced down it, the Grande piece at its foot and, with
 // `wingEdge`, the wing's edge on its outer side; held to 0 .. 7. With a dressed floor the
 // curtain and both strips are composed on it.
-void hangLegs(Plot &plot, StageView &view, int band, int count, bool wingEdge);
-void takeLegsOff(Plot &plot, StageView &view);
+void hangLegs(Plot &plot, PlotScreen &view, int band, int count, bool wingEdge);
+void takeLegsOff(Plot &plot, PlotScreen &view);
 
 // ---- The Curtain and Legs commands ----
 // Backdrop: the curtain let down, or raised while it is down.
-void toggleCurtain(Plot &plot, StageView &view, int band);
+void toggleCurtain(Plot &plot, PlotScreen &view, int band);
 // Wings: the wings hung, or taken off with the legs.
-void toggleWings(Plot &plot, StageView &view, int band);
+void toggleWings(Plot &plot, PlotScreen &view, int band);
 // A Legs item: the strip of `count` legs hung, or, while it is the strip in use, taken off with
 // the wings hung again alone.
-void chooseLegs(Plot &plot, StageView &view, int band, int count);
+void chooseLegs(Plot &plot, PlotScreen &view, int band, int count);
 
 } // namespace Dressing

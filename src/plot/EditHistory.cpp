@@ -9,8 +9,8 @@
 #include "plot/LockRules.h"
 #include "plot/Plot.h"
 #include "plot/PlotHistory.h"
+#include "plot/PlotScreen.h"
 #include "plot/PlotSnapshot.h"
-#include "plot/StageView.h"
 
 #include <QUndoStack>
 
@@ -30,13 +30,13 @@ int indexOf(const InstrumentPtr &item) {
 
 // The stage shows what a step changed there.
 void repaint(const QRect &part) {
-    if (StageView *view = StageView::existing())
+    if (PlotScreen *view = PlotScreen::existing())
         view->repaintStage(part);
 }
 
 // The stage's size as the items are placed on it: the lock rules measure from it.
 QSize stageSize() {
-    if (const StageView *view = StageView::existing())
+    if (const PlotScreen *view = PlotScreen::existing())
         return view->canvasSize();
     return Plot::current().canvasSize;
 }
@@ -72,7 +72,7 @@ bool canBringBack(const Entry &e) {
 void takeOut(const InstrumentPtr &item, int index) {
     Plot::current().items.erase(Plot::current().items.begin() + index);
     repaint(item->box());
-    if (StageView *view = StageView::existing())
+    if (PlotScreen *view = PlotScreen::existing())
         view->noteItemsTouched();
 }
 

@@ -1,17 +1,18 @@
 #include "plot/EditHooks.h"
 
 namespace {
-EditHooks::StageReducer &reducer() {
-    static EditHooks::StageReducer r;
-    return r;
+struct Table {
+    EditHooks::StageReducer reducer;
+};
+Table &table() {
+    return hookTable<Table>();
 }
 } // namespace
 
 void EditHooks::setStageReducer(StageReducer r) {
-    reducer() = std::move(r);
+    table().reducer = std::move(r);
 }
 
 Picture EditHooks::reduceToStage(const Picture &picture) {
-    const StageReducer &r = reducer();
-    return r ? r(picture) : Picture();
+    return table().reducer(picture);
 }

@@ -2,15 +2,14 @@
 // What the editing commands need of the load-in palette, which is built on top of the
 // stage: its reduction of a picture to stage scale. The palette registers it when the
 // insert commands are set up; without it Scale to Stage > Do reduces nothing.
+#include "platform/Hook.h"
 #include "platform/Picture.h"
-
-#include <functional>
 
 namespace EditHooks {
 
-// The palette's reduced copy of a picture (its do_sts, reached through its accessor while the
-// stage window's `ling` is set, so that the copy is handed back instead of armed for placing).
-using StageReducer = std::function<Picture(const Picture &)>;
+// The palette's reduced copy of a picture (its do_sts, reached through its accessor), handed
+// back rather than armed for placing.
+using StageReducer = Hook<Picture(const Picture &)>;
 void setStageReducer(StageReducer reducer);
 // The reduced copy, or a null Picture while no reducer is registered.
 Picture reduceToStage(const Picture &picture);

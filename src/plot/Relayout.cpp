@@ -6,7 +6,7 @@
 #include "plot/LockRules.h"
 #include "plot/Pen.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
+#include "plot/PlotScreen.h"
 #include "plot/instrument.h"
 
 #include <QPainter>
@@ -103,7 +103,7 @@ QPoint followCanvas(Plot &plot, QSize canvas, int band, bool curtainSetByHand, b
     return by;
 }
 
-void forCanvas(Plot &plot, StageView &view, int band, bool curtainSetByHand, bool stairsLocked) {
+void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bool stairsLocked) {
     const QSize canvas = view.canvasSize();
     const int W = canvas.width();
 
@@ -157,7 +157,7 @@ void forCanvas(Plot &plot, StageView &view, int band, bool curtainSetByHand, boo
     LockRules::apply(plot, canvas);
 }
 
-void afterResize(Plot &plot, StageView &view, int band) {
+void afterResize(Plot &plot, PlotScreen &view, int band) {
     if (plot.gridShown)
         view.do_grid(toInt32(plot.gridStep));
     if (!plot.floor.isNull()) {
@@ -174,7 +174,7 @@ void afterResize(Plot &plot, StageView &view, int band) {
     LockRules::apply(plot, view.canvasSize());
 }
 
-void wingsForBand(Plot &plot, StageView &view, int canvasHeight, int band) {
+void wingsForBand(Plot &plot, PlotScreen &view, int canvasHeight, int band) {
     if (!plot.hasWings)
         return;
     if (plot.rightLegs.isNull())
@@ -184,7 +184,7 @@ void wingsForBand(Plot &plot, StageView &view, int canvasHeight, int band) {
         Dressing::hangLegs(plot, view, band, plot.legCount, true);
 }
 
-void dragDepth(Plot &plot, StageView &view, int band, int dy) {
+void dragDepth(Plot &plot, PlotScreen &view, int band, int dy) {
     plot.curtainTop = std::clamp(plot.curtainTop + dy, 0, 300);
     // Handles dragged past each other still leave a curtain one pixel wide.
     cutCurtain(plot, plot.curtainRightHandleX + kHandle - plot.curtainLeftHandleX);

@@ -8,7 +8,7 @@
 #include <QSize>
 
 struct Plot;
-class StageView;
+class PlotScreen;
 
 namespace Relayout {
 
@@ -26,20 +26,20 @@ QPoint followCanvas(Plot &plot, QSize canvas, int band, bool curtainSetByHand, b
 // Every step of a resize: the floor centred again as the backdrop (its locked stairs with it),
 // the curtain across the whole stage while its ends are the window's or else kept as set, and
 // the items by their lock rules.
-void forCanvas(Plot &plot, StageView &view, int band, bool curtainSetByHand, bool stairsLocked);
+void forCanvas(Plot &plot, PlotScreen &view, int band, bool curtainSetByHand, bool stairsLocked);
 
 // The end of a resize: the grid and the dressing for the new size, then the items by their lock
 // rules.
-void afterResize(Plot &plot, StageView &view, int band);
+void afterResize(Plot &plot, PlotScreen &view, int band);
 
 // The wings (or the legs with their wing edge) hung again for a canvas `canvasHeight` high
 // (a new list band height).
-void wingsForBand(Plot &plot, StageView &view, int canvasHeight, int band);
+void wingsForBand(Plot &plot, PlotScreen &view, int canvasHeight, int band);
 
 // ---- The curtain's handles ----
 // The depth handle dragged `dy` pixels: the depth (kept within 0 to 300), then the curtain, the
 // legs and the wings laid out for it, the same depth a reopened plot lays them out for.
-void dragDepth(Plot &plot, StageView &view, int band, int dy);
+void dragDepth(Plot &plot, PlotScreen &view, int band, int dy);
 // The left end handle dragged `dx` pixels on a canvas `canvasWidth` wide; with `mirrored` both
 // ends move about the curtain's middle.
 void dragLeftEnd(Plot &plot, int dx, bool mirrored, int canvasWidth);

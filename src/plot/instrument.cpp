@@ -2,8 +2,8 @@
 // hit tests of the stage canvas, and one step back or forward in its move history.
 #include "plot/instrument.h"
 
-#include "plot/StageView.h"
 #include "plot/Pen.h"
+#include "plot/PlotScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +55,7 @@ void instrument::drawSelf(QPainter &g) {
 // The marks are drawn the same whoever asks: the frame in the selection colour (black with
 // no window open), the grip in blue, whatever the grid shows.
 void instrument::drawMarks(QPainter &g, bool withGrip) const {
-    const StageView *view = StageView::existing();
+    const PlotScreen *view = PlotScreen::existing();
     setForeColor(g, view ? view->selectionColour() : QColor(Qt::black));
     DrawRect(g, left, top, width, height);
     if (withGrip) {
@@ -101,7 +101,7 @@ void instrument::dropSelect(QPainter &g) {
 // grip of an item in resize mode. The answer is computed from the item's geometry and picture
 // directly rather than from a scratch picture.
 bool instrument::within(std::int32_t x, std::int32_t y) {
-    const StageView *w = StageView::existing();
+    const PlotScreen *w = PlotScreen::existing();
     if (!w || !seen)
         return false;
     if (x < 0 || y < 0 || x >= w->canvasSize().width() || y >= w->canvasSize().height())

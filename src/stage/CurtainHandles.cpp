@@ -1,13 +1,13 @@
 #include "stage/CurtainHandles.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "menus/MenuMarks.h"
+#include "platform/CanvasControl.h"
 #include "plot/Curtain.h"
 #include "plot/Pen.h"
 #include "plot/Relayout.h"
-#include "platform/CanvasControl.h"
-#include "plot/StageView.h"
 
 #include <algorithm>
 #include <cmath>

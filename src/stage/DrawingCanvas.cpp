@@ -2,12 +2,12 @@
 // shapes to the plot's drawing layer.
 #include "stage/DrawingCanvas.h"
 
+#include "app/DrawingTools.h"
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "catalogue/Catalogue.h"
 #include "platform/CanvasControl.h"
-#include "plot/DrawingTools.h"
 #include "stage/ProgramHooks.h"
-#include "plot/StageView.h"
 
 #include <QCursor>
 #include <algorithm>

@@ -3,23 +3,23 @@
 // then shows what changed and the menus follow.
 #include "stage/EditCommands.h"
 
-#include "stage/ProgramHooks.h"
 #include "app/Globals.h"
+#include "app/InputListHooks.h"
+#include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "document/PlotPixels.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
+#include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "plot/EditHistory.h"
+#include "plot/EditHooks.h"
 #include "plot/ItemEdits.h"
 #include "plot/ItemLabels.h"
 #include "plot/PlotClipboard.h"
-#include "plot/EditHooks.h"
-#include "plot/InputListHooks.h"
 #include "stage/EditPictures.h"
+#include "stage/ProgramHooks.h"
 #include "stage/StageAccessible.h"
-#include "platform/CanvasControl.h"
-#include "plot/StageView.h"
 
 #include <functional>
 

@@ -4,42 +4,43 @@
 
 namespace ProgramHooks {
 namespace {
-Hooks &store() {
-    static Hooks h;
-    return h;
-}
-
-template <typename R, typename... Args>
-R ask(const std::function<R(Args...)> &hook, R otherwise, Args... args) {
-    return hook ? hook(std::forward<Args>(args)...) : otherwise;
+const Hooks &hooks() {
+    return hookTable<Hooks>();
 }
 } // namespace
 
-void install(Hooks hooks) { store() = std::move(hooks); }
+void install(Hooks h) {
+    hookTable<Hooks>() = std::move(h);
+}
 
-bool running() { return ask(store().running, false); }
-bool stairsFollowStage() { return ask(store().stairsFollowStage, false); }
+bool running() {
+    return hooks().running();
+}
+bool stairsFollowStage() {
+    return hooks().stairsFollowStage();
+}
 void setStairsFollowStage(bool follow) {
-    if (store().setStairsFollowStage)
-        store().setStairsFollowStage(follow);
+    hooks().setStairsFollowStage(follow);
 }
-bool closingPlot() { return ask(store().closingPlot, false); }
+bool closingPlot() {
+    return hooks().closingPlot();
+}
 void setClosingPlot(bool closing) {
-    if (store().setClosingPlot)
-        store().setClosingPlot(closing);
+    hooks().setClosingPlot(closing);
 }
-bool goesOnAfterClose() { return ask(store().goesOnAfterClose, false); }
+bool goesOnAfterClose() {
+    return hooks().goesOnAfterClose();
+}
 
 PlotExport::Document document() {
     // Without the program the export names a file that no document keeps.
     static QString noDocument;
-    return store().document ? store().document() : PlotExport::Document{noDocument, QString()};
+    return hooks().document.orElse(PlotExport::Document{noDocument, QString()});
 }
 void forgetDocument() {
-    if (store().forgetDocument)
-        store().forgetDocument();
+    hooks().forgetDocument();
 }
 std::vector<Picture> importsOf(const QString &label) {
-    return store().importsOf ? store().importsOf(label) : std::vector<Picture>();
+    return hooks().importsOf(label);
 }
 } // namespace ProgramHooks

@@ -4,30 +4,30 @@
 // (src/program); a window made without the program (a tool, a test) finds none, and acts as
 // with no document open: stairs keep no distance, and the window's close ends the run.
 #include "output/PlotExport.h"
+#include "platform/Hook.h"
 #include "platform/Picture.h"
 
 #include <QString>
-#include <functional>
 #include <vector>
 
 namespace ProgramHooks {
 struct Hooks {
     // The program runs: a floor's given size, or the size the plot gives, shows on the label.
-    std::function<bool()> running;
+    Hook<bool()> running;
     // Stairs follow the stage floor as it moves (Stage > Stairs Unlock not ticked), and setting it.
-    std::function<bool()> stairsFollowStage;
-    std::function<void(bool)> setStairsFollowStage;
+    Hook<bool()> stairsFollowStage;
+    Hook<void(bool)> setStairsFollowStage;
     // The plot is being closed: the stage draws no grid for it. Set around the window's close.
-    std::function<bool()> closingPlot;
-    std::function<void(bool)> setClosingPlot;
+    Hook<bool()> closingPlot;
+    Hook<void(bool)> setClosingPlot;
     // The window closes for a revert or for a document opened over it: the program goes on.
-    std::function<bool()> goesOnAfterClose;
+    Hook<bool()> goesOnAfterClose;
     // The document printing and export name (its file, the folder last used), and the plot's
     // close letting go of the document.
-    std::function<PlotExport::Document()> document;
-    std::function<void()> forgetDocument;
+    Hook<PlotExport::Document()> document;
+    Hook<void()> forgetDocument;
     // Every picture the user imported under `label` (case aside), the oldest first.
-    std::function<std::vector<Picture>(const QString &label)> importsOf;
+    Hook<std::vector<Picture>(const QString &label)> importsOf;
 };
 void install(Hooks hooks);
 

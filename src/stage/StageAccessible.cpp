@@ -1,14 +1,14 @@
 #include "stage/StageAccessible.h"
 
-#include "plot/PlacingHooks.h"
+#include "app/PlacingHooks.h"
 
 #include "app/Globals.h"
+#include "app/StageView.h"
 #include "insert/ViewsWords.h"
 #include "menus/InsertTable.h"
 #include "menus/MenuTable.h"
 #include "platform/Announce.h"
 #include "platform/CanvasControl.h"
-#include "plot/StageView.h"
 #include "plot/Curtain.h"
 #include "plot/StageArea.h"
 

@@ -10,7 +10,7 @@
 #include "plot/Relayout.h"
 #include "plot/TitleNote.h"
 #include "app/Globals.h"
-#include "plot/LoadInHooks.h"
+#include "app/LoadInHooks.h"
 #include "dialogs/FloorCommands.h"
 #include "dialogs/GroupCommands.h"
 #include "dialogs/ImportCommands.h"

@@ -8,14 +8,14 @@
 // (CurtainHandles), the stage-size label (StageSizeLabel) and the frame's fit to the screen
 // (FrameFit); the window's own code is in StageWindow.cpp and its topic files (StageWindow_paint.cpp,
 // StageWindow_events.cpp, ...). The rest of the program reaches it through StageView
-// (plot/StageView.h), not through this class.
-#include "plot/PendingInsert.h"
+// (app/StageView.h), not through this class.
+#include "app/PendingInsert.h"
 #include "output/PlotComposer.h"
 #include "platform/CanvasControl.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
+#include "app/StageView.h"
 #include "plot/EditHistory.h"
 #include "plot/PlotLayers.h"
 #include "plot/instrument.h"

@@ -4,7 +4,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
 #include "stage/CurtainHandles.h"
-#include "plot/DrawingTools.h"
+#include "app/DrawingTools.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>

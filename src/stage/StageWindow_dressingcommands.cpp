@@ -4,7 +4,7 @@
 #include "stage/ProgramHooks.h"
 #include "plot/LockRules.h"
 #include "app/Globals.h"
-#include "plot/LoadInHooks.h"
+#include "app/LoadInHooks.h"
 #include "menus/CommandDispatch.h"
 #include "plot/Dressing.h"
 #include "menus/MenuMarks.h"

@@ -6,12 +6,12 @@
 #include "plot/LockRules.h"
 #include "stage/ProgramHooks.h"
 #include "app/Globals.h"
-#include "plot/LoadInHooks.h"
+#include "app/LoadInHooks.h"
 #include "dialogs/PrefsWindow.h"
 #include "dialogs/Splash.h"
 #include "document/CloseCheck.h"
 #include "platform/Dispatch.h"
-#include "plot/InputListHooks.h"
+#include "app/InputListHooks.h"
 #include "insert/LoadInWindow.h"
 
 #include <QApplication>

@@ -6,6 +6,9 @@
 #include "common/StageSession.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
+#include "program/AppEvents.h"
+#include "program/FileCommands.h"
+#include "program/StartupPrefs.h"
 #include "stage/StageWindow.h"
 
 #include <QCoreApplication>

@@ -12,7 +12,7 @@
 using LicenceTest = AppFixture;
 
 TEST_F(LicenceTest, NotAgreedWithoutAStore) {
-    app->do_prefs();
+    do_prefs(*app);
     EXPECT_FALSE(app->agreed);
     EXPECT_FALSE(QFile::exists(PrefsStore::path())); // reading creates nothing
 }
@@ -27,13 +27,13 @@ TEST_F(LicenceTest, AgreeCreatesTheStoreAndHoldsAtTheNextStart) {
     EXPECT_EQ(*PrefsStore::read(QStringLiteral("concur")), QByteArray(1, '\x01'));
 
     app->agreed = false;
-    app->do_prefs();
+    do_prefs(*app);
     EXPECT_TRUE(app->agreed);
 }
 
 TEST_F(LicenceTest, AgreeRewritesALongerStreamToOneByte) {
     ASSERT_TRUE(PrefsStore::write(QStringLiteral("concur"), QByteArray("\x00\xFF\xFF", 3)));
-    app->do_prefs();
+    do_prefs(*app);
     EXPECT_FALSE(app->agreed);
     ASSERT_TRUE(PrefsWrites::writeConcur(true));
     EXPECT_EQ(*PrefsStore::read(QStringLiteral("concur")), QByteArray(1, '\x01'));
@@ -93,12 +93,12 @@ TEST_F(LicenceTest, DamagedStoreIsReportedOnceAndLeftAlone) {
 
         ScriptedDialogs dialogs;
         app->agreed = false;
-        app->do_prefs();
+        do_prefs(*app);
         EXPECT_FALSE(app->agreed);
         PrefsStore::reportProblemOnce();
         PrefsStore::reportProblemOnce();
         EXPECT_EQ(dialogs.shown.size(), 1);
-        app->Event_Close(); // would write the Open Recent list
+        AppEvents::close(*app); // would write the Open Recent list
         QFile again(PrefsStore::path());
         ASSERT_TRUE(again.open(QIODevice::ReadOnly));
         EXPECT_EQ(again.readAll(), bytes);

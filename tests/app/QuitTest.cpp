@@ -91,7 +91,7 @@ TEST_F(QuitTest, RefusedDocumentLeavesThePlot) {
     StageWindow &w = StageWindow::instance();
     w.plot.nameOnStage = QStringLiteral("Keep me");
     const QString bogus = file(QStringLiteral("bogus.bnx"));
-    app->Event_OpenDocument(bogus);
+    AppEvents::openDocument(*app, bogus);
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown.front().contains(QStringLiteral("bogus.bnx")));
     ASSERT_NE(StageWindow::existing(), nullptr);
@@ -107,14 +107,14 @@ TEST_F(QuitTest, OpenOverAChangedPlotAsksFirst) {
     const QString saved = dir.filePath(QStringLiteral("saved.bnx"));
     dialogs.saveFiles = {saved};
     StageWindow::instance();
-    app->FileSaveAs_Action();
+    FileCommands::saveAs(*app);
     ASSERT_TRUE(QFile::exists(saved));
     dialogs.shown.clear();
     changeThePlot();
 
     dialogs.openFiles = {saved};
     dialogs.answers = {Cancel};
-    app->FileOpen_Action();
+    FileCommands::open(*app);
     EXPECT_EQ(dialogs.shown.size(), 1); // the save-changes question
     EXPECT_TRUE(PlotState::changed());         // cancelled: the changed plot stays
 }

@@ -75,7 +75,7 @@ TEST_F(RecentTest, PersistsAcrossRunsThroughTheStore) {
     app->Do_recent(a);
     app->Do_recent(b);
     app->agreed = true; // a run in which the licence has been accepted
-    app->Event_Close();
+    AppEvents::close(*app);
     const auto stored = PrefsStore::read(QStringLiteral("recents"));
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(*stored, app->RecentItemsData());

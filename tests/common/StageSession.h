@@ -7,6 +7,7 @@
 #include "app/PrefsStore.h"
 #include "document/PlotState.h"
 #include "menus/MenuBar1.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ inline std::unique_ptr<App> freshApp(int bandHeight = 153) {
     PrefsStore::resetForTesting();
     freshState();
     listStyleWithBand(bandHeight);
-    return App::create_app();
+    return Program::create_app();
 }
 
 // The stage window with a 720 x 576 canvas, free to grow past the test screen's size.

@@ -1,6 +1,8 @@
 // The usual test runner: a QApplication over a temporary configuration folder, so that the tests
 // never touch the user's own preferences; pictures come from the build's Resources folder.
 // A test folder with a main.cpp of its own uses that instead.
+#include "program/InstallHooks.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("BL_RESOURCES"))
         qputenv("BL_RESOURCES", BL_RESOURCES_DIR);
     QApplication app(argc, argv);
+    installHooks();
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

@@ -11,6 +11,8 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
+#include "program/AppEvents.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>

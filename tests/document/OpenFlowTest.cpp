@@ -178,9 +178,9 @@ TEST_F(DocumentFlow, APipeOrAHugeFileIsRefusedAtOnceFromTheCommandLineAndFileOpe
                 QByteArray program("bandlayouter");
                 QByteArray name = QFile::encodeName(file);
                 char *argv[] = {program.data(), name.data(), nullptr};
-                const QStringList docs = App::documentArguments(2, argv);
+                const QStringList docs = Program::documentArguments(2, argv);
                 ASSERT_EQ(docs, QStringList{file});
-                app->Event_OpenDocument(docs.front());
+                AppEvents::openDocument(*app, docs.front());
                 QApplication::processEvents();
             }
             EXPECT_EQ(dialogs.shown, QStringList{QStringLiteral("\u201C%1\u201D is not a Bandlayouter document.")

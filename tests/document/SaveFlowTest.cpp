@@ -328,13 +328,13 @@ TEST_F(DocumentFlow, APlotWhoseNameIsNotUtf8OpensFromTheCommandLineAndSavesUnder
     char *argv[] = {program.data(), relative.data(), nullptr};
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    const QStringList docs = App::documentArguments(2, argv);
+    const QStringList docs = Program::documentArguments(2, argv);
     QDir::setCurrent(before);
     ASSERT_EQ(docs.size(), 1);
 
     ScriptedDialogs dialogs;
     app->setRecentitemslimit(10);
-    app->Event_OpenDocument(docs.front());
+    AppEvents::openDocument(*app, docs.front());
     QApplication::processEvents();
     EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();
     EXPECT_EQ(w->plot.nameOnStage, QStringLiteral("Latin"));

@@ -4,11 +4,11 @@
 #include "common/StageSession.h"
 #include "document/PlotState.h"
 
+#include "app/InputListHooks.h"
 #include "catalogue/Catalogue.h"
-#include "plot/Plot.h"
-#include "plot/InputListHooks.h"
 #include "menus/MenuMarks.h"
 #include "plot/Dressing.h"
+#include "plot/Plot.h"
 #include "stage/CurtainHandles.h"
 #include "stage/StageWindow.h"
 

@@ -1,7 +1,7 @@
 // Undo and Redo of item changes and of drawn shapes.
 #include "EditFixture.h"
+#include "app/DrawingTools.h"
 #include "document/PlotState.h"
-#include "plot/DrawingTools.h"
 
 #include <QMouseEvent>
 

@@ -12,6 +12,8 @@
 #include "menus/MenuBar1.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
+#include "program/AppEvents.h"
+#include "program/Program.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -54,14 +56,14 @@ class FlowFixture : public ProgramFixture {
     // window has not painted yet.
     void startBeforeFirstPaint(const QStringList &documents) {
         StageSession::freshState();
-        app = App::boot();
+        app = Program::boot();
         ASSERT_NE(app, nullptr);
-        app->startUp(documents);
+        Program::startUp(*app, documents);
     }
     // The end of the run: what main() does once the event loop has ended.
     void stop() {
         if (app)
-            App::shutDown(std::move(app));
+            Program::shutDown(std::move(app));
         settle();
     }
 

@@ -124,7 +124,7 @@ TEST_F(NewPlotFlow, ThePlotClosesWithItsWindowAndAWindowShowsThePlotItFinds) {
     plot.userSizeText = QStringLiteral("Stage area: 40' X 30'");
     plot.floorSizeWidth = QStringLiteral("30");
     PlotState::markSaved();
-    ASSERT_TRUE(app->closePlotInUse(false));
+    ASSERT_TRUE(AppEvents::closePlotInUse(*app, false));
     settle();
     EXPECT_TRUE(plot.items.empty());
     EXPECT_FALSE(plot.gridShown);

@@ -1,6 +1,8 @@
 // Test runner: a QApplication over a temporary configuration folder, so that the tests never
 // touch the user's own preferences, on an off-screen desktop as large as a real one (so that a
 // stage can grow to its widest, as it does on a user's screen).
+#include "program/InstallHooks.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ int main(int argc, char **argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
     QApplication app(argc, argv);
+    installHooks();
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);

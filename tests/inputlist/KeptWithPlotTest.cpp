@@ -5,10 +5,11 @@
 
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
+#include "output/BandDrawings.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
-#include "output/BandDrawings.h"
+#include "program/DocumentFiles.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -24,7 +25,7 @@ class KeptWithPlot : public InputListTest {
         {
             ScriptedDialogs dialogs;
             dialogs.saveFiles.push_back(path);
-            app->preparetosave();
+            DocumentFiles::preparetosave(*app);
             ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(u'|').toStdString();
         }
         ASSERT_TRUE(QFile::exists(path));
@@ -39,7 +40,7 @@ class KeptWithPlot : public InputListTest {
         ASSERT_EQ(new_win::existing(), nullptr);
         ASSERT_TRUE(Plot::current().listText.isEmpty());
         app->passfold = path;
-        ASSERT_TRUE(app->readfile());
+        ASSERT_TRUE(DocumentFiles::readfile(*app));
         stage = StageWindow::existing();
         ASSERT_NE(stage, nullptr);
     }

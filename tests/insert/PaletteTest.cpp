@@ -1,7 +1,7 @@
 // The load-in palette driven as a user drives it: insert, pick a view, write a badge, click
 // the stage.
 #include "InsertFixture.h"
-#include "plot/LoadInHooks.h"
+#include "app/LoadInHooks.h"
 #include "document/PlotState.h"
 #include "insert/ArmItem.h"
 #include "menus/MenuMarks.h"

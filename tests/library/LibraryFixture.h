@@ -1,12 +1,12 @@
 #pragma once
 // One application object, menu bar and stage window per test, over an empty preferences
 // folder; helpers to fill the store and to find the library's windows.
-#include "dialogs/FloorCommands.h"
-#include "dialogs/ImportCommands.h"
 #include "app/App.h"
 #include "app/Globals.h"
 #include "app/PrefsStore.h"
 #include "common/StageSession.h"
+#include "dialogs/FloorCommands.h"
+#include "dialogs/ImportCommands.h"
 #include "insert/InsertCommands.h"
 #include "library/LibraryMenus.h"
 #include "library/LibraryStreams.h"
@@ -15,6 +15,8 @@
 #include "platform/BinaryStream.h"
 #include "platform/Dialogs.h"
 #include "platform/PictureBlob.h"
+#include "program/AppEvents.h"
+#include "program/StartupPrefs.h"
 #include "stage/StageWindow.h"
 
 #include <QAction>
@@ -74,7 +76,7 @@ class LibraryFixture : public ::testing::Test {
     // The store read as the program reads it as it starts.
     static void startUp(App &a) {
         a.starting = true;
-        a.do_prefs();
+        do_prefs(a);
         a.starting = false;
     }
     static QByteArray entry(const Picture &p) { return LibraryStreams::pictureEntry(PictureBlob::encode(p)); }

@@ -85,7 +85,7 @@ TEST_F(PrefsWindowTest, SaveAppliesTheSettingsAndWritesFourStreams) {
 
     // The next start reads them back.
     StageSession::freshState();
-    app->do_prefs();
+    do_prefs(*app);
     EXPECT_TRUE(G.metric && G.scale_to_stage && G.stored_plot_prefs.eightLines);
     EXPECT_EQ(G.select_color, QColor(255, 0, 0));
 }
@@ -104,7 +104,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
     };
     ScriptedDialogs dialogs;
     app->starting = true;
-    app->do_prefs();
+    do_prefs(*app);
     app->starting = false;
     PrefsStore::reportProblemOnce();
     PrefsStore::reportProblemOnce();
@@ -114,7 +114,7 @@ TEST_F(PrefsWindowTest, ADamagedStoreIsLeftAloneUntilTheUserSavesASetting) {
     EXPECT_FALSE(PrefsWrites::writeSts(true));
     Library::deleteEntry("Amp", "import");
     Library::deleteEntry("A", "custom");
-    app->Event_Close();
+    AppEvents::close(*app);
     EXPECT_EQ(onDisk(), damaged);
 
     // The user's Save sets it aside and writes a sound store.

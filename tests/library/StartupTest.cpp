@@ -78,7 +78,7 @@ TEST_F(StartupTest, ColourAsNumbersOrAsACodeString) {
     for (const Case &c : cases) {
         G.select_color = Qt::black;
         ASSERT_TRUE(PrefsStore::write("color", c.bytes));
-        app->do_prefs();
+        do_prefs(*app);
         EXPECT_EQ(G.select_color, c.expected) << c.bytes.toHex().toStdString();
     }
 }

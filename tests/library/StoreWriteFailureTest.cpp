@@ -106,7 +106,7 @@ TEST_F(StoreWriteFailureTest, AnAgreementThatCannotBeStoredIsReported) {
         EXPECT_TRUE(app->agreed); // for this run
     }
     app->agreed = false;
-    app->do_prefs();
+    do_prefs(*app);
     EXPECT_FALSE(app->agreed) << "nothing was stored, as the message said";
 }
 

@@ -1,3 +1,5 @@
+#include "program/InstallHooks.h"
+
 #include "menus/MenuBar1.h"
 
 #include <QApplication>
@@ -5,6 +7,7 @@
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    installHooks();
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();
     MenuBar1::release();

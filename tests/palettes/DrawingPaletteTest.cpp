@@ -2,8 +2,8 @@
 #include "PaletteFixture.h"
 #include "document/PlotState.h"
 
+#include "app/DrawingTools.h"
 #include "dialogs/ConfirmDialog.h"
-#include "plot/DrawingTools.h"
 
 #include <QAction>
 #include <QTimer>

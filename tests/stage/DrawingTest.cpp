@@ -3,7 +3,7 @@
 #include "menus/CommandDispatch.h"
 #include "document/PlotState.h"
 
-#include "plot/DrawingTools.h"
+#include "app/DrawingTools.h"
 #include "output/FloodFill.h"
 
 namespace {

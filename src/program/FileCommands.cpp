@@ -1,14 +1,19 @@
 // The application's menu commands: thin steps that hand the work to its owner.
+#include "program/FileCommands.h"
+
 #include "app/App.h"
 #include "app/Globals.h"
 
+#include "app/StageView.h"
 #include "dialogs/AboutBox.h"
 #include "dialogs/DocWindow.h"
 #include "dialogs/PrefsWindow.h"
 #include "document/DocumentPrompts.h"
+#include "menus/CommandDispatch.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
-#include "plot/StageView.h"
+#include "program/AppEvents.h"
+#include "program/DocumentFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +23,8 @@
 
 // New closes the plot in use the way an open over it does (a changed plot asks to be saved, and
 // Cancel keeps everything), then brings an empty plot up in a new stage window.
-bool App::FileNew_Action() {
-    if (!closePlotInUse(false))
+bool FileCommands::newPlot(App &app) {
+    if (!AppEvents::closePlotInUse(app, false))
         return false;
     StageView &w = StageView::instance();
     w.bringToFront();
@@ -28,50 +33,48 @@ bool App::FileNew_Action() {
 
 // Open goes down the open-document road: the plot in use is closed first (with its save
 // prompt), and the document is read into a fresh plot. A cancelled dialog changes nothing.
-bool App::FileOpen_Action() {
+bool FileCommands::open(App &app) {
     // The dialog starts beside the plot in use, or among the user's documents for a new plot,
     // never in whatever folder the program happened to be started from.
-    const QString plotFolder = passfold ? QFileInfo(*passfold).absolutePath() : QString();
-    const QString folder = !plotFolder.isEmpty() && QDir(plotFolder).exists()
-                               ? plotFolder
-                               : Dialogs::documentsFolder();
+    const QString plotFolder = app.passfold ? QFileInfo(*app.passfold).absolutePath() : QString();
+    const QString folder =
+        !plotFolder.isEmpty() && QDir(plotFolder).exists() ? plotFolder : Dialogs::documentsFolder();
     const QString path =
         Dialogs::getOpenFileName(StageView::existingWidget(), QString(), documentFileFilter(), folder);
     if (path.isEmpty())
         return false;
-    Event_OpenDocument(path);
+    AppEvents::openDocument(app, path);
     return false;
 }
 
-bool App::FileSave_Action() {
-    preparetosave();
+bool FileCommands::save(App &app) {
+    DocumentFiles::preparetosave(app);
     return false;
 }
 
-bool App::FileSaveAs_Action() {
-    saveas = true;
-    preparetosave();
-    // Save As asks for a new file this once; cancelled or failed, it leaves Save writing to the
-    // plot's own file as before.
-    saveas = false;
+// Save As asks for a new file this once; cancelled or failed, it leaves Save writing to the
+// plot's own file as before.
+bool FileCommands::saveAs(App &app) {
+    DocumentFiles::preparetosave(app, true);
     return false;
 }
 
-bool App::FileReverttoSaved_Action() {
+bool FileCommands::revertToSaved(App &app) {
     G.caution = true;
-    showRevertPrompt(passfold, [this](const QString &file) { return openDocument(file, true); });
+    showRevertPrompt(app.passfold,
+                     [&app](const QString &file) { return AppEvents::openDocument(app, file, true); });
     return true;
 }
 
 // Quit only says that a quit is under way; the quit item's own action (quitProgram) closes the
 // stage window, which asks about unsaved changes once, and ends the program unless the user
 // cancelled.
-bool App::FileQuit_Action() {
+bool FileCommands::quit() {
     G.quitting = true;
     return false;
 }
 
-void App::quitProgram() {
+void FileCommands::quitProgram() {
     G.quitting = true;
     if (StageView *w = StageView::existing()) {
         if (!w->widget().close()) {
@@ -82,7 +85,7 @@ void App::quitProgram() {
     QApplication::quit();
 }
 
-bool App::HelpDocumentation_Action() {
+bool FileCommands::helpDocumentation() {
     const QString file = Resources::path(QStringLiteral("BandlayouterDocs.html"));
     QFile f(file);
     QString text;
@@ -97,7 +100,7 @@ bool App::HelpDocumentation_Action() {
     return true;
 }
 
-bool App::MorePreferences_Action() {
+bool FileCommands::morePreferences() {
     prefswindow &w = prefswindow::instance();
     w.show();
     w.raise();
@@ -105,9 +108,24 @@ bool App::MorePreferences_Action() {
     return true;
 }
 
-bool App::AppleAbout_Action() {
+bool FileCommands::about() {
     AboutBox &box = AboutBox::instance();
     box.show();
     box.raise();
     return true;
+}
+
+// The application's own commands, bound once at start-up by item name.
+void FileCommands::bind(App &app) {
+    CommandDispatch::bindApp(QStringLiteral("FileSave"), [&app] { return save(app); });
+    CommandDispatch::bindApp(QStringLiteral("FileNew"), [&app] { return newPlot(app); });
+    CommandDispatch::bindApp(QStringLiteral("FileOpen"), [&app] { return open(app); });
+    CommandDispatch::bindApp(QStringLiteral("FileQuit"), [] { return quit(); });
+    CommandDispatch::bindApp(QStringLiteral("FileSaveAs"), [&app] { return saveAs(app); });
+    CommandDispatch::bindApp(QStringLiteral("HelpDocumentation"), [] { return helpDocumentation(); });
+    CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"), [&app] { return revertToSaved(app); });
+    CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"),
+                             [&app] { return app.OpenRecentClear_Action(); });
+    CommandDispatch::bindApp(QStringLiteral("MorePreferences"), [] { return morePreferences(); });
+    CommandDispatch::bindApp(QStringLiteral("AppleAbout"), [] { return about(); });
 }

@@ -1,6 +1,6 @@
-#include "plot/PendingInsert.h"
+#include "app/PendingInsert.h"
 
-#include "plot/PlacingHooks.h"
+#include "app/PlacingHooks.h"
 
 void PendingInsert::arm(Armed kind, const Picture &picture, const QString &name) {
     armed = kind;

@@ -1,8 +1,9 @@
 #pragma once
 // What the stage and the commands ask of the load-in palette, which is built on top of them:
 // the palette registers these when it is created.
+#include "platform/Hook.h"
+
 #include <QString>
-#include <functional>
 
 namespace LoadInHooks {
 // Shows the palette's Cancel button and its label with the pending name.
@@ -20,16 +21,16 @@ void hide();
 void stageClosed();
 
 struct Hooks {
-    std::function<void(const QString &)> showCancel;
-    std::function<bool()> leaveOn;
-    std::function<void()> reset;
-    std::function<void()> show;
-    std::function<void()> hide;
-    std::function<void()> stageClosed;
+    Hook<void(const QString &)> showCancel;
+    Hook<bool()> leaveOn;
+    Hook<void()> reset;
+    Hook<void()> show;
+    Hook<void()> hide;
+    Hook<void()> stageClosed;
 };
 void install(Hooks hooks);
 
 // What reset() does while no palette is installed: disarms the pending insert. Set by the
-// pending insert's owner as the program loads (app/Globals.cpp).
-void setDisarm(std::function<void()> disarm);
+// pending insert's owner when the program starts (installPendingInsertHooks).
+void setDisarm(Hook<void()> disarm);
 } // namespace LoadInHooks

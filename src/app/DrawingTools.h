@@ -3,7 +3,7 @@
 // of it: the drawing tool in force and the calls that show, hide and close the palettes.
 // The tool lives here alone; the palette's tool buttons show it and set it, and leaving
 // drawing mode puts it back to no tool, buttons and all.
-#include <functional>
+#include "platform/Hook.h"
 
 namespace DrawingTools {
 
@@ -24,10 +24,10 @@ struct Flags {
 Flags flags();
 
 struct Hooks {
-    std::function<void()> showToolbar;      // show the drawing palette
-    std::function<void()> hideToolbar;      // hide it
-    std::function<void()> closeTextPalette; // close the text palette
-    std::function<void()> toolChanged;      // the palette's buttons follow the tool
+    Hook<void()> showToolbar;      // show the drawing palette
+    Hook<void()> hideToolbar;      // hide it
+    Hook<void()> closeTextPalette; // close the text palette
+    Hook<void()> toolChanged;      // the palette's buttons follow the tool
 };
 void install(Hooks hooks);
 void showToolbar();

@@ -1,8 +1,12 @@
 // Opening a document: the file is parsed whole into a plot of its own first; only a document
 // that opened is put on the stage, step by step in the order the streams depend on each
 // other. A refused file leaves the stage, the identity and Open Recent as they were.
+#include "program/DocumentFiles.h"
+
 #include "app/App.h"
 #include "app/Globals.h"
+#include "app/InputListHooks.h"
+#include "app/StageView.h"
 #include "document/PlotState.h"
 #include "document/StageApply.h"
 #include "document/model/DocumentFile.h"
@@ -13,8 +17,6 @@
 #include "platform/FileNames.h"
 #include "platform/VirtualVolume.h"
 #include "platform/WriteReason.h"
-#include "plot/StageView.h"
-#include "plot/InputListHooks.h"
 
 #include <QFileInfo>
 
@@ -30,7 +32,7 @@ struct LoadingFlag {
 
 } // namespace
 
-std::shared_ptr<Doc::OpenedDocument> App::readDocumentFile(const QString &path) {
+std::shared_ptr<Doc::OpenedDocument> DocumentFiles::readDocumentFile(const QString &path) {
     // Decoding the pictures is the slow part: past two seconds a dialog says what is going on.
     BusyCursor busy(StageView::existingWidget(),
                     QStringLiteral("Opening %1\u2026").arg(quotedFileName(path)));
@@ -44,10 +46,10 @@ std::shared_ptr<Doc::OpenedDocument> App::readDocumentFile(const QString &path) 
             throw;
         // A save of the plot stopped part-way: one answer puts the complete plot it kept back
         // under the plot's own name, and opens it.
-        const int answer = Dialogs::question(StageView::existingWidget(), e.message(),
-                                             QStringLiteral("Put the complete plot back as %1 and open it?")
-                                                 .arg(quotedFileName(path)),
-                                             {QStringLiteral("Cancel"), QStringLiteral("Restore")}, 0);
+        const int answer = Dialogs::question(
+            StageView::existingWidget(), e.message(),
+            QStringLiteral("Put the complete plot back as %1 and open it?").arg(quotedFileName(path)),
+            {QStringLiteral("Cancel"), QStringLiteral("Restore")}, 0);
         if (answer != 1)
             throw Doc::DocumentError(Doc::DocumentError::Kind::Open, QString());
         Doc::restoreStoppedSave(path);
@@ -55,13 +57,13 @@ std::shared_ptr<Doc::OpenedDocument> App::readDocumentFile(const QString &path) 
     }
 }
 
-bool App::readfile() {
+bool DocumentFiles::readfile(App &app) {
     LoadingFlag loading;
-    if (!passfold)
+    if (!app.passfold)
         return false;
-    const QString path = QFileInfo(*passfold).absoluteFilePath();
-    std::shared_ptr<Doc::OpenedDocument> doc = std::move(preparedDoc);
-    preparedDoc.reset();
+    const QString path = QFileInfo(*app.passfold).absoluteFilePath();
+    std::shared_ptr<Doc::OpenedDocument> doc = std::move(app.preparedDoc);
+    app.preparedDoc.reset();
     if (!doc || doc->volume.path() != path) {
         try {
             doc = readDocumentFile(path);
@@ -73,29 +75,30 @@ bool App::readfile() {
     }
 
     // The document opened: from here on it is the plot's.
-    that_v = doc->read.versionNumber;
-    f_path = path;
-    FileName = QFileInfo(path).fileName();
-    passfold = path;
+    app.that_v = doc->read.versionNumber;
+    app.f_path = path;
+    app.FileName = QFileInfo(path).fileName();
+    app.passfold = path;
     // Only what the file was is kept: nothing stays connected to it, and its contents are read.
     doc->volume.close();
-    vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
+    app.vv = std::make_unique<VirtualVolume>(std::move(doc->volume));
     StageView &w = StageView::instance();
-    w.setPlotTitle(FileNames::display(FileName));
+    w.setPlotTitle(FileNames::display(app.FileName));
     w.widget().show();
 
     const Doc::ReadResult &read = doc->read;
+    Plot &plot = app.plot;
     if (read.has.converted)
         plot.converted = read.plot.converted;
-    L.clear();
-    T.clear();
+    app.L.clear();
+    app.T.clear();
     for (const InstrumentPtr &item : read.plot.items) {
-        L.push_back(item->left);
-        T.push_back(item->top);
+        app.L.push_back(item->left);
+        app.T.push_back(item->top);
     }
     if (read.has.thedata)
-        bnd = std::int32_t(read.plot.items.size()) - 1;
-    Doc::StageApply apply(read, {L2S, FileName.isEmpty(), InputListHooks::hooks().writeList});
+        app.bnd = std::int32_t(read.plot.items.size()) - 1;
+    Doc::StageApply apply(read, {app.L2S, app.FileName.isEmpty(), InputListHooks::hooks().writeList});
     {
         BusyCursor busy(&w.widget());
         apply.run();
@@ -113,11 +116,11 @@ bool App::readfile() {
         InputListHooks::hooks().firstPage();
     if (!read.pagePictureRead.empty())
         if (QStringList *last = plot.page(int(read.pagePictureRead.size())))
-            se = *last;
+            app.se = *last;
 
-    saved = true;
-    L.clear();
-    T.clear();
+    app.saved = true;
+    app.L.clear();
+    app.T.clear();
     w.repaintStage();
     // What the read itself lays out (the window's size, the list band, the dressing) is the
     // plot as stored, not a change; only a read that converts the plot leaves it changed.
@@ -127,7 +130,7 @@ bool App::readfile() {
         PlotState::markSaved();
     if (!read.damaged.isEmpty())
         Dialogs::message(
-            &w.widget(), QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(FileName)),
+            &w.widget(), QStringLiteral("Part of %1 could not be read.").arg(quotedFileName(app.FileName)),
             QStringLiteral("The document is damaged. What could be read has been opened; the rest "
                            "of the plot has its usual settings."));
     return true;

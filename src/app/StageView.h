@@ -2,9 +2,11 @@
 // What the rest of the program may ask of the stage window: the plot it shows, what the rotate
 // and insert dialogs hand it, and the few operations dialogs, palettes, lists, the library and
 // the document run on it. They reach the window through this, not through its class, so that
-// the window's own header stays with the window's own code; the window registers itself here.
+// the window's own header stays with the window's own code; the window registers itself here
+// (and so as the PlotScreen the plot's own rules ask).
 #include "platform/Picture.h"
 #include "plot/Plot.h"
+#include "plot/PlotScreen.h"
 
 #include <QRect>
 #include <QSize>
@@ -19,7 +21,7 @@ class QWidget;
 class instrument;
 using InstrumentPtr = std::shared_ptr<instrument>;
 
-class StageView {
+class StageView : public PlotScreen {
   public:
     // The one stage window: the open one, or a new one made and opened.
     static StageView &instance();
@@ -73,26 +75,17 @@ class StageView {
 
     // ---- The window ----
     virtual QWidget &widget() = 0;
-    // The stage canvas, its size, and repaints of it (whole, a part, at once) and of the
-    // drawing layer's canvas over it.
+    // The stage canvas (its size, its repaints and the rest the plot's own rules ask of it are
+    // PlotScreen's), repaints of it at once and of the drawing layer's canvas over it.
     virtual QWidget &canvas() = 0;
-    virtual QSize canvasSize() const = 0;
-    // The colour the preferences give an item's selection frame.
-    virtual QColor selectionColour() const = 0;
-    virtual void repaintStage() = 0;
-    virtual void repaintStage(const QRect &part) = 0;
     virtual void repaintStageNow() = 0;
     virtual void repaintDrawing() = 0;
     // Shows the window, in front, with the keys.
     virtual void bringToFront() = 0;
     // The title's text: the plot's name, or "Stage" until it has one.
     virtual void setPlotTitle(const QString &text) = 0;
-    // Resizes the window so that the stage canvas becomes width x height.
-    virtual void setStageSize(int width, int height) = 0;
     // Widens the stage to `width` for the input list without showing the size readout.
     virtual void widenWithoutReadout(int width) = 0;
-    // The backdrop the canvas paints under the items.
-    virtual void showBackdrop(const Picture &backdrop) = 0;
     // Starts the timer that takes the splash screen down.
     virtual void startSplashTimer() = 0;
     // The stage-size label and drawing layer laid out for the list band's height, and the
@@ -115,8 +108,6 @@ class StageView {
     virtual void backtostage() = 0;
 
     // ---- Edits (the plot's EditHistory records them) ----
-    // An item was selected, moved or deleted since the flag was last cleared.
-    virtual void noteItemsTouched() = 0;
     // The plot was put back whole (Undo, Redo) over the plot `before`: what the window shows beside
     // it (the backdrop, the drawing layer as painted, the curtain's handles, the size label, the
     // list band's height) is worked out from it again, and a plot laid out for another canvas
@@ -124,14 +115,8 @@ class StageView {
     virtual void followRestoredPlot(const Plot &before) = 0;
 
     // ---- Dressing, floor, grid and list band ----
-    // The grid picture drawn again with lines every `step` pixels.
-    virtual void do_grid(std::int32_t step) = 0;
-    // The plot's curtain, wings or legs changed: the curtain's handles go where the plot has
-    // them, the menus show the dressing, and the stage repaints.
-    virtual void showDressing() = 0;
     // Every item leaves the plot (File > New's clearing).
     virtual void clearset() = 0;
-
 
     // ---- What reading a document sets up on the window ----
     // The curtain's handles put where the plot has them; a curtain set by its handles is kept
@@ -150,7 +135,5 @@ class StageView {
 
   protected:
     StageView() = default;
-    virtual ~StageView() = default;
-    StageView(const StageView &) = delete;
-    StageView &operator=(const StageView &) = delete;
+    ~StageView() override = default;
 };

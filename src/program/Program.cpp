@@ -2,6 +2,8 @@
 // handlers, the stage window and the application's Open event come into being, and the
 // order in which they go at the end. This folder composes the program: it alone reaches every
 // other, and nothing below it calls into it except through what it hands down when it starts.
+#include "program/Program.h"
+
 #include "app/App.h"
 #include "app/Globals.h"
 
@@ -9,6 +11,7 @@
 #include "document/DocumentPrompts.h"
 #include "document/PlotState.h"
 
+#include "app/StageView.h"
 #include "dialogs/EULA_win.h"
 #include "dialogs/LibraryChoices.h"
 #include "dialogs/PrefsWindow.h"
@@ -26,8 +29,11 @@
 #include "platform/FileNames.h"
 #include "platform/Look.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
+#include "program/AppEvents.h"
 #include "program/CommandLine.h"
+#include "program/DocumentFiles.h"
+#include "program/FileCommands.h"
+#include "program/InstallHooks.h"
 #include "program/LibraryEntryMenus.h"
 #include "program/StageHistoryHooks.h"
 #include "program/StageProgramHooks.h"
@@ -87,12 +93,13 @@ void releaseModuleState() {
 
 // The application object with its commands bound, the menus' enabling pass and quit handed the
 // application's, and the end of every user action settling the plot.
-std::unique_ptr<App> App::create_app() {
+std::unique_ptr<App> Program::create_app() {
+    installHooks();
     std::unique_ptr<App> app(new App(Plot::current()));
     // The library's lists are the store's, which do_prefs reads: nothing of an earlier
     // application object's stays.
     UserLibrary::current() = UserLibrary();
-    app->bindHandlers();
+    FileCommands::bind(*app);
     LibraryEntryMenus::install();
     LibraryChoices::bind();
     // The import commands start their file dialogs at the document's file and keep what they
@@ -110,14 +117,14 @@ std::unique_ptr<App> App::create_app() {
             App *a = App::instance();
             if (MenuItem *submenu = a ? MenuBar1::instance().openRecentMenu() : nullptr)
                 showRecentFiles(*submenu, a->recentPaths(),
-                                [a](const QString &path) { a->Event_OpenDocument(path); });
+                                [a](const QString &path) { AppEvents::openDocument(*a, path); });
         });
     });
     // Print and Export reach their menu items as every window command does.
     OutputCommands::setBinder(CommandDispatch::bindWindow);
     CommandDispatch::setAppEnabler([] {
-        if (App *a = App::instance())
-            a->Event_EnableMenuItems();
+        if (App::instance())
+            AppEvents::enableMenuItems();
     });
     connectStageHistory();
     installStageProgramHooks();
@@ -134,7 +141,7 @@ std::unique_ptr<App> App::create_app() {
                          },
                          [] {
                              if (App *a = App::instance())
-                                 a->preparetosave();
+                                 DocumentFiles::preparetosave(*a);
                          },
                          [] {
                              App *a = App::instance();
@@ -165,33 +172,17 @@ std::unique_ptr<App> App::create_app() {
                                          a->applyRecentLimit(limit);
                                  }});
     CommandDispatch::setQuitAction([] {
-        if (App *a = App::instance())
-            a->quitProgram();
+        if (App::instance())
+            FileCommands::quitProgram();
     });
     return app;
-}
-
-// The application's own commands, bound once at start-up by item name.
-void App::bindHandlers() {
-    CommandDispatch::bindApp(QStringLiteral("FileSave"), [this] { return FileSave_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileNew"), [this] { return FileNew_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileOpen"), [this] { return FileOpen_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileSaveAs"), [this] { return FileSaveAs_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("HelpDocumentation"),
-                             [this] { return HelpDocumentation_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("FileReverttoSaved"),
-                             [this] { return FileReverttoSaved_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("OpenRecentClear"), [this] { return OpenRecentClear_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("MorePreferences"), [this] { return MorePreferences_Action(); });
-    CommandDispatch::bindApp(QStringLiteral("AppleAbout"), [this] { return AppleAbout_Action(); });
 }
 
 // A document path on the command line is how a Linux desktop hands a file to a program:
 // it arrives as the open-document event, after the Open event. No other options. The names
 // are taken as the bytes they are (Qt's own decoding would lose a name that is not UTF-8),
 // and made absolute here, against the folder the program was started in.
-QStringList App::documentArguments(int argc, char **argv) {
+QStringList Program::documentArguments(int argc, char **argv) {
     QStringList docs;
     for (int i = 1; i < argc; ++i) {
         const QString arg = FileNames::decode(QByteArray(argv[i]));
@@ -201,10 +192,11 @@ QStringList App::documentArguments(int argc, char **argv) {
     return docs;
 }
 
-std::unique_ptr<App> App::boot() {
+std::unique_ptr<App> Program::boot() {
     std::unique_ptr<App> app;
     Look::apply();
     Dispatch::guardedVoid([&] {
+        installHooks();
         // The stage window shows the top menus at first; the rest is built after its first paint.
         installStageWindowAccess();
         MenuBar1::instanceTopsFirst();
@@ -215,24 +207,24 @@ std::unique_ptr<App> App::boot() {
     return app;
 }
 
-void App::startUp(const QStringList &documents) {
-    Dispatch::guardedVoid([this] { Event_Open(); });
-    if (!agreed)
+void Program::startUp(App &app, const QStringList &documents) {
+    Dispatch::guardedVoid([&app] { AppEvents::open(app); });
+    if (!app.agreed)
         return;
     Dispatch::guardedVoid([] { StageView::instance(); });
     // The menus below the top ones are built right after the stage's first paint, queued ahead of
     // the work that waits for it (and sooner, on the first input, when one comes first).
     if (StageView *w = StageView::existing())
-        afterFirstPaint(&w->canvas(), [] { Dispatch::guardedVoid([] { MenuBar1::completeMenus(); }); });
+        App::afterFirstPaint(&w->canvas(), [] { Dispatch::guardedVoid([] { MenuBar1::completeMenus(); }); });
     else
         MenuBar1::completeMenus();
     for (const QString &doc : documents)
-        Dispatch::guardedVoid([&] { Event_OpenDocument(FileNames::absolute(doc)); });
+        Dispatch::guardedVoid([&] { AppEvents::openDocument(app, FileNames::absolute(doc)); });
 }
 
-void App::shutDown(std::unique_ptr<App> app) {
+void Program::shutDown(std::unique_ptr<App> app) {
     if (app)
-        Dispatch::guardedVoid([&] { app->Event_Close(); });
+        Dispatch::guardedVoid([&] { AppEvents::close(*app); });
     StageView::release();
     // Windows already closed go before the application object they may still reach.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -241,7 +233,7 @@ void App::shutDown(std::unique_ptr<App> app) {
     releaseModuleState();
 }
 
-int App::run(int argc, char **argv) {
+int Program::run(int argc, char **argv) {
     // Answered on the terminal before the application object, which needs a display.
     if (const std::optional<int> answered = CommandLine::answerOnTerminal(argc, argv))
         return *answered;
@@ -270,7 +262,7 @@ int App::run(int argc, char **argv) {
                          FileNames::encode(path).constData());
     }
     docs = docs.mid(0, 1);
-    QTimer::singleShot(0, &qapp, [&] { app->startUp(docs); });
+    QTimer::singleShot(0, &qapp, [&] { startUp(*app, docs); });
     const int status = QApplication::exec();
     shutDown(std::move(app));
     return status;

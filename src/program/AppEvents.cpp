@@ -1,60 +1,62 @@
 // The application's events: Open (finishing start-up), OpenDocument, Close (quit) and the
 // application's rows of the menu-enabling pass.
+#include "program/AppEvents.h"
+
 #include "app/App.h"
 #include "app/Globals.h"
-#include "menus/EnableStateNow.h"
 #include "document/PlotState.h"
+#include "menus/EnableStateNow.h"
 
 #include "app/PrefsStore.h"
+#include "app/StageView.h"
 #include "catalogue/ViewDictionary.h"
 #include "dialogs/EULA_win.h"
 #include "dialogs/Splash.h"
 #include "document/model/DocumentFile.h"
-#include "program/StartupPrefs.h"
 #include "menus/MenuBar1.h"
 #include "palettes/PaletteCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowFocus.h"
 #include "plot/Plot.h"
-#include "plot/StageView.h"
+#include "program/DocumentFiles.h"
+#include "program/StartupPrefs.h"
 
 #include <QApplication>
 
-void App::Event_Open() {
+void AppEvents::open(App &app) {
     // A dialog or window that goes away hands the keys back to the one it was over.
     WindowFocus::followClosingWindows();
     // 1. The hidden Fonts menu: one item per installed family; choosing one sets the text
     // palette's entry font. The scan of the installed fonts waits for the stage's first paint
     // (step 12).
     // 2. The view dictionary.
-    dictionary_ = std::make_unique<ViewDictionary>();
-    ViewDictionary::setInUse(dictionary_.get());
+    app.makeViewDictionary();
     // 3. The input-list page dictionary: each key names the page array itself.
-    d_ary.clear();
+    app.d_ary.clear();
     for (int n = 1; n <= 10; ++n)
-        d_ary[QStringLiteral("c%1").arg(n)] = plot.page(n);
-    d_ary_made = true;
+        app.d_ary[QStringLiteral("c%1").arg(n)] = app.plot.page(n);
+    app.d_ary_made = true;
     // 4.-6. The Open Recent list with the limit the user chose in Preferences, then the
     // preferences, all read through one opening of the store.
     {
         auto store = PrefsStore::openExisting();
-        loadRecents(store ? &*store : nullptr);
-        starting = true;
+        app.loadRecents(store ? &*store : nullptr);
+        app.starting = true;
         if (store)
-            do_prefs(*store);
-        starting = false;
+            do_prefs(app, *store);
+        app.starting = false;
     }
     // 7. The first plot starts with the input-list style (and so the band) and the stage-size
     // label the preferences give.
-    plot.listEightLines = G.stored_plot_prefs.eightLines;
-    plot.listSubcolumns = G.stored_plot_prefs.subcolumns;
-    plot.listOff = G.stored_plot_prefs.listOff;
-    plot.sizeLabelShown = G.stored_plot_prefs.sizeLabelShown;
+    app.plot.listEightLines = G.stored_plot_prefs.eightLines;
+    app.plot.listSubcolumns = G.stored_plot_prefs.subcolumns;
+    app.plot.listOff = G.stored_plot_prefs.listOff;
+    app.plot.sizeLabelShown = G.stored_plot_prefs.sizeLabelShown;
     PrefsStore::reportProblemOnce();
     // 8. The licence agreement, until it has been accepted.
-    if (!agreed) {
+    if (!app.agreed) {
         EULA_win::instance().ShowModal();
-        if (!agreed)
+        if (!app.agreed)
             return; // Don't Agree: the quit is under way; nothing more starts.
     }
     // 9.-11. The splash window and its fade.
@@ -66,29 +68,23 @@ void App::Event_Open() {
     StageView::instance().startSplashTimer();
     Splash::instance().show();
     // 12. The view-loading threads, once the stage has been painted.
-    afterFirstPaint(&StageView::instance().canvas(), [] { installFontsMenu(); });
+    App::afterFirstPaint(&StageView::instance().canvas(), [] { installFontsMenu(); });
     // The stage is where the keys work from the start: a desktop with no window manager to hand
     // it the keys (or one that handed them to the licence as it went) leaves no window with them.
-    afterFirstPaint(&StageView::instance().canvas(), [] {
+    App::afterFirstPaint(&StageView::instance().canvas(), [] {
         if (!QApplication::activeWindow() && StageView::existing())
             StageView::existing()->bringToFront();
     });
-    startLoadingAfterFirstPaint(&StageView::instance().canvas());
-}
-
-// A document handed over by the system, an Open Recent entry or File > Open: close the plot in
-// use (the stage window asks to save a changed plot), then read the document.
-void App::Event_OpenDocument(const QString &path) {
-    openDocument(path, false);
+    app.startLoadingAfterFirstPaint(&StageView::instance().canvas());
 }
 
 // The plot in use is closed and the document read into a new stage window. The file is read and
 // checked before anything is closed, so a document that cannot be opened leaves the plot alone.
 // A revert throws the plot's changes away on purpose: it asks no question of its own here.
-bool App::openDocument(const QString &path, bool reverting) {
+bool AppEvents::openDocument(App &app, const QString &path, bool reverting) {
     try {
         // A large plot takes a moment to read: the pointer says so (but not over the questions).
-        preparedDoc = readDocumentFile(path);
+        app.preparedDoc = DocumentFiles::readDocumentFile(path);
     } catch (const Doc::DocumentError &e) {
         if (!e.message().isEmpty()) // empty: the user already answered it
             Dialogs::message(StageView::existingWidget(), e.message());
@@ -98,43 +94,43 @@ bool App::openDocument(const QString &path, bool reverting) {
     // A plot with unsaved changes is in use too, even with nothing placed: it is never dropped unasked.
     const bool inUse = (G.stage_open && !Plot::current().items.empty()) ||
                        (w && !w->plot.nameOnStage.isEmpty()) || !Plot::current().listText.isEmpty() ||
-                       !FileName.isEmpty() || PlotState::changed();
-    if (w && (inUse || reverting) && !closePlotInUse(reverting)) {
-        preparedDoc.reset();
+                       !app.FileName.isEmpty() || PlotState::changed();
+    if (w && (inUse || reverting) && !closePlotInUse(app, reverting)) {
+        app.preparedDoc.reset();
         return false;
     }
     // The previous file stays the plot's until the new one has been read.
-    const std::optional<QString> previous = passfold;
-    passfold = path;
-    const bool read = readfile();
+    const std::optional<QString> previous = app.passfold;
+    app.passfold = path;
+    const bool read = DocumentFiles::readfile(app);
     if (!read)
-        passfold = previous;
+        app.passfold = previous;
     // Whatever happened, the program goes on with a stage window on screen.
     StageView &stage = StageView::instance();
     stage.bringToFront();
     if (!read)
         return false;
-    beensaved = true;
-    Do_recent(path);
+    app.beensaved = true;
+    app.Do_recent(path);
     return true;
 }
 
-bool App::closePlotInUse(bool reverting) {
+bool AppEvents::closePlotInUse(App &app, bool reverting) {
     StageView *w = StageView::existing();
     if (!w)
         return true;
     bool closed = false;
     if (reverting) {
-        revert = true;
+        app.revert = true;
         closed = w->widget().close();
-        revert = false;
+        app.revert = false;
     } else {
-        close_me = true;
+        app.close_me = true;
         closed = w->widget().close();
-        close_me = false;
+        app.close_me = false;
     }
-    if (!closed || cancel_open) {
-        cancel_open = false;
+    if (!closed || app.cancel_open) {
+        app.cancel_open = false;
         return false;
     }
     return true;
@@ -143,15 +139,15 @@ bool App::closePlotInUse(bool reverting) {
 // Quit: the Open Recent list goes back into the preferences store in one transaction.
 // A store that could not be read is left alone: the user has changed no setting. Nor is anything
 // written when the licence was refused: the program ends as if it had never run.
-void App::Event_Close() {
-    stopLoading();
-    if (!agreed || !PrefsStore::problem().isEmpty())
+void AppEvents::close(App &app) {
+    app.stopLoading();
+    if (!app.agreed || !PrefsStore::problem().isEmpty())
         return;
-    keepOtherCopiesRecents();
-    if (!PrefsStore::write(QStringLiteral("recents"), RecentItemsData()))
+    app.keepOtherCopiesRecents();
+    if (!PrefsStore::write(QStringLiteral("recents"), app.RecentItemsData()))
         Dialogs::MsgBox(QStringLiteral("I couldn't save the Recent Items menu."));
 }
 
-void App::Event_EnableMenuItems() {
+void AppEvents::enableMenuItems() {
     applyEnableOps(appEnabling(currentEnableState(Plot::current())).ops);
 }

@@ -3,11 +3,11 @@
 // LoadInHooks (leaveOn, reset), and of the view dictionary; and the load-in palette's
 // following of what is armed. The palettes and the application register these when they
 // are created; without them an item is placed as a plain catalogue item.
+#include "platform/Hook.h"
 #include "platform/Picture.h"
 
 #include <QColor>
 #include <QString>
-#include <functional>
 
 namespace PlacingHooks {
 
@@ -22,15 +22,16 @@ struct TextNote {
 };
 
 struct Hooks {
-    std::function<QString()> annex;     // the load-in palette's view suffix ("" for the front)
-    std::function<void()> armed;        // something else is armed (or nothing): the palette follows
-    std::function<void()> textFollows;  // the same, for the text palette's Cancel Text
-    std::function<TextNote()> textNote; // the text palette's text and style
-    std::function<bool()> checkStyle;   // "SaveStyle" ticked
-    std::function<bool()> checkText;    // "SaveText" ticked
-    std::function<void()> resetAll;     // the text palette's reset_all
-    std::function<void()> textPlaced;   // empties the palette's text and hides its cancel button
-    std::function<void(const QString &label, const Picture &picture)> storeView; // App.the_dic
+    Hook<QString()> annex;     // the load-in palette's view suffix ("" for the front)
+    Hook<void()> armed;        // something else is armed (or nothing): the palette follows
+    Hook<void()> textFollows;  // the same, for the text palette's Cancel Text
+    Hook<TextNote()> textNote; // the text palette's text and style
+    Hook<bool()> checkStyle;   // "SaveStyle" ticked
+    Hook<bool()> checkText;    // "SaveText" ticked
+    Hook<void()> resetAll;     // the text palette's reset_all
+    Hook<void()> textPlaced;   // empties the palette's text and hides its cancel button
+    Hook<void(const QString &label, const Picture &picture)>
+        storeView; // the view dictionary keeps the picture
 };
 void install(Hooks hooks);
 const Hooks &hooks();
@@ -41,6 +42,6 @@ QString annex();
 void armedChanged();
 // The stage's accessibility, which follows what is armed after the palettes; set once when it
 // is installed, apart from the palettes' hooks.
-void setAccessibleFollower(std::function<void()> follow);
+void setAccessibleFollower(Hook<void()> follow);
 
 } // namespace PlacingHooks

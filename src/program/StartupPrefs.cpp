@@ -1,16 +1,17 @@
 // Reading the preferences store at start-up: every setting, the saved stage floors and the
 // kept imports with their menu entries, and then the groups.
+#include "program/StartupPrefs.h"
+
 #include "app/App.h"
 #include "app/Globals.h"
 #include "document/model/read_streams.h"
 
 #include "app/PrefsStore.h"
+#include "app/StageView.h"
 #include "library/LibraryMenus.h"
-#include "library/UserLibrary.h"
-#include "program/StartupPrefs.h"
 #include "library/LibraryStreams.h"
+#include "library/UserLibrary.h"
 #include "platform/BinaryStream.h"
-#include "plot/StageView.h"
 
 #include <QCoreApplication>
 #include <optional>
@@ -62,17 +63,17 @@ void applyStartupPrefs() {
     g_forWindow = {};
 }
 
-void App::do_prefs() {
+void do_prefs(App &app) {
     if (auto store = PrefsStore::openExisting())
-        do_prefs(*store);
+        do_prefs(app, *store);
 }
 
-void App::do_prefs(VirtualVolume &store) {
+void do_prefs(App &app, VirtualVolume &store) {
     using LibraryMenus::Entry;
     UserLibrary &library = UserLibrary::current();
     readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
-    measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
-    readStream(store, "concur", [this](BinaryStream &in) { agreed = in.ReadBoolean(); });
+    app.measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
+    readStream(store, "concur", [&app](BinaryStream &in) { app.agreed = in.ReadBoolean(); });
 
     // Saved stage floors. A listed stage whose stream is missing or damaged keeps an empty
     // place, so that the lists stay in step with the names (and the entry can be removed).
@@ -104,7 +105,7 @@ void App::do_prefs(VirtualVolume &store) {
         }
     }
 
-    readStream(store, "sts", [this](BinaryStream &in) {
+    readStream(store, "sts", [](BinaryStream &in) {
         G.scale_to_stage = in.ReadBoolean();
         if (G.scale_to_stage)
             G.scale_to_stage_stored = true;
@@ -127,7 +128,8 @@ void App::do_prefs(VirtualVolume &store) {
         G.riser_shows_dimensions = in.ReadBoolean();
         G.riser_label_place = in.ReadPString();
     });
-    readStream(store, "show", [](BinaryStream &in) { G.stored_plot_prefs.sizeLabelShown = in.ReadBoolean(); });
+    readStream(store, "show",
+               [](BinaryStream &in) { G.stored_plot_prefs.sizeLabelShown = in.ReadBoolean(); });
     readStream(store, "color", [](BinaryStream &in) {
         // Three Int32 components; a store that holds a colour code string instead (its
         // first byte a non-zero length, which no component's high byte can be) names it.
@@ -140,7 +142,7 @@ void App::do_prefs(VirtualVolume &store) {
     });
     handOver();
 
-    if (!starting)
+    if (!app.starting)
         return;
     if (const auto importfile = entryBytes(store, QStringLiteral("importfile"))) {
         const LibraryStreams::List list = LibraryStreams::readReadable(*importfile);
@@ -152,7 +154,7 @@ void App::do_prefs(VirtualVolume &store) {
             LibraryMenus::insert(Entry::Import, name);
             LibraryMenus::insert(Entry::ImportDelete, name);
             library.importNames.append(name);
-            impname.append(name);
+            app.impname.append(name);
             // A picture that is missing or does not decode keeps an empty place, so that
             // App.imports stays paired with App.impname.
             std::optional<Picture> pic;
@@ -164,7 +166,7 @@ void App::do_prefs(VirtualVolume &store) {
             }
             if (pic)
                 pic->setTransparent(1);
-            imports.push_back(pic.value_or(Picture()));
+            app.imports.push_back(pic.value_or(Picture()));
         }
     }
     Library::readGroups(store);

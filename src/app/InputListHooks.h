@@ -1,9 +1,10 @@
 #pragma once
 // What the stage window asks of the free-text input-list window, which is built on top of
 // it: the stage window installs them when it is made (InputListCommands::bind).
+#include "platform/Hook.h"
+
 #include <QFont>
 #include <QTextOption>
-#include <functional>
 #include <utility>
 
 class QTextDocument;
@@ -13,23 +14,23 @@ namespace InputListHooks {
 struct Hooks {
     // The font and text options the text area lays its text out in, without building the
     // window or filling its text area.
-    std::function<std::pair<QFont, QTextOption>()> listFormat;
+    Hook<std::pair<QFont, QTextOption>()> listFormat;
     // The plot's list changed apart from the window (a document read, Undo, Redo): the window,
     // if there is one, shows it (at once while shown, else when it is next shown).
-    std::function<void(const QString &)> setText;
+    Hook<void(const QString &)> setText;
     // The list as typed is written onto the stage's band ("Write To Stage").
-    std::function<void()> writeList;
+    Hook<void()> writeList;
     // Hides the window, if there is one.
-    std::function<void()> hide;
+    Hook<void()> hide;
     // A document has been read: the grid window, when one exists, shows page 1 again.
-    std::function<void()> firstPage;
+    Hook<void()> firstPage;
     // The grid window, when one exists, shows its page again as the plot holds it (after Undo
     // or Redo put the plot's pages back).
-    std::function<void()> showStoredPage;
+    Hook<void()> showStoredPage;
     // The plot was put back apart from the windows (Undo, Redo): the band shows the list it
     // holds as written, for its style and the stage's width, and an editor of a list style the
     // plot no longer has goes.
-    std::function<void()> plotPutBack;
+    Hook<void()> plotPutBack;
 };
 void install(Hooks hooks);
 const Hooks &hooks();

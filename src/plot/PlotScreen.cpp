@@ -1,0 +1,18 @@
+#include "plot/PlotScreen.h"
+
+namespace {
+struct Table {
+    Hook<PlotScreen *()> existing;
+};
+Table &table() {
+    return hookTable<Table>();
+}
+} // namespace
+
+PlotScreen *PlotScreen::existing() {
+    return table().existing();
+}
+
+void PlotScreen::setAccess(Hook<PlotScreen *()> existing) {
+    table().existing = std::move(existing);
+}

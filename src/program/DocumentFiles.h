@@ -1,0 +1,21 @@
+#pragma once
+// Reading a document into the plot and saving the plot, with the application object keeping
+// the document's identity (file, name, saved flag, Open Recent).
+#include <QString>
+#include <memory>
+
+class App;
+namespace Doc {
+struct OpenedDocument;
+}
+
+namespace DocumentFiles {
+// Opens and parses a document file, with the wait cursor and, for a read that runs long, a
+// dialog naming the file. Throws Doc::DocumentError when it cannot be read.
+std::shared_ptr<Doc::OpenedDocument> readDocumentFile(const QString &path);
+// Reads app.passfold into a fresh plot; false (with the user told why) when it could not be
+// read, leaving the stage, the identity and Open Recent as they were.
+bool readfile(App &app);
+// Save (into the plot's own file when it has one) or Save As (always asks for a file).
+void preparetosave(App &app, bool saveAs = false);
+} // namespace DocumentFiles

@@ -1,0 +1,159 @@
+// Save and Save As. The document's identity (file, name, title, Open Recent, saved flag)
+// changes only once the document is safely on disk; a failed save leaves the plot marked
+// changed and the earlier file as it was.
+#include "program/DocumentFiles.h"
+
+#include "app/App.h"
+#include "app/Globals.h"
+#include "app/InputListHooks.h"
+#include "app/StageView.h"
+#include "document/PlotState.h"
+#include "document/model/DocumentFile.h"
+#include "document/model/write_streams.h"
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/FileNames.h"
+#include "platform/VirtualVolume.h"
+#include "platform/WriteReason.h"
+#include "plot/Plot.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// A plot that has a file is offered its own folder, so that taking the name as offered
+// replaces the plot's file rather than leaving a second copy elsewhere.
+QString saveFolder(bool saved, const QString &plotFile) {
+    if (saved && !plotFile.isEmpty()) {
+        const QDir own = QFileInfo(plotFile).absoluteDir();
+        if (own.exists())
+            return own.path();
+    }
+    return Dialogs::documentsFolder();
+}
+
+void tellFailure(QWidget *parent, const Doc::DocumentError &e) {
+    if (e.kind() == Doc::DocumentError::Kind::Create)
+        Dialogs::message(parent, QStringLiteral("Failed to create file!"), e.message());
+    else
+        Dialogs::message(parent, e.message());
+}
+
+// A complete new document at passfold, written beside it and renamed over it. The plot keeps
+// what its file now is, not the file open: a later save checks the file against that.
+void saveonce(App &app) {
+    const QString target = *notNil(app.passfold ? &*app.passfold : nullptr, "no file to save into");
+    Plot &plot = app.plot;
+    // The band shows what the file keeps of the free-text list, as it will when the plot is
+    // opened again: text typed since the last "Write To Stage" is written to the stage by the
+    // Save that keeps it.
+    if (!plot.listOff && plot.listText != plot.listWritten)
+        InputListHooks::hooks().writeList();
+    plot.listPageCount = Doc::pagesSaved(plot);
+    // A plot beyond what a read takes would make a file that does not open again.
+    switch (Doc::beyondLimits(plot)) {
+    case Doc::BeyondLimit::List:
+        throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
+                                 QStringLiteral("%1 could not be saved: its input list is longer than %2, "
+                                                "more than a plot may hold.")
+                                     .arg(quotedFileName(target), Doc::listLimitInWords()));
+    case Doc::BeyondLimit::Pictures:
+        throw Doc::DocumentError(Doc::DocumentError::Kind::Write,
+                                 QStringLiteral("%1 could not be saved: its pictures would take more than "
+                                                "%2, more than a plot may hold.")
+                                     .arg(quotedFileName(target), PictureBlob::budgetInWords()));
+    case Doc::BeyondLimit::None:
+        break;
+    }
+    app.vv = std::make_unique<VirtualVolume>(
+        Doc::saveAsNew(target, Doc::writeStreams(plot, plot.nameOnStage, plot.bandHeight())));
+    app.saved = true;
+}
+
+// Saves the plot over its own file. That file may have been changed or replaced by another
+// program (another copy of this one, a sync client, a copy over it) since it was read or last
+// saved here: it is replaced only when the user says so. One that was deleted is written anew,
+// as the user asked for their plot to be saved under that name. False when the user keeps a
+// file another program changed, and nothing is written.
+bool savemore(App &app) {
+    VirtualVolume &volume = *notNil(app.vv.get(), "the document is not open");
+    StageView &w = StageView::instance();
+    if (volume.fileState() == VirtualVolume::FileState::ChangedElsewhere &&
+        !Dialogs::confirmLoss(
+            w.widget(), nullptr,
+            QStringLiteral("%1 has been changed by another program since it was opened here.")
+                .arg(quotedFileName(volume.path())),
+            QStringLiteral("Replace it with this plot? To keep both, choose Cancel, then File > Save As."),
+            QStringLiteral("Replace")))
+        return false;
+    app.passfold = volume.path();
+    saveonce(app);
+    return true;
+}
+
+} // namespace
+
+void DocumentFiles::preparetosave(App &app, bool saveAs) {
+    StageView &w = StageView::instance();
+    Plot::current().name = w.plot.nameOnStage;
+    // A plot whose file never came into being (a failed Save As) asks for one again.
+    if (!saveAs && app.saved && app.vv) {
+        try {
+            if (!savemore(app)) {
+                G.cancel_close = true;
+                return;
+            }
+        } catch (const Doc::DocumentError &e) {
+            tellFailure(&w.widget(), e);
+            return;
+        }
+        G.quitting = true;
+        G.cancel_close = false;
+        PlotState::markSaved();
+        return;
+    }
+
+    const QString suggested = Doc::suggestedFileName(app.saved, app.FileName, Plot::current().name);
+    // A name typed without an extension gets ".bnx", and an existing file of that name is
+    // replaced only when the user says so.
+    const QString chosen = Dialogs::chooseSaveFile(
+        &w.widget(), QStringLiteral("Save Bandlayouter Document As"),
+        suggested.isEmpty() ? QString() : QDir(saveFolder(app.saved, app.f_path)).filePath(suggested),
+        Doc::documentFilter(), Doc::documentExtensions());
+    if (chosen.isEmpty()) {
+        G.cancel_close = true;
+        return;
+    }
+
+    const bool sameFile = app.saved && app.vv && App::equals(chosen, app.f_path);
+    const std::optional<QString> previous = app.passfold;
+    app.passfold = chosen;
+    try {
+        bool written = true;
+        if (sameFile)
+            written = savemore(app);
+        else
+            saveonce(app);
+        if (!written) {
+            app.passfold = previous;
+            G.cancel_close = true;
+            return;
+        }
+    } catch (const Doc::DocumentError &e) {
+        app.passfold = previous;
+        tellFailure(&w.widget(), e);
+        return;
+    }
+    if (!sameFile) {
+        app.f_path = chosen;
+        app.FileName = QFileInfo(chosen).fileName();
+        w.setPlotTitle(FileNames::display(app.FileName));
+    }
+    app.beensaved = true;
+    app.Do_recent(chosen);
+    G.quitting = true;
+    G.cancel_close = false;
+    PlotState::markSaved();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// What the folders below the program ask of the folders above them before any application
+// object exists: the menus' dispatcher and the pending insert's disarm. Installed first thing
+// as the program starts, and by the test and benchmark programs that make menus or windows
+// without it.
+void installHooks();
