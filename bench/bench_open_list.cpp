@@ -11,6 +11,7 @@
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
 #include "menus/MenuBar1.h"
+#include "program/StageCommands.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -100,6 +101,7 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     benchEnvironment(dir);
     QApplication qapp(argc, argv);
+    StageCommands::install();
     G = Globals();
     Plot::current() = Plot{};
     auto app = App::create_app();

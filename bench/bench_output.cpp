@@ -32,6 +32,7 @@
 #include "platform/Dialogs.h"
 #include "plot/Plot.h"
 #include "plot/TextStyle.h"
+#include "program/StageCommands.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -200,6 +201,7 @@ int main(int argc, char **argv) {
     QTemporaryDir dir;
     benchEnvironment(dir);
     QApplication qapp(argc, argv);
+    StageCommands::install();
     g_printFile = dir.filePath(QStringLiteral("printed.pdf"));
     G = Globals();
     Plot::current() = Plot{};

@@ -3,6 +3,7 @@
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_paint
 #include "app/Globals.h"
 #include "catalogue/Catalogue.h"
+#include "program/StageCommands.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ double millisPerRound(const std::function<void()> &paint) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    StageCommands::install();
     StageWindow &w = StageWindow::instance();
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> x(0, 650), y(0, 350);

@@ -15,6 +15,7 @@
 #include "document/PlotState.h"
 #include "document/model/DocumentFile.h"
 #include "document/model/write_streams.h"
+#include "program/StageCommands.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ int main(int argc, char **argv) {
     QTemporaryDir config;
     benchEnvironment(config);
     QApplication qapp(argc, argv);
+    StageCommands::install();
     std::unique_ptr<App> app = App::create_app();
     StageWindow &w = StageWindow::instance();
     for (int i = 0; i < 1000; ++i) {

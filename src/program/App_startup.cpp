@@ -31,7 +31,7 @@
 #include "program/LibraryEntryMenus.h"
 #include "program/StageHistoryHooks.h"
 #include "program/StageProgramHooks.h"
-#include "stage/StageWindowAccess.h"
+#include "program/StageCommands.h"
 
 #include <QApplication>
 #include <QFile>
@@ -206,7 +206,7 @@ std::unique_ptr<App> App::boot() {
     Look::apply();
     Dispatch::guardedVoid([&] {
         // The stage window shows the top menus at first; the rest is built after its first paint.
-        installStageWindowAccess();
+        StageCommands::install();
         MenuBar1::instanceTopsFirst();
         app = create_app();
         installInsertCommands();

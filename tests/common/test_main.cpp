@@ -1,6 +1,11 @@
 // The usual test runner: a QApplication over a temporary configuration folder, so that the tests
 // never touch the user's own preferences; pictures come from the build's Resources folder.
-// A test folder with a main.cpp of its own uses that instead.
+// A test folder with a main.cpp of its own uses that instead. Where the tests have the stage
+// window, its wiring is installed as the program's start-up installs it.
+#ifdef BL_TEST_STAGE_WINDOW
+#include "program/StageCommands.h"
+#endif
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,6 +19,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef BL_TEST_STAGE_WINDOW
+    StageCommands::install();
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

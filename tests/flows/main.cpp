@@ -1,6 +1,8 @@
 // Test runner: a QApplication over a temporary configuration folder, so that the tests never
 // touch the user's own preferences, on an off-screen desktop as large as a real one (so that a
 // stage can grow to its widest, as it does on a user's screen).
+#include "program/StageCommands.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Bandlayouter"));
     QApplication::setQuitOnLastWindowClosed(false);
+    StageCommands::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

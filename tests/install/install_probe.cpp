@@ -6,6 +6,7 @@
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
 #include "platform/VirtualVolume.h"
+#include "program/StageCommands.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ namespace {
 int savePlot(const QString &path) {
     QTemporaryDir config; // never the user's own preferences
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    StageCommands::install();
     std::unique_ptr<App> app = App::create_app();
     StageWindow::instance().plot.nameOnStage = QStringLiteral("Install check");
     {
