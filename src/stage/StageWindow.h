@@ -2,12 +2,13 @@
 // The stage window: the program's one document window. It shows the plot (its `plot`:
 // floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and
 // redraws what the plot's edits (plot/ItemEdits.h, on the plot's EditHistory) change; it keeps
-// what belongs to the view: its controls and the state of every pointer gesture. Its parts are
-// classes of their own over that state: the stage canvas's input (StageCanvasInput) and keyboard
-// placing (KeyboardPlacing), the drawing canvas (DrawingCanvas), the curtain's handles
-// (CurtainHandles), the stage-size label (StageSizeLabel) and the frame's fit to the screen
-// (FrameFit); the window's own code is in StageWindow.cpp and its topic files (StageWindow_paint.cpp,
-// StageWindow_events.cpp, ...). The rest of the program reaches it through StageView
+// what belongs to the view: its controls and timers. Its parts are classes of their own, each
+// with its own state: the stage canvas's input (StageCanvasInput: the gesture in progress, and
+// the keyboard's placing), the drawing canvas (DrawingCanvas: the drawing tools), the curtain's
+// handles (CurtainHandles: adjust mode), the stage-size label (StageSizeLabel) and the frame's fit
+// to the screen (FrameFit); the window's own code is in StageWindow.cpp and its topic files
+// (StageWindow_paint.cpp, StageWindow_events.cpp, ...). The program binds the menus' commands to
+// it once it is made (setOnConstructed). The rest of the program reaches it through StageView
 // (plot/StageView.h), not through this class.
 #include "plot/PendingInsert.h"
 #include "output/PlotComposer.h"
