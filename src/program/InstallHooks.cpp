@@ -2,8 +2,10 @@
 
 #include "app/Globals.h"
 #include "menus/CommandDispatch.h"
+#include "program/StageCommands.h"
 
 void installHooks() {
     CommandDispatch::installMenuHooks();
     installPendingInsertHooks();
+    StageCommands::install();
 }

@@ -37,7 +37,6 @@
 #include "program/LibraryEntryMenus.h"
 #include "program/StageHistoryHooks.h"
 #include "program/StageProgramHooks.h"
-#include "stage/StageWindowAccess.h"
 
 #include <QApplication>
 #include <QFile>
@@ -198,7 +197,6 @@ std::unique_ptr<App> Program::boot() {
     Dispatch::guardedVoid([&] {
         installHooks();
         // The stage window shows the top menus at first; the rest is built after its first paint.
-        installStageWindowAccess();
         MenuBar1::instanceTopsFirst();
         app = create_app();
         installInsertCommands();

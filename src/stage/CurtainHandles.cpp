@@ -134,8 +134,7 @@ void CurtainHandle::paint(QPainter &g) {
     }
 }
 
-CurtainHandles::CurtainHandles(StageView &view, bool &setByHand, bool &adjusting)
-    : view_(view), setByHand_(setByHand), adjusting_(adjusting) {}
+CurtainHandles::CurtainHandles(StageView &view) : view_(view) {}
 CurtainHandles::~CurtainHandles() = default;
 
 CanvasControl *CurtainHandles::makeDepth(QWidget *stage) {

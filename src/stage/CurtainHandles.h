@@ -34,9 +34,8 @@ class CurtainHandle {
 // The three handles and curtain adjust mode, which shows them.
 class CurtainHandles {
   public:
-    // Over the stage `view` shows. `setByHand` is the window's mark of a curtain set by its
-    // handles (a resize then keeps it as set); `adjusting` its curtain adjust mode.
-    CurtainHandles(StageView &view, bool &setByHand, bool &adjusting);
+    // Over the stage `view` shows.
+    explicit CurtainHandles(StageView &view);
     ~CurtainHandles();
     // Made where the window's controls have them: the depth's first, the ends' later.
     CanvasControl *makeDepth(QWidget *stage);
@@ -52,11 +51,19 @@ class CurtainHandles {
     void hideEnds();
     // Painted again.
     void refresh();
+    // Whether curtain adjust mode is on.
+    bool adjusting() const { return adjusting_; }
+    // A handle has set the curtain (its left end or its depth, or an end over a floor), or the
+    // plot was read with a curtain so set: a resize then keeps the curtain as it is rather than
+    // spreading it across the stage again. Nothing clears it while the window lives.
+    bool setByHand() const { return setByHand_; }
+    void keepAsSet() { setByHand_ = true; }
 
   private:
     friend class CurtainHandle;
+    friend struct StageWindowTestAccess;
     StageView &view_;
-    bool &setByHand_;
-    bool &adjusting_;
+    bool setByHand_ = false;
+    bool adjusting_ = false;
     std::unique_ptr<CurtainHandle> depth_, leftEnd_, rightEnd_;
 };

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <optional>
 
-DrawingCanvas::DrawingCanvas(StageView &view, std::function<QColor()> penColour, std::function<void()> keepLayer)
-    : view_(view), penColour_(std::move(penColour)), keepLayer_(std::move(keepLayer)) {}
+DrawingCanvas::DrawingCanvas(StageView &view, std::function<Picture()> composeLayer)
+    : view_(view), composeLayer_(std::move(composeLayer)) {}
 
 CanvasControl *DrawingCanvas::make(QWidget *stage) {
     auto *canvas = canvas_ = new CanvasControl(stage, QStringLiteral("drawcanvas"));
@@ -61,7 +61,7 @@ bool DrawingCanvas::press(int x, int y) {
         d.ovalCorner = QPoint(x, y);
         d.ovalSize = QSize(0, 0);
     } else if (tools.drawfill) {
-        d.add({DrawnShape::Kind::Fill, QPoint(x, y), {}, {}, penColour_()});
+        d.add({DrawnShape::Kind::Fill, QPoint(x, y), {}, {}, pen_});
         canvas_->update();
     }
     return true;
@@ -134,5 +134,5 @@ void DrawingCanvas::release(int, int) {
 void DrawingCanvas::paint(QPainter &) {
     if (ProgramHooks::closingPlot())
         return;
-    keepLayer_();
+    layer_ = composeLayer_();
 }

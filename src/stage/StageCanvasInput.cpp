@@ -22,6 +22,7 @@
 #include "stage/ProgramHooks.h"
 #include "stage/RubberBand.h"
 #include "stage/StageAccessible.h"
+#include "stage/DrawingCanvas.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 bool shiftHeld(const CanvasControl *c) { return c->modifiers() & Qt::ShiftModifier; }
@@ -46,10 +49,15 @@ bool equalsCI(const QString &s, const char *other) {
 }
 } // namespace
 
-StageCanvasInput::StageCanvasInput(StageWindow &window) : w_(window) {}
+StageCanvasInput::StageCanvasInput(StageWindow &window, CurtainHandles &curtainHandles,
+                                   DrawingCanvas &drawingCanvas)
+    : w_(window), curtainHandles_(curtainHandles), drawingCanvas_(drawingCanvas) {}
+
+StageCanvasInput::~StageCanvasInput() = default;
 
 void StageCanvasInput::attach() {
     CanvasControl *canvas = w_.Canvas1;
+    keyboardPlacing_ = std::make_unique<KeyboardPlacing>(w_.plot, canvas, *this);
     canvas->KeyDown = [this](QKeyEvent *e) { return keyDown(e); };
     canvas->MouseUp = [this](int x, int y) { release(x, y); };
     canvas->MouseMove = [this](int x, int y) { move(x, y); };
@@ -71,19 +79,28 @@ void StageCanvasInput::open() {
     };
 }
 
+void StageCanvasInput::describeSelection() const {
+    if (keyboardPlacing_)
+        keyboardPlacing_->describeSelection();
+}
+
 QImage StageCanvasInput::dragBase(int width, int height) {
-    if (w_.drag_base.isNull() || w_.drag_base.width() != width || w_.drag_base.height() != height)
-        w_.drag_base = w_.renderCanvas().copy(0, 0, width, height);
-    return w_.drag_base;
+    if (base_.isNull() || base_.width() != width || base_.height() != height)
+        base_ = renderCanvas().copy(0, 0, width, height);
+    return base_;
+}
+
+void StageCanvasInput::dropOverlays() {
+    base_ = QImage();
+    bandRect_ = QRect();
+    bandOver_ = QImage();
 }
 
 // ---- Press ----
 
 bool StageCanvasInput::press(int x, int y) {
-    w_.drag_pending = false;
-    w_.drag_base = QImage();
-    w_.band_rect = QRect();
-    w_.band_over = QImage();
+    gesture_ = Gesture::None;
+    dropOverlays();
     if (G.placing) {
         placeItem(x, y);
         return true;
@@ -101,7 +118,7 @@ bool StageCanvasInput::press(int x, int y) {
                 break;
             }
         }
-        w_.band_anchor = QPoint(x - 1, y - 1);
+        bandAnchor_ = QPoint(x - 1, y - 1);
     }
     bool onItem = false;
     for (int n = int(items.size()) - 1; n >= 0; --n) {
@@ -109,22 +126,21 @@ bool StageCanvasInput::press(int x, int y) {
             continue;
         instrument &it = *items[std::size_t(n)];
         if (it.intheblue(x, y)) {
-            w_.instsize = true;
-            w_.pixindex = n;
-            w_.ileft = it.left;
-            w_.itop = it.top;
+            gesture_ = Gesture::GripResize;
+            item_ = n;
+            itemAt_ = QPoint(it.left, it.top);
+            frameFits_ = false;
             return true;
         }
         if (it.within(x, y)) {
             onItem = true;
-            w_.curtainHandles->leave();
-            if (w_.scaling)
+            curtainHandles_.leave();
+            if (resizeMode_)
                 continue;
             // The drag starts once the pointer moves: a click or a double-click moves nothing.
-            w_.drag_pending = true;
-            w_.drag_x = x;
-            w_.drag_y = y;
-            w_.drag_index = n;
+            gesture_ = Gesture::ItemPress;
+            pressAt_ = QPoint(x, y);
+            item_ = n;
             if (cloneHeld(w_.Canvas1)) {
                 it.clone = true;
                 it.selected = false;
@@ -135,14 +151,14 @@ bool StageCanvasInput::press(int x, int y) {
         if (it.toresize) {
             it.toresize = false;
             w_.Canvas1->update(it.box());
-            w_.scaling = false;
+            resizeMode_ = false;
         }
     }
     // A plain press on no item is a press on the empty stage, which the release answers by
     // clearing the selection: whatever the floor shows there (a stage picture, the grid's
     // lines, the curtain, a drawn shape), not only where it is bare white.
     if (!shift && !onItem && QRect(QPoint(0, 0), w_.Canvas1->size()).contains(x, y))
-        w_.letgo = true;
+        gesture_ = Gesture::StagePress;
     // A press that only selects or hits the floor changes nothing that is saved.
     return true;
 }
@@ -279,7 +295,7 @@ void StageCanvasInput::contextClick(int x, int y, const QPoint &global) {
         const InstrumentPtr it = items[std::size_t(n)];
         if (!it->within(x, y))
             continue;
-        w_.curtainHandles->leave();
+        curtainHandles_.leave();
         if (it->selected && !popped) {
             popped = true;
             CommandDispatch::enableMenuItems();
@@ -293,134 +309,130 @@ void StageCanvasInput::contextClick(int x, int y, const QPoint &global) {
 // ---- Drag ----
 
 void StageCanvasInput::drag(int x, int y) {
-    if (w_.drag_pending) {
-        if ((QPoint(x, y) - QPoint(w_.drag_x, w_.drag_y)).manhattanLength() >= QApplication::startDragDistance())
+    if (gesture_ == Gesture::ItemPress) {
+        if ((QPoint(x, y) - pressAt_).manhattanLength() >= QApplication::startDragDistance())
             startItemDrag();
         return;
     }
     const int W = w_.Canvas1->width();
     const int overlayH = std::max(1, w_.Canvas1->height() - w_.plot.bandHeight());
-    if (shiftHeld(w_.Canvas1)) {
-        w_.SelWidth = std::abs(x - w_.band_anchor.x());
-        w_.SelHeight = std::abs(y - w_.band_anchor.y());
-        // The band alone on white, which the stage shows through: the canvas lays the items
-        // over it, and draws only its edges anew while it moves (drawRubberBand).
-        Picture overlay(W, overlayH);
-        w_.band_rect = QRect(std::min(w_.band_anchor.x(), x), std::min(w_.band_anchor.y(), y), w_.SelWidth, w_.SelHeight);
-        {
-            QPainter g(&overlay.edit());
-            Pen::prepare(g);
-            Pen::setForeColor(g, QColor(150, 150, 150));
-            DrawRect(g, w_.band_rect.x(), w_.band_rect.y(), w_.band_rect.width(), w_.band_rect.height());
-            w_.bff.drawOn(g, 0, 0);
-        }
-        w_.off = overlay;
-    }
+    if (shiftHeld(w_.Canvas1))
+        stretchBand(x, y, W, overlayH);
     // A drag over the stage selects, resizes or places: the curtain's handles stay where the
     // plot has them (moving the right end's here would change the plot by a selection).
-    if (w_.instsize && w_.pixindex >= 0 && w_.pixindex < int(w_.plot.items.size())) {
-        w_.do_on = true;
-        w_.on = Picture(W, overlayH);
-        const instrument &item = *w_.plot.items[std::size_t(w_.pixindex)];
-        w_.wid = x - w_.ileft;
-        w_.hig = item.width > 0 ? toInt32(double(x - w_.ileft) * item.height / item.width) : 0;
-        if (w_.ileft < x && w_.itop < y) {
-            w_.on = Picture(dragBase(W, overlayH), 0);
-            QPainter g(&w_.on.edit());
-            Pen::prepare(g);
-            const bool blue = G.select_color == QColor(0, 0, 255) && !w_.plot.gridShown;
-            Pen::setForeColor(g, blue ? QColor(0, 0, 255) : QColor(Qt::black));
-            DrawRect(g, w_.ileft, w_.itop, w_.wid, w_.hig);
-            Pen::setForeColor(g, QColor(0, 0, 255));
-            FillRect(g, w_.ileft + w_.wid - 10, w_.itop + w_.hig - 10, 10, 10);
-            Pen::setForeColor(g, Qt::black);
-            w_.redraw = true;
-        } else {
-            w_.redraw = false;
-        }
-    }
-    if (G.placing && !G.pick_pic.isNull()) {
-        w_.gpx = x;
-        w_.gpy = y;
-    }
+    if (gesture_ == Gesture::GripResize && item_ >= 0 && item_ < int(w_.plot.items.size()))
+        sizeFrame(x, y, W, overlayH);
+    if (G.placing && !G.pick_pic.isNull())
+        ghostAt_ = QPoint(x, y);
     w_.Canvas1->update();
+}
+
+// The band alone on white, which the stage shows through: the canvas lays the items over it,
+// and draws only its edges anew while it moves (paintRubberBand).
+void StageCanvasInput::stretchBand(int x, int y, int width, int height) {
+    bandSize_ = QSize(std::abs(x - bandAnchor_.x()), std::abs(y - bandAnchor_.y()));
+    Picture overlay(width, height);
+    bandRect_ = QRect(QPoint(std::min(bandAnchor_.x(), x), std::min(bandAnchor_.y(), y)), bandSize_);
+    {
+        QPainter g(&overlay.edit());
+        Pen::prepare(g);
+        Pen::setForeColor(g, QColor(150, 150, 150));
+        DrawRect(g, bandRect_.x(), bandRect_.y(), bandRect_.width(), bandRect_.height());
+        drawingCanvas_.layer().drawOn(g, 0, 0);
+    }
+    band_ = overlay;
+}
+
+// The frame keeps the item's proportions, its width following the pointer; it shows only
+// right of and below the item's corner.
+void StageCanvasInput::sizeFrame(int x, int y, int width, int height) {
+    frame_ = Picture(width, height);
+    const instrument &item = *w_.plot.items[std::size_t(item_)];
+    const int left = itemAt_.x();
+    const int top = itemAt_.y();
+    frameSize_ = QSize(x - left, item.width > 0 ? toInt32(double(x - left) * item.height / item.width) : 0);
+    frameFits_ = left < x && top < y;
+    if (!frameFits_)
+        return;
+    frame_ = Picture(dragBase(width, height), 0);
+    QPainter g(&frame_.edit());
+    Pen::prepare(g);
+    const bool blue = G.select_color == QColor(0, 0, 255) && !w_.plot.gridShown;
+    Pen::setForeColor(g, blue ? QColor(0, 0, 255) : QColor(Qt::black));
+    DrawRect(g, left, top, frameSize_.width(), frameSize_.height());
+    Pen::setForeColor(g, QColor(0, 0, 255));
+    FillRect(g, left + frameSize_.width() - 10, top + frameSize_.height() - 10, 10, 10);
+    Pen::setForeColor(g, Qt::black);
 }
 
 // ---- Release ----
 
 void StageCanvasInput::release(int x, int y) {
-    w_.drag_base = QImage();
-    w_.band_rect = QRect();
-    w_.band_over = QImage();
-    if (w_.drag_pending) {
+    dropOverlays();
+    const Gesture ended = std::exchange(gesture_, Gesture::None);
+    if (ended == Gesture::ItemPress) {
         // The press on an item never became a drag: an Option-press marks no copy.
-        w_.drag_pending = false;
-        if (w_.drag_index >= 0 && w_.drag_index < int(w_.plot.items.size()))
-            w_.plot.items[std::size_t(w_.drag_index)]->clone = false;
+        if (item_ >= 0 && item_ < int(w_.plot.items.size()))
+            w_.plot.items[std::size_t(item_)]->clone = false;
     }
     endPlacing();
-    if (w_.do_on)
-        w_.do_on = false;
-    if (!w_.off.isNull())
-        w_.off = Picture();
+    frame_ = Picture();
+    band_ = Picture();
 
     auto &items = w_.plot.items;
+    const bool onStage = ended == Gesture::StagePress;
     if (!shiftHeld(w_.Canvas1)) {
         // A press on the curtain itself is part of adjusting it: only the stage around it ends
         // adjust mode.
         const QRect curtain(w_.plot.rightWingX, w_.plot.curtainTop, w_.plot.curtain.width(), w_.plot.curtain.height());
-        if (w_.letgo && w_.adjust && !curtain.contains(x, y))
-            w_.curtainHandles->leave();
+        if (onStage && curtainHandles_.adjusting() && !curtain.contains(x, y))
+            curtainHandles_.leave();
         for (std::size_t n = 0; n < items.size(); ++n) {
             instrument &it = *items[n];
-            if (w_.letgo && !w_.sel_all && it.selected) {
+            if (onStage && !allSelected_ && it.selected) {
                 it.selected = false;
                 w_.Canvas1->update(it.box());
             }
         }
-        w_.letgo = false;
-        w_.sel_all = false;
+        allSelected_ = false;
     } else {
         w_.Canvas1->update(
-            QRect(std::min(w_.band_anchor.x(), x), std::min(w_.band_anchor.y(), y), w_.SelWidth, w_.SelHeight));
+            QRect(QPoint(std::min(bandAnchor_.x(), x), std::min(bandAnchor_.y(), y)), bandSize_));
         for (std::size_t n = 0; n < items.size(); ++n) {
             instrument &it = *items[n];
             if (it.within(x, y) || !it.seen)
                 continue;
-            if (RubberBand::catches(w_.band_anchor.x(), w_.band_anchor.y(), x, y, it.left, it.top,
+            if (RubberBand::catches(bandAnchor_.x(), bandAnchor_.y(), x, y, it.left, it.top,
                                     it.left + it.width, it.top + it.height))
                 it.selected = true;
         }
     }
-    w_.scaling = false;
-    if (w_.instsize && w_.redraw) {
-        w_.redraw = false;
-        w_.instsize = false;
+    resizeMode_ = false;
+    if (ended == Gesture::GripResize && frameFits_) {
+        frameFits_ = false;
         // A zero or negative size would leave an item that can never be seen or grabbed.
-        if (w_.wid >= 1 && w_.hig >= 1 && w_.pixindex >= 0 && w_.pixindex < int(items.size()) &&
-            ItemResize::fits(w_.plot, *items[std::size_t(w_.pixindex)], QSize(w_.wid, w_.hig), &w_)) {
-            const InstrumentPtr item = items[std::size_t(w_.pixindex)];
+        if (frameSize_.width() >= 1 && frameSize_.height() >= 1 && item_ >= 0 && item_ < int(items.size()) &&
+            ItemResize::fits(w_.plot, *items[std::size_t(item_)], frameSize_, &w_)) {
+            const InstrumentPtr item = items[std::size_t(item_)];
             const EditHistory::States before = EditHistory::current().statesOf({item});
-            ItemEdits::resizeTo(*item, QSize(w_.wid, w_.hig), ItemResize::sources());
+            ItemEdits::resizeTo(*item, frameSize_, ItemResize::sources());
             // The drag is one step for Undo.
             EditHistory::current().recordChanges(before);
         }
     }
-    w_.keyboardPlacing->describeSelection();
+    describeSelection();
     w_.Canvas1->update();
 }
 
 void StageCanvasInput::move(int x, int y) {
     if (G.placing && !G.pick_pic.isNull()) {
-        w_.gpx = x;
-        w_.gpy = y;
+        ghostAt_ = QPoint(x, y);
         w_.Canvas1->update();
     }
 }
 
 void StageCanvasInput::exit() {
-    w_.gpx = 0;
-    w_.gpy = 0;
+    ghostAt_ = QPoint();
     w_.Canvas1->update();
 }
 
@@ -437,28 +449,29 @@ void StageCanvasInput::doubleClick(int x, int y) {
         if (!shift)
             it.selected = false;
         if (it.within(x, y)) {
-            w_.letgo = false;
+            if (gesture_ == Gesture::StagePress)
+                gesture_ = Gesture::None;
             it.selected = !it.selected;
             if (it.selected)
                 CommandDispatch::requestEnable();
         }
     }
-    w_.keyboardPlacing->describeSelection();
+    describeSelection();
 }
 
 void StageCanvasInput::startItemDrag() {
-    w_.drag_pending = false;
+    gesture_ = Gesture::None;
     auto &items = w_.plot.items;
-    if (w_.drag_index < 0 || w_.drag_index >= int(items.size()))
+    if (item_ < 0 || item_ >= int(items.size()))
         return;
-    const InstrumentPtr pressed = items[std::size_t(w_.drag_index)];
+    const InstrumentPtr pressed = items[std::size_t(item_)];
 
     // The pressed item first, then every other selected item in list order.
     ItemDrag::Payload payload;
-    payload.press = QPoint(w_.drag_x, w_.drag_y);
-    payload.entries.push_back({w_.drag_index, pressed->box()});
+    payload.press = pressAt_;
+    payload.entries.push_back({item_, pressed->box()});
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (int(i) != w_.drag_index && items[i]->selected)
+        if (int(i) != item_ && items[i]->selected)
             payload.entries.push_back({int(i), items[i]->box()});
 
     // One drag picture of every dragged item in its place.
@@ -550,7 +563,7 @@ void StageCanvasInput::drop(const QMimeData *mime, QObject *source, Qt::Keyboard
         }
     }
     EditHistory::current().endEdit();
-    w_.letgo = false;
+    gesture_ = Gesture::None;
     w_.Canvas1->update();
 }
 
@@ -559,12 +572,12 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
         return false;
     const int k = key->key();
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    if (enter && w_.adjust) {
-        w_.curtainHandles->leave();
+    if (enter && curtainHandles_.adjusting()) {
+        curtainHandles_.leave();
     } else if ((enter || k == Qt::Key_Space) && G.placing) {
         // Held down, the key would scatter copies while "Leave on Dock" keeps placing on.
         if (!key->isAutoRepeat())
-            w_.keyboardPlacing->place();
+            keyboardPlacing_->place();
         return true;
     }
     // Shift and "]" arrives as "}" where Shift makes a brace of the bracket key.
@@ -572,7 +585,7 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
     const bool next = k == Qt::Key_BracketRight || (shift && k == Qt::Key_BraceRight);
     const bool previous = k == Qt::Key_BracketLeft || (shift && k == Qt::Key_BraceLeft);
     if (next || previous) {
-        w_.keyboardPlacing->selectNeighbour(next ? 1 : -1, shift);
+        keyboardPlacing_->selectNeighbour(next ? 1 : -1, shift);
         return true;
     }
     const bool remove = k == Qt::Key_Backspace || k == Qt::Key_Delete;
@@ -617,12 +630,98 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
             items.erase(items.begin() + n);
             EditHistory::current().recordRemove(item, n);
             w_.Canvas1->update(item->box());
-            w_.was = true;
+            itemsTouched_ = true;
         }
     }
     EditHistory::current().endEdit();
     // A nudge that moved the item in focus to another foot is read, as is a delete.
-    w_.keyboardPlacing->describeSelection();
+    describeSelection();
     return false;
 }
 
+// ---- Paint ----
+
+void StageCanvasInput::paintOverDrawing(QPainter &g) {
+    for (Picture *overlay : {&frame_, &band_}) {
+        if (overlay->isNull())
+            continue;
+        overlay->setTransparent(1);
+        overlay->drawOn(g, 0, 0);
+    }
+}
+
+void StageCanvasInput::paintGhost(QPainter &g) const {
+    const Picture &ghost = G.pick_pic;
+    if (G.placing && !ghost.isNull() && ghostAt_.x() > 0 && ghostAt_.y() > 0)
+        ghost.drawOn(g, toInt32(ghostAt_.x() - ghost.width() / 2.0),
+                     toInt32(ghostAt_.y() - ghost.height() / 2.0));
+}
+
+// The rubber band moves over a stage that stands still. Once a drag, the stage is composed
+// whole, and apart from it what the canvas lays over the band (the items, the list band, the
+// frame) on a see-through ground; then each move draws that stage, and along the band's edges
+// the band and over it what lies over it. The same pixels as composing every layer, for a few
+// strips' work a move instead of every item's. False when no rubber band is being dragged, or
+// something else moves with it (a frame being resized, a pending item, a rotation preview).
+bool StageCanvasInput::paintRubberBand(QPainter &g) {
+    if (band_.isNull() || bandRect_.isNull() || !drawingCanvas_.layer().isNull() || !frame_.isNull() ||
+        w_.rotation.previewing || (G.placing && !G.pick_pic.isNull()))
+        return false;
+    // At the screen's own resolution, so that nothing looks coarser while the band moves.
+    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    const QSize size = (QSizeF(w_.Canvas1->size()) * ratio).toSize();
+    if (bandOver_.size() != size || base_.size() != size) {
+        const PlotScene shown = w_.scene();
+        const auto compose = [&](QImage &into, std::initializer_list<PlotLayer> layers) {
+            into.setDevicePixelRatio(ratio);
+            QPainter p(&into);
+            p.setRenderHints(g.renderHints());
+            Pen::prepare(p);
+            ScreenPlot screen(p, layers);
+            w_.composer.compose(w_.plot, shown, screen);
+        };
+        bandOver_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        bandOver_.fill(Qt::transparent);
+        compose(bandOver_, {PlotLayer::Items, PlotLayer::ListBand, PlotLayer::ItemsOverBand,
+                            PlotLayer::Labels, PlotLayer::Frame});
+        base_ = QImage(size, QImage::Format_RGB32);
+        base_.fill(Qt::white);
+        compose(base_, {PlotLayer::Floor, PlotLayer::Grid, PlotLayer::Curtain, PlotLayer::LegsAndWings,
+                        PlotLayer::Drawing});
+        QPainter(&base_).drawImage(0, 0, bandOver_);
+    }
+    g.drawImage(0, 0, base_);
+    const QImage &overlay = band_.image();
+    const QRect &b = bandRect_;
+    QRegion edges;
+    for (const QRect &edge : {QRect(b.x(), b.y(), b.width(), 1), QRect(b.x(), b.bottom(), b.width(), 1),
+                              QRect(b.x(), b.y(), 1, b.height()), QRect(b.right(), b.y(), 1, b.height())})
+        edges += edge & overlay.rect();
+    for (const QRect &strip : edges) {
+        g.drawImage(strip.topLeft(), overlay, strip);
+        g.drawImage(
+            QRectF(strip), bandOver_,
+            QRectF(strip.x() * ratio, strip.y() * ratio, strip.width() * ratio, strip.height() * ratio));
+    }
+    return true;
+}
+
+// The overlays are left out: a rubber band or grip frame captured into the next overlay
+// would stay on screen as a trail of every earlier one. The focus frame is left out too: it
+// is no part of the plot.
+QImage StageCanvasInput::renderCanvas() {
+    CanvasControl *canvas = w_.Canvas1;
+    QImage img(canvas->size(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    const Picture keptBand = std::exchange(band_, Picture());
+    const Picture keptFrame = std::exchange(frame_, Picture());
+    const bool keptFocus = std::exchange(canvas->DottedFocus, false);
+    {
+        QPainter p(&img);
+        canvas->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    }
+    band_ = keptBand;
+    frame_ = keptFrame;
+    canvas->DottedFocus = keptFocus;
+    return img;
+}

@@ -11,16 +11,9 @@
 #include "plot/TitleNote.h"
 #include "app/Globals.h"
 #include "app/LoadInHooks.h"
-#include "dialogs/FloorCommands.h"
-#include "dialogs/GroupCommands.h"
-#include "dialogs/ImportCommands.h"
-#include "dialogs/RiserCommands.h"
 #include "dialogs/Splash.h"
-#include "inputlist/InputListCommands.h"
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
-#include "output/OutputCommands.h"
-#include "palettes/PaletteCommands.h"
 #include "platform/AccessibleQuiet.h"
 #include "platform/Dispatch.h"
 #include "platform/FirstPaint.h"
@@ -29,9 +22,7 @@
 #include "plot/PlotClipboard.h"
 #include "stage/CurtainHandles.h"
 #include "stage/DrawingCanvas.h"
-#include "stage/EditCommands.h"
 #include "stage/FrameFit.h"
-#include "stage/KeyboardPlacing.h"
 #include "stage/StageCanvasInput.h"
 #include "stage/StageSizeLabel.h"
 #include "stage/ProgramHooks.h"
@@ -39,7 +30,6 @@
 #include "stage/SizeLabelText.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -54,12 +44,7 @@ Q_LOGGING_CATEGORY(lcStartup, "bandlayouter.startup", QtInfoMsg)
 namespace {
 QPointer<StageWindow> g_window;
 
-// The rest of the program finds the window through StageView (also in programs that make the
-// window without the application).
-const bool g_viewAccess = [] {
-    installStageWindowAccess();
-    return true;
-}();
+std::function<void(StageWindow &)> g_constructed;
 
 // Tool windows (palettes, the input lists) of a stage window closed for a plot opened over it or
 // a revert: they outlive that window and become the next one's, as they were shown.
@@ -107,6 +92,10 @@ StageWindow &StageWindow::instance() {
 
 StageWindow *StageWindow::existing() { return g_window.data(); }
 
+void StageWindow::setOnConstructed(std::function<void(StageWindow &)> constructed) {
+    g_constructed = std::move(constructed);
+}
+
 // The close has been accepted: the window is on its way out (its delete is deferred, since the
 // close may come from its own menu bar). Nothing may reach it any more: the accessor forgets it,
 // its timers stop, and the menus stop asking it and leave its menu bar. Its tool windows are
@@ -115,7 +104,8 @@ void StageWindow::retire(bool keepTools) {
     closing_ = true;
     if (g_window == this)
         g_window = nullptr;
-    for (Timer *t : {closetimer, gridtimer, sizetimer, printimer, timerwings, timersplash, timercanvas})
+    for (Timer *t : {timers.closeReadout, timers.grid, timers.sizeLabel, timers.gridAfterOutput, timers.wings,
+                     timers.splash})
         if (t)
             t->setMode(0);
     CommandDispatch::setWindowEnabler(nullptr);
@@ -176,48 +166,33 @@ StageWindow::StageWindow(QWidget *parent) : QMainWindow(parent) {
         setPalette(white);
     }
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    curtainHandles = std::make_unique<CurtainHandles>(*this, curtainSetByHand, adjust);
+    curtainHandles = std::make_unique<CurtainHandles>(*this);
     drawingCanvas = std::make_unique<DrawingCanvas>(
-        *this, [this] { return clr; }, [this] { bff = composer.drawingCanvas(plot, scene()).layer; });
-    canvasInput = std::make_unique<StageCanvasInput>(*this);
+        *this, [this] { return composer.drawingCanvas(plot, scene()).layer; });
+    canvasInput = std::make_unique<StageCanvasInput>(*this, *curtainHandles, *drawingCanvas);
     sizeLabel = std::make_unique<StageSizeLabel>(plot);
     frameFit = std::make_unique<FrameFit>(*this);
     makeControls();
     CommandDispatch::setWindowEnabler([this] { Event_EnableMenuItems(); });
-    // Two names are bound although no menu item carries them.
-    CommandDispatch::bindWindow(QStringLiteral("Activenone"), [] { return true; });
-    CommandDispatch::bindWindow(QStringLiteral("StageMove"), [] { return false; });
-    CommandDispatch::bindInsertCommands();
-    bindDressingCommands();
-    ::bindEditCommands(*this, {[this] { sel_all = true; }, [this] { scaling = true; }});
-    InputListCommands::bind();
-    RiserCommands::bind();
-    bindPaletteCommands();
-    OutputCommands::bind({plot, outputs, [this] { return composer.composition(plot, scene()); },
-                          [] {
-                              // The print queue lists the job by the plot's name, as the title does.
-                              const QString &file = ProgramHooks::document().fileName;
-                              return !file.isEmpty() ? QFileInfo(file).completeBaseName()
-                                                     : QStringLiteral("Untitled");
-                          },
-                          ProgramHooks::document,
-                          this,
-                          [this](bool evenWhenPrinted) {
-                              // The outputs are composed apart from the screen and never release
-                              // its grid picture: a repaint a moment later shows the grid as it
-                              // stands, when the output left it off the page.
-                              Canvas1->update();
-                              if (plot.gridShown && (evenWhenPrinted || !plot.gridPrinted))
-                                  printimer->setMode(1);
-                          }});
-    FloorCommands::bind();
-    ImportCommands::bind();
-    CommandDispatch::bindWindow(QStringLiteral("CustomSaveGroup"), [this] { return GroupCommands::saveGroup(plot); });
     resize(kDesignWidth, kDesignHeight + (menuBar() ? menuBar()->sizeHint().height() : 0));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
+    if (g_constructed)
+        g_constructed(*this);
+}
+
+EditGestures StageWindow::editGestures() {
+    return {[this] { canvasInput->noteAllSelected(); }, [this] { canvasInput->beginResizeMode(); }};
+}
+
+// The outputs are composed apart from the screen and never release its grid picture: a repaint
+// a moment later shows the grid as it stands, when the output left it off the page.
+void StageWindow::outputFinished(bool evenWhenPrinted) {
+    Canvas1->update();
+    if (plot.gridShown && (evenWhenPrinted || !plot.gridPrinted))
+        timers.gridAfterOutput->setMode(1);
 }
 
 StageWindow::~StageWindow() {
@@ -248,13 +223,12 @@ void StageWindow::makeControls() {
     canvas->installEventFilter(new FirstPaintNote(canvas));
     canvasInput->attach();
     canvas->Paint = [this](QPainter &g) { draw_stage(g); };
-    keyboardPlacing = std::make_unique<KeyboardPlacing>(plot, canvas, *canvasInput);
 
     drawcanvas = drawingCanvas->make(canvas);
     adjxy = curtainHandles->makeDepth(canvas);
 
-    closetimer = new Timer(this, 1000, [this] {
-        if (!drawing)
+    timers.closeReadout = new Timer(this, 1000, [this] {
+        if (!drawingCanvas->isOut())
             drawcanvas->hide();
         // The stage-size readout is closed only when it is open: asking its accessor would open one.
         if (auto *readout = findChild<QWidget *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly))
@@ -263,20 +237,20 @@ void StageWindow::makeControls() {
 
     StaticText1 = sizeLabel->make(*Canvas1);
 
-    gridtimer = new Timer(this, 250, [this] {
+    timers.grid = new Timer(this, 250, [this] {
         do_grid(toInt32(plot.gridStep));
         if (!plot.hasFloor) {
             if (showSizeReadout)
                 showSizeReadout();
-            closetimer->setMode(1);
+            timers.closeReadout->setMode(1);
         }
     });
-    sizetimer = new Timer(this, 250, [this] { do_measure(); });
+    timers.sizeLabel = new Timer(this, 250, [this] { do_measure(); });
     // The screen grid is the canvas's lowest painted layer, drawn from gridpic and rebuilt by the
     // paint while the grid is shown; the backdrop belongs to the stage floor. So the grid is put
     // back by a repaint alone: taking the grid as the backdrop would hide the floor, and would
     // leave the lines of an old step behind once the step changes.
-    printimer = new Timer(this, 100, [this] {
+    timers.gridAfterOutput = new Timer(this, 100, [this] {
         if (plot.gridShown && plot.gridPicture.isNull())
             do_grid(toInt32(plot.gridStep));
         Canvas1->update();
@@ -284,7 +258,7 @@ void StageWindow::makeControls() {
 
     // The wings of a plot just read, laid out once its window has its size: part of the reading,
     // no edit.
-    timerwings = new Timer(this, 750, [this] {
+    timers.wings = new Timer(this, 750, [this] {
         reportResize(false);
         Dressing::hangWings(plot, *this, plot.bandHeight());
         if (!plot.rightLegs.isNull())
@@ -293,7 +267,7 @@ void StageWindow::makeControls() {
         reportResize(true);
     });
     // The splash fades a step a tick, and goes when it has faded.
-    timersplash = new Timer(this, 10, [this] {
+    timers.splash = new Timer(this, 10, [this] {
         Splash *splash = Splash::existing();
         if (splash && splash->ti > 0) {
             --splash->ti;
@@ -302,13 +276,11 @@ void StageWindow::makeControls() {
         }
         if (splash)
             splash->close();
-        timersplash->setMode(0);
+        timers.splash->setMode(0);
     });
 
     curtainHandles->makeEnds(canvas, adjR, adjL);
     placeCurtainHandles();
-
-    timercanvas = new Timer(this, 500, [this] { Canvas1->update(); });
 
     // The text areas lie outside the visible area: they hold text for the plot name and for
     // printing, and are never seen (a screen reader is not shown them either). Each takes its
@@ -373,8 +345,8 @@ void StageWindow::layoutControls() {
     const int h = Canvas1->height();
     // On a floor the items (and the label) keep their places on it as it is centred again.
     const bool onFloor = LockRules::floorHoldsItems(plot);
-    const QPoint by = Relayout::followCanvas(plot, Canvas1->size(), plot.bandHeight(), curtainSetByHand,
-                                             ProgramHooks::stairsFollowStage());
+    const QPoint by = Relayout::followCanvas(plot, Canvas1->size(), plot.bandHeight(),
+                                             curtainHandles->setByHand(), ProgramHooks::stairsFollowStage());
     placeCurtainHandles();
     // The label goes along the floor too; it stays just above the list band (the paint keeps
     // it there).
@@ -383,6 +355,18 @@ void StageWindow::layoutControls() {
 }
 
 void StageWindow::placeCurtainHandles() { curtainHandles->place(); }
+void StageWindow::keepCurtainAsSet() {
+    curtainHandles->keepAsSet();
+}
+bool StageWindow::isDrawing() const {
+    return drawingCanvas->isOut();
+}
+void StageWindow::setPenColour(const QColor &colour) {
+    drawingCanvas->setPen(colour);
+}
+void StageWindow::noteItemsTouched() {
+    canvasInput->noteItemsTouched();
+}
 
 void StageWindow::showEvent(QShowEvent *e) {
     QMainWindow::showEvent(e);
@@ -476,7 +460,7 @@ void StageWindow::followRestoredPlot(const Plot &) {
     // parts replaced are made again from the plot at the next paint. The band is as high as the
     // list's style makes it, which the plot says.
     showBackdrop(plot.floor.isNull() ? Picture() : plot.backdrop);
-    bff = Picture();
+    drawingCanvas->forgetLayer();
     composer.forgetKept();
     placeCurtainHandles();
     noteItemsTouched();
@@ -500,9 +484,9 @@ void StageWindow::followRestoredPlot(const Plot &) {
 
 void StageWindow::redrawSoon(Soon what) {
     switch (what) {
-    case Soon::Wings: timerwings->setMode(1); break;
-    case Soon::Grid: gridtimer->setMode(1); break;
-    case Soon::SizeLabel: sizetimer->setMode(1); break;
+    case Soon::Wings: timers.wings->setMode(1); break;
+    case Soon::Grid: timers.grid->setMode(1); break;
+    case Soon::SizeLabel: timers.sizeLabel->setMode(1); break;
     }
 }
 
@@ -522,8 +506,8 @@ void StageWindow::writeNameInFirstStyle() {
 // The stage takes the keys as well: a plot opened from the keyboard is worked from the keyboard.
 void StageWindow::bringToFront() { WindowFocus::takeKeys(*this, Canvas1); }
 
-void StageWindow::bindPaletteCommands() {
-    PaletteCommands::bind();
-    sizeReadout = [this](const QString &text) { PaletteCommands::showSizeReadout(*this, text); };
-    showSizeReadout = [] { PaletteCommands::showSizeReadoutOnItsOwn(); };
+void StageWindow::setSizeReadout(std::function<void(const QString &text)> open,
+                                 std::function<void()> showOnItsOwn) {
+    sizeReadout = std::move(open);
+    showSizeReadout = std::move(showOnItsOwn);
 }

@@ -2,12 +2,13 @@
 // The stage window: the program's one document window. It shows the plot (its `plot`:
 // floor, curtain, wings, legs, grid, drawing layer, list band pictures) and the items, and
 // redraws what the plot's edits (plot/ItemEdits.h, on the plot's EditHistory) change; it keeps
-// what belongs to the view: its controls and the state of every pointer gesture. Its parts are
-// classes of their own over that state: the stage canvas's input (StageCanvasInput) and keyboard
-// placing (KeyboardPlacing), the drawing canvas (DrawingCanvas), the curtain's handles
-// (CurtainHandles), the stage-size label (StageSizeLabel) and the frame's fit to the screen
-// (FrameFit); the window's own code is in StageWindow.cpp and its topic files (StageWindow_paint.cpp,
-// StageWindow_events.cpp, ...). The rest of the program reaches it through StageView
+// what belongs to the view: its controls and timers. Its parts are classes of their own, each
+// with its own state: the stage canvas's input (StageCanvasInput: the gesture in progress, and
+// the keyboard's placing), the drawing canvas (DrawingCanvas: the drawing tools), the curtain's
+// handles (CurtainHandles: adjust mode), the stage-size label (StageSizeLabel) and the frame's fit
+// to the screen (FrameFit); the window's own code is in StageWindow.cpp and its topic files
+// (StageWindow_paint.cpp, StageWindow_events.cpp, ...). The program binds the menus' commands to
+// it once it is made (setOnConstructed). The rest of the program reaches it through StageView
 // (app/StageView.h), not through this class.
 #include "app/PendingInsert.h"
 #include "output/PlotComposer.h"
@@ -19,6 +20,7 @@
 #include "plot/EditHistory.h"
 #include "plot/PlotLayers.h"
 #include "plot/instrument.h"
+#include "stage/EditCommands.h"
 #include "stage/HiddenTextArea.h"
 
 #include <QColor>
@@ -53,6 +55,9 @@ public:
     // Tool windows kept from a window closed for a plot opened over it, when the program ends
     // before another stage window took them.
     static void releaseTools();
+    // Run at the end of every stage window's construction: the program binds the menus'
+    // commands to the window then.
+    static void setOnConstructed(std::function<void(StageWindow &)> constructed);
 
     ~StageWindow() override;
 
@@ -61,18 +66,21 @@ public:
     CanvasControl *drawcanvas = nullptr;
     CanvasControl *adjxy = nullptr;
     HiddenTextArea TextArea1;
-    Timer *closetimer = nullptr;
     QLabel *StaticText1 = nullptr;
-    Timer *gridtimer = nullptr;
-    Timer *sizetimer = nullptr;
-    Timer *printimer = nullptr;
     HiddenTextArea TextArea2;
     HiddenTextArea TextArea3;
-    Timer *timerwings = nullptr;
-    Timer *timersplash = nullptr;
     CanvasControl *adjR = nullptr;
     CanvasControl *adjL = nullptr;
-    Timer *timercanvas = nullptr;
+
+    // The window's timers: each runs its work a moment after it is set going.
+    struct Timers {
+        Timer *closeReadout = nullptr;    // the stage-size readout closes after a resize
+        Timer *grid = nullptr;            // the grid is laid out again for a plot just read
+        Timer *sizeLabel = nullptr;       // the stage-size label measures the stage
+        Timer *gridAfterOutput = nullptr; // the grid comes back on screen after an output
+        Timer *wings = nullptr;           // the wings of a plot just read are hung
+        Timer *splash = nullptr;          // the splash fades a step a tick
+    } timers;
 
     // ---- What the rest of the program asks of the window (see StageView) ----
     QWidget &widget() override { return *this; }
@@ -113,7 +121,7 @@ public:
     // The curtain's handles put where the plot has them.
     void placeCurtainHandles() override;
     // The plot read has a curtain its handles had set: a resize keeps it as it is.
-    void keepCurtainAsSet() override { curtainSetByHand = true; }
+    void keepCurtainAsSet() override;
     void redrawSoon(Soon what) override;
     void moveSizeLabelTo(int y) override;
     void writeNameInFirstStyle() override;
@@ -123,12 +131,10 @@ public:
     void setPlotTitle(const QString &text) override { setWindowTitle(text + QStringLiteral("[*]")); }
 
     // Whether the drawing tools are out (Window > Draw): the stage edits its drawing layer.
-    bool isDrawing() const override { return drawing; }
-    // The drawing tools' pen colour.
-    QColor penColour() const { return clr; }
-    void setPenColour(const QColor &colour) override { clr = colour; }
+    bool isDrawing() const override;
+    void setPenColour(const QColor &colour) override;
     // An item was selected, moved or deleted since the flag was last cleared.
-    void noteItemsTouched() override { was = true; }
+    void noteItemsTouched() override;
     void followRestoredPlot(const Plot &before) override;
     // Widens the stage to `width` for the input list's page without showing the size readout.
     void widenWithoutReadout(int width) override;
@@ -137,6 +143,8 @@ public:
     void showDressing() override;
     // Binds the dressing's commands and the Window menu's palettes by item name.
     void bindDressingCommands();
+    // What the Edit menu's commands tell the stage's input (Select All, Resize mode).
+    EditGestures editGestures();
     // Resizes the window so that the stage canvas becomes w x h.
     void setStageSize(int w, int h) override;
     // ---- end of stage dressing commands ----
@@ -144,15 +152,16 @@ public:
     // The stage-size label for the floor in use or for the stage area.
     void showStageSize() override;
 
-    // ---- Tool palettes (src/palettes/PaletteCommands.h) ----
-    // Binds the text palette's commands and installs the palettes' hooks (drawing tools,
-    // placing of text blocks, the stage-size readout) for this window.
-    void bindPaletteCommands();
-    // ---- end of tool palettes ----
+    // The stage-size readout: `open` opens it with the text given, `showOnItsOwn` shows it after
+    // a gridded plot is read (composing its text when none is open). The size palette's.
+    void setSizeReadout(std::function<void(const QString &text)> open, std::function<void()> showOnItsOwn);
 
     // ---- Printing and export (src/output/OutputCommands.h binds them) ----
     // What the outputs keep between commands: the page setup, the printer, the last scale.
     OutputState outputs;
+    // An output is done, printed or cancelled: the screen's grid comes back when the output
+    // left it off, or (`evenWhenPrinted`, a PDF) whenever it is shown.
+    void outputFinished(bool evenWhenPrinted);
     // ---- end of printing and export ----
 
 protected:
@@ -173,69 +182,21 @@ protected:
     void do_setupwindow();
 
     // ---- Protected properties ----
-    // Drawing layer: mode, layer picture and pen
-    bool drawing = false;
-    Picture bff;
-    QColor clr = Qt::black;
-    // Pointer gestures
-    // The corner a Shift-drag's selection rectangle starts from: the stage's own, apart from
-    // the plot, since selecting is no edit.
-    QPoint band_anchor;
-    bool sel_all = false;
-    bool was = false;
     // The input list widens the stage without the size readout showing.
     bool squelch = false;
-    // Opens the stage-size readout window with the text given (set by the window that shows it).
+    // Opens the stage-size readout window with the text given (see setSizeReadout).
     std::function<void(const QString &text)> sizeReadout;
-    // Shows the stage-size readout on its own (after a gridded plot is read), composing its
-    // text when none is open; set by bindPaletteCommands.
+    // Shows the stage-size readout on its own (see setSizeReadout).
     std::function<void()> showSizeReadout;
-    // A handle has set the curtain (its left end or its depth, or an end over a floor), or the
-    // plot was read with a curtain so set: a resize then keeps the curtain as it is rather than
-    // spreading it across the stage again. Nothing clears it while the window lives.
-    bool curtainSetByHand = false;
-    bool adjust = false;
-    std::int32_t SelWidth = 0, SelHeight = 0;
-    std::int32_t hig = 0;
-    bool instsize = false;
-    std::int32_t pixindex = 0, ileft = 0, itop = 0;
-    Picture on;
-    std::int32_t wid = 0;
-    bool do_on = false;
-    bool redraw = false;
-    bool scaling = false;
-    Picture off;
-    std::int32_t instindex = 0;
-    bool letgo = false;
-    std::int32_t gpx = 0, gpy = 0;
 
-    // ---- The window's parts (each over the window's state) ----
+    // ---- The window's parts ----
     std::unique_ptr<CurtainHandles> curtainHandles;
     std::unique_ptr<DrawingCanvas> drawingCanvas;
     std::unique_ptr<StageCanvasInput> canvasInput;
-    std::unique_ptr<KeyboardPlacing> keyboardPlacing;
     std::unique_ptr<StageSizeLabel> sizeLabel;
     std::unique_ptr<FrameFit> frameFit;
-    friend class StageCanvasInput;
 
-    // The canvas as currently painted (backdrop and paint), for the overlays.
-    QImage renderCanvas();
-    // The canvas under a grip resize's frame, rendered once at its first move and dropped at
-    // the press and release (StageCanvasInput). A rubber band keeps the whole stage here while
-    // it is dragged (drawRubberBand).
-    QImage drag_base;
-    // An item drag prepared by a press on an item: it starts once the pointer moves.
-    bool drag_pending = false;
-    std::int32_t drag_x = 0, drag_y = 0; // the press point
-    std::int32_t drag_index = -1;        // the pressed item
-    bool in_paint = false;               // draw_stage is running: nothing may ask for a repaint
-    // A Shift-drag's rectangle as last drawn into `off` (null when there is none). While it is
-    // dragged the canvas shows the stage as it stood at the drag's first move (drag_base), the
-    // rectangle over it, and along the rectangle's edges what the canvas lays over the
-    // rectangle (band_over: the items and what follows them, on a see-through ground).
-    QRect band_rect;
-    QImage band_over;
-    bool drawRubberBand(QPainter &g);
+    bool in_paint = false; // draw_stage is running: nothing may ask for a repaint
 
     friend struct StageWindowTestAccess;
 

@@ -4,13 +4,14 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuMarks.h"
 #include "stage/CurtainHandles.h"
+#include "stage/DrawingCanvas.h"
 #include "app/DrawingTools.h"
 #include "stage/StageWindow.h"
 
 #include <algorithm>
 
 void StageWindow::clearset() {
-    bff = Picture();
+    drawingCanvas->forgetLayer();
     plot.drawing.clear();
     drawcanvas->update();
 }
@@ -18,7 +19,7 @@ void StageWindow::clearset() {
 void StageWindow::do_setupwindow() {
     curtainHandles->hideEnds();
     MenuMarks::setChecked("CurtainAdjust", false);
-    if (drawing) {
+    if (drawingCanvas->isOut()) {
         MenuMarks::setChecked("WindowDrawWindow", false);
         backtostage();
         return;
@@ -26,7 +27,7 @@ void StageWindow::do_setupwindow() {
     drawcanvas->resize(Canvas1->width(), std::max(0, Canvas1->height() - plot.bandHeight()));
     drawcanvas->show();
     drawcanvas->raise();
-    drawing = true;
+    drawingCanvas->setOut(true);
     // The clicks on the stage draw now: whatever was armed for placing is taken back, as a
     // text block is when its palette closes, so no click after Done places it unasked.
     if (G.armed != Armed::Nothing)
@@ -46,7 +47,7 @@ void StageWindow::backtostage() {
     drawcanvas->hide();
     MenuMarks::setChecked("WindowDrawWindow", false);
     curtainHandles->hideEnds();
-    drawing = false;
+    drawingCanvas->setOut(false);
     DrawingTools::hideToolbar();
     Canvas1->update();
     CommandDispatch::requestEnable();

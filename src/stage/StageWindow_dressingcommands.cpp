@@ -44,7 +44,7 @@ void StageWindow::bindDressingCommands() {
     bindWindow(QStringLiteral("CurtainBackdrop"), [this] {
         Dressing::toggleCurtain(plot, *this, plot.bandHeight());
         // Adjust is offered only while the curtain hangs: taken down, it takes the handles along.
-        if (!plot.hasCurtain && adjust)
+        if (!plot.hasCurtain && curtainHandles->adjusting())
             curtainHandles->leave();
         return true;
     });
@@ -53,7 +53,7 @@ void StageWindow::bindDressingCommands() {
         return true;
     });
     bindWindow(QStringLiteral("CurtainAdjust"), [this] {
-        if (adjust)
+        if (curtainHandles->adjusting())
             curtainHandles->leave();
         else
             curtainHandles->adjust();

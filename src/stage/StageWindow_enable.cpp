@@ -4,7 +4,7 @@
 
 #include "app/Globals.h"
 #include "menus/EnableStateNow.h"
-#include "stage/KeyboardPlacing.h"
+#include "stage/StageCanvasInput.h"
 
 void StageWindow::Event_EnableMenuItems() {
     EnableState state = currentEnableState(plot);
@@ -13,9 +13,7 @@ void StageWindow::Event_EnableMenuItems() {
     state.can_redo = history.canRedo();
     const EnableOutcome outcome = stageWindowEnabling(state);
     applyEnableOps(outcome.ops);
-    if (outcome.instindex >= 0)
-        instindex = outcome.instindex;
     // Every command that selects or deselects (Select All, Cut, Undo, ...) ends here.
-    if (keyboardPlacing)
-        keyboardPlacing->describeSelection();
+    if (canvasInput)
+        canvasInput->describeSelection();
 }

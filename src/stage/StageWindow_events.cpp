@@ -34,12 +34,12 @@ void StageWindow::closeEvent(QCloseEvent *e) {
     // Drawing mode ends with the plot, as Done ends it: the drawing palette hides and the
     // Window > Draw mark goes, so the next stage window (which opens out of the mode) finds
     // the palette and the menu agreeing with it.
-    if (drawing)
+    if (isDrawing())
         Dispatch::guardedVoid([this] { backtostage(); });
     Dispatch::guardedVoid([this] { Event_Close(); });
     e->accept();
     // The splash fades on this window's timer, which stops with it: the splash goes now.
-    if (timersplash->Mode() != 0)
+    if (timers.splash->Mode() != 0)
         if (Splash *splash = Splash::existing())
             splash->close();
     retire(keepRunning);

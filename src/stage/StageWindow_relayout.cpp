@@ -16,9 +16,10 @@
 // the dressing and the locked items follow the new size.
 void StageWindow::layOutForSize(bool wholeResize) {
     Dispatch::guardedVoid([this, wholeResize] {
-        if (wholeResize && adjust)
+        if (wholeResize && curtainHandles->adjusting())
             curtainHandles->leave();
-        Relayout::forCanvas(plot, *this, plot.bandHeight(), curtainSetByHand, ProgramHooks::stairsFollowStage());
+        Relayout::forCanvas(plot, *this, plot.bandHeight(), curtainHandles->setByHand(),
+                            ProgramHooks::stairsFollowStage());
         placeCurtainHandles();
         layOutShownGrid(*this);
         if (!squelch && !plot.hasFloor && sizeReadout)
@@ -32,7 +33,7 @@ void StageWindow::layOutForSize(bool wholeResize) {
         Relayout::afterResize(plot, *this, plot.bandHeight());
         Canvas1->update();
         if (!plot.hasFloor)
-            closetimer->setMode(1);
+            timers.closeReadout->setMode(1);
     });
 }
 
@@ -67,5 +68,5 @@ void StageWindow::placeSizeLabelAtBottom() { sizeLabel->placeAtBottom(); }
 void StageWindow::moveSizeLabelTo(int y) { sizeLabel->moveTo(y); }
 
 void StageWindow::startSplashTimer() {
-    timersplash->setMode(2);
+    timers.splash->setMode(2);
 }

@@ -19,7 +19,8 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
     EXPECT_FALSE(w.adjR->isVisible());
     EXPECT_FALSE(w.adjL->isVisible());
     EXPECT_TRUE(G.stage_open);
-    for (Timer *t : {w.closetimer, w.gridtimer, w.sizetimer, w.printimer, w.timerwings, w.timercanvas})
+    for (Timer *t :
+         {w.timers.closeReadout, w.timers.grid, w.timers.sizeLabel, w.timers.gridAfterOutput, w.timers.wings})
         EXPECT_EQ(t->Mode(), 0);
     EXPECT_EQ(w.plot.listPages.size(), 11u);
     EXPECT_TRUE(EditHistory::current().culprit().isEmpty());

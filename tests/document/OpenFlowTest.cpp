@@ -133,7 +133,8 @@ TEST_F(DocumentFlow, AFloorPlotsCurtainComesBackFromOpenAndSaveAsAsStored) {
         ScriptedDialogs dialogs;
         StageWindow *sw = saveAndOpen(plot, file, dialogs);
         ASSERT_NE(sw, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sw->timerwings->Mode() == 0; }, 5000)) << "the wings' timer ran";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sw->timers.wings->Mode() == 0; }, 5000))
+            << "the wings' timer ran";
         dialogs.saveFiles = {again};
         choose("FileSaveAs");
         EXPECT_TRUE(dialogs.shown.isEmpty()) << dialogs.shown.join(' ').toStdString();

@@ -10,6 +10,7 @@
 #include "plot/Dressing.h"
 #include "plot/Plot.h"
 #include "stage/CurtainHandles.h"
+#include "stage/StageCanvasInput.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -23,13 +24,13 @@
 struct StageWindowTestAccess {
     static bool &squelch(StageWindow &w) { return w.squelch; }
     static std::function<void(const QString &)> &sizeReadout(StageWindow &w) { return w.sizeReadout; }
-    static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
-    static bool &adjust(StageWindow &w) { return w.adjust; }
+    static bool &justed(StageWindow &w) { return w.curtainHandles->setByHand_; }
+    static bool &adjust(StageWindow &w) { return w.curtainHandles->adjusting_; }
     static bool &islist(StageWindow &w) { return w.plot.listBandHasText; }
     static Picture &inlist(StageWindow &w) { return w.plot.listBand; }
     static void dropcurtain(StageWindow &w) { Dressing::lowerCurtain(w.plot, w, Plot::current().bandHeight()); }
     static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
-    static QImage render(StageWindow &w) { return w.renderCanvas(); }
+    static QImage render(StageWindow &w) { return w.canvasInput->renderCanvas(); }
 };
 using TA = StageWindowTestAccess;
 

@@ -16,6 +16,8 @@
 #include "plot/PlotClipboard.h"
 #include "plot/EditHooks.h"
 #include "stage/ItemResize.h"
+#include "stage/DrawingCanvas.h"
+#include "stage/StageCanvasInput.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -27,23 +29,24 @@
 
 // Reaches the window's protected editing state (the class names this struct its friend).
 struct StageWindowTestAccess {
-    static bool &drawing(StageWindow &w) { return w.drawing; }
-    static bool &was(StageWindow &w) { return w.was; }
-    static bool &sel_all(StageWindow &w) { return w.sel_all; }
-    static bool &scaling(StageWindow &w) { return w.scaling; }
+    static bool &drawing(StageWindow &w) { return w.drawingCanvas->out_; }
+    static bool &was(StageWindow &w) { return w.canvasInput->itemsTouched_; }
+    static bool &sel_all(StageWindow &w) { return w.canvasInput->allSelected_; }
+    static bool &scaling(StageWindow &w) { return w.canvasInput->resizeMode_; }
     // What the window's own binding of the Edit menu tells it of Select All and Resize mode.
     static EditGestures editGestures(StageWindow &w) {
-        return {[&w] { w.sel_all = true; }, [&w] { w.scaling = true; }};
+        return {[&w] { w.canvasInput->noteAllSelected(); }, [&w] { w.canvasInput->beginResizeMode(); }};
     }
     static QString &onclip(StageWindow &) { return PlotClipboard::record().onclip; }
-    static std::int32_t &pixindex(StageWindow &w) { return w.pixindex; }
-    static std::int32_t &wid(StageWindow &w) { return w.wid; }
-    static std::int32_t &hig(StageWindow &w) { return w.hig; }
+    static int &pixindex(StageWindow &w) { return w.canvasInput->item_; }
+    static int &wid(StageWindow &w) { return w.canvasInput->frameSize_.rwidth(); }
+    static int &hig(StageWindow &w) { return w.canvasInput->frameSize_.rheight(); }
     // The grip's drag ending at wid x hig on the item at pixindex.
     static void do_scale(StageWindow &w) {
         const auto &items = w.plot.items;
-        if (w.pixindex >= 0 && w.pixindex < std::int32_t(items.size()) && items[std::size_t(w.pixindex)])
-            ItemEdits::resizeTo(*items[std::size_t(w.pixindex)], QSize(w.wid, w.hig), ItemResize::sources());
+        const int index = pixindex(w);
+        if (index >= 0 && index < int(items.size()) && items[std::size_t(index)])
+            ItemEdits::resizeTo(*items[std::size_t(index)], QSize(wid(w), hig(w)), ItemResize::sources());
     }
     static void Trim_inst(StageWindow &w) { ItemEdits::trimTurned(w.plot); }
 };

@@ -56,7 +56,7 @@ TEST_F(DressedFloorFlow, AFloorWithCurtainWingsAndLegsOpensUnchangedAndSavesTheS
             SCOPED_TRACE(round);
             newPlot();
             open(dialogs, file);
-            ASSERT_TRUE(QTest::qWaitFor([] { return stage().timerwings->Mode() == 0; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
             settle();
             EXPECT_FALSE(PlotState::changed()) << "nothing was done to the plot opened";
             EXPECT_EQ(pixelsApart(stage().plot.floorShown().image(), dressed), 0);

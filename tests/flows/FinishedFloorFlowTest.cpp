@@ -35,7 +35,7 @@ class FinishedFloorFlow : public FloorFlowFixture {
     void openPlot(const QString &file) {
         newPlot();
         open(dialogs, file);
-        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timerwings->Mode() == 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.wings->Mode() == 0; }, 5000));
         settle();
     }
 };

@@ -523,7 +523,7 @@ TEST_F(FloorsAndLibraryFlow, AFloorPlotOpensAgainWithTheFloorsOwnSize) {
         SCOPED_TRACE(round);
         newPlot();
         open(dialogs, file);
-        ASSERT_TRUE(QTest::qWaitFor([] { return stage().sizetimer->Mode() == 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().timers.sizeLabel->Mode() == 0; }, 5000));
         settle();
         EXPECT_EQ(stage().StaticText1->text(), floorSize);
         EXPECT_TRUE(stage().StaticText1->isVisible());

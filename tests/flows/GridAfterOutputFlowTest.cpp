@@ -64,11 +64,11 @@ class GridOutputFlow : public FlowFixture {
             return -1;
         }
         item->action()->trigger();
-        return stage().printimer->Mode();
+        return stage().timers.gridAfterOutput->Mode();
     }
     // The armed timer goes off by itself, once (a one-shot is off after firing).
     void waitForPrintimer() {
-        EXPECT_TRUE(QTest::qWaitFor([] { return stage().printimer->Mode() == 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return stage().timers.gridAfterOutput->Mode() == 0; }, 5000));
         settle();
     }
 

@@ -7,6 +7,7 @@
 #include "inputlist/InputListWindow.h"
 #include "inputlist/new_win.h"
 #include "menus/MenuMarks.h"
+#include "stage/StageCanvasInput.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ struct StageWindowTestAccess {
     static bool &squelch(StageWindow &w) { return w.squelch; }
     static const Picture &inlist(StageWindow &w) { return w.plot.listBand; }
     static bool islist(StageWindow &w) { return w.plot.listBandHasText; }
-    static QImage render(StageWindow &w) { return w.renderCanvas(); }
+    static QImage render(StageWindow &w) { return w.canvasInput->renderCanvas(); }
 };
 using TA = StageWindowTestAccess;
 

@@ -401,9 +401,9 @@ TEST_F(OutputTest, ExportAndPrintLeaveTheScreenAsItWas) {
         if (c.answered)
             dialogs.saveFiles.push_back(path(QStringLiteral("out%1").arg(n++)));
         CommandDispatch::run(QString::fromLatin1(c.command));
-        EXPECT_EQ(w->printimer->Mode(), c.putsGridBack ? 1 : 0);
+        EXPECT_EQ(w->timers.gridAfterOutput->Mode(), c.putsGridBack ? 1 : 0);
         // The one shot goes off by itself and is not armed again.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w->printimer->Mode() == 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->timers.gridAfterOutput->Mode() == 0; }, 5000));
         EXPECT_EQ(w->Canvas1->Backdrop().image().cacheKey(), backdrop);
         EXPECT_EQ(screen(), before);
     }
@@ -799,7 +799,7 @@ Ink inkIn(const QImage &image, const QRect &area) {
 // lines in every output: laid out once, it is the same block in the JPEG and the PDF as on the
 // stage, its last word included.
 TEST_F(OutputTest, AnEnlargedTextBlockHasTheSameLinesInEveryOutput) {
-    w->bindPaletteCommands();
+    StageCommands::bindPalettes(*w);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     ASSERT_TRUE(CommandDispatch::run(QStringLiteral("EditAddText")));

@@ -14,6 +14,8 @@
 #include "output/RasterPlot.h"
 #include "inputlist/ListWriting.h"
 #include "platform/Dialogs.h"
+#include "stage/StageCanvasInput.h"
+#include "program/StageCommands.h"
 #include "stage/StageWindow.h"
 
 #include <QCoreApplication>
@@ -34,7 +36,7 @@
 struct StageWindowTestAccess {
     // What the window's own binding of the Edit menu tells it of Select All and Resize mode.
     static EditGestures editGestures(StageWindow &w) {
-        return {[&w] { w.sel_all = true; }, [&w] { w.scaling = true; }};
+        return {[&w] { w.canvasInput->noteAllSelected(); }, [&w] { w.canvasInput->beginResizeMode(); }};
     }
     static QString &printsettings(StageWindow &w) { return w.outputs.pageSetup; }
     static double xps(StageWindow &w) { return w.outputs.xs; }

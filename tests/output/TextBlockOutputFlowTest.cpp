@@ -71,7 +71,7 @@ class TextBlockFlowTest : public OutputTest {
   protected:
     void SetUp() override {
         OutputTest::SetUp();
-        w->bindPaletteCommands();
+        StageCommands::bindPalettes(*w);
         bindEditCommands(*w, TA::editGestures(*w));
         w->setStageSize(kWidth, kHeight);
         w->show();

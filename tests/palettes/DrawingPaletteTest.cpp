@@ -41,7 +41,7 @@ class DrawingPaletteTest : public PaletteTest {
         ASSERT_EQ(toolbarwindow::existing(), nullptr);
         w = &StageWindow::instance();
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w->bindPaletteCommands();
+        StageCommands::bindPalettes(*w);
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(DrawingPaletteTest, FirstShowHasTheRectangleToolAMidGreyAndNoGrid) {
     EXPECT_EQ(p.size(), QSize(178, 424));
     EXPECT_TRUE(only(DrawingTools::flags(), false, true, false, false));
     EXPECT_EQ(p.c, QColor(127, 127, 127));
-    EXPECT_EQ(w->penColour(), QColor(127, 127, 127));
+    EXPECT_EQ(TA::penColour(*w), QColor(127, 127, 127));
     EXPECT_FALSE(p.CheckBox1->isChecked());
     EXPECT_FALSE(p.CheckBox2->isChecked());
     EXPECT_FALSE(p.CheckBox2->isEnabled());
@@ -149,9 +149,9 @@ TEST_F(DrawingPaletteTest, GreyFollowsTheSliderAndFillsUseIt) {
         SCOPED_TRACE(v);
         p.Slider1->setValue(v);
         EXPECT_EQ(p.c, QColor(v, v, v));
-        EXPECT_EQ(w->penColour(), QColor(v, v, v));
+        EXPECT_EQ(TA::penColour(*w), QColor(v, v, v));
         p.Event_Activate(); // the same grey when the palette is next activated
-        EXPECT_EQ(w->penColour(), QColor(v, v, v));
+        EXPECT_EQ(TA::penColour(*w), QColor(v, v, v));
     }
 }
 

@@ -14,6 +14,8 @@
 #include "palettes/toolbarwindow.h"
 #include "platform/Dialogs.h"
 #include "menus/MenuMarks.h"
+#include "stage/DrawingCanvas.h"
+#include "program/StageCommands.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -24,7 +26,8 @@
 
 // Reaches the stage window's own state that these tests set up or check.
 struct StageWindowTestAccess {
-    static bool &drawing(StageWindow &w) { return w.drawing; }
+    static bool &drawing(StageWindow &w) { return w.drawingCanvas->out_; }
+    static QColor penColour(StageWindow &w) { return w.drawingCanvas->pen(); }
     static bool &squelch(StageWindow &w) { return w.squelch; }
     static std::function<void()> &showSizeReadout(StageWindow &w) { return w.showSizeReadout; }
 };
@@ -37,7 +40,7 @@ class PaletteTest : public AppFixture {
         StageSession::listStyleWithBand(153);
         w = &StageWindow::instance();
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        w->bindPaletteCommands();
+        StageCommands::bindPalettes(*w);
         PlotState::markSaved(); // the plot as the test starts it is the saved one
     }
     void TearDown() override {

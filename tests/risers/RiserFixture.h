@@ -16,6 +16,7 @@
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
 #include "platform/Resources.h"
+#include "stage/DrawingCanvas.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -32,8 +33,8 @@
 
 // Reaches the stage window's own state that these tests set up or check.
 struct StageWindowTestAccess {
-    static bool &drawing(StageWindow &w) { return w.drawing; }
-    static Picture &bff(StageWindow &w) { return w.bff; }
+    static bool &drawing(StageWindow &w) { return w.drawingCanvas->out_; }
+    static Picture &bff(StageWindow &w) { return w.drawingCanvas->layer_; }
 };
 using TA = StageWindowTestAccess;
 

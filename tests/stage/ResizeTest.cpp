@@ -26,6 +26,14 @@ TEST_F(StageTest, GripDragLeftOfTheItemPreviewsNothingAndResizesNothing) {
     drag({90, 200});
     release({90, 200});
     EXPECT_EQ(QSize(it->width, it->height), QSize(40, 30));
+    // The grip's gesture ended with its release: a drag over the empty stage afterwards neither
+    // shows the item's frame nor resizes it.
+    press({400, 300});
+    drag({450, 350});
+    EXPECT_FALSE(TA::instsize(w));
+    EXPECT_FALSE(TA::do_on(w)) << "no frame follows a drag on the empty stage";
+    release({450, 350});
+    EXPECT_EQ(QSize(it->width, it->height), QSize(40, 30));
 }
 
 TEST_F(StageTest, APressElsewhereEndsResizeMode) {

@@ -8,6 +8,8 @@
 #include "document/PlotState.h"
 #include "plot/Dressing.h"
 #include "stage/CurtainHandles.h"
+#include "stage/DrawingCanvas.h"
+#include "stage/StageCanvasInput.h"
 #include "stage/StageWindow.h"
 
 #include <QApplication>
@@ -19,18 +21,19 @@
 
 // Reaches the window's protected gesture state (the class names this struct its friend).
 struct StageWindowTestAccess {
-    static bool &was(StageWindow &w) { return w.was; }
-    static bool &letgo(StageWindow &w) { return w.letgo; }
-    static bool &adjust(StageWindow &w) { return w.adjust; }
-    static bool &scaling(StageWindow &w) { return w.scaling; }
-    static bool &instsize(StageWindow &w) { return w.instsize; }
-    static bool &do_on(StageWindow &w) { return w.do_on; }
-    static Picture &on(StageWindow &w) { return w.on; }
-    static Picture &off(StageWindow &w) { return w.off; }
-    static std::int32_t &wid(StageWindow &w) { return w.wid; }
-    static std::int32_t &hig(StageWindow &w) { return w.hig; }
-    static std::int32_t &gpx(StageWindow &w) { return w.gpx; }
-    static bool &justed(StageWindow &w) { return w.curtainSetByHand; }
+    static bool &was(StageWindow &w) { return w.canvasInput->itemsTouched_; }
+    static bool &adjust(StageWindow &w) { return w.curtainHandles->adjusting_; }
+    static bool &scaling(StageWindow &w) { return w.canvasInput->resizeMode_; }
+    // A grip's press began a resize; its drag shows the frame.
+    static bool instsize(StageWindow &w) {
+        return w.canvasInput->gesture_ == StageCanvasInput::Gesture::GripResize;
+    }
+    static bool do_on(StageWindow &w) { return !w.canvasInput->frame_.isNull(); }
+    static Picture &off(StageWindow &w) { return w.canvasInput->band_; }
+    static int &wid(StageWindow &w) { return w.canvasInput->frameSize_.rwidth(); }
+    static int &hig(StageWindow &w) { return w.canvasInput->frameSize_.rheight(); }
+    static int &gpx(StageWindow &w) { return w.canvasInput->ghostAt_.rx(); }
+    static bool &justed(StageWindow &w) { return w.curtainHandles->setByHand_; }
     // The left leg strip as the composition last mirrored it.
     static const Picture &legpic_l(StageWindow &w) { return w.composer.legsMirrored_; }
     static void do_adjust(StageWindow &w) { w.curtainHandles->adjust(); }
@@ -43,7 +46,7 @@ struct StageWindowTestAccess {
     // shows it, and the drawing layer with the items on it.
     static void Draw4Me(StageWindow &w, QPainter &g) {
         const PlotComposer::DrawingCanvas shown = w.composer.drawingCanvas(w.plot, w.scene());
-        w.bff = shown.layer;
+        w.drawingCanvas->layer_ = shown.layer;
         shown.dressing.drawOn(g, 0, 0);
         const Plot &plot = w.plot;
         if (plot.gridShown && !plot.gridPicture.isNull())
@@ -54,13 +57,14 @@ struct StageWindowTestAccess {
         w.composer.replayDrawing(w.plot, w.scene(), xs, ys, p);
     }
     static void do_setupwindow(StageWindow &w) { w.do_setupwindow(); }
-    static QImage render(StageWindow &w) { return w.renderCanvas(); }
+    static QImage render(StageWindow &w) { return w.canvasInput->renderCanvas(); }
     static void resetGesture(StageWindow &w) {
-        w.letgo = w.adjust = w.scaling = w.instsize = w.do_on = w.redraw = false;
-        w.drag_pending = false;
-        w.on = w.off = Picture();
-        w.gpx = w.gpy = 0;
-        w.sel_all = false;
+        StageCanvasInput &input = *w.canvasInput;
+        w.curtainHandles->adjusting_ = false;
+        input.gesture_ = StageCanvasInput::Gesture::None;
+        input.resizeMode_ = input.frameFits_ = input.allSelected_ = false;
+        input.frame_ = input.band_ = Picture();
+        input.ghostAt_ = QPoint();
     }
 };
 using TA = StageWindowTestAccess;
