@@ -611,7 +611,8 @@ Strung strungFor(const QString &label)
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
-        {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
+        // the viola: a body plainly longer and broader than the violin's on a neck no longer
+        {"Viola", {Body::Violin, 28, 15, 14.3, 2.8, violinVarnish, 4, pickguard, Mark::Viola}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
         {"Bouzouki", {Body::Teardrop, 22, 17, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
         {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11, pickguard, Mark::Oud}},
@@ -793,7 +794,16 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(s.fill, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(body);
         }
+        if (s.mark == Mark::Viola) {
+            // the viola's tall ribs, seen past the arched top's edge as a dark band all round it,
+            // so its body reads deep as well as big
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(70, 26, 14), atPrintScale(p) ? 2.4 : 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(body);
+        }
         p.restore();
+        if (s.mark == Mark::Viola)
+            rim(p, body);
         // two f-holes either side of the bridge, their upper ends turned in toward the strings
         for (double side : {-1.0, 1.0}) {
             QPainterPath f(QPointF(L * 0.08, side * W * 0.15));
