@@ -509,17 +509,18 @@ Drawing tamborAlegre()
 }
 
 // The caja vallenata as its player holds it, seen from above: a small, short drum gripped between
-// the knees, the player's thighs coming down either side of it from the back. Its body is a
-// straight cone, widest at the head and narrowing to the foot; the head sits in its hoop on
-// top, light cords run straight down the cone to a ring low on it, and the light wooden wedges
-// driven in under that ring stand out round its foot. A goblet pinched at the waist with
-// rope crossing down it would be a djembe.
+// the knees, the player's thighs coming down either side of it from the back. Its one head sits
+// big and pale in its hoop on top; its body is a short cone of plain wood, widest at the head
+// and narrowing to the foot; and the rope is laced in three bold pale V's round the front, from
+// the hoop down to a rope ring low on the cone, the light wooden wedges driven in under that
+// ring round its foot. A goblet pinched at the waist with rope crossing down it would be a
+// djembe, a tall barrel with metal bands a conga.
 Drawing cajaVallenata()
 {
     const double w = 17, h = 18, knee = 16.3; // the knees' front edge
     return drawing(w, h, [=](QPainter &p) {
-        const QPointF c(w / 2, 3.4);
-        const double r = 5.6, ry = 2.7, foot = 2.4, bot = 16.2, ringY = 11.2;
+        const QPointF c(w / 2, 3.6);
+        const double r = 6.2, ry = 3.2, foot = 2.6, bot = 16.2, ringY = 11.6;
         // the thighs, from the player at the back down to the rounded knees, drawn first: the
         // drum's head is held above them and its cone between them
         for (double s : {-1.0, 1.0}) {
@@ -541,17 +542,18 @@ Drawing cajaVallenata()
         b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, colour::woodMid);
+        const QColor shell(128, 74, 40); // plain wood, under the pale rope
+        path(p, b, shell);
         // where the cone's side is at height `y`
         const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::woodDark);
-        // the cord laced in V's from the hoop down to the ring and back, bold pale zig-zags on the
-        // dark cone: with the cone's straight sides and the knees, the caja's own look
+        flat(p, QRectF(c.x() + 3.2, c.y(), r, h), shell.darker(130)); // the shade down its far side
+        // the cord laced in V's from the hoop down to the ring and back, three bold pale V's on
+        // the wood: with the cone's straight sides and the knees, the caja's own look
         QPainterPath lacing;
-        for (int i = 0; i <= 8; ++i) {
-            const double u = -1.0 + 0.25 * i;
+        for (int i = 0; i <= 6; ++i) {
+            const double u = -1.0 + i / 3.0;
             const QPointF at = i % 2 ? QPointF(c.x() + u * half(ringY), ringY)
                                      : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
             if (i == 0)
@@ -560,10 +562,11 @@ Drawing cajaVallenata()
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
+        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.8); // the ring
+        line(p, {c.x() - half(ringY), ringY}, {c.x() + half(ringY), ringY}, rope, 0.7);
         for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
             const double x = c.x() + u * half(ringY);
             poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
