@@ -1175,24 +1175,30 @@ Drawing tiple()
 
 // The Venezuelan cuatro: a small classical guitar with just four single nylon strings, three
 // feet long. A ukulele is all body under a stub of neck; the cuatro shows a guitar's build
-// scaled down: a long fretted neck under its broad carved head with two tuners a side, a
+// scaled down: a long fretted neck under a narrow guitar's head with two long-shafted pegs a side, a
 // narrow-waisted body under half its length, a rosette round the hole, a tie-block bridge, and
 // the four strings running bright and far apart the whole way from the bridge up to the nut.
 Drawing cuatro()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        pegsAt(p, 2, 16, {3, 7}, 2);
-        QPainterPath plate(QPointF(3, 10));
-        plate.lineTo(2, 2.5);
-        plate.quadTo(2, 0.5, 5, 0.5);
-        plate.quadTo(cx, 2.5, 13, 0.5);
-        plate.quadTo(16, 0.5, 16, 2.5);
-        plate.lineTo(15, 10);
+        // the pegs: two a side on long shafts out of a narrow head, their grips well clear of it
+        for (double y : {3.0, 7.0}) {
+            dot(p, 1, y, peg, 4);
+            dot(p, 13, y, peg, 4);
+            for (double x : {0.0, 17.0})
+                dot(p, x, y, woodDeep);
+        }
+        QPainterPath plate(QPointF(5.5, 10));
+        plate.lineTo(4.5, 2.5);
+        plate.quadTo(4.5, 0.5, 6.5, 0.5);
+        plate.quadTo(cx, 2.0, 11.5, 0.5);
+        plate.quadTo(13.5, 0.5, 13.5, 2.5);
+        plate.lineTo(12.5, 10);
         plate.closeSubpath();
         outlined(p, plate, QColor(112, 66, 36)); // dark, as a guitar's head, never a pale paddle
         for (double y : {3.0, 7.0}) // the tuners' posts through the plate
-            for (double x : {4.0, 13.0})
+            for (double x : {6.0, 11.0})
                 dot(p, x, y, woodDeep);
         outlined(p, rect(5, 9.5, 8, 22), board, 1.0);
         // the frets across the long board, closing up toward the body
