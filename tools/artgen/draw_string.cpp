@@ -1249,11 +1249,11 @@ Drawing ukulele()
     });
 }
 
-// The guitarrón: a very large, deep acoustic bass on a short neck. Its back is built in a V, so
-// from above the lower bout does not round off but runs in to a blunt point at the tail, and
-// its deep sides show as a broad band of darker wood all round below the pale top, widest at
-// the point. A big round hole in a wide rosette, a long bridge across the lower bout, six thick
-// strings and a small head with three pegs a side.
+// The guitarrón: a very large, deep acoustic bass on a short neck. From above its top is a big
+// guitar's, waisted with a round lower bout; its back is built in a V, so seen a little from the
+// front the deep sides and the V run on below the top to the keel's point at the tail, a dark
+// prow no flat-backed guitar has. A big round hole in a mosaic rosette of red, green and cream, a
+// long bridge across the lower bout, six thick strings and a small head with three pegs a side.
 Drawing guitarron()
 {
     return upright(40, 66, [](QPainter &p) {
@@ -1275,9 +1275,10 @@ Drawing guitarron()
         };
         const QPainterPath body = unite({outlineAt(20.5, 65.5, 17.0, 15.2, 19.5),
                                          rect(cx - 8, 20.5, 16, 4)});
-        // the top fills the body almost to its edge: a wide pale field in a thick dark band reads
-        // as a guitar lying in its case, so the deep sides show only where the V runs in at the tail
-        const QPainterPath top = unite({outlineAt(20.8, 60.5, 16.2, 14.4, 18.4), rect(cx - 7, 20.8, 14, 4)});
+        // the top: a big guitar's rounded outline, waisted, its lower bout round; below it, seen a
+        // little from the front, the deep sides and the V of the back run on down to the keel's
+        // point, which no flat-backed guitar shows
+        const QPainterPath top = unite({figureEight(cx, 20.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 20.8, 14, 4)});
         // the small head and its pegs, the short neck
         for (double y : {4.6, 6.8, 9.0})
             for (double x : {14.0, 23.5})
@@ -1289,24 +1290,29 @@ Drawing guitarron()
         p.save();
         p.setClipPath(body);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(108, 66, 38)); // the sides' shade down the far side of the V
+        p.setBrush(QColor(108, 66, 38)); // the back's far side of the V, in shade
         p.drawPath(polygonPath({{cx, 66}, {cx + 22, 44}, {cx + 22, 66}}));
+        p.setPen(QPen(QColor(72, 42, 24), print ? 0.5 : 1.0)); // the keel down the V's middle
+        p.drawLine(QPointF(cx, 56), QPointF(cx, 66));
         p.restore();
         rim(p, body);
         outlined(p, top, QColor(224, 178, 112), 0.8);
-        // the big rosette and hole, and the long bridge low on the lower bout
+        // the big rosette, its mosaic ring in red, green and cream, and the hole; the long bridge
+        // low on the lower bout
         const QPointF hole(cx, 35.0);
         outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
-        p.setPen(QPen(QColor(236, 214, 166), print ? 0.5 : 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(hole, 6.6, 6.6);
+        const QColor mosaic[] = {QColor(196, 44, 40), QColor(236, 222, 180), QColor(36, 128, 70)};
+        for (int i = 0; i < 12; ++i) {
+            p.setPen(QPen(mosaic[i % 3], print ? 0.9 : 1.4, Qt::SolidLine, Qt::FlatCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(hole.x() - 6.6, hole.y() - 6.6, 13.2, 13.2), i * 30 * 16, 30 * 16);
+        }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
-        outlined(p, rect(cx - 10, 48.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
-        // six thick strings from the bridge to the nut; at screen size a hairline each, so the
-        // neck stays dark wood and never a pale band like a case's lid
+        outlined(p, rect(cx - 10, 47.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
+        // six thick strings from the bridge over the hole up the short dark neck to the nut
         for (int i = 0; i < 6; ++i) {
             const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 49.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150), print ? 0.45 : 0.5);
+            line(p, {cx + t * 2.2, 48.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212), print ? 0.45 : 0.6);
         }
         outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });
