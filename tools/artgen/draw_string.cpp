@@ -1065,53 +1065,43 @@ void pegsAt(QPainter &p, double left, double right, std::initializer_list<double
 }
 
 // The charango: a tiny guitar of ten strings in five pairs on a neck long for its body, its back
-// the rounded shell of an armadillo. The top sits well inside the shell, so the shell's bands show
-// all round it as a rim striped dark and pale; the small head carries its five pegs a side, and
-// the five courses run bright down the long neck and the top to the bridge, each course two
-// strings a hair apart at print size.
+// the shell of an armadillo. From the front it is one more small guitar, so it lies face down and
+// shows what no other guitar has: the shell's dome filling the body, its hard plates at the neck
+// and the tail scaled in small tiles, the bands between them running across it dark and pale, and
+// a fringe of hair at its edge; the plain back of the long neck up to the small head, with its
+// five tuners a side standing out.
 Drawing charango()
 {
     return upright(16, 40, [](QPainter &p) {
         const double cx = 8;
-        // the head: small, in the body's wood, its five pegs a side
+        const bool print = atPrintScale(p);
+        const QColor shellLight(222, 196, 146), shellBand(120, 84, 52), scale(150, 112, 70), hair(84, 60, 40);
+        // the head from behind: small, in the neck's wood, its five tuners a side
         pegsAt(p, 5, 11, {1, 3, 5, 7, 9}, 2);
         outlined(p, rect(5, 0.5, 6, 10.5, 1), wood);
-        dot(p, 7, 1, woodDeep, 2, 9); // the slot between the rollers
-        // the neck, long and dark, down to the body
-        outlined(p, rect(5, 10, 6, 16), board, 1.0);
-        // the armadillo shell: bands of dark horn and pale hide across it, showing as a
-        // striped rim all round the top
+        for (double y : {1.0, 3.0, 5.0, 7.0, 9.0}) // the tuners' plates on the head's back
+            for (double x : {6.0, 9.0})
+                dot(p, x, y, metalLight);
+        // the back of the long neck, plain wood with its carved heel onto the shell
+        outlined(p, rect(5, 10, 6, 16), woodMid, 1.0);
+        dot(p, 7, 12, wood, 2, 13); // the light down its rounded back
+        // the armadillo shell, the whole of the body
         const QPainterPath shell = figureEight(cx, 23, 39.5, 6.1, 4.8, 7.4);
-        outlined(p, shell, QColor(232, 212, 164));
+        outlined(p, shell, shellLight);
         p.save();
         p.setClipPath(shell);
-        for (double y = 23; y < 40; y += 2)
-            dot(p, 0, y, QColor(128, 84, 46), 16, 1);
+        for (double y : {23.0, 25.0, 36.0, 38.0}) // the hard plates at both ends, tiled in small scales
+            for (double x = (int(y) % 4 ? 1.0 : 2.0); x < 16; x += 2)
+                dot(p, x, y, scale);
+        for (double y = 27; y < 35; y += 2) // the bands across the middle, dark and pale
+            dot(p, 0, y, shellBand, 16, print ? 0.6 : 1);
         p.restore();
         outlined(p, shell, Qt::transparent);
-        // the top, set in the shell's rim
-        const QPainterPath top = figureEight(cx, 25.2, 37.4, 3.5, 2.4, 4.7);
-        p.setPen(QPen(woodDeep, 0.5));
-        p.setBrush(QColor(204, 132, 64));
-        p.drawPath(top);
-        outlined(p, ellipse({cx, 29}, 1.8, 1.8), holeDark, 0.6); // the sound hole
-        outlined(p, rect(3.5, 34, 9, 1.6, 0.5), woodDeep, 0.5);     // the bridge
-        // five courses: at 1x each a bright pixel line with a pixel between, from the nut to
-        // the bridge; at print size each course two strings close together
-        for (int i = 0; i < 5; ++i) {
-            const double x = 4 + 2 * i;
-            if (atPrintScale(p)) {
-                const double nut = 6.6 + 0.7 * i;
-                for (double d : {-0.2, 0.2})
-                    line(p, {x + 0.5 + d, 34.5}, {nut + 0.5 + d, 10.5}, steelString, 0.15);
-            } else {
-                dot(p, x, 31, steelString, 1, 3);
-            }
-        }
-        if (!atPrintScale(p)) {
-            for (double x : {6.0, 9.0}) // over the narrow neck the courses close up
-                dot(p, x, 10.5, steelString, 1, 15.5);
-        }
+        // the hair at the shell's edge, a few bristles along its sides
+        for (double y : {28.0, 31.0, 34.0})
+            for (double side : {-1.0, 1.0})
+                line(p, {cx + side * 5.6, y}, {cx + side * 6.6, y + 1.0}, hair, print ? 0.3 : 0.6);
+        outlined(p, rect(6, 22, 4, 3, 1), woodMid, 0.6); // the heel on the shell
     });
 }
 
