@@ -1148,10 +1148,17 @@ Drawing tiple()
                 }
             } else {
                 dot(p, atNut, 12.5, bright, 1, 22); // straight down the neck and over the hole
-                for (int y = 35; y < 38; ++y) // spreading out at the waist into a band
-                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 34) / 4.0), y, bright);
-                dot(p, band, 38, bright, 1, 10);
-                dot(p, band + 1, 38, bright, 1, 10); // one even band: a grey pixel beside it reads as a pair
+                // over the lower bout each course opens into its three strings, bright, wound and
+                // bright side by side: twelve strings in four threes, where four bright bands alone
+                // read as the four strings of a cuatro
+                const double left = 2 + 4 * i;
+                for (int y = 35; y < 38; ++y) // spreading out at the waist
+                    dot(p, std::round(atNut + (left + 1 - atNut) * (y - 34) / 4.0), y, bright);
+                dot(p, left, 38, bright, 1, 10);
+                dot(p, left + 1, 38, wound, 1, 10);
+                dot(p, left + 2, 38, bright, 1, 10);
+                dot(p, left, 48.5, pin, 3, 1); // the three string ends on the bridge
+                continue;
             }
             // the string ends on the bridge in a cluster of three: two above, one below
             dot(p, band, 48.5, pin);
