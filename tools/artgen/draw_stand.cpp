@@ -374,10 +374,10 @@ Drawing musicStandWithLamp()
 // with its fan of light, read as a pair of lights on one bar, so here the stand is the subject:
 // a tall desk filling the picture, its two pages full of staves and black notes over the ledge,
 // on its tripod, and each lamp only a small dark shade clipped to a top corner on a stub of
-// neck, a little warm light on the corner of its own page.
+// neck, its warm pool on the top of its own page.
 Drawing musicStandWithLamps(int lamps)
 {
-    const QColor head(26, 26, 30), staff(96, 96, 96), pool(250, 232, 150);
+    const QColor head(26, 26, 30), staff(96, 96, 96), pool(252, 226, 120);
     return drawing(30, 24, [=](QPainter &p) {
         tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
         rod(p, {15, 16}, {15, 19}, 1.4, colour::metal); // the upright under the desk
@@ -397,13 +397,15 @@ Drawing musicStandWithLamps(int lamps)
         for (int i = 0; i < lamps; ++i) {
             const double side = i ? 1.0 : -1.0;
             const QPointF clip(15 + side * 12, 4), tip(15 + side * 10, 1.8);
-            { // a little warm light on the page's top corner under the shade
-                QRadialGradient g(QPointF(tip.x(), 5), 3.0);
+            { // the warm pool the lamp throws on the top of its own page
+                const QPointF centre(tip.x() - side * 1.5, 6.5);
+                QRadialGradient g(centre, 5.0);
                 g.setColorAt(0, pool);
+                g.setColorAt(0.5, pool);
                 g.setColorAt(1, QColor(pool.red(), pool.green(), pool.blue(), 0));
                 p.setPen(Qt::NoPen);
                 p.setBrush(g);
-                p.drawRect(QRectF(tip.x() - 3, 4.5, 6, 3));
+                p.drawRect(QRectF(centre.x() - 5, 4.5, 10, 5).intersected(QRectF(i ? 15.5 : 1.5, 4.5, 13, 10)));
             }
             line(p, clip, tip, colour::metalDark, 0.8); // the stub of neck
             disc(p, tip, 1.4, head, 0.5);               // the small shade
