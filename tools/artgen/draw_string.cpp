@@ -1306,10 +1306,11 @@ Drawing guitarron()
         }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
         outlined(p, rect(cx - 10, 47.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
-        // six thick strings from the bridge over the hole up the short dark neck to the nut
+        // six thick strings from the bridge to the nut; at screen size a hairline each, so the
+        // neck stays dark wood and never a pale band like a case's lid
         for (int i = 0; i < 6; ++i) {
             const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 48.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212), print ? 0.45 : 0.6);
+            line(p, {cx + t * 2.2, 48.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150), print ? 0.45 : 0.5);
         }
         outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });
