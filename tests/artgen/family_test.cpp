@@ -2919,7 +2919,8 @@ TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart)
         const auto [left, right] = rowSpan(atabaque, y);
         int light = 0;
         for (int x = left; x <= right; ++x)
-            light += qGray(atabaque.pixel(x, y)) >= 225 && atabaque.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+            light +=
+                qGray(atabaque.pixel(x, y)) >= 225 && atabaque.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
         sash += right > left && light * 2 >= right - left + 1 ? 1 : 0;
     }
     EXPECT_GE(sash, 1) << "rows of the white sash";

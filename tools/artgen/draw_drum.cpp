@@ -565,7 +565,8 @@ Drawing cajaVallenata()
         p.setPen(QPen(rope, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.8); // the ring
+        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline,
+             1.8); // the ring
         line(p, {c.x() - half(ringY), ringY}, {c.x() + half(ringY), ringY}, rope, 0.7);
         for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
             const double x = c.x() + u * half(ringY);
@@ -594,7 +595,8 @@ Drawing atabaque()
             rod(p, {c.x() + s * r * 0.9, c.y() + len * 0.4}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2, colour::woodDark);
         QPainterPath b; // a tall, slender barrel: a little fuller than the head, the foot narrower
         b.moveTo(c.x() - r, c.y());
-        b.cubicTo(c.x() - r * 1.15, c.y() + len * 0.3, c.x() - r * 1.0, c.y() + len * 0.7, c.x() - r * 0.7, bot - 1);
+        b.cubicTo(c.x() - r * 1.15, c.y() + len * 0.3, c.x() - r * 1.0, c.y() + len * 0.7, c.x() - r * 0.7,
+                  bot - 1);
         b.quadTo(c.x(), bot + 1.5, c.x() + r * 0.7, bot - 1);
         b.cubicTo(c.x() + r * 1.0, c.y() + len * 0.7, c.x() + r * 1.15, c.y() + len * 0.3, c.x() + r, c.y());
         b.closeSubpath();
@@ -610,8 +612,9 @@ Drawing atabaque()
         QPainterPath lacing;
         for (int i = 0; i <= 6; ++i) {
             const double u = -1.0 + i / 3.0;
-            const QPointF at = i % 2 ? QPointF(c.x() + u * r * 1.05, ringY)
-                                     : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
+            const QPointF at =
+                i % 2 ? QPointF(c.x() + u * r * 1.05, ringY)
+                      : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
             if (i == 0)
                 lacing.moveTo(at);
             else
@@ -635,11 +638,13 @@ Drawing atabaque()
         line(p, {c.x() - half, sashY + 2.8}, {c.x() + half, sashY + 2.8}, clothShade, 0.6);
         const QPointF knot(c.x(), sashY + 2);
         for (double dx : {-1.0, 1.0}) // its two ends hanging down the front
-            poly(p, QPolygonF({knot + QPointF(dx * 0.5 - 1.1, 0), knot + QPointF(dx * 0.5 + 1.1, 0),
-                               knot + QPointF(dx * 3.0 + 1.2, 11), knot + QPointF(dx * 3.0 - 1.2, 11)}),
+            poly(p,
+                 QPolygonF({knot + QPointF(dx * 0.5 - 1.1, 0), knot + QPointF(dx * 0.5 + 1.1, 0),
+                            knot + QPointF(dx * 3.0 + 1.2, 11), knot + QPointF(dx * 3.0 - 1.2, 11)}),
                  cloth, 0.9);
         for (double sx : {-1.0, 1.0}) // the bow's two loops
-            poly(p, QPolygonF({knot, knot + QPointF(sx * 5.0, -3.2), knot + QPointF(sx * 5.0, 3.2)}), cloth, 0.9);
+            poly(p, QPolygonF({knot, knot + QPointF(sx * 5.0, -3.2), knot + QPointF(sx * 5.0, 3.2)}), cloth,
+                 0.9);
         disc(p, knot, 1.3, clothShade, 0.5);
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.1, 2 * r - 2.6, 2 * ry - 2.2), hide, 0.6);

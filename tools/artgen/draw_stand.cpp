@@ -386,14 +386,14 @@ Drawing musicStandWithLamps(int lamps)
             flat(p, QRectF(x, 4.5, 13, 10), paper);
             for (double y : {6.5, 9.5, 12.5}) // three staves a page, with notes on each
                 line(p, {x + 1, y}, {x + 12, y}, staff, 0.5);
-            for (QPointF n : {QPointF(x + 3.5, 6.5), QPointF(x + 8.5, 6.5), QPointF(x + 5.5, 9.5), QPointF(x + 10.5, 9.5),
-                              QPointF(x + 3.0, 12.5), QPointF(x + 7.5, 12.5)}) {
+            for (QPointF n : {QPointF(x + 3.5, 6.5), QPointF(x + 8.5, 6.5), QPointF(x + 5.5, 9.5),
+                              QPointF(x + 10.5, 9.5), QPointF(x + 3.0, 12.5), QPointF(x + 7.5, 12.5)}) {
                 disc(p, n, 0.9, colour::outline, 0);
                 line(p, n + QPointF(0.7, 0), n + QPointF(0.7, -2.2), colour::outline, 0.5); // its stem
             }
         }
         line(p, {15, 4.5}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
-        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);    // the ledge the music stands on
+        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);       // the ledge the music stands on
         for (int i = 0; i < lamps; ++i) {
             const double side = i ? 1.0 : -1.0;
             const QPointF clip(15 + side * 12, 4), tip(15 + side * 10, 1.8);
@@ -405,10 +405,11 @@ Drawing musicStandWithLamps(int lamps)
                 g.setColorAt(1, QColor(pool.red(), pool.green(), pool.blue(), 0));
                 p.setPen(Qt::NoPen);
                 p.setBrush(g);
-                p.drawRect(QRectF(centre.x() - 5, 4.5, 10, 5).intersected(QRectF(i ? 15.5 : 1.5, 4.5, 13, 10)));
+                p.drawRect(
+                    QRectF(centre.x() - 5, 4.5, 10, 5).intersected(QRectF(i ? 15.5 : 1.5, 4.5, 13, 10)));
             }
-            line(p, clip, tip, colour::metalDark, 0.8); // the stub of neck
-            disc(p, tip, 1.4, head, 0.5);               // the small shade
+            line(p, clip, tip, colour::metalDark, 0.8);                       // the stub of neck
+            disc(p, tip, 1.4, head, 0.5);                                     // the small shade
             box(p, QRectF(clip.x() - 1, 3, 2, 2), colour::metalDark, 0, 0.5); // the clip on the desk
         }
     });

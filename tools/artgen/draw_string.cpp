@@ -798,7 +798,8 @@ void paintStrung(QPainter &p, const Strung &s)
             // the viola's tall ribs, seen past the arched top's edge as a dark band all round it,
             // so its body reads deep as well as big
             p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(QColor(70, 26, 14), atPrintScale(p) ? 2.4 : 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(QColor(70, 26, 14), atPrintScale(p) ? 2.4 : 2.2, Qt::SolidLine, Qt::RoundCap,
+                          Qt::RoundJoin));
             p.drawPath(body);
         }
         p.restore();
@@ -1275,7 +1276,8 @@ Drawing guitarron()
         // the top: a big guitar's rounded outline, waisted, its lower bout round; below it, seen a
         // little from the front, the deep sides and the V of the back run on down to the keel's
         // point, which no flat-backed guitar shows
-        const QPainterPath top = unite({figureEight(cx, 20.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 20.8, 14, 4)});
+        const QPainterPath top =
+            unite({figureEight(cx, 20.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 20.8, 14, 4)});
         // the small head and its pegs, the short neck
         for (double y : {4.6, 6.8, 9.0})
             for (double x : {14.0, 23.5})
@@ -1310,7 +1312,8 @@ Drawing guitarron()
         // neck stays dark wood and never a pale band like a case's lid
         for (int i = 0; i < 6; ++i) {
             const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 48.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150), print ? 0.45 : 0.5);
+            line(p, {cx + t * 2.2, 48.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150),
+                 print ? 0.45 : 0.5);
         }
         outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });
