@@ -911,20 +911,21 @@ TEST(Families, TheHarpsichordsTwoManualsShowTheirSharpsInGroupsOfTwoAndThree)
 
 TEST(Families, SmallGuitarsCountTheirCoursesAcrossTheLowerBoutAt1x)
 {
-    // Alone, a cuatro, a charango and a tiple are told from a guitar by their courses: across the
-    // lower bout, between the hole and the bridge, the cuatro shows four bright strings, the
-    // charango five, and the tiple four silver bands of three strings each, a dark gap between
-    // the bands. Strings that smear into the top or into each other lose the count; the grey
-    // fringe of the body's outline is no string.
+    // Alone, a cuatro and a tiple are told from a guitar by their courses: across the lower bout,
+    // between the hole and the bridge, the cuatro shows four bright strings, and the tiple four
+    // silver bands of three strings each, a dark gap between the bands, each band two bright
+    // strings either side of a wound one. Strings that smear into the top or into each other lose
+    // the count; the grey fringe of the body's outline is no string.
     const auto bright = [](QRgb p) { return qGray(p) >= 225 && p != qRgb(255, 255, 255); };
     const auto steelGrey = [](QRgb p) {
         return qGray(p) >= 200 && p != qRgb(255, 255, 255) && std::abs(qRed(p) - qBlue(p)) < 16;
     };
+    const auto wound = [](QRgb p) { return nearColour(p, QColor(200, 202, 206), 8); };
     const struct {
         const char *label;
         std::function<bool(QRgb)> course;
         int courses;
-    } cases[] = {{"Cuatro", bright, 4}, {"Charango", bright, 5}, {"Tiple", steelGrey, 4}};
+    } cases[] = {{"Cuatro", bright, 4}, {"Tiple", steelGrey, 4}, {"Tiple", wound, 4}};
     for (const auto &c : cases) {
         const QImage image = frontAt1x(QString::fromLatin1(c.label));
         ASSERT_FALSE(image.isNull()) << c.label;
@@ -2880,4 +2881,98 @@ TEST(Families, TheKavalsTopIsCutOffOnASlant)
     const auto [left, right] = rowSpan(image, 0);
     EXPECT_LE(right - left + 1, (tubeRight - tubeLeft + 1) / 2) << "the top row's width";
     EXPECT_GT(left, middle) << "the top row's left end against the tube's middle";
+}
+
+TEST(Families, TheCharangoShowsItsArmadilloShellAndNoStrings)
+{
+    // Face up, a charango is one more small guitar. It lies face down: down the middle of its
+    // body the shell's bands alternate dark and pale, and no bright string crosses it.
+    const QImage image = lone("Charango");
+    ASSERT_FALSE(image.isNull());
+    const int h = image.height();
+    EXPECT_GE(darkRuns(image, image.width() / 2, int(h * 0.65), int(h * 0.9)), 4) << "bands down the shell";
+    int strings = 0; // bright pixels on the body, clear of its anti-aliased edge
+    for (int y = int(h * 0.6); y < h; ++y) {
+        const auto [left, right] = rowSpan(image, y);
+        for (int x = left + 2; x <= right - 2; ++x)
+            strings += qGray(image.pixel(x, y)) >= 225 ? 1 : 0;
+    }
+    EXPECT_EQ(strings, 0) << "bright strings over the body";
+}
+
+TEST(Families, RedrawnLookAlikesCarryWhatSetsThemApart)
+{
+    // Each of these read as its cousin until what only it has was drawn plainly enough to count:
+    // the guitarrón's mosaic rosette in red and green, the atabaque's white sash tied round its
+    // middle (a conga has metal bands), and the two-lamp stand's lamps small over its desk (two
+    // lamps on tall goosenecks read as a pair of lights on a bar).
+    const QImage guitarron = lone("Guitarron");
+    ASSERT_FALSE(guitarron.isNull());
+    for (const QColor tile : {QColor(196, 44, 40), QColor(36, 128, 70)})
+        EXPECT_GE(pixelsWhere(guitarron, 0, [&](QRgb px) { return nearColour(px, tile, 40); }), 6)
+            << "rosette tiles of " << tile.name().toStdString();
+
+    const QImage atabaque = lone("Atabaque");
+    ASSERT_FALSE(atabaque.isNull());
+    int sash = 0; // rows in the upper half where the cloth covers most of the drum's width
+    for (int y = 0; y < atabaque.height() / 2; ++y) {
+        const auto [left, right] = rowSpan(atabaque, y);
+        int light = 0;
+        for (int x = left; x <= right; ++x)
+            light +=
+                qGray(atabaque.pixel(x, y)) >= 225 && atabaque.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        sash += right > left && light * 2 >= right - left + 1 ? 1 : 0;
+    }
+    EXPECT_GE(sash, 1) << "rows of the white sash";
+
+    const QImage stand = lone("MusicStand_w/2Lamps");
+    ASSERT_FALSE(stand.isNull());
+    int desk = 0; // the desk's top row: the first that spans nearly the whole picture
+    while (desk < stand.height()) {
+        const auto [left, right] = rowSpan(stand, desk);
+        if ((right - left + 1) * 10 >= stand.width() * 9)
+            break;
+        ++desk;
+    }
+    int lamps = 0; // what stands over the desk: the lamps, their necks and clips
+    for (int y = 0; y < desk; ++y)
+        for (int x = 0; x < stand.width(); ++x)
+            lamps += stand.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_LE(lamps, 32) << "pixels of lamp over the desk";
+}
+
+TEST(Families, TheViolaIsPlainlyBiggerBodiedThanTheViolin)
+{
+    // Drawn as a violin a little longer, the viola read as a violin. Its body, the rows at least
+    // three quarters as wide as its widest, takes a plainly longer run of the picture.
+    const auto bodyRows = [](const char *label) {
+        const QImage image = lone(label);
+        int widest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto [l, r] = rowSpan(image, y);
+            widest = std::max(widest, r - l + 1);
+        }
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto [l, r] = rowSpan(image, y);
+            rows += (r - l + 1) * 4 >= widest * 3 ? 1 : 0;
+        }
+        return rows;
+    };
+    EXPECT_GE(bodyRows("Viola"), bodyRows("Violin") * 1.5)
+        << "viola " << bodyRows("Viola") << " rows, violin " << bodyRows("Violin");
+}
+
+TEST(Families, TheOboesReedIsNoWiderThanItsSlimTop)
+{
+    // A tan cup as wide as a clarinet's mouthpiece at the top read as a clarinet. The oboe's
+    // thin reed is no wider than the top joint under it.
+    const QImage image = lone("Oboe");
+    ASSERT_FALSE(image.isNull());
+    int reed = 0;
+    for (int y = 0; y < 6; ++y) {
+        const auto [l, r] = rowSpan(image, y);
+        reed = std::max(reed, r - l + 1);
+    }
+    EXPECT_LE(reed, 4) << "the reed's width";
 }

@@ -509,17 +509,18 @@ Drawing tamborAlegre()
 }
 
 // The caja vallenata as its player holds it, seen from above: a small, short drum gripped between
-// the knees, the player's thighs coming down either side of it from the back. Its body is a
-// straight cone, widest at the head and narrowing to the foot; the head sits in its hoop on
-// top, light cords run straight down the cone to a ring low on it, and the light wooden wedges
-// driven in under that ring stand out round its foot. A goblet pinched at the waist with
-// rope crossing down it would be a djembe.
+// the knees, the player's thighs coming down either side of it from the back. Its one head sits
+// big and pale in its hoop on top; its body is a short cone of plain wood, widest at the head
+// and narrowing to the foot; and the rope is laced in three bold pale V's round the front, from
+// the hoop down to a rope ring low on the cone, the light wooden wedges driven in under that
+// ring round its foot. A goblet pinched at the waist with rope crossing down it would be a
+// djembe, a tall barrel with metal bands a conga.
 Drawing cajaVallenata()
 {
     const double w = 17, h = 18, knee = 16.3; // the knees' front edge
     return drawing(w, h, [=](QPainter &p) {
-        const QPointF c(w / 2, 3.4);
-        const double r = 5.6, ry = 2.7, foot = 2.4, bot = 16.2, ringY = 11.2;
+        const QPointF c(w / 2, 3.6);
+        const double r = 6.2, ry = 3.2, foot = 2.6, bot = 16.2, ringY = 11.6;
         // the thighs, from the player at the back down to the rounded knees, drawn first: the
         // drum's head is held above them and its cone between them
         for (double s : {-1.0, 1.0}) {
@@ -541,17 +542,18 @@ Drawing cajaVallenata()
         b.quadTo(c.x(), bot + 0.6, c.x() + foot, bot - 0.8);
         b.lineTo(c.x() + r, c.y());
         b.closeSubpath();
-        path(p, b, colour::woodMid);
+        const QColor shell(128, 74, 40); // plain wood, under the pale rope
+        path(p, b, shell);
         // where the cone's side is at height `y`
         const auto half = [&](double y) { return r + (foot - r) * (y - c.y()) / (bot - 0.8 - c.y()); };
         p.save();
         p.setClipPath(b);
-        flat(p, QRectF(c.x() + 1.4, c.y(), r, h), colour::woodDark);
-        // the cord laced in V's from the hoop down to the ring and back, bold pale zig-zags on the
-        // dark cone: with the cone's straight sides and the knees, the caja's own look
+        flat(p, QRectF(c.x() + 3.2, c.y(), r, h), shell.darker(130)); // the shade down its far side
+        // the cord laced in V's from the hoop down to the ring and back, three bold pale V's on
+        // the wood: with the cone's straight sides and the knees, the caja's own look
         QPainterPath lacing;
-        for (int i = 0; i <= 8; ++i) {
-            const double u = -1.0 + 0.25 * i;
+        for (int i = 0; i <= 6; ++i) {
+            const double u = -1.0 + i / 3.0;
             const QPointF at = i % 2 ? QPointF(c.x() + u * half(ringY), ringY)
                                      : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
             if (i == 0)
@@ -560,10 +562,12 @@ Drawing cajaVallenata()
                 lacing.lineTo(at);
         }
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setPen(QPen(rope, 1.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.drawPath(lacing);
         p.restore();
-        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline, 1.2); // the ring
+        line(p, {c.x() - half(ringY) - 0.4, ringY}, {c.x() + half(ringY) + 0.4, ringY}, colour::outline,
+             1.8); // the ring
+        line(p, {c.x() - half(ringY), ringY}, {c.x() + half(ringY), ringY}, rope, 0.7);
         for (double u : {-0.55, 0.55}) { // the wedges under it, light in their dark edges
             const double x = c.x() + u * half(ringY);
             poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.4, ringY + 3.8}, {x - 0.4, ringY + 3.8}}),
@@ -574,48 +578,74 @@ Drawing cajaVallenata()
     });
 }
 
-// An atabaque: a tall, narrow drum of staves, wider in the middle like a conga but much taller,
-// standing in its wooden stand. The ropes run straight down from the head's hoop to a rope ring
-// low on the barrel, and the light wooden wedges driven under that ring (which tune it) stand
-// out all round the lower body.
+// An atabaque: a tall, slender drum of staves standing in its wooden stand, far taller for its
+// head than a conga and with no metal on it. What a crew knows it by is drawn boldest: the rope
+// laced in long pale V's from the head's hoop down the staves to a rope ring low on the body, the
+// ring of light wooden wedges driven in under that ring like teeth all round the foot, and the
+// white cloth sash tied round its middle in a bow, its two ends hanging down the front. A metal band or
+// a collar round the barrel would make it a conga.
 Drawing atabaque()
 {
     const double r = 7.5, len = 46, w = 2 * r + 8, ry = r * 0.62;
-    const QColor wedge{214, 172, 112};
+    const QColor wedge{226, 188, 124}, cloth{246, 244, 236}, clothShade{206, 204, 198};
     return drawing(w, ry + len + 3, [=](QPainter &p) {
         const QPointF c(w / 2, ry + 1);
         const double bot = c.y() + len;
-        for (double s : {-1.0, 1.0}) // the stand's legs splay out from its collar to the floor
+        for (double s : {-1.0, 1.0}) // the stand's legs splay out from under the body to the floor
             rod(p, {c.x() + s * r * 0.9, c.y() + len * 0.4}, {c.x() + s * (w / 2 - 1), bot + 1}, 1.2, colour::woodDark);
-        QPainterPath b; // a tall barrel: a belly wider than the head, the foot narrower
+        QPainterPath b; // a tall, slender barrel: a little fuller than the head, the foot narrower
         b.moveTo(c.x() - r, c.y());
-        b.cubicTo(c.x() - r * 1.3, c.y() + len * 0.3, c.x() - r * 1.05, c.y() + len * 0.7, c.x() - r * 0.7, bot - 1);
+        b.cubicTo(c.x() - r * 1.15, c.y() + len * 0.3, c.x() - r * 1.0, c.y() + len * 0.7, c.x() - r * 0.7,
+                  bot - 1);
         b.quadTo(c.x(), bot + 1.5, c.x() + r * 0.7, bot - 1);
-        b.cubicTo(c.x() + r * 1.05, c.y() + len * 0.7, c.x() + r * 1.3, c.y() + len * 0.3, c.x() + r, c.y());
+        b.cubicTo(c.x() + r * 1.0, c.y() + len * 0.7, c.x() + r * 1.15, c.y() + len * 0.3, c.x() + r, c.y());
         b.closeSubpath();
         path(p, b, colour::woodMid);
-        const double ringY = c.y() + len * 0.64;
+        const double ringY = c.y() + len * 0.66, sashY = c.y() + len * 0.3;
         p.save();
         p.setClipPath(b);
         flat(p, QRectF(c.x() + r * 0.5, c.y(), r, len + 2), colour::woodMid.darker(125));
         for (double x = c.x() - r * 0.6; x < c.x() + r; x += r * 0.4) // the staves
             line(p, {x, c.y() + 1}, {x * 0.9 + c.x() * 0.1, bot}, colour::woodDark, 0.5);
-        for (int i = 0; i < 6; ++i) { // ropes from the hoop down to the ring
-            const double u = -0.85 + i * 0.34;
-            const double top = c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u));
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 1.05, ringY}, colour::outline, 1.5);
-            line(p, {c.x() + u * r, top}, {c.x() + u * r * 1.05, ringY}, rope, 0.7);
+        // the rope laced in three long V's round the front, from the hoop down to the ring and
+        // back up, pale on the wood
+        QPainterPath lacing;
+        for (int i = 0; i <= 6; ++i) {
+            const double u = -1.0 + i / 3.0;
+            const QPointF at =
+                i % 2 ? QPointF(c.x() + u * r * 1.05, ringY)
+                      : QPointF(c.x() + u * r * 0.96, c.y() + ry * std::sqrt(std::max(0.0, 1 - u * u)) - 0.3);
+            if (i == 0)
+                lacing.moveTo(at);
+            else
+                lacing.lineTo(at);
         }
-        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.0); // the rope ring
-        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 0.9);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour::outline, 2.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(lacing);
+        p.setPen(QPen(rope, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(lacing);
+        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, colour::outline, 2.2); // the rope ring
+        line(p, {c.x() - r * 1.3, ringY}, {c.x() + r * 1.3, ringY}, rope, 1.0);
         p.restore();
-        for (int i = 0; i < 6; ++i) { // the wedges under the ring, all round the lower body
-            const double x = c.x() - r * 1.0 + i * r * 0.4;
-            poly(p, QPolygonF({{x - 1.2, ringY + 0.6}, {x + 1.2, ringY + 0.6}, {x + 0.5, ringY + 5}, {x - 0.5, ringY + 5}}),
-                 wedge, 0.5);
+        for (int i = 0; i < 5; ++i) { // the wedges under the ring, like teeth all round the lower body
+            const double x = c.x() - r * 0.8 + i * r * 0.4;
+            poly(p, QPolygonF({{x - 1.4, ringY + 0.7}, {x + 1.4, ringY + 0.7}, {x, ringY + 6}}), wedge, 0.5);
         }
-        // the stand's collar round the barrel
-        box(p, QRectF(c.x() - r * 1.25, c.y() + len * 0.36, 2 * r * 1.25, 2.6), colour::woodDark, 0.5, 0.7);
+        // the cloth sash tied round the middle, its bow in front and the two ends hanging down
+        const double half = r * 1.14;
+        box(p, QRectF(c.x() - half - 0.5, sashY, 2 * half + 1, 4), cloth, 0.8, 0.7);
+        line(p, {c.x() - half, sashY + 2.8}, {c.x() + half, sashY + 2.8}, clothShade, 0.6);
+        const QPointF knot(c.x(), sashY + 2);
+        for (double dx : {-1.0, 1.0}) // its two ends hanging down the front
+            poly(p,
+                 QPolygonF({knot + QPointF(dx * 0.5 - 1.1, 0), knot + QPointF(dx * 0.5 + 1.1, 0),
+                            knot + QPointF(dx * 3.0 + 1.2, 11), knot + QPointF(dx * 3.0 - 1.2, 11)}),
+                 cloth, 0.9);
+        for (double sx : {-1.0, 1.0}) // the bow's two loops
+            poly(p, QPolygonF({knot, knot + QPointF(sx * 5.0, -3.2), knot + QPointF(sx * 5.0, 3.2)}), cloth,
+                 0.9);
+        disc(p, knot, 1.3, clothShade, 0.5);
         ellipse(p, QRectF(c.x() - r, c.y() - ry, 2 * r, 2 * ry), colour::woodDark);
         ellipse(p, QRectF(c.x() - r + 1.3, c.y() - ry + 1.1, 2 * r - 2.6, 2 * ry - 2.2), hide, 0.6);
     });

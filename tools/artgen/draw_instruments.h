@@ -87,6 +87,7 @@ enum class Mark {
     Oud,          // a big round ribbed bowl, three rosettes, a short fretless neck and a bent-back pegbox
     Mandolin,     // an A-style sunburst teardrop, two f-holes, four tuners a side
     Dobro,        // a wooden resonator guitar: a small steel cover plate in the lower bout, wood all round it
+    Viola,        // the violin's outline on a bigger body, its tall ribs a dark band round the top
 };
 struct Strung {
     Body body;

@@ -370,52 +370,47 @@ Drawing musicStandWithLamp()
     });
 }
 
-// A music stand with two clip lamps, drawn as the one-lamp stand is: a desk washed yellow
-// under two shades read as a pair of lit panels, so the pages stay white with a few staves
-// and notes (three staves a page, where the one-lamp stand has two, and black shades), and each lamp shows only as a small head on a gooseneck from its top corner,
-// bent in over its own page, with a faint fan and a small warm pool at that page's top.
+// A music stand with two clip lamps. Two lamps bent in over the pages on tall goosenecks, each
+// with its fan of light, read as a pair of lights on one bar, so here the stand is the subject:
+// a tall desk filling the picture, its two pages full of staves and black notes over the ledge,
+// on its tripod, and each lamp only a small dark shade clipped to a top corner on a stub of
+// neck, its warm pool on the top of its own page.
 Drawing musicStandWithLamps(int lamps)
 {
-    const QColor head(26, 26, 30), staff(110, 110, 110), beam(255, 240, 170, 90), pool(252, 226, 120);
+    const QColor head(26, 26, 30), staff(96, 96, 96), pool(252, 226, 120);
     return drawing(30, 24, [=](QPainter &p) {
         tripod(p, {15, 19.5}, 4.5, 90, colour::metal, 1.2);
-        rod(p, {15, 15}, {15, 19}, 1.4, colour::metal); // the upright under the desk
-        box(p, QRectF(0, 6, 30, 10), tube, 0.5);
+        rod(p, {15, 16}, {15, 19}, 1.4, colour::metal); // the upright under the desk
+        box(p, QRectF(0, 3.5, 30, 13), tube, 2.5);
         for (double x : {1.5, 15.5}) {
-            flat(p, QRectF(x, 7, 13, 7.5), paper);
-            for (double y : {9.0, 11.0, 13.0}) // three staves a page, with notes on each
+            flat(p, QRectF(x, 4.5, 13, 10), paper);
+            for (double y : {6.5, 9.5, 12.5}) // three staves a page, with notes on each
                 line(p, {x + 1, y}, {x + 12, y}, staff, 0.5);
-            for (QPointF n : {QPointF(x + 3.5, 9.0), QPointF(x + 9.0, 11.0), QPointF(x + 5.5, 13.0), QPointF(x + 10.5, 13.0)})
-                disc(p, n, 1.0, colour::outline, 0);
+            for (QPointF n : {QPointF(x + 3.5, 6.5), QPointF(x + 8.5, 6.5), QPointF(x + 5.5, 9.5),
+                              QPointF(x + 10.5, 9.5), QPointF(x + 3.0, 12.5), QPointF(x + 7.5, 12.5)}) {
+                disc(p, n, 0.9, colour::outline, 0);
+                line(p, n + QPointF(0.7, 0), n + QPointF(0.7, -2.2), colour::outline, 0.5); // its stem
+            }
         }
-        line(p, {15, 7}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
-        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);     // the ledge the music stands on
+        line(p, {15, 4.5}, {15, 14.5}, colour::outline, 0.6); // the fold between the pages
+        box(p, QRectF(0.5, 14.5, 29, 2), tube, 0, 0.5);       // the ledge the music stands on
         for (int i = 0; i < lamps; ++i) {
             const double side = i ? 1.0 : -1.0;
-            const QPointF foot(15 + side * 13, 6.5), top(15 + side * 10.5, 0.5), tip(15 + side * 6, 3);
-            { // the small warm pool where the beam lands, at the top of the lamp's own page
-                QRadialGradient g(QPointF(tip.x(), 8.6), 4.0);
+            const QPointF clip(15 + side * 12, 4), tip(15 + side * 10, 1.8);
+            { // the warm pool the lamp throws on the top of its own page
+                const QPointF centre(tip.x() - side * 1.5, 6.5);
+                QRadialGradient g(centre, 5.0);
                 g.setColorAt(0, pool);
-                g.setColorAt(0.6, pool);
+                g.setColorAt(0.5, pool);
                 g.setColorAt(1, QColor(pool.red(), pool.green(), pool.blue(), 0));
                 p.setPen(Qt::NoPen);
                 p.setBrush(g);
-                p.drawRect(QRectF(tip.x() - 4, 7, 8, 3));
+                p.drawRect(
+                    QRectF(centre.x() - 5, 4.5, 10, 5).intersected(QRectF(i ? 15.5 : 1.5, 4.5, 13, 10)));
             }
-            QPainterPath neck(foot); // the gooseneck from the desk's corner in over its page
-            neck.cubicTo(top + QPointF(0, 2), top, (top + tip) / 2 - QPointF(0, 0.8));
-            neck.lineTo(tip);
-            outlinedPath(p, neck, 1.6, colour::metalLight, 0.6);
-            p.setPen(Qt::NoPen);
-            p.setBrush(beam); // the faint fan of light from the head down onto the music
-            p.drawPolygon(QPolygonF({tip + QPointF(-1, 1), tip + QPointF(1, 1), {tip.x() + 4, 9.5}, {tip.x() - 4, 9.5}}));
-            p.save();
-            p.translate(tip);
-            p.rotate(-side * 30);
-            poly(p, QPolygonF({{-1.4, -1.8}, {1.4, -1.8}, {2.3, 1.3}, {-2.3, 1.3}}), head, 0.6); // the small head
-            flat(p, QRectF(-1.9, 0.6, 3.8, 0.9), QColor(254, 244, 200));                     // its lit mouth
-            p.restore();
-            box(p, QRectF(foot.x() - 1.2, 5.2, 2.4, 2.2), colour::metalDark, 0, 0.5); // the clip on the desk
+            line(p, clip, tip, colour::metalDark, 0.8);                       // the stub of neck
+            disc(p, tip, 1.4, head, 0.5);                                     // the small shade
+            box(p, QRectF(clip.x() - 1, 3, 2, 2), colour::metalDark, 0, 0.5); // the clip on the desk
         }
     });
 }

@@ -611,7 +611,8 @@ Strung strungFor(const QString &label)
         {"Steel", {Body::Steel, 56, 16, 0, 0, woodDark, 10}},
         {"StringBass", {Body::Violin, 64, 38, 44, 4.5, woodMid, 4}},
         {"Ukulele", {Body::Acoustic, 16, 12, 17, 2.4, wood, 4}},
-        {"Viola", {Body::Violin, 24, 15, 18, 2.6, violinVarnish, 4}},
+        // the viola: a body plainly longer and broader than the violin's on a neck no longer
+        {"Viola", {Body::Violin, 28, 15, 14.3, 2.8, violinVarnish, 4, pickguard, Mark::Viola}},
         {"Violin", {Body::Violin, 21, 13, 15, 2.2, violinVarnish, 4}},
         {"Bouzouki", {Body::Teardrop, 22, 17, 42, 2.6, woodMid, 8, pickguard, Mark::Bouzouki}},
         {"Oud", {Body::Teardrop, 28, 27, 14, 3.4, woodMid, 11, pickguard, Mark::Oud}},
@@ -793,7 +794,17 @@ void paintStrung(QPainter &p, const Strung &s)
             p.setPen(QPen(s.fill, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(body);
         }
+        if (s.mark == Mark::Viola) {
+            // the viola's tall ribs, seen past the arched top's edge as a dark band all round it,
+            // so its body reads deep as well as big
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(70, 26, 14), atPrintScale(p) ? 2.4 : 2.2, Qt::SolidLine, Qt::RoundCap,
+                          Qt::RoundJoin));
+            p.drawPath(body);
+        }
         p.restore();
+        if (s.mark == Mark::Viola)
+            rim(p, body);
         // two f-holes either side of the bridge, their upper ends turned in toward the strings
         for (double side : {-1.0, 1.0}) {
             QPainterPath f(QPointF(L * 0.08, side * W * 0.15));
@@ -1055,53 +1066,43 @@ void pegsAt(QPainter &p, double left, double right, std::initializer_list<double
 }
 
 // The charango: a tiny guitar of ten strings in five pairs on a neck long for its body, its back
-// the rounded shell of an armadillo. The top sits well inside the shell, so the shell's bands show
-// all round it as a rim striped dark and pale; the small head carries its five pegs a side, and
-// the five courses run bright down the long neck and the top to the bridge, each course two
-// strings a hair apart at print size.
+// the shell of an armadillo. From the front it is one more small guitar, so it lies face down and
+// shows what no other guitar has: the shell's dome filling the body, its hard plates at the neck
+// and the tail scaled in small tiles, the bands between them running across it dark and pale, and
+// a fringe of hair at its edge; the plain back of the long neck up to the small head, with its
+// five tuners a side standing out.
 Drawing charango()
 {
     return upright(16, 40, [](QPainter &p) {
         const double cx = 8;
-        // the head: small, in the body's wood, its five pegs a side
+        const bool print = atPrintScale(p);
+        const QColor shellLight(222, 196, 146), shellBand(120, 84, 52), scale(150, 112, 70), hair(84, 60, 40);
+        // the head from behind: small, in the neck's wood, its five tuners a side
         pegsAt(p, 5, 11, {1, 3, 5, 7, 9}, 2);
         outlined(p, rect(5, 0.5, 6, 10.5, 1), wood);
-        dot(p, 7, 1, woodDeep, 2, 9); // the slot between the rollers
-        // the neck, long and dark, down to the body
-        outlined(p, rect(5, 10, 6, 16), board, 1.0);
-        // the armadillo shell: bands of dark horn and pale hide across it, showing as a
-        // striped rim all round the top
+        for (double y : {1.0, 3.0, 5.0, 7.0, 9.0}) // the tuners' plates on the head's back
+            for (double x : {6.0, 9.0})
+                dot(p, x, y, metalLight);
+        // the back of the long neck, plain wood with its carved heel onto the shell
+        outlined(p, rect(5, 10, 6, 16), woodMid, 1.0);
+        dot(p, 7, 12, wood, 2, 13); // the light down its rounded back
+        // the armadillo shell, the whole of the body
         const QPainterPath shell = figureEight(cx, 23, 39.5, 6.1, 4.8, 7.4);
-        outlined(p, shell, QColor(232, 212, 164));
+        outlined(p, shell, shellLight);
         p.save();
         p.setClipPath(shell);
-        for (double y = 23; y < 40; y += 2)
-            dot(p, 0, y, QColor(128, 84, 46), 16, 1);
+        for (double y : {23.0, 25.0, 36.0, 38.0}) // the hard plates at both ends, tiled in small scales
+            for (double x = (int(y) % 4 ? 1.0 : 2.0); x < 16; x += 2)
+                dot(p, x, y, scale);
+        for (double y = 27; y < 35; y += 2) // the bands across the middle, dark and pale
+            dot(p, 0, y, shellBand, 16, print ? 0.6 : 1);
         p.restore();
         outlined(p, shell, Qt::transparent);
-        // the top, set in the shell's rim
-        const QPainterPath top = figureEight(cx, 25.2, 37.4, 3.5, 2.4, 4.7);
-        p.setPen(QPen(woodDeep, 0.5));
-        p.setBrush(QColor(204, 132, 64));
-        p.drawPath(top);
-        outlined(p, ellipse({cx, 29}, 1.8, 1.8), holeDark, 0.6); // the sound hole
-        outlined(p, rect(3.5, 34, 9, 1.6, 0.5), woodDeep, 0.5);     // the bridge
-        // five courses: at 1x each a bright pixel line with a pixel between, from the nut to
-        // the bridge; at print size each course two strings close together
-        for (int i = 0; i < 5; ++i) {
-            const double x = 4 + 2 * i;
-            if (atPrintScale(p)) {
-                const double nut = 6.6 + 0.7 * i;
-                for (double d : {-0.2, 0.2})
-                    line(p, {x + 0.5 + d, 34.5}, {nut + 0.5 + d, 10.5}, steelString, 0.15);
-            } else {
-                dot(p, x, 31, steelString, 1, 3);
-            }
-        }
-        if (!atPrintScale(p)) {
-            for (double x : {6.0, 9.0}) // over the narrow neck the courses close up
-                dot(p, x, 10.5, steelString, 1, 15.5);
-        }
+        // the hair at the shell's edge, a few bristles along its sides
+        for (double y : {28.0, 31.0, 34.0})
+            for (double side : {-1.0, 1.0})
+                line(p, {cx + side * 5.6, y}, {cx + side * 6.6, y + 1.0}, hair, print ? 0.3 : 0.6);
+        outlined(p, rect(6, 22, 4, 3, 1), woodMid, 0.6); // the heel on the shell
     });
 }
 
@@ -1148,10 +1149,17 @@ Drawing tiple()
                 }
             } else {
                 dot(p, atNut, 12.5, bright, 1, 22); // straight down the neck and over the hole
-                for (int y = 35; y < 38; ++y) // spreading out at the waist into a band
-                    dot(p, std::round(atNut + (band + (i < 2 ? 0 : 1) - atNut) * (y - 34) / 4.0), y, bright);
-                dot(p, band, 38, bright, 1, 10);
-                dot(p, band + 1, 38, bright, 1, 10); // one even band: a grey pixel beside it reads as a pair
+                // over the lower bout each course opens into its three strings, bright, wound and
+                // bright side by side: twelve strings in four threes, where four bright bands alone
+                // read as the four strings of a cuatro
+                const double left = 2 + 4 * i;
+                for (int y = 35; y < 38; ++y) // spreading out at the waist
+                    dot(p, std::round(atNut + (left + 1 - atNut) * (y - 34) / 4.0), y, bright);
+                dot(p, left, 38, bright, 1, 10);
+                dot(p, left + 1, 38, wound, 1, 10);
+                dot(p, left + 2, 38, bright, 1, 10);
+                dot(p, left, 48.5, pin, 3, 1); // the three string ends on the bridge
+                continue;
             }
             // the string ends on the bridge in a cluster of three: two above, one below
             dot(p, band, 48.5, pin);
@@ -1165,24 +1173,30 @@ Drawing tiple()
 
 // The Venezuelan cuatro: a small classical guitar with just four single nylon strings, three
 // feet long. A ukulele is all body under a stub of neck; the cuatro shows a guitar's build
-// scaled down: a long fretted neck under its broad carved head with two tuners a side, a
+// scaled down: a long fretted neck under a narrow guitar's head with two long-shafted pegs a side, a
 // narrow-waisted body under half its length, a rosette round the hole, a tie-block bridge, and
 // the four strings running bright and far apart the whole way from the bridge up to the nut.
 Drawing cuatro()
 {
     return upright(18, 56, [](QPainter &p) {
         const double cx = 9;
-        pegsAt(p, 2, 16, {3, 7}, 2);
-        QPainterPath plate(QPointF(3, 10));
-        plate.lineTo(2, 2.5);
-        plate.quadTo(2, 0.5, 5, 0.5);
-        plate.quadTo(cx, 2.5, 13, 0.5);
-        plate.quadTo(16, 0.5, 16, 2.5);
-        plate.lineTo(15, 10);
+        // the pegs: two a side on long shafts out of a narrow head, their grips well clear of it
+        for (double y : {3.0, 7.0}) {
+            dot(p, 1, y, peg, 4);
+            dot(p, 13, y, peg, 4);
+            for (double x : {0.0, 17.0})
+                dot(p, x, y, woodDeep);
+        }
+        QPainterPath plate(QPointF(5.5, 10));
+        plate.lineTo(4.5, 2.5);
+        plate.quadTo(4.5, 0.5, 6.5, 0.5);
+        plate.quadTo(cx, 2.0, 11.5, 0.5);
+        plate.quadTo(13.5, 0.5, 13.5, 2.5);
+        plate.lineTo(12.5, 10);
         plate.closeSubpath();
         outlined(p, plate, QColor(112, 66, 36)); // dark, as a guitar's head, never a pale paddle
         for (double y : {3.0, 7.0}) // the tuners' posts through the plate
-            for (double x : {4.0, 13.0})
+            for (double x : {6.0, 11.0})
                 dot(p, x, y, woodDeep);
         outlined(p, rect(5, 9.5, 8, 22), board, 1.0);
         // the frets across the long board, closing up toward the body
@@ -1233,11 +1247,11 @@ Drawing ukulele()
     });
 }
 
-// The guitarrón: a very large, deep acoustic bass on a short neck. Its back is built in a V, so
-// from above the lower bout does not round off but runs in to a blunt point at the tail, and
-// its deep sides show as a broad band of darker wood all round below the pale top, widest at
-// the point. A big round hole in a wide rosette, a long bridge across the lower bout, six thick
-// strings and a small head with three pegs a side.
+// The guitarrón: a very large, deep acoustic bass on a short neck. From above its top is a big
+// guitar's, waisted with a round lower bout; its back is built in a V, so seen a little from the
+// front the deep sides and the V run on below the top to the keel's point at the tail, a dark
+// prow no flat-backed guitar has. A big round hole in a mosaic rosette of red, green and cream, a
+// long bridge across the lower bout, six thick strings and a small head with three pegs a side.
 Drawing guitarron()
 {
     return upright(40, 66, [](QPainter &p) {
@@ -1259,9 +1273,11 @@ Drawing guitarron()
         };
         const QPainterPath body = unite({outlineAt(20.5, 65.5, 17.0, 15.2, 19.5),
                                          rect(cx - 8, 20.5, 16, 4)});
-        // the top fills the body almost to its edge: a wide pale field in a thick dark band reads
-        // as a guitar lying in its case, so the deep sides show only where the V runs in at the tail
-        const QPainterPath top = unite({outlineAt(20.8, 60.5, 16.2, 14.4, 18.4), rect(cx - 7, 20.8, 14, 4)});
+        // the top: a big guitar's rounded outline, waisted, its lower bout round; below it, seen a
+        // little from the front, the deep sides and the V of the back run on down to the keel's
+        // point, which no flat-backed guitar shows
+        const QPainterPath top =
+            unite({figureEight(cx, 20.8, 57.5, 16.2, 13.8, 18.4), rect(cx - 7, 20.8, 14, 4)});
         // the small head and its pegs, the short neck
         for (double y : {4.6, 6.8, 9.0})
             for (double x : {14.0, 23.5})
@@ -1273,24 +1289,31 @@ Drawing guitarron()
         p.save();
         p.setClipPath(body);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(108, 66, 38)); // the sides' shade down the far side of the V
+        p.setBrush(QColor(108, 66, 38)); // the back's far side of the V, in shade
         p.drawPath(polygonPath({{cx, 66}, {cx + 22, 44}, {cx + 22, 66}}));
+        p.setPen(QPen(QColor(72, 42, 24), print ? 0.5 : 1.0)); // the keel down the V's middle
+        p.drawLine(QPointF(cx, 56), QPointF(cx, 66));
         p.restore();
         rim(p, body);
         outlined(p, top, QColor(224, 178, 112), 0.8);
-        // the big rosette and hole, and the long bridge low on the lower bout
+        // the big rosette, its mosaic ring in red, green and cream, and the hole; the long bridge
+        // low on the lower bout
         const QPointF hole(cx, 35.0);
         outlined(p, ellipse(hole, 8.0, 8.0), QColor(150, 96, 56), 0.5);
-        p.setPen(QPen(QColor(236, 214, 166), print ? 0.5 : 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(hole, 6.6, 6.6);
+        const QColor mosaic[] = {QColor(196, 44, 40), QColor(236, 222, 180), QColor(36, 128, 70)};
+        for (int i = 0; i < 12; ++i) {
+            p.setPen(QPen(mosaic[i % 3], print ? 0.9 : 1.4, Qt::SolidLine, Qt::FlatCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(hole.x() - 6.6, hole.y() - 6.6, 13.2, 13.2), i * 30 * 16, 30 * 16);
+        }
         outlined(p, ellipse(hole, 5.2, 5.2), holeDark, 0.5);
-        outlined(p, rect(cx - 10, 48.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
+        outlined(p, rect(cx - 10, 47.5, 20, 3, 1), QColor(48, 30, 22), 0.6);
         // six thick strings from the bridge to the nut; at screen size a hairline each, so the
         // neck stays dark wood and never a pale band like a case's lid
         for (int i = 0; i < 6; ++i) {
             const double t = i - 2.5;
-            line(p, {cx + t * 2.2, 49.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150), print ? 0.45 : 0.5);
+            line(p, {cx + t * 2.2, 48.5}, {cx + t * 1.2, 10}, QColor(240, 232, 212, print ? 255 : 150),
+                 print ? 0.45 : 0.5);
         }
         outlined(p, rect(cx - 4.5, 9.5, 9, 1.2), QColor(236, 228, 206), 0.4); // the nut
     });

@@ -578,48 +578,48 @@ void sopranoPixels(QPainter &p)
     pixelMapOver(p, QPoint(-7, -4), sopranoFront, colours);
 }
 
-// The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no black
-// beak at the top but the tan double reed fanning out of it over its red thread, a cone that
-// widens joint by joint from a slim top (the clarinet is one bore from barrel to bell), a foot
-// with no flare, and the silver key rods running down both sides of the wood for most of its
-// length, where a clarinet shows black between its rings. `#` outline, `r` the reed, `t` its thread, `b` and `g`
-// the wood and its light, `s` the silver, `m` a key rod.
+// The oboe on screen, pixel by pixel, told from the clarinet by what a crew sees first: no
+// mouthpiece at the top but the thin tan double reed standing straight out of it on its red
+// thread, no wider than the slim top joint; a cone that widens joint by joint from that slim top
+// (the clarinet is one bore from barrel to bell) to a narrow bell; and silver keys crowding both
+// sides of the wood its whole length, where a clarinet shows black between its rings. `#` outline,
+// `r` the reed, `t` its thread, `b` and `g` the wood and its light, `s` the silver, `m` a key.
 const std::vector<const char *> oboeFront = {
-    "..######..", //
-    ".#rrrrrr#.", //
-    "..#rrrr#..", //
-    "..#rrrr#..", //
+    "...####...", //
+    "...#rr#...", //
+    "...#rr#...", //
     "...#rr#...", //
     "...#rr#...", //
     "...#tt#...", //
-    "..#tttt#..", //
+    "...#tt#...", //
     "..#ssss#..", //
-    "...#gb#...", //
-    "..m#gb#...", //
-    "..m#sb#m..", //
-    "..m#gb#m..", //
-    "..m#gs#m..", //
-    "..m#gb#m..", //
-    "..m#sb#m..", //
     "...#gb#m..", //
-    "..m#gs#m..", //
+    "..m#sb#m..", //
     "..m#gb#m..", //
-    "..m#sb#...", //
+    "..m#gs#m..", //
+    "..m#gb#s..", //
+    "..s#sb#m..", //
+    "..m#gb#m..", //
+    "..m#gs#m..", //
+    "..m#gb#s..", //
+    "..s#sb#m..", //
+    "..m#gb#m..", //
+    "..m#gs#m..", //
     "..#ssss#..", //
-    "..#gbb#m..", //
-    "..#gsb#m..", //
-    "..#gbb#m..", //
-    "..#gbs#m..", //
-    "..#gbb#...", //
-    "..#gsb#m..", //
-    "..#gbb#m..", //
-    "..#gbs#m..", //
-    "..#gbb#m..", //
-    "..#ssss#..", //
+    ".m#gbb#m..", //
+    ".m#gsb#s..", //
+    ".s#gbs#m..", //
+    ".m#gbb#m..", //
+    ".m#gsb#m..", //
+    ".m#gbs#s..", //
+    ".s#gbb#m..", //
+    ".m#gsb#m..", //
+    "..#gbbb#m.", //
+    "..#gsbb#m.", //
+    "..#gbsb#s.", //
+    "..#gbbb#m.", //
+    "..#sssss#.", //
     "..#gbbb#..", //
-    "..#gsbb#..", //
-    "..#gbbb#..", //
-    "..#gbsb#..", //
     "..#gbbb#..", //
     "..#gbbb#..", //
     ".#gbbbbb#.", //

@@ -31,6 +31,8 @@ ALWAYS = [
     "Tamborim", "Triangle", "Tambourine", "CajaVallenata", "Conga", "Djembe", "Nagada", "Tabla",
     "DrumMat", "Cuatro", "Ukulele", "Charango", "Kaval", "Recorder", "Flute",
     "GuiraDomInicana", "Maracas",
+    "Tiple", "Guitarron", "AcousticGuitar", "Atabaque", "Viola", "Violin", "Oboe", "Clarinet",
+    "MusicStand_w/2Lamps", "MusicStand_w/Lamp",
 ]
 
 
