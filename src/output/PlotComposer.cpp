@@ -172,7 +172,8 @@ bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotT
         case PlotLayer::Floor:
             addPicture(t, layer, scene.backdrop, QRect(QPoint(0, 0), scene.backdrop.image().size()));
             if (const QRect edge = backEdgeInside(plot, scene.canvas); !edge.isEmpty())
-                t.add(layer, t.scaled(edge), [to = t.scaled(edge)](QPainter &g) { g.fillRect(to, Qt::black); });
+                t.add(layer, t.scaled(edge),
+                      [to = t.scaled(edge)](QPainter &g) { g.fillRect(to, Qt::black); });
             break;
         case PlotLayer::Grid:
             composeGrid(plot, t);

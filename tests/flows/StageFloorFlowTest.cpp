@@ -4,6 +4,7 @@
 #include "FloorFlowFixture.h"
 #include "document/PlotState.h"
 
+#include "common/StageSession.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
@@ -12,7 +13,6 @@
 #include "dialogs/StageSizeSheet.h"
 #include "library/LibraryMenus.h"
 #include "menus/CommandDispatch.h"
-#include "common/StageSession.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -246,9 +246,11 @@ TEST_F(StageFloorFlow, AFloorAtTheTopShowsItsBackEdgeBelowTheFrame) {
         }
         return lines;
     };
-    const int floorLeft = stage().plot.floorShownAt(stage().Canvas1->size(), Plot::current().bandHeight()).x();
+    const int floorLeft =
+        stage().plot.floorShownAt(stage().Canvas1->size(), Plot::current().bandHeight()).x();
     ASSERT_GT(floorLeft, 20) << "the floor leaves room beside it";
-    for (const auto &[what, image] : {std::pair{"on the stage", screen}, std::pair{"in the JPEG", exported}}) {
+    for (const auto &[what, image] :
+         {std::pair{"on the stage", screen}, std::pair{"in the JPEG", exported}}) {
         SCOPED_TRACE(what);
         EXPECT_EQ(linesFromTheTop(image, image.width() / 2), 2) << "the frame, then the floor's back edge";
         EXPECT_EQ(linesFromTheTop(image, floorLeft - 10), 1) << "the frame alone";
