@@ -6,11 +6,13 @@
 
 #include "app/StageView.h"
 #include "menus/CommandDispatch.h"
+#include "platform/Announce.h"
 #include "platform/CanvasControl.h"
 #include "platform/Dispatch.h"
 #include "platform/WindowFocus.h"
 #include "plot/EditHistory.h"
 #include "plot/ItemPictures.h"
+#include "insert/ItemWords.h"
 
 #include <QCloseEvent>
 #include <QPointer>
@@ -197,6 +199,11 @@ void rotate_win::PushButton1_Action() {
     ended_ = true;
     CommandDispatch::requestEnable();
     stage.repaintStage();
+    // The turned item is left unselected, so the reader's focus does not go back to it: the
+    // turn it now has is said, as Undo and Redo say it.
+    const QString turn = ItemWords::turnWords(inst->r_angle);
+    Announce::say(&stage.canvas(), ItemWords::whatItIs(*inst) + QStringLiteral(", ") +
+                                       (turn.isEmpty() ? QStringLiteral("straight") : turn));
     close();
 }
 

@@ -87,6 +87,24 @@ void drawSmoothly(QPainter &g, const QRect &to, const QImage &image) {
     g.drawImage(to, image);
     g.restore();
 }
+// A floor laid at the top of the stage has its back edge, the dark line along its top rows,
+// under the stage's frame, where it cannot be told from it. It is drawn again just inside, a
+// white line apart and as thick as the floor's front edge, so the floor's back shows; the floor
+// and the items on it stay where they are. Empty where nothing is to be drawn: a floor lower
+// down, one under the curtain, a picture whose top is not such a line.
+QRect backEdgeInside(const Plot &plot, QSize canvas) {
+    if (!plot.hasFloor || !plot.floorAtTop || plot.hasCurtain || plot.floor.isNull())
+        return {};
+    const QImage &floor = plot.floor.image();
+    for (int x = 0; x < floor.width(); ++x) {
+        const QRgb c = floor.pixel(x, 0);
+        if (qAlpha(c) < 128 || qGray(c) > 64)
+            return {};
+    }
+    constexpr int kBelowFrame = 3; // the frame's line, the floor's own under it, a white line
+    constexpr int kEdge = 2;
+    return {plot.floorShownAt(canvas, plot.bandHeight()).x(), kBelowFrame, floor.width(), kEdge};
+}
 } // namespace
 
 namespace {
@@ -153,6 +171,9 @@ bool PlotComposer::composeLayers(const Plot &plot, const PlotScene &scene, PlotT
         switch (layer) {
         case PlotLayer::Floor:
             addPicture(t, layer, scene.backdrop, QRect(QPoint(0, 0), scene.backdrop.image().size()));
+            if (const QRect edge = backEdgeInside(plot, scene.canvas); !edge.isEmpty())
+                t.add(layer, t.scaled(edge),
+                      [to = t.scaled(edge)](QPainter &g) { g.fillRect(to, Qt::black); });
             break;
         case PlotLayer::Grid:
             composeGrid(plot, t);

@@ -4,6 +4,7 @@
 // selected state. The item the selection last moved to holds the reader's focus, so that
 // placing, walking with "]" and "[", adding with Shift and deleting are spoken; what is armed
 // for placing is part of the stage's name while it waits for its click.
+#include "insert/ItemWords.h"
 #include "plot/instrument.h"
 
 #include <QRect>
@@ -48,17 +49,13 @@ struct Placing {
     Placing &operator=(const Placing &) = delete;
 };
 
-// What an item is, without its place: "Guitar amp, Fender".
-QString whatItIs(const instrument &item);
+// What an item is, without its place, its label in words and its turn in words.
+using ItemWords::readableLabel;
+using ItemWords::turnWords;
+using ItemWords::whatItIs;
 
 // Something else is armed for placing (or nothing): the stage's name says so, once.
 void armedChanged();
-
-// The words for a catalogue label ("P_bass.2" is "Electric Bass 2"): the menu path of the item
-// under its top menu (an amp says it is one: "Guitar amp, Fender"), then its view where it is
-// not the front one ("FenderAmpRA" is "Guitar amp, Fender, right angled view"); a riser its
-// sizes; the label itself, underscores as spaces, when no menu item places it.
-QString readableLabel(const QString &nom);
 
 // Where places are measured from: the floor in use as the stage shows it on a canvas of that
 // size, else the whole stage above the input-list band.
@@ -71,10 +68,6 @@ QString itemName(const instrument &item, const QRect &floor, bool metric);
 
 // An item's size on the stage and its turn: "4 ft wide, 2 ft deep, turned 90 degrees clockwise".
 QString sizeWords(const instrument &item, bool metric);
-
-// A turn of `angle` degrees clockwise in words ("turned 45 degrees counterclockwise"); empty
-// for none.
-QString turnWords(int angle);
 
 // The size of the stage places are measured on: "32 ft wide, 20 ft deep".
 QString stageSizeWords(const QRect &floor, bool metric);

@@ -17,12 +17,14 @@
 
 namespace ScreenReaderHeard {
 
-// One event a reader was sent: what it was, and what the reader would read of its object then.
+// One event a reader was sent: what it was, what the reader would read of its object then, and
+// whether a reader speaks it (see listen()).
 struct Heard {
     QAccessible::Event type;
     QString name;
     QAccessible::Role role;
     QObject *object;
+    bool spoken;
 };
 
 inline std::vector<Heard> &heard() {
@@ -30,10 +32,26 @@ inline std::vector<Heard> &heard() {
     return events;
 }
 
+// The object a reader last took the focus to (its locus), kept across clears of what was heard.
+inline QAccessible::Id &readersFocus() {
+    static QAccessible::Id id = 0;
+    return id;
+}
+
+// A reader (Orca) speaks a focus that goes to another object, and silently drops one to the object
+// it is already on; a new name it speaks only for the object its focus is on.
 inline void listen(QAccessibleEvent *e) {
     QAccessibleInterface *iface = e->accessibleInterface();
+    const QAccessible::Id id = iface ? QAccessible::uniqueId(iface) : 0;
+    bool spoken = false;
+    if (e->type() == QAccessible::Focus) {
+        spoken = id != readersFocus();
+        readersFocus() = id;
+    } else if (e->type() == QAccessible::NameChanged) {
+        spoken = id != 0 && id == readersFocus();
+    }
     heard().push_back({e->type(), iface ? iface->text(QAccessible::Name) : QString(),
-                       iface ? iface->role() : QAccessible::NoRole, e->object()});
+                       iface ? iface->role() : QAccessible::NoRole, e->object(), spoken});
 }
 
 inline QAccessibleInterface *reader(QObject *o) { return QAccessible::queryAccessibleInterface(o); }
@@ -65,6 +83,7 @@ class ScreenReader : public FlowFixture {
         QAccessible::installUpdateHandler(listen);
         QAccessible::setActive(true);
         heard().clear();
+        readersFocus() = 0;
         // Qt sends its events only while a reader is on the accessibility bus; the run made
         // for them (on_accessibility_bus.sh) must have one.
         // Qt's bridge comes on once the bus has answered it.

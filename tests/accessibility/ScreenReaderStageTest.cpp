@@ -85,11 +85,12 @@ TEST_F(ScreenReader, TheStageAndItsItemsSayTheirSizesAndTurns) {
     dialog->Slider1->setValue(90);
     dialog->PushButton1->click();
     settle();
+    // The turned item is left unselected, and the reader on the stage: the turn is said.
+    EXPECT_EQ(Announce::last(), QStringLiteral("Upright Piano, turned 90 degrees counterclockwise"));
     EXPECT_TRUE(itemChildren().front()->text(QAccessible::Description).endsWith(QLatin1String(", turned 90 degrees counterclockwise")))
         << itemChildren().front()->text(QAccessible::Description).toStdString();
     EXPECT_TRUE(itemChildren().front()->text(QAccessible::Name).startsWith(QLatin1String("Upright Piano, ")))
         << "the name users hear stays";
-
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_EQ(Announce::last(), QStringLiteral("Undo: turned Upright Piano to straight"));
     ASSERT_TRUE(choose("EditRedo"));

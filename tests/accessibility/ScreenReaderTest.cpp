@@ -169,15 +169,31 @@ TEST_F(ScreenReader, TheReadersFocusFollowsTheSelection) {
 TEST_F(ScreenReader, WhatIsArmedIsToldOnce) {
     QAccessibleInterface *canvas = reader(stage().Canvas1);
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));
-    heard().clear();
-    ASSERT_TRUE(choose("KeysUprightPiano"));
-    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage, placing Upright Piano"));
     // Told as a new name, or, with the keys on the stage, as the stage taking the reader's focus.
-    int told = 0;
-    for (const Heard &h : heard())
-        told += h.object == stage().Canvas1 && (h.type == QAccessible::NameChanged || h.type == QAccessible::Focus);
-    if (listening()) {
-        EXPECT_EQ(told, 1);
+    // When the stage takes the keys only after the arming (a loaded machine), both are sent and
+    // the reader speaks the focus alone: the name changed while its focus was elsewhere.
+    for (const bool keysLate : {false, true}) {
+        SCOPED_TRACE(keysLate ? "the stage takes the keys after the arming" : "the keys on the stage");
+        stageInFront();
+        if (keysLate)
+            stage().Canvas1->clearFocus();
+        heard().clear();
+        readersFocus() = 0; // on the menu the item is chosen from
+        ASSERT_TRUE(choose("KeysUprightPiano"));
+        EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage, placing Upright Piano"));
+        if (keysLate)
+            stage().Canvas1->setFocus(Qt::ActiveWindowFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([] { return stage().Canvas1->hasFocus(); }, 10000));
+        settle();
+        int told = 0;
+        for (const Heard &h : heard())
+            told += h.object == stage().Canvas1 && h.spoken;
+        if (listening()) {
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(lastFocus(), QStringLiteral("Stage, placing Upright Piano"));
+        }
+        if (!keysLate)
+            press(Qt::Key_Escape);
     }
     clickStage(QPoint(300, 200));
     EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Stage"));

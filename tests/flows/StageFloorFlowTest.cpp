@@ -4,6 +4,7 @@
 #include "FloorFlowFixture.h"
 #include "document/PlotState.h"
 
+#include "common/StageSession.h"
 #include "dialogs/ImportDialog.h"
 #include "dialogs/StageAlignSheet.h"
 #include "dialogs/StageImportSheet.h"
@@ -15,12 +16,14 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class StageFloorFlow : public FloorFlowFixture {
   protected:
@@ -215,4 +218,42 @@ TEST_F(StageFloorFlow, AnItemResizedOnAColouredFloorShowsNoLightFringe) {
     EXPECT_EQ(shot.pixel(item->left + 2, item->top + 2), floorColour | 0xFF000000u)
         << "the corner shows the floor";
     EXPECT_EQ(shot.pixel(item->left + 37, item->top + 37), subject | 0xFF000000u);
+}
+
+// A floor laid at the top of the stage shows its back edge: on the stage and in the JPEG, the
+// column through the floor meets the frame's line and, a white line below it, the floor's back
+// edge; beside the floor the frame stands alone. The floor stays where it was laid.
+TEST_F(StageFloorFlow, AFloorAtTheTopShowsItsBackEdgeBelowTheFrame) {
+    createFloor("20", "12");
+    ASSERT_TRUE(stage().plot.floorAtTop);
+    ASSERT_EQ(stage().plot.floorTop, 0);
+    placeUpright(QPoint(360, 250)); // a plot with something on it, as an exported one has
+    const QImage screen = StageSession::canvasOnScreen(stage());
+    const QString jpg = path(QStringLiteral("floor.jpg"));
+    dialogs.saveFiles = {jpg};
+    ASSERT_TRUE(choose("ExportAsJPG"));
+    const QImage exported = QImageReader(jpg).read().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(exported.size(), screen.size());
+
+    // The dark lines met going down the first rows of column x.
+    const auto linesFromTheTop = [](const QImage &image, int x) {
+        int lines = 0;
+        bool inLine = false;
+        for (int y = 0; y < 8; ++y) {
+            const bool dark = qGray(image.pixel(x, y)) < 128;
+            lines += dark && !inLine;
+            inLine = dark;
+        }
+        return lines;
+    };
+    const int floorLeft =
+        stage().plot.floorShownAt(stage().Canvas1->size(), Plot::current().bandHeight()).x();
+    ASSERT_GT(floorLeft, 20) << "the floor leaves room beside it";
+    for (const auto &[what, image] :
+         {std::pair{"on the stage", screen}, std::pair{"in the JPEG", exported}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(linesFromTheTop(image, image.width() / 2), 2) << "the frame, then the floor's back edge";
+        EXPECT_EQ(linesFromTheTop(image, floorLeft - 10), 1) << "the frame alone";
+    }
+    EXPECT_EQ(stage().plot.floorTop, 0);
 }

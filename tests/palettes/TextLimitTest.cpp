@@ -6,8 +6,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
+#include <functional>
+#include <string_view>
 
 namespace {
 const QString kLimitMessage = QStringLiteral("A text block holds at most 255 bytes of text.");
@@ -74,6 +78,81 @@ TEST_F(PaletteTest, EntryRefusesTextPastTheLimitAndSaysSo) {
     type(&entry(), QStringLiteral("xy"));
     EXPECT_EQ(entry().toPlainText(), a254.left(10) + QLatin1Char('x') + a254.mid(10));
     EXPECT_EQ(entry().textCursor().position(), 11);
+}
+
+// A six-line venue note, written through Edit > Add Text as a user writes it: typed key by key
+// with Return between the lines, pasted with the entry's own Ctrl+V, or dropped on it. Past 255
+// bytes the user is told, the entry keeps what fits, and the block placed holds all the entry shows.
+TEST_F(PaletteTest, AVenueNotePastTheLimitIsStoppedWithASign) {
+    const QStringList lines{QStringLiteral("Venue: The Old Corn Exchange, Market Square, Little Hampton"),
+                            QStringLiteral("Load in from 14:00 by the rear dock; lift to the stage level."),
+                            QStringLiteral("Stage 24 x 16 ft, 3 ft high, no rake, drum riser 8 x 8 ft."),
+                            QStringLiteral("Power: two 16 A sockets stage left, one stage right."),
+                            QStringLiteral("Parking for one van behind the hall after 18:00 only."),
+                            QStringLiteral("Contact: Sam Okafor, stage manager, 0161 496 0000")};
+    const QString note = lines.join(QLatin1Char('\n'));
+    ASSERT_GT(bytes(note), textwindow::kMaxTextBytes);
+    struct Path {
+        const char *what;
+        std::function<void(textplace &)> write;
+    } const paths[] = {
+        {"typed",
+         [&lines](textplace &) {
+             for (const QString &line : lines) {
+                 if (&line != &lines.front()) {
+                     QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                     QApplication::sendEvent(QApplication::focusWidget(), &down);
+                 }
+                 type(QApplication::focusWidget(), line);
+             }
+         }},
+        {"pasted with Ctrl+V",
+         [&note](textplace &) {
+             QGuiApplication::clipboard()->setText(note);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"dropped",
+         [&note](textplace &e) {
+             QMimeData data;
+             data.setText(note);
+             const QPoint at(10, 10);
+             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &move);
+             QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(e.viewport(), &drop);
+         }},
+    };
+    for (const Path &path : paths) {
+        SCOPED_TRACE(path.what);
+        dialogs.shown.clear();
+        CommandDispatch::run("EditAddText");
+        textwindow *p = textwindow::existing();
+        ASSERT_NE(p, nullptr);
+        p->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+        p->textplace1->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), p->textplace1);
+        path.write(*p->textplace1);
+        QApplication::processEvents();
+        const QString kept = p->textplace1->toPlainText();
+        EXPECT_GE(dialogs.shown.count(kLimitMessage), 1) << "the user is told the note is full";
+        EXPECT_LE(bytes(kept), textwindow::kMaxTextBytes);
+        EXPECT_TRUE(note.startsWith(kept) || kept.isEmpty()) << kept.toStdString();
+        if (std::string_view(path.what) == "typed") {
+            // Every letter that fits was taken: the next one would pass the limit.
+            EXPECT_GT(bytes(note.left(kept.size() + 1)), textwindow::kMaxTextBytes);
+        }
+        if (!kept.isEmpty()) {
+            p->PushButton1->click();
+            click(w->Canvas1, {300, 200});
+            ASSERT_FALSE(Plot::current().items.empty());
+            EXPECT_EQ(Plot::current().items.back()->message, kept) << "the block holds what the entry showed";
+        }
+        textwindow::existing()->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A block at the limit is placed with all its text, and the file keeps every byte of it.
