@@ -80,8 +80,15 @@ class App : public QObject {
 
     // ---- The preferences store read at start-up ----
     void do_prefs();
-    // The same from a store already open (start-up reads Open Recent through the same opening).
-    void do_prefs(VirtualVolume &store);
+    // The same from a store already open (start-up reads Open Recent through the same opening),
+    // or, with none, from the store once it can be read.
+    void do_prefs(VirtualVolume *store);
+    // The library the store holds that this run has not yet read (its saved stage floors, kept
+    // imports and groups) into the library and its menus: at start-up, and at the first library
+    // read or write of a run whose start found the store unreadable (another program held it).
+    void readLibrary(VirtualVolume &store);
+    bool readFloors(VirtualVolume &store); // false when the Stage menus are missing
+    bool readImports(VirtualVolume &store); // false when the Imports menus are missing
 
     // ---- Open Recent ----
     void setRecentitemslimit(std::int32_t value);

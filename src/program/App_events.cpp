@@ -40,8 +40,7 @@ void App::Event_Open() {
         auto store = PrefsStore::openExisting();
         loadRecents(store ? &*store : nullptr);
         starting = true;
-        if (store)
-            do_prefs(*store);
+        do_prefs(store ? &*store : nullptr);
         starting = false;
     }
     // 7. The first plot starts with the input-list style (and so the band) and the stage-size

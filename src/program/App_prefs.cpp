@@ -8,11 +8,13 @@
 #include "library/LibraryMenus.h"
 #include "library/UserLibrary.h"
 #include "program/StartupPrefs.h"
+#include "library/LibraryNames.h"
 #include "library/LibraryStreams.h"
 #include "platform/BinaryStream.h"
 #include "plot/StageView.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -63,45 +65,26 @@ void applyStartupPrefs() {
 }
 
 void App::do_prefs() {
-    if (auto store = PrefsStore::openExisting())
-        do_prefs(*store);
+    std::optional<VirtualVolume> store = PrefsStore::openExisting();
+    do_prefs(store ? &*store : nullptr);
 }
 
-void App::do_prefs(VirtualVolume &store) {
-    using LibraryMenus::Entry;
-    UserLibrary &library = UserLibrary::current();
+void App::do_prefs(VirtualVolume *opened) {
+    if (!opened) {
+        // A store that is there but could not be read (another program holds it) keeps the
+        // defaults for the settings; its library is read in once it can be.
+        if (starting && QFileInfo::exists(PrefsStore::path()))
+            Library::readWhenReadable([this](VirtualVolume &store) { readLibrary(store); });
+        return;
+    }
+    VirtualVolume &store = *opened;
     readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
     measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
     readStream(store, "concur", [this](BinaryStream &in) { agreed = in.ReadBoolean(); });
 
-    // Saved stage floors. A listed stage whose stream is missing or damaged keeps an empty
-    // place, so that the lists stay in step with the names (and the entry can be removed).
-    std::optional<QByteArray> stagefile = entryBytes(store, QStringLiteral("stagefile"));
-    if (stagefile) {
-        const LibraryStreams::List list = LibraryStreams::readReadable(*stagefile);
-        g_forWindow.have_stages = list.flag;
-        library.stageCount = std::int32_t(list.names.size());
-        for (const QString &name : list.names) {
-            library.stageNames.append(name);
-            LibraryStreams::StageEntry entry;
-            if (const auto bytes = entryBytes(store, name)) {
-                try {
-                    entry = LibraryStreams::readStageEntry(*bytes);
-                } catch (const StreamError &) {
-                }
-            }
-            library.stageLengths.push_back(entry.length);
-            G.stage_pics.push_back(entry.picture.value_or(Picture()));
-            library.stageSpecs.append(entry.spec);
-        }
-        if (!LibraryMenus::has(Entry::StageGet) || !LibraryMenus::has(Entry::StageDelete)) {
-            handOver();
-            return;
-        }
-        for (int i = 1; i < library.stageNames.size(); ++i) {
-            LibraryMenus::insert(Entry::StageGet, library.stageNames[i]);
-            LibraryMenus::insert(Entry::StageDelete, library.stageNames[i]);
-        }
+    if (!readFloors(store)) {
+        handOver();
+        return;
     }
 
     readStream(store, "sts", [this](BinaryStream &in) {
@@ -142,13 +125,66 @@ void App::do_prefs(VirtualVolume &store) {
 
     if (!starting)
         return;
+    if (readImports(store))
+        Library::readGroups(store);
+}
+
+bool App::readFloors(VirtualVolume &store) {
+    using LibraryMenus::Entry;
+    UserLibrary &library = UserLibrary::current();
+    // Saved stage floors. A listed stage whose stream is missing or damaged keeps an empty
+    // place, so that the lists stay in step with the names (and the entry can be removed).
+    std::optional<QByteArray> stagefile = entryBytes(store, QStringLiteral("stagefile"));
+    if (!stagefile)
+        return true;
+    const LibraryStreams::List list = LibraryStreams::readReadable(*stagefile);
+    if (starting)
+        g_forWindow.have_stages = list.flag;
+    else if (list.flag)
+        G.library_has_floors = true;
+    // (names this run lists already are not read twice; a list that names one twice keeps both)
+    const QStringList known = library.stageNames;
+    QStringList added;
+    for (const QString &name : list.names) {
+        if (LibraryNames::indexOf(known, name) > 0)
+            continue;
+        added.append(name);
+        library.stageNames.append(name);
+        ++library.stageCount;
+        LibraryStreams::StageEntry entry;
+        if (const auto bytes = entryBytes(store, name)) {
+            try {
+                entry = LibraryStreams::readStageEntry(*bytes);
+            } catch (const StreamError &) {
+            }
+        }
+        library.stageLengths.push_back(entry.length);
+        G.stage_pics.push_back(entry.picture.value_or(Picture()));
+        library.stageSpecs.append(entry.spec);
+    }
+    if (!LibraryMenus::has(Entry::StageGet) || !LibraryMenus::has(Entry::StageDelete))
+        return false;
+    for (const QString &name : std::as_const(added)) {
+        LibraryMenus::insert(Entry::StageGet, name);
+        LibraryMenus::insert(Entry::StageDelete, name);
+    }
+    return true;
+}
+
+bool App::readImports(VirtualVolume &store) {
+    using LibraryMenus::Entry;
+    UserLibrary &library = UserLibrary::current();
     if (const auto importfile = entryBytes(store, QStringLiteral("importfile"))) {
         const LibraryStreams::List list = LibraryStreams::readReadable(*importfile);
-        library.hasImports = list.flag;
-        library.importCount = std::int32_t(list.names.size());
+        library.hasImports = library.hasImports || list.flag;
+        QStringList added;
+        for (const QString &name : list.names)
+            if (LibraryNames::indexOf(library.importNames, name) <= 0)
+                added.append(name);
+        library.importCount += std::int32_t(added.size());
         if (!LibraryMenus::has(Entry::Import) || !LibraryMenus::has(Entry::ImportDelete))
-            return;
-        for (const QString &name : list.names) {
+            return false;
+        for (const QString &name : std::as_const(added)) {
             LibraryMenus::insert(Entry::Import, name);
             LibraryMenus::insert(Entry::ImportDelete, name);
             library.importNames.append(name);
@@ -167,5 +203,10 @@ void App::do_prefs(VirtualVolume &store) {
             imports.push_back(pic.value_or(Picture()));
         }
     }
-    Library::readGroups(store);
+    return true;
+}
+
+void App::readLibrary(VirtualVolume &store) {
+    if (readFloors(store) && readImports(store))
+        Library::readGroups(store);
 }
