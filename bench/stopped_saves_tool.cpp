@@ -31,12 +31,15 @@ int madeLeft(const instrument &item) {
 QString placesOf(const Plot &plot) {
     int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
     for (const InstrumentPtr &item : plot.items) {
+        // (the notes' names are the program's own once it has saved them: told by the others)
+        if (madeLeft(*item) == std::numeric_limits<int>::min())
+            continue;
         const int dx = item->left - madeLeft(*item);
         low = std::min(low, dx);
         high = std::max(high, dx);
     }
-    if (plot.items.empty())
-        return QStringLiteral("mixed no items");
+    if (low > high)
+        return QStringLiteral("mixed: no item of the made plot");
     return low == high ? QStringLiteral("whole %1").arg(low) : QStringLiteral("mixed %1-%2").arg(low).arg(high);
 }
 
@@ -65,7 +68,18 @@ int main(int argc, char **argv) {
     const QStringList args = app.arguments().mid(1);
     try {
         if (args.size() == 3 && args[0] == QLatin1String("make")) {
-            Doc::saveAsNew(args[1], streamsOf(benchPlot(args[2].toInt())));
+            // Pictures of noise, which no compression shrinks: a file the size of a large plot
+            // (some 70 MB at 2,000 items), whose save takes long enough to be stopped anywhere.
+            Plot plot = benchPlot(args[2].toInt());
+            quint32 seed = 1;
+            for (const InstrumentPtr &item : plot.items) {
+                QImage image(96, 96, QImage::Format_RGB32);
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        image.setPixel(x, y, (seed = seed * 1664525u + 1013904223u) >> 8);
+                item->p = Picture(image, 0);
+            }
+            Doc::saveAsNew(args[1], streamsOf(plot));
             return 0;
         }
         if (args.size() >= 2 && args[0] == QLatin1String("state")) {

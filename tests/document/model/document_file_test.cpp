@@ -746,7 +746,8 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
 namespace {
 
 // Leaves a journal beside `path` as a writer through SQLite's own journal leaves it when killed
-// part-way through a transaction that has already written into the file.
+// part-way through a transaction that has already written into the file: every page of the
+// plot's items is in it as it was.
 void journalLeftBeside(const QString &path) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -754,7 +755,9 @@ void journalLeftBeside(const QString &path) {
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);
         // a cache this small spills the change into the file before the commit
-        sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=zeroblob(400000) WHERE name='thedata'",
+        sqlite3_exec(db,
+                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=randomblob(length(data)) WHERE "
+                     "name='thedata'",
                      nullptr, nullptr, nullptr);
         ::raise(SIGKILL);
     }
@@ -770,8 +773,17 @@ void journalLeftBeside(const QString &path) {
 // last save: a save through another name, in another folder, that cannot see it makes it
 // older, and opening through its name then shows that save, never part of the state before it.
 TEST(DocumentFile, AJournalBesideOneNameIsNeverPlayedOverALaterSaveThroughAnother) {
-    const Plot later = [] {
+    // items enough that the journal holds many pages of them
+    const Plot earlier = [] {
         Plot p = fullPlot();
+        for (int i = 0; i < 400; ++i) {
+            p.items.push_back(std::make_shared<instrument>(*p.items.front()));
+            p.items.back()->left = i;
+        }
+        return p;
+    }();
+    const Plot later = [&] {
+        Plot p = earlier;
         p.items.resize(1);
         return p;
     }();
@@ -786,7 +798,7 @@ TEST(DocumentFile, AJournalBesideOneNameIsNeverPlayedOverALaterSaveThroughAnothe
         QTemporaryDir otherDir;
         const QString plot = dir.filePath(QStringLiteral("P.bnx"));
         const QString other = otherDir.filePath(QStringLiteral("H.bnx"));
-        Doc::saveAsNew(plot, streamsOf(fullPlot()));
+        Doc::saveAsNew(plot, streamsOf(earlier));
         ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
         if (c.journalBeforeTheSave)
             journalLeftBeside(plot);
