@@ -7,8 +7,9 @@
 #
 # ITEMS (2000) is the plot's size, MOMENTS (6) the kills for each of four ways of saving: File >
 # Save of a plot with one name, File > Save of a plot with a second name (a hard link in another
-# folder), and File > Save As of each to a new name. The moments are spread from the key press
-# to a little past the time an uninterrupted save of the same kind takes (measured first).
+# folder), and File > Save As of each to a new name. Half the moments are spread from the key
+# press to the first file the save writes, half from then to a little past the end of the
+# writing, as an uninterrupted save of the same kind takes them (measured first).
 # After each kill, every name and a copy of the file must open as the whole old plot, the whole
 # new one, or a stopped save naming the complete plot; the next good save, through the other
 # name, must be what every name opens (no older state played over it) and leave no copy of a
@@ -79,15 +80,23 @@ settled() {
   ! ls -A "$(dirname "$target")" | grep -q "^\.bandlayouter-sav"
 }
 
-# The time in ms an uninterrupted save of kind $1 of a plot $2 takes.
+ms() { echo $(( ($(date +%s%N) - t0) / 1000000 )); }
+
+# Whether the save has begun writing beside $1: a file of its own is there.
+writing() { ls -A "$(dirname "$1")" | grep -q "^\.bandlayouter-sav"; }
+
+# "W E": the ms an uninterrupted save of kind $1 of a plot $2 takes to its first file (W) and
+# to its end (E).
 calibrate() {
   fresh "$2"
   started || return 1
   local target="$tmp/A/plot.bnx"; [ "$1" = saveas ] && target="$tmp/D/saved-as.bnx"
   local was; was="$(stat -c %y "$target" 2>/dev/null || echo none)"
   save_keys "$1"
-  for _ in $(seq 1 3000); do settled "$target" "$was" && break; sleep 0.01; done
-  echo $(( ($(date +%s%N) - t0) / 1000000 ))
+  for _ in $(seq 1 30000); do writing "$target" && break; sleep 0.001; done
+  local w; w=$(ms)
+  for _ in $(seq 1 3000); do settled "$target" "$was" && break; sleep 0.005; done
+  echo "$w $(ms)"
   kill -9 $pid 2>/dev/null; wait $pid 2>/dev/null || true
 }
 
@@ -112,17 +121,29 @@ judge() {
 
 for kind in save saveas; do
   for setup in single linked; do
-    ms="$(calibrate $kind $setup)" || { echo "$kind $setup: could not start"; continue; }
-    echo "$kind of a plot with $([ $setup = linked ] && echo two names || echo one name): an uninterrupted save takes $ms ms"
+    times="$(calibrate $kind $setup)" || { echo "$kind $setup: could not start"; continue; }
+    read -r w e <<<"$times"
+    echo "$kind of a plot with $([ $setup = linked ] && echo two names || echo one name): an uninterrupted save writes its first file at $w ms and ends at $e ms"
+    half=$((moments / 2))
     for i in $(seq 0 $((moments - 1))); do
-      delay=$(( ms * 12 * i / (10 * (moments - 1)) ))
       fresh $setup
       started || continue
       save_keys $kind
-      while [ $(( ($(date +%s%N) - t0) / 1000000 )) -lt $delay ]; do sleep 0.002; done
+      target="$tmp/A/plot.bnx"; [ $kind = saveas ] && target="$tmp/D/saved-as.bnx"
+      if [ $i -lt $half ]; then
+        delay=$(( w * i / half ))
+        into="into the save"
+      else
+        # from the save's first file on, whenever this run's save comes to it
+        for _ in $(seq 1 30000); do writing "$target" && break; sleep 0.001; done
+        t0=$(date +%s%N)
+        delay=$(( (e - w) * 12 * (i - half) / (10 * (moments - half > 1 ? moments - half - 1 : 1)) ))
+        into="after its first file"
+      fi
+      while [ "$(ms)" -lt $delay ]; do sleep 0.001; done
       kill -9 $pid; wait $pid 2>/dev/null || true
       kills=$((kills + 1))
-      echo "  killed $delay ms into the save:"
+      echo "  killed $delay ms $into:"
       cp "$tmp/A/plot.bnx" "$tmp/C/copy.bnx"
       judge "$tmp/A/plot.bnx" "$tmp/B/other.bnx" "$tmp/C/copy.bnx" "$tmp/D/saved-as.bnx"
       # the next good save, through the other name (or the same one), of what it opens as
