@@ -134,7 +134,7 @@ for kind in save saveas; do
         delay=$(( w * i / half ))
         into="into the save"
       else
-        # from the save's first file on, whenever this run's save comes to it
+        # from the first file of this save on, whenever it comes to it
         for _ in $(seq 1 30000); do writing "$target" && break; sleep 0.001; done
         t0=$(date +%s%N)
         delay=$(( (e - w) * 12 * (i - half) / (10 * (moments - half > 1 ? moments - half - 1 : 1)) ))
