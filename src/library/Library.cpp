@@ -25,6 +25,7 @@ bool samePicture(const Picture &a, const Picture &b) {
 }
 
 std::optional<Picture> storedPicture(const QString &name) {
+    catchUp();
     const auto bytes = PrefsStore::read(name);
     if (!bytes)
         return std::nullopt;
@@ -50,6 +51,7 @@ void saveGroup(const Picture &pic, const QString &name) {
     using LibraryMenus::Entry;
     if (!LibraryMenus::built(Entry::Group) || !LibraryMenus::built(Entry::GroupDelete))
         return;
+    catchUp();
     UserLibrary &library = UserLibrary::current();
     library.hasGroups = true;
     library.groupNames.append(name);

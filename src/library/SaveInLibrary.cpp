@@ -13,6 +13,7 @@
 using LibraryMenus::Entry;
 
 void SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
+    Library::catchUp();
     UserLibrary &library = UserLibrary::current();
     G.library_has_floors = true;
     plot.hasFloor = true;
@@ -42,6 +43,7 @@ void SaveInLibrary::floor(Plot &plot, const QString &name, QWidget *parent) {
 }
 
 void SaveInLibrary::import(const Picture &picture, QString &name, QWidget *parent) {
+    Library::catchUp();
     UserLibrary &library = UserLibrary::current();
     library.hasImports = true;
     const QByteArray encoded = PictureBlob::encode(picture);

@@ -13,12 +13,28 @@
 #include "platform/Dialogs.h"
 
 #include <QLabel>
+#include <optional>
+#include <utility>
 
 using LibraryMenus::Entry;
 
 UserLibrary &UserLibrary::current() {
     static UserLibrary library;
     return library;
+}
+
+void Library::readWhenReadable(std::function<void(VirtualVolume &)> read) {
+    UserLibrary::current().unreadStore = std::move(read);
+}
+
+void Library::catchUp() {
+    UserLibrary &library = UserLibrary::current();
+    if (!library.unreadStore)
+        return;
+    std::optional<VirtualVolume> store = PrefsStore::openExisting();
+    if (!store)
+        return;
+    std::exchange(library.unreadStore, {})(*store);
 }
 
 namespace {
@@ -52,8 +68,12 @@ void Library::readGroups(VirtualVolume &store) {
     if (!bytes)
         return;
     const LibraryStreams::List list = LibraryStreams::readReadable(*bytes);
-    library.hasGroups = list.flag;
+    library.hasGroups = library.hasGroups || list.flag;
+    // (names this run lists already are not read twice; a list that names one twice keeps both)
+    const QStringList known = library.groupNames;
     for (const QString &name : list.names) {
+        if (LibraryNames::indexOf(known, name) > 0)
+            continue;
         library.groupNames.append(name);
         LibraryMenus::insert(Entry::Group, name);
         LibraryMenus::insert(Entry::GroupDelete, name);
@@ -73,6 +93,7 @@ void removeGroup(const QString &name) {
 } // namespace
 
 void Library::deleteEntry(const QString &name, const QString &kind) {
+    catchUp();
     if (LibraryNames::same(kind, QStringLiteral("custom"))) {
         removeGroup(name);
         return;
@@ -92,6 +113,7 @@ void Library::deleteEntry(const QString &name, const QString &kind) {
 }
 
 void Library::removeStage(const QString &name) {
+    catchUp();
     UserLibrary &library = UserLibrary::current();
     QStringList &names = library.stageNames;
     const int i = LibraryNames::indexOf(names, name);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class VirtualVolume;
@@ -29,9 +30,19 @@ struct UserLibrary {
     QStringList stageSpecs{QString()}; // "width+depth" as the user gave the floor's size
     std::vector<std::int32_t> stageLengths{0};
     std::int32_t stageCount = 0;
+
+    // Set while the store this run started on could not be read (another program held it):
+    // what reads the store's library into this one.
+    std::function<void(VirtualVolume &)> unreadStore;
 };
 
 namespace Library {
+// The store could not be read at start-up: `read` reads its library in at the first library
+// read or write that finds it readable (catchUp), so that the menus then list what is stored.
+void readWhenReadable(std::function<void(VirtualVolume &)> read);
+// Reads the store's library in, when the start could not and the store is readable now.
+// Every library read and write calls it first.
+void catchUp();
 // The groups of the store's "groupfile" into the library and the Groups menus (start-up).
 void readGroups(VirtualVolume &store);
 // Imports > Delete and Groups > Delete, confirmed: `name` of kind "import" or "custom" leaves

@@ -1,5 +1,6 @@
 #include "platform/VirtualVolume.h"
 
+#include "platform/FileMarks.h"
 #include "platform/FileNames.h"
 #include "platform/WriteReason.h"
 
@@ -251,6 +252,22 @@ bool hasCompanions(const QByteArray &name) {
     return besideExists(name, "-journal") || besideExists(name, "-wal") || besideExists(name, "-shm");
 }
 
+// A journal or log beside the file `name` that a later whole write of the file, through any
+// of its names, outdates is taken away unplayed: played over the file it would bring back part
+// of the state before that write. False when one could not be taken away (it must not be played
+// either: the file is then read as it is).
+bool dropOutdated(const QByteArray &name) {
+    bool dropped = true;
+    struct stat left {};
+    if (::lstat((name + "-journal").constData(), &left) == 0 && FileMarks::outdatedBy(name, left))
+        dropped = ::unlink((name + "-journal").constData()) == 0 && dropped;
+    if (::lstat((name + "-wal").constData(), &left) == 0 && FileMarks::outdatedBy(name, left)) {
+        dropped = ::unlink((name + "-wal").constData()) == 0 && dropped;
+        ::unlink((name + "-shm").constData());
+    }
+    return dropped;
+}
+
 struct WholeFile {
     QByteArray bytes;
     FileStamp stamp;
@@ -495,7 +512,7 @@ VirtualVolume VirtualVolume::load(const QString &path, Kind kind, qint64 maxByte
         real = QByteArray(resolved);
         ::free(resolved);
     }
-    if (hasCompanions(real) || walHeader(head)) {
+    if (dropOutdated(real) && (hasCompanions(real) || walHeader(head))) {
         settle(path, real, kind);
         head = readHeader(path, name, kind);
     }

@@ -69,7 +69,8 @@ public:
 
     // Reads the whole file at `path` into memory and opens that copy, read-only; no connection
     // to the file stays. A journal or write-ahead log that an interrupted writer left beside
-    // it is first settled by SQLite (the file is then its last complete state) and removed.
+    // it is first settled by SQLite (the file is then its last complete state) and removed;
+    // one older than the file's last whole write in place (FileMarks) is removed unplayed.
     // Only a regular file is opened (never waiting, as on a pipe), and only one whose header
     // is SQLite's with this kind's application_id and that holds at most `maxBytes` is read:
     // anything else is refused as not ours at once. Throws VolumeError as open() does.

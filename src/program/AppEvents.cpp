@@ -42,8 +42,7 @@ void AppEvents::open(App &app) {
         auto store = PrefsStore::openExisting();
         app.loadRecents(store ? &*store : nullptr);
         app.starting = true;
-        if (store)
-            do_prefs(app, *store);
+        do_prefs(app, store ? &*store : nullptr);
         app.starting = false;
     }
     // 7. The first plot starts with the input-list style (and so the band) and the stage-size

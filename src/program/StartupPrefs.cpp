@@ -9,11 +9,14 @@
 #include "app/PrefsStore.h"
 #include "app/StageView.h"
 #include "library/LibraryMenus.h"
+#include "library/LibraryNames.h"
+#include "program/StartupPrefs.h"
 #include "library/LibraryStreams.h"
 #include "library/UserLibrary.h"
 #include "platform/BinaryStream.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -53,6 +56,13 @@ std::optional<QByteArray> entryBytes(VirtualVolume &store, const QString &name) 
         return std::nullopt;
     }
 }
+// The library the store holds that this run has not yet read (its saved stage floors, kept
+// imports and groups) into the library and its menus: at start-up, and at the first library
+// read or write of a run whose start found the store unreadable (another program held it).
+void readLibrary(App &app, VirtualVolume &store);
+bool readFloors(App &app, VirtualVolume &store);  // false when the Stage menus are missing
+bool readImports(App &app, VirtualVolume &store); // false when the Imports menus are missing
+
 } // namespace
 
 void applyStartupPrefs() {
@@ -64,45 +74,26 @@ void applyStartupPrefs() {
 }
 
 void do_prefs(App &app) {
-    if (auto store = PrefsStore::openExisting())
-        do_prefs(app, *store);
+    std::optional<VirtualVolume> store = PrefsStore::openExisting();
+    do_prefs(app, store ? &*store : nullptr);
 }
 
-void do_prefs(App &app, VirtualVolume &store) {
-    using LibraryMenus::Entry;
-    UserLibrary &library = UserLibrary::current();
+void do_prefs(App &app, VirtualVolume *opened) {
+    if (!opened) {
+        // A store that is there but could not be read (another program holds it) keeps the
+        // defaults for the settings; its library is read in once it can be.
+        if (app.starting && QFileInfo::exists(PrefsStore::path()))
+            Library::readWhenReadable([&app](VirtualVolume &store) { readLibrary(app, store); });
+        return;
+    }
+    VirtualVolume &store = *opened;
     readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
     app.measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
     readStream(store, "concur", [&app](BinaryStream &in) { app.agreed = in.ReadBoolean(); });
 
-    // Saved stage floors. A listed stage whose stream is missing or damaged keeps an empty
-    // place, so that the lists stay in step with the names (and the entry can be removed).
-    std::optional<QByteArray> stagefile = entryBytes(store, QStringLiteral("stagefile"));
-    if (stagefile) {
-        const LibraryStreams::List list = LibraryStreams::readReadable(*stagefile);
-        g_forWindow.have_stages = list.flag;
-        library.stageCount = std::int32_t(list.names.size());
-        for (const QString &name : list.names) {
-            library.stageNames.append(name);
-            LibraryStreams::StageEntry entry;
-            if (const auto bytes = entryBytes(store, name)) {
-                try {
-                    entry = LibraryStreams::readStageEntry(*bytes);
-                } catch (const StreamError &) {
-                }
-            }
-            library.stageLengths.push_back(entry.length);
-            G.stage_pics.push_back(entry.picture.value_or(Picture()));
-            library.stageSpecs.append(entry.spec);
-        }
-        if (!LibraryMenus::has(Entry::StageGet) || !LibraryMenus::has(Entry::StageDelete)) {
-            handOver();
-            return;
-        }
-        for (int i = 1; i < library.stageNames.size(); ++i) {
-            LibraryMenus::insert(Entry::StageGet, library.stageNames[i]);
-            LibraryMenus::insert(Entry::StageDelete, library.stageNames[i]);
-        }
+    if (!readFloors(app, store)) {
+        handOver();
+        return;
     }
 
     readStream(store, "sts", [](BinaryStream &in) {
@@ -144,13 +135,68 @@ void do_prefs(App &app, VirtualVolume &store) {
 
     if (!app.starting)
         return;
+    if (readImports(app, store))
+        Library::readGroups(store);
+}
+
+namespace {
+
+bool readFloors(App &app, VirtualVolume &store) {
+    using LibraryMenus::Entry;
+    UserLibrary &library = UserLibrary::current();
+    // Saved stage floors. A listed stage whose stream is missing or damaged keeps an empty
+    // place, so that the lists stay in step with the names (and the entry can be removed).
+    std::optional<QByteArray> stagefile = entryBytes(store, QStringLiteral("stagefile"));
+    if (!stagefile)
+        return true;
+    const LibraryStreams::List list = LibraryStreams::readReadable(*stagefile);
+    if (app.starting)
+        g_forWindow.have_stages = list.flag;
+    else if (list.flag)
+        G.library_has_floors = true;
+    // (names this run lists already are not read twice; a list that names one twice keeps both)
+    const QStringList known = library.stageNames;
+    QStringList added;
+    for (const QString &name : list.names) {
+        if (LibraryNames::indexOf(known, name) > 0)
+            continue;
+        added.append(name);
+        library.stageNames.append(name);
+        ++library.stageCount;
+        LibraryStreams::StageEntry entry;
+        if (const auto bytes = entryBytes(store, name)) {
+            try {
+                entry = LibraryStreams::readStageEntry(*bytes);
+            } catch (const StreamError &) {
+            }
+        }
+        library.stageLengths.push_back(entry.length);
+        G.stage_pics.push_back(entry.picture.value_or(Picture()));
+        library.stageSpecs.append(entry.spec);
+    }
+    if (!LibraryMenus::has(Entry::StageGet) || !LibraryMenus::has(Entry::StageDelete))
+        return false;
+    for (const QString &name : std::as_const(added)) {
+        LibraryMenus::insert(Entry::StageGet, name);
+        LibraryMenus::insert(Entry::StageDelete, name);
+    }
+    return true;
+}
+
+bool readImports(App &app, VirtualVolume &store) {
+    using LibraryMenus::Entry;
+    UserLibrary &library = UserLibrary::current();
     if (const auto importfile = entryBytes(store, QStringLiteral("importfile"))) {
         const LibraryStreams::List list = LibraryStreams::readReadable(*importfile);
-        library.hasImports = list.flag;
-        library.importCount = std::int32_t(list.names.size());
+        library.hasImports = library.hasImports || list.flag;
+        QStringList added;
+        for (const QString &name : list.names)
+            if (LibraryNames::indexOf(library.importNames, name) <= 0)
+                added.append(name);
+        library.importCount += std::int32_t(added.size());
         if (!LibraryMenus::has(Entry::Import) || !LibraryMenus::has(Entry::ImportDelete))
-            return;
-        for (const QString &name : list.names) {
+            return false;
+        for (const QString &name : std::as_const(added)) {
             LibraryMenus::insert(Entry::Import, name);
             LibraryMenus::insert(Entry::ImportDelete, name);
             library.importNames.append(name);
@@ -169,5 +215,12 @@ void do_prefs(App &app, VirtualVolume &store) {
             app.imports.push_back(pic.value_or(Picture()));
         }
     }
-    Library::readGroups(store);
+    return true;
 }
+
+void readLibrary(App &app, VirtualVolume &store) {
+    if (readFloors(app, store) && readImports(app, store))
+        Library::readGroups(store);
+}
+
+} // namespace

@@ -6,8 +6,9 @@ class VirtualVolume;
 // Every setting, the saved stage floors and the kept imports with their menu entries (while
 // app.starting), and then the groups.
 void do_prefs(App &app);
-// The same from a store already open (start-up reads Open Recent through the same opening).
-void do_prefs(App &app, VirtualVolume &store);
+// The same from a store already open (start-up reads Open Recent through the same opening),
+// or, with none, from the store once it can be read.
+void do_prefs(App &app, VirtualVolume *store);
 
 // The stage window's share of the settings read at start-up (whether the library holds floors,
 // and the input-list style the first plot takes). do_prefs hands them over itself when the

@@ -72,9 +72,14 @@ TEST_F(GroupSaving, AGroupAnotherCopySavedMeanwhileStaysListed) {
     EXPECT_FALSE(PrefsStore::read(QStringLiteral("FromOne")));
 }
 
-TEST_F(GroupSaving, AStoreLockedAtStartKeepsItsGroups) {
+TEST_F(GroupSaving, AStoreLockedAtStartKeepsItsLibraryAndListsItOnceFree) {
     anotherCopySaves(QStringLiteral("GroupA"), {QStringLiteral("GroupA")});
     anotherCopySaves(QStringLiteral("GroupB"), {QStringLiteral("GroupA"), QStringLiteral("GroupB")});
+    ASSERT_TRUE(PrefsStore::writeAll(
+        {{"importfile", LibraryStreams::listBytes(true, {QString(), "Theirs"})},
+         {"Theirs", entry(solid(10, 10))},
+         {"stagefile", LibraryStreams::listBytes(true, {QString(), "Club"})},
+         {"Club", LibraryStreams::stageEntry(PictureBlob::encode(solid(40, 20)), QStringLiteral("20+10"))}}));
     stage();
     ScriptedDialogs dialogs;
     sqlite3 *other = nullptr;
@@ -89,6 +94,14 @@ TEST_F(GroupSaving, AStoreLockedAtStartKeepsItsGroups) {
     EXPECT_TRUE(LibraryMenus::captions(Entry::Group).isEmpty()) << "nothing was read";
     saveGroup(QStringLiteral("GroupC"));
     EXPECT_EQ(groupsInStore(), (QStringList{"GroupA", "GroupB", "GroupC"}));
+    // the lock gone, this run's library is what the store holds, in every menu
+    QStringList groups = LibraryMenus::captions(Entry::Group);
+    groups.sort();
+    EXPECT_EQ(groups, (QStringList{"GroupA", "GroupB", "GroupC"}));
+    EXPECT_EQ(LibraryMenus::captions(Entry::GroupDelete).size(), 3);
+    EXPECT_EQ(LibraryMenus::captions(Entry::Import), QStringList{"Theirs"});
+    EXPECT_EQ(LibraryMenus::captions(Entry::StageGet), QStringList{"Club"});
+    EXPECT_EQ(UserLibrary::current().stageSpecs.value(1), QStringLiteral("20+10"));
 }
 
 TEST_F(GroupSaving, AListCutShortKeepsTheNamesBeforeTheCut) {

@@ -3,6 +3,7 @@
 #include "platform/PictureBlob.h"
 #include "platform/WriteReason.h"
 
+#include "platform/FileMarks.h"
 #include "platform/FileNames.h"
 
 #include <QCoreApplication>
@@ -70,11 +71,21 @@ constexpr char kStoppedSaveMagic[] = "Bandlayouter: a save of this plot was stop
 // The note stays within the first sector of the file, which the disk writes whole.
 constexpr qsizetype kNoteBytes = 512;
 
-QString keptCopyOf(const QString &target, const struct stat &file) {
-    return QStringLiteral("%1/%2%3-%4.bnx")
-        .arg(folderOf(target), QLatin1String(kKeptPrefixBytes))
+QString keptNameOf(const struct stat &file) {
+    return QStringLiteral("%1%2-%3.bnx")
+        .arg(QLatin1String(kKeptPrefixBytes))
         .arg(qulonglong(file.st_dev))
         .arg(qulonglong(file.st_ino));
+}
+
+QString keptCopyOf(const QString &target, const struct stat &file) {
+    return folderOf(target) + QLatin1Char('/') + keptNameOf(file);
+}
+
+// Whether `copy` is the complete copy that saves of the one file `file` describes keep: a copy
+// another file's save kept is never removed (nor put back) for this one.
+bool keptFor(const QString &copy, const struct stat &file) {
+    return QFileInfo(copy).fileName() == keptNameOf(file);
 }
 
 // The note for a file whose complete plot is kept as `kept`: the magic line, the kept copy's
@@ -330,6 +341,9 @@ FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const 
     const qsizetype first = std::max(firstPageBytes(bytes), note.size());
     if (bytes.size() < first)
         throw failed(EINVAL, false);
+    // Marked on the file first: a journal beside any other name of it is then known to be older
+    // than what follows, and is never played over it.
+    FileMarks::writingWhole(fd);
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         ::unlink((target + suffix).constData());
     if (!writeAt(fd, note, 0, note.size(), 0))
@@ -350,9 +364,11 @@ FileStamp writeInPlace(const QByteArray &target, const QByteArray &bytes, const 
     if (::fsync(fd) != 0 || ::fstat(fd, &st) != 0)
         throw failed(errno, true);
     wrote();
+    const FileStamp stamp = FileStamp::of(st, bytes);
+    FileMarks::writtenWhole(fd, stamp.hash);
     if (::close(fd) != 0)
         throw WriteFailure{DocumentError::Kind::Write, errno, true};
-    return FileStamp::of(st, bytes);
+    return stamp;
 }
 
 // The rename itself is on disk once the folder is.
@@ -364,14 +380,28 @@ void syncFolder(const QByteArray &folder) {
     ::close(fd);
 }
 
-// Removes the complete copies that saves of the file `old` (at `target`) kept: the one beside
-// this name, and the one a stopped save's note in the file named, when it is this file's own
-// (its name says which file it belongs to; a copy of another file is left alone).
-void removeKeptCopies(const QString &target, const struct stat &old, const std::optional<QString> &noted) {
-    const QString own = keptCopyOf(target, old);
-    ::unlink(FileNames::encode(own).constData());
-    if (noted && QFileInfo(*noted).fileName() == QFileInfo(own).fileName())
-        ::unlink(FileNames::encode(*noted).constData());
+// Lists `copies` on the file `target` itself, so that a save through any name of it finds them.
+void listKeptCopies(const QByteArray &target, const QStringList &copies) {
+    const int fd = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    FileMarks::listKeptCopies(fd, copies);
+    ::close(fd);
+}
+
+// Once the file `old` describes is whole at `target`, the complete copies that saves of it kept
+// go: the one beside this name, the one a stopped save's note in the file named, and those
+// listed on the file (beside its other names), each only when it is this file's own (its name
+// says which file it belongs to; a copy of another file is left alone). The list goes with them.
+void removeKeptCopies(const QString &target, const struct stat &old, const std::optional<QString> &noted,
+                      QStringList listed) {
+    listed.append(keptCopyOf(target, old));
+    if (noted)
+        listed.append(*noted);
+    for (const QString &copy : std::as_const(listed))
+        if (keptFor(copy, old))
+            ::unlink(FileNames::encode(copy).constData());
+    listKeptCopies(FileNames::encode(target), {});
 }
 
 } // namespace
@@ -479,16 +509,16 @@ void restoreStoppedSave(const QString &path) {
         throw cannot(systemReason(errno));
     if (const QString why = whyNotWritable(targetName); !why.isEmpty())
         throw cannot(why);
+    const QStringList listed = FileMarks::keptCopies(targetName);
     try {
         writeInPlace(targetName, bytes, old, *kept);
     } catch (const WriteFailure &f) {
         throw cannot(writeFailureReason(path, reasonOf(f)));
     }
-    // The copy stays for the plot it belongs to while that holds the note: this was a copy of it.
-    if (QFileInfo(*kept).fileName() == QFileInfo(keptCopyOf(target, old)).fileName()) {
-        ::unlink(FileNames::encode(*kept).constData());
-        syncFolder(FileNames::encode(folderOf(*kept)));
-    }
+    // The copy stays for the plot it belongs to while that holds the note: when this file is a
+    // copy of that plot's, only this one is whole now.
+    removeKeptCopies(target, old, kept, listed);
+    syncFolder(FileNames::encode(folderOf(*kept)));
 }
 
 VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
@@ -520,6 +550,7 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
     if (replacing && ::access(folderName.constData(), W_OK | X_OK) != 0 && errno == EACCES)
         throw DocumentError(DocumentError::Kind::Write, folderTakesNoNewFile(path));
     const std::optional<QString> previousKept = replacing ? stoppedSaveCopy(target) : std::nullopt;
+    const QStringList listedKept = replacing ? FileMarks::keptCopies(targetName) : QStringList();
     const QByteArray temp = FileNames::encode(temporaryBeside(target));
     FileStamp stamp;
     try {
@@ -533,6 +564,9 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         // under the name of that one file, until the file is whole.
         if (replacing && (old.st_nlink > 1 || !sameOwner)) {
             const QString kept = keptCopyOf(target, old);
+            // Listed on the file before the copy takes its name: wherever this save stops, the
+            // next one through any name of the file finds the copy and removes it.
+            listKeptCopies(targetName, QStringList(listedKept) << kept);
             if (::rename(temp.constData(), FileNames::encode(kept).constData()) != 0)
                 throw WriteFailure{DocumentError::Kind::Write, errno};
             wrote();
@@ -561,7 +595,7 @@ VirtualVolume saveAsNew(const QString &path, const StreamList &streams) {
         reached(SaveStep::Renamed);
         // The plot is whole: the complete copies that saves of the file it replaced kept go.
         if (replacing)
-            removeKeptCopies(target, old, previousKept);
+            removeKeptCopies(target, old, previousKept, listedKept);
         syncFolder(folderName);
         wrote();
     } catch (const WriteFailure &f) {

@@ -69,7 +69,10 @@ OpenedDocument openDocument(const QString &path, const ReadOptions &options = {}
 // file is written its first bytes are a note naming that copy, so that every name of the file
 // and any copy of it reads as the old plot, the new one, or a stopped save that names the
 // complete plot (openDocument() refuses it so, with DocumentError::completeCopy()). The copy goes
-// once the file is whole, and a later save of the file removes one a stopped save left.
+// once the file is whole; it is listed on the file itself first, so that a later save of the
+// file through any of its names, in any folder, removes one that a stopped save left. The file
+// is marked as written whole then, so that a journal an earlier writer left beside any name of
+// it is never played over it (see VirtualVolume::load).
 // A file in a folder that takes no new file is not saved (Kind::Write, saying so), nor is a
 // plot whose file would be larger than kMaxDocumentBytes.
 // Returns the file as written (its path and stamp, not its contents), which a later save checks against.

@@ -667,12 +667,15 @@ QStringList filesIn(const QString &folder) {
 // Killed after any of the writes that takes, every name of it and a copy of its file made
 // elsewhere open alike: as the old plot or the new one, whole, or as a stopped save naming the
 // complete new plot, which one step puts back through any of its names. The next good save,
-// through the other name, is what every name then shows (nothing older is played over it), and
-// leaves no copy behind.
+// through the other name in another folder, is what every name then shows (nothing older is
+// played over it), and leaves no copy behind in either folder, wherever the kill came (also
+// after the copy took its name and before the note, and after the last page and before the
+// copy went).
 TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
     QTemporaryDir dir;
+    QTemporaryDir otherDir;
     const QString plot = dir.filePath(QStringLiteral("P.bnx"));
-    const QString other = dir.filePath(QStringLiteral("H.bnx"));
+    const QString other = otherDir.filePath(QStringLiteral("H.bnx"));
     QTemporaryDir elsewhere;
     const QString copy = elsewhere.filePath(QStringLiteral("copy.bnx"));
     const Plot before = fullPlot();
@@ -689,7 +692,7 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
     int stopped = 0;
     for (int writes = 0;; ++writes) {
         SCOPED_TRACE(writes);
-        for (const QString &folder : {dir.path(), elsewhere.path()})
+        for (const QString &folder : {dir.path(), otherDir.path(), elsewhere.path()})
             for (const QString &left : filesIn(folder))
                 if (left != QLatin1String("original"))
                     QFile::remove(QDir(folder).filePath(left));
@@ -729,14 +732,83 @@ TEST(DocumentFile, ASaveInPlaceKilledAtAnyWriteLeavesEveryNameAndCopyWhole) {
         EXPECT_EQ(opened(plot), int(third.items.size()));
         EXPECT_EQ(opened(other), int(third.items.size()));
         // (a temporary file of the killed save is swept by a later run, when none of its own)
-        const QStringList left = filesIn(dir.path()).filter(QRegularExpression(QStringLiteral("^(?!\\.bandlayouter-saving-)")));
-        EXPECT_EQ(left, (QStringList{"H.bnx", "P.bnx", "original"}));
+        const QRegularExpression ours(QStringLiteral("^(?!\\.bandlayouter-saving-)"));
+        EXPECT_EQ(filesIn(dir.path()).filter(ours), (QStringList{"P.bnx", "original"}));
+        EXPECT_EQ(filesIn(otherDir.path()), QStringList{"H.bnx"});
         if (!died)
             break;
         ASSERT_LT(writes, 500);
     }
     // the note, the pages, the cut, the first page
     EXPECT_GE(stopped, 3);
+}
+
+namespace {
+
+// Leaves a journal beside `path` as a writer through SQLite's own journal leaves it when killed
+// part-way through a transaction that has already written into the file: every page of the
+// plot's items is in it as it was.
+void journalLeftBeside(const QString &path) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &db);
+        // a cache this small spills the change into the file before the commit
+        sqlite3_exec(db,
+                     "PRAGMA cache_size=2; BEGIN; UPDATE streams SET data=randomblob(length(data)) WHERE "
+                     "name='thedata'",
+                     nullptr, nullptr, nullptr);
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-journal")));
+}
+
+} // namespace
+
+// A journal left beside one name of a plot by a writer that stopped (an older build writing
+// through SQLite, another tool) is played over the plot only while it is newer than the plot's
+// last save: a save through another name, in another folder, that cannot see it makes it
+// older, and opening through its name then shows that save, never part of the state before it.
+TEST(DocumentFile, AJournalBesideOneNameIsNeverPlayedOverALaterSaveThroughAnother) {
+    // items enough that the journal holds many pages of them
+    const Plot earlier = [] {
+        Plot p = fullPlot();
+        for (int i = 0; i < 400; ++i) {
+            p.items.push_back(std::make_shared<instrument>(*p.items.front()));
+            p.items.back()->left = i;
+        }
+        return p;
+    }();
+    const Plot later = [&] {
+        Plot p = earlier;
+        p.items.resize(1);
+        return p;
+    }();
+    struct Case {
+        const char *what;
+        bool journalBeforeTheSave;
+    } cases[] = {{"left before the save through the other name: never played", true},
+                 {"left by a writer after that save: played back to the save", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QTemporaryDir otherDir;
+        const QString plot = dir.filePath(QStringLiteral("P.bnx"));
+        const QString other = otherDir.filePath(QStringLiteral("H.bnx"));
+        Doc::saveAsNew(plot, streamsOf(earlier));
+        ASSERT_EQ(::link(QFile::encodeName(plot).constData(), QFile::encodeName(other).constData()), 0);
+        if (c.journalBeforeTheSave)
+            journalLeftBeside(plot);
+        Doc::saveAsNew(other, streamsOf(later));
+        if (!c.journalBeforeTheSave)
+            journalLeftBeside(plot);
+        EXPECT_EQ(opened(plot), int(later.items.size()));
+        EXPECT_EQ(opened(other), int(later.items.size()));
+        EXPECT_FALSE(QFile::exists(plot + QStringLiteral("-journal")));
+    }
 }
 
 // A plot that cannot be read is not offered a complete copy that a save of another plot kept
