@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -118,13 +117,8 @@ class App : public QObject {
     QString FileName;
     bool saved = false;
     std::unique_ptr<VirtualVolume> vv;
-    std::int32_t bnd = 0;
     std::optional<QString> passfold;        // the document file, absent when none
-    std::map<QString, QStringList *> d_ary; // "c1" .. "c10" → the page arrays themselves
-    bool d_ary_made = false;
     QStringList impname{QString()};
-    std::int32_t that_v = 0;
-    std::int32_t this_v = 0;
     bool starting = false;
     std::vector<Picture> imports = std::vector<Picture>(1);
     bool revert = false;
@@ -148,12 +142,7 @@ class App : public QObject {
 
     bool saveas = false;
     QString f_path;
-    QString measure;
-    QStringList se;
-    QStringList col2print;
     std::int32_t plimit = 0;
-    std::vector<std::int32_t> L;
-    std::vector<std::int32_t> T;
 
     void saveonce();
     // False when the user keeps a file another program changed, and nothing is written.

@@ -29,11 +29,7 @@ void App::Event_Open() {
     // 2. The view dictionary.
     dictionary_ = std::make_unique<ViewDictionary>();
     ViewDictionary::setInUse(dictionary_.get());
-    // 3. The input-list page dictionary: each key names the page array itself.
-    d_ary.clear();
-    for (int n = 1; n <= 10; ++n)
-        d_ary[QStringLiteral("c%1").arg(n)] = plot.page(n);
-    d_ary_made = true;
+    // 3. The input list's pages are the plot's own (Plot::page): nothing to make.
     // 4.-6. The Open Recent list with the limit the user chose in Preferences, then the
     // preferences, all read through one opening of the store.
     {

@@ -71,7 +71,6 @@ void App::do_prefs(VirtualVolume &store) {
     using LibraryMenus::Entry;
     UserLibrary &library = UserLibrary::current();
     readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
-    measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
     readStream(store, "concur", [this](BinaryStream &in) { agreed = in.ReadBoolean(); });
 
     // Saved stage floors. A listed stage whose stream is missing or damaged keeps an empty

@@ -73,7 +73,6 @@ bool App::readfile() {
     }
 
     // The document opened: from here on it is the plot's.
-    that_v = doc->read.versionNumber;
     f_path = path;
     FileName = QFileInfo(path).fileName();
     passfold = path;
@@ -87,14 +86,6 @@ bool App::readfile() {
     const Doc::ReadResult &read = doc->read;
     if (read.has.converted)
         plot.converted = read.plot.converted;
-    L.clear();
-    T.clear();
-    for (const InstrumentPtr &item : read.plot.items) {
-        L.push_back(item->left);
-        T.push_back(item->top);
-    }
-    if (read.has.thedata)
-        bnd = std::int32_t(read.plot.items.size()) - 1;
     Doc::StageApply apply(read, {L2S, FileName.isEmpty(), InputListHooks::hooks().writeList});
     {
         BusyCursor busy(&w.widget());
@@ -111,13 +102,8 @@ bool App::readfile() {
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)
         InputListHooks::hooks().firstPage();
-    if (!read.pagePictureRead.empty())
-        if (QStringList *last = plot.page(int(read.pagePictureRead.size())))
-            se = *last;
 
     saved = true;
-    L.clear();
-    T.clear();
     w.repaintStage();
     // What the read itself lays out (the window's size, the list band, the dressing) is the
     // plot as stored, not a change; only a read that converts the plot leaves it changed.
