@@ -122,14 +122,14 @@ bool resizeFirst(StageView &w) {
     for (const InstrumentPtr &item : selectedItems(w.plot)) {
         if (item->riser) {
             Dialogs::message(&w.widget(), QStringLiteral("Please create a new riser to your specifications."));
-            item->selected = item->toresize = item->inside = false;
+            item->selected = item->toresize = false;
             return false;
         }
         if (!resizeBarred(*item)) {
             item->selected = item->toresize = true;
             return true;
         }
-        item->selected = item->toresize = item->inside = false;
+        item->selected = item->toresize = false;
     }
     return false;
 }

@@ -236,7 +236,6 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
             item->th = true;
         } else if (equalsCI(name, "TrussFB")) {
             item->nom = QStringLiteral("TrussFB");
-            item->fb = true;
         } else if (kind == Armed::Riser) {
             item->nom = name + PlacingHooks::annex();
             item->riser = true;
