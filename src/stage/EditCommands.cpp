@@ -16,7 +16,6 @@
 #include "plot/PlotClipboard.h"
 #include "plot/EditHooks.h"
 #include "plot/InputListHooks.h"
-#include "stage/EditPictures.h"
 #include "stage/StageAccessible.h"
 #include "platform/CanvasControl.h"
 #include "plot/StageView.h"
@@ -166,7 +165,7 @@ PictureSources defaultSources() {
         const std::vector<Picture> imported = ProgramHooks::importsOf(key);
         return imported.empty() ? std::nullopt : std::optional<Picture>(imported.back());
     };
-    sources.view = EditPictures::viewPicture;
+    sources.view = ViewDictionary::viewPicture;
     sources.reducedForStage = G.scale_to_stage;
     return sources;
 }
