@@ -30,7 +30,7 @@ struct Hooks {
     std::function<bool()> checkText;    // "SaveText" ticked
     std::function<void()> resetAll;     // the text palette's reset_all
     std::function<void()> textPlaced;   // empties the palette's text and hides its cancel button
-    std::function<void(const QString &label, const Picture &picture)> storeView; // App.the_dic
+    std::function<void(const QString &label, const Picture &picture)> storeView; // a placed group's picture into the view dictionary
 };
 void install(Hooks hooks);
 const Hooks &hooks();
