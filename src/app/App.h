@@ -159,7 +159,6 @@ class App : public QObject {
     std::unique_ptr<ViewDictionary> dictionary_;
     std::unique_ptr<ViewLoader> loader_;
     bool loadingStopped_ = false; // quitting: a start still queued does nothing
-    bool recentsReadFailed_ = false;
     QStringList recentsAsLoaded_; // Open Recent as the store held it at the start
     QStringList recents_;         // Open Recent, newest first (absolute paths)
 };
