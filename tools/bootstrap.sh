@@ -66,6 +66,14 @@ case "$mode" in
     export QT_QPA_PLATFORM=offscreen
     ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
     if [ "${CI:-}" = "true" ]; then
+      # The same tests under the address and undefined-behaviour sanitizers, from a second build
+      # of the libraries and test programs only (not the program, the benchmarks or the fuzzer),
+      # at -O1 with line tables: enough for a fault's backtrace to name file and line.
+      sanitize="$build-sanitize"
+      cmake -S . -B "$sanitize" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBL_WARNINGS_AS_ERRORS=ON \
+            -DBL_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+      cmake --build "$sanitize" --target bl_tests --parallel "$jobs"
+      ctest --test-dir "$sanitize" -L bl_tests --output-on-failure --parallel "$(nproc)"
       # The document parser under libFuzzer with address and undefined-behaviour checks.
       install_fuzzer_tools
       CC=clang CXX=clang++ cmake -S . -B "$build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBL_FUZZ=ON

@@ -15,7 +15,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,13 +75,8 @@ class App : public QObject {
     QString FileName;
     bool saved = false;
     std::unique_ptr<VirtualVolume> vv;
-    std::int32_t bnd = 0;
     std::optional<QString> passfold;        // the document file, absent when none
-    std::map<QString, QStringList *> d_ary; // "c1" .. "c10" → the page arrays themselves
-    bool d_ary_made = false;
     QStringList impname{QString()};
-    std::int32_t that_v = 0;
-    std::int32_t this_v = 0;
     bool starting = false;
     std::vector<Picture> imports = std::vector<Picture>(1);
     bool revert = false;
@@ -103,11 +97,6 @@ class App : public QObject {
 
   public:
     QString f_path; // the document's file as last read or saved
-    QString measure;
-    QStringList se;
-    QStringList col2print;
-    std::vector<std::int32_t> L;
-    std::vector<std::int32_t> T;
 
   private:
     std::int32_t plimit = 0;
@@ -116,7 +105,6 @@ class App : public QObject {
     std::unique_ptr<ViewDictionary> dictionary_;
     std::unique_ptr<ViewLoader> loader_;
     bool loadingStopped_ = false; // quitting: a start still queued does nothing
-    bool recentsReadFailed_ = false;
     QStringList recentsAsLoaded_; // Open Recent as the store held it at the start
     QStringList recents_;         // Open Recent, newest first (absolute paths)
 };

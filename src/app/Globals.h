@@ -45,7 +45,6 @@ struct Globals : PendingInsert {
     // "below"), as read at start-up.
     bool riser_shows_dimensions = false;
     QString riser_label_place;
-    bool riser_dialog_open = false; // the riser dialog has come to the front and not closed since
     std::vector<Picture> stage_pics = std::vector<Picture>(1);
     bool library_has_floors = false; // the user library holds stage floors
     QString startup_list_style;      // the input-list style the preferences give the first plot

@@ -31,7 +31,7 @@ struct Hooks {
     Hook<void()> resetAll;     // the text palette's reset_all
     Hook<void()> textPlaced;   // empties the palette's text and hides its cancel button
     Hook<void(const QString &label, const Picture &picture)>
-        storeView; // the view dictionary keeps the picture
+        storeView; // a placed group's picture into the view dictionary
 };
 void install(Hooks hooks);
 const Hooks &hooks();

@@ -171,10 +171,6 @@ QString PrefsStore::problem() {
     return g_problem;
 }
 
-QString PrefsStore::writeError() {
-    return g_writeError;
-}
-
 void PrefsStore::reportWriteFailure(QWidget *parent, const QString &what) {
     Dialogs::message(parent, what, QDir::toNativeSeparators(path()) + QStringLiteral("\n") + g_writeError);
 }

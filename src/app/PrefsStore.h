@@ -48,9 +48,6 @@ bool updateExisting(const Make &make);
 
 // What went wrong with the store, if anything (empty when it is fine or absent).
 QString problem();
-// Why the last write failed (a folder in the way, a full disk, a damaged store); empty after
-// a write that succeeded.
-QString writeError();
 // Tells the user in one message that `what` could not be stored, naming the file and the
 // reason; the caller keeps its in-memory state and its window as they are.
 void reportWriteFailure(QWidget *parent, const QString &what);

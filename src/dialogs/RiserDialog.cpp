@@ -173,7 +173,6 @@ void newriser::Event_Open() {
 }
 
 void newriser::Event_Activate() {
-    G.riser_dialog_open = true;
     LoadInWindow::instance().do_reset();
     G.pick_name.clear();
 }
@@ -182,7 +181,6 @@ void newriser::Event_Close() {
     closed_ = true;
     if (checkdim->isChecked())
         RiserPrefs::writeNamePos(true, bov ? QStringLiteral("above") : QStringLiteral("below"));
-    G.riser_dialog_open = false;
 }
 
 void newriser::PushButton2_Action() { close(); }

@@ -15,6 +15,6 @@ QByteArray encodeNamePos(bool showDimensions, const QString &position);
 std::optional<NamePos> decodeNamePos(const QByteArray &bytes);
 // Writes the stream into the preferences store; false when the store could not be had.
 bool writeNamePos(bool showDimensions, const QString &position);
-// The stored stream, when there is one (start-up: App.riser and App.sp come from it).
+// The stored stream, when there is one.
 std::optional<NamePos> readNamePos();
 } // namespace RiserPrefs

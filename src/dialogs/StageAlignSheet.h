@@ -1,6 +1,6 @@
 #pragma once
 // "Align Stage:": the sheet every road that puts a stage floor on the canvas passes
-// through. It sets StageWindow.Topside and continues the road its opener named: getting a
+// through. It sets the plot's floorAtTop and continues the road its opener named: getting a
 // saved floor (`get`), creating one (`created`) or importing one at the width in `snums`.
 #include <QDialog>
 

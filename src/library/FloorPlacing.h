@@ -1,7 +1,7 @@
 #pragma once
 // The stage floor on the plot: laid under the items, built, imported, got back from the library
 // and taken off. Each floor lies centred left to right, at the top of the stage area or in its
-// middle (Topside). These change the plot and ask the view only to show it; what asks the
+// middle (the plot's floorAtTop). These change the plot and ask the view only to show it; what asks the
 // user first is bound with the Stage menu's commands (dialogs/FloorCommands.h).
 #include "platform/Picture.h"
 

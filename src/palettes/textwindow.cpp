@@ -238,7 +238,7 @@ void textwindow::canedit_MouseUp() {
     restoreEditedBlock();
     edited_ = item;
     item->seen = false;
-    item->selected = item->toresize = item->inside = false;
+    item->selected = item->toresize = false;
     textplace1->setTextSize(item->notesize);
     textplace1->setBold(item->notebold);
     textplace1->setTextColor(item->notecolor);

@@ -14,7 +14,4 @@ void tell(QWidget *near, const QString &why);
 // Every key the field's validator or length refuses is told with `why`.
 void explain(QLineEdit *field, const QString &why);
 
-// The words last shown by `tell`, for what reads them back.
-QString lastShown();
-
 } // namespace RefusedInput

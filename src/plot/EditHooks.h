@@ -7,8 +7,8 @@
 
 namespace EditHooks {
 
-// The palette's reduced copy of a picture (its do_sts, reached through its accessor), handed
-// back rather than armed for placing.
+// The palette's reduced copy of a picture (its do_sts, handed back rather than armed for
+// placing while the stage asks for the copy back).
 using StageReducer = Hook<Picture(const Picture &)>;
 void setStageReducer(StageReducer reducer);
 // The reduced copy, or a null Picture while no reducer is registered.

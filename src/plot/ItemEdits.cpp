@@ -86,7 +86,7 @@ void selectAll(Plot &plot) {
 void deselectAll(Plot &plot) {
     for (const InstrumentPtr &it : plot.items)
         if (it)
-            it->selected = it->toresize = it->inside = false;
+            it->selected = it->toresize = false;
 }
 
 bool bringToFront(Plot &plot) {
@@ -222,7 +222,7 @@ void trimTurned(Plot &plot) {
 
 void scaleToStage(Plot &plot, const Reducer &reduce, const ViewFollows &viewFollows) {
     for (const InstrumentPtr &item : selectedItems(plot)) {
-        item->selected = item->toresize = item->inside = false;
+        item->selected = item->toresize = false;
         if (item->note || item->riser || item->scaled)
             continue;
         const Picture reduced = reduce ? reduce(item->p) : Picture();
@@ -242,7 +242,7 @@ void scaleToStage(Plot &plot, const Reducer &reduce, const ViewFollows &viewFoll
 
 void scaleBack(Plot &plot, const ViewFollows &viewFollows) {
     for (const InstrumentPtr &item : selectedItems(plot)) {
-        item->selected = item->toresize = item->inside = false;
+        item->selected = item->toresize = false;
         if (item->note || item->riser || !item->scaled)
             continue;
         if (!item->oldpic.isNull()) {

@@ -75,26 +75,6 @@ void instrument::paint(QPainter &g) {
         drawMarks(g, toresize);
 }
 
-void instrument::selectSelf(QPainter &g) {
-    drawSelf(g);
-    drawMarks(g, false);
-    selected = true;
-}
-
-void instrument::drawresize(QPainter &g) {
-    drawSelf(g);
-    drawMarks(g, true);
-    selected = true;
-    toresize = true;
-}
-
-void instrument::dropSelect(QPainter &g) {
-    selected = false;
-    toresize = false;
-    inside = false;
-    drawSelf(g);
-}
-
 // The pixel hit test (never on an item out of sight). Only this item counts, drawn opaque over
 // white on a canvas-sized ground: a point is on it where its picture is not pure white
 // (anywhere in its box for a text block), on the frame of a selected item, and on the frame and
@@ -114,12 +94,7 @@ bool instrument::within(std::int32_t x, std::int32_t y) {
                              y < top + height &&
                              (x == left || x == left + width - 1 || y == top || y == top + height - 1);
         const bool onGrip = toresize && grip().contains(x, y);
-        if (toresize) {
-            hit = onFrame || onGrip;
-        } else {
-            hit = onFrame;
-            inside = true;
-        }
+        hit = onFrame || onGrip;
     }
     if (!hit && !p.isNull()) {
         const int px = x - left;

@@ -31,7 +31,6 @@ public:
     }
     bool selected = false;
     QString nom;
-    QString ID;
     bool toresize = false;
     bool LockRight = false;
     std::int32_t LockR = 0;
@@ -42,7 +41,6 @@ public:
     double middle = 0;
     bool LockV = false;
     bool ineligible = false;
-    QStringList newname;
     bool imported = false;
     bool clone = false;
     bool rotated = false;
@@ -56,21 +54,14 @@ public:
     bool notebold = false;
     QColor notecolor = Qt::black;
     QString message;
-    bool inside = false;
     bool isagroup = false;
     QString fontname;
     std::int32_t lined = 0;
     bool th = false;
-    std::int32_t level = 0;
-    QString levelname;
     bool seen = true;
-    bool stage = false;
-    bool live = false;
-    bool fb = false;
     bool stair = false;
     std::int32_t stairtop = 0;
     std::int32_t stairleft = 0;
-    std::int32_t stayleft = 0;
     bool scaled = false;
     Picture oldpic;
 
@@ -85,9 +76,6 @@ public:
     // Pixel hit test: on a non-white pixel of the picture, or on the frame of a selected item,
     // or on the frame and grip of an item in resize mode.
     bool within(std::int32_t x, std::int32_t y);
-    void dropSelect(QPainter &g);
-    void selectSelf(QPainter &g);
-    void drawresize(QPainter &g);
     // The resize grip's hot zone (9 x 9, strict comparisons), only in resize mode.
     bool intheblue(std::int32_t x, std::int32_t y) const;
 

@@ -31,11 +31,7 @@ void AppEvents::open(App &app) {
     // (step 12).
     // 2. The view dictionary.
     app.makeViewDictionary();
-    // 3. The input-list page dictionary: each key names the page array itself.
-    app.d_ary.clear();
-    for (int n = 1; n <= 10; ++n)
-        app.d_ary[QStringLiteral("c%1").arg(n)] = app.plot.page(n);
-    app.d_ary_made = true;
+    // 3. The input list's pages are the plot's own (Plot::page): nothing to make.
     // 4.-6. The Open Recent list with the limit the user chose in Preferences, then the
     // preferences, all read through one opening of the store.
     {

@@ -75,7 +75,6 @@ bool DocumentFiles::readfile(App &app) {
     }
 
     // The document opened: from here on it is the plot's.
-    app.that_v = doc->read.versionNumber;
     app.f_path = path;
     app.FileName = QFileInfo(path).fileName();
     app.passfold = path;
@@ -90,14 +89,6 @@ bool DocumentFiles::readfile(App &app) {
     Plot &plot = app.plot;
     if (read.has.converted)
         plot.converted = read.plot.converted;
-    app.L.clear();
-    app.T.clear();
-    for (const InstrumentPtr &item : read.plot.items) {
-        app.L.push_back(item->left);
-        app.T.push_back(item->top);
-    }
-    if (read.has.thedata)
-        app.bnd = std::int32_t(read.plot.items.size()) - 1;
     Doc::StageApply apply(read, {app.L2S, app.FileName.isEmpty(), InputListHooks::hooks().writeList});
     {
         BusyCursor busy(&w.widget());
@@ -114,13 +105,8 @@ bool DocumentFiles::readfile(App &app) {
     // An open grid window shows the document's first page.
     if (InputListHooks::hooks().firstPage)
         InputListHooks::hooks().firstPage();
-    if (!read.pagePictureRead.empty())
-        if (QStringList *last = plot.page(int(read.pagePictureRead.size())))
-            app.se = *last;
 
     app.saved = true;
-    app.L.clear();
-    app.T.clear();
     w.repaintStage();
     // What the read itself lays out (the window's size, the list band, the dressing) is the
     // plot as stored, not a change; only a read that converts the plot leaves it changed.

@@ -34,7 +34,6 @@ void installStageProgramHooks() {
             app->FileName.clear();
             app->saved = false;
             app->vv.reset();
-            app->bnd = 0;
             app->passfold.reset();
         }
     };

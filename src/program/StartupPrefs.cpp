@@ -88,7 +88,6 @@ void do_prefs(App &app, VirtualVolume *opened) {
     }
     VirtualVolume &store = *opened;
     readStream(store, "metrics", [](BinaryStream &in) { G.metric = in.ReadBoolean(); });
-    app.measure = G.metric ? QStringLiteral("m.") : QStringLiteral("'");
     readStream(store, "concur", [&app](BinaryStream &in) { app.agreed = in.ReadBoolean(); });
 
     if (!readFloors(app, store)) {

@@ -17,7 +17,6 @@
 #include "plot/ItemEdits.h"
 #include "plot/ItemLabels.h"
 #include "plot/PlotClipboard.h"
-#include "stage/EditPictures.h"
 #include "stage/ProgramHooks.h"
 #include "stage/StageAccessible.h"
 
@@ -122,14 +121,14 @@ bool resizeFirst(StageView &w) {
     for (const InstrumentPtr &item : selectedItems(w.plot)) {
         if (item->riser) {
             Dialogs::message(&w.widget(), QStringLiteral("Please create a new riser to your specifications."));
-            item->selected = item->toresize = item->inside = false;
+            item->selected = item->toresize = false;
             return false;
         }
         if (!resizeBarred(*item)) {
             item->selected = item->toresize = true;
             return true;
         }
-        item->selected = item->toresize = item->inside = false;
+        item->selected = item->toresize = false;
     }
     return false;
 }
@@ -166,7 +165,7 @@ PictureSources defaultSources() {
         const std::vector<Picture> imported = ProgramHooks::importsOf(key);
         return imported.empty() ? std::nullopt : std::optional<Picture>(imported.back());
     };
-    sources.view = EditPictures::viewPicture;
+    sources.view = ViewDictionary::viewPicture;
     sources.reducedForStage = G.scale_to_stage;
     return sources;
 }

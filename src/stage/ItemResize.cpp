@@ -3,7 +3,8 @@
 #include "stage/ProgramHooks.h"
 #include "document/PlotPixels.h"
 #include "platform/Dialogs.h"
-#include "stage/EditPictures.h"
+#include "catalogue/ViewDictionary.h"
+#include "plot/ItemPictures.h"
 
 #include <algorithm>
 
@@ -14,10 +15,10 @@ ItemEdits::PictureSources sources() {
     sources.imported = [](const QString &label) -> std::optional<Picture> {
         for (const Picture &imported : ProgramHooks::importsOf(label))
             if (!imported.isNull())
-                return EditPictures::copyOf(imported);
+                return ItemPictures::copyOf(imported);
         return std::nullopt;
     };
-    sources.view = EditPictures::viewPicture;
+    sources.view = ViewDictionary::viewPicture;
     return sources;
 }
 

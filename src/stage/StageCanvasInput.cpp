@@ -11,6 +11,7 @@
 #include "menus/CommandDispatch.h"
 #include "menus/MenuBar1.h"
 #include "platform/Dialogs.h"
+#include "plot/ItemEdits.h"
 #include "plot/ItemLabels.h"
 #include "plot/LockRules.h"
 #include "plot/Pen.h"
@@ -252,7 +253,6 @@ InstrumentPtr StageCanvasInput::placeItem(int x, int y) {
             item->th = true;
         } else if (equalsCI(name, "TrussFB")) {
             item->nom = QStringLiteral("TrussFB");
-            item->fb = true;
         } else if (kind == Armed::Riser) {
             item->nom = name + PlacingHooks::annex();
             item->riser = true;
@@ -596,6 +596,13 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
     auto &items = w_.plot.items;
     // One key press is one step for Undo, however many items it moves or removes.
     EditHistory::current().beginEdit();
+    if (remove) {
+        for (const auto &[item, index] : ItemEdits::removeSelected(w_.plot)) {
+            EditHistory::current().recordRemove(item, index);
+            w_.Canvas1->update(item->box());
+            itemsTouched_ = true;
+        }
+    }
     for (int n = int(items.size()) - 1; n >= 0; --n) {
         const InstrumentPtr item = items[std::size_t(n)];
         if (!item->selected)
@@ -625,12 +632,6 @@ bool StageCanvasInput::keyDown(QKeyEvent *key) {
             }
             item->selected = true;
             w_.Canvas1->update(dirty);
-        }
-        if (remove) {
-            items.erase(items.begin() + n);
-            EditHistory::current().recordRemove(item, n);
-            w_.Canvas1->update(item->box());
-            itemsTouched_ = true;
         }
     }
     EditHistory::current().endEdit();

@@ -1,5 +1,6 @@
 #include "common/StageSession.h"
 #include "document/PlotState.h"
+#include "palettes/sizewindow.h"
 #include "AppFixture.h"
 
 #include <QCoreApplication>
@@ -19,12 +20,14 @@ TEST_F(StageWindowShellTest, OneWindowAtTheDesignSize) {
     EXPECT_FALSE(w.adjR->isVisible());
     EXPECT_FALSE(w.adjL->isVisible());
     EXPECT_TRUE(G.stage_open);
-    for (Timer *t :
-         {w.timers.closeReadout, w.timers.grid, w.timers.sizeLabel, w.timers.gridAfterOutput, w.timers.wings})
-        EXPECT_EQ(t->Mode(), 0);
-    EXPECT_EQ(w.plot.listPages.size(), 11u);
     EXPECT_TRUE(EditHistory::current().culprit().isEmpty());
     EXPECT_TRUE(w.plot.drawing.shapes.empty());
+    // What the user sees of a fresh window (this one without a list band): nothing over the
+    // stage, no size readout, and nothing drawn on it within its frame.
+    EXPECT_EQ(sizewindow::existing(), nullptr);
+    ASSERT_EQ(w.plot.bandHeight(), 0);
+    const QImage shown = StageSession::canvasOnScreen(w);
+    EXPECT_EQ(StageSession::darkPixels(shown, shown.rect().adjusted(1, 1, -1, -1)), 0) << "inside the frame";
 }
 
 TEST_F(StageWindowShellTest, NeverSmallerThanTheDesignSizeAndAnchorsFollow) {

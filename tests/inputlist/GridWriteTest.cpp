@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 // Solid text that shows clearly in a column.
@@ -37,7 +38,10 @@ TEST_F(InputListTest, WritingPagesPutsEachIntoItsBandColumn) {
         EXPECT_GT(darkPixels(pic.image(), QRect(0, 0, 66, 130)), 200) << c.page;
         EXPECT_EQ(darkPixels(pic.image(), QRect(67, 0, 108, 130)), 0) << c.page;
     }
-    EXPECT_EQ(stage->plot.listPages.size(), 11u);
+    // The two pages written, and no other.
+    EXPECT_EQ(std::count_if(stage->plot.listPages.begin(), stage->plot.listPages.end(),
+                            [](const Picture &page) { return !page.isNull(); }),
+              2);
     EXPECT_TRUE(PlotState::changed());
     EXPECT_EQ(app->plot.listPageCount, 3);
 

@@ -454,7 +454,6 @@ TEST_F(StageFloorTest, ClosingTheAlignChooserCancelsCreate) {
     ASSERT_TRUE(size);
     // The sheet's title bar shows the command it came from, never the class's own name.
     EXPECT_EQ(size->windowTitle(), QStringLiteral("Create"));
-    EXPECT_EQ(size->objectName(), QStringLiteral("editstage"));
     EXPECT_FALSE(size->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     size->PushButton2->click();
 }

@@ -33,7 +33,7 @@ TEST(SizeReadoutText, WholeUnitsThatFitByUnitAndBand) {
 
 TEST_F(PaletteTest, ResizingTheStageShowsTheReadoutAndTheCloseTimerClosesIt) {
     w->setStageSize(720 + 36, 576 + 18);
-    sizewindow *readout = w->findChild<sizewindow *>(QStringLiteral("sizewindow"), Qt::FindDirectChildrenOnly);
+    sizewindow *readout = sizewindow::existing();
     ASSERT_NE(readout, nullptr);
     EXPECT_TRUE(readout->isVisible());
     EXPECT_EQ(readout->size(), QSize(135, 62));

@@ -301,7 +301,7 @@ TEST_F(RiserFixture, RiserCommandShowsPaletteAndDialogAndActivationCancelsThePen
     EXPECT_EQ(r->windowTitle(), QStringLiteral("Riser"));
     EXPECT_TRUE(MenuMarks::checked("windowLoadIn"));
     r->Event_Activate();
-    EXPECT_TRUE(G.riser_dialog_open);
+    EXPECT_TRUE(r->isVisible());
     EXPECT_FALSE(G.placing);
     EXPECT_TRUE(G.pick_name.isEmpty());
     EXPECT_TRUE(G.pick_pic.isNull());
@@ -353,7 +353,6 @@ TEST_F(RiserFixture, CloseStoresTheLabelSettingOnlyWhileShowDimensionsIsTicked) 
     newriser::existing()->PushButton2_Action();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(newriser::existing(), nullptr);
-    EXPECT_FALSE(G.riser_dialog_open);
     EXPECT_FALSE(RiserPrefs::readNamePos().has_value());
 
     newriser &r = newriser::instance();
@@ -381,7 +380,6 @@ TEST_F(RiserFixture, ClosingTheStageWindowClosesAHiddenDialogWithItsCloseStep) {
     r.hide();
     StageSession::closeStage();
     EXPECT_EQ(newriser::existing(), nullptr);
-    EXPECT_FALSE(G.riser_dialog_open);
     const auto stored = RiserPrefs::readNamePos();
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->position, QStringLiteral("below"));

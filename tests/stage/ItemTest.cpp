@@ -17,7 +17,6 @@ TEST_F(StageTest, PixelHitTestMissesPureWhiteAndHitsTheFrameOfASelectedItem) {
     it->selected = true;
     EXPECT_TRUE(it->within(100, 100)) << "the selection frame counts";
     EXPECT_FALSE(it->within(120, 115)) << "the inside of the frame does not";
-    EXPECT_TRUE(it->inside);
     EXPECT_EQ(it->p.Transparent(), 0);
 }
 

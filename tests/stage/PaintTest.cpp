@@ -97,10 +97,10 @@ TEST_F(StageTest, ItemMarksAreTheSameOnTheStageAndFromTheItem) {
         own.fill(Qt::white);
         {
             QPainter g(&own);
-            item->drawresize(g);
+            item->paint(g);
         }
-        EXPECT_EQ(rgb(own, 100, 110), c.frame) << "drawresize frame";
-        EXPECT_EQ(rgb(own, 135, 125), c.grip) << "drawresize grip";
+        EXPECT_EQ(rgb(own, 100, 110), c.frame) << "item's own frame";
+        EXPECT_EQ(rgb(own, 135, 125), c.grip) << "item's own grip";
     }
 }
 

@@ -3,7 +3,7 @@
 #include "StageFixture.h"
 
 #include "document/StageApply.h"
-#include "stage/EditPictures.h"
+#include "plot/ItemPictures.h"
 
 TEST(ScaleToStage, FourFifthsOfEachSideRoundedDown) {
     struct Case {
@@ -12,13 +12,13 @@ TEST(ScaleToStage, FourFifthsOfEachSideRoundedDown) {
     for (const Case &c : cases) {
         Picture source(c.w, c.h);
         source.edit().fill(QColor(40, 40, 40));
-        const Picture small = EditPictures::scaledToStage(source);
+        const Picture small = ItemPictures::scaledToStage(source);
         ASSERT_FALSE(small.isNull()) << c.w << "x" << c.h;
         EXPECT_EQ(small.width(), c.sw) << c.w << "x" << c.h;
         EXPECT_EQ(small.height(), c.sh) << c.w << "x" << c.h;
         EXPECT_EQ(small.Transparent(), 1);
     }
-    EXPECT_TRUE(EditPictures::scaledToStage(Picture()).isNull());
+    EXPECT_TRUE(ItemPictures::scaledToStage(Picture()).isNull());
 }
 
 // A plot read into a floor stage that scales new items shows them as placing would.
@@ -30,7 +30,7 @@ TEST_F(StageTest, ReadItemIsReducedLikeAPlacedOne) {
     pic.edit().fill(QColor(40, 40, 40));
     auto item = std::make_shared<instrument>();
     Doc::completeStoredItem(w.plot, QStringLiteral("Amp.2"), pic, 10, 20, item);
-    const Picture expected = EditPictures::scaledToStage(pic);
+    const Picture expected = ItemPictures::scaledToStage(pic);
     EXPECT_TRUE(item->scaled);
     EXPECT_EQ(item->width, expected.width());
     EXPECT_EQ(item->height, expected.height());
